@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Result.h"
+#include "engine/render/Bitmap.h"
+
+/// Draws every scene. Building a frame's batches needs no GL and happens in `Phase::Draw`; rasterizing them happens
+/// only in `DrawToWindow` and `Screenshot`.
+namespace Engine::Renderer {
+
+struct Statistics {
+    /// Batches built, which is one draw call each on a GPU. A software rasterizer is fed in smaller pieces.
+    int drawCalls = 0;
+    int vertices = 0;
+    /// Graphics that left something to draw.
+    int graphics = 0;
+};
+
+/// Whether each frame builds its batches. Off until it is switched on or a window is attached.
+void SetBuildsBatches(bool on);
+/// Builds the batches of the scenes as they stand.
+void BuildBatches();
+/// Of the last batches built.
+Statistics LastFrame();
+
+void SetClearColor(Color color);
+
+/// Tells the renderer that the host has made an OpenGL ES 3 context current on this thread, for good, with 8 bits of
+/// stencil. It switches batch building on.
+void AttachWindow();
+bool IsOnScreen();
+/// Rasterizes the last batches into the window, whose size is given in pixels. The host swaps afterwards.
+void DrawToWindow(int width, int height);
+
+/// Builds and rasterizes the scenes as they stand, at `Screen::Size()`. Without a window it makes an off-screen
+/// context at first use, which needs no display.
+Result<Bitmap> Screenshot();
+/// The same without reading the pixels back, for benchmarks. It returns when the frame is complete.
+Result<> DrawOffscreen();
+
+/// Releases the GL objects, and the off-screen context. The host calls it before it destroys its own context.
+void Shutdown();
+
+} // namespace Engine::Renderer

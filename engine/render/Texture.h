@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/render/Bitmap.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+
+namespace Engine {
+
+/// `Alpha` is one byte a pixel, for glyph atlases and masks; it draws as white with that alpha.
+enum class PixelFormat { Rgba, Alpha };
+
+/// Pixels for drawing, shared by all that show them. They go to the GPU when first drawn, and the copy in memory is
+/// dropped then. A texture may be made and released on any thread; `Update` belongs to the main thread.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    using Decoder = std::function<Result<Bitmap>()>;
+
+    /// Art, with mipmaps so that it stays smooth when drawn small.
+    static std::shared_ptr<Texture> Create(Bitmap bitmap);
+    /// Art whose decoder runs once, when its pixels are first needed, and never if nothing rasterizes it.
+    static std::shared_ptr<Texture> CreateDeferred(int width, int height, Decoder decoder);
+    /// Transparent and without mipmaps, to be filled with `Update`.
+    static std::shared_ptr<Texture> CreateBlank(int width, int height, PixelFormat format = PixelFormat::Rgba);
+    ~Texture();
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Vec2 Size() const { return {width, height}; }
+
+    /// Runs a deferred decoder now, on the calling thread. A loader does so on a worker when `Renderer::IsOnScreen()`,
+    /// so that the first frame does not wait for it.
+    void Decode();
+
+    /// Replaces a rectangle, counted from the top left, with tightly packed rows in the texture's format (straight
+    /// alpha). Throws when it does not fit.
+    void Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+    void Update(const Bitmap& bitmap, int x = 0, int y = 0) { Update(x, y, bitmap.width, bitmap.height, bitmap.pixels); }
+
+    /// The back end's side of the texture.
+    struct Storage;
+    Storage& GetStorage() const { return *storage; }
+
+private:
+    Texture(int width, int height);
+
+    int width;
+    int height;
+    std::unique_ptr<Storage> storage;
+};
+
+} // namespace Engine
