@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/Result.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The code modules that are installed beside the client, such as "Platform.Games.SL_QADO". Loading one runs its
+/// registrations (its scene and its classes); it then stays loaded.
+namespace Engine::Modules {
+
+/// Their names, sorted.
+std::vector<std::string> Installed();
+/// The name only selects among the installed modules and never becomes part of a path, so it may come from a server.
+/// Loading a module again is harmless.
+Result<> Load(std::string_view name);
+bool IsLoaded(std::string_view name);
+/// The address of a C symbol that the module exports, loading the module first.
+Result<void*> FindSymbol(std::string_view name, const char* symbol);
+
+} // namespace Engine::Modules
