@@ -1,0 +1,109 @@
+import { openNamespace } from "../base/Channel.mjs";
+import { HOUR } from "../base/clock.mjs";
+import { Refusal } from "../base/Refusal.mjs";
+import { draw } from "./draw.mjs";
+import { GameLibrary } from "./GameLibrary.mjs";
+import { GameLink } from "./GameLink.mjs";
+import { Vandal } from "./Vandal.mjs";
+
+// The launch token says which game is played, so every namespace serves every game.
+const NAMESPACES = ["/playground", "/playground-multiplayer", "/"];
+const LAUNCH_TOKEN_LIFETIME = 12 * HOUR;
+
+/** The game servers: admits the holders of launch tokens and gives each a session with its game's rules. */
+export class GameHost {
+  sessions = new Set();
+  latestSession;
+  requests = [];
+  forced = [];
+  vandal;
+  #world;
+  #games = new Map();
+
+  constructor(world) {
+    this.#world = world;
+    this.library = new GameLibrary(world.options.gamesDir);
+    for (const name of NAMESPACES) {
+      openNamespace(world, name, ({ token }) => this.#authenticate(token)).on("connection", (s) => this.#seat(s));
+    }
+    world.events.on("credited", (account) => this.#sessionsOf(account).forEach((session) => session.syncBalance()));
+    world.events.on("jackpotsGrew", () => {
+      for (const session of this.sessions) {
+        if (session.game.rules.jackpots) session.send("jackpot:sync", { gameId: session.code, ...session.jackpotData });
+      }
+    });
+  }
+
+  /** Loads the game, so that its session can start without waiting, and gives the token that opens one. */
+  async launchToken(account, code) {
+    await this.library.load(code);
+    return this.#world.tokens.sign("launch", { sub: account.id, code }, LAUNCH_TOKEN_LIFETIME);
+  }
+
+  force(outcome, rig) {
+    const forced = typeof outcome === "string" ? { name: outcome, rig } : { rig: outcome };
+    const [playing] = this.sessions;
+    // A misspelt name should fail the line of the test that wrote it.
+    if (playing) outcomeOf(playing.game, forced);
+    this.forced.push(forced);
+  }
+
+  /** The next forced outcome as `{name, rig, when, edit}`, or nothing when the round is left to chance. */
+  takeForced(game) {
+    const forced = this.forced.shift();
+    return forced && outcomeOf(game, forced);
+  }
+
+  turnHostile(seed, options) {
+    this.vandal = new Vandal(seed, options);
+  }
+
+  /** Tells an account's games that it has signed in elsewhere, and serves them no more. */
+  evict(account) {
+    for (const session of this.#sessionsOf(account)) {
+      session.send("AnotherDevice", "Your account has been logged in from another device.");
+      session.isEvicted = true;
+    }
+  }
+
+  #sessionsOf(account) {
+    return [...this.sessions].filter((session) => session.account === account);
+  }
+
+  #authenticate(token) {
+    const { sub, code } = this.#world.tokens.verify("launch", token, "Session expired");
+    if (!this.library.get(code)) throw new Refusal(`No game server runs ${code}`);
+    return { account: this.#world.accounts.byId(sub), game: this.#game(code) };
+  }
+
+  /** What all sessions of one game share. */
+  #game(code) {
+    if (!this.#games.has(code)) {
+      const { clock } = this.#world;
+      const rules = this.library.get(code);
+      const random = this.#world.random(code);
+      const game = { code, rules, random };
+      game.draw = (deal) => draw(this.takeForced(game), deal);
+      game.shared = rules.open?.({ clock, random, draw: game.draw });
+      this.#games.set(code, game);
+    }
+    return this.#games.get(code);
+  }
+
+  #seat(socket) {
+    const link = new GameLink(this.#world, socket);
+    this.sessions.add(link.session);
+    this.latestSession = link.session;
+    socket.on("disconnect", () => this.sessions.delete(link.session));
+    link.start();
+  }
+}
+
+function outcomeOf({ code, rules }, { name, rig }) {
+  const known = { ...rules.outcomes, ...rules.quirks };
+  if (name !== undefined && !Object.hasOwn(known, name)) {
+    throw new Error(`${code} has no outcome "${name}"; it has ${Object.keys(known).join(", ")}`);
+  }
+  const outcome = typeof known[name] === "function" ? { when: known[name] } : known[name];
+  return { ...outcome, name, rig: { ...outcome?.rig, ...rig } };
+}

@@ -1,0 +1,11 @@
+const MOST_DEALS = 200_000;
+
+/** Deals a round. For a forced outcome it deals with that outcome's rigging until the round is as wanted. */
+export function draw(outcome, deal) {
+  const { name, rig = {}, when = () => true } = outcome ?? {};
+  for (let attempt = 0; attempt < MOST_DEALS; attempt++) {
+    const round = deal(structuredClone(rig));
+    if (when(round)) return round;
+  }
+  throw new Error(`"${name}" did not come up in ${MOST_DEALS} deals; give it a rig that makes it likely`);
+}

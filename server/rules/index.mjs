@@ -1,0 +1,7 @@
+// Everything that a game's server.mjs needs, in one import.
+export { Refusal } from "../base/Refusal.mjs";
+export * from "./cards.mjs";
+export * from "./grid.mjs";
+export * from "./money.mjs";
+export * from "./Random.mjs";
+export * from "./wins.mjs";
