@@ -1,0 +1,144 @@
+#include "engine/base/Format.h"
+#include "engine/base/Strings.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+constexpr int DoubleDigits = 15;
+constexpr int FloatDigits = 7;
+constexpr int MostDecimals = 99;
+
+struct Style {
+    int leastWhole = 1;
+    int leastDecimals = 0;
+    int mostDecimals = MostDecimals;
+    bool grouped = false;
+    std::string_view prefix = {};
+    std::string_view suffix = {};
+};
+
+/// A number as decimal digits, with the point after the first `point` of them (which may lie outside them).
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int point = 0;
+
+    char DigitAt(int index) const {
+        return index >= 0 && index < std::ssize(digits) ? digits[static_cast<std::size_t>(index)] : '0';
+    }
+
+    void Round(int decimals) {
+        const int kept = point + decimals;
+        if (kept >= std::ssize(digits)) return;
+        const bool up = DigitAt(kept) >= '5';
+        digits.resize(static_cast<std::size_t>(std::max(kept, 0)));
+        if (!up) return;
+        digits = TrimEnd(digits, "9");
+        if (digits.empty()) {
+            digits = "1";
+            ++point;
+        } else {
+            ++digits.back();
+        }
+    }
+};
+
+int Count(std::string_view text, char character) {
+    return static_cast<int>(std::ranges::count(text, character));
+}
+
+Style StandardStyle(char letter, int precision) {
+    precision = std::clamp(precision, 0, MostDecimals);
+    if (letter == 'D') return {.leastWhole = std::max(precision, 1), .mostDecimals = 0};
+    return {.leastDecimals = precision, .mostDecimals = precision, .grouped = letter == 'N'};
+}
+
+Style ReadPattern(std::string_view pattern) {
+    if (pattern.empty()) return {};
+    const char letter = ToUpper(pattern.substr(0, 1)).front();
+    if (letter == 'F' || letter == 'N' || letter == 'D') {
+        if (pattern.size() == 1) return StandardStyle(letter, letter == 'D' ? 1 : 2);
+        if (const auto precision = ParseInt(pattern.substr(1))) return StandardStyle(letter, *precision);
+    }
+    const std::size_t first = pattern.find_first_of("0#.");
+    if (first == std::string_view::npos) return {};
+    const std::size_t end = pattern.find_last_of("0#.") + 1;
+    const std::string_view body = pattern.substr(first, end - first);
+    const std::string_view whole = body.substr(0, body.find('.'));
+    const std::string_view decimals = body.substr(whole.size());
+    return {.leastWhole = Count(whole, '0'),
+            .leastDecimals = Count(decimals, '0'),
+            .mostDecimals = Count(decimals, '0') + Count(decimals, '#'),
+            .grouped = Contains(whole, ","),
+            .prefix = pattern.substr(0, first),
+            .suffix = pattern.substr(end)};
+}
+
+std::string Write(Decimal number, const Style& style) {
+    number.Round(style.mostDecimals);
+    number.digits = TrimEnd(number.digits, "0");
+    if (number.digits.empty()) number = {};
+
+    std::string text = number.negative ? "-" : "";
+    text += style.prefix;
+    for (int left = std::max(number.point, style.leastWhole); left > 0; --left) {
+        text += number.DigitAt(number.point - left);
+        if (style.grouped && left > 1 && left % 3 == 1) text += ',';
+    }
+    const int decimals = std::max(static_cast<int>(number.digits.size()) - number.point, style.leastDecimals);
+    if (decimals > 0) text += '.';
+    for (int index = 0; index < decimals; ++index) text += number.DigitAt(number.point + index);
+    return text += style.suffix;
+}
+
+std::string Write(double value, int significantDigits, const Style& style) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    const std::string scientific = fmt::format("{:.{}e}", std::abs(value), significantDigits - 1);
+    const std::size_t exponent = scientific.find('e');
+    return Write({.negative = value < 0,
+                  .digits = scientific.front() + scientific.substr(2, exponent - 2),
+                  .point = ParseInt(scientific.substr(exponent + 1)).value_or(0) + 1},
+                 style);
+}
+
+} // namespace
+
+std::string FormatNumber(double value, std::string_view pattern) {
+    return Write(value, DoubleDigits, ReadPattern(pattern));
+}
+
+std::string FormatNumber(float value, std::string_view pattern) {
+    return Write(value, FloatDigits, ReadPattern(pattern));
+}
+
+std::string FormatNumber(std::int64_t value, std::string_view pattern) {
+    const std::string digits = TrimStart(fmt::to_string(value), "-");
+    return Write({value < 0, digits, static_cast<int>(digits.size())}, ReadPattern(pattern));
+}
+
+std::string FormatFixed(double value, int decimals) {
+    return Write(value, DoubleDigits, StandardStyle('F', decimals));
+}
+
+std::string FormatGrouped(double value, int decimals) {
+    return Write(value, DoubleDigits, StandardStyle('N', decimals));
+}
+
+double RoundHalfEven(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    // From here on a double has no fraction left to round.
+    if (!(std::abs(value * scale) < 0x1p52)) return value;
+    return std::nearbyint(value * scale) / scale;
+}
+
+double RoundHalfAway(double value, int decimals) {
+    return ParseDouble(FormatFixed(value, decimals)).value_or(value);
+}
+
+} // namespace Engine

@@ -1,0 +1,55 @@
+#include "engine/base/Format.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace Engine {
+namespace {
+
+TEST(Format, NumbersFollowTheirPattern) {
+    const std::tuple<double, const char*, const char*> cases[] = {
+        {2.675, "F2", "2.68"},        {0.0005, "f3", "0.001"},
+        {0.00004, "F3", "0.000"},     {-0.001, "F2", "0.00"},
+        {999.995, "N2", "1,000.00"},  {-1234567.5, "N0", "-1,234,568"},
+        {0.5, "F0", "1"},             {7, "D2", "07"},
+        {1.5, "0.###", "1.5"},        {100, "0.##", "100"},
+        {1.23456, "0.00##", "1.2346"}, {5.5, "00.00", "05.50"},
+        {0, "#", ""},                 {1234.5, "#,##0.###", "1,234.5"},
+        {2.5, "0.00x", "2.50x"},      {0.1 * 3, "", "0.3"},
+        {0, "", "0"},                 {1e15, "", "1000000000000000"},
+        {-0.00012, "", "-0.00012"},
+    };
+    for (const auto& [value, pattern, text] : cases) EXPECT_EQ(FormatNumber(value, pattern), text) << pattern;
+    EXPECT_EQ(FormatNumber(0.1f), "0.1");
+    EXPECT_EQ(FormatNumber(INT64_MIN, "N0"), "-9,223,372,036,854,775,808");
+}
+
+TEST(Format, RoundsHalvesEitherWay) {
+    EXPECT_EQ(RoundHalfEven(2.5), 2);
+    EXPECT_EQ(RoundHalfEven(-0.375, 2), -0.38);
+    EXPECT_EQ(RoundHalfEven(1e308, 4), 1e308);
+    EXPECT_EQ(RoundHalfAway(1.005, 2), 1.01);
+}
+
+TEST(Format, DatesFollowTheirPattern) {
+    const TimePoint time = ParseIsoTime("2024-03-05T00:07:09.25Z")->utc;
+    EXPECT_EQ(FormatDate(time, "dd/MM/yyyy hh:mm tt"), "05/03/2024 12:07 AM");
+    EXPECT_EQ(FormatDate(time, "dddd, MMM d 'at' H\\h ss.fffffff"), "Tuesday, Mar 5 at 0h 09.2500000");
+}
+
+TEST(Format, ReadsIsoTimes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2024-02-29", "2024-02-29T00:00:00.000Z"},
+        {"2025-01-01 03:00+05:30", "2024-12-31T21:30:00.000Z"},
+        {"2025-01-31T23:59:01.1234567-0100", "2025-02-01T00:59:01.123Z"},
+    };
+    for (const auto& [text, utc] : cases) EXPECT_EQ(FormatIsoTime(ParseIsoTime(text).value().utc), utc);
+    EXPECT_FALSE(ParseIsoTime("2025-01-01T10:00")->offset);
+    for (const char* text : {"", "abcTdef", "2025-02-29", "2025-00-10", "2025-01-01T24:00", "2025-01-01T10:00Zx"}) {
+        EXPECT_FALSE(ParseIsoTime(text)) << text;
+    }
+}
+
+} // namespace
+} // namespace Engine

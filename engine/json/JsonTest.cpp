@@ -1,0 +1,47 @@
+#include "engine/json/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace Engine {
+namespace {
+
+TEST(Json, WritesCompactlyInOrderWithShortestNumbers) {
+    const Json json{{"z", 12.5},  {"a", {{"whole", 3.0}, {"float", 0.1f}}}, {"list", Json::Array({true, nullptr})},
+                    {"nan", NAN}, {"big", 9007199254740993},                {"text", "\"\n\xff"}};
+    EXPECT_EQ(json.Dump(), R"({"z":12.5,"a":{"whole":3,"float":0.1},"list":[true,null],)"
+                           "\"nan\":null,\"big\":9007199254740993,\"text\":\"\\\"\\n\uFFFD\"}");
+}
+
+TEST(Json, LooseAccessChainsAndCheckedAccessThrows) {
+    Json json = *Json::Parse(R"({"a":[{"b":"12"}],"twice":1,"twice":2})");
+    EXPECT_EQ(json["a"][0]["b"].AsInt(), 12);
+    EXPECT_EQ(json["a"][-1]["b"]["c"].AsDouble(7), 7);
+    EXPECT_EQ(json["twice"], 2.0);
+    EXPECT_THROW(json.At("a").At(1), JsonError);
+    EXPECT_THROW(json.At("missing"), JsonError);
+    json = json["a"][0];
+    EXPECT_EQ(json.Dump(), R"({"b":"12"})");
+}
+
+TEST(Json, DepthIsLimitedAndErrorsQuoteNothing) {
+    EXPECT_TRUE(Json::Parse(std::string(64, '[') + std::string(64, ']')));
+    EXPECT_FALSE(Json::Parse(std::string(100000, '[') + std::string(100000, ']')));
+    EXPECT_EQ(Json::Parse(R"({"token":"secret)").Error().find("secret"), std::string::npos);
+}
+
+TEST(Json, CutOffTextFailsAndDamagedTextNeverFaults) {
+    const std::string sound = R"({"a":[1,-2.5e3,true,null,{"b":"\u00e9\ud83d\ude00"}],"c":{},"d":18446744073709551615})";
+    for (std::size_t length = 0; length < sound.size(); ++length) EXPECT_FALSE(Json::Parse(sound.substr(0, length)));
+    std::mt19937 random(1);
+    for (int round = 0; round < 5000; ++round) {
+        std::string damaged = sound;
+        for (int hit = 0; hit <= round % 8; ++hit) damaged[random() % damaged.size()] = static_cast<char>(random());
+        if (const auto json = Json::Parse(damaged)) EXPECT_EQ(Json::Parse(json->Dump())->Dump(), json->Dump());
+    }
+}
+
+} // namespace
+} // namespace Engine

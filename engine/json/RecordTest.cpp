@@ -1,0 +1,72 @@
+#include "engine/json/Record.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace Engine {
+namespace {
+
+struct Player {
+    std::string id;
+    double balance = 5;
+    std::optional<int> level;
+};
+RECORD(Player, id, balance, level)
+RECORD_KEY(Player, id, "player-id")
+
+struct Vip : Player {
+    std::vector<std::vector<int>> grid;
+    OrderedMap<std::string, float> odds;
+    std::map<int, bool> seats;
+    std::vector<bool> flags;
+    std::int64_t big = 0;
+    Json extra;
+};
+DERIVED_RECORD(Vip, Player, grid, odds, seats, flags, big, extra)
+
+struct Twins {
+    int levelUp = 0;
+    int levelup = 0;
+};
+RECORD(Twins, levelUp, levelup)
+
+struct Nothing {};
+RECORD(Nothing)
+
+template <class T>
+struct Envelope : Twins {
+    std::optional<T> data;
+    RECORD_INSIDE(Envelope, (Twins), data)
+};
+
+TEST(Record, RoundTripsInDeclaredOrder) {
+    const std::string text = R"({"player-id":"p","balance":0.3,"level":null,"grid":[[1],[]],"odds":{"z":0.1,"a":2},)"
+                             R"("seats":{"3":true},"flags":[false],"big":9007199254740993,"extra":{"any":[""]}})";
+    EXPECT_EQ(Json(*ParseRecord<Vip>(text)).Dump(), text);
+    EXPECT_EQ(Json({{"payload", Envelope<Nothing>{{1, 2}, Nothing{}}}}).Dump(),
+              R"({"payload":{"levelUp":1,"levelup":2,"data":{}}})");
+}
+
+TEST(Record, ReadsLeniently) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"other":[1]})", R"({"player-id":"","balance":5,"level":null})"},
+        {R"({"player-id":12.5,"balance":"1.5","level":"0"})", R"({"player-id":"12.5","balance":1.5,"level":0})"},
+        {R"({"BALANCE":1,"balance":2,"Level":3.0})", R"({"player-id":"","balance":2,"level":3})"},
+        {R"({"player-id":null,"balance":null,"level":""})", R"({"player-id":"","balance":5,"level":null})"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(Json(*ParseRecord<Player>(text)).Dump(), expected);
+    EXPECT_EQ(ParseRecord<Twins>(R"({"levelup":4})")->levelUp, 0);
+}
+
+TEST(Record, AMismatchFailsTheWholeRecordAndNamesItsPlace) {
+    for (const char* text : {"null", "[]", R"({"level":1.5})", R"({"level":3000000000})", R"({"balance":"NaN"})",
+                             R"({"player-id":{}})", R"({"odds":{"a":1e300}})", R"({"seats":{"x":true}})"}) {
+        EXPECT_FALSE(ParseRecord<Vip>(text)) << text;
+    }
+    EXPECT_EQ(ParseRecord<Envelope<Vip>>(R"({"data":{"grid":[[1],[2,"secret"]]}})").Error(),
+              "Expected a whole number at $.data.grid[1][1].");
+}
+
+} // namespace
+} // namespace Engine
