@@ -32,6 +32,7 @@ Json::Json(std::nullptr_t) noexcept {}
 Json::Json(const char* text) : value(std::string(text)) {}
 Json::Json(std::string text) : value(std::move(text)) {}
 Json::Json(std::string_view text) : value(std::string(text)) {}
+Json::Json(Flag flag) : value(static_cast<bool>(flag)) {}
 Json::Json(double number) : value(number) {}
 Json::Json(float number) : value(ParseDouble(fmt::to_string(number)).value_or(number)) {}
 Json::Json(std::int64_t number) : value(number) {}
@@ -46,8 +47,12 @@ Json& Json::operator=(Json other) noexcept {
     return *this;
 }
 
-void Json::Assign(bool flag) {
-    value = flag;
+Json Json::Array() {
+    return Array(ItemList());
+}
+
+Json Json::Object() {
+    return Object(MemberList());
 }
 
 Json Json::Array(std::vector<Json> items) {

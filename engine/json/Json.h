@@ -49,9 +49,7 @@ public:
         requires(!std::same_as<T, bool>)
     Json(T number) : Json(static_cast<std::int64_t>(number)) {}
     template <std::same_as<bool> T>
-    Json(T flag) : Json() {
-        Assign(flag);
-    }
+    Json(T flag) : Json(Flag{flag}) {}
     /// An object.
     Json(std::initializer_list<JsonMember> members);
     /// A record, list, map or optional value.
@@ -64,8 +62,10 @@ public:
     Json& operator=(Json) noexcept;
     ~Json();
 
-    static Json Array(std::vector<Json> items = {});
-    static Json Object(std::vector<JsonMember> members = {});
+    static Json Array();
+    static Json Array(std::vector<Json> items);
+    static Json Object();
+    static Json Object(std::vector<JsonMember> members);
 
     /// The error names the place of the fault and never quotes the text, which may hold secrets.
     static Result<Json> Parse(std::string_view text);
@@ -127,7 +127,8 @@ public:
     bool operator==(const Json& other) const;
 
 private:
-    void Assign(bool flag);
+    enum class Flag : bool {};
+    explicit Json(Flag flag);
 
     std::variant<std::monostate, bool, std::int64_t, double, std::string, std::vector<Json>, std::vector<JsonMember>>
         value;

@@ -133,7 +133,7 @@ void ListFields(T& record, Fields& fields) {
     // The descriptor lists as the macros made them: the library's filtering by access costs more than all the rest.
     using Pointer = std::remove_const_t<T>**;
     ListFields(record, fields, decltype(boost_base_descriptor_fn(Pointer()))(),
-               decltype(boost_public_descriptor_fn(Pointer()))());
+               decltype(boost_public_member_descriptor_fn(Pointer()))());
 }
 
 template <class T, template <class...> class List, class... Bases, class... Members>
@@ -154,7 +154,7 @@ void ListFields([[maybe_unused]] T& record, [[maybe_unused]] Fields& fields, Lis
 } // namespace Records
 
 template <class T>
-concept Record = requires(T** type) { boost_public_descriptor_fn(type); };
+concept Record = requires(T** type) { boost_public_member_descriptor_fn(type); };
 
 template <Record T>
 struct JsonCodec<T> {
