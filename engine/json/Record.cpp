@@ -97,11 +97,18 @@ std::string ReadString(const Json& json) {
     return Expect(json.ToString(), "a text");
 }
 
-void ReadItems(const Json& json, void* list, ReadFunction append) {
+void ReadItems(const Json& json, void* items, std::size_t itemSize, ReadFunction read) {
     if (!json.IsArray()) throw Mismatch("a list");
     for (std::size_t index = 0; index < json.Size(); ++index) {
-        Within(index, [&] { append(json.Items()[index], list); });
+        Within(index, [&] { read(json.Items()[index], static_cast<std::byte*>(items) + index * itemSize); });
     }
+}
+
+std::vector<bool> ReadFlags(const Json& json) {
+    std::vector<char> flags(json.Size());
+    ReadItems(json, flags.data(), 1,
+              [](const Json& item, void* flag) { *static_cast<char*>(flag) = !IsAbsent(item, false) && ReadBool(item); });
+    return {flags.begin(), flags.end()};
 }
 
 void ReadEntries(const Json& json, void* map, void (*insert)(const JsonMember&, void*)) {

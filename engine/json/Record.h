@@ -42,6 +42,9 @@
 
 #define RECORD_WITH_BASES(Type, Bases, ...) BOOST_DESCRIBE_STRUCT(Type, Bases, (__VA_ARGS__))
 
+// Optimizing these templates would double their compile time, and gain nothing: they only pass addresses on.
+#pragma clang optimize off
+
 namespace Engine {
 
 // The templates below only list where a record's members are; the work is done once, in Record.cpp. That keeps the
@@ -78,7 +81,8 @@ bool ReadBool(const Json& json);
 std::int64_t ReadInteger(const Json& json, std::int64_t lowest, std::uint64_t highest);
 double ReadNumber(const Json& json, double highest);
 std::string ReadString(const Json& json);
-void ReadItems(const Json& json, void* list, ReadFunction append);
+void ReadItems(const Json& json, void* items, std::size_t itemSize, ReadFunction read);
+std::vector<bool> ReadFlags(const Json& json);
 void ReadEntries(const Json& json, void* map, void (*insert)(const JsonMember&, void*));
 
 /// Null, and an empty text where no text is expected, stand for "no value".
@@ -185,12 +189,12 @@ struct JsonCodec<std::vector<T>> {
     static constexpr bool Composite = true;
 
     static void Read(const Json& json, std::vector<T>& list) {
-        list.clear();
-        Records::ReadItems(json, &list, [](const Json& source, void* target) {
-            T item{};
-            Records::Read<T>(source, &item);
-            static_cast<std::vector<T>*>(target)->push_back(std::move(item));
-        });
+        if constexpr (std::is_same_v<T, bool>) {
+            list = Records::ReadFlags(json);
+        } else {
+            std::vector<T>(json.Size()).swap(list);
+            Records::ReadItems(json, list.data(), sizeof(T), &Records::Read<T>);
+        }
     }
 
     static Json Write(const std::vector<T>& list) {
@@ -242,3 +246,5 @@ Result<T> ParseRecord(std::string_view text) {
 }
 
 } // namespace Engine
+
+#pragma clang optimize on
