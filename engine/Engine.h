@@ -1,0 +1,23 @@
+#pragma once
+
+// Everything that core, kit and games may use of the engine. It is precompiled for them.
+
+#include "engine/base/Standard.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Color.h"
+#include "engine/base/Event.h"
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/base/Object.h"
+#include "engine/base/Override.h"
+#include "engine/base/Paths.h"
+#include "engine/base/Random.h"
+#include "engine/base/Result.h"
+#include "engine/base/Workers.h"
+
+#include "engine/scene/Application.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scene.h"

@@ -1,0 +1,66 @@
+#include "engine/scene/Frame.h"
+#include "engine/testing/Bench.h"
+
+namespace Engine {
+namespace {
+
+struct Figure {
+    double limit;
+    std::function<double()> measure;
+};
+
+std::map<std::string, Figure>& Figures() {
+    static std::map<std::string, Figure> figures;
+    return figures;
+}
+
+thread_local std::size_t allocations = 0;
+
+} // namespace
+
+BenchFigure::BenchFigure(std::string name, double limit, std::function<double()> measure) {
+    Figures()[name] = {limit, std::move(measure)};
+}
+
+double MedianSeconds(int runs, const std::function<void()>& run) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    return times.at(times.size() / 2);
+}
+
+std::size_t AllocationCount() { return allocations; }
+
+} // namespace Engine
+
+void* operator new(std::size_t size) {
+    ++Engine::allocations;
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+/// bench [--json] [FIGURE...]
+int main(int argc, char** argv) {
+    using namespace Engine;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::set<std::string> wanted(argv + 1, argv + argc);
+    const bool asJson = wanted.erase("--json") > 0;
+
+    std::vector<std::string> members;
+    if (!asJson) fmt::print("{:<28}{:>10}{:>10}\n", "figure", "measured", "limit");
+    for (const auto& [name, figure] : Figures()) {
+        if (!wanted.empty() && !wanted.contains(name)) continue;
+        const double value = figure.measure();
+        Scene::UnloadAll();
+        RunFrame(0);
+        members.push_back(fmt::format("\"{}\":{:.4g}", name, value));
+        if (!asJson) fmt::print("{:<28}{:>10.3f}{:>10}{}\n", name, value, figure.limit, value > figure.limit ? "  over" : "");
+    }
+    if (asJson) fmt::print("{{{}}}\n", fmt::join(members, ","));
+}

@@ -1,0 +1,56 @@
+// What the tools share: finding files, building, and running jobs side by side.
+import { spawnSync } from "node:child_process";
+import { existsSync, readdirSync } from "node:fs";
+import { cpus } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+export const root = fileURLToPath(new URL("../..", import.meta.url));
+export const jobs = Number(process.env.JOBS) || cpus().length;
+
+/** Every source file, as a path from the root. */
+export function sourceFiles(folder = "") {
+  return readdirSync(path.join(root, folder), { withFileTypes: true }).flatMap((entry) => {
+    const file = path.join(folder, entry.name);
+    if (entry.name.startsWith(".") || file === "build" || file === "node_modules") return [];
+    return entry.isDirectory() ? sourceFiles(file) : [file];
+  });
+}
+
+/** The folder of each game module, by its code. */
+export function gameFolders() {
+  const folders = sourceFiles()
+    .filter((file) => /^(games\/[^/]+|tests\/games)\/[^/]+\/Module\.cpp$/.test(file))
+    .map(path.dirname);
+  return new Map(folders.map((folder) => [path.basename(folder), folder]));
+}
+
+function runOrExit(command, args) {
+  const { status } = spawnSync(command, args, { cwd: root, stdio: ["ignore", 2, 2] });
+  if (status !== 0) process.exit(status ?? 1);
+}
+
+export function build(targets, { release = false } = {}) {
+  runOrExit("tools/build", [...(release ? ["--release"] : []), ...targets]);
+}
+
+export function buildContent() {
+  if (existsSync(path.join(root, "content/build.mjs"))) runOrExit("node", ["content/build.mjs"]);
+}
+
+/** The environment of anything that runs under the sanitizers. */
+export const sanitizerEnvironment = {
+  ...process.env,
+  ASAN_OPTIONS: "quarantine_size_mb=64:malloc_context_size=12",
+  ASAN_SYMBOLIZER_PATH: "/usr/lib/llvm-19/bin/llvm-symbolizer",
+  UBSAN_OPTIONS: "print_stacktrace=1",
+  LSAN_OPTIONS: `suppressions=${path.join(root, "tools/leaks.txt")}:print_suppressions=0`,
+};
+
+export async function inParallel(items, work) {
+  const queue = [...items];
+  const worker = async () => {
+    while (queue.length) await work(queue.shift());
+  };
+  await Promise.all(Array.from({ length: jobs }, worker));
+}
