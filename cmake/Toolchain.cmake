@@ -7,7 +7,7 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 set(COMMON_FLAGS
-  -std=c++20 -fPIC -pthread -fno-semantic-interposition -fvisibility-inlines-hidden -fcolor-diagnostics
+  -std=c++20 -fPIC -pthread -fno-semantic-interposition -fvisibility-inlines-hidden -ferror-limit=8
   -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -DGLM_FORCE_CTOR_INIT -DFMT_SHARED
   -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
   -Wno-reorder-init-list)

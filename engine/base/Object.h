@@ -43,7 +43,7 @@ private:
 
 namespace Detail {
 class RefBase {
-protected:
+public:
     RefBase() = default;
     RefBase(const void* pointer, const Object* object) : RefBase(pointer, object ? object->life : nullptr) {}
     RefBase(const void* pointer, Life* shared) : target(const_cast<void*>(pointer)), life(shared) {
@@ -63,6 +63,7 @@ protected:
         if (life && --life->holders == 0) delete life;
     }
 
+protected:
     void* target = nullptr;
     Life* life = nullptr;
 
