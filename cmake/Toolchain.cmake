@@ -10,7 +10,7 @@ set(COMMON_FLAGS
   -std=c++20 -fPIC -pthread -fno-semantic-interposition -fvisibility-inlines-hidden -ferror-limit=8
   -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -DGLM_FORCE_CTOR_INIT -DFMT_SHARED
   -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
-  -Wno-reorder-init-list)
+  -Wno-reorder-init-list -Wno-range-loop-construct -Wno-potentially-evaluated-expression)
 add_link_options(-fuse-ld=mold -pthread)
 
 # Under the sanitizers the engine stays optimized, so that scenarios run fast; the rest compiles fast instead.

@@ -9,10 +9,10 @@ namespace Engine {
 namespace {
 
 constexpr std::pair<std::string_view, std::uint32_t> namedColors[] = {
-    {"black", 0x000000},  {"blue", 0x0000ff},   {"brown", 0xa52a2a},  {"cyan", 0x00ffff},      {"gold", 0xffd700},
-    {"gray", 0x808080},   {"green", 0x00ff00},  {"grey", 0x808080},   {"lightblue", 0xadd8e6}, {"magenta", 0xff00ff},
-    {"orange", 0xffa500}, {"purple", 0xa020f0}, {"red", 0xff0000},    {"silver", 0xc0c0c0},    {"white", 0xffffff},
-    {"yellow", 0xffeb04},
+    {"black", 0x000000},     {"blue", 0x0000ff},    {"brown", 0xa52a2a},  {"cyan", 0x00ffff},
+    {"gold", 0xffd700},      {"gray", 0x808080},    {"green", 0x00ff00},  {"grey", 0x808080},
+    {"lightblue", 0xadd8e6}, {"magenta", 0xff00ff}, {"orange", 0xffa500}, {"purple", 0xa020f0},
+    {"red", 0xff0000},       {"silver", 0xc0c0c0},  {"white", 0xffffff},  {"yellow", 0xffeb04},
 };
 
 std::optional<Color> ParseHex(std::string_view digits) {

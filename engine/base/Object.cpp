@@ -10,7 +10,8 @@ namespace Engine {
 Detail::CloneMap* Detail::activeCloneMap = nullptr;
 
 std::string TypeName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      free);
     return name ? name.get() : type.name();
 }
 

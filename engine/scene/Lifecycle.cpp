@@ -29,7 +29,8 @@ template <class Body> void Call(Component& component, const char* what, Body bod
 } // namespace
 
 void Lifecycle::UpdateFlags(Node& node, std::vector<Component*>& affected) {
-    const bool active = node.activeSelf && !node.destroying && (node.parent ? node.parent->activeInTree : !!node.rootOf);
+    const bool active =
+        node.activeSelf && !node.destroying && (node.parent ? node.parent->activeInTree : !!node.rootOf);
     if (active == node.activeInTree) return;
     node.activeInTree = active;
     for (const auto& component : node.components) affected.push_back(component.get());

@@ -76,7 +76,8 @@ ClassInfo& RegisterClass(ClassInfo info);
 
 /// Makes a component class reachable by name, for callers that never link to it:
 ///
-///     static const auto info = Reflect<Door>("House", "Door").Field("isOpen", &Door::isOpen).Method("Knock", &Door::Knock);
+///     static const auto info = Reflect<Door>("House", "Door").Field("isOpen", &Door::isOpen).Method("Knock",
+///     &Door::Knock);
 ///
 /// Classes in different namespaces may share a name.
 template <class T, class Base = Component> class Reflect {
@@ -100,7 +101,8 @@ public:
         return *this;
     }
 
-    template <class Declarer, class R, class... Params> Reflect Method(std::string name, R (Declarer::*method)(Params...)) {
+    template <class Declarer, class R, class... Params>
+    Reflect Method(std::string name, R (Declarer::*method)(Params...)) {
         const auto call = [method](Component& self, [[maybe_unused]] const std::vector<Value>& arguments) {
             [&]<std::size_t... i>(std::index_sequence<i...>) {
                 (Self(self).*method)(Detail::FromValue<Params>(arguments.at(i))...);

@@ -179,7 +179,8 @@ Timer Every(Owner owner, double first, double interval, std::function<void()> ca
 }
 
 int RunningRoutineCount() {
-    return int(std::ranges::count_if(Detail::Fibers(), [](const auto& fiber) { return !fiber->stopped && fiber->owner; }));
+    return int(
+        std::ranges::count_if(Detail::Fibers(), [](const auto& fiber) { return !fiber->stopped && fiber->owner; }));
 }
 
 } // namespace Engine

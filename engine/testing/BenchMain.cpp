@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
         Scene::UnloadAll();
         RunFrame(0);
         members.push_back(fmt::format("\"{}\":{:.4g}", name, value));
-        if (!asJson) fmt::print("{:<28}{:>10.3f}{:>10}{}\n", name, value, figure.limit, value > figure.limit ? "  over" : "");
+        if (!asJson)
+            fmt::print("{:<28}{:>10.3f}{:>10}{}\n", name, value, figure.limit, value > figure.limit ? "  over" : "");
     }
     if (asJson) fmt::print("{{{}}}\n", fmt::join(members, ","));
 }

@@ -3,7 +3,15 @@ import { spawn } from "node:child_process";
 import { readFileSync, statSync } from "node:fs";
 import path from "node:path";
 import { parseArgs } from "node:util";
-import { build, buildContent, gameFolders, inParallel, root, sanitizerEnvironment, sourceFiles } from "./repository.mjs";
+import {
+  build,
+  buildContent,
+  gameFolders,
+  inParallel,
+  root,
+  sanitizerEnvironment,
+  sourceFiles,
+} from "./repository.mjs";
 
 const hungAfterMs = 20 * 60 * 1000;
 const { values, positionals: filters } = parseArgs({ options: { name: { type: "string" } }, allowPositionals: true });
@@ -18,7 +26,10 @@ function unitJob(file) {
   return {
     targets: [target],
     command: [`build/check/bin/${target}`, `--gtest_filter=${cases.join(":")}`],
-    tally: (output) => ({ passed: count(output, /^\[ {7}OK \]/gm), failed: count(output, /^\[ {2}FAILED {2}\].*ms\)/gm) }),
+    tally: (output) => ({
+      passed: count(output, /^\[ {7}OK \]/gm),
+      failed: count(output, /^\[ {2}FAILED {2}\].*ms\)/gm),
+    }),
   };
 }
 
@@ -41,7 +52,8 @@ function run([program, ...args]) {
     const options = { cwd: root, env: sanitizerEnvironment, stdio: ["ignore", "pipe", "pipe"], timeout: hungAfterMs };
     const child = spawn(program, args, options);
     let output = "";
-    for (const stream of [child.stdout, child.stderr]) stream.setEncoding("utf8").on("data", (text) => (output += text));
+    for (const stream of [child.stdout, child.stderr])
+      stream.setEncoding("utf8").on("data", (text) => (output += text));
     child.on("error", (error) => resolve({ status: 1, output: error.message }));
     child.on("close", (status) => resolve({ status, output }));
   });
