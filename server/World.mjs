@@ -11,7 +11,8 @@ import { Random } from "./rules/Random.mjs";
  * may return a service, which then stands on the world under the area's name (see platform/areas.mjs).
  *
  * Areas hear of each other through `events`: "accountCreated" (account), "connected" (account), "staked" and "won"
- * ({account, game, amount, isNewRound, isFirstWin}), "credited" (account) and "dayEnded" (account, day).
+ * ({account, game, amount, isNewRound, isFirstWin}), "played" and "credited" (account), "dayEnded" (account, tally),
+ * "jackpotsGrew" and "started".
  */
 export class World {
   events = new EventEmitter().setMaxListeners(0);

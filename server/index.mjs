@@ -29,7 +29,8 @@ export async function startServer(given = {}) {
     demoPassword: "comet123",
     onError: console.error,
   };
-  const options = { ...defaults, ...Object.fromEntries(Object.entries(given).filter(([, v]) => v !== undefined)) };
+  const chosen = Object.entries(given).filter(([, value]) => value !== undefined);
+  const options = { ...defaults, ...Object.fromEntries(chosen) };
   const world = new World(options);
 
   const httpServer = options.tls ? https.createServer(options.tls, world.rest.app) : http.createServer(world.rest.app);

@@ -77,7 +77,7 @@ export class Channel {
   }
 
   #receive(socket, event, payload, acknowledge) {
-    const fault = this.#world.faults.take(event);
+    const fault = this.#world.faults.take(event, `${socket.nsp.name.slice(1)}:${event}`);
     const proceed = () => {
       try {
         if ("refuse" in fault) throw new Refusal(fault.refuse);

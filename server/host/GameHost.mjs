@@ -24,7 +24,8 @@ export class GameHost {
     this.#world = world;
     this.library = new GameLibrary(world.options.gamesDir);
     for (const name of NAMESPACES) {
-      openNamespace(world, name, ({ token }) => this.#authenticate(token)).on("connection", (s) => this.#seat(s));
+      const namespace = openNamespace(world, name, ({ token }) => this.#authenticate(token));
+      namespace.on("connection", (socket) => this.#seat(socket));
     }
     world.events.on("credited", (account) => this.#sessionsOf(account).forEach((session) => session.syncBalance()));
     world.events.on("jackpotsGrew", () => {

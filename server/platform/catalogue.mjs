@@ -78,7 +78,7 @@ export function catalogue(world) {
     relative: (token, folder) => ({ token, androidUrl: `${folder}/version.json` }),
     "ios only": (token, folder) => ({ token, androidUrl: "", iosUrl: `${world.url}${folder}/version.json` }),
     "address only": (token) => ({ token }),
-    page: (token) => ({ token: "", iframeUrl: world.webGame.pageAddress(new URL(token).searchParams.get("token")) }),
+    page: (token, folder, account) => ({ token: "", iframeUrl: world.webGame.pageAddress(account) }),
     unusable: () => ({ token: `${world.url}/play` }),
   };
 
@@ -86,7 +86,7 @@ export function catalogue(world) {
     if (!find(slug)) throw new Refusal("Game not found.", 404);
     const query = new URLSearchParams({ url: `${world.url}/`, token: await world.host.launchToken(account, slug) });
     const form = launchForms.get(slug) ?? "version file";
-    return LAUNCH_FORMS[form](`${world.url}/play?${query}`, `/cdn/games/${slug}`);
+    return LAUNCH_FORMS[form](`${world.url}/play?${query}`, `/cdn/games/${slug}`, account);
   });
 
   world.arrangement("launch form", (account, slug, form) => {

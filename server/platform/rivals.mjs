@@ -1,5 +1,6 @@
 import { DAY } from "../base/clock.mjs";
 import { cents } from "../rules/money.mjs";
+import { Random } from "../rules/Random.mjs";
 
 const FIRST_WORDS = ["Lucky", "Neon", "Velvet", "Golden", "Cosmic", "Royal", "Silver", "Midnight"];
 const SECOND_WORDS = ["Fox", "Ace", "Otter", "Nova", "Tiger"];
@@ -7,11 +8,12 @@ const SECOND_WORDS = ["Fox", "Ace", "Otter", "Nova", "Tiger"];
 export const RIVAL_NAMES = SECOND_WORDS.flatMap((second) => FIRST_WORDS.map((first) => first + second));
 
 /** The made-up players who fill the boards and feed the jackpots. Their play is a function of seed and time. */
-export function rivals(world) {
-  const { clock, accounts, days } = world;
+export function rivals({ clock, accounts, days, store, options }) {
+  // Kept with the accounts, or a restart would rewrite the boards and the past winners.
+  const seed = (store.state.rivalsSeed ??= options.seed);
 
   function rivalsOn(day) {
-    const random = world.random(`rivals ${day}`);
+    const random = new Random(`${seed} rivals ${day}`);
     const elapsed = Math.min(1, (clock.now() - day) / DAY);
     return random.shuffle(RIVAL_NAMES).map((username, index) => {
       // Each has a pace of its own, so places change during the day.

@@ -42,9 +42,10 @@ export function place(grid, symbol, cells) {
   return grid;
 }
 
-/** Writes `symbol` into one random row on each of `count` different reels, in place. */
+/** Makes `count` different reels show `symbol`, in place. A reel that shows it already is left as it is. */
 export function sprinkle(random, grid, symbol, count, cols = range(grid[0].length)) {
-  const cells = random.sample(cols, count).map((col) => ({ row: random.int(0, grid.length - 1), col }));
+  const lacking = random.sample(cols, count).filter((col) => grid.every((row) => row[col] !== symbol));
+  const cells = lacking.map((col) => ({ row: random.int(0, grid.length - 1), col }));
   return place(grid, symbol, cells);
 }
 

@@ -1,0 +1,121 @@
+import assert from "node:assert/strict";
+import test from "node:test";
+import { HOUR } from "../base/clock.mjs";
+import { money, range } from "../rules/index.mjs";
+import { signedIn } from "../testing/Player.mjs";
+import { DAMAGE_KINDS } from "./Vandal.mjs";
+
+async function inGame(t, options) {
+  const { server, player } = await signedIn(t, options);
+  const game = await player.launch("SL_TEST");
+  return { server, player, game, spin: () => game.request("SPIN", { betIndex: 1 }) };
+}
+
+test("rounds move the one wallet and show in the reports", async (t) => {
+  const { server, player, game, spin } = await inGame(t);
+  assert.equal(JSON.parse(await game.next("game:init")).player.balance, 10_000);
+
+  server.force("loss");
+  server.force("several lines");
+  assert.equal((await spin()).player.balance, 9995);
+  const { payload } = await spin();
+  assert.ok(payload.wins.length > 1);
+  assert.equal((await player.data("GET /users/me")).balance, money(9990 + payload.win));
+  assert.deepEqual(server.requests[1], { type: "SPIN", payload: { betIndex: 1 } });
+
+  const report = await player.call("GET /reports/spins/me?page=2&limit=1");
+  assert.deepEqual(report.meta, { total: 2, page: 2, limit: 1, pages: 2 });
+  assert.deepEqual([report.data[0].inBalance, report.data[0].outBalance], ["10000.00", "9995.00"]);
+  assert.equal((await player.data("GET /reports/sessions/me"))[0].spinsCount, 2);
+});
+
+test("rigging, quirks and misspelt outcomes", async (t) => {
+  const { server, spin } = await inGame(t);
+  assert.deepEqual(await server.outcomes("SL_TEST"), ["loss", "several lines", "free spins"]);
+  assert.throws(() => server.force("jackpot"), /has no outcome "jackpot"/);
+  server.force("free spins");
+  assert.equal((await spin()).payload.freeSpins, 5);
+
+  const before = server.balance;
+  server.force({ grid: range(3).map(() => [3, 3, 3, 3, 3]) });
+  assert.equal((await spin()).player.balance, money(before + 1000));
+  server.force("no matrix");
+  assert.deepEqual([(await spin()).matrix, (await spin()).matrix.length], [undefined, 3]);
+});
+
+test("a refused request costs nothing and keeps the forced outcome", async (t) => {
+  const { server, game, spin } = await inGame(t);
+  server.balance = 4.99;
+  server.force("loss");
+  assert.equal((await spin()).message, "Insufficient balance");
+  for (const betIndex of [-1, 3, "length", null])
+    assert.equal((await game.request("SPIN", { betIndex })).success, false);
+  assert.equal((await game.request("constructor")).success, false);
+  assert.deepEqual([server.balance, server.forced], [4.99, ["loss"]]);
+});
+
+test("only a live launch token opens a game", async (t) => {
+  const { server, player } = await signedIn(t);
+  await assert.rejects(player.connect("/playground"), /invalid token/);
+  const token = new URL((await player.data("GET /games/slug/SL_TEST/play")).token).searchParams.get("token");
+  await assert.rejects(player.connect("/features", { token }), /invalid token/);
+  server.clock.advance(13 * HOUR);
+  await assert.rejects(player.connect("/playground", { token }), /Session expired/);
+});
+
+test("link faults", async (t) => {
+  const { server, game, spin } = await inGame(t);
+  server.fault("SPIN", { delay: 3000, times: 1 });
+  game.send("SPIN", { betIndex: 0 });
+  await game.drain();
+  server.clock.advance(2999);
+  assert.deepEqual(await game.drain("result"), []);
+  server.clock.advance(1);
+  assert.equal((await game.drain("result")).length, 1);
+
+  const lift = server.fault("request", { malformed: true });
+  await assert.rejects(spin(), SyntaxError);
+  lift();
+  assert.equal(JSON.parse(await game.ask("request", '{"type":"SPIN","payload":{"betIndex":0}}')).success, true);
+
+  const error = new Promise((resolve) => game.socket.once("connect_error", resolve));
+  server.socketError("Session expired");
+  assert.equal((await error).message, "Session expired");
+});
+
+test("the lobby and the game hear of each other", async (t) => {
+  const { server, player, game } = await inGame(t);
+  const lobby = await player.connect();
+  game.send("JACKPOT_OPEN", { tier: "minor" });
+  assert.deepEqual(await lobby.next("jackpot:open"), { tier: "minor" });
+  const { reward } = await player.data(`POST /features/bonusSpin/${player.user._id}`, { type: "daily" });
+  assert.equal(JSON.parse(await game.next("balance:sync")).balance, 10_000 + reward);
+  server.clock.advance(5000);
+  assert.match(JSON.parse(await game.next("jackpot:sync")).values.grandJackpot, /^\d+\.\d\d$/);
+
+  await player.connect("/features", { deviceId: "second" });
+  await Promise.all([lobby.next("ANOTHER_DEVICE_CONNECTED"), game.next("AnotherDevice")]);
+  assert.equal((await game.request("SPIN", { betIndex: 0 })).success, false);
+  server.drop("game");
+  assert.equal(await game.next("disconnect"), "transport close");
+});
+
+test("every kind of damage changes what arrives, the same way for the same seed", async (t) => {
+  async function arrivals(kind) {
+    const { server, game } = await inGame(t);
+    if (kind) server.hostile(7, { rate: 1, kinds: [kind], spare: ["jackpot:sync"] });
+    game.send("SPIN", { betIndex: 0 });
+    if (kind === "cut off") return [await game.next("result"), await game.next("disconnect")];
+    await game.drain();
+    server.clock.advance(8000);
+    assert.equal(server.damaged.length, kind ? 1 : 0);
+    return game.drain("result");
+  }
+  const sound = await arrivals();
+  assert.deepEqual(await arrivals(), sound);
+  for (const kind of DAMAGE_KINDS) {
+    const damaged = await arrivals(kind);
+    assert.notDeepEqual(damaged, sound, kind);
+    assert.deepEqual(await arrivals(kind), damaged, kind);
+  }
+});
