@@ -24,6 +24,15 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 
+#include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Image.h"
+#include "engine/render/Mask.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Perspective.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Visibility.h"
+
 #include "engine/json/Json.h"
 #include "engine/json/Record.h"
 #include "engine/os/Browser.h"

@@ -13,6 +13,9 @@ public:
     RectMask() = default;
     explicit RectMask(Vec2 padding) : padding(padding) {}
 
+    /// What is kept, in the node's own units.
+    Rect Area() const;
+
     /// Taken off the left and right, and off the top and bottom. Negative values leave room for a glow.
     Vec2 padding{0, 0};
 };

@@ -74,6 +74,8 @@ public:
     bool IsVisible(const Rect& box) const;
     /// About how many of the node's units one pixel covers.
     float PixelSize() const;
+    /// Whether boxes land parallel to the screen's edges.
+    bool IsUpright() const;
 
     struct State;
     explicit MeshBuilder(State& state) : state(state) {}

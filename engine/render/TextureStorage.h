@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <mutex>
+#include <vector>
+
+namespace Engine {
+
+/// A texture's pixels on their way to the back end, and its handle there.
+struct Texture::Storage {
+    /// Premultiplied rows that wait to be uploaded.
+    struct Patch {
+        int x = 0, y = 0, width = 0, height = 0;
+        std::vector<std::uint8_t> pixels;
+    };
+
+    /// The handles of the textures that were released since the last call.
+    static std::vector<unsigned> TakeReleasedHandles();
+
+    int BytesPerPixel() const { return format == PixelFormat::Alpha ? 1 : 4; }
+
+    PixelFormat format = PixelFormat::Rgba;
+    bool mipmapped = false;
+    Decoder decoder;
+    std::once_flag decoded;
+    std::vector<Patch> patches;
+    /// 0 until the back end has it.
+    unsigned handle = 0;
+};
+
+} // namespace Engine

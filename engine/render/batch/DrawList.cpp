@@ -1,0 +1,58 @@
+#include "engine/render/batch/DrawList.h"
+
+namespace Engine::Render {
+
+void DrawList::Reset(Vec2 newScreenSize) {
+    screenSize = newScreenSize;
+    target = nullptr;
+    stencil = {};
+    quads.clear();
+    runs.clear();
+    batches.clear();
+}
+
+void DrawList::BeginTarget(std::shared_ptr<Texture> texture) {
+    target = std::move(texture);
+    stencil = {};
+    StartBatch();
+}
+
+void DrawList::StartBatch() {
+    Batch& batch = batches.emplace_back();
+    batch.target = target;
+    batch.stencil = stencil;
+    batch.firstRun = int(runs.size());
+}
+
+bool DrawList::FindUnit(Texture* texture, std::uint8_t& unit) {
+    unit = 0;
+    if (!texture) return true;
+    Batch& batch = batches.back();
+    for (; unit < batch.textureCount; ++unit)
+        if (batch.textures[unit].get() == texture) return true;
+    if (batch.textureCount == Batch::maxTextures) return false;
+    batch.textures[batch.textureCount++] = texture->shared_from_this();
+    return true;
+}
+
+void DrawList::Add(const Quad& quad, std::uint16_t features, Texture* texture, Texture* paintedMask) {
+    if (batches.empty() || batches.back().stencil != stencil) StartBatch();
+    Run run{.firstQuad = int(quads.size()), .features = features};
+    while (!FindUnit(texture, run.unit) || !FindUnit(paintedMask, run.maskUnit)) StartBatch();
+
+    Batch& batch = batches.back();
+    if (batch.runCount == 0 || runs.back().features != features || runs.back().unit != run.unit ||
+        runs.back().maskUnit != run.maskUnit) {
+        runs.push_back(run);
+        ++batch.runCount;
+    }
+    ++runs.back().quadCount;
+
+    for (Vertex& vertex : quads.emplace_back(quad)) {
+        vertex.selectors.x = std::uint8_t(features);
+        vertex.selectors.z = run.unit;
+        vertex.selectors.w = run.maskUnit;
+    }
+}
+
+} // namespace Engine::Render

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/render/Texture.h"
+
+#include <glm/ext/vector_uint4_sized.hpp>
+#include <glm/vec4.hpp>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Engine::Render {
+
+/// What a quad asks of the shader.
+enum Feature : std::uint16_t {
+    Textured = 1 << 0,
+    DistanceField = 1 << 1,
+    RoundedBox = 1 << 2,
+    BoxShadow = 1 << 3,
+    Beam = 1 << 4,
+    RadialGradient = 1 << 5,
+    Recoloured = 1 << 6,
+    Painted = 1 << 7,
+    /// Drawn at less than about half its size, so that mipmaps matter.
+    Minified = 1 << 8,
+};
+
+/// Everything that varies between quads travels in their vertices, so that it never breaks a batch.
+struct Vertex {
+    /// Homogeneous: the pixel is xy / z.
+    Vec3 position;
+    /// For a shadow its offset; for a beam its progress and length.
+    Vec2 uv;
+    /// Premultiplied; additive light has alpha 0.
+    glm::u8vec4 color;
+    /// The outer colour of a radial gradient, or the tail of a beam.
+    glm::u8vec4 secondColor;
+    /// The place relative to the box's centre, and half the box's size.
+    glm::vec4 box;
+    /// Radius, ring width, softness and inset. For a distance field the threshold stands in place of the radius.
+    glm::vec4 edge;
+    /// The place in the node's rectangle in 0..1 from the top left, and the distance from the shine in its widths.
+    Vec3 effectPlace;
+    /// Greyscale, flash and shine strength.
+    glm::u8vec4 effects;
+    /// The low byte of the features, the rounded corners, and the texture units of the picture and the painted mask.
+    glm::u8vec4 selectors;
+};
+
+using Quad = std::array<Vertex, 4>;
+
+struct Stencil {
+    enum class Use : std::uint8_t { Test, Push, Pop };
+
+    Use use = Use::Test;
+    /// How many masks a pixel must be inside.
+    std::uint8_t depth = 0;
+
+    bool operator==(const Stencil&) const = default;
+};
+
+/// Consecutive quads of a batch with the same features and textures.
+struct Run {
+    int firstQuad = 0;
+    int quadCount = 0;
+    std::uint16_t features = 0;
+    std::uint8_t unit = 0;
+    std::uint8_t maskUnit = 0;
+};
+
+/// What a GPU draws with one call.
+struct Batch {
+    static constexpr int maxTextures = 8;
+
+    /// Null is the screen.
+    std::shared_ptr<Texture> target;
+    Stencil stencil;
+    std::array<std::shared_ptr<Texture>, maxTextures> textures;
+    int textureCount = 0;
+    int firstRun = 0;
+    int runCount = 0;
+};
+
+/// One frame as quads in batches: all that a back end needs. It keeps its memory from frame to frame.
+class DrawList {
+public:
+    void Reset(Vec2 newScreenSize);
+    /// What follows goes into this texture, which is cleared first; null is the screen.
+    void BeginTarget(std::shared_ptr<Texture> texture);
+    void SetStencil(Stencil newStencil) { stencil = newStencil; }
+    void Add(const Quad& quad, std::uint16_t features, Texture* texture, Texture* paintedMask);
+
+    Vec2 ScreenSize() const { return screenSize; }
+    std::span<const Quad> Quads() const { return quads; }
+    std::span<const Batch> Batches() const { return batches; }
+    std::span<const Run> RunsOf(const Batch& batch) const {
+        return std::span(runs).subspan(batch.firstRun, batch.runCount);
+    }
+
+private:
+    void StartBatch();
+    bool FindUnit(Texture* texture, std::uint8_t& unit);
+
+    Vec2 screenSize{0, 0};
+    std::shared_ptr<Texture> target;
+    Stencil stencil;
+    std::vector<Quad> quads;
+    std::vector<Run> runs;
+    std::vector<Batch> batches;
+};
+
+} // namespace Engine::Render

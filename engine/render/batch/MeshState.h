@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/Graphic.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/batch/Clip.h"
+
+#include <optional>
+
+namespace Engine {
+
+/// What turns one graphic's geometry into clipped quads of the draw list.
+struct MeshBuilder::State {
+    State(Render::DrawList& list, const Graphic& graphic, const Render::Projection& projection,
+          const Render::Clip& clip, float groupAlpha, bool asMask);
+
+    /// Applies the graphic's colour and blend, and premultiplies.
+    glm::u8vec4 Pack(Color color) const;
+    /// The quad's positions are still in the node's units; they are projected in place.
+    void Emit(Render::Quad& quad, std::uint16_t features, Texture* texture);
+    void ApplyMaterial(Render::Quad& quad, std::uint16_t& features) const;
+    float PixelSize() const;
+
+    Render::DrawList& list;
+    const Graphic& graphic;
+    const Render::Clip& outerClip;
+    /// The outer clip with the graphic's own cuts, while it has any.
+    std::optional<Render::Clip> cutClip;
+    /// For the stencil: only coverage counts.
+    bool asMask;
+
+    // A pose changes these.
+    Render::Projection projection;
+    Color factor;
+    float flash;
+    Blend blend;
+};
+
+namespace Render {
+
+/// Bottom left, bottom right, top right, top left.
+inline std::array<Vec2, 4> CornersOf(const Rect& box) {
+    return {box.min, Vec2(box.max.x, box.min.y), box.max, Vec2(box.min.x, box.max.y)};
+}
+
+/// Where a point lies along a direction, from 0 at the box's first corner that way to 1 at its last.
+inline float FractionAlong(Vec2 fromCentre, Vec2 size, Vec2 direction) {
+    const float extent = glm::dot(size, glm::abs(direction));
+    return extent > 0 ? glm::dot(fromCentre, direction) / extent + 0.5f : 0.5f;
+}
+
+} // namespace Render
+} // namespace Engine

@@ -1,0 +1,247 @@
+#include "engine/render/gl/GlBackend.h"
+
+#include "engine/render/TextureStorage.h"
+
+#include <GLES3/gl3.h>
+
+#include <bit>
+#include <cstddef>
+#include <string_view>
+
+namespace Engine::Render {
+namespace {
+
+/// Smaller levels would mix neighbours on an atlas page.
+constexpr int maxMipLevels = 4;
+
+bool IsSoftwareRasterizer() {
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = text ? text : "";
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos ||
+           name.find("SwiftShader") != name.npos;
+}
+
+GLuint MakeSampler(GLint minFilter) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return sampler;
+}
+
+void DescribeVertex() {
+    struct Attribute {
+        GLint size;
+        GLenum type;
+        bool normalized;
+        std::size_t offset;
+    };
+    const Attribute attributes[] = {
+        {3, GL_FLOAT, false, offsetof(Vertex, position)},
+        {2, GL_FLOAT, false, offsetof(Vertex, uv)},
+        {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)},
+        {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, secondColor)},
+        {4, GL_FLOAT, false, offsetof(Vertex, box)},
+        {4, GL_FLOAT, false, offsetof(Vertex, edge)},
+        {3, GL_FLOAT, false, offsetof(Vertex, effectPlace)},
+        {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, effects)},
+        {4, GL_UNSIGNED_BYTE, false, offsetof(Vertex, selectors)},
+    };
+    for (GLuint index = 0; const Attribute& attribute : attributes) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index++, attribute.size, attribute.type, attribute.normalized, sizeof(Vertex),
+                              reinterpret_cast<const void*>(attribute.offset));
+    }
+}
+
+void Allocate(const Texture& texture, Texture::Storage& storage) {
+    const bool alphaOnly = storage.format == PixelFormat::Alpha;
+    const int possibleLevels = std::bit_width(unsigned(std::max(texture.Width(), texture.Height())));
+    glGenTextures(1, &storage.handle);
+    glBindTexture(GL_TEXTURE_2D, storage.handle);
+    glTexStorage2D(GL_TEXTURE_2D, storage.mipmapped ? std::min(possibleLevels, maxMipLevels) : 1,
+                   alphaOnly ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height());
+    if (alphaOnly) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+    if (storage.patches.empty()) {
+        const std::size_t bytes = std::size_t(texture.Width() * texture.Height()) * storage.BytesPerPixel();
+        storage.patches.push_back({0, 0, texture.Width(), texture.Height(), std::vector<std::uint8_t>(bytes)});
+    }
+}
+
+/// Binds the texture to the active unit, with all that was waiting uploaded.
+void Upload(Texture& texture) {
+    Texture::Storage& storage = texture.GetStorage();
+    if (storage.handle) {
+        glBindTexture(GL_TEXTURE_2D, storage.handle);
+    } else {
+        texture.Decode();
+        Allocate(texture, storage);
+    }
+    if (storage.patches.empty()) return;
+    for (const auto& patch : storage.patches)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height,
+                        storage.format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.data());
+    storage.patches.clear();
+    if (storage.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void DeleteReleasedTextures() {
+    const std::vector<unsigned> released = Texture::Storage::TakeReleasedHandles();
+    if (!released.empty()) glDeleteTextures(GLsizei(released.size()), released.data());
+}
+
+void Apply(Stencil stencil) {
+    const bool tests = stencil.use == Stencil::Use::Test;
+    glColorMask(tests, tests, tests, tests);
+    if (tests && stencil.depth == 0) return glDisable(GL_STENCIL_TEST);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(tests ? GL_LEQUAL : GL_EQUAL, stencil.depth, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, tests ? GL_KEEP : stencil.use == Stencil::Use::Push ? GL_INCR : GL_DECR);
+}
+
+void DrawQuads(int first, int count) {
+    glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(std::size_t(first) * 6 * sizeof(GLuint)));
+}
+
+} // namespace
+
+GlBackend::GlBackend()
+    : submission(IsSoftwareRasterizer() ? Submission::Runs : Submission::Batches), plainSampler(MakeSampler(GL_LINEAR)),
+      mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_LINEAR)) {
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &stencilBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    DescribeVertex();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GlBackend::~GlBackend() {
+    offscreen.reset();
+    DeleteReleasedTextures();
+    glDeleteRenderbuffers(1, &stencilBuffer);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteSamplers(1, &plainSampler);
+    glDeleteSamplers(1, &mipmapSampler);
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+}
+
+void GlBackend::DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearColor) {
+    Draw(list, {nullptr, size, clearColor});
+}
+
+void GlBackend::DrawOffscreen(const DrawList& list, Color clearColor) {
+    const glm::ivec2 size = list.ScreenSize();
+    if (!offscreen || offscreen->Size() != list.ScreenSize()) offscreen = Texture::CreateBlank(size.x, size.y);
+    Draw(list, {offscreen.get(), size, clearColor});
+    glFinish();
+}
+
+Bitmap GlBackend::ReadOffscreen() {
+    Bitmap bitmap(offscreen->Width(), offscreen->Height());
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
+void GlBackend::Draw(const DrawList& list, const Surface& screen) {
+    DeleteReleasedTextures();
+    UploadQuads(list.Quads());
+    const auto batches = list.Batches();
+    if (batches.empty()) return Begin(screen, screen.size, false);
+
+    const bool withStencil = std::ranges::any_of(batches, [](const Batch& b) { return b.stencil != Stencil{}; });
+    const Batch* previous = nullptr;
+    for (const Batch& batch : batches) {
+        if (!previous || previous->target != batch.target) {
+            if (Texture* target = batch.target.get())
+                Begin({target, target->Size(), Color::Clear}, target->Size(), withStencil);
+            else Begin(screen, list.ScreenSize(), withStencil);
+        }
+        previous = &batch;
+        if (batch.runCount == 0) continue;
+        Apply(batch.stencil);
+        if (forcedSubmission.value_or(submission) == Submission::Batches) SubmitWhole(batch, list.RunsOf(batch));
+        else SubmitRuns(batch, list.RunsOf(batch));
+    }
+}
+
+void GlBackend::UploadQuads(std::span<const Quad> quads) {
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
+    if (quads.size() <= indexedQuads) return;
+    indexedQuads = std::bit_ceil(quads.size());
+    std::vector<GLuint> indices;
+    indices.reserve(indexedQuads * 6);
+    for (GLuint first = 0; first < indexedQuads * 4; first += 4)
+        for (const GLuint corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)), indices.data(), GL_STATIC_DRAW);
+}
+
+void GlBackend::Begin(const Surface& surface, Vec2 units, bool withStencil) {
+    // The target may still be bound from when it was last shown, and must not be read while it is written.
+    for (int unit = Batch::maxTextures - 1; unit >= 0; --unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        if (unit == 0 && surface.texture) Upload(*surface.texture);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.texture ? framebuffer : 0);
+    if (surface.texture) {
+        if (withStencil && (stencilSize.x < surface.size.x || stencilSize.y < surface.size.y)) {
+            stencilSize = glm::max(stencilSize, surface.size);
+            glBindRenderbuffer(GL_RENDERBUFFER, stencilBuffer);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, stencilSize.x, stencilSize.y);
+        }
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               surface.texture->GetStorage().handle, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  withStencil ? stencilBuffer : 0);
+    }
+
+    // A texture's first row is its top; the window's is its bottom.
+    const float up = surface.texture ? -1 : 1;
+    view[0] = 2 / units.x;
+    view[1] = 2 / units.y * up;
+    view[2] = -1;
+    view[3] = -up;
+    glViewport(0, 0, surface.size.x, surface.size.y);
+    Apply({});
+    glClearColor(surface.clearColor.r, surface.clearColor.g, surface.clearColor.b, surface.clearColor.a);
+    glClear(GL_COLOR_BUFFER_BIT | (withStencil ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void GlBackend::Bind(int unit, Texture& texture, bool minified) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    Upload(texture);
+    glBindSampler(unit, minified && texture.GetStorage().mipmapped ? mipmapSampler : plainSampler);
+}
+
+void GlBackend::SubmitWhole(const Batch& batch, std::span<const Run> runs) {
+    for (int unit = 0; unit < batch.textureCount; ++unit) Bind(unit, *batch.textures[unit], true);
+    programs.Use({.general = true, .forStencil = batch.stencil.use != Stencil::Use::Test}, view);
+    DrawQuads(runs.front().firstQuad, runs.back().firstQuad + runs.back().quadCount - runs.front().firstQuad);
+}
+
+void GlBackend::SubmitRuns(const Batch& batch, std::span<const Run> runs) {
+    for (const Run& run : runs) {
+        if (run.features & Textured) Bind(0, *batch.textures[run.unit], run.features & Minified);
+        if (run.features & Painted) Bind(1, *batch.textures[run.maskUnit], false);
+        programs.Use({.features = run.features, .forStencil = batch.stencil.use != Stencil::Use::Test}, view);
+        DrawQuads(run.firstQuad, run.quadCount);
+    }
+}
+
+} // namespace Engine::Render

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+
+namespace Engine::Render {
+
+/// The one shader, compiled on demand for each set of features that is asked for.
+class Programs {
+public:
+    struct Variant {
+        /// `Feature` bits that every quad has; ignored when `general`.
+        unsigned features = 0;
+        /// Reads each quad's features and texture units from its vertices. Otherwise the picture is on unit 0 and the
+        /// painted mask on unit 1.
+        bool general = false;
+        /// Discards where the coverage is under a half.
+        bool forStencil = false;
+
+        auto operator<=>(const Variant&) const = default;
+    };
+
+    Programs() = default;
+    Programs(const Programs&) = delete;
+    ~Programs();
+
+    /// Makes the variant current, mapping pixels to clip space as `pixel * scale + offset`. Throws when it does not
+    /// compile.
+    void Use(Variant variant, const float (&scaleAndOffset)[4]);
+
+private:
+    struct Program {
+        unsigned handle;
+        int viewLocation;
+    };
+    static Program Compile(Variant variant);
+
+    std::map<Variant, Program> programs;
+};
+
+} // namespace Engine::Render
