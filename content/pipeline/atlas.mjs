@@ -1,0 +1,112 @@
+// Packs pictures onto pages.
+import { cached, keysFor } from "./cache.mjs";
+import { cachedPixels, encodePicture, encodePixels, pictureKey, pixelSize } from "./raster.mjs";
+
+const pageSide = 2048;
+const gutter = 2;
+const keyOf = keysFor(import.meta.url);
+
+/** Takes the topmost free rectangle that fits and splits what is left of it; nothing when the page is full. */
+function place(page, width, height) {
+  const fitting = page.free.filter((space) => space.width >= width && space.height >= height);
+  if (fitting.length === 0) return undefined;
+  const space = fitting.reduce((best, next) => ((next.y - best.y || next.x - best.x) < 0 ? next : best));
+  page.free.splice(page.free.indexOf(space), 1);
+  page.free.push(
+    { x: space.x + width, y: space.y, width: space.width - width, height },
+    { x: space.x, y: space.y + height, width: space.width, height: space.height - height },
+  );
+  page.width = Math.max(page.width, space.x + width);
+  page.height = Math.max(page.height, space.y + height);
+  return [space.x + gutter, space.y + gutter];
+}
+
+/** Gives each item `{name, width, height}` its `x` and `y`, and returns the pages as `{width, height, items}`. */
+export function pack(items) {
+  const pages = [];
+  for (const item of [...items].sort((a, b) => b.height - a.height || b.width - a.width)) {
+    const [width, height] = [item.width + 2 * gutter, item.height + 2 * gutter];
+    if (Math.max(width, height) > pageSide) throw new Error(`"${item.name}" is larger than a page; lower its scale`);
+    for (let index = 0; item.x === undefined; index++) {
+      pages[index] ??= { width: 0, height: 0, items: [], free: [{ x: 0, y: 0, width: pageSide, height: pageSide }] };
+      [item.x, item.y] = place(pages[index], width, height) ?? [];
+      if (item.x !== undefined) pages[index].items.push(item);
+    }
+  }
+  return pages;
+}
+
+// Filtering mixes clear pixels into an outline; were they black, every sprite would have a dark fringe.
+function bleed(pixels, width, height) {
+  const stride = width * 4;
+  const borrow = (to, from) => {
+    if (pixels[to + 3] !== 0 || (pixels[from] | pixels[from + 1] | pixels[from + 2]) === 0) return;
+    for (let channel = 0; channel < 3; channel++) pixels[to + channel] = pixels[from + channel];
+  };
+  for (let y = 0; y < height; y++) {
+    for (let x = 0, at = y * stride; x < width; x++, at += 4) {
+      if (x > 0) borrow(at, at - 4);
+      if (y > 0) borrow(at, at - stride);
+    }
+  }
+  for (let y = height - 1; y >= 0; y--) {
+    for (let x = width - 1, at = y * stride + x * 4; x >= 0; x--, at -= 4) {
+      if (x < width - 1 && pixels[at + 7] !== 0) borrow(at, at + 4);
+      if (y < height - 1 && pixels[at + stride + 3] !== 0) borrow(at, at + stride);
+    }
+  }
+}
+
+async function paint(page) {
+  const canvas = Buffer.alloc(page.width * page.height * 4);
+  for (const { picture, x, y, width, height } of page.items) {
+    const pixels = await cachedPixels(picture);
+    bleed(pixels, width, height);
+    for (let row = -gutter; row < height + gutter; row++) {
+      const from = Math.min(Math.max(row, 0), height - 1) * width * 4;
+      const to = ((y + row) * page.width + x) * 4;
+      pixels.copy(canvas, to, from, from + width * 4);
+      for (let step = 1; step <= gutter; step++) {
+        pixels.copy(canvas, to - step * 4, from, from + 4);
+        pixels.copy(canvas, to + (width - 1 + step) * 4, from + (width - 1) * 4, from + width * 4);
+      }
+    }
+  }
+  return canvas;
+}
+
+/** Pages `{format, data, width, height}` and the manifest's sprite table for pictures by name. */
+export async function makeAtlas(pictures, format) {
+  const entries = Object.entries(pictures);
+  const items = new Map();
+  for (const [name, picture] of entries.filter(([, { views }]) => !views)) {
+    const key = pictureKey(picture);
+    const [width, height] = pixelSize(picture);
+    if (!items.has(key)) items.set(key, { name, key, picture, width, height, names: [] });
+    items.get(key).names.push(name);
+  }
+
+  const pages = [];
+  const sprites = {};
+  for (const page of pack([...items.values()])) {
+    for (const { names, x, y, width, height } of page.items) {
+      for (const name of names) {
+        const { size, border } = pictures[name];
+        sprites[name] = { page: pages.length, rect: [x, y, width, height], size, border };
+      }
+    }
+    const layout = page.items.map(({ key, x, y }) => [key, x, y]);
+    const encode = async () => encodePixels(await paint(page), [page.width, page.height], format);
+    pages.push({ format, data: await cached(keyOf(layout, format), encode), width: page.width, height: page.height });
+  }
+
+  for (const [name, picture] of entries.filter(([, { views }]) => views)) {
+    for (const [suffix, view] of Object.entries(picture.views)) {
+      const rect = view.map((length) => Math.round(length * picture.scale));
+      sprites[name + suffix] = { page: pages.length, rect, size: view.slice(2) };
+    }
+    const [width, height] = pixelSize(picture);
+    pages.push({ format: "jpg", data: await encodePicture(picture, "jpg"), width, height });
+  }
+  return { pages, sprites };
+}
