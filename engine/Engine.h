@@ -32,6 +32,10 @@
 #include "engine/render/Perspective.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Visibility.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/ui/Build.h"
+#include "engine/ui/Fitters.h"
 
 #include "engine/json/Json.h"
 #include "engine/json/Record.h"

@@ -139,6 +139,8 @@ public:
     Vec2 Scale() const { return scale; }
     void SetScale(Vec2 newScale);
     void SetScale(float uniform) { SetScale(Vec2(uniform)); }
+    /// A second factor, for a widget's hover and press looks. `Scale` and `WorldScale` leave it out.
+    void SetLookScale(float factor);
     float Rotation() const { return rotation; }
     void SetRotation(float degrees);
     /// Turns about x and y, in degrees, and the distance away from the viewer.
@@ -197,6 +199,7 @@ private:
     Vec2 sizeDelta{0, 0};
     Vec2 scale{1, 1};
     Vec2 tilt{0, 0};
+    float lookScale = 1;
     float rotation = 0;
     float depth = 0;
     mutable Mat4 world{1};

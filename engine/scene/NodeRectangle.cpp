@@ -31,6 +31,10 @@ void Node::SetPosition(Vec2 newPosition) {
 void Node::SetSizeDelta(Vec2 delta) {
     if (std::exchange(sizeDelta, delta) != delta) Moved();
 }
+void Node::SetLookScale(float factor) {
+    if (std::exchange(lookScale, factor) != factor) Moved();
+}
+
 void Node::SetScale(Vec2 newScale) {
     if (std::exchange(scale, newScale) != newScale) Moved();
 }
@@ -93,8 +97,8 @@ const Mat4& Node::WorldMatrix() const {
         world[1] = world[1] * turn.x - world[0] * turn.y;
         world[0] = right;
     }
-    world[0] *= scale.x;
-    world[1] *= scale.y;
+    world[0] *= scale.x * lookScale;
+    world[1] *= scale.y * lookScale;
     // Depth scales with the plane, so that a cube stays a cube on a scaled canvas.
     world[2] *= std::max(std::abs(scale.x), std::abs(scale.y));
     return world;
