@@ -119,3 +119,38 @@ test("every kind of damage changes what arrives, the same way for the same seed"
     assert.deepEqual(await arrivals(kind), damaged, kind);
   }
 });
+
+test("a shared room runs on the clock, and pays a player who has left", async (t) => {
+  const { server, player } = await signedIn(t);
+  server.arrange("catalogue", ["ML_ROOM"]);
+  server.world.host.library.add("ML_ROOM", {
+    sendsObjects: true,
+    outcomes: { six: (die) => die === 6 },
+    open({ clock, random, draw }) {
+      const room = { bettors: [] };
+      clock.after(1000, () => {
+        const die = draw(() => random.int(1, 6));
+        for (const session of room.bettors) session.send("game:dice_result", { die, win: session.pay(die * 10) });
+      });
+      return room;
+    },
+    init: () => ({}),
+    requests: {
+      PLACE_BET(session) {
+        session.raise(30);
+        session.refund(20);
+        session.shared.bettors.push(session);
+        return session.player;
+      },
+    },
+  });
+  const [stays, leaves] = [await player.launch("ML_ROOM"), await player.launch("ML_ROOM")];
+  assert.equal(await stays.ask("request", '{"type":"PLACE_BET"}'), '{"balance":9990}');
+  await leaves.ask("request", '{"type":"PLACE_BET"}');
+  server.session.socket.disconnect();
+
+  server.force("six");
+  server.clock.advance(1000);
+  assert.deepEqual(await stays.next("game:dice_result"), { die: 6, win: 60 });
+  assert.equal(server.balance, 10_100);
+});

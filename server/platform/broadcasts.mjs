@@ -58,9 +58,7 @@ export function broadcasts(world) {
   }
   world.arrangement("broadcasts", run);
   world.arrangement("broken banner", (account) => run(account, [{ imageUrl: world.cdn("banners/missing.png") }]));
-  world.arrangement("video banner", (account, file = "banners/film.mp4") =>
-    run(account, [{ imageUrl: world.cdn(file) }]),
-  );
+  world.arrangement("video banner", (account) => run(account, [{ imageUrl: world.cdn("banners/film.mp4") }]));
 
   return { active, markRead };
 }

@@ -10,8 +10,7 @@ const ENTRIES = [
     category: "new",
     title: "Four daily jackpots",
     summary: "Every bet you place now feeds the Mini, Minor, Major and Grand pools.",
-    content:
-      "## How it works\n- The pools grow **all day**\n- The twenty biggest players share them\n- Prizes are paid at *midnight UTC*",
+    content: "## How it works\n- The pools grow **all day**\n- The top twenty share them at *midnight UTC*",
   },
   {
     slug: "bonus-games",
