@@ -36,6 +36,7 @@
 #include "engine/input/PointerEvents.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Fitters.h"
+#include "engine/text/Label.h"
 
 #include "engine/json/Json.h"
 #include "engine/json/Record.h"

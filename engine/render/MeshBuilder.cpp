@@ -96,6 +96,8 @@ void MeshBuilder::AddStroke(const std::array<StrokeVertex, 4>& source, float sof
 
 void MeshBuilder::SetBlend(Blend blend) { state.blend = blend; }
 
+void MeshBuilder::UseAlphaOnly() { state.factor = state.graphic.tint.WithAlpha(state.factor.a); }
+
 void MeshBuilder::SetPose(const SpritePose& pose, Vec2 centre, Vec2 size) {
     const Vec2 x = Rotated({pose.scale.x, 0}, pose.rotation);
     const Vec2 y = Rotated({0, pose.scale.y}, pose.rotation);

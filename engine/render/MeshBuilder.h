@@ -64,6 +64,8 @@ public:
     // These hold for what follows, until the graphic's `Draw` ends.
 
     void SetBlend(Blend blend);
+    /// Applies only the alpha of the graphic's colour, for one that paints just some of its parts in that colour.
+    void UseAlphaOnly();
     /// Moves the geometry that follows, about `centre`, by a pose whose offset is in fractions of `size`.
     void SetPose(const SpritePose& pose, Vec2 centre, Vec2 size);
     /// Keeps only what lies on the side of the line through `point` that `inward` points to.

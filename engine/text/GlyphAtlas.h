@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/text/FontFace.h"
+
+/// The pictures of glyphs, made when first asked for and kept for the life of the process. Letters are distance fields
+/// that share a few textures and serve every size; an emoji is a colour texture.
+namespace Engine::GlyphAtlas {
+
+/// How far from a letter's edge its field reaches, in ems.
+inline constexpr float reachOutside = 0.25f;
+inline constexpr float reachInside = 0.0625f;
+inline constexpr float fieldRange = reachOutside + reachInside;
+
+/// The field's value at this many ems outside the edge.
+constexpr float LevelAt(float ems) { return (reachOutside - ems) / fieldRange; }
+
+struct Picture {
+    /// Null for a glyph that draws nothing.
+    Texture* texture = nullptr;
+    /// Around the pen, in ems; for a letter, with `reachOutside` on every side.
+    Rect box{};
+    /// `min` is the top left.
+    Rect uv{};
+    bool isColor = false;
+};
+
+const Picture& Get(const FontFace& face, std::uint32_t glyph);
+/// How many pictures have been made.
+int Count();
+
+} // namespace Engine::GlyphAtlas

@@ -1,0 +1,174 @@
+#include "engine/text/Label.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/testing/SceneTest.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextLayout.h"
+
+#include <random>
+
+namespace Engine {
+namespace {
+
+class LabelTest : public SceneTest {
+protected:
+    Label& Make(std::string text, Vec2 size, const TextStyle& style = {}) {
+        return root.AddChild("Label", {.size = size}).Add<Label>(std::move(text), style);
+    }
+
+    static std::vector<std::string> LinesOf(const Label& label) {
+        std::vector<std::string> lines;
+        for (const TextLayout::Line& line : label.Layout().Lines())
+            lines.push_back(label.GetText().substr(std::size_t(line.first), std::size_t(line.inkEnd - line.first)) +
+                            (line.endsInEllipsis ? "…" : ""));
+        return lines;
+    }
+};
+
+TEST_F(LabelTest, ShrinksToItsMinimumThenOverflowsOrIsCut) {
+    Label& label = Make("Insufficient balance", {});
+    const float width = label.PreferredSize().x;
+    EXPECT_EQ(label.FittedFontSize(), 32);
+    EXPECT_FALSE(label.Overflows());
+
+    label.GetNode().SetSize({width * 0.75f, 32});
+    EXPECT_NEAR(label.FittedFontSize(), 24, 0.01);
+    EXPECT_FALSE(label.Overflows());
+
+    label.GetNode().SetWidth(width * 0.4f);
+    EXPECT_EQ(label.FittedFontSize(), 16);
+    EXPECT_TRUE(label.Overflows());
+
+    label.SetStyle({.ellipsis = true});
+    EXPECT_FALSE(label.Overflows());
+    EXPECT_THAT(LinesOf(label), testing::ElementsAre(testing::MatchesRegex("Insuf.*…")));
+    EXPECT_LE(label.TextBounds().Width(), width * 0.4f);
+}
+
+TEST_F(LabelTest, WrapsAtWordsAndSplitsOnlyWhatCannotFit) {
+    Label& label = Make("mmm mmm", {}, {.wrap = true, .autoSize = false});
+    const Vec2 line = label.PreferredSize();
+    label.GetNode().SetSize({line.x, 1000});
+    label.SetText("mmm mmm mmm\n\nmmmmmmmm");
+    EXPECT_THAT(LinesOf(label), testing::ElementsAre("mmm mmm", "mmm", "", "mmmmmm", "mm"));
+    EXPECT_NEAR(label.PreferredSize(line.x).y, line.y * 5, 0.01);
+    EXPECT_NEAR(label.LayoutHeight().preferred, line.y * 5, 0.01);
+
+    label.GetNode().SetHeight(line.y * 2);
+    EXPECT_TRUE(label.Overflows());
+    label.SetStyle({.wrap = true, .autoSize = false, .ellipsis = true});
+    EXPECT_THAT(LinesOf(label), testing::ElementsAre("mmm mmm", "mmm…"));
+    label.SetStyle({.wrap = true, .minSize = 8});
+    EXPECT_FALSE(label.Overflows());
+    EXPECT_THAT(label.FittedFontSize(), testing::AllOf(testing::Gt(14), testing::Lt(24)));
+}
+
+TEST_F(LabelTest, AlignsInItsBox) {
+    Label& label = Make("5x 100", {400, 200}, {.align = Align::Right, .verticalAlign = VerticalAlign::Bottom});
+    EXPECT_NEAR(label.TextBounds().max.x, 200, 0.01);
+    EXPECT_NEAR(label.TextBounds().min.y, -100, 0.01);
+    label.SetAlign(Align::Flush);
+    EXPECT_NEAR(label.Layout().CellOf(0).left, -200, 0.01);
+    EXPECT_NEAR(label.Layout().CellOf(5).right, 200, 0.01);
+}
+
+TEST_F(LabelTest, CountsCharactersAsAReaderDoes) {
+    Label& label = Make("<b>e\u0301</b> 👨‍👩‍👧🇳🇱👍🏽", {}, {.markup = true});
+    ASSERT_EQ(label.CharacterCount(), 5);
+    const ShapedText& shaped = label.Layout().text;
+    for (const int emoji : {2, 3, 4}) {
+        ASSERT_EQ(shaped[emoji].glyphCount, 1u);
+        EXPECT_TRUE(shaped.GlyphsOf(shaped[emoji])[0].face->IsColor());
+    }
+    label.SetMarkup(false);
+    EXPECT_EQ(label.CharacterCount(), 12);
+}
+
+TEST_F(LabelTest, FindsLinksUnderATurnedParent) {
+    Label& label = Make(R"(<link="left">mmmm</link>mmmm<link="right">mmmm</link>)", {600, 60}, {.markup = true});
+    label.GetNode().SetRotation(-90);
+    const auto at = [&](float x, float y) { return label.LinkAt(label.GetNode().ToWorld({x, y})); };
+    EXPECT_EQ(at(-110, 0), "left");
+    EXPECT_EQ(at(110, 0), "right");
+    EXPECT_EQ(at(0, 0), std::nullopt);
+    EXPECT_EQ(at(280, 0), std::nullopt);
+    EXPECT_EQ(at(110, 28), std::nullopt);
+}
+
+TEST_F(LabelTest, WhatIsMissingIsAFaultUnlessItComesFromOutside) {
+    Make("∞ × → ← ♠♥♦♣ ✓ ⚠️ ✅ — • … ₹ € Привет", {}).Layout();
+    Make("\U0010fff0", {}, {.outsideText = true}).Layout();
+    EXPECT_GT(Make(EscapeMarkup("\U0010fff0"), {}, {.markup = true}).PreferredSize().x, 0);
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+
+    Make("\U0010fff0\U0010fff0", {}).Layout();
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("U+10FFF0")));
+
+    Label& pictures = Make("<sprite=0><sprite=1>", {});
+    pictures.SetSprites({Sprite::FromBitmap(Bitmap(8, 8))});
+    pictures.Layout();
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("<sprite=1>")));
+    EXPECT_EQ(pictures.PlainText(), "01");
+}
+
+TEST_F(LabelTest, GlyphsAreMadeOnlyWhenDrawn) {
+    const int before = GlyphAtlas::Count();
+    Label& label = Make("ЖЩЮ", {200, 50});
+    label.SetVisibleCharacters(2);
+    label.Layout();
+    Frames(2);
+    EXPECT_EQ(GlyphAtlas::Count(), before);
+    Renderer::BuildBatches();
+    EXPECT_EQ(GlyphAtlas::Count(), before + 2);
+}
+
+TEST_F(LabelTest, CapitalsAreCentredAndTheColourLeavesOutlineAndTagsAlone) {
+    Make("I<color=#00FF00>I", {400, 400},
+         {.font = Font::Bold, .size = 200, .color = Rgb(0xff0000), .outline = {0.05f, Rgb(0x0000ff)}, .markup = true});
+    const Bitmap shot = *Renderer::Screenshot();
+    const auto boxOf = [&](Color color) {
+        Rect box{Vec2(1e9f), Vec2(-1e9f)};
+        for (int y = 200; y < 520; ++y)
+            for (int x = 500; x < 780; ++x)
+                if (shot.At(x, y) == color)
+                    box = {glm::min(box.min, Vec2(x, y)), glm::max(box.max, Vec2(x + 1, y + 1))};
+        return box;
+    };
+    EXPECT_NEAR(boxOf(Rgb(0xff0000)).Center().y, 360, 1);
+    EXPECT_NEAR(boxOf(Rgb(0x00ff00)).Center().y, 360, 1);
+    EXPECT_NEAR(boxOf(Rgb(0x0000ff)).Height() - boxOf(Rgb(0xff0000)).Height(), 20, 2);
+}
+
+TEST_F(LabelTest, SurvivesMalformedAndDeeplyNestedMarkup) {
+    const std::vector<std::string> pieces = {
+        "<",       ">",      "</",      "=",       "\"",       " ",         "\n",         "\r",
+        "word",    "<b>",    "<u>",     "<i>",     "<size=0>", "<size=",    "-900",       "2000%",
+        "</size>", "<link=", "<color=", "<sprite", "\xf0\x9f", "<noparse>", "</noparse>", "<sprite=0>",
+        "\u200d",  "\u0301", "😀",      "🇳",       "\uffff",   "<br>",      "\t",         {'\0'}};
+    std::mt19937 random(7);
+    Label& label = Make("", {});
+    label.SetSprites({Sprite::FromBitmap(Bitmap(8, 8))});
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        for (int i = 0; i < round % 40; ++i) text += pieces[random() % pieces.size()];
+        label.SetText(text);
+        label.SetStyle({.size = float(random() % 3 * 20),
+                        .align = Align(random() % 5),
+                        .wrap = random() % 2 == 0,
+                        .ellipsis = random() % 2 == 0,
+                        .markup = true,
+                        .outsideText = true});
+        label.GetNode().SetSize({random() % 200, random() % 100});
+        Renderer::BuildBatches();
+        EXPECT_TRUE(std::isfinite(label.TextBounds().Width() + label.TextBounds().Height())) << text;
+    }
+    for (const std::string& fault : TakeFaults()) EXPECT_THAT(fault, testing::HasSubstr("<sprite="));
+
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) deep += "<b><size=20><color=red>";
+    label.SetText(deep + "x" + std::string(20000, '<'));
+    EXPECT_EQ(label.CharacterCount(), 20001);
+}
+
+} // namespace
+} // namespace Engine
