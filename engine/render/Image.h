@@ -3,6 +3,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/Shape.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/LayoutSource.h"
 
 #include <optional>
 #include <string_view>
@@ -26,7 +27,7 @@ enum class Fill { LeftToRight, RightToLeft, BottomToTop, TopToBottom, Clockwise,
 
 /// Draws a sprite, a shape, or a sprite inside a shape (a rounded thumbnail with a border). With neither it draws a
 /// plain rectangle in its colour.
-class Image : public Graphic {
+class Image : public Graphic, public LayoutSource {
 public:
     static constexpr bool copyable = true;
 
@@ -49,6 +50,9 @@ public:
     void Draw(MeshBuilder& mesh) override;
     /// A rounded corner does not catch the pointer.
     bool Contains(Vec2 local) const override;
+
+    LayoutSize LayoutWidth() const override { return {.preferred = sprite.Size().x}; }
+    LayoutSize LayoutHeight() const override { return {.preferred = sprite.Size().y}; }
 
     std::optional<Shape> shape;
     Fit fit = Fit::Stretch;
