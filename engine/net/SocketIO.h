@@ -54,7 +54,7 @@ public:
     explicit Socket(std::weak_ptr<Detail::SocketChannel> opened) : channel(std::move(opened)) {}
 
     /// Whether it belongs to a connection that has not been closed.
-    explicit operator bool() const { return !channel.expired(); }
+    explicit operator bool() const;
     /// Whether the server has accepted the namespace, and the link has held since.
     bool IsOpen() const;
 

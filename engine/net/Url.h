@@ -28,6 +28,8 @@ struct Url {
     static std::optional<Url> Parse(std::string_view text);
 
     bool IsSecure() const { return scheme == "https" || scheme == "wss"; }
+    /// Whether the host is this machine.
+    bool IsLoopback() const;
     /// "host", or "host:port" when the port is not the usual one.
     std::string Authority() const;
     /// "scheme://host:port"
