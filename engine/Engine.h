@@ -49,3 +49,8 @@
 #include "engine/os/ScratchFolder.h"
 #include "engine/os/Settings.h"
 #include "engine/os/TimeZone.h"
+
+#include "engine/net/Http.h"
+#include "engine/net/Network.h"
+#include "engine/net/SocketIO.h"
+#include "engine/net/Url.h"

@@ -69,8 +69,8 @@ private:
         Statuses latest;
         int left = 0;
         while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
-            const auto ended =
-                std::ranges::find_if(running, [&](const auto& entry) { return entry.second->Is(message->easy_handle); });
+            const auto ended = std::ranges::find_if(
+                running, [&](const auto& entry) { return entry.second->Is(message->easy_handle); });
             latest[ended->first] = ended->second->Finish(message->data.result);
             running.erase(ended);
         }

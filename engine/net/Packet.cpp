@@ -14,9 +14,9 @@ struct Code {
     std::string_view text;
     Type type;
 };
-constexpr Code codes[] = {{"0", Type::Open},   {"1", Type::Close},        {"2", Type::Ping},        {"3", Type::Pong},
-                          {"6", Type::Noop},   {"40", Type::Connect},     {"41", Type::Disconnect}, {"42", Type::Event},
-                          {"43", Type::Ack},   {"44", Type::ConnectError}};
+constexpr Code codes[] = {{"0", Type::Open}, {"1", Type::Close},        {"2", Type::Ping},        {"3", Type::Pong},
+                          {"6", Type::Noop}, {"40", Type::Connect},     {"41", Type::Disconnect}, {"42", Type::Event},
+                          {"43", Type::Ack}, {"44", Type::ConnectError}};
 
 bool HasNamespace(Type type) { return type >= Type::Connect; }
 bool HasList(Type type) { return type == Type::Event || type == Type::Ack; }

@@ -65,7 +65,7 @@ public:
     template <class Handler> void OnDisconnect(const Owner& owner, Handler handler) const {
         Disconnected().Add(owner, std::move(handler));
     }
-    /// With the message of a refusal, of a failed attempt to connect, or of the server's own "error" event.
+    /// With the message of a refusal, of a failed attempt to connect, or of an error sent on the open link.
     template <class Handler> void OnError(const Owner& owner, Handler handler) const {
         Failed().Add(owner, std::move(handler));
     }

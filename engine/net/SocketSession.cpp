@@ -244,6 +244,8 @@ void SocketSession::Handle(Packet packet) {
         if (!channel->isWanted) return;
         Dismiss(*channel);
         channel->failed.Raise(MessageOf(packet.values));
+    } else if (packet.type == Type::ConnectError && channel->isOpen) {
+        channel->failed.Raise(MessageOf(packet.values));
     } else if (packet.type == Type::Disconnect && channel->isOpen) {
         Dismiss(*channel);
         channel->disconnected.Raise("io server disconnect");

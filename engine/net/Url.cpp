@@ -146,7 +146,8 @@ Url::Parameters Url::ParseQuery(std::string_view query) {
 
 std::string Url::BuildQuery(const Parameters& parameters) {
     std::vector<std::string> pieces;
-    for (const auto& [name, value] : parameters) pieces.push_back(EscapeQueryValue(name) + "=" + EscapeQueryValue(value));
+    for (const auto& [name, value] : parameters)
+        pieces.push_back(EscapeQueryValue(name) + "=" + EscapeQueryValue(value));
     return Join(pieces, "&");
 }
 
