@@ -37,6 +37,7 @@
 #include "engine/ui/Build.h"
 #include "engine/ui/Fitters.h"
 #include "engine/text/Label.h"
+#include "engine/tween/Tweens.h"
 
 #include "engine/json/Json.h"
 #include "engine/json/Record.h"

@@ -45,6 +45,7 @@ TEST_F(RoutineTest, EveryWayOfStoppingEndsEveryKindOfWait) {
         []() -> Routine { co_await EndOfFrame(); },
         [&]() -> Routine { co_await WaitUntil([] { return false; }); },
         [&]() -> Routine { co_await never; },
+        [&]() -> Routine { co_await Tweens::Delay(owner, 0.02f); },
         [&]() -> Routine { co_await owner.StartRoutine(Note("", 0.02)); },
     };
     const std::function<void(Component&, RoutineHandle)> stops[] = {
