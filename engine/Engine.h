@@ -24,6 +24,8 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 
+#include "engine/input/Input.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
@@ -32,12 +34,10 @@
 #include "engine/render/Perspective.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Visibility.h"
-#include "engine/input/Input.h"
-#include "engine/input/PointerEvents.h"
-#include "engine/ui/Build.h"
-#include "engine/ui/Fitters.h"
 #include "engine/text/Label.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Build.h"
+#include "engine/ui/Fitters.h"
 
 #include "engine/json/Json.h"
 #include "engine/json/Record.h"

@@ -1,3 +1,4 @@
+#include "engine/render/Renderer.h"
 #include "engine/scene/Frame.h"
 #include "engine/testing/Bench.h"
 

@@ -1,0 +1,7 @@
+#include "engine/host/Host.h"
+
+int main(int argc, char** argv) {
+    return Engine::RunProgram(
+        {.title = "Velvet Comet", .identifier = "casino.velvetcomet", .version = VERSION, .firstScene = ""}, argc,
+        argv);
+}

@@ -1,0 +1,85 @@
+// The commands that move the clock and measure the frames.
+
+#include "engine/base/Workers.h"
+#include "engine/drive/DriveCommand.h"
+#include "engine/drive/Driver.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+
+#include <fstream>
+#include <unistd.h>
+
+namespace Engine {
+namespace {
+
+struct Measurement {
+    std::vector<double> frameMs;
+    int drawCallsMax = 0;
+};
+std::optional<Measurement> measurement;
+
+double CpuMilliseconds(clockid_t clock) {
+    timespec time;
+    clock_gettime(clock, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+double ResidentMegabytes() {
+    double total = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return resident * double(getpagesize()) / (1024 * 1024);
+}
+
+const DriveCommand step{"step", [](const Json& request) {
+                            const int wanted = request["frames"].AsInt(1);
+                            int frames = 0;
+                            for (; frames < wanted && !Application::IsQuitting(); ++frames) Driver::StepFrame(1.0 / 60);
+                            return Json{{"frames", frames}, {"quit", Application::IsQuitting()}};
+                        }};
+
+/// Starts a measurement afresh, which also builds each frame's batches, or ends it.
+const DriveCommand measure{"measure", [](const Json& request) {
+                               const bool on = request["on"].AsBool(true);
+                               measurement = on ? std::optional(Measurement{}) : std::nullopt;
+                               Renderer::SetBuildsBatches(on);
+                               return Json();
+                           }};
+
+const DriveCommand statistics{"statistics", [](const Json&) {
+                                  Json figures{{"nodes", Node::LiveCount()},
+                                               {"routines", RunningRoutineCount()},
+                                               {"tweens", Tweens::ActiveCount()},
+                                               {"rssMb", ResidentMegabytes()},
+                                               {"cpuMs", CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID)}};
+                                  if (!measurement || measurement->frameMs.empty()) return figures;
+                                  std::vector<double>& times = measurement->frameMs;
+                                  std::ranges::sort(times);
+                                  figures.Set("frames", times.size());
+                                  figures.Set("frameMsMedian", times[times.size() / 2]);
+                                  figures.Set("frameMsP99", times[times.size() * 99 / 100]);
+                                  figures.Set("frameMsMax", times.back());
+                                  figures.Set("drawCallsMax", measurement->drawCallsMax);
+                                  return figures;
+                              }};
+
+const DriveCommand screenshot{"screenshot", [](const Json& request) {
+                                  *Renderer::Screenshot()->SavePng(request.At("file").AsString());
+                                  return Json();
+                              }};
+
+} // namespace
+
+void Driver::StepFrame(double seconds) {
+    Workers::WaitUntilIdle();
+    if (!measurement) return RunFrame(seconds);
+    const double start = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+    RunFrame(seconds);
+    measurement->frameMs.push_back(CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - start);
+    measurement->drawCallsMax = std::max(measurement->drawCallsMax, Renderer::LastFrame().drawCalls);
+}
+
+} // namespace Engine

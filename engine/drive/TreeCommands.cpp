@@ -1,0 +1,148 @@
+// The commands that read the scenes.
+
+#include "engine/drive/DriveCommand.h"
+#include "engine/drive/Selector.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/Visibility.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+namespace Engine {
+namespace {
+
+Json Pair(Vec2 value) { return {{"x", value.x}, {"y", value.y}}; }
+
+std::string Hex(Color color) {
+    const auto byte = [](float channel) { return std::lround(Clamp01(channel) * 255); };
+    return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+}
+
+Json Describe(const Node& node) {
+    const Rect box = node.WorldBounds();
+    const auto* control = node.GetInParent<Control>();
+    Json about{
+        {"name", node.Name()},
+        {"path", node.Path()},
+        {"active", node.IsActive()},
+        {"visible", Visibility::IsVisible(node)},
+        {"alpha", Visibility::EffectiveAlpha(node)},
+        {"box",
+         {{"x", box.min.x}, {"y", Screen::Size().y - box.max.y}, {"width", box.Width()}, {"height", box.Height()}}},
+        {"position", Pair(node.Position())},
+        {"size", Pair(node.Size())},
+        {"scale", Pair(node.Scale())},
+        {"rotation", node.Rotation()},
+        {"tilt", Pair(node.Tilt())},
+        {"interactable", control ? control->AcceptsInput() : Visibility::IsInteractable(node)}};
+    if (const auto* graphic = node.Get<Graphic>()) about.Set("color", Hex(graphic->GetColor()));
+    if (const auto* label = node.Get<Label>()) about.Set("text", label->PlainText());
+    if (const auto* image = node.Get<Image>()) {
+        about.Set("sprite", image->GetSprite().Name());
+        about.Set("fill", image->FillAmount());
+    }
+    if (const auto* toggle = node.Get<Toggle>()) about.Set("on", toggle->IsOn());
+    if (const auto* slider = node.Get<Slider>()) about.Set("value", slider->Value());
+    if (const auto* canvas = node.Get<Canvas>()) about.Set("sortingOrder", canvas->SortingOrder());
+    return about;
+}
+
+Json DescribeTree(const Node& node, bool withInactive) {
+    Json about = Describe(node);
+    Json children = Json::Array();
+    for (const auto& child : node.ChildrenView())
+        if (withInactive || child->IsActive()) children.Push(DescribeTree(*child, withInactive));
+    about.Set("children", std::move(children));
+    return about;
+}
+
+/// The labels that a player can read in the selected nodes.
+std::vector<Ref<Label>> ShownLabels(const Json& request) {
+    std::vector<Ref<Label>> shown;
+    for (const Node* node : Selector::All(request["selector"].AsString()))
+        for (const Ref<Label>& label : node->GetAllInChildren<Label>())
+            if (label->IsActiveAndEnabled() && label->Alpha() > 0 && !label->GetText().empty() &&
+                Visibility::IsVisible(label->GetNode()))
+                shown.push_back(label);
+    return shown;
+}
+
+const DriveCommand scenes{"scenes", [](const Json&) {
+                              Json names = Json::Array();
+                              for (const auto& scene : Scene::All()) names.Push(scene->Name());
+                              return names;
+                          }};
+
+const DriveCommand node{
+    "node", [](const Json& request) { return Describe(Selector::Best(request.At("selector").AsString())); }};
+
+const DriveCommand visible{"visible", [](const Json& request) {
+                               Json nodes = Json::Array();
+                               for (const Node* match : Selector::Visible(request.At("selector").AsString()))
+                                   nodes.Push(Describe(*match));
+                               return nodes;
+                           }};
+
+const DriveCommand tree{"tree", [](const Json& request) {
+                            Json trees = Json::Array();
+                            for (const Node* match : Selector::All(request["selector"].AsString()))
+                                trees.Push(DescribeTree(*match, request["inactive"].AsBool()));
+                            return trees;
+                        }};
+
+const DriveCommand texts{"texts", [](const Json& request) {
+                             Json all = Json::Array();
+                             for (const Ref<Label>& label : ShownLabels(request)) all.Push(label->PlainText());
+                             return all;
+                         }};
+
+const DriveCommand overflows{"overflows", [](const Json& request) {
+                                 Json all = Json::Array();
+                                 for (const Ref<Label>& label : ShownLabels(request))
+                                     if (label->Overflows())
+                                         all.Push({{"path", label->GetNode().Path()}, {"text", label->PlainText()}});
+                                 return all;
+                             }};
+
+struct ValueAsJson {
+    Json operator()(std::monostate) const { return {}; }
+    Json operator()(const Ref<Object>& object) const {
+        const auto* named = dynamic_cast<const Node*>(object.Get());
+        return named ? Json(named->Name()) : Json(bool(object));
+    }
+    Json operator()(const auto& plain) const { return plain; }
+};
+
+Value AsValue(const Json& json) {
+    if (json.IsBool()) return json.AsBool();
+    if (json.IsInteger()) return json.AsInt();
+    if (json.IsNumber()) return json.AsDouble();
+    return json.AsString();
+}
+
+/// Reads a field or calls a method that a class has registered by name, on the first component that has it.
+const DriveCommand member{"member", [](const Json& request) {
+                              const std::string className = request.At("class").AsString();
+                              const std::string name = request.At("name").AsString();
+                              std::vector<Value> arguments;
+                              for (const Json& argument : request["arguments"].Items())
+                                  arguments.push_back(AsValue(argument));
+                              for (const Ref<Component>& component : FindComponents<Component>(Search::All)) {
+                                  const ClassInfo* info = ClassInfo::Of(*component);
+                                  if (!info || info->name != className) continue;
+                                  if (const auto* field = info->FindField(name))
+                                      return std::visit(ValueAsJson{}, field->get(*component));
+                                  if (const auto* method = info->FindMethod(name, int(arguments.size()))) {
+                                      method->call(*component, arguments);
+                                      return Json();
+                                  }
+                              }
+                              throw std::out_of_range(fmt::format("no {} has a member {}", className, name));
+                          }};
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,112 @@
+#include "engine/host/Host.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Workers.h"
+#include "engine/content/Assets.h"
+#include "engine/content/SceneLoad.h"
+#include "engine/drive/Driver.h"
+#include "engine/host/Window.h"
+#include "engine/os/Preferences.h"
+#include "engine/os/Settings.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Application.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+
+namespace Engine {
+namespace {
+
+struct Options {
+    std::string config;
+    std::string data;
+    std::string scene;
+    std::vector<int> size{1560, 720};
+    std::optional<std::uint64_t> seed;
+    bool fullscreen = false;
+    bool drive = false;
+    std::int64_t now = 0;
+    std::string zone = "UTC";
+};
+
+void Declare(CLI::App& parser, Options& options) {
+    parser.add_option("--config", options.config, "Settings file (JSON)")->check(CLI::ExistingFile);
+    parser.add_option("--data", options.data, "Folder for saved state, instead of the XDG data directory");
+    parser.add_option("--scene,--page", options.scene, "The scene to open first");
+    parser.add_option("--size", options.size, "Window size, as WIDTHxHEIGHT")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(64, 8192));
+    parser.add_flag("--fullscreen", options.fullscreen, "Start in full screen; F11 switches");
+    parser.add_option("--seed", options.seed, "Seed of the presentation's random source");
+    auto* drive = parser.add_flag("--drive", options.drive, "Take commands on standard input; needs no display");
+    parser.add_option("--now", options.now, "Wall time at the start, in milliseconds since 1970")->needs(drive);
+    parser.add_option("--zone", options.zone, "Time zone, by its IANA name")->needs(drive);
+}
+
+Result<> Prepare(const Program& program, const Options& options) {
+    Application::SetIdentity(program.identifier, program.version);
+    Screen::SetSize(options.size[0], options.size[1]);
+    Screen::SetFullscreen(options.fullscreen);
+    if (options.seed) Random::Seed(*options.seed);
+    if (options.drive) Clock::Replace(TimePoint(std::chrono::milliseconds(options.now)), options.zone);
+    if (!options.data.empty()) Files::SetPrivateFolder(options.data);
+    return options.config.empty() ? Result<>() : Settings::Load(options.config);
+}
+
+Result<> Start(const std::string& scene) {
+    if (Result<> mounted = Assets::MountBuiltIn(); !mounted) return mounted;
+    Application::RunStartupHooks(StartupPhase::ResetStatics);
+    Application::RunStartupHooks(StartupPhase::BeforeFirstScene);
+    if (!scene.empty() && !SceneLoad::Now(scene)) return Failure{"The scene '" + scene + "' cannot be opened."};
+    Application::RunStartupHooks(StartupPhase::AfterFirstScene);
+    return {};
+}
+
+void Stop() {
+    Application::Shutdown();
+    Workers::WaitUntilIdle();
+    Preferences::Save();
+    Audio::CloseDevice();
+    Renderer::Shutdown();
+}
+
+Result<> RunDriven(const std::string& scene) {
+    Driver driver;
+    Result<> started = Start(scene);
+    if (started) driver.Serve();
+    Stop();
+    return started;
+}
+
+Result<> RunInWindow(const std::string& title, const std::string& scene) {
+    const Result<std::unique_ptr<Window>> window = Window::Open(title);
+    if (!window) return Failure{window.Error()};
+    if (const Result<> sound = Audio::OpenDevice(); !sound) Log::Warning("Running without sound: {}", sound.Error());
+    Result<> started = Start(scene);
+    if (started) (*window)->RunUntilQuit();
+    Stop();
+    return started;
+}
+
+} // namespace
+
+int RunProgram(const Program& program, int argc, char** argv) {
+    Options options{.scene = program.firstScene};
+    CLI::App parser(program.title);
+    parser.set_version_flag("--version", program.version);
+    Declare(parser, options);
+    CLI11_PARSE(parser, argc, argv);
+
+    // A peer that hangs up is an error value, not the end of the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    Result<> outcome = Prepare(program, options);
+    if (outcome) outcome = options.drive ? RunDriven(options.scene) : RunInWindow(program.title, options.scene);
+    if (!outcome) fmt::print(stderr, "{}\n", outcome.Error());
+    return outcome ? 0 : 1;
+}
+
+} // namespace Engine

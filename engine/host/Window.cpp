@@ -1,0 +1,189 @@
+#include "engine/host/Window.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Frame.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <thread>
+
+// Xlib's, which come with the native window's description.
+#undef None
+
+namespace Engine {
+namespace {
+
+unsigned long nativeId = 0;
+
+Key ToKey(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    case SDLK_PAGEUP: return Key::PageUp;
+    case SDLK_PAGEDOWN: return Key::PageDown;
+    case SDLK_INSERT: return Key::Insert;
+    case SDLK_F11: return Key::F11;
+    default: return code & SDLK_SCANCODE_MASK ? Key::None : Key(code);
+    }
+}
+
+Modifiers ToModifiers(unsigned held) {
+    return {.shift = (held & KMOD_SHIFT) != 0, .control = (held & KMOD_CTRL) != 0, .alt = (held & KMOD_ALT) != 0};
+}
+
+std::string ReadClipboard() {
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+int TouchId(const SDL_TouchFingerEvent& touch) { return int(touch.fingerId & INT_MAX); }
+
+} // namespace
+
+Result<std::unique_ptr<Engine::Window>> Window::Open(const std::string& title) {
+    const auto failure = [] { return Failure{fmt::format("No window can be opened: {}", SDL_GetError())}; };
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return failure();
+
+    std::unique_ptr<Window> opened(new Window);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    opened->window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
+                         Screen::Height(), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!opened->window) return failure();
+    opened->context = SDL_GL_CreateContext(opened->window);
+    if (!opened->context) return failure();
+
+    SDL_SetWindowMinimumSize(opened->window, 320, 320);
+    opened->cursors = {SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW), SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND),
+                       SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM)};
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(opened->window, &info) && info.subsystem == SDL_SYSWM_X11) nativeId = info.info.x11.window;
+    Input::SetClipboardHooks(ReadClipboard, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+    Renderer::AttachWindow();
+    opened->ReadSize();
+    return opened;
+}
+
+Window::~Window() {
+    nativeId = 0;
+    for (SDL_Cursor* each : cursors) SDL_FreeCursor(each);
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+unsigned long Window::NativeId() { return nativeId; }
+
+void Window::RunUntilQuit() {
+    using SteadyClock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    auto last = SteadyClock::now();
+    while (!Application::IsQuitting()) {
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        const auto now = SteadyClock::now();
+        RunFrame(Seconds(now - std::exchange(last, now)).count());
+        FollowWishes();
+        if (!Application::IsPaused()) {
+            Renderer::DrawToWindow(Screen::Width(), Screen::Height());
+            SDL_GL_SwapWindow(window);
+        }
+        std::this_thread::sleep_until(now + Seconds(SecondsPerFrame()));
+    }
+}
+
+// A minimized window draws nothing, but its links and timers must go on.
+double Window::SecondsPerFrame() const {
+    const int cap = Application::IsPaused() ? 15 : Application::FrameCap();
+    return cap > 0 ? 1.0 / cap : 0;
+}
+
+Vec2 Window::ToWorld(float x, float y) const { return Vec2(x, sizeInPoints.y - y) / sizeInPoints * Screen::Size(); }
+
+void Window::ReadSize() {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    sizeInPoints = {std::max(width, 1), std::max(height, 1)};
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    Screen::SetSize(width, height);
+}
+
+void Window::Handle(const SDL_Event& event) {
+    const auto touchPoint = [&] { return Vec2(event.tfinger.x, 1 - event.tfinger.y) * Screen::Size(); };
+    switch (event.type) {
+    case SDL_QUIT: return Application::Quit();
+    case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
+    case SDL_MOUSEMOTION: return Input::FeedPointerMove(mousePointer, ToWorld(event.motion.x, event.motion.y));
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            Input::FeedPointerDown(mousePointer, ToWorld(event.button.x, event.button.y),
+                                   ToModifiers(SDL_GetModState()));
+        return;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            Input::FeedPointerUp(mousePointer, ToWorld(event.button.x, event.button.y));
+        return;
+    case SDL_MOUSEWHEEL:
+        return Input::FeedWheel(ToWorld(event.wheel.mouseX, event.wheel.mouseY),
+                                {event.wheel.preciseX, event.wheel.preciseY});
+    case SDL_FINGERDOWN: return Input::FeedPointerDown(TouchId(event.tfinger), touchPoint());
+    case SDL_FINGERMOTION: return Input::FeedPointerMove(TouchId(event.tfinger), touchPoint());
+    case SDL_FINGERUP: return Input::FeedPointerUp(TouchId(event.tfinger), touchPoint());
+    case SDL_KEYDOWN:
+        if (const Key key = ToKey(event.key.keysym.sym); key == Key::F11 && !event.key.repeat)
+            Screen::SetFullscreen(!fullscreen);
+        else if (key != Key::None) Input::FeedKeyDown(key, ToModifiers(event.key.keysym.mod), event.key.repeat);
+        return;
+    case SDL_KEYUP: return Input::FeedKeyUp(ToKey(event.key.keysym.sym));
+    case SDL_TEXTINPUT: return Input::FeedText(event.text.text);
+    case SDL_TEXTEDITING: return Input::FeedComposition(event.edit.text, event.edit.start);
+    }
+}
+
+void Window::HandleWindowEvent(int kind) {
+    switch (kind) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return ReadSize();
+    case SDL_WINDOWEVENT_LEAVE: return Input::FeedPointerLeave();
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocus(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SetFocus(false);
+    case SDL_WINDOWEVENT_MINIMIZED: return Application::SetPaused(true);
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return Application::SetPaused(false);
+    }
+}
+
+void Window::FollowWishes() {
+    if (std::exchange(fullscreen, Screen::IsFullscreen()) != Screen::IsFullscreen())
+        SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (std::exchange(vsync, Screen::IsVSyncOn()) != Screen::IsVSyncOn()) SDL_GL_SetSwapInterval(*vsync ? 1 : 0);
+    if (const Cursor wanted = Input::WantedCursor(); std::exchange(cursor, wanted) != wanted)
+        SDL_SetCursor(cursors.at(std::size_t(wanted)));
+
+    const std::optional<Rect> area = Input::TextEntryArea();
+    if (area.has_value() != bool(SDL_IsTextInputActive())) area ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (!area) return;
+    const Vec2 scale = sizeInPoints / Screen::Size();
+    const SDL_Rect box{int(area->min.x * scale.x), int(sizeInPoints.y - area->max.y * scale.y),
+                       int(area->Width() * scale.x), int(area->Height() * scale.y)};
+    SDL_SetTextInputRect(&box);
+}
+
+} // namespace Engine

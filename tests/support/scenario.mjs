@@ -1,0 +1,99 @@
+// Starting and ending a scenario: the stand-in server, the client, and what a failure leaves behind.
+import assert from "node:assert/strict";
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { test as nodeTest } from "node:test";
+import { startServer } from "../../server/index.mjs";
+import { root } from "../../tools/lib/repository.mjs";
+import { Client, LANDSCAPE } from "./Client.mjs";
+
+export { assert };
+export { FRAME, LANDSCAPE, PORTRAIT } from "./Client.mjs";
+
+/** What one test or tour has started, so that all of it ends together. */
+export class Scenario {
+  clients = [];
+  servers = [];
+  #folders = [];
+
+  constructor(name) {
+    this.name = name;
+  }
+
+  temporaryFolder() {
+    const folder = mkdtempSync(path.join(tmpdir(), "velvet-comet-"));
+    this.#folders.push(folder);
+    return folder;
+  }
+
+  async startServer(options = {}) {
+    const server = await startServer({ stepped: true, ...options });
+    this.servers.push(server);
+    return server;
+  }
+
+  /**
+   * A client on `server`, a new one by default, or none when it is null. `dataDir` is its saved state: pass that of
+   * a closed client to restart it. `settings` are added to the server's configuration.
+   */
+  async startClient({
+    server,
+    dataDir,
+    settings,
+    size = LANDSCAPE,
+    seed = 1,
+    zone = "UTC",
+    args = [],
+    ...options
+  } = {}) {
+    if (server === undefined) server = await this.startServer({ seed });
+    dataDir ??= this.temporaryFolder();
+    const config = path.join(this.temporaryFolder(), "settings.json");
+    writeFileSync(config, JSON.stringify({ ...server?.clientConfig, ...settings }));
+    const now = Math.round(server?.clock.now() ?? Date.UTC(2026, 0, 14, 12));
+    const named = { config, data: dataDir, size: size.join("x"), seed, now, zone };
+    const standard = Object.entries(named).flatMap(([name, value]) => [`--${name}`, value]);
+    const client = Object.assign(new Client({ ...options, args: [...standard, ...args] }), { server, dataDir });
+    this.clients.push(client);
+    await client.frames();
+    return client;
+  }
+
+  /** Runs `body`, then ends everything. A crash, a leak or a fault that nobody took fails it too. */
+  async run(body) {
+    try {
+      const result = await body(this);
+      for (const client of this.clients) assert.deepEqual(client.takeFaults(), [], "the client logged faults");
+      for (const client of this.clients) await client.close();
+      for (const client of this.clients) assert.deepEqual(client.takeFaults(), [], "faults during the shutdown");
+      return result;
+    } catch (error) {
+      const faults = this.clients.flatMap((client) => client.takeFaults());
+      console.error([`Evidence in ${await this.#leaveEvidence()}`, ...faults.slice(0, 5)].join("\n  fault: "));
+      throw error;
+    } finally {
+      await Promise.allSettled(this.clients.map((client) => client.close()));
+      await Promise.allSettled(this.servers.map((server) => server.close()));
+      for (const folder of this.#folders) rmSync(folder, { recursive: true, force: true });
+    }
+  }
+
+  async #leaveEvidence() {
+    const folder = path.join(root, "build/failures", this.name.replace(/\W+/g, "-").slice(0, 80));
+    mkdirSync(folder, { recursive: true });
+    for (const [index, client] of this.clients.entries()) {
+      const lines = client.log.map(({ time, level, text }) => `${time.toFixed(2)} ${level} ${text}\n`);
+      writeFileSync(path.join(folder, `client${index}.log`), lines.join(""));
+      if (client.isRunning) await client.screenshot(path.join(folder, `client${index}.png`)).catch(() => {});
+    }
+    const messages = this.servers.flatMap((server) => server.record.slice(-40));
+    writeFileSync(path.join(folder, "messages.log"), messages.map((entry) => `${JSON.stringify(entry)}\n`).join(""));
+    return folder;
+  }
+}
+
+/** A node:test whose body gets a `Scenario`. */
+export function test(name, body) {
+  return nodeTest(name, () => new Scenario(name).run(body));
+}
