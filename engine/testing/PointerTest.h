@@ -8,7 +8,7 @@ namespace Engine {
 /// A scene test with a mouse. Each gesture runs the frames that it takes.
 class PointerTest : public SceneTest {
 protected:
-    ~PointerTest() override {
+    void TearDown() override {
         Input::FeedCancel();
         Frames();
     }

@@ -2,8 +2,15 @@
 
 namespace Engine {
 
+void ContentSizeFitter::Gather(bool forget) {
+    sources.Gather(GetNode());
+    if (forget) fitted = {-1, -1};
+}
+
 void ContentSizeFitter::Measure(Axis axis) {
-    if (axis == Horizontal ? fitsWidth : fitsHeight) SetLength(GetNode(), axis, sources.Ask(axis).preferred);
+    if (!(axis == Horizontal ? fitsWidth : fitsHeight)) return;
+    const float preferred = sources.Ask(axis).preferred;
+    if (std::exchange(fitted[axis], preferred) != preferred) SetLength(GetNode(), axis, preferred);
 }
 
 void AspectFitter::Arrange(Axis) {

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// Gives its node the size that the node's text, picture or layout prefers.
+/// Gives its node the size that the node's text, picture or layout prefers, whenever that changes.
 class ContentSizeFitter : public LayoutController {
 public:
     static constexpr bool copyable = true;
@@ -15,10 +15,11 @@ public:
     bool fitsHeight;
 
 private:
-    void Gather(bool) override { sources.Gather(GetNode()); }
+    void Gather(bool forget) override;
     void Measure(Axis axis) override;
 
     LayoutSources sources;
+    Vec2 fitted{-1, -1};
 };
 
 /// Keeps its node's width over height at `ratio`.
