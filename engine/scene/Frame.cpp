@@ -36,10 +36,11 @@ FrameHook::FrameHook(Phase phase, void (*run)()) { Hooks(phase).push_back(run); 
 
 void RunFrame(double realSeconds) {
     Clock::Advance(realSeconds);
+    // First, so that work never comes back in the frame that posted it: whether it did would be a race.
+    Workers::Deliver();
     Lifecycle::StartPending();
     RunHooks(Phase::Input);
     RunHooks(Phase::Network);
-    Workers::Deliver();
     Lifecycle::StartPending();
     RunFixedSteps();
     Lifecycle::Run(Lifecycle::Update);

@@ -8,7 +8,7 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { backgroundWork, turn } from "./backgroundWork.mjs";
 import { Traffic } from "./traffic.mjs";
 
-export const FRAMES_PER_SECOND = 60;
+const FRAMES_PER_SECOND = 60;
 
 /** Real time, only ever to report a hang. */
 const PATIENCE_MS = 120_000;
@@ -17,11 +17,10 @@ const SPIN_MS = 20;
 
 const millisecondsAt = (frame) => Math.floor((frame * 1000) / FRAMES_PER_SECOND);
 const locksteps = new WeakMap();
-let lastClientNumber = 0;
 
 /**
- * A server is `{httpServer, clock: {now, advance, nextDue}}` and uses no real timers.
- * A client is anything with `send(command, arguments)` that reaches the driver's commands.
+ * A server is a stepped stand-in, or anything with its `httpServer`, `clock` and `settled()` that uses no real timers.
+ * A client is a `Client`. A request to a local server that is not watched must be answered or refused.
  */
 export class Lockstep {
   /** How many frames have been run. */
@@ -45,15 +44,10 @@ export class Lockstep {
     return this;
   }
 
+  /** From now on the client's frames are everybody's frames. It takes part until it quits or is closed. */
   join(client) {
-    return this.#inTurn(async () => {
-      this.#reports.set(client, await client.send("net.begin", { name: `c${++lastClientNumber}` }));
-    });
-  }
-
-  /** For a client that has ended, or is about to. */
-  leave(client) {
-    this.#reports.delete(client);
+    client.runFrames = (frames) => (client.isRunning ? this.step(frames) : client.send("step"));
+    this.#reports.set(client, { queued: 0, exchanges: [] });
   }
 
   /** Lets out all that the clients want to send and waits for its effects, without running a frame. */
@@ -66,9 +60,14 @@ export class Lockstep {
     return this.#inTurn(async () => {
       const end = this.frame + frames;
       // A lone client says so itself when a command has left it something to send.
-      if (this.#reports.size !== 1 || (await this.#inFlight())) await this.#settle();
+      if (this.#clients.length !== 1 || (await this.#inFlight())) await this.#settle();
       while (this.frame < end) await this.#stride(end - this.frame);
     });
+  }
+
+  get #clients() {
+    for (const client of this.#reports.keys()) if (!client.isRunning) this.#reports.delete(client);
+    return [...this.#reports.keys()];
   }
 
   #inTurn(task) {
@@ -79,16 +78,16 @@ export class Lockstep {
 
   /** Runs frames up to the next thing that happens between the two sides. */
   async #stride(most) {
-    // What one client sends may reach another in the very next frame, so none may run ahead.
     const untilTimer = this.#framesUntilTimer();
-    const frames = this.#reports.size > 1 ? 1 : Math.min(most, untilTimer);
-    const runs = await Promise.all([...this.#reports.keys()].map((client) => client.send("net.run", { frames })));
-    const ran = runs[0]?.frames ?? frames;
+    // What one client sends may reach another in the very next frame, so none may run ahead.
+    const frames = this.#clients.length > 1 ? 1 : Math.min(most, untilTimer);
+    const runs = await Promise.all(this.#clients.map((client) => client.send("net.run", { frames })));
+    const ran = runs.length === 1 ? runs[0].frames : frames;
 
     const elapsed = millisecondsAt(this.frame + ran) - millisecondsAt(this.frame);
     this.frame += ran;
     if (ran > 0) for (const { clock } of this.#servers) clock.advance(elapsed);
-    if (ran >= untilTimer || runs.some(({ queued }) => queued > 0)) await this.#settle();
+    if (ran >= untilTimer || runs.some(({ queued, quit }) => queued > 0 || quit)) await this.#settle();
   }
 
   #framesUntilTimer() {
@@ -99,7 +98,7 @@ export class Lockstep {
 
   async #settle() {
     await this.#untilQuiet();
-    for (const client of this.#reports.keys()) {
+    for (const client of this.#clients) {
       while (this.#reports.get(client)?.queued > 0) await this.#untilQuiet(client);
     }
   }
@@ -108,7 +107,7 @@ export class Lockstep {
   async #untilQuiet(sender) {
     const started = performance.now();
     for (let releasing = sender; ; releasing = undefined) {
-      await Promise.all([...this.#reports.keys()].map((client) => this.#poll(client, client === releasing)));
+      await Promise.all(this.#clients.map((client) => this.#poll(client, client === releasing)));
       const reason = await this.#inFlight();
       if (!reason) return;
       const waited = performance.now() - started;
@@ -118,15 +117,15 @@ export class Lockstep {
   }
 
   async #poll(client, release) {
-    const report = await client.send("net.poll", { release });
-    if (this.#reports.has(client)) this.#reports.set(client, report);
+    this.#reports.set(client, await client.send("net.poll", { release }));
   }
 
   /** Compares the servers as they are now with the clients' latest reports; a client changes only when it is polled. */
   async #inFlight() {
+    for (const server of this.#servers) await server.settled();
     await turn();
     const work = backgroundWork();
     if (work.length > 0) return `Node is still busy: ${work}`;
-    return this.#traffic.inFlight([...this.#reports.values()].flatMap(({ exchanges }) => exchanges));
+    return this.#traffic.inFlight(this.#clients.flatMap((client) => this.#reports.get(client).exchanges));
   }
 }
