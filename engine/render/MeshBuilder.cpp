@@ -71,7 +71,7 @@ void MeshBuilder::AddSprite(const Sprite& sprite, Vec2 centre, Vec2 size, float 
 
 void MeshBuilder::AddSdfQuad(Texture* field, const MeshQuad& source, SdfEdge edge) {
     Quad quad = ToQuad(state, source);
-    for (Vertex& vertex : quad) vertex.edge = {edge.threshold, 0, edge.softness, 0};
+    for (Vertex& vertex : quad) vertex.edge = {edge.threshold, edge.slope, edge.softness, 0};
     state.Emit(quad, DistanceField, field);
 }
 

@@ -26,6 +26,9 @@ using MeshQuad = std::array<MeshVertex, 4>;
 struct SdfEdge {
     float threshold = 0.5f;
     float softness = 0;
+    /// How much the field changes over one unit of `u`. Without it the anti-aliasing is gauged from neighbouring
+    /// pixels, which breaks up thin strokes.
+    float slope = 0;
 };
 
 /// A point on a stroke's outline: `across` is its distance from the centre line, signed by the side, and `beyond` its

@@ -7,8 +7,6 @@
 namespace Engine::GlyphAtlas {
 namespace {
 
-constexpr int pageSize = 2048;
-constexpr int pixelsPerEm = 64;
 constexpr DistanceFieldShape fieldShape{
     .oversampling = 3, .outside = int(reachOutside * pixelsPerEm), .inside = int(reachInside * pixelsPerEm)};
 

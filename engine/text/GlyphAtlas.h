@@ -7,10 +7,14 @@
 /// that share a few textures and serve every size; an emoji is a colour texture.
 namespace Engine::GlyphAtlas {
 
+inline constexpr int pageSize = 2048;
+inline constexpr int pixelsPerEm = 64;
 /// How far from a letter's edge its field reaches, in ems.
 inline constexpr float reachOutside = 0.25f;
 inline constexpr float reachInside = 0.0625f;
 inline constexpr float fieldRange = reachOutside + reachInside;
+/// How much a field changes over the width of a page.
+inline constexpr float fieldSlope = pageSize / (fieldRange * pixelsPerEm);
 
 /// The field's value at this many ems outside the edge.
 constexpr float LevelAt(float ems) { return (reachOutside - ems) / fieldRange; }

@@ -1,5 +1,6 @@
 #include "engine/text/Label.h"
 
+#include "engine/content/GlyphSheet.h"
 #include "engine/scene/Node.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextPainter.h"
@@ -45,9 +46,10 @@ std::string Label::PlainText() const {
     if (!style.markup) return text;
     StyledText styled;
     styled.ReadMarkup(text, spriteCharacters);
+    const std::u32string names = Unicode::Decode(spriteCharacters);
     for (const TextSpan& span : styled.spans)
-        if (span.sprite && std::size_t(*span.sprite) < spriteCharacters.size())
-            styled.codes[span.start] = static_cast<unsigned char>(spriteCharacters[std::size_t(*span.sprite)]);
+        if (span.sprite && std::size_t(*span.sprite) < names.size())
+            styled.codes[span.start] = names[std::size_t(*span.sprite)];
     return Unicode::Encode(styled.codes);
 }
 
@@ -83,6 +85,11 @@ void Label::SetSprites(std::vector<Sprite> sheet, std::string characters) {
     Change(sprites, sheet);
     Change(spriteCharacters, characters);
     SetMarkup(true);
+}
+
+void Label::SetGlyphSheet(const std::shared_ptr<const GlyphSheet>& sheet) {
+    if (sheet) SetSprites(sheet->sprites, sheet->characters);
+    else SetSprites({}, {});
 }
 
 const ShapedText& Label::Shaped() const {

@@ -14,6 +14,7 @@
 
 namespace Engine {
 
+struct GlyphSheet;
 class ShapedText;
 class TextLayout;
 
@@ -48,6 +49,8 @@ public:
 
     /// The pictures of `<sprite=N>`; this switches markup on. `characters` says what each one reads as.
     void SetSprites(std::vector<Sprite> sheet, std::string characters = "0123456789.,+");
+    /// A sheet from `Assets::GetGlyphSheet`; null leaves the label without pictures.
+    void SetGlyphSheet(const std::shared_ptr<const GlyphSheet>& sheet);
 
     /// The size that the text takes at its full font size: unwrapped, or wrapped to `width`.
     Vec2 PreferredSize() const;

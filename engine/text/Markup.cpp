@@ -172,14 +172,18 @@ private:
         return level.has_value();
     }
 
+    int SpriteNamed(std::string_view name) const {
+        const std::u32string codes = Unicode::Decode(name);
+        return codes.size() == 1 ? int(Unicode::Decode(spriteNames).find(codes)) : -1;
+    }
+
     bool EmitSprite(std::string_view value, std::string_view rest) {
         std::optional<int> index = ParseWhole<int>(value);
         bool tint = false;
         while (!rest.empty()) {
             const Attribute attribute = TakeAttribute(rest);
             if (attribute.Is("index")) index = ParseWhole<int>(attribute.value);
-            else if (attribute.Is("name"))
-                index = attribute.value.size() == 1 ? int(spriteNames.find(attribute.value)) : -1;
+            else if (attribute.Is("name")) index = SpriteNamed(attribute.value);
             else if (attribute.Is("tint")) tint = attribute.value == "1";
         }
         if (!index) return false;

@@ -8,7 +8,7 @@ namespace {
 
 StyledText Read(std::string_view markup) {
     StyledText styled;
-    styled.ReadMarkup(markup, "01x");
+    styled.ReadMarkup(markup, "0×x");
     return styled;
 }
 

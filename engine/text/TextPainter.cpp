@@ -87,8 +87,9 @@ private:
                        picture.uv.min + Vec2(part.x, 1 - part.y) * picture.uv.Size(),
                        coat.color ? *coat.color * Plain(span) : Ink(span, corners[i].x, ems.y / text.CapHeight())};
         }
-        mesh.AddSdfQuad(picture.texture, quad,
-                        {GlyphAtlas::LevelAt(coat.spread), coat.softness / GlyphAtlas::fieldRange});
+        mesh.AddSdfQuad(
+            picture.texture, quad,
+            {GlyphAtlas::LevelAt(coat.spread), coat.softness / GlyphAtlas::fieldRange, GlyphAtlas::fieldSlope});
     }
 
     void PaintSprite(const TextSpan& span, const Pen& pen, const Sprite& sprite) {

@@ -17,3 +17,4 @@
 #include "engine/ui/BuildBasics.h"
 #include "engine/ui/BuildControls.h"
 #include "engine/ui/BuildLayouts.h"
+#include "engine/ui/TextInput.h"

@@ -40,7 +40,7 @@ struct Vertex {
     glm::u8vec4 secondColor;
     /// The place relative to the box's centre, and half the box's size.
     glm::vec4 box;
-    /// Radius, ring width, softness and inset. For a distance field the threshold stands in place of the radius.
+    /// Radius, ring width, softness and inset. For a distance field the first two are its threshold and slope.
     glm::vec4 edge;
     /// The place in the node's rectangle in 0..1 from the top left, and the distance from the shine in its widths.
     Vec3 effectPlace;

@@ -104,7 +104,9 @@ void main() {
 
     if (HAS(TEXTURED)) picture = PICTURE(uv);
     if (HAS(DISTANCE_FIELD)) {
-        coverage = Inside(edge.x - picture.a, max(Slope(picture.a) * 0.75, 0.001) + edge.z);
+        float perPixel = edge.y > 0.0 ? Slope(uv.x) * edge.y : Slope(picture.a);
+        // A fade narrower than the field's own steps would show them.
+        coverage = Inside(edge.x - picture.a, max(perPixel * 0.7, 1.5 / 255.0) + edge.z);
         picture = vec4(1.0);
     }
     if (HAS(RADIAL_GRADIENT)) paint = mix(color, secondColor, min(length(box.xy / box.zw), 1.0));
