@@ -114,9 +114,10 @@ void main() {
         float pixel = max(max(Slope(box.x), Slope(box.y)), 0.0001);
         float outside = BoxDistance(box.xy);
         if (HAS(ROUNDED_BOX)) {
-            float fade = pixel * 0.6 + edge.z;
-            coverage = Inside(outside + edge.w, fade);
-            if (edge.y > 0.0) coverage -= Inside(outside + edge.y, fade);
+            // Of the box, and of a ring's hole.
+            vec2 inside = clamp(0.5 - (outside + edge.wy) / (pixel + 2.0 * edge.z), 0.0, 1.0);
+            if (edge.z > 0.0) inside = smoothstep(0.0, 1.0, inside);
+            coverage = edge.y > 0.0 ? inside.x - inside.y : inside.x;
         }
         if (HAS(BOX_SHADOW)) {
             float reach = max(edge.z, pixel);
@@ -129,7 +130,7 @@ void main() {
             float glow = 1.0 - min(abs(outside) / edge.z, 1.0);
             float line = Inside(abs(outside) - edge.y * 0.5, pixel * 0.6);
             paint = mix(color, secondColor, along);
-            coverage = max(line, glow * glow * 0.7) * (1.0 - along * along) * smoothstep(0.0, 0.02, behind);
+            coverage = max(line, glow * glow * 0.85) * (1.0 - along * along) * smoothstep(0.0, 0.15, along);
         }
     }
     if (HAS(PAINTED)) coverage *= 1.0 - PAINTED_MASK(effectPlace.xy).a;
