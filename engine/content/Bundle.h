@@ -33,7 +33,8 @@ public:
     void Unload();
     bool IsLoaded() const { return loaded; }
 
-    const BundleContents& Contents() const { return *contents; }
+    /// For `Assets`.
+    BundleContents& Contents() const { return *contents; }
 
 private:
     std::unique_ptr<BundleContents> contents;
