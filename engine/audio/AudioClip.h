@@ -33,7 +33,8 @@ public:
     float Length() const { return data ? data->length : 0; }
 
 private:
-    friend class Mixer;
+    friend class Playout;
+    friend class SoundBuffers;
     std::shared_ptr<const Data> data;
 };
 

@@ -39,8 +39,8 @@ public:
     void PlayOneShot(const AudioClip& sound, float volumeScale = 1);
     /// These three act on the one-shots too.
     void Stop();
-    void Pause();
-    void UnPause();
+    void Pause() { SetPaused(true); }
+    void UnPause() { SetPaused(false); }
 
     /// Whether the clip or a one-shot is under way and the source is not paused.
     bool IsPlaying() const;
@@ -72,6 +72,8 @@ private:
     };
 
     void Begin(Voice voice);
+    void Connect(Voice& voice) const;
+    void SetPaused(bool paused);
     void Advance();
     void Steer(const Voice& voice) const;
     void StopClip();

@@ -85,13 +85,13 @@ Scene* SceneLoad::Now(std::string_view name, const SceneOptions& options) {
     if (!options.additive) UnloadAllButPersistent();
 
     Ref<Scene> scene;
-    const bool built = Guarded(builder->name, [&] {
-        Scene::Create(builder->name, [&](Node& root) {
-            scene = root.GetScene();
-            Assets::Mount(scene, options.bundle);
-            if (!options.additive) scene->MakeActive();
-            builder->build(root);
-        });
+    bool built = false;
+    Scene::Create(builder->name, [&](Node& root) {
+        scene = root.GetScene();
+        Assets::Mount(scene, options.bundle);
+        if (!options.additive) scene->MakeActive();
+        builder->build(root);
+        built = true;
     });
     if (!built && scene) scene->Unload();
     return scene.Get();

@@ -1,0 +1,73 @@
+#include "engine/media/FilmPicture.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Workers.h"
+#include "engine/media/Decoders.h"
+
+namespace Engine {
+
+/// Belongs to whoever is decoding: one worker at a time, or else the main thread.
+struct FilmPicture::Source {
+    Result<Bitmap> Decode() {
+        const Film::Data& data = *film.GetData();
+        if (!reader) {
+            Result<std::string> file = data.read();
+            if (!file) return Failure{file.Error()};
+            auto opened = OpenFilm(std::make_shared<const std::string>(*std::move(file)));
+            if (!opened) return Failure{opened.Error()};
+            reader = *std::move(opened);
+        }
+        return reader->FrameAt(time, data.width, data.height);
+    }
+
+    Film film;
+    std::unique_ptr<FilmReader> reader = {};
+    double time = 0;
+    /// For deferred textures: the frame last decoded, and whether the current texture has taken one.
+    Bitmap frame = {};
+    bool taken = true;
+};
+
+FilmPicture::FilmPicture(Film film, bool ahead)
+    : source(std::make_shared<Source>(std::move(film))), decodesAhead(ahead) {
+    if (decodesAhead) At(0);
+}
+
+Texture* FilmPicture::At(double seconds) {
+    if (seconds != askedFor && !busy) {
+        askedFor = seconds;
+        source->time = seconds;
+        if (decodesAhead) DecodeOnWorker();
+        else DecodeWhenDrawn();
+    }
+    return texture.get();
+}
+
+void FilmPicture::DecodeOnWorker() {
+    busy = true;
+    Workers::Run(
+        this, [source = source] { return source->Decode(); },
+        [this](Result<Bitmap> frame) {
+            // After a failure it stays busy, and so keeps the picture that it has.
+            if (!frame) return Log::Error("[VideoPlayer] {}: {}", source->film.GetData()->name, frame.Error());
+            busy = false;
+            if (frame->IsEmpty()) return;
+            if (!texture) texture = Texture::CreateBlank(frame->width, frame->height);
+            texture->Update(*frame);
+        });
+}
+
+void FilmPicture::DecodeWhenDrawn() {
+    // A texture that nothing has rasterized yet will show whatever the time is by then.
+    if (!std::exchange(source->taken, false)) return;
+    const Film::Data& data = *source->film.GetData();
+    texture = Texture::CreateDeferred(data.width, data.height, [source = source]() -> Result<Bitmap> {
+        source->taken = true;
+        Result<Bitmap> frame = source->Decode();
+        if (!frame) return frame;
+        if (!frame->IsEmpty()) source->frame = *std::move(frame);
+        return source->frame;
+    });
+}
+
+} // namespace Engine
