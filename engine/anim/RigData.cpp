@@ -40,7 +40,7 @@ public:
     void ReadAnimation(const Json& described) {
         RigData::Animation animation{Text(described["name"]), Seconds(described["duration"])};
         for (const Json& timeline : described["timelines"].Items())
-            if (timeline["keys"].Size() > 0) animation.timelines.push_back(ReadTimeline(timeline));
+            if (!timeline["keys"].Items().empty()) animation.timelines.push_back(ReadTimeline(timeline));
         for (const Json& cue : described["events"].Items())
             animation.cues.push_back({std::min(Seconds(cue["time"]), animation.duration), Text(cue["name"])});
         std::ranges::stable_sort(animation.cues, {}, &RigData::Cue::time);
@@ -72,8 +72,7 @@ private:
             if (kind.property == Property::Attachment) key.value.x = float(NumberOf(Text(source["attachment"])));
             else key.ease = EaseNamed(source["ease"].AsString("Linear"));
         }
-        Require(!timeline.keys.empty() && std::ranges::is_sorted(timeline.keys, {}, &RigData::Key::time),
-                "a timeline's keys are out of order");
+        Require(std::ranges::is_sorted(timeline.keys, {}, &RigData::Key::time), "a timeline's keys are out of order");
         return timeline;
     }
 

@@ -27,16 +27,12 @@ int Side(const Json& value) {
 }
 
 std::shared_ptr<Texture> ReadPage(const SharedArchive& archive, const Json& page) {
-    const int width = Side(page.At("width"));
-    const int height = Side(page.At("height"));
-    return Texture::CreateDeferred(width, height, [=, read = EntryReader(archive, page)]() -> Result<Bitmap> {
+    const auto decode = [read = EntryReader(archive, page)]() -> Result<Bitmap> {
         const Result<std::string> file = read();
         if (!file) return Failure{file.Error()};
-        Result<Bitmap> bitmap = Bitmap::Decode(*file);
-        if (bitmap && (bitmap->width != width || bitmap->height != height))
-            return Failure{"A page has another size than its manifest gives."};
-        return bitmap;
-    });
+        return Bitmap::Decode(*file);
+    };
+    return Texture::CreateDeferred(Side(page.At("width")), Side(page.At("height")), decode);
 }
 
 Sprite ReadSprite(const std::string& name, const Json& sprite, const std::vector<std::shared_ptr<Texture>>& pages) {

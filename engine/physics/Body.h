@@ -50,7 +50,7 @@ protected:
     void OnDisable() override { force = {0, 0}; }
 
 private:
-    friend class Simulation;
+    friend class BodyProxy;
     Vec2 force{0, 0};
 };
 

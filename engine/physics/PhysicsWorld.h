@@ -31,6 +31,7 @@ public:
     Vec2 FromWorld(Vec2 world) const;
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
