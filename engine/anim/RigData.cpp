@@ -43,7 +43,7 @@ public:
             if (!timeline["keys"].Items().empty()) animation.timelines.push_back(ReadTimeline(timeline));
         for (const Json& cue : described["events"].Items())
             animation.cues.push_back({std::min(Seconds(cue["time"]), animation.duration), Text(cue["name"])});
-        std::ranges::stable_sort(animation.cues, {}, &RigData::Cue::time);
+        std::ranges::sort(animation.cues, {}, &RigData::Cue::time);
         rig.animations.push_back(std::move(animation));
     }
 

@@ -16,7 +16,5 @@ std::vector<std::string> Installed();
 /// Loading a module again is harmless.
 Result<> Load(std::string_view name);
 bool IsLoaded(std::string_view name);
-/// The address of a C symbol that the module exports, loading the module first.
-Result<void*> FindSymbol(std::string_view name, const char* symbol);
 
 } // namespace Engine::Modules

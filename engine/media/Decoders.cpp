@@ -1,13 +1,19 @@
 #include "engine/media/Decoders.h"
 
-#include "engine/content/Modules.h"
+#include "engine/base/Paths.h"
+
+#include <dlfcn.h>
 
 namespace Engine {
 
 Result<const Decoders*> Decoders::Load() {
-    const Result<void*> entry = Modules::FindSymbol("media", "MediaDecoders");
-    if (!entry) return Failure{entry.Error()};
-    return reinterpret_cast<const Decoders* (*)()>(*entry)();
+    static const Result<const Decoders*> loaded = []() -> Result<const Decoders*> {
+        void* module = dlopen((Paths::Programs() / "libmedia.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        void* entry = module ? dlsym(module, "MediaDecoders") : nullptr;
+        if (!entry) return Failure{dlerror()};
+        return reinterpret_cast<const Decoders* (*)()>(entry)();
+    }();
+    return loaded;
 }
 
 Result<std::unique_ptr<FilmReader>> OpenFilm(Encoded file) {
