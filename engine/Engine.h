@@ -44,6 +44,18 @@
 #include "engine/ui/Build.h"
 #include "engine/ui/Fitters.h"
 
+#include "engine/anim/RigGraphic.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/content/Assets.h"
+#include "engine/content/Bundle.h"
+#include "engine/content/Modules.h"
+#include "engine/content/SceneLoad.h"
+#include "engine/media/VideoImage.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+
 #include "engine/json/Json.h"
 #include "engine/json/Record.h"
 #include "engine/os/Browser.h"

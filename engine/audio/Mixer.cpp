@@ -12,8 +12,13 @@ namespace {
 constexpr std::chrono::milliseconds pumpInterval{10};
 
 constexpr ALCint deviceAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-constexpr ALCint loopbackAttributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                         ALC_FLOAT_SOFT,           ALC_FREQUENCY, Mixer::loopbackRate, 0};
+constexpr ALCint loopbackAttributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                         ALC_MONO_SOFT,
+                                         ALC_FORMAT_TYPE_SOFT,
+                                         ALC_FLOAT_SOFT,
+                                         ALC_FREQUENCY,
+                                         Mixer::loopbackRate,
+                                         0};
 
 Mixer* current = nullptr;
 

@@ -18,7 +18,9 @@ struct Affine {
 
     Vec2 Direction(Vec2 vector) const { return x * vector.x + y * vector.y; }
     Vec2 Point(Vec2 point) const { return origin + Direction(point); }
-    Affine operator*(const Affine& inner) const { return {Direction(inner.x), Direction(inner.y), Point(inner.origin)}; }
+    Affine operator*(const Affine& inner) const {
+        return {Direction(inner.x), Direction(inner.y), Point(inner.origin)};
+    }
 
     float Determinant() const { return x.x * y.y - x.y * y.x; }
     /// The point that `Point` takes there; the determinant must not be zero.

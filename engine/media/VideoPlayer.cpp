@@ -45,7 +45,8 @@ Routine VideoPlayer::PrepareSource() {
 
         const Future<Result<Film>> probing;
         Workers::Run(
-            this, [bytes = std::move(response.body)]() mutable { return Film::FromMemory("download", std::move(bytes)); },
+            this,
+            [bytes = std::move(response.body)]() mutable { return Film::FromMemory("download", std::move(bytes)); },
             [probing](Result<Film> probed) { probing.Set(std::move(probed)); });
         const Result<Film> probed = co_await probing;
         if (!probed) co_return Fail(probed.Error());

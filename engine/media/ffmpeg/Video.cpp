@@ -47,7 +47,8 @@ private:
                                       outHeight, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler) return Failure{"The video's pixels are of an unknown kind."};
         const int* matrix = sws_getCoefficients(shown->colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT);
-        sws_setColorspaceDetails(scaler, matrix, shown->color_range == AVCOL_RANGE_JPEG, matrix, 1, 0, 1 << 16, 1 << 16);
+        sws_setColorspaceDetails(scaler, matrix, shown->color_range == AVCOL_RANGE_JPEG, matrix, 1, 0, 1 << 16,
+                                 1 << 16);
 
         // The scaler works in whole vectors, so it gets padded rows of its own to write to.
         const Frame rgba{av_frame_alloc()};
