@@ -141,8 +141,7 @@ TEST_F(InputFieldTest, APasswordIsNeitherShownNorCopied) {
 
 TEST_F(InputFieldTest, ManyLinesBreakSubmitAndScroll) {
     InputField& field = Focused({.size = {400, 100}, .lines = InputLines::MultiEnterSubmits});
-    Scrollbar& bar = root.AddChild("Bar").Add<Scrollbar>(Vertical);
-    field.SetScrollbar(bar);
+    Scrollbar& bar = field.GetNode()["Scrollbar"].Require<Scrollbar>();
     int submits = 0;
     field.onSubmit.Add(root, [&] { ++submits; });
     Type("1234\n\n1234\nx");

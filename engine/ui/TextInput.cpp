@@ -3,6 +3,7 @@
 #include "engine/render/Mask.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/BuildBasics.h"
+#include "engine/ui/BuildLayouts.h"
 #include "engine/ui/InputView.h"
 
 namespace Engine {
@@ -41,6 +42,7 @@ InputField& TextInput(Node& parent, std::string name, const TextInputOptions& op
         InputView& view = window.Add<InputView>(text, options.accent);
         InputField& field = node.Add<InputField>(view, placeholder, frame, options.accent);
         field.rules = {.content = options.content, .lines = options.lines, .characterLimit = options.characterLimit};
+        if (multiLine) field.SetScrollbar(EdgeScrollbar(node, "Scrollbar", Vertical));
         field.SetPassword(options.password);
         field.SetTextWithoutNotify(options.text);
     };
