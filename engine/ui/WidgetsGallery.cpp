@@ -26,6 +26,7 @@ void Buttons(Node& card) {
 }
 
 void Choices(Node& card) {
+    TextInput(card, "Name", {.anchor = Anchor::Across, .placeholder = "Username"});
     Switch(card, "Music", {.anchor = Anchor::Across, .text = "Music", .on = true});
     Switch(card, "Effects", {.anchor = Anchor::Across, .text = "Sound effects"});
     SliderBar(card, "Volume", {.anchor = Anchor::Across, .value = 0.6f});
