@@ -24,6 +24,17 @@ class BackKeyCatcher : public Component, public KeyHandler {
     }
 };
 
+/// Where a list of this height goes: below the box if it fits there, else on the roomier side, cut to the window.
+Rect CardBox(const Node& box, float height) {
+    const float corner = box.ToLocal({0, 0}).y;
+    const float opposite = box.ToLocal(Screen::Size()).y;
+    const Vec2 half = box.Size() / 2.0f + Vec2(0, margin);
+    const float below = -std::min(corner, opposite) - half.y - margin;
+    const float above = std::max(corner, opposite) - half.y - margin;
+    if (below >= height || below >= above) return {{-half.x, -half.y - std::min(height, below)}, {half.x, -half.y}};
+    return {{-half.x, half.y}, {half.x, half.y + std::min(height, above)}};
+}
+
 } // namespace
 
 void Dropdown::SetOptions(std::vector<std::string> newOptions) {
@@ -65,16 +76,15 @@ void Dropdown::BuildList(Node& root) {
     outside.Add<PointerEvents>().onClick.Add(this, &Dropdown::Close);
 
     const float rowHeight = std::min(root.Size().y, 72.0f);
-    const float height = rowHeight * std::min(float(options.size()), visibleRows) + 2 * margin;
-    const float reach = root.Size().y / 2 + margin + height;
-    const Rect screen{{0, 0}, Screen::Size()};
-    const bool above = !screen.Contains(root.ToWorld({0, -reach})) && screen.Contains(root.ToWorld({0, reach}));
-    Node& card = Panel(root, "Card",
-                       {.at = {0, (reach - height / 2) * (above ? 1.0f : -1.0f)},
-                        .size = {root.Size().x, height},
-                        .style = theme.menu});
-    ScrollView& view = ScrollList(
-        card, "Options", {.anchor = Anchor::Fill, .size = {0, -2 * margin}, .spacing = 0, .padding = {margin, 0}});
+    const float count = float(options.size());
+    const Rect box = CardBox(root, rowHeight * std::min(count, visibleRows) + 2 * margin);
+    Node& card = Panel(root, "Card", {.at = box.Center(), .size = box.Size(), .style = theme.menu});
+    const bool scrolls = box.Height() + 1 < rowHeight * count + 2 * margin;
+    ScrollView& view = ScrollList(card, "Options",
+                                  {.anchor = Anchor::Fill,
+                                   .size = {0, -2 * margin},
+                                   .spacing = 0,
+                                   .padding = {margin, 0, scrolls ? 2.5f * margin : margin, 0}});
 
     for (int index = 0; index < int(options.size()); ++index) {
         ButtonStyle style{.shape = {.radius = theme.menu.radius - margin, .fill = Color::Clear},
@@ -95,7 +105,8 @@ void Dropdown::BuildList(Node& root) {
             SetValue(index);
         });
     }
-    view.SetVerticalPosition(1 - InverseLerp(0, float(options.size() - 1), float(value)));
+    const float shownRows = (box.Height() - 2 * margin) / rowHeight;
+    view.SetVerticalPosition(1 - InverseLerp(0, count - shownRows, float(value) - std::floor(shownRows / 2)));
 }
 
 void Dropdown::Close() {

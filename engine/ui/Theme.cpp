@@ -11,6 +11,11 @@ struct ThemeHolder : Component {
 constexpr Color White(float alpha) { return Color::White.WithAlpha(alpha); }
 constexpr Color Black(float alpha) { return Color::Black.WithAlpha(alpha); }
 
+/// The same hue, nearly as bright as it gets.
+Color Brightest(Color color) {
+    return (color * (0.92f / std::max({color.r, color.g, color.b, 0.01f}))).WithAlpha(color.a);
+}
+
 } // namespace
 
 ButtonStyle ButtonStyle::Solid(Color color) {
@@ -19,12 +24,12 @@ ButtonStyle ButtonStyle::Solid(Color color) {
                       .borderWidth = 2.5f,
                       .border = Gradient::Vertical(Lighter(color, 0.7f), Lighter(color, 0.05f)),
                       .shadow = {Black(0.45f), 14, {0, -5}}},
-            .text = {.font = Font::Bold, .size = 34, .shadow = {Darker(color, 0.7f).WithAlpha(0.6f)}}};
+            .text = {.font = Font::Bold, .size = 32, .shadow = {Darker(color, 0.7f).WithAlpha(0.6f)}}};
 }
 
 ButtonStyle ButtonStyle::Main(Color color) {
     return {.shape = {.radius = Shape::round,
-                      .fill = Gradient::Vertical(Lighter(color, 0.4f), Darker(color, 0.45f)),
+                      .fill = Gradient::Vertical(Lighter(Brightest(color), 0.2f), Darker(color, 0.4f)),
                       .borderWidth = 8,
                       .border = Gradient::Vertical(Rgb(0xfff3b0), Rgb(0xe08a12)),
                       .shadow = {color.WithAlpha(0.6f), 28}},
@@ -36,10 +41,10 @@ ButtonStyle ButtonStyle::Glass() {
                       .fill = Gradient::Vertical(Rgb(0x4a4654, 0.8f), Rgb(0x16131d, 0.8f)),
                       .borderWidth = 2,
                       .border = Gradient::Vertical(White(0.45f), White(0.22f))},
-            .text = {.font = Font::Bold, .size = 30}};
+            .text = {.font = Font::Bold, .size = 32}};
 }
 
-ButtonStyle ButtonStyle::Plain() { return {.shape = {.fill = Color::Clear}, .text = {.font = Font::Bold, .size = 30}}; }
+ButtonStyle ButtonStyle::Plain() { return {.shape = {.fill = Color::Clear}, .text = {.font = Font::Bold, .size = 32}}; }
 
 Theme::Theme(Color accentColor, Color surface)
     : accent(Gradient::Vertical(Lighter(accentColor, 0.25f), Darker(accentColor, 0.15f))),
