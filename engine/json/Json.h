@@ -71,6 +71,8 @@ public:
     static Result<Json> Parse(std::string_view text);
     /// Compact, with the shortest form of each number; infinities and NaN are written as null.
     std::string Dump() const;
+    /// One value a line, for people to read.
+    std::string DumpIndented() const;
 
     bool IsNull() const;
     bool IsBool() const;

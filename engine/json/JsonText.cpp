@@ -80,22 +80,26 @@ void WriteString(std::string text, std::string& out) {
     out += Library(std::move(text)).dump(-1, ' ', false, Library::error_handler_t::replace);
 }
 
-void Write(const Json& json, std::string& out) {
+/// `lineStart` is a line break and the indentation so far, or empty for the compact form.
+void Write(const Json& json, std::string& out, const std::string& lineStart) {
+    const std::string inner = lineStart.empty() ? "" : lineStart + "  ";
     if (json.IsArray()) {
         out += '[';
         for (const Json& item : json.Items()) {
             if (&item != json.Items().data()) out += ',';
-            Write(item, out);
+            Write(item, out += inner, inner);
         }
+        if (json.Size() > 0) out += lineStart;
         out += ']';
     } else if (json.IsObject()) {
         out += '{';
         for (const JsonMember& member : json.Members()) {
             if (&member != json.Members().data()) out += ',';
-            WriteString(member.key, out);
-            out += ':';
-            Write(member.value, out);
+            WriteString(member.key, out += inner);
+            out += inner.empty() ? ":" : ": ";
+            Write(member.value, out, inner);
         }
+        if (json.Size() > 0) out += lineStart;
         out += '}';
     } else if (json.IsString()) {
         WriteString(json.AsString(), out);
@@ -114,7 +118,13 @@ Result<Json> Json::Parse(std::string_view text) {
 
 std::string Json::Dump() const {
     std::string text;
-    Write(*this, text);
+    Write(*this, text, "");
+    return text;
+}
+
+std::string Json::DumpIndented() const {
+    std::string text;
+    Write(*this, text, "\n");
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/json/Record.h"
 
+#include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 
 #include <fmt/format.h>
@@ -132,3 +133,15 @@ std::optional<std::string> TryRead(const Json& json, void* target, ReadFunction 
 }
 
 } // namespace Engine::Records
+
+namespace Engine {
+
+void JsonCodec<TimePoint>::Read(const Json& json, TimePoint& time) {
+    time = Records::Expect(ParseIsoTime(json.AsString()), "a date and time").utc;
+}
+
+Json JsonCodec<TimePoint>::Write(TimePoint time) {
+    return FormatIsoTime(time);
+}
+
+} // namespace Engine

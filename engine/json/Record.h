@@ -13,13 +13,14 @@
 //     std::string text = Json(*player).Dump();
 //
 // The macros stand after the struct, in its namespace. A member may be a bool, number, enumeration (as its number),
-// std::string, Json, another record, or a std::optional, std::vector, OrderedMap or std::map of those.
+// std::string, TimePoint (as ISO-8601), Json, another record, or a std::optional, std::vector, OrderedMap or std::map of those.
 //
 // Reading is lenient: unknown keys are ignored; a key is matched exactly and then in any case; numbers are read from
 // text and the reverse; a missing key or null leaves the member's default (std::optional tells absent from zero).
 // Any other mismatch fails the whole record, with the path of the value. Writing keeps the declared order, and an
 // empty optional is written as null.
 
+#include "engine/base/Clock.h"
 #include "engine/json/Json.h"
 #include "engine/json/OrderedMap.h"
 
@@ -177,8 +178,13 @@ struct JsonCodec<T> {
     }
 };
 
-template <class T>
-struct JsonCodec<std::optional<T>> {
+template <> struct JsonCodec<TimePoint> {
+    static constexpr bool Composite = true;
+    static void Read(const Json& json, TimePoint& time);
+    static Json Write(TimePoint time);
+};
+
+template <class T> struct JsonCodec<std::optional<T>> {
     static constexpr bool Composite = true;
     static void Read(const Json& json, std::optional<T>& value) { Records::Read<T>(json, &value.emplace()); }
     static Json Write(const std::optional<T>& value) { return value ? Records::Write<T>(&*value) : Json(); }

@@ -1,0 +1,32 @@
+#include "core/services/PlatformKernel.h"
+
+#include "core/services/api/ApiManager.h"
+#include "core/services/auth/UserSession.h"
+#include "engine/scene/Application.h"
+
+namespace Platform::Core::PlatformKernel {
+namespace {
+
+constexpr const char* ManagersName = "--Managers--";
+
+const StartupHook startUp{StartupPhase::BeforeFirstScene, InitializePlatformServices};
+
+/// One that a scene already holds stays where it is.
+template <class T> T& EnsureManager() {
+    if (T* present = FindComponent<T>()) return *present;
+    Node* managers = FindNode(ManagersName);
+    if (!managers) managers = &Scene::Persistent().Root().AddChild(ManagersName);
+    return managers->GetOrAdd<T>();
+}
+
+} // namespace
+
+void InitializePlatformServices() {
+    ApiManager& api = EnsureManager<ApiManager>();
+    UserSession& session = EnsureManager<UserSession>();
+
+    PlatformContainer::RegisterService<IApiManager>(api);
+    PlatformContainer::RegisterService<IUserSession>(session);
+}
+
+} // namespace Platform::Core::PlatformKernel

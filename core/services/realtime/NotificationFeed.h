@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/services/realtime/NotificationRecords.h"
+#include "engine/net/SocketIO.h"
+
+namespace Platform::Core {
+
+/// Notifications and broadcasts as the server pushes them, with the latest of each for screens that open later.
+class NotificationFeed {
+public:
+    static inline Event<NotificationCountsData> OnNotificationCountsUpdated;
+    static inline Event<std::vector<NotificationItemData>> OnNotificationsReceived;
+    static inline Event<std::vector<ActiveBroadcastData>> OnActiveBroadcastsReceived;
+
+    /// Each is nothing until the server has sent it. The counts end with the connection, the notifications with the
+    /// player's session, and the broadcasts stay.
+    const std::optional<NotificationCountsData>& CurrentNotificationCounts() const { return counts; }
+    const std::optional<std::vector<NotificationItemData>>& CurrentNotifications() const { return notifications; }
+    const std::optional<std::vector<ActiveBroadcastData>>& CurrentActiveBroadcasts() const { return broadcasts; }
+    int UnreadNotificationCount() const { return counts ? counts->unread : 0; }
+
+    void ForgetNotifications() { notifications.reset(); }
+
+protected:
+    void Attach(const Socket& socket);
+    void Detach() { counts.reset(); }
+
+private:
+    void ReceiveCounts(const Json& map);
+
+    std::optional<NotificationCountsData> counts;
+    std::optional<std::vector<NotificationItemData>> notifications;
+    std::optional<std::vector<ActiveBroadcastData>> broadcasts;
+};
+
+} // namespace Platform::Core

@@ -1,0 +1,22 @@
+#include "engine/os/Secrets.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+TEST(Secrets, AreMaskedInSoundAndBrokenText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"newPassword": "a\" b,c", "name":"kept"})", R"({"newPassword": "***", "name":"kept"})"},
+        {R"({"data":{"refreshToken":"cut of)", R"({"data":{"refreshToken":"***")"},
+        {R"(["{\"token\":\"inner\"}",1])", R"(["{\"token\":"***",1])"},
+        {R"({password: 1234, 'token':'a b'})", R"({password: ***, 'token':"***"})"},
+        {"https://host/play?token=abc&lang=en", "https://host/play?token=***&lang=en"},
+        {R"({"url":"https://s3/a b?X-Sig=1&e=2","key":"a"})", R"({"url":"https://s3/a b?***","key":"a"})"},
+        {"\xff Bearer eyJhbGc.eyJleHA.c2ln-_ expired", "\xff Bearer *** expired"},
+    };
+    for (const auto& [text, masked] : cases) EXPECT_EQ(MaskSecrets(text), masked);
+}
+
+} // namespace
+} // namespace Engine
