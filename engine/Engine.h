@@ -64,7 +64,7 @@
 #include "engine/os/Files.h"
 #include "engine/os/Pattern.h"
 #include "engine/os/Preferences.h"
-#include "engine/os/ScratchFolder.h"
+#include "engine/os/Secrets.h"
 #include "engine/os/Settings.h"
 #include "engine/os/TimeZone.h"
 

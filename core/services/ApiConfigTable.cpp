@@ -70,9 +70,7 @@ const ApiConfigTable& ApiConfigTable::Active() {
     return client ? client->Config() : shipped;
 }
 
-std::string ApiConfigTable::CloudFrontBaseUrl() const {
-    return TrimEnd(Addresses().cdnUrl, "/") + "/";
-}
+std::string ApiConfigTable::CloudFrontBaseUrl() const { return TrimEnd(Addresses().cdnUrl, "/") + "/"; }
 
 std::string ApiConfigTable::EnvironmentName() const {
     return std::string(EnvironmentNames.at(static_cast<std::size_t>(environment)));

@@ -26,12 +26,8 @@ std::string FirstNotEmpty(std::initializer_list<std::string_view> candidates) {
     return {};
 }
 
-std::string TextOf(const Json& value) {
-    return value.IsArray() || value.IsObject() ? value.Dump() : value.AsString();
-}
+std::string TextOf(const Json& value) { return value.IsArray() || value.IsObject() ? value.Dump() : value.AsString(); }
 
-std::optional<double> ParseAmount(std::string_view text) {
-    return ParseDouble(Replace(text, ",", ""));
-}
+std::optional<double> ParseAmount(std::string_view text) { return ParseDouble(Replace(text, ",", "")); }
 
 } // namespace Platform::Core

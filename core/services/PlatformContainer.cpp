@@ -31,13 +31,9 @@ IServiceContainer& PlatformContainer::Current() {
     return *current;
 }
 
-void PlatformContainer::SetContainer(std::unique_ptr<IServiceContainer> container) {
-    current = std::move(container);
-}
+void PlatformContainer::SetContainer(std::unique_ptr<IServiceContainer> container) { current = std::move(container); }
 
-void PlatformContainer::ResetToDefault() {
-    SetContainer(std::make_unique<PlatformContainer>());
-}
+void PlatformContainer::ResetToDefault() { SetContainer(std::make_unique<PlatformContainer>()); }
 
 void PlatformContainer::Register(std::type_index type, Ref<Object> instance) {
     if (!instance) throw std::invalid_argument("instance");

@@ -21,37 +21,21 @@ std::string Optional(std::string_view heading, std::string_view text) {
 
 } // namespace
 
-void Log(std::string_view tag, std::string_view message) {
-    Write(Level::Info, tag, message, ColorWhite);
-}
+void Log(std::string_view tag, std::string_view message) { Write(Level::Info, tag, message, ColorWhite); }
 
-void Log(std::string_view message) {
-    Log("PLATFORM", message);
-}
+void Log(std::string_view message) { Log("PLATFORM", message); }
 
-void LogSuccess(std::string_view tag, std::string_view message) {
-    Write(Level::Info, tag, message, ColorGreen);
-}
+void LogSuccess(std::string_view tag, std::string_view message) { Write(Level::Info, tag, message, ColorGreen); }
 
-void LogWarning(std::string_view tag, std::string_view message) {
-    Write(Level::Warning, tag, message, ColorYellow);
-}
+void LogWarning(std::string_view tag, std::string_view message) { Write(Level::Warning, tag, message, ColorYellow); }
 
-void LogWarning(std::string_view message) {
-    LogWarning("WARNING", message);
-}
+void LogWarning(std::string_view message) { LogWarning("WARNING", message); }
 
-void LogError(std::string_view tag, std::string_view message) {
-    Write(Level::Error, tag, message, ColorRed);
-}
+void LogError(std::string_view tag, std::string_view message) { Write(Level::Error, tag, message, ColorRed); }
 
-void LogError(std::string_view message) {
-    LogError("ERROR", message);
-}
+void LogError(std::string_view message) { LogError("ERROR", message); }
 
-void LogPing(std::string_view tag, std::string_view message) {
-    Write(Level::Info, tag, message, ColorYellow);
-}
+void LogPing(std::string_view tag, std::string_view message) { Write(Level::Info, tag, message, ColorYellow); }
 
 void LogApi(std::string_view method, std::string_view url, std::string_view body) {
     if (!EnableLogs || !EnableApiLogs) return;

@@ -16,13 +16,9 @@ constexpr std::string_view DateAlone = "yyyy-MM-dd";
 
 } // namespace
 
-std::string PlatformCurrencyUtils::FormatBalance(double amount) {
-    return FormatNumber(amount, "N2");
-}
+std::string PlatformCurrencyUtils::FormatBalance(double amount) { return FormatNumber(amount, "N2"); }
 
-std::string PlatformCurrencyUtils::FormatCurrency(double amount) {
-    return "$" + FormatBalance(amount);
-}
+std::string PlatformCurrencyUtils::FormatCurrency(double amount) { return "$" + FormatBalance(amount); }
 
 std::string PlatformCurrencyUtils::FormatCompact(double amount) {
     for (const auto& [unit, suffix] : {std::pair{1e9, 'B'}, {1e6, 'M'}, {1e3, 'K'}}) {
@@ -41,9 +37,7 @@ std::string PlatformDateUtils::FormatIsoDate(std::string_view text, std::string_
     return std::string(timeMark > 0 && EqualsIgnoreCase(format, DateAlone) ? text.substr(0, timeMark) : text);
 }
 
-std::string PlatformDateUtils::FormatIsoDateShort(std::string_view text) {
-    return FormatIsoDate(text, DateAlone);
-}
+std::string PlatformDateUtils::FormatIsoDateShort(std::string_view text) { return FormatIsoDate(text, DateAlone); }
 
 void PlatformWebUtils::OpenUrlInNewTab(std::string_view address) {
     if (!IsBlank(address)) Browser::Open(address);

@@ -23,8 +23,7 @@ struct JsonError : std::runtime_error {
 };
 
 /// How a C++ type becomes JSON and back. "engine/json/Record.h" provides it for records and containers.
-template <class T>
-struct JsonCodec;
+template <class T> struct JsonCodec;
 
 /// A loose JSON document, held by value. Objects keep the order of their keys.
 ///
@@ -48,8 +47,7 @@ public:
     template <std::integral T>
         requires(!std::same_as<T, bool>)
     Json(T number) : Json(static_cast<std::int64_t>(number)) {}
-    template <std::same_as<bool> T>
-    Json(T flag) : Json(Flag{flag}) {}
+    template <std::same_as<bool> T> Json(T flag) : Json(Flag{flag}) {}
     /// An object.
     Json(std::initializer_list<JsonMember> members);
     /// A record, list, map or optional value.
@@ -98,8 +96,7 @@ public:
     std::string AsString(std::string_view fallback = {}) const;
 
     /// Reads a record, container or plain value. Defined in "engine/json/Record.h".
-    template <class T>
-    Result<T> As() const;
+    template <class T> Result<T> As() const;
 
     /// The number of items or members; 0 for anything else.
     std::size_t Size() const;

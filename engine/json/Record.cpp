@@ -18,14 +18,12 @@ struct Mismatch : JsonError {
     std::string path;
 };
 
-template <class T>
-T Expect(std::optional<T> value, const char* expectation) {
+template <class T> T Expect(std::optional<T> value, const char* expectation) {
     if (!value) throw Mismatch(expectation);
     return std::move(*value);
 }
 
-template <class Step, class Action>
-void Within(Step step, Action action) {
+template <class Step, class Action> void Within(Step step, Action action) {
     try {
         action();
     } catch (Mismatch& mismatch) {
@@ -78,9 +76,7 @@ Json Fields::Write() const {
     return object;
 }
 
-bool ReadBool(const Json& json) {
-    return Expect(json.ToBool(), "true or false");
-}
+bool ReadBool(const Json& json) { return Expect(json.ToBool(), "true or false"); }
 
 std::int64_t ReadInteger(const Json& json, std::int64_t lowest, std::uint64_t highest) {
     const std::int64_t number = Expect(json.ToInt64(), "a whole number");
@@ -94,9 +90,7 @@ double ReadNumber(const Json& json, double highest) {
     return number;
 }
 
-std::string ReadString(const Json& json) {
-    return Expect(json.ToString(), "a text");
-}
+std::string ReadString(const Json& json) { return Expect(json.ToString(), "a text"); }
 
 void ReadItems(const Json& json, void* items, std::size_t itemSize, ReadFunction read) {
     if (!json.IsArray()) throw Mismatch("a list");
@@ -107,8 +101,9 @@ void ReadItems(const Json& json, void* items, std::size_t itemSize, ReadFunction
 
 std::vector<bool> ReadFlags(const Json& json) {
     std::vector<char> flags(json.Size());
-    ReadItems(json, flags.data(), 1,
-              [](const Json& item, void* flag) { *static_cast<char*>(flag) = !IsAbsent(item, false) && ReadBool(item); });
+    ReadItems(json, flags.data(), 1, [](const Json& item, void* flag) {
+        *static_cast<char*>(flag) = !IsAbsent(item, false) && ReadBool(item);
+    });
     return {flags.begin(), flags.end()};
 }
 
@@ -140,8 +135,6 @@ void JsonCodec<TimePoint>::Read(const Json& json, TimePoint& time) {
     time = Records::Expect(ParseIsoTime(json.AsString()), "a date and time").utc;
 }
 
-Json JsonCodec<TimePoint>::Write(TimePoint time) {
-    return FormatIsoTime(time);
-}
+Json JsonCodec<TimePoint>::Write(TimePoint time) { return FormatIsoTime(time); }
 
 } // namespace Engine

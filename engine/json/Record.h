@@ -13,7 +13,8 @@
 //     std::string text = Json(*player).Dump();
 //
 // The macros stand after the struct, in its namespace. A member may be a bool, number, enumeration (as its number),
-// std::string, TimePoint (as ISO-8601), Json, another record, or a std::optional, std::vector, OrderedMap or std::map of those.
+// std::string, TimePoint (as ISO-8601), Json, another record, or a std::optional, std::vector, OrderedMap or std::map
+// of those.
 //
 // Reading is lenient: unknown keys are ignored; a key is matched exactly and then in any case; numbers are read from
 // text and the reverse; a missing key or null leaves the member's default (std::optional tells absent from zero).
@@ -70,12 +71,9 @@ private:
 };
 
 struct AnyMember {};
-template <auto>
-struct Member : AnyMember {};
+template <auto> struct Member : AnyMember {};
 
-inline const char* RecordKey(const void*, AnyMember, const char* name) {
-    return name;
-}
+inline const char* RecordKey(const void*, AnyMember, const char* name) { return name; }
 
 /// These throw JsonError on a mismatch.
 bool ReadBool(const Json& json);
@@ -91,13 +89,10 @@ bool IsAbsent(const Json& json, bool textExpected);
 /// The mismatch as a message, or nothing.
 std::optional<std::string> TryRead(const Json& json, void* target, ReadFunction read);
 
-template <class T>
-constexpr bool HoldsText = std::is_same_v<T, std::string> || std::is_same_v<T, Json>;
-template <class T>
-constexpr bool HoldsText<std::optional<T>> = HoldsText<T>;
+template <class T> constexpr bool HoldsText = std::is_same_v<T, std::string> || std::is_same_v<T, Json>;
+template <class T> constexpr bool HoldsText<std::optional<T>> = HoldsText<T>;
 
-template <class T>
-void Read(const Json& json, void* target) {
+template <class T> void Read(const Json& json, void* target) {
     if (IsAbsent(json, HoldsText<T>)) return;
     T& value = *static_cast<T*>(target);
     if constexpr (std::is_same_v<T, Json>) {
@@ -119,8 +114,7 @@ void Read(const Json& json, void* target) {
     }
 }
 
-template <class T>
-Json Write(const void* source) {
+template <class T> Json Write(const void* source) {
     const T& value = *static_cast<const T*>(source);
     if constexpr (std::is_enum_v<T>) {
         return static_cast<std::int64_t>(value);
@@ -133,8 +127,7 @@ Json Write(const void* source) {
 template <class T, template <class...> class List, class... Bases, class... Members>
 void ListFields(T& record, Fields& fields, List<Bases...>, List<Members...>);
 
-template <class T>
-void ListFields(T& record, Fields& fields) {
+template <class T> void ListFields(T& record, Fields& fields) {
     // The descriptor lists as the macros made them: the library's filtering by access costs more than all the rest.
     using Pointer = std::remove_const_t<T>**;
     ListFields(record, fields, decltype(boost_base_descriptor_fn(Pointer()))(),
@@ -161,8 +154,7 @@ void ListFields([[maybe_unused]] T& record, [[maybe_unused]] Fields& fields, Lis
 template <class T>
 concept Record = requires(T** type) { boost_public_member_descriptor_fn(type); };
 
-template <Record T>
-struct JsonCodec<T> {
+template <Record T> struct JsonCodec<T> {
     static constexpr bool Composite = true;
 
     static void Read(const Json& json, T& record) {
@@ -190,8 +182,7 @@ template <class T> struct JsonCodec<std::optional<T>> {
     static Json Write(const std::optional<T>& value) { return value ? Records::Write<T>(&*value) : Json(); }
 };
 
-template <class T>
-struct JsonCodec<std::vector<T>> {
+template <class T> struct JsonCodec<std::vector<T>> {
     static constexpr bool Composite = true;
 
     static void Read(const Json& json, std::vector<T>& list) {
@@ -234,8 +225,7 @@ struct JsonCodec<Map> {
 };
 
 /// Null is a mismatch here, unless `T` is optional or a Json.
-template <class T>
-Result<T> Json::As() const {
+template <class T> Result<T> Json::As() const {
     if (IsNull() && !std::is_same_v<T, Json> && !std::is_assignable_v<T&, std::nullopt_t>) {
         return Failure{"Expected a value, not null."};
     }
@@ -244,8 +234,7 @@ Result<T> Json::As() const {
     return result;
 }
 
-template <class T>
-Result<T> ParseRecord(std::string_view text) {
+template <class T> Result<T> ParseRecord(std::string_view text) {
     const Result<Json> json = Json::Parse(text);
     if (!json) return Failure{json.Error()};
     return json->As<T>();

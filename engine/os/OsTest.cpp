@@ -3,9 +3,9 @@
 #include "engine/os/Device.h"
 #include "engine/os/Pattern.h"
 #include "engine/os/Preferences.h"
-#include "engine/os/ScratchFolder.h"
 #include "engine/os/Settings.h"
 #include "engine/os/TimeZone.h"
+#include "engine/testing/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,8 @@ TEST(Settings, AMissingSectionIsDefaultAndAMalformedOneAnError) {
 TEST(Browser, OpensOnlyWebAndMailAddresses) {
     std::vector<std::string> opened;
     Browser::SetSink([&](const std::string& address) { opened.push_back(address); });
-    for (const char* address : {"file:///bin/sh", "--help", "https://a/\nb", " HTTPS://a/$(b) "}) Browser::Open(address);
+    for (const char* address : {"file:///bin/sh", "--help", "https://a/\nb", " HTTPS://a/$(b) "})
+        Browser::Open(address);
     Browser::SetSink({});
     EXPECT_EQ(opened, std::vector<std::string>{"HTTPS://a/$(b)"});
 }

@@ -44,7 +44,8 @@ struct AccountData {
 
     std::string GetPreferredMusic() const { return FirstNotEmpty({preferredMusic, preferred_music}); }
 };
-RECORD(AccountData, id, username, balance, bonusBalance, preferredMusic, preferred_music, referral_code, avatar, avatarId)
+RECORD(AccountData, id, username, balance, bonusBalance, preferredMusic, preferred_music, referral_code, avatar,
+       avatarId)
 RECORD_KEY(AccountData, id, "_id")
 
 struct RoleData {

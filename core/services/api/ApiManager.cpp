@@ -13,9 +13,7 @@ namespace {
 constexpr std::string_view Tag = "ApiManager";
 constexpr int Unauthorized = 401;
 
-ApiError SessionEnded() {
-    return {Unauthorized, "The session has ended."};
-}
+ApiError SessionEnded() { return {Unauthorized, "The session has ended."}; }
 
 bool IsRejection(const ApiError& error) {
     return error.status == 400 || error.status == Unauthorized || error.status == 403;
@@ -68,7 +66,8 @@ ApiCall<ApiResponsePtr> ApiManager::Send(const ApiRequest& request, bool autoSho
     const Attempt attempt{request, autoShowError};
     const Ref<UserSession> session = UserSession::Instance();
     if (!request.endpoint.isSendable) Dispatch(attempt, {0, "The request names an invalid identifier."});
-    else if (session && session->IsAccessTokenExpiredOrNearExpiry() && attempt.CanRefresh()) RefreshAndTransmit(attempt);
+    else if (session && session->IsAccessTokenExpiredOrNearExpiry() && attempt.CanRefresh())
+        RefreshAndTransmit(attempt);
     else Transmit(attempt);
     return attempt.call;
 }

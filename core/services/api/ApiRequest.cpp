@@ -7,9 +7,7 @@
 
 namespace Platform::Core {
 
-std::string ApiError::ForLog() const {
-    return MaskSecrets(message);
-}
+std::string ApiError::ForLog() const { return MaskSecrets(message); }
 
 Endpoint::Endpoint(std::string_view pattern, std::string_view id)
     : text(Replace(pattern, "{}", Url::EscapeSegment(id))), isSendable(id != "." && id != "..") {}

@@ -106,7 +106,8 @@ ApiCall<FavoriteGameResponse> IApiManager::ToggleFavoriteGame(std::string_view u
 // Lobby features
 
 ApiCall<std::optional<ReferralAdminConfigData>> IApiManager::GetReferralAdminConfig() {
-    return One<ReferralAdminConfigData>(*this, {"ReferralAdminConfigRequest", "GET", "/features/referral/admin/config"});
+    return One<ReferralAdminConfigData>(*this,
+                                        {"ReferralAdminConfigRequest", "GET", "/features/referral/admin/config"});
 }
 
 ApiCall<std::optional<LeaderboardRankData>> IApiManager::GetLeaderboardRank(std::string_view userId) {
@@ -155,7 +156,8 @@ ApiCall<ApiResponse> IApiManager::OptOutPowerHour() {
 }
 
 ApiCall<std::vector<BackgroundMusicData>> IApiManager::GetBackgroundMusic() {
-    return Data<std::vector<BackgroundMusicData>>(*this, {"BackgroundMusicRequest", "GET", "/features/bg-music"}, Quiet);
+    return Data<std::vector<BackgroundMusicData>>(*this, {"BackgroundMusicRequest", "GET", "/features/bg-music"},
+                                                  Quiet);
 }
 
 ApiRequestFor<ComicScriptsResponse> ComicScriptsRequest() {

@@ -117,7 +117,8 @@ struct PowerHourActiveData {
     std::string windowStart;
     std::string windowEnd;
 };
-RECORD(PowerHourActiveData, activationId, multiplier, optedIn, hasParticipated, totalDeposit, totalBonus, requiredWithdrawBalance, withdrawThreshold, windowStart, windowEnd)
+RECORD(PowerHourActiveData, activationId, multiplier, optedIn, hasParticipated, totalDeposit, totalBonus,
+       requiredWithdrawBalance, withdrawThreshold, windowStart, windowEnd)
 
 struct PowerHourScheduleData {
     std::string id;
@@ -135,7 +136,8 @@ struct PowerHourScheduleData {
     double MultiplierValue() const { return ParseAmount(multiplier).value_or(1); }
     double WithdrawThresholdValue() const { return ParseAmount(withdrawThreshold).value_or(1); }
 };
-RECORD(PowerHourScheduleData, id, name, multiplier, withdrawThreshold, durationMins, startTime, timezone, daysOfWeek, isActive, createdAt)
+RECORD(PowerHourScheduleData, id, name, multiplier, withdrawThreshold, durationMins, startTime, timezone, daysOfWeek,
+       isActive, createdAt)
 
 struct PowerHourCurrentData {
     std::optional<PowerHourActiveData> active;
@@ -160,10 +162,10 @@ struct ComicScriptsResponse : ApiResponse {
 
     /// The lines under a key in any case; empty when there are none.
     std::vector<std::string> GetScripts(std::string_view key) const {
-    for (const auto& [name, lines] : scripts) {
-    if (!key.empty() && EqualsIgnoreCase(name, key)) return lines;
-    }
-    return {};
+        for (const auto& [name, lines] : scripts) {
+            if (!key.empty() && EqualsIgnoreCase(name, key)) return lines;
+        }
+        return {};
     }
 };
 DERIVED_RECORD(ComicScriptsResponse, ApiResponse, scripts)

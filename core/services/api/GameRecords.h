@@ -44,7 +44,9 @@ struct PlatformGameData {
     bool IsFavorite() const { return favourite || isFavoriteField || isFavouriteField || is_favorite; }
     void SetFavorite(bool on) { favourite = isFavoriteField = isFavouriteField = is_favorite = on; }
 };
-RECORD(PlatformGameData, id, _id, name, description, slug, thumbnail, expandedThumbnail, type, category, tag, status, expand, sealedConfig, enabled, activeParsheetName, order, favourite, isFavoriteField, isFavouriteField, is_favorite)
+RECORD(PlatformGameData, id, _id, name, description, slug, thumbnail, expandedThumbnail, type, category, tag, status,
+       expand, sealedConfig, enabled, activeParsheetName, order, favourite, isFavoriteField, isFavouriteField,
+       is_favorite)
 RECORD_KEY(PlatformGameData, isFavoriteField, "isFavorite")
 RECORD_KEY(PlatformGameData, isFavouriteField, "isFavourite")
 

@@ -108,7 +108,8 @@ void HttpApi::Receive(Exchange exchange, const HttpResponse& response) {
         exchange.call.Fail({exchange.status, "Empty response from server."});
         return;
     }
-    if (request.isSupportChat) Log::Info("[SupportChat][API] {} => {}", request.endpoint.text, MaskSecrets(exchange.body));
+    if (request.isSupportChat)
+        Log::Info("[SupportChat][API] {} => {}", request.endpoint.text, MaskSecrets(exchange.body));
     if (Utf16Length(exchange.body) <= LongestInlineParse) {
         Conclude(exchange, request.getResponse(exchange.body));
         return;
@@ -122,7 +123,8 @@ void HttpApi::Conclude(const Exchange& exchange, const Result<std::shared_ptr<Ap
     if (!parsed) {
         PlatformLogger::LogError(exchange.request.parseFailureTag,
                                  fmt::format("Failed to deserialize {}: {}\nRaw text: {}",
-                                             exchange.request.responseName, parsed.Error(), MaskSecrets(exchange.body)));
+                                             exchange.request.responseName, parsed.Error(),
+                                             MaskSecrets(exchange.body)));
         LogFailure("DESERIALIZATION FAILED", exchange);
         exchange.call.Fail({exchange.status, "Failed to deserialize server response."});
         return;

@@ -15,9 +15,7 @@ std::string SessionRecordItem::DisplayCount() const {
     return FirstNotEmpty({TextOf(spinsCount), TextOf(betsCount), "-"});
 }
 
-int SessionRecordItem::TotalCount() const {
-    return spinsCount.AsInt(betsCount.AsInt());
-}
+int SessionRecordItem::TotalCount() const { return spinsCount.AsInt(betsCount.AsInt()); }
 
 std::string SpinRecordItem::EffectiveOutBalance() const {
     if (!outBalance.empty()) return outBalance;
@@ -27,17 +25,13 @@ std::string SpinRecordItem::EffectiveOutBalance() const {
     return before && bet && win ? FormatNumber(*before - *bet + *win, "F2") : "-";
 }
 
-std::string TransactionRecordItem::FormattedAmount() const {
-    return FormatLooseAmount(amount);
-}
+std::string TransactionRecordItem::FormattedAmount() const { return FormatLooseAmount(amount); }
 
 std::string TransactionRecordItem::FormattedMultiplier() const {
     const std::string multiplier = TextOf(happyHourMultiplier);
     return multiplier.empty() ? "N/A" : multiplier + "x";
 }
 
-std::string BonusRecordItem::FormattedAmount() const {
-    return FormatLooseAmount(originalAmount);
-}
+std::string BonusRecordItem::FormattedAmount() const { return FormatLooseAmount(originalAmount); }
 
 } // namespace Platform::Core

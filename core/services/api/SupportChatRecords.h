@@ -16,7 +16,8 @@ struct SupportConversationData {
     bool counterpartOnline = false;
     int disappearingTimer = 0;
 };
-RECORD(SupportConversationData, id, rootName, staffName, lastMessageAt, lastMessagePreview, unreadCount, counterpartOnline, disappearingTimer)
+RECORD(SupportConversationData, id, rootName, staffName, lastMessageAt, lastMessagePreview, unreadCount,
+       counterpartOnline, disappearingTimer)
 
 struct ChatMessageData {
     std::string id;
@@ -31,7 +32,8 @@ struct ChatMessageData {
     std::string campaignId;
     std::string createdAt;
 };
-RECORD(ChatMessageData, id, conversationId, senderId, senderRole, senderName, message, attachments, isBroadcast, campaignId, createdAt)
+RECORD(ChatMessageData, id, conversationId, senderId, senderRole, senderName, message, attachments, isBroadcast,
+       campaignId, createdAt)
 
 struct ConversationDetailData {
     std::string id;

@@ -37,20 +37,23 @@ Result<std::shared_ptr<ApiResponse>> ParsePresignAnswer(std::string_view text) {
 }
 
 ApiCall<S3PresignedUrlResponse> Presign(const PickedFileData& file) {
-    const std::string key =
-        fmt::format("support/qx/{}/{}_{}", ApiConfigTable::Active().ContentFolder(),
-                    Clock::Now().time_since_epoch().count(), Replace(FirstNotEmpty({file.fileName, "attachment"}), " ", "_"));
-    const std::string path = fmt::format("s3/generate-presigned-url?filename={}&mimeType={}&bucketName=features&fileSize={}",
-                                         Url::EscapeQueryValue(key), Url::EscapeQueryValue(file.mimeType), file.fileSize);
-    return Send<S3PresignedUrlResponse>(
-        {.name = "GenerateS3PresignedUrlRequest", .method = "GET", .endpoint = path, .getResponse = ParsePresignAnswer});
+    const std::string key = fmt::format("support/qx/{}/{}_{}", ApiConfigTable::Active().ContentFolder(),
+                                        Clock::Now().time_since_epoch().count(),
+                                        Replace(FirstNotEmpty({file.fileName, "attachment"}), " ", "_"));
+    const std::string path =
+        fmt::format("s3/generate-presigned-url?filename={}&mimeType={}&bucketName=features&fileSize={}",
+                    Url::EscapeQueryValue(key), Url::EscapeQueryValue(file.mimeType), file.fileSize);
+    return Send<S3PresignedUrlResponse>({.name = "GenerateS3PresignedUrlRequest",
+                                         .method = "GET",
+                                         .endpoint = path,
+                                         .getResponse = ParsePresignAnswer});
 }
 
 Task<Result<std::string>> Upload(PickedFileData file) {
     const ApiResult<S3PresignedUrlResponse> target = co_await Presign(file);
     if (target.data.url.empty() || target.data.key.empty()) {
-        co_return Failure{FirstNotEmpty({target.error ? target.error->message : "",
-                                         "Failed to prepare upload for '" + file.fileName + "'."})};
+        co_return Failure{FirstNotEmpty(
+            {target.error ? target.error->message : "", "Failed to prepare upload for '" + file.fileName + "'."})};
     }
     HttpRequest put;
     put.method = "PUT";
@@ -93,7 +96,8 @@ ApiCall<SendMessageRestResponse> SendMessageRest(std::string_view conversationId
 
 ApiCall<ApiResponse> MarkReadRest(std::string_view conversationId, std::string_view upToIso) {
     const Json body{{"upTo", upToIso.empty() ? Json() : Json(upToIso)}};
-    return Send<ApiResponse>({"MarkSupportConversationReadRequest", "POST", Conversation(conversationId, "/read"), body});
+    return Send<ApiResponse>(
+        {"MarkSupportConversationReadRequest", "POST", Conversation(conversationId, "/read"), body});
 }
 
 ApiCall<ApiResponse> DeleteMessagesRest(std::string_view conversationId, const std::vector<std::string>& messageIds) {

@@ -6,6 +6,7 @@
 #include "engine/os/Device.h"
 #include "engine/os/Preferences.h"
 #include "engine/os/Settings.h"
+#include "engine/scene/Application.h"
 
 namespace Platform::Core::SecureAuthStorage {
 namespace {
@@ -22,13 +23,9 @@ constexpr std::size_t PepperSize = 8;
 constexpr std::pair<std::string_view, std::string_view> ShippedPeppers[] = {
     {"PepperA", "q3Vd8LkR0xE="}, {"PepperB", "Zp9hT2wuYc4="}, {"PepperC", "7GmBsJ1nXoQ="}};
 
-void Warn(const std::string& message) {
-    PlatformLogger::LogWarning("SecureAuthStorage", message);
-}
+void Warn(const std::string& message) { PlatformLogger::LogWarning("SecureAuthStorage", message); }
 
-bool IsEmpty(const std::optional<std::string>& text) {
-    return !text || text->empty();
-}
+bool IsEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
 
 std::string BuildKeyMaterial() {
     std::string material;
@@ -40,7 +37,7 @@ std::string BuildKeyMaterial() {
         }
         material += *pepper;
     }
-    return material + Device::Identifier() + "|" + std::string(Device::PackageIdentifier);
+    return material + Device::Identifier() + "|" + Application::Identifier();
 }
 
 std::string ReadOrMakeSalt(const Files::Path& file) {

@@ -17,13 +17,9 @@ unsigned generation = 0;
 
 } // namespace
 
-std::string UserSession::GetEnvironmentKey() {
-    return ApiConfigTable::Active().EnvironmentName();
-}
+std::string UserSession::GetEnvironmentKey() { return ApiConfigTable::Active().EnvironmentName(); }
 
-unsigned UserSession::Generation() {
-    return generation;
-}
+unsigned UserSession::Generation() { return generation; }
 
 std::optional<TimePoint> UserSession::ParseJwtExpiryUtc(std::string_view token) {
     const std::vector<std::string> parts = Split(token, ".");
@@ -137,9 +133,7 @@ void UserSession::Clear() {
     link->ForgetNotifications();
 }
 
-void UserSession::ClearPersistedAuthToken() {
-    SecureAuthStorage::ClearRefreshToken(GetEnvironmentKey());
-}
+void UserSession::ClearPersistedAuthToken() { SecureAuthStorage::ClearRefreshToken(GetEnvironmentKey()); }
 
 void UserSession::FetchUserMe(Owner owner, std::function<void()> onComplete) {
     const auto complete = [owner, onComplete] {

@@ -26,7 +26,8 @@ void FeatureChannel::EmitJson(std::string_view event, const Json& payload) {
     socket.Emit(event, text);
 }
 
-void FeatureChannel::EmitWithAck(std::string_view event, const Json& payload, Owner owner, std::function<void()> onAck) {
+void FeatureChannel::EmitWithAck(std::string_view event, const Json& payload, Owner owner,
+                                 std::function<void()> onAck) {
     Ask(event, payload, std::move(owner), [name = std::string(event), onAck](const Json&) {
         Link::Debug(PlatformLogger::LogSuccess, "[ACK RECEIVED] Event: '{}'", name);
         if (onAck) onAck();

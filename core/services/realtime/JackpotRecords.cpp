@@ -5,17 +5,13 @@
 namespace Platform::Core {
 namespace {
 
-double NumberOf(const Json& value) {
-    return ParseAmount(TextOf(value)).value_or(0);
-}
+double NumberOf(const Json& value) { return ParseAmount(TextOf(value)).value_or(0); }
 
 double FirstPresent(const Json& snakeCase, const Json& camelCase) {
     return NumberOf(snakeCase.IsNull() ? camelCase : snakeCase);
 }
 
-template <class T> std::string UsernameIn(const std::optional<T>& record) {
-    return record ? record->username : "";
-}
+template <class T> std::string UsernameIn(const std::optional<T>& record) { return record ? record->username : ""; }
 
 } // namespace
 
@@ -28,17 +24,11 @@ JackpotPoolData JackpotPoolData::FromDictionary(const Json& map) {
             timestamp.AsInt64(Json(std::trunc(NumberOf(timestamp))).AsInt64())};
 }
 
-double JackpotPlacing::PrizeAmount() const {
-    return FirstPresent(rawPrizeAmount, rawPrizeAmountCamel);
-}
+double JackpotPlacing::PrizeAmount() const { return FirstPresent(rawPrizeAmount, rawPrizeAmountCamel); }
 
-double JackpotPlacing::PrizePct() const {
-    return FirstPresent(rawPrizePct, rawPrizePctCamel);
-}
+double JackpotPlacing::PrizePct() const { return FirstPresent(rawPrizePct, rawPrizePctCamel); }
 
-double JackpotPlacing::CompositeScore() const {
-    return FirstPresent(rawCompositeScore, rawCompositeScoreCamel);
-}
+double JackpotPlacing::CompositeScore() const { return FirstPresent(rawCompositeScore, rawCompositeScoreCamel); }
 
 std::string JackpotProjectedWinnerData::Username() const {
     return FirstNotEmpty({username, UsernameIn(raw_metrics), UsernameIn(rawMetrics)});

@@ -75,7 +75,8 @@ struct JackpotPlacing {
     double PrizePct() const;
     double CompositeScore() const;
 };
-RECORD(JackpotPlacing, user_id, userId, username, tier, rank, rawPrizeAmount, rawPrizeAmountCamel, rawPrizePct, rawPrizePctCamel, rawCompositeScore, rawCompositeScoreCamel, raw_metrics)
+RECORD(JackpotPlacing, user_id, userId, username, tier, rank, rawPrizeAmount, rawPrizeAmountCamel, rawPrizePct,
+       rawPrizePctCamel, rawCompositeScore, rawCompositeScoreCamel, raw_metrics)
 RECORD_KEY(JackpotPlacing, rawPrizeAmount, "prize_amount")
 RECORD_KEY(JackpotPlacing, rawPrizeAmountCamel, "prizeAmount")
 RECORD_KEY(JackpotPlacing, rawPrizePct, "prize_pct")
@@ -105,7 +106,8 @@ struct JackpotPreviewData {
 
     std::vector<JackpotProjectedWinnerData> GetWinners() const;
 };
-RECORD(JackpotPreviewData, pool_id, poolId, period_key, periodKey, status, final_pool, finalPool, eligible_player_count, eligiblePlayerCount, projected_winners, projectedWinners)
+RECORD(JackpotPreviewData, pool_id, poolId, period_key, periodKey, status, final_pool, finalPool, eligible_player_count,
+       eligiblePlayerCount, projected_winners, projectedWinners)
 
 struct JackpotPreviewResponse : JackpotPreviewData {
     bool success = true;
@@ -155,7 +157,9 @@ struct JackpotWinnerItemData : JackpotPlacing {
     std::string Username() const;
     std::string DateString() const;
 };
-DERIVED_RECORD(JackpotWinnerItemData, JackpotPlacing, id, jackpot_pool_id, avatar, credit_status, creditStatus, period_key, periodKey, transaction_id, failure_reason, credited_at, created_at, createdAt, updated_at, updatedAt, user, pool)
+DERIVED_RECORD(JackpotWinnerItemData, JackpotPlacing, id, jackpot_pool_id, avatar, credit_status, creditStatus,
+               period_key, periodKey, transaction_id, failure_reason, credited_at, created_at, createdAt, updated_at,
+               updatedAt, user, pool)
 
 struct JackpotWinnersResponse {
     bool success = true;

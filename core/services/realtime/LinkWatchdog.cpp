@@ -33,7 +33,8 @@ Routine LinkWatchdog::PingRoutine(Socket socket) {
         ++missedPongs;
         Link::Debug(PlatformLogger::LogWarning, "Pong missed #{}/{}", missedPongs, maxMissedPongs);
     }
-    Link::Write(PlatformLogger::LogError, "Platform socket lost connection: {} consecutive pongs missed.", maxMissedPongs);
+    Link::Write(PlatformLogger::LogError, "Platform socket lost connection: {} consecutive pongs missed.",
+                maxMissedPongs);
     onLost.Raise();
 }
 
@@ -66,8 +67,6 @@ void LinkWatchdog::Stop() {
     focusLostTimestamp.reset();
 }
 
-double LinkWatchdog::SecondsAway() const {
-    return focusLostTimestamp ? Clock::RealTime() - *focusLostTimestamp : 0;
-}
+double LinkWatchdog::SecondsAway() const { return focusLostTimestamp ? Clock::RealTime() - *focusLostTimestamp : 0; }
 
 } // namespace Platform::Core

@@ -11,7 +11,8 @@ void BindList(const Socket& socket, const char* event, const char* title, std::o
               const Event<List>& received) {
     socket.On(event, Forever(), [event, title, &latest, &received](const SocketMessage& message) {
         const Json argument = Link::Argument(message);
-        const auto list = argument.IsNull() ? List() : Link::Read<List>(argument, fmt::format("Error parsing {}", event));
+        const auto list =
+            argument.IsNull() ? List() : Link::Read<List>(argument, fmt::format("Error parsing {}", event));
         if (!list) return;
         latest = list;
         Link::Debug("[BROADCAST ON] {} received: {}", title, list->size());
@@ -36,7 +37,8 @@ void NotificationFeed::ReceiveCounts(const Json& map) {
     const auto record = Link::Read<NotificationCountsData>(map, "Error deserializing notification counts");
     if (!map.IsObject()) return;
     // One unreadable count does not take the other with it.
-    const NotificationCountsData received = record.value_or(NotificationCountsData{map["unread"].AsInt(), map["total"].AsInt()});
+    const NotificationCountsData received =
+        record.value_or(NotificationCountsData{map["unread"].AsInt(), map["total"].AsInt()});
     counts = received;
     OnNotificationCountsUpdated.Raise(received);
 }

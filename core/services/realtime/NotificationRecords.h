@@ -42,7 +42,8 @@ struct NotificationItemData {
     std::string ResolvedCampaignId() const { return FirstNotEmpty({metadata.campaignId, campaignId}); }
     std::string ResolvedTargetPosition() const { return FirstNotEmpty({targetPosition, metadata.targetPosition}); }
 };
-RECORD(NotificationItemData, id, _id, type, title, message, timestamp, is_read, isHistory, campaignId, targetPosition, metadata, level, tier, taskId, xpReward, completedAt, amount, currency, transactionId, txType)
+RECORD(NotificationItemData, id, _id, type, title, message, timestamp, is_read, isHistory, campaignId, targetPosition,
+       metadata, level, tier, taskId, xpReward, completedAt, amount, currency, transactionId, txType)
 
 struct BroadcastDelivery {
     std::string type;
@@ -65,6 +66,7 @@ struct ActiveBroadcastData {
     std::string windowEnd;
     std::optional<BroadcastDelivery> delivery;
 };
-RECORD(ActiveBroadcastData, _id, title, message, imageUrl, targetUrl, priority, isUnread, updatedAt, windowStart, windowEnd, delivery)
+RECORD(ActiveBroadcastData, _id, title, message, imageUrl, targetUrl, priority, isUnread, updatedAt, windowStart,
+       windowEnd, delivery)
 
 } // namespace Platform::Core

@@ -48,9 +48,7 @@ Ref<PlatformSocketIOManager> PlatformSocketIOManager::Instance() {
     return Scene::Persistent().Root().AddChild("PlatformSocketIOManager").Add<PlatformSocketIOManager>();
 }
 
-bool PlatformSocketIOManager::HasInstance() {
-    return !isApplicationQuitting && Singleton::Instance();
-}
+bool PlatformSocketIOManager::HasInstance() { return !isApplicationQuitting && Singleton::Instance(); }
 
 void PlatformSocketIOManager::Awake() {
     Singleton::Awake();

@@ -28,7 +28,8 @@ struct LevelUpRewardData {
     bool isClaimed = false;
     std::string claimedAt;
 };
-RECORD(LevelUpRewardData, id, level, status, description, rewardType, rewardValue, nextLevelXp, isAvailable, isClaimed, claimedAt)
+RECORD(LevelUpRewardData, id, level, status, description, rewardType, rewardValue, nextLevelXp, isAvailable, isClaimed,
+       claimedAt)
 
 struct DailyTaskCondition {
     std::string type;

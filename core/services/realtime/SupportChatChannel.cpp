@@ -32,7 +32,8 @@ void SupportChatChannel::Attach(Socket opened) {
         Link::Debug(PlatformLogger::LogWarning, "Disconnected from /support-chat.");
         OnSupportChatDisconnected.Raise();
     });
-    socket.OnError(Forever(), [](const std::string& message) { Link::Warn("[SupportChat] Transport error: {}", message); });
+    socket.OnError(Forever(),
+                   [](const std::string& message) { Link::Warn("[SupportChat] Transport error: {}", message); });
 
     Relay(socket, "internal:new-message", OnSupportChatNewMessage);
     Relay(socket, "internal:typing", OnSupportChatTyping);
