@@ -38,7 +38,8 @@ Result<Bitmap> Screenshot();
 /// The same without reading the pixels back, for benchmarks. It returns when the frame is complete.
 Result<> DrawOffscreen();
 
-/// Releases the GL objects, and the off-screen context. The host calls it before it destroys its own context.
+/// Releases the GL objects, and the off-screen context, for good: uploaded textures cannot be drawn again. The host
+/// calls it before it destroys its own context.
 void Shutdown();
 
 } // namespace Engine::Renderer

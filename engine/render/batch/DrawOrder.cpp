@@ -44,9 +44,10 @@ void DrawOrder::Rebuild() {
 }
 
 DrawOrder::Role DrawOrder::RoleOf(Component& component) {
-    const auto [entry, isNew] = roles.try_emplace(&typeid(component), Role::None);
-    Role& role = entry->second;
-    if (!isNew) return role;
+    const std::type_info* type = &typeid(component);
+    for (const auto& [known, role] : roles)
+        if (known == type) return role;
+    Role& role = roles.emplace_back(type, Role::None).second;
     if (dynamic_cast<Graphic*>(&component)) role = Role::Graphic;
     else if (dynamic_cast<Canvas*>(&component)) role = Role::Canvas;
     else if (dynamic_cast<CanvasGroup*>(&component)) role = Role::Group;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
 #include <typeinfo>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -71,7 +69,8 @@ private:
     void Visit(const Node& node, Surroundings in);
     Role RoleOf(Component& component);
 
-    std::unordered_map<const std::type_info*, Role> roles;
+    /// Spares all but the first component of each class the casts.
+    std::vector<std::pair<const std::type_info*, Role>> roles;
 };
 
 } // namespace Engine::Render

@@ -1,0 +1,225 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/gl/GlBackend.h"
+#include "engine/testing/SceneTest.h"
+
+namespace Engine {
+namespace {
+
+using Submission = Render::GlBackend::Submission;
+
+constexpr Color red = Rgb(0xff0000), green = Rgb(0x00ff00), blue = Rgb(0x0000ff), black = Color::Black;
+
+MATCHER_P(Is, expected, fmt::format("is {:.2f} {:.2f} {:.2f}", expected.r, expected.g, expected.b)) {
+    *result_listener << fmt::format("which is {:.2f} {:.2f} {:.2f}", arg.r, arg.g, arg.b);
+    const Color error = arg - expected;
+    return std::max({std::abs(error.r), std::abs(error.g), std::abs(error.b)}) < 0.04f;
+}
+
+template <class... Args> Image& AddImage(Node& parent, Vec2 at, Vec2 size, Args... args) {
+    return parent.AddChild("Image", {.at = at, .size = size}).Add<Image>(args...);
+}
+
+/// Red on the left half, blue on the right.
+Sprite Halves() {
+    Bitmap bitmap(40, 20, red);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 20; x < 40; ++x) bitmap.Set(x, y, blue);
+    return Sprite::FromBitmap(bitmap);
+}
+
+/// Every picture is checked as a GPU is fed and as a software rasterizer is, under a root turned by -90 degrees.
+class Drawing : public SceneTest, public testing::WithParamInterface<Submission> {
+protected:
+    Drawing() {
+        Screen::SetSize(200, 200);
+        Render::GlBackend::forcedSubmission = GetParam();
+        stage.SetRotation(-90);
+    }
+    ~Drawing() override { Render::GlBackend::forcedSubmission.reset(); }
+
+    void Shoot() { shot = *Renderer::Screenshot(); }
+    Color At(float x, float y) const {
+        const Vec2 world = stage.ToWorld({x, y});
+        return shot.At(int(world.x), shot.height - 1 - int(world.y));
+    }
+
+    Node& stage = root.AddChild("Stage", {.size = {200, 200}});
+    Bitmap shot;
+};
+
+INSTANTIATE_TEST_SUITE_P(, Drawing, testing::Values(Submission::Batches, Submission::Runs));
+
+TEST_P(Drawing, BlendsGroupsAndAdditiveLightInOneBatch) {
+    AddImage(stage, {0, 0}, {100, 100}, red);
+    AddImage(stage, {-25, 0}, {20, 20}, green).blend = Blend::Additive;
+    Node& group = stage.AddChild("Group");
+    group.Add<CanvasGroup>(0.5f);
+    AddImage(group, {25, 0}, {20, 20}, blue).GetNode().Add<CanvasGroup>(0.5f);
+    AddImage(stage, {0, 30}, {20, 20}, Sprite::FromBitmap({4, 4, green.WithAlpha(0.5f)}));
+    Shoot();
+    EXPECT_THAT(At(-25, 0), Is(Rgb(0xffff00)));
+    EXPECT_THAT(At(25, 0), Is(Color{0.75f, 0, 0.25f}));
+    EXPECT_THAT(At(0, 30), Is(Color{0.5f, 0.5f, 0}));
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
+}
+
+TEST_P(Drawing, ClipsCropPicturesAtAnyAngleWithoutBreakingTheBatch) {
+    Node& clip = stage.AddChild("Clip", {.size = {100, 100}});
+    clip.Add<RectMask>();
+    AddImage(clip, {30, 0}, {160, 160}, Halves());
+    AddImage(clip, {-80, 0}, {20, 20}, green).maskable = false;
+    Shoot();
+    EXPECT_THAT(At(25, 0), Is(red));
+    EXPECT_THAT(At(45, 0), Is(blue));
+    EXPECT_THAT(At(55, 0), Is(black));
+    EXPECT_THAT(At(-80, 0), Is(green));
+
+    clip.SetRotation(45);
+    Shoot();
+    EXPECT_THAT(At(-55, 0), Is(red));
+    EXPECT_THAT(At(45, -45), Is(black));
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
+}
+
+TEST_P(Drawing, MasksNestAndDoNotLeakIntoTheirSiblings) {
+    const auto addMask = [](Node& parent, Vec2 at) -> Node& {
+        Node& node = AddImage(parent, at, {80, 80}, Shape{.radius = Shape::round}).GetNode();
+        node.Add<Mask>(false);
+        return node;
+    };
+    Node& left = addMask(stage, {-50, 0});
+    AddImage(left, {0, 0}, {400, 400}, red);
+    AddImage(addMask(left, {0, 40}), {0, 0}, {400, 400}, green);
+    AddImage(left, {0, -70}, {10, 10}, red).maskable = false;
+    AddImage(addMask(stage, {50, 0}), {0, 0}, {400, 400}, blue);
+    Shoot();
+    EXPECT_THAT(At(-50, -20), Is(red));
+    EXPECT_THAT(At(-50, 20), Is(green));
+    EXPECT_THAT(At(-50, 60), Is(black));
+    EXPECT_THAT(At(-85, -35), Is(black));
+    EXPECT_THAT(At(-50, -70), Is(red));
+    EXPECT_THAT(At(50, 0), Is(blue));
+}
+
+TEST_P(Drawing, ShapesHaveCornersBordersAndAShadowThatStaysOutside) {
+    AddImage(stage, {0, 0}, {140, 140},
+             Shape{.radius = 40,
+                   .fill = Gradient::Horizontal(Color::Clear, green),
+                   .borderWidth = 6,
+                   .border = red,
+                   .shadow = {.color = blue, .blur = 2, .spread = 10},
+                   .corners = Corners::Top});
+    Shoot();
+    EXPECT_THAT(At(0, 0), Is(Color{0, 0.5f, 0}));
+    EXPECT_THAT(At(0, 67), Is(red));
+    EXPECT_THAT(At(0, 75), Is(blue));
+    EXPECT_THAT(At(68, -68), Is(red));
+    EXPECT_THAT(At(68, 68), Is(black));
+}
+
+TEST_P(Drawing, FillsUncoverTheirPartAlsoWhenFlipped) {
+    struct Case {
+        Fill fill;
+        float amount;
+        Vec2 shown, hidden;
+    };
+    Image& image = AddImage(stage, {0, 0}, {100, 100}, Halves());
+    image.flipX = true;
+    for (const Case& c : {Case{Fill::LeftToRight, 0.3f, {-25, 0}, {-15, 0}},
+                          {Fill::RightToLeft, 0.3f, {25, 0}, {15, 0}},
+                          {Fill::BottomToTop, 0.3f, {20, -25}, {20, -15}},
+                          {Fill::TopToBottom, 0.3f, {20, 25}, {20, 15}},
+                          {Fill::Clockwise, 0.125f, {20, 30}, {30, 20}},
+                          {Fill::Clockwise, 0.5f, {20, -30}, {-20, -30}},
+                          {Fill::CounterClockwise, 0.875f, {30, 20}, {20, 30}}}) {
+        SCOPED_TRACE(fmt::format("fill {} at {}", int(c.fill), c.amount));
+        image.fill = c.fill;
+        image.SetFillAmount(c.amount);
+        Shoot();
+        EXPECT_THAT(At(c.shown.x, c.shown.y), Is(c.shown.x < 0 ? blue : red));
+        EXPECT_THAT(At(c.hidden.x, c.hidden.y), Is(black));
+    }
+}
+
+TEST_P(Drawing, ManyTexturesShareABatchAndKeepTheirOwnPixels) {
+    for (int i = 0; i < 10; ++i)
+        AddImage(stage, {i * 20 - 90, 0}, {20, 20}, Sprite::FromBitmap({2, 2, {float(i) / 10, 1, 0}}));
+    Shoot();
+    for (int i = 0; i < 10; ++i) EXPECT_THAT(At(float(i * 20 - 90), 0), Is(Color{float(i) / 10, 1, 0}));
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 2);
+}
+
+TEST_P(Drawing, APaintedMaskGrowsBeforeAndAfterItsFirstUpload) {
+    PaintedMask scratches(64, 64);
+    AddImage(stage, {0, 0}, {100, 100}, Halves()).material.paintedMask = scratches.GetTexture();
+    scratches.Paint({0.2f, 0.8f}, Vec2(0.1f));
+    Shoot();
+    scratches.Paint({0.2f, 0.2f}, {1.5f, 0.2f}, Vec2(0.1f));
+    scratches.Paint({9, -9}, Vec2(0.1f));
+    Shoot();
+    EXPECT_THAT(At(-30, 30), Is(black));
+    EXPECT_THAT(At(20, -30), Is(black));
+    EXPECT_THAT(At(30, 30), Is(blue));
+    scratches.Clear();
+    Shoot();
+    EXPECT_THAT(At(-30, 30), Is(red));
+}
+
+TEST_P(Drawing, ARenderTextureTakesItsSubtreeOffTheScreen) {
+    Node& source = stage.AddChild("Source", {.at = {-50, 0}, .size = {80, 80}});
+    AddImage(source, {-20, 20}, {40, 40}, green);
+    AddImage(stage, {50, 0}, {80, 80}, source.Add<RenderTexture>(32, 32).GetSprite());
+    Shoot();
+    EXPECT_THAT(At(-70, 20), Is(black));
+    EXPECT_THAT(At(30, 20), Is(green));
+    EXPECT_THAT(At(30, -20), Is(black));
+}
+
+TEST_P(Drawing, ATranslucentLineIsEvenThroughItsJoins) {
+    const std::vector<Vec2> points{{-60, -40}, {0, 40}, {0, 40}, {60, -40}};
+    stage.Add<Polyline>(points, 20, green.WithAlpha(0.5f)).progress = 0.75f;
+    Shoot();
+    for (const Vec2 place : {Vec2(-30, 0), {0, 32}, {0, 40}, {0, 47}, {-63, -44}, {25, 7}})
+        EXPECT_THAT(At(place.x, place.y), Is(Color{0, 0.5f, 0})) << place.x << "," << place.y;
+    EXPECT_THAT(At(0, 54), Is(black));
+    EXPECT_THAT(At(50, -27), Is(black));
+}
+
+using Batching = SceneTest;
+
+TEST_F(Batching, LeavesOutWhatCannotBeSeen) {
+    AddImage(root, {5000, 0}, {100, 100});
+    AddImage(root, {NAN, 0}, {100, 100});
+    AddImage(root, {0, 0}, {100, 100}, Color::Clear);
+    AddImage(root, {0, 0}, {100, 100}).GetNode().SetScale(0);
+    AddImage(root, {0, 0}, {100, 100}).GetNode().Add<Canvas>().SetEnabled(false);
+    Image& back = AddImage(root, {0, 0}, {100, 100});
+    back.hideBackFace = true;
+    back.GetNode().SetTilt({0, 120});
+    Node& clip = root.AddChild("Clip", {.size = {50, 50}});
+    clip.Add<RectMask>();
+    Node& scrolled = AddImage(clip, {0, 100}, {50, 50}).GetNode();
+    Renderer::BuildBatches();
+    EXPECT_EQ(Renderer::LastFrame().vertices, 0);
+
+    scrolled.SetY(20);
+    Renderer::BuildBatches();
+    EXPECT_EQ(Renderer::LastFrame().vertices, 4);
+}
+
+TEST_F(Batching, DecodesAPageOnlyWhenItIsRasterized) {
+    int decodes = 0;
+    const auto page = Texture::CreateDeferred(2, 2, [&]() -> Result<Bitmap> {
+        ++decodes;
+        return Bitmap(2, 2, red);
+    });
+    AddImage(root, {0, 0}, {100, 100}, Sprite(page));
+    Renderer::BuildBatches();
+    EXPECT_EQ(decodes, 0);
+    for (int i = 0; i < 2; ++i) EXPECT_THAT(Renderer::Screenshot()->At(640, 360), Is(red));
+    EXPECT_EQ(decodes, 1);
+}
+
+} // namespace
+} // namespace Engine
