@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Workers.h"
+#include "engine/render/Gif.h"
 #include "engine/render/PictureHeader.h"
 
 #include <SDL2/SDL_image.h>
@@ -36,11 +37,10 @@ SDL_Surface* Load(PictureFormat format, SDL_RWops* stream) {
     switch (format) {
     case PictureFormat::Png: return IMG_LoadPNG_RW(stream);
     case PictureFormat::Jpeg: return IMG_LoadJPG_RW(stream);
-    case PictureFormat::Gif: return IMG_LoadGIF_RW(stream);
     case PictureFormat::WebP: return IMG_LoadWEBP_RW(stream);
     case PictureFormat::Bmp: return IMG_LoadBMP_RW(stream);
+    default: return nullptr;
     }
-    return nullptr;
 }
 
 } // namespace
@@ -66,6 +66,7 @@ Result<Bitmap> Bitmap::Decode(std::string_view file) {
     if (header->width > maxSide || header->height > maxSide || header->width * header->height > maxPixels ||
         file.size() > INT_MAX)
         return Failure{fmt::format("the picture is too large ({}x{})", header->width, header->height)};
+    if (header->format == PictureFormat::Gif) return DecodeGif(file);
 
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), int(file.size()));
     if (!stream) return Failure{SDL_GetError()};

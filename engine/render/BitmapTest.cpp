@@ -88,7 +88,7 @@ TEST(Bitmap, RefusesAHugePictureFromItsHeader) {
 TEST(Bitmap, SurvivesDamagedFiles) {
     std::mt19937 random(1);
     for (const Sample& sample : samples) {
-        for (int round = 0; round < 400; ++round) {
+        for (int round = 0; round < 2000; ++round) {
             std::string file = sample.File();
             const std::size_t damage = round % 20 == 0 ? file.size() : 1 + random() % 4;
             for (std::size_t i = 0; i < damage; ++i) file[2 + random() % (file.size() - 2)] = char(random());
