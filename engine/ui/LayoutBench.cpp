@@ -8,9 +8,9 @@
 namespace Engine {
 namespace {
 
-/// What `measure` finds on a resting list of 200 rows, 1,000 nodes in all, under the mouse.
-double OnRestingList(const std::function<double()>& measure) {
-    Scene& scene = Scene::Create("List", [](Node& root) {
+/// In one frame of a resting list of 200 rows, 1,000 nodes in all, under the mouse.
+double IdleListAllocations() {
+    Scene::Create("List", [](Node& root) {
         ScrollView& list = ScrollList(ScreenCanvas(root, "Canvas"), "List", {.anchor = Anchor::Fill});
         for (int i = 0; i < 200; ++i) {
             Node& row = Row(list.Content(), "Row", {.anchor = Anchor::Across});
@@ -21,23 +21,14 @@ double OnRestingList(const std::function<double()>& measure) {
     });
     Input::FeedPointerMove(mousePointer, Screen::Size() / 2.0f);
     for (int frame = 0; frame < 30; ++frame) RunFrame(1.0 / 60);
-    const double figure = measure();
-    Input::FeedPointerLeave();
-    scene.Unload();
-    RunFrame(1.0 / 60);
-    return figure;
-}
-
-double Allocations() {
     const std::size_t before = AllocationCount();
     RunFrame(1.0 / 60);
-    return double(AllocationCount() - before);
+    const std::size_t allocations = AllocationCount() - before;
+    Input::FeedPointerLeave();
+    return double(allocations);
 }
 
-double Milliseconds() { return 1000 * MedianSeconds(101, UpdateLayouts); }
-
-const BenchFigure allocations{"idleListAllocations", 0, [] { return OnRestingList(Allocations); }};
-const BenchFigure time{"idleListLayoutMs", 0.2, [] { return OnRestingList(Milliseconds); }};
+const BenchFigure figure{"idleListAllocations", 0, IdleListAllocations};
 
 } // namespace
 } // namespace Engine

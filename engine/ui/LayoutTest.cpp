@@ -35,6 +35,10 @@ TEST_F(LayoutTest, NestedLinesSettleInOneFrameAndFollowChanges) {
     Frames();
     EXPECT_EQ(column.Size(), Vec2(60, 70));
     EXPECT_EQ(Corner(second), Vec2(0, 0));
+
+    row.Destroy();
+    Frames(2);
+    EXPECT_EQ(Corner(below), Vec2(5, 5));
 }
 
 TEST_F(LayoutTest, RoomIsSharedByWeightAndTakenDownToTheMinimum) {

@@ -1,3 +1,4 @@
+#include "engine/input/PointerEvents.h"
 #include "engine/testing/Gallery.h"
 #include "engine/ui/Build.h"
 
@@ -10,6 +11,21 @@ Node& Card(Node& parent, const std::string& title) {
     Node& column = Column(card, "Column",
                           {.anchor = Anchor::Fill, .spacing = 22, .padding = {36, 104, 36, 30}, .align = Anchor::Top});
     return column;
+}
+
+void OpenReward(Node& canvas) {
+    Node& backdrop = Backdrop(canvas, "Reward");
+    const auto close = [&backdrop] { backdrop.Destroy(); };
+    backdrop.Add<PointerEvents>().onClick.Add(backdrop, close);
+    Node& card = Panel(backdrop, "Card", {.size = {720, 560}, .glow = Rgb(0xb24bf3, 0.6f), .blocksInput = true});
+    Node& column = Column(card, "Column", {.anchor = Anchor::Fill, .spacing = 26, .padding = 50});
+    Title(column, "Title", {.text = "DAILY GIFT"});
+    Picture(column, "Gift", {.size = {130, 0}, .sprite = "icon/gift", .color = Rgb(0xfcd27a)});
+    Text(column, "Message",
+         {.anchor = Anchor::Across,
+          .text = "Come back tomorrow for a bigger gift. A tap beside this card closes it too.",
+          .wrap = true});
+    TextButton(column, "Collect", {.text = "Collect"}).onClick.Add(backdrop, close);
 }
 
 void Buttons(Node& card) {
@@ -77,16 +93,18 @@ void BetBar(Node& canvas) {
     RoundButton(bar, "Spin", {.at = {820, 24}, .size = {190, 190}, .icon = "rotate-cw", .style = ButtonStyle::Main()});
 }
 
-const GalleryPage page{
-    "widgets", [](Node& canvas) {
-        Panel(canvas, "Sky", {.anchor = Anchor::Fill, .fill = Gradient::Radial(Rgb(0x2c1260), Rgb(0x0b0520))});
-        Node& cards =
-            Row(canvas, "Cards", {.anchor = Anchor::Fill, .spacing = 40, .padding = {50, 50, 50, 240}, .fill = true});
-        Buttons(Card(cards, "BUTTONS"));
-        Choices(Card(cards, "CHOICES"));
-        Lists(Card(cards, "LISTS"));
-        BetBar(canvas);
-    }};
+void Widgets(Node& canvas) {
+    Panel(canvas, "Sky", {.anchor = Anchor::Fill, .fill = Gradient::Radial(Rgb(0x2c1260), Rgb(0x0b0520))});
+    Node& cards =
+        Row(canvas, "Cards", {.anchor = Anchor::Fill, .spacing = 40, .padding = {50, 50, 50, 240}, .fill = true});
+    Buttons(Card(cards, "BUTTONS"));
+    Choices(Card(cards, "CHOICES"));
+    Lists(Card(cards, "LISTS"));
+    BetBar(canvas);
+    canvas["Claim"].Require<Button>().onClick.Add(canvas, [&canvas] { OpenReward(canvas); });
+}
+
+const GalleryPage page{"widgets", Widgets};
 
 } // namespace
 } // namespace Engine

@@ -69,6 +69,15 @@ TEST_P(WidgetsTest, FeedbackLeavesScaleAndColourAloneAndKeepsAClickOnTheRim) {
     EXPECT_EQ(button.label->tint, Color::White);
 }
 
+TEST_P(WidgetsTest, SwappedSpritesFallBackToTheNormalOne) {
+    Button& button = TextButton(page, "Mute", {.sprite = "icon/plus"});
+    button.sprites = {.normal = button.image->GetSprite(), .pressed = Assets::GetSprite("icon/minus")};
+    Press(At(button.GetNode()));
+    EXPECT_EQ(button.image->GetSprite().Name(), "icon/minus");
+    Release();
+    EXPECT_EQ(button.image->GetSprite().Name(), "icon/plus");
+}
+
 TEST_P(WidgetsTest, AClickMayDestroyTheWidgetItsParentOrItsScene) {
     for (const char* victim : {"Widget", "Holder", "Scene"})
         for (int kind = 0; kind < 4; ++kind) {
