@@ -4,6 +4,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/drive/DriveCommand.h"
+#include "engine/net/Lockstep.h"
 #include "engine/os/Browser.h"
 #include "engine/scene/Application.h"
 
@@ -34,6 +35,7 @@ DriveCommand::DriveCommand(std::string name, std::function<Json(const Json&)> ru
 
 Driver::Driver() : output(TakeStandardOutput()) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Lockstep::Begin(std::to_string(getpid()));
     Log::SetSink([this](Log::Level level, std::string_view text) {
         Record("log", {{"level", Log::Name(level)}, {"text", text}, {"time", Clock::RealTime()}});
     });

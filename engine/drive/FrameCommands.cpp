@@ -3,6 +3,7 @@
 #include "engine/base/Workers.h"
 #include "engine/drive/DriveCommand.h"
 #include "engine/drive/Driver.h"
+#include "engine/net/Network.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Frame.h"
@@ -53,6 +54,8 @@ const DriveCommand statistics{"statistics", [](const Json&) {
                                   Json figures{{"nodes", Node::LiveCount()},
                                                {"routines", RunningRoutineCount()},
                                                {"tweens", Tweens::ActiveCount()},
+{"sockets", Network::LiveSocketCount()},
+{"requests", Network::LiveRequestCount()},
                                                {"rssMb", ResidentMegabytes()},
                                                {"cpuMs", CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID)}};
                                   if (!measurement || measurement->frameMs.empty()) return figures;

@@ -47,6 +47,7 @@ export class Lockstep {
   /** From now on the client's frames are everybody's frames. It takes part until it quits or is closed. */
   join(client) {
     client.runFrames = (frames) => (client.isRunning ? this.step(frames) : client.send("step"));
+    client.settle = () => this.settle();
     this.#reports.set(client, { queued: 0, exchanges: [] });
   }
 

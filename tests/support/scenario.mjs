@@ -7,6 +7,7 @@ import { test as nodeTest } from "node:test";
 import { startServer } from "../../server/index.mjs";
 import { root } from "../../tools/lib/repository.mjs";
 import { Client, LANDSCAPE } from "./Client.mjs";
+import { Lockstep } from "./lockstep.mjs";
 
 export { assert };
 export { FRAME, LANDSCAPE, PORTRAIT } from "./Client.mjs";
@@ -27,8 +28,11 @@ export class Scenario {
     return folder;
   }
 
+  /** With the `port` of an earlier server it is that server restarted: time goes on, and its clients can come back. */
   async startServer(options = {}) {
-    const server = await startServer({ stepped: true, ...options });
+    const earlier = this.servers.findLast(({ url }) => new URL(url).port === String(options.port));
+    const server = await startServer({ stepped: true, startTime: earlier?.clock.now(), ...options });
+    if (earlier) Lockstep.of(earlier).watch(server);
     this.servers.push(server);
     return server;
   }
@@ -56,6 +60,7 @@ export class Scenario {
     const standard = Object.entries(named).flatMap(([name, value]) => [`--${name}`, value]);
     const client = Object.assign(new Client({ ...options, args: [...standard, ...args] }), { server, dataDir });
     this.clients.push(client);
+    (server ? Lockstep.of(server) : new Lockstep()).join(client);
     await client.frames();
     return client;
   }
