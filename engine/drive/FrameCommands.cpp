@@ -54,8 +54,8 @@ const DriveCommand statistics{"statistics", [](const Json&) {
                                   Json figures{{"nodes", Node::LiveCount()},
                                                {"routines", RunningRoutineCount()},
                                                {"tweens", Tweens::ActiveCount()},
-{"sockets", Network::LiveSocketCount()},
-{"requests", Network::LiveRequestCount()},
+                                               {"sockets", Network::LiveSocketCount()},
+                                               {"requests", Network::LiveRequestCount()},
                                                {"rssMb", ResidentMegabytes()},
                                                {"cpuMs", CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID)}};
                                   if (!measurement || measurement->frameMs.empty()) return figures;

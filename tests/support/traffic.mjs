@@ -1,5 +1,8 @@
 const TAG_HEADER = "x-lockstep";
 
+/** Nobody reads from it, so it takes in nothing more and cannot notice that the client has left. */
+const isDeaf = (socket) => socket.isPaused() && !socket.destroyed;
+
 /** A WebSocket as the server sees it. */
 class Link {
   constructor(request) {
@@ -10,7 +13,7 @@ class Link {
     const { socket } = this;
     if (socket.destroyed || socket.writableEnded) return "closing";
     if (socket.writableLength > 0 || socket.bytesWritten !== client.received) return "bytes on their way to the client";
-    if (socket.isPaused()) return null;
+    if (isDeaf(socket)) return null;
     return client.isSending || socket.bytesRead !== client.sent ? "bytes on their way to the server" : null;
   }
 }
@@ -34,8 +37,7 @@ class Request {
     const { socket } = response;
     if (response.writableEnded || !socket || socket.destroyed || socket.writableEnded) return "ending";
     if (socket.writableLength > 0 || this.#written !== client.received) return "a body on its way to the client";
-    const isUnread = request.readableLength >= request.readableHighWaterMark;
-    return request.complete || isUnread ? null : "a body on its way to the server";
+    return request.complete || isDeaf(socket) ? null : "a body on its way to the server";
   }
 }
 
@@ -58,8 +60,9 @@ export class Traffic {
    */
   inFlight(clientExchanges) {
     const unseen = new Set(clientExchanges.map(({ tag }) => tag));
-    for (const { tag, name, exchange } of this.#open) {
+    for (const { tag, name, socket, exchange } of this.#open) {
       const client = clientExchanges.find((candidate) => candidate.tag === tag);
+      if (!client && isDeaf(socket)) continue;
       const reason = client ? exchange.inFlight(client) : "ended by the client only";
       if (reason) return `${name}: ${reason}`;
       unseen.delete(tag);
@@ -70,7 +73,8 @@ export class Traffic {
   #track(request, lifetime, describe) {
     const tag = request.headers[TAG_HEADER];
     if (!tag) return;
-    const entry = { tag, name: `${request.method} ${request.url.split("?")[0]}`, exchange: describe() };
+    const name = `${request.method} ${request.url.split("?")[0]}`;
+    const entry = { tag, name, socket: request.socket, exchange: describe() };
     this.#open.add(entry);
     lifetime.once("close", () => this.#open.delete(entry));
   }
