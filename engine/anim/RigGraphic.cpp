@@ -161,7 +161,9 @@ void RigGraphic::AdvancePlayback(RigPlayback& playback, double to) {
     for (int count = 0; count < maxPassesAtOnce; ++count) {
         const double start = (firstPass + count) * duration;
         for (const RigData::Cue& cue : animation.cues) {
-            if (!passes(start + cue.time) || !goesOn()) continue;
+            // What opens a later pass waits until that is under way, since a queued animation may take its place.
+            const bool due = cue.time == 0 && start > 0 ? from <= start && start < to : passes(start + cue.time);
+            if (!due || !goesOn()) continue;
             playback.onEvent.Raise(cue.name);
             if (IsAlive()) onEvent.Raise(cue.name);
         }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+/// Files for tests, made on the spot.
+namespace Engine::Samples {
+
+/// Names and contents, deflated.
+std::string Zip(const std::vector<std::pair<std::string, std::string>>& entries);
+
+/// What the `ffmpeg` program makes of a filter graph, such as "sine=frequency=440:duration=1", in the format that
+/// `extension` stands for.
+std::string Encode(const std::string& graph, const std::string& extension);
+
+} // namespace Engine::Samples
