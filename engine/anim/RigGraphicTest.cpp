@@ -26,9 +26,10 @@ Rig MakeRig() {
             {"name": "still", "duration": 0}]})"));
     for (RigData::Skin& skin : data->skins)
         for (auto& [number, picture] : skin.attachments)
-            picture.sprite = Sprite::FromBitmap(Bitmap(2, 2, picture.spriteName == "red"    ? Rgb(0xff0000)
-                                                             : picture.spriteName == "lime" ? Rgb(0x00ff00)
-                                                                                            : Rgb(0x0000ff)));
+            picture.sprite = Sprite::FromBitmap(Bitmap(2, 2,
+                                                       picture.spriteName == "red"    ? Rgb(0xff0000)
+                                                       : picture.spriteName == "lime" ? Rgb(0x00ff00)
+                                                                                      : Rgb(0x0000ff)));
     return Rig(data);
 }
 

@@ -3,8 +3,13 @@
 #include "engine/testing/Samples.h"
 #include "engine/testing/SceneTest.h"
 
+#include <future>
+
 namespace Engine {
 namespace {
+
+// OpenAL reads this once, at its first use.
+const int noRealDevice = setenv("ALSOFT_DRIVERS", "null", 1);
 
 std::string ToneFile(double seconds, const std::string& extension) {
     return Samples::Encode(fmt::format("aevalsrc=0.4*sin(880*PI*t):duration={}", seconds), extension);
@@ -85,6 +90,24 @@ TEST_F(MixerTest, WhatIsNoSoundFailsOrIsSilent) {
     EXPECT_LT(Listen(0.2).peak, silence);
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("Cannot play \"bad\"")));
+}
+
+TEST_F(MixerTest, WithADeviceSoundsAreReadOffTheMainThreadAndItClosesWhileTheyPlay) {
+    mixer.reset();
+    ASSERT_TRUE(Audio::OpenDevice());
+
+    std::promise<std::thread::id> reader;
+    source.Play(AudioClip({"music", 5, [&, file = ToneFile(5, "ogg")] {
+                               reader.set_value(std::this_thread::get_id());
+                               return file;
+                           }}));
+    std::future<std::thread::id> read = reader.get_future();
+    ASSERT_EQ(read.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    EXPECT_NE(read.get(), std::this_thread::get_id());
+
+    Audio::CloseDevice();
+    Seconds(1);
+    EXPECT_NEAR(source.Time(), 1, 0.02);
 }
 
 } // namespace

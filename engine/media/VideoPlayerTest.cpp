@@ -1,8 +1,6 @@
 #include "engine/media/FilmPicture.h"
+#include "engine/testing/NodePeer.h"
 #include "engine/testing/Samples.h"
-#include "engine/testing/SceneTest.h"
-
-#include <thread>
 
 namespace Engine {
 namespace {
@@ -21,7 +19,7 @@ std::string Shown() {
     return color.r > 0.9f && color.b < 0.1f ? "red" : color.b > 0.9f && color.r < 0.1f ? "blue" : "nothing";
 }
 
-class VideoPlayerTest : public SceneTest {
+class VideoPlayerTest : public PeerTest {
 protected:
     VideoPlayerTest() {
         node.Add<VideoImage>(player);
@@ -82,18 +80,30 @@ TEST_F(VideoPlayerTest, ForAWindowWorkersDecodeTheFrames) {
     }
 }
 
-TEST_F(VideoPlayerTest, DamagedFilesAndRefusedAddressesAreErrors) {
-    for (std::size_t size = 0; size < FilmFile().size() / 2; size += 97)
-        EXPECT_FALSE(Film::FromMemory("cut", FilmFile().substr(0, size))) << size;
-
-    player.SetUrl("file:///etc/passwd");
+TEST_F(VideoPlayerTest, AnAddressPlaysOnceDownloadedOrEndsInAnError) {
+    const NodePeer server{"engine/net/peer.mjs"};
+    const auto serving = [&](const std::string& file) {
+        return server.Address() + "/unhex?data=" + Crypto::ToHex(file);
+    };
+    player.SetUrl(server.Address() + "/half");
     player.Play();
-    for (int frame = 0; frame < 2000 && heard.empty(); ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Frames();
+    Frames(2);
+
+    for (const std::string& url :
+         {serving(FilmFile().substr(0, 600)), server.Address() + "/cut", {"file:///etc/passwd"}}) {
+        player.SetUrl(url);
+        player.Play();
+        ASSERT_TRUE(Until([&] { return !heard.empty(); }));
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("error"));
+        EXPECT_FALSE(player.IsPlaying());
     }
-    EXPECT_THAT(heard, ElementsAre("error"));
-    EXPECT_FALSE(player.IsPlaying());
+
+    player.SetUrl(serving(FilmFile()));
+    player.Play();
+    ASSERT_TRUE(Until([&] { return player.IsPlaying(); }));
+    Seconds(2.5);
+    EXPECT_THAT(heard, ElementsAre("prepared", "started", "end"));
+    EXPECT_EQ(Shown(), "blue");
 }
 
 } // namespace

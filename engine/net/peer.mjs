@@ -31,6 +31,7 @@ const routes = {
   "/cookies": (_, response) => response.writeHead(404, { "Set-Cookie": ["a=1; Path=/", "b=2"] }).end("gone"),
   "/redirect": (_, response, query) => response.writeHead(307, { Location: query.get("to"), "X-Hop": "1" }).end(),
   "/bytes": (_, response) => response.end(Buffer.alloc(3_000_000, "x")),
+  "/unhex": (_, response, query) => response.end(Buffer.from(query.get("data"), "hex")),
   "/cut": (_, response) => response.writeHead(200, { "Content-Length": 100 }).write("x", () => response.destroy()),
   "/half"(_, response) {
     held++;
