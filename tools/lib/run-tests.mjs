@@ -22,7 +22,7 @@ function unitJob(file) {
   const target = `${path.dirname(file).replaceAll("/", "_")}_tests`;
   const cases = [...read(file).matchAll(/^TEST(?:_F|_P)?\(\s*(\w+),\s*(\w+)/gm)]
     .filter(([, , name]) => new RegExp(values.name ?? "").test(name))
-    .map(([, suite, name]) => `${suite}.${name}:*/${suite}.${name}/*`);
+    .map(([, suite, name]) => `${suite}.${name}:${suite}.${name}/*:*/${suite}.${name}/*`);
   return {
     targets: [target],
     command: [`build/check/bin/${target}`, `--gtest_filter=${cases.join(":")}`],

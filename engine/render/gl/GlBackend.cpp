@@ -3,6 +3,8 @@
 #include "engine/render/TextureStorage.h"
 
 #include <GLES3/gl3.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <bit>
 #include <cstddef>
@@ -19,6 +21,20 @@ bool IsSoftwareRasterizer() {
     const std::string_view name = text ? text : "";
     return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos ||
            name.find("SwiftShader") != name.npos;
+}
+
+/// The driver keeps some memory for good. Were it unloaded with the context, a leak checker would find that memory
+/// lost, and could not tell whose it was.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &libraries);
+    for (const std::string& path : libraries)
+        for (const char* part : {"libEGL", "libGLX", "_dri.so"})
+            if (path.find(part) != path.npos) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 GLuint MakeSampler(GLint minFilter) {
@@ -114,6 +130,7 @@ void DrawQuads(int first, int count) {
 GlBackend::GlBackend()
     : submission(IsSoftwareRasterizer() ? Submission::Runs : Submission::Batches), plainSampler(MakeSampler(GL_LINEAR)),
       mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_LINEAR)) {
+    KeepDriverLoaded();
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
