@@ -2,6 +2,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/testing/Samples.h"
 #include "engine/testing/SceneTest.h"
+#include "engine/testing/ScratchFolder.h"
 
 namespace Engine {
 namespace {
