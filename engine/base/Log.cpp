@@ -1,5 +1,10 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/Strings.h"
+#include "engine/os/Pattern.h"
+
+#include <unistd.h>
+
 #include <mutex>
 
 namespace Engine::Log {
@@ -10,6 +15,21 @@ std::recursive_mutex mutex;
 Sink& CurrentSink() {
     static Sink* const sink = new Sink;
     return *sink;
+}
+
+/// Lines may carry <b> and <color=#RRGGBB>. A terminal shows them as such, and a file gets the plain text.
+std::string ForConsole(std::string_view text) {
+    static const Pattern& tag = *new Pattern("<b>|</b>|</color>|<color=#([[:xdigit:]]{6})>");
+    static const bool styled = isatty(STDERR_FILENO) && !std::getenv("NO_COLOR");
+    return tag.Replace(text, [](const PatternMatch& match) -> std::string {
+        if (!styled) return "";
+        if (match[0] == "<b>") return "\033[1m";
+        if (match[0] == "</b>") return "\033[22m";
+        // White stands for the usual ink, which is dark on a light terminal.
+        if (match[0] == "</color>" || EqualsIgnoreCase(match[1], "FFFFFF")) return "\033[39m";
+        const int rgb = std::stoi(match[1], nullptr, 16);
+        return fmt::format("\033[38;2;{};{};{}m", rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF);
+    });
 }
 
 } // namespace
@@ -27,7 +47,7 @@ void SetSink(Sink sink) {
 void Write(Level level, std::string_view text) {
     const std::lock_guard lock(mutex);
     if (CurrentSink()) return CurrentSink()(level, text);
-    const std::string line = fmt::format("{:<7} {}\n", Name(level), text);
+    const std::string line = fmt::format("{:<7} {}\n", Name(level), ForConsole(text));
     std::fputs(line.c_str(), stderr);
 }
 
