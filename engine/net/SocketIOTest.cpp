@@ -194,6 +194,8 @@ TEST_P(SocketIOTest, WhatWasEmittedBeforeClosingStillArrives) {
     Hear(listener, 2);
     Hear(leaver, 2);
 
+    // A busy server finds the event and the end waiting together.
+    listener.socket.Emit("stall");
     leaver.socket.Emit("relay", "bye");
     connection.Close();
     EXPECT_THAT(Hear(listener, 1), ElementsAre("bye"));

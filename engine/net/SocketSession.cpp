@@ -287,7 +287,10 @@ void SocketSession::HandleAck(SocketChannel& channel, Packet packet) {
 }
 
 void SocketSession::Send(const Packet& packet) {
-    if (link) link->Send(packet.Write());
+    if (!link) return;
+    // The server ignores an event that it reads in one piece with the namespace's end.
+    if (packet.type == Type::Disconnect) link->Barrier();
+    link->Send(packet.Write());
 }
 
 } // namespace Engine::Detail

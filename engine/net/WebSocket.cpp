@@ -146,7 +146,8 @@ public:
         });
     }
 
-    void Send(std::string text) {
+    /// No text is a barrier: a ping whose pong is waited for.
+    void Send(std::optional<std::string> text) {
         if (endReason) return;
         outbox.push_back(std::move(text));
         if (isOpen && outbox.size() == 1) WriteNext();
@@ -222,6 +223,10 @@ private:
         stream.read_message_max(maxMessageSize);
         stream.write_buffer_bytes(writeSize);
         stream.auto_fragment(false);
+        stream.control_callback([this](beast::websocket::frame_type kind, beast::string_view) {
+            if (kind != beast::websocket::frame_type::pong) return;
+            asio::post(Io(), std::bind_front(Then([this] { PassBarrier(isAwaitingPong); }), ErrorCode()));
+        });
         stream.set_option(beast::websocket::stream_base::decorator([this](beast::websocket::request_type& request) {
             request.set(beast::http::field::user_agent, "VelvetComet");
             if (Lockstep::IsOn()) request.set(Lockstep::header, Tag());
@@ -243,14 +248,25 @@ private:
     }
 
     void WriteNext() {
-        if (!outbox.empty()) {
-            stream.async_write(asio::buffer(outbox.front()), Then([this] {
+        if (!outbox.empty() && !outbox.front()) {
+            isPinging = true;
+            isAwaitingPong = true;
+            stream.async_ping({}, Then([this] { PassBarrier(isPinging); }));
+        } else if (!outbox.empty()) {
+            stream.async_write(asio::buffer(*outbox.front()), Then([this] {
                                    outbox.pop_front();
                                    WriteNext();
                                }));
         } else if (isClosing) {
             stream.async_close(beast::websocket::close_code::normal, Then([this] { End("Closed"); }));
         }
+    }
+
+    /// The ping's own completion and the pong come in either order.
+    void PassBarrier(bool& awaited) {
+        if (!std::exchange(awaited, false) || isPinging || isAwaitingPong) return;
+        outbox.pop_front();
+        WriteNext();
     }
 
     void End(std::string reason) {
@@ -268,7 +284,9 @@ private:
     beast::websocket::stream<Wire, false> stream;
     asio::steady_timer closeTimer{Io()};
     beast::flat_buffer incoming;
-    std::deque<std::string> outbox;
+    std::deque<std::optional<std::string>> outbox;
+    bool isPinging = false;
+    bool isAwaitingPong = false;
     bool isStarted = false;
     bool isOpen = false;
     bool isClosing = false;
@@ -284,6 +302,10 @@ WebSocket::~WebSocket() {
 
 void WebSocket::Send(std::string text) {
     Lockstep::Outgoing([kept = link, text = std::move(text)]() mutable { kept->Send(std::move(text)); });
+}
+
+void WebSocket::Barrier() {
+    Lockstep::Outgoing([kept = link] { kept->Send(std::nullopt); });
 }
 
 std::optional<std::string> WebSocket::Receive() {

@@ -23,6 +23,8 @@ public:
     ~WebSocket();
 
     void Send(std::string text);
+    /// Holds back what is sent from now on until the server has read all that was sent before.
+    void Barrier();
     std::optional<std::string> Receive();
     /// Why it ended, once it has and every message has been received.
     std::optional<std::string> EndReason() const;

@@ -55,6 +55,7 @@ for (const name of ["/", "/game"]) {
     socket.on("echo", (...args) => args.pop()(...args));
     socket.on("shout", (...args) => socket.emit("shouted", name, ...args));
     socket.on("relay", (text) => socket.broadcast.emit("relayed", text));
+    socket.on("stall", () => Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, 200));
     socket.on("links", (acknowledge) => acknowledge(io.engine.clientsCount));
     socket.on("heartbeat", (acknowledge) => {
       socket.conn.once("heartbeat", () => acknowledge());
