@@ -1,6 +1,7 @@
 #include "engine/net/Http.h"
 
 #include "engine/testing/NodePeer.h"
+#include "engine/testing/ScratchFolder.h"
 
 namespace Engine {
 namespace {

@@ -1,6 +1,7 @@
 #include "engine/net/SocketIO.h"
 
 #include "engine/testing/NodePeer.h"
+#include "engine/testing/ScratchFolder.h"
 
 #include <random>
 
