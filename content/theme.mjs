@@ -1,6 +1,6 @@
 // A theme is what an art file says about itself, completed: every word of the vocabulary draws and sounds from it.
 import { Asset, choose } from "./asset.mjs";
-import { namedColors, tone, turnHue } from "./draw/color.mjs";
+import { deep, namedColors, tone, turnHue } from "./draw/color.mjs";
 import { completeTune } from "./sound/tune.mjs";
 
 function completePalette(given) {
@@ -13,8 +13,8 @@ function completePalette(given) {
     accent,
     trim: namedColors.gold,
     light: tone(primary, 0.78),
-    dark: tone(primary, 0.15),
-    panel: tone(primary, 0.07),
+    dark: deep(primary, 0.14),
+    panel: deep(primary, 0.07),
     button: namedColors.green,
     text: "#ffffff",
     ...own,

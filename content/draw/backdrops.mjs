@@ -4,76 +4,106 @@ import { seeded } from "../random.mjs";
 import { interiors } from "./interiors.mjs";
 import { landscapes } from "./landscapes.mjs";
 import * as pen from "./pen.mjs";
+import { side, wash } from "./scenery.mjs";
 
 export const backdropStyles = { ...landscapes, ...interiors };
 
-/** An opaque picture with both views, from a drawing in a square of 1920. The portrait view's name ends in "-portrait". */
-export function screenPicture([width, height], sharpness, draw) {
-  const margin = (width - height) / 2;
-  return new Asset("picture", (theme) => ({
-    svg: pen.withDefinitions(pen.place({ scale: width / 1920 }, draw(theme))),
-    size: [width, width],
-    scale: (1920 * sharpness) / width,
-    views: { "": [0, margin, width, height], "-portrait": [margin, 0, height, width] },
-  }));
-}
-
-// Beside the play area in landscape, then above and below it in portrait: x, y, size, rotation.
+// Each stands once beside the play area in landscape, and once above or below it in portrait.
 const sceneryPlaces = [
-  [
-    [165, 1150, 330, -4],
-    [600, 1700, 290, -4],
-  ],
-  [
-    [1760, 1010, 270, 8],
-    [1330, 1720, 260, 8],
-  ],
-  [
-    [170, 760, 170, -12],
-    [560, 210, 170, -12],
-  ],
-  [
-    [1765, 690, 150, 12],
-    [1370, 250, 150, 12],
-  ],
+  {
+    size: 300,
+    rotate: -4,
+    spots: [
+      { x: 170, y: 1160 },
+      { x: 610, y: 1690 },
+    ],
+  },
+  {
+    size: 240,
+    rotate: 6,
+    spots: [
+      { x: 1760, y: 1120 },
+      { x: 1330, y: 1710 },
+    ],
+  },
+  {
+    size: 160,
+    rotate: -12,
+    spots: [
+      { x: 170, y: 820 },
+      { x: 560, y: 210 },
+    ],
+  },
+  {
+    size: 140,
+    rotate: 12,
+    spots: [
+      { x: 1790, y: 780 },
+      { x: 1370, y: 250 },
+    ],
+  },
 ];
 
-/** The painting of a style in a square of 1920. */
-export function paintScene(style, theme, { color = "primary", second = "secondary" } = {}) {
-  const colors = {
-    main: theme.color(color),
-    second: theme.color(second),
-    accent: theme.palette.accent,
-    trim: theme.palette.trim,
-  };
-  return choose(backdropStyles, style, "backdrop style")(colors, seeded(theme.seed, style));
+function drawScenery(names, light, night) {
+  if (names.length > sceneryPlaces.length)
+    throw new Error(`there is room for ${sceneryPlaces.length} pieces of scenery`);
+  return names.map((name, index) => {
+    const { size, rotate, spots } = sceneryPlaces[index];
+    return spots.map(({ x, y }) => [
+      pen.glow(x, y, size * 0.85, light, 0.22),
+      pen.glow(x, y + size * 0.46, size * 0.6, night, index < 2 ? 0.8 : 0, size * 0.14),
+      pen.emoji(name, x, y, size, { rotate }),
+    ]);
+  });
 }
 
-/** A lit scene; `scenery` is up to four emoji that stand around the play area, the first two large and low. */
-export function backdrop(style = "rays", { scenery = [], size = [1920, 1080], dim = 0, ...colors } = {}) {
-  return screenPicture(size, 0.75, (theme) => {
+/**
+ * A lit scene, as the sprites NAME and NAME-portrait. `scenery` is up to four emoji that stand around the play area,
+ * the first two large and on the ground.
+ */
+export function backdrop(style = "rays", options = {}) {
+  const {
+    scenery = [],
+    size: [width, height] = [1920, 1080],
+    dim = 0,
+    color = "primary",
+    second = "secondary",
+  } = options;
+  const painter = choose(backdropStyles, style, "backdrop style");
+  const paint = (theme) => {
+    const { accent, trim } = theme.palette;
+    return painter({ main: theme.color(color), second: theme.color(second), accent, trim }, seeded(theme.seed, style));
+  };
+
+  const asset = new Asset("picture", (theme) => {
     const random = seeded(theme.seed, "motes");
-    const night = pen.tone(theme.color(colors.color ?? "primary"), 0.03);
-    return [
-      paintScene(style, theme, colors),
-      scenery.map((name, index) =>
-        sceneryPlaces[index].map(([x, y, side, rotate]) => [
-          pen.glow(x, y, side * 0.85, theme.palette.accent, 0.22),
-          pen.emoji(name, x, y, side, { rotate, filter: pen.shadow(10, 12, night, 0.6) }),
-        ]),
-      ),
+    const { accent } = theme.palette;
+    const night = pen.tone(theme.color(color), 0.03);
+    const drawing = [
+      paint(theme),
       times(40, () =>
-        pen.glow(random(0, 1920), random(0, 1920), random(6, 22), theme.palette.accent, random(0.15, 0.5)),
+        pen.glow(random(0, side), random(0, side), random(5, 16), pen.tone(accent, 0.8), random(0.2, 0.6)),
       ),
-      pen.rect(0, 0, 1920, 1920, {
-        fill: pen.radial(
+      wash(
+        pen.radial(
           [
-            [0.45, pen.fade(night, dim)],
-            [1, pen.fade(night, 0.62 + 0.38 * dim)],
+            [0.5, pen.fade(night, dim)],
+            [1, pen.fade(night, 0.55 + 0.45 * dim)],
           ],
           { r: 0.68 },
         ),
-      }),
+      ),
+      drawScenery(scenery, accent, night),
     ];
+    const margin = (width - height) / 2;
+    return {
+      svg: pen.withDefinitions(pen.place({ scale: width / side }, drawing)),
+      size: [width, width],
+      scale: 1440 / width,
+      views: { "": [0, margin, width, height], "-portrait": [margin, 0, height, width] },
+    };
   });
+  // The lobby tile borrows it.
+  if (style in landscapes) asset.landscape = paint;
+  return asset;
 }

@@ -111,6 +111,18 @@ const frameStyles = {
   },
 };
 
+// A well is darker at its top and bottom, as if it curved away.
+function drumShading(color) {
+  const middle = shade(color, 0.04);
+  const edge = pen.mix(color, "#08060f", 0.58);
+  return linear([
+    [0, edge],
+    [0.3, middle],
+    [0.7, middle],
+    [1, edge],
+  ]);
+}
+
 /**
  * The frame of a play area, with a dark well inside. Without a `size` it is a nine-slice; with one it is drawn to
  * measure, which patterned styles and `columns` need. The opening begins 36 units inside the edge.
@@ -120,23 +132,10 @@ export function frame({ style = "metal", color = "trim", fill = "dark", size, co
   const draw = (theme) => {
     const base = fill && theme.color(fill);
     const pitch = (box[0] - 72) / columns;
-    const isPale =
-      base &&
-      pen
-        .mix(base, "#000", 0)
-        .slice(1)
-        .match(/../g)
-        .every((pair) => parseInt(pair, 16) > 170);
-    const [edge, middle] = base ? [isPale ? pen.mix(base, "#20202c", 0.55) : shade(base, -0.1), shade(base, 0.04)] : [];
     return [
       base && [
         inset(box, 22, 28, {
-          fill: linear([
-            [0, edge],
-            [0.3, middle],
-            [0.7, middle],
-            [1, edge],
-          ]),
+          fill: drumShading(base),
         }),
         times(columns - 1, (index) => [
           rect(33 + pitch * (index + 1), 30, 6, box[1] - 60, { fill: "#00000066" }),

@@ -85,6 +85,12 @@ export function tone(color, lightness) {
   return fromHsl(hue - lean, saturation, lightness);
 }
 
+/** Like `tone` for dark grounds, but equally dark to the eye for every hue: greens and yellows go lower. */
+export function deep(color, lightness) {
+  const [red, green, blue] = channels(tone(color, 0.5));
+  return tone(color, lightness * (1.25 - 0.8 * (0.21 * red + 0.72 * green + 0.07 * blue)));
+}
+
 /** Lighter for a positive amount, darker for a negative one, as vivid as before. */
 export const shade = (color, amount) => tone(color, Math.min(0.97, Math.max(0.03, toHsl(color)[2] + amount)));
 

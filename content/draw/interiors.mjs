@@ -135,15 +135,18 @@ function deco({ main, trim }, random) {
 }
 
 function cave({ main, second, accent }, random) {
-  const ring = (radius, level) => {
-    const mouth = times(46, (index) =>
-      pen.polar(radius * (index % 2 ? random(0.84, 0.94) : random(0.98, 1.05)), (index * 360) / 46),
-    );
-    const opening = mouth.map(([x, y]) => `${960 + x} ${940 + y * 0.8}`).join("L");
-    return path(`M0 0H${side}V${side}H0ZM${opening}Z`, {
-      ...stroke(fade(tone(second, 0.6), 0.2), 3),
-      fillRule: "evenodd",
-      fill: tone(main, level),
+  // Spikes of rock along one edge, longest toward the sides.
+  const spikes = (y, direction, reach, level) => {
+    const points = times(41, (index) => {
+      const outward = Math.abs(index - 20) / 20;
+      const length = reach * (outward ** 2 + (index % 2 ? random(0.15, 0.7) : random(0, 0.12)));
+      return [index * 48 + (index % 40 ? random(-14, 14) : 0), y + direction * length];
+    });
+    const edge = direction > 0 ? 0 : side;
+    return polygon([...points, [side, edge], [0, edge]], {
+      fill: linear(
+        direction > 0 ? [tone(main, level / 2), tone(main, level)] : [tone(main, level), tone(main, level / 2)],
+      ),
     });
   };
   const cluster = (x, y, scale, color) => [
@@ -180,8 +183,12 @@ function cave({ main, second, accent }, random) {
     ),
   ];
   return [
-    pool(second, 0.5),
-    [ring(620, 0.25), ring(790, 0.18), ring(960, 0.12), ring(1130, 0.07)],
+    pool(main, 0.36),
+    glow(960, 980, 1000, tone(second, 0.55), 0.7, 620),
+    [0.27, 0.17, 0.09].map((level, row) => [
+      spikes(600 - row * 130, 1, 260, level),
+      spikes(1220 + row * 110, -1, 190 - row * 40, level),
+    ]),
     [
       cluster(130, 1350, 1.1, second),
       cluster(1800, 1330, 0.9, accent),

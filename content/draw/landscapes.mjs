@@ -81,7 +81,7 @@ const pyramids = (colors, random) => [
       { fill: fade(tone(colors.main, 0.1), 0.6) },
     ),
   ]),
-  layers(random, mix(colors.accent, colors.main, 0.2), 1210),
+  layers(random, mix(colors.accent, colors.main, 0.2), 1165),
 ];
 
 const mountains = (colors, random) => [
@@ -256,7 +256,7 @@ const neon = ({ main, second, accent }, random) => [
   sky(tone(main, 0.06), tone(main, 0.18), tone(second, 0.42)),
   stars(random, 150, 900),
   glow(960, 900, 900, second, 0.45),
-  circle(960, 800, 440, { fill: linear([accent, tone(second, 0.55)]), opacity: 0.55 }),
+  circle(960, 800, 440, { fill: linear([accent, tone(second, 0.55)]), fillOpacity: 0.7 }),
   peaks(random, 1130, 250, tone(main, 0.1), tone(main, 0.24)),
   rect(0, 1130, side, 790, { fill: linear([tone(main, 0.2), tone(main, 0.04)]) }),
   [

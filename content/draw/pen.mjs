@@ -69,6 +69,21 @@ export const blur = (radius) => filter(element("feGaussianBlur", { stdDeviation:
 export const shadow = (radius, drop = radius, color = "#000", opacity = 0.55) =>
   filter(element("feDropShadow", { dx: 0, dy: drop, stdDeviation: radius, floodColor: color, floodOpacity: opacity }));
 
+/** A dark contour and a drop shadow, which set a figure off from any ground as the outline does for lettering. */
+export const contour = (width, color = "#1a0c14") =>
+  filter(
+    element("feGaussianBlur", { in: "SourceAlpha", stdDeviation: width * 0.66 }),
+    element(
+      "feComponentTransfer",
+      { result: "grown" },
+      element("feFuncA", { type: "linear", slope: 16, intercept: -0.7 }),
+    ),
+    element("feFlood", { floodColor: color }),
+    element("feComposite", { in2: "grown", operator: "in" }),
+    element("feDropShadow", { dx: 0, dy: width * 1.3, stdDeviation: width, floodOpacity: 0.5, result: "shadowed" }),
+    element("feComposite", { in: "SourceGraphic", in2: "shadowed", operator: "over" }),
+  );
+
 export const group = (style, ...children) => element("g", style, children);
 export const rect = (x, y, width, height, style) => element("rect", { x, y, width, height, ...style });
 export const circle = (cx, cy, r, style) => element("circle", { cx, cy, r, ...style });

@@ -15,9 +15,9 @@ export function spotlight({ palette, seed }, [width, height], x, y, rotate = 0) 
     rect(0, 0, width, height, {
       fill: radial([tone(palette.primary, 0.6), tone(palette.primary, 0.38), tone(palette.primary, 0.15)], centre),
     }),
-    glow(width, 0, reach * 0.6, tone(palette.secondary, 0.55), 0.6),
-    pen.rays(x, y, reach * 0.8, "#fff", { count, strength: 0.26, rotate }),
-    glow(x, y, Math.min(width, height) * 0.56, tone(palette.accent, 0.8), 0.6),
+    glow(width, 0, reach * 0.6, tone(palette.secondary, 0.55), 0.35),
+    pen.rays(x, y, reach * 0.8, tone(palette.primary, 0.82), { count, strength: 0.4, rotate }),
+    glow(x, y, Math.min(width, height) * 0.56, tone(palette.primary, 0.84), 0.8),
   ];
 }
 
@@ -26,11 +26,17 @@ function troupe(theme, x, y, size, spread, drop) {
   return [
     theme.cast.slice(0, 2).map((name, index) => {
       const side = index * 2 - 1;
-      return pen.emoji(name, x + side * spread, y + drop, size * 0.48, { rotate: side * 14, filter: shadow(5, 6) });
+      return pen.emoji(name, x + side * spread, y + drop, size * 0.48, {
+        rotate: side * 14,
+        filter: pen.contour(size * 0.013),
+      });
     }),
-    pen.emoji(theme.hero, x, y, size, { filter: shadow(8, 10) }),
-    times(7, (index) => {
-      const [across, down] = pen.polar(size * random(0.62, 0.76), index * 36 - 108 + random(-12, 12));
+    pen.emoji(theme.hero, x, y, size, { filter: pen.contour(size * 0.019) }),
+    times(6, (index) => {
+      const [across, down] = pen.polar(
+        size * random(0.6, 0.68),
+        (index % 2 ? 1 : -1) * (38 + index * 9 + random(-5, 5)),
+      );
       return pen.sparkle(x + across, y + down, size * random(0.03, 0.075));
     }),
   ];
@@ -38,12 +44,28 @@ function troupe(theme, x, y, size, spread, drop) {
 
 const typeStyle = ({ palette }) => ({ color: palette.accent, outline: tone(palette.primary, 0.07) });
 
-function framed(theme, [width, height], ...content) {
+// Only the ground is clipped: the renderer aborts on a filter inside a clipped group that is much larger than the picture.
+function framed(theme, [width, height], ground, ...figures) {
   const outline = (by, style) => rect(by, by, width - 2 * by, height - 2 * by, { rx: 28 - by, ...style });
   const { primary } = theme.palette;
   return [
-    group({ clipPath: pen.clip(outline(1)) }, content),
+    group({ clipPath: pen.clip(outline(1)) }, ground),
+    figures,
     outline(2.5, stroke(linear(["#ffffff", tone(primary, 0.76), tone(primary, 0.58)]), 5)),
+  ];
+}
+
+// A game's tile shows the game's own landscape, if it has one, with the light turned up behind the hero.
+function tileGround(theme, [width, height], heroY) {
+  const landscape = theme.art.pictures?.backdrop?.landscape;
+  if (!landscape) return spotlight(theme, [width, height], width / 2, heroY);
+  const scale = height / 1000;
+  const { primary, secondary } = theme.palette;
+  return [
+    pen.place({ x: width / 2 - 960 * scale, y: -500 * scale, scale }, landscape(theme)),
+    glow(width / 2, heroY, width * 1.15, tone(primary, 0.54), 0.7),
+    pen.rays(width / 2, heroY, width * 0.7, tone(secondary, 0.76), { strength: 0.5 }),
+    glow(width / 2, heroY, height * 0.38, tone(secondary, 0.78), 0.9),
   ];
 }
 
@@ -53,13 +75,13 @@ export function thumbnail({ expanded = false } = {}) {
   return svg(size, (theme) => {
     const night = tone(theme.palette.primary, 0.07);
     const lines = twoLines(theme.title.toUpperCase());
-    const [heroY, typeY, typeHeight] = expanded ? [250, 528, 176] : [112, 246, 112];
+    const [heroY, typeY, typeHeight] = expanded ? [250, 528, 176] : [114, 248, 110];
+    const dusk = rect(0, size[1] * 0.6, 400, size[1] * 0.4, { fill: linear([fade(night, 0), fade(night, 0.55)]) });
     return framed(
       theme,
       size,
-      spotlight(theme, size, 200, heroY),
-      rect(0, size[1] * 0.55, 400, size[1] * 0.45, { fill: linear([fade(night, 0), fade(night, 0.7)]) }),
-      expanded ? troupe(theme, 200, heroY, 262, 118, 128) : troupe(theme, 200, heroY, 170, 126, 40),
+      [tileGround(theme, size, heroY), dusk],
+      expanded ? troupe(theme, 200, heroY, 262, 118, 128) : troupe(theme, 200, heroY, 164, 128, 40),
       group({ filter: shadow(4, 4) }, logotype(lines, 200, typeY, 356, typeHeight, typeStyle(theme)).drawn),
     );
   });

@@ -60,13 +60,13 @@ function ribbonOf(words, color, accent) {
 }
 
 // Any symbol can stand on a plate and wear a ribbon; the figure makes room for both.
-function dressed(options, figure) {
+function dressed(options, figure, filter = pen.shadow(4, 5)) {
   const { size = 256, plate, plateColor = "primary", ribbon, ribbonColor = "red" } = options;
   return centred(size, 256, (theme) => {
     const scale = (plate && plate !== "glow" ? 0.78 : 1) * (ribbon ? 0.9 : 1);
     return [
       plate && plateOf(plate, theme.color(plateColor), theme.palette.trim),
-      raised(pen.place({ y: ribbon ? -20 : -2, scale }, figure(theme))),
+      group({ filter }, pen.place({ y: ribbon ? -17 : -2, scale }, figure(theme))),
       ribbon && ribbonOf(ribbon, theme.color(ribbonColor), theme.palette.accent),
     ];
   });
@@ -74,17 +74,18 @@ function dressed(options, figure) {
 
 /** An emoji as a symbol. */
 export const symbol = (name, options = {}) =>
-  dressed(options, () => pen.emoji(name, 0, 0, 208, { flip: options.flip, rotate: options.rotate }));
+  dressed(options, () => pen.emoji(name, 0, 0, 208, { flip: options.flip, rotate: options.rotate }), pen.contour(4));
 
 const rankColors = { A: "red", K: "blue", Q: "green", J: "purple", 10: "orange", 9: "cyan" };
 
 /** A card rank, or any short words; "\n" breaks the line. */
 export function letter(words, { color = rankColors[words] ?? "accent", ...options } = {}) {
   const lines = String(words).split("\n");
-  const em = lines.length > 1 ? 220 / lines.length : 206;
+  const em = lines.length > 1 ? 220 / lines.length : 196;
+  const lift = lines.at(-1).includes("Q") ? 12 : 0; // Room for its tail.
   return dressed(options, (theme) =>
     lines.map((line, index) =>
-      lettering(line, 0, (index - (lines.length - 1) / 2) * em * 0.84, em, {
+      lettering(line, 0, (index - (lines.length - 1) / 2) * em * 0.84 - lift, em, {
         color: theme.color(color),
         rim: theme.palette.trim,
         width: 232,

@@ -1,10 +1,8 @@
 // Chips, dice and the felt they lie on.
-import { choose, times } from "../asset.mjs";
-import { fonts, measure } from "./fonts.mjs";
+import { Asset, choose, times } from "../asset.mjs";
 import * as pen from "./pen.mjs";
 import { circle, fade, linear, path, radial, rect, shade, stroke, tone } from "./pen.mjs";
 import { centred } from "./pictures.mjs";
-import { screenPicture } from "./backdrops.mjs";
 
 const chipColors = ["grey", "red", "blue", "green", "black", "purple", "orange", "pink", "teal", "gold"];
 
@@ -69,57 +67,82 @@ export function dice({ color = "white", size = 160 } = {}) {
   return Object.fromEntries(times(6, (index) => [index + 1, face(index + 1)]));
 }
 
-// Outlines in the square of a backdrop, whose landscape view shows the rows from 420 to 1500.
+// The edge of the cloth on a screen of a given size.
 const tableShapes = {
-  arc: "M10-60V800C10 1180 480 1325 960 1325S1910 1180 1910 800V-60Z",
-  oval: "M450 560H1470A390 390 0 0 1 1470 1340H450A390 390 0 0 1 450 560Z",
-  full: "M-80-80H2000V2000H-80Z",
+  arc(width, height) {
+    const bottom = height - (width > height ? 175 : 400);
+    const shoulder = bottom - 525;
+    const [left, right] = [10, width - 10];
+    return `M${left}-200V${shoulder}C${left} ${bottom - 145} ${width / 4} ${bottom} ${width / 2} ${bottom}S${right} ${bottom - 145} ${right} ${shoulder}V-200Z`;
+  },
+  oval(width, height) {
+    const [left, top, right, bottom] =
+      width > height ? [60, 140, width - 60, height - 160] : [60, 200, width - 60, height - 320];
+    const radius = Math.min(right - left, bottom - top) / 2;
+    const corner = (x, y) => `A${radius} ${radius} 0 0 1 ${x} ${y}`;
+    return (
+      `M${left + radius} ${top}H${right - radius}${corner(right, top + radius)}V${bottom - radius}${corner(right - radius, bottom)}` +
+      `H${left + radius}${corner(left, bottom - radius)}V${top + radius}${corner(left + radius, top)}Z`
+    );
+  },
+  full: (width, height) => `M-100-100H${width + 100}V${height + 100}H-100Z`,
 };
 
+const printRadius = 1150;
+
+/** One line along an arc whose lowest point is at 0, y. */
 function arcPrint(words, y, size, color) {
-  const radius = 1150;
-  const advance = (character) => ((measure(character, fonts["body-bold"]) + 0.16) * size * 180) / Math.PI / radius;
+  const advance = (character) =>
+    ((pen.textWidth(character, size, "body-bold") + 0.16 * size) * 180) / Math.PI / printRadius;
   let angle = [...words].reduce((sum, character) => sum + advance(character), 0) / 2;
-  const letters = [...words].map((character) => {
+  return [...words].map((character) => {
     const rotate = angle - advance(character) / 2;
     angle -= advance(character);
-    return pen.place({ x: 960, y: y - radius, rotate }, pen.text(character, 0, radius, size, { fill: color }));
+    return pen.place({ y: y - printRadius, rotate }, pen.text(character, 0, printRadius, size, { fill: color }));
   });
-  return letters;
 }
 
-/** A backdrop that is a gaming table; `print` is up to three lines set in an arc on the cloth. */
-export function felt({ color = "primary", shape = "arc", rail = "#6f3a1a", print = [] } = {}) {
-  const outline = choose(tableShapes, shape, "table shape");
-  return screenPicture([1920, 1080], 1, (theme) => {
-    const cloth = theme.color(color);
-    const wood = theme.color(rail);
-    const ink = fade(shade(theme.palette.trim, 0.2), 0.72);
-    const light = { gradientUnits: "userSpaceOnUse", cx: 960, cy: 860, r: 1150 };
-    const weave = times(160, (index) => `M${index * 24 - 1920} 0l1920 1920M${index * 24} 0l-1920 1920`).join("");
-    const rule = (y) =>
-      path(
-        `M420 ${y - 135}A1150 1150 0 0 0 1500 ${y - 135}`,
-        stroke(pen.across([fade(ink, 0), ink, ink, fade(ink, 0)]), 2.5),
-      );
-    return [
-      rect(0, 0, 1920, 1920, { fill: radial([tone(wood, 0.13), tone(wood, 0.03)], { r: 0.7 }) }),
-      [190, 160, 130].map((width) => path(outline, stroke("#00000030", width))),
-      [
-        [104, -0.16],
-        [92, -0.07],
-        [70, 0],
-        [44, 0.05],
-      ].map(([width, lift]) => path(outline, stroke(shade(wood, lift), width))),
-      path(outline, { fill: radial([tone(cloth, 0.37), tone(cloth, 0.23), tone(cloth, 0.1)], light) }),
-      pen.group(
-        { clipPath: pen.clip(path(outline)) },
-        path(weave, stroke("#0000000a", 3)),
-        [80, 56, 36, 20].map((width) => path(outline, stroke("#00000018", width))),
-      ),
-      path(outline, stroke(theme.palette.trim, 6)),
-      print.length > 0 && [rule(790), rule(830 + print.length * 46)],
-      print.map((words, line) => arcPrint(words, 834 + line * 46, line === 0 ? 36 : 24, ink)),
-    ];
+function printing(lines, ink) {
+  const fading = pen.across([fade(ink, 0), ink, ink, fade(ink, 0)]);
+  const rule = (y) => path(`M-540 ${y - 135}A${printRadius} ${printRadius} 0 0 0 540 ${y - 135}`, stroke(fading, 2.5));
+  return [
+    rule(-44),
+    rule(lines.length * 46 - 4),
+    lines.map((words, line) => arcPrint(words, line * 46, line === 0 ? 36 : 24, ink)),
+  ];
+}
+
+function drawTable(width, height, theme, { color = "primary", shape = "arc", rail = "#6f3a1a", print = [] }) {
+  const outline = choose(tableShapes, shape, "table shape")(width, height);
+  const [cloth, wood] = [color, rail].map(theme.color);
+  const light = { gradientUnits: "userSpaceOnUse", cx: width / 2, cy: height * 0.41, r: 1150 };
+  const weave = times(
+    250,
+    (index) => `M${index * 12 - height} 0l${height} ${height}M${index * 12} 0l-${height} ${height}`,
+  );
+  return [
+    rect(0, 0, width, height, { fill: radial([tone(wood, 0.12), tone(wood, 0.04)], { r: 0.7 }) }),
+    times(5, (step) => path(outline, stroke("#00000022", 180 - step * 16))),
+    times(8, (step) => path(outline, stroke(shade(wood, 0.06 - 0.22 * (1 - step / 7) ** 2), 104 - step * 8))),
+    path(outline, { fill: radial([tone(cloth, 0.36), tone(cloth, 0.22), tone(cloth, 0.1)], light) }),
+    pen.group(
+      { clipPath: pen.clip(path(outline)) },
+      path(weave.join(""), stroke("#0000000a", 2)),
+      times(8, (step) => path(outline, stroke("#0000000c", 96 - step * 11))),
+    ),
+    path(outline, stroke(theme.palette.trim, 6)),
+    print.length > 0 &&
+      pen.place({ x: width / 2, y: height * 0.385 }, printing(print, fade(shade(theme.palette.trim, 0.2), 0.72))),
+  ];
+}
+
+/** A backdrop that is a gaming table, as NAME and NAME-portrait; `print` is lines set in an arc on the cloth. */
+export function felt(options = {}) {
+  const view = (width, height, theme) => ({
+    svg: pen.withDefinitions(drawTable(width, height, theme, options)),
+    size: [width, height],
+    scale: 1,
+    views: { "": [0, 0, width, height] },
   });
+  return new Asset("picture", (theme) => ({ ...view(1920, 1080, theme), portrait: view(1080, 1920, theme) }));
 }

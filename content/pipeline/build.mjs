@@ -45,6 +45,11 @@ async function buildTarget(out, target, inputs) {
   writeWhole(stampFile(out, target), JSON.stringify({ inputs, files }));
 }
 
+function explain({ stderr, message }) {
+  if (!stderr?.includes("resvg/src/geom.rs")) return stderr || message;
+  return "the SVG renderer aborted: something with a filter, clip or opacity lies far outside its picture, or inside a far larger such group";
+}
+
 /**
  * Brings the named targets (all when there are no names) up to date under `out`.
  * Returns the names that were built, and the failures as `{name, message}`: one failure does not stop the others.
@@ -70,7 +75,7 @@ export async function build({ out, names = [], targets = findTargets(repository)
         built.push(target.name);
         log(`content: ${target.name} (${((performance.now() - start) / 1000).toFixed(1)} s)`);
       } catch (error) {
-        failures.push({ name: target.name, message: error.stderr || error.message });
+        failures.push({ name: target.name, message: explain(error) });
       }
     }
   };

@@ -62,6 +62,7 @@ export class Collection {
       error.message = `"${name}": ${error.message}`;
       throw error;
     }
+    if (made.portrait) this.#put("picture", `${name}-portrait`, made.portrait);
     if (asset.kind !== "glyphs") return this.#put(asset.kind, name, made);
 
     const sprites = made.glyphs.map((glyph, index) => {

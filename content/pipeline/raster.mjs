@@ -36,6 +36,7 @@ function emojiPng(name, wanted) {
   return cached(keyOf("emoji", name, side), () =>
     fromPixels(render(emojiBody(name), [side, side], [32, 32]), [side, side])
       .trim({ background: "#00000000", threshold: 4 })
+      .modulate({ saturation: 1.12 })
       .png({ compressionLevel: 2 })
       .toBuffer(),
   );
