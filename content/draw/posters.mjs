@@ -92,10 +92,10 @@ export function banner({ title, text = "", hero, size = [1200, 500] } = {}) {
   const [width, height] = size;
   const isWide = width > height * 1.3;
   const figure = isWide
-    ? [width * 0.77, height * 0.5, Math.min(height * 0.62, width * 0.3)]
+    ? [width * 0.755, height * 0.47, Math.min(height * 0.62, width * 0.27)]
     : [width / 2, height * 0.31, Math.min(width * 0.55, height * 0.4)];
   const [x, y, room, tall] = isWide
-    ? [width * 0.31, height * 0.42, width * 0.52, height * 0.52]
+    ? [width * 0.29, height * (text ? 0.42 : 0.5), width * 0.5, height * 0.52]
     : [width / 2, height * 0.69, width * 0.86, height * 0.26];
   return svg(size, (theme) =>
     framed(

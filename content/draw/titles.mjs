@@ -56,12 +56,12 @@ export function title({
 }
 
 /** A glyph sheet with a picture for each character: `<sprite=N>` shows the Nth. */
-export function digits({ characters = "0123456789.,", color = "accent", height = 112 } = {}) {
+export function digits({ characters = "0123456789.,", color = "accent", height = 128 } = {}) {
   const glyph = (character) => {
-    const em = height * 0.96;
+    const em = height * 0.8;
     const width = Math.ceil(textWidth(character, em) + em * 0.18);
     return svg([width, height], (theme) =>
-      lettering(character, width / 2, height * 0.46, em, { color: theme.color(color) }),
+      lettering(character, width / 2, height * 0.48, em, { color: theme.color(color) }),
     );
   };
   return glyphs([...characters].map(glyph), characters);

@@ -1,15 +1,20 @@
 import { zipSync } from "fflate";
-import base from "../base.art.mjs";
+import { effects } from "../draw/effects.mjs";
 import { makeAtlas } from "./atlas.mjs";
 import { encodeFilm, encodeSounds } from "./media.mjs";
 
 // A zip stores local time, so this gives the same bytes in every time zone.
 const mtime = new Date(2020, 0, 1, 12);
 
+// A game is built apart from the built-in resources, so a name under a prefix that it does not use is taken for theirs.
 function checkReferences(collection) {
   const names = new Set(collection.spriteNames());
-  const isBuiltIn = (sprite) =>
-    /^(icon|ui|kit)\//.test(sprite) || (sprite.startsWith("fx/") && sprite.slice(3) in base.pictures.fx);
+  const prefixes = new Set([...names].map((name) => name.split("/")[0]));
+  const isBuiltIn = (sprite) => {
+    const [prefix, rest] = sprite.split("/");
+    if (prefix === "fx") return rest in effects;
+    return rest !== undefined && (prefix === "icon" || !prefixes.has(prefix));
+  };
   for (const [user, sprite] of collection.references()) {
     if (!names.has(sprite) && !isBuiltIn(sprite)) throw new Error(`"${user}" shows the unknown sprite "${sprite}"`);
   }

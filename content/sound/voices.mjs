@@ -2,36 +2,54 @@
 import { seeded } from "../random.mjs";
 
 export const rate = 32000;
-const turn = 2 * Math.PI;
 const samplesFor = (seconds) => new Float32Array(Math.max(1, Math.ceil(seconds * rate)));
+
+// Math.sin would be most of the time that a game's sounds take to build.
+const waveLength = 16384;
+const sineWave = Float32Array.from({ length: waveLength }, (_, step) => Math.sin((2 * Math.PI * step) / waveLength));
+const sine = (cycles) => sineWave[(cycles * waveLength) & (waveLength - 1)];
+
+/** The cycles completed at each sample of a note that may glide from `hz` to `to`. */
+function cyclesOf(count, { hz, to = hz, length }, vibrato) {
+  const cycles = new Float64Array(count);
+  const glide = (to / hz) ** (1 / (length * rate));
+  for (let index = 1, frequency = hz; index < count; index++) {
+    const time = index / rate;
+    if (time < length) frequency *= glide;
+    cycles[index] = cycles[index - 1] + (frequency * (1 + vibrato * Math.min(1, time * 4) * sine(5.5 * time))) / rate;
+  }
+  return cycles;
+}
+
+function addPartial(samples, cycles, [ratio, start, decay]) {
+  const fall = Math.exp(-decay / rate);
+  for (let index = 0, level = start; index < samples.length && level > 1e-4; index++, level *= fall) {
+    samples[index] += level * sine(cycles[index] * ratio);
+  }
+}
+
+function shapeEnds(samples, attack, release) {
+  for (let index = 0; index < samples.length; index++) {
+    const left = Math.min(1, (samples.length - index) / (release * rate));
+    samples[index] *= Math.min(1, index / (attack * rate)) * left * left;
+  }
+}
 
 /**
  * A sum of partials, each `[ratio, level, decay per second]`. Partials too high to be sampled are left out, so
  * nothing aliases.
  */
-const additive =
-  (partials, { attack = 0.003, release = 0.12, vibrato = 0 } = {}) =>
-  ({ hz, to = hz, length }) => {
-    const samples = samplesFor(length + release);
-    const phases = new Float64Array(samples.length);
-    for (let index = 1; index < samples.length; index++) {
-      const time = index / rate;
-      const glide = to === hz ? 1 : (to / hz) ** Math.min(1, time / length);
-      const wobble = vibrato && vibrato * Math.min(1, time * 4) * Math.sin(turn * 5.5 * time);
-      phases[index] = phases[index - 1] + (turn * hz * glide * (1 + wobble)) / rate;
+function additive(partials, { attack = 0.003, release = 0.12, vibrato = 0 } = {}) {
+  return (note) => {
+    const samples = samplesFor(note.length + release);
+    const cycles = cyclesOf(samples.length, note, vibrato);
+    for (const partial of partials) {
+      if (Math.max(note.hz, note.to ?? 0) * partial[0] < rate * 0.42) addPartial(samples, cycles, partial);
     }
-    for (const [ratio, start, decay] of partials) {
-      if (Math.max(hz, to) * ratio > rate * 0.42) continue;
-      const fall = Math.exp(-decay / rate);
-      for (let index = 0, level = start; index < samples.length && level > 1e-4; index++, level *= fall) {
-        samples[index] += level * Math.sin(phases[index] * ratio);
-      }
-    }
-    return samples.map((sample, index) => {
-      const time = index / rate;
-      return sample * Math.min(1, time / attack) * Math.min(1, 1 - (time - length) / release) ** 2;
-    });
+    shapeEnds(samples, attack, release);
+    return samples;
   };
+}
 
 const harmonics = (count, level, decay) =>
   Array.from({ length: count }, (_, index) => [index + 1, level(index + 1), decay(index + 1)]);

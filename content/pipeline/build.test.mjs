@@ -1,0 +1,129 @@
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { test } from "node:test";
+import { unzipSync } from "fflate";
+import sharp from "sharp";
+import { build, findTargets, gameTarget } from "./build.mjs";
+import { repository, writeWhole } from "./files.mjs";
+
+/** A source tree of its own. `put` writes an art file from the text of its default export. */
+function project(t) {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), "content-test-"));
+  t.after(() => fs.rmSync(root, { recursive: true }));
+  const out = path.join(root, "out");
+  const header = `import * as art from ${JSON.stringify(path.join(repository, "content/vocabulary.mjs"))};`;
+  return {
+    root,
+    out,
+    put: (file, body, imports = "") => writeWhole(path.join(root, file), `${header}${imports} export default ${body};`),
+    build: (...names) => build({ out, names, targets: findTargets(root) }),
+    read: (file) => fs.readFileSync(path.join(out, file)),
+  };
+}
+
+function open(bundle) {
+  const entries = unzipSync(bundle);
+  return { entries, manifest: JSON.parse(Buffer.from(entries["manifest.json"])) };
+}
+
+const game = (rest) => `{ title: "Test", hero: "gem-stone", ${rest} }`;
+
+test("the example becomes a bundle that holds what its manifest names", async (t) => {
+  const { out, read } = project(t);
+  const { failures } = await build({
+    out,
+    targets: [gameTarget(path.join(repository, "content/example/art.mjs"), "SL_X")],
+  });
+  assert.deepEqual(failures, []);
+
+  const { entries, manifest } = open(read("games/SL_X/game.bundle"));
+  assert.deepEqual(manifest.scenes, ["SL_X"]);
+  assert.equal(manifest.palette.primary, "#c2261bff");
+  assert.deepEqual(manifest.sprites["backdrop-portrait"].size, [1080, 1920]);
+  assert.equal(manifest.rigs.wild.animations.find(({ name }) => name === "hit").duration, 1.5);
+  for (const [index, page] of manifest.pages.entries()) {
+    const { width, height } = await sharp(entries[page.file]).metadata();
+    assert.deepEqual([width, height], [page.width, page.height]);
+    for (const { rect } of Object.values(manifest.sprites).filter((sprite) => sprite.page === index)) {
+      assert.ok(rect[0] + rect[2] <= width && rect[1] + rect[3] <= height);
+    }
+  }
+  for (const [name, { file, duration }] of Object.entries(manifest.sounds)) {
+    const ogg = Buffer.from(entries[file]);
+    const samples = Number(ogg.readBigUInt64LE(ogg.lastIndexOf("OggS") + 6));
+    assert.ok(Math.abs(samples / ogg.readUInt32LE(40) - duration) < 0.001, name);
+  }
+  assert.equal(Buffer.from(entries[manifest.films["free-spins"].file]).toString("latin1", 4, 8), "ftyp");
+  assert.equal(JSON.parse(read("games/SL_X/game.json")).title, "Salsa Sunset");
+});
+
+test("only what changed is built again, and the version follows the bundle", async (t) => {
+  const { root, out, put, build, read } = project(t);
+  put("games/a/shared.mjs", `"red"`);
+  put("games/a/ONE/art.mjs", game("pictures: { ball: art.ball(color) }"), `import color from "../shared.mjs";`);
+  put("games/a/TWO/art.mjs", game(""));
+  const rebuilt = async () => (await build("ONE", "TWO")).built.sort();
+
+  assert.deepEqual(await rebuilt(), ["ONE", "TWO"]);
+  assert.deepEqual(await rebuilt(), []);
+  const version = read("games/ONE/version.json");
+  put("games/a/shared.mjs", `"blue"`);
+  assert.deepEqual(await rebuilt(), ["ONE"]);
+  assert.notDeepEqual(read("games/ONE/version.json"), version);
+  fs.rmSync(path.join(out, "games/TWO/thumbnail.png"));
+  assert.deepEqual(await rebuilt(), ["TWO"]);
+
+  fs.rmSync(path.join(root, "games/a/TWO"), { recursive: true });
+  await build();
+  assert.deepEqual(fs.readdirSync(path.join(out, "games")), ["ONE"]);
+});
+
+test("a bundle has the same bytes from another cache, folder and time zone", async (t) => {
+  const saved = { ...process.env };
+  t.after(() => (process.env = saved));
+  const bundles = [];
+  for (const zone of ["Asia/Tokyo", "America/Lima"]) {
+    const { root, put, build, read } = project(t);
+    process.env = { ...saved, TZ: zone, XDG_CACHE_HOME: path.join(root, "cache") };
+    put("games/a/ONE/art.mjs", game(`pictures: { gem: art.symbol("gem-stone") }, sounds: art.sounds("dice", "win")`));
+    await build("ONE");
+    bundles.push(read("games/ONE/game.bundle"));
+  }
+  assert.ok(bundles[0].equals(bundles[1]));
+});
+
+test("a mistake fails its own game, with a message that names it", async (t) => {
+  const { put, build } = project(t);
+  const cases = {
+    EMOJI: [`pictures: { wild: art.symbol("red-dragon") }`, /"wild": unknown emoji "red-dragon"; try .*dragon/],
+    SPRITE: [`pictures: { s: [art.blank()] }, sequences: { win: art.sequence("s/1") }`, /unknown sprite "s\/1"/],
+    GLYPH: [`pictures: { star: art.letter("★") }`, /has no "★"/],
+    KEY: [`picture: {}`, /unknown key "picture"/],
+  };
+  for (const [code, [body]] of Object.entries(cases)) put(`games/a/${code}/art.mjs`, game(body));
+  put("games/a/GOOD/art.mjs", game(`sequences: { glint: art.sequence("fx/spark") }`));
+
+  const { built, failures } = await build("GOOD", ...Object.keys(cases));
+  assert.deepEqual(built, ["GOOD"]);
+  for (const { name, message } of failures) assert.match(message, cases[name][1]);
+  await assert.rejects(build("MISSING"), /no art file for MISSING/);
+});
+
+test("shared art files merge into the built-in bundle unless they disagree", async (t) => {
+  const { put, build, read } = project(t);
+  put("core/lobby/art.mjs", `{ palette: { "lobby/bar": "red" }, pictures: { lobby: { ball: art.ball("red") } } }`);
+  put("kit/reels.art.mjs", `{ pictures: { icon: art.icons("menu", "anchor") } }`);
+  put("server/art.mjs", `{ files: { "a/ball.webp": art.ball("red"), "click.mp3": art.sound("click") } }`);
+  assert.deepEqual((await build()).failures, []);
+
+  const { manifest } = open(read("builtin/builtin.bundle"));
+  for (const name of ["lobby/ball", "icon/anchor", "icon/menu", "fx/glow"]) assert.ok(manifest.sprites[name], name);
+  assert.ok(manifest.palette["lobby/bar"]);
+  assert.equal(read("builtin/fonts/display.woff").toString("latin1", 0, 4), "wOFF");
+  assert.equal((await sharp(read("cdn/a/ball.webp")).metadata()).format, "webp");
+
+  put("kit/clash.art.mjs", `{ pictures: { "lobby/ball": art.ball("blue") } }`);
+  assert.match((await build("builtin")).failures[0].message, /"lobby\/ball" is defined twice/);
+});
