@@ -38,15 +38,13 @@ function showpiece(theme, t, [width, height], { text, hero = theme.hero, loop })
 }
 
 /** A film of the hero and some `text`, or of `draw(t, theme)`, which returns the SVG of the moment t (0 to 1). */
-export function film({ duration = 2.5, portrait = false, fps = 24, draw, ...options } = {}) {
-  const [size, pixels] = [
-    [1920, 1080],
-    [768, 432],
-  ].map((pair) => (portrait ? pair.reverse() : pair));
+export function film({ duration = 2.5, portrait = false, fps = 24, pixels = [768, 432], draw, ...options } = {}) {
+  const turned = ([width, height]) => (portrait ? [height, width] : [width, height]);
+  const size = turned([1920, 1080]);
   const count = Math.round(duration * fps);
   return new Asset("film", (theme) => ({
     size,
-    pixels,
+    pixels: turned(pixels),
     fps,
     frames: times(count, (index) =>
       pen.withDefinitions(draw ? draw(index / count, theme) : showpiece(theme, index / count, size, options)),
