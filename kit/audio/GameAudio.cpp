@@ -1,0 +1,116 @@
+#include "kit/audio/GameAudio.h"
+
+namespace Kit {
+namespace {
+
+std::string SourceOf(const Cue& cue) {
+    static constexpr std::array standard{"effects", "cut", "loop", "music"};
+    return cue.source.empty() ? standard.at(std::size_t(cue.kind)) : cue.source;
+}
+
+AudioClip ClipOf(const Cue& cue) {
+    if (cue.clips.empty()) return Assets::FindClip(cue.name);
+    for (const std::string& name : cue.clips)
+        if (AudioClip clip = Assets::FindClip(name)) return clip;
+    return {};
+}
+
+} // namespace
+
+GameAudio::GameAudio(AudioOptions chosen)
+    : options(std::move(chosen)), music{options.keyPrefix + "audio_music", options.musicVolume},
+      effects{options.keyPrefix + "audio_sfx", options.sfxVolume} {
+    Load(music);
+    Load(effects);
+}
+
+void GameAudio::Load(Level& level) const {
+    if (!options.storesLevels) return;
+    level.enabled = Preferences::GetInt(level.key + "_enabled", 1) == 1;
+    level.volume = Clamp01(Preferences::GetFloat(level.key + "_volume", level.volume));
+}
+
+void GameAudio::Start() {
+    if (options.startsMusic) Play("music");
+}
+
+Cue GameAudio::Find(std::string_view name) const {
+    const auto listed = std::ranges::find(options.cues, name, &Cue::name);
+    if (listed != options.cues.end()) return *listed;
+    return {.name = std::string(name), .kind = name == "music" ? Cue::Kind::Music : Cue::Kind::Effect};
+}
+
+AudioSource& GameAudio::Source(const std::string& name) {
+    Channel& channel = channels[name];
+    if (!channel.source) {
+        channel.source = GetNode().Add<AudioSource>();
+        ApplyLevels();
+    }
+    return *channel.source;
+}
+
+void GameAudio::Play(std::string_view name) {
+    const Cue cue = Find(name);
+    const AudioClip clip = ClipOf(cue);
+    const bool isMusic = cue.kind == Cue::Kind::Music;
+    if (!clip || (!isMusic && !effects.enabled) || (isMusic && IsPlaying(name))) return;
+
+    AudioSource& source = Source(SourceOf(cue));
+    if (cue.kind == Cue::Kind::Effect) return source.PlayOneShot(clip, cue.volume);
+    channels[SourceOf(cue)] = {source, isMusic, cue.volume};
+    ApplyLevels();
+    source.loop = cue.kind != Cue::Kind::Cut;
+    source.Play(clip);
+}
+
+bool GameAudio::IsPlaying(std::string_view name) {
+    const Cue cue = Find(name);
+    const AudioSource& source = Source(SourceOf(cue));
+    return source.IsPlaying() && source.clip && source.clip.Name() == ClipOf(cue).Name();
+}
+
+void GameAudio::Stop(std::string_view name) {
+    if (IsPlaying(name)) StopSource(SourceOf(Find(name)));
+}
+
+void GameAudio::StopSource(const std::string& name) {
+    AudioSource& source = Source(name);
+    source.Stop();
+    source.loop = false;
+    source.clip = {};
+}
+
+void GameAudio::SetVolume(Level& level, float volume) {
+    level.volume = Clamp01(volume);
+    ApplyLevels();
+    if (!options.storesLevels) return;
+    Preferences::SetFloat(level.key + "_volume", level.volume);
+    Preferences::Save();
+}
+
+void GameAudio::SetSwitch(Level& level, bool on) {
+    level.enabled = on;
+    ApplyLevels();
+    if (!options.storesLevels) return;
+    Preferences::SetInt(level.key + "_enabled", on ? 1 : 0);
+    Preferences::Save();
+}
+
+void GameAudio::ApplyLevels() {
+    for (const auto& [name, channel] : channels) {
+        const Level& level = channel.isMusic ? music : effects;
+        if (channel.source) channel.source->volume = level.enabled ? level.volume * channel.cueVolume : 0;
+    }
+}
+
+void GameAudio::SetMuteAll(bool forceMute) { Audio::SetMasterVolume(this, forceMute ? 0 : 1); }
+
+void GameAudio::OnApplicationFocus(bool focused) {
+    if (options.mutesWithoutFocus) SetMuteAll(!focused);
+}
+
+void GameAudio::OnApplicationPause(bool paused) {
+    if (options.mutesWithoutFocus) SetMuteAll(paused);
+}
+
+} // namespace Kit

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit {
+
+/// A sound that a game asks for by name.
+struct Cue {
+    enum class Kind {
+        /// Once, over whatever else plays.
+        Effect,
+        /// Once, cutting off what its source plays.
+        Cut,
+        /// Until it is stopped, or its source is given another.
+        Loop,
+        /// A loop at the music's level, which is not restarted while it plays.
+        Music,
+    };
+
+    std::string name;
+    /// The first that the bundle has is played; with none there the cue is silent. Empty means the cue's own name.
+    std::vector<std::string> clips = {};
+    Kind kind = Kind::Effect;
+    /// Cues on one source cut each other off and can be muted together. Each kind has a default one: "effects", "cut",
+    /// "loop" and "music".
+    std::string source = {};
+    float volume = 1;
+};
+
+struct AudioOptions {
+    /// A name that is not listed plays the clip of that name as an effect; "music" plays as music.
+    std::vector<Cue> cues = {};
+    /// Keeps the levels and switches in the preferences: "audio_music_volume" and so on, after `keyPrefix`.
+    bool storesLevels = false;
+    std::string keyPrefix = {};
+    float musicVolume = 0.5f;
+    float sfxVolume = 1;
+    /// Follows the application's focus and pause reports with `SetMuteAll`.
+    bool mutesWithoutFocus = true;
+    /// Plays "music" when the scene starts.
+    bool startsMusic = true;
+};
+
+/// All the sound of one game. What it mutes ends with it.
+class GameAudio : public Component {
+public:
+    explicit GameAudio(AudioOptions options = {});
+
+    void Play(std::string_view cue);
+    /// Only while its source still holds it, so that a loop that has replaced it plays on.
+    void Stop(std::string_view cue);
+    void StopSource(const std::string& source);
+    bool IsPlaying(std::string_view cue);
+    /// For a pitch or a pause. Its volume is kept by this class.
+    AudioSource& Source(const std::string& name);
+
+    float MusicVolume() const { return music.volume; }
+    float SfxVolume() const { return effects.volume; }
+    bool MusicEnabled() const { return music.enabled; }
+    bool SfxEnabled() const { return effects.enabled; }
+    void SetMusicVolume(float volume) { SetVolume(music, volume); }
+    void SetSfxVolume(float volume) { SetVolume(effects, volume); }
+    /// Music that is off plays on unheard; effects that are off are not started.
+    void SetMusicEnabled(bool on) { SetSwitch(music, on); }
+    void SetSfxEnabled(bool on) { SetSwitch(effects, on); }
+    void SetSourceMuted(const std::string& source, bool muted) { Source(source).mute = muted; }
+    /// Silences everything and keeps the player's choices.
+    void SetMuteAll(bool forceMute);
+
+protected:
+    void Start() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    struct Level {
+        std::string key;
+        float volume = 1;
+        bool enabled = true;
+    };
+    struct Channel {
+        Ref<AudioSource> source;
+        bool isMusic = false;
+        float cueVolume = 1;
+    };
+
+    Cue Find(std::string_view name) const;
+    void Load(Level& level) const;
+    void SetVolume(Level& level, float volume);
+    void SetSwitch(Level& level, bool on);
+    void ApplyLevels();
+
+    AudioOptions options;
+    Level music, effects;
+    std::map<std::string, Channel> channels;
+};
+
+} // namespace Kit

@@ -1,0 +1,65 @@
+#include "kit/orientation/Orientation.h"
+
+namespace Kit {
+namespace {
+
+const auto info = Reflect<Orientation>("Kit", "OrientationChange")
+                      .Method("SwitchDisplay", &Orientation::SwitchDisplay)
+                      .Field("IsLandscapeOnly", &Orientation::IsLandscapeOnly)
+                      .Field("IsPortraitOnly", &Orientation::IsPortraitOnly)
+                      .Field("IsBothSupported", &Orientation::IsBothSupported);
+
+} // namespace
+
+std::optional<glm::ivec2> ParseSizeText(std::string_view text) {
+    const std::vector<std::string> parts = Split(text, ",");
+    if (parts.size() != 2) return std::nullopt;
+    const glm::ivec2 size{ParseInt(parts[0]).value_or(0), ParseInt(parts[1]).value_or(0)};
+    return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
+}
+
+Orientation::Orientation(Node& canvas, const OrientationOptions& options)
+    : options(options), scaler(canvas.Require<CanvasScaler>()),
+      UIWrapper(canvas.AddChild("Stage", {.size = options.reference})) {
+    scaler->SetReferenceResolution(options.reference);
+}
+
+void Orientation::SwitchDisplay(std::string dimensions) {
+    pendingSwitch.Cancel();
+    const auto apply = [this, size = ParseSizeText(dimensions)] {
+        if (size) ApplyMatch(size->x, size->y);
+        else Log::Warning("[OrientationChange] Invalid format received in SwitchDisplay");
+    };
+    pendingSwitch = After(this, options.waitForRotation, apply, TimeBase::Real);
+}
+
+void Orientation::TweenTo(bool turned, float match) {
+    isTurned = turned;
+    rotationTween.Kill();
+    matchTween.Kill();
+    const float seconds = options.transitionDuration;
+    const auto setMatch = [this](double value) { scaler->SetMatch(float(value)); };
+    rotationTween = Tweens::Rotate(*UIWrapper, turned ? -90 : 0, seconds).SetEase(Ease::OutCubic);
+    matchTween = Tweens::Number(this, scaler->Match(), match, seconds, setMatch).SetEase(Ease::InOutQuad);
+    if (!std::exchange(hasApplied, true)) {
+        rotationTween.Kill(true);
+        matchTween.Kill(true);
+    }
+    CoverWindow();
+}
+
+void Orientation::CoverWindow() {
+    const Vec2 window = GetNode().Size();
+    const Vec2 upright = isTurned ? Vec2(window.y, window.x) : window;
+    // Between a change of the window and its late application the stage must not squeeze what is anchored in it.
+    const Vec2 size = glm::max(upright, scaler->ReferenceResolution());
+    if (size != UIWrapper->Size()) UIWrapper->SetSize(size);
+}
+
+void Orientation::OnDisable() {
+    pendingSwitch.Cancel();
+    rotationTween.Kill();
+    matchTween.Kill();
+}
+
+} // namespace Kit

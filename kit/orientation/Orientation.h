@@ -1,0 +1,65 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit {
+
+/// Reads "1920,1080": exactly two integers, both above 0.
+std::optional<glm::ivec2> ParseSizeText(std::string_view text);
+
+enum class Supports { Both, LandscapeOnly, PortraitOnly };
+
+struct OrientationOptions {
+    Supports supports = Supports::Both;
+    /// Of the landscape design; a portrait layout has the same sides swapped.
+    Vec2 reference{1920, 1080};
+    float transitionDuration = 0.2f;
+    /// Real time between `SwitchDisplay` and its effect.
+    float waitForRotation = 0.2f;
+};
+
+/// A game's half of the platform's orientation contract; the launcher finds it as "OrientationChange". It sits on the
+/// game's canvas and keeps the stage, in which the game is built, covering the window however it is turned.
+/// `OrientationChange` and `TurningOrientation` are its two forms.
+class Orientation : public Component {
+public:
+    /// Applies "width,height" after a wait; the newest call wins.
+    void SwitchDisplay(std::string dimensions);
+
+    bool IsLandscapeOnly() const { return options.supports == Supports::LandscapeOnly; }
+    bool IsPortraitOnly() const { return options.supports == Supports::PortraitOnly; }
+    bool IsBothSupported() const { return options.supports == Supports::Both; }
+    /// At least as large as the reference size, and larger on the side where the window has more room.
+    Node& Stage() const { return *UIWrapper; }
+
+protected:
+    Orientation(Node& canvas, const OrientationOptions& options);
+
+    virtual void ApplyMatch(int width, int height) = 0;
+    /// Turns the stage a quarter clockwise or back, and moves the scaler's match. The first time it does so at once.
+    void TweenTo(bool turned, float match);
+
+    void Start() override { ApplyMatch(Screen::Width(), Screen::Height()); }
+    void LateUpdate() override { CoverWindow(); }
+    void OnDisable() override;
+
+    OrientationOptions options;
+    Ref<CanvasScaler> scaler;
+
+private:
+    void CoverWindow();
+
+    Ref<Node> UIWrapper;
+    Tween rotationTween, matchTween;
+    Timer pendingSwitch;
+    bool isTurned = false;
+    bool hasApplied = false;
+};
+
+/// Builds a game's canvas with its orientation: `auto& orientation = BuildStage<OrientationChange>(root);`.
+template <std::derived_from<Orientation> Form, class... Args> Form& BuildStage(Node& root, const Args&... options) {
+    Node& canvas = ScreenCanvas(root, "OC");
+    return canvas.Add<Form>(canvas, options...);
+}
+
+} // namespace Kit

@@ -1,0 +1,42 @@
+#include "kit/orientation/OrientationChange.h"
+
+namespace Kit {
+namespace {
+
+const auto info = Reflect<OrientationChange, Orientation>("Kit", "OrientationChange")
+                      .Method("DeviceCheck", &OrientationChange::DeviceCheck)
+                      .Method("DiviceCheck", &OrientationChange::DeviceCheck);
+
+} // namespace
+
+void OrientationChange::DeviceCheck(std::string device) {
+    Log::Info("[OrientationChange] Device detected: {}", device);
+    currentDevice = ToLower(device);
+    ApplyMatch(lastWidth < 1 ? Screen::Width() : lastWidth, lastHeight < 1 ? Screen::Height() : lastHeight);
+}
+
+bool OrientationChange::IsMobileDevice() const {
+    if (Contains(currentDevice, "desktop")) return false;
+    return Contains(currentDevice, "mb") || Contains(currentDevice, "ip") || Contains(currentDevice, "mobile");
+}
+
+void OrientationChange::ApplyMatch(int width, int height) {
+    lastWidth = width;
+    lastHeight = height;
+    if (width > height) currentMode = OrientationMode::Landscape;
+    else currentMode = IsMobileDevice() ? OrientationMode::MobilePortrait : OrientationMode::DesktopPortrait;
+
+    const bool turned = currentMode == OrientationMode::DesktopPortrait;
+    const Vec2 wide = options.reference;
+    const Vec2 reference = currentMode == OrientationMode::MobilePortrait ? Vec2(wide.y, wide.x) : wide;
+    const Vec2 fits = (turned ? Vec2(height, width) : Vec2(width, height)) / reference;
+    scaler->SetReferenceResolution(reference);
+    TweenTo(turned, fits.x > fits.y ? 1 : 0);
+    OnOrientationChanged.Raise(currentMode, width, height);
+}
+
+void OrientationChange::Update() {
+    if (Screen::Width() != lastWidth || Screen::Height() != lastHeight) ApplyMatch(Screen::Width(), Screen::Height());
+}
+
+} // namespace Kit

@@ -1,0 +1,22 @@
+#include "kit/orientation/TurningOrientation.h"
+
+namespace Kit {
+
+float TurningOrientation::MatchFor(Vec2 window, Vec2 reference) {
+    const Vec2 fits = window / reference;
+    if (std::abs(fits.y - fits.x) < 0.0001f) return 0.5f;
+    const Vec2 wanted = window.x > window.y ? fits : Vec2(window.y, window.x) / reference;
+    return Clamp01(std::log(std::min(wanted.x, wanted.y) / fits.x) / std::log(fits.y / fits.x));
+}
+
+void TurningOrientation::ApplyMatch(int width, int height) {
+    TweenTo(width <= height, MatchFor(Vec2(width, height), options.reference));
+    if (tabletScale == 1) return;
+    const Vec2 window = Screen::Size();
+    const float ratio = std::max(window.x / window.y, window.y / window.x);
+    scaleTween.Kill();
+    scaleTween = Tweens::Scale(Stage(), ratio >= 1.3f && ratio <= 1.6f ? tabletScale : 1, options.transitionDuration)
+                     .SetEase(Ease::OutCubic);
+}
+
+} // namespace Kit

@@ -1,0 +1,56 @@
+#include "kit/popups/Dialog.h"
+
+namespace Kit {
+
+Dialog BuildDialog(Node& parent, std::string name, const DialogOptions& options) {
+    const Theme& theme = ThemeOf(parent);
+    const bool hasButtons = !options.confirm.empty();
+    Node& card = Panel(parent, std::move(name), {.size = {900, hasButtons ? 520 : 370}, .blocksInput = true});
+    card.SetActive(false);
+
+    Shape disc = ButtonStyle::Main(theme.accent.to).shape;
+    disc.borderWidth = 6;
+    Node& medallion =
+        Panel(card, "Medallion", {.anchor = Anchor::Top, .at = {0, 66}, .size = {140, 140}, .style = disc});
+
+    Dialog dialog{.node = card};
+    dialog.icon = Icon(medallion, "Icon", {.size = {76, 76}, .icon = options.icon.empty() ? "info" : options.icon});
+    dialog.title =
+        Title(card, "Title", {.anchor = Anchor::Top, .at = {0, -92}, .size = {800, 84}, .text = options.title});
+    TextStyle body = theme.text;
+    body.size = 38;
+    body.minSize = 24;
+    body.wrap = body.ellipsis = body.outsideText = true;
+    dialog.message =
+        Text(card, "Message",
+             {.anchor = Anchor::Top, .at = {0, -184}, .size = {790, 150}, .text = options.message, .style = body});
+    if (!hasButtons) return dialog;
+
+    const bool asks = !options.cancel.empty();
+    Node& buttons = Row(card, "Buttons", {.anchor = Anchor::Bottom, .at = {0, 52}, .size = {800, 104}, .spacing = 40});
+    if (asks)
+        dialog.cancel = TextButton(
+            buttons, "No", {.size = {320, 104}, .text = options.cancel, .style = ButtonStyle::Glass(), .fontSize = 40});
+    dialog.confirm = TextButton(buttons, asks ? "Yes" : "Ok",
+                                {.size = {asks ? 320 : 400, 104}, .text = options.confirm, .fontSize = 40});
+    return dialog;
+}
+
+void Spinner::Update() {
+    GetNode().SetRotation(std::fmod(GetNode().Rotation() - degreesPerSecond * Clock::DeltaTime(), 360.0f));
+}
+
+Tween PopIn(Node& node, float scale, float seconds) {
+    Tweens::Kill(node);
+    node.SetScale(0);
+    return Tweens::Scale(node, scale, seconds).SetEase(Ease::OutBack);
+}
+
+Tween PopOut(Node& node, float peak, float seconds) {
+    Tweens::Kill(node);
+    return Tweens::Sequence(node)
+        .Append(Tweens::Scale(node, peak, 0.1f))
+        .Append(Tweens::Scale(node, 0.0f, seconds).SetEase(Ease::InBack));
+}
+
+} // namespace Kit

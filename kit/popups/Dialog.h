@@ -1,0 +1,42 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit {
+
+struct DialogOptions {
+    /// "wifi-off" is the sprite "icon/wifi-off".
+    std::string icon = {};
+    std::string title = {};
+    std::string message = {};
+    /// The texts of the buttons named "Yes" and "No". With `confirm` alone the one button is named "Ok".
+    std::string confirm = {};
+    std::string cancel = {};
+};
+
+/// A card in the theme's look: an icon on a medallion, a title, a message and up to two buttons.
+/// It fits a portrait stage too. Its texts show literally.
+struct Dialog {
+    /// Starts hidden.
+    Ref<Node> node;
+    Ref<Image> icon;
+    Ref<Label> title, message;
+    Ref<Button> confirm, cancel;
+};
+Dialog BuildDialog(Node& parent, std::string name, const DialogOptions& options);
+
+/// Turns its node clockwise while it is active: the image of a popup that asks the player to wait.
+class Spinner : public Component {
+public:
+    float degreesPerSecond = 360;
+
+private:
+    void Update() override;
+};
+
+/// Grows from nothing to `scale`, overshooting.
+Tween PopIn(Node& node, float scale = 1, float seconds = 0.3f);
+/// Swells to `peak` in 0.1 s, then shrinks to nothing.
+Tween PopOut(Node& node, float peak = 1.1f, float seconds = 0.2f);
+
+} // namespace Kit

@@ -1,0 +1,97 @@
+#include "kit/popups/PlainPopups.h"
+
+#include "kit/session/Session.h"
+
+namespace Kit {
+namespace {
+
+const auto info = Reflect<PlainPopups>("Kit", "UIManager")
+                      .Field("QuitPopup_Object", &PlainPopups::QuitPopup_Object)
+                      .Method("OpenPopup", &PlainPopups::OpenPopup)
+                      .Method("ClosePopup", &PlainPopups::ClosePopup);
+
+} // namespace
+
+PlainPopups& PlainPopups::Build(Node& stage, const PlainPopupOptions& options) {
+    Node& holder = Group(stage, "Popups");
+    return holder.Add<PlainPopups>(holder, options);
+}
+
+PlainPopups::PlainPopups(Node& holder, const PlainPopupOptions& options) : backdrop(Backdrop(holder, "Backdrop")) {
+    backdrop->SetActive(false);
+    const auto build = [&](std::string name, const DialogOptions& look, bool leavesGame) {
+        const Dialog dialog = BuildDialog(holder, std::move(name), look);
+        if (dialog.confirm) Bind(*dialog.confirm, *dialog.node, leavesGame);
+        if (dialog.cancel) Bind(*dialog.cancel, *dialog.node, false);
+        return dialog;
+    };
+    QuitPopup_Object = build("QuitPopup", {"log-out", "Exit Game", options.exitQuestion, "YES", "NO"}, true).node;
+    DisconnectPopup_Object =
+        build("DisconnectPopup", {"wifi-off", "Disconnected", options.disconnected, "OK"}, true).node;
+    ADPopup_Object = build("AnotherDevicePopup", {"triangle-alert", "Warning", options.anotherDevice, "OK"}, true).node;
+    LBPopup_Object = build("LowBalancePopup", {"wallet", "Low Balance", options.lowBalance, "OK"}, false).node;
+
+    const Dialog reconnect = build("ReconnectPopup", {"loader-circle", "Reconnecting", options.reconnecting}, false);
+    reconnect.icon->GetNode().Add<Spinner>();
+    ReconnectPopup_Object = reconnect.node;
+
+    message = build("ErrorPopup", {.icon = "triangle-alert", .confirm = "OK"}, false);
+    message.confirm->onClick.Add(this, [this] {
+        if (messageLeavesGame) onLeave.Raise();
+    });
+}
+
+void PlainPopups::Bind(Button& button, Node& popup, bool leavesGame) {
+    button.onClick.Add(this, [this, popup = Ref(popup), leavesGame] {
+        onButton.Raise();
+        if (leavesGame) onLeave.Raise();
+        else ClosePopup(*popup);
+    });
+}
+
+void PlainPopups::Follow(Session& session, bool showsAnotherDevice) {
+    session.onUnsteady.Add(this, [this] { OpenPopup(*ReconnectPopup_Object); });
+    session.onSteady.Add(this, [this] {
+        ClosePopup(*ReconnectPopup_Object);
+        ClosePopup(*DisconnectPopup_Object);
+    });
+    session.onLost.Add(this, [this] {
+        ClosePopup(*ReconnectPopup_Object);
+        OpenPopup(*DisconnectPopup_Object);
+    });
+    session.onError.Add(this, [this](const std::string& text) { ShowMessage("Server Error", text, true); });
+    if (showsAnotherDevice) session.onAnotherDevice.Add(this, [this] { OpenPopup(*ADPopup_Object); });
+    onLeave.Add(&session, &Session::CloseSocket);
+}
+
+void PlainPopups::ShowMessage(const std::string& title, const std::string& text, bool leavesGame) {
+    messageLeavesGame = leavesGame;
+    message.title->SetText(title);
+    message.message->SetText(text);
+    OpenPopup(*message.node);
+}
+
+void PlainPopups::OpenPopup(Node& popup) {
+    const bool wasOpen = std::erase(open, Ref(popup)) > 0;
+    open.emplace_back(popup);
+    popup.SetActive(true);
+    Restack();
+    if (!wasOpen) onOpened.Raise(popup);
+}
+
+void PlainPopups::ClosePopup(Node& popup) {
+    const bool wasOpen = std::erase(open, Ref(popup)) > 0;
+    popup.SetActive(false);
+    Restack();
+    if (wasOpen) onClosed.Raise(popup);
+}
+
+// The backdrop lies just under the latest popup, so that only that one takes presses.
+void PlainPopups::Restack() {
+    std::erase_if(open, [](const Ref<Node>& popup) { return !popup || !popup->IsActiveSelf(); });
+    backdrop->SetActive(!open.empty());
+    backdrop->SetAsLastSibling();
+    if (!open.empty()) open.back()->SetAsLastSibling();
+}
+
+} // namespace Kit

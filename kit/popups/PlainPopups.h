@@ -1,0 +1,56 @@
+#pragma once
+
+#include "kit/popups/Dialog.h"
+
+namespace Kit {
+
+class Session;
+
+struct PlainPopupOptions {
+    std::string exitQuestion = "Do you want to leave the game and return to the lobby?";
+    std::string disconnected = "The connection to the game was lost. Please open the game again.";
+    std::string reconnecting = "Please wait while we try to reach the server.";
+    std::string anotherDevice = "Your account has been logged in from another device. This session will be closed.";
+    std::string lowBalance = "Your balance is too low for this bet.";
+};
+
+/// The system popups in their plain form: each is simply shown over one dark backdrop, and several may be up at once,
+/// the latest on top. A game builds its own (rules, settings) in `Holder()` and opens them the same way. The platform's
+/// back key finds it as "UIManager", and toggles the quit popup. `PopupManager` is the animated form.
+///
+///     PlainPopups& popups = PlainPopups::Build(stage);     // last, so that it covers everything
+///     popups.Follow(session);
+class PlainPopups : public Component {
+public:
+    static PlainPopups& Build(Node& stage, const PlainPopupOptions& options = {});
+    PlainPopups(Node& holder, const PlainPopupOptions& options);
+
+    /// Shows what happens to the session's link, and leaves the game through it.
+    void Follow(Session& session, bool showsAnotherDevice = true);
+
+    Node& Holder() const { return GetNode(); }
+    void OpenPopup(Node& popup);
+    void ClosePopup(Node& popup);
+    bool IsAnyOpen() const { return backdrop->IsActiveSelf(); }
+    /// With one button, which closes it or leaves the game.
+    void ShowMessage(const std::string& title, const std::string& text, bool leavesGame = false);
+
+    Ref<Node> QuitPopup_Object, DisconnectPopup_Object, ReconnectPopup_Object, ADPopup_Object, LBPopup_Object;
+    /// The player has chosen to leave, or has no other way.
+    Event<> onLeave;
+    /// For a sound, when a button of these popups is pressed.
+    Event<> onButton;
+    /// With the popup.
+    Event<Ref<Node>> onOpened, onClosed;
+
+private:
+    void Bind(Button& button, Node& popup, bool leavesGame);
+    void Restack();
+
+    Ref<Node> backdrop;
+    Dialog message;
+    bool messageLeavesGame = false;
+    std::vector<Ref<Node>> open;
+};
+
+} // namespace Kit

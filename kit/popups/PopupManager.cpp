@@ -1,0 +1,150 @@
+#include "kit/popups/PopupManager.h"
+
+#include "kit/session/Session.h"
+
+namespace Kit {
+namespace {
+
+const auto info = Reflect<PopupManager>("Kit", "PopupManager")
+                      .Field("currentActivePopup", &PopupManager::currentActivePopup)
+                      .Field("exitGamePopup", &PopupManager::exitGamePopup)
+                      .Method("ShowExitGamePopup", &PopupManager::ShowExitGamePopup)
+                      .Method("OnExitGameNoClicked", &PopupManager::OnExitGameNoClicked);
+
+constexpr float loadingTextCycleSpeed = 0.5f;
+
+} // namespace
+
+PopupManager& PopupManager::Build(Node& stage, PopupOptions options) {
+    Node& holder = Group(stage, "Popups");
+    return holder.Add<PopupManager>(holder, std::move(options));
+}
+
+PopupManager::PopupManager(Node& holder, PopupOptions chosen)
+    : options(std::move(chosen)), popupParent(Group(holder, "PopupParent")) {
+    Node& parent = *popupParent;
+    parent.SetActive(false);
+    Backdrop(parent, "Backdrop");
+    const Dialog exit = BuildDialog(
+        parent, "QuitPopup",
+        {.icon = "log-out", .title = "Exit Game", .message = options.exitQuestion, .confirm = "YES", .cancel = "NO"});
+    exitGamePopup = exit.node;
+    disconnection =
+        BuildDialog(parent, "DisconnectPopup", {.icon = "wifi-off", .title = "Disconnected", .confirm = "OK"});
+    error = BuildDialog(parent, "ErrorPopup", {.icon = "triangle-alert", .confirm = "OKAY"});
+    loading = BuildDialog(parent, "LoadingPopup", {.icon = "loader-circle", .title = "Loading"});
+    reconnection = BuildDialog(parent, "ReconnectPopup", {.icon = "loader-circle", .title = "Reconnecting"});
+    for (const Dialog* waiting : {&loading, &reconnection}) {
+        waiting->icon->GetNode().Add<Spinner>();
+        waiting->message->SetFontSize(64);
+    }
+
+    const auto leave = [this] { onLeave.Raise(); };
+    exit.confirm->onClick.Add(this, [this, leave] { Close(*exitGamePopup, leave); });
+    exit.cancel->onClick.Add(this, &PopupManager::OnExitGameNoClicked);
+    disconnection.confirm->onClick.Add(this, [this, leave] { Close(*disconnection.node, leave); });
+    error.confirm->onClick.Add(this, [this] {
+        Close(*error.node, [this] {
+            if (isErrorCritical) onLeave.Raise();
+        });
+    });
+}
+
+void PopupManager::Follow(Session& session) {
+    session.onUnsteady.Add(this, &PopupManager::ShowReconnectionPopup);
+    session.onSteady.Add(this, &PopupManager::CloseReconnectionPopup);
+    session.onLost.Add(this, [this] { ShowDisconnectionPopup(); });
+    session.onError.Add(this, &PopupManager::ShowServerError);
+    session.onAnotherDevice.Add(this, &PopupManager::ShowAnotherDeviceError);
+    onLeave.Add(&session, &Session::CloseSocket);
+}
+
+void PopupManager::ShowDisconnectionPopup(const std::string& message) {
+    disconnection.message->SetText(message);
+    Open(*disconnection.node);
+}
+
+void PopupManager::ShowErrorPopup(const std::string& title, const std::string& message, bool isCritical) {
+    isErrorCritical = isCritical;
+    error.title->SetText(title);
+    error.message->SetText(message);
+    error.confirm->label->SetText(isCritical ? "Exit Game" : "OKAY");
+    Open(*error.node);
+}
+
+void PopupManager::ShowReconnectionPopup(int currentTry, int maxTries) {
+    reconnection.message->SetText(fmt::format("{0} / {1}", currentTry, maxTries));
+    if (currentActivePopup != reconnection.node) OpenOnTop(*reconnection.node);
+}
+
+void PopupManager::CloseReconnectionPopup() { Close(*reconnection.node); }
+
+void PopupManager::ShowLoadingPopup(float duration) {
+    if (duration < 0) duration = options.defaultLoadingDuration;
+    loadingDelayedClose.Cancel();
+    Open(*loading.node);
+    loadingStartTime = Clock::Time();
+    loading.message->SetText(".");
+    loadingDots = Every(this, loadingTextCycleSpeed, loadingTextCycleSpeed, [this] {
+        loading.message->SetText(std::string(loading.message->GetText().size() % 3 + 1, '.'));
+    });
+    if (duration > 0) loadingAutoClose = After(this, duration, [this] { CloseLoadingPopup(); });
+}
+
+void PopupManager::CloseLoadingPopup(std::function<void()> onComplete) {
+    if (onComplete) onLoadingClosed.push_back(std::move(onComplete));
+    const double remaining = options.minLoadingDuration - (Clock::Time() - loadingStartTime);
+    if (!IsLoadingPopupActive() || remaining <= 0) FinishLoading();
+    else if (!loadingDelayedClose.IsPending())
+        loadingDelayedClose = After(this, remaining, [this] { FinishLoading(); });
+}
+
+void PopupManager::FinishLoading() {
+    const auto report = [this] {
+        for (const auto& callback : std::exchange(onLoadingClosed, {})) callback();
+    };
+    if (IsLoadingPopupActive()) Close(*loading.node, report);
+    else report();
+}
+
+void PopupManager::Open(Node& popup) {
+    // Also whatever the reconnection popup stood over.
+    for (const Dialog* dialog : {&disconnection, &error, &loading, &reconnection}) Hide(*dialog->node);
+    Hide(*exitGamePopup);
+    OpenOnTop(popup);
+}
+
+void PopupManager::OpenOnTop(Node& popup) {
+    currentActivePopup = popup;
+    popupParent->SetActive(true);
+    popup.SetActive(true);
+    popup.GetOrAdd<CanvasGroup>().interactable = true;
+    onAnimation.Raise();
+    PopIn(popup, 1, options.popupScaleInDuration);
+}
+
+void PopupManager::Close(Node& popup, std::function<void()> then) {
+    if (!popup.IsActiveSelf() || !std::exchange(popup.Require<CanvasGroup>().interactable, false)) return;
+    onAnimation.Raise();
+    PopOut(popup, 1.1f, options.popupScaleOutDuration).OnComplete([this, popup = Ref(popup), then = std::move(then)] {
+        Hide(*popup);
+        if (then) then();
+    });
+}
+
+void PopupManager::Hide(Node& popup) {
+    if (!popup.IsActiveSelf()) return;
+    Tweens::Kill(popup);
+    popup.SetActive(false);
+    popup.SetScale(1);
+    if (loading.node == Ref(popup)) {
+        loadingDots.Cancel();
+        loadingAutoClose.Cancel();
+    }
+    currentActivePopup = nullptr;
+    for (const Ref<Node>& other : {exitGamePopup, disconnection.node, error.node, loading.node, reconnection.node})
+        if (other->IsActiveSelf()) currentActivePopup = other;
+    popupParent->SetActive(bool(currentActivePopup));
+}
+
+} // namespace Kit

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "kit/popups/Dialog.h"
+
+namespace Kit {
+
+class Session;
+
+struct PopupOptions {
+    std::string disconnected = "Please restart the game.";
+    std::string insufficientFunds = "Insufficient balance. Please add funds to continue.";
+    std::string anotherDevice = "Your account has been logged in from another device. This session will be closed.";
+    std::string exitQuestion = "Do you want to leave the game and return to the lobby?";
+    float popupScaleInDuration = 0.3f;
+    float popupScaleOutDuration = 0.2f;
+    float defaultLoadingDuration = 5;
+    float minLoadingDuration = 0.8f;
+};
+
+/// The five system popups in their animated form: one is current, and showing another replaces it. A button acts once
+/// its popup has closed. The platform's back key finds it as "PopupManager". `PlainPopups` is the other form.
+///
+///     PopupManager& popups = PopupManager::Build(stage);     // last, so that it covers everything
+///     popups.Follow(session);
+class PopupManager : public Component {
+public:
+    static PopupManager& Build(Node& stage, PopupOptions options = {});
+    PopupManager(Node& holder, PopupOptions options);
+
+    /// Shows what happens to the session's link, and leaves the game through it.
+    void Follow(Session& session);
+
+    void ShowDisconnectionPopup() { ShowDisconnectionPopup(options.disconnected); }
+    void ShowDisconnectionPopup(const std::string& message);
+    /// A critical error's button leaves the game.
+    void ShowErrorPopup(const std::string& title, const std::string& message, bool isCritical);
+    void ShowServerError(const std::string& message) { ShowErrorPopup("Server Error", message, true); }
+    void ShowAnotherDeviceError() { ShowErrorPopup("Warning", options.anotherDevice, true); }
+    void ShowInsufficientFundsError() { ShowErrorPopup("Information", options.insufficientFunds, false); }
+
+    /// The one that stands over another popup instead of replacing it.
+    void ShowReconnectionPopup(int currentTry, int maxTries);
+    void CloseReconnectionPopup();
+
+    /// It closes by itself after `duration`: a negative one is the default, and 0 is never.
+    void ShowLoadingPopup(float duration = -1);
+    /// Keeps it up for `minLoadingDuration` at least.
+    void CloseLoadingPopup(std::function<void()> onComplete = {});
+    bool IsLoadingPopupActive() const { return loading.node->IsActiveSelf(); }
+
+    void ShowExitGamePopup() { Open(*exitGamePopup); }
+    void OnExitGameNoClicked() { Close(*exitGamePopup); }
+    bool IsAnyPopupActive() const { return popupParent->IsActiveSelf(); }
+
+    /// The player has chosen to leave, or has no other way.
+    Event<> onLeave;
+    /// For a sound, at every opening and closing.
+    Event<> onAnimation;
+
+    Ref<Node> currentActivePopup;
+    Ref<Node> exitGamePopup;
+
+private:
+    void Open(Node& popup);
+    void OpenOnTop(Node& popup);
+    void Close(Node& popup, std::function<void()> then = {});
+    void Hide(Node& popup);
+    void FinishLoading();
+
+    PopupOptions options;
+    Ref<Node> popupParent;
+    Dialog disconnection, error, reconnection, loading;
+    bool isErrorCritical = false;
+
+    double loadingStartTime = 0;
+    Timer loadingDots, loadingAutoClose, loadingDelayedClose;
+    std::vector<std::function<void()>> onLoadingClosed;
+};
+
+} // namespace Kit

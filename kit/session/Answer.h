@@ -1,0 +1,91 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit {
+
+/// Why a round cannot go on. Awaiting a request throws it; `GuardRound` catches it.
+struct RoundFailure : std::runtime_error {
+    enum class Kind { Refused, Unusable, TimedOut, LinkLost };
+
+    RoundFailure(Kind kind, const std::string& why, Json message = {})
+        : std::runtime_error(why), kind(kind), message(std::move(message)) {}
+
+    Kind kind;
+    /// What the server sent, when that was JSON. For a refusal `what()` is the server's own text, possibly empty.
+    Json message;
+};
+
+/// Fails the round unless an answer is as it must be: `Expect(matrix.size() == 5, "five reels")`.
+void Expect(bool holds, std::string_view what);
+
+/// The one way in which a round meets a bad answer. It runs `round`; when that throws (a failed request, `Expect`,
+/// an index from the server that is out of range) the failure is logged and `fail` ends the round the game's way.
+///
+///     StartRoutine(GuardRound(Round(), [this](const RoundFailure&) { EndFailedRound(); }));
+Routine GuardRound(Routine round, std::function<void(const RoundFailure&)> fail);
+
+/// Throws a `RoundFailure` when the message does not read as the record. `Json` reads as itself.
+template <class Record> Record ReadMessage(const Json& message) {
+    if constexpr (std::same_as<Record, Json>) {
+        return message;
+    } else {
+        Result<Record> record = message.As<Record>();
+        if (!record) throw RoundFailure(RoundFailure::Kind::Unusable, record.Error(), message);
+        return *std::move(record);
+    }
+}
+
+struct RequestOptions {
+    /// The ids that answer it; with none, any message that is not the init.
+    std::vector<std::string> ids = {};
+    /// The event that answers it, when that is none of the session's `messageEvents`.
+    std::string event = {};
+    /// The answer is the request's acknowledgement.
+    bool acknowledged = false;
+    /// Seconds of game time; 0 waits for ever.
+    double timeLimit = 0;
+    /// Hands `"success": false` over as an answer instead of failing.
+    bool acceptsRefusal = false;
+    /// Otherwise it just stays open, and `onLost` is what tells the game.
+    bool failsWhenLost = false;
+};
+
+/// A request that was sent, shared by the session and whoever waits for it.
+struct OpenRequest {
+    bool IsSettled();
+    /// Throws the failure.
+    const Json& Message() const;
+
+    RequestOptions options;
+    double sentAt = 0;
+    std::optional<Json> answer;
+    std::optional<RoundFailure> failure;
+};
+
+/// The answer to a request. Await it at once or later; that gives the record or throws a `RoundFailure`.
+/// When every copy is dropped, the session stops waiting for it.
+template <class Record> class [[nodiscard]] Answer {
+public:
+    Answer() = default;
+    explicit Answer(std::shared_ptr<OpenRequest> sent) : request(std::move(sent)) {}
+
+    /// Whether it has come or failed.
+    bool IsSettled() const { return request && request->IsSettled(); }
+    bool HasFailed() const { return IsSettled() && request->failure; }
+    /// Only once it is settled.
+    Record Take() const { return ReadMessage<Record>(request->Message()); }
+
+    struct Awaiter final : Waiting {
+        explicit Awaiter(Answer awaited) : answer(std::move(awaited)) {}
+        bool IsOver() override { return answer.IsSettled(); }
+        Record await_resume() { return answer.Take(); }
+        Answer answer;
+    };
+    Awaiter operator co_await() const { return Awaiter(*this); }
+
+private:
+    std::shared_ptr<OpenRequest> request;
+};
+
+} // namespace Kit

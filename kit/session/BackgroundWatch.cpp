@@ -1,0 +1,23 @@
+#include "kit/session/BackgroundWatch.h"
+
+namespace Kit {
+
+void BackgroundWatch::SetFocus(bool focus) {
+    if (focus == hasFocus || options.source == FocusSource::None) return;
+    hasFocus = focus;
+    const bool missedByCheck = check && IsOverdue();
+    Stop();
+    if (!focus) {
+        focusLostTime = Clock::Time(options.clock);
+        check = StartRoutineFor(this, Check());
+    } else if (missedByCheck) {
+        onTimeout.Raise();
+    }
+}
+
+Routine BackgroundWatch::Check() {
+    while (!IsOverdue()) co_await WaitRealtime(1);
+    onTimeout.Raise();
+}
+
+} // namespace Kit

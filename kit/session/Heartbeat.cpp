@@ -1,0 +1,43 @@
+#include "kit/session/Heartbeat.h"
+
+namespace Kit {
+
+void Heartbeat::Start() {
+    Stop();
+    waitingForPong = false;
+    missedPongs = 0;
+    routine = StartRoutineFor(this, Beat());
+}
+
+Routine Heartbeat::Beat() {
+    while (true) {
+        if (missedPongs == 0) Steady();
+        if (waitingForPong && counts) {
+            onMiss.Raise(++missedPongs);
+            if (missedPongs >= options.lostAtMiss) break;
+            if (missedPongs == options.warnAtMiss || (missedPongs > options.warnAtMiss && options.repeatsWarning)) {
+                warned = true;
+                onUnsteady.Raise(missedPongs);
+            }
+        }
+        waitingForPong = true;
+        pingSendTime = Clock::RealTime();
+        onPingDue.Raise();
+        co_await Wait(options.interval);
+    }
+    onGaveUp.Raise();
+}
+
+void Heartbeat::Pong() {
+    if (!routine) return;
+    waitingForPong = false;
+    missedPongs = 0;
+    onLatency.Raise(std::max(1, int(RoundHalfEven((Clock::RealTime() - pingSendTime) * 1000))));
+    if (options.steadyAtPong) Steady();
+}
+
+void Heartbeat::Steady() {
+    if (std::exchange(warned, false)) onSteady.Raise();
+}
+
+} // namespace Kit

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit {
+
+/// The four pools, as the server formats them.
+struct JackpotValues {
+    std::string miniJackpot, minorJackpot, majorJackpot, grandJackpot;
+};
+RECORD(JackpotValues, miniJackpot, minorJackpot, majorJackpot, grandJackpot)
+
+/// The member "jackpotData" of an init, and the event "jackpot:sync".
+struct JackpotData {
+    std::optional<JackpotValues> values;
+};
+RECORD(JackpotData, values)
+
+/// "12.50" reads "$12.50", and nothing "$0.00".
+inline std::string FormatJackpotValue(const std::string& value) {
+    if (value.empty()) return "$0.00";
+    return value.starts_with('$') ? value : "$" + value;
+}
+
+} // namespace Kit

@@ -1,0 +1,70 @@
+#include "kit/session/OpenRequests.h"
+
+namespace Kit {
+namespace {
+
+bool IsRefusal(const Json& message) { return message["success"].ToBool() == false; }
+
+std::string ReasonOf(const Json& refusal) {
+    return refusal["message"].AsString(refusal["payload"]["message"].AsString(refusal["error"].AsString()));
+}
+
+bool Fits(const RequestOptions& request, const OpenRequests::Arrival& arrival) {
+    if (request.acknowledged || request.event != arrival.event) return false;
+    if (request.ids.empty()) return true;
+    if (arrival.rawIdFilter)
+        return std::ranges::any_of(request.ids, [&](const std::string& id) {
+            return Contains(arrival.text, fmt::format(R"("id":"{}")", id));
+        });
+    // What cannot be read, or says no without an id, can only have been meant for whoever waits.
+    if (!arrival.message || !arrival.message->IsObject()) return true;
+    const std::string id = (*arrival.message)["id"].AsString();
+    return std::ranges::count(request.ids, id) > 0 || (id.empty() && IsRefusal(*arrival.message));
+}
+
+} // namespace
+
+std::shared_ptr<OpenRequest> OpenRequests::Open(RequestOptions options) {
+    auto request = std::make_shared<OpenRequest>();
+    request->options = std::move(options);
+    request->sentAt = Clock::Time();
+    std::erase_if(requests, [](const auto& earlier) { return earlier.expired(); });
+    requests.push_back(request);
+    return request;
+}
+
+std::shared_ptr<OpenRequest> OpenRequests::Deliver(const Arrival& arrival) {
+    for (const auto& request : Waiting()) {
+        if (!Fits(request->options, arrival)) continue;
+        Settle(*request, arrival.message);
+        return request;
+    }
+    return nullptr;
+}
+
+void OpenRequests::Settle(OpenRequest& request, const Result<Json>& message) {
+    if (request.IsSettled()) return;
+    if (!message) request.failure.emplace(RoundFailure::Kind::Unusable, message.Error());
+    else if (!message->IsObject()) request.failure.emplace(RoundFailure::Kind::Unusable, "the answer is no object");
+    else if (IsRefusal(*message) && !request.options.acceptsRefusal)
+        request.failure.emplace(RoundFailure::Kind::Refused, ReasonOf(*message), *message);
+    else request.answer = *message;
+}
+
+void OpenRequests::FailAll(const RoundFailure& failure) {
+    for (const auto& request : Waiting()) request->failure = failure;
+}
+
+void OpenRequests::LinkLost() {
+    for (const auto& request : Waiting())
+        if (request->options.failsWhenLost) request->failure.emplace(RoundFailure::Kind::LinkLost, "the link is lost");
+}
+
+std::vector<std::shared_ptr<OpenRequest>> OpenRequests::Waiting() {
+    std::vector<std::shared_ptr<OpenRequest>> waiting;
+    for (const auto& weak : requests)
+        if (auto request = weak.lock(); request && !request->IsSettled()) waiting.push_back(std::move(request));
+    return waiting;
+}
+
+} // namespace Kit

@@ -1,0 +1,212 @@
+// The life of the link: hand-off, liveness, loss and exit. SessionMessages.cpp has what travels over it.
+
+#include "kit/session/Session.h"
+
+#include "core/api/GameLauncherManager.h"
+
+namespace Kit {
+namespace {
+
+const auto linkInfo = Reflect<SessionLink>("Kit", "SessionLink").Method("Close", &SessionLink::Close);
+
+const auto sessionInfo = Reflect<Session>("Kit", "SocketIOManager")
+                             .Method("ReceiveAuthToken", &Session::ReceiveAuthToken)
+                             .Method("ReceiveAuthToken", &Session::ReceiveAuthData)
+                             .Method("HandleFocusChange", &Session::HandleFocusChange)
+                             .Method("CloseGame", &Session::CloseSocket)
+                             .MemberEvent("OnGameEntered", &Session::OnGameEntered)
+                             .MemberEvent("OnGameExited", &Session::OnGameExited)
+                             .Field("isExiting", &Session::isExiting)
+                             .Field("isBeingDestroyed", &Session::isBeingDestroyed)
+                             .Field("manager", &Session::manager);
+
+struct AuthTokenData {
+    std::string cookie, socketURL;
+    std::optional<std::string> nameSpace;
+};
+RECORD(AuthTokenData, cookie, socketURL, nameSpace)
+
+std::string OrSetting(std::string given, std::string_view setting) {
+    return given.empty() ? Settings::Root()["games"][setting].AsString() : std::move(given);
+}
+
+} // namespace
+
+Session::Session(SessionOptions chosen)
+    : options(std::move(chosen)), heartbeat(options.heartbeat), background(options.background),
+      nameSpace(options.nameSpace) {
+    WatchHeartbeat();
+    HearStandardEvents();
+    background.onTimeout.Add(this, [this] {
+        if (IsLeaving() || !gameSocket) return;
+        Write(Log::Level::Warning, options.log.backgroundTimeout);
+        CloseLink();
+        LoseLink(LinkLoss::Background);
+    });
+}
+
+void Session::WatchHeartbeat() {
+    const int limit = options.heartbeat.lostAtMiss;
+    heartbeat.onPingDue.Add(this, [this] {
+        if (IsLeaving()) heartbeat.Stop();
+        else SendDataWithNamespace("ping");
+    });
+    heartbeat.onMiss.Add(this, [this, limit](int misses) {
+        Write(Log::Level::Warning, options.log.missedPong, std::to_string(misses), limit);
+    });
+    heartbeat.onUnsteady.Add(this, [this, limit](int misses) { onUnsteady.Raise(misses, limit); });
+    heartbeat.onSteady.Add(this, [this] { onSteady.Raise(); });
+    heartbeat.onLatency.Add(this, [this](int milliseconds) { onLatency.Raise(milliseconds); });
+    heartbeat.onGaveUp.Add(this, [this, limit] {
+        Write(Log::Level::Warning, options.log.gaveUp, std::to_string(limit));
+        LoseLink(LinkLoss::MissedPongs);
+    });
+}
+
+void Session::ReceiveAuthToken(std::string url, std::string token, std::string socketNamespace) {
+    if (IsLeaving()) return;
+    if (options.checksHandOff) {
+        if (!Url::Parse(url) || token.empty()) {
+            Log::Error("[SocketIO] Missing or invalid platform authentication.");
+            return;
+        }
+        socketNamespace = Trim(socketNamespace, "/");
+    } else if (socketNamespace.empty()) {
+        socketNamespace = nameSpace;
+    }
+    if (options.forcesNameSpace) socketNamespace = options.nameSpace;
+    const bool repeated = gameSocket && url == socketURL && token == authToken && socketNamespace == nameSpace;
+    if (options.checksHandOff && repeated) return;
+
+    socketURL = OrSetting(std::move(url), "testSocketURI");
+    authToken = OrSetting(std::move(token), "testToken");
+    nameSpace = Trim(socketNamespace);
+    OpenSocket();
+}
+
+void Session::ReceiveAuthData(std::string jsonData) {
+    const Result<AuthTokenData> data = ParseRecord<AuthTokenData>(jsonData);
+    if (data) ReceiveAuthToken(data->socketURL, data->cookie, data->nameSpace.value_or(options.nameSpace));
+    else Log::Error("[SocketIO] Auth parse failed: {}", data.Error());
+}
+
+void Session::OpenSocket() {
+    CloseLink();
+    isInitialized = false;
+    isLost = false;
+    SetRaycastBlocker(true);
+
+    const auto auth = [this] {
+        Json object{{"token", authToken}};
+        for (const JsonMember& member : options.auth.Members()) object.Set(member.key, member.value);
+        return object;
+    };
+    manager = GetNode().GetOrAdd<SessionLink>();
+    manager->connection = SocketConnection(this, socketURL, {.auth = auth, .connectTimeout = options.connectTimeout});
+    gameSocket = manager->connection.Of(nameSpace);
+    gameSocket.OnConnect(this, &Session::Connected);
+    gameSocket.OnError(this, &Session::Failed);
+    gameSocket.OnDisconnect(this, [this] {
+        if (IsLeaving()) return;
+        Write(Log::Level::Warning, options.log.disconnected);
+        LoseLink(LinkLoss::Disconnected);
+    });
+    for (const auto& [event, listeners] : events) Listen(event);
+    manager->connection.Open();
+}
+
+void Session::Connected() {
+    if (IsLeaving()) return;
+    Write(Log::Level::Info, options.log.connected);
+    isConnected = true;
+    if (std::exchange(hasEverConnected, true)) onSteady.Raise();
+    if (!options.heartbeat.startsWithInit) heartbeat.Start();
+    onConnected.Raise();
+}
+
+void Session::Failed(const std::string& message) {
+    if (IsLeaving()) return;
+    Write(Log::Level::Error, options.log.error, message);
+    if (Contains(message, "Session expired")) {
+        Log::Warning("Session expired detected");
+        LoseLink(LinkLoss::SessionExpired);
+    } else if (options.errors == SocketErrors::Report) {
+        onError.Raise(message);
+    } else if (!isConnected) {
+        LoseLink(LinkLoss::ConnectFailed);
+    } else if (options.errors == SocketErrors::LoseLink) {
+        LoseLink(LinkLoss::Disconnected);
+    }
+}
+
+void Session::LoseLink(LinkLoss loss) {
+    if (IsLeaving() || std::exchange(isLost, true)) return;
+    isConnected = false;
+    heartbeat.Stop();
+    requests.LinkLost();
+    onLost.Raise(loss);
+}
+
+void Session::CloseLink() {
+    isConnected = false;
+    heartbeat.Stop();
+    if (manager) manager->Close();
+    manager = nullptr;
+    gameSocket = {};
+}
+
+void Session::ReportEntered() {
+    SetRaycastBlocker(false);
+    OnGameEntered.Raise();
+}
+
+void Session::SetRaycastBlocker(bool active) {
+    if (RaycastBlocker) RaycastBlocker->SetActive(active);
+}
+
+void Session::HandleFocusChange(bool focus) {
+    if (!IsLeaving()) background.SetFocus(focus);
+}
+
+void Session::OnApplicationFocus(bool focused) {
+    applicationHasFocus = focused;
+    if (options.background.source == FocusSource::Application) HandleFocusChange(focused && !applicationPaused);
+}
+
+void Session::OnApplicationPause(bool paused) {
+    applicationPaused = paused;
+    if (options.background.source == FocusSource::Application) HandleFocusChange(applicationHasFocus && !paused);
+}
+
+void Session::CloseSocket() {
+    if (IsLeaving()) return;
+    isExiting = true;
+    SetRaycastBlocker(true);
+    Write(Log::Level::Info, options.log.closing);
+    background.Stop();
+    CloseLink();
+    StartRoutineFor(this, Leave());
+}
+
+Routine Session::Leave() {
+    if (options.exitWait > 0) co_await Wait(options.exitWait, options.exitClock);
+    // The platform has begun a teardown of its own meanwhile.
+    if (isBeingDestroyed) co_return;
+    OnGameExited.Raise();
+    if (const auto launcher = Platform::Api::GameLauncherManager::Instance()) launcher->ReturnToLobby();
+}
+
+void Session::OnDestroy() {
+    isExiting = true;
+    isBeingDestroyed = true;
+    background.Stop();
+    CloseLink();
+}
+
+void Session::Write(Log::Level level, const std::string& line, std::string_view first, int second) {
+    if (!line.empty()) Log::Write(level, fmt::format(fmt::runtime(line), first, second));
+}
+
+Node& InputBlocker(Node& parent) { return Backdrop(parent, "RaycastBlocker", {.color = Color::Clear}); }
+
+} // namespace Kit

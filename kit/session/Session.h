@@ -1,0 +1,191 @@
+#pragma once
+
+#include "kit/session/BackgroundWatch.h"
+#include "kit/session/Heartbeat.h"
+#include "kit/session/Jackpots.h"
+#include "kit/session/OpenRequests.h"
+
+namespace Kit {
+
+/// Holds the connection where the platform can close it by name.
+class SessionLink : public Component {
+public:
+    void Close() { connection.Close(); }
+
+    SocketConnection connection;
+};
+
+enum class LinkLoss { Disconnected, ConnectFailed, SessionExpired, MissedPongs, Background, ClosedByServer, BadInit };
+
+/// A game's one link to its server, and its end of the platform's contract: the launcher finds it, or any class
+/// derived from it, under the name "SocketIOManager", so a game registers nothing. It never reconnects, and shows
+/// nothing but the input blocker; the game listens to its events.
+///
+///     Session& session = root.Add<Session>(SessionOptions{.heartbeat = {.lostAtMiss = 15}});
+///     session.RaycastBlocker = InputBlocker(stage);
+///     session.OnInit<InitData>(this, [this](const InitData& init) { ... });
+///     const Outcome outcome = co_await session.Request<Outcome>("SPIN", {{"betIndex", 2}}, {.ids = {"ResultData"}});
+class Session : public Component {
+public:
+    explicit Session(SessionOptions options = {});
+
+    // The platform's contract
+
+    void ReceiveAuthToken(std::string url, std::string token, std::string socketNamespace);
+    /// For a host that passes one JSON text, {cookie, socketURL, nameSpace}, whose "cookie" is the token.
+    void ReceiveAuthData(std::string jsonData);
+    void HandleFocusChange(bool focus);
+    /// Closes the link and returns to the lobby. A second call does nothing.
+    void CloseSocket();
+
+    Event<> OnGameEntered, OnGameExited;
+    /// Nothing from the server is heard while either is set.
+    bool isExiting = false;
+    bool isBeingDestroyed = false;
+    Ref<SessionLink> manager;
+
+    // Hearing. `Record` may be `Json`. A message that does not read as its record is logged and dropped.
+
+    /// Runs for every init; `IsInitialized` is still false during the first. When it cannot read or apply one (it
+    /// throws), `onInitFailed` is raised instead of the game being entered.
+    template <class Record, class Handler> void OnInit(Owner owner, Handler apply) {
+        initOwner = std::move(owner);
+        applyInit = [apply](const Json& message) mutable { apply(ReadMessage<Record>(message)); };
+    }
+    /// Every message with that id on the `messageEvents`, also one that answers a request.
+    template <class Record, class Handler> void OnMessage(const std::string& id, Owner owner, Handler handler) {
+        messages[id].Add(std::move(owner), Reading<Record>(id, std::move(handler)));
+    }
+    /// Any other event that carries JSON.
+    template <class Record, class Handler> void On(const std::string& event, Owner owner, Handler handler) {
+        TextEvent(event).Add(std::move(owner), [read = Reading<Record>(event, std::move(handler)),
+                                                event](const std::string& text) mutable {
+            if (const std::optional<Json> message = ParseOrLog(event, text)) read(*message);
+        });
+    }
+    /// Any event's first argument as it came: `TextEvent("alert").Add(this, ...)`.
+    Event<std::string>& TextEvent(const std::string& event);
+
+    /// Every readable message on the `messageEvents` that is not the init.
+    Event<Json> onMessage;
+    Event<double> onBalanceSync;
+    Event<JackpotValues> onJackpotSync;
+    Event<> onAnotherDevice;
+    /// Only with `SocketErrors::Report`.
+    Event<std::string> onError;
+    /// With the reason. Without a listener, a first init that fails loses the link.
+    Event<std::string> onInitFailed;
+
+    // The state of the link
+
+    Event<> onConnected;
+    /// Pings go unanswered (the misses so far, and the limit), and are answered again or the link is made anew.
+    Event<int, int> onUnsteady;
+    Event<> onSteady;
+    /// The milliseconds that each pong took.
+    Event<int> onLatency;
+    /// At most once for a connection, and never while the game is leaving.
+    Event<LinkLoss> onLost;
+
+    bool IsConnected() const { return isConnected; }
+    bool IsInitialized() const { return isInitialized; }
+    bool IsLost() const { return isLost; }
+    /// The last balance that the server gave (in the init, an answer or a sync): what a failed round goes back to.
+    double ServerBalance() const { return serverBalance; }
+    const SessionOptions& Options() const { return options; }
+
+    // Sending. Without an open link it is dropped with a warning.
+
+    /// Sends "request" with the text {"type": type, "payload": payload}. A record converts to `Json`.
+    void Send(std::string_view type, const Json& payload);
+    /// The same, and waits for the answer.
+    template <class Record>
+    Answer<Record> Request(std::string_view type, const Json& payload, RequestOptions how = {}) {
+        return RequestWith<Record>(Envelope(type, payload), std::move(how));
+    }
+    /// For a request whose envelope has other members.
+    template <class Record> Answer<Record> RequestWith(const Json& envelope, RequestOptions how = {}) {
+        return Answer<Record>(SendRequest(envelope, std::move(how)));
+    }
+    /// Any event, with a text as its argument or with none.
+    void SendDataWithNamespace(std::string_view event, const std::optional<std::string>& text = {});
+    /// At most once a second.
+    void SendJackpotOpen(const std::string& tier);
+
+    // For a game's own policies
+
+    /// Lifts the blocker and raises `OnGameEntered`; see `Entering::ByGame`.
+    void ReportEntered();
+    void SetRaycastBlocker(bool active);
+    /// Makes every open request fail, as when an "internalError" is all that comes back.
+    void FailRequests(const std::string& why);
+    /// Gives the link up: the pings stop and `onLost` is raised.
+    void LoseLink(LinkLoss loss);
+    void CloseLink();
+    /// For what nothing above covers. It is another one after each hand-off.
+    const Socket& GameSocket() const { return gameSocket; }
+
+    /// Shown until the game is entered, and while it leaves.
+    Ref<Node> RaycastBlocker;
+
+protected:
+    void OnDestroy() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override { isBeingDestroyed = true; }
+
+private:
+    template <class Record, class Handler> static auto Reading(std::string name, Handler handler) {
+        return [name = std::move(name), handler = std::move(handler)](const Json& message) mutable {
+            HandleOrLog(name, [&] { handler(ReadMessage<Record>(message)); });
+        };
+    }
+    static void HandleOrLog(std::string_view name, const std::function<void()>& handle);
+    static std::optional<Json> ParseOrLog(std::string_view name, std::string_view text);
+    static Json Envelope(std::string_view type, const Json& payload);
+    static void Write(Log::Level level, const std::string& line, std::string_view first = {}, int second = 0);
+
+    bool IsLeaving() const { return isExiting || isBeingDestroyed; }
+    bool IsMessageEvent(const std::string& event) const;
+    void WatchHeartbeat();
+    void HearStandardEvents();
+    void OpenSocket();
+    void Listen(const std::string& event);
+    void Connected();
+    void Failed(const std::string& message);
+    void Received(const std::string& event, const std::string& text);
+    void ParseResponse(const std::string& event, const std::string& text);
+    bool IsInit(const std::string& event, const Result<Json>& message) const;
+    void ApplyInit(const Result<Json>& message);
+    void NoteBalance(const Json& message);
+    std::shared_ptr<OpenRequest> SendRequest(const Json& envelope, RequestOptions how);
+    bool CanSend() const;
+    Routine Leave();
+
+    SessionOptions options;
+    Heartbeat heartbeat;
+    BackgroundWatch background;
+    OpenRequests requests;
+    Socket gameSocket;
+    std::string socketURL, authToken, nameSpace;
+
+    Owner initOwner;
+    std::function<void(const Json&)> applyInit;
+    std::map<std::string, Event<std::string>> events;
+    std::map<std::string, Event<Json>> messages;
+
+    bool isConnected = false;
+    bool hasEverConnected = false;
+    bool isInitialized = false;
+    bool isLost = false;
+    bool applicationHasFocus = true;
+    bool applicationPaused = false;
+    double serverBalance = 0;
+    Timer jackpotCooldown;
+};
+
+/// An unseen sheet over the whole window that takes every press. Build it after the controls and before the system
+/// popups, so that a player can always leave.
+Node& InputBlocker(Node& parent);
+
+} // namespace Kit

@@ -1,0 +1,176 @@
+// What travels over a session's link: the init, answers, syncs and requests.
+
+#include "kit/session/Session.h"
+
+namespace Kit {
+
+void Session::HearStandardEvents() {
+    for (const std::string& event : options.messageEvents) TextEvent(event);
+    TextEvent("pong").Add(this, [this] { heartbeat.Pong(); });
+    TextEvent("AnotherDevice").Add(this, [this](const std::string& text) {
+        Write(Log::Level::Info, options.log.anotherDevice, text);
+        onAnotherDevice.Raise();
+    });
+    TextEvent("balance:sync").Add(this, [this](const std::string& text) {
+        const Result<Json> sync = Json::Parse(text);
+        const std::optional<double> balance = sync ? (*sync)["balance"].ToDouble() : std::nullopt;
+        if (!balance) return Log::Error("[SocketIO] Balance Sync parse failed: {}", sync ? "no balance" : sync.Error());
+        serverBalance = *balance;
+        onBalanceSync.Raise(*balance);
+    });
+    TextEvent("jackpot:sync").Add(this, [this](const std::string& text) {
+        const Result<JackpotData> sync = ParseRecord<JackpotData>(text);
+        if (!sync) Log::Error("[SocketIO] Jackpot Sync parse failed: {}", sync.Error());
+        else if (sync->values) onJackpotSync.Raise(*sync->values);
+    });
+    if (!options.logsNotices) return;
+    TextEvent("socketState").Add(this, [](const std::string& text) { Log::Info("my state is {}", text); });
+    TextEvent("internalError").Add(this, [](const std::string& text) {
+        Log::Info("Received error with data: {}", text);
+    });
+    TextEvent("alert").Add(this, [](const std::string& text) { Log::Info("Received alert with data: {}", text); });
+}
+
+Event<std::string>& Session::TextEvent(const std::string& event) {
+    const auto [entry, isNew] = events.try_emplace(event);
+    if (isNew) Listen(event);
+    return entry->second;
+}
+
+void Session::Listen(const std::string& event) {
+    gameSocket.On(event, this, [this, event](const std::string& text) { Received(event, text); });
+}
+
+bool Session::IsMessageEvent(const std::string& event) const {
+    return std::ranges::count(options.messageEvents, event) > 0;
+}
+
+void Session::Received(const std::string& event, const std::string& text) {
+    if (IsLeaving()) return;
+    if (IsMessageEvent(event)) {
+        ParseResponse(event, text);
+    } else if (event != "pong") {
+        const Result<Json> message = Json::Parse(text);
+        if (requests.Deliver({event, text, message}) && message) NoteBalance(*message);
+    }
+    events.at(event).Raise(text);
+}
+
+bool Session::IsInit(const std::string& event, const Result<Json>& message) const {
+    if (options.initMark == InitMark::Event || !message || !message->IsObject()) return event == "game:init";
+    const std::string id = (*message)["id"].AsString();
+    return options.initMark == InitMark::Id ? id == options.initId : EqualsIgnoreCase(id, options.initId);
+}
+
+void Session::ParseResponse(const std::string& event, const std::string& text) {
+    const Result<Json> message = Json::Parse(text);
+    if (IsInit(event, message)) {
+        Write(Log::Level::Info, options.log.init, text);
+        return ApplyInit(message);
+    }
+
+    const std::string id = message ? (*message)["id"].AsString() : "";
+    if (id == "ExitUser" && options.exitUser == ExitUser::LeaveGame) return CloseSocket();
+    if (id == "ExitUser" && options.exitUser == ExitUser::CloseLink) {
+        Log::Info("Dispose my Socket");
+        CloseLink();
+        return LoseLink(LinkLoss::ClosedByServer);
+    }
+
+    const bool answers = requests.Deliver({"", text, message, options.rawIdFilter}) != nullptr;
+    if (answers || !options.rawIdFilter) Write(Log::Level::Info, options.log.result, text);
+    if (!message) return;
+    if (answers) NoteBalance(*message);
+    if (const auto handlers = messages.find(id); handlers != messages.end()) handlers->second.Raise(*message);
+    onMessage.Raise(*message);
+}
+
+void Session::ApplyInit(const Result<Json>& message) {
+    try {
+        Expect(message->IsObject(), "an object");
+        NoteBalance(*message);
+        if (initOwner) applyInit(*message);
+    } catch (const std::exception& failure) {
+        Log::Error("[SocketIO] Init parse failed: {}", failure.what());
+        if (onInitFailed.HasListeners()) onInitFailed.Raise(failure.what());
+        else if (!isInitialized) LoseLink(LinkLoss::BadInit);
+        return;
+    }
+    const bool first = !std::exchange(isInitialized, true);
+    heartbeat.StartCounting();
+    if (options.heartbeat.startsWithInit && !isLost) heartbeat.Start();
+    if (options.entering == Entering::EveryInit || (options.entering == Entering::Once && first)) ReportEntered();
+}
+
+void Session::NoteBalance(const Json& message) {
+    serverBalance = message["player"]["balance"].AsDouble(message["payload"]["balance"].AsDouble(serverBalance));
+}
+
+void Session::HandleOrLog(std::string_view name, const std::function<void()>& handle) {
+    try {
+        handle();
+    } catch (const RoundFailure& failure) {
+        Log::Error("[SocketIO] {} parse failed: {}", name, failure.what());
+    }
+}
+
+std::optional<Json> Session::ParseOrLog(std::string_view name, std::string_view text) {
+    Result<Json> message = Json::Parse(text);
+    if (message) return *std::move(message);
+    Log::Error("[SocketIO] {} parse failed: {}", name, message.Error());
+    return std::nullopt;
+}
+
+Json Session::Envelope(std::string_view type, const Json& payload) {
+    return {{"type", type}, {"payload", payload.IsNull() ? Json::Object() : payload}};
+}
+
+bool Session::CanSend() const {
+    if (!gameSocket.IsOpen()) Log::Warning("Socket is not connected.");
+    return gameSocket.IsOpen();
+}
+
+void Session::SendDataWithNamespace(std::string_view event, const std::optional<std::string>& text) {
+    if (!CanSend()) return;
+    if (!text) return gameSocket.Emit(event);
+    gameSocket.Emit(event, *text);
+    Write(Log::Level::Info, options.log.sent, *text);
+}
+
+void Session::Send(std::string_view type, const Json& payload) {
+    SendDataWithNamespace("request", Envelope(type, payload).Dump());
+}
+
+std::shared_ptr<OpenRequest> Session::SendRequest(const Json& envelope, RequestOptions how) {
+    if (IsMessageEvent(how.event)) how.event.clear();
+    if (!how.event.empty()) TextEvent(how.event);
+    std::shared_ptr<OpenRequest> request = requests.Open(std::move(how));
+    const std::string text = envelope.Dump();
+    if (!CanSend()) {
+        requests.LinkLost();
+    } else if (!request->options.acknowledged) {
+        SendDataWithNamespace("request", text);
+    } else {
+        Write(Log::Level::Info, options.log.sent, text);
+        gameSocket.EmitWithAck("request", text, this, [this, request](const std::string& answer) {
+            if (IsLeaving()) return;
+            Write(Log::Level::Info, options.log.result, answer);
+            const Result<Json> message = Json::Parse(answer);
+            OpenRequests::Settle(*request, message);
+            if (message) NoteBalance(*message);
+        });
+    }
+    return request;
+}
+
+void Session::FailRequests(const std::string& why) { requests.FailAll({RoundFailure::Kind::Refused, why}); }
+
+void Session::SendJackpotOpen(const std::string& tier) {
+    if (jackpotCooldown.IsPending()) return;
+    jackpotCooldown = After(this, 1, [] {});
+    const std::string text = Envelope("JACKPOT_OPEN", {{"tier", tier}}).Dump();
+    Log::Info("[SocketIO] Jackpot Open request: {}", text);
+    gameSocket.Emit("request", text);
+}
+
+} // namespace Kit

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit {
+
+/// How the link is watched: a "ping" each interval, and a miss for each that is unanswered when the next is due.
+struct HeartbeatOptions {
+    double interval = 2;
+    /// Otherwise the pings start with the connect.
+    bool startsWithInit = false;
+    bool countsBeforeInit = true;
+    /// The miss that raises `onUnsteady`, and the one that gives the link up.
+    int warnAtMiss = 3;
+    int lostAtMiss = 5;
+    /// Raises `onUnsteady` for every further miss too, for a popup that counts.
+    bool repeatsWarning = false;
+    /// Otherwise `onSteady` waits for the next ping.
+    bool steadyAtPong = false;
+};
+
+/// Who tells the session that the game is in the background.
+enum class FocusSource {
+    /// The window's own focus and pause reports.
+    Application,
+    /// Only calls of `HandleFocusChange`.
+    HostMessage,
+    None,
+};
+
+struct BackgroundOptions {
+    FocusSource source = FocusSource::HostMessage;
+    double limit = 60;
+    TimeBase clock = TimeBase::Game;
+};
+
+/// What marks a message as the init.
+enum class InitMark { Id, IdInAnyCase, Event };
+/// When `OnGameEntered` is raised. `ByGame` leaves it, and lifting the blocker, to `ReportEntered`.
+enum class Entering { Once, EveryInit, ByGame };
+/// What a message with the id "ExitUser" does.
+enum class ExitUser { OrdinaryMessage, CloseLink, LeaveGame };
+/// What a socket error does, unless it says "Session expired", which always loses the link.
+enum class SocketErrors {
+    /// A failed first connect still counts as a lost link.
+    Log,
+    /// Raises `onError`.
+    Report,
+    LoseLink,
+};
+
+/// The session's log lines. One that is empty is not written; "{0}" and "{1}" stand for its details.
+struct SessionLog {
+    std::string connected = "✅ Connected to server.";
+    std::string disconnected = "⚠️ Disconnected from server.";
+    std::string error = "[ERROR] Socket error: {0}";
+    std::string missedPong = "⚠️ Pong missed #{0}/{1}";
+    std::string gaveUp = "❌ Unable to connect to server — {0} consecutive pongs missed.";
+    std::string backgroundTimeout = "[SOCKET] Background timeout — closing connection";
+    std::string anotherDevice = "Received Device Error with data: {0}";
+    std::string sent = "JSON data sent: {0}";
+    std::string init = "{0}";
+    std::string result = "{0}";
+    std::string closing = "Closing Socket";
+};
+
+/// The defaults are those of most games; each game names where it differs.
+struct SessionOptions {
+    // The hand-off
+    std::string nameSpace = "playground";
+    /// Keeps `nameSpace` whatever the platform hands over.
+    bool forcesNameSpace = false;
+    /// Refuses a bad address or an empty token, trims the namespace's slashes, and ignores a repeated hand-off.
+    /// Otherwise every hand-off connects anew, and the settings "games": {"testSocketURI", "testToken"} stand in for
+    /// an empty address or token.
+    bool checksHandOff = false;
+    /// Members that follow "token" in the authentication object, such as `{{"gameId", "..."}}`.
+    Json auth = {};
+    double connectTimeout = 3;
+
+    // Messages
+    /// The events that carry the init and the answers.
+    std::vector<std::string> messageEvents = {"game:init", "result"};
+    InitMark initMark = InitMark::Id;
+    std::string initId = "initData";
+    /// An answer's id counts only when its text holds it without blanks, as `"id":"ResultData"`.
+    bool rawIdFilter = false;
+    Entering entering = Entering::Once;
+    ExitUser exitUser = ExitUser::CloseLink;
+    SocketErrors errors = SocketErrors::Log;
+    /// Logs the events "socketState", "internalError" and "alert".
+    bool logsNotices = true;
+
+    HeartbeatOptions heartbeat = {};
+    BackgroundOptions background = {};
+
+    /// Between closing the link and returning to the lobby.
+    double exitWait = 0.5;
+    TimeBase exitClock = TimeBase::Game;
+
+    SessionLog log = {};
+};
+
+} // namespace Kit

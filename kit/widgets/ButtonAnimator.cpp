@@ -1,0 +1,43 @@
+#include "kit/widgets/ButtonAnimator.h"
+
+namespace Kit {
+
+void ButtonAnimator::Start() {
+    originalScale = GetNode().Scale().x;
+    GetNode().Require<Button>().feedback.swell = 0;
+}
+
+void ButtonAnimator::OnDisable() {
+    tween.Kill();
+    if (originalScale) GetNode().SetScale(*originalScale);
+}
+
+void ButtonAnimator::ScaleTo(float scale, Ease ease) {
+    tween.Kill();
+    tween = Tweens::Scale(GetNode(), scale, scaling.duration).SetEase(ease);
+}
+
+void ButtonAnimator::OnPointerEnter(const PointerEvent&) {
+    if (originalScale && scaling.hovered != 1) ScaleTo(*originalScale * scaling.hovered, Ease::OutBack);
+}
+
+void ButtonAnimator::OnPointerExit(const PointerEvent&) {
+    if (originalScale && scaling.hovered != 1) ScaleTo(*originalScale, Ease::OutBack);
+}
+
+void ButtonAnimator::OnPointerDown(const PointerEvent&) {
+    if (!originalScale || !GetNode().Require<Button>().AcceptsInput()) return;
+    ScaleTo(scaling.pressed * (scaling.relative ? *originalScale : 1));
+}
+
+void ButtonAnimator::OnPointerUp(const PointerEvent& event) {
+    if (!originalScale) return;
+    Node& node = GetNode();
+    const Vec2 point = node.ToLocal(event.position);
+    const bool inMargin =
+        !node.LocalRect().Contains(point) && node.LocalRect().Contains(point * node.Scale().x / *originalScale);
+    ScaleTo(*originalScale);
+    if (scaling.relative && inMargin) node.Require<Button>().Click();
+}
+
+} // namespace Kit

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit {
+
+struct PressScaling {
+    float pressed = 0.8f;
+    /// Takes `pressed` as a factor on the scale at rest, and counts a release in the margin that the shrinking has
+    /// uncovered as a click.
+    bool relative = false;
+    /// A factor for while the pointer is over the button.
+    float hovered = 1;
+    float duration = 0.2f;
+};
+
+/// Shrinks the button on its node while it is pressed, in place of the button's own slight swell.
+class ButtonAnimator : public Component, public PointerHandler {
+public:
+    static constexpr bool copyable = true;
+
+    explicit ButtonAnimator(PressScaling scaling = {}) : scaling(scaling) {}
+
+private:
+    void Start() override;
+    void OnDisable() override;
+    void OnPointerEnter(const PointerEvent&) override;
+    void OnPointerExit(const PointerEvent&) override;
+    void OnPointerDown(const PointerEvent&) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void ScaleTo(float scale, Ease ease = Ease::OutQuad);
+
+    PressScaling scaling;
+    std::optional<float> originalScale;
+    Tween tween;
+};
+
+} // namespace Kit

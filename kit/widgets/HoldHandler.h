@@ -1,0 +1,30 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit {
+
+/// Tells a short press of the button on its node from a long one. Listen here instead of to the button.
+class HoldHandler : public Component, public PointerHandler {
+public:
+    explicit HoldHandler(float holdDuration = 3) : holdDuration(holdDuration) {}
+
+    /// In game time.
+    float holdDuration;
+    /// Released in time, without having left the button.
+    Event<> onClick;
+    /// Raised while the pointer is still down; its release then raises nothing.
+    Event<> onHold;
+
+private:
+    void OnPointerDown(const PointerEvent&) override;
+    void OnPointerUp(const PointerEvent&) override;
+    void OnPointerExit(const PointerEvent&) override { hold.Cancel(); }
+    void OnDisable() override { hold.Cancel(); }
+    bool AcceptsInput() const;
+
+    /// Pending for as long as the press can still be either.
+    Timer hold;
+};
+
+} // namespace Kit

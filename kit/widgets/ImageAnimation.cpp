@@ -1,0 +1,136 @@
+#include "kit/widgets/ImageAnimation.h"
+
+namespace Kit {
+namespace {
+constexpr float idealFrameRate = 1.0f / 24;
+}
+
+void ImageAnimation::SetSequence(std::string_view name) {
+    textureArray = Assets::GetSequence(name);
+    useDynamicFramerate = true;
+    dynamicLoopDuration = float(FrameCount()) / std::max(Assets::SequenceRate(name), 1.0f);
+}
+
+void ImageAnimation::Awake() {
+    if (StartOnWake) StartAnimation();
+}
+
+void ImageAnimation::OnEnable() {
+    if (StartonShow) StartAnimation();
+}
+
+bool ImageAnimation::IsTimeLocked() const {
+    return useDynamicFramerate && dynamicLoopDuration > 0 && animationMode == AnimationMode::SINGLE_PHASE;
+}
+
+float ImageAnimation::CalculateFrameDelay() const {
+    if (textureArray.empty()) return idealFrameRate;
+    if (IsTimeLocked()) return dynamicLoopDuration / float(FrameCount());
+    const float speed = currentPhase == 2 ? phase2AnimationSpeed.value_or(AnimationSpeed) : AnimationSpeed;
+    return idealFrameRate * float(FrameCount()) / std::max(speed, 0.001f);
+}
+
+void ImageAnimation::StartAnimation() {
+    if (textureArray.empty()) return;
+    indexOfTexture = 0;
+    if (restart == Restart::OnlyWhenStopped && currentAnimationState != ImageState::NONE) return;
+
+    RevertToInitialState();
+    currentAnimationState = ImageState::PLAYING;
+    if (animationMode == AnimationMode::TWO_PHASE && phase1LoopCount == 0) {
+        currentPhase = 2;
+        indexOfTexture = phase2StartIndex;
+    }
+    delayBetweenAnimation = CalculateFrameDelay();
+    startFrame = Clock::FrameCount();
+    time = 0;
+    nextStep = delayBetweenAnimation;
+}
+
+void ImageAnimation::StopAnimation() {
+    if (currentAnimationState == ImageState::NONE) return;
+    currentAnimationState = ImageState::NONE;
+    nextStep.reset();
+    RevertToInitialState();
+}
+
+void ImageAnimation::PauseAnimation() {
+    if (currentAnimationState == ImageState::PLAYING) currentAnimationState = ImageState::PAUSED;
+}
+
+void ImageAnimation::ResumeAnimation() {
+    if (currentAnimationState != ImageState::PAUSED) return;
+    currentAnimationState = ImageState::PLAYING;
+    nextStep = time + delayBetweenAnimation;
+}
+
+void ImageAnimation::RevertToInitialState() {
+    indexOfTexture = 0;
+    currentLoopCount = 0;
+    currentPhase = 1;
+    Show(0);
+}
+
+void ImageAnimation::Show(int index) {
+    if (!rendererDelegate) rendererDelegate = GetNode().Get<Image>();
+    if (rendererDelegate && index >= 0 && index < FrameCount()) rendererDelegate->SetSprite(textureArray[index]);
+}
+
+void ImageAnimation::Update() {
+    if (currentAnimationState != ImageState::PLAYING || !nextStep || Clock::FrameCount() == startFrame) return;
+    time += Clock::DeltaTime();
+    if (IsTimeLocked()) FollowClock();
+    else if (time + 1e-5 >= *nextStep) AnimationProcess();
+}
+
+void ImageAnimation::FollowClock() {
+    const double loops = time / dynamicLoopDuration;
+    const bool looped = int(loops) > currentLoopCount;
+    currentLoopCount = int(loops);
+    if (looped && !doLoopAnimation) {
+        Show(FrameCount() - 1);
+        Finish();
+    } else {
+        Show(int((loops - currentLoopCount) * FrameCount()));
+    }
+    if (looped) onLoopComplete.Raise(int(loops));
+}
+
+void ImageAnimation::AnimationProcess() {
+    Show(indexOfTexture++);
+    if (animationMode == AnimationMode::TWO_PHASE) return HandleTwoPhaseAnimation();
+    if (indexOfTexture < FrameCount()) return Schedule(delayBetweenAnimation);
+
+    indexOfTexture = 0;
+    if (doLoopAnimation) Schedule(delayBetweenAnimation + delayBetweenLoop);
+    else Finish();
+    onLoopComplete.Raise(int(++currentLoopCount));
+}
+
+void ImageAnimation::HandleTwoPhaseAnimation() {
+    const bool opening = currentPhase == 1;
+    if (indexOfTexture < (opening ? phase2StartIndex : FrameCount())) return Schedule(delayBetweenAnimation);
+
+    const int wanted = opening ? phase1LoopCount : phase2LoopCount;
+    if (++currentLoopCount < wanted || wanted == -1) {
+        indexOfTexture = opening ? 0 : phase2StartIndex;
+    } else if (opening && phase2LoopCount != 0) {
+        currentPhase = 2;
+        currentLoopCount = 0;
+        indexOfTexture = phase2StartIndex;
+        delayBetweenAnimation = CalculateFrameDelay();
+    } else {
+        return Finish();
+    }
+    Schedule(delayBetweenAnimation + delayBetweenLoop);
+}
+
+// Counted from when the step was due, so that the rate does not depend on the screen's; a stall is not caught up.
+void ImageAnimation::Schedule(float delay) { nextStep = std::max(*nextStep + delay, time); }
+
+void ImageAnimation::Finish() {
+    nextStep.reset();
+    if (restart == Restart::Always) currentAnimationState = ImageState::NONE;
+}
+
+} // namespace Kit

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit {
+
+enum class ImageState { NONE, PLAYING, PAUSED };
+enum class AnimationMode { SINGLE_PHASE, TWO_PHASE };
+
+/// Plays a list of pictures on an image. The fields may be changed between runs. It stops when it is disabled.
+class ImageAnimation : public Component {
+public:
+    static constexpr bool copyable = true;
+
+    enum class Restart {
+        /// A start always begins a new run, and a run that has ended is `NONE`.
+        Always,
+        /// A start only rewinds what is not stopped, and a run that has ended stays `PLAYING` until it is stopped.
+        OnlyWhenStopped,
+    };
+
+    explicit ImageAnimation(std::vector<Sprite> frames = {}, Restart restart = Restart::Always)
+        : textureArray(std::move(frames)), restart(restart) {}
+
+    /// Takes a sequence of the bundle, time-locked to the rate that it was drawn for.
+    void SetSequence(std::string_view name);
+
+    /// Without frames it does nothing.
+    void StartAnimation();
+    /// Shows the first frame.
+    void StopAnimation();
+    void PauseAnimation();
+    void ResumeAnimation();
+    /// Back to the first frame, in whatever state it is.
+    void RevertToInitialState();
+    ImageState State() const { return currentAnimationState; }
+    /// At a fixed rate this grows with the number of frames: frames / 24 / `AnimationSpeed` seconds.
+    float CalculateFrameDelay() const;
+
+    std::vector<Sprite> textureArray;
+    Restart restart;
+    /// By default the image on its own node.
+    Ref<Image> rendererDelegate;
+    bool doLoopAnimation = true;
+    float AnimationSpeed = 5;
+    float delayBetweenLoop = 0;
+    /// Starts when it is created, and whenever it is enabled.
+    bool StartOnWake = false;
+    bool StartonShow = false;
+
+    /// Time lock: one loop lasts `dynamicLoopDuration` whatever the frames, skipping some if it must. Single phase
+    /// only.
+    bool useDynamicFramerate = false;
+    float dynamicLoopDuration = 1;
+
+    /// Two phases: the frames before `phase2StartIndex`, then the rest, each so many times (-1 is endless).
+    AnimationMode animationMode = AnimationMode::SINGLE_PHASE;
+    int phase2StartIndex = 0;
+    int phase1LoopCount = 1;
+    int phase2LoopCount = -1;
+    std::optional<float> phase2AnimationSpeed;
+
+    /// With the loops completed so far. Single phase only.
+    Event<int> onLoopComplete;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override { StopAnimation(); }
+    void Update() override;
+
+    int FrameCount() const { return int(textureArray.size()); }
+    bool IsTimeLocked() const;
+    void Show(int index);
+    void FollowClock();
+    void AnimationProcess();
+    void HandleTwoPhaseAnimation();
+    void Schedule(float delay);
+    void Finish();
+
+    ImageState currentAnimationState = ImageState::NONE;
+    int indexOfTexture = 0;
+    int currentLoopCount = 0;
+    int currentPhase = 1;
+    float delayBetweenAnimation = 0;
+    /// Seconds played of this run, and when its next step is due.
+    double time = 0;
+    std::optional<double> nextStep;
+    std::uint64_t startFrame = 0;
+};
+
+} // namespace Kit
