@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/ui/BaseCanvasView.h"
+
+#include <typeindex>
+
+namespace Platform::Core {
+
+/// Tells the view manager how to make a view that no scene holds.
+class ViewRegistryTable {
+public:
+    using Template = std::function<BaseCanvasView&(Node& parent)>;
+
+    /// The first template of a type wins.
+    static void Add(std::type_index type, Template viewTemplate) { Rows().emplace(type, std::move(viewTemplate)); }
+    static bool HasTemplate(std::type_index type) { return Rows().contains(type); }
+    /// Null when there is none.
+    static const Template* GetTemplate(std::type_index type);
+
+private:
+    static std::map<std::type_index, Template>& Rows();
+};
+
+/// A row of the table, in the view's own file: `static const ViewEntry<ProfileView> entry{"ProfileView"};`.
+/// The name is that of the view's node.
+template <class T> struct ViewEntry {
+    explicit ViewEntry(const char* name) {
+        ViewRegistryTable::Add(
+            typeid(T), [name](Node& parent) -> BaseCanvasView& { return BaseCanvasView::Create<T>(parent, name); });
+    }
+};
+
+} // namespace Platform::Core
