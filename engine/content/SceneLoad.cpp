@@ -94,7 +94,13 @@ Scene* SceneLoad::Now(std::string_view name, const SceneOptions& options) {
         built = true;
     });
     if (!built && scene) scene->Unload();
+    if (scene) OnSceneLoaded().Raise(scene);
     return scene.Get();
+}
+
+Event<Ref<Scene>>& SceneLoad::OnSceneLoaded() {
+    static Event<Ref<Scene>> event;
+    return event;
 }
 
 float SceneLoad::Progress() const { return state ? state->progress : 1; }

@@ -47,6 +47,8 @@ public:
     static SceneLoad Start(std::string_view scene, SceneOptions options = {});
     /// Builds the scene inside this call. Null for an unknown name, or when its builder throws.
     static Scene* Now(std::string_view scene, const SceneOptions& options = {});
+    /// After any scene was built and has woken.
+    static Event<Ref<Scene>>& OnSceneLoaded();
 
     SceneLoad() = default;
     explicit operator bool() const { return state != nullptr; }

@@ -57,6 +57,9 @@ void ShapedText::Shape(std::string_view text, const TextStyle& style, std::span<
                        std::string_view spriteNames) {
     if (style.markup) styled.ReadMarkup(text, spriteNames);
     else styled.ReadLiteral(text);
+    if (style.upperCase)
+        for (char32_t& code : styled.codes)
+            if (code >= U'a' && code <= U'z') code -= U'a' - U'A';
     capHeight = Fonts::Primary(style.font).CapHeight();
     glyphs.clear();
     SplitIntoCharacters(style);

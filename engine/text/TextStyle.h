@@ -68,6 +68,8 @@ struct TextStyle {
     bool markup = false;
     /// For chat and names: a character that no font has shows as a replacement without being logged as a fault.
     bool outsideText = false;
+    /// Draws the letters of ASCII as capitals; the text stays as it was set.
+    bool upperCase = false;
 
     bool operator==(const TextStyle&) const = default;
 };
