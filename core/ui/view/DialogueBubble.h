@@ -37,6 +37,8 @@ private:
     std::string scriptKey;
     RoutineHandle loop;
     Tween wiggle;
+    Vec2 restPosition{0, 0};
+    float restRotation = 0;
 };
 
 } // namespace Platform::Core

@@ -1,0 +1,45 @@
+// Where the back key goes.
+
+#include "core/launch/IGameLauncherManager.h"
+#include "core/services/PlatformLogger.h"
+#include "core/ui/UIManager.h"
+
+namespace Platform::Core {
+
+void UIManager::Update() {
+    if (enableEscapeKeyBack && Input::WasBackPressed()) TriggerBackNavigation();
+}
+
+void UIManager::OnBrowserBackPressed() {
+    PlatformLogger::Log(logTag, "Browser back button navigation detected.");
+    TriggerBackNavigation();
+}
+
+void UIManager::TriggerBackNavigation() {
+    if (Clock::RealTime() - lastBackActionTime < BackInputCooldownSeconds) return;
+    lastBackActionTime = Clock::RealTime();
+    HandleBackNavigation();
+}
+
+void UIManager::HandleBackNavigation() {
+    if (loadingSource == LoadingSourceType::Login)
+        return PlatformLogger::Log(logTag, "Back key ignored: Transitioning from Login to Lobby.");
+    if (const Ref<BaseCanvasView> target = path.TakeBackTarget()) {
+        if (target->isBack) return target->OnBack();
+        if (target->isBackExit) return RequestExitConfirmation();
+    }
+    if (IsLoading()) return HandleLoadingBack();
+    const auto launcher = PlatformContainer::TryResolveService<IGameLauncherManager>();
+    if (launcher && launcher->IsInGame()) return;
+
+    Ref<BaseCanvasView> root = ViewInRole(ViewRole::Lobby);
+    if (!root || !root->IsShowing()) root = ViewInRole(ViewRole::Login);
+    if (root && root->IsShowing() && root->isBack && !root->isBackExit) root->OnBack();
+    else RequestExitConfirmation();
+}
+
+void UIManager::HandleLoadingBack() {
+    if (loadingSource == LoadingSourceType::None) SetLoading(false);
+}
+
+} // namespace Platform::Core
