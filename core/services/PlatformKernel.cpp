@@ -2,6 +2,9 @@
 
 #include "core/services/api/ApiManager.h"
 #include "core/services/auth/UserSession.h"
+#include "core/ui/PlatformOrientationManager.h"
+#include "core/ui/ThemeController.h"
+#include "core/ui/UIManager.h"
 #include "engine/scene/Application.h"
 
 namespace Platform::Core::PlatformKernel {
@@ -24,6 +27,9 @@ template <class T> T& EnsureManager() {
 void InitializePlatformServices() {
     ApiManager& api = EnsureManager<ApiManager>();
     UserSession& session = EnsureManager<UserSession>();
+    EnsureManager<PlatformOrientationManager>();
+    EnsureManager<UIManager>();
+    EnsureManager<ThemeController>();
 
     PlatformContainer::RegisterService<IApiManager>(api);
     PlatformContainer::RegisterService<IUserSession>(session);

@@ -50,6 +50,7 @@ Event<ThemeType>& ThemeController::OnThemeChanged() {
 void ThemeController::Awake() {
     for (ThemeSwapGroup& group : groups) group.CacheOriginals();
     OnThemeChanged().Add(this, &ThemeController::ApplyTheme);
+    UserSession::OnUserIdentified.Add(this, SyncUserTheme);
     Mirror(CurrentTheme());
     ApplyTheme(CurrentTheme());
 }

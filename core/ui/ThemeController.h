@@ -4,7 +4,8 @@
 
 namespace Platform::Core {
 
-/// The player's theme, which lives in the preferences. As a component it applies swaps to what lies outside any view.
+/// The player's theme, which lives in the preferences. The one component, among the managers, follows the signed-in
+/// player, and applies swaps to what lies outside any view.
 class ThemeController : public Component {
 public:
     static constexpr std::string_view PrefsKeyBase = "SelectedTheme";

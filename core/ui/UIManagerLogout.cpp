@@ -2,7 +2,7 @@
 
 #include "core/services/Services.h"
 #include "core/ui/UIManager.h"
-#include "core/ui/overlay/LoadingOverlayView.h"
+#include "core/ui/loading/LoadingOverlayView.h"
 #include "core/ui/popups/ConfirmPopupView.h"
 
 namespace Platform::Core {

@@ -1,10 +1,10 @@
 // The view manager's one-call popups, and its control of the loading overlay.
 
+#include "bridges/PlatformNativeToast.h"
 #include "core/ui/UIManager.h"
-#include "core/ui/overlay/LoadingOverlayView.h"
+#include "core/ui/loading/LoadingOverlayView.h"
 #include "core/ui/popups/ConfirmPopupView.h"
 #include "core/ui/popups/ErrorPopupView.h"
-#include "core/ui/popups/ToastView.h"
 
 namespace Platform::Core {
 
@@ -23,7 +23,7 @@ void UIManager::ShowConfirm(const std::string& title, const std::string& message
 }
 
 void UIManager::ShowToast(const std::string& message, float duration) {
-    if (!message.empty()) ShowView<ToastView>({message, duration});
+    PlatformNativeToast::Show(message, duration);
 }
 
 bool UIManager::IsLoading() const { return IsViewShowing<LoadingOverlayView>(); }

@@ -16,6 +16,14 @@ constexpr Color disabledTint = Rgb(0xffffff, 0.5f);
 InputField::InputField(InputView& view, Label& placeholder, Image& frame, Color accent)
     : view(view), placeholder(placeholder), frame(frame), accent(accent) {}
 
+void InputField::Restyle(const Shape& shape, Color newAccent) {
+    accent = newAccent;
+    view->SetAccent(accent);
+    restingBorder = shape.border;
+    frame->shape = shape;
+    if (focused) frame->shape->border = accent;
+}
+
 void InputField::SetText(std::string_view newText) {
     const std::string before = text;
     SetTextWithoutNotify(newText);

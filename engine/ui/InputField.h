@@ -37,6 +37,9 @@ public:
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool on);
 
+    /// Another frame and accent, whether or not it has the focus.
+    void Restyle(const Shape& shape, Color newAccent);
+
     bool IsFocused() const { return focused; }
     void Focus();
     void Unfocus();

@@ -23,6 +23,8 @@ public:
     /// `text` is on a child node that hangs from the top left corner.
     InputView(Label& text, Color accent) : label(text), accent(accent) {}
 
+    void SetAccent(Color color) { accent = color; }
+
     Label& Text() const { return *label; }
     /// Also scrolls to the caret, and restarts its blinking.
     void Show(std::string_view shown, const Marks& newMarks, bool isEditing);
