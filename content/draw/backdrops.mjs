@@ -59,7 +59,7 @@ function drawScenery(names, light, night) {
 
 /**
  * A lit scene, as the sprites NAME and NAME-portrait. `scenery` is up to four emoji that stand around the play area,
- * the first two large and on the ground.
+ * the first two large and on the ground. `style` may be a painter of your own: `(colors, random) => drawing`.
  */
 export function backdrop(style = "rays", options = {}) {
   const {
@@ -69,10 +69,13 @@ export function backdrop(style = "rays", options = {}) {
     color = "primary",
     second = "secondary",
   } = options;
-  const painter = choose(backdropStyles, style, "backdrop style");
+  const painter = typeof style === "function" ? style : choose(backdropStyles, style, "backdrop style");
   const paint = (theme) => {
     const { accent, trim } = theme.palette;
-    return painter({ main: theme.color(color), second: theme.color(second), accent, trim }, seeded(theme.seed, style));
+    return painter(
+      { main: theme.color(color), second: theme.color(second), accent, trim },
+      seeded(theme.seed, style.name ?? style),
+    );
   };
 
   const asset = new Asset("picture", (theme) => {

@@ -218,7 +218,8 @@ void BaseCanvasView::BringToFrontSortingOrder() {
     int top = 0;
     for (const Ref<BaseCanvasView>& other : activeCanvasStack) {
         if (!other || other.Get() == this || other->role == ViewRole::LoadingOverlay) continue;
-        if (other->GetNode().IsActive() && other->canvas->IsEnabled()) top = std::max(top, other->canvas->SortingOrder());
+        if (other->GetNode().IsActive() && other->canvas->IsEnabled())
+            top = std::max(top, other->canvas->SortingOrder());
     }
     SetSortingOrder(OrderFor(*this, top + 1));
 }

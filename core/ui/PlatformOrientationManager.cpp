@@ -75,9 +75,10 @@ void PlatformOrientationManager::ApplyToView(BaseCanvasView& view, bool animate)
     FitContent(content);
     content.SetPosition(position);
     if (!animate || transitionDuration <= 0) return content.SetRotation(CurrentRotation());
-    turn.tween = Tweens::Number(turn, content.Rotation(), CurrentRotation(), transitionDuration,
-                                [&content](double degrees) { content.SetRotation(float(degrees)); })
-                     .SetEase(Ease::OutCubic);
+    turn.tween =
+        Tweens::Number(turn, content.Rotation(), CurrentRotation(), transitionDuration, [&content](double degrees) {
+            content.SetRotation(float(degrees));
+        }).SetEase(Ease::OutCubic);
 }
 
 void PlatformOrientationManager::FitContent(Node& content) const {

@@ -41,7 +41,8 @@ void UIManager::DiscoverSceneViews() {
 void UIManager::OnSceneLoaded(Ref<Scene> scene) {
     std::erase_if(views, [](const auto& row) { return !row.second; });
     path.CleanDeadReferences();
-    if (!scene || !EqualsIgnoreCase(scene->Name(), LoginSceneName) || loadingSource == LoadingSourceType::Logout) return;
+    if (!scene || !EqualsIgnoreCase(scene->Name(), LoginSceneName) || loadingSource == LoadingSourceType::Logout)
+        return;
     if (IsLoading()) ViewInRole(ViewRole::LoadingOverlay)->Hide();
     loadingSource = LoadingSourceType::None;
 }
@@ -106,8 +107,9 @@ void UIManager::ShowView(const ViewType& type, Action onShow, Action onHide, Vie
 void UIManager::RegisterView(BaseCanvasView& view) {
     const Ref<BaseCanvasView> overlay = ViewInRole(ViewRole::LoadingOverlay);
     if (view.role == ViewRole::LoadingOverlay && overlay && overlay.Get() != &view) {
-        PlatformLogger::LogWarning(logTag, fmt::format("Duplicate LoadingOverlayView on '{}' ignored during RegisterView.",
-                                                       view.GetNode().Name()));
+        PlatformLogger::LogWarning(
+            logTag,
+            fmt::format("Duplicate LoadingOverlayView on '{}' ignored during RegisterView.", view.GetNode().Name()));
         return;
     }
     const auto row = std::ranges::find_if(views, [&](const auto& listed) { return listed.first == typeid(view); });

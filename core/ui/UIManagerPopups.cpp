@@ -22,9 +22,7 @@ void UIManager::ShowConfirm(const std::string& title, const std::string& message
     ShowView<ConfirmPopupView>({title, message, std::move(onConfirm), std::move(onCancel), confirmText, cancelText});
 }
 
-void UIManager::ShowToast(const std::string& message, float duration) {
-    PlatformNativeToast::Show(message, duration);
-}
+void UIManager::ShowToast(const std::string& message, float duration) { PlatformNativeToast::Show(message, duration); }
 
 bool UIManager::IsLoading() const { return IsViewShowing<LoadingOverlayView>(); }
 

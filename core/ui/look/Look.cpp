@@ -14,7 +14,8 @@ constexpr Gradient brass = Down(Rgb(0xffeaa6), Rgb(0xb9781a));
 ButtonStyle Capsule(Gradient fill, float borderWidth, Gradient border, Shadow shadow, TextStyle text) {
     text.font = Font::Bold;
     text.size = 38;
-    return {{.radius = Shape::round, .fill = fill, .borderWidth = borderWidth, .border = border, .shadow = shadow}, text};
+    return {{.radius = Shape::round, .fill = fill, .borderWidth = borderWidth, .border = border, .shadow = shadow},
+            text};
 }
 
 /// Night violet, lit by magenta tubes.
@@ -49,8 +50,8 @@ Look Neon() {
                       .upperCase = true},
             .primary = Capsule(Down(Rgb(0xe570fa), Rgb(0x8422d6)), 3, Down(Rgb(0xfde0ff), Rgb(0xc273fa)),
                                {Rgb(0xd030f0, 0.5f), 26}, {.shadow = {Rgb(0x3b0764, 0.7f)}}),
-            .secondary = Capsule(Down(Rgb(0x45386a, 0.85f), Rgb(0x1b1236, 0.85f)), 3, Down(White(0.5f), White(0.22f)),
-                                 {}, {})};
+            .secondary =
+                Capsule(Down(Rgb(0x45386a, 0.85f), Rgb(0x1b1236, 0.85f)), 3, Down(White(0.5f), White(0.22f)), {}, {})};
 }
 
 /// Red velvet and polished brass.
@@ -198,10 +199,15 @@ TextStyle Look::StyleOf(TextRole role) const {
     case TextRole::Strong: return {.font = Font::Bold, .size = 34, .color = text};
     case TextRole::Muted: return {.size = 30, .color = muted};
     case TextRole::Caption:
-        return {.font = Font::Bold, .size = 26, .color = Lighter(accent, 0.35f), .letterSpacing = 0.12f, .upperCase = true};
+        return {
+            .font = Font::Bold, .size = 26, .color = Lighter(accent, 0.35f), .letterSpacing = 0.12f, .upperCase = true};
     case TextRole::Value: return {.font = Font::Bold, .size = 52, .color = text};
     case TextRole::Amount:
-        return {.font = Font::Display, .size = 64, .gradient = GoldGradient, .outline = {0.07f, deep}, .shadow = {Black(0.4f)}};
+        return {.font = Font::Display,
+                .size = 64,
+                .gradient = GoldGradient,
+                .outline = {0.07f, deep},
+                .shadow = {Black(0.4f)}};
     case TextRole::Error: return {.font = Font::Bold, .size = 30, .color = bad};
     }
     return style;

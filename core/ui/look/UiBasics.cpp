@@ -119,7 +119,8 @@ Label& Stat(Node& parent, std::string name, std::string caption, const Place& pl
 Node& EmptyState(Node& parent, std::string name, std::string message, std::string icon) {
     const auto build = [&](Node& node) {
         node.SetPlace({.anchor = Anchor::Across, .size = {-80, 300}});
-        Node& disc = Panel(node, "Disc", {.at = {0, 60}, .size = {160, 160}, .fill = Color::White, .radius = Shape::round});
+        Node& disc =
+            Panel(node, "Disc", {.at = {0, 60}, .size = {160, 160}, .fill = Color::White, .radius = Shape::round});
         Tint(disc.Require<Image>(), &Look::accent, 0.14f);
         Tint(Icon(disc, "Icon", {.size = {84, 84}, .icon = icon}), &Look::accent);
         Muted(node, "Message",

@@ -80,7 +80,6 @@ void SetRole(Button& button, ButtonRole role) {
 }
 
 InputField& Input(Node& parent, std::string name, const InputOptions& options) {
-    const Look& current = Look::Current();
     InputField& field = TextInput(parent, std::move(name),
                                   {.anchor = options.anchor,
                                    .at = options.at,
@@ -91,8 +90,6 @@ InputField& Input(Node& parent, std::string name, const InputOptions& options) {
                                    .lines = options.lines,
                                    .characterLimit = options.characterLimit,
                                    .fontSize = 36,
-                                   .accent = current.accent,
-                                   .shape = current.ShapeOf(Surface::Well),
                                    .padding = {28, 16},
                                    .insetLeft = options.icon.empty() ? 0.0f : 60.0f,
                                    .insetRight = options.insetRight});
@@ -100,7 +97,8 @@ InputField& Input(Node& parent, std::string name, const InputOptions& options) {
         node.Require<InputField>().Restyle(look.ShapeOf(Surface::Well), look.accent);
     });
     if (!options.icon.empty())
-        Tint(Icon(field.GetNode(), "Icon", {.anchor = Anchor::Left, .at = {28, 0}, .size = {42, 42}, .icon = options.icon}),
+        Tint(Icon(field.GetNode(), "Icon",
+                  {.anchor = Anchor::Left, .at = {28, 0}, .size = {42, 42}, .icon = options.icon}),
              &Look::accent);
     return field;
 }

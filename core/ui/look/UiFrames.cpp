@@ -32,14 +32,16 @@ void AddHeader(Node& frame) {
                   .fill = Gradient::Vertical(light.WithAlpha(strength), light.WithAlpha(strength * 0.15f)),
                   .corners = Corners::Top};
     });
-    Tint(Picture(band, "Rule", {.anchor = Anchor::BottomEdge, .size = {0, 3}, .sprite = "look/rule", .fit = Fit::Stretch}),
+    Tint(Picture(band, "Rule",
+                 {.anchor = Anchor::BottomEdge, .size = {0, 3}, .sprite = "look/rule", .fit = Fit::Stretch}),
          &Look::accent);
 }
 
 Label& AddTitle(Node& frame, const ModalOptions& options) {
     Node& line = Row(frame, "Header", {.anchor = Anchor::TopEdge, .size = {-280, headerHeight}, .spacing = 22});
     if (!options.icon.empty()) Tint(Icon(line, "Icon", {.size = {62, 62}, .icon = options.icon}), &Look::accent);
-    Label& title = Write(line, "Title", TextRole::Title, {.anchor = Anchor::Fill, .text = options.title, .ellipsis = true});
+    Label& title =
+        Write(line, "Title", TextRole::Title, {.anchor = Anchor::Fill, .text = options.title, .ellipsis = true});
     title.GetNode().Add<LayoutElement>(LayoutSize{.min = 0});
     return title;
 }
@@ -63,8 +65,7 @@ Modal ModalPanel(Node& content, const ModalOptions& options) {
     modal.body->Stretch(margin, headerHeight + 16, margin, margin);
     const Anchor corner{{1, 1}, {1, 1}};
     modal.close = IconButton(frame, "Close", {.anchor = corner, .at = {-76, -67}, .size = {80, 80}, .icon = "x"});
-    if (options.mascot)
-        Mascot(frame, {.anchor = {{0, 0}, {0, 0}, {1, 0}}, .at = {-20, 0}});
+    if (options.mascot) Mascot(frame, {.anchor = {{0, 0}, {0, 0}, {1, 0}}, .at = {-20, 0}});
     return modal;
 }
 

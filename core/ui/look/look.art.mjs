@@ -1,30 +1,26 @@
 // The pictures of the three themes.
 import * as art from "#art";
-import { screenPicture } from "../../../content/draw/backdrops.mjs";
 
-const { pen } = art;
-const times = (count, make) => Array.from({ length: count }, (_, index) => make(index));
+const { pen, times } = art;
 const sheet = (fill) => pen.rect(0, 0, 1920, 1920, { fill });
-const vignette = (color, strength) =>
-  sheet(
-    pen.radial([
-      [0.35, pen.fade(color, 0)],
-      [1, pen.fade(color, strength)],
-    ]),
-  );
 
 // Each is painted in a square of 1920, of which a landscape screen shows the rows from 420 to 1500.
-const backdrop = (seed, draw) => screenPicture([2340, 1316], 0.8, () => draw(art.seeded(seed)));
+const backdrop = (painter, color) => art.backdrop(painter, { color, size: [2340, 1316] });
 
-function neon(random) {
+function neon(colors, random) {
   const horizon = 1190;
-  const grid = pen.stroke(pen.linear(["#e040fb00", "#e040fb70"], { gradientUnits: "userSpaceOnUse", y1: horizon, y2: 1560 }), 2);
+  const grid = pen.stroke(
+    pen.linear(["#e040fb00", "#e040fb70"], { gradientUnits: "userSpaceOnUse", y1: horizon, y2: 1560 }),
+    2,
+  );
   return [
     sheet(pen.linear(["#07021a", "#1d0a4a", "#25095a", "#07021a"])),
     pen.glow(330, 640, 760, "#6d28d9", 0.5),
     pen.glow(1680, 760, 640, "#1d4ed8", 0.3),
     pen.glow(960, horizon, 1150, "#c026d3", 0.5, 330),
-    times(130, () => pen.circle(random(0, 1920), random(380, horizon), random(0.6, 1.9), { fill: pen.fade("#fff", random(0.2, 0.8)) })),
+    times(130, () =>
+      pen.circle(random(0, 1920), random(380, horizon), random(0.6, 1.9), { fill: pen.fade("#fff", random(0.2, 0.8)) }),
+    ),
     pen.place(
       { x: 1590, y: 640, rotate: 160 },
       pen.path("M0-7L620 0L0 7Z", { fill: pen.across(["#f9c4ffcc", "#a855f700"]) }),
@@ -36,11 +32,10 @@ function neon(random) {
     times(10, (index) => pen.path(`M0 ${horizon + 9 * (index + 1) ** 1.9}H1920`, grid)),
     pen.glow(960, horizon, 1000, "#f0abfc", 0.55, 9),
     times(34, () => pen.glow(random(0, 1920), random(420, 1500), random(12, 40), "#c79bff", random(0.1, 0.35))),
-    vignette("#05010f", 0.7),
   ];
 }
 
-function legacy(random) {
+function legacy(colors, random) {
   const gold = "#f3c65c";
   const lattice = pen.stroke(pen.fade(gold, 0.1), 1.5);
   const fold = pen.across(["#2a0206", "#a3141f", "#5c0710", "#2a0206"]);
@@ -56,22 +51,27 @@ function legacy(random) {
   return [
     sheet(pen.radial(["#96131f", "#560811", "#210206"], { r: 0.62 })),
     times(33, (index) => pen.path(`M${index * 120 - 1920} 0l1920 1920M${index * 120} 0l-1920 1920`, lattice)),
-    times(16 * 17, (index) => pen.circle((index % 17) * 120, Math.floor(index / 17) * 120, 3.5, { fill: pen.fade(gold, 0.26) })),
+    times(16 * 17, (index) =>
+      pen.circle((index % 17) * 120, Math.floor(index / 17) * 120, 3.5, { fill: pen.fade(gold, 0.26) }),
+    ),
     pen.rays(960, 330, 1400, "#ffcf7a", { count: 26, strength: 0.15 }),
     pen.glow(960, 440, 820, "#ffb347", 0.3, 480),
     pen.glow(960, 1520, 1000, "#ff7a2e", 0.22, 220),
     drape,
     pen.group({ transform: "translate(1920 0) scale(-1 1)" }, drape),
     times(46, () => pen.glow(random(200, 1720), random(420, 1500), random(4, 18), gold, random(0.2, 0.6))),
-    vignette("#120103", 0.6),
   ];
 }
 
-function glassy(random) {
+function glassy(colors, random) {
   const edge = pen.linear(["#ffffffa0", "#ffffff10", "#ffffff48"], { x2: 1 });
   const frost = { ...pen.stroke(edge, 2), fill: pen.linear(["#ffffff26", "#ffffff05"], { x2: 1 }) };
-  const pane = ([x, y, side, rotate]) => pen.place({ x, y, rotate }, pen.rect(-side / 2, -side / 2, side, side, { rx: side * 0.2, ...frost }));
-  const orb = (x, y, radius) => [pen.circle(x, y, radius, frost), pen.glow(x - radius * 0.4, y - radius * 0.45, radius * 0.35, "#fff", 0.45)];
+  const pane = ([x, y, side, rotate]) =>
+    pen.place({ x, y, rotate }, pen.rect(-side / 2, -side / 2, side, side, { rx: side * 0.2, ...frost }));
+  const orb = (x, y, radius) => [
+    pen.circle(x, y, radius, frost),
+    pen.glow(x - radius * 0.4, y - radius * 0.45, radius * 0.35, "#fff", 0.45),
+  ];
   return [
     sheet(pen.linear(["#0f3866", "#17498a", "#0b2148"], { x2: 0.6 })),
     pen.glow(260, 520, 860, "#38bdf8", 0.6),
@@ -88,7 +88,6 @@ function glassy(random) {
     ].map(pane),
     times(16, () => orb(random(0, 1920), random(420, 1500), random(8, 36))),
     times(14, () => pen.sparkle(random(0, 1920), random(420, 1500), random(5, 13))),
-    vignette("#061630", 0.4),
   ];
 }
 
@@ -108,13 +107,21 @@ const mascot = (emoji, [light, dark], rim) =>
 
 const spinner = art.svg(128, () => [
   pen.circle(64, 64, 54, pen.stroke("#ffffff30", 12)),
-  pen.path("M64 10A54 54 0 0 1 64 118", { ...pen.stroke(pen.linear(["#ffffff00", "#fff"]), 12), strokeLinecap: "round" }),
+  pen.path("M64 10A54 54 0 0 1 64 118", {
+    ...pen.stroke(pen.linear(["#ffffff00", "#fff"]), 12),
+    strokeLinecap: "round",
+  }),
 ]);
 
 export default {
+  palette: { primary: "#6d28d9", accent: "#f0e6ff" },
   pictures: {
     look: {
-      backdrop: { Legacy: backdrop(1, legacy), Neon: backdrop(2, neon), Glassy: backdrop(3, glassy) },
+      backdrop: {
+        Legacy: backdrop(legacy, "#96131f"),
+        Neon: backdrop(neon, "#6d28d9"),
+        Glassy: backdrop(glassy, "#2563eb"),
+      },
       mascot: {
         Legacy: mascot("woman-in-tuxedo-medium-light", ["#d8303c", "#4a0610"], () => pen.metal("#f3c65c")),
         Neon: mascot("woman-astronaut-medium-light", ["#b04cf5", "#2a0a5e"], () => pen.linear(["#f9c4ff", "#a855f7"])),

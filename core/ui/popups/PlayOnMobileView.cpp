@@ -1,5 +1,6 @@
 #include "core/ui/popups/PlayOnMobileView.h"
 
+#include "core/services/ApiConfigTable.h"
 #include "core/services/PlatformUtils.h"
 #include "core/ui/ViewRegistryTable.h"
 
@@ -7,14 +8,21 @@ namespace Platform::Core {
 
 static const ViewEntry<PlayOnMobileView> entry{"PlayOnMobileView"};
 
-std::string PlayOnMobileView::AndroidApkUrl() { return "https://cdn.velvetcomet.example/mobileapk/qx.apk"; }
+std::string PlayOnMobileView::AndroidApkUrl() {
+    return ApiConfigTable::Active().CloudFrontBaseUrl() + "mobileapk/qx.apk";
+}
 
 void PlayOnMobileView::BuildScreen(Node& content) {
     Node& body = BuildFrame(content, {.title = "Play on mobile", .size = {1200, 800}});
-    Tint(Picture(body, "Halo", {.at = {0, 140}, .size = {520, 420}, .sprite = "fx/glow", .fit = Fit::Stretch}), &Look::accent, 0.4f);
+    Tint(Picture(body, "Halo", {.at = {0, 140}, .size = {520, 420}, .sprite = "fx/glow", .fit = Fit::Stretch}),
+         &Look::accent, 0.4f);
     Picture(body, "Phone", {.at = {0, 140}, .size = {280, 280}, .sprite = "look/phone"}).GetNode().SetRotation(-10);
     Ui::Body(body, "Message",
-             {.at = {0, -85}, .size = {1000, 120}, .text = "Take your games and your balance with you.", .fontSize = 42, .wrap = true});
+             {.at = {0, -85},
+              .size = {1000, 120},
+              .text = "Take your games and your balance with you.",
+              .fontSize = 42,
+              .wrap = true});
     Ui::PrimaryButton(body, "Android", ButtonAt(-226, "Android", "download")).onClick.Add(this, [] {
         PlatformWebUtils::OpenUrlInNewTab(AndroidApkUrl());
     });

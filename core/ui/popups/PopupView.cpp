@@ -16,8 +16,9 @@ Node& PopupView::BuildFrame(Node& content, const Ui::ModalOptions& options) {
 }
 
 Label& PopupView::BuildMessage(Node& body, const std::string& icon, std::string text) {
-    Node& badge = Panel(body, "Badge",
-                        {.anchor = Anchor::Top, .at = {0, -22}, .size = {136, 136}, .fill = Color::White, .radius = Shape::round});
+    Node& badge = Panel(
+        body, "Badge",
+        {.anchor = Anchor::Top, .at = {0, -22}, .size = {136, 136}, .fill = Color::White, .radius = Shape::round});
     Tint(badge.Require<Image>(), &Look::accent, 0.16f);
     Tint(Icon(badge, "Icon", {.size = {78, 78}, .icon = icon}), &Look::accent);
     Label& message =

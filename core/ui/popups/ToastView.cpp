@@ -19,7 +19,8 @@ ToastView::ToastView() {
 }
 
 void ToastView::BuildScreen(Node& content) {
-    Node& plate = Ui::Box(content, "Plate", Surface::Marquee, {.anchor = Anchor::Bottom, .at = {0, 180}, .size = {1200, 116}});
+    Node& plate =
+        Ui::Box(content, "Plate", Surface::Marquee, {.anchor = Anchor::Bottom, .at = {0, 180}, .size = {1200, 116}});
     messageText = Ui::Strong(plate, "Message", {.anchor = Anchor::Fill, .size = {-80, -20}, .wrap = true});
 }
 

@@ -36,7 +36,8 @@ void BaseCanvasView::StopDialogue() {
 void BaseCanvasView::RegisterTabButton(Button& button, std::optional<TextGradient> gradient) {
     Label* label = button.GetNode().GetInChildren<Label>(Search::All);
     if (!label || std::ranges::count(tabBindings, Ref(button), &TabButtonLabelBinding::button) > 0) return;
-    tabBindings.push_back({button, label, gradient.value_or(label->GetStyle().gradient.value_or(DefaultGoldenGradient))});
+    tabBindings.push_back(
+        {button, label, gradient.value_or(label->GetStyle().gradient.value_or(DefaultGoldenGradient))});
 }
 
 void BaseCanvasView::RegisterTabButtons(const std::vector<Ref<Button>>& buttons) {
