@@ -1,0 +1,74 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit {
+
+/// Symbol ids, one list for each reel, top row first.
+using Matrix = std::vector<std::vector<int>>;
+
+struct WinLine {
+    int lineId = 0;
+    int symbolId = 0;
+    /// Flat cell indices, row * reels + column. They come from the server and may lie outside the grid.
+    std::vector<int> positions;
+    double winAmount = 0;
+};
+
+/// What the init tells about the reels.
+struct ReelSetup {
+    int reelCount = 3;
+    int rowCount = 3;
+    int wildSymbolId = 10;
+    int scatterSymbolId = 11;
+};
+
+enum class Landing { Normal, Turbo, Quick };
+
+/// The circumstances of a win presentation.
+struct WinShow {
+    /// Autoplay or free spins: the round goes on by itself, so one pass is shown.
+    bool isUnattended = false;
+    bool featureFollows = false;
+    /// For when the lines' own amounts add up to nothing.
+    double spinWin = 0;
+};
+
+struct SymbolTap {
+    int column = 0;
+    int row = 0;
+    /// Negative for a gap.
+    int symbolId = -1;
+    Ref<Node> cell = {};
+    /// Shifts the card that opens beside it.
+    float cardOffset = 0;
+};
+
+/// The reels as a round sees them. A view draws random symbols only where no result shows.
+/// The round awaits its routines inline and may drop them at any wait; what must go on is started on the view itself.
+class ReelView : public Component {
+public:
+    /// At each init, before the start matrix.
+    virtual void Configure(const ReelSetup& newSetup) { setup = newSetup; }
+    virtual void SetInitialMatrix(const Matrix& matrix) = 0;
+    /// Also ends any win presentation. Ignored while spinning.
+    virtual void StartSpin() = 0;
+    /// Ends when the round may go on. Reels that are not spinning just show the matrix.
+    virtual Routine Land(Matrix matrix, Landing landing) = 0;
+    /// Makes the landing that is under way a quick one.
+    virtual void Hurry() {}
+    /// Ends when the round may go on; the presentation itself may last until the next spin.
+    virtual Routine ShowWins(std::vector<WinLine> lines, WinShow show) = 0;
+
+    bool IsSpinning() const { return isSpinning; }
+    const Matrix& DisplayMatrix() const { return currentDisplayMatrix; }
+
+    Event<SymbolTap> onSymbolTapped;
+
+protected:
+    ReelSetup setup;
+    bool isSpinning = false;
+    Matrix currentDisplayMatrix;
+};
+
+} // namespace Kit

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+#include "kit/orientation/OCController.h"
+#include "kit/popups/PopupManager.h"
+#include "kit/session/Session.h"
+#include "kit/slot_client/SymbolInfoCard.h"
+#include "kit/slot_client/UIManager.h"
+
+namespace Kit::Slot {
+
+/// The session that slot clients start from: checked hand-off, raw id filter, a popup that counts from the second miss,
+/// the application's focus, real clocks.
+SessionOptions StandardSession();
+/// Stored levels, music only after the init, and the cues that the template plays, each with the clips it tries:
+///
+///     music, button (click), spin-button (spin, click), bet (bet, click), max-bet (max-bet, bet),
+///     turbo (select, click), autoplay-open (whoosh, open), popup (open, click), big-win (big-win, fanfare),
+///     spin-loop, reel-stop (stop), wild (wild, scatter), win (win, fanfare), win-popup (win-loop, big-win)
+///
+/// `own` come first, and so replace any of the same name.
+AudioOptions StandardAudio(std::vector<Cue> own = {});
+
+/// Where the play area and the logo are, from the stage's centre. In landscape the bars leave y from -390 to 420 free
+/// (of 1920x1080); in portrait the logo and jackpots end at 330 and the controls begin at -480 (of 1080x1920).
+struct LayoutOptions {
+    Pose landscapeBoard{.at = {0, 14}};
+    Pose portraitBoard{.at = {0, -70}, .scale = 0.86f};
+    Pose landscapeLogo{.at = {0, 478}, .scale = 0.82f};
+    Pose portraitLogo{.at = {0, 770}, .scale = 1.27f};
+};
+
+struct ClientOptions {
+    SessionOptions session = StandardSession();
+    AudioOptions audio = StandardAudio();
+    OrientationOptions orientation = {};
+    LayoutOptions layout = {};
+    InterfaceOptions ui = {};
+    PopupOptions popups = {};
+    CardOptions card = {};
+};
+
+/// Everything on a slot client's screen but its reels and features, wired together. It takes the theme from the
+/// bundle's palette, and needs its pictures "backdrop" and "title".
+struct Client {
+    Ref<Session> session;
+    Ref<GameAudio> audio;
+    Ref<OrientationChange> orientation;
+    Ref<OCController> layout;
+    Ref<UIManager> ui;
+    Ref<PopupManager> popups;
+    Ref<SymbolInfoCard> card;
+
+    /// Back to front; the controls lie between `board` and `features`, and the system popups over everything.
+    /// `scenery`, `features` and `celebrations` fill the stage; `board` and `logo` move with the layout.
+    Ref<Node> scenery, board, logo, features, celebrations;
+    /// The scrolling columns of the two pages; see InfoPage.h.
+    Ref<Node> rules, guide;
+};
+
+Client BuildClient(Node& root, const ClientOptions& options = {});
+
+} // namespace Kit::Slot

@@ -1,0 +1,185 @@
+#pragma once
+
+#include "kit/slot_client/AutoPlay.h"
+#include "kit/slot_client/Client.h"
+#include "kit/slot_client/FreeSpins.h"
+#include "kit/slot_client/Records.h"
+#include "kit/slot_client/RoundOptions.h"
+#include "kit/slot_client/WinPopup.h"
+
+namespace Kit::Slot {
+
+/// Wins and features are presented in `Idle`, while the result is still held.
+enum class GameState { Initializing, Idle, Spinning, Stopping };
+enum class SpinSpeed { Normal, Turbo, QuickSpin };
+
+/// What the three buttons that share the spin button's place, and the bet buttons, show.
+struct ControlState {
+    enum class Shown { Spin, Stop, AutoPlayStop, Nothing };
+
+    Shown shown = Shown::Spin;
+    bool interactable = false;
+    bool betsEnabled = false;
+};
+
+/// The round of a slot client: bet, shown balance, speed, autoplay and free spins. The server decides every outcome.
+///
+/// A game derives from it, reads its own messages (`ReadInit`, `ReadResult`, `DescribeSymbol`), presents its features
+/// (`PresentFeatures`) and overrides whichever other step differs; Round.cpp reads from top to bottom. Whatever a step
+/// throws ends the round through `EndFailedRound`.
+class GameManager : public Component {
+public:
+    GameManager(const Client& client, ReelView& reels, WinPopup& winPopup, RoundOptions options = {});
+
+    // The player's requests; each is ignored when it is not allowed.
+
+    void RequestSpin();
+    void RequestStop();
+    void IncreaseBet() { StepBet(1); }
+    void DecreaseBet() { StepBet(-1); }
+    void StartAutoPlay(int rounds);
+    /// A round in flight ends normally.
+    void StopAutoPlay();
+    void SetSpinSpeed(SpinSpeed speed);
+    /// Ends a `WaitForPress`.
+    void Press() { isAwaitingPress = false; }
+
+    GameState State() const { return currentState; }
+    SpinSpeed Speed() const { return currentSpinSpeed; }
+    bool IsSpinning() const { return currentState == GameState::Spinning || currentState == GameState::Stopping; }
+    bool IsAutoPlaying() const { return autoPlay.has_value(); }
+    bool IsInFreeSpins() const { return freeSpins.isActive; }
+    /// No round, feature or popup is under way.
+    bool IsAtRest() const;
+    bool HasInitializationFailed() const { return initializationFailed; }
+    const std::optional<AutoPlay>& AutoPlayRun() const { return autoPlay; }
+    const FreeSpins& FreeSpinCounts() const { return freeSpins; }
+    const GameConfig& Config() const { return gameConfig; }
+    /// From its arrival to the round's end.
+    const std::optional<SpinResult>& LastResult() const { return lastResult; }
+    int BetIndex() const { return currentBetIndex; }
+    /// 1 before the init.
+    double BetAmount() const;
+    /// The stake of one spin.
+    virtual double GetTotalPay() const;
+    double Balance() const { return balance; }
+    virtual ControlState Controls() const;
+
+    // For features
+
+    void SetBalance(double amount);
+    /// Turns the reels again without a request, with the timing of a spin, and lands them on `matrix`.
+    /// `started` runs once they turn.
+    Routine Respin(Matrix matrix, std::function<void()> started = {});
+    /// Until the spin button, the space key or a symbol is pressed, or `Press` is called; with a limit, at most so
+    /// long.
+    Routine WaitForPress(std::optional<float> limit = {});
+    /// When the amount is a big win, opens the popup after its delay, beside the round; the controls are locked until
+    /// it has closed.
+    void CelebrateIfBig(double win);
+    Routine WaitForCelebration();
+    bool IsBigWin(double win) const { return WinRatio(win) >= options.WinThreshold; }
+    /// By `RoundOptions::winMeasure`.
+    double WinOf(const SpinResult& result) const;
+    WinShow ShowFor(const SpinResult& result) const;
+    /// Starts free spins without an announcement, putting autoplay aside, or adds to those that run. Shows the count.
+    void AwardFreeSpins(int spins);
+
+    const Client client;
+    /// A game with free spins sets it.
+    Ref<FreeSpinPresenter> freeSpinPresenter;
+
+protected:
+    // A game's messages. These throw for what they cannot use.
+
+    virtual GameInit ReadInit(const Json& message) = 0;
+    virtual SpinResult ReadResult(const Json& message) = 0;
+    virtual CardContent DescribeSymbol(int symbolId) const = 0;
+    /// {"betIndex", "isFreeSpin"}
+    virtual Json SpinPayload() const;
+
+    // Hooks
+
+    /// After every init.
+    virtual void OnInitialized() {}
+    /// Also at every init: the place for texts that depend on the bet or the paytable.
+    virtual void OnBetChanged() {}
+    /// While the reels still turn.
+    virtual void OnResultArrived() {}
+    /// The result is no longer held.
+    virtual void OnRoundEnded(const SpinResult&) {}
+    virtual void OnDisconnected();
+
+    // The steps, in their order
+
+    virtual Routine Round();
+    /// Takes the stake, starts the reels and sends the request.
+    virtual Answer<Json> StartSpin();
+    /// Until the least time is over, or a stop was asked for, and the result is held.
+    virtual Routine TurnReels(std::optional<Answer<Json>> answer);
+    virtual Routine LandReels(Matrix matrix);
+    /// Shows the landed balance, the wins and any big-win popup. Override it to take a landed result over.
+    virtual Routine PresentResult();
+    /// Only for a result with `hasFeature`.
+    virtual Routine PresentFeatures() { co_return; }
+    virtual Routine DelayBeforeNextRound();
+    /// Adopts the result's balance and lets go of it.
+    virtual SpinResult FinishRound();
+    /// Enters, continues or leaves free spins and autoplay; true when another round follows at once.
+    virtual Task<bool> PrepareNextRound(SpinResult finished);
+
+    /// The win readout after a spin.
+    virtual double ShownWin(const SpinResult& result) const;
+    virtual void EndFailedRound(const RoundFailure& failure);
+
+    void Awake() override;
+    /// Starts playing rounds, for a game that restores free spins at its init.
+    void StartPlaying();
+    void SetBetIndex(int index);
+    void HoldResult(const Json& message);
+    void SetState(GameState state) { currentState = state; }
+
+    const RoundOptions options;
+    const Ref<ReelView> reels;
+    const Ref<WinPopup> winPopup;
+    GameConfig gameConfig;
+    std::optional<SpinResult> lastResult;
+    FreeSpins freeSpins;
+
+private:
+    void OnInitDataReceived(const GameInit& init);
+    void OnSymbolTapped(const SymbolTap& tap);
+    void StepBet(int step);
+    bool IsLocked() const;
+    bool CanStartPlaying() const;
+    bool CoverStake();
+    double WinRatio(double win) const;
+    float GetSpinDuration() const;
+    void SetReelsTurning();
+    Routine Play();
+    Routine Celebrate(double win);
+    void EnterFreeSpins(int spins);
+    Routine AnnounceFreeSpins(int spins);
+    Task<bool> ContinueFreeSpins(FreeSpinData data);
+    bool ContinueAutoPlay();
+
+    GameState currentState = GameState::Initializing;
+    SpinSpeed currentSpinSpeed = SpinSpeed::Normal;
+    int currentBetIndex = 0;
+    double balance = 0;
+    /// What the shown balance lacks of the server's last while a result is awaited.
+    double stakeTaken = 0;
+    Matrix restingMatrix;
+    std::optional<AutoPlay> autoPlay, savedAutoPlay;
+    RoutineHandle playing, celebration;
+    bool initializationFailed = false;
+    bool stopRequested = false;
+    /// Autoplay was stopped and its last round is still in flight.
+    bool isWindingDown = false;
+    /// A feature, or the way into or out of free spins, is due or under way.
+    bool isPresenting = false;
+    bool isAwaitingPress = false;
+    bool hasFailed = false;
+};
+
+} // namespace Kit::Slot

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "kit/orientation/OCController.h"
+
+namespace Kit::Slot {
+
+/// A full-screen page that scrolls, such as the rules. It starts hidden.
+struct InfoPage {
+    Ref<Node> panel;
+    Ref<ScrollView> scroll;
+    Ref<Button> backButton;
+};
+InfoPage BuildInfoPage(Node& parent, std::string name, const std::string& title, OCController& layout);
+
+// What a game writes on a page (`Client::rules`, `Client::guide`), from top to bottom. All of it follows the layout.
+
+void Heading(Node& page, const std::string& text);
+/// In markup.
+Label& Paragraph(Node& page, const std::string& text);
+/// A paragraph beside a sprite.
+Label& Illustrated(Node& page, const std::string& sprite, const std::string& text);
+/// An icon in a disc, with what that control does.
+void ControlHelp(Node& page, const std::string& icon, const std::string& text);
+/// The help for the controls that every slot client has.
+void StandardGuide(Node& page);
+
+/// As many `PayCard`s in a row as fit.
+Node& PayGrid(Node& page, Vec2 cell = {460, 230});
+/// Sprites side by side over a text, which is returned for the payouts.
+Label& PayCard(Node& grid, std::string name, const std::vector<std::string>& sprites, const std::string& text = {});
+
+} // namespace Kit::Slot

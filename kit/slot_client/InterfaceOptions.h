@@ -1,0 +1,46 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit::Slot {
+
+/// The cue of each control; an empty name is silence.
+struct InterfaceSounds {
+    std::string button = "button";
+    /// A spin's start, a stop press and the end of autoplay.
+    std::string spin = "spin-button";
+    std::string speed = "turbo";
+    std::string quit = {};
+    std::string autoPlayOpen = "autoplay-open";
+    std::string popup = "popup";
+    std::string soundPanelOpen = "popup";
+    std::string pageOpen = "button";
+    std::string pageClose = "button";
+};
+
+struct InterfaceOptions {
+    /// Every amount of the readouts goes through it.
+    std::function<std::string(double)> formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); };
+    /// "{0}" is the amount.
+    std::string balanceText = "BALANCE : {0}";
+    std::string portraitBetText = "TOTAL PAY : {0}";
+    std::string portraitWinText = "WIN {0}";
+
+    bool showsJackpots = true;
+    /// Space spins and stops.
+    bool usesSpaceKey = true;
+    /// The full-screen indicator starts from the window's state instead of "not expanded".
+    bool readsFullscreen = false;
+    /// The rules and the guide open at their top.
+    bool pagesRewind = true;
+    std::vector<int> autoPlayRounds = {10, 50, 100, 200, 500, -1};
+    float holdDuration = 3;
+    /// In real time, between two stop presses that count.
+    float rapidStopCooldown = 1;
+    float initializationTimeout = 20;
+    /// How far the sound panel swells as it closes; it rests at 1.4.
+    float soundPanelPeak = 1.5f;
+    InterfaceSounds sounds = {};
+};
+
+} // namespace Kit::Slot

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+#include "kit/slot_client/Hud.h"
+#include "kit/slot_client/InfoPage.h"
+
+namespace Kit::Slot {
+
+/// The panels that open from the controls: autoplay, settings, sound, rules and guide.
+class Panels : public Component {
+public:
+    /// Builds the sound panel and the pages in `layer`.
+    Panels(Node& layer, const Hud& hud, GameAudio& audio, OCController& layout, const InterfaceOptions& options);
+
+    void OpenAutoPlayPanel();
+    void CloseAutoPlayPanel();
+    void CloseAutoPlayPanelImmediate();
+    void OpenSettingsPanel();
+    void CloseSettingsPanel();
+    void CloseSettingsPanelImmediate();
+    void OpenSoundPanel();
+    void CloseSoundPanel();
+    /// Also for a page of the game's own.
+    void OpenPage(const InfoPage& page);
+    /// Whether the sound panel or a page hides the controls.
+    bool CoversControls() const;
+
+    InfoPage rules, guide;
+    Event<int> onAutoPlayChosen;
+
+private:
+    void BuildSoundPanel(Node& layer);
+    void SetSettingsOpen(bool open);
+
+    Hud hud;
+    Ref<GameAudio> audio;
+    InterfaceOptions options;
+    Ref<Node> soundPanel, soundPanelRect;
+    Ref<Slider> musicSlider, sfxSlider;
+    bool isSettingsPanelOpen = false;
+};
+
+} // namespace Kit::Slot

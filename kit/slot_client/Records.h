@@ -1,0 +1,119 @@
+#pragma once
+
+// What a game's converter makes of its server's messages, and the pieces of those messages that most games share.
+
+#include "kit/reels/ReelView.h"
+#include "kit/session/Jackpots.h"
+
+namespace Kit::Slot {
+
+struct SymbolInfo {
+    int id = 0;
+    std::string name;
+    /// The payouts that the symbol card shows.
+    std::vector<double> multipliers;
+    bool isWild = false;
+    bool isScatter = false;
+    int minMatch = 3;
+};
+
+struct GameConfig : ReelSetup {
+    /// The first with that id, or null.
+    const SymbolInfo* FindSymbol(int id) const;
+
+    int paylineCount = 1;
+    std::vector<std::vector<int>> paylines;
+    std::vector<double> availableBets;
+    std::vector<SymbolInfo> symbols;
+    double creditDivisor = 1;
+};
+
+struct GameInit {
+    GameConfig config;
+    double balance = 0;
+    std::optional<JackpotValues> jackpots;
+};
+
+/// The server's count of free spins.
+struct FreeSpinData {
+    bool isTriggered = false;
+    int spinsAwarded = 0;
+    int spinsUsed = 0;
+    int spinsRemaining = 0;
+    double totalRoundWin = 0;
+    bool isRoundOver = false;
+    /// Of those awarded, the ones that a feature of this round has yet to present.
+    int heldBack = 0;
+};
+
+/// One result, as far as the common round needs it. A game keeps its features' own data beside it.
+struct SpinResult {
+    Matrix resultMatrix;
+    double winAmount = 0;
+    /// With the features' wins.
+    double grandTotalWin = 0;
+    std::vector<WinLine> winLines;
+    /// After the whole round.
+    double balance = 0;
+    /// Feature cash that is missing from the balance shown on landing, until the feature credits it.
+    double heldBack = 0;
+    /// `GameManager::PresentFeatures` runs for it, and the player cannot spin until that has ended.
+    bool hasFeature = false;
+    FreeSpinData freeSpinData;
+};
+
+// On the wire
+
+/// Rows of symbol ids, each written as a decimal text.
+using ServerMatrix = std::vector<std::vector<std::string>>;
+
+struct ServerPlayer {
+    std::optional<double> balance;
+};
+RECORD(ServerPlayer, balance)
+
+struct ServerGameData {
+    std::vector<std::vector<int>> lines;
+    std::vector<double> bets;
+    double creditDivisor = 0;
+    int totalLines = 1;
+};
+RECORD(ServerGameData, lines, bets, creditDivisor, totalLines)
+
+struct ServerPosition {
+    int row = 0;
+    int col = 0;
+};
+RECORD(ServerPosition, row, col)
+
+struct ServerWaysWin {
+    int symbolId = 0;
+    std::vector<ServerPosition> matchedPositions;
+    double winInCash = 0;
+};
+RECORD(ServerWaysWin, symbolId, matchedPositions, winInCash)
+
+struct ServerFreeGamesResult {
+    bool triggered = false;
+    int totalAwarded = 0;
+    int played = 0;
+    double totalFreeGamesWin = 0;
+};
+RECORD(ServerFreeGamesResult, triggered, totalAwarded, played, totalFreeGamesWin)
+
+/// Rows become reels, as many as the first row is long. A text that is no number, or is missing, gives 0; no rows at
+/// all give a matrix of zeros.
+Matrix ConvertReelsToMatrix(const ServerMatrix& rows, const ReelSetup& setup);
+/// -1 for a cell that no grid has.
+int FlatPosition(int row, int column, int reelCount);
+std::vector<int> FlatPositions(const std::vector<ServerPosition>& cells, int reelCount);
+/// A list of [row, col] pairs, one-item lists, flat indices or texts of them; anything else is skipped.
+std::vector<int> FlatPositions(const Json& cells, int reelCount);
+std::vector<WinLine> ConvertWaysWins(const std::vector<ServerWaysWin>& wins, int reelCount);
+/// The last two count when the payload has no "freeGames".
+FreeSpinData ConvertFreeGames(const std::optional<ServerFreeGamesResult>& games, double totalRoundWin,
+                              bool isRoundOver);
+/// The first that is above 0, else the last.
+double FirstPositive(std::initializer_list<double> amounts);
+
+} // namespace Kit::Slot

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit::Slot {
+
+enum class Stake { Bet, BetTimesDivisor, BetTimesLines };
+/// What a round has won: `grandTotalWin` when that is above 0, or always `winAmount`.
+enum class WinMeasure { GrandTotal, SpinWin };
+enum class RatioBase { Bet, Stake };
+enum class CountedAt { Start, End };
+
+/// The numbers and small policies of a round. Times are seconds of game time.
+struct RoundOptions {
+    Stake stake = Stake::Bet;
+    bool debitsAtStart = true;
+    /// Whether a refused or unreadable result puts the stake back.
+    bool refundsOnFailure = true;
+    std::vector<std::string> resultIds = {"ResultData"};
+
+    /// The least that the reels turn.
+    float normalSpinDuration = 3.5f;
+    float turboSpinDuration = 2.0f;
+    float quickSpinCycleDuration = 0.8f;
+    /// Otherwise a change of speed moves the goal of the spin under way.
+    bool readsSpeedOnce = false;
+    /// From a stop press to the quick landing.
+    float stopDelay = 0.5f;
+    /// Switching to the fastest speed hurries a landing that is under way.
+    bool hurriesOnSpeedChange = true;
+
+    WinMeasure winMeasure = WinMeasure::GrandTotal;
+    /// A win without lines counts as none.
+    bool winNeedsLines = false;
+    RatioBase ratioBase = RatioBase::Bet;
+    double WinThreshold = 5;
+    float bigWinDelay = 0.3f;
+
+    CountedAt autoPlayCounted = CountedAt::Start;
+    bool resumesAutoPlay = true;
+    bool stopsInFreeSpins = false;
+    float nextRoundDelay = 0.5f;
+    float quickNextRoundDelay = 0.3f;
+    float firstFreeSpinDelay = 0.5f;
+    float nextFreeSpinDelay = 0.3f;
+};
+
+} // namespace Kit::Slot

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "kit/reels/ReelView.h"
+
+namespace Kit::Slot {
+
+struct CardOptions {
+    float xSpacing = 220;
+    float yOffset = 0;
+    float autoCloseDuration = 2;
+    Vec2 size{300, 200};
+};
+
+struct CardContent {
+    /// In markup.
+    std::string text;
+    /// Centred and wrapped, for a sentence; otherwise each line is spread to both sides, for payouts.
+    bool isProse = false;
+};
+
+/// The card that opens beside a tapped symbol and says what it pays: to the right of the two left reels, else to the
+/// left.
+class SymbolInfoCard : public Component {
+public:
+    static SymbolInfoCard& Build(Node& parent, const CardOptions& options);
+    SymbolInfoCard(Node& card, const CardOptions& options);
+
+    /// A second tap on the same cell closes it.
+    void ShowCard(const SymbolTap& tap);
+    void HideCard();
+    /// After a change of bet; an open card also gets its full time again.
+    void RefreshCard();
+
+    std::function<CardContent(int symbolId)> describe;
+
+private:
+    CardOptions options;
+    Ref<Label> infoText;
+    Ref<Node> pointer;
+    std::optional<SymbolTap> active;
+    Timer autoClose;
+};
+
+} // namespace Kit::Slot

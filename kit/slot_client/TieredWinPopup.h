@@ -1,0 +1,44 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+#include "kit/slot_client/WinPopup.h"
+
+namespace Kit::Slot {
+
+struct WinTier {
+    /// The lowest ratio that belongs to it.
+    double threshold = 0;
+    /// The sprite of its title, which also names its node.
+    std::string title;
+};
+
+struct TieredPopupOptions {
+    /// From the lowest up. A win below the first opens nothing.
+    std::vector<WinTier> tiers = {{5, "big-win"}, {10, "mega-win"}, {20, "legendary-win"}};
+    float maxCountDuration = 0.4f;
+    float autoCloseDelay = 0.5f;
+    std::string pattern = "N2";
+};
+
+/// A title by the size of the win over an amount that counts up; it closes by itself. A tap skips the count, and the
+/// next one the wait.
+class TieredWinPopup : public WinPopup {
+public:
+    static TieredWinPopup& Build(Node& parent, GameAudio& audio, TieredPopupOptions options = {});
+    TieredWinPopup(Node& popup, GameAudio& audio, TieredPopupOptions options);
+
+    Routine ShowBigWin(double win, double ratio) override;
+
+private:
+    void Open(const WinTier& tier);
+    Routine Count(double win);
+
+    TieredPopupOptions options;
+    Ref<GameAudio> audio;
+    Ref<Node> winTypePopupObject, winTypeWinTextContainer;
+    Ref<Label> winTypeWinText;
+    std::vector<Ref<Node>> titles;
+    bool tapped = false;
+};
+
+} // namespace Kit::Slot

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "kit/slot_client/Panels.h"
+
+namespace Kit {
+struct JackpotValues;
+}
+
+namespace Kit::Slot {
+
+class GameManager;
+
+/// The controls and readouts of a slot client. It decides nothing: presses go to the round as requests, and each frame
+/// the buttons show what the round's `Controls` say.
+class UIManager : public Component {
+public:
+    UIManager(const Hud& hud, Panels& panels, InterfaceOptions options);
+
+    /// For the round, when it wakes.
+    void Attach(GameManager& game);
+
+    std::string FormatAmount(double amount) const { return options.formatAmount(amount); }
+    void UpdateBalanceDisplay(double balance);
+    void UpdateBetDisplay(double totalPay);
+    /// At 0 it wishes good luck instead, except in free spins.
+    void UpdateWinDisplay(double amount);
+    void UpdateLineCount(const std::string& landscape, const std::string& portrait);
+    void UpdateJackpotDisplay(const JackpotValues& values);
+    void UpdatePingDisplay(const std::string& text) { hud.pingText.SetText(text); }
+    void OnSpinStarted();
+
+    // Messages that a host may send by name; "1" is yes.
+    void OnFocusChanged(std::string value);
+    void OnFullscreenChanged(std::string isFullscreen) { SetExpandShrinkButtons(isFullscreen == "1"); }
+    void OpenQuitPopup();
+
+    const Hud hud;
+    const Ref<Panels> panels;
+
+private:
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    void BindSpinButtons();
+    void BindSpeedButtons();
+    void OnStopButtonPressed();
+    void OnAutoPlayStopPressed();
+    void SetExpandShrinkButtons(bool isExpanded);
+    void Play(const std::string& cue);
+    Routine WaitForInitialization();
+
+    InterfaceOptions options;
+    Ref<GameManager> gameManager;
+    double lastRapidStopTime = -99;
+};
+
+} // namespace Kit::Slot
