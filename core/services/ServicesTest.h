@@ -24,6 +24,26 @@ struct RecordingUI final : Object, IUIManager {
     }
     void ExecuteLogout() override { calls.push_back("logout"); }
 
+    // The services ask for none of these.
+    Ref<BaseCanvasView> CurrentOpenedView() const override { return nullptr; }
+    void HideAllViews() override {}
+    void CloseToLobby() override {}
+    void RegisterView(BaseCanvasView&) override {}
+    void UnregisterView(BaseCanvasView&) override {}
+    void ShowConfirm(const std::string&, const std::string&, Action, Action, const std::string&,
+                     const std::string&) override {}
+    void ShowToast(const std::string&, float) override {}
+    void SetLoadingSource(LoadingSourceType) override {}
+    void SetLoadingTitle(const std::string&) override {}
+    void SetLoadingProgress(float, const std::string&) override {}
+    void ShowLoadingForDuration(float, const std::string&) override {}
+    void RequestExitConfirmation() override {}
+    void RequestLogoutConfirmation() override {}
+    BaseCanvasView* FindLiveView(const ViewType&) const override { return nullptr; }
+    BaseCanvasView* FindOrCreateView(const ViewType&) override { return nullptr; }
+    bool HasView(const ViewType&) const override { return false; }
+    void ShowView(const ViewType&, Action, Action, ViewArgs) override {}
+
     std::vector<std::string> calls;
     std::function<void()> pressButton;
     bool errorShowing = false;
