@@ -1,5 +1,9 @@
 #include "core/services/PlatformKernel.h"
 
+#include "core/launch/GameLauncherManager.h"
+#include "core/launch/bundles/GameDownloadManager.h"
+#include "core/launch/catalogue/GameCatalogueRepository.h"
+#include "core/launch/media/GameThumbnailManager.h"
 #include "core/services/api/ApiManager.h"
 #include "core/services/auth/UserSession.h"
 #include "core/ui/PlatformOrientationManager.h"
@@ -30,9 +34,15 @@ void InitializePlatformServices() {
     EnsureManager<PlatformOrientationManager>();
     EnsureManager<UIManager>();
     EnsureManager<ThemeController>();
+    GameLauncherManager& launcher = EnsureManager<GameLauncherManager>();
+    GameDownloadManager& downloads = EnsureManager<GameDownloadManager>();
+    EnsureManager<GameThumbnailManager>();
 
     PlatformContainer::RegisterService<IApiManager>(api);
     PlatformContainer::RegisterService<IUserSession>(session);
+    PlatformContainer::RegisterService<IGameLauncherManager>(launcher);
+    PlatformContainer::RegisterService<IGameDownloadManager>(downloads);
+    PlatformContainer::RegisterService<IGameCatalogueRepository>(GameCatalogueRepository::Instance());
 }
 
 } // namespace Platform::Core::PlatformKernel

@@ -30,7 +30,7 @@ void UIManager::HandleBackNavigation() {
     }
     if (IsLoading()) return HandleLoadingBack();
     const auto launcher = PlatformContainer::TryResolveService<IGameLauncherManager>();
-    if (launcher && launcher->IsInGame()) return;
+    if (launcher && launcher->IsInGame()) return launcher->HandleInGameBackKey();
 
     Ref<BaseCanvasView> root = ViewInRole(ViewRole::Lobby);
     if (!root || !root->IsShowing()) root = ViewInRole(ViewRole::Login);
@@ -40,6 +40,8 @@ void UIManager::HandleBackNavigation() {
 
 void UIManager::HandleLoadingBack() {
     if (loadingSource == LoadingSourceType::None) SetLoading(false);
+    const auto launcher = PlatformContainer::TryResolveService<IGameLauncherManager>();
+    if (launcher && loadingSource == LoadingSourceType::GameLaunching) launcher->CancelGameLaunch();
 }
 
 } // namespace Platform::Core

@@ -1,5 +1,7 @@
 // The two ways out: signing out to the login screen, and leaving the application.
 
+#include "core/launch/IGameLauncherManager.h"
+#include "core/launch/media/IAudioManager.h"
 #include "core/services/Services.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/loading/LoadingOverlayView.h"
@@ -74,6 +76,9 @@ Routine UIManager::Logout() {
     co_await WaitRealtime(0.15);
     co_await SendLogout(logoutPatience, "Logout API response: ");
     if (const auto session = UserSession::Instance()) session->Clear();
+    if (const auto audio = PlatformContainer::TryResolveService<IAudioManager>()) audio->StopBackgroundMusic();
+    if (const auto launcher = PlatformContainer::TryResolveService<IGameLauncherManager>())
+        launcher->ForceExitGameToLogin();
     HideLogoutPanels();
     co_await SlideToLogin();
     SetLoading(false);

@@ -112,6 +112,14 @@ TEST_F(Connection, AnotherDeviceClosesTheGameAndLeadsToLogout) {
     struct Launcher final : Object, IGameLauncherManager {
         bool IsInGame() const override { return true; }
         void TerminateActiveGameSockets() override { calls->push_back("game closed"); }
+        bool IsLaunchingGame() const override { return false; }
+        void LaunchGameBySlug(const std::string&, const std::string&, const std::string&, const std::string&) override {
+        }
+        void LaunchGame(const LaunchRequest&) override {}
+        void CancelGameLaunch() override {}
+        void ReturnToLobby() override {}
+        void ForceExitGameToLogin() override {}
+        void HandleInGameBackKey() override {}
         Texts* calls = nullptr;
     } launcher;
     launcher.calls = &ui.calls;

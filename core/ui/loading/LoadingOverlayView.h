@@ -4,6 +4,8 @@
 
 namespace Platform::Core {
 
+enum class LoadingStyle { Lobby, Game };
+
 /// The one full-screen loading view of the process. Raise and lower it through `UIManager::SetLoading`.
 class LoadingOverlayView final : public BaseCanvasView {
 public:

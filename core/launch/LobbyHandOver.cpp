@@ -1,0 +1,119 @@
+#include "core/launch/LobbyHandOver.h"
+
+#include "core/launch/media/IAudioManager.h"
+#include "core/ui/PlatformOrientationManager.h"
+#include "core/ui/UIManager.h"
+
+namespace Platform::Core {
+
+void ViewMotion::ApplyTo(BaseCanvasView& view) const {
+    view.SetAnimationConfig(in, out, inSeconds, outSeconds, inEase, outEase);
+}
+
+namespace LobbyHandOver {
+namespace {
+
+Ref<IUIManager> Views() { return PlatformContainer::TryResolveService<IUIManager>(); }
+Ref<BaseCanvasView> Lobby() {
+    return UIManager::Instance() ? UIManager::Instance()->ViewInRole(ViewRole::Lobby) : nullptr;
+}
+Ref<LoadingOverlayView> Overlay() { return Views() ? Views()->TryGetExistingLiveView<LoadingOverlayView>() : nullptr; }
+
+} // namespace
+
+void HideLobby(const ViewMotion& motion) {
+    if (!Lobby()) return;
+    motion.ApplyTo(*Lobby());
+    Lobby()->Hide();
+}
+
+void SuspendLobbyImmediate() {
+    if (Lobby()) Lobby()->HideImmediate();
+}
+
+void ResumeLobby(const ViewMotion& motion, bool) {
+    if (!Lobby()) return;
+    motion.ApplyTo(*Lobby());
+    Lobby()->Show();
+}
+
+Scene* LobbyScene() { return Lobby() ? &Lobby()->GetNode().GetScene() : nullptr; }
+
+void ActivateLobbyScene() {
+    if (Scene* scene = LobbyScene()) scene->MakeActive();
+}
+
+void ApplyPlatformOrientation() {
+    const Ref<PlatformOrientationManager> orientation = PlatformOrientationManager::Instance();
+    if (orientation) orientation->ApplyOrientation(Screen::Width(), Screen::Height(), false);
+}
+
+bool IsLobbyScrolling() { return false; }
+
+void SuspendMusic() {
+    if (const auto audio = PlatformContainer::TryResolveService<IAudioManager>()) audio->OnGameLaunched();
+}
+
+void SetOverlayMotion(const ViewMotion& motion) {
+    if (Overlay()) motion.ApplyTo(*Overlay());
+}
+
+void PrepareOverlay(const ViewMotion& motion, std::optional<LoadingStyle>) {
+    if (!Overlay()) return;
+    motion.ApplyTo(*Overlay());
+    Overlay()->ResetProgress();
+}
+
+void ClaimOverlay(LoadingSourceType source) {
+    if (Views()) Views()->SetLoadingSource(source);
+}
+
+void ShowOverlay(LoadingSourceType source, const std::string& message, const std::string& title) {
+    if (Views()) Views()->SetLoading(true, message, title, source);
+}
+
+void HideOverlay() {
+    if (Views()) Views()->SetLoading(false, "Preparing for lobby...");
+}
+
+void SetTitle(const std::string& title) {
+    if (Overlay()) Overlay()->SetTitle(title);
+}
+
+void SetProgress(float percent, const std::string& message) {
+    if (Overlay()) Overlay()->SetProgress(percent, message);
+}
+
+Routine AnimateProgress(float from, float to, std::string message, float seconds) {
+    for (float elapsed = Clock::RealDeltaTime(); elapsed < seconds; elapsed += Clock::RealDeltaTime()) {
+        SetProgress(Lerp(from, to, elapsed / seconds), message);
+        co_await NextFrame();
+    }
+    SetProgress(to, message);
+}
+
+Routine WaitUntilCovered() {
+    co_await WaitWhile([] { return Overlay() && Overlay()->IsShowing() && !Overlay()->IsFullyVisible(); });
+    co_await WaitRealtime(0.1);
+}
+
+Routine WaitForSteps() { co_return; }
+
+Routine SwitchOff(std::function<void()> show) { co_return show(); }
+
+Routine SwitchOn() { co_return; }
+
+void SlideInPreview(const Sprite&, float, std::function<void()> onCleared) { onCleared(); }
+
+void ClearPreview() {}
+
+void ShowError(const std::string& title, const std::string& message) {
+    if (Views()) Views()->ShowError(title, message);
+}
+
+void ShowToast(const std::string& message, float seconds) {
+    if (Views()) Views()->ShowToast(message, seconds);
+}
+
+} // namespace LobbyHandOver
+} // namespace Platform::Core

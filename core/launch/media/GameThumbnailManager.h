@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/services/Singleton.h"
+#include "engine/render/Sprite.h"
+
+#include <deque>
+
+namespace Platform::Core {
+
+/// Turns a picture's address into a sprite: from memory, from "thumbnails" under the private folder, or from the
+/// network. Addresses are compared in any case. Nothing new is decoded while the player scrolls the lobby.
+class GameThumbnailManager final : public Singleton<GameThumbnailManager> {
+public:
+    static constexpr int MaxConcurrentDownloads = 6;
+    /// The sprite is empty when the picture cannot be had.
+    using Callback = std::function<void(const Sprite&)>;
+
+    static bool HasSprite(std::string_view url) { return bool(GetSprite(url)); }
+    /// Empty unless it is in memory.
+    static Sprite GetSprite(std::string_view url);
+    /// `done` runs once, maybe inside this call, unless `owner` is gone or `ClearCache` comes first. A picture that is
+    /// on screen has high priority, and jumps the queue.
+    static void LoadThumbnail(std::string_view url, Owner owner, Callback done, bool highPriority = false);
+    /// Takes up one address a frame, behind everything that waits already. It replaces an earlier preload.
+    static void PreloadAll(std::vector<std::string> urls);
+    /// Empties the memory cache and abandons every load. A sprite that is being shown stays until it is replaced.
+    static void ClearCache();
+
+private:
+    void Request(const std::string& url, bool highPriority);
+    void StartDownloads();
+    Routine Download(std::string url);
+    Routine LoadFromDisk(std::string url);
+    Routine Preload(std::vector<std::string> urls);
+    void Dispatch(const std::string& url, const Sprite& sprite);
+
+    /// These two are keyed by the address in lower case.
+    std::map<std::string, Sprite> memoryCache;
+    std::map<std::string, Event<Sprite>> pendingCallbacks;
+    std::deque<std::string> downloadQueue;
+    int activeDownloads = 0;
+    RoutineHandle preloadRoutine;
+};
+
+} // namespace Platform::Core
