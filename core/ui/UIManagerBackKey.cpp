@@ -1,6 +1,7 @@
 // Where the back key goes.
 
 #include "core/launch/IGameLauncherManager.h"
+#include "core/launch/IWebGameManager.h"
 #include "core/services/PlatformLogger.h"
 #include "core/ui/UIManager.h"
 
@@ -24,6 +25,10 @@ void UIManager::TriggerBackNavigation() {
 void UIManager::HandleBackNavigation() {
     if (loadingSource == LoadingSourceType::Login)
         return PlatformLogger::Log(logTag, "Back key ignored: Transitioning from Login to Lobby.");
+    if (const auto web = PlatformContainer::TryResolveService<IWebGameManager>(); web && web->IsWebGameOpen()) {
+        PlatformLogger::Log(logTag, "Back navigation detected while WebGame is open -> closing WebGame.");
+        return web->CloseGame(true);
+    }
     if (const Ref<BaseCanvasView> target = path.TakeBackTarget()) {
         if (target->isBack) return target->OnBack();
         if (target->isBackExit) return RequestExitConfirmation();

@@ -1,6 +1,7 @@
 // The two ways out: signing out to the login screen, and leaving the application.
 
 #include "core/launch/IGameLauncherManager.h"
+#include "core/launch/media/GameThumbnailManager.h"
 #include "core/launch/media/IAudioManager.h"
 #include "core/services/Services.h"
 #include "core/ui/UIManager.h"
@@ -98,6 +99,7 @@ Routine UIManager::SlideToLogin() {
     SetLoading(true, "Logging out...", "Goodbye", LoadingSourceType::Logout);
     co_await WaitRealtime(slideSeconds);
 
+    GameThumbnailManager::ClearCache();
     const SceneLoad load = SceneLoad::Start(LoginSceneName, {.holdActivation = true});
     overlay->ResetProgress();
     overlay->AnimateProgress(100, fillSeconds, Ease::Linear, "Preparing Login...");
