@@ -1,6 +1,7 @@
 #include "core/launch/LobbyHandOver.h"
 
 #include "core/launch/media/IAudioManager.h"
+#include "core/lobby/LobbyController.h"
 #include "core/ui/PlatformOrientationManager.h"
 #include "core/ui/UIManager.h"
 
@@ -14,9 +15,7 @@ namespace LobbyHandOver {
 namespace {
 
 Ref<IUIManager> Views() { return PlatformContainer::TryResolveService<IUIManager>(); }
-Ref<BaseCanvasView> Lobby() {
-    return UIManager::Instance() ? UIManager::Instance()->ViewInRole(ViewRole::Lobby) : nullptr;
-}
+Ref<LobbyController> Lobby() { return LobbyController::Instance(); }
 Ref<LoadingOverlayView> Overlay() { return Views() ? Views()->TryGetExistingLiveView<LoadingOverlayView>() : nullptr; }
 
 } // namespace
@@ -28,13 +27,13 @@ void HideLobby(const ViewMotion& motion) {
 }
 
 void SuspendLobbyImmediate() {
-    if (Lobby()) Lobby()->HideImmediate();
+    if (Lobby()) Lobby()->SuspendLobbyImmediate();
 }
 
-void ResumeLobby(const ViewMotion& motion, bool) {
+void ResumeLobby(const ViewMotion& motion, bool refreshUser) {
     if (!Lobby()) return;
     motion.ApplyTo(*Lobby());
-    Lobby()->Show();
+    Lobby()->ResumeLobby(refreshUser);
 }
 
 Scene* LobbyScene() { return Lobby() ? &Lobby()->GetNode().GetScene() : nullptr; }
@@ -48,7 +47,7 @@ void ApplyPlatformOrientation() {
     if (orientation) orientation->ApplyOrientation(Screen::Width(), Screen::Height(), false);
 }
 
-bool IsLobbyScrolling() { return false; }
+bool IsLobbyScrolling() { return Lobby() && Lobby()->IsUserScrollingOrTouching(); }
 
 void SuspendMusic() {
     if (const auto audio = PlatformContainer::TryResolveService<IAudioManager>()) audio->OnGameLaunched();

@@ -104,6 +104,12 @@ void UIManager::ShowView(const ViewType& type, Action onShow, Action onHide, Vie
                             TypeName(type.id.name())));
 }
 
+void UIManager::ShowViewNamed(std::string_view name, ViewArgs args) {
+    if (const std::type_info* type = ViewRegistryTable::TypeNamed(name))
+        return ShowView(ViewType{*type, false, nullptr}, nullptr, nullptr, std::move(args));
+    PlatformLogger::LogWarning(logTag, fmt::format("No view is registered under the name '{}'.", name));
+}
+
 void UIManager::RegisterView(BaseCanvasView& view) {
     const Ref<BaseCanvasView> overlay = ViewInRole(ViewRole::LoadingOverlay);
     if (view.role == ViewRole::LoadingOverlay && overlay && overlay.Get() != &view) {

@@ -34,6 +34,8 @@ public:
     /// The lobby, the login screen or the overlay, for code that need not know its class.
     Ref<BaseCanvasView> ViewInRole(ViewRole role) const;
 
+    /// By the name of its class, for a caller that need not include it.
+    void ShowViewNamed(std::string_view name, ViewArgs args = {});
     void HideAllViews() override;
     void CloseToLobby() override;
     void RegisterView(BaseCanvasView& view) override;

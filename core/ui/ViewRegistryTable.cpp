@@ -12,4 +12,14 @@ std::map<std::type_index, ViewRegistryTable::Template>& ViewRegistryTable::Rows(
     return rows;
 }
 
+const std::type_info* ViewRegistryTable::TypeNamed(std::string_view name) {
+    const auto row = Names().find(name);
+    return row == Names().end() ? nullptr : row->second;
+}
+
+std::map<std::string, const std::type_info*, std::less<>>& ViewRegistryTable::Names() {
+    static std::map<std::string, const std::type_info*, std::less<>> names;
+    return names;
+}
+
 } // namespace Platform::Core

@@ -12,6 +12,8 @@ public:
     LoadingOverlayView();
 
     void SetTitle(std::string_view title) { titleText->SetText(title); }
+    static Ref<LoadingOverlayView> Instance() { return FindComponent<LoadingOverlayView>(Search::All); }
+    float CurrentProgress() const { return progressBarFill->FillAmount() * 100; }
     /// Never lowers the progress.
     void SetProgress(float percent, std::string_view message = {});
     Tween AnimateProgress(float target, float duration, Ease ease = Ease::Linear, std::string_view message = {});

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/services/realtime/PlatformSocketIOManager.h"
+
+/// The realtime link as the lobby uses it: the lobby never makes it, and carries on without it.
+namespace Platform::Core::LobbyLink {
+
+/// Each is empty otherwise.
+Ref<PlatformSocketIOManager> Existing();
+Ref<PlatformSocketIOManager> Connected();
+
+/// Connects a link that is down, if somebody is signed in.
+void Reconnect();
+/// Asks for the jackpot pool and the notification counts, unless they are known.
+void RequestWhatIsMissing();
+void HandleSocketConnected();
+
+} // namespace Platform::Core::LobbyLink

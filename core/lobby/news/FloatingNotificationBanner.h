@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/services/realtime/NotificationRecords.h"
+#include "engine/Engine.h"
+
+namespace Platform::Core {
+
+/// One notification in a small panel that points at the control it concerns. It reports the player's choice and leaves
+/// the answer to its listener; only when nobody touches it does it hide by itself.
+class FloatingNotificationBanner final : public Component {
+public:
+    struct Parts {
+        Ref<Node> panelRect, arrowRect, xpContainer;
+        Ref<CanvasGroup> canvasGroup;
+        Ref<Label> typeText, titleText, messageText, xpText;
+        Ref<Button> claimButton, closeButton, bodyButton;
+    };
+
+    static std::string FormatNotificationTypeLabel(const NotificationItemData& data);
+
+    explicit FloatingNotificationBanner(Parts parts) : parts(std::move(parts)) {}
+
+    /// Below an upper anchor, and above any other. It replaces what is shown, and cancels a fade-out.
+    void Show(const NotificationItemData& data, const Node& anchorTarget, bool isUpperAnchor);
+    void Hide(std::function<void()> onHidden);
+    void HideImmediate();
+    /// Also while it fades out.
+    bool IsShowing() const { return currentData.has_value(); }
+
+    Event<NotificationItemData> onClaim, onClose, onBodyClick;
+    Event<> onAutoHidden;
+
+private:
+    void Awake() override;
+    void PlaceAt(const Node& anchorTarget, bool isUpperAnchor);
+    void Report(const Event<NotificationItemData>& choice) const;
+    void StopTimers();
+
+    Parts parts;
+    std::optional<NotificationItemData> currentData;
+    Timer autoHide;
+    Tween fade;
+};
+
+} // namespace Platform::Core

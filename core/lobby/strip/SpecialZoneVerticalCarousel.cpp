@@ -1,0 +1,152 @@
+#include "core/lobby/strip/SpecialZoneVerticalCarousel.h"
+
+#include "core/services/PlatformLogger.h"
+
+namespace Platform::Core {
+namespace {
+
+constexpr float containerPadding = 15;
+constexpr float centerScale = 0.95f, middleScale = 0.9f, outerScale = 0.86f;
+/// Keeps the front item in front while another is nearly as close to the middle.
+constexpr float frontRunnerHysteresis = 0.12f;
+constexpr float snapDuration = 0.42f;
+constexpr float autoScrollInterval = 3;
+constexpr float autoScrollDuration = 0.7f;
+constexpr float idleResumeDelay = 3;
+
+} // namespace
+
+SpecialZoneVerticalCarousel::Pose SpecialZoneVerticalCarousel::PoseOf(int item, float offset) {
+    constexpr float middle = ItemCount / 2.0f;
+    const float steps = Wrap(middle + float(item) - offset, float(ItemCount)) - middle;
+    const float distance = std::abs(steps);
+    const float scale = distance <= 1   ? SmoothStep(centerScale, middleScale, distance)
+                        : distance <= 2 ? SmoothStep(middleScale, outerScale, distance - 1)
+                                        : SmoothStep(outerScale, 0.95f * outerScale, (distance - 2) * 2);
+    // It has faded out before it jumps to the other end.
+    return {steps, scale, InverseLerp(2.45f, 2.05f, distance)};
+}
+
+Routine SpecialZoneVerticalCarousel::InitializeRoutine(GameList games, Vec2 tileSize) {
+    const float room = GetNode().Size().y / 2 - tileSize.y * outerScale / 2 - containerPadding;
+    verticalStep = std::clamp(room / 2, 35.0f, 75.0f);
+    for (int i = 0; i < ItemCount; ++i) {
+        const GameEntry& game = games.at(i % games.size());
+        const std::string name = fmt::format("SpecialZoneGame_{}_{}", i, game->slug);
+        GameTileItem& tile = GameTileItem::Create(GetNode(), name, {.size = tileSize});
+        tile.GetNode().Add<CanvasGroup>();
+        tile.SetVisibleInViewport(true);
+        tile.SetData(game);
+        Watch(tile);
+        items.emplace_back(tile);
+        co_await NextFrame();
+    }
+    SetOffset(0);
+    StartTurning(0);
+}
+
+void SpecialZoneVerticalCarousel::Watch(GameTileItem& tile) {
+    const auto onAction = [this, &tile](bool inProgress, std::string_view what) {
+        return [this, &tile, inProgress, what] {
+            PlatformLogger::Log("SpecialZoneVerticalCarousel",
+                                fmt::format("Special zone game '{}' {}", tile.GetNode().Name(), what));
+            isActionInProgress = inProgress;
+            if (inProgress) StopMoving();
+            else StartTurning(idleResumeDelay);
+        };
+    };
+    tile.OnDownloadStarted.Add(this, onAction(true, "started downloading. Stopping auto-scroll."));
+    tile.OnGameLaunchStarted.Add(this, onAction(true, "started game launching. Stopping auto-scroll."));
+    tile.OnDownloadCompleted.Add(this, onAction(false, "download completed."));
+    tile.OnDownloadFailedEvent.Add(this, onAction(false, "download failed."));
+}
+
+void SpecialZoneVerticalCarousel::OnEnable() {
+    isDragging = false;
+    StartTurning(0);
+}
+
+bool SpecialZoneVerticalCarousel::IsBusy() const {
+    return isActionInProgress || std::ranges::any_of(items, [](const auto& tile) { return tile->IsDownloading(); });
+}
+
+void SpecialZoneVerticalCarousel::SetOffset(float offset) {
+    currentOffset = offset;
+    std::array<std::pair<float, int>, ItemCount> backToFront;
+    for (int i = 0; i < ItemCount; ++i) {
+        const Pose pose = PoseOf(i, offset);
+        Node& node = items[i]->GetNode();
+        node.SetY(-pose.steps * verticalStep);
+        node.SetScale(pose.scale);
+        node.Require<CanvasGroup>().alpha = pose.alpha;
+        const bool isInFront = node.SiblingIndex() == ItemCount - 1;
+        backToFront[i] = {(isInFront ? frontRunnerHysteresis : 0) - std::abs(pose.steps), i};
+    }
+    std::ranges::sort(backToFront);
+    for (int place = 0; place < ItemCount; ++place) {
+        Node& node = items[backToFront[place].second]->GetNode();
+        if (node.SiblingIndex() != place) node.SetSiblingIndex(place);
+    }
+}
+
+Tween SpecialZoneVerticalCarousel::TurnTo(float offset, float seconds, Ease ease) {
+    snapTween.Kill();
+    snapTween = Tweens::Number(this, currentOffset, offset, seconds, [this](double now) { SetOffset(float(now)); });
+    return snapTween.SetEase(ease).OnComplete([this, offset] { SetOffset(Wrap(offset, float(ItemCount))); });
+}
+
+void SpecialZoneVerticalCarousel::SnapTo(float offset) {
+    TurnTo(float(RoundHalfEven(offset)), snapDuration, Ease::OutCubic);
+    StartTurning(idleResumeDelay);
+}
+
+void SpecialZoneVerticalCarousel::StopMoving() {
+    turning.Stop();
+    snapTween.Kill();
+}
+
+void SpecialZoneVerticalCarousel::StartTurning(float idleSeconds) {
+    if (IsInitialized()) RestartRoutine(turning, Turn(idleSeconds));
+}
+
+Routine SpecialZoneVerticalCarousel::Turn(float idleSeconds) {
+    // Whether it is busy is asked only after the wait: a download is reported complete while it still counts as
+    // running.
+    co_await Wait(idleSeconds);
+    for (;;) {
+        co_await Wait(autoScrollInterval);
+        if (isDragging || IsBusy()) co_return;
+        // Rounded, so that a step that was cut short does not leave the wheel askew for good.
+        co_await TurnTo(std::round(currentOffset) - 1, autoScrollDuration, Ease::InOutCubic);
+    }
+}
+
+bool SpecialZoneVerticalCarousel::TakesDrag(const PointerEvent& event) const {
+    const Vec2 moved = glm::abs(GetNode().ToLocal(event.position) - GetNode().ToLocal(event.pressPosition));
+    return IsInitialized() && moved.y >= moved.x;
+}
+
+void SpecialZoneVerticalCarousel::OnBeginDrag(const PointerEvent&) {
+    isDragging = true;
+    StopMoving();
+}
+
+void SpecialZoneVerticalCarousel::OnDrag(const PointerEvent& event) {
+    const Vec2 moved = GetNode().ToLocal(event.position) - GetNode().ToLocal(event.position - event.delta);
+    SetOffset(currentOffset + moved.y / verticalStep);
+}
+
+void SpecialZoneVerticalCarousel::OnEndDrag(const PointerEvent&) {
+    isDragging = false;
+    SnapTo(currentOffset);
+}
+
+bool SpecialZoneVerticalCarousel::TakesWheel(const PointerEvent& event) const {
+    return IsInitialized() && std::abs(event.wheel.y) >= 0.01f;
+}
+
+void SpecialZoneVerticalCarousel::OnWheel(const PointerEvent& event) {
+    SnapTo(currentOffset + (event.wheel.y > 0 ? 1 : -1));
+}
+
+} // namespace Platform::Core

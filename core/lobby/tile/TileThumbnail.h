@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/services/api/GameRecords.h"
+#include "engine/Engine.h"
+
+namespace Platform::Core {
+
+/// The address of the wanted form, else of the other; empty when the game has neither.
+std::string ThumbnailUrlOf(const PlatformGameData& game, bool useExpandedThumbnail);
+/// False for ".avif" and ".webm", which are never requested.
+bool IsSupportedThumbnail(std::string_view url);
+
+/// A tile's picture. Pictures carry their game's title, so the tile is black, with the caption, while it has none.
+class TileThumbnail final : public Component {
+public:
+    TileThumbnail(Image& image, Node& caption) : image(image), caption(caption) { Apply({}); }
+
+    /// Shows the picture if it is in memory. One that arrives for an earlier address is ignored.
+    void SetUrl(std::string newUrl);
+    /// Fetches it, ahead of other pictures, unless it shows already.
+    void Request();
+
+    const std::string& GetUrl() const { return url; }
+    const Sprite& GetSprite() const { return image->GetSprite(); }
+
+private:
+    void Apply(const Sprite& sprite);
+
+    Ref<Image> image;
+    Ref<Node> caption;
+    std::string url;
+};
+
+} // namespace Platform::Core
