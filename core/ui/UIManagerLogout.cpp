@@ -94,6 +94,9 @@ Routine UIManager::SlideToLogin() {
                                   Ease::OutCubic);
         lobby->Hide();
     }
+    LoadingOverlayView::MakePersistent();
+    // A player who is signed out of a game would else see its card again.
+    overlay->SetStyle(LoadingStyle::Lobby);
     overlay->SetAnimationConfig(In::SlideFromLeft, Out::FadeOut, slideSeconds, 0.8f, Ease::OutCubic, Ease::OutQuad);
     overlay->ResetProgress();
     SetLoading(true, "Logging out...", "Goodbye", LoadingSourceType::Logout);

@@ -14,20 +14,22 @@ const tail = (length, width, bend, stops) =>
     { fill: pen.across(stops) },
   );
 
+const star = pen.place(
+  { rotate: 24 },
+  pen.polygon(pen.starPoints(5, 88, 43), { ...pen.stroke("#8a3d00", 20), fill: "#8a3d00" }),
+  pen.polygon(pen.starPoints(5, 88, 43), { ...pen.stroke("#fff3b0", 10), fill: pen.lit(gold) }),
+  times(5, (index) =>
+    pen.polygon([[0, 0], pen.polar(88, index * 72), pen.polar(43, index * 72 + 36)], { fill: "#d9770666" }),
+  ),
+);
+
 const comet = [
   pen.group({ filter: pen.blur(12) }, tail(720, 74, 150, [pen.fade(violet, 0), pen.fade(violet, 0.8), magenta])),
   tail(740, 58, 160, [pen.fade(violet, 0), pen.fade(magenta, 0.85), "#ff9a5c"]),
   tail(600, 36, 96, [pen.fade(magenta, 0), "#ffb04d", "#fff2b8"]),
   tail(430, 15, 42, ["#ffffff00", "#ffffff"]),
   pen.glow(0, 0, 135, "#ffe9a0", 0.95),
-  pen.place(
-    { rotate: 24 },
-    pen.polygon(pen.starPoints(5, 88, 43), { ...pen.stroke("#8a3d00", 20), fill: "#8a3d00" }),
-    pen.polygon(pen.starPoints(5, 88, 43), { ...pen.stroke("#fff3b0", 10), fill: pen.lit(gold) }),
-    times(5, (index) =>
-      pen.polygon([[0, 0], pen.polar(88, index * 72), pen.polar(43, index * 72 + 36)], { fill: "#d9770666" }),
-    ),
-  ),
+  star,
 ];
 
 const lettering = { outline: "#1c0838", rim: "#b23df0", width: 860 };
@@ -38,7 +40,7 @@ const logo = art.svg(
     pen.place({ x: 790, y: 140, rotate: -5 }, comet),
     pen.group(
       { filter: pen.shadow(10, 12) },
-      pen.lettering("VELVET", 480, 345, 190, { ...lettering, color: "#e6dcff" }),
+      pen.lettering("VELVET", 480, 330, 190, { ...lettering, color: "#e6dcff" }),
       pen.lettering("COMET", 480, 525, 240, { ...lettering, color: gold }),
     ),
     pen.sparkle(172, 282, 34),
@@ -47,6 +49,19 @@ const logo = art.svg(
     pen.sparkle(600, 62, 20, "#ffe9a0"),
   ],
   { scale: 1.25 },
+);
+
+const spikes = times(28, (index) => {
+  const [x, y] = pen.polar(index % 2 ? 205 : index % 4 ? 245 : 262, (index * 360) / 28 + 6);
+  return [280 + x, 198 + y * 0.68];
+});
+const burst = art.svg(
+  [560, 400],
+  pen.group(
+    { filter: pen.shadow(5, 7) },
+    pen.polygon(spikes, pen.stroke("#2a0a4a", 20)),
+    pen.polygon(spikes, { ...pen.stroke("#ffffff", 7), fill: pen.radial(["#fff6c2", "#ffe066", "#ffab2e"]) }),
+  ),
 );
 
 const sky = (...stops) => pen.rect(0, 0, 1920, 1080, { fill: pen.linear(stops) });
@@ -72,17 +87,17 @@ function shootingStar(t, [x, y, start, color]) {
 function planet(t) {
   const rim = pen.across([pen.fade(cyan, 0.5), magenta, "#ffd9a0", magenta, pen.fade(cyan, 0.5)]);
   return [
-    pen.rays(760, 900, 1150, "#ff9bea", { count: 20, strength: 0.2, rotate: t * 18 }),
-    pen.glow(760, 880, 1150, magenta, 0.6 + 0.08 * wave(t), 330),
-    pen.glow(760, 860, 420, "#ffd9a0", 0.7, 110),
-    pen.circle(900, 4060, 3200, {
+    pen.rays(760, 690, 1150, "#ff9bea", { count: 20, strength: 0.2, rotate: t * 18 }),
+    pen.glow(760, 670, 1150, magenta, 0.6 + 0.08 * wave(t), 330),
+    pen.glow(760, 650, 420, "#ffd9a0", 0.7, 110),
+    pen.circle(900, 3850, 3200, {
       fill: pen.linear([
         [0, "#3a1078"],
-        [0.035, "#0d0326"],
+        [0.06, "#0d0326"],
       ]),
     }),
-    pen.circle(900, 4060, 3200, { ...pen.stroke(rim, 18), opacity: 0.25 }),
-    pen.circle(900, 4060, 3200, pen.stroke(rim, 5)),
+    pen.circle(900, 3850, 3200, { ...pen.stroke(rim, 18), opacity: 0.25 }),
+    pen.circle(900, 3850, 3200, pen.stroke(rim, 5)),
   ];
 }
 
@@ -90,7 +105,7 @@ function nightSky(t) {
   const shootingStars = [
     [100, 420, 0, cyan],
     [800, 330, 0.36, magenta],
-    [300, 760, 0.68, gold],
+    [300, 560, 0.68, gold],
   ];
   return [
     sky("#080220", "#1d0848", "#3b0f70"),
@@ -127,8 +142,9 @@ function flight(t) {
 
 export default {
   pictures: {
-    brand: { logo },
+    brand: { logo, star: art.svg(210, pen.place({ x: 105, y: 105 }, star)) },
     signin: {
+      burst,
       dice: art.emoji("game-die"),
       gem: art.emoji("gem-stone"),
       cherries: art.emoji("cherries"),
