@@ -70,7 +70,7 @@ void LevelUpView::ShowSessionProgress() {
     const UserSession& session = *UserSession::Instance();
     usernameText->SetText(session.Username());
     idText->SetText(session.UserId().empty() ? "" : "ID: " + session.UserId());
-    avatarImage->SetSprite(LobbyController::GetAvatarSprite(session.AvatarId(), session.Avatar()));
+    avatarImage->SetSprite(LobbyController::Instance()->GetAvatarSprite(session.AvatarId(), session.Avatar()));
     HandleLevelUpProgressReceived({session.Level(), session.LevelTier(), session.CurrentXp(), session.XpToNextLevel()});
 }
 

@@ -31,11 +31,16 @@ Place TableColumn::Across(float height) const {
     return {.anchor = {.min = {from, 0.5f}, .max = {to, 0.5f}}, .size = {0, height}};
 }
 
-ScrollView& Table(Node& parent, const std::vector<TableColumn>& columns) {
+Node& TableHeader(Node& parent, const std::vector<TableColumn>& columns) {
     Node& header = Group(parent, "Header", {.anchor = Anchor::TopEdge, .size = {-2 * tableMargin, headerHeight}});
     for (const TableColumn& column : columns) {
         Cell(header, column.title, column, TextRole::Caption).SetText(ToUpper(column.title));
     }
+    return header;
+}
+
+ScrollView& Table(Node& parent, const std::vector<TableColumn>& columns) {
+    TableHeader(parent, columns);
     ScrollView& list = Ui::List(parent, "List", {.anchor = Anchor::Fill, .spacing = 10, .padding = {tableMargin, 8}});
     list.GetNode().Stretch(0, headerHeight, 0, 0);
     return list;

@@ -22,6 +22,7 @@ struct TableColumn {
     float to;
     Align align = Align::Center;
 };
+Node& TableHeader(Node& parent, const std::vector<TableColumn>& columns);
 /// A "Header" over a "List", filling `parent`.
 ScrollView& Table(Node& parent, const std::vector<TableColumn>& columns);
 /// Makes a pooled node a line of a list, and returns its background.

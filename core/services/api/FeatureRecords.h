@@ -62,7 +62,8 @@ struct CashbackRulesData {
 RECORD(CashbackRulesData, status, nextCashbackAt, divisor, tiers)
 
 struct ClaimCashbackData {
-    bool success = false;
+    /// Only an explicit false is a refusal.
+    std::optional<bool> success;
     double amount = 0;
     std::string message;
 };
