@@ -49,8 +49,11 @@ public:
 
     /// An argument of the last show, or `fallback` when it is absent or does not convert.
     template <class T> T GetArg(int index, T fallback = {}) const {
-        if (index < 0 || index >= int(args.size())) return fallback;
-        return args[std::size_t(index)].template As<T>().value_or(std::move(fallback));
+        return FindArg<T>(index).value_or(std::move(fallback));
+    }
+    template <class T> std::optional<T> FindArg(int index) const {
+        if (index < 0 || index >= int(args.size())) return std::nullopt;
+        return args[std::size_t(index)].template As<T>();
     }
 
     /// For the lobby: a view has opened over it, and the last one has closed.

@@ -1,6 +1,5 @@
 #include "core/panels/broadcasts/BroadcastView.h"
 
-#include "core/lobby/LobbyPanels.h"
 #include "core/panels/broadcasts/BroadcastBanners.h"
 #include "core/panels/shared/PanelTexts.h"
 
@@ -11,8 +10,6 @@ namespace Platform::Core {
 namespace {
 
 const ViewEntry<BroadcastView> entry{"BroadcastView"};
-const StartupHook preload{StartupPhase::BeforeFirstScene,
-                          [] { LobbyPanels::OnBroadcastsToPreload().Add(Forever(), BroadcastBanners::PreloadAll); }};
 
 /// Unread first, then by priority, then the newest.
 bool CompareBroadcasts(const ActiveBroadcastData& a, const ActiveBroadcastData& b) {

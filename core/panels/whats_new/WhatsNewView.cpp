@@ -11,15 +11,6 @@ constexpr std::array categories{"", "new", "improved", "fixed", "update"};
 
 } // namespace
 
-std::string WhatsNewView::BadgeText() {
-    return ChangelogUnread::UnreadCount() > 9 ? "9+" : FormatNumber(ChangelogUnread::UnreadCount());
-}
-
-void WhatsNewView::ApplyBadge(Node& badge, Label& label) {
-    badge.SetActive(ChangelogUnread::UnreadCount() > 0);
-    label.SetText(BadgeText());
-}
-
 void WhatsNewView::BuildScreen(Node& content) {
     Node& body = BuildFrame(content, {.title = "What's New", .icon = "sparkles", .size = {1800, 980}});
     BuildTabs(
@@ -39,8 +30,7 @@ void WhatsNewView::Init() {
 
 void WhatsNewView::OnBeforeShow() {
     PanelView::OnBeforeShow();
-    ApiManager::Instance()->SendRequest(ChangelogMarkReadRequest(), false);
-    ChangelogUnread::Clear();
+    MarkRead();
     SelectTab(WhatsNewTabType::All);
 }
 
