@@ -5,6 +5,7 @@
 #include "core/lobby/LobbyController.h"
 #include "core/lobby/LobbyLink.h"
 #include "core/lobby/LobbySceneBootstrapper.h"
+#include "core/panels/power_hour/PowerHourView.h"
 #include "core/panels/whats_new/ChangelogUnread.h"
 #include "core/services/Services.h"
 #include "core/ui/UIManager.h"
@@ -175,6 +176,8 @@ Routine LobbyStartUp::HandOver() {
     co_await WaitRealtime(backgroundRequestsDelay);
     ChangelogUnread::RefreshUnreadCount(true);
     LobbyLink::RequestWhatIsMissing();
+    // Made now, it fetches its data ahead.
+    UI()->GetView<PowerHourView>();
 }
 
 void LobbyStartUp::ShowLobby() {

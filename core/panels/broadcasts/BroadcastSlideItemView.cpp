@@ -16,13 +16,23 @@ void BroadcastSlideItemView::Build() {
     Node& words = Group(slide, "Words");
     words.Stretch(1140, 0, 10, 0);
     titleText = FromOutside(Ui::Heading(words, "Title",
-                                        {.anchor = Anchor::TopEdge, .at = {0, -40}, .size = {0, 170}, .fontSize = 64,
-                                         .align = Align::Left, .verticalAlign = VerticalAlign::Bottom, .wrap = true,
+                                        {.anchor = Anchor::TopEdge,
+                                         .at = {0, -40},
+                                         .size = {0, 170},
+                                         .fontSize = 64,
+                                         .align = Align::Left,
+                                         .verticalAlign = VerticalAlign::Bottom,
+                                         .wrap = true,
                                          .ellipsis = true}));
     Ui::Divider(words, {Anchor::TopEdge, {0, -230}, {0, 2}});
     messageText = FromOutside(Ui::Body(words, "Message",
-                                       {.anchor = Anchor::TopEdge, .at = {0, -256}, .size = {0, 270}, .fontSize = 38,
-                                        .align = Align::Left, .verticalAlign = VerticalAlign::Top, .wrap = true,
+                                       {.anchor = Anchor::TopEdge,
+                                        .at = {0, -256},
+                                        .size = {0, 270},
+                                        .fontSize = 38,
+                                        .align = Align::Left,
+                                        .verticalAlign = VerticalAlign::Top,
+                                        .wrap = true,
                                         .ellipsis = true}));
     slideActionButton = Ui::PrimaryButton(
         words, "Action", {.anchor = Anchor::Bottom, .at = {0, 44}, .size = {440, 96}, .text = "LEARN MORE"});

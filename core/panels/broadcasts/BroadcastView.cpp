@@ -42,7 +42,8 @@ void BroadcastView::BuildScreen(Node& content) {
     slideViewport->Stretch(0, 0, 0, 104);
     slideViewport->Add<RectMask>();
     slides = {*slideViewport, "Slide_{}"};
-    timelines = {Row(body, "Timeline", {.anchor = Anchor::Bottom, .size = {560, 88}, .spacing = 14, .fill = true}), "Dot_{}"};
+    timelines = {Row(body, "Timeline", {.anchor = Anchor::Bottom, .size = {560, 88}, .spacing = 14, .fill = true}),
+                 "Dot_{}"};
     prevButton = Ui::IconButton(body, "Previous", {.anchor = Anchor::Bottom, .at = {-370, 0}, .icon = "chevron-left"});
     nextButton = Ui::IconButton(body, "Next", {.anchor = Anchor::Bottom, .at = {370, 0}, .icon = "chevron-right"});
     emptyStateObject = Ui::EmptyState(body, "Empty", "No announcements right now.", "megaphone");
@@ -104,7 +105,8 @@ void BroadcastView::ActivateSlide(int index) {
     const ActiveBroadcastData& broadcast = sortedBroadcasts.at(std::size_t(index));
     const int interval = broadcast.delivery ? broadcast.delivery->intervalSec : 0;
     for (int place = 0; const auto& dot : timelines.Rows()) {
-        if (place == index) dot->AnimateFill(interval > 0 ? float(interval) : defaultSlideDurationSec, [this] { Turn(1); });
+        if (place == index)
+            dot->AnimateFill(interval > 0 ? float(interval) : defaultSlideDurationSec, [this] { Turn(1); });
         else dot->SetFill(place < index ? 1 : 0);
         place++;
     }

@@ -31,7 +31,8 @@ void CashbackRowItemView::Build() {
     statusToggle = status.Add<Toggle>();
     statusToggle->feedback.disabled = Color::White;
     const ButtonStyle claim = ButtonStyle::Solid(Rgb(0x22b455));
-    statusToggle->onLook = Panel(status, "Claim", {.anchor = Anchor::Fill, .radius = Shape::round, .style = claim.shape});
+    statusToggle->onLook =
+        Panel(status, "Claim", {.anchor = Anchor::Fill, .radius = Shape::round, .style = claim.shape});
     Text(*statusToggle->onLook, "Text", {.anchor = Anchor::Fill, .text = "CLAIM", .fontSize = 34, .style = claim.text});
     statusToggle->offLook = Ui::Box(status, "Settled", Surface::Well);
     statusText = FromOutside(Ui::Muted(*statusToggle->offLook, "Text", {.anchor = Anchor::Fill, .size = {-24, 0}}));

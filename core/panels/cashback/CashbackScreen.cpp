@@ -28,7 +28,8 @@ void CashbackView::BuildScreen(Node& content) {
     rulesObject = BuildPage(body, "Rules");
     Node& next = Ui::Card(*rulesObject, "Next", {.anchor = Anchor::LeftEdge, .size = {720, 0}});
     Showpiece(next, "Money", "panels/cashback", {Anchor::Top, {0, -50}, {220, 220}}, Rgb(0x4ade80));
-    Ui::Heading(next, "Heading", {.anchor = Anchor::Top, .at = {0, -296}, .size = {640, 60}, .text = "Next cashback in"});
+    Ui::Heading(next, "Heading",
+                {.anchor = Anchor::Top, .at = {0, -296}, .size = {640, 60}, .text = "Next cashback in"});
     digits = CountdownDigits::Build(next, "Countdown", Anchor::Top, {0, -376});
     Ui::Muted(next, "Note",
               {.anchor = Anchor::Bottom,

@@ -15,9 +15,7 @@ const std::vector<TableColumn>& JackpotRowItemView::Columns(bool dated) {
     return dated ? past : projected;
 }
 
-std::string JackpotRowItemView::MaskUsername(std::string_view name) {
-    return Utf8Prefix(Trim(name), 3) + "***";
-}
+std::string JackpotRowItemView::MaskUsername(std::string_view name) { return Utf8Prefix(Trim(name), 3) + "***"; }
 
 void JackpotRowItemView::Build() {
     Node& row = GetNode();

@@ -18,8 +18,10 @@ struct RewardRule {
 
 constexpr RewardRule rewardRules[] = {
     {"coins", "Every bet counts", "A share of every bet, in every game, feeds the Grand, Major, Minor and Mini pools."},
-    {"trending-up", "Climb the board", "The more you play, the higher your place. The leaderboard shows who would win now."},
-    {"crown", "Share the pool", "When the period ends, each pool is shared among its winners. A higher place takes more."},
+    {"trending-up", "Climb the board",
+     "The more you play, the higher your place. The leaderboard shows who would win now."},
+    {"crown", "Share the pool",
+     "When the period ends, each pool is shared among its winners. A higher place takes more."},
     {"wallet", "Paid to your balance", "Prizes are credited by themselves, and the pools start afresh."},
 };
 
@@ -27,8 +29,8 @@ constexpr RewardRule rewardRules[] = {
 
 void JackpotView::BuildScreen(Node& content) {
     if (IsPortrait()) GetNode().Require<CanvasScaler>().SetReferenceResolution({1080, 1760});
-    Node& body =
-        BuildFrame(content, {.title = "Jackpot", .icon = "crown", .size = IsPortrait() ? Vec2(1030, 1600) : Vec2(1800, 980)});
+    Node& body = BuildFrame(
+        content, {.title = "Jackpot", .icon = "crown", .size = IsPortrait() ? Vec2(1030, 1600) : Vec2(1800, 980)});
     BuildTabs(body,
               {{"LeaderboardTab", "Leaderboard"}, {"RewardInfoTab", "Reward Info"}, {"PastRecordsTab", "Past Records"}},
               IsPortrait() ? 306 : 340);
@@ -54,8 +56,10 @@ void JackpotView::BuildTierToggles(Node& page) {
                      ? Row(page, "Tiers", {.anchor = Anchor::TopEdge, .size = {0, tierRowHeight}, .fill = true})
                      : Column(page, "Tiers", {.anchor = Anchor::LeftEdge, .size = {tierColumnWidth, 0}, .fill = true});
     line.Add<ToggleGroup>();
-    const Place gem = IsPortrait() ? Place{Anchor::Top, {0, -10}, {124, 124}} : Place{Anchor::Left, {18, 0}, {130, 130}};
-    const Place name = IsPortrait() ? Place{Anchor::Bottom, {0, 14}, {190, 52}} : Place{Anchor::Right, {-20, 0}, {200, 70}};
+    const Place gem =
+        IsPortrait() ? Place{Anchor::Top, {0, -10}, {124, 124}} : Place{Anchor::Left, {18, 0}, {130, 130}};
+    const Place name =
+        IsPortrait() ? Place{Anchor::Bottom, {0, 14}, {190, 52}} : Place{Anchor::Right, {-20, 0}, {200, 70}};
     for (const JackpotTierType tier : jackpotTiers) {
         const std::string key = GetTierKey(tier);
         const Color color = tierColors[std::size_t(tier)];
@@ -75,17 +79,27 @@ void JackpotView::BuildTierToggles(Node& page) {
 
 void JackpotView::BuildRewardInfo(Node& page) {
     rewardObject = page;
-    Node& list = Column(page, "Rules", {.anchor = Anchor::Fill, .padding = {IsPortrait() ? 0.f : 20.f, 0}, .fill = true});
+    Node& list =
+        Column(page, "Rules", {.anchor = Anchor::Fill, .padding = {IsPortrait() ? 0.f : 20.f, 0}, .fill = true});
     for (const RewardRule& rule : rewardRules) {
         Node& card = Ui::Box(list, "Rule", Surface::Row);
-        Tint(Icon(card, "Icon", {.anchor = Anchor::Left, .at = {40, 0}, .size = {72, 72}, .icon = rule.icon}), &Look::gold);
+        Tint(Icon(card, "Icon", {.anchor = Anchor::Left, .at = {40, 0}, .size = {72, 72}, .icon = rule.icon}),
+             &Look::gold);
         const float lift = IsPortrait() ? 48 : 28;
         Ui::Heading(card, "Title",
-                    {.anchor = Anchor::Across, .at = {60, lift}, .size = {-180, 54}, .text = rule.title, .fontSize = 40,
+                    {.anchor = Anchor::Across,
+                     .at = {60, lift},
+                     .size = {-180, 54},
+                     .text = rule.title,
+                     .fontSize = 40,
                      .align = Align::Left});
         Ui::Muted(card, "Text",
-                  {.anchor = Anchor::Across, .at = {60, -28}, .size = {-180, IsPortrait() ? 90.f : 50.f}, .text = rule.text,
-                   .align = Align::Left, .wrap = true});
+                  {.anchor = Anchor::Across,
+                   .at = {60, -28},
+                   .size = {-180, IsPortrait() ? 90.f : 50.f},
+                   .text = rule.text,
+                   .align = Align::Left,
+                   .wrap = true});
     }
 }
 

@@ -24,8 +24,6 @@ inline JackpotTierType ParseTier(std::string_view text) {
     return JackpotTierType::Grand;
 }
 
-inline std::string GetTierSprite(JackpotTierType tier) {
-    return "panels/tier/" + GetTierKey(tier);
-}
+inline std::string GetTierSprite(JackpotTierType tier) { return "panels/tier/" + GetTierKey(tier); }
 
 } // namespace Platform::Core

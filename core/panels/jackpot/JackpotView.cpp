@@ -10,9 +10,7 @@ constexpr double linkPatienceSeconds = 3;
 
 const ViewEntry<JackpotView> entry{"JackpotView"};
 
-bool IsLinkUp() {
-    return PlatformSocketIOManager::Instance()->IsConnected();
-}
+bool IsLinkUp() { return PlatformSocketIOManager::Instance()->IsConnected(); }
 
 } // namespace
 
@@ -134,10 +132,12 @@ void JackpotView::HandleJackpotWinnersReceived(const JackpotWinnersResponse& res
 
 void JackpotView::RenderLeaderboard() {
     std::vector<JackpotProjectedWinnerData> winners = state.preview.value_or(JackpotPreviewData{}).GetWinners();
-    std::erase_if(winners, [this](const auto& winner) { return !EqualsIgnoreCase(winner.tier, GetTierKey(state.tier)); });
+    std::erase_if(winners,
+                  [this](const auto& winner) { return !EqualsIgnoreCase(winner.tier, GetTierKey(state.tier)); });
     noRecordYetObject->SetActive(winners.empty() && !loadingObject->IsActiveSelf());
     recordsScrollView->GetNode().SetActive(true);
-    rows.Show(winners, [this](JackpotRowItemView& row, const auto& winner) { row.BindLeaderboard(winner, state.tier); });
+    rows.Show(winners,
+              [this](JackpotRowItemView& row, const auto& winner) { row.BindLeaderboard(winner, state.tier); });
     ResetScrollToTop(*recordsScrollView);
 }
 

@@ -34,15 +34,27 @@ TopRankSlot TopRankSlot::Build(Node& podium, int rank) {
                         .radius = 22,
                         .border = Gradient::Vertical(Lighter(metal, 0.5f), metal.WithAlpha(0))});
     Title(step, "Place",
-          {.anchor = Anchor::Top, .at = {0, -14}, .size = {120, 100}, .text = FormatNumber(rank), .fontSize = 88,
+          {.anchor = Anchor::Top,
+           .at = {0, -14},
+           .size = {120, 100},
+           .text = FormatNumber(rank),
+           .fontSize = 88,
            .color = Color::White});
-    Showpiece(slot, "Prize", fmt::format("panels/podium/{}", index), {Anchor::Bottom, {0, height + 76}, Vec2(prize)}, metal);
+    Showpiece(slot, "Prize", fmt::format("panels/podium/{}", index), {Anchor::Bottom, {0, height + 76}, Vec2(prize)},
+              metal);
 
     TopRankSlot built;
     built.usernameText = FromOutside(Text(slot, "Username",
-                                          {.anchor = Anchor::Bottom, .at = {0, height + 10}, .size = {240, 52}, .text = "-",
-                                           .fontSize = 36, .font = Font::Bold, .color = Color::White, .ellipsis = true}));
-    built.scoreText = Ui::Strong(step, "Score", {.anchor = Anchor::Top, .at = {0, -116}, .size = {216, 48}, .text = "0"});
+                                          {.anchor = Anchor::Bottom,
+                                           .at = {0, height + 10},
+                                           .size = {240, 52},
+                                           .text = "-",
+                                           .fontSize = 36,
+                                           .font = Font::Bold,
+                                           .color = Color::White,
+                                           .ellipsis = true}));
+    built.scoreText =
+        Ui::Strong(step, "Score", {.anchor = Anchor::Top, .at = {0, -116}, .size = {216, 48}, .text = "0"});
     return built;
 }
 
@@ -54,8 +66,13 @@ void LeaderboardRowItemView::Build(Surface surface) {
     rankText = Cell(GetNode(), "Rank", columns[0], TextRole::Strong);
     const Place name = columns[1].Across();
     texts.usernameText = FromOutside(Text(GetNode(), "Username",
-                                          {.anchor = name.anchor, .size = name.size, .fontSize = 34, .font = Font::Bold,
-                                           .color = Color::White, .align = Align::Left, .ellipsis = true}));
+                                          {.anchor = name.anchor,
+                                           .size = name.size,
+                                           .fontSize = 34,
+                                           .font = Font::Bold,
+                                           .color = Color::White,
+                                           .align = Align::Left,
+                                           .ellipsis = true}));
     texts.scoreText = Cell(GetNode(), "Score", columns[2], TextRole::Strong);
 }
 
@@ -64,9 +81,7 @@ void LeaderboardRowItemView::Bind(int rank, const LeaderboardRankItem& player, b
     texts.SetPlayer(player, isCurrentUser);
 }
 
-void LeaderboardRowItemView::SetBgMaskable(bool maskable) {
-    bgImage->maskable = maskable;
-}
+void LeaderboardRowItemView::SetBgMaskable(bool maskable) { bgImage->maskable = maskable; }
 
 void LeaderboardRewardItemView::Build() {
     Node& row = GetNode();
@@ -74,13 +89,19 @@ void LeaderboardRewardItemView::Build() {
     const Gradient wash = Gradient::Horizontal(Color::White.WithAlpha(0.45f), Color::White.WithAlpha(0));
     mainBgImage = Panel(row, "Wash", {.anchor = Anchor::Fill, .fill = wash, .radius = 20}).Require<Image>();
     Node& disc = Panel(row, "Disc",
-                       {.anchor = Anchor::Left, .at = {24, 0}, .size = {76, 76},
-                        .fill = Gradient::Vertical(Color::White, Rgb(0x999999)), .radius = Shape::round});
+                       {.anchor = Anchor::Left,
+                        .at = {24, 0},
+                        .size = {76, 76},
+                        .fill = Gradient::Vertical(Color::White, Rgb(0x999999)),
+                        .radius = Shape::round});
     srNoBgImage = disc.Require<Image>();
-    srNoText = Title(disc, "Number", {.anchor = Anchor::Fill, .size = {-16, -16}, .fontSize = 46, .color = Color::White});
-    tierText = Ui::Strong(row, "Tier", {.anchor = Anchor::Left, .at = {124, 0}, .size = {280, 56}, .align = Align::Left});
+    srNoText =
+        Title(disc, "Number", {.anchor = Anchor::Fill, .size = {-16, -16}, .fontSize = 46, .color = Color::White});
+    tierText =
+        Ui::Strong(row, "Tier", {.anchor = Anchor::Left, .at = {124, 0}, .size = {280, 56}, .align = Align::Left});
     rewardCoinText = FromOutside(Ui::Amount(
-        row, "Coins", {.anchor = Anchor::Right, .at = {-136, 0}, .size = {360, 64}, .fontSize = 44, .align = Align::Right}));
+        row, "Coins",
+        {.anchor = Anchor::Right, .at = {-136, 0}, .size = {360, 64}, .fontSize = 44, .align = Align::Right}));
     giftIconImage = Picture(row, "Gift", {.anchor = Anchor::Right, .at = {-24, 0}, .size = {92, 92}});
 }
 

@@ -36,7 +36,8 @@ void LeaderboardView::BuildRewards(Node& page) {
     rewardInfoObject = page;
     Node& next = Ui::Card(page, "Next", {.anchor = Anchor::LeftEdge, .size = {700, 0}});
     Showpiece(next, "Trophy", "panels/podium/0", {Anchor::Top, {0, -56}, {230, 230}}, Look::Current().gold);
-    Ui::Caption(next, "Caption", {.anchor = Anchor::Top, .at = {0, -330}, .size = {600, 40}, .text = "NEXT REWARDS IN"});
+    Ui::Caption(next, "Caption",
+                {.anchor = Anchor::Top, .at = {0, -330}, .size = {600, 40}, .text = "NEXT REWARDS IN"});
     Node& plate = Ui::Box(next, "Plate", Surface::Marquee, {Anchor::Top, {0, -384}, {560, 124}});
     tournamentTimerText = Ui::Amount(
         plate, "Timer", {.anchor = Anchor::Fill, .size = {-40, -16}, .text = "00 : 00 : 00", .fontSize = 80});

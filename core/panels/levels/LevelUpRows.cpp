@@ -7,8 +7,8 @@ namespace {
 constexpr int rewardPictures = 5;
 
 Button& ClaimButton(Node& parent, const Place& place) {
-    return Ui::PrimaryButton(parent, "Claim",
-                             {.anchor = place.anchor, .at = place.at, .size = place.size, .text = "CLAIM", .fontSize = 34});
+    return Ui::PrimaryButton(
+        parent, "Claim", {.anchor = place.anchor, .at = place.at, .size = place.size, .text = "CLAIM", .fontSize = 34});
 }
 
 } // namespace
@@ -18,7 +18,8 @@ void LevelUpRewardItemView::Build() {
     card.SetSize({340, 580});
     plate = Ui::Card(card, "Plate");
     levelText = FromOutside(Ui::Heading(card, "Level", {.anchor = Anchor::Top, .at = {0, -28}, .size = {300, 64}}));
-    Node& prize = Showpiece(card, "Prize", "panels/reward/0", {Anchor::Top, {0, -124}, {180, 180}}, Look::Current().gold);
+    Node& prize =
+        Showpiece(card, "Prize", "panels/reward/0", {Anchor::Top, {0, -124}, {180, 180}}, Look::Current().gold);
     rewardImage = prize["Picture"].Require<Image>();
     rewardCoinText = FromOutside(
         Ui::Amount(card, "Coins", {.anchor = Anchor::Top, .at = {0, -334}, .size = {300, 64}, .fontSize = 52}));
@@ -50,8 +51,9 @@ void DailyTaskItemView::Build() {
     Node& row = GetNode();
     plate = TableRow(row, 140);
     const auto line = [&](const char* name, TextRole role, Vec2 at, float width, Align align) -> Label& {
-        return FromOutside(Ui::Write(
-            row, name, role, {.anchor = Anchor::Left, .at = at, .size = {width, 48}, .align = align, .ellipsis = true}));
+        return FromOutside(
+            Ui::Write(row, name, role,
+                      {.anchor = Anchor::Left, .at = at, .size = {width, 48}, .align = align, .ellipsis = true}));
     };
     Picture(row, "Icon", {.anchor = Anchor::Left, .at = {26, 0}, .size = {88, 88}, .sprite = "panels/task"});
     titleText = line("Title", TextRole::Strong, {138, 24}, 450, Align::Left);
@@ -59,8 +61,9 @@ void DailyTaskItemView::Build() {
     progressNumericText = line("Progress", TextRole::Muted, {610, 22}, 340, Align::Left);
     progressPercentText = line("Percent", TextRole::Strong, {950, 22}, 110, Align::Right);
     fillBarImage = Ui::Progress(row, "Bar", {.anchor = Anchor::Left, .at = {610, -24}, .size = {450, 24}});
-    coinIcon = Picture(row, "Coin", {.anchor = Anchor::Left, .at = {1120, 0}, .size = {56, 56}, .sprite = "panels/coin"})
-                   .GetNode();
+    coinIcon =
+        Picture(row, "Coin", {.anchor = Anchor::Left, .at = {1120, 0}, .size = {56, 56}, .sprite = "panels/coin"})
+            .GetNode();
     rewardCoinText = line("Reward", TextRole::Amount, {1188, 0}, 170, Align::Left);
     rewardCoinText->SetFontSize(44);
 

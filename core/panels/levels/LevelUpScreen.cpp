@@ -17,7 +17,8 @@ void LevelUpView::BuildScreen(Node& content) {
 void LevelUpView::BuildProgress(Node& page) {
     progressTabContainer = page;
     Node& player = Ui::Card(page, "Player", {.anchor = Anchor::LeftEdge, .size = {560, 0}});
-    avatarImage = Picture(player, "Avatar", {.anchor = Anchor::Top, .at = {0, -90}, .size = {320, 320}, .fit = Fit::Contain});
+    avatarImage =
+        Picture(player, "Avatar", {.anchor = Anchor::Top, .at = {0, -90}, .size = {320, 320}, .fit = Fit::Contain});
     usernameText = FromOutside(
         Ui::Value(player, "Username", {.anchor = Anchor::Top, .at = {0, -450}, .size = {490, 72}, .ellipsis = true}));
     idText = FromOutside(Ui::Muted(player, "Id", {.anchor = Anchor::Top, .at = {0, -530}, .size = {490, 44}}));

@@ -117,7 +117,8 @@ void LevelUpView::OnClaimLevelRewardClicked(const LevelUpRewardData& reward) {
         Request("get-levelUp-rewards");
         Request("get-level-up");
     };
-    PlatformSocketIOManager::Instance()->EmitWithAck<SocketClaimResponse>("claim-levelUp-reward", payload, this, answered);
+    PlatformSocketIOManager::Instance()->EmitWithAck<SocketClaimResponse>("claim-levelUp-reward", payload, this,
+                                                                          answered);
 }
 
 void LevelUpView::OnClaimDailyTaskClicked(const DailyTaskData& task) {

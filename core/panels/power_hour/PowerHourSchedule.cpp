@@ -54,14 +54,15 @@ struct ZoneKeywords {
 };
 
 constexpr ZoneKeywords zoneKeywords[] = {
-    {"hawaii", "honolulu", "HST", "HST"}, {"eastern", "new_york", "EDT", "EST"},
-    {"central", "chicago", "CDT", "CST"}, {"mountain", "denver", "MDT", "MST"},
+    {"hawaii", "honolulu", "HST", "HST"},     {"eastern", "new_york", "EDT", "EST"},
+    {"central", "chicago", "CDT", "CST"},     {"mountain", "denver", "MDT", "MST"},
     {"pacific", "los_angeles", "PDT", "PST"}, {"alaska", "anchorage", "AKDT", "AKST"},
 };
 
 /// "21:00" or "21:00:00"; leading days and a fraction of a second are allowed and left out.
 std::optional<seconds> ParseTimeOfDay(std::string_view text) {
-    static const Pattern span(R"(^\s*(?:[0-9]+\.)?([01]?[0-9]|2[0-3]):([0-5]?[0-9])(?::([0-5]?[0-9])(?:\.[0-9]+)?)?\s*$)");
+    static const Pattern span(
+        R"(^\s*(?:[0-9]+\.)?([01]?[0-9]|2[0-3]):([0-5]?[0-9])(?::([0-5]?[0-9])(?:\.[0-9]+)?)?\s*$)");
     const auto match = span.Find(text);
     if (!match) return std::nullopt;
     const auto part = [&](std::size_t group) { return ParseInt((*match)[group]).value_or(0); };

@@ -5,13 +5,9 @@
 namespace Platform::Core {
 namespace {
 
-TimePoint At(std::string_view time) {
-    return ParseIsoTime(time).value().utc;
-}
+TimePoint At(std::string_view time) { return ParseIsoTime(time).value().utc; }
 
-TimeZone Zone(std::string_view id) {
-    return TimeZone::Find(id).value();
-}
+TimeZone Zone(std::string_view id) { return TimeZone::Find(id).value(); }
 
 PowerHourScheduleData Schedule(std::string startTime, std::string zone, std::vector<int> days = {}) {
     PowerHourScheduleData schedule;
@@ -57,9 +53,9 @@ TEST(PowerHourSchedule, ReadsOnTheDevicesClock) {
 
 TEST(PowerHourSchedule, NamesTheDevicesZone) {
     const char* const cases[][3] = {
-        {"America/New_York", "EST", "EDT"},      {"Europe/Berlin", "CET", "CET"},
-        {"Pacific/Honolulu", "HST", "HST"},      {"Asia/Yangon", "UTC+6:30", "UTC+6:30"},
-        {"Europe/Lisbon", "UTC+0", "UTC+1"},     {"America/St_Johns", "UTC-3:30", "UTC-2:30"},
+        {"America/New_York", "EST", "EDT"},  {"Europe/Berlin", "CET", "CET"},
+        {"Pacific/Honolulu", "HST", "HST"},  {"Asia/Yangon", "UTC+6:30", "UTC+6:30"},
+        {"Europe/Lisbon", "UTC+0", "UTC+1"}, {"America/St_Johns", "UTC-3:30", "UTC-2:30"},
     };
     for (const auto& [id, winter, summer] : cases) {
         EXPECT_EQ(GetLocalTimeZoneAbbr(Zone(id), At("2026-01-15")), winter);

@@ -56,7 +56,8 @@ void PowerHourView::BuildAction(Node& page) {
     activeBonusText =
         Ui::Amount(awake, "Bonus", {.anchor = Anchor::Top, .at = {0, -326}, .size = {600, 180}, .fontSize = 170});
     Paragraph(awake, "Caption", TextRole::Heading, 504, 60, Align::Center).SetText("Deposit bonus");
-    boostOnObject = StatusMark(awake, "BoostOn", {Anchor::Bottom, {0, 34}, {400, 56}}, "zap-filled", "BOOST ON", &Look::good);
+    boostOnObject =
+        StatusMark(awake, "BoostOn", {Anchor::Bottom, {0, 34}, {400, 56}}, "zap-filled", "BOOST ON", &Look::good);
     Node& running = Ui::Card(*activeContainerObject, "Details", details);
     Paragraph(running, "Heading", TextRole::Heading, 40, 64, Align::Center).SetText("Power Hour ends in");
     activeDigits = CountdownDigits::Build(running, "Countdown", Anchor::Top, {0, -128});
@@ -71,7 +72,8 @@ void PowerHourView::BuildSchedule(Node& page) {
     rulesTimeZoneText = Paragraph(table, "Zone", TextRole::Heading, 22, 60, Align::Center);
     rulesCurrentTimeText = Paragraph(table, "Clock", TextRole::Muted, 82, 42, Align::Center);
     rulesCurrentTimeText->SetWrap(false);
-    Node& days = Column(table, "Days", {.anchor = Anchor::Fill, .spacing = 8, .padding = {24, 144, 24, 0}, .align = Anchor::Top});
+    Node& days = Column(table, "Days",
+                        {.anchor = Anchor::Fill, .spacing = 8, .padding = {24, 144, 24, 0}, .align = Anchor::Top});
     for (const char* weekday : weekdays) {
         Node& row = Ui::ListRow(days, weekday, 66);
         Cell(row, "Day", {weekday, 0.04f, 0.4f, Align::Left}, TextRole::Strong).SetText(weekday);
@@ -82,7 +84,8 @@ void PowerHourView::BuildSchedule(Node& page) {
 
 void PowerHourView::BuildRules(Node& page) {
     Node& info = LitCard(page, "Info", {Anchor::TopRight, {}, {1000, 476}});
-    Paragraph(info, "BonusRule", TextRole::Strong, 30, 56).SetText("BONUS RULES: Opt in, then deposit within the hour.");
+    Paragraph(info, "BonusRule", TextRole::Strong, 30, 56)
+        .SetText("BONUS RULES: Opt in, then deposit within the hour.");
     rulesBonusExampleText = Paragraph(info, "BonusExample", TextRole::Body, 90, 120);
     Ui::Divider(info, {Anchor::TopEdge, {0, -236}, {-72, 2}});
     rulesCashOutRuleText = Paragraph(info, "CashOutRule", TextRole::Strong, 264, 56);
@@ -109,8 +112,8 @@ void PowerHourView::BuildPopups(Node& content) {
         return card;
     };
     optInPopup = popup("OptInPopup", "Join Power Hour?",
-                       "Your deposits earn the bonus until the hour ends, and the cash out rules apply to them.", "OPT IN",
-                       &PowerHourView::ExecuteOptIn);
+                       "Your deposits earn the bonus until the hour ends, and the cash out rules apply to them.",
+                       "OPT IN", &PowerHourView::ExecuteOptIn);
     optOutPopup = popup("OptOutPopup", "Leave Power Hour?", "Your further deposits in this hour will earn no bonus.",
                         "OPT OUT", &PowerHourView::ExecuteOptOut);
 }

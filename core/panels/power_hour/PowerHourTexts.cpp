@@ -7,9 +7,7 @@ namespace {
 constexpr double exampleDeposit = 10;
 constexpr int usualExpiryDays = 20;
 
-std::string Dollars(double amount) {
-    return "$" + FormatNumber(amount, "F2");
-}
+std::string Dollars(double amount) { return "$" + FormatNumber(amount, "F2"); }
 
 } // namespace
 
@@ -40,12 +38,14 @@ Rules::Rules(const PowerHourCurrentData& data) {
     const double credit = bonus + exampleDeposit;
     const std::string times = FormatNumber(threshold, "0.#") + "X";
 
-    bonusExample = fmt::format("EX: If you make a $10 deposit, you'll receive {} bonus ({} bonus + $10 deposit = {}) to play.",
-                               FormatBonusPercent(multiplier), Dollars(bonus), Dollars(credit));
+    bonusExample =
+        fmt::format("EX: If you make a $10 deposit, you'll receive {} bonus ({} bonus + $10 deposit = {}) to play.",
+                    FormatBonusPercent(multiplier), Dollars(bonus), Dollars(credit));
     cashOutRule = fmt::format("CASH OUT RULES: You must reach {} of your total credit.", times);
-    cashOutExample = fmt::format("<color=#FEB417>EX:</color> With a {} total credit (from a $10 deposit), you can ticket "
-                                 "out once you reach {} ({}).",
-                                 Dollars(credit), Dollars(threshold * credit), times);
+    cashOutExample =
+        fmt::format("<color=#FEB417>EX:</color> With a {} total credit (from a $10 deposit), you can ticket "
+                    "out once you reach {} ({}).",
+                    Dollars(credit), Dollars(threshold * credit), times);
     const int days = data.bonusExpiryDays < 1 ? usualExpiryDays : data.bonusExpiryDays;
     bonusExpire = fmt::format("* BONUS WILL EXPIRE AFTER {} {}", days, days == 1 ? "DAY" : "DAYS");
 }

@@ -115,7 +115,8 @@ void PowerHourView::RefreshRulesTab() {
     rulesCashOutExampleText->SetText(rules.cashOutExample);
     rulesBonusExpireText->SetText(rules.bonusExpire);
 
-    const PowerHourScheduleData schedule = cachedData->schedules.empty() ? PowerHourScheduleData{} : cachedData->schedules[0];
+    const PowerHourScheduleData schedule =
+        cachedData->schedules.empty() ? PowerHourScheduleData{} : cachedData->schedules[0];
     const std::string hours = FormatScheduleHours(schedule, TimeZone::Local(), Clock::Now());
     for (int day = 0; const DayScheduleRow& row : dayScheduleRows) {
         row.rowObject->SetActive(std::ranges::count(schedule.daysOfWeek, day++) > 0);
@@ -133,7 +134,8 @@ void PowerHourView::StartTimer(std::optional<TimePoint> targetUtc, const Countdo
     // A server that still reports an ended window must not be asked again and again.
     if (*targetUtc <= Clock::Now()) return display.Show({});
     countdown = StartRoutine(CountDown(
-        *targetUtc, [display](const TimeLeft& left) { display.Show(left); }, TimeBase::Game, [this] { FetchPowerHourData(); }));
+        *targetUtc, [display](const TimeLeft& left) { display.Show(left); }, TimeBase::Game,
+        [this] { FetchPowerHourData(); }));
 }
 
 Routine PowerHourView::LiveClock() {

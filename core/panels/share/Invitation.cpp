@@ -28,9 +28,7 @@ std::string Invitation::Code() const {
     return FirstNotEmpty({UserSession::Instance()->ReferralCode(), settings.defaultRefCode});
 }
 
-std::string Invitation::InviteUrl() const {
-    return settings.baseSignupUrl + "?ref=" + Code();
-}
+std::string Invitation::InviteUrl() const { return settings.baseSignupUrl + "?ref=" + Code(); }
 
 std::string Invitation::Note() const {
     return fmt::format("Referee gets ${}, and Referrer gets ${} on their first deposit (min ${}).",

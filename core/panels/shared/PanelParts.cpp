@@ -20,8 +20,9 @@ Label& FromOutside(Label& label) {
 Node& Showpiece(Node& parent, std::string name, std::string_view sprite, const Place& place, Color light) {
     Node& node = Group(parent, std::move(name), place);
     for (const char* effect : {"fx/rays", "fx/glow"}) {
-        Picture(node, "Light",
-                {.size = place.size * 1.7f, .sprite = effect, .color = light.WithAlpha(0.4f), .blend = Blend::Additive});
+        Picture(
+            node, "Light",
+            {.size = place.size * 1.7f, .sprite = effect, .color = light.WithAlpha(0.4f), .blend = Blend::Additive});
     }
     Picture(node, "Picture", {.anchor = Anchor::Fill, .sprite = sprite});
     return node;
@@ -53,15 +54,17 @@ Node& TableRow(Node& row, float height, Surface surface) {
 
 Label& Cell(Node& row, std::string name, const TableColumn& column, TextRole role) {
     const Place place = column.Across();
-    return FromOutside(Ui::Write(row, std::move(name), role,
-                                 {.anchor = place.anchor, .size = place.size, .align = column.align, .ellipsis = true}));
+    return FromOutside(
+        Ui::Write(row, std::move(name), role,
+                  {.anchor = place.anchor, .size = place.size, .align = column.align, .ellipsis = true}));
 }
 
 CountdownDigits CountdownDigits::Build(Node& parent, std::string name, Anchor anchor, Vec2 at) {
     Node& node = Group(parent, std::move(name), {anchor, at, {600, 170}});
     const auto plate = [&](const char* part, float x) -> Label& {
         Node& box = Ui::Box(node, part, Surface::Well, {Anchor::Top, {x, 0}, {164, 124}});
-        Ui::Caption(node, "Caption", {.anchor = Anchor::Bottom, .at = {x, 0}, .size = {180, 34}, .text = ToUpper(part)});
+        Ui::Caption(node, "Caption",
+                    {.anchor = Anchor::Bottom, .at = {x, 0}, .size = {180, 34}, .text = ToUpper(part)});
         return Ui::Amount(box, "Digits", {.anchor = Anchor::Fill, .size = {-20, -10}, .text = "00", .fontSize = 84});
     };
     for (const float x : {-106.f, 106.f}) {
@@ -98,7 +101,8 @@ void LevelBar::Show(int currentXp, int xpToNextLevel) const {
 
 Node& StatusMark(Node& parent, std::string name, const Place& place, std::string icon, std::string text,
                  Color Look::* color) {
-    Node& node = Row(parent, std::move(name), {.anchor = place.anchor, .at = place.at, .size = place.size, .spacing = 12});
+    Node& node =
+        Row(parent, std::move(name), {.anchor = place.anchor, .at = place.at, .size = place.size, .spacing = 12});
     Tint(Icon(node, "Icon", {.size = {36, 36}, .icon = std::move(icon)}), color);
     Tint(Text(node, "Text", {.text = std::move(text), .fontSize = 30, .font = Font::Bold}), color);
     return node;

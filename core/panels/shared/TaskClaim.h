@@ -12,8 +12,8 @@ RECORD(TaskIdPayload, taskId)
 /// Asks for a completed daily task's reward. Without a connection the claim is dropped and `onAnswer` never runs.
 inline void ClaimDailyTask(const std::string& taskId, Owner owner,
                            std::function<void(const std::optional<SocketClaimResponse>&)> onAnswer) {
-    PlatformSocketIOManager::Instance()->EmitWithAck<SocketClaimResponse>(
-        "claim-daily-task", TaskIdPayload{taskId}, std::move(owner), std::move(onAnswer));
+    PlatformSocketIOManager::Instance()->EmitWithAck<SocketClaimResponse>("claim-daily-task", TaskIdPayload{taskId},
+                                                                          std::move(owner), std::move(onAnswer));
 }
 
 } // namespace Platform::Core

@@ -38,9 +38,7 @@ std::string ConvertLine(const std::string& line) {
 
 } // namespace
 
-std::string EscapeTags(std::string_view text) {
-    return Replace(text, "<", "<noparse><</noparse>");
-}
+std::string EscapeTags(std::string_view text) { return Replace(text, "<", "<noparse><</noparse>"); }
 
 std::string MarkdownToRichText(std::string_view markdown) {
     std::vector<std::string> lines = Split(Replace(markdown, "\r\n", "\n"), "\n");

@@ -59,15 +59,20 @@ void WhatsNewItemView::Build() {
     Node& pill = Panel(head, "Category",
                        {.anchor = Anchor::TopLeft, .size = {190, 44}, .fill = Color::White, .radius = Shape::round});
     categoryPill = pill.Require<Image>();
-    categoryText = FromOutside(Text(
-        pill, "Text", {.anchor = Anchor::Fill, .size = {-24, 0}, .fontSize = 24, .font = Font::Bold, .color = Color::White}));
+    categoryText = FromOutside(
+        Text(pill, "Text",
+             {.anchor = Anchor::Fill, .size = {-24, 0}, .fontSize = 24, .font = Font::Bold, .color = Color::White}));
     dateText = FromOutside(
         Ui::Muted(head, "Date", {.anchor = Anchor::TopLeft, .at = {210, 0}, .size = {700, 44}, .align = Align::Left}));
     titleText = FromOutside(Ui::Heading(
         head, "Title", {.anchor = Anchor::BottomEdge, .size = {0, 58}, .align = Align::Left, .ellipsis = true}));
     bodyText = FromOutside(Ui::Body(words, "Body",
-                                    {.anchor = Anchor::Across, .fontSize = 30, .align = Align::Left,
-                                     .verticalAlign = VerticalAlign::Top, .wrap = true, .markup = true}));
+                                    {.anchor = Anchor::Across,
+                                     .fontSize = 30,
+                                     .align = Align::Left,
+                                     .verticalAlign = VerticalAlign::Top,
+                                     .wrap = true,
+                                     .markup = true}));
 }
 
 void WhatsNewItemView::Setup(const ChangelogEntry& entry) {

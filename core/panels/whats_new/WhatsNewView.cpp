@@ -13,10 +13,13 @@ constexpr std::array categories{"", "new", "improved", "fixed", "update"};
 
 void WhatsNewView::BuildScreen(Node& content) {
     Node& body = BuildFrame(content, {.title = "What's New", .icon = "sparkles", .size = {1800, 980}});
-    BuildTabs(
-        body,
-        {{"AllTab", "All"}, {"NewTab", "New"}, {"ImprovedTab", "Improved"}, {"FixedTab", "Fixed"}, {"UpdateTab", "Update"}},
-        270);
+    BuildTabs(body,
+              {{"AllTab", "All"},
+               {"NewTab", "New"},
+               {"ImprovedTab", "Improved"},
+               {"FixedTab", "Fixed"},
+               {"UpdateTab", "Update"}},
+              270);
     Node& page = BuildPage(body, "Entries");
     scrollRect = Ui::List(page, "List", {.anchor = Anchor::Fill, .spacing = 18, .padding = {20, 0}});
     items = {scrollRect->Content(), "Entry_{}"};
