@@ -1,0 +1,20 @@
+export default async (client, shot) => {
+  const visit = async (name, open) => {
+    await open();
+    await client.step(0.5);
+    await shot(name);
+    await client.back();
+    await client.step(0.5);
+  };
+  const show = (name, text) => () => client.send("showView", { name, text });
+  await visit("confirm", () => client.back());
+  await visit("error", show("ErrorPopupView", "Connection Lost"));
+  await visit("sportsbook", () => client.tap("SportbookButton"));
+  await visit("play-on-mobile", show("PlayOnMobileView"));
+  await visit("toast", show("ToastView", "Copied to the clipboard."));
+  for (const name of ["Legacy", "Glassy", "Neon"]) {
+    await client.send("setTheme", { name });
+    await client.step(0.5);
+    await shot(`theme-${name.toLowerCase()}`);
+  }
+};
