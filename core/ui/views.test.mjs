@@ -23,8 +23,8 @@ test("a logout that the server ignores still ends on the login screen, in the pl
   near(client.time - start, 0.15 + 1.2);
   assert.equal(server.received("POST /auth/logout").length, 1);
   await client.step(0.4);
-  assert.ok((await overlay()).position[0] < 0);
-  assert.ok((await client.node("MainLobbyNew/Content")).position[0] > 0);
+  assert.ok((await overlay()).position.x < 0);
+  assert.ok((await client.node("MainLobbyNew/Content")).position.x > 0);
   await client.back();
 
   await client.until(async () => !(await overlay()).active);
@@ -57,7 +57,7 @@ test("in portrait the lobby is turned, and its buttons and popups still work", a
   await client.resize(1080, 2400);
   await client.step(0.3);
   const { rotation, size } = await client.node("MainLobbyNew/Content");
-  assert.deepEqual({ rotation, size }, { rotation: -90, size: [2400, 1080] });
+  assert.deepEqual({ rotation, size }, { rotation: -90, size: { x: 2400, y: 1080 } });
   await client.tap("SportbookButton");
   await client.step(0.4);
   await client.tap("SportbookView/Close");
