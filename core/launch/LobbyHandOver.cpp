@@ -3,7 +3,6 @@
 #include "core/launch/media/IAudioManager.h"
 #include "core/lobby/LobbyController.h"
 #include "core/ui/PlatformOrientationManager.h"
-#include "core/ui/UIManager.h"
 
 namespace Platform::Core {
 
@@ -16,7 +15,7 @@ namespace {
 
 Ref<IUIManager> Views() { return PlatformContainer::TryResolveService<IUIManager>(); }
 Ref<LobbyController> Lobby() { return LobbyController::Instance(); }
-Ref<LoadingOverlayView> Overlay() { return Views() ? Views()->TryGetExistingLiveView<LoadingOverlayView>() : nullptr; }
+Ref<LoadingOverlayView> Overlay() { return LoadingOverlayView::Instance(); }
 
 } // namespace
 
@@ -57,8 +56,9 @@ void SetOverlayMotion(const ViewMotion& motion) {
     if (Overlay()) motion.ApplyTo(*Overlay());
 }
 
-void PrepareOverlay(const ViewMotion& motion, std::optional<LoadingStyle>) {
+void PrepareOverlay(const ViewMotion& motion, std::optional<LoadingStyle> style) {
     if (!Overlay()) return;
+    if (style) Overlay()->SetStyle(*style);
     motion.ApplyTo(*Overlay());
     Overlay()->ResetProgress();
 }
@@ -96,15 +96,30 @@ Routine WaitUntilCovered() {
     co_await WaitRealtime(0.1);
 }
 
-Routine WaitForSteps() { co_return; }
+Routine WaitForSteps() {
+    co_await WaitWhile([] { return Overlay() && Overlay()->IsShowing() && !Overlay()->IsStepSequenceDone(); });
+}
 
-Routine SwitchOff(std::function<void()> show) { co_return show(); }
+Routine SwitchOff(std::function<void()> show) {
+    if (Overlay()) co_await Overlay()->PlayCrtOff(std::move(show));
+    else show();
+}
 
-Routine SwitchOn() { co_return; }
+Routine SwitchOn() {
+    if (!Overlay()) co_return;
+    co_await Overlay()->PlayCrtOn();
+    co_await WaitRealtime(0.7);
+    co_await Overlay()->FadeOutForeground();
+}
 
-void SlideInPreview(const Sprite&, float, std::function<void()> onCleared) { onCleared(); }
+void SlideInPreview(const Sprite& picture, float seconds, std::function<void()> onCleared) {
+    if (!Overlay() || !Overlay()->IsShowing()) return onCleared();
+    Overlay()->StartGamePreviewSlide(picture, seconds, Ease::OutCubic, std::move(onCleared));
+}
 
-void ClearPreview() {}
+void ClearPreview() {
+    if (Overlay()) Overlay()->ClearGamePreview();
+}
 
 void ShowError(const std::string& title, const std::string& message) {
     if (Views()) Views()->ShowError(title, message);

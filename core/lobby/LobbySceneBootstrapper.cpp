@@ -1,5 +1,6 @@
 #include "core/lobby/LobbySceneBootstrapper.h"
 
+#include "core/launch/media/AudioManager.h"
 #include "core/lobby/LobbyController.h"
 #include "core/services/PlatformContainer.h"
 #include "core/services/PlatformLogger.h"
@@ -23,8 +24,10 @@ const std::array<ActivationPhase, 3> phases{{{54, "Initializing interface...", {
 
 bool isComplete = false;
 
-const SceneBuilder scene{std::string(LobbyController::sceneName),
-                         [](Node& root) { root.AddChild("LobbySceneBootstrapper").Add<LobbySceneBootstrapper>(); }};
+const SceneBuilder scene{std::string(LobbyController::sceneName), [](Node& root) {
+                             root.AddChild("AudioManager").Add<AudioManager>();
+                             root.AddChild("LobbySceneBootstrapper").Add<LobbySceneBootstrapper>();
+                         }};
 
 } // namespace
 

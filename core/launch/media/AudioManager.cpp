@@ -191,8 +191,6 @@ void AudioManager::StopBackgroundMusic() {
     musicDownloadRoutine.Stop();
     currentTrack.reset();
     SetClip({});
-    // A logout ends a running game without a return to the lobby.
-    isSuspendedByGame = false;
 }
 
 void AudioManager::PlaySfx(const AudioClip& clip) {

@@ -6,13 +6,14 @@
 
 namespace Platform::Core {
 
-/// The lobby scene places one on a node of its own, `root.AddChild("AudioManager").Add<AudioManager>()`, and it stays
-/// from then on. It brings its own players and built-in music.
+/// It lives in the lobby's scene, so each sign-in starts the music anew. It brings its own players and built-in clip.
 class AudioManager final : public Singleton<AudioManager>, public IAudioManager {
 public:
     static inline Event<bool> OnMuteStateChanged;
     static inline Event<BackgroundMusicData> OnMusicTrackChanged;
     static inline Event<MusicList> OnMusicListFetched;
+
+    AudioManager() { keepAcrossScenes = false; }
 
     bool IsMuted() const override { return isMuted; }
     std::string CurrentMusicId() const override { return currentTrack ? currentTrack->id : ""; }

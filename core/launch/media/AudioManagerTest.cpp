@@ -39,6 +39,7 @@ TEST_F(LobbyMusic, TheBuiltInClipPlaysUntilThePreferredTrackIsThereAndMuteOutliv
     audio->ToggleMute();
     EXPECT_EQ(Json::Parse(*Files::Read(Files::PrivateFolder() / "preferences.json"))->At("Platform_Audio_Muted"),
               Json(1));
+    audio->GetNode().Destroy();
     StartClient();
     OpenLobby();
     ASSERT_TRUE(UntilLoaded("Comet Trail"));
