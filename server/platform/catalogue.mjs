@@ -8,7 +8,20 @@ import { requireOwnId } from "./accounts.mjs";
 const FAVOURITE_KEYS = ["favourite", "isFavorite", "isFavourite", "is_favorite"];
 const TYPE_RANK = { SPECIAL: 3, VIP: 2, HOT: 1 };
 const FEATURED_GAMES = 5;
-const LARGE_TILE_EVERY = 9;
+const SECTION_ROOM = { HOT: 4, VIP: 4, SPECIAL: 5, LOTTERY: 4 };
+const RUNS_BETWEEN_SECTIONS = 4;
+
+/**
+ * The games that get a large tile, chosen so that the lobby's first page has no half-empty column: its sections take
+ * the first games of their kind, and the others stand in runs of three, which one large tile and a pair fill.
+ */
+function largeTiles(games) {
+  const ofKind = (kind) => games.filter((game) => [game.type, game.category].some((it) => it?.toUpperCase() === kind));
+  const inSections = Object.entries(SECTION_ROOM).flatMap(([kind, room]) => ofKind(kind).slice(0, room));
+  const others = games.filter((game) => !inSections.includes(game));
+  const rest = others.splice(3 * RUNS_BETWEEN_SECTIONS);
+  return [...others.filter((game, index) => index % 3 === 0), ...rest.filter((game, index) => index % 7 === 0)];
+}
 
 /** The games on offer, the player's favourites, and the launch answer. A built game's slug is its code. */
 export function catalogue(world) {
@@ -44,10 +57,12 @@ export function catalogue(world) {
     const mixed = built.sort((a, b) => place.get(a) - place.get(b));
     const rank = (game) => TYPE_RANK[game.type?.toUpperCase()] ?? 0;
     const featured = [...mixed].sort((a, b) => rank(b) - rank(a)).slice(0, FEATURED_GAMES);
-    return [...new Set([...featured, ...mixed]), ...unbundled].map((game, index, all) => ({
+    const all = [...new Set([...featured, ...mixed]), ...unbundled];
+    const large = largeTiles(all);
+    return all.map((game, index) => ({
       ...entry(game),
       order: all.length - index,
-      expand: index % LARGE_TILE_EVERY === LARGE_TILE_EVERY - 1,
+      expand: large.includes(game),
     }));
   }
 

@@ -1,0 +1,96 @@
+#include "core/lobby/header/LobbyHeader.h"
+#include "core/lobby/news/FloatingNotifications.h"
+#include "core/lobby/strip/SpecialZoneVerticalCarousel.h"
+#include "core/lobby/strip/StripLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace Platform::Core {
+namespace {
+
+/// A game for each letter; capitals expand.
+GameList Games(std::string_view letters) {
+    GameList games;
+    for (const char letter : letters)
+        games.push_back(std::make_shared<PlatformGameData>(PlatformGameData{.slug = {letter}, .expand = letter < 'a'}));
+    return games;
+}
+
+TEST(StripLayout, PairsSmallGamesButNeverAcrossATallOneOrARun) {
+    StripLayout layout;
+    EXPECT_EQ(layout.Width(), 40);
+    layout.AddGames(Games("aBcde"));
+    layout.AddGames(Games("fg"));
+    std::vector<std::string> items;
+    for (const VirtualScrollItem& item : layout.Items())
+        items.push_back(item.GameData->slug + (item.SecondaryGameData ? item.SecondaryGameData->slug : ""));
+    EXPECT_EQ(Join(items, " "), "a B cd e fg");
+    EXPECT_EQ(layout.Width(), 20 + 5 * 400 + 4 * 20 + 20);
+}
+
+TEST(StripLayout, AWindowHoldsTheItemsThatTouchIt) {
+    StripLayout layout;
+    layout.AddGames(Games("ABCD")); // From 20, 440, 860 and 1280, each 400 wide.
+    const std::vector<std::tuple<float, float, int, int>> cases{
+        {420, 860, 0, 3}, {421, 859, 1, 2}, {425, 435, 1, 1}, {-900, 19, 0, 0}, {1681, 3000, 4, 4}};
+    for (const auto& [left, right, first, end] : cases) {
+        const StripLayout::Window window = layout.Between(left, right);
+        EXPECT_EQ(std::pair(window.first, window.end), std::pair(first, end)) << left << ".." << right;
+    }
+}
+
+TEST(SpecialZoneVerticalCarousel, ItemsShrinkWrapAndFadeAwayFromTheMiddle) {
+    const std::vector<std::tuple<int, float, float, float, float>> cases{
+        {0, 0, 0, 0.95f, 1}, {1, 0, 1, 0.9f, 1},   {4, 0, -1, 0.9f, 1},
+        {3, 0, -2, 0.86f, 1}, {0, 5, 0, 0.95f, 1}, {2, -0.25f, 2.25f, 0.8385f, 0.5f}};
+    for (const auto& [item, offset, steps, scale, alpha] : cases) {
+        SCOPED_TRACE(fmt::format("item {} at {}", item, offset));
+        const auto pose = SpecialZoneVerticalCarousel::PoseOf(item, offset);
+        EXPECT_NEAR(pose.steps, steps, 1e-4);
+        EXPECT_NEAR(pose.scale, scale, 1e-4);
+        EXPECT_NEAR(pose.alpha, alpha, 1e-4);
+    }
+}
+
+TEST(FloatingNotifications, FreshMeansThirtySecondsBackAndFiveAhead) {
+    const TimePoint now = ParseIsoTime("2026-01-14T12:00:00Z")->utc; // 1768392000
+    for (const char* fresh : {"1768391970", "1768391970000", "1768392005", "2026-01-14T11:59:45", "2026-01-14T13:00+01:00"})
+        EXPECT_TRUE(IsTimestampFresh(fresh, now)) << fresh;
+    for (const char* stale : {"", "soon", "1768391969999", "1768392006", "-9223372036854775807", "9223372036854775807"})
+        EXPECT_FALSE(IsTimestampFresh(stale, now)) << stale;
+}
+
+TEST(FloatingNotificationBanner, LabelsFollowTheTypeExactly) {
+    const std::vector<std::pair<NotificationItemData, std::string>> cases{
+        {{.type = "cashback-update", .amount = 2.5}, "+$2.5 Cashback"},
+        {{.type = "cashback-update"}, "Cashback Update"},
+        {{.type = "Cashback-update"}, "Notification"},
+        {{.type = "transaction-update", .amount = 5}, "+$5 Update"},
+        {{.type = "transaction-update", .amount = -5}, "$ Update"},
+        {{.type = "level-up", .level = 7}, "Level 7 Up!"},
+        {{.type = "level-up"}, "Level Up!"}};
+    for (const auto& [item, label] : cases) EXPECT_EQ(FloatingNotificationBanner::FormatNotificationTypeLabel(item), label);
+}
+
+TEST(LobbyHeader, AnAvatarIsFoundByNameThenByPlace) {
+    std::vector<Sprite> sprites;
+    for (const char* name : {"Lion", "tiger_01", "avatar7", "owl"}) sprites.push_back(Sprite::FromBitmap(Bitmap(1, 1), name));
+    const std::vector<std::tuple<int, std::string, std::string>> cases{
+        {7, "avatars/Tiger.png", "tiger_01"}, {7, "", "avatar7"}, {4, "tig", "owl"}, {9, "", "Lion"}, {0, "", "Lion"}};
+    for (const auto& [id, name, picked] : cases) EXPECT_EQ(PickAvatarSprite(sprites, id, name).Name(), picked);
+    EXPECT_FALSE(PickAvatarSprite({}, 1, "Lion"));
+}
+
+TEST(GameTileItem, PicksItsPictureAndBadge) {
+    EXPECT_EQ(ThumbnailUrlOf({.thumbnail = " a.png "}, true), "a.png");
+    EXPECT_EQ(ThumbnailUrlOf({.thumbnail = "a.png", .expandedThumbnail = "b.png"}, true), "b.png");
+    EXPECT_EQ(ThumbnailUrlOf({.expandedThumbnail = "b.png"}, false), "b.png");
+    EXPECT_FALSE(IsSupportedThumbnail("https://cdn/a.AVIF?v=2"));
+    EXPECT_TRUE(IsSupportedThumbnail("https://cdn/a.png?was=.webm"));
+    EXPECT_EQ(TypeBadgeOf({.type = "slot", .category = "PVP"}), "icon/swords");
+    EXPECT_EQ(TypeBadgeOf({.type = "SLOT", .category = "Fish"}), "icon/cherry");
+    EXPECT_EQ(TypeBadgeOf({.category = "FH"}), "icon/fish");
+}
+
+} // namespace
+} // namespace Platform::Core

@@ -1,0 +1,102 @@
+import { assert, test } from "../../../tests/support/scenario.mjs";
+import { lobbyOf, near } from "../testing/lobby.mjs";
+
+const BANNER = "FloatingBanner/Panel";
+const task = { type: "task-claimable", title: "<b>Spin</b> ten times", message: "Done!", taskId: "t1", xpReward: 50 };
+const since = (server, mark) => server.record.slice(mark).filter(({ name }) => !name.includes("ping"));
+
+test("a task's banner points at the level; claiming fetches the user and marks it read", async (t) => {
+  const client = await lobbyOf(t);
+  const { server } = client;
+  await client.step(1);
+  server.fault("claim-daily-task", { body: { success: true } });
+  const { id } = server.arrange("notification", task);
+  await client.step(0.3);
+  assert.deepEqual(await client.texts(BANNER), ["1 Task Complete", task.title, "Done!", "+50 XP", "Claim"]);
+  const [level, arrow] = [(await client.node("LevelUpButton")).box, (await client.node(`${BANNER}/Arrow`)).box];
+  near(arrow.x + arrow.width / 2, level.x + level.width / 2, 1);
+  near(arrow.y, level.y + level.height, 8);
+
+  const mark = server.record.length;
+  await client.tap(`${BANNER}/Claim`);
+  await client.untilHidden(BANNER, { within: 1 });
+  const sent = since(server, mark);
+  assert.deepEqual(sent.map(({ name }) => name).sort(), ["GET /users/me", "claim-daily-task", "get-notification-counts", "mark-read"]);
+  assert.deepEqual(sent[0].payload, { taskId: "t1" });
+  assert.deepEqual(server.received("mark-read")[0].payload, { id });
+
+  server.fault("claim-daily-task", { refuse: "Too late" });
+  server.arrange("notification", task);
+  await client.untilTappable(`${BANNER}/Claim`);
+  await client.tap(`${BANNER}/Claim`);
+  await client.untilHidden(BANNER, { within: 1 });
+  assert.equal(server.received("mark-read").length, 1);
+});
+
+test("banners wait their turn of 10 s; stale, repeated and unknown notifications get none", async (t) => {
+  const client = await lobbyOf(t);
+  const timestamp = String(Math.round(client.server.clock.now()));
+  const levelUp = { id: "a", type: "level-up", level: 7, timestamp };
+  client.server.push("notifications", [
+    { ...levelUp, id: "old", timestamp: String(timestamp - 40_000) },
+    { ...levelUp, id: "history", isHistory: true },
+    { id: "odd", type: "birthday", timestamp },
+    levelUp,
+    levelUp,
+    { id: "b", type: "cashback-update", amount: 2.5, timestamp },
+  ]);
+  await client.step(0.2);
+  assert.equal(await client.text(`${BANNER}/Type`), "Level 7 Up!");
+  await client.step(9.5);
+  near(await client.timeUntil(() => client.visible("text=+$2.5 Cashback")), 0.55, 0.1);
+  const [panel, control] = [(await client.node(BANNER)).box, (await client.node("CashbackButton")).box];
+  assert.ok(panel.x > 0 && panel.y + panel.height < control.y, "it stands above its control, on the screen");
+  await client.tap(`${BANNER}/Close`);
+  await client.step(0.5);
+  assert.equal(await client.visible(BANNER), false);
+});
+
+test("a campaign reports its view and dismissal, and rests for 24 hours across a restart", async (t) => {
+  const first = await lobbyOf(t);
+  const { server, dataDir } = first;
+  const announce = async (client) => {
+    server.arrange("notification", { type: "scheduled-global", title: "Spring", campaignId: "spring" });
+    await client.step(0.3);
+    return client.visible(BANNER);
+  };
+  const impressions = () => server.record.filter(({ name }) => name.includes("/schedule/")).map(({ body }) => body.action);
+  assert.equal(await announce(first), true);
+  await first.tap(`${BANNER}/Close`);
+  await first.step(0.3);
+  assert.deepEqual(impressions(), ["view", "dismiss"]);
+  await first.close();
+
+  const second = await t.startClient({ server, dataDir });
+  await second.untilTappable("ProfileButton", { every: 0.5 });
+  assert.equal(await announce(second), false);
+  await second.close();
+
+  server.clock.advance(24 * 3600_000);
+  const third = await t.startClient({ server, dataDir });
+  await third.untilVisible(BANNER, { every: 0.5 });
+});
+
+test("a broadcast's banner closes without marking it read; the what's-new prompt stays dismissed", async (t) => {
+  const client = await lobbyOf(t);
+  const { server, dataDir } = client;
+  server.arrange("unread changelog", 2);
+  server.arrange("broadcasts", [{ title: "" }]);
+  await client.step(0.3);
+  assert.equal(await client.text(`${BANNER}/Title`), "Announcement");
+  await client.tap(`${BANNER}/Close`);
+  await client.untilTappable("WhatsNewPrompt/Close", { within: 2 });
+  await client.tap("WhatsNewPrompt/Close");
+  assert.equal(server.received("mark-read").length, 0);
+  await client.close();
+
+  const again = await t.startClient({ server, dataDir });
+  await again.until(() => server.received("GET /changelog/unread-count").length === 2, { every: 0.5 });
+  await again.step(0.5);
+  assert.equal(await again.visible("WhatsNewPrompt"), false);
+  assert.equal(await again.visible(BANNER), false);
+});
