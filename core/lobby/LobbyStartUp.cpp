@@ -165,12 +165,14 @@ Routine LobbyStartUp::HandOver() {
     co_await NextFrame();
     co_await WaitRealtime(transitionSettleDelaySeconds);
     if (const auto overlay = LoadingOverlayView::Instance()) {
+        co_await overlay->FadeOutForeground();
         overlay->SetAnimationConfig(ViewInAnimationType::FadeIn, ViewOutAnimationType::SlideToLeft, 0.5f, slideSeconds,
                                     Ease::OutQuad, Ease::OutCubic);
     }
     lobby->SetAnimationConfig(ViewInAnimationType::SlideFromRight, ViewOutAnimationType::SlideToRight, slideSeconds,
                               slideSeconds, Ease::OutCubic, Ease::OutCubic);
     ShowLobby();
+    LoadingOverlayView::MoveToActiveScene();
 
     // Held back, so that their answers do not fall into the slide.
     co_await WaitRealtime(backgroundRequestsDelay);

@@ -12,7 +12,7 @@ async function stripMargin(client) {
 
 /** Turns the wheel and waits until the strip rests. False when it has not moved. */
 export async function scrollStrip(client, notches) {
-  const place = async () => (await client.node(`${STRIP}/Games`)).position[0];
+  const place = async () => (await client.node(`${STRIP}/Games`)).position.x;
   const before = await place();
   await client.wheel(await stripMargin(client), -notches);
   await client.step(0.5);

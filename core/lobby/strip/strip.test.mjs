@@ -87,7 +87,7 @@ test("two special games fill the carousel; it turns down by itself, follows drag
   assert.deepEqual(items, ["0_G1", "1_G2", "2_G1", "3_G2", "4_G1"].map((end) => `SpecialZoneGame_${end}`));
 
   const front = async () => (await client.tree("SpecialZone/GameArea")).children.at(-1).name;
-  const height = async (name) => (await client.node(name)).position[1];
+  const height = async (name) => (await client.node(name)).position.y;
   await client.wheel("SpecialZone/GameArea", 1);
   await client.step(0.5);
   const item = await front();
@@ -97,7 +97,7 @@ test("two special games fill the carousel; it turns down by itself, follows drag
   await client.drag("SpecialZone/GameArea", { y: -60 });
   await client.step(0.5);
   assert.equal(await front(), item);
-  const stripAt = async () => (await client.node("Games")).position[0];
+  const stripAt = async () => (await client.node("Games")).position.x;
   const before = await stripAt();
   await client.drag("SpecialZone/GameArea", { x: 100, seconds: 0.5 });
   assert.ok((await stripAt()) > before + 100);

@@ -6,6 +6,7 @@
 #include "core/launch/media/GameThumbnailManager.h"
 #include "core/lobby/LobbyController.h"
 #include "core/services/Services.h"
+#include "core/ui/loading/LoadingOverlayView.h"
 
 namespace Platform::Core {
 namespace {
@@ -165,6 +166,8 @@ void GameTileItem::Download(const PlatformGameData& game, std::string_view statu
 void GameTileItem::Launch(const PlatformGameData& game) {
     Note("[Condition 3] Version is up-to-date for '{}'. Direct launching game.", game.slug);
     if (Shows(game.slug)) OnGameLaunchStarted.Raise();
+    if (const auto overlay = LoadingOverlayView::Instance())
+        overlay->SetGameCard(GameThumbnailManager::GetSprite(ThumbnailUrlOf(game, useExpandedThumbnail)), game.name);
     GameLauncherManager::Instance()->LaunchGameBySlug(game.slug, game.name, {}, "playground");
 }
 
