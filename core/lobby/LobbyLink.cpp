@@ -21,7 +21,7 @@ Ref<PlatformSocketIOManager> Connected() {
 }
 
 void Reconnect() {
-    const auto link = Existing();
+    const auto link = PlatformSocketIOManager::Instance();
     const auto user = UserSession::Instance();
     if (link && !link->IsConnected() && user && user->IsAuthenticated()) link->Connect(user->Token());
 }

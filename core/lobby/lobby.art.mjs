@@ -8,8 +8,12 @@ const outline = "#1c0838";
 const logo = art.svg(
   [600, 116],
   [
-    pen.glow(62, 58, 56, "#ffe9a0", 0.5),
-    pen.emoji("shooting-star", 62, 58, 84),
+    pen.path("M2 104Q30 62 70 34L90 66Q44 78 2 104Z", { fill: pen.across(["#8b3dff00", "#ff4fd8", "#ffe9a0"]) }),
+    pen.glow(80, 50, 46, "#ffe9a0", 0.7),
+    pen.place(
+      { x: 80, y: 50, rotate: 20 },
+      pen.polygon(pen.starPoints(5, 32, 16), { ...pen.stroke("#fff3b0", 4), fill: pen.lit(gold) }),
+    ),
     pen.lettering("VELVET", 236, 56, 64, { outline, rim: "#b23df0", color: "#e6dcff", width: 236 }),
     pen.lettering("COMET", 474, 56, 64, { outline, rim: "#b23df0", color: gold, width: 226 }),
     pen.sparkle(582, 24, 14),
@@ -183,7 +187,7 @@ export default {
       sports: shortcut("soccer-ball"),
       cashback: shortcut("money-bag"),
       ranking: shortcut("trophy"),
-      share: shortcut("love-letter"),
+      share: shortcut("handshake"),
       inbox: shortcut("bell"),
       news: shortcut("rocket"),
       arrow: art.svg([44, 24], pen.path("M0 24L19 3Q22 0 25 3L44 24Z", { fill: "#fff" }), { scale: 2 }),

@@ -13,7 +13,7 @@ Button& Shortcut(Node& parent, std::string name, const Place& place, std::string
     Picture(button.GetNode(), "Picture", {.at = {0, 18}, .size = Vec2(pictureSize), .sprite = picture});
     const Vec2 captionAt{0, -pictureSize / 2 - 2};
     Ui::Strong(button.GetNode(), "Caption",
-               {.at = captionAt, .size = {place.size.x - 12, 32}, .text = std::move(caption), .fontSize = 25});
+               {.at = captionAt, .size = {place.size.x - 26, 32}, .text = std::move(caption), .fontSize = 25});
     return button;
 }
 
@@ -43,8 +43,10 @@ void LobbyScreen::BuildSideBar(Node& content) {
     for (const Feature& feature : features) {
         const Place place{.at = {0, y}, .size = {bar.Size().x, 204}};
         Node& button = Opens(Shortcut(bar, feature.button, place, feature.picture, feature.caption, 120), feature.view);
+        const Place behindPicture{.at = button["Picture"].Position(), .size = {220, 220}};
+        decorations.emplace_back(Flourish::Create(button, "Sparkle", "lobby/sparkle", behindPicture));
+        decorations.back()->GetNode().SetAsFirstSibling();
         Ui::Card(button, "Card").SetAsFirstSibling();
-        decorations.emplace_back(Flourish::Create(button["Picture"], "Sparkle", "lobby/sparkle", {.size = {190, 190}}));
         y -= 223;
     }
 }

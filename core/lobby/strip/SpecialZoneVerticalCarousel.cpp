@@ -106,7 +106,7 @@ void SpecialZoneVerticalCarousel::StopMoving() {
 }
 
 void SpecialZoneVerticalCarousel::StartTurning(float idleSeconds) {
-    if (IsInitialized()) RestartRoutine(turning, Turn(idleSeconds));
+    if (IsInitialized() && IsActiveAndEnabled()) RestartRoutine(turning, Turn(idleSeconds));
 }
 
 Routine SpecialZoneVerticalCarousel::Turn(float idleSeconds) {

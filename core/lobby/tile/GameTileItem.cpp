@@ -39,8 +39,6 @@ std::string_view TypeBadgeOf(const PlatformGameData& game) {
     return "icon/dices";
 }
 
-void GameTileItem::ClearSpriteCache() { GameThumbnailManager::ClearCache(); }
-
 void GameTileItem::Awake() {
     parts.playButton->onClick.Add(this, &GameTileItem::OnGameItemClicked);
     parts.favoriteToggle->onValueChanged.Add(this, &GameTileItem::OnFavoriteToggleChanged);

@@ -33,7 +33,6 @@ public:
 
     /// An empty tile. One that is higher than wide shows its game's expanded thumbnail.
     static GameTileItem& Create(Node& parent, std::string name, const Place& place);
-    static void ClearSpriteCache();
 
     GameTileItem(Parts parts, bool useExpandedThumbnail)
         : parts(std::move(parts)), useExpandedThumbnail(useExpandedThumbnail) {}
