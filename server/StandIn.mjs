@@ -98,6 +98,11 @@ export class StandIn {
     return this.world.host.latestSession;
   }
 
+  /** The token that the launch answer would give the player for that game. */
+  launchToken(code) {
+    return this.world.host.launchToken(this.account, code);
+  }
+
   /** The names of a game's outcomes. */
   async outcomes(code) {
     return Object.keys((await this.world.host.library.load(code))?.outcomes ?? {});

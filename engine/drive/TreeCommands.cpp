@@ -108,6 +108,21 @@ const DriveCommand overflows{"overflows", [](const Json& request) {
                                  return all;
                              }};
 
+/// Everything that draws and can be seen, with the share of the window that its box takes.
+const DriveCommand graphics{"graphics", [](const Json&) {
+                                Json all = Json::Array();
+                                for (const Ref<Graphic>& graphic : FindComponents<Graphic>()) {
+                                    const Node& shown = graphic->GetNode();
+                                    if (!graphic->IsEnabled() || !Visibility::IsVisible(shown)) continue;
+                                    const Rect box = Visibility::VisibleBounds(shown);
+                                    const float share =
+                                        box.Width() * box.Height() / Screen::Size().x / Screen::Size().y;
+                                    const float alpha = graphic->Alpha() * Visibility::EffectiveAlpha(shown);
+                                    if (alpha > 0) all.Push({{"path", shown.Path()}, {"share", share * alpha}});
+                                }
+                                return all;
+                            }};
+
 struct ValueAsJson {
     Json operator()(std::monostate) const { return {}; }
     Json operator()(const Ref<Object>& object) const {

@@ -37,7 +37,6 @@ private:
     InterfaceOptions options;
     Ref<Node> soundPanel, soundPanelRect;
     Ref<Slider> musicSlider, sfxSlider;
-    bool isSettingsPanelOpen = false;
 };
 
 } // namespace Kit::Slot

@@ -28,6 +28,8 @@ public:
     void UpdateJackpotDisplay(const JackpotValues& values);
     void UpdatePingDisplay(const std::string& text) { hud.pingText.SetText(text); }
     void OnSpinStarted();
+    /// Also known by name, for whoever drives the game from outside.
+    bool IsAtRest() const;
 
     // Messages that a host may send by name; "1" is yes.
     void OnFocusChanged(std::string value);

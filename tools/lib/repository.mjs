@@ -1,6 +1,6 @@
 // What the tools share: finding files, building, and running jobs side by side.
 import { spawnSync } from "node:child_process";
-import { existsSync, readdirSync } from "node:fs";
+import { readdirSync } from "node:fs";
 import { cpus } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -34,8 +34,9 @@ export function build(targets, { release = false } = {}) {
   runOrExit("tools/build", [...(release ? ["--release"] : []), ...targets]);
 }
 
-export function buildContent() {
-  if (existsSync(path.join(root, "content/build.mjs"))) runOrExit("node", ["content/build.mjs"]);
+/** Everything, unless names are given. */
+export function buildContent(names = []) {
+  runOrExit("node", ["content/build.mjs", ...names]);
 }
 
 /** The environment of anything that runs under the sanitizers. */

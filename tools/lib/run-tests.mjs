@@ -47,6 +47,16 @@ function scenarioJob(file, games) {
   };
 }
 
+/** A game's tour, with a short hostile pass. */
+function tourJob(code, folder) {
+  return {
+    file: `${folder} (tour)`,
+    targets: ["casino", code],
+    command: ["node", "tools/lib/tour/one.mjs", "--check", "--both", code],
+    tally: (output) => ({ passed: count(output, /"ok":true/g), failed: count(output, /"ok":false/g) }),
+  };
+}
+
 function run([program, ...args]) {
   return new Promise((resolve) => {
     const options = { cwd: root, env: sanitizerEnvironment, stdio: ["ignore", "pipe", "pipe"], timeout: hungAfterMs };
@@ -61,12 +71,17 @@ function run([program, ...args]) {
 
 const games = gameFolders();
 const size = (file) => statSync(path.join(root, file)).size;
-const jobs = sourceFiles()
+const isWanted = (file) => filters.length === 0 || filters.some((filter) => file.includes(filter.replace(/^\.\//, "")));
+const tours = [...games]
+  .map(([code, folder]) => tourJob(code, folder))
+  .filter(({ file }) => file.startsWith("games/") && isWanted(file) && new RegExp(values.name ?? "").test("tour"));
+const tests = sourceFiles()
   .filter((file) => /(Test\.cpp|\.test\.mjs)$/.test(file))
-  .filter((file) => filters.length === 0 || filters.some((filter) => file.includes(filter.replace(/^\.\//, ""))))
+  .filter(isWanted)
   // The long ones first, so that none is left running alone at the end.
   .sort((a, b) => b.endsWith(".mjs") - a.endsWith(".mjs") || size(b) - size(a))
   .map((file) => ({ file, ...(file.endsWith(".cpp") ? unitJob(file) : scenarioJob(file, games)) }));
+const jobs = [...tours, ...tests];
 if (jobs.length === 0) {
   console.error(`No test's path holds "${filters.join('" or "')}".`);
   process.exit(2);
@@ -74,7 +89,9 @@ if (jobs.length === 0) {
 
 const targets = [...new Set(jobs.flatMap((job) => job.targets))];
 if (targets.length) build(filters.length ? targets : ["all", ...targets]);
-buildContent();
+// A run of games alone needs no other game's content.
+const onlyGames = filters.length > 0 && jobs.every(({ file }) => file.startsWith("games/"));
+buildContent(onlyGames ? ["builtin", "cdn", ...targets.filter((target) => games.has(target))] : []);
 
 let passed = 0;
 let failed = 0;

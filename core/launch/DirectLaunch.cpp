@@ -1,0 +1,39 @@
+// For the driver: a game's launch without sign-in, lobby, download or overlay. From there on it is the real launcher.
+
+#include "core/launch/GameLauncherManager.h"
+#include "core/ui/UIManager.h"
+#include "engine/drive/DriveCommand.h"
+
+namespace Platform::Core {
+namespace {
+
+const SceneBuilder emptyScene{"Empty", [](Node&) {}};
+
+RoutineHandle entering;
+
+Routine Enter(LaunchRequest request, std::shared_ptr<Bundle> bundle) {
+    co_await GameLauncherManager::Instance()->EnterGame(std::move(request), std::move(bundle));
+}
+
+Json Launch(const Json& command) {
+    const std::string code = command.At("code").AsString();
+    const LaunchRequest request{.sceneName = code,
+                                .socketUrl = command.At("url").AsString(),
+                                .token = command.At("token").AsString(),
+                                .gameSlug = code};
+    const auto bundle = *Bundle::FromFile(Paths::Content() / "games" / code / "game.bundle");
+    entering.Stop();
+    entering = StartRoutineFor(GameLauncherManager::Instance(), Enter(request, bundle));
+    return {};
+}
+
+const DriveCommand launch{"launch", Launch};
+
+/// Whether the platform is still on its way into a game or out of one.
+const DriveCommand launching{"launching", [](const Json&) {
+                                 return Json(entering || GameLauncherManager::Instance()->IsLaunchingGame() ||
+                                             UIManager::Instance()->IsLoading());
+                             }};
+
+} // namespace
+} // namespace Platform::Core

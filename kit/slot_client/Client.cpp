@@ -1,0 +1,90 @@
+#include "kit/slot_client/Client.h"
+
+namespace Kit::Slot {
+
+SessionOptions StandardSession() {
+    return {
+        .checksHandOff = true,
+        .connectTimeout = 10,
+        .initMark = InitMark::Event,
+        .rawIdFilter = true,
+        .exitUser = ExitUser::OrdinaryMessage,
+        .errors = SocketErrors::Report,
+        .logsNotices = false,
+        .heartbeat = {.countsBeforeInit = false, .warnAtMiss = 2, .repeatsWarning = true, .steadyAtPong = true},
+        .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
+        .exitClock = TimeBase::Real,
+        .log = {.connected = "[SocketIO] Connected",
+                .disconnected = "[SocketIO] Disconnected",
+                .error = "[SocketIO] Error: {0}",
+                .missedPong = "",
+                .gaveUp = "[SocketIO] Max pongs missed - disconnecting",
+                .backgroundTimeout = "[SOCKET] Background timeout - closing connection",
+                .anotherDevice = "[SocketIO] Another device login",
+                .sent = "[SocketIO] Request: {0}",
+                .init = "[SocketIO] Init received: {0}",
+                .result = "[SocketIO] Result received: {0}",
+                .closing = ""},
+    };
+}
+
+AudioOptions StandardAudio(std::vector<Cue> own) {
+    const std::vector<Cue> standard = {
+        {"button", {"click"}},
+        {"spin-button", {"spin", "click"}},
+        {"bet", {"bet", "click"}},
+        {"max-bet", {"max-bet", "bet"}},
+        {"turbo", {"select", "click"}},
+        {"autoplay-open", {"whoosh", "open"}},
+        {"popup", {"open", "click"}},
+        {"big-win", {"big-win", "fanfare"}},
+        {"spin-loop", {"spin-loop"}, Cue::Kind::Loop},
+        {"reel-stop", {"stop"}},
+        {"wild", {"wild", "scatter"}},
+        {"win", {"win", "fanfare"}},
+        {"win-popup", {"win-loop", "big-win"}, Cue::Kind::Loop},
+    };
+    own.insert(own.end(), standard.begin(), standard.end());
+    return {.cues = std::move(own), .storesLevels = true, .startsMusic = false};
+}
+
+Client BuildClient(Node& root, const ClientOptions& options) {
+    Client client;
+    client.session = root.Add<Session>(options.session);
+    client.audio = root.Add<GameAudio>(options.audio);
+    client.orientation = BuildStage<OrientationChange>(root, options.orientation);
+    Node& stage = client.orientation->Stage();
+    OCController& layout = stage.Add<OCController>(*client.orientation);
+    client.layout = layout;
+    SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
+
+    const auto backdrop = [&](LayoutKind kind, const char* sprite) {
+        layout.ShowIn(
+            kind,
+            Picture(stage, "Background", {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Cover}).GetNode());
+    };
+    backdrop(LayoutKind::Landscape, "backdrop");
+    backdrop(LayoutKind::Portrait, "backdrop-portrait");
+    client.scenery = Group(stage, "Scenery");
+    client.board = layout.Arrange(stage.AddChild("Board"), options.layout.landscapeBoard, options.layout.portraitBoard);
+    client.logo = layout.Arrange(Picture(stage, "Logo", {.size = {760, 140}, .sprite = "title"}).GetNode(),
+                                 options.layout.landscapeLogo, options.layout.portraitLogo);
+    client.card = SymbolInfoCard::Build(stage, options.card);
+
+    const Hud hud = BuildHud(stage, layout, options.ui);
+    client.features = Group(stage, "Features");
+    Node& panelLayer = Group(stage, "Panels");
+    Panels& panels = panelLayer.Add<Panels>(panelLayer, hud, *client.audio, layout, options.ui);
+    client.rules = panels.rules.scroll->Content();
+    client.guide = panels.guide.scroll->Content();
+    client.ui = stage.Add<UIManager>(hud, panels, options.ui);
+    client.celebrations = Group(stage, "Celebrations");
+
+    client.session->RaycastBlocker = InputBlocker(stage);
+    client.popups = PopupManager::Build(stage, options.popups);
+    client.popups->Follow(*client.session);
+    client.popups->onAnimation.Add(client.audio, [audio = client.audio] { audio->Play("popup"); });
+    return client;
+}
+
+} // namespace Kit::Slot

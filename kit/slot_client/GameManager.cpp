@@ -1,0 +1,161 @@
+// What the round answers to from outside: the session, and the player's requests. Round.cpp has the round itself.
+
+#include "kit/slot_client/GameManager.h"
+
+namespace Kit::Slot {
+namespace {
+
+Matrix GenerateRandomMatrix(const ReelSetup& setup) {
+    Matrix matrix(setup.reelCount, std::vector<int>(setup.rowCount));
+    for (std::vector<int>& reel : matrix)
+        for (int& id : reel) id = Random::Range(0, 10);
+    return matrix;
+}
+
+} // namespace
+
+GameManager::GameManager(const Client& client, ReelView& reels, WinPopup& winPopup, RoundOptions options)
+    : client(client), options(std::move(options)), reels(reels), winPopup(winPopup) {}
+
+void GameManager::Awake() {
+    Session& session = *client.session;
+    session.OnInit<Json>(this, [this](const Json& message) { OnInitDataReceived(ReadInit(message)); });
+    session.onInitFailed.Add(this, [this] {
+        initializationFailed = true;
+        client.popups->ShowServerError("Failed to parse game initialization data.");
+    });
+    session.onError.Add(this, [this] { initializationFailed |= !client.session->IsInitialized(); });
+    session.onLost.Add(this, [this] { OnDisconnected(); });
+    session.onBalanceSync.Add(this, [this](double amount) {
+        stakeTaken = 0;
+        SetBalance(amount);
+    });
+    reels->onSymbolTapped.Add(this, &GameManager::OnSymbolTapped);
+    client.card->describe = [self = Ref(this)](int symbolId) { return self->DescribeSymbol(symbolId); };
+    client.ui->Attach(*this);
+}
+
+void GameManager::OnInitDataReceived(const GameInit& init) {
+    Expect(!init.config.availableBets.empty(), "a bet");
+    gameConfig = init.config;
+    stakeTaken = 0;
+    SetBalance(init.balance);
+    if (init.jackpots) client.ui->UpdateJackpotDisplay(*init.jackpots);
+    // A repeated init must not pull the reels or the bet from under a round.
+    if (playing) {
+        SetBetIndex(std::min(currentBetIndex, int(gameConfig.availableBets.size()) - 1));
+    } else {
+        reels->Configure(gameConfig);
+        reels->SetInitialMatrix(GenerateRandomMatrix(gameConfig));
+        SetBetIndex(0);
+        client.ui->UpdateWinDisplay(0);
+        currentState = GameState::Idle;
+    }
+    OnInitialized();
+}
+
+void GameManager::OnDisconnected() {
+    autoPlay.reset();
+    savedAutoPlay.reset();
+    if (!IsSpinning()) return;
+    playing.Stop();
+    lastResult.reset();
+    currentState = GameState::Idle;
+}
+
+void GameManager::SetBalance(double amount) {
+    balance = amount;
+    client.ui->UpdateBalanceDisplay(balance);
+}
+
+double GameManager::BetAmount() const {
+    return gameConfig.availableBets.empty() ? 1 : gameConfig.availableBets.at(currentBetIndex);
+}
+
+double GameManager::GetTotalPay() const {
+    if (options.stake == Stake::Bet) return BetAmount();
+    return BetAmount() * (options.stake == Stake::BetTimesDivisor ? gameConfig.creditDivisor : gameConfig.paylineCount);
+}
+
+void GameManager::StepBet(int step) {
+    if (!Controls().betsEnabled) return;
+    const int count = int(gameConfig.availableBets.size());
+    const int index = (currentBetIndex + step + count) % count;
+    client.audio->Play(index == count - 1 ? "max-bet" : "bet");
+    SetBetIndex(index);
+}
+
+void GameManager::SetBetIndex(int index) {
+    currentBetIndex = index;
+    client.ui->UpdateBetDisplay(GetTotalPay());
+    client.card->RefreshCard();
+    OnBetChanged();
+}
+
+bool GameManager::IsLocked() const {
+    return currentState == GameState::Initializing || celebration || isPresenting || hasFailed;
+}
+
+bool GameManager::IsAtRest() const { return currentState == GameState::Idle && !playing && !celebration; }
+
+ControlState GameManager::Controls() const {
+    using Shown = ControlState::Shown;
+    if (autoPlay) return {Shown::AutoPlayStop, !celebration};
+    if (isAwaitingPress) return {Shown::Spin, true};
+    if (isWindingDown) return {Shown::AutoPlayStop, false};
+    const bool canStop = !stopRequested && !hasFailed && (!freeSpins.isActive || options.stopsInFreeSpins);
+    if (IsSpinning()) return {Shown::Stop, canStop};
+    if (freeSpins.isActive) return {Shown::Stop, false};
+    return {Shown::Spin, !IsLocked(), !IsLocked()};
+}
+
+bool GameManager::CanStartPlaying() const {
+    return currentState == GameState::Idle && !autoPlay && !freeSpins.isActive && !IsLocked() &&
+           client.session->IsConnected();
+}
+
+/// Tells the player when it does not.
+bool GameManager::CoverStake() {
+    // A stake such as 0.04 * 25 may come out a hair above the balance that equals it.
+    if (GetTotalPay() <= balance + 1e-9) return true;
+    client.popups->ShowInsufficientFundsError();
+    return false;
+}
+
+void GameManager::RequestSpin() {
+    if (isAwaitingPress) Press();
+    else if (CanStartPlaying() && CoverStake()) StartPlaying();
+}
+
+void GameManager::StartAutoPlay(int rounds) {
+    if (!CanStartPlaying() || !CoverStake()) return;
+    autoPlay = AutoPlay{rounds};
+    savedAutoPlay.reset();
+    StartPlaying();
+}
+
+void GameManager::StopAutoPlay() {
+    isWindingDown |= autoPlay && playing;
+    autoPlay.reset();
+    savedAutoPlay.reset();
+}
+
+void GameManager::RequestStop() {
+    if (currentState != GameState::Spinning || (freeSpins.isActive && !options.stopsInFreeSpins)) return;
+    if (autoPlay) StopAutoPlay();
+    else stopRequested = true;
+}
+
+void GameManager::SetSpinSpeed(SpinSpeed speed) {
+    currentSpinSpeed = speed;
+    if (options.hurriesOnSpeedChange && speed == SpinSpeed::QuickSpin && currentState == GameState::Stopping)
+        reels->Hurry();
+}
+
+void GameManager::OnSymbolTapped(const SymbolTap& tap) {
+    if (isAwaitingPress) Press();
+    else if (reels->IsSpinning()) client.card->HideCard();
+    else if (tap.symbolId >= 0) client.card->ShowCard(tap);
+}
+
+} // namespace Kit::Slot

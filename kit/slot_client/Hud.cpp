@@ -1,0 +1,280 @@
+#include "kit/slot_client/Hud.h"
+
+#include "kit/widgets/HoldHandler.h"
+
+namespace Kit::Slot {
+namespace {
+
+constexpr Color glass = Color::Black.WithAlpha(0.62f);
+
+/// Where everything goes in one layout. The controls are measured from the bottom centre, the rest from the top centre.
+struct Plan {
+    float barHeight;
+    Vec2 spin, speed, settings, bet, win, balance;
+    float spinSize, buttonSize;
+    /// Grand, major, minor, mini.
+    std::array<Vec2, 4> jackpots;
+    Vec2 jackpotSize;
+    Vec2 lines, ping, fullscreen;
+    Vec2 autoPlaySize;
+    int autoPlayColumns;
+};
+
+constexpr Plan wide{.barHeight = 140,
+                    .spin = {820, 128},
+                    .speed = {630, 70},
+                    .settings = {-880, 70},
+                    .bet = {-190, 70},
+                    .win = {290, 70},
+                    .balance = {-610, 70},
+                    .spinSize = 216,
+                    .buttonSize = 84,
+                    .jackpots = {{{-790, -66}, {-490, -66}, {490, -66}, {790, -66}}},
+                    .jackpotSize = {280, 92},
+                    .lines = {-850, 172},
+                    .ping = {830, -144},
+                    .fullscreen = {910, -144},
+                    .autoPlaySize = {1400, 330},
+                    .autoPlayColumns = 6};
+
+constexpr Plan tall{.barHeight = 96,
+                    .spin = {0, 236},
+                    .speed = {410, 236},
+                    .settings = {-410, 236},
+                    .bet = {0, 236},
+                    .win = {0, 424},
+                    .balance = {-260, 48},
+                    .spinSize = 236,
+                    .buttonSize = 108,
+                    .jackpots = {{{-240, 0}, {240, 0}, {-240, -126}, {240, -126}}},
+                    .jackpotSize = {440, 108},
+                    .lines = {-440, -56},
+                    .ping = {390, -48},
+                    .fullscreen = {480, -48},
+                    .autoPlaySize = {1040, 540},
+                    .autoPlayColumns = 3};
+
+/// Builds one layout's copy of everything.
+class HudBuilder {
+public:
+    HudBuilder(Hud& hud, Node& root, bool isPortrait, const InterfaceOptions& options)
+        : hud(hud), root(root), isPortrait(isPortrait), plan(isPortrait ? tall : wide), options(options) {}
+
+    void Build() {
+        BuildBar();
+        if (options.showsJackpots) BuildJackpots();
+        BuildStatus();
+        if (isPortrait) BuildPortraitReadouts();
+        else BuildLandscapeReadouts();
+        BuildSpinButtons();
+        BuildSettings();
+        BuildAutoPlayPanel();
+    }
+
+private:
+    /// A point to centre things on.
+    Node& Spot(std::string name, const Anchor& edge, Vec2 at) {
+        return root.AddChild(std::move(name), {.anchor = {edge.min, edge.max}, .at = at});
+    }
+
+    Button& Disc(Node& parent, std::string name, std::string icon, Vec2 at = {}, std::optional<Color> color = {}) {
+        return RoundButton(parent, std::move(name),
+                           {.at = at, .size = Vec2(plan.buttonSize), .icon = icon, .color = color});
+    }
+
+    TextStyle Gold(float size) const {
+        TextStyle style = ThemeOf(root).title;
+        style.size = size;
+        return style;
+    }
+
+    void BuildBar() {
+        if (isPortrait)
+            Panel(root, "Shade",
+                  {.anchor = Anchor::BottomEdge,
+                   .size = {0, 560},
+                   .fill = Gradient::Vertical(Color::Black.WithAlpha(0), Color::Black.WithAlpha(0.8f))});
+        Node& bar = Panel(root, "Bar",
+                          {.anchor = Anchor::BottomEdge,
+                           .size = {0, plan.barHeight},
+                           .fill = Gradient::Vertical(Color::Black.WithAlpha(0.72f), Color::Black.WithAlpha(0.9f))});
+        Panel(bar, "Rim", {.anchor = Anchor::TopEdge, .size = {0, 3}, .fill = Rgb(0xe0a83a, 0.8f)});
+    }
+
+    void BuildJackpots() {
+        const std::array<std::tuple<std::string, Color, Twin<Label>*>, 4> tiers{{
+            {"grand", Rgb(0xff5a52), &hud.grandJackpotText},
+            {"major", Rgb(0xc07bff), &hud.majorJackpotText},
+            {"minor", Rgb(0x58a6ff), &hud.minorJackpotText},
+            {"mini", Rgb(0x3ddc7a), &hud.miniJackpotText},
+        }};
+        // In portrait they hang under the logo, which keeps to the centre however tall the window is.
+        Node& holder = isPortrait ? Spot("Jackpots", Anchor::Center, {0, 570}) : Spot("Jackpots", Anchor::Top, {});
+        for (std::size_t index = 0; index < tiers.size(); ++index) {
+            const auto& [tier, color, text] = tiers[index];
+            ButtonStyle plate{.shape = {.radius = 22, .fill = glass, .borderWidth = 3, .border = color}};
+            plate.shape.shadow = {color.WithAlpha(0.35f), 14};
+            Button& button = hud.jackpotButtons.Add(
+                TextButton(holder, tier, {.at = plan.jackpots[index], .size = plan.jackpotSize, .style = plate}));
+            text->Add(Readout(button.GetNode(), "Pool",
+                              {.size = plan.jackpotSize - Vec2(28, 10),
+                               .caption = ToUpper(tier),
+                               .text = "$0.00",
+                               .captionColor = color}));
+        }
+    }
+
+    void BuildStatus() {
+        const TextStyle small{
+            .font = Font::Bold, .size = 24, .color = Color::White.WithAlpha(0.85f), .outline = {0.08f}};
+        hud.pingText.Add(Text(Spot("Latency", Anchor::Top, plan.ping), "Ping",
+                              {.size = {110, 34}, .text = "-- ms", .style = small}));
+        Node& mode = Spot("ScreenMode", Anchor::Top, plan.fullscreen);
+        const auto indicator = [&](std::string name, std::string icon) -> Button& {
+            return RoundButton(mode, std::move(name), {.size = {56, 56}, .icon = icon, .style = ButtonStyle::Plain()});
+        };
+        hud.expandButton.Add(indicator("Expand", "maximize"));
+        hud.shrinkButton.Add(indicator("Shrink", "minimize"));
+        hud.expandButton.SetInteractable(false);
+        hud.shrinkButton.SetInteractable(false);
+
+        if (isPortrait) {
+            hud.totalLineCountTextPortrait =
+                Readout(Spot("Lines", Anchor::Top, plan.lines), "Count", {.size = {150, 76}, .caption = "LINES"});
+        } else {
+            hud.totalLineCountText =
+                Text(Spot("Lines", Anchor::Bottom, plan.lines), "Count", {.size = {180, 44}, .style = Gold(34)});
+        }
+    }
+
+    void BuildLandscapeReadouts() {
+        Node& purse = Panel(Spot("Purse", Anchor::Bottom, plan.balance), "Plate",
+                            {.size = {400, 84}, .fill = Color::White.WithAlpha(0.07f), .radius = 42});
+        hud.balanceText.Add(Text(purse, "Balance", {.size = {356, 60}, .fontSize = 36, .font = Font::Bold}));
+
+        Node& bet = Spot("BetControls", Anchor::Bottom, plan.bet);
+        hud.betAmountText = Readout(bet, "Bet", {.size = {190, 100}, .caption = "TOTAL PAY"});
+        hud.betMinusButton.Add(Disc(bet, "BetMinus", "minus", {-144, 0}));
+        hud.betPlusButton.Add(Disc(bet, "BetPlus", "plus", {144, 0}));
+
+        Node& win = Spot("WinReadout", Anchor::Bottom, plan.win);
+        Node& won = hud.winTextObject.Add(win.AddChild("Won"));
+        Text(won, "Caption", {.at = {0, 40}, .size = {200, 28}, .text = "WIN", .style = ThemeOf(root).caption});
+        hud.winAmountText = Text(won, "Win", {.at = {0, -14}, .size = {460, 80}, .style = Gold(68)});
+        hud.goodLuckObject.Add(
+            Text(win, "GoodLuck", {.size = {460, 80}, .text = "GOOD LUCK!", .style = Gold(50)}).GetNode());
+    }
+
+    void BuildPortraitReadouts() {
+        const TextOptions line{.size = {490, 64}, .fontSize = 38, .font = Font::Bold};
+        hud.balanceText.Add(Text(Spot("Purse", Anchor::Bottom, plan.balance), "Balance", line));
+        hud.betAmountTextPortrait = Text(Spot("Stake", Anchor::Bottom, plan.balance * Vec2(-1, 1)), "Bet", line);
+
+        Node& bet = Spot("BetControls", Anchor::Bottom, plan.bet);
+        hud.betMinusButton.Add(Disc(bet, "BetMinus", "minus", {-230, 0}));
+        hud.betPlusButton.Add(Disc(bet, "BetPlus", "plus", {230, 0}));
+
+        Node& win = Spot("WinReadout", Anchor::Bottom, plan.win);
+        hud.winAmountTextPortrait =
+            Text(hud.winTextObject.Add(win.AddChild("Won")), "Win", {.size = {900, 100}, .style = Gold(84)});
+        hud.goodLuckObject.Add(
+            Text(win, "GoodLuck", {.size = {900, 100}, .text = "GOOD LUCK!", .style = Gold(66)}).GetNode());
+    }
+
+    void BuildSpinButtons() {
+        Node& place = Spot("SpinControls", Anchor::Bottom, plan.spin);
+        const auto main = [&](std::string name, std::string icon, Color color) -> Button& {
+            return RoundButton(place, std::move(name),
+                               {.size = Vec2(plan.spinSize), .icon = icon, .style = ButtonStyle::Main(color)});
+        };
+        Node& spin = hud.spinButton.Add(main("Spin", "rotate-cw", Assets::GetColor("button"))).GetNode();
+        spin.Add<HoldHandler>(options.holdDuration);
+        Button& button = spin.Require<Button>();
+        button.icon->GetNode().SetY(16);
+        Text(spin, "Hint",
+             {.at = {0, -plan.spinSize * 0.25f},
+              .size = {plan.spinSize * 0.66f, 26},
+              .text = "HOLD FOR AUTO",
+              .style = TextStyle{.font = Font::Bold, .size = 17, .outline = {0.08f, Color::Black.WithAlpha(0.4f)}}});
+        hud.stopButton.Add(main("Stop", "square-filled", Rgb(0xe0342c)));
+
+        Node& autoStop = hud.autoSpinStopButton.Add(main("AutoStop", "", Rgb(0xe0342c))).GetNode();
+        hud.autoSpinRemainingText.Add(
+            Text(autoStop, "Remaining", {.at = {0, 18}, .size = {150, 96}, .style = Gold(84)}));
+        Text(autoStop, "Hint", {.at = {0, -50}, .size = {120, 36}, .text = "STOP", .fontSize = 28, .font = Font::Bold});
+
+        Node& speed = Spot("SpeedControls", Anchor::Bottom, plan.speed);
+        hud.normalSpeedButton.Add(Disc(speed, "NormalSpeed", "zap"));
+        hud.turboSpeedButton.Add(Disc(speed, "TurboSpeed", "zap-filled", {}, Rgb(0xe8930c)));
+        hud.quickSpeedButton.Add(Disc(speed, "QuickSpeed", "rocket", {}, Rgb(0xe0342c)));
+    }
+
+    void BuildSettings() {
+        hud.settingsBgCloseButton.Add(ButtonArea(root, "SettingsBgClose"));
+        Node& place = Spot("Menu", Anchor::Bottom, plan.settings);
+        hud.settingsOpenButton.Add(Disc(place, "SettingsOpen", "menu"));
+        hud.settingsCloseButton.Add(Disc(place, "SettingsClose", "x"));
+
+        const float corner = plan.buttonSize / 2;
+        Node& panel = hud.settingsPanel.Add(Panel(
+            place, "SettingsPanel",
+            {.anchor = Anchor::BottomLeft, .at = {-corner, corner + 44}, .size = {380, 464}, .blocksInput = true}));
+        panel.Add<CanvasGroup>(0);
+        Node& list = Column(panel, "Entries", {.anchor = Anchor::Fill});
+        const auto entry = [&](std::string name, std::string icon, std::string text) -> Button& {
+            return TextButton(list, std::move(name),
+                              {.size = {324, 90}, .text = text, .icon = icon, .style = ButtonStyle::Glass()});
+        };
+        hud.gameRulesOpenButton.Add(entry("Rules", "info", "PAYTABLE"));
+        hud.guideOpenButton.Add(entry("Guide", "book-open", "GUIDE"));
+        hud.soundPanelOpenButton.Add(entry("Sound", "volume-2", "SOUND"));
+        hud.gameQuitButton.Add(entry("gameQuitButton", "house", "LOBBY"));
+    }
+
+    void BuildAutoPlayPanel() {
+        Shape sheet = ThemeOf(root).panel;
+        sheet.corners = Corners::Top;
+        Node& panel = hud.autoPlayPanel.Add(Panel(root, "AutoPlayPanel",
+                                                  {.anchor = Anchor::Bottom,
+                                                   .at = {0, -600},
+                                                   .size = plan.autoPlaySize,
+                                                   .style = sheet,
+                                                   .blocksInput = true}));
+        Title(panel, "Title", {.anchor = Anchor::Top, .at = {0, -30}, .size = {600, 80}, .text = "AUTOPLAY"});
+        hud.autoPlayCloseButton.Add(
+            RoundButton(panel, "Close", {.anchor = Anchor::TopRight, .at = {-28, -28}, .size = {80, 80}, .icon = "x"}));
+        const Vec2 cell = isPortrait ? Vec2(290, 150) : Vec2(196, 130);
+        Node& choices = Grid(panel, "Choices",
+                             {.anchor = Anchor::Fill,
+                              .at = {0, -50},
+                              .size = {-60, -140},
+                              .cell = cell,
+                              .spacing = {22, 28},
+                              .columns = plan.autoPlayColumns,
+                              .align = Anchor::Center});
+        for (const int rounds : options.autoPlayRounds) {
+            const std::string text = rounds < 0 ? "∞" : std::to_string(rounds);
+            hud.autoPlayButtons[rounds].Add(TextButton(choices, rounds < 0 ? "AutoEndless" : "Auto" + text,
+                                                       {.size = cell, .text = text, .fontSize = 60, .radius = 28}));
+        }
+    }
+
+    Hud& hud;
+    Node& root;
+    bool isPortrait;
+    const Plan& plan;
+    const InterfaceOptions& options;
+};
+
+} // namespace
+
+Hud BuildHud(Node& stage, OCController& layout, const InterfaceOptions& options) {
+    Hud hud;
+    hud.landscape = layout.ShowIn(LayoutKind::Landscape, Group(stage, "LandscapePanel"));
+    hud.portrait = layout.ShowIn(LayoutKind::Portrait, Group(stage, "PortraitPanel"));
+    HudBuilder(hud, *hud.landscape, false, options).Build();
+    HudBuilder(hud, *hud.portrait, true, options).Build();
+    return hud;
+}
+
+} // namespace Kit::Slot

@@ -1,0 +1,144 @@
+#include "kit/slot_client/Panels.h"
+
+#include "kit/popups/Dialog.h"
+
+namespace Kit::Slot {
+namespace {
+
+constexpr float slideDuration = 0.35f;
+constexpr float autoPlayHiddenY = -600;
+constexpr float soundPanelScale = 1.4f;
+
+} // namespace
+
+Panels::Panels(Node& layer, const Hud& controls, GameAudio& sounds, OCController& layout,
+               const InterfaceOptions& chosen)
+    : rules(BuildInfoPage(layer, "RulesPanel", "PAYTABLE", layout)),
+      guide(BuildInfoPage(layer, "GuidePanel", "GUIDE", layout)), hud(controls), audio(sounds), options(chosen) {
+    BuildSoundPanel(layer);
+    CloseAutoPlayPanelImmediate();
+    CloseSettingsPanelImmediate();
+
+    for (const auto& [rounds, button] : hud.autoPlayButtons)
+        button.OnClick(this, [this, rounds] {
+            audio->Play(options.sounds.button);
+            CloseAutoPlayPanel();
+            onAutoPlayChosen.Raise(rounds);
+        });
+    hud.autoPlayCloseButton.OnClick(this, [this] { CloseAutoPlayPanel(); });
+    hud.settingsOpenButton.OnClick(this, [this] { OpenSettingsPanel(); });
+    hud.settingsCloseButton.OnClick(this, [this] { CloseSettingsPanel(); });
+    hud.settingsBgCloseButton.OnClick(this, [this] { CloseSettingsPanel(); });
+    hud.soundPanelOpenButton.OnClick(this, [this] { OpenSoundPanel(); });
+    hud.gameRulesOpenButton.OnClick(this, [this] { OpenPage(rules); });
+    hud.guideOpenButton.OnClick(this, [this] { OpenPage(guide); });
+    for (const InfoPage& page : {rules, guide})
+        page.backButton->onClick.Add(this, [this, panel = page.panel] {
+            audio->Play(options.sounds.pageClose);
+            panel->SetActive(false);
+        });
+}
+
+void Panels::BuildSoundPanel(Node& layer) {
+    soundPanel = Backdrop(layer, "SoundPanel");
+    soundPanel->SetActive(false);
+    Node& card = Panel(*soundPanel, "Card", {.size = {640, 350}, .blocksInput = true});
+    soundPanelRect = card;
+    Title(card, "Title", {.anchor = Anchor::Top, .at = {0, -24}, .size = {400, 64}, .text = "SOUND", .fontSize = 52});
+    RoundButton(card, "Close", {.anchor = Anchor::TopRight, .at = {-20, -20}, .size = {64, 64}, .icon = "x"})
+        .onClick.Add(this, &Panels::CloseSoundPanel);
+    const auto level = [&](const std::string& name, const std::string& icon, float y) -> Slider& {
+        Icon(card, name + "Icon", {.at = {-256, y}, .size = {44, 44}, .icon = icon});
+        Text(card, name + "Caption",
+             {.at = {-146, y},
+              .size = {140, 44},
+              .text = name,
+              .fontSize = 30,
+              .font = Font::Bold,
+              .align = Align::Left});
+        return SliderBar(card, name, {.at = {110, y}, .size = {340, 48}});
+    };
+    musicSlider = level("Music", "music", 6);
+    sfxSlider = level("Effects", "volume-2", -94);
+    musicSlider->onValueChanged.Add(audio.Get(), &GameAudio::SetMusicVolume);
+    sfxSlider->onValueChanged.Add(audio.Get(), &GameAudio::SetSfxVolume);
+}
+
+void Panels::OpenAutoPlayPanel() {
+    audio->Play(options.sounds.autoPlayOpen);
+    CloseSettingsPanelImmediate();
+    for (const Ref<Node>& panel : hud.autoPlayPanel) {
+        Tweens::Kill(panel);
+        panel->SetActive(true);
+        panel->SetY(autoPlayHiddenY);
+        Tweens::MoveY(*panel, 0, slideDuration).SetEase(Ease::OutCubic);
+    }
+}
+
+void Panels::CloseAutoPlayPanel() {
+    audio->Play(options.sounds.popup);
+    for (const Ref<Node>& panel : hud.autoPlayPanel) {
+        Tweens::Kill(panel);
+        Tweens::MoveY(*panel, autoPlayHiddenY, slideDuration).SetEase(Ease::InCubic).OnComplete([panel] {
+            panel->SetActive(false);
+        });
+    }
+}
+
+void Panels::CloseAutoPlayPanelImmediate() { hud.autoPlayPanel.SetActive(false); }
+
+void Panels::SetSettingsOpen(bool open) {
+    hud.settingsOpenButton.SetActive(!open);
+    hud.settingsCloseButton.SetActive(open);
+    hud.settingsBgCloseButton.SetActive(open);
+    for (const Ref<Node>& panel : hud.settingsPanel) Tweens::Kill(panel);
+}
+
+void Panels::OpenSettingsPanel() {
+    CloseAutoPlayPanelImmediate();
+    audio->Play(options.sounds.button);
+    SetSettingsOpen(true);
+    hud.settingsPanel.SetActive(true);
+    for (const Ref<Node>& panel : hud.settingsPanel) Tweens::Fade(*panel, 1, slideDuration);
+}
+
+void Panels::CloseSettingsPanel() {
+    audio->Play(options.sounds.button);
+    SetSettingsOpen(false);
+    for (const Ref<Node>& panel : hud.settingsPanel)
+        Tweens::Fade(*panel, 0, slideDuration).OnComplete([panel] { panel->SetActive(false); });
+}
+
+void Panels::CloseSettingsPanelImmediate() {
+    SetSettingsOpen(false);
+    for (const Ref<Node>& panel : hud.settingsPanel) panel->Require<CanvasGroup>().alpha = 0;
+    hud.settingsPanel.SetActive(false);
+}
+
+void Panels::OpenSoundPanel() {
+    audio->Play(options.sounds.soundPanelOpen);
+    soundPanel->SetActive(true);
+    PopIn(*soundPanelRect, soundPanelScale);
+    musicSlider->SetValueWithoutNotify(audio->MusicVolume());
+    sfxSlider->SetValueWithoutNotify(audio->SfxVolume());
+}
+
+void Panels::CloseSoundPanel() {
+    audio->Play(options.sounds.popup);
+    PopOut(*soundPanelRect, options.soundPanelPeak).OnComplete([this] { soundPanel->SetActive(false); });
+}
+
+void Panels::OpenPage(const InfoPage& page) {
+    CloseSettingsPanelImmediate();
+    audio->Play(options.sounds.pageOpen);
+    page.panel->SetActive(true);
+    if (!options.pagesRewind) return;
+    page.scroll->StopMovement();
+    page.scroll->Content().SetY(0);
+}
+
+bool Panels::CoversControls() const {
+    return std::ranges::any_of(GetNode().ChildrenView(), [](const auto& panel) { return panel->IsActiveSelf(); });
+}
+
+} // namespace Kit::Slot

@@ -1,0 +1,208 @@
+// A round, from the stake to the start of the next.
+
+#include "kit/slot_client/GameManager.h"
+
+namespace Kit::Slot {
+
+void GameManager::StartPlaying() {
+    // The round before may still be showing its wins.
+    playing.Stop();
+    if (lastResult) FinishRound();
+    playing = StartRoutine(GuardRound(Play(), [this](const RoundFailure& failure) { EndFailedRound(failure); }));
+}
+
+Routine GameManager::Play() {
+    do {
+        co_await Round();
+    } while (co_await PrepareNextRound(FinishRound()));
+}
+
+Routine GameManager::Round() {
+    co_await TurnReels(StartSpin());
+    co_await LandReels(lastResult->resultMatrix);
+    co_await PresentResult();
+    if (lastResult->hasFeature) co_await PresentFeatures();
+    co_await DelayBeforeNextRound();
+}
+
+Json GameManager::SpinPayload() const { return {{"betIndex", currentBetIndex}, {"isFreeSpin", freeSpins.isActive}}; }
+
+Answer<Json> GameManager::StartSpin() {
+    stakeTaken = freeSpins.isActive || !options.debitsAtStart ? 0 : std::min(GetTotalPay(), balance);
+    SetBalance(balance - stakeTaken);
+    if (autoPlay && options.autoPlayCounted == CountedAt::Start) autoPlay->CountRound();
+    restingMatrix = reels->DisplayMatrix();
+    SetReelsTurning();
+    return client.session->Request<Json>("SPIN", SpinPayload(), {.ids = options.resultIds});
+}
+
+void GameManager::SetReelsTurning() {
+    currentState = GameState::Spinning;
+    stopRequested = false;
+    client.card->HideCard();
+    client.ui->OnSpinStarted();
+    reels->StartSpin();
+}
+
+float GameManager::GetSpinDuration() const {
+    if (currentSpinSpeed == SpinSpeed::QuickSpin) return options.quickSpinCycleDuration;
+    return currentSpinSpeed == SpinSpeed::Turbo ? options.turboSpinDuration : options.normalSpinDuration;
+}
+
+Routine GameManager::TurnReels(std::optional<Answer<Json>> answer) {
+    const double start = Clock::Time();
+    const float firstGoal = GetSpinDuration();
+    std::optional<double> stopAt;
+    while (true) {
+        if (answer && answer->IsSettled()) HoldResult(std::exchange(answer, std::nullopt)->Take());
+        const double elapsed = Clock::Time() - start + 1e-6;
+        const double least = stopAt.value_or(options.readsSpeedOnce ? firstGoal : GetSpinDuration());
+        if (elapsed >= least && !answer) co_return;
+        if (elapsed < least && stopRequested && !stopAt) stopAt = elapsed + options.stopDelay;
+        co_await NextFrame();
+    }
+}
+
+void GameManager::HoldResult(const Json& message) {
+    Expect(message["success"].AsBool(), "a successful spin");
+    SpinResult result = ReadResult(message);
+    const auto isWhole = [this](const std::vector<int>& reel) { return int(reel.size()) == gameConfig.rowCount; };
+    Expect(int(result.resultMatrix.size()) == gameConfig.reelCount && std::ranges::all_of(result.resultMatrix, isWhole),
+           "a matrix of the size of the reels");
+    lastResult = std::move(result);
+    stakeTaken = 0;
+
+    const FreeSpinData& counts = lastResult->freeSpinData;
+    isPresenting = lastResult->hasFeature || (freeSpinPresenter && counts.isTriggered);
+    if (freeSpins.isActive && counts.spinsRemaining >= 0) {
+        const int heldBack = std::clamp(counts.heldBack, 0, counts.spinsRemaining);
+        freeSpins.remaining = counts.spinsRemaining - heldBack;
+        freeSpins.used = counts.spinsUsed;
+        if (counts.spinsAwarded > heldBack) freeSpins.total = counts.spinsAwarded - heldBack;
+        freeSpinPresenter->ShowCount(freeSpins.used, freeSpins.total);
+    }
+    OnResultArrived();
+}
+
+Routine GameManager::LandReels(Matrix matrix) {
+    currentState = GameState::Stopping;
+    Landing landing = currentSpinSpeed == SpinSpeed::Turbo ? Landing::Turbo : Landing::Normal;
+    if (stopRequested || currentSpinSpeed == SpinSpeed::QuickSpin) landing = Landing::Quick;
+    co_await reels->Land(std::move(matrix), landing);
+    currentState = GameState::Idle;
+    isWindingDown = false;
+}
+
+Routine GameManager::Respin(Matrix matrix, std::function<void()> started) {
+    SetReelsTurning();
+    if (started) started();
+    co_await TurnReels(std::nullopt);
+    co_await LandReels(std::move(matrix));
+}
+
+double GameManager::WinOf(const SpinResult& result) const {
+    if (options.winNeedsLines && result.winLines.empty()) return 0;
+    if (options.winMeasure == WinMeasure::SpinWin) return result.winAmount;
+    return FirstPositive({result.grandTotalWin, result.winAmount});
+}
+
+double GameManager::WinRatio(double win) const {
+    const double base = options.ratioBase == RatioBase::Stake ? GetTotalPay() : BetAmount();
+    // Rounded, or 0.3 * 5 would fall short of five times 0.3.
+    return RoundHalfAway(win / (base > 0 ? base : 0.01), 8);
+}
+
+double GameManager::ShownWin(const SpinResult& result) const {
+    return freeSpins.isActive ? result.freeSpinData.totalRoundWin : std::max(result.winAmount, 0.0);
+}
+
+WinShow GameManager::ShowFor(const SpinResult& result) const {
+    return {.isUnattended = autoPlay || freeSpins.isActive,
+            .featureFollows = result.hasFeature || result.freeSpinData.isTriggered,
+            .spinWin = result.winAmount};
+}
+
+Routine GameManager::PresentResult() {
+    const SpinResult result = *lastResult;
+    const double win = WinOf(result);
+    const auto showReadouts = [&] {
+        client.ui->UpdateBalanceDisplay(balance);
+        client.ui->UpdateWinDisplay(ShownWin(result));
+    };
+    balance = result.balance - result.heldBack;
+    // The readouts do not give a big win away before its presentation.
+    if (!IsBigWin(win)) showReadouts();
+    CelebrateIfBig(win);
+    if (win > 0 && !result.winLines.empty()) co_await reels->ShowWins(result.winLines, ShowFor(result));
+    showReadouts();
+    co_await WaitForCelebration();
+}
+
+void GameManager::CelebrateIfBig(double win) {
+    if (IsBigWin(win)) RestartRoutine(celebration, Celebrate(win));
+}
+
+Routine GameManager::Celebrate(double win) {
+    const double ratio = WinRatio(win);
+    co_await Wait(options.bigWinDelay);
+    client.audio->Play("big-win");
+    co_await winPopup->ShowBigWin(win, ratio);
+}
+
+Routine GameManager::WaitForCelebration() { co_await celebration; }
+
+Routine GameManager::WaitForPress(std::optional<float> limit) {
+    isAwaitingPress = true;
+    co_await WaitUntil([this] { return !isAwaitingPress; }, limit.value_or(1e30f));
+    isAwaitingPress = false;
+}
+
+Routine GameManager::DelayBeforeNextRound() {
+    const bool startsFreeSpins = freeSpinPresenter && lastResult->freeSpinData.isTriggered && !freeSpins.isActive;
+    if (startsFreeSpins) co_return;
+    isPresenting = false;
+    if (!autoPlay && !freeSpins.isActive) co_return;
+    co_await Wait(currentSpinSpeed == SpinSpeed::QuickSpin ? options.quickNextRoundDelay : options.nextRoundDelay);
+    co_await WaitForCelebration();
+}
+
+SpinResult GameManager::FinishRound() {
+    const SpinResult result = std::exchange(lastResult, std::nullopt).value();
+    isPresenting = false;
+    isWindingDown = false;
+    SetBalance(result.balance);
+    client.ui->UpdateWinDisplay(ShownWin(result));
+    OnRoundEnded(result);
+    return result;
+}
+
+Task<bool> GameManager::PrepareNextRound(SpinResult finished) {
+    const FreeSpinData& counts = finished.freeSpinData;
+    bool goesOn = true;
+    if (freeSpins.isActive) goesOn = co_await ContinueFreeSpins(counts);
+    else if (freeSpinPresenter && counts.isTriggered) co_await AnnounceFreeSpins(counts.spinsAwarded);
+    else {
+        if (autoPlay && options.autoPlayCounted == CountedAt::End) autoPlay->CountRound();
+        goesOn = ContinueAutoPlay();
+    }
+    if (goesOn && client.session->IsConnected()) co_return true;
+    autoPlay.reset();
+    co_return false;
+}
+
+bool GameManager::ContinueAutoPlay() { return autoPlay && autoPlay->HasRoundsLeft() && CoverStake(); }
+
+void GameManager::EndFailedRound(const RoundFailure&) {
+    Log::Error("[SocketIO] Spin failed");
+    hasFailed = true;
+    isPresenting = isAwaitingPress = isWindingDown = false;
+    autoPlay.reset();
+    savedAutoPlay.reset();
+    currentState = GameState::Idle;
+    if (lastResult) SetBalance(std::exchange(lastResult, std::nullopt)->balance);
+    else if (options.refundsOnFailure) SetBalance(balance + std::exchange(stakeTaken, 0));
+    if (reels->IsSpinning()) StartRoutine(reels->Land(restingMatrix, Landing::Quick));
+    client.popups->ShowServerError("Spin failed");
+}
+
+} // namespace Kit::Slot

@@ -1,0 +1,48 @@
+#include "kit/slot_client/SymbolInfoCard.h"
+
+namespace Kit::Slot {
+
+SymbolInfoCard& SymbolInfoCard::Build(Node& parent, const CardOptions& options) {
+    Node& card = parent.AddChild("SymbolInfoCard", {.size = options.size});
+    card.SetActive(false);
+    return card.Add<SymbolInfoCard>(card, options);
+}
+
+SymbolInfoCard::SymbolInfoCard(Node& card, const CardOptions& options) : options(options) {
+    const Color gold = Rgb(0xffc700);
+    pointer = Panel(card, "Pointer", {.size = {40, 40}, .fill = gold, .radius = 6});
+    pointer->SetRotation(45);
+    Panel(card, "Face", {.anchor = Anchor::Fill, .radius = 24, .border = gold, .borderWidth = 4});
+    infoText = Text(card, "Text",
+                    {.anchor = Anchor::Fill, .size = {-56, -32}, .fontSize = 40, .font = Font::Bold, .markup = true});
+}
+
+void SymbolInfoCard::ShowCard(const SymbolTap& tap) {
+    if (active && active->column == tap.column && active->row == tap.row) return HideCard();
+    active = tap;
+    Node& card = GetNode();
+    const float side = tap.column < 2 ? 1 : -1;
+    const Vec2 symbol = card.Parent()->ToLocal(tap.cell->WorldPosition());
+    card.SetLocalPosition(symbol + Vec2(side * std::abs(options.xSpacing), options.yOffset + tap.cardOffset));
+    pointer->SetX(-side * (options.size.x / 2 - 4));
+    card.SetActive(true);
+    RefreshCard();
+}
+
+void SymbolInfoCard::RefreshCard() {
+    if (!active) return;
+    const CardContent content = describe(active->symbolId);
+    infoText->SetAlign(content.isProse ? Align::Center : Align::Flush);
+    infoText->SetWrap(content.isProse);
+    infoText->SetText(content.text);
+    autoClose.Cancel();
+    autoClose = After(this, options.autoCloseDuration, [this] { HideCard(); });
+}
+
+void SymbolInfoCard::HideCard() {
+    autoClose.Cancel();
+    active.reset();
+    GetNode().SetActive(false);
+}
+
+} // namespace Kit::Slot

@@ -1,0 +1,80 @@
+#include "kit/slot_client/TieredWinPopup.h"
+
+#include "kit/popups/Dialog.h"
+
+namespace Kit::Slot {
+
+TieredWinPopup& TieredWinPopup::Build(Node& parent, GameAudio& audio, TieredPopupOptions options) {
+    return parent.Add<TieredWinPopup>(Backdrop(parent, "WinTypePopup"), audio, std::move(options));
+}
+
+TieredWinPopup::TieredWinPopup(Node& popup, GameAudio& sounds, TieredPopupOptions chosen)
+    : options(std::move(chosen)), audio(sounds), winTypePopupObject(popup) {
+    popup.SetActive(false);
+    popup.Add<CanvasGroup>();
+    popup.Add<PointerEvents>().onClick.Add(this, [this] { tapped = true; });
+
+    const Color light = Assets::GetColor("accent");
+    Picture(popup, "Glow",
+            {.size = {1500, 1100},
+             .sprite = "fx/glow",
+             .color = Assets::GetColor("secondary").WithAlpha(0.7f),
+             .fit = Fit::Stretch});
+    Image& rays = Picture(popup, "Rays",
+                          {.at = {0, 60}, .size = {1400, 1400}, .sprite = "fx/rays", .color = light.WithAlpha(0.6f)});
+    rays.GetNode().Add<Spinner>().degreesPerSecond = 24;
+    for (const WinTier& tier : options.tiers)
+        titles.emplace_back(
+            Picture(popup, tier.title, {.at = {0, 170}, .size = {940, 470}, .sprite = tier.title}).GetNode());
+    winTypeWinTextContainer = Panel(popup, "Plate",
+                                    {.at = {0, -200},
+                                     .size = {760, 190},
+                                     .radius = Shape::round,
+                                     .border = light,
+                                     .borderWidth = 7,
+                                     .glow = light.WithAlpha(0.6f)});
+    winTypeWinText = Title(*winTypeWinTextContainer, "Amount", {.size = {660, 160}, .fontSize = 136});
+}
+
+Routine TieredWinPopup::ShowBigWin(double win, double ratio) {
+    const auto tier = std::find_if(options.tiers.rbegin(), options.tiers.rend(),
+                                   [&](const WinTier& each) { return ratio >= each.threshold; });
+    if (tier == options.tiers.rend()) co_return;
+    Open(*tier);
+    co_await Count(win);
+    tapped = false;
+    co_await WaitUntil([this] { return tapped; }, options.autoCloseDelay);
+    audio->Stop("win-popup");
+    Tweens::Kill(winTypePopupObject);
+    co_await Tweens::Fade(*winTypePopupObject, 0, 0.25f).SetEase(Ease::InQuad);
+    winTypePopupObject->SetActive(false);
+}
+
+void TieredWinPopup::Open(const WinTier& tier) {
+    for (const Ref<Node>& title : titles) title->SetActive(title->Name() == tier.title);
+    Node& popup = *winTypePopupObject;
+    Node& plate = *winTypeWinTextContainer;
+    Tweens::KillInside(popup);
+    popup.SetActive(true);
+    popup.Require<CanvasGroup>().alpha = 0;
+    plate.SetScale({1, 0});
+    Tweens::Fade(popup, 1, 0.35f);
+    Tweens::Sequence(plate)
+        .Append(Tweens::ScaleY(plate, 1.2f, 0.45f).SetEase(Ease::OutCubic))
+        .Append(Tweens::ScaleY(plate, 1, 0.25f).SetEase(Ease::InOutSine));
+    audio->Play("win-popup");
+}
+
+Routine TieredWinPopup::Count(double win) {
+    const float asked = options.maxCountDuration;
+    const double duration = asked > 0 && asked <= 0.5f ? asked : 0.4;
+    const double start = Clock::Time();
+    tapped = false;
+    for (double progress = 0; progress < 1 && !tapped; progress = (Clock::Time() - start) / duration + 1e-6) {
+        winTypeWinText->SetText(FormatNumber(win * progress, options.pattern));
+        co_await NextFrame();
+    }
+    winTypeWinText->SetText(FormatNumber(win, options.pattern));
+}
+
+} // namespace Kit::Slot

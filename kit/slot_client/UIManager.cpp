@@ -1,0 +1,179 @@
+#include "kit/slot_client/UIManager.h"
+
+#include "core/api/GameLauncherManager.h"
+#include "kit/slot_client/GameManager.h"
+#include "kit/widgets/HoldHandler.h"
+
+namespace Kit::Slot {
+namespace {
+
+const auto info = Reflect<UIManager>("Kit.Slot", "UIManager")
+                      .Method("OnFocusChanged", &UIManager::OnFocusChanged)
+                      .Method("OnFullscreenChanged", &UIManager::OnFullscreenChanged)
+                      .Method("OpenQuitPopup", &UIManager::OpenQuitPopup)
+                      .Field("IsAtRest", &UIManager::IsAtRest);
+
+std::string Fill(const std::string& pattern, const std::string& amount) { return Replace(pattern, "{0}", amount); }
+
+} // namespace
+
+UIManager::UIManager(const Hud& hud, Panels& panels, InterfaceOptions options)
+    : hud(hud), panels(panels), options(std::move(options)) {}
+
+void UIManager::Attach(GameManager& game) {
+    gameManager = game;
+    BindSpinButtons();
+    BindSpeedButtons();
+    hud.betPlusButton.OnClick(&game, [&game] { game.IncreaseBet(); });
+    hud.betMinusButton.OnClick(&game, [&game] { game.DecreaseBet(); });
+    hud.gameQuitButton.OnClick(this, [this] {
+        Play(options.sounds.quit);
+        OpenQuitPopup();
+    });
+    panels->onAutoPlayChosen.Add(&game, &GameManager::StartAutoPlay);
+
+    Session& session = *game.client.session;
+    for (const Ref<Button>& button : hud.jackpotButtons)
+        button->onClick.Add(&session, [&session, tier = button->GetNode().Name()] { session.SendJackpotOpen(tier); });
+    session.onJackpotSync.Add(this, &UIManager::UpdateJackpotDisplay);
+    session.onLatency.Add(this, [this](int milliseconds) { UpdatePingDisplay(fmt::format("{0} ms", milliseconds)); });
+    session.onLost.Add(this, [this] { UpdatePingDisplay("-- ms"); });
+
+    SetExpandShrinkButtons(options.readsFullscreen && Screen::IsFullscreen());
+    Platform::Api::GameLauncherManager::OnFullscreenStateChanged.Add(this, &UIManager::SetExpandShrinkButtons);
+    UpdateWinDisplay(0);
+}
+
+void UIManager::BindSpinButtons() {
+    for (const Ref<Button>& button : hud.spinButton) {
+        HoldHandler& handler = button->GetNode().Require<HoldHandler>();
+        handler.onClick.Add(gameManager.Get(), &GameManager::RequestSpin);
+        handler.onHold.Add(this, [this] {
+            if (gameManager->State() != GameState::Idle || gameManager->IsAutoPlaying()) return;
+            Play(options.sounds.button);
+            panels->OpenAutoPlayPanel();
+        });
+    }
+    hud.stopButton.OnClick(this, [this] { OnStopButtonPressed(); });
+    hud.autoSpinStopButton.OnClick(this, [this] { OnAutoPlayStopPressed(); });
+}
+
+void UIManager::BindSpeedButtons() {
+    const auto leadsTo = [this](const Twin<Button>& button, SpinSpeed next) {
+        button.OnClick(this, [this, next] {
+            Play(options.sounds.speed);
+            gameManager->SetSpinSpeed(next);
+        });
+    };
+    leadsTo(hud.normalSpeedButton, SpinSpeed::Turbo);
+    leadsTo(hud.turboSpeedButton, SpinSpeed::QuickSpin);
+    leadsTo(hud.quickSpeedButton, SpinSpeed::Normal);
+}
+
+void UIManager::OnStopButtonPressed() {
+    if (Clock::RealTime() - lastRapidStopTime < options.rapidStopCooldown) return;
+    lastRapidStopTime = Clock::RealTime();
+    Play(options.sounds.spin);
+    gameManager->RequestStop();
+}
+
+void UIManager::OnAutoPlayStopPressed() {
+    Play(options.sounds.spin);
+    gameManager->StopAutoPlay();
+}
+
+void UIManager::Start() { StartRoutine(WaitForInitialization()); }
+
+Routine UIManager::WaitForInitialization() {
+    const Client client = gameManager->client;
+    const auto hasFailed = [this] { return gameManager->HasInitializationFailed(); };
+    co_await WaitUntil([&] { return client.session->IsInitialized() || hasFailed(); }, options.initializationTimeout);
+    if (client.session->IsInitialized() && !hasFailed()) {
+        client.audio->Play("music");
+    } else if (!client.session->isExiting) {
+        client.session->SetRaycastBlocker(false);
+        client.popups->ShowErrorPopup("Connection Error",
+                                      hasFailed() ? "Game failed to initialize."
+                                                  : "Initialization timed out. Please check your connection.",
+                                      true);
+    }
+}
+
+void UIManager::Update() {
+    if (!options.usesSpaceKey || !Input::WasKeyPressed(Key::Space) || gameManager->IsAutoPlaying()) return;
+    // No stake is placed from behind a page or a popup.
+    if (panels->CoversControls() || gameManager->client.popups->IsAnyPopupActive()) return;
+    if (gameManager->State() == GameState::Spinning) gameManager->RequestStop();
+    else gameManager->RequestSpin();
+}
+
+void UIManager::LateUpdate() {
+    const ControlState controls = gameManager->Controls();
+    const auto show = [&](const Twin<Button>& button, ControlState::Shown which) {
+        button.SetActive(controls.shown == which);
+        button.SetInteractable(controls.interactable);
+    };
+    show(hud.spinButton, ControlState::Shown::Spin);
+    show(hud.stopButton, ControlState::Shown::Stop);
+    show(hud.autoSpinStopButton, ControlState::Shown::AutoPlayStop);
+    hud.betPlusButton.SetInteractable(controls.betsEnabled);
+    hud.betMinusButton.SetInteractable(controls.betsEnabled);
+    hud.normalSpeedButton.SetActive(gameManager->Speed() == SpinSpeed::Normal);
+    hud.turboSpeedButton.SetActive(gameManager->Speed() == SpinSpeed::Turbo);
+    hud.quickSpeedButton.SetActive(gameManager->Speed() == SpinSpeed::QuickSpin);
+    if (const std::optional<AutoPlay>& run = gameManager->AutoPlayRun())
+        hud.autoSpinRemainingText.SetText(run->remaining < 0 ? "∞" : std::to_string(run->remaining));
+}
+
+bool UIManager::IsAtRest() const { return gameManager->IsAtRest(); }
+
+void UIManager::OnSpinStarted() {
+    Play(options.sounds.spin);
+    panels->CloseAutoPlayPanelImmediate();
+    if (!gameManager->IsInFreeSpins()) UpdateWinDisplay(0);
+}
+
+void UIManager::UpdateBalanceDisplay(double balance) {
+    hud.balanceText.SetText(Fill(options.balanceText, FormatAmount(balance)));
+}
+
+void UIManager::UpdateBetDisplay(double totalPay) {
+    hud.betAmountText->SetText(FormatAmount(totalPay));
+    hud.betAmountTextPortrait->SetText(Fill(options.portraitBetText, FormatAmount(totalPay)));
+}
+
+void UIManager::UpdateWinDisplay(double amount) {
+    hud.winAmountText->SetText(FormatAmount(amount));
+    hud.winAmountTextPortrait->SetText(Fill(options.portraitWinText, FormatAmount(amount)));
+    const bool showsWin = amount > 0 || gameManager->IsInFreeSpins();
+    hud.winTextObject.SetActive(showsWin);
+    hud.goodLuckObject.SetActive(!showsWin);
+}
+
+void UIManager::UpdateLineCount(const std::string& landscape, const std::string& portrait) {
+    hud.totalLineCountText->SetText(landscape);
+    hud.totalLineCountTextPortrait->SetText(portrait);
+}
+
+void UIManager::UpdateJackpotDisplay(const JackpotValues& values) {
+    hud.grandJackpotText.SetText(FormatJackpotValue(values.grandJackpot));
+    hud.majorJackpotText.SetText(FormatJackpotValue(values.majorJackpot));
+    hud.minorJackpotText.SetText(FormatJackpotValue(values.minorJackpot));
+    hud.miniJackpotText.SetText(FormatJackpotValue(values.miniJackpot));
+}
+
+void UIManager::SetExpandShrinkButtons(bool isExpanded) {
+    hud.expandButton.SetActive(!isExpanded);
+    hud.shrinkButton.SetActive(isExpanded);
+}
+
+void UIManager::OnFocusChanged(std::string value) {
+    gameManager->client.audio->SetMuteAll(value != "1");
+    gameManager->client.session->HandleFocusChange(value == "1");
+}
+
+void UIManager::OpenQuitPopup() { gameManager->client.popups->ShowExitGamePopup(); }
+
+void UIManager::Play(const std::string& cue) { gameManager->client.audio->Play(cue); }
+
+} // namespace Kit::Slot

@@ -1,0 +1,39 @@
+// How a player plays any game on the slot-client template. A game's own player.mjs adds its prompts.
+
+const fromMenu = (entry, close) => ({ open: ["SettingsOpen", `SettingsPanel/${entry}`], close });
+
+/** A page, at its top and its end. */
+const page = (entry, panel) => async (game, shot) => {
+  await game.tapThrough("SettingsOpen", `SettingsPanel/${entry}`);
+  await shot();
+  await game.wheel(`${panel}/Scroll`, -60);
+  await shot("end");
+  await game.tap(`${panel}/Back`);
+};
+
+export async function openAutoPlay(game) {
+  await game.hold("Spin", 3.1);
+  await game.step(0.4);
+}
+
+export async function startAutoPlay(game, rounds) {
+  await openAutoPlay(game);
+  await game.tap(`Auto${rounds}`);
+}
+
+export const slotClientPlayer = {
+  balance: "Balance",
+  playRound: (game) => game.tap("Spin"),
+  isAtRest: (game) => game.member("UIManager", "IsAtRest"),
+  panels: {
+    settings: { open: "SettingsOpen", close: "SettingsClose" },
+    rules: page("Rules", "RulesPanel"),
+    guide: page("Guide", "GuidePanel"),
+    sound: fromMenu("Sound", ["SoundPanel/Close", "SettingsClose"]),
+    async autoplay(game, shot) {
+      await openAutoPlay(game);
+      await shot();
+      await game.tap("AutoPlayPanel/Close");
+    },
+  },
+};

@@ -1,0 +1,59 @@
+import assert from "node:assert/strict";
+
+const FRAMES_BETWEEN_LOOKS = 15;
+/** A new height is shot on this many looks, so that the picture shows it once its opening is over. */
+const LOOKS_AT_A_HEIGHT = 3;
+
+export async function checkOverflows(client) {
+  assert.deepEqual(await client.overflows(), [], "labels overflow their boxes");
+}
+
+/** Looks at a client four times a second, whoever steps it: for labels that overflow, and for a round's height. */
+export class Watcher {
+  #client;
+  #album;
+  #round;
+
+  constructor(client, album) {
+    this.#client = client;
+    this.#album = album;
+    const { runFrames } = client;
+    let untilLook = FRAMES_BETWEEN_LOOKS;
+    client.runFrames = async (frames) => {
+      while (frames > 0) {
+        const stride = Math.min(frames, untilLook);
+        await runFrames(stride);
+        frames -= stride;
+        untilLook -= stride;
+        if (untilLook > 0) continue;
+        untilLook = FRAMES_BETWEEN_LOOKS;
+        await this.#look();
+      }
+    };
+  }
+
+  /** Runs `play` and keeps a shot of its height: when most of the window shows things that were not there before. */
+  async follow(name, play) {
+    if (!this.#album.isKept) return play();
+    const before = new Set((await this.#client.send("graphics")).map(({ path }) => path));
+    const round = (this.#round = { name, before, height: 0, looks: LOOKS_AT_A_HEIGHT });
+    await play();
+    this.#round = undefined;
+    if ((await this.#novelty(before)) + 0.03 >= round.height) await this.#album.shoot(this.#client, name);
+  }
+
+  async #novelty(before) {
+    const fresh = (await this.#client.send("graphics")).filter(({ path }) => !before.has(path));
+    return fresh.reduce((total, { share }) => total + share, 0);
+  }
+
+  async #look() {
+    await checkOverflows(this.#client);
+    const round = this.#round;
+    if (!round) return;
+    const novelty = await this.#novelty(round.before);
+    if (novelty > round.height * 1.1 + 0.03) Object.assign(round, { height: novelty, looks: 0 });
+    if (novelty < round.height * 0.97 || round.looks++ >= LOOKS_AT_A_HEIGHT) return;
+    await this.#album.shoot(this.#client, round.name);
+  }
+}

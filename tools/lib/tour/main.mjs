@@ -1,0 +1,25 @@
+// Builds what the tours need and runs each in a process of its own, side by side.
+import { spawn } from "node:child_process";
+import { fileURLToPath } from "node:url";
+import { build, buildContent, gameFolders, inParallel } from "../repository.mjs";
+import { readOptions } from "./options.mjs";
+
+const { options, names, flags } = readOptions();
+const games = [...gameFolders().keys()].sort();
+const unknown = names.filter((name) => name !== "lobby" && !games.includes(name));
+if (unknown.length) {
+  console.error(`There is no game ${unknown.join(", ")}.`);
+  process.exit(2);
+}
+
+const tours = names.length ? names : games;
+const codes = tours.filter((name) => name !== "lobby");
+build(["casino", ...codes], { release: options.build === "release" });
+buildContent(tours.includes("lobby") || !names.length ? [] : ["builtin", "cdn", ...codes]);
+
+const program = fileURLToPath(new URL("one.mjs", import.meta.url));
+await inParallel(tours, async (name) => {
+  const child = spawn(process.execPath, [program, ...flags, name], { stdio: "inherit" });
+  const status = await new Promise((resolve) => child.on("close", resolve));
+  if (status !== 0) process.exitCode = 1;
+});

@@ -1,0 +1,22 @@
+// Runs one tour on what is already built, and prints its line.
+import { hostileTour } from "./hostile.mjs";
+import { lobbyTour } from "./lobby.mjs";
+import { readOptions } from "./options.mjs";
+import { soundTour } from "./sound.mjs";
+
+const { options, names } = readOptions();
+const [game] = names;
+const report = { game, ok: false };
+try {
+  if (game === "lobby") await lobbyTour(report, options);
+  else if (options.hostile) await hostileTour(report, options, { launches: 6, rounds: 8 });
+  else await soundTour(report, options);
+  if (options.both && game !== "lobby") await hostileTour(report, options, { launches: 2, rounds: 3 });
+  report.ok = true;
+} catch (error) {
+  report.error = error.message.split("\n").slice(0, 12).join(" ").slice(0, 600);
+  console.error(`${game}: ${error.stack}`);
+}
+const rounded = (key, value) => (typeof value === "number" ? Math.round(value * 1000) / 1000 : value);
+console.log(JSON.stringify(report, rounded));
+process.exitCode = report.ok ? 0 : 1;

@@ -1,0 +1,29 @@
+import path from "node:path";
+import { parseArgs } from "node:util";
+
+/** The command line of a tour. `flags` repeats its options, for another process. */
+export function readOptions() {
+  const { values, positionals } = parseArgs({
+    allowPositionals: true,
+    options: {
+      shots: { type: "string" },
+      hostile: { type: "boolean" },
+      repeat: { type: "string" },
+      seed: { type: "string" },
+      check: { type: "boolean" },
+      direct: { type: "boolean" },
+      // For ./test: the sound tour and then a short hostile pass.
+      both: { type: "boolean" },
+    },
+  });
+  const options = {
+    ...values,
+    shots: values.shots && path.resolve(values.shots),
+    repeat: Number(values.repeat ?? 1),
+    seed: Number(values.seed ?? 1),
+    build: values.check ? "check" : (process.env.BUILD ?? "release"),
+    road: "direct",
+  };
+  const flags = Object.entries(values).map(([name, value]) => (value === true ? `--${name}` : `--${name}=${value}`));
+  return { options, names: positionals, flags };
+}

@@ -1,0 +1,136 @@
+// A game against a sound server: every named outcome, every panel, both orientations, and the way out.
+import { assert, LANDSCAPE, PORTRAIT, prepare, Scenario } from "../../../tests/support/game.mjs";
+import { Album } from "./Album.mjs";
+import { checkOverflows, Watcher } from "./Watcher.mjs";
+
+/** So that no run of losses ends the tour. */
+export const deepPockets = (server) => (server.balance = 10_000);
+
+function checkLog(game) {
+  const failures = game.log.filter(({ text }) => /^\[Round\] Failed|^\[SocketIO\] .* parse failed/.test(text));
+  assert.deepEqual([...failures.map(({ text }) => text), ...game.takeFaults()], [], "the client logged errors");
+  assert.deepEqual(game.server.errors, [], "the server's rules threw");
+}
+
+async function playChecked(game, outcome) {
+  try {
+    await game.play(outcome);
+    // An outcome may be meant for a later step than the round that was just played.
+    for (let tries = 0; game.server.forced.length > 0; tries++) {
+      assert.ok(tries < 3, "the outcome was never drawn");
+      await game.play();
+    }
+    checkLog(game);
+    await game.checkBalance();
+  } catch (error) {
+    throw new Error(`${outcome ?? "a round"}: ${error.message}`, { cause: error });
+  }
+}
+
+async function showPanels(game, prefix) {
+  for (const [name, panel] of Object.entries(game.player.panels)) {
+    const shot = async (detail) => {
+      await game.step(0.6);
+      await game.shot(`${prefix}${name}${detail ? ` ${detail}` : ""}`);
+    };
+    if (typeof panel === "function") {
+      await panel(game, shot);
+    } else {
+      await game.tapThrough(...[panel.open].flat());
+      await shot();
+      await game.tapThrough(...[panel.close].flat());
+    }
+    await game.step(0.6);
+  }
+}
+
+async function turnTo(game, size) {
+  await game.resize(...size);
+  await game.step(2);
+}
+
+async function showQuitPopup(game) {
+  if (!game.player.quit || game.player.leave) return;
+  await game.back();
+  await game.step(0.8);
+  await game.shot("quit");
+}
+
+/** Without a lobby, whose own doings would blur the counts, whatever a game leaves behind shows exactly. */
+async function probe(t, report, { build, seed }) {
+  const game = await prepare(t, report.game, { build, seed, before: deepPockets });
+  const left = async () => {
+    const { nodes, routines, tweens, sockets } = await game.statistics();
+    return { nodes, routines, tweens, sockets };
+  };
+  const visit = async () => {
+    await game.enter();
+    await game.play();
+    await game.leave();
+    await game.step(3);
+    return left();
+  };
+  // The first return also makes what the platform keeps for all later ones.
+  const first = await visit();
+  report.loadMs = game.loadMs;
+  assert.equal(first.sockets, 0, "the game left a socket open");
+  assert.deepEqual(await visit(), first, "the game left something behind");
+}
+
+async function visitAll(game, report, watcher) {
+  await game.send("measure");
+  await game.step(1);
+  await game.shot("rest");
+  await game.checkBalance();
+  for (const outcome of await game.server.outcomes(game.code)) {
+    await watcher.follow(outcome, () => playChecked(game, outcome));
+    report.outcomes.push(outcome);
+  }
+  await showPanels(game, "");
+
+  await turnTo(game, PORTRAIT);
+  await watcher.follow("portrait", () => playChecked(game));
+  await showPanels(game, "portrait ");
+  await turnTo(game, [1024, 768]);
+  await game.shot("tablet");
+  await turnTo(game, LANDSCAPE);
+
+  const { frameMsP99, drawCallsMax, rssMb } = await game.statistics();
+  Object.assign(report, { frameMsP99, drawCallsMax, rssMb });
+  await game.send("measure", { on: false });
+  await showQuitPopup(game);
+}
+
+export async function soundTour(report, options) {
+  const { build, seed, road, repeat } = options;
+  const album = new Album(options.shots, report.game);
+  report.outcomes = [];
+  try {
+    await new Scenario(`tour ${report.game}`).run(async (t) => {
+      const game = await prepare(t, report.game, { build, seed, road, before: deepPockets });
+      game.shot = async (name) => {
+        await album.shoot(game, name);
+        await checkOverflows(game);
+      };
+      await game.enter();
+      const { runFrames } = game;
+      await visitAll(game, report, new Watcher(game, album));
+      game.runFrames = runFrames;
+      await game.leave();
+
+      const resident = [];
+      for (let launches = 1; launches < repeat; launches++) {
+        await game.enter();
+        await playChecked(game);
+        await game.leave();
+        resident[launches + 1] = (await game.statistics()).rssMb;
+      }
+      if (repeat > 3) report.rssGrowth = resident[repeat] / resident[3];
+      checkLog(game);
+      assert.equal(game.server.world.host.sessions.size, 0, "the game's link is still open");
+    });
+  } finally {
+    await album.writeContactSheet();
+  }
+  await new Scenario(`tour ${report.game} probe`).run((t) => probe(t, report, options));
+}
