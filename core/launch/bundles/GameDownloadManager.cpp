@@ -16,6 +16,9 @@ namespace {
 constexpr std::string_view Tag = "GameDownloadManager";
 constexpr float ToastSeconds = 2.5f;
 
+const auto byName = Reflect<GameDownloadManager>("Platform.Core", "GameDownloadManager")
+                        .Method("EnqueueDownload", &GameDownloadManager::EnqueueDownload);
+
 /// Empty when the game has no version file, or it cannot be had.
 Task<std::string> FetchCurrentVersion(std::string slug) {
     const Ref<ApiManager> api = ApiManager::Instance();
