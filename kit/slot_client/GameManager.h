@@ -137,6 +137,8 @@ protected:
     void StartPlaying();
     void SetBetIndex(int index);
     void HoldResult(const Json& message);
+    /// Fails the round unless the matrix has the reels' size.
+    void ExpectWhole(const Matrix& matrix) const;
     void SetState(GameState state) { currentState = state; }
 
     const RoundOptions options;

@@ -63,12 +63,16 @@ Routine GameManager::TurnReels(std::optional<Answer<Json>> answer) {
     }
 }
 
+void GameManager::ExpectWhole(const Matrix& matrix) const {
+    const auto isWhole = [this](const std::vector<int>& reel) { return int(reel.size()) == gameConfig.rowCount; };
+    Expect(int(matrix.size()) == gameConfig.reelCount && std::ranges::all_of(matrix, isWhole),
+           "a matrix of the size of the reels");
+}
+
 void GameManager::HoldResult(const Json& message) {
     Expect(message["success"].AsBool(), "a successful spin");
     SpinResult result = ReadResult(message);
-    const auto isWhole = [this](const std::vector<int>& reel) { return int(reel.size()) == gameConfig.rowCount; };
-    Expect(int(result.resultMatrix.size()) == gameConfig.reelCount && std::ranges::all_of(result.resultMatrix, isWhole),
-           "a matrix of the size of the reels");
+    ExpectWhole(result.resultMatrix);
     lastResult = std::move(result);
     stakeTaken = 0;
 

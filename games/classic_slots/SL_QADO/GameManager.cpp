@@ -1,0 +1,61 @@
+#include "GameManager.h"
+
+namespace Platform::Games::SL_QADO {
+
+GameManager::GameManager(const Slot::Client& client, DrumReels& drums, Slot::WinPopup& winPopup, RespinOverlay& overlay,
+                         Paytable paytable)
+    : Slot::GameManager(client, drums, winPopup, {.resultIds = {"spinResult", "ResultData"}}), overlay(overlay),
+      paytable(std::move(paytable)) {
+    overlay.onTapped.Add(this, &GameManager::Press);
+    client.ui->UpdateLineCount("1 LINES", "1");
+}
+
+Slot::GameInit GameManager::ReadInit(const Json& message) {
+    const auto init = ReadMessage<InitData>(message);
+    paytable.UpdateGameRulesDynamicTexts(init.features);
+    return {InitDataConverter::ConvertToGameConfig(init), init.player.balance.value_or(0), init.jackpotData.values};
+}
+
+Slot::SpinResult GameManager::ReadResult(const Json& message) {
+    const auto response = ReadMessage<ServerSpinResponse>(message);
+    const Slot::SpinResult result =
+        InitDataConverter::ConvertServerResponseToSpinResult(response, Balance(), gameConfig);
+    if (result.hasFeature) {
+        respin = InitDataConverter::ConvertRespin(response.payload, result.resultMatrix, gameConfig);
+        ExpectWhole(respin.respinMatrix);
+    }
+    return result;
+}
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    if (symbolId <= 3) {
+        constexpr auto wild = "<color=#FFC700>{0}X WILD</color>\nSubstitutes all symbols\nMultiplies line win by {0}X";
+        return {.text = fmt::format(wild, symbolId + 2), .isProse = true};
+    }
+    constexpr std::array<double, 5> defaultMultipliers{10, 5, 3, 25, 25};
+    const Slot::SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
+    const double multiplier = symbol ? symbol->multipliers.front() : defaultMultipliers.at(symbolId - 4);
+    return {.text = "<color=#FFC700>X3</color>   " + FormatNumber(BetAmount() * multiplier, "0.###")};
+}
+
+Routine GameManager::PresentFeatures() {
+    constexpr float respinDelay = 2;
+    overlay->LockCentre();
+    client.audio->Play("wild");
+    co_await WaitForPress(respinDelay);
+    co_await Respin(respin.respinMatrix, [this] { overlay->ShowRolling(); });
+    overlay->Release();
+    if (respin.respinWinAmount > 0) co_await PresentRespinWin();
+}
+
+Routine GameManager::PresentRespinWin() {
+    // The result's balance holds this win already; the round's end puts the readout right.
+    SetBalance(Balance() + respin.respinWinAmount);
+    client.ui->UpdateWinDisplay(respin.respinWinAmount);
+    if (IsBigWin(respin.respinWinAmount)) CelebrateIfBig(WinOf(*lastResult));
+    co_await reels->ShowWins(respin.respinLineWins, ShowFor(*lastResult));
+    // The readout keeps the respin's win, rather than falling back to what the first landing won.
+    lastResult->winAmount += respin.respinWinAmount;
+}
+
+} // namespace Platform::Games::SL_QADO

@@ -1,0 +1,25 @@
+#include "Scene.h"
+
+#include "GameManager.h"
+#include "kit/slot_client/TieredWinPopup.h"
+
+namespace Platform::Games::SL_QADO {
+
+void BuildScene(Node& root) {
+    const Slot::Client client = Slot::BuildClient(root, {.card = {.xSpacing = 290, .size = {340, 220}}});
+
+    Picture(*client.board, "Frame", {.size = {1180, 788}, .sprite = "frame"});
+    DrumReels& reels = DrumReels::Build(*client.board, *client.audio);
+    for (const float side : {-1.0f, 1.0f}) {
+        Image& marker =
+            Picture(*client.board, "PaylineMarker", {.at = {side * 570, 0}, .size = {84, 84}, .sprite = "pointer"});
+        marker.GetNode().SetRotation(side * -90);
+    }
+    RespinOverlay& respin = client.board->Add<RespinOverlay>(*client.board, reels);
+    Slot::WinPopup& winPopup = Slot::TieredWinPopup::Build(*client.celebrations, *client.audio);
+
+    Slot::StandardGuide(*client.guide);
+    root.Add<GameManager>(client, reels, winPopup, respin, Paytable(*client.rules));
+}
+
+} // namespace Platform::Games::SL_QADO

@@ -1,0 +1,68 @@
+import * as art from "#art";
+
+const { pen } = art;
+
+/** The pepper emoji is red alone, so the four heats are drawn. */
+const chilli = (light, dark, multiplier) =>
+  art.svg(256, () => {
+    const body =
+      "M150 62 C196 58 214 98 200 138 C182 190 112 230 30 220 C20 218 20 209 29 205 C84 184 108 150 114 100 C117 78 130 64 150 62 Z";
+    const cap =
+      "M120 78 C124 52 146 42 166 46 C188 50 204 68 202 92 C190 82 180 82 172 88 C164 76 152 74 142 80 C136 74 128 74 120 78 Z";
+    return `
+      <defs>
+        <linearGradient id="skin" x1="0.25" y1="0.2" x2="0.85" y2="0.85"><stop stop-color="${light}"/><stop offset="1" stop-color="${dark}"/></linearGradient>
+        <linearGradient id="leaf" x2="0" y2="1"><stop stop-color="#7ed957"/><stop offset="1" stop-color="#1c7a2a"/></linearGradient>
+      </defs>
+      <g stroke="#2a0a04" stroke-width="7" stroke-linejoin="round" stroke-linecap="round">
+        <path d="M164 50 C164 32 172 20 190 14" fill="none" stroke-width="22"/>
+        <path d="M164 50 C164 32 172 20 190 14" fill="none" stroke="#4caf37" stroke-width="10"/>
+        <path d="${body}" fill="url(#skin)"/><path d="${cap}" fill="url(#leaf)"/>
+      </g>
+      <path d="M134 102 C130 140 112 170 80 192" fill="none" stroke="#fff" stroke-opacity="0.55" stroke-width="9" stroke-linecap="round"/>
+      ${pen.lettering(`${multiplier}X`, 62, 84, 88, { color: light })}
+      ${pen.lettering("WILD", 174, 220, 58)}`;
+  });
+
+const symbols = [
+  chilli("#8ef05a", "#12892b", 2),
+  chilli("#fff06a", "#eaa800", 3),
+  chilli("#ffb347", "#e85d04", 4),
+  chilli("#ff6b57", "#b30f16", 5),
+  art.bar(3),
+  art.bar(2),
+  art.bar(1),
+  art.seven("red"),
+  art.seven("blue"),
+];
+const byId = (ids, make) => Object.fromEntries(ids.map((id) => [id, make(`symbol/${id}`)]));
+const cues = "click spin bet max-bet select whoosh open big-win spin-loop stop wild win win-loop";
+
+export default {
+  title: "Scorchin' Sevens",
+  description: "Three classic reels, chilli wilds that multiply up to five times, and a free respin.",
+  category: "Slot",
+  type: "HOT",
+  hero: "hot-pepper",
+  cast: ["fire", "cactus"],
+  palette: { primary: "#c2261b", secondary: "#f97316" },
+  tune: { key: "A", scale: "harmonic", tempo: 118, timbre: "pluck", groove: "latin" },
+  pictures: {
+    backdrop: art.backdrop("desert", { scenery: ["cactus", "hot-pepper"] }),
+    title: art.title(),
+    frame: art.frame({ style: "lights", size: [1180, 788] }),
+    pointer: art.pointer(),
+    symbol: symbols,
+    respin: art.symbol("fire", { plate: "burst", plateColor: "red", ribbon: "RESPIN", size: 400 }),
+    "big-win": art.title({ text: "BIG WIN", stacked: true, size: [940, 470] }),
+    "mega-win": art.title({ text: "MEGA WIN", stacked: true, color: "orange", size: [940, 470] }),
+    "legendary-win": art.title({ text: "LEGENDARY WIN", stacked: true, color: "pink", size: [940, 470] }),
+  },
+  sequences: { win: byId([4, 5, 6], (sprite) => art.sequence(sprite, "heartbeat")) },
+  rigs: {
+    // Rigs play at half speed.
+    win: byId([0, 1, 2, 3, 7, 8], (sprite) => art.actor(sprite, { animations: { win: ["win", 0.6] } })),
+    respin: art.actor("respin", { animations: { animation: ["pulse", 0.45] } }),
+  },
+  sounds: { ...art.sounds(...cues.split(" ")), music: art.music() },
+};

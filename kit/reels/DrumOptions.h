@@ -1,0 +1,36 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit {
+
+/// Lengths are design units and times seconds. Symbol N is the sprite "symbol/N"; its win is the rig "win/N", or
+/// failing that the sequence of that name.
+struct DrumOptions {
+    int reelCount = 3;
+    /// One reel's window, and the gap between two.
+    Vec2 reelSize{356, 716};
+    float reelGap = 20;
+    float symbolSize = 256;
+    /// From one cell to the next. A reel with a gap on the payline rests half of it lower.
+    float symbolHeight = 290;
+    int cellCount = 11;
+    /// The symbols are the ids below it; it stands for the gap between two.
+    int blankId = 9;
+
+    float spinSpeed = 2600;
+    float reelStartStagger = 0.08f;
+    /// Half of it in turbo.
+    float reelStopStagger = 0.25f;
+    float quickStopStagger = 0.06f;
+    int minSpinCyclesBeforeStop = 3;
+
+    float maxTiltAngle = 26;
+    /// How far the outer reels' cells shift sideways at the window's edge, and well beyond it; mirrored on the left.
+    float reelEdgeX = -16;
+    float reelOuterX = -32;
+
+    float winSymbolLoopDuration = 1.2f;
+};
+
+} // namespace Kit
