@@ -37,7 +37,7 @@ void LogOut() {
         return;
     }
     if (const Ref<UserSession> session = UserSession::Instance()) session->Clear();
-    SceneLoad::Start("Login");
+    SceneLoad::Start("LoginScene");
 }
 
 } // namespace

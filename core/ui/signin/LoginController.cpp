@@ -1,5 +1,6 @@
 #include "core/ui/signin/LoginController.h"
 
+#include "core/launch/ScreenLocks.h"
 #include "core/services/Services.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/loading/LoadingOverlayView.h"
@@ -34,7 +35,7 @@ LoginController::LoginController() {
 void LoginController::Awake() {
     instance = this;
     SignInPage::Awake();
-    Screen::SetOrientation(Screen::Orientation::Landscape);
+    ScreenLocks::LockToLandscape();
     bgVideo->player = LoadingOverlayView::TakeOverLoginVideo(*bgVideo->player);
 }
 
