@@ -40,12 +40,12 @@ test("another device logs the player out to a login screen that waits for them",
   await client.untilTappable("ErrorPopup/Confirm");
   assert.equal(await popupTitle(client), "LOGGED OUT");
   assert.equal(await client.visible("ErrorPopup/Close"), false);
-  client.server.fault("POST /auth/logout", { silence: true });
   await client.tap("ErrorPopup/Confirm");
 
   await client.untilVisible("LoadingCanvas/Title");
   assert.equal((await client.text("LoadingCanvas/Title")).toUpperCase(), "GOODBYE");
   await client.untilHidden("LoadingCanvas/Title");
+  assert.ok(await client.tappable("LoginButton"), "the overlay stayed up until the login screen was there");
   await client.step(2);
   assert.equal(client.server.received("POST /auth/refresh-token").length, 0);
 

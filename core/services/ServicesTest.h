@@ -18,6 +18,7 @@ struct RecordingUI final : Object, IUIManager {
     }
     void HideError() override { errorShowing = false; }
     bool IsLoading() const override { return loading; }
+    bool IsLogoutInProgress() const override { return false; }
     void SetLoading(bool show, const std::string&, const std::string&, LoadingSourceType) override {
         loading = show;
         calls.push_back(show ? "loading on" : "loading off");

@@ -11,6 +11,7 @@ enum class LoadingSourceType { None, Login, GameLaunching, GameExiting, Logout }
 class IUIManager {
 public:
     virtual bool IsLoading() const = 0;
+    virtual bool IsLogoutInProgress() const = 0;
     /// The view that the player looks at; may be empty.
     virtual Ref<BaseCanvasView> CurrentOpenedView() const = 0;
 

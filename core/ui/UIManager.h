@@ -24,7 +24,7 @@ public:
     using IUIManager::ShowView;
 
     bool IsLoading() const override;
-    bool IsLogoutInProgress() const { return logoutRoutine.IsRunning(); }
+    bool IsLogoutInProgress() const override { return logoutRoutine.IsRunning(); }
     LoadingSourceType CurrentLoadingSource() const { return loadingSource; }
     Ref<BaseCanvasView> CurrentOpenedView() const override { return path.Current(); }
     std::string CurrentOpenedViewName() const;

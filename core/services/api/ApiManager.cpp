@@ -103,7 +103,8 @@ void ApiManager::RefreshAndTransmit(Attempt attempt) {
 void ApiManager::Dispatch(const Attempt& attempt, const ApiError& error) const {
     OnAnyApiError.Raise(error);
     const auto ui = PlatformContainer::TryResolveService<IUIManager>();
-    if (ui && attempt.autoShowError && autoShowErrorView && !attempt.OutlivedSession()) {
+    // What the departing lobby still asks for during a logout must not take down its overlay.
+    if (ui && !ui->IsLogoutInProgress() && attempt.autoShowError && autoShowErrorView && !attempt.OutlivedSession()) {
         if (ui->IsLoading()) ui->SetLoading(false);
         ui->ShowError("API Error", PopupMessage(error), {}, "OK", true);
     }
