@@ -35,8 +35,7 @@ void LoadingOverlayScreen::Build(Node& content) {
     BuildGameCard(front);
     titleText = Ui::Write(front, "Title", TextRole::Title, {.at = {0, -200}, .size = {1180, 96}, .text = "Loading"});
     BuildBar(front);
-    subtitleText =
-        Ui::Caption(front, "Subtitle", {.at = {0, -470}, .size = {1180, 44}, .text = "YOUR LUCKY NIGHT IS ON ITS WAY"});
+    subtitleText = Ui::Caption(front, "Subtitle", {.at = {0, -470}, .size = {1180, 44}, .text = "LINING UP THE STARS"});
     Ui::Mascot(front, {.at = {-880, -110}});
     BuildExclamation(front);
     Rest();
@@ -77,7 +76,7 @@ void LoadingOverlayScreen::BuildGameCard(Node& parent) {
     Node& window =
         Ui::Box(*gameCard, "Window", Surface::Well,
                 {.anchor = Anchor::TopEdge, .at = {0, -CardMargin}, .size = {-2 * CardMargin, CardPictureHeight}});
-    Picture(window, "Placeholder", {.size = {440, 312}, .sprite = "brand/logo"});
+    Picture(window, "Placeholder", {.anchor = Anchor::Fill, .size = {-120, -120}, .sprite = "brand/logo"});
     gameCardImage = Picture(window, "Picture", {.anchor = Anchor::Fill, .fit = Fit::Cover, .radius = 30});
     gameCardName =
         Ui::Heading(*gameCard, "GameName",

@@ -125,10 +125,10 @@ void SignUpController::BuildScreen(Node& content) {
     confirmPasswordInputField = AddPasswordField(card, "ConfirmPassword", "Password again");
     refCodeInputField = AddField(card, "RefCodeField", "Referral code", "ticket");
     AddErrorLine(card);
-    Node& buttons = Row(card, "Buttons", {.size = {FieldWidth, 108}, .spacing = 24});
+    Node& buttons = Row(card, "Buttons", {.size = {FieldWidth, 108}, .spacing = 40});
     otherPageButton =
         Ui::SecondaryButton(buttons, "BackToLoginButton", {.size = {240, 100}, .text = "BACK", .icon = "arrow-left"});
-    submitButton = Ui::PrimaryButton(buttons, "RegisterButton", {.size = {436, 108}, .text = "SIGN UP"});
+    submitButton = Ui::PrimaryButton(buttons, "RegisterButton", {.size = {420, 108}, .text = "SIGN UP"});
 }
 
 } // namespace Platform::Core

@@ -36,7 +36,6 @@ const lettering = { outline: "#1c0838", rim: "#b23df0", width: 860 };
 const logo = art.svg(
   [960, 680],
   [
-    pen.glow(480, 420, 470, "#12042b", 0.6, 250),
     pen.place({ x: 790, y: 140, rotate: -5 }, comet),
     pen.group(
       { filter: pen.shadow(10, 12) },

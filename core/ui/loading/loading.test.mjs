@@ -1,0 +1,23 @@
+import { enterLobby } from "../../../tests/games/SL_ABC/fixture.mjs";
+import { submitLogin } from "../../../tests/support/player.mjs";
+import { assert, test } from "../../../tests/support/scenario.mjs";
+
+const untilSaid = (client, line) =>
+  client.until(async () => (await client.texts("LoadingCanvas/Dialogue")).includes(line), { within: 4 });
+
+test("the lobby look speaks the application's script", async (t) => {
+  const client = await t.startClient();
+  await submitLogin(client);
+  await untilSaid(client, "Welcome aboard! I'm polishing the reels.");
+});
+
+test("the game look speaks the game script, and its card's close button cancels the launch", async (t) => {
+  const client = await enterLobby(t);
+  await client.launch();
+  await untilSaid(client, "Good choice. I like this one!");
+  await client.step(1.2);
+  await client.tap("LoadingCanvas/GameCard/Close");
+  await client.untilInLobby();
+  await client.step(5);
+  assert.deepEqual(await client.scenes(), ["Persistent", "LobbyScene"]);
+});
