@@ -17,11 +17,11 @@ struct RewardRule {
 };
 
 constexpr RewardRule rewardRules[] = {
-    {"coins", "Every bet counts", "A share of every bet, in every game, feeds the Grand, Major, Minor and Mini pools."},
+    {"coins", "Every bet counts", "A share of every bet, in every game, feeds all four pools."},
     {"trending-up", "Climb the board",
-     "The more you play, the higher your place. The leaderboard shows who would win now."},
+     "The more you play, the higher your place and your tier."},
     {"crown", "Share the pool",
-     "When the period ends, each pool is shared among its winners. A higher place takes more."},
+     "When the period ends, the winners share it by their places."},
     {"wallet", "Paid to your balance", "Prizes are credited by themselves, and the pools start afresh."},
 };
 

@@ -12,6 +12,8 @@ void LevelUpView::BuildScreen(Node& content) {
     dailyTaskScrollRect =
         Ui::List(*dailyTaskTabContainer, "List", {.anchor = Anchor::Fill, .spacing = 14, .padding = {20, 10}});
     dailyTaskItems = {dailyTaskScrollRect->Content(), "Task_{}"};
+    noTasksObject = Ui::EmptyState(*dailyTaskTabContainer, "Empty", "No tasks right now.", "list-checks");
+    noTasksObject->SetActive(true);
 }
 
 void LevelUpView::BuildProgress(Node& page) {
@@ -46,6 +48,8 @@ void LevelUpView::BuildRewards(Node& page) {
                                   .padding = {40, 0},
                                   .scrollbar = false});
     rewardItems = {rewardsScrollRect->Content(), "Reward_{}"};
+    noRewardsObject = Ui::EmptyState(page, "Empty", "No rewards right now.", "gift");
+    noRewardsObject->SetActive(true);
     leftMoveButton = Ui::IconButton(page, "Left", {.anchor = Anchor::Left, .icon = "chevron-left"});
     rightMoveButton = Ui::IconButton(page, "Right", {.anchor = Anchor::Right, .icon = "chevron-right"});
 }

@@ -81,6 +81,7 @@ void LevelUpView::HandleLevelUpProgressReceived(const LevelUpProgressData& progr
 
 void LevelUpView::HandleLevelUpRewardsReceived(const std::vector<LevelUpRewardData>& rewards) {
     const float position = GetSafeHorizontalScrollPosition(*rewardsScrollRect, rewardItems.Rows().empty());
+    noRewardsObject->SetActive(rewards.empty());
     rewardItems.Truncate(rewards.size());
     rewardItems.Show(rewards, [this](LevelUpRewardItemView& item, const LevelUpRewardData& reward, int index) {
         item.Setup(reward, index, [this, reward] { OnClaimLevelRewardClicked(reward); });
@@ -90,6 +91,7 @@ void LevelUpView::HandleLevelUpRewardsReceived(const std::vector<LevelUpRewardDa
 
 void LevelUpView::HandleDailyTasksReceived(const std::vector<DailyTaskData>& tasks) {
     const float position = GetSafeVerticalScrollPosition(*dailyTaskScrollRect, dailyTaskItems.Rows().empty());
+    noTasksObject->SetActive(tasks.empty());
     dailyTaskItems.Truncate(tasks.size());
     dailyTaskItems.Show(tasks, [this](DailyTaskItemView& item, const DailyTaskData& task) {
         item.Setup(task, [this, task] { OnClaimDailyTaskClicked(task); });

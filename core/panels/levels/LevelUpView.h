@@ -41,7 +41,7 @@ private:
     void OnClaimLevelRewardClicked(const LevelUpRewardData& reward);
     void OnClaimDailyTaskClicked(const DailyTaskData& task);
 
-    Ref<Node> progressTabContainer, rewardsTabContainer, dailyTaskTabContainer;
+    Ref<Node> progressTabContainer, rewardsTabContainer, dailyTaskTabContainer, noRewardsObject, noTasksObject;
     Ref<Image> avatarImage;
     Ref<Label> usernameText, idText, levelText;
     LevelBar levelBar;

@@ -22,7 +22,7 @@ Node& Showpiece(Node& parent, std::string name, std::string_view sprite, const P
     for (const char* effect : {"fx/rays", "fx/glow"}) {
         Picture(
             node, "Light",
-            {.size = place.size * 1.7f, .sprite = effect, .color = light.WithAlpha(0.4f), .blend = Blend::Additive});
+            {.size = place.size * 1.5f, .sprite = effect, .color = light.WithAlpha(0.4f), .blend = Blend::Additive});
     }
     Picture(node, "Picture", {.anchor = Anchor::Fill, .sprite = sprite});
     return node;

@@ -1,0 +1,42 @@
+import { assert, inLobby, press, sentDuring, test } from "../shared/scenario.mjs";
+
+const CLAIM = "POST /features/cashback/claim/:id";
+const STATUS = "TextRow_Pooled_0/Status";
+
+test("a pending cashback is claimed once, however often it is tapped", async (t) => {
+  const client = await inLobby(t, undefined, { zone: "Europe/Berlin" });
+  const { server } = client;
+  await press(client, "CashbackButton");
+  assert.equal(await client.text("TextRow_Pooled_0"), "01/14/26\n1:00am 2,480.00 24.80 CLAIM");
+
+  server.fault(CLAIM, { delay: 1500 });
+  const toggle = await client.aim(STATUS);
+  const sent = await sentDuring(client, async () => {
+    await client.tap(toggle);
+    await client.tap(toggle);
+    for (const target of ["RulesTab", "RecordsTab", toggle]) await press(client, target);
+  });
+  const id = server.account.cashback[0].feature_id;
+  assert.deepEqual(sent.slice(0, 3), [
+    `POST /features/cashback/claim/${id}`,
+    "GET /features/cashback/rules",
+    "GET /users/me",
+  ]);
+  assert.equal(await client.text("NativeToasts"), "Cashback claimed successfully");
+
+  for (const button of ["CashbackView/Close", "CashbackButton"]) await press(client, button);
+  assert.equal(await client.text(STATUS), "Claimed");
+  assert.equal(server.received("GET /features/cashback/me").length, 1);
+});
+
+test("only an explicit no is a refusal, and it leaves the cashback claimable", async (t) => {
+  const client = await inLobby(t);
+  await press(client, "CashbackButton");
+  client.server.fault(CLAIM, { body: { success: true, data: { success: false, message: "Too late" } }, times: 1 });
+  await press(client, STATUS);
+  assert.equal(await client.text("NativeToasts"), "Too late");
+  assert.equal(await client.text(STATUS), "CLAIM");
+  client.server.fault(CLAIM, { body: { success: true, data: {} }, times: 1 });
+  await press(client, STATUS);
+  assert.equal(await client.text(STATUS), "Claimed");
+});

@@ -1,0 +1,55 @@
+import { assert, HOUR, inLobby, press, sentDuring, test } from "../shared/scenario.mjs";
+
+const RANK = "GET /features/leaderboardRank/:userId";
+const players = (count) => Array.from({ length: count }, (_, index) => ({ value: `p${index + 1}`, score: 100 - index }));
+
+async function openBoard(t, data) {
+  const client = await inLobby(t);
+  client.server.fault(RANK, { edit: (answer) => Object.assign(answer.data, data(client.server)) });
+  await press(client, "LeaderboardButton");
+  return client;
+}
+
+const rows = async (client) =>
+  Promise.all((await client.nodes("Ranking/List/Plate")).map(({ path }) => client.text(path.replace(/\/Plate$/, ""))));
+
+for (const [userRank, count, own, place, shown] of [
+  [7, 15, "7 p7 94", 3, 7],
+  [25, 11, "25 p11 90", 7, 8],
+  [0, 5, "- demo 0", 2, 3],
+  [2, 15, undefined, -1, 7],
+]) {
+  test(`the own row of rank ${userRank} among ${count}`, async (t) => {
+    const client = await openBoard(t, () => ({ userRank, ranking: players(count) }));
+    assert.equal(await client.visible("OwnRow"), own !== undefined);
+    if (own) assert.equal(await client.text("OwnRow"), own);
+    const listed = await rows(client);
+    assert.deepEqual([listed.indexOf(own), listed.length], [place, shown]);
+  });
+}
+
+test("rewards are sorted under their countdown, and only a failed request is made again", async (t) => {
+  const client = await openBoard(t, (server) => ({
+    ranking: [{ value: "<b>Max", score: 12.3456 }],
+    rewards: { x: "9", 7: "500", "01": "2000" },
+    nextLeaderboardResult: new Date(server.clock.now() + 30 * HOUR + 1400).toISOString(),
+  }));
+  assert.equal(await client.text("Rank1"), "1 12.346 <b>Max");
+  assert.equal(await client.text("Rank3"), "3 0 -");
+  await client.tap("RewardInfoTab");
+  assert.equal(await client.text("Rewards/Timer"), "30 : 00 : 00");
+  assert.equal(await client.text("Rewards/List"), "1 Tier 1 Reward + 2000 COINS 7 Tier 7 Reward + 500 COINS");
+  await client.step(1.1);
+  assert.equal(await client.text("Rewards/Timer"), "29 : 59 : 59");
+
+  client.server.fault("GET /features/leaderboard/history", { status: 500, times: 1 });
+  await press(client, "RecordsTab");
+  await press(client, "ErrorPopup/Confirm");
+  assert.ok(await client.visible("NoRecordYet"));
+  const sent = await sentDuring(client, async () => {
+    for (const button of ["LeaderboardView/Close", "LeaderboardButton", "RecordsTab", "RecordsTab"])
+      await press(client, button);
+  });
+  assert.deepEqual(sent, ["GET /features/leaderboard/history"]);
+  assert.equal(await client.text("LeaderboardRecordRow_Spawned_1"), "Coins 500 2026-01-13 00:00");
+});

@@ -1,0 +1,52 @@
+import { assert, inLobby, press, sentDuring, test } from "../shared/scenario.mjs";
+
+const LIST = "GET /changelog";
+const unread = (server) => server.arrange("unread changelog");
+
+test("opening marks it read, and an entry shows its Markdown, picture and web links", async (t) => {
+  const client = await inLobby(t, unread);
+  const entry = (id, content) => ({ id, summary: content });
+  const entries = [
+    {
+      ...entry("a", "1 <b> **2**"),
+      content: "## Head\n- **bold** <i>",
+      image_url: "https://elsewhere.example/x/bonus-games.png?size=2",
+      published_at: "2025-01-05T10:00:00Z",
+      version: "2.0",
+    },
+    { id: "b", content: `[${"wide ".repeat(200)}](https://example.com/more)` },
+    { id: "c", content: `[${"wide ".repeat(200)}](mailto:a@example.com)` },
+  ];
+  const serve = (list) => client.server.fault(LIST, { body: { success: true, data: { entries: list } }, times: 1 });
+  serve([entries[0]]);
+  const sent = await sentDuring(client, () => press(client, "WhatsNewPrompt/ViewAll"));
+  assert.deepEqual(sent, ["POST /changelog/mark-read", LIST, "GET /cdn/changelog/qx/dev/bonus-games.png"]);
+  assert.equal(await client.text("Entry_1/Head"), "UPDATE Jan 5, 2025 · 2.0");
+  assert.equal(await client.text("Entry_1/Body"), `1 <b> **2**\n${"—".repeat(20)}\nHead\n  • bold <i>`);
+  assert.ok(await client.visible("Entry_1/Photo"));
+
+  for (const linked of entries.slice(1)) {
+    serve([linked]);
+    await press(client, "AllTab");
+    assert.ok(!(await client.visible("Entry_1/Photo")));
+    const { box } = await client.node("Entry_1/Body");
+    await client.tap({ x: box.x + 20, y: box.y + 60 });
+  }
+  assert.deepEqual(client.opened, ["https://example.com/more"]);
+});
+
+test("an overtaken filter's answer is dropped, and a failure leaves the empty state", async (t) => {
+  const client = await inLobby(t, unread);
+  const { server } = client;
+  await press(client, "WhatsNewPrompt/ViewAll");
+  server.fault(LIST, { delay: 300, times: 1 });
+  await client.tap("FixedTab");
+  await press(client, "ImprovedTab");
+  assert.deepEqual(await client.texts("WhatsNewView/Category"), ["IMPROVED"]);
+  assert.deepEqual({ ...server.received(LIST).at(-1).query }, { limit: "30", category: "improved" });
+
+  server.fault(LIST, { status: 500 });
+  await press(client, "NewTab");
+  await press(client, "ErrorPopup/Confirm");
+  assert.ok(await client.visible("WhatsNewView/Empty"));
+});
