@@ -31,4 +31,10 @@ export default async function tour(client, shot) {
   server.arrange("power hour running");
   await client.step(5);
   await visit("power-hour", "PowerHourButton", "PowerHourView", ["RulesTab", "ActionTab", "OptIn"]);
+
+  await client.send("showView", { name: "WhatsNewView" });
+  await client.step(1);
+  await shot("whats-new");
+  await client.tap("WhatsNewView/Close");
+  await client.untilHidden("WhatsNewView");
 }

@@ -4,7 +4,7 @@ import { cents } from "../rules/money.mjs";
 import { requireOwnId } from "./accounts.mjs";
 
 const REWARDS = { 1: "2000", 2: "1000", 3: "500", 4: "250", 5: "100" };
-const PLACES_SHOWN = 20;
+const PLACES_SHOWN = 10;
 
 const ranked = (players) => players.filter(({ won }) => won > 0).sort((a, b) => b.won - a.won);
 
@@ -24,9 +24,11 @@ export function leaderboard(world) {
   rest.route("GET /features/leaderboardRank/:userId", ({ account, params }) => {
     requireOwnId({ account, params });
     const board = ranked(rivals.today());
+    // The client takes an entry after the tenth for the player's own.
+    const shown = board.filter(({ id }, index) => index < PLACES_SHOWN || id === account.id);
     return {
       userRank: rankOf(account, board),
-      ranking: board.slice(0, PLACES_SHOWN).map(({ username, won }) => ({ value: username, score: cents(won) })),
+      ranking: shown.map(({ username, won }) => ({ value: username, score: cents(won) })),
       rewards: REWARDS,
       nextLeaderboardResult: iso(days.end()),
     };

@@ -16,6 +16,12 @@ bool CompareBroadcasts(const ActiveBroadcastData& a, const ActiveBroadcastData& 
     return std::tie(a.isUnread, a.priority, a.updatedAt) > std::tie(b.isUnread, b.priority, b.updatedAt);
 }
 
+float ResolveSlideDuration(const ActiveBroadcastData& broadcast) {
+    constexpr float defaultSlideDurationSec = 5;
+    const int interval = broadcast.delivery ? broadcast.delivery->intervalSec : 0;
+    return interval > 0 ? float(interval) : defaultSlideDurationSec;
+}
+
 void SendBroadcastImpression(const std::string& id, const std::string& action) {
     static std::set<std::string> sessionHttpSeenSent;
     if (id.empty()) return;
@@ -102,15 +108,16 @@ void BroadcastView::Turn(int direction) {
 void BroadcastView::ActivateSlide(int index) {
     currentIndex = index;
     Slide(index).SetActive(true);
-    const ActiveBroadcastData& broadcast = sortedBroadcasts.at(std::size_t(index));
-    const int interval = broadcast.delivery ? broadcast.delivery->intervalSec : 0;
-    for (int place = 0; const auto& dot : timelines.Rows()) {
-        if (place == index)
-            dot->AnimateFill(interval > 0 ? float(interval) : defaultSlideDurationSec, [this] { Turn(1); });
-        else dot->SetFill(place < index ? 1 : 0);
-        place++;
+    StartTimelineForIndex(index);
+    SendBroadcastImpression(Current()._id, "seen");
+}
+
+void BroadcastView::StartTimelineForIndex(int active) {
+    for (int index = 0; index < Count(); index++) {
+        BroadcastTimelineDotView& dot = *timelines.Rows().at(std::size_t(index));
+        if (index == active) dot.AnimateFill(ResolveSlideDuration(Current()), [this] { Turn(1); });
+        else dot.SetFill(index < active ? 1 : 0);
     }
-    SendBroadcastImpression(broadcast._id, "seen");
 }
 
 void BroadcastView::AnimateSlideTransition(Node& outgoing, Node& incoming, int direction) {
@@ -130,7 +137,7 @@ void BroadcastView::KillSlideTweens() {
 }
 
 void BroadcastView::OnCloseClicked() {
-    if (Count() > 0) SendBroadcastImpression(sortedBroadcasts.at(std::size_t(currentIndex))._id, "dismiss");
+    if (Count() > 0) SendBroadcastImpression(Current()._id, "dismiss");
     Hide();
 }
 

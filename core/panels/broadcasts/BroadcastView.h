@@ -18,7 +18,6 @@ RECORD(BroadcastActionPayload, id, action)
 class BroadcastView final : public PanelView {
 private:
     static constexpr float slideAnimDuration = 0.35f;
-    static constexpr float defaultSlideDurationSec = 5;
 
     void BuildScreen(Node& content) override;
     void Init() override;
@@ -26,11 +25,13 @@ private:
     void OnBeforeHide() override;
 
     int Count() const { return int(sortedBroadcasts.size()); }
+    const ActiveBroadcastData& Current() const { return sortedBroadcasts.at(std::size_t(currentIndex)); }
     Node& Slide(int index) const { return slides.Rows().at(std::size_t(index))->GetNode(); }
     void RebuildCarousel(const std::vector<ActiveBroadcastData>& broadcasts);
     /// To the next slide with 1, and to the one before with -1.
     void Turn(int direction);
     void ActivateSlide(int index);
+    void StartTimelineForIndex(int active);
     void AnimateSlideTransition(Node& outgoing, Node& incoming, int direction);
     void KillSlideTweens();
     void OnCloseClicked();

@@ -1,7 +1,8 @@
 import { assert, inLobby, press, test } from "../shared/scenario.mjs";
 
 const IMPRESSION = "POST /features/broadcasts/impression";
-const overLink = (server) => server.received("broadcast-action").map(({ payload }) => `${payload.action} ${payload.id}`);
+const overLink = (server) =>
+  server.received("broadcast-action").map(({ payload }) => `${payload.action} ${payload.id}`);
 const overRest = (server) => server.received(IMPRESSION).map(({ body }) => `${body.action} ${body.broadcastId}`);
 
 test("slides play in their order, and only a first sight goes by REST too", async (t) => {

@@ -18,10 +18,8 @@ struct RewardRule {
 
 constexpr RewardRule rewardRules[] = {
     {"coins", "Every bet counts", "A share of every bet, in every game, feeds all four pools."},
-    {"trending-up", "Climb the board",
-     "The more you play, the higher your place and your tier."},
-    {"crown", "Share the pool",
-     "When the period ends, the winners share it by their places."},
+    {"trending-up", "Climb the board", "The more you play, the higher your place and your tier."},
+    {"crown", "Share the pool", "When the period ends, the winners share it by their places."},
     {"wallet", "Paid to your balance", "Prizes are credited by themselves, and the pools start afresh."},
 };
 

@@ -62,7 +62,7 @@ const std::vector<TableColumn> LeaderboardRowItemView::columns{
     {"Rank", 0.02f, 0.18f}, {"Player", 0.22f, 0.64f, Align::Left}, {"Winnings", 0.66f, 0.96f, Align::Right}};
 
 void LeaderboardRowItemView::Build(Surface surface) {
-    bgImage = TableRow(GetNode(), 78, surface).Require<Image>();
+    bgImage = TableRow(GetNode(), 67, surface).Require<Image>();
     rankText = Cell(GetNode(), "Rank", columns[0], TextRole::Strong);
     const Place name = columns[1].Across();
     texts.usernameText = FromOutside(Text(GetNode(), "Username",

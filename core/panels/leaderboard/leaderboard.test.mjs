@@ -1,7 +1,8 @@
 import { assert, HOUR, inLobby, press, sentDuring, test } from "../shared/scenario.mjs";
 
 const RANK = "GET /features/leaderboardRank/:userId";
-const players = (count) => Array.from({ length: count }, (_, index) => ({ value: `p${index + 1}`, score: 100 - index }));
+const players = (count) =>
+  Array.from({ length: count }, (_, index) => ({ value: `p${index + 1}`, score: 100 - index }));
 
 async function openBoard(t, data) {
   const client = await inLobby(t);

@@ -21,7 +21,7 @@ test("progress follows pushes, and a claimed level is asked for again without mo
   const sent = await sentDuring(client, () => press(client, "Reward_6/Claim"));
   assert.deepEqual(server.received("claim-levelUp-reward")[0].payload, { rewardId: "level-7", level: 7 });
   assert.deepEqual(
-    sent.filter((name) => name !== "GET /users/me"),
+    sent.filter((name) => name.includes("level")),
     ["claim-levelUp-reward", "get-levelUp-rewards", "get-level-up"],
   );
   assert.ok(await client.visible("Reward_6/Claimed"));

@@ -114,9 +114,10 @@ void PowerHourView::RefreshRulesTab() {
     rulesCashOutRuleText->SetText(rules.cashOutRule);
     rulesCashOutExampleText->SetText(rules.cashOutExample);
     rulesBonusExpireText->SetText(rules.bonusExpire);
+    UpdateDayScheduleTable(cachedData->schedules.empty() ? PowerHourScheduleData{} : cachedData->schedules.front());
+}
 
-    const PowerHourScheduleData schedule =
-        cachedData->schedules.empty() ? PowerHourScheduleData{} : cachedData->schedules[0];
+void PowerHourView::UpdateDayScheduleTable(const PowerHourScheduleData& schedule) {
     const std::string hours = FormatScheduleHours(schedule, TimeZone::Local(), Clock::Now());
     for (int day = 0; const DayScheduleRow& row : dayScheduleRows) {
         row.rowObject->SetActive(std::ranges::count(schedule.daysOfWeek, day++) > 0);

@@ -38,6 +38,7 @@ private:
     void Store(const std::optional<PowerHourCurrentData>& data);
     void RefreshUI();
     void RefreshRulesTab();
+    void UpdateDayScheduleTable(const PowerHourScheduleData& schedule);
     void ApplyLook(bool isRunning);
     void StartTimer(std::optional<TimePoint> targetUtc, const CountdownDigits& display);
     Routine LiveClock();

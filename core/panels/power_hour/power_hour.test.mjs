@@ -61,7 +61,9 @@ test("the next player sees nothing of the last one's hour", async (t) => {
   const { server } = client;
   await press(client, "PowerHourButton");
   await optIn(client);
-  await client.member("UIManager", "ExecuteLogout");
+  await client.send("askToLogOut");
+  await client.step(0.5);
+  await client.tap("ConfirmPopup/Confirm");
   server.fault(CURRENT, { silence: true });
   await submitLogin(client, { ...server.demo, username: "guest" });
   await untilInLobby(client);
