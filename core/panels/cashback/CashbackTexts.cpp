@@ -7,7 +7,7 @@ namespace Platform::Core::CashbackTexts {
 namespace {
 
 constexpr int timeFontSize = 26;
-constexpr std::string_view timeColorHex = "#A0A0A0";
+constexpr std::string_view timeColorHex = "#C8CCD6";
 
 } // namespace
 

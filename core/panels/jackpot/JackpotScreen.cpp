@@ -63,12 +63,11 @@ void JackpotView::BuildTierToggles(Node& page) {
         const Color color = tierColors[std::size_t(tier)];
         Node& card = Ui::Card(line, TitleCasedType(key));
         Toggle& toggle = card.Add<Toggle>(tier == state.tier);
-        toggle.onLook = Panel(card, "Selected",
-                              {.anchor = Anchor::Fill,
-                               .fill = Gradient::Vertical(Darker(color, 0.15f), Darker(color, 0.65f)),
-                               .radius = 26,
-                               .border = Lighter(color, 0.6f),
-                               .glow = color.WithAlpha(0.7f)});
+        const Shape selected{.fill = Gradient::Vertical(Darker(color, 0.15f), Darker(color, 0.65f)),
+                             .borderWidth = 3,
+                             .border = Lighter(color, 0.6f),
+                             .shadow = {color.WithAlpha(0.7f), 28}};
+        toggle.onLook = Wash(card, "Selected", Surface::Card, selected).GetNode();
         Picture(card, "Gem", {.anchor = gem.anchor, .at = gem.at, .size = gem.size, .sprite = GetTierSprite(tier)});
         Ui::Heading(card, "Name", {.anchor = name.anchor, .at = name.at, .size = name.size, .text = ToUpper(key)});
         tierToggles.emplace_back(toggle);

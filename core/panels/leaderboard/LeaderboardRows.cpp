@@ -33,13 +33,13 @@ TopRankSlot TopRankSlot::Build(Node& podium, int rank) {
                         .fill = Gradient::Vertical(metal.WithAlpha(0.75f), Darker(metal, 0.5f).WithAlpha(0.15f)),
                         .radius = 22,
                         .border = Gradient::Vertical(Lighter(metal, 0.5f), metal.WithAlpha(0))});
-    Title(step, "Place",
-          {.anchor = Anchor::Top,
-           .at = {0, -14},
-           .size = {120, 100},
-           .text = FormatNumber(rank),
-           .fontSize = 88,
-           .color = Color::White});
+    Ui::Heading(step, "Place",
+                {.anchor = Anchor::Top,
+                 .at = {0, -14},
+                 .size = {120, 100},
+                 .text = FormatNumber(rank),
+                 .fontSize = 88,
+                 .color = Color::White});
     Showpiece(slot, "Prize", fmt::format("panels/podium/{}", index), {Anchor::Bottom, {0, height + 76}, Vec2(prize)},
               metal);
 
@@ -87,7 +87,7 @@ void LeaderboardRewardItemView::Build() {
     Node& row = GetNode();
     TableRow(row, 120);
     const Gradient wash = Gradient::Horizontal(Color::White.WithAlpha(0.45f), Color::White.WithAlpha(0));
-    mainBgImage = Panel(row, "Wash", {.anchor = Anchor::Fill, .fill = wash, .radius = 20}).Require<Image>();
+    mainBgImage = Wash(row, "Wash", Surface::Row, {.fill = wash});
     Node& disc = Panel(row, "Disc",
                        {.anchor = Anchor::Left,
                         .at = {24, 0},
@@ -95,8 +95,8 @@ void LeaderboardRewardItemView::Build() {
                         .fill = Gradient::Vertical(Color::White, Rgb(0x999999)),
                         .radius = Shape::round});
     srNoBgImage = disc.Require<Image>();
-    srNoText =
-        Title(disc, "Number", {.anchor = Anchor::Fill, .size = {-16, -16}, .fontSize = 46, .color = Color::White});
+    srNoText = Ui::Heading(disc, "Number",
+                           {.anchor = Anchor::Fill, .size = {-16, -16}, .fontSize = 46, .color = Color::White});
     tierText =
         Ui::Strong(row, "Tier", {.anchor = Anchor::Left, .at = {124, 0}, .size = {280, 56}, .align = Align::Left});
     rewardCoinText = FromOutside(Ui::Amount(

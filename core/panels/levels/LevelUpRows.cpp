@@ -49,7 +49,7 @@ void LevelUpRewardItemView::Setup(const LevelUpRewardData& reward, int index, Ac
 
 void DailyTaskItemView::Build() {
     Node& row = GetNode();
-    plate = TableRow(row, 140);
+    plate = TableRow(row, 120);
     const auto line = [&](const char* name, TextRole role, Vec2 at, float width, Align align) -> Label& {
         return FromOutside(
             Ui::Write(row, name, role,

@@ -26,12 +26,10 @@ void PowerHourView::BuildScreen(Node& content) {
 
 Node& PowerHourView::LitCard(Node& parent, std::string name, const Place& place) {
     Node& card = Ui::Box(parent, std::move(name), Surface::Well, place);
-    Node& light = Panel(card, "Light",
-                        {.anchor = Anchor::Fill,
-                         .fill = Gradient::Vertical(Color::White.WithAlpha(0.26f), Color::White.WithAlpha(0.03f)),
-                         .radius = card.Require<Image>().shape->radius,
-                         .border = Gradient::Vertical(Color::White, Color::White.WithAlpha(0.25f))});
-    lights.emplace_back(light.Require<Image>());
+    const Shape light{.fill = Gradient::Vertical(Color::White.WithAlpha(0.26f), Color::White.WithAlpha(0.03f)),
+                      .borderWidth = 3,
+                      .border = Gradient::Vertical(Color::White, Color::White.WithAlpha(0.25f))};
+    lights.emplace_back(Wash(card, "Light", Surface::Well, light));
     return card;
 }
 
@@ -99,7 +97,7 @@ void PowerHourView::BuildRules(Node& page) {
 }
 
 void PowerHourView::BuildPopups(Node& content) {
-    popupContainer = Backdrop(content, "Popups");
+    popupContainer = Backdrop(content, "Popups", {Color::Black.WithAlpha(0.65f)});
     const auto popup = [this](std::string name, std::string title, std::string question, std::string answer,
                               void (PowerHourView::*confirm)()) -> Node& {
         Node& card = Ui::Box(*popupContainer, std::move(name), Surface::Panel, {.size = {1000, 500}});

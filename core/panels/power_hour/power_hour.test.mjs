@@ -63,7 +63,7 @@ test("the next player sees nothing of the last one's hour", async (t) => {
   await optIn(client);
   await client.send("askToLogOut");
   await client.step(0.5);
-  await client.tap("ConfirmPopup/Confirm");
+  await client.tap("ConfirmationCanvas/Confirm");
   server.fault(CURRENT, { silence: true });
   await submitLogin(client, { ...server.demo, username: "guest" });
   await untilInLobby(client);

@@ -28,6 +28,14 @@ Node& Showpiece(Node& parent, std::string name, std::string_view sprite, const P
     return node;
 }
 
+Image& Wash(Node& box, std::string name, Surface surface, const Shape& shape) {
+    Image& image = Group(box, std::move(name)).Add<Image>(shape);
+    Themed(image.GetNode(), [surface](Node& node, const Look& look) {
+        node.Require<Image>().shape->radius = look.ShapeOf(surface).radius;
+    });
+    return image;
+}
+
 Place TableColumn::Across(float height) const {
     return {.anchor = {.min = {from, 0.5f}, .max = {to, 0.5f}}, .size = {0, height}};
 }

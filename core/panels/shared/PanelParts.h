@@ -13,6 +13,9 @@ Label& FromOutside(Label& label);
 /// A picture in front of a glow and rays, which reach a little beyond its place.
 Node& Showpiece(Node& parent, std::string name, std::string_view sprite, const Place& place, Color light);
 
+/// Lays a shape of one's own over a box, with the corners that the theme gives to the box's `surface`.
+Image& Wash(Node& box, std::string name, Surface surface, const Shape& shape);
+
 /// A column of a table. Its header and its cells are placed by the same fractions of the width, and so line up.
 struct TableColumn {
     Place Across(float height = 64) const;
