@@ -31,7 +31,7 @@ constexpr Plan wide{.barHeight = 140,
                     .buttonSize = 84,
                     .jackpots = {{{-790, -66}, {-490, -66}, {490, -66}, {790, -66}}},
                     .jackpotSize = {280, 92},
-                    .lines = {-850, 172},
+                    .lines = {-840, -146},
                     .ping = {830, -144},
                     .fullscreen = {910, -144},
                     .autoPlaySize = {1400, 330},
@@ -143,7 +143,7 @@ private:
                 Readout(Spot("Lines", Anchor::Top, plan.lines), "Count", {.size = {150, 76}, .caption = "LINES"});
         } else {
             hud.totalLineCountText =
-                Text(Spot("Lines", Anchor::Bottom, plan.lines), "Count", {.size = {180, 44}, .style = Gold(34)});
+                Text(Spot("Lines", Anchor::Top, plan.lines), "Count", {.size = {180, 44}, .style = Gold(34)});
         }
     }
 

@@ -1,4 +1,6 @@
 // The two ways into a game. `start` gives a client, `launch` takes it into its game, and `back` waits out the return.
+import { tapTile } from "./lobby.mjs";
+import { signIn, untilInLobby } from "./player.mjs";
 
 const untilThrough = (game, every) => game.until(async () => !(await game.send("launching")), { every });
 
@@ -18,4 +20,27 @@ const direct = {
   back: (game) => untilThrough(game, 0.25),
 };
 
-export const roads = { direct };
+const lobby = {
+  start: signIn,
+
+  async launch(game, { ready }) {
+    // The first tap on a game that is not on disk downloads it.
+    for (let taps = 0; !(await game.send("launching")); taps++) {
+      if (taps === 4) throw new Error(`the tile of ${game.code} does not launch it`);
+      await tapTile(game, game.code);
+      for (let waits = 0; waits < 12 && !(await game.send("launching")); waits++) await game.step(0.25);
+    }
+    await game.until(() => game.isInGame(), { every: 0.1 });
+    if (!ready) return game.step(0.6);
+    await untilThrough(game, 0.1);
+    await game.untilHidden("LoadingCanvas");
+  },
+
+  async back(game) {
+    await untilThrough(game, 0.25);
+    await untilInLobby(game);
+    await game.untilVisible("MainLobbyNew");
+  },
+};
+
+export const roads = { direct, lobby };

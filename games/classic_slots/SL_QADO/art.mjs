@@ -48,7 +48,7 @@ export default {
   palette: { primary: "#c2261b", secondary: "#f97316" },
   tune: { key: "A", scale: "harmonic", tempo: 118, timbre: "pluck", groove: "latin" },
   pictures: {
-    backdrop: art.backdrop("desert", { scenery: ["cactus", "hot-pepper"] }),
+    backdrop: art.backdrop("desert", { scenery: ["cactus", "cactus"] }),
     title: art.title(),
     frame: art.frame({ style: "lights", size: [1180, 788] }),
     pointer: art.pointer(),

@@ -3,6 +3,8 @@ import assert from "node:assert/strict";
 const FRAMES_BETWEEN_LOOKS = 15;
 /** A new height is shot on this many looks, so that the picture shows it once its opening is over. */
 const LOOKS_AT_A_HEIGHT = 3;
+/** A round that never shows more than this share of the window beyond its end is best seen at its end. */
+const SLIGHT = 0.25;
 
 export async function checkOverflows(client) {
   assert.deepEqual(await client.overflows(), [], "labels overflow their boxes");
@@ -39,7 +41,7 @@ export class Watcher {
     const round = (this.#round = { name, before, height: 0, looks: LOOKS_AT_A_HEIGHT });
     await play();
     this.#round = undefined;
-    if ((await this.#novelty(before)) + 0.03 >= round.height) await this.#album.shoot(this.#client, name);
+    if ((await this.#novelty(before)) + SLIGHT >= round.height) await this.#album.shoot(this.#client, name);
   }
 
   async #novelty(before) {

@@ -32,7 +32,8 @@ export async function hostileTour(report, { build, seed, road, repeat, shots, bo
       const spare = sparesInit(launch) ? ["game:init"] : [];
       server.hostile(`${seed} ${launch}`, { rate: spare.length ? 0.5 : 0.9, spare });
       await game.enter({ ready: false });
-      await game.step(1);
+      await game.until(async () => !(await game.send("launching")), { every: 0.25 });
+      await game.step(1.5);
       let playing = await attempt(game, async () => {
         await game.player.enter?.(game);
         await game.rest({ within: 30 });

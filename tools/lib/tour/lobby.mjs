@@ -1,13 +1,13 @@
 // Every screen of the platform: each `*.tour.mjs` starts from the resting lobby, and ends there.
 import path from "node:path";
 import { pathToFileURL } from "node:url";
+import { signIn } from "../../../tests/support/player.mjs";
 import { Scenario } from "../../../tests/support/scenario.mjs";
 import { root, sourceFiles } from "../repository.mjs";
 import { Album } from "./Album.mjs";
 import { checkOverflows } from "./Watcher.mjs";
 
 export async function lobbyTour(report, { build, seed, shots }) {
-  const { signIn } = await import("../../../tests/support/player.mjs");
   const album = new Album(shots, "lobby");
   const failures = [];
   Object.assign(report, { screens: [], frameMsP99: 0, drawCallsMax: 0, rssMb: 0 });

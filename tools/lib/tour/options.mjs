@@ -22,7 +22,7 @@ export function readOptions() {
     repeat: Number(values.repeat ?? 1),
     seed: Number(values.seed ?? 1),
     build: values.check ? "check" : (process.env.BUILD ?? "release"),
-    road: "direct",
+    road: values.direct ? "direct" : "lobby",
   };
   const flags = Object.entries(values).map(([name, value]) => (value === true ? `--${name}` : `--${name}=${value}`));
   return { options, names: positionals, flags };

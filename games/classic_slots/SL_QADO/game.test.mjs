@@ -1,0 +1,256 @@
+import { startAutoPlay, openAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.06) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const played = (game, clip) => game.sounds.filter((sound) => sound.clip === clip);
+const stripOf = (game, reel) => game.node(`Reel${reel}/Strip`);
+
+/** With 100 in the purse and a bet of 1. */
+async function open(t) {
+  const game = await launch(t, "SL_QADO", { before: (server) => (server.balance = 100) });
+  for (let step = 0; step < 3; step++) await game.tap("BetPlus");
+  return game;
+}
+
+async function spin(game, outcome, rig) {
+  game.server.force(outcome, rig);
+  await game.tap("Spin");
+}
+
+const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0 });
+const chooseQuick = (game) => game.tapThrough("NormalSpeed", "TurboSpeed");
+
+test("a spin takes the stake, and lands after the time of its speed, never before the result", async (t) => {
+  const game = await launch(t, "SL_QADO", { before: (server) => (server.balance = 100) });
+  const untilFirstReelHits = () => {
+    const earlier = played(game, "stop").length;
+    return game.timeUntil(() => played(game, "stop").length > earlier);
+  };
+
+  await spin(game, "line win");
+  assert.equal(await game.text("Balance"), "BALANCE : 99.9");
+  assert.ok(game.log.some(({ text }) => text.endsWith('{"type":"SPIN","payload":{"betIndex":0,"isFreeSpin":false}}')));
+  const normal = await untilFirstReelHits();
+  assert.ok(normal >= 3.7 && normal <= 4.25, `the first reel hit after ${normal} s`);
+  assert.equal(await game.text("Balance"), "BALANCE : 99.9");
+  await untilLanded(game);
+  assert.deepEqual([await game.text("Balance"), await game.text("Win")], ["BALANCE : 100.2", "0.3"]);
+
+  const quickFall = 0.14;
+  await spin(game, "loss");
+  await game.step(0.2);
+  await game.tap("Stop");
+  assert.equal(await game.tappable("Stop"), false);
+  near(await untilFirstReelHits(), 0.5 + quickFall);
+  await game.rest();
+
+  for (const [button, least] of Object.entries({ NormalSpeed: 2, TurboSpeed: 0.8 })) {
+    await game.tap(button);
+    await spin(game, "loss");
+    near(await untilFirstReelHits(), least + quickFall);
+    await game.rest();
+  }
+  game.server.fault("SPIN", { delay: 5000, times: 1 });
+  await spin(game, "loss");
+  near(await untilFirstReelHits(), 5 + quickFall);
+  await game.rest();
+
+  game.server.fault("SPIN", {
+    edit: (answer) =>
+      (answer.matrix = [
+        [4, 7, 7],
+        [9, 8, 8],
+        [6, 7, 7],
+      ]),
+    times: 1,
+  });
+  await game.play("loss");
+  assert.deepEqual([(await stripOf(game, 0)).position.y, (await stripOf(game, 1)).position.y], [0, 145]);
+  const sprites = [4, 5].map(async (cell) => (await game.node(`Reel0/Cell${cell}`)).sprite);
+  assert.deepEqual(await Promise.all(sprites), ["symbol/4", "symbol/6"]);
+
+  game.server.syncBalance(0.05);
+  await game.frames(2);
+  const sent = game.server.requests.length;
+  await game.tap("Spin");
+  await game.untilTappable("ErrorPopup/Ok");
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  await game.tap("ErrorPopup/Ok");
+  await game.untilTappable("Spin");
+  assert.equal(game.server.requests.length, sent);
+});
+
+test("wins of 5, 10 and 20 bets open their popups, and 4.99 none", async (t) => {
+  const game = await open(t);
+  await chooseQuick(game);
+  const winning = async (amount) => {
+    const edit = ({ payload }) => (payload.winAmount = payload.grandTotalWin = amount);
+    game.server.fault("SPIN", { edit, times: 1 });
+    await spin(game, "line win");
+    await untilLanded(game);
+  };
+  const isOpen = async () => (await game.node("WinTypePopup")).active;
+  const amount = async () => (await game.node("WinTypePopup/Amount")).text;
+
+  await winning(4.99);
+  await game.step(0.5);
+  assert.equal(await isOpen(), false);
+
+  for (const [title, win] of Object.entries({ "big-win": 5, "mega-win": 10, "legendary-win": 20 })) {
+    await winning(win);
+    await game.press("Space");
+    near(await game.timeUntil(isOpen), 0.3);
+    assert.equal(await amount(), "0.00");
+    near(await game.timeUntil(async () => (await amount()) === win.toFixed(2)), 0.4);
+    assert.ok(await game.visible(`WinTypePopup/${title}`));
+    near(await game.timeUntil(async () => !(await isOpen())), 0.5 + 0.25);
+    await game.rest();
+  }
+  assert.equal(game.server.requests.length, 4, "the space key started a spin under a popup");
+
+  await winning(1234.5);
+  await game.until(isOpen, { every: 0 });
+  await game.frames(2);
+  await game.tap("WinTypePopup");
+  await game.frames();
+  assert.equal(await amount(), "1,234.50");
+});
+
+test("winning cells are covered, whatever the shape of their positions or the result's id", async (t) => {
+  const game = await open(t);
+  await chooseQuick(game);
+  for (const shape of ["pairs", "lists", "indices", "texts"]
+    .map((name) => `positions as ${name}`)
+    .concat("id spinResult")) {
+    await game.play(shape);
+    const heights = (await game.nodes("WinBox")).map(({ position }) => Math.round(position.y) + 0);
+    assert.deepEqual(heights, [0, 0, 0], shape);
+  }
+  game.server.fault("SPIN", { edit: (answer) => delete answer.player, times: 1 });
+  await game.play("line win");
+  await game.checkBalance();
+  await game.play("loss");
+  assert.equal(await game.visible("WinBox"), false);
+});
+
+test("a respin holds the centre reel, and starts on a tap or after 2 s, for nothing", async (t) => {
+  const game = await open(t);
+  await spin(game, "respin with a small win");
+  await game.untilVisible("RespinOverlay", { every: 0 });
+  assert.equal(await game.tappable("BetPlus"), false);
+  near(await game.timeUntil(() => game.visible("RespinReelsGlow/Glow")), 2);
+  await game.step(1);
+  assert.equal((await stripOf(game, 1)).position.y, 145);
+  assert.notEqual((await stripOf(game, 0)).position.y, 0);
+  await game.rest();
+  const payline = [0, 1, 2].map(async (reel) => (await game.node(`Reel${reel}/Cell5`)).sprite);
+  assert.deepEqual(await Promise.all(payline), ["symbol/6", "symbol/0", "symbol/7"]);
+  assert.deepEqual([await game.shownBalance(), await game.text("Win")], [103, "4"]);
+
+  for (const target of ["RespinOverlay", "Spin"]) {
+    await spin(game, "respin");
+    await game.untilVisible("RespinOverlay");
+    await game.tap(target);
+    assert.ok((await game.timeUntil(() => game.visible("RespinReelsGlow/Glow"))) < 0.05);
+    await game.rest();
+  }
+  assert.equal(game.server.requests.length, 3);
+  assert.equal(await game.shownBalance(), 101);
+});
+
+test("autoplay counts its rounds at their start, and ends with them, the button or the money", async (t) => {
+  const game = await open(t);
+  await chooseQuick(game);
+  await openAutoPlay(game);
+  assert.deepEqual(await game.texts("Choices"), ["10", "50", "100", "200", "500", "∞"]);
+  assert.equal(game.server.requests.length, 0);
+  await game.tap("Auto10");
+  assert.equal(await game.text("Remaining"), "9");
+  await game.rest();
+  assert.equal(game.server.requests.length, 10);
+  await game.checkBalance();
+
+  // Stopped while its win shows, and then a spin from the keyboard: one more round, with its own result.
+  game.server.force("line win");
+  await startAutoPlay(game, "Endless");
+  assert.equal(await game.text("Remaining"), "∞");
+  await game.untilVisible("WinBox");
+  await game.tap("AutoStop");
+  assert.deepEqual([await game.visible("AutoStop"), await game.tappable("AutoStop")], [true, false]);
+  game.server.force("loss");
+  await game.press("Space");
+  await game.rest();
+  assert.equal(game.server.requests.length, 12);
+  await game.checkBalance();
+
+  game.server.syncBalance(2);
+  for (const outcome of ["loss", "loss"]) game.server.force(outcome);
+  await startAutoPlay(game, 50);
+  await game.untilVisible("ErrorPopup");
+  assert.equal(game.server.requests.length, 14);
+});
+
+test("a refused or unreadable result ends the round at once, on the symbols from before", async (t) => {
+  const game = await open(t);
+  const shortMatrix = { edit: (answer) => answer.matrix.pop() };
+  for (const fault of [{ refuse: "No." }, { malformed: true }, shortMatrix]) {
+    await game.play("line win");
+    const before = await game.shownBalance();
+    game.server.fault("SPIN", { ...fault, times: 1 });
+    await startAutoPlay(game, 10);
+    await game.step(1);
+    assert.equal(await game.text("ErrorPopup"), "Server Error Spin failed Exit Game");
+    assert.equal(await game.shownBalance(), before);
+    assert.equal((await game.node("Reel0/Cell5")).sprite, "symbol/6");
+    assert.equal((await stripOf(game, 2)).position.y, 145);
+    const sent = game.server.requests.length;
+    await game.step(6);
+    assert.equal(game.server.requests.length, sent);
+    await game.tap("ErrorPopup/Ok");
+    await game.untilLeft();
+    await game.enter();
+  }
+
+  game.server.fault("SPIN", { edit: (answer) => (answer.id = "BetHistory") });
+  await game.tap("Spin");
+  await game.step(30);
+  assert.ok(await game.visible("Stop"), "a result of another kind was taken for the answer");
+  await game.leave();
+});
+
+test("the bet ladder wraps, the card follows it, and the levels outlive the game", async (t) => {
+  const game = await open(t);
+  await game.play("mega win");
+  await game.tap("Reel1/Cell5");
+  assert.equal(await game.text("SymbolInfoCard"), "X3   15");
+  for (let step = 0; step < 4; step++) await game.tap("BetMinus");
+  assert.deepEqual([await game.text("Bet/Value"), game.sounds.at(-1).clip], ["25", "max-bet"]);
+  assert.equal(await game.text("SymbolInfoCard"), "X3   375");
+  near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 2);
+  await game.tap("BetPlus");
+  assert.deepEqual([await game.text("Bet/Value"), game.sounds.at(-1).clip], ["0.1", "bet"]);
+
+  await game.play("legendary win");
+  await game.resize(...PORTRAIT);
+  await game.step(0.5);
+  assert.deepEqual([await game.text("PortraitPanel/Bet"), await game.text("Win")], ["TOTAL PAY : 0.1", "WIN 2"]);
+  await game.tap("Reel1/Cell5");
+  assert.equal(await game.text("SymbolInfoCard"), "2X WILD\nSubstitutes all symbols\nMultiplies line win by 2X");
+  assert.deepEqual(await game.overflows(), []);
+  await game.tap("Reel1/Cell5");
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Music", { x: 400 });
+  await game.leave();
+  game.server.fault("game:init", { edit: ({ features }) => (features["mixedbars&sevens"].payout = 2.5) });
+  await game.enter();
+  assert.deepEqual(
+    played(game, "music").map(({ volume }) => volume),
+    [0.5, 1],
+  );
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("MixedBarsSevens"), "BET  x  2.5");
+});

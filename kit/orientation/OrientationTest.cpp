@@ -1,0 +1,40 @@
+#include "engine/testing/SceneTest.h"
+#include "kit/orientation/OCController.h"
+#include "kit/orientation/TurningOrientation.h"
+
+namespace Kit {
+namespace {
+
+using OrientationTest = SceneTest;
+
+TEST_F(OrientationTest, ASizeIsTwoPositiveIntegers) {
+    EXPECT_EQ(ParseSizeText(" 1080 , 1920 "), glm::ivec2(1080, 1920));
+    for (const char* text : {"", "1080x1920", "1080,1920,0", "0,1920", "-5,10", "abc,10"})
+        EXPECT_FALSE(ParseSizeText(text)) << text;
+}
+
+TEST_F(OrientationTest, ATallWindowGetsThePortraitLayoutOnlyOnAMobileDevice) {
+    Screen::SetSize(1080, 2340);
+    auto& orientation = BuildStage<OrientationChange>(root);
+    Node& stage = orientation.Stage();
+    Node& board = stage.Add<OCController>(orientation).Arrange(stage.AddChild("Board"), {}, {.scale = 0.5f});
+    for (const auto& [device, mode, rotation, size, scale] :
+         {std::tuple{"MB", OrientationMode::MobilePortrait, 0.0f, Vec2(1080, 2340), 0.5f},
+          {"mobile desktop", OrientationMode::DesktopPortrait, -90.0f, Vec2(2340, 1080), 1.0f}}) {
+        orientation.DeviceCheck(device);
+        Frames(20);
+        EXPECT_EQ(orientation.CurrentMode(), mode);
+        EXPECT_NEAR(std::remainder(stage.Rotation(), 360), rotation, 0.01);
+        EXPECT_NEAR(glm::distance(stage.Size(), size), 0, 0.5) << device;
+        EXPECT_FLOAT_EQ(board.Scale().x, scale);
+    }
+}
+
+TEST_F(OrientationTest, ATurnedDesignFitsWhole) {
+    for (const auto& [window, match] :
+         {std::pair{Vec2(2340, 1080), 1.0f}, {{1080, 2340}, 0.4267f}, {{1920, 1080}, 0.5f}, {{1000, 1000}, 0.0f}})
+        EXPECT_NEAR(TurningOrientation::MatchFor(window, {1920, 1080}), match, 0.001) << window.x;
+}
+
+} // namespace
+} // namespace Kit

@@ -1,0 +1,25 @@
+#include "kit/slot_client/Records.h"
+
+namespace Kit::Slot {
+namespace {
+
+TEST(SlotRecords, RowsBecomeReelsAndWhatIsUnreadableBecomesZero) {
+    EXPECT_EQ(ConvertReelsToMatrix({{"1", "2", "3"}, {"4", "x"}, {"7", "8", "9"}}, {}),
+              (Matrix{{1, 4, 7}, {2, 0, 8}, {3, 0, 9}}));
+    EXPECT_EQ(ConvertReelsToMatrix({}, {.reelCount = 2, .rowCount = 1}), (Matrix{{0}, {0}}));
+}
+
+TEST(SlotRecords, PositionsComeInAnyShapeAndNeverSpillIntoAnotherRow) {
+    const Json cells = *Json::Parse(R"([[2, 4], 3, "4", [5], "x", null, [], [0, 5], [2000000000, 1]])");
+    EXPECT_EQ(FlatPositions(cells, 5), (std::vector{14, 3, 4, 5, -1, -1}));
+}
+
+TEST(SlotRecords, FreeGamesAreOverWhenAllThatWereAwardedArePlayed) {
+    EXPECT_EQ(ConvertFreeGames({{.totalAwarded = 12, .played = 5}}, 0, true).spinsRemaining, 7);
+    EXPECT_FALSE(ConvertFreeGames({{.totalAwarded = 12, .played = 5}}, 0, true).isRoundOver);
+    EXPECT_TRUE(ConvertFreeGames({{.totalAwarded = 12, .played = 12}}, 0, false).isRoundOver);
+    EXPECT_TRUE(ConvertFreeGames(std::nullopt, 0, true).isRoundOver);
+}
+
+} // namespace
+} // namespace Kit::Slot

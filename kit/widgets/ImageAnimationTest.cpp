@@ -1,0 +1,80 @@
+#include "kit/widgets/ImageAnimation.h"
+
+#include "engine/testing/SceneTest.h"
+
+namespace Kit {
+namespace {
+
+struct ImageAnimationTest : SceneTest {
+    /// Frames named "0", "1" and so on, a tenth of a second each.
+    ImageAnimation& Animation(int count, ImageAnimation::Restart restart = ImageAnimation::Restart::Always) {
+        const Sprite sheet = Sprite::FromBitmap(Bitmap(1, 1));
+        std::vector<Sprite> frames;
+        for (int index = 0; index < count; ++index) frames.emplace_back(sheet.GetTexture(), std::to_string(index));
+        Node& node = root.AddChild("Symbol");
+        image = node.Add<Image>();
+        ImageAnimation& animation = node.Add<ImageAnimation>(frames, restart);
+        animation.AnimationSpeed = float(count) / 2.4f;
+        return animation;
+    }
+
+    /// The frame that shows after each of so many tenths of a second.
+    std::string Watch(int steps) {
+        std::string seen;
+        for (int step = 0; step < steps; ++step) {
+            Frames(6);
+            seen += image->GetSprite().Name();
+        }
+        return seen;
+    }
+
+    Ref<Image> image;
+};
+
+TEST_F(ImageAnimationTest, TheFirstStepShowsTheFirstFrameAgainAndLoopsAreCounted) {
+    ImageAnimation& animation = Animation(3);
+    std::vector<int> loops;
+    animation.onLoopComplete.Add(&animation, [&](int loop) { loops.push_back(loop); });
+    animation.delayBetweenLoop = 0.2f;
+    animation.StartAnimation();
+    EXPECT_EQ(Watch(9), "012220122");
+    EXPECT_EQ(loops, (std::vector{1, 2}));
+}
+
+TEST_F(ImageAnimationTest, AFinishedRunRestartsOnlyInTheFormThatAlwaysDoes) {
+    using enum ImageAnimation::Restart;
+    for (const auto& [restart, state, again] :
+         {std::tuple{Always, ImageState::NONE, "012"}, {OnlyWhenStopped, ImageState::PLAYING, "222"}}) {
+        ImageAnimation& animation = Animation(3, restart);
+        animation.doLoopAnimation = false;
+        animation.StartAnimation();
+        EXPECT_EQ(Watch(4), "0122");
+        EXPECT_EQ(animation.State(), state);
+        animation.StartAnimation();
+        EXPECT_EQ(Watch(3), again);
+    }
+}
+
+TEST_F(ImageAnimationTest, TwoPhasesPlayTheirCounts) {
+    for (const auto& [first, second, frames] :
+         {std::tuple{2, -1, "01012323"}, {0, -1, "23232323"}, {1, 0, "01111111"}, {1, 2, "01232333"}}) {
+        ImageAnimation& animation = Animation(4);
+        animation.animationMode = AnimationMode::TWO_PHASE;
+        animation.phase2StartIndex = 2;
+        animation.phase1LoopCount = first;
+        animation.phase2LoopCount = second;
+        animation.StartAnimation();
+        EXPECT_EQ(Watch(8), frames);
+    }
+}
+
+TEST_F(ImageAnimationTest, ATimeLockedLoopSkipsFramesToKeepItsLength) {
+    ImageAnimation& animation = Animation(8);
+    animation.useDynamicFramerate = true;
+    animation.dynamicLoopDuration = 0.39f;
+    animation.StartAnimation();
+    EXPECT_EQ(Watch(5), "24602");
+}
+
+} // namespace
+} // namespace Kit
