@@ -1,5 +1,7 @@
 #include "kit/orientation/OrientationChange.h"
 
+#include "kit/orientation/TurningOrientation.h"
+
 namespace Kit {
 namespace {
 
@@ -29,9 +31,11 @@ void OrientationChange::ApplyMatch(int width, int height) {
     const bool turned = currentMode == OrientationMode::DesktopPortrait;
     const Vec2 wide = options.reference;
     const Vec2 reference = currentMode == OrientationMode::MobilePortrait ? Vec2(wide.y, wide.x) : wide;
-    const Vec2 fits = (turned ? Vec2(height, width) : Vec2(width, height)) / reference;
+    const Vec2 fits = Vec2(width, height) / reference;
     scaler->SetReferenceResolution(reference);
-    TweenTo(turned, fits.x > fits.y ? 1 : 0);
+    // A turned design fits whole only between the scales of width and height.
+    if (turned) TweenTo(true, TurningOrientation::MatchFor(Vec2(width, height), reference));
+    else TweenTo(false, fits.x > fits.y ? 1 : 0);
     OnOrientationChanged.Raise(currentMode, width, height);
 }
 

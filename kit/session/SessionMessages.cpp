@@ -12,6 +12,7 @@ void Session::HearStandardEvents() {
         onAnotherDevice.Raise();
     });
     TextEvent("balance:sync").Add(this, [this](const std::string& text) {
+        Log::Info("[SocketIO] Balance Sync received: {}", text);
         const Result<Json> sync = Json::Parse(text);
         const std::optional<double> balance = sync ? (*sync)["balance"].ToDouble() : std::nullopt;
         if (!balance) return Log::Error("[SocketIO] Balance Sync parse failed: {}", sync ? "no balance" : sync.Error());
@@ -19,6 +20,7 @@ void Session::HearStandardEvents() {
         onBalanceSync.Raise(*balance);
     });
     TextEvent("jackpot:sync").Add(this, [this](const std::string& text) {
+        Log::Info("[SocketIO] Jackpot Sync received: {}", text);
         const Result<JackpotData> sync = ParseRecord<JackpotData>(text);
         if (!sync) Log::Error("[SocketIO] Jackpot Sync parse failed: {}", sync.Error());
         else if (sync->values) onJackpotSync.Raise(*sync->values);

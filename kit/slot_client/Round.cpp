@@ -196,8 +196,9 @@ Task<bool> GameManager::PrepareNextRound(SpinResult finished) {
 
 bool GameManager::ContinueAutoPlay() { return autoPlay && autoPlay->HasRoundsLeft() && CoverStake(); }
 
-void GameManager::EndFailedRound(const RoundFailure&) {
-    Log::Error("[SocketIO] Spin failed");
+void GameManager::EndFailedRound(const RoundFailure& failure) {
+    if (failure.kind == RoundFailure::Kind::Refused) Log::Error("[SocketIO] Spin failed");
+    else Log::Error("[SocketIO] Result parse failed: {}", failure.what());
     hasFailed = true;
     isPresenting = isAwaitingPress = isWindingDown = false;
     autoPlay.reset();

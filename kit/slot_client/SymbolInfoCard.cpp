@@ -33,6 +33,7 @@ void SymbolInfoCard::RefreshCard() {
     if (!active) return;
     const CardContent content = describe(active->symbolId);
     infoText->SetAlign(content.isProse ? Align::Center : Align::Flush);
+    infoText->SetFontSize(content.isProse ? 40 : 58);
     infoText->SetWrap(content.isProse);
     infoText->SetText(content.text);
     autoClose.Cancel();

@@ -15,6 +15,12 @@ test("from its tile to the reels, with their jackpots", async (t) => {
   assert.deepEqual(await game.texts("Jackpots/Value"), ["$0.00", "$0.00", "$7", "$12.50"]);
   assert.match(await game.text("Ping"), /^\d+ ms$/);
 
+  await game.tap("Jackpots/grand");
+  await game.untilVisible("JackpotView");
+});
+
+test("a jackpot is asked for at most once a second", async (t) => {
+  const game = await launch(t, "SL_QADO");
   for (const wait of [0.5, 0.6, 0]) {
     await game.tap("Jackpots/grand");
     await game.step(wait);
