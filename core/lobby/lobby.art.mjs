@@ -187,7 +187,7 @@ export default {
       sports: shortcut("soccer-ball"),
       cashback: shortcut("money-bag"),
       ranking: shortcut("trophy"),
-      share: shortcut("handshake"),
+      share: shortcut("link"),
       inbox: shortcut("bell"),
       news: shortcut("rocket"),
       arrow: art.svg([44, 24], pen.path("M0 24L19 3Q22 0 25 3L44 24Z", { fill: "#fff" }), { scale: 2 }),

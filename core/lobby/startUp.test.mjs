@@ -20,7 +20,7 @@ test("the bar only grows and takes 4.5 s; the lobby slides in; the changelog is 
 
   let shown = 0;
   const filling = await client.timeUntil(async () => {
-    const percent = Number(/\d+/.exec((await client.node("BarGroup/Message")).text));
+    const percent = (await client.node("BarGroup/Fill")).fill * 100;
     assert.ok(percent >= shown, `the bar went back from ${shown} to ${percent}`);
     shown = percent;
     return percent >= 100;

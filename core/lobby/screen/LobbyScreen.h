@@ -28,16 +28,17 @@ public:
 
 private:
     static constexpr float topBarHeight = 140;
+    static constexpr float jackpotOverhang = 32;
     static constexpr float bottomBarHeight = 170;
     static constexpr float sideBarWidth = 196;
 
     void BuildTopBar(Node& content);
     void BuildPlayer(Node& bar);
     void BuildJackpot(Node& bar);
-    void BuildSideBar(Node& content);
+    void BuildSideBar(Node& stage);
     void BuildBottomBar(Node& content);
     void BuildCategories(Node& bar);
-    void BuildStrip(Node& content);
+    void BuildStrip(Node& stage);
     void BuildBanner(Node& content);
     void BuildWhatsNewPrompt(Node& content);
     /// Returns the button's node.

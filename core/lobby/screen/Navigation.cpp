@@ -28,10 +28,10 @@ void CategoryFace(Node& parent, const std::string& icon, const std::string& capt
 
 } // namespace
 
-void LobbyScreen::BuildSideBar(Node& content) {
-    Node& bar = Group(content, "SideBar",
+void LobbyScreen::BuildSideBar(Node& stage) {
+    Node& bar = Group(stage, "SideBar",
                       {.anchor = Anchor::Left,
-                       .at = {24, (bottomBarHeight - topBarHeight) / 2 - 16},
+                       .at = {24, 0},
                        .size = {sideBarWidth - 36, 650}});
     struct Feature {
         std::string button, view, picture, caption;

@@ -27,9 +27,9 @@ Node& Block(Node& content, std::string name, float areaWidth, std::string_view h
 
 } // namespace
 
-void LobbyScreen::BuildStrip(Node& content) {
-    Node& strip = Group(content, "ScrollView");
-    strip.Stretch(sideBarWidth, topBarHeight + 32, 0, bottomBarHeight);
+void LobbyScreen::BuildStrip(Node& stage) {
+    Node& strip = Group(stage, "ScrollView");
+    strip.Stretch(sideBarWidth, 0, 0, 0);
     Node& viewport = Group(strip, "Viewport");
     viewport.Add<Image>(Color::Clear).raycastTarget = true;
     viewport.Add<RectMask>(Vec2(0, -20));

@@ -14,7 +14,7 @@ test("104 games pass through a fixed set of tiles, each with its own name and pi
   const places = new Map();
   const pictures = new Map();
   do {
-    const strip = await client.tree("Games", { inactive: true });
+    const strip = (await client.tree("Games", { inactive: true }))[0];
     const visit = (node) => {
       const place = [Math.round(node.box.x - strip.box.x), node.box.y];
       if (BLOCKS.includes(node.name) && node.visible) places.set(node.name, place);
@@ -83,10 +83,10 @@ test("a removed favourite leaves their list once the server agrees, and the list
 test("two special games fill the carousel; it turns down by itself, follows drags and passes those across on", async (t) => {
   const client = await lobbyOf(t, [{ type: "SPECIAL" }, { type: "special" }, ...Array(30).fill({})]);
   await revealTile(client, "G1");
-  const items = (await client.tree("SpecialZone/GameArea")).children.map(({ name }) => name).sort();
+  const items = (await client.tree("SpecialZone/GameArea"))[0].children.map(({ name }) => name).sort();
   assert.deepEqual(items, ["0_G1", "1_G2", "2_G1", "3_G2", "4_G1"].map((end) => `SpecialZoneGame_${end}`));
 
-  const front = async () => (await client.tree("SpecialZone/GameArea")).children.at(-1).name;
+  const front = async () => (await client.tree("SpecialZone/GameArea"))[0].children.at(-1).name;
   const height = async (name) => (await client.node(name)).position.y;
   await client.wheel("SpecialZone/GameArea", 1);
   await client.step(0.5);

@@ -20,5 +20,5 @@ export async function slugsInView(client, inside = "Games") {
     if (!node.name.startsWith("Tile_")) return node.children.flatMap(walk);
     return node.visible ? [node.name.slice("Tile_".length)] : [];
   };
-  return walk(await client.tree(inside));
+  return (await client.tree(inside)).flatMap(walk);
 }
