@@ -10,7 +10,6 @@ namespace Platform::Core {
 namespace {
 
 constexpr std::string_view tag = "LobbySceneBootstrapper";
-constexpr std::string_view lobbyTemplateResourcePath = "UI/LobbyPage/MainLobbyNew";
 constexpr double initialDelaySeconds = 0.02;
 
 struct ActivationPhase {
@@ -44,16 +43,17 @@ Routine LobbySceneBootstrapper::LoadAndInitializeLobbyRoutine() {
     };
 
     co_await report(25, "Loading Lobby assets...");
-    // The screen is code; what an installation can lack is the bundle of its pictures.
-    if (!Assets::HasSprite("lobby/logo")) {
-        const std::string error = fmt::format("Could not load the lobby layout '{}'.", lobbyTemplateResourcePath);
+    co_await report(40, "Assembling Lobby interface...");
+    Ref<Node> mainLobbyRoot;
+    try {
+        mainLobbyRoot = AssembleLobby();
+    } catch (const std::exception& failure) {
+        const std::string error = fmt::format("Could not load the lobby layout: {}", failure.what());
         PlatformLogger::LogError(tag, error);
         ui->SetLoading(false);
         ui->ShowError("Error", error);
         co_return;
     }
-    co_await report(40, "Assembling Lobby interface...");
-    const Ref<Node> mainLobbyRoot = AssembleLobby();
     co_await NextFrame();
 
     for (const ActivationPhase& phase : phases)
@@ -71,6 +71,7 @@ Routine LobbySceneBootstrapper::LoadAndInitializeLobbyRoutine() {
 }
 
 Node& LobbySceneBootstrapper::AssembleLobby() {
+    if (!Assets::HasSprite("lobby/logo")) throw std::runtime_error("its pictures are not installed.");
     // Built under an inactive node, so that it does not wake yet.
     Node& workshop = GetNode().Build("Workshop", [](Node&) {}, false);
     Node& lobby = BaseCanvasView::Create<LobbyController>(workshop, "MainLobbyNew").GetNode();

@@ -31,6 +31,15 @@ float OverlayProgress() {
     return overlay ? overlay->CurrentProgress() : 0;
 }
 
+/// Before the overlay is lowered early: the bootstrapper's next report would raise it again, for good.
+WaitUntil UntilBootstrapped() { return WaitUntil(LobbySceneBootstrapper::IsBootstrappingComplete); }
+
+Routine LeaveForSignIn() {
+    co_await UntilBootstrapped();
+    UI()->SetLoading(false);
+    SceneLoad::Start(UIManager::LoginSceneName);
+}
+
 /// The pictures that are worth asking for, each once, in the order given.
 class PreloadList {
 public:
@@ -58,7 +67,7 @@ void LobbyStartUp::Cancel() {
 void LobbyStartUp::Start() {
     const auto user = UserSession::Instance();
     if (isCancelled || !user || !user->IsAuthenticated()) {
-        SceneLoad::Start(UIManager::LoginSceneName);
+        road = StartRoutine(LeaveForSignIn());
         return;
     }
     lobby->RefreshUserHUD();
@@ -107,8 +116,7 @@ void LobbyStartUp::OnGamesFetchedError(const ApiError& error) {
 }
 
 Routine LobbyStartUp::ShowWithoutGames(std::string error) {
-    // A quick answer overtakes the bootstrapper, whose next report would raise the overlay again, for good.
-    co_await WaitUntil([] { return LobbySceneBootstrapper::IsBootstrappingComplete(); });
+    co_await UntilBootstrapped();
     sections->ApplyCategoryFilter(GameCategoryFilter::All, true);
     ShowLobby();
     if (!error.empty()) UI()->ShowError("Error", error);

@@ -71,3 +71,9 @@ test("an empty catalogue shows the lobby without a popup", async (t) => {
   assert.ok(await client.visible("NoGames"));
   assert.deepEqual(await slugsInView(client), []);
 });
+
+test("without a signed-in player the lobby leaves for the login screen", async (t) => {
+  const client = await t.startClient({ args: ["--scene", "LobbyScene"] });
+  await client.untilTappable("LoginButton", { within: 3 });
+  assert.equal(client.server.received(CATALOGUE).length, 0);
+});

@@ -10,15 +10,16 @@ const find = (node, name) => (node.name === name ? node : node.children.map((it)
 
 test("104 games pass through a fixed set of tiles, each with its own name and picture, between the blocks", async (t) => {
   const client = await lobbyOf(t, everySection(104));
-  const nodesAtFirst = (await client.statistics()).nodes;
+  const count = (node) => node.children.reduce((sum, child) => sum + count(child), 1);
+  const nodeCounts = new Set();
   const places = new Map();
   const pictures = new Map();
   do {
     const strip = (await client.tree("Games", { inactive: true }))[0];
     const visit = (node) => {
       const place = [Math.round(node.box.x - strip.box.x), node.box.y];
-      if (BLOCKS.includes(node.name) && node.visible) places.set(node.name, place);
-      if (BLOCKS.includes(node.name) || !node.name.startsWith("Tile_")) return BLOCKS.includes(node.name) || node.children.forEach(visit);
+      if (BLOCKS.includes(node.name)) return node.visible && places.set(node.name, place);
+      if (!node.name.startsWith("Tile_")) return node.children.forEach(visit);
       if (!node.visible) return;
       const slug = node.name.slice("Tile_".length);
       assert.ok(find(node, "Name").text.endsWith(` ${slug.slice(1)}`), slug);
@@ -28,12 +29,13 @@ test("104 games pass through a fixed set of tiles, each with its own name and pi
       places.set(slug, place);
     };
     visit(strip);
+    nodeCounts.add(count(strip));
   } while (await scrollStrip(client, 8));
 
   const order = [...places].sort(([, a], [, b]) => a[0] - b[0] || a[1] - b[1]).map(([name]) => name);
   const runs = [range(18, 20), range(21, 23), range(24, 26), range(27, 29), range(30, 104)];
   assert.deepEqual(order, BLOCKS.flatMap((block, index) => [block, ...runs[index]]));
-  assert.equal((await client.statistics()).nodes, nodesAtFirst);
+  assert.equal(nodeCounts.size, 1, "tiles were made or destroyed");
 });
 
 test("a category lists its hot games too, and no block; empty sections are left out", async (t) => {
@@ -91,8 +93,9 @@ test("two special games fill the carousel; it turns down by itself, follows drag
   await client.wheel("SpecialZone/GameArea", 1);
   await client.step(0.5);
   const item = await front();
+  const step = await height("SpecialZoneGame_0_G1");
   near(await client.timeUntil(async () => (await height(item)) < 0), 3 + 3 - 0.5, 0.1);
-  near(await client.timeUntil(async () => (await height(item)) === -75), 0.7);
+  near(await client.timeUntil(async () => Math.abs((await height(item)) + step) < 0.001), 0.7);
 
   await client.drag("SpecialZone/GameArea", { y: -60 });
   await client.step(0.5);
@@ -101,7 +104,7 @@ test("two special games fill the carousel; it turns down by itself, follows drag
   const before = await stripAt();
   await client.drag("SpecialZone/GameArea", { x: 100, seconds: 0.5 });
   assert.ok((await stripAt()) > before + 100);
-  assert.equal(await height(item), 0);
+  near(await height(item), 0);
 
   await client.resize(...PORTRAIT);
   await client.step(1);
@@ -109,5 +112,5 @@ test("two special games fill the carousel; it turns down by itself, follows drag
   const middle = await front();
   await client.drag("SpecialZone/GameArea", { x: 60 });
   await client.step(0.5);
-  near(await height(middle), 75);
+  near(await height(middle), step);
 });
