@@ -35,10 +35,11 @@ export async function revealTile(client, slug) {
     while (!(await isWhole(client, tile)) && (await scrollStrip(client, NOTCHES))) await client.step(0.1);
     if (!(await client.visible(tile))) throw new Error(`the lobby does not list ${slug}`);
   }
+  // A notch also keeps the carousel from turning away under the tap.
   for (let turn = 0; turn < 5 && (await client.visible(`SpecialZone/${tile}`)); turn++) {
-    if (await client.tappable(tile)) break;
     await client.wheel("SpecialZone/GameArea", 1);
     await client.step(0.45);
+    if (await client.tappable(tile)) break;
   }
   await client.untilTappable(tile, { every: FRAME });
   return tile;

@@ -52,3 +52,16 @@ test("decorations start a second apart, and stand still with the ticker under a 
   assert.equal(await client.visible("Games/Shine"), false);
   await client.untilVisible("Games/Shine", { within: 3 });
 });
+
+test("each button of the bars opens its panel", async (t) => {
+  const client = await lobbyOf(t);
+  const panels = ["Profile", "Share", "Cashback", "Leaderboard", "PowerHour", "LevelUp", "Jackpot", "Broadcast", "Sportbook"];
+  for (const panel of panels) {
+    await client.untilTappable(`MainLobbyNew/${panel}Button`, { within: 2 });
+    await client.tap(`MainLobbyNew/${panel}Button`);
+    await client.step(0.6);
+    assert.ok(await client.visible(`${panel}View`), panel);
+    await client.back();
+    await client.untilHidden(`${panel}View`, { within: 2 });
+  }
+});
