@@ -12,8 +12,9 @@ using LobbySceneBootstrapperTest = ServicesTest;
 TEST_F(LobbySceneBootstrapperTest, ALayoutThatCannotBeLoadedLowersTheOverlayAndSaysSo) {
     root.Add<LobbySceneBootstrapper>();
     Seconds(2);
-    EXPECT_EQ(ui.calls, (Texts{"loading off",
-                               "Error | Could not load the lobby layout: its pictures are not installed. | OK | close"}));
+    EXPECT_EQ(ui.calls,
+              (Texts{"loading off",
+                     "Error | Could not load the lobby layout: its pictures are not installed. | OK | close"}));
     EXPECT_FALSE(LobbySceneBootstrapper::IsBootstrappingComplete());
     EXPECT_FALSE(LobbyController::Instance());
 }

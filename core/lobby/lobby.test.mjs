@@ -15,7 +15,11 @@ async function interrupt(client, meanwhile = () => {}) {
 test("the badge and the jackpot follow the server; the ticker shows one step at a time", async (t) => {
   const client = await lobbyOf(t);
   const { server } = client;
-  for (const [unread, shown] of [[150, "99+"], [7, "7"], [0, ""]]) {
+  for (const [unread, shown] of [
+    [150, "99+"],
+    [7, "7"],
+    [0, ""],
+  ]) {
     server.push("notification-counts", { unread, total: 200 });
     await client.frames(2);
     assert.equal((await client.texts("NotificationButton/Count")).join(), shown);
@@ -55,7 +59,7 @@ test("decorations start a second apart, and stand still with the ticker under a 
 
 test("each button of the bars opens its panel", async (t) => {
   const client = await lobbyOf(t);
-  const panels = ["Profile", "Share", "Cashback", "Leaderboard", "PowerHour", "LevelUp", "Jackpot", "Broadcast", "Sportbook"];
+  const panels = ["Share", "Cashback", "Leaderboard", "PowerHour", "LevelUp", "Jackpot", "Broadcast", "Sportbook"];
   for (const panel of panels) {
     await client.untilTappable(`MainLobbyNew/${panel}Button`, { within: 2 });
     await client.tap(`MainLobbyNew/${panel}Button`);

@@ -21,7 +21,13 @@ test("a task's banner points at the level; claiming fetches the user and marks i
   await client.tap(`${BANNER}/Claim`);
   await client.untilHidden(BANNER, { within: 1 });
   const sent = since(server, mark);
-  assert.deepEqual(sent.map(({ name }) => name).slice(0, 4).sort(), ["GET /users/me", "claim-daily-task", "get-notification-counts", "mark-read"]);
+  assert.deepEqual(
+    sent
+      .map(({ name }) => name)
+      .slice(0, 4)
+      .sort(),
+    ["GET /users/me", "claim-daily-task", "get-notification-counts", "mark-read"],
+  );
   assert.deepEqual(sent[0].payload, { taskId: "t1" });
   assert.deepEqual(server.received("mark-read")[0].payload, { id });
 
@@ -64,7 +70,8 @@ test("a campaign reports its view and dismissal, and rests for 24 hours across a
     await client.step(0.3);
     return client.visible(BANNER);
   };
-  const impressions = () => server.record.filter(({ name }) => name.includes("/schedule/")).map(({ body }) => body.action);
+  const impressions = () =>
+    server.record.filter(({ name }) => name.includes("/schedule/")).map(({ body }) => body.action);
   assert.equal(await announce(first), true);
   await first.tap(`${BANNER}/Close`);
   await first.step(0.3);

@@ -29,10 +29,7 @@ void CategoryFace(Node& parent, const std::string& icon, const std::string& capt
 } // namespace
 
 void LobbyScreen::BuildSideBar(Node& stage) {
-    Node& bar = Group(stage, "SideBar",
-                      {.anchor = Anchor::Left,
-                       .at = {24, 0},
-                       .size = {sideBarWidth - 36, 650}});
+    Node& bar = Group(stage, "SideBar", {.anchor = Anchor::Left, .at = {24, 0}, .size = {sideBarWidth - 36, 650}});
     struct Feature {
         std::string button, view, picture, caption;
     };

@@ -34,7 +34,10 @@ test("104 games pass through a fixed set of tiles, each with its own name and pi
 
   const order = [...places].sort(([, a], [, b]) => a[0] - b[0] || a[1] - b[1]).map(([name]) => name);
   const runs = [range(18, 20), range(21, 23), range(24, 26), range(27, 29), range(30, 104)];
-  assert.deepEqual(order, BLOCKS.flatMap((block, index) => [block, ...runs[index]]));
+  assert.deepEqual(
+    order,
+    BLOCKS.flatMap((block, index) => [block, ...runs[index]]),
+  );
   assert.equal(nodeCounts.size, 1, "tiles were made or destroyed");
 });
 
@@ -46,7 +49,10 @@ test("a category lists its hot games too, and no block; empty sections are left 
   await client.tap("KenoCategoryButton");
   assert.deepEqual(await slugsInView(client), ["G1", "G2"]);
   for (const block of BLOCKS) assert.equal(await client.visible(block), false, block);
-  assert.deepEqual((await client.nodes("Categories/Selected")).map(({ path }) => path.split("/").at(-2)), ["KenoCategoryButton"]);
+  assert.deepEqual(
+    (await client.nodes("Categories/Selected")).map(({ path }) => path.split("/").at(-2)),
+    ["KenoCategoryButton"],
+  );
   await client.tap("FishCategoryButton");
   assert.ok(await client.visible("NoGames"));
 });
@@ -86,7 +92,10 @@ test("two special games fill the carousel; it turns down by itself, follows drag
   const client = await lobbyOf(t, [{ type: "SPECIAL" }, { type: "special" }, ...Array(30).fill({})]);
   await revealTile(client, "G1");
   const items = (await client.tree("SpecialZone/GameArea"))[0].children.map(({ name }) => name).sort();
-  assert.deepEqual(items, ["0_G1", "1_G2", "2_G1", "3_G2", "4_G1"].map((end) => `SpecialZoneGame_${end}`));
+  assert.deepEqual(
+    items,
+    ["0_G1", "1_G2", "2_G1", "3_G2", "4_G1"].map((end) => `SpecialZoneGame_${end}`),
+  );
 
   const front = async () => (await client.tree("SpecialZone/GameArea"))[0].children.at(-1).name;
   const height = async (name) => (await client.node(name)).position.y;

@@ -63,8 +63,7 @@ void BuildBadges(Node& face, GameTileItem::Parts& parts) {
 }
 
 DownloadOverlay& BuildDownloadOverlay(Node& face) {
-    Node& veil =
-        Panel(face, "Download", {.anchor = Anchor::Fill, .fill = Rgb(0x07020f, 0.8f), .radius = cornerRadius});
+    Node& veil = Panel(face, "Download", {.anchor = Anchor::Fill, .fill = Rgb(0x07020f, 0.8f), .radius = cornerRadius});
     veil.SetActive(false);
     Label& percent = Ui::Value(veil, "Percent", {.at = {0, 56}, .size = {280, 80}, .fontSize = 68});
     Image& fill = Ui::Progress(veil, "Progress", {.at = {0, -14}, .size = {270, 22}});
