@@ -1,6 +1,7 @@
 import { scrollStrip } from "../../tests/support/lobby.mjs";
 
 export default async function (client, shot) {
+  await client.step(2.5); // Until the ticker shows an amount.
   await shot("lobby");
   for (let page = 2; page <= 4 && (await scrollStrip(client, 10)); page++) await shot(`lobby-page-${page}`);
   for (const category of ["Slots", "Favorites"]) {

@@ -38,16 +38,17 @@ Routine LobbySections::SetupVirtualizedGamesRoutine(GameList games) {
 }
 
 Task<LobbySections::Section> LobbySections::PopulateGridSectionTimeSliced(Section section) {
-    // Two to a column; a block of one column is that much narrower.
+    // Two to a column; a block of one column is that much narrower, and a lone game takes all of its height.
     const int count = int(section.games.size());
     const Vec2 pitch = sectionTileSize + sectionTileGap;
     const int columns = count > 2 ? 2 : 1;
     if (columns == 1) section.block->SetWidth(section.block->Size().x - pitch.x);
     const Vec2 first = Vec2(1 - columns, count > 1 ? 1 : 0) * pitch / 2.0f;
+    const Vec2 size = sectionTileSize + Vec2(0, count == 1 ? pitch.y : 0);
 
     for (int i = 0; i < count; ++i) {
         const GameEntry& game = section.games[i];
-        const Place place{.at = first + Vec2(i % columns, -(i / columns)) * pitch, .size = sectionTileSize};
+        const Place place{.at = first + Vec2(i % columns, -(i / columns)) * pitch, .size = size};
         GameTileItem& tile =
             GameTileItem::Create((*section.block)["GameArea"], fmt::format("GridGame_{}_{}", game->slug, i), place);
         tile.SetData(game);

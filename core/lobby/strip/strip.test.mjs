@@ -102,7 +102,7 @@ test("two special games fill the carousel; it turns down by itself, follows drag
   await client.wheel("SpecialZone/GameArea", 1);
   await client.step(0.5);
   const item = await front();
-  const step = await height("SpecialZoneGame_0_G1");
+  const step = Math.abs((await client.tree("SpecialZone/GameArea"))[0].children.at(-2).position.y);
   near(await client.timeUntil(async () => (await height(item)) < 0), 3 + 3 - 0.5, 0.1);
   near(await client.timeUntil(async () => Math.abs((await height(item)) + step) < 0.001), 0.7);
 

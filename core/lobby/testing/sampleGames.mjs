@@ -27,7 +27,7 @@ export async function arrangeGames(server, games) {
       const bytes = await encodePicture(thumbnail({ expanded }).make(theme), "png");
       return server.arrange("file", `samples/${index + 1}${expanded ? "-tall" : ""}.png`, bytes);
     };
-    const pictures = { thumbnail: await picture(false), expandedThumbnail: fields.expand ? await picture(true) : "" };
+    const pictures = { thumbnail: await picture(false), expandedThumbnail: await picture(true) };
     entries.push({ slug: `G${index + 1}`, name: `${title} ${index + 1}`, category: "Slot", ...pictures, ...fields });
   }
   server.arrange("catalogue", entries);
