@@ -1,3 +1,4 @@
+import { enterLobby } from "../../../tests/games/SL_ABC/fixture.mjs";
 import { assert, inLobby, press, sentDuring, test } from "../shared/scenario.mjs";
 
 const LIST = "GET /changelog";
@@ -49,4 +50,21 @@ test("an overtaken filter's answer is dropped, and a failure leaves the empty st
   await press(client, "NewTab");
   await press(client, "ErrorPopup/Confirm");
   assert.ok(await client.visible("WhatsNewView/Empty"));
+});
+
+test("the unread count is asked for again after a failure, or a minute after an answer", async (t) => {
+  const COUNT = "GET /changelog/unread-count";
+  const client = await enterLobby(t);
+  const { server } = client;
+  server.fault(COUNT, { status: 500, times: 1 });
+  await client.step(2.5);
+  const asked = [server.received(COUNT).length];
+  for (const seconds of [0.1, 0.1, 45]) {
+    await client.launch();
+    await client.untilPlaying();
+    await client.step(seconds);
+    await client.leave();
+    asked.push(server.received(COUNT).length);
+  }
+  assert.deepEqual(asked, [1, 2, 2, 3]);
 });
