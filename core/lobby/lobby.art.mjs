@@ -112,7 +112,7 @@ function shine(sprite, [width, height]) {
       [x, y * 0.2],
       [-x * 0.4, -y - 10],
     ],
-    110,
+    80,
   );
   return art.rig({
     size,

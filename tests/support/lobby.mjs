@@ -2,7 +2,8 @@
 import { FRAME } from "./Client.mjs";
 
 const STRIP = "MainLobbyNew/Viewport";
-const NOTCHES = 8;
+/** Little enough that no tile is stepped over, also in a high window, where the tiles are larger. */
+const NOTCHES = 5;
 
 /** Along the strip's margin, where no tile or carousel takes the wheel. */
 async function stripMargin(client) {
