@@ -1,0 +1,80 @@
+#include "kit/session/OpenRequests.h"
+
+#include "engine/testing/SceneTest.h"
+
+namespace Kit {
+namespace {
+
+struct Prize {
+    int amount = 0;
+};
+RECORD(Prize, amount)
+
+struct OpenRequestsTest : SceneTest {
+    Answer<Prize> Ask(RequestOptions options) { return Answer<Prize>(requests.Open(std::move(options))); }
+    void Receive(std::string_view text, bool rawIdFilter = false) {
+        requests.Deliver({"", text, Json::Parse(text), rawIdFilter});
+    }
+    static std::string StateOf(const Answer<Prize>& answer) {
+        try {
+            return answer.IsSettled() ? std::to_string(answer.Take().amount) : "open";
+        } catch (const RoundFailure& failure) {
+            return failure.kind == RoundFailure::Kind::Refused ? fmt::format("refused: {}", failure.what()) : "failed";
+        }
+    }
+
+    OpenRequests requests;
+};
+
+TEST_F(OpenRequestsTest, AMessageSettlesARequestByItsId) {
+    const std::vector<std::tuple<const char*, bool, const char*>> cases = {
+        {R"({"id": "Prize", "amount": 3})", false, "3"},
+        {R"({"id": "Prize", "amount": 3})", true, "open"},
+        {R"({"id":"Prize","amount":3})", true, "3"},
+        {R"({"id":"Other","success":false})", false, "open"},
+        {R"({"success":false,"payload":{"message":"No"}})", false, "refused: No"},
+        {R"({"id":"Prize","amount":[]})", false, "failed"},
+        {R"({"id":"Pri)", false, "failed"},
+        {R"({"id":"Pri)", true, "open"},
+    };
+    for (const auto& [text, rawIdFilter, state] : cases) {
+        const Answer<Prize> answer = Ask({.ids = {"Prize"}});
+        Receive(text, rawIdFilter);
+        EXPECT_EQ(StateOf(answer), state) << text;
+    }
+}
+
+TEST_F(OpenRequestsTest, AnAnswerGoesToTheOldestThatStillWaits) {
+    const Answer<Prize> overdue = Ask({.timeLimit = 1});
+    const Answer<Prize> first = Ask({});
+    const Answer<Prize> second = Ask({});
+    const Answer<Prize> anxious = Ask({.failsWhenLost = true});
+    Seconds(1.1);
+    Receive(R"({"amount":1})");
+    requests.LinkLost();
+    EXPECT_EQ(StateOf(overdue), "failed");
+    EXPECT_EQ(StateOf(first), "1");
+    EXPECT_EQ(StateOf(second), "open");
+    EXPECT_EQ(StateOf(anxious), "failed");
+}
+
+TEST_F(OpenRequestsTest, AnyExceptionEndsAGuardedRoundButOnlyAnUnforeseenOneIsAFault) {
+    int ended = 0;
+    const auto play = [&](std::function<void()> step) {
+        StartRoutineFor(root, GuardRound(AsRoutine([step]() -> Routine {
+                                             co_await NextFrame();
+                                             step();
+                                         }),
+                                         [&](const RoundFailure&) { ++ended; }));
+        Frames(2);
+    };
+    play([] { Expect(false, "five reels"); });
+    EXPECT_TRUE(TakeFaults().empty());
+    play([] { std::vector<int>().at(3) = 0; });
+    EXPECT_EQ(TakeFaults().size(), 1u);
+    play([] {});
+    EXPECT_EQ(ended, 2);
+}
+
+} // namespace
+} // namespace Kit
