@@ -4,6 +4,8 @@
 #include "core/launch/bundles/GameDownloadManager.h"
 #include "core/launch/catalogue/GameCatalogueRepository.h"
 #include "core/launch/media/GameThumbnailManager.h"
+#include "core/launch/minigames/MiniGameManager.h"
+#include "core/launch/web/WebGameManager.h"
 #include "core/services/api/ApiManager.h"
 #include "core/services/auth/UserSession.h"
 #include "core/ui/PlatformOrientationManager.h"
@@ -37,6 +39,8 @@ void InitializePlatformServices() {
     GameLauncherManager& launcher = EnsureManager<GameLauncherManager>();
     GameDownloadManager& downloads = EnsureManager<GameDownloadManager>();
     EnsureManager<GameThumbnailManager>();
+    EnsureManager<WebGameManager>();
+    EnsureManager<MiniGameManager>();
 
     PlatformContainer::RegisterService<IApiManager>(api);
     PlatformContainer::RegisterService<IUserSession>(session);

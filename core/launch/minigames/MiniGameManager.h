@@ -13,9 +13,6 @@ public:
 
     void LaunchMiniGame(MiniGameType type);
     void ReturnToLobby();
-    /// For a cancel and a logout, which see to the lobby and the overlay themselves. A launch under way stops and
-    /// leaves no scene.
-    void Abort();
 
     /// From the start of a launch until the scene has been unloaded.
     bool IsInMiniGame() const { return isInMiniGame; }
@@ -26,6 +23,11 @@ public:
     double RewardValue = 0;
 
 private:
+    void Awake() override;
+    /// For a cancel and a logout, which see to the lobby and the overlay themselves. A launch under way stops and
+    /// leaves no scene.
+    void Abandon();
+
     Routine Launch();
     Routine LoadScene();
     Routine Return();

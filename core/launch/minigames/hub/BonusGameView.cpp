@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::string_view Tag = "BonusGameView";
 
+const ViewEntry<BonusGameView> entry{"BonusGameView"};
+
 } // namespace
 
 BonusGameView::BonusGameView() {
