@@ -1,6 +1,7 @@
 #include "core/lobby/LobbySceneBootstrapper.h"
 
 #include "core/launch/media/AudioManager.h"
+#include "core/launch/minigames/hub/BonusGameView.h"
 #include "core/lobby/LobbyController.h"
 #include "core/services/PlatformContainer.h"
 #include "core/services/PlatformLogger.h"
@@ -66,6 +67,8 @@ Routine LobbySceneBootstrapper::LoadAndInitializeLobbyRoutine() {
     }
     co_await report(60, phases.back().message);
 
+    // The hub is there from the start, so that it knows the bonuses before it is first opened.
+    BaseCanvasView::Create<BonusGameView>(GetNode().GetScene().Root(), "BonusGameView");
     isComplete = true;
     PlatformLogger::Log(tag, "MainLobby phased initialization complete! Handing over to LobbyController.");
 }

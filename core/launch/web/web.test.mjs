@@ -1,0 +1,147 @@
+// Real pages in the real browser engine, on a screen of the test's own.
+import { execFileSync, spawn } from "node:child_process";
+import { once } from "node:events";
+import { createServer } from "node:http";
+import { after } from "node:test";
+import { signIn } from "../../../tests/support/player.mjs";
+import { assert, test } from "../../../tests/support/scenario.mjs";
+
+const screen = spawn("Xvfb", ["-displayfd", "1", "-screen", "0", "1600x900x24"], { stdio: ["ignore", "pipe", "ignore"] });
+const env = { DISPLAY: `:${String((await once(screen.stdout, "data"))[0]).trim()}`, GDK_BACKEND: "x11" };
+const xdotool = (...words) => execFileSync("xdotool", words.map(String), { env: { ...process.env, ...env } });
+
+// "/?script=..." is a dark page with a canvas, which runs the script once the client's bridge is there.
+const pages = createServer((request, response) => {
+  const script = new URL(request.url, "http://localhost").searchParams.get("script") ?? "";
+  response.setHeader("Content-Type", "text/html");
+  response.end(`<body style="background: navy"><canvas></canvas><script>
+    const say = (text) => ReactNativeWebView.postMessage(text);
+    const lobbyButton = () => document.getElementById("__platform_back_to_lobby_btn");
+    const wait = setInterval(() => { if (window.ReactNativeWebView) { clearInterval(wait); ${script} } }, 10);
+  </script></body>`);
+}).listen(0, "127.0.0.1");
+await once(pages, "listening");
+const page = (script) => `http://127.0.0.1:${pages.address().port}/?session=SECRET&script=${encodeURIComponent(script)}`;
+
+after(() => {
+  screen.kill();
+  pages.close();
+});
+
+const PLAY = "GET /games/slug/:slug/play";
+const logged = (client, text) => client.log.some((line) => line.text.includes(text));
+const untilBackInLobby = (client) => client.untilTappable("BonusGameButton", { every: 0.25 });
+
+/** The browser lives in real time, so only that can tell that it is stuck. */
+async function untilLogged(client, text) {
+  const deadline = performance.now() + 60_000;
+  while (!logged(client, text)) {
+    assert.ok(performance.now() < deadline, `never logged: ${text}`);
+    await client.frames();
+  }
+}
+
+async function enterLobby(t, options = { env }) {
+  const server = await t.startServer();
+  server.arrange("catalogue", ["WB_CUPS"]);
+  return signIn(t, { server, ...options });
+}
+
+async function launch(client, { iframeUrl, url } = {}) {
+  if (iframeUrl) client.server.fault(PLAY, { edit: ({ data }) => (data.iframeUrl = iframeUrl) });
+  if (url) client.server.fault("game:init", { edit: ({ gameData }) => (gameData.url = url) });
+  client.log.length = 0;
+  await client.tap("Tile_WB_CUPS[0]");
+}
+
+async function assertPopup(client, title, message) {
+  await client.untilVisible(`text=${title}`, { every: 0.25 });
+  assert.match(await client.text("ErrorPopupView"), message);
+  await client.untilTappable("ErrorPopupView/text=OK", { every: 0.25 }).catch(() => {});
+  await client.back();
+  await untilBackInLobby(client);
+}
+
+test("a server-opened page gets a Lobby button that comes back when removed, and that ends the session", async (t) => {
+  const client = await enterLobby(t);
+  await launch(client, {
+    url: page(`lobbyButton().remove();
+      onmousemove = () => say("pointer over " + document.elementFromPoint(40, 24).textContent);`),
+  });
+  await untilLogged(client, "Page message: ready");
+  assert.deepEqual(Object.keys(client.server.received("connect /playground")[0].auth), ["token"]);
+  await client.untilHidden("LoadingCanvas");
+  for (let nudge = 0; !logged(client, "pointer over \u2190 Lobby"); nudge++) {
+    assert.ok(nudge < 2000, "the page never showed with its button");
+    xdotool("mousemove", 40 + (nudge % 2), 24);
+    await client.frames();
+  }
+  xdotool("click", 1);
+  await untilLogged(client, "Closing web game");
+  await untilBackInLobby(client);
+  assert.deepEqual(client.server.requests, [{ type: "EXIT", payload: {} }]);
+  assert.equal(logged(client, "SECRET"), false);
+});
+
+test("each form of exit message closes a page opened by address, and no other message does", async (t) => {
+  const client = await enterLobby(t);
+  for (const exit of [
+    `say("GAME_EXIT")`,
+    `postMessage({ type: "", action: " back_to_lobby " }, "*")`,
+    `postMessage('{"event":"webgame:exit"}', "*")`,
+  ]) {
+    const script = `say("button " + lobbyButton()); postMessage("{ hello", "*"); postMessage(null, "*");
+      setTimeout(() => { say("still here"); ${exit}; });`;
+    await launch(client, { iframeUrl: page(script) });
+    await untilLogged(client, "Closing web game");
+    assert.ok(logged(client, "button null") && logged(client, "still here"), exit);
+    await untilBackInLobby(client);
+  }
+  assert.equal(logged(client, "SECRET"), false);
+});
+
+test("a page behind a skeleton is not ready until that is gone; back closes it", async (t) => {
+  const client = await enterLobby(t);
+  await launch(client, {
+    url: page(`document.body.className = "appSkeleton";
+      let polls = 0;
+      setInterval(() => { if (++polls === 4) { say("unveiled"); document.body.className = ""; } }, 150);`),
+  });
+  await untilLogged(client, "Page message: ready");
+  const order = client.log.map(({ text }) => text.match(/Page message: (\w+)/)?.[1]).filter(Boolean);
+  assert.deepEqual(order, ["unveiled", "ready"]);
+  await client.back();
+  await untilBackInLobby(client);
+});
+
+test("a local file, a dead address and a missing screen each end in Load Failed", async (t) => {
+  const client = await enterLobby(t);
+  for (const [iframeUrl, code] of [
+    ["file:///etc/hostname", /\(-1\)/],
+    ["http://127.0.0.1:1/", /\(\d+\)/],
+  ]) {
+    await launch(client, { iframeUrl });
+    await untilLogged(client, "Page error");
+    await assertPopup(client, "Load Failed", code);
+  }
+
+  const blind = await enterLobby(t, { env: { DISPLAY: "", GDK_BACKEND: "x11" } });
+  await launch(blind);
+  await untilLogged(blind, "Page error");
+  await assertPopup(blind, "Load Failed", /Could not load game page \(-2\)\./);
+});
+
+test("a server that does not open the game ends in Launch Failed", async (t) => {
+  const client = await enterLobby(t);
+  for (const [target, effect, message] of [
+    ["game:init", { silence: true }, /Timed out waiting for game initialization\./],
+    ["game:init", { body: { gameData: { link: "http://a/?SECRET" } } }, /did not return a valid launch URL\./],
+    ["game:init", { body: '{"gameData":{"url":"http://a/#SECRET' }, /Failed to parse game initialization payload\./],
+    ["connect /playground", { refuse: "Game is closed" }, /Game is closed/],
+  ]) {
+    client.server.fault(target, { ...effect, times: 1 });
+    await launch(client);
+    await assertPopup(client, "Launch Failed", message);
+    assert.equal(logged(client, "SECRET"), false);
+  }
+});
