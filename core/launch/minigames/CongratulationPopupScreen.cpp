@@ -54,8 +54,8 @@ void CongratulationPopupView::BuildScreen(Node& content) {
     Text(frame, "Caption", {.at = {0, 160}, .text = "YOU WON", .style = Glitter::Lettering(56, Glitter::Ivory)});
     winAmountText = Text(frame, "WinTxt", {.at = {0, 0}, .size = {860, 240}, .style = Glitter::Lettering(220)});
     winAmountText->GetNode().Add<Glitter::Drift>(Glitter::Drift::Motion{.pulse = 0.03f, .period = 1.2f});
-    collectButton =
-        Ui::PrimaryButton(frame, "CollectBtn", {.at = {0, -196}, .size = {460, 120}, .text = "COLLECT", .fontSize = 54});
+    collectButton = Ui::PrimaryButton(frame, "CollectBtn",
+                                      {.at = {0, -196}, .size = {460, 120}, .text = "COLLECT", .fontSize = 54});
 }
 
 } // namespace Platform::Core

@@ -17,7 +17,8 @@ void BaseMiniGameView::BuildStage(Node& content, const StageOptions& options) {
     const std::string spinType = MiniGameUtils::GetSpinType();
     Node& tier =
         Ui::Box(content, "Tier", Surface::Pill, {.anchor = Anchor::TopRight, .at = {-48, -48}, .size = {420, 92}});
-    Picture(tier, "Emblem", {.anchor = Anchor::Left, .at = {4, 4}, .size = {126, 96}, .sprite = "mini/tier/" + spinType});
+    Picture(tier, "Emblem",
+            {.anchor = Anchor::Left, .at = {4, 4}, .size = {126, 96}, .sprite = "mini/tier/" + spinType});
     Text(tier, "Name",
          {.at = {48, 0}, .size = {270, 60}, .text = ToUpper(spinType) + " BONUS", .style = Glitter::Lettering(38)});
 

@@ -32,7 +32,8 @@ std::vector<double> Wedges(const std::vector<double>& coins) {
 TEST(Wheel, PrizesAreSpreadAndGapsAveraged) {
     EXPECT_THAT(Wedges({1, 2, 3, 4, 5, 6, 7, 8}), ElementsAre(1, -1.5, 2, 3, 4, -4.5, 5, -5.5, 6, 7, 8, -4.5));
     EXPECT_THAT(Wedges({7}), ElementsAre(7, -7, -7, -7, -7, -7, -7, -7, -7, -7, -7, -7));
-    EXPECT_THAT(Wedges({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
+    EXPECT_THAT(Wedges({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}),
+                ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
 }
 
 TEST(Wheel, EverySpinIsSmoothAndEndsOnItsWedge) {

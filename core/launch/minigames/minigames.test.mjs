@@ -37,7 +37,10 @@ test("the wheel stops on the amount won, and only Collect leads back", async (t)
   const pause = await client.timeUntil(() => client.visible("CongratulationPopup/Dim"));
   assert.ok(Math.abs(pause - 0.8) < 0.06, `${pause} s`);
   assert.equal(await shownWin(client), "30");
-  assert.deepEqual(claims(client).map(({ body }) => body), [{ type: "daily" }]);
+  assert.deepEqual(
+    claims(client).map(({ body }) => body),
+    [{ type: "daily" }],
+  );
 
   await client.back();
   await client.step(0.5);

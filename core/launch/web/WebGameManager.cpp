@@ -82,7 +82,8 @@ void WebGameManager::OpenSocketGame(const std::string& realtimeUrl, const std::s
     if (realtimeUrl.empty() || shortToken.empty())
         return NoteError("Cannot open socket web game: realtimeUrl or shortToken is null or empty.");
     ResetForLaunch({}, gameSlug, true);
-    Note(fmt::format("Connecting to /playground for '{}' at {}...", SlugOrUnknown(gameSlug), WithoutQuery(realtimeUrl)));
+    Note(
+        fmt::format("Connecting to /playground for '{}' at {}...", SlugOrUnknown(gameSlug), WithoutQuery(realtimeUrl)));
     webOpenRoutine = StartRoutine(OpenByServer(realtimeUrl, shortToken));
 }
 

@@ -6,7 +6,9 @@ import { after } from "node:test";
 import { signIn } from "../../../tests/support/player.mjs";
 import { assert, test } from "../../../tests/support/scenario.mjs";
 
-const screen = spawn("Xvfb", ["-displayfd", "1", "-screen", "0", "1600x900x24"], { stdio: ["ignore", "pipe", "ignore"] });
+const screen = spawn("Xvfb", ["-displayfd", "1", "-screen", "0", "1600x900x24"], {
+  stdio: ["ignore", "pipe", "ignore"],
+});
 const env = { DISPLAY: `:${String((await once(screen.stdout, "data"))[0]).trim()}`, GDK_BACKEND: "x11" };
 const xdotool = (...words) => execFileSync("xdotool", words.map(String), { env: { ...process.env, ...env } });
 
@@ -21,7 +23,8 @@ const pages = createServer((request, response) => {
   </script></body>`);
 }).listen(0, "127.0.0.1");
 await once(pages, "listening");
-const page = (script) => `http://127.0.0.1:${pages.address().port}/?session=SECRET&script=${encodeURIComponent(script)}`;
+const page = (script) =>
+  `http://127.0.0.1:${pages.address().port}/?session=SECRET&script=${encodeURIComponent(script)}`;
 
 after(() => {
   screen.kill();

@@ -17,7 +17,13 @@ const planks = (ys) =>
 const band = (y, height) => pen.rect(-204, y, 408, height, { rx: 10, ...outlined(pen.metal(GOLD), 5) });
 const straps = (y, height, rivets) =>
   [-128, 128].map((x) => [
-    pen.rect(x - 22, y, 44, height, outlined(pen.across([pen.shade(GOLD, -0.15), "#ffe58a", pen.shade(GOLD, -0.12)]), 4)),
+    pen.rect(
+      x - 22,
+      y,
+      44,
+      height,
+      outlined(pen.across([pen.shade(GOLD, -0.15), "#ffe58a", pen.shade(GOLD, -0.12)]), 4),
+    ),
     rivets.map((at) => rivet(x, at)),
   ]);
 
@@ -47,7 +53,10 @@ export const pictures = {
     ),
     pen.path(dome, outlined("none")),
     band(50, 32),
-    pen.polygon(times(6, (index) => pen.polar(44, index * 60)).map(([x, y]) => [x, y + 36]), outlined(pen.metal(GOLD), 5)),
+    pen.polygon(
+      times(6, (index) => pen.polar(44, index * 60)).map(([x, y]) => [x, y + 36]),
+      outlined(pen.metal(GOLD), 5),
+    ),
     pen.circle(0, 36, 22, outlined(pen.radial(["#c9fbff", "#22d3ee", "#0e7490"], { cx: 0.35, cy: 0.3 }), 3)),
     pen.sparkle(-8, 27, 14),
   ),

@@ -72,7 +72,9 @@ function die(orient, scale) {
 
 const atRest = (vector) => turn(turn(vector, 1, -17), 0, -17);
 
-export const faces = SIDES.map(([u, v]) => die((vector) => atRest([u, v, cross(u, v)].map((a) => dot(a, vector))), 0.9));
+export const faces = SIDES.map(([u, v]) =>
+  die((vector) => atRest([u, v, cross(u, v)].map((a) => dot(a, vector))), 0.9),
+);
 
 export const tumble = times(TUMBLE_POSES, (index) => {
   const degrees = (360 * (index + 1)) / (TUMBLE_POSES + 1);

@@ -42,7 +42,8 @@ DiceGameView::RewardSlot DiceGameView::RewardSlot::Build(Node& parent, const Spr
     Node& highlight = Panel(root, "Highlight", {.anchor = Anchor::Fill, .style = lit});
     highlight.SetActive(false);
     Picture(root, "Face", {.at = {-88, 0}, .size = {140, 140}, .sprite = face});
-    Label& value = Text(root, "Value", {.at = {56, 0}, .size = {168, 90}, .text = "?", .style = Glitter::Lettering(64)});
+    Label& value =
+        Text(root, "Value", {.at = {56, 0}, .size = {168, 90}, .text = "?", .style = Glitter::Lettering(64)});
     return {root, value, highlight};
 }
 

@@ -6,7 +6,8 @@ namespace Platform::Core {
 namespace {
 
 Label& ClockPart(Node& clock, std::string name, std::string unit) {
-    Node& box = Panel(clock, std::move(name), {.size = {128, 112}, .fill = Color::Black.WithAlpha(0.45f), .radius = 18});
+    Node& box =
+        Panel(clock, std::move(name), {.size = {128, 112}, .fill = Color::Black.WithAlpha(0.45f), .radius = 18});
     Ui::Caption(box, "Unit", {.at = {0, -36}, .text = std::move(unit), .fontSize = 20});
     return Ui::Value(box, "Value", {.at = {0, 14}, .size = {112, 64}});
 }
@@ -23,8 +24,8 @@ BonusSpinSlot& BonusSpinSlot::Build(Node& parent, std::string spinType, Color co
         .GetNode()
         .Add<Glitter::Drift>(Glitter::Drift::Motion{.bob = 6, .phase = 0.3f * float(card.SiblingIndex())});
 
-    slot.disableImage = Panel(card, "Locked",
-                              {.anchor = Anchor::Fill, .fill = Rgb(0x07030f).WithAlpha(0.5f), .radius = 32});
+    slot.disableImage =
+        Panel(card, "Locked", {.anchor = Anchor::Fill, .fill = Rgb(0x07030f).WithAlpha(0.5f), .radius = 32});
     Node& badge = Ui::Box(*slot.disableImage, "Badge", Surface::Pill, {.at = emblemAt, .size = {120, 120}});
     Icon(badge, "Lock", {.size = {64, 64}, .icon = "lock"});
 

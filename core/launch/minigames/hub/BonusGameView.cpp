@@ -83,7 +83,8 @@ void BonusGameView::ApplyCachedStatus() {
 
 void BonusGameView::OnPlayNowClicked(const BonusSpinSlot& slot) {
     MiniGameManager::Instance()->SelectedSpinType = slot.spinType;
-    PlatformLogger::Log(Tag, fmt::format("Play Now clicked for spin type: '{}'. Opening FreeGameView...", slot.spinType));
+    PlatformLogger::Log(Tag,
+                        fmt::format("Play Now clicked for spin type: '{}'. Opening FreeGameView...", slot.spinType));
     UIManager::Instance()->ShowView<FreeGameView>();
 }
 

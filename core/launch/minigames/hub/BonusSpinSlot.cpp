@@ -9,7 +9,8 @@ void BonusSpinSlot::Apply(const std::optional<BonusSpinTierData>& tier) {
     SetAvailable(available);
     if (!tier) return;
     StopCountdown();
-    prizeText->SetText(tier->coins.empty() ? "" : "Win up to " + MiniGameUtils::FormatAmount(std::ranges::max(tier->coins)));
+    prizeText->SetText(tier->coins.empty() ? ""
+                                           : "Win up to " + MiniGameUtils::FormatAmount(std::ranges::max(tier->coins)));
     const auto availableAt = ParseIsoTime(tier->available_at);
     if (!available && availableAt) countdownRoutine = StartRoutine(CountDown(availableAt->utc));
 }

@@ -20,14 +20,17 @@ void DrawWheel(Node& art) {
 }
 
 void DrawChest(Node& art) {
-    art.AddChild("Chest", {.at = {0, -24}, .size = {440, 440}}).Add<RigGraphic>(Assets::GetRig("mini/chest"), "Loop").timeScale =
-        0.3f;
+    art.AddChild("Chest", {.at = {0, -24}, .size = {440, 440}})
+        .Add<RigGraphic>(Assets::GetRig("mini/chest"), "Loop")
+        .timeScale = 0.3f;
 }
 
 void DrawCards(Node& art) {
     for (const float side : {-1.0f, 1.0f}) {
         const char* sprite = side < 0 ? "mini/scratch/face" : "mini/scratch/cover";
-        Picture(art, "Card", {.at = {side * 56, 0}, .size = {200, 300}, .sprite = sprite}).GetNode().SetRotation(side * -11);
+        Picture(art, "Card", {.at = {side * 56, 0}, .size = {200, 300}, .sprite = sprite})
+            .GetNode()
+            .SetRotation(side * -11);
     }
 }
 
@@ -49,12 +52,15 @@ constexpr std::array offers{
 } // namespace
 
 void FreeGameView::BuildScreen(Node& content) {
-    const Ui::Modal modal = Ui::ModalPanel(content, {.title = "Choose Your Game", .icon = "dices", .size = {1960, 940}});
+    const Ui::Modal modal =
+        Ui::ModalPanel(content, {.title = "Choose Your Game", .icon = "dices", .size = {1960, 940}});
     closeButton = modal.close;
     const Node& close = closeButton->GetNode();
-    backButton = Ui::IconButton(
-        *close.Parent(), "Back",
-        {.anchor = close.GetAnchor(), .at = close.Position() - Vec2(112, 0), .size = close.Size(), .icon = "arrow-left"});
+    backButton = Ui::IconButton(*close.Parent(), "Back",
+                                {.anchor = close.GetAnchor(),
+                                 .at = close.Position() - Vec2(112, 0),
+                                 .size = close.Size(),
+                                 .icon = "arrow-left"});
 
     constexpr Vec2 artAt{0, 130};
     Node& row = Row(*modal.body, "Games", {.anchor = Anchor::Fill, .spacing = 32});
@@ -66,7 +72,8 @@ void FreeGameView::BuildScreen(Node& content) {
         offer.draw(art);
         Text(card, "Name", {.at = {0, -120}, .size = {390, 70}, .text = offer.title, .style = Glitter::Lettering(52)});
         Ui::Body(card, "Line", {.at = {0, -186}, .size = {390, 44}, .text = offer.line, .fontSize = 30});
-        items.push_back({offer.type, Ui::PrimaryButton(card, "Play", {.at = {0, -292}, .size = {356, 96}, .text = "Play"})});
+        items.push_back(
+            {offer.type, Ui::PrimaryButton(card, "Play", {.at = {0, -292}, .size = {356, 96}, .text = "Play"})});
     }
 }
 

@@ -22,7 +22,8 @@ void FreeGameView::OnBack() {
 }
 
 void FreeGameView::OnPlayMiniGameClicked(MiniGameType type) {
-    PlatformLogger::Log("FreeGameView", fmt::format("Play clicked for mini-game: '{}'. Launching scene...", NameOf(type)));
+    PlatformLogger::Log("FreeGameView",
+                        fmt::format("Play clicked for mini-game: '{}'. Launching scene...", NameOf(type)));
     MiniGameManager::Instance()->LaunchMiniGame(type);
 }
 

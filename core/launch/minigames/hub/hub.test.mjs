@@ -24,7 +24,10 @@ test("tiers count down and become playable without asking again", async (t) => {
 
 test("the hub opens on the preloaded status, and an unreadable date stays locked", async (t) => {
   const client = await signIn(t);
-  client.server.fault(STATUS, { delay: 2000, edit: ({ data }) => (data.daily = { status: "wait", available_at: "?" }) });
+  client.server.fault(STATUS, {
+    delay: 2000,
+    edit: ({ data }) => (data.daily = { status: "wait", available_at: "?" }),
+  });
   await client.tap("BonusGameButton");
   await client.untilTappable("daily/PlayNow", { within: 1 });
   await client.untilVisible("daily/Locked", { within: 3 });

@@ -96,9 +96,10 @@ void ScratchCardItem::Paint(Vec2 world) {
 }
 
 void ScratchCardItem::Reveal() {
-    PlatformLogger::Log("ScratchCardItem",
-                        fmt::format("Scratch completed: {:.1f}% scratched (threshold {}%). Auto-revealing whole card...",
-                                    coverage.Percent(), ScratchCoverage::completionPercent));
+    PlatformLogger::Log(
+        "ScratchCardItem",
+        fmt::format("Scratch completed: {:.1f}% scratched (threshold {}%). Auto-revealing whole card...",
+                    coverage.Percent(), ScratchCoverage::completionPercent));
     mask.reset();
     Tweens::Fade(*darkCardImage, 0, 0.35f).OnComplete([this] {
         darkCardImage->GetNode().SetActive(false);

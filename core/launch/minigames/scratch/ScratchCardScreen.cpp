@@ -20,18 +20,19 @@ ScratchCardItem& ScratchCardItem::Build(Node& parent) {
     face.SetActive(false);
 
     card.darkCardImage = Picture(root, "DarkCard", {.anchor = Anchor::Fill, .sprite = "mini/scratch/cover"});
-    card.darkCardImage->material.shine = {.strength = 0.25f, .progress = -0.06f * float(root.SiblingIndex()), .period = 3};
-    card.shavings = root.AddChild("Shavings").Add<Particles>(
-        ParticleOptions{.sprites = {Assets::GetSprite("fx/confetti")},
-                        .life = {0.4f, 0.8f},
-                        .area = {50, 50},
-                        .speed = {40, 200},
-                        .gravity = {0, -900},
-                        .size = {5, 12},
-                        .rotation = {0, 360},
-                        .tumble = {300, 800},
-                        .colors = {Rgb(0x4338ca), Rgb(0xa5b4fc), Rgb(0xffd45e)},
-                        .playOnEnable = false});
+    card.darkCardImage->material.shine = {
+        .strength = 0.25f, .progress = -0.06f * float(root.SiblingIndex()), .period = 3};
+    card.shavings = root.AddChild("Shavings")
+                        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/confetti")},
+                                                        .life = {0.4f, 0.8f},
+                                                        .area = {50, 50},
+                                                        .speed = {40, 200},
+                                                        .gravity = {0, -900},
+                                                        .size = {5, 12},
+                                                        .rotation = {0, 360},
+                                                        .tumble = {300, 800},
+                                                        .colors = {Rgb(0x4338ca), Rgb(0xa5b4fc), Rgb(0xffd45e)},
+                                                        .playOnEnable = false});
     return card;
 }
 

@@ -22,8 +22,9 @@ Label& WedgeLabel(Node& wheel, int index) {
 
 SpinWheelView::Ring SpinWheelView::Ring::Build(Node& parent, const std::string& name, std::string_view sprite) {
     Ring ring{Picture(parent, name, {.sprite = sprite}).GetNode()};
-    for (int index = 0; Ref<Image>& ghost : ring.ghosts)
-        ghost = Picture(*ring.node, fmt::format("{}_Blur{}", name, index++), {.anchor = Anchor::Fill, .sprite = sprite});
+    for (int index = 0; Ref<Image> & ghost : ring.ghosts)
+        ghost =
+            Picture(*ring.node, fmt::format("{}_Blur{}", name, index++), {.anchor = Anchor::Fill, .sprite = sprite});
     ring.Turn(0, 0);
     return ring;
 }
@@ -43,8 +44,9 @@ void SpinWheelView::BuildScreen(Node& content) {
     for (int index = 0; index < segmentCount; ++index) labels.emplace_back(WedgeLabel(*innerWheel.node, index));
     outerWheel = Ring::Build(wheel, "OuterWheel", "mini/wheel/ring");
     Picture(wheel, "Hub", {.sprite = "mini/wheel/hub"}).material.shine = {.strength = 0.6f, .period = 3};
-    pointer = Picture(wheel, "Pointer", {.anchor = {.pivot = {0.5f, 0.69f}}, .at = {0, 478}, .sprite = "mini/wheel/pointer"})
-                  .GetNode();
+    pointer =
+        Picture(wheel, "Pointer", {.anchor = {.pivot = {0.5f, 0.69f}}, .at = {0, 478}, .sprite = "mini/wheel/pointer"})
+            .GetNode();
     burst = Glitter::Burst(wheel, {0, 280});
 
     spinButton = BuildPlayButton(content, "Spin", "SPIN", {820, 0});

@@ -46,7 +46,8 @@ Routine SpinWheelView::Play() {
         co_return;
     }
     const int winningSegment = PickWedge();
-    PlatformLogger::LogSuccess(LogTag(), fmt::format("Spin result: segment={}, reward={}", winningSegment, rewardAmount));
+    PlatformLogger::LogSuccess(LogTag(),
+                               fmt::format("Spin result: segment={}, reward={}", winningSegment, rewardAmount));
     co_await SpinTo(winningSegment);
 
     Tweens::Scale(labels.at(std::size_t(winningSegment))->GetNode(), 1.35f, 0.3f).SetEase(Ease::OutBack);

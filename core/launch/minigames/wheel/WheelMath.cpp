@@ -18,7 +18,8 @@ std::vector<Wedge> BuildWedges(const std::vector<double>& coins) {
         return at(index).value;
     };
     for (int index = 0; index < segmentCount; ++index)
-        if (!at(index).isReal) at(index).value = RoundHalfEven((nearestPrize(index, -1) + nearestPrize(index, 1)) / 2, 2);
+        if (!at(index).isReal)
+            at(index).value = RoundHalfEven((nearestPrize(index, -1) + nearestPrize(index, 1)) / 2, 2);
     return wedges;
 }
 
