@@ -1,6 +1,6 @@
 // A player's way through the bonus hub into a mini game, and back.
 
-export const MINI_GAME_VIEWS = {
+const MINI_GAME_VIEWS = {
   DiceRoll: "DiceGameView",
   SpinWheel: "SpinWheelView",
   TreasureBox: "TreasureHuntView",
@@ -22,9 +22,13 @@ export async function chooseMiniGame(client, type, tier = "daily") {
 export async function openMiniGame(client, type, tier) {
   await chooseMiniGame(client, type, tier);
   await client.untilTappable(`${MINI_GAME_VIEWS[type]}/Back`, { every: 0.25 });
+  await client.untilHidden("LoadingCanvas", { every: 0.25 });
 }
 
-export const untilBackInLobby = (client) => client.untilTappable("BonusGameButton", { every: 0.25 });
+export async function untilBackInLobby(client) {
+  await client.untilTappable("BonusGameButton", { every: 0.25 });
+  await client.untilHidden("LoadingCanvas", { every: 0.25 });
+}
 
 export async function collect(client) {
   await tapWhenReady(client, "CollectBtn");

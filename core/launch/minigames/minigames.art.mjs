@@ -99,7 +99,7 @@ export default {
         pointer: art.pointer({ size: [120, 160] }),
       },
       scratch: { ...stage("deco", "#1d4ed8", "#7c3aed", "LUCKY SCRATCH"), face: cardFace, cover: cardCover },
-      dice: { ...stage("rays", "#047857", "#0e7490", "LUCKY DICE"), face: die.faces, tumble: die.tumble },
+      dice: { ...stage("rays", "#134e6f", "#312e81", "LUCKY DICE"), face: die.faces, tumble: die.tumble },
       chests: { ...stage("cave", "#0f6f8f", "#4338ca", "TREASURE HUNT"), ...chest.pictures },
     },
   },

@@ -1,6 +1,6 @@
 import { collect, openMiniGame, scratch, tapWhenReady, untilBackInLobby } from "../../../tests/support/miniGames.mjs";
 import { signIn } from "../../../tests/support/player.mjs";
-import { assert, test } from "../../../tests/support/scenario.mjs";
+import { assert, FRAME, test } from "../../../tests/support/scenario.mjs";
 
 const STATUS = "GET /features/bonusSpin/:userId";
 const CLAIM = "POST /features/bonusSpin/:userId";
@@ -30,7 +30,8 @@ test("the wheel stops on the amount won, and only Collect leads back", async (t)
   await client.back();
   assert.equal(logged(client, "Back navigation blocked"), 1);
   assert.ok(await client.visible("InnerWheel_Blur0"));
-  const spun = (await client.timeUntil(async () => !(await client.visible("InnerWheel_Blur0"))), client.time - start);
+  await client.untilHidden("InnerWheel_Blur0", { every: FRAME });
+  const spun = client.time - start;
   assert.ok(spun > 4.55 && spun < 5.05, `${spun} s`);
   const { rotation } = await client.node("InnerWheel");
   assert.ok(Math.abs((((rotation % 360) + 360) % 360) - 4 * 30) <= 9.01, `stopped at ${rotation}`);

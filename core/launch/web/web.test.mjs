@@ -3,6 +3,8 @@ import { execFileSync, spawn } from "node:child_process";
 import { once } from "node:events";
 import { createServer } from "node:http";
 import { after } from "node:test";
+import { tapTile } from "../../../tests/support/lobby.mjs";
+import { untilBackInLobby } from "../../../tests/support/miniGames.mjs";
 import { signIn } from "../../../tests/support/player.mjs";
 import { assert, test } from "../../../tests/support/scenario.mjs";
 
@@ -33,7 +35,6 @@ after(() => {
 
 const PLAY = "GET /games/slug/:slug/play";
 const logged = (client, text) => client.log.some((line) => line.text.includes(text));
-const untilBackInLobby = (client) => client.untilTappable("BonusGameButton", { every: 0.25 });
 
 /** The browser lives in real time, so only that can tell that it is stuck. */
 async function untilLogged(client, text) {
@@ -54,13 +55,13 @@ async function launch(client, { iframeUrl, url } = {}) {
   if (iframeUrl) client.server.fault(PLAY, { edit: ({ data }) => (data.iframeUrl = iframeUrl) });
   if (url) client.server.fault("game:init", { edit: ({ gameData }) => (gameData.url = url) });
   client.log.length = 0;
-  await client.tap("Tile_WB_CUPS[0]");
+  await tapTile(client, "WB_CUPS");
 }
 
 async function assertPopup(client, title, message) {
   await client.untilVisible(`text=${title}`, { every: 0.25 });
   assert.match(await client.text("ErrorPopupView"), message);
-  await client.untilTappable("ErrorPopupView/text=OK", { every: 0.25 }).catch(() => {});
+  await client.untilHidden("LoadingCanvas", { every: 0.25 });
   await client.back();
   await untilBackInLobby(client);
 }

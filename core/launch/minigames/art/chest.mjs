@@ -31,6 +31,12 @@ const box = "M-196-90H196L180 92H-180Z";
 const dome = "M-198 72V20Q-198-78-110-78H110Q198-78 198 20V72Z";
 
 export const pictures = {
+  plinth: part(
+    [540, 200],
+    pen.path("M-260-36V24A260 62 0 0 0 260 24V-36Z", outlined(pen.across(["#141c33", "#39476e", "#141c33"]), 4)),
+    [-190, -70, 60, 180].map((x) => pen.rect(x, -20, 4, 104 - Math.abs(x) * 0.1, { fill: "#0b102080" })),
+    pen.ellipse(0, -36, 260, 58, { ...pen.stroke("#93a7d8", 4), fill: pen.radial(["#7385b8", "#414f7a"]) }),
+  ),
   base: part(
     [440, 220],
     pen.path(box, { fill: pen.linear([pen.shade(WOOD, -0.14), WOOD, pen.shade(WOOD, -0.12)]) }),

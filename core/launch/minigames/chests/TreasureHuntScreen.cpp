@@ -4,6 +4,7 @@
 namespace Platform::Core {
 
 TreasureHuntView::Chest TreasureHuntView::Chest::Build(Node& parent, Vec2 at) {
+    Picture(parent, "Plinth", {.at = at + Vec2(0, -222), .sprite = "mini/chests/plinth"});
     Chest chest;
     chest.button = ButtonArea(parent, "Chest", {.at = at, .size = {440, 420}});
     // The chosen chest stays bright, though it can no longer be pressed.
@@ -33,7 +34,7 @@ TreasureHuntView::Chest TreasureHuntView::Chest::Build(Node& parent, Vec2 at) {
 
 void TreasureHuntView::BuildScreen(Node& content) {
     BuildStage(content, {.art = "mini/chests", .hint = "Pick a chest to find your treasure!"});
-    for (const Vec2 at : {Vec2{-810, -170}, Vec2{-270, -90}, Vec2{270, -90}, Vec2{810, -170}})
+    for (const Vec2 at : {Vec2{-840, -140}, Vec2{-280, -80}, Vec2{280, -80}, Vec2{840, -140}})
         chests.push_back(Chest::Build(content, at));
 }
 

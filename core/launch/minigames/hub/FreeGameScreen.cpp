@@ -20,9 +20,10 @@ void DrawWheel(Node& art) {
 }
 
 void DrawChest(Node& art) {
-    art.AddChild("Chest", {.at = {0, -24}, .size = {440, 440}})
-        .Add<RigGraphic>(Assets::GetRig("mini/chest"), "Loop")
-        .timeScale = 0.3f;
+    art.SetScale(0.72f);
+    Picture(art, "Lid", {.at = {0, 100}, .sprite = "mini/chests/lid-open"});
+    Picture(art, "Gold", {.at = {0, 55}, .sprite = "mini/chests/gold"});
+    Picture(art, "Base", {.at = {0, -95}, .sprite = "mini/chests/base"});
 }
 
 void DrawCards(Node& art) {

@@ -16,7 +16,9 @@ ScratchCardItem& ScratchCardItem::Build(Node& parent) {
 
     // The face is off until it has an amount, or it would show through the cards that fade.
     Node& face = Picture(root, "Face", {.anchor = Anchor::Fill, .sprite = "mini/scratch/face"}).GetNode();
-    card.winAmountText = Text(face, "WinTxt", {.at = {0, 26}, .size = {250, 140}, .style = Glitter::Lettering(120)});
+    card.winAmountText =
+        Text(face, "WinTxt",
+             {.at = {0, 26}, .size = {250, 140}, .style = Glitter::Lettering(120, {Rgb(0xff8a80), Rgb(0xe11d48)})});
     face.SetActive(false);
 
     card.darkCardImage = Picture(root, "DarkCard", {.anchor = Anchor::Fill, .sprite = "mini/scratch/cover"});
