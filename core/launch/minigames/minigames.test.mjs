@@ -118,3 +118,15 @@ test("after a failed claim the cards rest untappable, and back leads out", async
   await client.back();
   await untilBackInLobby(client);
 });
+
+test("a logout during a spin ends the visit", async (t) => {
+  const client = await open(t, "SpinWheel");
+  await client.tap("Spin");
+  client.server.anotherDevice("features");
+  await client.step(1);
+  await client.tap("ErrorPopup/text=OK");
+  await client.untilTappable("LoginButton", { every: 0.25 });
+  await client.step(6);
+  assert.ok(!(await client.scenes()).includes("MiniGamesNew"));
+  assert.ok(await client.tappable("LoginButton"));
+});

@@ -60,7 +60,7 @@ async function launch(client, { iframeUrl, url } = {}) {
 
 async function assertPopup(client, title, message) {
   await client.untilVisible(`text=${title}`, { every: 0.25 });
-  assert.match(await client.text("ErrorPopupView"), message);
+  assert.match(await client.text("ErrorPopup"), message);
   await client.untilHidden("LoadingCanvas", { every: 0.25 });
   await client.back();
   await untilBackInLobby(client);
@@ -118,6 +118,17 @@ test("a page behind a skeleton is not ready until that is gone; back closes it",
   await untilBackInLobby(client);
 });
 
+test("a page can open a window and hear from it, but cannot reach a local file", async (t) => {
+  const client = await enterLobby(t);
+  const script = `const popup = open("about:blank");
+    popup.eval('opener.postMessage("hello", "*"); close()');
+    onmessage = () => fetch("file:///etc/hostname").then(() => say("file read"), () => say("file refused"));`;
+  await launch(client, { iframeUrl: page(script) });
+  await untilLogged(client, "Page message: file");
+  assert.ok(logged(client, "file refused"));
+  assert.equal(logged(client, "Closing web game"), false);
+});
+
 test("a local file, a dead address and a missing screen each end in Load Failed", async (t) => {
   const client = await enterLobby(t);
   for (const [iframeUrl, code] of [
@@ -148,4 +159,18 @@ test("a server that does not open the game ends in Launch Failed", async (t) => 
     await assertPopup(client, "Launch Failed", message);
     assert.equal(logged(client, "SECRET"), false);
   }
+});
+
+test("a logout closes the web game and its session", async (t) => {
+  const client = await enterLobby(t);
+  await launch(client);
+  await untilLogged(client, "Page message: ready");
+  await client.untilHidden("LoadingCanvas");
+  client.server.anotherDevice("features");
+  await client.step(1);
+  await client.tap("ErrorPopup/text=OK");
+  await client.untilTappable("LoginButton", { every: 0.25 });
+  assert.deepEqual(client.server.requests, [{ type: "EXIT", payload: {} }]);
+  assert.equal((await client.statistics()).sockets, 0);
+  assert.equal(await client.node("WebView").catch(() => null), null);
 });

@@ -11,7 +11,8 @@ test("tiers count down and become playable without asking again", async (t) => {
   client.server.arrange("bonus wait", "weekly", 150.5 * 3600_000);
   client.server.arrange("bonus wait", "hourly", 3000);
   await client.tap("BonusGameButton");
-  await client.untilTappable("daily/PlayNow");
+  await client.untilVisible("weekly/Locked");
+  await client.step(0.4);
   assert.equal(await clockOf(client, "weekly"), "150:29:59");
   assert.equal(await clockOf(client, "daily"), "00:00:00");
   assert.equal(await client.tappable("hourly/PlayNow"), false);
