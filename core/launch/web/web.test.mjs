@@ -62,7 +62,7 @@ async function assertPopup(client, title, message) {
   await client.untilVisible(`text=${title}`, { every: 0.25 });
   assert.match(await client.text("ErrorPopup"), message);
   await client.untilHidden("LoadingCanvas", { every: 0.25 });
-  await client.back();
+  await client.tap("ErrorPopup/text=OK");
   await untilBackInLobby(client);
 }
 
