@@ -135,8 +135,10 @@ private:
         WebKitWebResource* resource = webkit_web_view_get_main_resource(page);
         WebKitURIResponse* response = resource ? webkit_web_resource_get_response(resource) : nullptr;
         const char* address = webkit_web_view_get_uri(page);
-        Tell({Verb::Finished, response ? int(webkit_uri_response_get_status_code(response)) : 0,
-              address ? address : ""});
+        // The engine answers an address that it blocks, as for its port, with an empty page and no error.
+        if (!address || g_str_has_prefix(address, "about:"))
+            return Tell({Verb::Failed, UnsupportedAddress, "The address is blocked."});
+        Tell({Verb::Finished, response ? int(webkit_uri_response_get_status_code(response)) : 0, address});
     }
 
     void OnLoadFailed(const GError& error) {

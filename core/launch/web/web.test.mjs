@@ -16,6 +16,7 @@ const xdotool = (...words) => execFileSync("xdotool", words.map(String), { env: 
 
 // "/?script=..." is a dark page with a canvas, which runs the script once the client's bridge is there.
 const pages = createServer((request, response) => {
+  if (request.url.startsWith("/dead")) return request.destroy();
   const script = new URL(request.url, "http://localhost").searchParams.get("script") ?? "";
   response.setHeader("Content-Type", "text/html");
   response.end(`<body style="background: navy"><canvas></canvas><script>
@@ -63,6 +64,7 @@ async function assertPopup(client, title, message) {
   assert.match(await client.text("ErrorPopup"), message);
   await client.untilHidden("LoadingCanvas", { every: 0.25 });
   await client.tap("ErrorPopup/text=OK");
+  await client.untilHidden("ErrorPopup");
   await untilBackInLobby(client);
 }
 
@@ -129,11 +131,12 @@ test("a page can open a window and hear from it, but cannot reach a local file",
   assert.equal(logged(client, "Closing web game"), false);
 });
 
-test("a local file, a dead address and a missing screen each end in Load Failed", async (t) => {
+test("a local file, a blocked port, a dead server and a missing screen each end in Load Failed", async (t) => {
   const client = await enterLobby(t);
   for (const [iframeUrl, code] of [
     ["file:///etc/hostname", /\(-1\)/],
-    ["http://127.0.0.1:1/", /\(\d+\)/],
+    ["http://127.0.0.1:1/", /\(-1\)/],
+    [page("").replace("/?", "/dead?"), /\(\d+\)/],
   ]) {
     await launch(client, { iframeUrl });
     await untilLogged(client, "Page error");
