@@ -32,6 +32,17 @@ void NotificationFeed::Attach(const Socket& socket) {
                 "'notifications', 'active-broadcasts')");
 }
 
+void NotificationFeed::SetRead(std::string_view id, bool isRead) {
+    if (notifications) {
+        for (NotificationItemData& item : *notifications)
+            if (item.ResolvedId() == id) item.is_read = isRead;
+    }
+    if (broadcasts) {
+        for (ActiveBroadcastData& broadcast : *broadcasts)
+            if (broadcast._id == id) broadcast.isUnread = !isRead;
+    }
+}
+
 void NotificationFeed::ReceiveCounts(const Json& map) {
     Link::Debug("[BROADCAST ON] Notification counts: {}", map.DumpIndented());
     const auto record = Link::Read<NotificationCountsData>(map, "Error deserializing notification counts");

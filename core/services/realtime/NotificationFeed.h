@@ -19,6 +19,8 @@ public:
     const std::optional<std::vector<ActiveBroadcastData>>& CurrentActiveBroadcasts() const { return broadcasts; }
     int UnreadNotificationCount() const { return counts ? counts->unread : 0; }
 
+    /// Keeps what the player has read, or got back unread, in the latest lists until the server sends new ones.
+    void SetRead(std::string_view id, bool isRead);
     void ForgetNotifications() { notifications.reset(); }
 
 protected:
