@@ -1,0 +1,171 @@
+import { writeFileSync } from "node:fs";
+import path from "node:path";
+import { signIn } from "../../../tests/support/player.mjs";
+import { assert, test } from "../../../tests/support/scenario.mjs";
+
+const PIXEL = Buffer.from(
+  "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==",
+  "base64",
+);
+const MESSAGES = "/support/conversations/:id/messages";
+
+async function tap(client, target) {
+  await client.tap(target);
+  await client.step(0.4);
+}
+
+async function openChat(t, arrange = () => {}) {
+  const client = await signIn(t);
+  arrange(client.server);
+  await tap(client, "NotificationButton");
+  return client;
+}
+
+async function attach(t, client, ...names) {
+  for (const name of names) {
+    const file = path.join(t.temporaryFolder(), name);
+    writeFileSync(file, PIXEL);
+    await tap(client, "Attach");
+    await client.fill("Path", file);
+    await client.press("Enter");
+    await client.step(0.3);
+  }
+}
+
+async function closeChatSocket(client) {
+  client.server.disconnect("support-chat");
+  await client.frames(3);
+}
+
+const payloads = (client, event) => client.server.received(`internal:${event}`).map(({ payload }) => payload);
+const requests = (client, pattern) => client.server.record.filter(({ name }) => pattern.test(name));
+const toast = (client) => client.text("ToastView");
+
+test("attachments go up in turn, and the bubble waits for the server", async (t) => {
+  const client = await openChat(t);
+  await attach(t, client, "a.png", "b.png", "c.mp4");
+  assert.equal(await client.text("AttachmentCount"), "3/5");
+  assert.deepEqual([await client.visible("Attachment2/Preview"), await client.visible("Attachment3/Preview")], [true, false]);
+  await client.fill("MessageInput", " <b>Look</b> ");
+
+  client.server.fault("PUT /uploads/*", { status: 403, times: 1 });
+  await tap(client, "Send");
+  assert.equal(await toast(client), "Upload failed for 'a.png' (HTTP 403).");
+
+  client.server.record.length = 0;
+  client.server.fault("internal:send-message", { delay: 1000 });
+  await tap(client, "Send");
+  const methods = requests(client, /presigned|uploads/).map(({ name }) => name.slice(0, 3));
+  assert.deepEqual(methods, ["GET", "PUT", "GET", "PUT", "GET", "PUT"]);
+  const [message, ...others] = payloads(client, "send-message");
+  assert.deepEqual([message.attachments.map((address) => address.slice(-5)), others], [["a.png", "b.png", "c.mp4"], []]);
+  assert.equal(await client.visible("OwnMessage"), false);
+
+  await client.untilVisible("OwnMessage/Picture");
+  assert.equal(await client.text("OwnMessage/MessageText"), "<b>Look</b>");
+  await tap(client, "OwnMessage/Picture");
+  await tap(client, "ClosePreview");
+  assert.equal(await client.visible("ImagePreview"), false);
+});
+
+test("without the socket a message goes by REST, and comes back if that fails", async (t) => {
+  const client = await openChat(t);
+  await closeChatSocket(client);
+  await attach(t, client, "a.png");
+  await client.fill("MessageInput", "Help");
+  client.server.fault(`POST ${MESSAGES}`, { refuse: "Too busy", times: 1 });
+  await tap(client, "Send");
+  assert.equal(await toast(client), "Too busy");
+  assert.deepEqual([await client.text("CharacterCount"), await client.text("AttachmentCount")], ["4/500", "1/5"]);
+
+  await tap(client, "Send");
+  assert.equal(await client.text("OwnMessage/MessageText"), "Help");
+  await client.hover("OwnMessage/Plate");
+  await tap(client, "OpenMenu");
+  await tap(client, "Menu/Delete");
+  assert.equal(requests(client, /^DELETE/).length, 1);
+  assert.equal(await client.visible("OwnMessage"), false);
+
+  await tap(client, "Disappearing");
+  await tap(client, "DisappearingToggle");
+  assert.deepEqual(requests(client, /disappearing$/)[0].body, { timer: 86400 });
+  assert.equal(await client.text("Disappearing"), "24h: ON");
+});
+
+test("an older page arrives without moving the view", async (t) => {
+  const client = await openChat(t, (server) => server.arrange("long chat", 50));
+  const box = async (number) => (await client.node(`MessageList/text=Message ${number}`)).box;
+  assert.equal(payloads(client, "mark-read").length, 1);
+  assert.equal(requests(client, /\/messages$/).length, 0);
+
+  client.server.fault(`GET ${MESSAGES}`, { delay: 2000 });
+  await client.wheel("MessageList", 60);
+  await client.step(1.5);
+  const before = await box(21);
+  await client.step(1.5);
+  assert.deepEqual(Object.values(await box(21)).map(Math.round), Object.values(before).map(Math.round));
+  assert.ok(await box(1));
+  assert.equal(requests(client, /\/messages$/).length, 1);
+
+  await tap(client, "ScrollToBottom");
+  assert.equal(await client.visible("ScrollToBottom"), false);
+});
+
+test("Enter sends, Shift+Enter breaks the line, and 500 characters are the most", async (t) => {
+  const client = await openChat(t);
+  const height = async () => (await client.node("Composer")).box.height;
+  const oneLine = await height();
+  await client.fill("MessageInput", "one");
+  await client.press("Enter", { shift: true });
+  await client.type("two");
+  assert.ok((await height()) > oneLine);
+  await client.step(2.6);
+  assert.deepEqual(payloads(client, "typing").map(({ isTyping }) => isTyping), [true, false]);
+  await client.press("Enter");
+  await client.frames(3);
+  assert.equal(payloads(client, "send-message")[0].message, "one\ntwo");
+  assert.equal(await height(), oneLine);
+
+  await client.clipboard("x".repeat(499) + "😀 and more");
+  await client.press("V", { control: true });
+  await client.step(0.4);
+  assert.equal(await client.text("CharacterCount"), "499/500");
+  assert.equal(await toast(client), "Message cannot exceed 500 characters.");
+});
+
+test("the other side's presence, typing, messages and deletions show", async (t) => {
+  const client = await openChat(t);
+  const after = async (...arrangement) => {
+    const result = client.server.arrange(...arrangement);
+    await client.step(0.3);
+    return result;
+  };
+  await after("agent types", true);
+  assert.equal(await client.text("ChatHeader/Status"), "Stella • Typing...");
+  await after("agent types", false);
+  await after("agent online", false);
+  assert.match(await client.text("ChatHeader/Status"), /^Agent offline/);
+  assert.ok(await client.visible("OfflineNotice"));
+
+  const message = await after("agent says", "Code 42", { attachments: ["file:///etc/secret.png"] });
+  client.server.push("internal:new-message", message);
+  await tap(client, "Expand");
+  assert.equal((await client.nodes("FullscreenChat/OtherMessage")).length, 2);
+  assert.ok(!client.log.some(({ text }) => text.includes("Failed to load attachment")));
+
+  await client.hover("text=Code 42");
+  await tap(client, "OpenMenu");
+  assert.equal(await client.visible("Menu/Delete"), false);
+  await tap(client, "Menu/Copy");
+  assert.equal(await client.clipboard(), "Code 42");
+  await after("agent deletes", message.id);
+  assert.equal(await client.visible("text=Code 42"), false);
+
+  await client.back();
+  await client.step(0.4);
+  assert.equal(payloads(client, "leave-conversation").length, 1);
+  await after("chat disabled");
+  await tap(client, "NotificationButton");
+  assert.deepEqual([await client.visible("FullscreenChat"), await client.tappable("Send")], [false, false]);
+  assert.ok(await client.visible("ChatDisabled"));
+});

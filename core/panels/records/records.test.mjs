@@ -1,0 +1,72 @@
+import { signIn } from "../../../tests/support/player.mjs";
+import { assert, test } from "../../../tests/support/scenario.mjs";
+
+const SESSIONS = "GET /reports/sessions/me";
+const SPINS = "GET /reports/spins/me";
+
+async function tap(client, ...targets) {
+  for (const target of targets) {
+    await client.tap(target);
+    await client.step(0.4);
+  }
+}
+
+const open = (client) => tap(client, "ProfileButton", "ProfileView/Records");
+const pages = (client, route) => client.server.received(route).map(({ query }) => Number(query.page));
+
+test("a long report is fetched page by page up to the fiftieth, once", async (t) => {
+  const client = await signIn(t);
+  client.server.arrange("long reports");
+  await open(client);
+  assert.equal(await client.visible("ProfileView"), false);
+  client.server.fault(SESSIONS, { status: 500, times: 1 });
+  await client.step(6);
+  assert.deepEqual(pages(client, SESSIONS), Array.from({ length: 50 }, (_, index) => index + 1));
+  assert.ok(client.server.received(SESSIONS).every(({ query }) => query.limit === "20"));
+  assert.equal((await client.nodes("RecordView/First")).length, 49 * 20);
+
+  await tap(client, "RecordView/Close");
+  await open(client);
+  assert.equal(pages(client, SESSIONS).length, 50);
+});
+
+test("a late first page is dropped and asked for again, a failed one is not", async (t) => {
+  const client = await signIn(t);
+  client.server.arrange("long reports", 3);
+  client.server.fault(SESSIONS, { delay: 1000, times: 1 });
+  client.server.fault(SPINS, { status: 500 });
+  await open(client);
+  assert.ok(await client.visible("RecordView/LoadingImg"));
+  await tap(client, "SpinTab");
+  await client.step(1);
+  assert.ok(await client.visible("RecordView/Empty"));
+
+  await tap(client, "SessionTab", "SpinTab", "SessionTab");
+  assert.deepEqual([pages(client, SESSIONS), pages(client, SPINS)], [[1, 1], [1]]);
+  assert.equal((await client.nodes("RecordView/First")).length, 3);
+});
+
+test("cells read as they should, under their headers", async (t) => {
+  const client = await signIn(t);
+  const answer = (route, item) => client.server.fault(route, { body: { success: true, data: [item] } });
+  answer(SESSIONS, { betsCount: 7 });
+  answer(SPINS, { gameName: "Cups", betAmount: "10", inBalance: "100", totalWin: "25" });
+  answer("GET /transactions/user/me", { type: "bonus_credit", amount: 5, createdAt: "2026-01-02T03:04:05Z" });
+  answer("GET /transactions/user/me/bonus", { type: "DEPOSIT", originalAmount: "1.5" });
+  await open(client);
+
+  const centre = async (name) => {
+    const { box } = await client.node(name);
+    return Math.round(box.x + box.width / 2);
+  };
+  for (const [tab, header, cells] of [
+    ["SessionTab", "HeaderOutBalance", ["-", "0.00", "0.00", "7"]],
+    ["SpinTab", "HeaderInBalance", ["Cups", "10", "100", "115.00", "25"]],
+    ["TransactionsTab", "HeaderPowerHour", ["Bonus Credit", "5.00", "N/A", "2026-01-02 03:04"]],
+    ["RecordView/BonusTab", "HeaderExpires", ["DEPOSIT", "1.50", "-", "-"]],
+  ]) {
+    await tap(client, tab);
+    assert.deepEqual(await client.texts("TextRow_Pooled_0"), cells);
+    assert.equal(await centre("TextRow_Pooled_0/Middle2"), await centre(header));
+  }
+});
