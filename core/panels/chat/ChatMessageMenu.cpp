@@ -7,10 +7,11 @@ namespace Platform::Core {
 void ChatMessageMenu::Build(Node& messageBubble, const Anchor& side) {
     bubble = messageBubble;
     menuOpenButton = Ui::IconButton(GetNode(), "OpenMenu", {.anchor = side, .size = {60, 60}, .icon = "ellipsis"});
-    Node& panel = Row(GetNode(), "Menu", {.anchor = side, .spacing = 10});
+    Node& panel = Row(GetNode(), "Menu", {.anchor = side, .spacing = 20});
     menuPanel = panel.Add<CanvasGroup>();
-    copyButton = Ui::SecondaryButton(panel, "Copy", {.size = {180, 62}, .text = "Copy", .icon = "copy"});
+    // Delete asks no question, so it must not open under the pointer, where a double click would hit it.
     deleteButton = Ui::DangerButton(panel, "Delete", {.size = {200, 62}, .text = "Delete", .icon = "trash-2"});
+    copyButton = Ui::SecondaryButton(panel, "Copy", {.size = {180, 62}, .text = "Copy", .icon = "copy"});
     CloseAllMenus(false);
 }
 

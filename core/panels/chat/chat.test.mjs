@@ -39,7 +39,7 @@ async function closeChatSocket(client) {
 
 const payloads = (client, event) => client.server.received(`internal:${event}`).map(({ payload }) => payload);
 const requests = (client, pattern) => client.server.record.filter(({ name }) => pattern.test(name));
-const toast = (client) => client.text("ToastView");
+const toast = async (client) => (await client.texts("NativeToasts")).at(-1);
 
 test("attachments go up in turn, and the bubble waits for the server", async (t) => {
   const client = await openChat(t);
@@ -80,7 +80,7 @@ test("without the socket a message goes by REST, and comes back if that fails", 
 
   await tap(client, "Send");
   assert.equal(await client.text("OwnMessage/MessageText"), "Help");
-  await client.hover("OwnMessage/Plate");
+  await client.hover("OwnMessage/Picture");
   await tap(client, "OpenMenu");
   await tap(client, "Menu/Delete");
   assert.equal(requests(client, /^DELETE/).length, 1);
@@ -127,7 +127,7 @@ test("Enter sends, Shift+Enter breaks the line, and 500 characters are the most"
   assert.equal(await height(), oneLine);
 
   await client.clipboard("x".repeat(499) + "😀 and more");
-  await client.press("V", { control: true });
+  await client.press("v", { control: true });
   await client.step(0.4);
   assert.equal(await client.text("CharacterCount"), "499/500");
   assert.equal(await toast(client), "Message cannot exceed 500 characters.");

@@ -7,6 +7,9 @@
 namespace Platform::Core {
 namespace {
 
+constexpr float rowHeightWithoutNote = 96;
+constexpr float minRowHeight = 132;
+
 std::string_view IconOfNotification(const NotificationItemData& item) {
     if (IsClaimable(item)) return "icon/trophy";
     if (item.type == "broadcast") return "icon/megaphone";
@@ -29,6 +32,9 @@ void NotificationItemView::Setup(const NotificationItemData& item, Callback clai
 
     titleText->SetText(FirstNotEmpty({StripEmojis(item.title), "Notification"}));
     noteText->SetText(item.message);
+    noteText->GetNode().SetActive(!item.message.empty());
+    const float noteHeight = noteText->PreferredSize(noteText->GetNode().Size().x).y;
+    GetNode().SetHeight(std::max(rowHeightWithoutNote + std::ceil(noteHeight), minRowHeight));
     timeText->SetText(FormatRelativeTime(FirstNotEmpty({item.timestamp, item.completedAt})));
     typeIcon->SetSprite(IconOfNotification(item));
     xpContainer->SetActive(item.xpReward > 0);

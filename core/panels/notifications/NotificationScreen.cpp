@@ -32,8 +32,8 @@ void NotificationView::BuildListTab(Node& tab) {
     markAsReadButton =
         Ui::SecondaryButton(bar, "MarkAllRead", {.size = {390, 76}, .text = "Mark all read", .icon = "check-check"});
     claimAllButton = Ui::PrimaryButton(bar, "ClaimAll", {.size = {420, 76}, .text = "Claim all"});
-    Node& total = Ui::Box(claimAllButton->GetNode(), "Total", Surface::Pill,
-                          {.anchor = Anchor::Right, .at = {-12, 0}, .size = {180, 54}});
+    Node& total = Group(claimAllButton->GetNode(), "Total", {.anchor = Anchor::Right, .at = {-12, 0}, .size = {180, 54}});
+    Tint(total.Add<Image>(Shape{.radius = Shape::round}), &Look::deep, 0.85f);
     allXpText = Ui::Strong(total, "AllXpTxt",
                            {.anchor = Anchor::Fill, .size = {-24, 0}, .fontSize = 30, .color = Look::Current().gold});
     claimAllButton->label->GetNode().Stretch(20, 0, 196, 0);
@@ -46,7 +46,7 @@ void NotificationView::BuildListTab(Node& tab) {
 
 void NotificationItemView::Build() {
     Node& row = GetNode();
-    row.SetPlace({.anchor = Anchor::Across, .size = {0, 160}});
+    row.SetPlace({.anchor = Anchor::Across});
     background = Ui::Box(row, "Background", Surface::Row);
     itemButton = background->Add<Button>();
     itemButton->feedback.swell = 0;
@@ -56,20 +56,12 @@ void NotificationItemView::Build() {
     unreadDot = Panel(*typeIcon->GetNode().Parent(), "UnreadDot",
                       {.anchor = Anchor::TopRight, .size = {26, 26}, .fill = Rgb(0xf43f4e), .radius = Shape::round});
 
-    Node& words = Group(line, "Words");
-    titleText = Ui::Strong(
-        words, "Title",
-        {.anchor = Anchor::TopEdge, .at = {0, -18}, .size = {0, 46}, .align = Align::Left, .ellipsis = true});
-    noteText = Ui::Muted(words, "Note",
-                         {.anchor = Anchor::TopEdge,
-                          .at = {0, -68},
-                          .size = {0, 78},
-                          .align = Align::Left,
-                          .verticalAlign = VerticalAlign::Top,
-                          .wrap = true,
-                          .ellipsis = true});
-    FromOutside(*titleText);
-    FromOutside(*noteText);
+    constexpr float wordsWidth = 920;
+    Node& words = Column(line, "Words", {.size = {wordsWidth, 0}, .spacing = 4});
+    titleText = FromOutside(
+        Ui::Strong(words, "Title", {.size = {wordsWidth, 46}, .align = Align::Left, .ellipsis = true}));
+    noteText = FromOutside(Ui::Muted(words, "Note", {.size = {wordsWidth, 0}, .align = Align::Left, .wrap = true}));
+    Spacer(line);
 
     xpContainer = Ui::Box(line, "Xp", Surface::Pill, {.size = {180, 60}});
     xpText = Ui::Strong(*xpContainer, "XpText",

@@ -10,6 +10,7 @@ async function tap(client, target) {
 async function openList(t, arrange) {
   const client = await signIn(t);
   client.server.arrange("no notifications");
+  client.server.push("active-broadcasts", []);
   const arranged = arrange(client.server);
   await tap(client, "NotificationButton");
   assert.ok(await client.visible("SupportChat"));
@@ -19,7 +20,12 @@ async function openList(t, arrange) {
 }
 
 const isUnread = (client, row) => client.visible(`NotificationRow_${row}/UnreadDot`);
-const sent = (client) => client.server.record.map(({ name }) => name).filter((name) => !name.endsWith("ping"));
+
+/** The panel's own events: a fetch of the profile makes the link join and ask for the counts too. */
+function sent(client) {
+  const names = client.server.record.map(({ name }) => name);
+  return names.filter((name, index) => !/^GET|ping$|^join$/.test(name) && names[index - 1] !== "join");
+}
 
 test("claim-all reports the accepted task and gives the refused one back", async (t) => {
   const [client] = await openList(t, (server) => [0, 1].map((task) => server.arrange("task completed", task)));
@@ -29,10 +35,10 @@ test("claim-all reports the accepted task and gives the refused one back", async
   client.server.fault("claim-daily-task", { refuse: "Not now", delay: 500, times: 1 });
   await tap(client, "ClaimAll");
   assert.equal(await isUnread(client, 1), false);
-  assert.deepEqual(sent(client).filter((name) => !name.startsWith("GET")), ["claim-daily-task", "claim-daily-task", "mark-read"]);
+  assert.deepEqual(sent(client), ["claim-daily-task", "claim-daily-task", "mark-read"]);
 
   await client.step(0.5);
-  assert.equal(client.server.received("get-notification-counts").length, 1);
+  assert.deepEqual(sent(client).slice(3), ["get-notification-counts"]);
   assert.equal(client.server.received("mark-read")[0].payload.id, client.server.account.notifications[1].id);
   assert.deepEqual([await isUnread(client, 1), await isUnread(client, 2)], [true, false]);
   assert.equal(await client.text("AllXpTxt"), `+${await xp(1)} XP`);
@@ -44,13 +50,14 @@ test("a claim that is refused or cannot be sent can be made again", async (t) =>
   await tap(client, "NotificationRow_1/Claim");
   assert.ok(await client.tappable("NotificationRow_1/Claim"));
 
-  const lift = client.server.fault("connect /features", { silence: true });
+  client.server.fault("connect /features", { delay: 3000 });
   client.server.drop("features");
-  await client.frames(3);
+  await client.step(0.5);
+  await client.back();
+  await client.step(0.4);
   for (const button of ["NotificationRow_1/Claim", "ClaimAll"]) {
     await tap(client, button);
     assert.ok(await isUnread(client, 1));
-    if (button !== "ClaimAll") lift();
   }
   assert.equal(client.server.received("claim-daily-task").length, 1);
 

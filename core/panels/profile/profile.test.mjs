@@ -1,4 +1,4 @@
-import { signIn } from "../../../tests/support/player.mjs";
+import { signIn, submitLogin, untilInLobby } from "../../../tests/support/player.mjs";
 import { assert, test } from "../../../tests/support/scenario.mjs";
 
 async function tap(client, ...targets) {
@@ -13,7 +13,7 @@ test("the profile shows what the server says as it opens", async (t) => {
   const levelInfo = { level: 7, currentXp: 50, xpToNextLevel: 150 };
   const edit = ({ data }) => Object.assign(data, { username: "<b>Ann", balance: 1234.5, bonusBalance: 0.25, levelInfo });
   client.server.fault("GET /users/me", { edit });
-  client.server.arrange("unread changelog", 12);
+  client.server.fault("GET /changelog/unread-count", { edit: ({ data }) => (data.unreadCount = 12) });
   await client.step(61);
   await tap(client, "ProfileButton");
 
@@ -47,4 +47,21 @@ test("the avatar changes everywhere, and only on the server's answer", async (t)
   for (const place of ["AvatarView/Player/Avatar", "ProfileView/Avatar", "ProfileButton/Avatar"]) {
     assert.equal((await client.node(place)).sprite, sprite, place);
   }
+});
+
+test("the next player sees nothing of the last one's records or unsent words", async (t) => {
+  const client = await signIn(t);
+  client.server.arrange("long reports", 3);
+  await tap(client, "NotificationButton");
+  await client.fill("MessageInput", "Private");
+  await tap(client, "NotificationView/Close", "ProfileButton", "ProfileView/Records");
+  assert.ok(await client.visible("TextRow_Pooled_2"));
+  await tap(client, "RecordView/Close", "ProfileButton", "ProfileView/Logout", "ConfirmButton");
+
+  await submitLogin(client, { ...client.server.demo, username: "guest" });
+  await untilInLobby(client);
+  await tap(client, "ProfileButton", "ProfileView/Records");
+  assert.ok(await client.visible("RecordView/Empty"));
+  await tap(client, "RecordView/Close", "NotificationButton");
+  assert.equal(await client.text("CharacterCount"), "0/500");
 });

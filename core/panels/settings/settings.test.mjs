@@ -39,7 +39,11 @@ test("music, sound, theme and animations are chosen and kept", async (t) => {
 });
 
 test("a changed password logs the player out a second later, for good", async (t) => {
-  const client = await signIn(t);
+  const client = await t.startClient();
+  await client.untilTappable("RememberMeToggle");
+  await client.tap("RememberMeToggle");
+  await submitLogin(client);
+  await untilInLobby(client);
   const { username, password } = client.server.demo;
   await tap(client, "ProfileButton", "ProfileView/Settings", "ChangePassword");
   await submitPasswords(client, "wrong", "meteor77");
@@ -54,6 +58,8 @@ test("a changed password logs the player out a second later, for good", async (t
   const again = await t.startClient({ server: client.server, dataDir: client.dataDir });
   await again.step(3);
   assert.equal(client.server.received("POST /auth/refresh-token").length, 0);
+  assert.equal(await again.text("LoginView/UsernameField"), username);
+  assert.ok(await again.visible("LoginView/PasswordField/Placeholder"));
   assert.ok(!client.log.some(({ text }) => text.includes("meteor77")));
 
   await submitLogin(again, { username, password: "meteor77" });
