@@ -24,7 +24,8 @@ BubbleLayout BubbleMetrics::Arrange(const BubbleParts& parts) const {
     if (parts.announcement) stack(layout.announcement, glm::ceil(*parts.announcement));
     if (parts.picture) stack(layout.picture, ComputeAttachmentDisplaySize(*parts.picture));
     // A little slack keeps the last word from wrapping.
-    if (parts.text) stack(layout.text, {std::min(std::ceil(parts.text->x) + 4, AvailableWidth()), std::ceil(parts.text->y)});
+    if (parts.text)
+        stack(layout.text, {std::min(std::ceil(parts.text->x) + 4, AvailableWidth()), std::ceil(parts.text->y)});
 
     const float bottom = parts.picture ? BottomPaddingWithImage : BottomPaddingWithoutImage;
     layout.size = {std::clamp(widest + 2 * sidePadding, minBubbleWidth, maxBubbleWidth),

@@ -27,12 +27,12 @@ ChatAttachmentTray::AttachmentPreviewSlot ChatAttachmentTray::BuildSlot(int inde
     slot.previewImage = Group(root, "Preview", picture).Add<Image>(Shape{.radius = 14});
     slot.previewImage->fit = Fit::Cover;
     slot.nameText = FromOutside(Ui::Body(root, "Name",
-                                            {.anchor = Anchor::Left,
-                                             .at = {104, 0},
-                                             .size = {148, 40},
-                                             .fontSize = 26,
-                                             .align = Align::Left,
-                                             .ellipsis = true}));
+                                         {.anchor = Anchor::Left,
+                                          .at = {104, 0},
+                                          .size = {148, 40},
+                                          .fontSize = 26,
+                                          .align = Align::Left,
+                                          .ellipsis = true}));
     Ui::IconButton(root, "Remove", {.anchor = Anchor::Right, .at = {-10, 0}, .size = {44, 44}, .icon = "x"})
         .onClick.Add(this, [this, index] { Remove(index); });
     return slot;
@@ -54,12 +54,13 @@ void ChatAttachmentTray::Add(std::vector<PickedFileData> files) {
 }
 
 void ChatAttachmentTray::DecodePreview(const std::shared_ptr<Attachment>& attachment) {
-    Bitmap::DecodeAsync(this, attachment->file.bytes, [this, watched = std::weak_ptr(attachment)](Result<Bitmap> bitmap) {
-        const auto pending = watched.lock();
-        if (!pending || !bitmap) return;
-        pending->preview = Sprite::FromBitmap(std::move(*bitmap));
-        Refresh();
-    });
+    Bitmap::DecodeAsync(this, attachment->file.bytes,
+                        [this, watched = std::weak_ptr(attachment)](Result<Bitmap> bitmap) {
+                            const auto pending = watched.lock();
+                            if (!pending || !bitmap) return;
+                            pending->preview = Sprite::FromBitmap(std::move(*bitmap));
+                            Refresh();
+                        });
 }
 
 void ChatAttachmentTray::Remove(int index) {

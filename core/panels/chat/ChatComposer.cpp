@@ -41,8 +41,9 @@ void ChatComposer::HandleInputValueChanged() {
     if (messageInputField->GetText().empty()) return StopTyping();
     if (!typingTimeout.IsPending()) PlatformSocketIOManager::Instance()->SendSupportChatTyping(conversationId, true);
     typingTimeout.Cancel();
-    typingTimeout = After(this, TypingTimeoutSeconds,
-                          [this] { PlatformSocketIOManager::Instance()->SendSupportChatTyping(conversationId, false); });
+    typingTimeout = After(this, TypingTimeoutSeconds, [this] {
+        PlatformSocketIOManager::Instance()->SendSupportChatTyping(conversationId, false);
+    });
 }
 
 void ChatComposer::StopTyping() {
@@ -85,7 +86,8 @@ Routine ChatComposer::UploadAndSend(std::string text) {
     co_await Dispatch(std::move(text), *addresses, std::move(files));
 }
 
-Routine ChatComposer::Dispatch(std::string text, std::vector<std::string> addresses, std::vector<PickedFileData> files) {
+Routine ChatComposer::Dispatch(std::string text, std::vector<std::string> addresses,
+                               std::vector<PickedFileData> files) {
     messageInputField->SetText("");
     if (PlatformSocketIOManager::Instance()->SendSupportChatMessage(conversationId, text, addresses)) co_return;
 

@@ -23,7 +23,8 @@ void ChatImagePreview::Build() {
 void ChatImagePreview::Open(const Sprite& picture) {
     const float aspect = picture.Size().x / std::max(picture.Size().y, 1.0f);
     image->SetSprite(picture);
-    frame->SetSize(Vec2(std::min(previewFixedHeight * aspect, previewMaxWidth), previewFixedHeight) + 2 * previewMargin);
+    frame->SetSize(Vec2(std::min(previewFixedHeight * aspect, previewMaxWidth), previewFixedHeight) +
+                   2 * previewMargin);
     Tweens::Kill(frame);
     frame->SetScale(0);
     GetNode().SetActive(true);

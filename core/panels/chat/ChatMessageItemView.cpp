@@ -70,12 +70,10 @@ void ChatMessageItemView::BuildBubble(bool isOwnMessage) {
     Themed(*plate, [isOwnMessage](Node& node, const Look& look) {
         node.Require<Image>().shape = PlateOfMessage(look, isOwnMessage);
     });
-    messageText = bubble->AddChild("MessageText")
-                      .Add<Label>("", TextStyle{.size = 34,
-                                                .align = Align::Left,
-                                                .wrap = true,
-                                                .autoSize = false,
-                                                .outsideText = true});
+    messageText =
+        bubble->AddChild("MessageText")
+            .Add<Label>(
+                "", TextStyle{.size = 34, .align = Align::Left, .wrap = true, .autoSize = false, .outsideText = true});
     attachmentMark = Icon(*plate, "AttachmentMark", {.size = {40, 40}, .icon = "paperclip"}).GetNode();
     for (Node* ink : {&messageText->GetNode(), attachmentMark.Get()}) {
         Themed(*ink, [isOwnMessage](Node& node, const Look& look) {
@@ -99,7 +97,8 @@ void ChatMessageItemView::BuildBubble(bool isOwnMessage) {
 
 void ChatMessageItemView::BuildAnnouncementMark() {
     announcementObject = Group(*bubble, "Announcement", {.size = {320, 40}});
-    Tint(Icon(*announcementObject, "Icon", {.anchor = Anchor::Left, .size = {34, 34}, .icon = "megaphone"}), &Look::gold);
+    Tint(Icon(*announcementObject, "Icon", {.anchor = Anchor::Left, .size = {34, 34}, .icon = "megaphone"}),
+         &Look::gold);
     Ui::Caption(*announcementObject, "Caption",
                 {.anchor = Anchor::Right,
                  .size = {272, 36},
@@ -135,7 +134,8 @@ Routine ChatMessageItemView::LoadImage() {
     std::string error = response.error;
     if (response.IsSuccess()) {
         const Future<Result<Bitmap>> decoding;
-        Bitmap::DecodeAsync(this, response.body, [decoding](Result<Bitmap> decoded) { decoding.Set(std::move(decoded)); });
+        Bitmap::DecodeAsync(this, response.body,
+                            [decoding](Result<Bitmap> decoded) { decoding.Set(std::move(decoded)); });
         Result<Bitmap> bitmap = co_await decoding;
         if (bitmap) {
             ShowImage(Sprite::FromBitmap(std::move(*bitmap)));
@@ -163,7 +163,8 @@ void ChatMessageItemView::OnPointerEnter(const PointerEvent&) { menu->ShowOpenBu
 void ChatMessageItemView::OnPointerExit(const PointerEvent&) { menu->HideOpenButton(); }
 
 void ChatMessageItemView::OnPointerClick(const PointerEvent& event) {
-    if (event.hit.Get() == &attachmentPreviewImage->GetNode()) onImageClicked.Raise(attachmentPreviewImage->GetSprite());
+    if (event.hit.Get() == &attachmentPreviewImage->GetNode())
+        onImageClicked.Raise(attachmentPreviewImage->GetSprite());
     else menu->ShowOpenButton();
 }
 

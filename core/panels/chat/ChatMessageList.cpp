@@ -112,7 +112,8 @@ void ChatMessageList::HandleScrollValueChanged() {
 
 void ChatMessageList::UpdateScrollToBottomButton() {
     const float hidden = chatScrollRect->Content().Size().y - chatScrollRect->Viewport().Size().y;
-    scrollToBottomButton->GetNode().SetActive(hidden > 10 && chatScrollRect->VerticalPosition() > scrollToBottomThreshold);
+    scrollToBottomButton->GetNode().SetActive(hidden > 10 &&
+                                              chatScrollRect->VerticalPosition() > scrollToBottomThreshold);
 }
 
 } // namespace Platform::Core

@@ -56,8 +56,9 @@ void ChatHeader::Build(Node& overlay) {
             .Add<Image>(Shape{.radius = Shape::round, .borderWidth = 3, .border = Color::Black.WithAlpha(0.6f)});
 
     Node& words = Group(bar, "Words");
-    Ui::Strong(words, "Title",
-               {.anchor = Anchor::TopEdge, .size = {0, 46}, .text = "Live Support", .fontSize = 36, .align = Align::Left});
+    Ui::Strong(
+        words, "Title",
+        {.anchor = Anchor::TopEdge, .size = {0, 46}, .text = "Live Support", .fontSize = 36, .align = Align::Left});
     statusHeaderText = FromOutside(Ui::Muted(
         words, "Status",
         {.anchor = Anchor::BottomEdge, .size = {0, 40}, .fontSize = 28, .align = Align::Left, .ellipsis = true}));
@@ -77,8 +78,8 @@ void ChatHeader::BuildFloatingPanel(Node& overlay) {
     Node& panel = Ui::Box(overlay, "DisappearingPanel", Surface::Marquee,
                           {.anchor = Anchor::TopRight, .at = {-24, -chatHeaderHeight - 4}, .size = {720, 200}});
     panel.Require<Image>().raycastTarget = true;
-    disappearingToggle = Ui::OnOff(panel, "DisappearingToggle",
-                                   {.at = {0, 36}, .size = {640, 64}, .text = "Disappearing messages"});
+    disappearingToggle =
+        Ui::OnOff(panel, "DisappearingToggle", {.at = {0, 36}, .size = {640, 64}, .text = "Disappearing messages"});
     Ui::Muted(panel, "Note",
               {.at = {0, -42}, .size = {640, 44}, .text = "New messages vanish after 24 hours.", .align = Align::Left});
     disappearingFloatingPanel = panel;
@@ -86,8 +87,8 @@ void ChatHeader::BuildFloatingPanel(Node& overlay) {
 }
 
 void ChatMessageList::Build() {
-    chatScrollRect =
-        Ui::List(GetNode(), "MessageList", {.anchor = Anchor::Fill, .size = {-6, -6}, .spacing = 6, .padding = {32, 20}});
+    chatScrollRect = Ui::List(GetNode(), "MessageList",
+                              {.anchor = Anchor::Fill, .size = {-6, -6}, .spacing = 6, .padding = {32, 20}});
     offlineScrollObject = Group(chatScrollRect->Content(), "OfflineNotice", {.size = {980, 84}});
     Node& pill = Ui::Box(*offlineScrollObject, "Pill", Surface::Pill, {.anchor = Anchor::Across, .size = {0, 64}});
     Ui::Muted(pill, "Text",
@@ -97,8 +98,9 @@ void ChatMessageList::Build() {
                .fontSize = 28});
     offlineScrollObject->SetActive(false);
 
-    scrollToBottomButton = Ui::IconButton(
-        GetNode(), "ScrollToBottom", {.anchor = Anchor::Bottom, .at = {0, 20}, .size = {76, 76}, .icon = "chevrons-down"});
+    scrollToBottomButton =
+        Ui::IconButton(GetNode(), "ScrollToBottom",
+                       {.anchor = Anchor::Bottom, .at = {0, 20}, .size = {76, 76}, .icon = "chevrons-down"});
     Ui::SetRole(*scrollToBottomButton, ButtonRole::Primary);
     scrollToBottomButton->GetNode().SetActive(false);
 }
@@ -106,7 +108,8 @@ void ChatMessageList::Build() {
 void ChatComposer::Build(Node& trayRow) {
     Node& bar = GetNode();
     constexpr Vec2 buttonSize{minInputHeight, minInputHeight};
-    attachButton = Ui::IconButton(bar, "Attach", {.anchor = Anchor::BottomLeft, .size = buttonSize, .icon = "paperclip"});
+    attachButton =
+        Ui::IconButton(bar, "Attach", {.anchor = Anchor::BottomLeft, .size = buttonSize, .icon = "paperclip"});
     tray = trayRow.Add<ChatAttachmentTray>();
     tray->Build(Ui::Muted(bar, "AttachmentCount",
                           {.anchor = Anchor::BottomLeft, .at = {86, 20}, .size = {60, 40}, .fontSize = 26}));

@@ -196,7 +196,8 @@ void SupportChatView::HandleDeleteMessageClicked(const std::string& messageId) {
 void SupportChatView::HandleDisappearingToggleChanged(bool isOn) {
     if (conversation.id.empty()) return UpdateDisappearingControls();
     const int timer = isOn ? Disappearing24Hours : DisappearingOff;
-    if (timer == conversation.disappearingTimer || ChatLink().SetSupportChatDisappearing(conversation.id, timer)) return;
+    if (timer == conversation.disappearingTimer || ChatLink().SetSupportChatDisappearing(conversation.id, timer))
+        return;
     SupportChatRepository::SetDisappearingTimerRest(conversation.id, timer)
         .Then(
             this, [this, timer] { ApplyDisappearingTimer(timer); },

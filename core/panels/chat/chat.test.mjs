@@ -45,7 +45,10 @@ test("attachments go up in turn, and the bubble waits for the server", async (t)
   const client = await openChat(t);
   await attach(t, client, "a.png", "b.png", "c.mp4");
   assert.equal(await client.text("AttachmentCount"), "3/5");
-  assert.deepEqual([await client.visible("Attachment2/Preview"), await client.visible("Attachment3/Preview")], [true, false]);
+  assert.deepEqual(
+    [await client.visible("Attachment2/Preview"), await client.visible("Attachment3/Preview")],
+    [true, false],
+  );
   await client.fill("MessageInput", " <b>Look</b> ");
 
   client.server.fault("PUT /uploads/*", { status: 403, times: 1 });
@@ -58,7 +61,10 @@ test("attachments go up in turn, and the bubble waits for the server", async (t)
   const methods = requests(client, /presigned|uploads/).map(({ name }) => name.slice(0, 3));
   assert.deepEqual(methods, ["GET", "PUT", "GET", "PUT", "GET", "PUT"]);
   const [message, ...others] = payloads(client, "send-message");
-  assert.deepEqual([message.attachments.map((address) => address.slice(-5)), others], [["a.png", "b.png", "c.mp4"], []]);
+  assert.deepEqual(
+    [message.attachments.map((address) => address.slice(-5)), others],
+    [["a.png", "b.png", "c.mp4"], []],
+  );
   assert.equal(await client.visible("OwnMessage"), false);
 
   await client.untilVisible("OwnMessage/Picture");
@@ -120,7 +126,10 @@ test("Enter sends, Shift+Enter breaks the line, and 500 characters are the most"
   await client.type("two");
   assert.ok((await height()) > oneLine);
   await client.step(2.6);
-  assert.deepEqual(payloads(client, "typing").map(({ isTyping }) => isTyping), [true, false]);
+  assert.deepEqual(
+    payloads(client, "typing").map(({ isTyping }) => isTyping),
+    [true, false],
+  );
   await client.press("Enter");
   await client.frames(3);
   assert.equal(payloads(client, "send-message")[0].message, "one\ntwo");

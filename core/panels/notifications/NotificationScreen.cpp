@@ -32,7 +32,8 @@ void NotificationView::BuildListTab(Node& tab) {
     markAsReadButton =
         Ui::SecondaryButton(bar, "MarkAllRead", {.size = {390, 76}, .text = "Mark all read", .icon = "check-check"});
     claimAllButton = Ui::PrimaryButton(bar, "ClaimAll", {.size = {420, 76}, .text = "Claim all"});
-    Node& total = Group(claimAllButton->GetNode(), "Total", {.anchor = Anchor::Right, .at = {-12, 0}, .size = {180, 54}});
+    Node& total =
+        Group(claimAllButton->GetNode(), "Total", {.anchor = Anchor::Right, .at = {-12, 0}, .size = {180, 54}});
     Tint(total.Add<Image>(Shape{.radius = Shape::round}), &Look::deep, 0.85f);
     allXpText = Ui::Strong(total, "AllXpTxt",
                            {.anchor = Anchor::Fill, .size = {-24, 0}, .fontSize = 30, .color = Look::Current().gold});
@@ -58,8 +59,8 @@ void NotificationItemView::Build() {
 
     constexpr float wordsWidth = 920;
     Node& words = Column(line, "Words", {.size = {wordsWidth, 0}, .spacing = 4});
-    titleText = FromOutside(
-        Ui::Strong(words, "Title", {.size = {wordsWidth, 46}, .align = Align::Left, .ellipsis = true}));
+    titleText =
+        FromOutside(Ui::Strong(words, "Title", {.size = {wordsWidth, 46}, .align = Align::Left, .ellipsis = true}));
     noteText = FromOutside(Ui::Muted(words, "Note", {.size = {wordsWidth, 0}, .align = Align::Left, .wrap = true}));
     Spacer(line);
 

@@ -2,14 +2,15 @@
 
 #include "core/panels/notifications/NotificationInbox.h"
 #include "core/panels/notifications/NotificationItemView.h"
-#include "core/panels/shared/RowPool.h"
 #include "core/panels/shared/PanelView.h"
+#include "core/panels/shared/RowPool.h"
 
 namespace Platform::Core {
 
 class SupportChatView;
 
-/// The notification centre: the player's notifications on one tab and the support chat, on which it opens, on the other.
+/// The notification centre: the player's notifications on one tab and the support chat, on which it opens, on the
+/// other.
 class NotificationView final : public PanelView {
 public:
     void SelectNotificationTab();

@@ -73,7 +73,10 @@ test("a read mark outlasts the server's stale list for three seconds", async (t)
   await tap(client, "NotificationRow_1/Background");
   assert.deepEqual(sent(client), ["mark-read", "get-notification-counts"]);
 
-  for (const [wait, unread] of [[2, false], [1, true]]) {
+  for (const [wait, unread] of [
+    [2, false],
+    [1, true],
+  ]) {
     await client.step(wait);
     client.server.push("notifications", [{ ...item, is_read: false, isHistory: true }]);
     await client.frames(2);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/panels/shared/PanelView.h"
 #include "core/panels/shared/RowPool.h"
 #include "core/services/api/AccountRecords.h"
-#include "core/panels/shared/PanelView.h"
 
 namespace Platform::Core {
 

@@ -81,8 +81,8 @@ void ProfileView::BuildBalances(Node& area) {
 }
 
 void ProfileView::BuildActions(Node& area) {
-    Node& tiles = Row(area, "Tiles",
-                      {.anchor = Anchor::TopEdge, .at = {0, -394}, .size = {0, 196}, .spacing = 24, .fill = true});
+    Node& tiles =
+        Row(area, "Tiles", {.anchor = Anchor::TopEdge, .at = {0, -394}, .size = {0, 196}, .spacing = 24, .fill = true});
     openRecordsButton = ProfileTile(tiles, "Records", "Records", "scroll-text");
     openSettingButton = ProfileTile(tiles, "Settings", "Settings", "settings");
     openWhatsNewButton = ProfileTile(tiles, "WhatsNew", "What's New", "sparkles");

@@ -11,13 +11,21 @@ async function tap(client, ...targets) {
 test("the profile shows what the server says as it opens", async (t) => {
   const client = await signIn(t);
   const levelInfo = { level: 7, currentXp: 50, xpToNextLevel: 150 };
-  const edit = ({ data }) => Object.assign(data, { username: "<b>Ann", balance: 1234.5, bonusBalance: 0.25, levelInfo });
+  const edit = ({ data }) =>
+    Object.assign(data, { username: "<b>Ann", balance: 1234.5, bonusBalance: 0.25, levelInfo });
   client.server.fault("GET /users/me", { edit });
   client.server.fault("GET /changelog/unread-count", { edit: ({ data }) => (data.unreadCount = 12) });
   await client.step(61);
   await tap(client, "ProfileButton");
 
-  const names = ["Username", "CashBalance/Value", "BonusBalance/Value", "TotalBalance/Value", "LevelText", "WhatsNewBadge"];
+  const names = [
+    "Username",
+    "CashBalance/Value",
+    "BonusBalance/Value",
+    "TotalBalance/Value",
+    "LevelText",
+    "WhatsNewBadge",
+  ];
   const texts = [];
   for (const name of names) texts.push(await client.text(`ProfileView/${name}`));
   assert.deepEqual(texts, ["<b>Ann", "1,234.50", "0.25", "1,234.75", "7", "9+"]);
@@ -41,7 +49,10 @@ test("the avatar changes everywhere, and only on the server's answer", async (t)
   await client.untilVisible("AvatarItem_3/Tick");
   await tap(client, "AvatarItem_3");
   const sent = client.server.received(`PATCH /users/${client.server.account.id}/avatar`);
-  assert.deepEqual(sent.map(({ body }) => body), [{ avatarId: 2 }, { avatarId: 3 }]);
+  assert.deepEqual(
+    sent.map(({ body }) => body),
+    [{ avatarId: 2 }, { avatarId: 3 }],
+  );
 
   const { sprite } = await client.node("AvatarItem_3/Avatar");
   for (const place of ["AvatarView/Player/Avatar", "ProfileView/Avatar", "ProfileButton/Avatar"]) {

@@ -44,12 +44,12 @@ void RecordRowItemView::Build() {
     row.SetPlace({.anchor = Anchor::Across, .size = {0, 72}});
     stripe = row.Add<Image>(Shape{.radius = 14});
     first = FromOutside(Ui::Strong(row, "First",
-                                      {.anchor = Anchor::Left,
-                                       .at = {tableMargin, 0},
-                                       .size = {firstColumnWidth, 48},
-                                       .fontSize = 32,
-                                       .align = Align::Left,
-                                       .ellipsis = true}));
+                                   {.anchor = Anchor::Left,
+                                    .at = {tableMargin, 0},
+                                    .size = {firstColumnWidth, 48},
+                                    .fontSize = 32,
+                                    .align = Align::Left,
+                                    .ellipsis = true}));
     for (std::size_t index = 0; index < middle.size(); index++)
         middle[index] = Ui::Body(row, fmt::format("Middle{}", index + 1), {.size = {columnWidth, 48}, .fontSize = 32});
     last = Ui::Body(row, "Last",

@@ -16,10 +16,9 @@ const ViewEntry<RecordView> recordEntry{"RecordView"};
 
 void RecordView::BuildScreen(Node& content) {
     Node& body = BuildFrame(content, {.title = "Records", .icon = "scroll-text", .size = {1780, 980}, .mascot = true});
-    BuildTabs(body, {{"SessionTab", "Sessions"},
-                              {"SpinTab", "Spins"},
-                              {"TransactionsTab", "Transactions"},
-                              {"BonusTab", "Bonus"}});
+    BuildTabs(
+        body,
+        {{"SessionTab", "Sessions"}, {"SpinTab", "Spins"}, {"TransactionsTab", "Transactions"}, {"BonusTab", "Bonus"}});
     Node& well = Ui::Box(BuildPage(body, "Page"), "Table", Surface::Well);
     table = well.Add<RecordTable>();
     table->Build();

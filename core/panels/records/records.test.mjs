@@ -21,11 +21,17 @@ test("a long report is fetched page by page up to the fiftieth, once", async (t)
   assert.equal(await client.visible("ProfileView"), false);
   client.server.fault(SESSIONS, { status: 500, times: 1 });
   await client.step(6);
-  assert.deepEqual(pages(client, SESSIONS), Array.from({ length: 50 }, (_, index) => index + 1));
+  assert.deepEqual(
+    pages(client, SESSIONS),
+    Array.from({ length: 50 }, (_, index) => index + 1),
+  );
   assert.ok(client.server.received(SESSIONS).every(({ query }) => query.limit === "20"));
   await client.wheel("RecordView/List", -1000);
   await client.step(1);
-  assert.deepEqual([await client.visible("TextRow_Pooled_979"), await client.visible("TextRow_Pooled_980")], [true, false]);
+  assert.deepEqual(
+    [await client.visible("TextRow_Pooled_979"), await client.visible("TextRow_Pooled_980")],
+    [true, false],
+  );
 
   await tap(client, "RecordView/Close");
   await open(client);

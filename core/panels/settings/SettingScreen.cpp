@@ -12,9 +12,12 @@ constexpr float passwordFormWidth = 860;
 
 /// Gives a card its heading, and returns the room under it.
 Place HeadCard(Node& card, std::string title) {
-    Ui::Heading(
-        card, "Heading",
-        {.anchor = Anchor::TopLeft, .at = {32, -26}, .size = {260, 64}, .text = std::move(title), .align = Align::Left});
+    Ui::Heading(card, "Heading",
+                {.anchor = Anchor::TopLeft,
+                 .at = {32, -26},
+                 .size = {260, 64},
+                 .text = std::move(title),
+                 .align = Align::Left});
     return {.anchor = Anchor::Fill, .at = {0, (28 - cardHeadHeight) / 2}, .size = {-56, -28 - cardHeadHeight}};
 }
 
@@ -25,8 +28,8 @@ MusicButtonItem TrackButton(Node& column, int number) {
     item.button->feedback.swell = 0.02f;
     item.selectedImage = Ui::Box(row, "Selected", Surface::Highlight);
     Tint(Icon(row, "Icon", {.anchor = Anchor::Left, .at = {28, 0}, .size = {42, 42}, .icon = "music"}), &Look::accent);
-    item.songNameText = FromOutside(
-        Ui::Strong(row, "Name", {.anchor = Anchor::Across, .size = {-190, 48}, .align = Align::Left, .ellipsis = true}));
+    item.songNameText = FromOutside(Ui::Strong(
+        row, "Name", {.anchor = Anchor::Across, .size = {-190, 48}, .align = Align::Left, .ellipsis = true}));
     item.dotImage = SelectedTick(row, {.anchor = Anchor::Right, .at = {-24, 0}, .size = {48, 48}});
     return item;
 }
@@ -79,7 +82,8 @@ void SettingView::BuildMusicCard(Node& card) {
     AddMuteButtons(card, {.anchor = Anchor::TopRight, .at = {-28, -24}, .size = {280, 68}}, logTag);
     Node& column =
         Column(card, "Tracks", {.anchor = room.anchor, .at = room.at, .size = room.size, .spacing = 14, .fill = true});
-    for (std::size_t slot = 0; slot < musicButtons.size(); slot++) musicButtons[slot] = TrackButton(column, int(slot) + 1);
+    for (std::size_t slot = 0; slot < musicButtons.size(); slot++)
+        musicButtons[slot] = TrackButton(column, int(slot) + 1);
     noMusicObject = Ui::EmptyState(card, "Empty", "No tracks to choose from.", "music");
     noMusicObject->SetY(-60);
 }
@@ -88,7 +92,8 @@ void SettingView::BuildThemeCard(Node& card) {
     const Place room = HeadCard(card, "Theme");
     Node& row =
         Row(card, "Samples", {.anchor = room.anchor, .at = room.at, .size = room.size, .spacing = 22, .fill = true});
-    for (std::size_t slot = 0; slot < themeOrder.size(); slot++) themeButtons[slot] = ThemeButton(row, themeOrder[slot]);
+    for (std::size_t slot = 0; slot < themeOrder.size(); slot++)
+        themeButtons[slot] = ThemeButton(row, themeOrder[slot]);
 }
 
 void SettingView::BuildButtonRow(Node& page) {
@@ -113,15 +118,17 @@ void PasswordForm::Build(Node& overlay) {
                .verticalAlign = VerticalAlign::Top,
                .wrap = true});
 
-    Node& side = Group(GetNode(), "Fields", {.anchor = Anchor::RightEdge, .at = {-12, 0}, .size = {passwordFormWidth, 0}});
-    Node& column = Column(side, "Inputs", {.anchor = Anchor::Fill, .spacing = 12, .padding = {0, 8}, .align = Anchor::Top});
+    Node& side =
+        Group(GetNode(), "Fields", {.anchor = Anchor::RightEdge, .at = {-12, 0}, .size = {passwordFormWidth, 0}});
+    Node& column =
+        Column(side, "Inputs", {.anchor = Anchor::Fill, .spacing = 12, .padding = {0, 8}, .align = Anchor::Top});
     current = BuildField(column, "CurrentPassword", "Current password", "Enter your current password");
     wanted = BuildField(column, "NewPassword", "New password", "Enter a new password");
     confirmation = BuildField(column, "ConfirmPassword", "Confirm password", "Enter the new password again");
     errorText = FromOutside(Ui::Write(side, "ErrorText", TextRole::Error,
-                                         {.anchor = Anchor::BottomEdge, .at = {0, 112}, .size = {0, 80}, .wrap = true}));
-    resetPasswordButton =
-        Ui::PrimaryButton(side, "ResetPassword", {.anchor = Anchor::Bottom, .size = {520, 100}, .text = "Save password"});
+                                      {.anchor = Anchor::BottomEdge, .at = {0, 112}, .size = {0, 80}, .wrap = true}));
+    resetPasswordButton = Ui::PrimaryButton(side, "ResetPassword",
+                                            {.anchor = Anchor::Bottom, .size = {520, 100}, .text = "Save password"});
     BuildSuccessPopup(overlay);
 }
 

@@ -141,7 +141,8 @@ void SettingView::OnThemeSelected(ThemeType theme) {
     if (theme == ThemeController::CurrentTheme()) return;
     PlatformLogger::Log(logTag, fmt::format("Selected theme: {}", ThemeName(theme)));
     ThemeController::SetTheme(theme);
-    for (std::size_t slot = 0; slot < themeOrder.size(); slot++) themeButtons[slot].SetSelected(themeOrder[slot] == theme);
+    for (std::size_t slot = 0; slot < themeOrder.size(); slot++)
+        themeButtons[slot].SetSelected(themeOrder[slot] == theme);
     // The new theme has repainted the button's label.
     RefreshAnimationButtonVisual(AnimationsSwitch::AreAnimationsEnabled());
 }
