@@ -24,3 +24,11 @@ export async function signIn(t, { account, ...options } = {}) {
   await untilInLobby(client);
   return client;
 }
+
+/** Taps each target in turn, and lets whatever it opens or closes finish moving. */
+export async function tapThrough(client, ...targets) {
+  for (const target of targets) {
+    await client.tap(target);
+    await client.step(0.4);
+  }
+}

@@ -1,6 +1,6 @@
 import { writeFileSync } from "node:fs";
 import path from "node:path";
-import { signIn } from "../../../tests/support/player.mjs";
+import { signIn, tapThrough } from "../../../tests/support/player.mjs";
 import { assert, test } from "../../../tests/support/scenario.mjs";
 
 const PIXEL = Buffer.from(
@@ -9,15 +9,10 @@ const PIXEL = Buffer.from(
 );
 const MESSAGES = "/support/conversations/:id/messages";
 
-async function tap(client, target) {
-  await client.tap(target);
-  await client.step(0.4);
-}
-
 async function openChat(t, arrange = () => {}) {
   const client = await signIn(t);
   arrange(client.server);
-  await tap(client, "NotificationButton");
+  await tapThrough(client, "NotificationButton");
   return client;
 }
 
@@ -25,7 +20,7 @@ async function attach(t, client, ...names) {
   for (const name of names) {
     const file = path.join(t.temporaryFolder(), name);
     writeFileSync(file, PIXEL);
-    await tap(client, "Attach");
+    await tapThrough(client, "Attach");
     await client.fill("Path", file);
     await client.press("Enter");
     await client.step(0.3);
@@ -52,12 +47,12 @@ test("attachments go up in turn, and the bubble waits for the server", async (t)
   await client.fill("MessageInput", " <b>Look</b> ");
 
   client.server.fault("PUT /uploads/*", { status: 403, times: 1 });
-  await tap(client, "Send");
+  await tapThrough(client, "Send");
   assert.equal(await toast(client), "Upload failed for 'a.png' (HTTP 403).");
 
   client.server.record.length = 0;
   client.server.fault("internal:send-message", { delay: 1000 });
-  await tap(client, "Send");
+  await tapThrough(client, "Send");
   const methods = requests(client, /presigned|uploads/).map(({ name }) => name.slice(0, 3));
   assert.deepEqual(methods, ["GET", "PUT", "GET", "PUT", "GET", "PUT"]);
   const [message, ...others] = payloads(client, "send-message");
@@ -69,8 +64,8 @@ test("attachments go up in turn, and the bubble waits for the server", async (t)
 
   await client.untilVisible("OwnMessage/Picture");
   assert.equal(await client.text("OwnMessage/MessageText"), "<b>Look</b>");
-  await tap(client, "OwnMessage/Picture");
-  await tap(client, "ClosePreview");
+  await tapThrough(client, "OwnMessage/Picture");
+  await tapThrough(client, "ClosePreview");
   assert.equal(await client.visible("ImagePreview"), false);
 });
 
@@ -80,20 +75,20 @@ test("without the socket a message goes by REST, and comes back if that fails", 
   await attach(t, client, "a.png");
   await client.fill("MessageInput", "Help");
   client.server.fault(`POST ${MESSAGES}`, { refuse: "Too busy", times: 1 });
-  await tap(client, "Send");
+  await tapThrough(client, "Send");
   assert.equal(await toast(client), "Too busy");
   assert.deepEqual([await client.text("CharacterCount"), await client.text("AttachmentCount")], ["4/500", "1/5"]);
 
-  await tap(client, "Send");
+  await tapThrough(client, "Send");
   assert.equal(await client.text("OwnMessage/MessageText"), "Help");
   await client.hover("OwnMessage/Picture");
-  await tap(client, "OpenMenu");
-  await tap(client, "Menu/Delete");
+  await tapThrough(client, "OpenMenu");
+  await tapThrough(client, "Menu/Delete");
   assert.equal(requests(client, /^DELETE/).length, 1);
   assert.equal(await client.visible("OwnMessage"), false);
 
-  await tap(client, "Disappearing");
-  await tap(client, "DisappearingToggle");
+  await tapThrough(client, "Disappearing");
+  await tapThrough(client, "DisappearingToggle");
   assert.deepEqual(requests(client, /disappearing$/)[0].body, { timer: 86400 });
   assert.equal(await client.text("Disappearing"), "24h: ON");
 });
@@ -113,7 +108,7 @@ test("an older page arrives without moving the view", async (t) => {
   assert.ok(await box(1));
   assert.equal(requests(client, /\/messages$/).length, 1);
 
-  await tap(client, "ScrollToBottom");
+  await tapThrough(client, "ScrollToBottom");
   assert.equal(await client.visible("ScrollToBottom"), false);
 });
 
@@ -158,14 +153,14 @@ test("the other side's presence, typing, messages and deletions show", async (t)
 
   const message = await after("agent says", "Code 42", { attachments: ["file:///etc/secret.png"] });
   client.server.push("internal:new-message", message);
-  await tap(client, "Expand");
+  await tapThrough(client, "Expand");
   assert.equal((await client.nodes("FullscreenChat/OtherMessage")).length, 2);
   assert.ok(!client.log.some(({ text }) => text.includes("Failed to load attachment")));
 
   await client.hover("text=Code 42");
-  await tap(client, "OpenMenu");
+  await tapThrough(client, "OpenMenu");
   assert.equal(await client.visible("Menu/Delete"), false);
-  await tap(client, "Menu/Copy");
+  await tapThrough(client, "Menu/Copy");
   assert.equal(await client.clipboard(), "Code 42");
   await after("agent deletes", message.id);
   assert.equal(await client.visible("text=Code 42"), false);
@@ -174,7 +169,7 @@ test("the other side's presence, typing, messages and deletions show", async (t)
   await client.step(0.4);
   assert.equal(payloads(client, "leave-conversation").length, 1);
   await after("chat disabled");
-  await tap(client, "NotificationButton");
+  await tapThrough(client, "NotificationButton");
   assert.deepEqual([await client.visible("FullscreenChat"), await client.tappable("Send")], [false, false]);
   assert.ok(await client.visible("ChatDisabled"));
 });

@@ -1,10 +1,5 @@
-import { signIn } from "../../../tests/support/player.mjs";
+import { signIn, tapThrough } from "../../../tests/support/player.mjs";
 import { assert, test } from "../../../tests/support/scenario.mjs";
-
-async function tap(client, target) {
-  await client.tap(target);
-  await client.step(0.4);
-}
 
 /** The list, holding only what `arrange` puts in it; the newest is row 1. The server's record starts empty. */
 async function openList(t, arrange) {
@@ -12,9 +7,9 @@ async function openList(t, arrange) {
   client.server.arrange("no notifications");
   client.server.push("active-broadcasts", []);
   const arranged = arrange(client.server);
-  await tap(client, "NotificationButton");
+  await tapThrough(client, "NotificationButton");
   assert.ok(await client.visible("SupportChat"));
-  await tap(client, "NotificationTab");
+  await tapThrough(client, "NotificationTab");
   client.server.record.length = 0;
   return [client, arranged];
 }
@@ -33,7 +28,7 @@ test("claim-all reports the accepted task and gives the refused one back", async
   assert.equal(await client.text("AllXpTxt"), `+${(await xp(1)) + (await xp(2))} XP`);
 
   client.server.fault("claim-daily-task", { refuse: "Not now", delay: 500, times: 1 });
-  await tap(client, "ClaimAll");
+  await tapThrough(client, "ClaimAll");
   assert.equal(await isUnread(client, 1), false);
   assert.deepEqual(sent(client), ["claim-daily-task", "claim-daily-task", "mark-read"]);
 
@@ -47,7 +42,7 @@ test("claim-all reports the accepted task and gives the refused one back", async
 test("a claim that is refused or cannot be sent can be made again", async (t) => {
   const [client] = await openList(t, (server) => server.arrange("task completed", 0));
   client.server.fault("claim-daily-task", { refuse: "Not now", times: 1 });
-  await tap(client, "NotificationRow_1/Claim");
+  await tapThrough(client, "NotificationRow_1/Claim");
   assert.ok(await client.tappable("NotificationRow_1/Claim"));
 
   client.server.fault("connect /features", { delay: 3000 });
@@ -56,13 +51,13 @@ test("a claim that is refused or cannot be sent can be made again", async (t) =>
   await client.back();
   await client.step(0.4);
   for (const button of ["NotificationRow_1/Claim", "ClaimAll"]) {
-    await tap(client, button);
+    await tapThrough(client, button);
     assert.ok(await isUnread(client, 1));
   }
   assert.equal(client.server.received("claim-daily-task").length, 1);
 
   await client.until(() => client.server.received("get-notification-counts").length > 0);
-  await tap(client, "ClaimAll");
+  await tapThrough(client, "ClaimAll");
   assert.equal(client.server.received("claim-daily-task").length, 2);
   assert.equal(await isUnread(client, 1), false);
 });
@@ -70,7 +65,7 @@ test("a claim that is refused or cannot be sent can be made again", async (t) =>
 test("a read mark outlasts the server's stale list for three seconds", async (t) => {
   const [client, item] = await openList(t, (server) => server.arrange("notification", { title: "🎉", message: "Hi" }));
   assert.equal(await client.text("NotificationRow_1/Title"), "Notification");
-  await tap(client, "NotificationRow_1/Background");
+  await tapThrough(client, "NotificationRow_1/Background");
   assert.deepEqual(sent(client), ["mark-read", "get-notification-counts"]);
 
   for (const [wait, unread] of [
@@ -91,7 +86,7 @@ test("mark-all-read covers broadcasts, and dismisses campaigns", async (t) => {
   await client.frames(2);
   assert.deepEqual(await client.texts("NotificationRow_1"), ["News"]);
 
-  await tap(client, "MarkAllRead");
+  await tapThrough(client, "MarkAllRead");
   assert.equal(client.server.received("mark-read")[1].payload.id, "b1");
   assert.equal(client.server.received("mark-all-read").length, 1);
   const [dismissal] = client.server.received("POST /notifications/global/schedule/spring/impression");

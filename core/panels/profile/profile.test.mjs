@@ -1,12 +1,5 @@
-import { signIn, submitLogin, untilInLobby } from "../../../tests/support/player.mjs";
+import { signIn, submitLogin, tapThrough, untilInLobby } from "../../../tests/support/player.mjs";
 import { assert, test } from "../../../tests/support/scenario.mjs";
-
-async function tap(client, ...targets) {
-  for (const target of targets) {
-    await client.tap(target);
-    await client.step(0.4);
-  }
-}
 
 test("the profile shows what the server says as it opens", async (t) => {
   const client = await signIn(t);
@@ -16,7 +9,7 @@ test("the profile shows what the server says as it opens", async (t) => {
   client.server.fault("GET /users/me", { edit });
   client.server.fault("GET /changelog/unread-count", { edit: ({ data }) => (data.unreadCount = 12) });
   await client.step(61);
-  await tap(client, "ProfileButton");
+  await tapThrough(client, "ProfileButton");
 
   const names = [
     "Username",
@@ -35,19 +28,19 @@ test("the profile shows what the server says as it opens", async (t) => {
 test("the avatar changes everywhere, and only on the server's answer", async (t) => {
   const client = await signIn(t);
   const route = "PATCH /users/:userId/avatar";
-  await tap(client, "ProfileButton", "EditAvatar");
+  await tapThrough(client, "ProfileButton", "EditAvatar");
   client.server.fault(route, { refuse: "Not today", times: 1 });
-  await tap(client, "AvatarItem_2");
+  await tapThrough(client, "AvatarItem_2");
   assert.ok(await client.visible("text=Not today"));
   assert.ok(await client.visible("AvatarItem_1/Tick"));
   await client.back();
   await client.step(0.4);
 
   client.server.fault(route, { delay: 1000 });
-  await tap(client, "AvatarItem_3", "AvatarItem_4");
+  await tapThrough(client, "AvatarItem_3", "AvatarItem_4");
   assert.ok(await client.visible("AvatarItem_1/Tick"));
   await client.untilVisible("AvatarItem_3/Tick");
-  await tap(client, "AvatarItem_3");
+  await tapThrough(client, "AvatarItem_3");
   const sent = client.server.received(`PATCH /users/${client.server.account.id}/avatar`);
   assert.deepEqual(
     sent.map(({ body }) => body),
@@ -63,16 +56,16 @@ test("the avatar changes everywhere, and only on the server's answer", async (t)
 test("the next player sees nothing of the last one's records or unsent words", async (t) => {
   const client = await signIn(t);
   client.server.arrange("long reports", 3);
-  await tap(client, "NotificationButton");
+  await tapThrough(client, "NotificationButton");
   await client.fill("MessageInput", "Private");
-  await tap(client, "NotificationView/Close", "ProfileButton", "ProfileView/Records");
+  await tapThrough(client, "NotificationView/Close", "ProfileButton", "ProfileView/Records");
   assert.ok(await client.visible("TextRow_Pooled_2"));
-  await tap(client, "RecordView/Close", "ProfileButton", "ProfileView/Logout", "ConfirmButton");
+  await tapThrough(client, "RecordView/Close", "ProfileButton", "ProfileView/Logout", "Confirm");
 
   await submitLogin(client, { ...client.server.demo, username: "guest" });
   await untilInLobby(client);
-  await tap(client, "ProfileButton", "ProfileView/Records");
+  await tapThrough(client, "ProfileButton", "ProfileView/Records");
   assert.ok(await client.visible("RecordView/Empty"));
-  await tap(client, "RecordView/Close", "NotificationButton");
+  await tapThrough(client, "RecordView/Close", "NotificationButton");
   assert.equal(await client.text("CharacterCount"), "0/500");
 });

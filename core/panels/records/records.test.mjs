@@ -1,17 +1,10 @@
-import { signIn } from "../../../tests/support/player.mjs";
+import { signIn, tapThrough } from "../../../tests/support/player.mjs";
 import { assert, test } from "../../../tests/support/scenario.mjs";
 
 const SESSIONS = "GET /reports/sessions/me";
 const SPINS = "GET /reports/spins/me";
 
-async function tap(client, ...targets) {
-  for (const target of targets) {
-    await client.tap(target);
-    await client.step(0.4);
-  }
-}
-
-const open = (client) => tap(client, "ProfileButton", "ProfileView/Records");
+const open = (client) => tapThrough(client, "ProfileButton", "ProfileView/Records");
 const pages = (client, route) => client.server.received(route).map(({ query }) => Number(query.page));
 
 test("a long report is fetched page by page up to the fiftieth, once", async (t) => {
@@ -33,7 +26,7 @@ test("a long report is fetched page by page up to the fiftieth, once", async (t)
     [true, false],
   );
 
-  await tap(client, "RecordView/Close");
+  await tapThrough(client, "RecordView/Close");
   await open(client);
   assert.equal(pages(client, SESSIONS).length, 50);
 });
@@ -45,11 +38,11 @@ test("a late first page is dropped and asked for again, a failed one is not", as
   client.server.fault(SPINS, { status: 500 });
   await open(client);
   assert.ok(await client.visible("RecordView/LoadingImg"));
-  await tap(client, "SpinTab");
+  await tapThrough(client, "SpinTab");
   await client.step(1);
   assert.ok(await client.visible("RecordView/Empty"));
 
-  await tap(client, "SessionTab", "SpinTab", "SessionTab");
+  await tapThrough(client, "SessionTab", "SpinTab", "SessionTab");
   assert.deepEqual([pages(client, SESSIONS), pages(client, SPINS)], [[1, 1], [1]]);
   assert.equal((await client.nodes("RecordView/First")).length, 3);
 });
@@ -73,7 +66,7 @@ test("cells read as they should, under their headers", async (t) => {
     ["TransactionsTab", "HeaderPowerHour", ["Bonus Credit", "5.00", "N/A", "2026-01-02 03:04"]],
     ["RecordView/BonusTab", "HeaderExpires", ["DEPOSIT", "1.50", "-", "-"]],
   ]) {
-    await tap(client, tab);
+    await tapThrough(client, tab);
     assert.deepEqual(await client.texts("TextRow_Pooled_0"), cells);
     assert.equal(await centre("TextRow_Pooled_0/Middle2"), await centre(header));
   }

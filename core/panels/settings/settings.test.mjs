@@ -1,14 +1,7 @@
 import { readFileSync } from "node:fs";
 import path from "node:path";
-import { signIn, submitLogin, untilInLobby } from "../../../tests/support/player.mjs";
+import { signIn, submitLogin, tapThrough, untilInLobby } from "../../../tests/support/player.mjs";
 import { assert, test } from "../../../tests/support/scenario.mjs";
-
-async function tap(client, ...targets) {
-  for (const target of targets) {
-    await client.tap(target);
-    await client.step(0.4);
-  }
-}
 
 async function submitPasswords(client, current, wanted) {
   await client.fill("CurrentPassword", current);
@@ -20,21 +13,21 @@ async function submitPasswords(client, current, wanted) {
 
 test("music, sound, theme and animations are chosen and kept", async (t) => {
   const client = await signIn(t);
-  await tap(client, "ProfileButton", "ProfileView/Settings", "Track2", "Track2");
+  await tapThrough(client, "ProfileButton", "ProfileView/Settings", "Track2", "Track2");
   const choices = client.server.received("PATCH /users/me/preferred-music").map(({ body }) => body);
   assert.deepEqual(choices, [{ preferredMusic: "comet-trail" }]);
   assert.deepEqual([await client.visible("Track1/Tick"), await client.visible("Track2/Tick")], [false, true]);
 
-  await tap(client, "SettingView/Mute", "SettingView/Animation", "Samples/Legacy");
+  await tapThrough(client, "SettingView/Mute", "SettingView/Animation", "Samples/Legacy");
   assert.equal(await client.text("SettingView/Animation"), "Animation (Off)");
   assert.ok(await client.visible("Samples/Legacy/Tick"));
   const stored = readFileSync(path.join(client.dataDir, "preferences.json"), "utf8");
   assert.match(stored, /"AnimationsEnabled": ?0/);
   assert.match(stored, /"SelectedTheme": ?"Legacy"/);
 
-  await tap(client, "ChangePassword", "SettingView/Back");
+  await tapThrough(client, "ChangePassword", "SettingView/Back");
   assert.ok(await client.visible("MainPage"));
-  await tap(client, "SettingView/Back");
+  await tapThrough(client, "SettingView/Back");
   assert.ok(await client.tappable("ProfileView/Unmute"));
 });
 
@@ -45,7 +38,7 @@ test("a changed password logs the player out a second later, for good", async (t
   await submitLogin(client);
   await untilInLobby(client);
   const { username, password } = client.server.demo;
-  await tap(client, "ProfileButton", "ProfileView/Settings", "ChangePassword");
+  await tapThrough(client, "ProfileButton", "ProfileView/Settings", "ChangePassword");
   await submitPasswords(client, "wrong", "meteor77");
   assert.equal(await client.text("PasswordForm/ErrorText"), "Current password is incorrect.");
 
@@ -64,7 +57,7 @@ test("a changed password logs the player out a second later, for good", async (t
 
   await submitLogin(again, { username, password: "meteor77" });
   await untilInLobby(again);
-  await tap(again, "ProfileButton", "ProfileView/Settings", "ChangePassword");
+  await tapThrough(again, "ProfileButton", "ProfileView/Settings", "ChangePassword");
   await submitPasswords(again, "meteor77", "meteor88");
   const seconds = await again.timeUntil(() => client.server.received("POST /auth/logout").length > 0);
   assert.ok(seconds > 1 && seconds < 1.3, `after ${seconds} s`);
