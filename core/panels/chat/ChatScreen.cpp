@@ -75,7 +75,7 @@ void ChatHeader::Build(Node& overlay) {
 }
 
 void ChatHeader::BuildFloatingPanel(Node& overlay) {
-    Node& panel = Ui::Box(overlay, "DisappearingPanel", Surface::Marquee,
+    Node& panel = Ui::Box(overlay, "DisappearingPanel", Surface::Panel,
                           {.anchor = Anchor::TopRight, .at = {-24, -chatHeaderHeight - 4}, .size = {720, 200}});
     panel.Require<Image>().raycastTarget = true;
     disappearingToggle =
