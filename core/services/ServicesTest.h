@@ -58,6 +58,7 @@ protected:
 
     void SetUp() override {
         Settings::Set(Server("config"));
+        Clock::Replace(TimePoint(std::chrono::milliseconds(Server("now").AsInt64())), "UTC");
         StartClient();
     }
 

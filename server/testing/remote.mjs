@@ -4,10 +4,11 @@ import express from "express";
 import { createDecipheriv, createHmac, pbkdf2Sync } from "node:crypto";
 import { startServer } from "../index.mjs";
 
-const server = await startServer({ news: false, seed: 1 });
+const server = await startServer({ stepped: true });
 
 const handles = {
   config: () => server.clientConfig,
+  now: () => server.clock.now(),
   record: () => server.record,
   forget: () => void (server.record.length = 0),
 
