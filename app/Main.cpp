@@ -2,6 +2,6 @@
 
 int main(int argc, char** argv) {
     return Engine::RunProgram(
-        {.title = "Velvet Comet", .identifier = "casino.velvetcomet", .version = VERSION, .firstScene = "LoginScene"},
-        argc, argv);
+        {.title = "Velquora", .identifier = "casino.velquora", .version = VERSION, .firstScene = "LoginScene"}, argc,
+        argv);
 }

@@ -47,6 +47,6 @@ if (args["write-config"]) writeConfig(args["write-config"], server.clientConfig)
 const { username, password, referralCode } = server.demo;
 const { accounts } = server.world;
 const isUnchanged = accounts.passwordMatches(accounts.named(username), password);
-console.log(`Velvet Comet stand-in server (play money) at ${server.url}`);
+console.log(`Velquora stand-in server (play money) at ${server.url}`);
 console.log(`  Demo account:  ${username} / ${isUnchanged ? password : "(the password you chose)"}`);
 console.log(`  Referral code: ${referralCode}`);

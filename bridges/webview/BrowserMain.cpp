@@ -72,7 +72,7 @@ private:
 
     void OpenWindow() {
         window = gtk_window_new(parent ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
-        gtk_window_set_title(GTK_WINDOW(window), "Velvet Comet");
+        gtk_window_set_title(GTK_WINDOW(window), "Velquora");
         stack = gtk_stack_new();
         gtk_container_add(GTK_CONTAINER(window), stack);
         gtk_widget_show(stack);

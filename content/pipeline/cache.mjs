@@ -5,7 +5,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { hash, hashModules, packageFile, writeWhole } from "./files.mjs";
 
-const folder = path.join(process.env.XDG_CACHE_HOME || path.join(os.homedir(), ".cache"), "velvet-comet/art");
+const folder = path.join(process.env.XDG_CACHE_HOME || path.join(os.homedir(), ".cache"), "velquora/art");
 
 const artPackages = [
   "@fontsource/inter",

@@ -16,7 +16,7 @@ const aac = "-c:a aac -b:a 96k";
 const codecs = { ogg: "-c:a libvorbis -q:a 3", mp3: "-c:a libmp3lame -q:a 5", wav: "-c:a pcm_s16le", aac, m4a: aac };
 
 function inScratchFolder(work) {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "velvet-comet-art-"));
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "velquora-art-"));
   try {
     return work(folder);
   } finally {

@@ -42,7 +42,7 @@ ApiConfigTable::ApiConfigTable() {
     const std::string host = "127.0.0.1:8473";
     const std::string origin = "http://" + host;
     const EnvironmentAddresses standIn{origin + "/api", host, origin + "/", origin + "/cdn/"};
-    addresses = {standIn, HostedAt("uat.velvetcomet.example"), HostedAt("velvetcomet.example"), standIn};
+    addresses = {standIn, HostedAt("uat.velquora.example"), HostedAt("velquora.example"), standIn};
 }
 
 Result<ApiConfigTable> ApiConfigTable::FromSettings(const Json& settings) {

@@ -32,7 +32,7 @@ CurlTransfer::CurlTransfer(std::uint64_t number, HttpRequest given, const Url& u
     // Otherwise aborting a request waits for its name look-up, and holds up all the others.
     Set(CURLOPT_QUICK_EXIT, 1L);
     Set(CURLOPT_TCP_KEEPALIVE, 1L);
-    Set(CURLOPT_USERAGENT, "VelvetComet");
+    Set(CURLOPT_USERAGENT, "Velquora");
     Set(CURLOPT_BUFFERSIZE, 256L << 10);
     Set(CURLOPT_HEADERFUNCTION, &OnHeader);
     Set(CURLOPT_HEADERDATA, this);

@@ -228,7 +228,7 @@ private:
             asio::post(Io(), std::bind_front(Then([this] { PassBarrier(isAwaitingPong); }), ErrorCode()));
         });
         stream.set_option(beast::websocket::stream_base::decorator([this](beast::websocket::request_type& request) {
-            request.set(beast::http::field::user_agent, "VelvetComet");
+            request.set(beast::http::field::user_agent, "Velquora");
             if (Lockstep::IsOn()) request.set(Lockstep::header, Tag());
         }));
         stream.async_handshake(url.Authority(), url.path + "?" + url.query, Then([this] {

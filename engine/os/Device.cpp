@@ -23,6 +23,6 @@ std::string Seed() {
 
 } // namespace
 
-std::string Identifier() { return Crypto::ToHex(Crypto::HmacSha256(Seed(), "velvet-comet device").substr(0, 16)); }
+std::string Identifier() { return Crypto::ToHex(Crypto::HmacSha256(Seed(), "velquora device").substr(0, 16)); }
 
 } // namespace Engine::Device

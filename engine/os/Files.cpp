@@ -20,9 +20,9 @@ Path& ChosenFolder() {
 
 Path DefaultFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && *data == '/') return Path(data) / "velvet-comet";
+    if (data && *data == '/') return Path(data) / "velquora";
     const char* home = std::getenv("HOME");
-    return Path(home ? home : ".") / ".local/share/velvet-comet";
+    return Path(home ? home : ".") / ".local/share/velquora";
 }
 
 Failure SystemFailure(const Path& path) {
@@ -57,9 +57,7 @@ Path PrivateFolder() {
     return folder;
 }
 
-void SetPrivateFolder(const Path& folder) {
-    ChosenFolder() = folder;
-}
+void SetPrivateFolder(const Path& folder) { ChosenFolder() = folder; }
 
 bool Exists(const Path& path) {
     std::error_code ignored;

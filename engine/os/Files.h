@@ -13,7 +13,7 @@ namespace Engine::Files {
 
 using Path = std::filesystem::path;
 
-/// "velvet-comet" under the XDG data directory; made when it is missing, for its owner alone.
+/// "velquora" under the XDG data directory; made when it is missing, for its owner alone.
 Path PrivateFolder();
 /// Uses another folder from now on; an empty path goes back to the default.
 void SetPrivateFolder(const Path& folder);

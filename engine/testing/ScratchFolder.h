@@ -19,7 +19,7 @@ public:
     }
 
     const Files::Path path =
-        std::filesystem::temp_directory_path() / ("velvet-comet-" + Crypto::ToHex(Crypto::RandomBytes(8)));
+        std::filesystem::temp_directory_path() / ("velquora-" + Crypto::ToHex(Crypto::RandomBytes(8)));
 };
 
 } // namespace Engine

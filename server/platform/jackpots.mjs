@@ -55,7 +55,7 @@ export function jackpots(world) {
   const results = () => (store.state.jackpotResults ??= {});
 
   function pool() {
-    const details = { periodKey: dayKey(today()), enabled: true, platformId: "velvet-comet", timestamp: clock.now() };
+    const details = { periodKey: dayKey(today()), enabled: true, platformId: "velquora", timestamp: clock.now() };
     return { ...poolsOf(rivals.today()), ...details };
   }
 

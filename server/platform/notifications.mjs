@@ -39,7 +39,7 @@ export function notifications(world) {
   events.on("accountCreated", (account) => {
     send(account, {
       type: "scheduled-global",
-      title: "Welcome to Velvet Comet",
+      title: "Welcome to Velquora",
       message: "Your free bonus spins are ready. Come back every hour for more!",
       metadata: { campaignId: "welcome", targetPosition: "notification" },
       is_read: !options.news,

@@ -54,7 +54,7 @@ export function supportAgent(world) {
 
   events.on("accountCreated", (account) => {
     const conversation = new Conversation(world, account);
-    conversation.insert({ ...AGENT, message: "Welcome to Velvet Comet! I'm Stella. Ask me anything." });
+    conversation.insert({ ...AGENT, message: "Welcome to Velquora! I'm Stella. Ask me anything." });
     if (!world.options.news) conversation.markRead();
   });
 

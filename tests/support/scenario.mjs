@@ -23,7 +23,7 @@ export class Scenario {
   }
 
   temporaryFolder() {
-    const folder = mkdtempSync(path.join(tmpdir(), "velvet-comet-"));
+    const folder = mkdtempSync(path.join(tmpdir(), "velquora-"));
     this.#folders.push(folder);
     return folder;
   }

@@ -4,5 +4,5 @@ import * as art from "#art";
 const tune = { key: "A", scale: "dorian", tempo: 96, timbre: "marimba", groove: "calm" };
 
 export default {
-  sounds: { music: { lobby: art.themed({ title: "Velvet Comet", tune }, art.music()) } },
+  sounds: { music: { lobby: art.themed({ title: "Velquora", tune }, art.music()) } },
 };

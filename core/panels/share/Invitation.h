@@ -9,7 +9,7 @@ struct ReferralSettings {
     /// The web sign-up page.
     std::string baseSignupUrl = "https://play.example.com/signup";
     /// For a player who has no code.
-    std::string defaultRefCode = "REF-VELVETCO";
+    std::string defaultRefCode = "REF-VELQUORA";
     /// In dollars, until the server has said otherwise.
     double defaultRefereeBonus = 5;
     double defaultReferrerBonus = 5;
