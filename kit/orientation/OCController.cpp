@@ -19,7 +19,10 @@ Node& OCController::Arrange(Node& node, const Pose& landscape, const Pose& portr
 }
 
 void OCController::HandleOrientationChange(OrientationMode mode) {
-    const LayoutKind wanted = mode == OrientationMode::MobilePortrait ? LayoutKind::Portrait : LayoutKind::Landscape;
+    SetLayout(mode == OrientationMode::MobilePortrait ? LayoutKind::Portrait : LayoutKind::Landscape);
+}
+
+void OCController::SetLayout(LayoutKind wanted) {
     if (wanted == std::exchange(current, wanted)) return;
     for (const Tween& tween : std::exchange(activeTweens, {})) tween.Kill();
     for (const Shown& entry : shown)

@@ -18,6 +18,10 @@ struct Pose {
 class OCController : public Component {
 public:
     explicit OCController(OrientationChange& orientation);
+    /// For an orientation that calls `SetLayout` itself.
+    OCController() = default;
+
+    void SetLayout(LayoutKind wanted);
 
     /// The node is active in that layout alone.
     Node& ShowIn(LayoutKind layout, Node& node);

@@ -26,11 +26,15 @@ Orientation::Orientation(Node& canvas, const OrientationOptions& options)
 
 void Orientation::SwitchDisplay(std::string dimensions) {
     pendingSwitch.Cancel();
-    const auto apply = [this, size = ParseSizeText(dimensions)] {
+    const auto apply = [this, dimensions, size = ParseSizeText(dimensions)] {
         if (size) ApplyMatch(size->x, size->y);
-        else Log::Warning("[OrientationChange] Invalid format received in SwitchDisplay");
+        else WarnOfInvalidSize(dimensions);
     };
     pendingSwitch = After(this, options.waitForRotation, apply, TimeBase::Real);
+}
+
+void Orientation::WarnOfInvalidSize(const std::string&) const {
+    Log::Warning("[OrientationChange] Invalid format received in SwitchDisplay");
 }
 
 void Orientation::TweenTo(bool turned, float match) {

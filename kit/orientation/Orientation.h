@@ -36,6 +36,7 @@ protected:
     Orientation(Node& canvas, const OrientationOptions& options);
 
     virtual void ApplyMatch(int width, int height) = 0;
+    virtual void WarnOfInvalidSize(const std::string& dimensions) const;
     /// Turns the stage a quarter clockwise or back, and moves the scaler's match. The first time it does so at once.
     void TweenTo(bool turned, float match);
 
