@@ -1,0 +1,1 @@
+export { default } from "../../../kit/andar_bahar/rules.mjs";

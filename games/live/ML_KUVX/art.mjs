@@ -1,0 +1,19 @@
+import * as art from "#art";
+import { tableArt } from "../../../kit/andar_bahar/tableArt.mjs";
+
+export default {
+  title: "Lantern Bazaar",
+  description: "Live Andar Bahar at the night market: fourteen bets, four tables and a bonus that doubles a win.",
+  category: "Live",
+  tag: "new",
+  hero: "diya-lamp",
+  cast: ["tiger-face", "fireworks"],
+  palette: { primary: "#7a1f8f", secondary: "#d9620f", felt: "#4f1a6b", tile: "#6d2a66" },
+  tune: { key: "E", scale: "arabic", tempo: 104, timbre: "flute", groove: "tribal" },
+  ...tableArt({
+    backdrop: art.backdrop("orient", { scenery: ["diya-lamp", "red-paper-lantern"], dim: 0.2 }),
+    levelEmblems: ["diya-lamp", "long-drum", "tiger-face", "gem-stone"],
+    avatars: ["tiger-face", "camel", "cat-face", "koala", "wolf", "frog", "unicorn", "bear"],
+    sleeve: "#7c1230",
+  }),
+};

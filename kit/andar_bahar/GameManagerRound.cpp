@@ -1,0 +1,181 @@
+// A round, broadcast by broadcast: start, betting ticks, cards, end, payout, and the count to the next.
+
+#include "kit/andar_bahar/Announcements.h"
+#include "kit/andar_bahar/ChipSelector.h"
+#include "kit/andar_bahar/Dealer.h"
+#include "kit/andar_bahar/FormatHelper.h"
+#include "kit/andar_bahar/GameManager.h"
+#include "kit/andar_bahar/Statistics.h"
+
+namespace Kit::AndarBahar {
+
+void GameManager::HearRound() {
+    const auto hear = [this](const char* event, std::function<void(const Root&)> handle) {
+        socketManager->OnBroadcast<Root>(event, this, [this, handle](const Root& broadcast) {
+            if (isSeated) handle(broadcast);
+        });
+    };
+    hear("game:round_start", [this](const Root& start) { SetMainCard(start); });
+    hear("game:betting_timer", [this](const Root& tick) {
+        if (!loadingScreenManager->IsLoading()) SetBetTimer(tick);
+    });
+    hear("game:bonus", [this](const Root& bonus) { board->ManageBonus(bonus.bonus); });
+    hear("game:card_dealt", [this](const Root& card) { ManageCardDelt(card); });
+    hear("game:flush_result", [this](const Root& hand) { StartRoutine(ManageFlushAnimation(hand.firstThreeResult)); });
+    hear("game:round_end", [this](const Root& end) { EndGameRoutine = StartRoutine(GameLoop(end)); });
+    hear("game:cashout", [this](const Root& cashout) { StartRoutine(ManagePayout(cashout)); });
+    hear("game:cashout_timer", [this](const Root& tick) { SetNewRoundTimer(tick.timeRemaining); });
+}
+
+void GameManager::ShowMiddleCard(const std::optional<Card>& card) {
+    if (!card) return;
+    board->SetRatiosFor(*card);
+    dealer->animHand->ShowMiddle(CardSet(*card));
+}
+
+void GameManager::ClearRound() {
+    EndGameRoutine.Stop();
+    cardsDealt.reset();
+    board->ClearHighlights();
+    board->ShowWinRatioTexts(false);
+    board->ResetAllBetUI();
+    board->HideBonus();
+    selector->currentTotalBet = 0;
+    selector->RetractCoinsForNewRound();
+    SetBetsOpen(false);
+    selector->SetNetBetPanel({});
+    firstThree->Hide();
+    dealer->StopDealing();
+    dealer->ResetCardHistory();
+    dealer->animHand->HideSides();
+}
+
+void GameManager::SetMainCard(const Root& roundStart) {
+    ClearRound();
+    players->UpdateGamePlayerCount(roundStart.playerCount);
+    const Card middleCard = roundStart.middleCard.value_or(Card{});
+    dealer->animHand->DealMiddle(CardSet(middleCard));
+    statistics->CalculateStringProbability(middleCard.rank);
+    board->SetRatiosFor(middleCard);
+    roundInfo->ShowRoundStart();
+    audioManager->PlayGirlAudio("newround");
+    banner->PlayResetAnimation([this] {
+        dealer->ClearCount();
+        for (const bool andar : {true, false}) board->Side(andar).winAnimation->StopAnimation();
+    });
+}
+
+void GameManager::SetBetTimer(const Root& tick) {
+    const int left = tick.timeRemaining;
+    ShowMiddleCard(tick.middleCard);
+    SetBetsOpen(true);
+    board->HideBonus();
+    board->HighlightOption(nullptr);
+    dealer->ResetCardHistory();
+    dealer->ClearCount();
+    dealer->animHand->HideSides();
+
+    if (left >= 2) roundInfo->ShowBetting(left, left < 5);
+    if (left >= 2 && left <= 25) board->ShowWinRatioTexts(true);
+    if (left == 25) {
+        audioManager->PlayGirlAudio("placeyourbet");
+        selector->ShowRepeatPanelBriefly();
+    }
+    if (left == 5) audioManager->PlayGirlAudio("timeisrunning");
+    if (left == 1) StartRoutine(WaitForBetLocked(1));
+    if (left % 5 == 4) dealer->animHand->NoHand();
+}
+
+Routine GameManager::WaitForBetLocked(double delay) {
+    co_await Wait(delay);
+    roundInfo->ShowLocked();
+    audioManager->PlayGirlAudio("nomorebets");
+    SetBetsOpen(false);
+    if (selector->currentTotalBet > 0) selector->isRepeatbetActive = true;
+}
+
+void GameManager::ManageCardDelt(const Root& cardDelt) {
+    SetBetsOpen(false);
+    selector->SetNetBetPanel(selector->currentTotalBet);
+    roundInfo->ShowLocked();
+    cardsDealt = cardDelt.cardsDealt;
+    board->HighlightOption(&board->BandOf(cardDelt.cardsDealt));
+    dealer->Deal(cardDelt);
+}
+
+Routine GameManager::ManageFlushAnimation(int firstThreeResult) {
+    const AnimationCall& hand = *dealer->animHand;
+    firstThree->PlayFlushAnim(firstThreeResult, {hand.LeftSprite, hand.MiddleSprite, hand.RightSprite});
+    co_await Wait(1);
+    board->FirstThree().SetHighlighted(true);
+    co_await Wait(4);
+    firstThree->Hide();
+    resultsOptions.emplace_back(board->FirstThree());
+}
+
+Routine GameManager::GameLoop(Root roundEnd) {
+    const bool andar = roundEnd.matchSide == "andar";
+    selector->CancelRepeatPanel();
+    roundInfo->ShowLocked();
+    if (roundEnd.middleCard && !roundEnd.middleCard->rank.empty())
+        statistics->UpdateStats(roundEnd.middleCard->rank, andar, cardsDealt.value_or(roundEnd.cardsDealt));
+    else Log::Warning("Middle card or rank is null in round_end data - skipping UpdateStats");
+    statistics->CalculateAndShowPercentage();
+    audioManager->PlayWinSound(andar);
+
+    resultsOptions.emplace_back(board->Side(andar));
+    if (cardsDealt && *cardsDealt <= 2) {
+        board->FirstCard(andar).SetHighlighted(true);
+        resultsOptions.emplace(resultsOptions.end() - (andar ? 1 : 0), board->FirstCard(andar));
+    }
+    board->PlayWinAnimations(andar);
+
+    co_await Wait(1);
+    dealer->animHand->RemoveAllCard();
+    dealer->ResetCardHistory();
+}
+
+Routine GameManager::ManagePayout(Root cashout) {
+    const std::vector<Payout>& payouts = cashout.payouts;
+    if (cardsDealt) resultsOptions.emplace_back(board->BandOf(*cardsDealt));
+    const double stake = selector->currentTotalBet;
+    chips->MoveAllChipstohomeNew(resultsOptions);
+    co_await Wait(3);
+
+    chips->SpawnPayoutOnWinningOptions(payouts, resultsOptions);
+    co_await Wait(1.5);
+
+    chips->MoveWinningChipsToPlayers(payouts);
+    players->SetOtherplayerData(cashout.leaderboards);
+    co_await Wait(1.3);
+
+    const auto own = std::ranges::find(payouts, socketManager->playerdata.username, &Payout::username);
+    if (own != payouts.end()) ShowOwnPayout(*own, stake);
+    co_await Wait(0.7);
+
+    chips->ResetAllChips();
+    co_await Wait(1.5);
+
+    board->ResetAllBetUI();
+    resultsOptions.clear();
+}
+
+void GameManager::ShowOwnPayout(const Payout& payout, double stake) {
+    Player& playerdata = socketManager->playerdata;
+    playerdata.balance = payout.balance.value_or(playerdata.balance);
+    SetPlayerData();
+    players->UpdatePlayerbalance(FormatAmount(playerdata.balance));
+
+    const double currentWin = payout.win > 0 ? std::floor(payout.win - stake) : 0;
+    if (currentWin == 0) return;
+    players->playtheCoin((currentWin > 0 ? "+" : "") + FormatNumber(currentWin));
+    chips->ResetAllChips();
+}
+
+void GameManager::SetNewRoundTimer(int secondsLeft) {
+    if (secondsLeft >= 1) roundInfo->ShowNextRound(secondsLeft);
+    else if (previousNextRoundTimerValue > 0) board->ShowWinRatioTexts(false);
+    previousNextRoundTimerValue = secondsLeft;
+}
+
+} // namespace Kit::AndarBahar

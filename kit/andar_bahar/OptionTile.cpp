@@ -1,0 +1,88 @@
+#include "kit/andar_bahar/OptionTile.h"
+
+#include "kit/andar_bahar/FormatHelper.h"
+
+namespace Kit::AndarBahar {
+namespace {
+
+Label& BuildStake(Node& tile, std::string name, const Anchor& corner, Color fill, Color ink, float width) {
+    const Vec2 inset{corner.pivot.x == 0 ? 5 : -5, 5};
+    Node& holder = Panel(tile, std::move(name),
+                         {.anchor = corner, .at = inset, .size = {width, 28}, .fill = fill, .radius = Shape::round});
+    holder.SetActive(false);
+    return Line(holder, "Value", {.size = {width - 8, 28}, .fontSize = 21, .color = ink});
+}
+
+} // namespace
+
+OptionTile::OptionTile(Node& tile, int index, const TileOptions& options)
+    : Optionindex(index), key(options.key), betType(options.betType) {
+    tile.Add<Image>(Lit(options.color, 18));
+    btn = tile.Add<Button>();
+    btn->feedback.swell = 0.02f;
+    const Shape glow{.radius = 18,
+                     .fill = Gradient::Vertical(Rgb(0xffc83d, 0.2f), Rgb(0xffc83d, 0.55f)),
+                     .borderWidth = 4,
+                     .border = Rgb(0xffe98a),
+                     .shadow = {Rgb(0xffc83d, 0.7f), 18}};
+    HighlightedBG = Panel(tile, "HighlightedBG", {.anchor = Anchor::Fill, .style = glow});
+    SetHighlighted(false);
+    Image& winFrame = Picture(tile, "Win", {.anchor = Anchor::Fill, .size = {24, 24}, .fit = Fit::Stretch});
+    winAnimation =
+        winFrame.GetNode().Add<ImageAnimation>(std::vector<Sprite>{}, ImageAnimation::Restart::OnlyWhenStopped);
+    winAnimation->SetSequence("tile-win");
+    winAnimation->doLoopAnimation = false;
+    winFrame.SetSprite(winAnimation->textureArray.at(0));
+
+    const bool isMain = options.betType == "main_bets";
+    const float nameHeight = options.fontSize * 1.3f;
+    const float ratioSize = isMain ? 30 : 22;
+    const TextOptions nameOptions{.anchor = Anchor::TopEdge,
+                                  .at = {0, -8},
+                                  .size = {-12, nameHeight},
+                                  .text = options.caption,
+                                  .fontSize = options.fontSize};
+    name = isMain ? Title(tile, "Name", nameOptions) : Line(tile, "Name", nameOptions);
+    ratioText = Line(tile, "Ratio",
+                     {.anchor = Anchor::TopEdge,
+                      .at = {0, -8 - nameHeight},
+                      .size = {-12, ratioSize * 1.2f},
+                      .fontSize = ratioSize});
+    chiparea = Group(tile, "ChipArea");
+    chiparea->Stretch(0, nameHeight + ratioSize + 8, 0, 28);
+    const float width = isMain ? 110 : 66;
+    MyBetText = BuildStake(tile, "MyBet", Anchor::BottomLeft, Gold, Rgb(0x2a1503), width);
+    TotalBetText = BuildStake(tile, "TotalBet", Anchor::BottomRight, Rgb(0, 0.6f), Color::White, width);
+}
+
+void OptionTile::SetRatio(std::optional<double> ratio) {
+    ratioText->SetText(ratio ? "1 : " + FormatNumber(*ratio) : "");
+}
+
+void OptionTile::Highlighttext() {
+    ColorTexts(Yellow);
+    highlightEnd.Cancel();
+    highlightEnd = After(this, 3, [this] { ColorTexts(Color::White); });
+}
+
+void OptionTile::ColorTexts(Color color) {
+    name->SetColor(color);
+    ratioText->SetColor(color);
+}
+
+void OptionTile::ShowStake(Label& text, double amount) {
+    text.GetNode().Parent()->SetActive(amount > 0);
+    text.SetText(FormatAmount(amount));
+}
+
+void OptionTile::DontShowText() {
+    ShowOwn(0);
+    ShowTotal(0);
+}
+
+Vec2 OptionTile::LandingPoint(float chipSize) const {
+    const Vec2 reach = glm::max(chiparea->Size() * 0.4f - chipSize / 2, Vec2(0));
+    return chiparea->ToWorld({Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y)});
+}
+
+} // namespace Kit::AndarBahar

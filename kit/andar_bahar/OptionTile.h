@@ -1,0 +1,51 @@
+#pragma once
+
+#include "kit/andar_bahar/Look.h"
+#include "kit/widgets/ImageAnimation.h"
+
+namespace Kit::AndarBahar {
+
+struct TileOptions {
+    /// The server's name of the option, and its group.
+    std::string key, betType;
+    std::string caption;
+    Color color;
+    float fontSize = 22;
+};
+
+/// One bet option: its name and ratio, the area where chips land, and the stakes on it.
+class OptionTile : public Component {
+public:
+    OptionTile(Node& tile, int index, const TileOptions& options);
+
+    /// Without one the text is empty.
+    void SetRatio(std::optional<double> ratio);
+    void ShowRatio(bool shown) { Show(*ratioText, shown); }
+    void SetHighlighted(bool on) { HighlightedBG->SetActive(on); }
+    bool IsHighlighted() const { return HighlightedBG->IsActiveSelf(); }
+    /// Turns the name and the ratio yellow for three seconds.
+    void Highlighttext();
+
+    /// Each is hidden when it is not above 0.
+    void ShowOwn(double amount) { ShowStake(*MyBetText, amount); }
+    void ShowTotal(double amount) { ShowStake(*TotalBetText, amount); }
+    void DontShowText();
+
+    /// A random place, in the world, at which a chip of that size lies within the middle of the chip area.
+    Vec2 LandingPoint(float chipSize) const;
+
+    const int Optionindex;
+    const std::string key, betType;
+    Ref<Button> btn;
+    Ref<ImageAnimation> winAnimation;
+
+private:
+    static void ShowStake(Label& text, double amount);
+    void ColorTexts(Color color);
+
+    Ref<Node> HighlightedBG, chiparea;
+    Ref<Label> name, ratioText, MyBetText, TotalBetText;
+    Timer highlightEnd;
+};
+
+} // namespace Kit::AndarBahar

@@ -1,0 +1,55 @@
+#pragma once
+
+// A live Andar-Bahar table. A game builds it, and adds the `Interface` under the name that it gives the platform.
+// Its pictures and sounds are those of `tableArt` in tableArt.mjs, and its stand-in rules those of rules.mjs.
+
+#include "kit/andar_bahar/SocketIOManager.h"
+
+namespace Kit {
+class OCController;
+}
+
+namespace Kit::AndarBahar {
+
+class AudioManager;
+class BetBoard;
+class ChipSelector;
+class Dealer;
+class FirstThreeDisplay;
+class GameManager;
+class Homepage;
+class MessagePopup;
+class NewRoundBanner;
+class Players;
+class RoundInfo;
+class Statistics;
+class TableChips;
+
+/// The parts of the scene, which owns them all.
+struct Table {
+    Ref<SocketIOManager> socketManager;
+    Ref<AudioManager> audioManager;
+    Ref<LoadingScreenManager> loadingScreenManager;
+    Ref<GameManager> gameManager;
+    Ref<OCController> layout;
+
+    Ref<Node> HomePage, GamePage;
+    Ref<Homepage> homepage;
+    Ref<BetBoard> board;
+    Ref<Dealer> dealer;
+    Ref<RoundInfo> roundInfo;
+    Ref<Players> players;
+    Ref<Statistics> statistics;
+    Ref<TableChips> chips;
+    Ref<ChipSelector> selector;
+    Ref<NewRoundBanner> banner;
+    Ref<FirstThreeDisplay> firstThree;
+    Ref<MessagePopup> message;
+
+    /// For the interface: its menus and popups lie under the loading page, and the ways out over it.
+    Ref<Node> menuLayer, systemLayer;
+};
+
+Table BuildTable(Node& root, const SessionHabits& habits);
+
+} // namespace Kit::AndarBahar

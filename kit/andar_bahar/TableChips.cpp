@@ -1,0 +1,104 @@
+#include "kit/andar_bahar/TableChips.h"
+
+#include "kit/live_room/ChipSplit.h"
+
+namespace Kit::AndarBahar {
+
+TableChips::TableChips(Node& chipLayer, BetBoard& betBoard, Players& seats, Node& spot, OCController& layout)
+    : layer(chipLayer), OtherPlayerChipPoolParent(Group(chipLayer, "OtherChips")), dealerSpot(spot), board(betBoard),
+      players(seats), pool(Group(chipLayer, "PlayerChips")) {
+    layout.onChanged.Add(this, [this] { Rescatter(); });
+}
+
+Chip& TableChips::SpawnChip(ChipData data, const Node* startPoint, float moveTime) {
+    Chip& chip = pool.GetChip();
+    chip.SetData(level.SpriteOf(data.isOwn ? ChipSet::Player : ChipSet::Other, data.amount), data.amount);
+    Node& node = chip.GetNode();
+    if (!data.isOwn && !data.isWinChip) node.SetParent(*OtherPlayerChipPoolParent, Keep::Local);
+    const Vec2 landing = InLayer(data.betoptions->LandingPoint(ChipPool::chipSize));
+    node.SetPosition(startPoint ? InLayer(startPoint->WorldPosition()) : landing);
+    if (startPoint) Tweens::Move(node, landing, moveTime);
+    data.chip = chip;
+    data.serial = ++lastSerial;
+    chips.push_back(std::move(data));
+    return chip;
+}
+
+void TableChips::PlaceOwn(const Bet& bet, bool justPlaced) {
+    OptionTile& tile = board->FindOption(bet.betOption);
+    for (const double piece : Live::BreakAmountIntoChips(bet.amount, level.values)) {
+        Chip& chip = SpawnChip({.betId = bet.betId, .amount = piece, .betoptions = tile, .isOwn = true});
+        if (!justPlaced) continue;
+        chip.ChangeSprite(level.SpriteOf(ChipSet::Other, piece));
+        chip.postPopSprite = level.SpriteOf(ChipSet::Player, piece);
+    }
+    Recount(tile);
+}
+
+void TableChips::PlaceOther(const Bet& bet) {
+    OptionTile& tile = board->FindOption(bet.betOption);
+    for (const double piece : Live::BreakAmountIntoChips(bet.amount, level.values))
+        SpawnChip({.betId = bet.betId, .amount = piece, .betoptions = tile}, &players->PlaceOf(bet.username));
+    Recount(tile);
+}
+
+void TableChips::ClearOtherPlayerbets(const std::string& betId) {
+    Remove([&](const ChipData& data) { return !data.isOwn && data.betId == betId; });
+}
+
+void TableChips::UndoBetsFast(const std::string& betId) {
+    TakeBack([betId](const ChipData& data) { return data.isOwn && data.betId == betId; }, 0.25f, 0.25f);
+}
+
+void TableChips::CancleBets() { TakeBack(&ChipData::isOwn, 0.3f, 0.5f); }
+
+void TableChips::TakeBack(const Filter& which, float flight, float gone) {
+    for (const ChipData& data : chips)
+        if (which(data)) Fly(data, players->OwnPlace(), flight);
+    // A bet that is accepted meanwhile stays.
+    After(this, gone, [this, which, last = lastSerial] {
+        Remove([&](const ChipData& data) { return data.serial <= last && which(data); });
+    });
+}
+
+Tween TableChips::Fly(const ChipData& data, const Node& target, float seconds) const {
+    Node& node = data.chip->GetNode();
+    Tweens::Kill(node);
+    return Tweens::Move(node, InLayer(target.WorldPosition()), seconds);
+}
+
+void TableChips::Remove(const Filter& which) {
+    std::set<OptionTile*> touched;
+    for (const ChipData& data : chips) {
+        if (!which(data)) continue;
+        pool.ReturnChip(*data.chip);
+        touched.insert(data.betoptions.Get());
+    }
+    std::erase_if(chips, which);
+    for (OptionTile* tile : touched) Recount(*tile);
+}
+
+void TableChips::Recount(OptionTile& tile) const {
+    double playerBet = 0, totalBet = 0;
+    for (const ChipData& data : chips) {
+        if (data.betoptions.Get() != &tile) continue;
+        totalBet += data.amount;
+        if (data.isOwn) playerBet += data.amount;
+    }
+    tile.ShowOwn(playerBet);
+    tile.ShowTotal(totalBet);
+}
+
+void TableChips::ResetAllChips() {
+    for (const ChipData& data : std::exchange(chips, {})) pool.ReturnChip(*data.chip);
+    for (const Ref<Chip>& chip : std::exchange(leaving, {})) pool.ReturnChip(*chip);
+}
+
+void TableChips::Rescatter() {
+    for (const ChipData& data : chips) {
+        Tweens::Kill(data.chip->GetNode());
+        data.chip->GetNode().SetPosition(InLayer(data.betoptions->LandingPoint(ChipPool::chipSize)));
+    }
+}
+
+} // namespace Kit::AndarBahar

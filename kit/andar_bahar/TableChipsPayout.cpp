@@ -1,0 +1,77 @@
+// The flights of a payout: losers to the dealer, winnings onto the tiles, and all of that to the players.
+
+#include "kit/andar_bahar/TableChips.h"
+#include "kit/live_room/ChipSplit.h"
+
+namespace Kit::AndarBahar {
+
+void TableChips::MoveAllChipstohomeNew(const Winners& winners) {
+    const auto lost = [&](const ChipData& data) { return !std::ranges::count(winners, data.betoptions); };
+    for (const ChipData& data : chips) {
+        if (!lost(data)) continue;
+        data.betoptions->DontShowText();
+        leaving.push_back(data.chip);
+        Fly(data, *dealerSpot, 1).SetEase(Ease::InOutExpo).OnComplete([this, chip = data.chip] {
+            std::erase(leaving, chip);
+            pool.ReturnChip(*chip);
+        });
+    }
+    std::erase_if(chips, lost);
+}
+
+void TableChips::SpawnPayoutOnWinningOptions(const std::vector<Payout>& payouts, const Winners& winners) {
+    if (winners.empty()) return;
+    Winners targets = winners;
+    std::erase_if(targets,
+                  [this](const auto& tile) { return !std::ranges::count(chips, tile, &ChipData::betoptions); });
+    if (targets.empty()) targets = {winners.front()};
+
+    // The winnings are dealt over the tiles chip by chip, the turn running on from one player to the next.
+    std::size_t turn = 0;
+    std::map<OptionTile*, double> paid;
+    for (const Payout& payout : payouts) {
+        if (payout.win <= 0) continue;
+        const bool isOwn = players->IsOwn(payout.username);
+        if (isOwn) targets[turn % targets.size()]->ShowOwn(payout.win);
+        for (const double piece : Live::BreakAmountIntoChips(payout.win, level.values)) {
+            OptionTile& tile = *targets[turn++ % targets.size()];
+            SpawnChip({payout.username, piece, tile, isOwn, true}, dealerSpot.Get(), 1.2f);
+            tile.ShowTotal(paid[&tile] += piece);
+        }
+    }
+}
+
+void TableChips::MoveWinningChipsToPlayers(const std::vector<Payout>& payouts) {
+    // Tiles are cleared by the last chip that leaves them, so the list is walked from its end.
+    std::set<OptionTile*> cleared;
+    const bool isPaid =
+        std::ranges::any_of(payouts, [this](const Payout& row) { return players->IsOwn(row.username); });
+    const auto stays = [isPaid](const ChipData& data) { return data.isOwn && !isPaid; };
+    for (auto data = chips.rbegin(); data != chips.rend(); ++data) {
+        if (stays(*data)) continue;
+        if (data->isOwn || data->isWinChip) {
+            const Node& target = data->isOwn ? players->OwnPlace() : players->PlaceOf(data->betId);
+            FlyToPlayer(*data, target, cleared.insert(data->betoptions.Get()).second);
+        } else {
+            pool.ReturnChip(*data->chip);
+        }
+    }
+    std::erase_if(chips, std::not_fn(stays));
+}
+
+void TableChips::FlyToPlayer(const ChipData& data, const Node& target, bool clearsTile) {
+    const float seconds = data.isOwn ? 1.3f : 1.2f;
+    Chip& chip = *data.chip;
+    leaving.emplace_back(chip);
+    Fly(data, target, seconds).SetEase(Ease::InOutExpo).OnComplete([this, &chip] {
+        std::erase(leaving, Ref(chip));
+        pool.FadeOutAndReturnChip(chip);
+    });
+    if (clearsTile) After(this, seconds / 2, [tile = data.betoptions] { tile->DontShowText(); });
+    if (data.isOwn) return;
+    Tweens::Delay(chip.GetNode(), 0.72f).OnComplete([&chip, colored = level.SpriteOf(ChipSet::Player, data.amount)] {
+        chip.ChangeSprite(colored);
+    });
+}
+
+} // namespace Kit::AndarBahar
