@@ -1,0 +1,24 @@
+#pragma once
+
+#include "kit/line_slot/WheelSlot.h"
+
+namespace Platform::Games::SL_HOTU {
+
+using namespace Kit;
+using namespace Kit::LineSlot;
+
+/// Offers every win of a manual spin to the server's double-up. The player is not asked, and nothing waits for the
+/// answer: it is shown whenever it comes.
+class GambleSlot : public WheelSlot {
+public:
+    using WheelSlot::WheelSlot;
+
+private:
+    void Awake() override;
+    void PlaceResult() override;
+    Routine Tail() override;
+    void OnGambleResult(const std::string& text);
+    void UpdateGambleResult(double newBalance, double newWinAmount);
+};
+
+} // namespace Platform::Games::SL_HOTU

@@ -1,0 +1,110 @@
+#include "Scene.h"
+
+#include "GambleSlot.h"
+
+namespace Platform::Games::SL_HOTU {
+namespace {
+
+enum SymbolId { freeSpin = 9, wild, scatter, jackpot, bonus };
+
+SlotOptions Rules() {
+    return {.Lines = 20,
+            .initialMatrix = {{8, 11, 11, 12, 8}, {11, 8, 8, 8, 12}, {12, 12, 12, 11, 11}},
+            .hold = {.step = 0, .hurried = 0, .hurriesStops = true},
+            .featureSymbols = {jackpot, scatter, bonus, freeSpin},
+            .tiers = {5, 10, 15},
+            .freeSpinLead = 1.5f};
+}
+
+constexpr WheelOptions wheel{.degreesPerSecond = 359, .showsAmount = true, .closeSeconds = 1.5f, .afterSeconds = 1};
+
+Theme Granite() {
+    Theme theme(Rgb(0x38bdf8), Rgb(0x14243a));
+    theme.panel.radius = 10;
+    theme.panel.borderWidth = 5;
+    theme.panel.border = Gradient::Vertical(Rgb(0xdcecf7), Rgb(0x5b7691));
+    theme.roundButton.shape = {.radius = 14,
+                               .fill = Gradient::Vertical(Rgb(0x55687e), Rgb(0x1f2c3d)),
+                               .borderWidth = 3,
+                               .border = theme.panel.border};
+    theme.button.shape.radius = 14;
+    theme.title.gradient = TextGradient(Color::White, Rgb(0x7dd3fc));
+    theme.caption.color = Rgb(0x9be3ff);
+    return theme;
+}
+
+CabinetOptions Longship() {
+    return {.theme = Granite(),
+            .session = {.exitUser = ExitUser::OrdinaryMessage},
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .interface = {.conflicts = PopupConflicts::None,
+                          .about = "Twenty lines under the northern lights. The Norns wager every win of a manual "
+                                   "spin: it may be doubled, or lost.",
+                          .winPopup = {.countSeconds = 1,
+                                       .closeSeconds = 2,
+                                       .hasBackdrop = false,
+                                       .timedCloseClicks = false,
+                                       .shower = "snowflake"},
+                          .freeSpinPopup = {.seconds = 1.5f, .hasBackdrop = false}}};
+}
+
+void BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = 3;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0x1d8fe0));
+    spin.shape.border = slab.border;
+    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -452}, size}; };
+    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-560, 462}, {320, 108}},
+                                            .lineBet = below(-690, {180, 108}),
+                                            .totalBet = below(-400, {200, 108}),
+                                            .win = {Anchor::Center, {560, 462}, {320, 108}},
+                                            .spin = {Anchor::Center, {0, -434}, {196, 196}},
+                                            .autoSpin = below(290, {210, 92}),
+                                            .maxBet = below(-164, {84, 84}),
+                                            .turbo = below(540, {250, 92}),
+                                            .freeSpins = {Anchor::Center, {840, 20}, {200, 170}},
+                                            .plate = slab,
+                                            .spinStyle = spin});
+    cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
+    cabinet.ui->AddExitButton(game, {Anchor::TopLeft, {40, -32}, {92, 92}});
+}
+
+void BuildPaytable(Paytable& paytable) {
+    paytable.matchesExactly = true;
+    const Vec2 card{300, 249};
+    Node& pays = Grid(paytable.GetNode(), "Pays", {.anchor = Anchor::Left, .cell = card, .columns = 3});
+    for (int id = 0; id < freeSpin; ++id) paytable.AddSymbol(pays, id, card);
+
+    Node& specials = Column(paytable.GetNode(), "Specials", {.anchor = Anchor::Right});
+    int id = freeSpin;
+    for (const char* name : {"FreeSpin", "Wild", "Scatter", "Jackpot", "Bonus"})
+        paytable.AddSpecial(specials, name, SymbolSprite(id++), {640, 143});
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, Longship());
+    cabinet.game->AddChild("Snow", {.at = {0, 760}})
+        .Add<Particles>(ParticleOptions{.rate = 7,
+                                        .life = 14,
+                                        .area = {2400, 0},
+                                        .direction = {250, 280},
+                                        .speed = {70, 130},
+                                        .size = {10, 24},
+                                        .prewarm = true});
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22},
+                                                 .cell = {244, 222},
+                                                 .symbols = {.speedOf = [](int id) { return id < freeSpin ? 12 : 30; }}});
+    cabinet.PayCalculator =
+        PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0x7dd3fc), Rgb(0x86efac), Rgb(0xc4b5fd)}},
+                                 {.count = 20, .size = {64, 52}, .radius = 8});
+    Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
+    BuildHud(cabinet);
+    BuildPaytable(*cabinet.ui->paytable);
+    root.Add<GambleSlot>(cabinet, Rules(), wheel);
+    cabinet.AnimateButtons({.hovered = 1.1f});
+}
+
+} // namespace Platform::Games::SL_HOTU

@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_KANU {
+
+const Engine::SceneBuilder scene{"SL_KANU", BuildScene};
+
+}

@@ -1,0 +1,125 @@
+#include "PrairieSlot.h"
+
+namespace Platform::Games::SL_KANU {
+namespace {
+
+constexpr float boostDuration = 2;
+
+SlotOptions Rules() {
+    return {.Lines = 50,
+            .payload = SpinPayload::SentDeta,
+            .spinSound = SpinSound::None,
+            .startGap = 0,
+            .debitSeconds = 0,
+            .hold = {.hurried = 0.1f, .hurriesStops = true},
+            .winPulseScale = 1.2f,
+            .winPulseSeconds = 0.3f,
+            .autoStopClicks = false};
+}
+
+} // namespace
+
+PrairieSlot::PrairieSlot(const Cabinet& cabinet, Node& boost, Button& skip)
+    : SlotBehaviour(cabinet, Rules()), overlay(game->Add<WinOverlay>(*reels)),
+      wheel(features->Add<ShuffledWheel>(cabinet)), pages(game->Add<PaytablePages>(*ui->paytable)), boost_obj(boost),
+      AnimSkip_Button(skip.GetNode()) {
+    boost_obj->SetActive(false);
+    AnimSkip_Button->SetActive(false);
+    skip.onClick.Add(this, [this] { AnimSkip_Button->SetActive(false); });
+}
+
+void PrairieSlot::ReadFeatures(const Json& init) {
+    const Json& bonus = init["features"]["bonus"];
+    bonusdata = {Required<WheelFeature>(bonus, "smallWheelFeature"), Required<WheelFeature>(bonus, "mediumWheelFeature"),
+                 Required<WheelFeature>(bonus, "largeWheelFeature")};
+}
+
+void PrairieSlot::RefreshPays() {
+    SlotBehaviour::RefreshPays();
+    pages->PopulateDescriptions(initialData.symbols);
+}
+
+void PrairieSlot::ClearWins() {
+    SlotBehaviour::ClearWins();
+    BoxAnimRoutine.Stop();
+    overlay->HideCells();
+    AnimSkip_Button->SetActive(false);
+}
+
+SpinResult PrairieSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    read.wins = Required<std::vector<Win>>(message["payload"], "wins");
+    flags = ReadMessage<ResultFlags>(message);
+    read.freeSpin = {flags.freeSpinCount, flags.isFreeSpin || flags.isFreeSpinTriggered};
+    return read;
+}
+
+Routine PrairieSlot::StopReel(int reel) {
+    const bool isStop = StopSpinToggle;
+    if (!isStop && reel > 0 && Random::Range(0, 30) < 3) co_await boostAnimFunc(reel);
+    const Tween landing = reels->StopReel(reel);
+    if (!isStop || reel + 1 == reels->Options().reels)
+        landing.SetOwner(this).OnComplete([this] { audio->PlayWLAudio("spinStop"); });
+    co_await Wait(isStop ? 0 : options.stopGap);
+}
+
+// A tease that tells nothing about the result.
+Routine PrairieSlot::boostAnimFunc(int reel) {
+    boost_obj->SetX(reels->CentreOf({0, reel}).x);
+    boost_obj->SetActive(true);
+    reels->MotionOf(reel).SetSpeed(14);
+    audio->Play("boost");
+    co_await Wait(boostDuration);
+    boost_obj->SetActive(false);
+}
+
+Routine PrairieSlot::Tail() {
+    CheckForFeaturesAnimation();
+    if (flags.HasBonus()) {
+        co_await Wait(2);
+        overlay->HideCells();
+    }
+    if (result.winAmount > 0) CheckPayoutLineBackend();
+    Settle();
+    co_await WaitWhile([this] { return CheckAnimation; });
+    if (flags.HasWheel()) co_await PlayBonus();
+    // Line wins alone never open a popup.
+    if (flags.HasWheel() || result.wins.empty()) co_await CheckWinPopups();
+    AwardFreeSpins();
+}
+
+void PrairieSlot::CheckForFeaturesAnimation() {
+    if (flags.isGoldenBonusTriggered) AnimateSymbol(goldenSymbol);
+    if (flags.HasWheel()) AnimateSymbol(bonusSymbol);
+}
+
+void PrairieSlot::CheckPayoutLineBackend() {
+    controls.AutoSpinStop_Button->SetInteractable(flags.freeSpinCount < 1);
+    if (result.wins.empty()) return audio->StopWLAaudio();
+    audio->PlayWLAudio("win");
+    WinningsAnim(true);
+    AnimSkip_Button->SetActive(flags.freeSpinCount > 0);
+    CheckAnimation = true;
+    RestartRoutine(BoxAnimRoutine, WinAnimation());
+}
+
+Routine PrairieSlot::WinAnimation() {
+    const auto isBrisk = [this] { return IsAutoSpin() || IsTurboOn; };
+    do {
+        for (const Win& win : result.wins) {
+            AnimateWin(win);
+            co_await Wait(isBrisk() ? 0.3 : 0.6);
+            overlay->HideCells();
+        }
+        CheckAnimation = false;
+    } while (!isBrisk() && !IsFreeSpin() && !flags.isFreeSpinTriggered && !flags.HasBonus());
+}
+
+Routine PrairieSlot::PlayBonus() {
+    const WheelSize size = flags.islargeBonusTriggered    ? WheelSize::Large
+                           : flags.ismediumBonusTriggered ? WheelSize::Medium
+                                                          : WheelSize::Small;
+    return wheel->StartBonus(flags.bonusIndex, size, bonusdata.at(int(size)).featureValues);
+}
+
+} // namespace Platform::Games::SL_KANU

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Messages.h"
+#include "PaytablePages.h"
+#include "ShuffledWheel.h"
+#include "WinOverlay.h"
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Platform::Games::SL_KANU {
+
+/// Reels that start together and may be teased before they stop; wins that take turns; three wheels; and free spins
+/// that each result hands over anew.
+class PrairieSlot : public SlotBehaviour {
+public:
+    /// `boost` is the fire around a teased reel, among the reels' children.
+    PrairieSlot(const Cabinet& cabinet, Node& boost, Button& skip);
+
+private:
+    void ReadFeatures(const Json& init) override;
+    void RefreshPays() override;
+    void ClearWins() override;
+    SpinResult ReadResult(const Json& message) override;
+    Routine StopReel(int reel) override;
+    Routine Tail() override;
+    void CheckForFeaturesAnimation() override;
+    void CheckPayoutLineBackend() override;
+    void StartGameAnimation(Cell cell) override { overlay->ShowCell(cell); }
+    Routine PlayBonus() override;
+
+    Routine boostAnimFunc(int reel);
+    Routine WinAnimation();
+
+    Ref<WinOverlay> overlay;
+    Ref<ShuffledWheel> wheel;
+    Ref<PaytablePages> pages;
+    Ref<Node> boost_obj, AnimSkip_Button;
+    /// By `WheelSize`.
+    std::array<WheelFeature, 3> bonusdata;
+    ResultFlags flags;
+    RoutineHandle BoxAnimRoutine;
+    /// Until every win has shown once.
+    bool CheckAnimation = false;
+};
+
+} // namespace Platform::Games::SL_KANU

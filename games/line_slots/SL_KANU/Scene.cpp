@@ -1,0 +1,95 @@
+#include "Scene.h"
+
+#include "ColorAnimation.h"
+#include "PrairieSlot.h"
+#include "kit/line_slot/AutoSpinManager.h"
+
+namespace Platform::Games::SL_KANU {
+namespace {
+
+Theme Leather() {
+    Theme theme(Rgb(0xd9772b), Rgb(0x3b1d0c));
+    theme.panel.radius = 18;
+    theme.panel.borderWidth = 5;
+    theme.panel.border = Gradient::Vertical(Rgb(0xe9b66f), Rgb(0x8a4d1c));
+    theme.roundButton.shape.fill = Gradient::Vertical(Rgb(0x8a4d1c), Rgb(0x3b1d0c));
+    theme.roundButton.shape.border = Rgb(0xe9b66f);
+    theme.roundButton.shape.borderWidth = 3;
+    theme.caption.color = Rgb(0x7fe7dc);
+    return theme;
+}
+
+CabinetOptions Ranch() {
+    return {.theme = Leather(),
+            .tabletScale = 0.9f,
+            .cues = {{"boost", {"boost"}, Cue::Kind::Cut, "boost"}},
+            .interface = {.conflicts = PopupConflicts::Strict,
+                          .about = "Fifty lines across the open plain, and three wheels of free spins and multipliers.",
+                          .freeSpinPopup = {.showsNoneAdded = false}}};
+}
+
+void BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape sign = ThemeOf(game).panel;
+    sign.borderWidth = 3;
+    const auto below = [](float x, Vec2 size) { return Place{.at = {x, -470}, .size = size}; };
+    cabinet.controls = BuildControls(game, {.balance = below(-560, {320, 108}),
+                                            .lineBet = below(-290, {180, 108}),
+                                            .totalBet = below(0, {200, 108}),
+                                            .win = below(500, {380, 108}),
+                                            .spin = {.at = {830, -20}, .size = {220, 220}},
+                                            .autoSpin = {.at = {830, -240}, .size = {220, 84}},
+                                            .maxBet = below(246, {84, 84}),
+                                            .turbo = {.at = {830, 180}, .size = {100, 100}},
+                                            .freeSpins = {.at = {-830, -20}, .size = {220, 170}},
+                                            .plate = sign,
+                                            .spinStyle = ButtonStyle::Main(Rgb(0x12a594)),
+                                            .holdsForAutoSpin = true});
+    cabinet.ui->AddMenu(game, below(-850, {92, 92}), {0, 125});
+    cabinet.ui->AddExitButton(game, {.at = {870, 470}, .size = {84, 84}});
+}
+
+Node& BuildBoost(const Reels& reels) {
+    const Vec2 size{reels.Options().cell.x, reels.GetNode().Size().y};
+    Node& boost = Panel(reels.GetNode(), "Boost",
+                        {.size = size,
+                         .style = Shape{.radius = 14,
+                                        .fill = Gradient::Vertical(Color::Clear, Rgb(0xffffff, 0.35f)),
+                                        .borderWidth = 8,
+                                        .shadow = {Color::White, 44}}});
+    boost.Add<ColorAnimation>(Rgb(0xff3d12), Rgb(0xffe066), 0.25f);
+    boost.AddChild("Sparks", {.anchor = Anchor::Bottom})
+        .Add<Particles>(ParticleOptions{.rate = 50,
+                                        .life = 0.9f,
+                                        .area = {size.x, 0},
+                                        .direction = {85, 95},
+                                        .speed = {500, 900},
+                                        .size = {16, 40},
+                                        .colors = {Rgb(0xffb020), Rgb(0xff6a1a)},
+                                        .blend = Blend::Additive});
+    return boost;
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, Ranch());
+    Node& game = *cabinet.game;
+    cabinet.reels = Reels::Build(game, {.at = {0, 14},
+                                        .rows = 4,
+                                        .cell = {224, 192},
+                                        .symbols = {.speedOf = [](int) { return 15; }, .pulseSeconds = 0.2f},
+                                        .motion = {.loopCells = 6, .loopEase = Ease::InOutSine}});
+    cabinet.PayCalculator =
+        PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xffc36b), Rgb(0x5eead4)}},
+                                 {.count = 50, .columns = 2, .size = {44, 48}, .radius = 10});
+    Picture(game, "Title", {.at = {0, 474}, .size = {680, 125}, .sprite = "title"});
+    BuildHud(cabinet);
+    Button& skip = TextButton(game, "AnimSkip", {.at = {830, -360}, .size = {200, 76}, .text = "SKIP"});
+
+    PrairieSlot& slot = root.Add<PrairieSlot>(cabinet, BuildBoost(*cabinet.reels), skip);
+    cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::TakesPress);
+    cabinet.AnimateButtons({.relative = true});
+}
+
+} // namespace Platform::Games::SL_KANU

@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_NAVO {
+
+const Engine::SceneBuilder scene{"SL_NAVO", BuildScene};
+
+}

@@ -1,0 +1,74 @@
+#include "Scene.h"
+
+#include "TracedSlot.h"
+#include "kit/line_slot/AutoSpinManager.h"
+
+namespace Platform::Games::SL_NAVO {
+namespace {
+
+Theme Neon() {
+    Theme theme(Rgb(0xf03fb4), Rgb(0x1c0b3d));
+    theme.panel.borderWidth = 4;
+    theme.panel.border = Gradient::Vertical(Rgb(0xff7ad9), Rgb(0x7a5cff));
+    theme.panel.shadow = {Rgb(0xf03fb4, 0.45f), 30};
+    theme.roundButton.shape.fill = Gradient::Vertical(Rgb(0x4a2596), Rgb(0x1c0b3d));
+    theme.roundButton.shape.border = Rgb(0xc9a6ff);
+    theme.value.font = Font::Display;
+    theme.value.color = Rgb(0x7df3ff);
+    theme.caption.color = Rgb(0xffb3ea);
+    return theme;
+}
+
+void BuildConsole(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Panel(game, "Console", {.at = {0, -428}, .size = {1800, 184}});
+    const Shape meter{.radius = 14, .fill = Rgb(0x07020f), .borderWidth = 2, .border = Rgb(0x7a5cff)};
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0xff8a1e));
+    spin.shape.radius = 30;
+    const auto onConsole = [](float x, Vec2 size) { return Place{.at = {x, -428}, .size = size}; };
+    cabinet.controls = BuildControls(game, {.balance = {.at = {-690, 10}, .size = {400, 130}},
+                                            .lineBet = onConsole(-760, {200, 116}),
+                                            .totalBet = onConsole(-430, {220, 116}),
+                                            .win = {.at = {-690, -150}, .size = {400, 130}},
+                                            .spin = {.at = {690, -416}, .size = {340, 116}},
+                                            .autoSpin = onConsole(380, {220, 96}),
+                                            .maxBet = onConsole(-100, {220, 96}),
+                                            .turbo = onConsole(140, {220, 96}),
+                                            .plate = meter,
+                                            .spinStyle = spin,
+                                            .holdsForAutoSpin = true});
+}
+
+void BuildMenu(const Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    UIManager& ui = *cabinet.ui;
+    Menu& menu = ui.AddEmptyMenu(game, {Anchor::TopLeft, {20, -20}, {84, 84}}, {0, -125});
+    ui.Opens(menu.AddItem("Exit", "log-out"), *ui.QuitPopup_Object);
+    ui.Opens(menu.AddItem("Settings", "settings"), *ui.SettingsPopup_Object);
+    ui.Opens(RoundButton(game, "Paytable", {.anchor = Anchor::TopRight, .at = {-20, -20}, .size = {84, 84}, .icon = "info"}),
+             *ui.PaytablePopup_Object);
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, {.theme = Neon(),
+                                          .interface = {.conflicts = PopupConflicts::None,
+                                                        .switchesClick = true,
+                                                        .about = "Three reels, nine lines, sevens and bars: the "
+                                                                 "boulevard's classic machine."}});
+    cabinet.reels = Reels::Build(
+        *cabinet.game,
+        {.at = {0, 100}, .reels = 3, .cell = {244, 236}, .symbols = {.speedOf = [](int) { return 24; }}});
+    cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {.width = 11}, {.count = 9, .previews = false});
+    Picture(*cabinet.game, "Title", {.at = {-670, 270}, .size = {440, 220}, .sprite = "title"});
+    BuildConsole(cabinet);
+    PayBoard& board = root.Add<PayBoard>(cabinet);
+    BuildMenu(cabinet);
+
+    TracedSlot& slot = root.Add<TracedSlot>(cabinet, board);
+    cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress);
+    cabinet.AnimateButtons({});
+}
+
+} // namespace Platform::Games::SL_NAVO

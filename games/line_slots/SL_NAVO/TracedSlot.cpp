@@ -1,0 +1,94 @@
+#include "TracedSlot.h"
+
+namespace Platform::Games::SL_NAVO {
+namespace {
+
+SlotOptions Rules() {
+    return {.Lines = 9,
+            .payload = SpinPayload::SentDeta,
+            .spinSound = SpinSound::AtWins,
+            .debitSeconds = 0,
+            .hold = {.hurried = 0.1f, .hurriesStops = true}};
+}
+
+/// The rows of positions that read as "row,reel".
+std::vector<int> ExtractFirstNumbers(const std::vector<Json>& positions) {
+    std::vector<int> rows;
+    for (const Json& position : positions) {
+        const std::vector<std::string> parts = Split(position.AsString(), ",");
+        if (const std::optional<int> row = ParseInt(parts[0]); row && parts.size() > 1) rows.push_back(*row);
+    }
+    return rows;
+}
+
+Color LightTint() {
+    const auto channel = [] { return Random::Range(210.0f, 255.0f) / 255; };
+    return {channel(), channel(), channel(), 1};
+}
+
+} // namespace
+
+TracedSlot::TracedSlot(const Cabinet& cabinet, PayBoard& board) : SlotBehaviour(cabinet, Rules()), board(board) {}
+
+void TracedSlot::ReadFeatures(const Json& init) {
+    const Features read = Required<Features>(init, "features");
+    Expect(read.anyPayout.has_value(), "anyPayout");
+    payouts = Required<std::vector<SymbolPayout>>(init["uiData"]["paylines"], "symbols");
+    initFeatures = read;
+}
+
+SpinResult TracedSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    read.jackpot = {Required<Features>(message, "features").isJackpot, read.winAmount};
+    if (read.winAmount <= 0) return read;
+    for (const LineWin& win : Required<std::vector<LineWin>>(message["payload"], "lineWins"))
+        read.wins.push_back({win.lineIndex, {win.positions.begin(), win.positions.end()}});
+    return read;
+}
+
+Routine TracedSlot::Tail() {
+    CheckPayoutLineBackend();
+    Settle();
+    co_await ShowJackpot();
+    if (IsAutoSpin()) co_await Wait(1);
+}
+
+void TracedSlot::CheckPayoutLineBackend() {
+    if (result.wins.empty()) return audio->StopWLAaudio();
+    audio->PlayWLAudio("win");
+    board->ShowLights(true);
+    LinesAnimDone = false;
+    for (const Win& win : result.wins) {
+        Polyline& line = PayCalculator->AddLine("Trace", LightTint());
+        linePath.push_back(StartRoutine(linePathTrace(ExtractFirstNumbers(win.positions), line)));
+    }
+    linePath.push_back(StartRoutine(AnimateWhenTraced()));
+}
+
+// The first trace that ends releases the symbols of all lines.
+Routine TracedSlot::AnimateWhenTraced() {
+    co_await WaitUntil([this] { return LinesAnimDone; });
+    for (const Win& win : result.wins) AnimateWin(win);
+    WinningsAnim(true);
+}
+
+Routine TracedSlot::linePathTrace(std::vector<int> rows, Ref<Polyline> line) {
+    const float pathTraceSpeed = IsTurboOn ? 20 : 13;
+    for (int reel = 0; reel < std::ssize(rows) && reels->Has({rows[reel], reel}); ++reel) {
+        const Vec2 target = reels->CentreOf({rows[reel], reel});
+        line->points.push_back(reel == 0 ? target : line->points.back());
+        while (glm::distance(line->points.back(), target) > 0.1f) {
+            line->points.back() = Lerp(line->points.back(), target, Clamp01(pathTraceSpeed * Clock::DeltaTime()));
+            co_await NextFrame();
+        }
+    }
+    LinesAnimDone = true;
+}
+
+void TracedSlot::ClearWins() {
+    for (const RoutineHandle& routine : std::exchange(linePath, {})) routine.Stop();
+    board->ShowLights(false);
+    SlotBehaviour::ClearWins();
+}
+
+} // namespace Platform::Games::SL_NAVO

@@ -1,0 +1,86 @@
+#include "Scene.h"
+
+#include "kit/line_slot/WheelSlot.h"
+
+namespace Platform::Games::SL_ZIJO {
+
+using namespace Kit;
+using namespace Kit::LineSlot;
+
+namespace {
+
+enum SymbolId { jackpot = 10, wild, scatter, bonus, freeSpin };
+
+SlotOptions Rules() {
+    return {.Lines = 20,
+            .betFormat = "F2",
+            .initialMatrix = {{5, 5, 12, 5, 5}, {10, 10, 10, 10, 10}, {12, 12, 11, 12, 12}},
+            .restSeconds = 0.1f,
+            .featureSymbols = {jackpot, scatter, bonus, freeSpin},
+            .jackpotDelay = 1};
+}
+
+constexpr WheelOptions wheel{.zeroIsNoPrize = true, .waitsForTap = false, .degreesPerSecond = 359, .leastTurn = 1};
+
+Theme Lacquer() {
+    Theme theme(Rgb(0xe0901a), Rgb(0x4a0a0c));
+    theme.panel.borderWidth = 6;
+    theme.panel.border = Gradient::Vertical(Rgb(0xffe9a0), Rgb(0xc47a12));
+    theme.roundButton.shape.fill = Gradient::Vertical(Rgb(0xb5201c), Rgb(0x5c0a0c));
+    theme.roundButton.shape.border = theme.panel.border;
+    theme.roundButton.shape.borderWidth = 3;
+    return theme;
+}
+
+void BuildBar(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Panel(game, "Bar",
+          {.anchor = Anchor::BottomEdge,
+           .at = {0, -4},
+           .size = {8, 154},
+           .fill = Gradient::Vertical(Rgb(0x3a0708, 0.94f), Rgb(0x140203, 0.96f)),
+           .border = Rgb(0xe0a92c)});
+    const auto onBar = [](float x, Vec2 size) { return Place{Anchor::Bottom, {x, 74 - size.y / 2}, size}; };
+    cabinet.controls = BuildControls(game, {.balance = onBar(-680, {290, 104}),
+                                            .lineBet = onBar(-440, {170, 104}),
+                                            .totalBet = onBar(-170, {190, 104}),
+                                            .win = onBar(290, {330, 104}),
+                                            .spin = {Anchor::Bottom, {835, 18}, {210, 210}},
+                                            .autoSpin = onBar(660, {92, 92}),
+                                            .maxBet = onBar(64, {84, 84}),
+                                            .turbo = onBar(550, {92, 92}),
+                                            .freeSpins = {Anchor::Center, {845, 60}, {200, 170}},
+                                            .spinStyle = ButtonStyle::Main(Rgb(0x14a86a))});
+    cabinet.ui->AddMenu(game, onBar(-890, {92, 92}), {0, 150});
+    cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-28, -28}, {92, 92}});
+}
+
+void BuildPaytable(Paytable& paytable) {
+    paytable.showsAmounts = false;
+    Node& pays = Grid(paytable.GetNode(), "Pays", {.anchor = Anchor::Top, .cell = {304, 166}, .columns = 5});
+    for (int id = 0; id < jackpot; ++id) paytable.AddSymbol(pays, id, {304, 166});
+
+    const Vec2 size{517, 196};
+    Node& specials = Grid(paytable.GetNode(), "Specials", {.anchor = Anchor::Bottom, .cell = size, .columns = 3});
+    int id = jackpot;
+    for (const char* name : {"Jackpot", "Wild", "Scatter", "Bonus", "FreeSpin"})
+        paytable.AddSpecial(specials, name, SymbolSprite(id++), size);
+    PayCard(specials, "AboutLines", Assets::GetSprite("lantern"), size, true)
+        .SetText("All 20 lines pay from the left, in multiples of the line bet.");
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, {.theme = Lacquer(), .interface = {.freeSpinPopup = {.hasStartButton = true}}});
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 16},
+                                                 .cell = {250, 226},
+                                                 .symbols = {.speedOf = [](int id) { return id < jackpot ? 16 : 30; }}});
+    cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {}, {.count = 20, .size = {56, 56}});
+    Picture(*cabinet.game, "Title", {.at = {0, 460}, .size = {760, 140}, .sprite = "title"});
+    BuildBar(cabinet);
+    BuildPaytable(*cabinet.ui->paytable);
+    root.Add<WheelSlot>(cabinet, Rules(), wheel);
+}
+
+} // namespace Platform::Games::SL_ZIJO

@@ -1,0 +1,70 @@
+#include "LagoonSlot.h"
+
+namespace Platform::Games::SL_ZIPA {
+namespace {
+
+SlotOptions Rules() {
+    return {.Lines = 30,
+            .maxBetChecksBalance = true,
+            .payload = SpinPayload::SentDeta,
+            .spinSound = SpinSound::AtWins,
+            .hold = {.hurried = 0, .hurriesStops = true, .freeSpinsHurry = false},
+            .featureSymbols = {.jackpot = jackpot, .scatter = scatter, .bonus = bonus},
+            .tiers = {5, 10, 15}};
+}
+
+} // namespace
+
+LagoonSlot::LagoonSlot(const Cabinet& cabinet, CoinAnimator& coins, TabbedPaytable& pages)
+    : WheelSlot(cabinet, Rules(), {.slices = wheelSlices}), coins(coins), pages(pages),
+      spinButtonAnimation(controls.SlotStart_Button->icon->GetNode().Add<ImageAnimation>()) {
+    spinButtonAnimation->SetSequence("spin-arrow");
+    spinButtonAnimation->doLoopAnimation = false;
+    ui->winPopup->onOpening.Add(&coins, &CoinAnimator::StopCoinAnimation);
+}
+
+void LagoonSlot::AutoSpin() {
+    WheelSlot::AutoSpin();
+    spinButtonAnimation->StartAnimation();
+}
+
+void LagoonSlot::RefreshPays() {
+    WheelSlot::RefreshPays();
+    pages->PopulateSymbolsPayout(initialData, LineBet());
+}
+
+void LagoonSlot::ClearWins() {
+    WheelSlot::ClearWins();
+    coins->StopCoinAnimation();
+    ShowWin(0);
+}
+
+SpinResult LagoonSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    read.wins = ReadWins(message);
+    read.bonus = Required<Bonus>(message, "bonus");
+    read.jackpot = Required<Jackpot>(message, "jackpot");
+    read.scatter = Required<Scatter>(message, "scatter");
+    return read;
+}
+
+Routine LagoonSlot::Tail() {
+    CheckPayoutLineBackend();
+    CheckForFeaturesAnimation();
+    const bool hasWheel = result.bonus.amount > 0;
+    if (result.winAmount > 0 && !hasWheel) {
+        coins->StartCoinAnimation(result.winAmount);
+        co_await Wait(1);
+    }
+    Settle();
+    co_await ShowJackpot();
+    if (hasWheel) co_await PlayBonus();
+    if (hasWheel || result.jackpot.amount <= 0) co_await CheckWinPopups();
+}
+
+std::optional<WinTier> LagoonSlot::WinTierOfResult() const {
+    const std::optional<WinTier> tier = WheelSlot::WinTierOfResult();
+    return !tier && result.scatter.amount > 0 ? WinTier::Mega : tier;
+}
+
+} // namespace Platform::Games::SL_ZIPA

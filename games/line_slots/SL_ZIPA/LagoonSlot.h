@@ -1,0 +1,28 @@
+#pragma once
+
+#include "CoinAnimator.h"
+#include "TabbedPaytable.h"
+#include "kit/line_slot/WheelSlot.h"
+
+namespace Platform::Games::SL_ZIPA {
+
+/// A win showers coins; the wheel comes with a bonus amount; there are no free spins.
+class LagoonSlot : public WheelSlot {
+public:
+    LagoonSlot(const Cabinet& cabinet, CoinAnimator& coins, TabbedPaytable& pages);
+
+    void AutoSpin() override;
+
+private:
+    void RefreshPays() override;
+    void ClearWins() override;
+    SpinResult ReadResult(const Json& message) override;
+    Routine Tail() override;
+    std::optional<WinTier> WinTierOfResult() const override;
+
+    Ref<CoinAnimator> coins;
+    Ref<TabbedPaytable> pages;
+    Ref<ImageAnimation> spinButtonAnimation;
+};
+
+} // namespace Platform::Games::SL_ZIPA

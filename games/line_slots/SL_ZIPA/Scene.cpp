@@ -1,0 +1,79 @@
+#include "Scene.h"
+
+#include "LagoonSlot.h"
+
+namespace Platform::Games::SL_ZIPA {
+namespace {
+
+constexpr Vec2 reelsAt{-170, 30};
+constexpr Vec2 winAt{270, -458};
+
+Theme SeaGlass() {
+    Theme theme(Rgb(0x14c8d4), Rgb(0x063a5e));
+    theme.panel.radius = 56;
+    theme.roundButton.shape.fill = Gradient::Vertical(Rgb(0x2bb3dc, 0.75f), Rgb(0x07456f, 0.85f));
+    theme.roundButton.shape.border = Rgb(0xbdf4ff, 0.8f);
+    theme.caption.color = Rgb(0x9ff3ff);
+    return theme;
+}
+
+CabinetOptions Aquarium() {
+    OrientationOptions orientation = TurningOrientation::standard;
+    orientation.supports = Supports::LandscapeOnly;
+    return {.theme = SeaGlass(),
+            .orientation = orientation,
+            .interface = {.conflicts = PopupConflicts::Strict,
+                          .about = "Thirty lines on a sunlit reef, where every win brings a shower of sunken gold.",
+                          .winPopup = {.shower = "coin"}}};
+}
+
+void BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    const Shape bubble{.radius = Shape::round,
+                       .fill = Gradient::Vertical(Rgb(0x06365a, 0.85f), Rgb(0x021a30, 0.9f)),
+                       .borderWidth = 2.5f,
+                       .border = Rgb(0x7fe9ff, 0.7f)};
+    cabinet.controls = BuildControls(game, {.balance = {.at = {-560, winAt.y}, .size = {380, 112}},
+                                            .lineBet = {.at = {-170, winAt.y}, .size = {240, 112}},
+                                            .totalBet = {.at = {745, 170}, .size = {200, 112}},
+                                            .win = {.at = winAt, .size = {480, 112}},
+                                            .spin = {.at = {745, -190}, .size = {270, 270}},
+                                            .autoSpin = {.at = {830, -430}, .size = {112, 112}},
+                                            .maxBet = {.at = {745, 46}, .size = {260, 84}},
+                                            .turbo = {.at = {660, -430}, .size = {112, 112}},
+                                            .plate = bubble,
+                                            .spinStyle = ButtonStyle::Main(Rgb(0xff5e7e))});
+    cabinet.ui->AddMenu(game, {.at = {-890, winAt.y}, .size = {92, 92}}, {0, 125});
+    cabinet.ui->AddExitButton(game, {.at = {-890, 476}, .size = {84, 84}});
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, Aquarium());
+    Node& game = *cabinet.game;
+    game.AddChild("Bubbles", {.at = {0, -760}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("bubble")},
+                                        .rate = 2.5f,
+                                        .life = 13,
+                                        .area = {2400, 0},
+                                        .direction = {84, 96},
+                                        .speed = {80, 150},
+                                        .size = {20, 64},
+                                        .prewarm = true});
+    cabinet.reels = Reels::Build(game, {.at = reelsAt,
+                                        .cell = {228, 250},
+                                        .randomSymbols = wild,
+                                        .symbols = {.speedOf = [](int) { return 30; }},
+                                        .motion = {.loopCells = 7, .landingCells = 1.5f}});
+    cabinet.PayCalculator = PayoutCalculation::Build(
+        *cabinet.reels, {.colors = {Rgb(0xffe27a)}, .staticColor = Rgb(0xff8ad8)}, {.count = 30, .size = {45, 45}});
+    Picture(game, "Title", {.at = {735, 390}, .size = {440, 220}, .sprite = "title"});
+    BuildHud(cabinet);
+
+    const CoinAnimator::Path path{reelsAt + Vec2(0, -330), reelsAt + Vec2(0, -30), winAt};
+    root.Add<LagoonSlot>(cabinet, root.Add<CoinAnimator>(game, path), root.Add<TabbedPaytable>(cabinet));
+    cabinet.AnimateButtons({});
+}
+
+} // namespace Platform::Games::SL_ZIPA

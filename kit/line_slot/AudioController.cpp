@@ -1,0 +1,24 @@
+#include "kit/line_slot/AudioController.h"
+
+namespace Kit::LineSlot {
+namespace {
+
+AudioOptions WithStandardCues(std::vector<Cue> cues) {
+    using enum Cue::Kind;
+    cues.insert(cues.end(), {{"spin", {"spin-loop"}, Loop, "wl", 0.7f},
+                             {"win", {"win"}, Cut, "wl"},
+                             {"spinStop", {"stop"}, Cut, "wl"},
+                             {"button", {"click"}, Cut, "button"},
+                             {"spinButton", {"spin"}, Cut, "spinButton"},
+                             {"bonus/cycleSpin", {"wheel-turn"}, Cut, "bonus"},
+                             {"bonus/win", {"fanfare"}, Cut, "bonus"},
+                             {"bonus/lose", {"lose"}, Cut, "bonus"},
+                             {"bonus/music", {"bonus-music"}, Music}});
+    return {.cues = std::move(cues)};
+}
+
+} // namespace
+
+AudioController::AudioController(std::vector<Cue> extraCues) : GameAudio(WithStandardCues(std::move(extraCues))) {}
+
+} // namespace Kit::LineSlot

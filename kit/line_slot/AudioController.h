@@ -1,0 +1,24 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+
+namespace Kit::LineSlot {
+
+/// The sound of a line slot. Each group of effects has one source, so an effect cuts off the one before it. Nothing is
+/// stored: every game starts with music and sound on. The clips are those of `lineSlotSounds` in assets.mjs.
+class AudioController : public GameAudio {
+public:
+    /// `extraCues` come before the template's own, so they may also replace one.
+    explicit AudioController(std::vector<Cue> extraCues = {});
+
+    /// "spin" (a loop), "win" or "spinStop".
+    void PlayWLAudio(std::string_view type) { Play(type); }
+    void StopWLAaudio() { StopSource("wl"); }
+    /// "cycleSpin", "win" or "lose".
+    void PlayBonusAudio(std::string_view type) { Play(fmt::format("bonus/{}", type)); }
+    void SwitchBGSound(bool isbonus) { Play(isbonus ? "bonus/music" : "music"); }
+    void PlayButtonAudio() { Play("button"); }
+    void PlaySpinButtonAudio() { Play("spinButton"); }
+};
+
+} // namespace Kit::LineSlot

@@ -1,0 +1,57 @@
+// Rounds that follow each other by themselves: endless auto spin, and a run of free spins.
+
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Kit::LineSlot {
+
+void SlotBehaviour::AutoSpin() {
+    if (isAutoSpin || isSpinning || isFreeSpin) return;
+    isAutoSpin = true;
+    controls.ShowAutoSpin(true);
+    RestartRoutine(AutoSpinRoutine, AutoSpinSequence());
+}
+
+Routine SlotBehaviour::AutoSpinSequence() {
+    while (isAutoSpin) co_await SpinAndPause();
+}
+
+Routine SlotBehaviour::SpinAndPause() {
+    StartSlots();
+    co_await roundRoutine;
+    co_await Wait(SpinDelay);
+}
+
+void SlotBehaviour::StopAutoSpin() {
+    if (!std::exchange(isAutoSpin, false)) return;
+    controls.ShowAutoSpin(false);
+    // A frame later, so that the press that ended it does not count as a click on the spin button.
+    After(this, 0, [this] { ReleaseControls(); });
+}
+
+void SlotBehaviour::AwardFreeSpins() {
+    if (!result.freeSpin.isFreeSpin) return;
+    const int spins = std::max(result.freeSpin.count, 0);
+    const int extra = spins - std::exchange(freeSpinsLeft, spins);
+    isFreeSpin = true;
+    WasAutoSpinOn |= isAutoSpin;
+    StopAutoSpin();
+    RestartRoutine(FreeSpinRoutine, FreeSpinSequence(extra));
+}
+
+Routine SlotBehaviour::FreeSpinSequence(int extra) {
+    co_await ui->freeSpinPopup->Announce(extra);
+    co_await roundRoutine;
+    controls.FSnum_text->SetText(std::to_string(freeSpinsLeft));
+    controls.FSBoard_Object->SetActive(true);
+    if (options.freeSpinLead > 0) co_await WaitRealtime(options.freeSpinLead);
+    while (freeSpinsLeft > 0) {
+        controls.FSnum_text->SetText(std::to_string(--freeSpinsLeft));
+        co_await SpinAndPause();
+    }
+    controls.FSBoard_Object->SetActive(false);
+    isFreeSpin = false;
+    if (std::exchange(WasAutoSpinOn, false)) AutoSpin();
+    ReleaseControls();
+}
+
+} // namespace Kit::LineSlot

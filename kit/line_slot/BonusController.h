@@ -1,0 +1,51 @@
+#pragma once
+
+#include "kit/line_slot/AudioController.h"
+#include "kit/line_slot/WheelFace.h"
+
+namespace Kit::LineSlot {
+
+struct WheelOptions {
+    int slices = 8;
+    /// -1 always marks a slice without a prize.
+    bool zeroIsNoPrize = false;
+    /// Unless the game plays by itself; otherwise it starts after a second.
+    bool waitsForTap = true;
+    float degreesPerSecond = 360;
+    /// It turns this long before it looks for its slice.
+    float leastTurn = 1.5f;
+    /// The win popup names the amount.
+    bool showsAmount = false;
+    /// From the stop to the close, and from there to the round's next step.
+    float closeSeconds = 3;
+    float afterSeconds = 0;
+};
+
+/// The prize wheel that is stopped by contact: it turns evenly until the server's slice touches the pointer.
+class BonusController : public Component {
+public:
+    BonusController(Node& parent, AudioController& audio, const WheelOptions& options);
+
+    /// The values are multiples of the line bet.
+    void PopulateWheel(const std::vector<int>& values, double lineBet);
+    /// Ends when the round may go on: at once for a slice that the wheel does not have.
+    Routine StartBonus(int stop, double amount, bool isUnattended);
+
+private:
+    void BuildColliders();
+    void BuildOutcomes(Node& parent);
+    Routine TurnTo(int slice);
+    void ShowOutcome(bool isWin, double amount);
+
+    WheelOptions options;
+    Ref<AudioController> audio;
+    Ref<Node> Bonus_Object, PopupPanel, Win_Transform, Loose_Transform;
+    Ref<Label> amountText;
+    Ref<Button> Spin_Button;
+    WheelFace face;
+    std::vector<Ref<Collider>> point_colliders;
+    bool tapped = false;
+    bool isCollision = false;
+};
+
+} // namespace Kit::LineSlot

@@ -1,0 +1,24 @@
+#include "kit/line_slot/Cabinet.h"
+
+namespace Kit::LineSlot {
+
+Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
+    Node& stage = BuildStage<TurningOrientation>(root, options.orientation, options.tabletScale).Stage();
+    SetTheme(stage, options.theme);
+    Image& scenery = Picture(stage, "Scenery", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});
+    // It must still cover the window when the stage shrinks.
+    scenery.GetNode().SetScale(1 / options.tabletScale);
+
+    Node& game = Group(stage, "Game");
+    Node& features = Group(stage, "Features");
+    Session& session = root.Add<Session>(options.session);
+    AudioController& audio = root.Add<AudioController>(options.cues);
+    return {stage, game, features, session, audio, UIManager::Build(stage, session, audio, options.interface)};
+}
+
+void Cabinet::AnimateButtons(const PressScaling& scaling) const {
+    for (const Ref<Button>& button : stage->GetAllInChildren<Button>(Search::All))
+        button->GetNode().Add<ButtonAnimator>(scaling);
+}
+
+} // namespace Kit::LineSlot

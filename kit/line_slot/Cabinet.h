@@ -1,0 +1,45 @@
+#pragma once
+
+#include "kit/line_slot/Controls.h"
+#include "kit/line_slot/PayoutCalculation.h"
+#include "kit/line_slot/UIManager.h"
+#include "kit/orientation/TurningOrientation.h"
+#include "kit/widgets/ButtonAnimator.h"
+
+namespace Kit::LineSlot {
+
+struct CabinetOptions {
+    Theme theme;
+    SessionOptions session = {};
+    OrientationOptions orientation = TurningOrientation::standard;
+    float tabletScale = 1;
+    std::vector<Cue> cues = {};
+    InterfaceOptions interface = {};
+};
+
+/// The parts of a line slot's scene, which owns them.
+struct Cabinet {
+    /// Gives every button built so far a `ButtonAnimator`.
+    void AnimateButtons(const PressScaling& scaling) const;
+
+    // From `BuildCabinet`
+
+    Ref<Node> stage;
+    /// Over the picture "backdrop", for the reels and the controls.
+    Ref<Node> game;
+    /// Over those and under the popups, for a bonus game.
+    Ref<Node> features;
+    Ref<Session> session;
+    Ref<AudioController> audio;
+    Ref<UIManager> ui;
+
+    // From the game's own scene
+
+    Ref<Reels> reels = {};
+    Ref<PayoutCalculation> PayCalculator = {};
+    Controls controls = {};
+};
+
+Cabinet BuildCabinet(Node& root, const CabinetOptions& options);
+
+} // namespace Kit::LineSlot

@@ -1,0 +1,123 @@
+#include "kit/line_slot/Controls.h"
+
+namespace Kit::LineSlot {
+namespace {
+
+struct Face {
+    std::string icon, text;
+};
+
+Button& BuildButton(Node& parent, std::string name, const Place& place, const Face& face, const ButtonStyle& style) {
+    ButtonOptions options{.anchor = place.anchor, .at = place.at, .size = place.size, .style = style};
+    if (place.size.x <= place.size.y) {
+        options.icon = face.icon;
+        return RoundButton(parent, std::move(name), options);
+    }
+    options.text = face.text;
+    options.fontSize = place.size.y * (face.text.size() > 5 ? 0.34f : 0.4f);
+    if (face.icon == "zap") options.icon = face.icon;
+    return TextButton(parent, std::move(name), options);
+}
+
+Label& BuildNumber(Node& parent, std::string name, const Place& place, std::string caption,
+                   const std::optional<Shape>& plate, const std::optional<TextStyle>& style = {}) {
+    return Readout(parent, std::move(name),
+                   {.anchor = place.anchor,
+                    .at = place.at,
+                    .size = place.size,
+                    .caption = std::move(caption),
+                    .style = style,
+                    .plate = plate});
+}
+
+ImageAnimation& AddFlicker(Image& icon) {
+    constexpr int frameCount = 12;
+    std::vector<Sprite> frames;
+    for (int frame = 0; frame < frameCount; ++frame) {
+        const float swell = std::sin(glm::radians(180.0f * float(frame) / frameCount));
+        const SpritePose pose{.scale = Vec2(1 + 0.2f * swell), .tint = Rgb(0xffd43b), .flash = 0.5f * swell};
+        frames.push_back(Assets::GetSprite("icon/zap-filled").WithPose(pose));
+    }
+    ImageAnimation& animation = icon.GetNode().Add<ImageAnimation>(std::move(frames));
+    animation.AnimationSpeed = 10;
+    return animation;
+}
+
+void BuildNumbers(Node& parent, const ControlLayout& layout, Controls& controls) {
+    const Theme& theme = ThemeOf(parent);
+    TextStyle gold = theme.title;
+    gold.size = 50;
+    controls.Balance_text = BuildNumber(parent, "Balance", layout.balance, "BALANCE", layout.plate);
+    controls.LineBet_text = BuildNumber(parent, "LineBet", layout.lineBet, "LINE BET", layout.plate);
+    controls.TotalBet_text = BuildNumber(parent, "TotalBet", layout.totalBet, "TOTAL BET", layout.plate);
+    controls.TotalWin_text = BuildNumber(parent, "Win", layout.win, "WIN", layout.plate, gold);
+
+    gold.size = 72;
+    controls.FSnum_text = BuildNumber(parent, "FreeSpinBoard", layout.freeSpins, "FREE SPINS", theme.panel, gold);
+    controls.FSBoard_Object = parent["FreeSpinBoard"];
+    controls.FSBoard_Object->SetActive(false);
+
+    Node& bet = parent["TotalBet"];
+    const Vec2 size{72, 72};
+    controls.TBetMinus_Button =
+        RoundButton(bet, "BetMinus", {.anchor = Anchor::Left, .at = {-80, 0}, .size = size, .icon = "minus"});
+    controls.TBetPlus_Button =
+        RoundButton(bet, "BetPlus", {.anchor = Anchor::Right, .at = {80, 0}, .size = size, .icon = "plus"});
+}
+
+void AddHoldHint(Button& spin) {
+    TextStyle hint{.font = Font::Bold, .size = 22, .outline = {0.16f}, .letterSpacing = 0.08f};
+    Text(spin.GetNode(), "Hint",
+         {.anchor = Anchor::Bottom, .at = {0, -36}, .size = {260, 32}, .text = "HOLD FOR AUTO", .style = hint});
+}
+
+} // namespace
+
+Controls BuildControls(Node& parent, const ControlLayout& layout) {
+    Controls controls;
+    BuildNumbers(parent, layout, controls);
+
+    const ButtonStyle plain = ThemeOf(parent).roundButton;
+    const Color red = Rgb(0xe03131);
+    ButtonStyle stop = ButtonStyle::Main(red);
+    ButtonStyle stopAuto = ButtonStyle::Solid(red);
+    stop.shape.radius = layout.spinStyle.shape.radius;
+    stopAuto.shape.radius = plain.shape.radius;
+
+    controls.MaxBet_Button = BuildButton(parent, "MaxBet", layout.maxBet, {"chevrons-up", "MAX BET"}, plain);
+    controls.Turbo_Button = BuildButton(parent, "Turbo", layout.turbo, {"zap", "TURBO"}, plain);
+    controls.SlotStart_Button = BuildButton(parent, "Spin", layout.spin, {"rotate-cw", "SPIN"}, layout.spinStyle);
+    controls.StopSpin_Button = BuildButton(parent, "Stop", layout.spin, {"square-filled", "STOP"}, stop);
+    controls.AutoSpinStop_Button =
+        BuildButton(parent, "AutoSpinStop", layout.autoSpin, {"square-filled", "STOP AUTO"}, stopAuto);
+    if (layout.holdsForAutoSpin) AddHoldHint(*controls.SlotStart_Button);
+    else controls.AutoSpin_Button = BuildButton(parent, "AutoSpin", layout.autoSpin, {"repeat", "AUTO"}, plain);
+
+    controls.turboAnimation = AddFlicker(*controls.Turbo_Button->icon);
+    controls.StopSpin_Button->GetNode().SetActive(false);
+    controls.ShowAutoSpin(false);
+    controls.ShowTurbo(false);
+    return controls;
+}
+
+void Controls::ToggleButtonGrp(bool toggle) const {
+    for (const Ref<Button>& button :
+         {SlotStart_Button, MaxBet_Button, AutoSpin_Button, TBetMinus_Button, TBetPlus_Button})
+        if (button) button->SetInteractable(toggle);
+}
+
+void Controls::ShowAutoSpin(bool running) const {
+    AutoSpinStop_Button->GetNode().SetActive(running);
+    if (running) AutoSpinStop_Button->SetInteractable(true);
+    if (AutoSpin_Button) AutoSpin_Button->GetNode().SetActive(!running);
+}
+
+void Controls::ShowTurbo(bool on) const {
+    Image& icon = *Turbo_Button->icon;
+    icon.SetColor(on ? Color::White : Color{0.86f, 0.86f, 0.86f, 1});
+    if (on) return turboAnimation->StartAnimation();
+    turboAnimation->StopAnimation();
+    icon.SetSprite("icon/zap");
+}
+
+} // namespace Kit::LineSlot

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit::LineSlot {
+
+struct FreeSpinPopupOptions {
+    float seconds = 2;
+    bool hasBackdrop = true;
+    /// A button that starts the spins at once.
+    bool hasStartButton = false;
+    /// Otherwise a result that adds no spins only takes the time.
+    bool showsNoneAdded = true;
+};
+
+/// Tells how many free spins were won, under the picture "tier/free-spins".
+class FreeSpinPopup : public Component {
+public:
+    FreeSpinPopup(Node& parent, const FreeSpinPopupOptions& options);
+
+    /// Ends when the spins are to start.
+    Routine Announce(int extra);
+    /// The spins start at their time all the same.
+    void Hide() { FreeSpinPopup_Object->SetActive(false); }
+
+    Event<> onOpening;
+
+private:
+    FreeSpinPopupOptions options;
+    Ref<Node> FreeSpinPopup_Object, card;
+    Ref<Image> heading;
+    Ref<Label> Free_Text;
+    bool started = false;
+};
+
+} // namespace Kit::LineSlot

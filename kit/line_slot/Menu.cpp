@@ -1,0 +1,52 @@
+#include "kit/line_slot/Menu.h"
+
+namespace Kit::LineSlot {
+namespace {
+constexpr float slideSeconds = 0.1f;
+}
+
+Menu& Menu::Build(Node& parent, const Place& place, Vec2 step) {
+    Node& node = parent.AddChild("Menu", place);
+    return node.Add<Menu>(node, step);
+}
+
+Menu::Menu(Node& node, Vec2 step)
+    : step(step), items(Group(node, "Items")),
+      Menu_Button(RoundButton(node, "MenuOpen", {.size = node.Size(), .icon = "menu"})),
+      Exit_Button(RoundButton(node, "MenuClose", {.size = node.Size(), .icon = "x"})) {
+    Menu_Button->onClick.Add(this, &Menu::OpenMenu);
+    Exit_Button->onClick.Add(this, &Menu::CloseMenu);
+    Show(false);
+}
+
+Button& Menu::AddItem(std::string name, std::string icon) {
+    return RoundButton(*items, std::move(name),
+                       {.size = items->Size(), .icon = std::move(icon), .style = ThemeOf(*items).button});
+}
+
+void Menu::OpenMenu() {
+    onToggled.Raise();
+    closing.Cancel();
+    Show(true);
+    Slide(1);
+}
+
+void Menu::CloseMenu() {
+    onToggled.Raise();
+    Slide(0);
+    closing.Cancel();
+    closing = After(this, slideSeconds, [this] { Show(false); }, TimeBase::Real);
+}
+
+void Menu::Show(bool open) {
+    items->SetActive(open);
+    Exit_Button->GetNode().SetActive(open);
+    Menu_Button->GetNode().SetActive(!open);
+}
+
+void Menu::Slide(float reach) {
+    for (int index = 0; index < items->ChildCount(); ++index)
+        Tweens::Move(items->Child(index), step * reach * float(index + 1), slideSeconds);
+}
+
+} // namespace Kit::LineSlot

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit::LineSlot {
+
+/// The pull-out menu: a button from behind which its items slide out in a line.
+class Menu : public Component {
+public:
+    /// `step` leads from one item to the next.
+    static Menu& Build(Node& parent, const Place& place, Vec2 step);
+    Menu(Node& node, Vec2 step);
+
+    Button& AddItem(std::string name, std::string icon);
+    void OpenMenu();
+    void CloseMenu();
+
+    Event<> onToggled;
+
+private:
+    void Show(bool open);
+    void Slide(float reach);
+
+    Vec2 step;
+    Ref<Node> items;
+    Ref<Button> Menu_Button, Exit_Button;
+    Timer closing;
+};
+
+} // namespace Kit::LineSlot

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "kit/line_slot/Reels.h"
+
+namespace Kit::LineSlot {
+
+struct LineLook {
+    /// Line after line takes the next of these.
+    std::vector<Color> colors = {Rgb(0xffe066), Rgb(0x6ee7ff), Rgb(0xff8ad8), Rgb(0x9dff7a), Rgb(0xffa94d)};
+    /// Of a previewed line, when that is not the line's own.
+    std::optional<Color> staticColor = {};
+    float width = 7;
+};
+
+/// The numbered buttons on both sides of the reels; the first half stands at the left.
+struct LineButtonOptions {
+    int count = 20;
+    /// On each side.
+    int columns = 1;
+    Vec2 size{52, 52};
+    float radius = Shape::round;
+    /// Whether pointing at one draws its line.
+    bool previews = true;
+};
+
+/// Draws pay lines over the reels: those that won, and the one whose button is pointed at. Lines count from 0 here;
+/// the player reads them from 1.
+class PayoutCalculation : public Component {
+public:
+    static PayoutCalculation& Build(Reels& reels, LineLook look = {}, const LineButtonOptions& buttons = {});
+    PayoutCalculation(Reels& reels, LineLook look, const LineButtonOptions& buttons);
+
+    /// Also shows a button for each.
+    void SetLines(std::vector<PayLine> payLines);
+    /// The first `length` cells of a line. What is not in the table or not on the grid is left out.
+    std::vector<Cell> CellsOf(int line, std::size_t length = SIZE_MAX) const;
+
+    /// Across all reels.
+    Polyline& DrawLine(int line);
+    /// Without points, for a game that shapes its lines itself.
+    Polyline& AddLine(std::string name, Color color);
+    /// The previewed one too.
+    void ResetLines() { GetNode().DestroyChildren(); }
+
+    void GenerateStaticLine(int line);
+    void ResetStaticLine();
+
+private:
+    void BuildButton(Node& holder, int line, const LineButtonOptions& options);
+    Color ColorOf(int line) const { return look.colors.at(Wrap(line, int(look.colors.size()))); }
+
+    Ref<Reels> reels;
+    LineLook look;
+    std::vector<PayLine> lines;
+    std::vector<Ref<Node>> StaticLine_Objects;
+    Ref<Node> staticLine;
+};
+
+} // namespace Kit::LineSlot

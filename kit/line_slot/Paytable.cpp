@@ -1,0 +1,60 @@
+#include "kit/line_slot/Paytable.h"
+
+#include "kit/line_slot/SymbolCell.h"
+
+namespace Kit::LineSlot {
+
+std::string PayText(const Symbol& symbol, std::optional<double> lineBet) {
+    if (symbol.multiplier.size() < 3) return {};
+    std::string text;
+    for (int index = 0; index < 3; ++index) {
+        const double multiplier = symbol.multiplier[index].AsDouble();
+        if (multiplier == 0) continue;
+        const std::string pay = lineBet ? FormatNumber(multiplier * *lineBet) : FormatNumber(multiplier) + "x";
+        text += fmt::format("{}{}x - {}", index > 0 ? "\n" : "", 5 - index, pay);
+    }
+    return text;
+}
+
+Label& PayCard(Node& parent, std::string name, const Sprite& picture, Vec2 size, bool isProse) {
+    Node& card = Panel(parent, std::move(name),
+                       {.size = size, .fill = Rgb(0, 0.3f), .radius = 18, .border = Rgb(0xffffff, 0.12f), .borderWidth = 2});
+    const float side = std::min(size.y - 20, size.x * (isProse ? 0.28f : 0.42f));
+    Picture(card, "Picture", {.anchor = Anchor::Left, .at = {10, 0}, .size = {side, side}, .sprite = picture});
+    const TextStyle style{.font = isProse ? Font::Body : Font::Bold,
+                          .size = isProse ? 27.0f : 30.0f,
+                          .color = isProse ? Color::White : Rgb(0xffe9a8),
+                          .align = Align::Left,
+                          .wrap = isProse,
+                          .minSize = 16,
+                          .ellipsis = true,
+                          .outsideText = true};
+    Label& text = Text(card, "Text", {.anchor = Anchor::Fill, .style = style});
+    text.GetNode().Stretch(side + 24, 10, 12, 10);
+    return text;
+}
+
+Label& Paytable::AddSymbol(Node& parent, int id, Vec2 size) {
+    return *SymbolsText.emplace_back(PayCard(parent, fmt::format("Pays{}", id), SymbolSprite(id), size));
+}
+
+Label& Paytable::AddSpecial(Node& parent, const std::string& name, const Sprite& picture, Vec2 size) {
+    return *(specials[name] = PayCard(parent, "About" + name, picture, size, true));
+}
+
+void Paytable::PopulateSymbolsPayout(const std::vector<Symbol>& symbols, double lineBet) const {
+    for (std::size_t index = 0; index < std::min(SymbolsText.size(), symbols.size()); ++index)
+        SymbolsText[index]->SetText(PayText(symbols[index], showsAmounts ? std::optional(lineBet) : std::nullopt));
+
+    for (const auto& [name, label] : specials) {
+        std::string description;
+        for (const Symbol& symbol : symbols) {
+            if (matchesExactly ? symbol.name != name : !EqualsIgnoreCase(symbol.name, name)) continue;
+            description = symbol.description;
+            if (matchesExactly) break;
+        }
+        label->SetText(description);
+    }
+}
+
+} // namespace Kit::LineSlot

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "kit/line_slot/Records.h"
+
+namespace Kit::LineSlot {
+
+/// "5x - 100x", a line each for five, four and three of a kind; with a line bet, amounts in place of multipliers.
+/// A count that pays nothing is left out.
+std::string PayText(const Symbol& symbol, std::optional<double> lineBet);
+
+/// The texts of the paytable popup. A game lays its pages out with the two `Add` calls.
+class Paytable : public Component {
+public:
+    /// A card with the symbol beside the text that is returned. Cards are filled in the order of the server's symbols.
+    Label& AddSymbol(Node& parent, int id, Vec2 size);
+    /// The same for the description of the symbol with that name.
+    Label& AddSpecial(Node& parent, const std::string& name, const Sprite& picture, Vec2 size);
+
+    void PopulateSymbolsPayout(const std::vector<Symbol>& symbols, double lineBet) const;
+
+    /// Amounts for the current bet; otherwise multipliers.
+    bool showsAmounts = true;
+    /// The first symbol of exactly that name; otherwise the last, in any case.
+    bool matchesExactly = false;
+
+private:
+    std::vector<Ref<Label>> SymbolsText;
+    std::map<std::string, Ref<Label>> specials;
+};
+
+/// A card with a picture at its left and a text, which is returned. The text shows literally.
+Label& PayCard(Node& parent, std::string name, const Sprite& picture, Vec2 size, bool isProse = false);
+
+} // namespace Kit::LineSlot

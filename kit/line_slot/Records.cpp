@@ -1,0 +1,38 @@
+#include "kit/line_slot/Records.h"
+
+namespace Kit::LineSlot {
+
+InitData ReadInit(const Json& message) {
+    InitData init{.gameData = Required<GameData>(message, "gameData"),
+                  .symbols = Required<std::vector<Symbol>>(message["uiData"]["paylines"], "symbols"),
+                  .balance = Required<double>(message["player"], "balance")};
+    Expect(message["gameData"]["lines"].IsArray(), "lines");
+    Expect(!init.gameData.bets.empty(), "a bet");
+    return init;
+}
+
+SymbolGrid ReadMatrix(const Json& matrix, const GridShape& shape) {
+    SymbolGrid grid(shape.rows);
+    for (int row = 0; row < shape.rows; ++row) {
+        for (int reel = 0; reel < shape.reels; ++reel) {
+            const int id = matrix[row][reel].AsInt(-1);
+            Expect(id >= 0 && id < shape.symbols, "a known symbol in every cell");
+            grid[row].push_back(id);
+        }
+    }
+    return grid;
+}
+
+SpinResult ReadSpin(const Json& message, const GridShape& shape) {
+    Expect(message["payload"].IsObject(), "payload");
+    Expect(message["player"]["balance"].ToDouble().has_value(), "a balance");
+    return {.matrix = ReadMatrix(message["matrix"], shape), .winAmount = message["payload"]["winAmount"].AsDouble()};
+}
+
+std::vector<Win> ReadWins(const Json& message) {
+    const Json& payload = message["payload"];
+    if (payload["wins"].IsNull() && payload["winAmount"].AsDouble() <= 0) return {};
+    return Required<std::vector<Win>>(payload, "wins");
+}
+
+} // namespace Kit::LineSlot

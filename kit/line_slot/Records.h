@@ -1,0 +1,113 @@
+#pragma once
+
+// The wire records that line slots have in common, and the checked forms in which a round holds them.
+
+#include "kit/session/Answer.h"
+
+namespace Kit::LineSlot {
+
+/// A pay line names one row for each reel, counted from the top.
+using PayLine = std::vector<int>;
+/// Symbol ids: a list of rows, top first.
+using SymbolGrid = std::vector<std::vector<int>>;
+
+struct Cell {
+    int row = 0;
+    int reel = 0;
+};
+
+struct GameData {
+    std::vector<PayLine> lines;
+    /// For one line.
+    std::vector<double> bets;
+    std::vector<int> spinBonus;
+};
+RECORD(GameData, lines, bets, spinBonus)
+
+struct Symbol {
+    std::string name;
+    /// For five, four and three of a kind.
+    std::vector<Json> multiplier;
+    std::string description;
+};
+RECORD(Symbol, name, multiplier, description)
+
+struct Win {
+    int line = 0;
+    /// Only their number counts: the win covers that many reels from the left.
+    std::vector<Json> positions;
+};
+RECORD(Win, line, positions)
+
+struct Bonus {
+    /// -1 for none.
+    int BonusSpinStopIndex = 0;
+    double amount = 0;
+};
+RECORD(Bonus, BonusSpinStopIndex, amount)
+
+struct Jackpot {
+    bool isTriggered = false;
+    double amount = 0;
+};
+RECORD(Jackpot, isTriggered, amount)
+
+struct Scatter {
+    double amount = 0;
+};
+RECORD(Scatter, amount)
+
+struct FreeSpins {
+    /// All that are left to play, not only those just won.
+    int count = 0;
+    bool isFreeSpin = false;
+};
+RECORD(FreeSpins, count, isFreeSpin)
+
+/// The longer payload of a spin request. Only `betIndex` is ever set.
+struct SentDeta {
+    int betIndex = 0;
+    std::string Event = {};
+    double lastWinning = 0;
+    int index = 0;
+};
+RECORD(SentDeta, betIndex, Event, lastWinning, index)
+
+struct InitData {
+    GameData gameData;
+    std::vector<Symbol> symbols;
+    double balance = 0;
+};
+
+struct SpinResult {
+    SymbolGrid matrix;
+    double winAmount = 0;
+    std::vector<Win> wins = {};
+    Bonus bonus = {.BonusSpinStopIndex = -1};
+    Jackpot jackpot = {};
+    Scatter scatter = {};
+    FreeSpins freeSpin = {};
+};
+
+struct GridShape {
+    int rows = 3;
+    int reels = 5;
+    int symbols = 0;
+};
+
+// All of these throw a `RoundFailure` for a message that cannot be used.
+
+/// A member that must be there.
+template <class Record> Record Required(const Json& parent, std::string_view key) {
+    Expect(!parent[key].IsNull(), key);
+    return ReadMessage<Record>(parent[key]);
+}
+
+InitData ReadInit(const Json& message);
+SymbolGrid ReadMatrix(const Json& matrix, const GridShape& shape);
+/// What every result has: "matrix", "payload" with its amount, and the player's balance.
+SpinResult ReadSpin(const Json& message, const GridShape& shape);
+/// "payload.wins", which a spin that won nothing may leave out.
+std::vector<Win> ReadWins(const Json& message);
+
+} // namespace Kit::LineSlot

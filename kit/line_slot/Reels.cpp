@@ -1,0 +1,118 @@
+#include "kit/line_slot/Reels.h"
+
+namespace Kit::LineSlot {
+
+Reels& Reels::Build(Node& parent, const ReelOptions& options) {
+    const Vec2 size = options.cell * Vec2(options.reels, options.rows);
+    Node& node = parent.AddChild("Reels", {.at = options.at, .size = size});
+    return node.Add<Reels>(node, options);
+}
+
+Reels::Reels(Node& node, ReelOptions chosen) : options(std::move(chosen)), pictures(Assets::GetSprites("symbol")) {
+    Picture(node, "Frame", {.size = node.Size() + 72.0f, .sprite = "frame", .fit = Fit::Stretch});
+    Node& window = Group(node, "Window");
+    window.Add<RectMask>();
+    for (int reel = 0; reel < options.reels; ++reel) columns.push_back(BuildColumn(window, reel));
+    ShowRandom();
+}
+
+Reels::Column Reels::BuildColumn(Node& window, int reel) const {
+    Node& node = window.AddChild(fmt::format("Reel{}", reel), {.at = {CentreOf({0, reel}).x, 0}});
+    const auto placeOf = [&](int row) { return Vec2(0, CentreOf({row, reel}).y); };
+    const auto addFiller = [&](int row) -> Image& {
+        return Picture(node, "Filler",
+                       {.at = placeOf(row), .size = SymbolSize(options.cell), .sprite = pictures.at(RandomId())});
+    };
+
+    Column column{.node = node};
+    // This one shows while a landing overshoots.
+    addFiller(-1);
+    for (int index = 0; index < options.motion.loopCells + options.rows; ++index)
+        column.fillers.emplace_back(addFiller(options.rows + index));
+    for (int row = 0; row < options.rows; ++row) {
+        const Place place{.at = placeOf(row), .size = options.cell};
+        column.cells.emplace_back(SymbolCell::Build(node, fmt::format("Cell{}", row), place, options.symbols));
+    }
+    return column;
+}
+
+int Reels::RandomId() const {
+    return Random::Range(0, options.randomSymbols > 0 ? options.randomSymbols : int(pictures.size()));
+}
+
+bool Reels::Has(Cell cell) const {
+    return cell.row >= 0 && cell.row < options.rows && cell.reel >= 0 && cell.reel < options.reels;
+}
+
+Vec2 Reels::CentreOf(Cell cell) const {
+    return options.cell * Vec2(cell.reel - (options.reels - 1) / 2.0, (options.rows - 1) / 2.0 - cell.row);
+}
+
+std::vector<Cell> Reels::CellsOf(int id) const {
+    std::vector<Cell> cells;
+    for (int row = 0; row < options.rows; ++row)
+        for (int reel = 0; reel < options.reels; ++reel)
+            if (At({row, reel}).Id() == id) cells.push_back({row, reel});
+    return cells;
+}
+
+void Reels::Show(const SymbolGrid& grid) {
+    for (int row = 0; row < options.rows; ++row)
+        for (int reel = 0; reel < options.reels; ++reel) At({row, reel}).SetSymbol(grid.at(row).at(reel));
+}
+
+void Reels::ShowRandom() {
+    for (const Column& column : columns)
+        for (const Ref<SymbolCell>& cell : column.cells) cell->SetSymbol(RandomId());
+}
+
+void Reels::StopAnimations() {
+    for (const Column& column : columns)
+        for (const Ref<SymbolCell>& cell : column.cells) cell->StopAnimation();
+}
+
+Tween Reels::StartReel(int reel) {
+    Column& column = columns.at(reel);
+    const ReelMotion& motion = options.motion;
+    for (int row = 0; row < options.rows; ++row) column.fillers[row]->SetSprite(pictures[column.cells[row]->Id()]);
+    Refill(column);
+    Blur(column, true);
+
+    column.isTurning = true;
+    column.motion.Kill();
+    column.node->SetY(options.cell.y * float(options.rows + motion.loopCells));
+    column.motion = Tweens::MoveY(*column.node, options.cell.y * float(options.rows), motion.loopSeconds)
+                        .SetEase(motion.loopEase)
+                        .SetLoops(Tween::endless)
+                        .SetOwner(this)
+                        .OnLoop([this, reel] { Refill(columns[reel]); });
+    return column.motion;
+}
+
+Tween Reels::StopReel(int reel) {
+    Column& column = columns.at(reel);
+    const ReelMotion& motion = options.motion;
+    Blur(column, false);
+    column.isTurning = false;
+    column.motion.Kill();
+    column.node->SetY(options.cell.y * motion.landingCells);
+    column.motion = Tweens::MoveY(*column.node, 0, motion.landingSeconds).SetEase(motion.landingEase);
+    return column.motion;
+}
+
+// What is in view at the end of a loop moves to where the next one starts.
+void Reels::Refill(Column& column) {
+    const int loopCells = options.motion.loopCells;
+    for (int row = options.rows - 1; row >= 0; --row)
+        column.fillers[loopCells + row]->SetSprite(column.fillers[row]->GetSprite());
+    for (int index = 0; index < loopCells; ++index) column.fillers[index]->SetSprite(pictures[RandomId()]);
+}
+
+void Reels::Blur(Column& column, bool on) {
+    for (const Ref<Image>& filler : column.fillers) {
+        filler->GetNode().SetScale(on ? Vec2(0.92f, 1.18f) : Vec2(1, 1));
+        filler->SetAlpha(on ? 0.75f : 1);
+    }
+}
+
+} // namespace Kit::LineSlot

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "kit/line_slot/Records.h"
+#include "kit/line_slot/SymbolCell.h"
+
+namespace Kit::LineSlot {
+
+struct ReelMotion {
+    /// A spinning reel passes this many cells in each loop.
+    int loopCells = 5;
+    float loopSeconds = 0.2f;
+    Ease loopEase = Ease::Linear;
+    /// A stopping reel falls into place from this many cells above.
+    float landingCells = 1.2f;
+    float landingSeconds = 0.5f;
+    Ease landingEase = Ease::OutElastic;
+};
+
+struct ReelOptions {
+    Vec2 at = {};
+    int rows = 3;
+    int reels = 5;
+    /// The picture "frame" lies around the cells, 36 wider on every side.
+    Vec2 cell{240, 220};
+    /// Ids below this are drawn at random, where no result shows; 0 is all.
+    int randomSymbols = 0;
+    SymbolMotion symbols = {};
+    ReelMotion motion = {};
+};
+
+/// The framed grid. Each reel is a column that holds its result cells above a run of fillers; it spins by looping over
+/// the fillers, so a result can be placed while the reels turn.
+class Reels : public Component {
+public:
+    static Reels& Build(Node& parent, const ReelOptions& options);
+    Reels(Node& node, ReelOptions options);
+
+    const ReelOptions& Options() const { return options; }
+    GridShape Shape() const { return {options.rows, options.reels, int(pictures.size())}; }
+    bool Has(Cell cell) const;
+    SymbolCell& At(Cell cell) const { return *columns.at(cell.reel).cells.at(cell.row); }
+    /// In the units of this node, whose middle is the grid's.
+    Vec2 CentreOf(Cell cell) const;
+    /// The cells that hold that symbol, row by row.
+    std::vector<Cell> CellsOf(int id) const;
+
+    void Show(const SymbolGrid& grid);
+    void ShowRandom();
+    void StopAnimations();
+
+    /// Gives the endless tween, for a change of speed.
+    Tween StartReel(int reel);
+    /// Gives the tween of the landing.
+    Tween StopReel(int reel);
+    bool IsTurning(int reel) const { return columns.at(reel).isTurning; }
+    Tween MotionOf(int reel) const { return columns.at(reel).motion; }
+    /// For a game that moves its reels in its own way: at y = 0 the result cells show.
+    Node& ColumnOf(int reel) const { return *columns.at(reel).node; }
+
+private:
+    struct Column {
+        Ref<Node> node;
+        std::vector<Ref<SymbolCell>> cells = {};
+        /// Below the cells, top first; the last rows repeat the first, so that a loop has no seam.
+        std::vector<Ref<Image>> fillers = {};
+        Tween motion = {};
+        bool isTurning = false;
+    };
+
+    Column BuildColumn(Node& window, int reel) const;
+    int RandomId() const;
+    void Refill(Column& column);
+    void Blur(Column& column, bool on);
+
+    ReelOptions options;
+    std::vector<Sprite> pictures;
+    std::vector<Column> columns;
+};
+
+} // namespace Kit::LineSlot

@@ -1,0 +1,162 @@
+// One round, from the press to the moment the controls come back.
+
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Kit::LineSlot {
+
+void SlotBehaviour::StartSlots() {
+    if (isSpinning) return;
+    audio->PlaySpinButtonAudio();
+    ClearWins();
+    if (!isFreeSpin && currentBalance < TotalBet()) return RefuseSpin();
+    roundRoutine = StartRoutine(RunRound());
+}
+
+void SlotBehaviour::RefuseSpin() {
+    CompareBalance();
+    StopAutoSpin();
+    controls.SlotStart_Button->SetInteractable(false);
+    After(this, 1, [this] { ReleaseControls(); });
+}
+
+Routine SlotBehaviour::RunRound() {
+    isSpinning = true;
+    controls.ToggleButtonGrp(false);
+    bool failed = false;
+    co_await GuardRound(Round(), [&failed](const RoundFailure&) { failed = true; });
+    if (failed) co_await EndFailedRound();
+    SpinDelay = !failed && result.winAmount > 0 ? options.pauseAfterWin : options.pauseAfterLoss;
+    isSpinning = false;
+    ReleaseControls();
+}
+
+Routine SlotBehaviour::Round() {
+    ShowWin(0);
+    co_await StartReels();
+    if (!isFreeSpin) Debit();
+    co_await RequestResult("SPIN", SpinRequest());
+    PlaceResult();
+    co_await HoldReels();
+    co_await StopReels();
+    co_await Tail();
+}
+
+Routine SlotBehaviour::Tail() {
+    CheckForFeaturesAnimation();
+    CheckPayoutLineBackend();
+    Settle();
+    co_await ShowJackpot();
+    co_await ShowBonus();
+    co_await CheckWinPopups();
+    AwardFreeSpins();
+}
+
+Routine SlotBehaviour::StartReels() {
+    if (options.spinSound != SpinSound::None) audio->PlayWLAudio("spin");
+    controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && !isFreeSpin && !isAutoSpin);
+    for (int reel = 0; reel < reels->Options().reels; ++reel) {
+        reels->StartReel(reel);
+        if (options.startGap > 0) co_await Wait(options.startGap);
+    }
+}
+
+void SlotBehaviour::Debit() {
+    const double rest = shownBalance - TotalBet();
+    if (options.debitSeconds <= 0) return ShowBalance(rest);
+    const auto show = [this](double amount) { ShowBalance(amount); };
+    BalanceTween = Tweens::Number(this, shownBalance, rest, options.debitSeconds, show);
+}
+
+Json SlotBehaviour::SpinRequest() const {
+    if (options.payload == SpinPayload::SentDeta) return SentDeta{.betIndex = BetCounter};
+    return {{"betIndex", BetCounter}};
+}
+
+Routine SlotBehaviour::RequestResult(std::string type, Json payload, RequestOptions how) {
+    // "success" is not read: a refusal fails for what it lacks.
+    how.acceptsRefusal = true;
+    result = ReadResult(co_await session->Request<Json>(type, payload, std::move(how)));
+}
+
+SpinResult SlotBehaviour::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    read.wins = ReadWins(message);
+    read.bonus = Required<Bonus>(message, "bonus");
+    read.jackpot = Required<Jackpot>(message, "jackpot");
+    read.scatter = Required<Scatter>(message, "scatter");
+    read.freeSpin = Required<FreeSpins>(message, "freeSpin");
+    return read;
+}
+
+Routine SlotBehaviour::HoldReels() {
+    const HoldOptions& hold = options.hold;
+    if (IsTurboOn || (isFreeSpin && hold.freeSpinsHurry)) {
+        StopSpinToggle |= hold.hurriesStops;
+        if (hold.hurried > 0) co_await Wait(hold.hurried);
+    } else {
+        for (int step = 0; step < hold.steps; ++step) {
+            co_await Wait(hold.step);
+            if (StopSpinToggle) break;
+        }
+    }
+    controls.StopSpin_Button->GetNode().SetActive(false);
+}
+
+Routine SlotBehaviour::StopReels() {
+    const int count = reels->Options().reels;
+    for (int reel = 0; reel < count; ++reel) co_await StopReel(reel);
+    if (options.spinSound == SpinSound::AtLastStop) audio->StopWLAaudio();
+    StopSpinToggle = false;
+    co_await reels->MotionOf(count - 1);
+    if (options.restSeconds > 0) co_await Wait(options.restSeconds);
+}
+
+Routine SlotBehaviour::StopReel(int reel) {
+    reels->StopReel(reel);
+    co_await Wait(StopSpinToggle ? 0 : options.stopGap);
+}
+
+void SlotBehaviour::Settle() {
+    BalanceTween.Kill();
+    currentBalance = session->ServerBalance();
+    ShowBalance(currentBalance);
+    ShowWin(result.winAmount);
+}
+
+Routine SlotBehaviour::ShowJackpot() {
+    if (!result.jackpot.isTriggered) co_return;
+    if (options.jackpotDelay > 0) co_await WaitRealtime(options.jackpotDelay);
+    co_await ui->winPopup->PopulateWin(WinTier::Jackpot, result.jackpot.amount);
+}
+
+Routine SlotBehaviour::ShowBonus() {
+    if (result.bonus.BonusSpinStopIndex == -1) co_return;
+    co_await WaitRealtime(options.bonusDelay);
+    co_await PlayBonus();
+}
+
+std::optional<WinTier> SlotBehaviour::WinTierOfResult() const {
+    return TierOf(result.winAmount, TotalBet(), options.tiers);
+}
+
+Routine SlotBehaviour::CheckWinPopups() {
+    if (const std::optional<WinTier> tier = WinTierOfResult())
+        co_await ui->winPopup->PopulateWin(*tier, result.winAmount);
+}
+
+// Nothing was placed, so the reels fall back onto their old symbols.
+Routine SlotBehaviour::EndFailedRound() {
+    WasAutoSpinOn = false;
+    StopAutoSpin();
+    StopSpinToggle = false;
+    controls.StopSpin_Button->GetNode().SetActive(false);
+    audio->StopWLAaudio();
+    result.winAmount = 0;
+    Settle();
+    Tween landing;
+    for (int reel = 0; reel < reels->Options().reels; ++reel)
+        if (reels->IsTurning(reel)) landing = reels->StopReel(reel);
+    co_await landing;
+}
+
+} // namespace Kit::LineSlot

@@ -1,0 +1,114 @@
+// Set-up, bets and the balance.
+
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Kit::LineSlot {
+namespace {
+
+const auto info = Reflect<SlotBehaviour>("Kit.LineSlot", "SlotBehaviour").Field("IsAtRest", &SlotBehaviour::IsAtRest);
+
+} // namespace
+
+SlotBehaviour::SlotBehaviour(const Cabinet& cabinet, SlotOptions options)
+    : Cabinet(cabinet), options(std::move(options)) {}
+
+void SlotBehaviour::Awake() {
+    WireButtons();
+    session->OnInit<Json>(this, [this](const Json& message) { ApplyInit(message); });
+    session->onBalanceSync.Add(this, &SlotBehaviour::UpdateBalanceDisplay);
+}
+
+void SlotBehaviour::WireButtons() {
+    controls.SlotStart_Button->onClick.Add(this, &SlotBehaviour::StartSlots);
+    controls.TBetPlus_Button->onClick.Add(this, [this] { ChangeBet(true); });
+    controls.TBetMinus_Button->onClick.Add(this, [this] { ChangeBet(false); });
+    controls.MaxBet_Button->onClick.Add(this, &SlotBehaviour::MaxBet);
+    controls.Turbo_Button->onClick.Add(this, &SlotBehaviour::TurboToggle);
+    controls.StopSpin_Button->onClick.Add(this, [this] {
+        audio->PlayButtonAudio();
+        StopSpinToggle = true;
+        controls.StopSpin_Button->GetNode().SetActive(false);
+    });
+    if (controls.AutoSpin_Button) controls.AutoSpin_Button->onClick.Add(this, &SlotBehaviour::AutoSpin);
+    controls.AutoSpinStop_Button->onClick.Add(this, [this] {
+        if (options.autoStopClicks) audio->PlayButtonAudio();
+        StopAutoSpin();
+    });
+}
+
+void SlotBehaviour::ApplyInit(const Json& message) {
+    InitData init = ReadInit(message);
+    ReadFeatures(message);
+    initialData = std::move(init);
+    if (!std::exchange(SetInit, true)) return SetInitialUI();
+    // A later init leaves the screen as it is, but its list of bets may be shorter.
+    SetBet(std::min(BetCounter, int(initialData.gameData.bets.size()) - 1));
+}
+
+void SlotBehaviour::SetInitialUI() {
+    if (!options.initialMatrix.empty()) {
+        reels->Show(options.initialMatrix);
+        for (int row = 0; row < reels->Options().rows; ++row)
+            for (int reel = 0; reel < reels->Options().reels; ++reel) reels->At({row, reel}).StartAnimation(false);
+    }
+    PayCalculator->SetLines(initialData.gameData.lines);
+    SetBet(0);
+    ShowWin(0);
+    UpdateBalanceDisplay(initialData.balance);
+}
+
+void SlotBehaviour::RefreshPays() { ui->paytable->PopulateSymbolsPayout(initialData.symbols, LineBet()); }
+
+double SlotBehaviour::TotalBet() const {
+    if (!SetInit) return 0;
+    return LineBet() * (options.Lines > 0 ? options.Lines : int(initialData.gameData.lines.size()));
+}
+
+void SlotBehaviour::SetBet(int index) {
+    BetCounter = index;
+    controls.LineBet_text->SetText(FormatNumber(LineBet(), options.betFormat));
+    controls.TotalBet_text->SetText(FormatNumber(TotalBet(), options.betFormat));
+    RefreshPays();
+}
+
+void SlotBehaviour::ChangeBet(bool IncDec) {
+    audio->PlayButtonAudio();
+    SetBet(Wrap(BetCounter + (IncDec ? 1 : -1), int(initialData.gameData.bets.size())));
+}
+
+void SlotBehaviour::MaxBet() {
+    audio->PlayButtonAudio();
+    SetBet(int(initialData.gameData.bets.size()) - 1);
+    if (options.maxBetChecksBalance) CompareBalance();
+}
+
+void SlotBehaviour::TurboToggle() {
+    audio->PlayButtonAudio();
+    IsTurboOn = !IsTurboOn;
+    controls.ShowTurbo(IsTurboOn);
+}
+
+void SlotBehaviour::CompareBalance() {
+    if (currentBalance < TotalBet()) ui->LowBalPopup();
+}
+
+void SlotBehaviour::UpdateBalanceDisplay(double newBalance) {
+    currentBalance = newBalance;
+    ShowBalance(newBalance);
+    CompareBalance();
+}
+
+void SlotBehaviour::ShowBalance(double amount) {
+    shownBalance = amount;
+    controls.Balance_text->SetText(FormatNumber(amount, options.moneyFormat));
+}
+
+void SlotBehaviour::ShowWin(double amount) { controls.TotalWin_text->SetText(FormatNumber(amount, options.moneyFormat)); }
+
+bool SlotBehaviour::IsAtRest() const { return SetInit && controls.SlotStart_Button->IsInteractable(); }
+
+void SlotBehaviour::ReleaseControls() {
+    if (!isSpinning && !isAutoSpin && !isFreeSpin) controls.ToggleButtonGrp(true);
+}
+
+} // namespace Kit::LineSlot

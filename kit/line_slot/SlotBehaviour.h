@@ -1,0 +1,125 @@
+#pragma once
+
+#include "kit/line_slot/Cabinet.h"
+#include "kit/line_slot/SlotOptions.h"
+
+namespace Kit::LineSlot {
+
+/// Runs a line slot: its set-up and bets (SlotBehaviour.cpp), a round (Round.cpp), the wins (WinDisplay.cpp), and auto
+/// and free spins (AutoSpin.cpp). A game derives from it and replaces the steps that differ; see README.md.
+class SlotBehaviour : public Component, protected Cabinet {
+public:
+    SlotBehaviour(const Cabinet& cabinet, SlotOptions options);
+
+    /// Ignored while a round runs.
+    void StartSlots();
+    virtual void AutoSpin();
+    /// The round that is running is played to its end.
+    void StopAutoSpin();
+    void ChangeBet(bool IncDec);
+    void MaxBet();
+    void TurboToggle();
+    /// Takes a balance that the server gave outside a round, and checks it against the bet.
+    void UpdateBalanceDisplay(double newBalance);
+
+    bool IsSpinning() const { return isSpinning; }
+    bool IsAutoSpin() const { return isAutoSpin; }
+    /// From the award to the end of the run.
+    bool IsFreeSpin() const { return isFreeSpin; }
+    /// Set up, with nothing running and the controls free.
+    bool IsAtRest() const;
+
+protected:
+    void Awake() override;
+
+    // Set-up
+
+    /// Takes what only this game's init has, before anything else is kept; it throws when that cannot be used.
+    virtual void ReadFeatures(const Json& /*init*/) {}
+    /// After every init and bet change. It fills the paytable.
+    virtual void RefreshPays();
+    double LineBet() const { return initialData.gameData.bets.at(BetCounter); }
+    double TotalBet() const;
+    void CompareBalance();
+    void ShowBalance(double amount);
+    void ShowWin(double amount);
+
+    // The round, step by step. An exception from any step ends it as a failed round.
+
+    virtual Routine Round();
+    /// Removes all that the last round left on screen.
+    virtual void ClearWins();
+    virtual Routine StartReels();
+    virtual void Debit();
+    virtual Json SpinRequest() const;
+    /// Sends a request and makes its answer the held `result`.
+    Routine RequestResult(std::string type, Json payload, RequestOptions how = {.ids = {"ResultData"}});
+    virtual SpinResult ReadResult(const Json& message);
+    /// While the reels still turn.
+    virtual void PlaceResult() { reels->Show(result.matrix); }
+    virtual Routine HoldReels();
+    Routine StopReels();
+    /// Ends when the next reel may stop.
+    virtual Routine StopReel(int reel);
+    /// All that follows the stop.
+    virtual Routine Tail();
+    /// From here on the server's balance is shown and used.
+    void Settle();
+    Routine ShowJackpot();
+    /// Plays the bonus game, if the result names a slice for it.
+    Routine ShowBonus();
+    virtual Routine PlayBonus() { co_return; }
+    virtual std::optional<WinTier> WinTierOfResult() const;
+    Routine CheckWinPopups();
+    /// Starts the run that the result awards, in place of one that is running.
+    void AwardFreeSpins();
+
+    // Wins
+
+    virtual void CheckForFeaturesAnimation();
+    /// Draws the winning lines and animates their cells.
+    virtual void CheckPayoutLineBackend();
+    void AnimateWin(const Win& win);
+    void AnimateSymbol(int id);
+    virtual void StartGameAnimation(Cell cell) { reels->At(cell).StartAnimation(); }
+    /// The pulse of the win text.
+    void WinningsAnim(bool IsStart);
+
+    SlotOptions options;
+    InitData initialData;
+    /// Of the round that is running, or the last.
+    SpinResult result;
+    int BetCounter = 0;
+    /// The last balance taken from the server.
+    double currentBalance = 0;
+    bool IsTurboOn = false;
+    /// The reels are to stop a frame apart.
+    bool StopSpinToggle = false;
+
+private:
+    void WireButtons();
+    void ApplyInit(const Json& message);
+    void SetInitialUI();
+    void SetBet(int index);
+    void RefuseSpin();
+    Routine RunRound();
+    Routine EndFailedRound();
+    /// Gives the controls back, unless something is still running.
+    void ReleaseControls();
+    Routine AutoSpinSequence();
+    Routine FreeSpinSequence(int extra);
+    Routine SpinAndPause();
+
+    bool SetInit = false;
+    bool isSpinning = false;
+    bool isAutoSpin = false;
+    bool isFreeSpin = false;
+    bool WasAutoSpinOn = false;
+    int freeSpinsLeft = 0;
+    float SpinDelay = 0;
+    double shownBalance = 0;
+    RoutineHandle roundRoutine, AutoSpinRoutine, FreeSpinRoutine;
+    Tween BalanceTween, WinTween;
+};
+
+} // namespace Kit::LineSlot

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "kit/line_slot/Records.h"
+
+namespace Kit::LineSlot {
+
+/// When the sound of the turning reels ends.
+enum class SpinSound { AtLastStop, AtWins, None };
+/// Whether a spin request's payload is `{betIndex}` or a `SentDeta`.
+enum class SpinPayload { BetIndex, SentDeta };
+
+/// Between the result's arrival and the first reel's stop.
+struct HoldOptions {
+    /// So many waits, after each of which the stop button may end it. A step of 0 is one frame.
+    int steps = 5;
+    float step = 0.1f;
+    /// With turbo on, this instead; 0 is no wait.
+    float hurried = 0.01f;
+    /// Whether turbo also stops the reels as the stop button does.
+    bool hurriesStops = false;
+    bool freeSpinsHurry = true;
+};
+
+/// The symbols that light up anywhere on the grid when the result has their feature; -1 for none.
+struct FeatureSymbols {
+    int jackpot = -1;
+    int scatter = -1;
+    int bonus = -1;
+    int freeSpin = -1;
+};
+
+/// Times are in seconds. The defaults are those of most line slots.
+struct SlotOptions {
+    // Bets and texts
+    /// The total bet is the line bet times this; 0 counts the server's lines.
+    int Lines = 20;
+    /// Patterns of `FormatNumber`.
+    std::string betFormat = {};
+    std::string moneyFormat = "F3";
+    bool maxBetChecksBalance = false;
+    /// They show, animated, until the first spin. Without them the reels start at random.
+    SymbolGrid initialMatrix = {};
+
+    // The spin
+    SpinPayload payload = SpinPayload::BetIndex;
+    SpinSound spinSound = SpinSound::AtLastStop;
+    /// After each reel's start; with 0 they start together.
+    float startGap = 0.1f;
+    /// The stake counts down from the balance for this long; with 0 it leaves at once.
+    float debitSeconds = 0.8f;
+    HoldOptions hold = {};
+    float stopGap = 0.2f;
+    /// After the last reel has come to rest.
+    float restSeconds = 0;
+
+    // Wins
+    FeatureSymbols featureSymbols = {};
+    /// Big, huge and mega, in total bets.
+    std::array<double, 3> tiers = {10, 15, 20};
+    float winPulseScale = 1.5f;
+    float winPulseSeconds = 1;
+    /// Before the jackpot popup, and before the wheel.
+    float jackpotDelay = 0;
+    float bonusDelay = 1;
+
+    // Auto spin and free spins
+    float pauseAfterWin = 1.2f;
+    float pauseAfterLoss = 0.2f;
+    bool autoStopClicks = true;
+    /// Between the announcement and the first free spin.
+    float freeSpinLead = 0;
+};
+
+} // namespace Kit::LineSlot

@@ -1,0 +1,41 @@
+#include "kit/line_slot/SymbolCell.h"
+
+namespace Kit::LineSlot {
+
+Sprite SymbolSprite(int id) { return Assets::GetSprite(fmt::format("symbol/{}", id)); }
+
+SymbolCell& SymbolCell::Build(Node& parent, std::string name, const Place& place, const SymbolMotion& motion) {
+    Node& node = parent.AddChild(std::move(name), place);
+    return node.Add<SymbolCell>(node, motion);
+}
+
+SymbolCell::SymbolCell(Node& node, SymbolMotion chosen)
+    : motion(std::move(chosen)), box(Picture(node, "WinBox", {.size = node.Size() + 16.0f, .sprite = "win-box"})),
+      picture(Picture(node, "Symbol", {.size = SymbolSize(node.Size()), .sprite = SymbolSprite(0)})),
+      frames(picture->GetNode().Add<ImageAnimation>()), pulse(picture->GetNode().Add<Pulse>()) {
+    frames->restart = ImageAnimation::Restart::OnlyWhenStopped;
+    box->GetNode().SetActive(false);
+}
+
+void SymbolCell::SetSymbol(int newId) {
+    StopAnimation();
+    id = newId;
+    picture->SetSprite(SymbolSprite(id));
+    frames->textureArray = Assets::FindSequence(fmt::format("win/{}", id));
+    frames->AnimationSpeed = motion.speedOf(id);
+}
+
+void SymbolCell::StartAnimation(bool boxed) {
+    box->GetNode().SetActive(boxed);
+    if (!frames->textureArray.empty()) frames->StartAnimation();
+    else if (!pulse->IsPulsing()) pulse->StartPulse(motion.pulseScale, motion.pulseSeconds);
+}
+
+void SymbolCell::StopAnimation() {
+    box->GetNode().SetActive(false);
+    frames->StopAnimation();
+    pulse->StopPulse();
+    picture->SetSprite(SymbolSprite(id));
+}
+
+} // namespace Kit::LineSlot

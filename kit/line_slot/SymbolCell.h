@@ -1,0 +1,42 @@
+#pragma once
+
+#include "kit/widgets/ImageAnimation.h"
+#include "kit/widgets/Pulse.h"
+
+namespace Kit::LineSlot {
+
+/// A symbol is the picture "symbol/ID". It animates with the sequence "win/ID", or pulses when the bundle has none.
+struct SymbolMotion {
+    /// The `AnimationSpeed` of a symbol's frames.
+    std::function<float(int id)> speedOf = [](int) { return 16; };
+    float pulseScale = 1.2f;
+    /// One way.
+    float pulseSeconds = 0.5f;
+};
+
+/// One place of the grid: a symbol over the picture "win-box", which shows while the cell is part of a win.
+class SymbolCell : public Component {
+public:
+    static SymbolCell& Build(Node& parent, std::string name, const Place& place, const SymbolMotion& motion);
+    SymbolCell(Node& node, SymbolMotion motion);
+
+    int Id() const { return id; }
+    /// Also stops its animation.
+    void SetSymbol(int newId);
+    /// An animation that is running is not started again.
+    void StartAnimation(bool boxed = true);
+    void StopAnimation();
+
+private:
+    SymbolMotion motion;
+    Ref<Image> box, picture;
+    Ref<ImageAnimation> frames;
+    Ref<Pulse> pulse;
+    int id = 0;
+};
+
+Sprite SymbolSprite(int id);
+/// The side of a symbol in a cell of that size.
+inline Vec2 SymbolSize(Vec2 cell) { return Vec2(std::min(cell.x, cell.y) * 0.92f); }
+
+} // namespace Kit::LineSlot

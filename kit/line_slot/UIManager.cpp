@@ -1,0 +1,128 @@
+#include "kit/line_slot/UIManager.h"
+
+namespace Kit::LineSlot {
+namespace {
+
+const auto info = Reflect<UIManager, PlainPopups>("Kit.LineSlot", "UIManager")
+                      .Method("OpenQuitPopup", &UIManager::OpenQuitPopup)
+                      .Method("CallOnExitFunction", &UIManager::CallOnExitFunction)
+                      .Method("OnFocusChanged", &UIManager::OnFocusChanged);
+
+} // namespace
+
+UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audio, const InterfaceOptions& options) {
+    Node& awards = Group(stage, "Awards");
+    session.RaycastBlocker = InputBlocker(stage);
+    Node& holder = Group(stage, "Popups");
+    UIManager& ui = holder.Add<UIManager>(holder, session, audio, options);
+    ui.winPopup = awards.Add<WinPopup>(awards, audio, options.winPopup);
+    ui.freeSpinPopup = awards.Add<FreeSpinPopup>(awards, options.freeSpinPopup);
+    ui.freeSpinPopup->onOpening.Add(&ui, &UIManager::HideForFreeSpins);
+
+    ui.PaytablePopup_Object = ui.AddPopup("PaytablePopup", "Paytable", {1700, 960});
+    ui.paytable = ui.PaytablePopup_Object->AddChild("Pages", {.at = {0, -50}, .size = {1600, 780}}).Add<Paytable>();
+    ui.AddCloseButton(*ui.QuitPopup_Object);
+    ui.BuildSettings(options);
+    return ui;
+}
+
+UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
+    : PlainPopups(holder, {}), session(session), audio(audio), conflicts(options.conflicts) {
+    // Before `Follow`, whose own listener then finds the exit under way.
+    onLeave.Add(this, &UIManager::CallOnExitFunction);
+    Follow(session);
+    onOpened.Add(this, [this](const Ref<Node>& popup) {
+        HideConflicts(*popup);
+        this->audio->PlayButtonAudio();
+    });
+    onClosed.Add(&audio, &AudioController::PlayButtonAudio);
+}
+
+Node& UIManager::AddPopup(std::string name, std::string title, Vec2 size) {
+    Node& popup = Panel(Holder(), std::move(name), {.size = size, .blocksInput = true});
+    popup.SetActive(false);
+    Title(popup, "Title", {.anchor = Anchor::Top, .at = {0, -26}, .size = {size.x - 300, 84}, .text = std::move(title)});
+    AddCloseButton(popup);
+    return popup;
+}
+
+void UIManager::AddCloseButton(Node& popup) {
+    RoundButton(popup, "Close", {.anchor = Anchor::TopRight, .at = {-26, -26}, .size = {80, 80}, .icon = "x"})
+        .onClick.Add(this, [this, popup = Ref(popup)] { ClosePopup(*popup); });
+}
+
+void UIManager::BuildSettings(const InterfaceOptions& options) {
+    SettingsPopup_Object = AddPopup("SettingsPopup", "Settings", {820, options.about.empty() ? 440 : 560});
+    const auto addSwitch = [&](const std::string& name, std::string icon, float y, void (GameAudio::*set)(bool)) {
+        Node& popup = *SettingsPopup_Object;
+        Icon(popup, "Icon", {.anchor = Anchor::Top, .at = {-270, y - 18}, .size = {54, 54}, .icon = std::move(icon)});
+        Switch(popup, name, {.anchor = Anchor::Top, .at = {45, y}, .size = {510, 90}, .text = name, .on = true})
+            .onValueChanged.Add(this, [this, set, clicks = options.switchesClick](bool on) {
+                if (clicks) audio->PlayButtonAudio();
+                (*audio.*set)(on);
+            });
+    };
+    addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled);
+    addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled);
+    if (options.about.empty()) return;
+
+    Node& about = AddPopup("AboutPopup", "About", {1000, 680});
+    Picture(about, "Logo", {.at = {0, 70}, .size = {700, 280}, .sprite = "title"});
+    Text(about, "Text", {.at = {0, -190}, .size = {840, 180}, .text = options.about, .fontSize = 36, .wrap = true});
+    Opens(TextButton(*SettingsPopup_Object, "About", {.anchor = Anchor::Bottom, .at = {0, 50}, .text = "ABOUT"}), about);
+}
+
+Menu& UIManager::AddEmptyMenu(Node& parent, const Place& place, Vec2 step) {
+    Menu& menu = Menu::Build(parent, place, step);
+    menu.onToggled.Add(audio.Get(), &AudioController::PlayButtonAudio);
+    return menu;
+}
+
+Menu& UIManager::AddMenu(Node& parent, const Place& place, Vec2 step) {
+    Menu& menu = AddEmptyMenu(parent, place, step);
+    Opens(menu.AddItem("Paytable", "info"), *PaytablePopup_Object);
+    Opens(menu.AddItem("Settings", "settings"), *SettingsPopup_Object);
+    return menu;
+}
+
+void UIManager::AddExitButton(Node& parent, const Place& place) {
+    Opens(RoundButton(parent, "GameExit_Button",
+                      {.anchor = place.anchor, .at = place.at, .size = place.size, .icon = "house"}),
+          *QuitPopup_Object);
+}
+
+void UIManager::Opens(Button& button, Node& popup) {
+    button.onClick.Add(this, [this, popup = Ref(popup)] { OpenPopup(*popup); });
+}
+
+void UIManager::HideConflicts(const Node& opened) {
+    const bool isLinkTrouble = &opened == DisconnectPopup_Object.Get() || &opened == ReconnectPopup_Object.Get();
+    if (conflicts == PopupConflicts::None || (!isLinkTrouble && &opened != LBPopup_Object.Get())) return;
+    ClosePopup(*PaytablePopup_Object);
+    ClosePopup(*SettingsPopup_Object);
+    if (!isLinkTrouble) return;
+    ClosePopup(*LBPopup_Object);
+    freeSpinPopup->Hide();
+}
+
+void UIManager::HideForFreeSpins() {
+    if (conflicts != PopupConflicts::None) ClosePopup(*SettingsPopup_Object);
+    if (conflicts == PopupConflicts::Strict) ClosePopup(*PaytablePopup_Object);
+}
+
+void UIManager::CallOnExitFunction() {
+    if (std::exchange(isExit, true)) return;
+    audio->PlayButtonAudio();
+    // The popups lie over the session's blocker, so that a player can always leave; from here on they take no press.
+    Holder().Add<CanvasGroup>().blocksRaycasts = false;
+    session->CloseSocket();
+}
+
+void UIManager::OnFocusChanged(std::string value) {
+    const bool focused = value == "1";
+    Log::Info("OnFocusChanged: {} (focused: {})", value, focused ? "True" : "False");
+    audio->SetMuteAll(!focused);
+    session->HandleFocusChange(focused);
+}
+
+} // namespace Kit::LineSlot

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "kit/line_slot/FreeSpinPopup.h"
+#include "kit/line_slot/Menu.h"
+#include "kit/line_slot/Paytable.h"
+#include "kit/line_slot/WinPopup.h"
+#include "kit/popups/PlainPopups.h"
+#include "kit/session/Session.h"
+
+namespace Kit::LineSlot {
+
+/// What gives way when a popup opens by itself.
+enum class PopupConflicts {
+    None,
+    /// Low balance hides the paytable and the settings, and free spins hide the settings. Link trouble hides all four.
+    Standard,
+    /// The same, and free spins hide the paytable too.
+    Strict,
+};
+
+struct InterfaceOptions {
+    PopupConflicts conflicts = PopupConflicts::Standard;
+    /// Whether the music and sound switches click.
+    bool switchesClick = false;
+    /// The text of an "About" popup, which opens from the settings.
+    std::string about = {};
+    WinPopupOptions winPopup = {};
+    FreeSpinPopupOptions freeSpinPopup = {};
+};
+
+/// Every popup of a line slot, and the way out of it. It never disables a button: the menu works while the reels spin.
+class UIManager : public PlainPopups {
+public:
+    /// Adds, from the back: the win and free-spin popups, the session's input blocker, and the other popups.
+    static UIManager& Build(Node& stage, Session& session, AudioController& audio, const InterfaceOptions& options);
+    UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options);
+
+    /// The usual menu: paytable, then settings.
+    Menu& AddMenu(Node& parent, const Place& place, Vec2 step);
+    /// A menu without items.
+    Menu& AddEmptyMenu(Node& parent, const Place& place, Vec2 step);
+    void AddExitButton(Node& parent, const Place& place);
+    void Opens(Button& button, Node& popup);
+    /// A hidden card with a title and a close button, to be opened with `OpenPopup`.
+    Node& AddPopup(std::string name, std::string title, Vec2 size);
+
+    void OpenQuitPopup() { OpenPopup(*QuitPopup_Object); }
+    void LowBalPopup() { OpenPopup(*LBPopup_Object); }
+    void CallOnExitFunction();
+    /// The host's message: "1" is focus gained, anything else focus lost.
+    void OnFocusChanged(std::string value);
+
+    Ref<Node> PaytablePopup_Object, SettingsPopup_Object;
+    /// On a node of 1600 x 780 inside its popup, which the game fills.
+    Ref<Paytable> paytable;
+    Ref<WinPopup> winPopup;
+    Ref<FreeSpinPopup> freeSpinPopup;
+
+private:
+    void AddCloseButton(Node& popup);
+    void BuildSettings(const InterfaceOptions& options);
+    void HideConflicts(const Node& opened);
+    void HideForFreeSpins();
+
+    Ref<Session> session;
+    Ref<AudioController> audio;
+    PopupConflicts conflicts;
+    bool isExit = false;
+};
+
+} // namespace Kit::LineSlot

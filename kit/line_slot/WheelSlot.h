@@ -1,0 +1,31 @@
+#pragma once
+
+#include "kit/line_slot/BonusController.h"
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Kit::LineSlot {
+
+/// A line slot whose bonus is the contact wheel, with the init's "spinBonus" on its slices.
+class WheelSlot : public SlotBehaviour {
+public:
+    WheelSlot(const Cabinet& cabinet, SlotOptions options, const WheelOptions& wheelOptions)
+        : SlotBehaviour(cabinet, std::move(options)),
+          wheel(features->Add<BonusController>(*features, *audio, wheelOptions)) {}
+
+protected:
+    void ReadFeatures(const Json& init) override { Expect(init["gameData"]["spinBonus"].IsArray(), "spinBonus"); }
+
+    void RefreshPays() override {
+        SlotBehaviour::RefreshPays();
+        wheel->PopulateWheel(initialData.gameData.spinBonus, LineBet());
+    }
+
+    Routine PlayBonus() override {
+        return wheel->StartBonus(result.bonus.BonusSpinStopIndex, result.bonus.amount, IsAutoSpin() || IsFreeSpin());
+    }
+
+private:
+    Ref<BonusController> wheel;
+};
+
+} // namespace Kit::LineSlot

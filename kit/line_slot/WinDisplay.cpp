@@ -1,0 +1,47 @@
+// What a result shows on the reels until the next spin.
+
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Kit::LineSlot {
+
+void SlotBehaviour::CheckForFeaturesAnimation() {
+    const FeatureSymbols& symbols = options.featureSymbols;
+    if (result.jackpot.amount > 0) AnimateSymbol(symbols.jackpot);
+    if (result.scatter.amount > 0) AnimateSymbol(symbols.scatter);
+    if (result.bonus.amount > 0) AnimateSymbol(symbols.bonus);
+    if (result.freeSpin.isFreeSpin) AnimateSymbol(symbols.freeSpin);
+}
+
+void SlotBehaviour::CheckPayoutLineBackend() {
+    if (result.winAmount <= 0 || result.wins.empty()) return audio->StopWLAaudio();
+    audio->PlayWLAudio("win");
+    for (const Win& win : result.wins) {
+        PayCalculator->DrawLine(win.line);
+        AnimateWin(win);
+    }
+    WinningsAnim(true);
+}
+
+void SlotBehaviour::AnimateWin(const Win& win) {
+    for (const Cell cell : PayCalculator->CellsOf(win.line, win.positions.size())) StartGameAnimation(cell);
+}
+
+void SlotBehaviour::AnimateSymbol(int id) {
+    for (const Cell cell : reels->CellsOf(id)) StartGameAnimation(cell);
+}
+
+void SlotBehaviour::WinningsAnim(bool IsStart) {
+    Node& text = controls.TotalWin_text->GetNode();
+    WinTween.Kill();
+    text.SetScale(1);
+    if (!IsStart) return;
+    WinTween = Tweens::Scale(text, options.winPulseScale, options.winPulseSeconds).SetLoops(Tween::endless, Loop::Yoyo);
+}
+
+void SlotBehaviour::ClearWins() {
+    WinningsAnim(false);
+    reels->StopAnimations();
+    PayCalculator->ResetLines();
+}
+
+} // namespace Kit::LineSlot

@@ -1,0 +1,80 @@
+#include "kit/line_slot/WinPopup.h"
+
+#include "kit/popups/Dialog.h"
+
+namespace Kit::LineSlot {
+
+std::optional<WinTier> TierOf(double win, double totalBet, const std::array<double, 3>& thresholds) {
+    const auto reached = std::ranges::count_if(thresholds, [&](double times) { return win >= times * totalBet; });
+    return reached > 0 ? std::optional(WinTier(reached)) : std::nullopt;
+}
+
+void AddRays(Node& parent, Vec2 at, float size, Color color) {
+    Image& rays = Picture(parent, "Rays",
+                          {.at = at, .size = Vec2(size), .sprite = "fx/rays", .color = color, .blend = Blend::Additive});
+    rays.GetNode().Add<Spinner>().degreesPerSecond = 18;
+}
+
+WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& options)
+    : options(options), audio(audio), WinPopup_Object(Group(parent, "WinPopup")) {
+    Node& popup = *WinPopup_Object;
+    popup.SetActive(false);
+    const Theme& theme = ThemeOf(parent);
+    Node& skip = Backdrop(popup, "Skip", {.color = options.hasBackdrop ? theme.backdrop : Color::Clear});
+    skip.Add<PointerEvents>().onClick.Add(this, [this] {
+        Log::Info("Skip win called");
+        skipped = true;
+    });
+
+    if (options.hasBackdrop) AddRays(popup, {0, 80}, 1300, Assets::GetColor("accent").WithAlpha(0.6f));
+    popup.AddChild("Shower", {.at = {0, -60}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite(options.shower)},
+                                        .burst = 24,
+                                        .rate = 22,
+                                        .life = {1.6f, 2.2f},
+                                        .direction = {35, 145},
+                                        .speed = {700, 1350},
+                                        .gravity = {0, -1300},
+                                        .size = {54, 92},
+                                        .spin = {-120, 120},
+                                        .tumble = {120, 360}});
+
+    card = options.hasBackdrop ? popup.AddChild("Card") : Panel(popup, "Card", {.at = {0, 50}, .size = {900, 580}});
+    Win_Image = Picture(*card, "Tier", {.at = {0, options.hasBackdrop ? 130 : 90}, .size = {760, 380}});
+    Win_Image->GetNode().Add<ImageAnimation>().AnimationSpeed = 30;
+    Node& plate = Panel(*card, "Plate",
+                        {.at = {0, -175},
+                         .size = {720, 160},
+                         .fill = Rgb(0, 0.7f),
+                         .radius = Shape::round,
+                         .border = Assets::GetColor("accent"),
+                         .borderWidth = 5});
+    Win_Text = Title(plate, "Amount", {.size = {620, 140}, .fontSize = 112});
+}
+
+void WinPopup::SetPicture(WinTier tier) {
+    static constexpr std::array names{"tier/big", "tier/huge", "tier/mega", "tier/jackpot"};
+    const std::string_view name = names.at(int(tier) - 1);
+    Win_Image->SetSprite(name);
+    ImageAnimation& frames = Win_Image->GetNode().Require<ImageAnimation>();
+    frames.textureArray = Assets::FindSequence(name);
+    frames.StartAnimation();
+}
+
+Routine WinPopup::PopulateWin(WinTier tier, double amount) {
+    onOpening.Raise();
+    skipped = false;
+    WinPopup_Object->SetActive(true);
+    SetPicture(tier);
+    PopIn(*card);
+    const auto show = [this](double counted) { Win_Text->SetText(FormatNumber(counted, "F3")); };
+    show(0);
+    const Tween count = Tweens::Number(this, 0, amount, options.countSeconds, show);
+
+    co_await WaitUntil([this] { return skipped; }, options.closeSeconds, TimeBase::Real);
+    count.Kill();
+    if (skipped || options.timedCloseClicks) audio->PlayButtonAudio();
+    WinPopup_Object->SetActive(false);
+}
+
+} // namespace Kit::LineSlot

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "kit/line_slot/AudioController.h"
+#include "kit/widgets/ImageAnimation.h"
+
+namespace Kit::LineSlot {
+
+enum class WinTier { Big = 1, Huge, Mega, Jackpot };
+
+/// The tier that a win reaches, by the multiples of the total bet from which big, huge and mega start.
+std::optional<WinTier> TierOf(double win, double totalBet, const std::array<double, 3>& thresholds);
+
+struct WinPopupOptions {
+    float countSeconds = 5;
+    float closeSeconds = 6;
+    bool hasBackdrop = true;
+    /// A skip always does.
+    bool timedCloseClicks = true;
+    /// What rains down behind the amount.
+    std::string shower = "fx/coin";
+};
+
+/// A tier's picture ("tier/big", "tier/huge", "tier/mega", "tier/jackpot"; a sequence of that name plays instead) over
+/// an amount that counts up. A tap anywhere closes it.
+class WinPopup : public Component {
+public:
+    WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& options);
+
+    /// Ends when the popup has closed.
+    Routine PopulateWin(WinTier tier, double amount);
+
+    Event<> onOpening;
+
+private:
+    void SetPicture(WinTier tier);
+
+    WinPopupOptions options;
+    Ref<AudioController> audio;
+    Ref<Node> WinPopup_Object, card;
+    Ref<Image> Win_Image;
+    Ref<Label> Win_Text;
+    bool skipped = false;
+};
+
+/// Rays that turn slowly behind something to celebrate.
+void AddRays(Node& parent, Vec2 at, float size, Color color);
+
+} // namespace Kit::LineSlot

@@ -1,0 +1,33 @@
+// How a player plays any line slot, and what its scenarios look at.
+
+export const fromMenu = (item, popup) => ({ open: ["MenuOpen", `Menu/${item}`], close: [`${popup}/Close`, "MenuClose"] });
+
+export const lineSlotPlayer = {
+  balance: "Balance/Value",
+  decimals: 3,
+  prompts: ["WheelSpin", "LowBalancePopup/Ok"],
+  playRound: (game) => game.tap("Spin"),
+  isAtRest: (game) => game.member("SlotBehaviour", "IsAtRest"),
+  panels: { paytable: fromMenu("Paytable", "PaytablePopup"), settings: fromMenu("Settings", "SettingsPopup") },
+};
+
+/** Starts a round with that outcome, and returns at once. */
+export async function spin(game, outcome, rig) {
+  game.server.force(outcome, rig);
+  await game.tap("Spin");
+}
+
+/** The cells that show as part of a win, as "row,reel". */
+export async function litCells(game, { rows = 3, reels = 5, inside = "Window" } = {}) {
+  const lit = [];
+  for (let reel = 0; reel < reels; reel++) {
+    for (let row = 0; row < rows; row++) {
+      if (await game.visible(`${inside}/Reel${reel}/Cell${row}/WinBox`)) lit.push(`${row},${reel}`);
+    }
+  }
+  return lit;
+}
+
+/** The request texts that the client has sent. */
+export const sentTexts = (game) =>
+  game.log.filter(({ text }) => text.startsWith("JSON data sent: ")).map(({ text }) => text.slice(16));
