@@ -92,6 +92,8 @@ public:
     bool IsLost() const { return isLost; }
     /// The last balance that the server gave (in the init, an answer or a sync): what a failed round goes back to.
     double ServerBalance() const { return serverBalance; }
+    /// For a balance that came in a message of the game's own.
+    void SetServerBalance(double balance) { serverBalance = balance; }
     const SessionOptions& Options() const { return options; }
 
     // Sending. Without an open link it is dropped with a warning.
