@@ -20,8 +20,9 @@ BonusController::BonusController(Node& parent, AudioController& audio, const Whe
     AddRays(panel, centre, 1700, Assets::GetColor("secondary").WithAlpha(0.6f));
     Title(panel, "Title", {.at = {0, 466}, .size = {1000, 110}, .text = "BONUS WHEEL", .fontSize = 92});
     face = BuildWheelFace(panel, centre, options.slices);
-    Spin_Button = RoundButton(
-        panel, "WheelSpin", {.at = centre, .size = {210, 210}, .text = "SPIN", .style = ButtonStyle::Main(), .fontSize = 60});
+    Spin_Button =
+        RoundButton(panel, "WheelSpin",
+                    {.at = centre, .size = {210, 210}, .text = "SPIN", .style = ButtonStyle::Main(), .fontSize = 60});
     Spin_Button->onClick.Add(this, [this] { tapped = true; });
     BuildColliders();
     BuildOutcomes(panel);
@@ -51,8 +52,9 @@ void BonusController::BuildOutcomes(Node& parent) {
     };
     Win_Transform = build("WheelWin", "YOU WIN!", options.showsAmount ? 320 : 200);
     Loose_Transform = build("WheelLose", "NO BONUS", 200);
-    amountText = Text(*Win_Transform, "Amount",
-                      {.anchor = Anchor::Bottom, .at = {0, 40}, .size = {740, 110}, .fontSize = 92, .font = Font::Display});
+    amountText =
+        Text(*Win_Transform, "Amount",
+             {.anchor = Anchor::Bottom, .at = {0, 40}, .size = {740, 110}, .fontSize = 92, .font = Font::Display});
 }
 
 void BonusController::PopulateWheel(const std::vector<int>& values, double lineBet) {

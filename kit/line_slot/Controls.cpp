@@ -3,6 +3,7 @@
 namespace Kit::LineSlot {
 namespace {
 
+/// A disc without an icon shows the first word of the text.
 struct Face {
     std::string icon, text;
 };
@@ -11,6 +12,10 @@ Button& BuildButton(Node& parent, std::string name, const Place& place, const Fa
     ButtonOptions options{.anchor = place.anchor, .at = place.at, .size = place.size, .style = style};
     if (place.size.x <= place.size.y) {
         options.icon = face.icon;
+        if (face.icon.empty()) {
+            options.text = Split(face.text, " ").front();
+            options.fontSize = place.size.y * 0.28f;
+        }
         return RoundButton(parent, std::move(name), options);
     }
     options.text = face.text;
@@ -84,7 +89,7 @@ Controls BuildControls(Node& parent, const ControlLayout& layout) {
     stop.shape.radius = layout.spinStyle.shape.radius;
     stopAuto.shape.radius = plain.shape.radius;
 
-    controls.MaxBet_Button = BuildButton(parent, "MaxBet", layout.maxBet, {"chevrons-up", "MAX BET"}, plain);
+    controls.MaxBet_Button = BuildButton(parent, "MaxBet", layout.maxBet, {"", "MAX BET"}, plain);
     controls.Turbo_Button = BuildButton(parent, "Turbo", layout.turbo, {"zap", "TURBO"}, plain);
     controls.SlotStart_Button = BuildButton(parent, "Spin", layout.spin, {"rotate-cw", "SPIN"}, layout.spinStyle);
     controls.StopSpin_Button = BuildButton(parent, "Stop", layout.spin, {"square-filled", "STOP"}, stop);

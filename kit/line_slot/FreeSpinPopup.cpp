@@ -17,8 +17,9 @@ FreeSpinPopup::FreeSpinPopup(Node& parent, const FreeSpinPopupOptions& options)
     heading = Picture(*card, "Heading", {.anchor = Anchor::Top, .at = {0, -30}, .size = {640, 320}});
     Free_Text = Title(*card, "Message", {.anchor = Anchor::Top, .at = {0, -370}, .size = {840, 90}});
     if (!options.hasStartButton) return;
-    TextButton(*card, "Start",
-               {.anchor = Anchor::Bottom, .at = {0, 50}, .size = {360, 112}, .text = "START", .style = ButtonStyle::Main()})
+    TextButton(
+        *card, "Start",
+        {.anchor = Anchor::Bottom, .at = {0, 50}, .size = {360, 112}, .text = "START", .style = ButtonStyle::Main()})
         .onClick.Add(this, [this] { started = true; });
 }
 

@@ -17,7 +17,9 @@ void PayoutCalculation::BuildButton(Node& holder, int line, const LineButtonOpti
     const int perColumn = (perSide + options.columns - 1) / options.columns;
     const int index = line % perSide;
     const Vec2 grid = holder.Size();
-    const float outward = grid.x / 2 + 42 + (options.size.x + 6) * (float(index / perColumn) + 0.5f);
+    // The numbers read from left to right on both sides.
+    const int column = line < perSide ? options.columns - 1 - index / perColumn : index / perColumn;
+    const float outward = grid.x / 2 + 42 + (options.size.x + 6) * (float(column) + 0.5f);
     const Vec2 at{line < perSide ? -outward : outward,
                   grid.y * (0.5f - (float(index % perColumn) + 0.5f) / float(perColumn))};
 

@@ -9,7 +9,7 @@ struct LineLook {
     std::vector<Color> colors = {Rgb(0xffe066), Rgb(0x6ee7ff), Rgb(0xff8ad8), Rgb(0x9dff7a), Rgb(0xffa94d)};
     /// Of a previewed line, when that is not the line's own.
     std::optional<Color> staticColor = {};
-    float width = 7;
+    float width = 6;
 };
 
 /// The numbered buttons on both sides of the reels; the first half stands at the left.

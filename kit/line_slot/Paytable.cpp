@@ -17,8 +17,9 @@ std::string PayText(const Symbol& symbol, std::optional<double> lineBet) {
 }
 
 Label& PayCard(Node& parent, std::string name, const Sprite& picture, Vec2 size, bool isProse) {
-    Node& card = Panel(parent, std::move(name),
-                       {.size = size, .fill = Rgb(0, 0.3f), .radius = 18, .border = Rgb(0xffffff, 0.12f), .borderWidth = 2});
+    Node& card =
+        Panel(parent, std::move(name),
+              {.size = size, .fill = Rgb(0, 0.3f), .radius = 18, .border = Rgb(0xffffff, 0.12f), .borderWidth = 2});
     const float side = std::min(size.y - 20, size.x * (isProse ? 0.28f : 0.42f));
     Picture(card, "Picture", {.anchor = Anchor::Left, .at = {10, 0}, .size = {side, side}, .sprite = picture});
     const TextStyle style{.font = isProse ? Font::Body : Font::Bold,

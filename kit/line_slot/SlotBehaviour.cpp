@@ -103,7 +103,9 @@ void SlotBehaviour::ShowBalance(double amount) {
     controls.Balance_text->SetText(FormatNumber(amount, options.moneyFormat));
 }
 
-void SlotBehaviour::ShowWin(double amount) { controls.TotalWin_text->SetText(FormatNumber(amount, options.moneyFormat)); }
+void SlotBehaviour::ShowWin(double amount) {
+    controls.TotalWin_text->SetText(FormatNumber(amount, options.moneyFormat));
+}
 
 bool SlotBehaviour::IsAtRest() const { return SetInit && controls.SlotStart_Button->IsInteractable(); }
 

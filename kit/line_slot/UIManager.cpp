@@ -41,7 +41,8 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
 Node& UIManager::AddPopup(std::string name, std::string title, Vec2 size) {
     Node& popup = Panel(Holder(), std::move(name), {.size = size, .blocksInput = true});
     popup.SetActive(false);
-    Title(popup, "Title", {.anchor = Anchor::Top, .at = {0, -26}, .size = {size.x - 300, 84}, .text = std::move(title)});
+    Title(popup, "Title",
+          {.anchor = Anchor::Top, .at = {0, -26}, .size = {size.x - 300, 84}, .text = std::move(title)});
     AddCloseButton(popup);
     return popup;
 }
@@ -69,7 +70,8 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
     Node& about = AddPopup("AboutPopup", "About", {1000, 680});
     Picture(about, "Logo", {.at = {0, 70}, .size = {700, 280}, .sprite = "title"});
     Text(about, "Text", {.at = {0, -190}, .size = {840, 180}, .text = options.about, .fontSize = 36, .wrap = true});
-    Opens(TextButton(*SettingsPopup_Object, "About", {.anchor = Anchor::Bottom, .at = {0, 50}, .text = "ABOUT"}), about);
+    Opens(TextButton(*SettingsPopup_Object, "About", {.anchor = Anchor::Bottom, .at = {0, 50}, .text = "ABOUT"}),
+          about);
 }
 
 Menu& UIManager::AddEmptyMenu(Node& parent, const Place& place, Vec2 step) {

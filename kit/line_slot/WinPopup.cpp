@@ -10,8 +10,8 @@ std::optional<WinTier> TierOf(double win, double totalBet, const std::array<doub
 }
 
 void AddRays(Node& parent, Vec2 at, float size, Color color) {
-    Image& rays = Picture(parent, "Rays",
-                          {.at = at, .size = Vec2(size), .sprite = "fx/rays", .color = color, .blend = Blend::Additive});
+    Image& rays = Picture(
+        parent, "Rays", {.at = at, .size = Vec2(size), .sprite = "fx/rays", .color = color, .blend = Blend::Additive});
     rays.GetNode().Add<Spinner>().degreesPerSecond = 18;
 }
 

@@ -1,6 +1,10 @@
 // How a player plays any line slot, and what its scenarios look at.
+import assert from "node:assert/strict";
 
-export const fromMenu = (item, popup) => ({ open: ["MenuOpen", `Menu/${item}`], close: [`${popup}/Close`, "MenuClose"] });
+export const fromMenu = (item, popup) => ({
+  open: ["MenuOpen", `Menu/${item}`],
+  close: [`${popup}/Close`, "MenuClose"],
+});
 
 export const lineSlotPlayer = {
   balance: "Balance/Value",
@@ -31,3 +35,23 @@ export async function litCells(game, { rows = 3, reels = 5, inside = "Window" } 
 /** The request texts that the client has sent. */
 export const sentTexts = (game) =>
   game.log.filter(({ text }) => text.startsWith("JSON data sent: ")).map(({ text }) => text.slice(16));
+
+export const near = (actual, expected, slack = 0.07) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+
+export const timeToShow = (game, selector) => game.timeUntil(() => game.visible(selector));
+export const timeToHide = (game, selector) => game.timeUntil(async () => !(await game.visible(selector)));
+
+/** The symbol ids in the top row. */
+export async function topRow(game, reels = 5) {
+  const ids = [];
+  for (let reel = 0; reel < reels; reel++) ids.push((await game.node(`Window/Reel${reel}/Cell0/Symbol`)).sprite);
+  return ids;
+}
+
+/** The text of the wheel's slice that stands under the pointer. */
+export async function sliceAtPointer(game, slices) {
+  const { rotation } = await game.node("BonusPanel/Wheel");
+  const slice = ((Math.round(rotation / (360 / slices)) % slices) + slices) % slices;
+  return { slice, text: await game.text(`BonusPanel/Slice${slice}/Prize`) };
+}

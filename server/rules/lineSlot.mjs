@@ -30,7 +30,8 @@ export function dealLines(random, { symbols, lines, wild, rows = 3, cols = 5 }, 
   return { grid, wins: lineWins(grid, { lines, pays, wilds: [wild], bet }) };
 }
 
-export const winsMessage = (wins) => wins.map(({ line, count, win }) => ({ line, positions: range(count), amount: win }));
+export const winsMessage = (wins) =>
+  wins.map(({ line, count, win }) => ({ line, positions: range(count), amount: win }));
 
 /** An outcome for each tier and for just under it. `isPlain` tells a round without a feature. */
 export function tierOutcomes([big, huge, mega], isPlain) {
@@ -75,9 +76,12 @@ export function wheelSlot({ symbols, ids, lineCount, bets, spinBonus, tiers, sca
   }
 
   const hasOnly = (round, ...features) =>
-    Object.entries({ wheel: round.slice >= 0, scatter: round.scatter, jackpot: round.jackpot, spins: round.spins }).every(
-      ([feature, value]) => Boolean(value) === features.includes(feature),
-    );
+    Object.entries({
+      wheel: round.slice >= 0,
+      scatter: round.scatter,
+      jackpot: round.jackpot,
+      spins: round.spins,
+    }).every(([feature, value]) => Boolean(value) === features.includes(feature));
   const small = (round) => round.times < tiers[0];
   const showing = (show, features, when = small, rig = {}) => ({
     rig: { show, ...rig },
@@ -97,12 +101,13 @@ export function wheelSlot({ symbols, ids, lineCount, bets, spinBonus, tiers, sca
       scatter: showing({ [ids.scatter]: 3 }, ["scatter"], (round) => !round.wins.length && small(round)),
       jackpot: showing({ [ids.jackpot]: 5 }, ["jackpot"]),
       "jackpot with tier": showing({ [ids.jackpot]: 5 }, ["jackpot"], (round) => !small(round), { wilds: 8 }),
-      "jackpot with wheel": showing({ [ids.jackpot]: 5, [ids.bonus]: 3 }, ["jackpot", "wheel"], small, { slice: prize }),
+      "jackpot with wheel": showing({ [ids.jackpot]: 5, [ids.bonus]: 3 }, ["jackpot", "wheel"], small, {
+        slice: prize,
+      }),
       wheel: wheel(prize),
       "wheel without prize": wheel(spinBonus.indexOf(-1)),
       ...(hasFreeSpins && { "free spins": award }),
     },
-    quirks: { "any plain round": (round) => hasOnly(round) && round.wins.length > 0 },
     init: ({ player }) => ({
       id: "initData",
       gameData: { lines, bets, spinBonus },

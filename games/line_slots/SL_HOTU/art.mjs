@@ -56,7 +56,7 @@ export default {
   },
   sequences: {
     win: symbols.map((_, id) =>
-      art.sequence(`symbol/${id}`, id < 5 ? "flash" : id < 9 ? "bounce" : "pulse", { frames: id < 9 ? 16 : 30 }),
+      art.sequence(`symbol/${id}`, id < 5 ? "float" : id < 9 ? "bounce" : "pulse", { frames: id < 9 ? 16 : 30 }),
     ),
   },
   sounds: { ...lineSlotSounds(), ...wheelSounds() },

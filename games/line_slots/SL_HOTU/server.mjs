@@ -21,7 +21,7 @@ const slot = wheelSlot({
     { name: "Jarl", weight: 5, pays: [400, 120, 30] },
     { name: "Shieldmaiden", weight: 4, pays: [800, 200, 50] },
     { name: "FreeSpin", weight: 3.5, description: "3 or more horns award 4 free spins, also in free spins." },
-    { name: "Wild", weight: 7, description: "The wolf stands in for every rune and every face." },
+    { name: "Wild", weight: 8.2, description: "The wolf stands in for every rune and every face." },
     { name: "Scatter", weight: 4, description: "3, 4 or 5 axes anywhere pay 2, 10 or 50 times the total bet." },
     { name: "Jackpot", weight: 3, description: "A crown on every reel wins 200 times the total bet." },
     { name: "Bonus", weight: 3.5, description: "3 or more compasses open the bonus wheel." },

@@ -9,7 +9,8 @@ using namespace Kit;
 /// Swings the colour of the image on its node between two colours for as long as it is enabled.
 class ColorAnimation : public Component {
 public:
-    ColorAnimation(Color color1, Color color2, float duration = 1) : color1(color1), color2(color2), duration(duration) {}
+    ColorAnimation(Color color1, Color color2, float duration = 1)
+        : color1(color1), color2(color2), duration(duration) {}
 
 private:
     void OnEnable() override {

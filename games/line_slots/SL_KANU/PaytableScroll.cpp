@@ -12,9 +12,9 @@ constexpr float speedThreshold = 0.25f;
 
 PaytableScroll::PaytableScroll(Node& parent, int pageCount) : contentItemWidth(parent.Size().x) {
     const Vec2 page = parent.Size() - Vec2(0, 70);
-    scroll = ScrollList(
-        parent, "Scroll",
-        {.anchor = Anchor::Top, .size = page, .direction = Horizontal, .layout = false, .scrollbar = false});
+    scroll =
+        ScrollList(parent, "Scroll",
+                   {.anchor = Anchor::Top, .size = page, .direction = Horizontal, .layout = false, .scrollbar = false});
     scroll->inertia = false;
     scroll->wheelStep = 0;
     Node& content = scroll->Content();
@@ -25,7 +25,8 @@ PaytableScroll::PaytableScroll(Node& parent, int pageCount) : contentItemWidth(p
         content.AddChild(fmt::format("Page{}", index), {Anchor::Left, {page.x * float(index), 0}, page});
         Button& dot = ButtonArea(dots, fmt::format("Dot{}", index), {.size = {56, 56}});
         dot.onClick.Add(this, [this, index] { SnapTo(index); });
-        indicator.emplace_back(Icon(dot.GetNode(), "Mark", {.size = {32, 32}, .icon = "circle", .color = Rgb(0xffd27a)}));
+        indicator.emplace_back(
+            Icon(dot.GetNode(), "Mark", {.size = {32, 32}, .icon = "circle", .color = Rgb(0xffd27a)}));
     }
     indicator.front()->SetSprite("icon/circle-filled");
 
@@ -37,8 +38,8 @@ PaytableScroll::PaytableScroll(Node& parent, int pageCount) : contentItemWidth(p
 }
 
 void PaytableScroll::OnEndDrag(const PointerEvent& event) {
-    const bool isSwipe =
-        glm::distance(event.position, event.pressPosition) > swipeThreshold && Clock::Time() - dragStart < speedThreshold;
+    const bool isSwipe = glm::distance(event.position, event.pressPosition) > swipeThreshold &&
+                         Clock::Time() - dragStart < speedThreshold;
     // In the pages' own units, since the stage may be turned.
     const Node& viewport = scroll->Viewport();
     const bool wentLeft = viewport.ToLocal(event.position).x < viewport.ToLocal(event.pressPosition).x;
@@ -50,7 +51,8 @@ void PaytableScroll::SnapTo(int index) {
     closestItemIndex = std::clamp(index, 0, int(indicator.size()) - 1);
     scroll->StopMovement();
     snap.Kill();
-    snap = Tweens::MoveX(scroll->Content(), -contentItemWidth * float(closestItemIndex), snapSpeed).SetEase(Ease::OutCubic);
+    snap = Tweens::MoveX(scroll->Content(), -contentItemWidth * float(closestItemIndex), snapSpeed)
+               .SetEase(Ease::OutCubic);
     for (const Ref<Image>& dot : indicator) dot->SetSprite("icon/circle");
     indicator[closestItemIndex]->SetSprite("icon/circle-filled");
 }

@@ -30,7 +30,8 @@ PrairieSlot::PrairieSlot(const Cabinet& cabinet, Node& boost, Button& skip)
 
 void PrairieSlot::ReadFeatures(const Json& init) {
     const Json& bonus = init["features"]["bonus"];
-    bonusdata = {Required<WheelFeature>(bonus, "smallWheelFeature"), Required<WheelFeature>(bonus, "mediumWheelFeature"),
+    bonusdata = {Required<WheelFeature>(bonus, "smallWheelFeature"),
+                 Required<WheelFeature>(bonus, "mediumWheelFeature"),
                  Required<WheelFeature>(bonus, "largeWheelFeature")};
 }
 

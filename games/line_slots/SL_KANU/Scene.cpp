@@ -80,9 +80,8 @@ void BuildScene(Node& root) {
                                         .cell = {224, 192},
                                         .symbols = {.speedOf = [](int) { return 15; }, .pulseSeconds = 0.2f},
                                         .motion = {.loopCells = 6, .loopEase = Ease::InOutSine}});
-    cabinet.PayCalculator =
-        PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xffc36b), Rgb(0x5eead4)}},
-                                 {.count = 50, .columns = 2, .size = {44, 48}, .radius = 10});
+    cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xffc36b), Rgb(0x5eead4)}},
+                                                     {.count = 50, .columns = 2, .size = {44, 48}, .radius = 10});
     Picture(game, "Title", {.at = {0, 474}, .size = {680, 125}, .sprite = "title"});
     BuildHud(cabinet);
     Button& skip = TextButton(game, "AnimSkip", {.at = {830, -360}, .size = {200, 76}, .text = "SKIP"});

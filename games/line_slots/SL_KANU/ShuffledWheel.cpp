@@ -37,7 +37,8 @@ std::vector<int> ShuffledWheel::PopulateWheel(const std::vector<int>& values) {
     Random::Shuffle(shuffledIndexMap);
     for (const Ref<Label>& label : face.labels) label->SetText("");
     for (int index = 0; index < std::ssize(shuffledIndexMap); ++index)
-        face.labels[shuffledIndexMap[index]]->SetText(fmt::format("{}{}", values[index], index < spinPrizes ? " Spins" : "X"));
+        face.labels[shuffledIndexMap[index]]->SetText(
+            fmt::format("{}{}", values[index], index < spinPrizes ? " Spins" : "X"));
     return shuffledIndexMap;
 }
 

@@ -27,7 +27,7 @@ export default {
       animal("deer", "green"),
       animal("fox", "blue"),
       animal("eagle", "teal"),
-      animal("bison", "orange"),
+      animal("bison", "yellow"),
       animal("horse-face", "purple"),
       art.symbol("sunrise-over-mountains", { plate: "tile", plateColor: "red", ribbon: "WILD" }),
       art.symbol("wheel", { plate: "medal", plateColor: "teal", ribbon: "BONUS", ribbonColor: "blue" }),

@@ -18,11 +18,16 @@ const symbols = [
   { name: "Eagle", weight: 5, pays: [400, 100, 30] },
   { name: "PrairieKing", weight: 4, pays: [1000, 250, 60] },
   { name: "Horse", weight: 5, pays: [500, 150, 40] },
-  { name: "Wild", weight: 8, description: "The sunrise stands in for every letter and animal, but not for BonusSymbol." },
+  {
+    name: "Wild",
+    weight: 9.7,
+    description: "The sunrise stands in for every letter and animal, but not for BonusSymbol.",
+  },
   {
     name: "Bonus",
     weight: 3,
-    description: "3, 4 or 5 BonusSymbol turn the small, medium or large wheel, for free spins or a multiple of the total bet.",
+    description:
+      "3, 4 or 5 BonusSymbol turn the small, medium or large wheel, for free spins or a multiple of the total bet.",
   },
   {
     name: "GoldenBonus",
@@ -61,7 +66,10 @@ export default {
     loss: (round) => isPlain(round) && round.win === 0,
     "one line": (round) => isPlain(round) && round.wins.length === 1,
     "several lines": (round) => isPlain(round) && round.wins.length === 3,
-    "golden bonus": { rig: { show: { [GOLDEN]: 3 } }, when: (round) => round.isGolden && !round.wheel && !round.wins.length },
+    "golden bonus": {
+      rig: { show: { [GOLDEN]: 3 } },
+      when: (round) => round.isGolden && !round.wheel && !round.wins.length,
+    },
     "small wheel": wheelOutcome("small", 3, 6),
     "medium wheel": wheelOutcome("medium", 4, 10),
     "large wheel": wheelOutcome("large", 5, 7),

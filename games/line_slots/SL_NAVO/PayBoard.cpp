@@ -16,8 +16,9 @@ Label& AddCombination(Node& parent, std::string name, const Combination& combina
         Picture(row, "Symbol", {.anchor = Anchor::Left, .at = {x, 0}, .size = Vec2(side), .sprite = SymbolSprite(id)});
         x += side;
     }
-    return Readout(row, "Pay",
-                   {.anchor = Anchor::Right, .at = {-8, 0}, .size = {size.x - x - 16, size.y}, .caption = combination.caption});
+    return Readout(
+        row, "Pay",
+        {.anchor = Anchor::Right, .at = {-8, 0}, .size = {size.x - x - 16, size.y}, .caption = combination.caption});
 }
 
 } // namespace
@@ -28,8 +29,9 @@ PayBoard::PayBoard(const Cabinet& cabinet) {
 }
 
 void PayBoard::BuildWinTable(Node& game) {
-    Node& table = Panel(game, "WinTable", {.at = {690, 60}, .size = {420, 700}});
-    Title(table, "Title", {.anchor = Anchor::Top, .at = {0, -26}, .size = {360, 64}, .text = "WIN TABLE", .fontSize = 52});
+    Node& table = Panel(game, "WinTable", {.at = {700, 70}, .size = {420, 700}});
+    Title(table, "Title",
+          {.anchor = Anchor::Top, .at = {0, -26}, .size = {360, 64}, .text = "WIN TABLE", .fontSize = 52});
     Node& rows = Column(table, "Rows", {.at = {0, -34}, .spacing = 8});
     for (int id = 0; id <= wild; ++id)
         tableText.emplace_back(AddCombination(rows, fmt::format("Row{}", id), {{id, id, id}}, {364, 74}));

@@ -16,7 +16,8 @@ class PayBoard : public Component {
 public:
     explicit PayBoard(const Cabinet& cabinet);
 
-    void PopulateSymbolsPayout(const std::vector<SymbolPayout>& symbols, const Features& features, double lineBet) const;
+    void PopulateSymbolsPayout(const std::vector<SymbolPayout>& symbols, const Features& features,
+                               double lineBet) const;
     void ShowLights(bool on) const { winTableAnimation->GetNode().SetActive(on); }
 
 private:

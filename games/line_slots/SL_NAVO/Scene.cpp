@@ -26,10 +26,10 @@ void BuildConsole(Cabinet& cabinet) {
     ButtonStyle spin = ButtonStyle::Main(Rgb(0xff8a1e));
     spin.shape.radius = 30;
     const auto onConsole = [](float x, Vec2 size) { return Place{.at = {x, -428}, .size = size}; };
-    cabinet.controls = BuildControls(game, {.balance = {.at = {-690, 10}, .size = {400, 130}},
+    cabinet.controls = BuildControls(game, {.balance = {.at = {-690, -40}, .size = {380, 130}},
                                             .lineBet = onConsole(-760, {200, 116}),
-                                            .totalBet = onConsole(-430, {220, 116}),
-                                            .win = {.at = {-690, -150}, .size = {400, 130}},
+                                            .totalBet = onConsole(-450, {220, 116}),
+                                            .win = {.at = {-690, -200}, .size = {380, 130}},
                                             .spin = {.at = {690, -416}, .size = {340, 116}},
                                             .autoSpin = onConsole(380, {220, 96}),
                                             .maxBet = onConsole(-100, {220, 96}),
@@ -45,8 +45,9 @@ void BuildMenu(const Cabinet& cabinet) {
     Menu& menu = ui.AddEmptyMenu(game, {Anchor::TopLeft, {20, -20}, {84, 84}}, {0, -125});
     ui.Opens(menu.AddItem("Exit", "log-out"), *ui.QuitPopup_Object);
     ui.Opens(menu.AddItem("Settings", "settings"), *ui.SettingsPopup_Object);
-    ui.Opens(RoundButton(game, "Paytable", {.anchor = Anchor::TopRight, .at = {-20, -20}, .size = {84, 84}, .icon = "info"}),
-             *ui.PaytablePopup_Object);
+    ui.Opens(
+        RoundButton(game, "Paytable", {.anchor = Anchor::TopRight, .at = {-20, -20}, .size = {84, 84}, .icon = "info"}),
+        *ui.PaytablePopup_Object);
 }
 
 } // namespace
@@ -57,11 +58,11 @@ void BuildScene(Node& root) {
                                                         .switchesClick = true,
                                                         .about = "Three reels, nine lines, sevens and bars: the "
                                                                  "boulevard's classic machine."}});
-    cabinet.reels = Reels::Build(
-        *cabinet.game,
-        {.at = {0, 100}, .reels = 3, .cell = {244, 236}, .symbols = {.speedOf = [](int) { return 24; }}});
-    cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {.width = 11}, {.count = 9, .previews = false});
-    Picture(*cabinet.game, "Title", {.at = {-670, 270}, .size = {440, 220}, .sprite = "title"});
+    cabinet.reels =
+        Reels::Build(*cabinet.game,
+                     {.at = {0, 100}, .reels = 3, .cell = {244, 236}, .symbols = {.speedOf = [](int) { return 24; }}});
+    cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {.width = 8}, {.count = 9, .previews = false});
+    Picture(*cabinet.game, "Title", {.at = {-690, 200}, .size = {400, 200}, .sprite = "title"});
     BuildConsole(cabinet);
     PayBoard& board = root.Add<PayBoard>(cabinet);
     BuildMenu(cabinet);

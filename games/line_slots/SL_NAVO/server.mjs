@@ -11,7 +11,7 @@ const symbols = [
   { name: "BarOrange", weight: 9, payout: 8 },
   { name: "BarWhite", weight: 11, payout: 5 },
   { name: "BarBlue", weight: 13, payout: 3 },
-  { name: "Wild", weight: 1.5, payout: 200 },
+  { name: "Wild", weight: 2.2, payout: 200 },
 ];
 const anyPayout = { seven: 2, orange: 2, gray: 1.5, blue: 1, bar: 0.5 };
 const MIXES = { seven: [0, 1, 2], orange: [0, 3], gray: [1, 4], blue: [2, 5], bar: [3, 4, 5] };
@@ -23,7 +23,8 @@ function payOf(shown) {
   const wilds = shown.length - others.length;
   if (wilds > 0 && !others.every((id) => MIXES.seven.includes(id))) return 0;
   const mixes = Object.keys(MIXES).filter((name) => others.every((id) => MIXES[name].includes(id)));
-  const pay = new Set(others).size === 1 ? symbols[others[0]].payout : Math.max(0, ...mixes.map((name) => anyPayout[name]));
+  const pay =
+    new Set(others).size === 1 ? symbols[others[0]].payout : Math.max(0, ...mixes.map((name) => anyPayout[name]));
   return pay * 2 ** wilds;
 }
 

@@ -72,10 +72,11 @@ void BuildPaytable(Paytable& paytable) {
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(root, {.theme = Lacquer(), .interface = {.freeSpinPopup = {.hasStartButton = true}}});
-    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 16},
-                                                 .cell = {250, 226},
-                                                 .symbols = {.speedOf = [](int id) { return id < jackpot ? 16 : 30; }}});
+    Cabinet cabinet =
+        BuildCabinet(root, {.theme = Lacquer(), .interface = {.freeSpinPopup = {.hasStartButton = true}}});
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 16}, .cell = {250, 226}, .symbols = {.speedOf = [](int id) {
+                                                                                        return id < jackpot ? 16 : 30;
+                                                                                    }}});
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {}, {.count = 20, .size = {56, 56}});
     Picture(*cabinet.game, "Title", {.at = {0, 460}, .size = {760, 140}, .sprite = "title"});
     BuildBar(cabinet);

@@ -21,7 +21,7 @@ export default wheelSlot({
     { name: "Coins", weight: 5, pays: [400, 125, 30] },
     { name: "Scroll", weight: 5, pays: [500, 150, 40] },
     { name: "Jackpot", weight: 3, description: "An envelope on every reel wins the jackpot: 250 times the total bet." },
-    { name: "Wild", weight: 7, description: "The dragon stands in for every paying symbol." },
+    { name: "Wild", weight: 8, description: "The dragon stands in for every paying symbol." },
     { name: "Scatter", weight: 4, description: "3, 4 or 5 lanterns anywhere pay 2, 8 or 40 times the total bet." },
     { name: "Bonus", weight: 4, description: "3 or more moon cakes turn the bonus wheel." },
     { name: "FreeSpin", weight: 3.5, description: "3 or more firecrackers award 5 free spins, also in free spins." },

@@ -68,10 +68,10 @@ void BuildScene(Node& root) {
                                         .motion = {.loopCells = 7, .landingCells = 1.5f}});
     cabinet.PayCalculator = PayoutCalculation::Build(
         *cabinet.reels, {.colors = {Rgb(0xffe27a)}, .staticColor = Rgb(0xff8ad8)}, {.count = 30, .size = {45, 45}});
-    Picture(game, "Title", {.at = {735, 390}, .size = {440, 220}, .sprite = "title"});
+    Picture(game, "Title", {.at = {735, 390}, .size = {410, 205}, .sprite = "title"});
     BuildHud(cabinet);
 
-    const CoinAnimator::Path path{reelsAt + Vec2(0, -330), reelsAt + Vec2(0, -30), winAt};
+    const CoinAnimator::Path path{reelsAt + Vec2(0, -330), reelsAt + Vec2(0, -30), winAt - Vec2(185, 0)};
     root.Add<LagoonSlot>(cabinet, root.Add<CoinAnimator>(game, path), root.Add<TabbedPaytable>(cabinet));
     cabinet.AnimateButtons({});
 }

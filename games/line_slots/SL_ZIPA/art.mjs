@@ -33,7 +33,7 @@ export default {
     ],
     bubble,
     coin: art.coin({ size: 128 }),
-    tier: tierPictures({ rim: "pink" }),
+    tier: tierPictures({ rim: "pink" }, tiers),
     wheel: art.wheel(8, { colors: ["#f2547d", "#0aa5c9", "#f59e0b", "#6d4ae0"], size: 820, emblem: "anchor" }),
     pointer: art.pointer(),
   },

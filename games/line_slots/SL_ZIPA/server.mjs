@@ -16,7 +16,7 @@ const slot = wheelSlot({
     { name: "Turtle", weight: 10, pays: [150, 40, 12] },
     { name: "Octopus", weight: 7, pays: [300, 75, 20] },
     { name: "Dolphin", weight: 5, pays: [750, 150, 40] },
-    { name: "Wild", weight: 6, description: "The mermaid stands in for every creature of the reef." },
+    { name: "Wild", weight: 7.9, description: "The mermaid stands in for every creature of the reef." },
     { name: "Scatter", weight: 3, description: "3, 4 or 5 pearls anywhere pay 2, 7 or 40 times the total bet." },
     { name: "Bonus", weight: 3.5, description: "3 or more buoys open the captain's wheel." },
     { name: "Jackpot", weight: 2.5, description: "A trident on every reel wins 200 times the total bet." },
@@ -26,7 +26,6 @@ const slot = wheelSlot({
 export default {
   ...slot,
   quirks: {
-    ...slot.quirks,
     "jackpot that is not triggered": { ...slot.outcomes.jackpot, edit: ({ jackpot }) => (jackpot.isTriggered = false) },
   },
 };

@@ -1,0 +1,56 @@
+import { near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t) => launch(t, "SL_HOTU", { before: (server) => (server.balance = 989.5) });
+const shown = async (game) => [await game.balanceText(), await game.text("Win/Value")];
+
+test("a manual win is offered unasked, and the answer is shown whenever it comes", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won", { total: 12.5 });
+  await timeToShow(game, "WinPopup");
+  near(await timeToHide(game, "WinPopup"), 2);
+  await game.rest();
+  assert.equal(sentTexts(game).at(-1), '{"type":"GAMBLE_OFFER","payload":{"winning":12.5}}');
+  assert.deepEqual(await shown(game), ["1012.500", "25.000"]);
+
+  await spin(game, "gamble refused", { total: 3 });
+  await game.rest();
+  assert.deepEqual(await shown(game), ["1013.500", "3.000"]);
+
+  game.server.fault("GAMBLE_OFFER", { delay: 3000 });
+  await spin(game, "gamble lost", { total: 3 });
+  await game.rest();
+  assert.deepEqual(await shown(game), ["1014.500", "3.000"]);
+  await game.step(3);
+  assert.deepEqual(await shown(game), ["1011.500", "0.000"]);
+});
+
+test("auto spin and free spins send no offer, and the controls stay locked from the award on", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  server.force("one line");
+  server.force("free spins", { spins: 1 });
+  server.force("one line");
+  server.force("loss");
+  await game.tap("AutoSpin");
+  await timeToShow(game, "FreeSpinPopup");
+  await game.step(1);
+  assert.equal((await game.node("Game/Spin")).interactable, false);
+  near(await game.timeUntil(() => server.requests.length === 3), 0.5 + 1.5 + 0.5, 0.1);
+  await game.until(() => server.requests.length === 4);
+  assert.ok(server.requests.every(({ type }) => type === "SPIN"));
+});
+
+test("the wheel waits for a tap and names its amount; maximum bet refreshes the paytable", async (t) => {
+  const game = await start(t);
+  await spin(game, "wheel");
+  await game.untilVisible("BonusPanel");
+  await game.step(4);
+  await game.tap("WheelSpin");
+  await game.untilVisible("WheelWin");
+  assert.equal(await game.text("WheelWin/Amount"), "2.000");
+  await game.rest();
+
+  await game.tapThrough("MaxBet", "MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("Pays0/Text"), "5x - 150\n4x - 50\n3x - 20");
+});

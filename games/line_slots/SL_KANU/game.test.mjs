@@ -1,0 +1,69 @@
+import { near, sliceAtPointer, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t) => launch(t, "SL_KANU", { before: (server) => (server.balance = 1000) });
+
+test("wins take turns until the next spin, and once and faster in auto spin", async (t) => {
+  const game = await start(t);
+  const wins = [1, 2].map((line) => ({ line, positions: [0, 1, 2] }));
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.wins = wins) });
+  const [first, second] = ["WinOverlay/Reel0/Cell0", "WinOverlay/Reel0/Cell2"];
+  await spin(game, "one line");
+  await timeToShow(game, first);
+  for (const next of [second, first, second]) near(await timeToShow(game, next), 0.6);
+
+  game.server.force("one line");
+  await game.hold("Game/Spin", 2.1);
+  await timeToShow(game, first);
+  near(await timeToShow(game, second), 0.3);
+  near(await timeToHide(game, "WinOverlay"), 0.3);
+});
+
+test("the shuffled wheel lands on the server's value", async (t) => {
+  const game = await start(t);
+  for (const [index, prize, message] of [
+    [7, "20X", "You Win 20X Multiplier"],
+    [3, "8 Spins", "You Win 8 Spins"],
+  ]) {
+    await game.rest();
+    await spin(game, "large wheel", { index });
+    await timeToShow(game, "WheelIntro");
+    near(await timeToShow(game, "WheelWin"), 2 + 0.6 + 2 + 3, 0.12);
+    assert.deepEqual([(await sliceAtPointer(game, 12)).text, await game.text("WheelWin/Text")], [prize, message]);
+  }
+  await game.untilVisible("FreeSpinPopup/Message");
+  assert.equal(await game.text("FreeSpinPopup/Message"), "8 Free spins awarded.");
+});
+
+test("a hold starts nothing in free spins; auto spin comes back after them and can be stopped", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  const point = await game.aim("Game/Spin");
+  for (const outcome of ["free spins", "one line", "loss", "loss"]) server.force(outcome);
+  await game.hold(point, 2.1);
+  await game.until(() => server.requests.length === 2);
+  await game.hold(point, 2.1);
+  assert.ok(!(await game.visible("AutoSpinStop")));
+  await game.until(() => server.requests.length === 4);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.equal(server.requests.length, 4);
+  await game.checkBalance();
+});
+
+test("a swipe turns one page of the paytable, and a slow short drag none", async (t) => {
+  const game = await start(t);
+  const page = async () => (await game.nodes("Dots/Mark")).findIndex(({ sprite }) => sprite.endsWith("filled"));
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  for (const [x, seconds, expected] of [
+    [-120, 0.4, 0],
+    [-120, 0.2, 1],
+    [-700, 0.6, 2],
+    [-120, 0.2, 2],
+  ]) {
+    await game.drag("PaytablePopup/Scroll", { x, seconds });
+    await game.step(0.5);
+    assert.equal(await page(), expected);
+  }
+  assert.match(await game.text("AboutGoldenBonus/Text"), /^3 or more G anywhere .* any B prize/);
+});

@@ -1,0 +1,56 @@
+import { litCells, spin } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t) => launch(t, "SL_NAVO", { before: (server) => (server.balance = 1000) });
+
+test("a line is traced before its cells animate, and a new spin drops both", async (t) => {
+  const game = await start(t);
+  await spin(game, "one line");
+  await game.untilVisible("Lines/Trace");
+  await game.step(0.5);
+  assert.deepEqual(await litCells(game, { reels: 3 }), []);
+  await game.step(1);
+  assert.deepEqual(await litCells(game, { reels: 3 }), ["0,0", "1,1", "2,2"]);
+  assert.ok(await game.visible("WinTable/Lights"));
+
+  await spin(game, "one line");
+  await game.untilVisible("Lines/Trace");
+  await spin(game, "loss");
+  await game.rest();
+  assert.deepEqual(await litCells(game, { reels: 3 }), []);
+  assert.ok(!(await game.visible("WinTable/Lights")));
+});
+
+test("the jackpot popup counts to the win, and the paytable follows the bet", async (t) => {
+  const game = await start(t);
+  await spin(game, "jackpot");
+  await game.untilVisible("WinPopup");
+  await game.step(5.2);
+  assert.equal(await game.text("WinPopup/Amount"), await game.text("Win/Value"));
+  await game.rest();
+
+  await game.tapThrough("MaxBet", "Game/Paytable");
+  const texts = [];
+  for (const name of ["Pays0", "Pays9", "Specials/Jackpot"]) texts.push(await game.text(`${name}/Value`));
+  assert.deepEqual(texts, ["250X", "7.5X", "1000X"]);
+});
+
+test("a hold of 2 s starts auto spin, which a press ends only between two spins", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  for (const outcome of ["loss", "loss", "one line"]) server.force(outcome);
+  await game.hold("Game/Spin", 1.9);
+  await game.rest();
+  assert.equal(server.requests.length, 1);
+
+  const point = await game.aim("Game/Spin");
+  await game.hold(point, 2.1);
+  await game.hold(point, 0.1);
+  await game.until(() => server.requests.length === 3);
+  await game.untilVisible("Lines/Trace");
+  await game.step(1.3);
+  await game.hold(point, 0.1);
+  await game.step(4);
+  assert.equal(server.requests.length, 3);
+  assert.ok(await game.tappable("Game/Spin"));
+});

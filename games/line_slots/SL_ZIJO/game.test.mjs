@@ -1,0 +1,154 @@
+import * as slot from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const { litCells, near, sentTexts, sliceAtPointer, spin, timeToHide, timeToShow, topRow } = slot;
+const start = (t, balance = 1000) => launch(t, "SL_ZIJO", { before: (server) => (server.balance = balance) });
+const bets = async (game) => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+/** A reel loops at least three cells above its place, and lands from less than two. */
+const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(game, reel)));
+
+test("bets wrap, and a round keeps its times", async (t) => {
+  const game = await start(t, 100);
+  assert.deepEqual(await bets(game), ["0.10", "2.00"]);
+  await game.tap("BetMinus");
+  assert.deepEqual(await bets(game), ["0.50", "10.00"]);
+  await game.tap("BetPlus");
+
+  await spin(game, "loss");
+  near(await game.timeUntil(() => isTurning(game, 4)), 0.4);
+  assert.equal(await game.balanceText(), "100.000");
+  near(await game.timeUntil(() => game.server.requests.length), 0.1);
+  assert.deepEqual(sentTexts(game), ['{"type":"SPIN","payload":{"betIndex":0}}']);
+  near(await timeToStop(game, 0), 0.5);
+  assert.ok((await game.shownBalance()) > 98 && (await game.shownBalance()) < 100);
+  near(await timeToStop(game, 4), 0.8);
+  await game.rest();
+  assert.deepEqual([await game.balanceText(), await game.text("Win/Value")], ["98.000", "0.000"]);
+
+  await spin(game, "loss");
+  await game.tap("Stop");
+  await game.until(() => game.server.requests.length === 2);
+  await timeToStop(game, 0);
+  near(await timeToStop(game, 4), 4 / 60, 0.02);
+});
+
+test("a short balance opens its popup and sends nothing", async (t) => {
+  const game = await start(t, 1.999);
+  await game.tapThrough("LowBalancePopup/Ok", "AutoSpin", "LowBalancePopup/Ok", "Spin");
+  assert.ok(await game.visible("LowBalancePopup"));
+  await game.step(2);
+  assert.equal(game.server.requests.length, 0);
+  assert.ok(!(await game.visible("AutoSpinStop")));
+});
+
+test("a win lights as many cells as it has positions, and a button previews its line", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.wins = [{ line: 1, positions: [9, 9, 9] }]) });
+  await game.play("one line");
+  assert.deepEqual(await litCells(game), ["0,0", "0,1", "0,2"]);
+  await game.hover("LineButton3");
+  assert.deepEqual([await game.visible("Lines/Line2"), await game.visible("Lines/Line3")], [true, true]);
+  await game.hover("Spin");
+  assert.deepEqual([await game.visible("Lines/Line2"), await game.visible("Lines/Line3")], [true, false]);
+});
+
+test("tiers start at 10, 15 and 20 total bets, after a jackpot's own popup", async (t) => {
+  const game = await start(t);
+  const tier = async () => (await game.node("WinPopup/Tier")).sprite;
+  await spin(game, "one line", { total: 19.99 });
+  await game.untilTappable("Spin", { within: 3 });
+
+  await spin(game, "one line", { total: 20 });
+  await timeToShow(game, "WinPopup");
+  assert.equal(await tier(), "tier/big");
+  await game.step(4);
+  assert.notEqual(await game.text("WinPopup/Amount"), "20.000");
+  await game.step(1.05);
+  assert.equal(await game.text("WinPopup/Amount"), "20.000");
+  near(await timeToHide(game, "WinPopup"), 0.95);
+
+  for (const [total, name] of Object.entries({ 30: "tier/huge", 40: "tier/mega" })) {
+    await game.rest();
+    await spin(game, "one line", { total: Number(total) });
+    await game.untilVisible("WinPopup");
+    assert.equal(await tier(), name);
+    await game.tap("WinPopup/Skip");
+    await game.untilTappable("Spin", { within: 0.2 });
+  }
+
+  await spin(game, "jackpot with tier");
+  await game.untilVisible("WinPopup");
+  assert.equal(await tier(), "tier/jackpot");
+  await game.tap("WinPopup/Skip");
+  await game.step(0.1);
+  assert.match(await tier(), /big|huge|mega/);
+});
+
+test("the wheel starts itself and stops on the server's slice; one that it lacks skips it", async (t) => {
+  const game = await start(t);
+  await game.tap("BetPlus");
+  for (const slice of [0, 3, 5]) {
+    await spin(game, "wheel", { slice });
+    await timeToShow(game, "BonusPanel");
+    assert.deepEqual((await game.texts("BonusPanel/Prize")).slice(0, 4), ["1", "NO \nBONUS", "2", "NO \nBONUS"]);
+    near(await timeToShow(game, slice === 3 ? "WheelLose" : "WheelWin"), 2.5, 0.6);
+    await game.step(1.5);
+    assert.equal((await sliceAtPointer(game, 8)).slice, slice);
+    near(await timeToHide(game, "BonusPanel"), 1.5);
+    await game.rest();
+  }
+  game.server.fault("SPIN", { edit: ({ bonus }) => (bonus.BonusSpinStopIndex = 8) });
+  await spin(game, "wheel");
+  await game.untilTappable("Spin", { within: 4 });
+  await game.checkBalance();
+});
+
+test("free spins interrupt auto spin, cost nothing, add up, and hand back to it", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  server.force("free spins", { spins: 3 });
+  for (let round = 0; round < 4; round++) server.force("loss");
+  await game.tap("AutoSpin");
+  await timeToShow(game, "FreeSpinPopup");
+  await game.step(0.5);
+  assert.equal(await game.text("FreeSpinPopup/Message"), "3 Free spins awarded.");
+  near(await timeToHide(game, "FreeSpinPopup"), 1.5);
+  for (const left of [2, 1, 0]) {
+    await game.until(() => server.requests.length === 4 - left);
+    assert.deepEqual([await game.text("FreeSpinBoard/Value"), await game.balanceText()], [`${left}`, "998.000"]);
+  }
+  await game.until(() => server.requests.length === 5);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.deepEqual([server.requests.length, await game.balanceText()], [5, "996.000"]);
+
+  server.force("free spins", { spins: 4 });
+  await spin(game, "free spins", { spins: 10 });
+  await game.tapThrough("FreeSpinPopup/Start");
+  await game.untilHidden("FreeSpinPopup", { within: 0.1 });
+  await game.untilVisible("FreeSpinPopup/Message");
+  assert.equal(await game.text("FreeSpinPopup/Message"), "10 Free spins awarded.");
+  await game.untilHidden("FreeSpinPopup");
+  assert.equal(await game.text("FreeSpinBoard/Value"), "12");
+});
+
+test("a result that cannot be used ends the round, and auto spin, on the old symbols", async (t) => {
+  const game = await start(t);
+  await game.play("loss");
+  const before = await topRow(game);
+  const faults = [
+    { malformed: true },
+    { refuse: "No" },
+    { edit: (answer) => delete answer.jackpot },
+    { edit: ({ matrix }) => matrix.pop() },
+    { edit: ({ matrix }) => (matrix[2][4] = "15") },
+  ];
+  for (const fault of faults) {
+    game.server.fault("SPIN", { ...fault, times: 1 });
+    await game.tap("AutoSpin");
+    await game.rest({ within: 3 });
+    assert.deepEqual(await topRow(game), before);
+  }
+  await game.checkBalance();
+});

@@ -1,0 +1,43 @@
+import { sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t) => launch(t, "SL_ZIPA", { before: (server) => (server.balance = 1000) });
+
+test("a win showers coins, and a small scatter pay opens the mega popup", async (t) => {
+  const game = await start(t);
+  await spin(game, "one line", { total: 12.5 });
+  await game.untilVisible("CoinShower/Amount");
+  await game.step(0.6);
+  assert.equal(await game.text("CoinShower/Amount"), "+12.500");
+  assert.deepEqual(sentTexts(game), ['{"type":"SPIN","payload":{"betIndex":0,"Event":"","lastWinning":0,"index":0}}']);
+  await game.rest();
+
+  await spin(game, "scatter");
+  await game.untilVisible("WinPopup");
+  assert.deepEqual([await game.text("Win/Value"), (await game.node("WinPopup/Tier")).sprite], ["6.000", "tier/mega"]);
+  assert.ok(!(await game.visible("CoinShower/Amount")));
+});
+
+test("the wheel waits for a tap, also after a jackpot, but not in auto spin", async (t) => {
+  const game = await start(t);
+  await game.tap("MaxBet");
+  await spin(game, "jackpot with wheel");
+  await game.tapThrough("WinPopup/Skip");
+  await game.step(5);
+  assert.ok(await game.tappable("WheelSpin"));
+  assert.equal((await game.node("Game/Spin")).interactable, false);
+  assert.equal(await game.text("Slice0/Prize"), "60");
+  await game.rest();
+
+  game.server.force("wheel");
+  await game.tap("AutoSpin");
+  await game.untilVisible("WheelWin", { within: 8 });
+});
+
+test("a jackpot amount that is not triggered holds nothing up; button n previews line n", async (t) => {
+  const game = await start(t);
+  await game.hover("LineButton30");
+  assert.ok(await game.visible("Lines/Line30"));
+  await game.play("jackpot that is not triggered", { within: 5 });
+  await game.checkBalance();
+});
