@@ -62,7 +62,7 @@ void BuildScene(Node& root) {
         Reels::Build(*cabinet.game,
                      {.at = {0, 100}, .reels = 3, .cell = {244, 236}, .symbols = {.speedOf = [](int) { return 24; }}});
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {.width = 8}, {.count = 9, .previews = false});
-    Picture(*cabinet.game, "Title", {.at = {-690, 200}, .size = {400, 200}, .sprite = "title"});
+    Picture(*cabinet.game, "Title", {.at = {-690, 130}, .size = {400, 200}, .sprite = "title"});
     BuildConsole(cabinet);
     PayBoard& board = root.Add<PayBoard>(cabinet);
     BuildMenu(cabinet);
