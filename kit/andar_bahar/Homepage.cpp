@@ -32,7 +32,7 @@ Homepage::Homepage(Node& page, OCController& layout) {
 void Homepage::BuildPlayer(Node& page, OCController& layout) {
     Node& bar = Panel(page, "Profile", {.size = {980, 116}, .style = Plate(58)});
     layout.Arrange(bar, {{0, 270}}, {{0, 570}});
-    PlayerImage = Picture(bar, "Avatar", {.at = {-432, 0}, .size = {100, 100}, .sprite = "avatar/0"});
+    PlayerImage = Picture(bar, "Avatar", {.at = {-432, 0}, .size = {100, 100}, .sprite = "player-icon/0"});
     Playername =
         Line(bar, "Name", {.at = {-200, 24}, .size = {330, 36}, .fontSize = 28, .color = Gold, .align = Align::Left});
     PlayerBalance = Line(bar, "Balance", {.at = {-200, -18}, .size = {330, 50}, .fontSize = 42, .align = Align::Left});

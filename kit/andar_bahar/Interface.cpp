@@ -2,6 +2,7 @@
 
 #include "kit/andar_bahar/BetHistory.h"
 #include "kit/andar_bahar/BetLimits.h"
+#include "kit/andar_bahar/ChipSelector.h"
 #include "kit/andar_bahar/FormatHelper.h"
 #include "kit/andar_bahar/GameManager.h"
 #include "kit/andar_bahar/Homepage.h"
@@ -43,6 +44,7 @@ Interface::Interface(const Table& parts) : table(parts) {
 }
 
 void Interface::Start() {
+    table.selector->RetractCoins(true);
     if (Rules::ShowsIntro()) OpenPopup(*rules->Intropage.node);
 }
 

@@ -56,7 +56,7 @@ void PlayerData::PlayLoopAnimation() {
 }
 
 Players::Players(Node& layer, OCController& layout)
-    : UserIcons(Assets::GetSprites("avatar")), selectedPlayerIcon(Random::Pick(UserIcons)),
+    : UserIcons(Assets::GetSprites("player-icon")), selectedPlayerIcon(Random::Pick(UserIcons)),
       RichestPlayers(BuildBoard(layer, layout, "Richest", "richest", -840, 790)),
       WinnerPlayers(BuildBoard(layer, layout, "Winners", "winners", 840, 690)) {
     Node& count = Panel(layer, "PlayerCount", {.size = {150, 64}, .style = Plate(32)});

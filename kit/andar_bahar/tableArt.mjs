@@ -76,7 +76,7 @@ export function tableArt({ backdrop, levelEmblems, avatars, sleeve }) {
       "small-card": art.deck({ size: [60, 84] }),
       chip: byName(LEVELS, chipSets),
       level: byName(LEVELS, (level, index) => emblem(levelEmblems[index])),
-      avatar: avatars.map((emoji, index) => art.avatar(emoji, { color: CHIP_COLORS[index % 7], size: 100 })),
+      "player-icon": avatars.map((emoji, index) => art.avatar(emoji, { color: CHIP_COLORS[index % 7], size: 100 })),
       phase: ["#14683f", "#3a3348", "#a3121f", "#15121c"].map((color) => plate([250, 160], 30, color)),
       count: { red: plate([136, 48], 22, "#d92638", 3), green: plate([136, 48], 22, "#1a9a4c", 3) },
       side: { andar: disc("#1d6fe0", "A"), bahar: disc("#d92638", "B") },

@@ -1,0 +1,19 @@
+import { atLevelPage, tableScenarios } from "../../../kit/andar_bahar/scenarios.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+tableScenarios("ML_KUVX", "UiManager");
+
+test("the back key opens the quit popup, and its cross closes it at once", async (t) => {
+  const { game } = await atLevelPage(t, "ML_KUVX");
+  await game.back();
+  await game.step(0.5);
+  await game.tap("QuitPopup/Close");
+  assert.ok(!(await game.visible("QuitPopup")));
+});
+
+test("the loading page covers the opening, and the player can leave from behind it", async (t) => {
+  const before = (server) => server.fault("connect /playground-multiplayer", { silence: true });
+  const game = await launch(t, "ML_KUVX", { ready: false, before });
+  assert.ok(await game.visible("LoadingPage"));
+  await game.leave();
+});

@@ -1,0 +1,354 @@
+// What every Andar-Bahar table must do. A game's test file runs them with its code, and adds where it differs.
+import { assert, launch, prepare, test } from "../../tests/support/game.mjs";
+import { join, roomOf, toLevelPage } from "./player.mjs";
+
+const CLOSED = "This Round is already closed.\nPlease wait for next round.";
+const near = (seconds, wanted) => assert.ok(Math.abs(seconds - wanted) < 0.07, `${seconds} s, not ${wanted} s`);
+const chipsOn = (game, layer) => game.texts(`${layer}/Chip`);
+const heard = (game, clip) => game.sounds.some((sound) => sound.clip === clip);
+const spriteOf = async (game, selector) => (await game.node(selector)).sprite;
+const types = ({ server }) => server.requests.map(({ type }) => type);
+const card = (rank, suit) => ({ rank, suit, color: /HEARTS|DIAMONDS/.test(suit) ? "red" : "black" });
+
+/** On the level page, with the casual room asleep. Once woken it moves only when it is stepped, and nobody else bets. */
+export async function atLevelPage(t, code, options) {
+  const game = await launch(t, code, { ready: false, ...options });
+  await toLevelPage(game);
+  const room = game.server.session.shared.room("casual");
+  room.botsPlay = false;
+  room.pause();
+  return { game, room, server: game.server };
+}
+
+async function atTable(t, code, outcome) {
+  const table = await atLevelPage(t, code, { before: (server) => (server.balance = 1000) });
+  if (outcome) table.server.force(outcome);
+  await join(table.game);
+  return table;
+}
+
+async function stepUntil(game, room, condition) {
+  room.stepUntil(condition);
+  await game.frames(2);
+}
+
+async function bet(game, ...tiles) {
+  for (const tile of tiles) await game.tap(`Board/${tile}`);
+  await game.step(0.4);
+}
+
+async function chooseChip(game, value) {
+  await game.tap("CoinSelector");
+  await game.step(0.7);
+  await game.tap(`ChipPanel/text=${value}`);
+  await game.step(0.4);
+}
+
+export function tableScenarios(code, interfaceClass) {
+  test("the level page marks the busiest level, and joins one behind the loading page", async (t) => {
+    const { game, server } = await atLevelPage(t, code);
+    assert.deepEqual(Object.keys(server.received("connect /playground-multiplayer")[0].auth), ["token"]);
+    const counts = async (casual, novice, expert) => {
+      server.push("game:lobby_count", { lobby: { casual, novice, expert, high_roller: 0 }, totalCount: 17 });
+      await game.frames(2);
+    };
+    await counts(5, 9, 9);
+    assert.ok(!(await game.visible("Hot")));
+    await counts(5, 9, 3);
+    assert.ok(await game.visible("novice/Hot"));
+    assert.deepEqual(
+      (await game.nodes("HomePage/Count")).map(({ sprite }) => sprite),
+      ["count/green", "count/red", "count/green"],
+    );
+
+    server.fault("JOIN_LEVEL", { refuse: "Full", times: 1 });
+    await game.tap("HomePage/novice");
+    assert.equal(await game.text("LoadingPage"), "Joining a table");
+    near(await game.timeUntil(() => server.requests.length === 1), 0.5);
+    assert.deepEqual([server.requests[0].payload.level, server.requests[0].payload.bets], ["novice", []]);
+    await game.untilHidden("LoadingPage", { within: 0.2 });
+    assert.ok(await game.visible("HomePage"));
+    await join(game, "novice");
+    assert.equal(await game.text("Rayid"), `R.ID: ${roomOf(game).roomId}`);
+  });
+
+  test("the ticks open and lock the bets, and a stake is offered again", async (t) => {
+    const { game, room, server } = await atTable(t, code, "black middle card, andar wins");
+    assert.deepEqual([await game.text("andar/Ratio"), await game.text("bahar/Ratio")], ["1 : 0.9", "1 : 1"]);
+    await bet(game, "bahar");
+    await stepUntil(game, room, () => room.timeRemaining === 5);
+    assert.ok(heard(game, "timeisrunning"));
+    await stepUntil(game, room, () => room.timeRemaining === 1);
+    near(await game.timeUntil(async () => (await game.text("RoundInfo")) === "BET LOCKED!"), 0.98);
+    assert.ok(heard(game, "nomorebets"));
+
+    await stepUntil(game, room, () => room.state.phase === "cashout");
+    assert.match(await game.text("RoundInfo"), /^Next Round\s+9$/);
+    await game.step(8.1);
+    assert.ok(!(await game.visible("WinFloat")), "a player without a payout row sees no float");
+    server.force("red middle card, bahar wins");
+    await stepUntil(game, room, () => room.state.phase === "waiting");
+    await game.tap("BetBlocker");
+    await game.step(0.6);
+    assert.equal(await game.text("Message"), CLOSED);
+    near(await game.timeUntil(async () => (await game.node("NewRound")).active === false), 3.06);
+
+    await stepUntil(game, room, () => room.isOpen);
+    assert.match(await game.text("RoundInfo"), /^Place Bet Now\s+25$/);
+    assert.ok(heard(game, "placeyourbet"));
+    assert.deepEqual([await game.text("andar/Ratio"), await game.text("bahar/Ratio")], ["1 : 1", "1 : 0.9"]);
+    await game.tap("Repeat");
+    await game.step(0.3);
+    assert.equal(await game.text("bahar/MyBet"), "10");
+    await game.checkBalance();
+  });
+
+  test("chips follow the answers to bet, undo, double and cancel", async (t) => {
+    const { game, server } = await atTable(t, code);
+    server.fault("PLACE_BET", { delay: 500, times: 1, edit: ({ payload }) => (payload.amount = 350) });
+    await bet(game, "andar");
+    assert.equal(
+      server.received("request").at(-1).payload,
+      '{"type":"PLACE_BET","payload":{"amountIndex":0,"betType":"main_bets","betOption":"andar"}}',
+    );
+    assert.deepEqual(await chipsOn(game, "PlayerChips"), []);
+    await game.step(0.4);
+    assert.deepEqual(await chipsOn(game, "PlayerChips"), ["100", "100", "100", "50"]);
+
+    await game.tap("Undo");
+    await game.step(0.4);
+    const sent = server.record.filter(({ kind, name }) => kind === "event" && name !== "ping").slice(-2);
+    assert.deepEqual([sent[0].name, sent[1].name, sent[0].payload], ["Undo Send", "request", sent[1].payload]);
+    assert.deepEqual(await chipsOn(game, "PlayerChips"), []);
+    assert.ok(!(await game.visible("BetOptions")));
+
+    server.fault("PLACE_BET", { refuse: "<b>No</b> more", times: 1 });
+    await bet(game, "andar");
+    assert.equal(await game.text("Message"), "<b>No</b> more");
+    assert.deepEqual(await chipsOn(game, "PlayerChips"), []);
+
+    await chooseChip(game, 100);
+    await bet(game, "s_6_10");
+    await game.tap("Double");
+    await game.step(0.3);
+    assert.equal(await game.text("s_6_10/TotalBet"), "200");
+    await game.tap("Cancel");
+    await bet(game, "bahar");
+    await game.step(0.3);
+    assert.deepEqual(await chipsOn(game, "PlayerChips"), ["100"], "a bet placed during the cancel stays");
+    assert.equal(await game.shownBalance(), 900);
+
+    await chooseChip(game, 2000);
+    await bet(game, "andar");
+    assert.equal(await game.text("Message"), "Low Balance");
+    assert.equal(types(game).filter((type) => type === "PLACE_BET").length, 4);
+  });
+
+  test("the seventh chip can be doubled and undone, within the option's limit", async (t) => {
+    const { game } = await atLevelPage(t, code, { before: (server) => (server.balance = 900_000) });
+    await join(game, "high_roller");
+    await chooseChip(game, "100k");
+    await bet(game, "andar");
+    await game.tap("Double");
+    await game.step(0.3);
+    await game.tap("Double");
+    await game.step(0.6);
+    assert.equal(await game.text("Message"), "Limit reached");
+    assert.deepEqual(await chipsOn(game, "PlayerChips"), ["100k", "100k"]);
+    await game.tap("Undo");
+    await game.step(0.4);
+    assert.deepEqual(await chipsOn(game, "PlayerChips"), []);
+    assert.equal(await game.shownBalance(), 900_000);
+  });
+
+  test("cards are paced, counted into bands, and the first three are shown", async (t) => {
+    const { game, server } = await atTable(t, code);
+    const deal = (cardsDealt, rank) =>
+      server.push("game:card_dealt", { cardsDealt, side: "andar", card: card(rank, "CLUBS") });
+    const shows = (face) => game.timeUntil(async () => (await spriteOf(game, "LeftCard")) === face);
+    ["2", "3", "4"].forEach((rank, index) => deal(index + 4, rank));
+    await shows("card/2C");
+    near(await shows("card/3C"), 0.35);
+    near(await shows("card/4C"), 0.35);
+    assert.equal(await game.text("CardCount"), "6\nCards");
+    assert.ok(await game.visible("s_6_10/HighlightedBG"));
+    deal(49, "5");
+    await game.frames(2);
+    assert.deepEqual(
+      (await game.nodes("HighlightedBG")).map(({ path }) => path.split("/").at(-2)),
+      ["s_41_53"],
+    );
+
+    server.push("game:flush_result", { firstThreeResult: 9 });
+    near(await game.timeUntil(() => game.visible("first_3/HighlightedBG")), 1);
+    assert.equal(await spriteOf(game, "FirstThree/Drop"), "burst/yellow");
+    assert.equal(await spriteOf(game, "FirstThree/Caption"), "words/straight-flush");
+    near(await game.timeUntil(async () => !(await game.visible("FirstThree"))), 4);
+  });
+
+  test("a payout takes its six steps", async (t) => {
+    const { game, room, server } = await atTable(t, code, "black middle card, andar wins");
+    await chooseChip(game, 50);
+    await bet(game, "andar", "bahar");
+    await stepUntil(game, room, () => room.state.cardsDealt === 7);
+    await game.step(3);
+    // The pause after the last card, then the round's end.
+    room.step();
+    room.step();
+    await game.step(1.5);
+    server.push("game:cashout", { payouts: [{ username: "demo", win: 250, balance: 1150 }] });
+    const start = game.time;
+    const at = (seconds) => game.step(start + seconds - game.time);
+
+    await at(1.1);
+    assert.deepEqual(await chipsOn(game, "PlayerChips"), ["50"]);
+    await at(2.9);
+    assert.equal(await game.text("andar/MyBet"), "50");
+    await at(4.4);
+    assert.deepEqual(await chipsOn(game, "PlayerChips"), ["50", "100", "100", "50"]);
+    assert.equal(await game.text("andar/MyBet"), "250");
+    await at(5.7);
+    const [chip, avatar] = [await game.node("PlayerChips/Chip[0]"), await game.node("MainPlayer/Avatar")];
+    assert.ok(Math.abs(chip.box.x - avatar.box.x) < 40, "the chips have come to the player");
+    assert.equal(await game.shownBalance(), 900);
+    await at(5.95);
+    assert.deepEqual([await game.text("WinFloat"), await game.shownBalance()], ["+150", 1150]);
+    await at(8.1);
+    assert.deepEqual([await game.texts("Chips"), await game.nodes("TotalBet")], [[], []]);
+  });
+
+  test("a player who comes back finds the round and everybody's chips", async (t) => {
+    const { game, room, server } = await atTable(t, code);
+    await bet(game, "andar");
+    await chooseChip(game, 50);
+    await bet(game, "andar");
+    room.place(room.bots[0], "bahar", 100);
+    const leave = async () => {
+      await game.tapThrough("Menu", "MenuPanel/Home", "QuitPopup/Yes");
+      await game.untilTappable("HomePage/casual");
+    };
+    server.fault("HOME", { refuse: "No", times: 1 });
+    await leave();
+    assert.equal(await game.text("Profile/Balance"), "940.00");
+
+    room.stepUntil(() => room.timeRemaining === 4);
+    await join(game);
+    assert.match(await game.text("RoundInfo"), /^Place Bet Now\s+4$/);
+    assert.ok((await game.node("RoundInfo/Count")).scale.x > 1);
+    await game.step(0.2);
+    assert.deepEqual([await chipsOn(game, "PlayerChips"), await game.text("andar/MyBet")], [["10", "50"], "60"]);
+    const flying = await game.node("OtherChips/Chip");
+    await game.step(1);
+    assert.notDeepEqual((await game.node("OtherChips/Chip")).position, flying.position);
+
+    await leave();
+    room.stepUntil(() => room.state.phase === "dealing");
+    await join(game);
+    await game.step(0.3);
+    assert.equal(await game.text("RoundInfo"), "BET LOCKED!");
+    assert.equal((await game.texts("Chips")).length, 3);
+
+    // No card has been seen, and no winning tile is known.
+    server.push("game:cashout", { payouts: [{ username: "demo", win: 114, balance: 1054 }] });
+    await game.step(4.4);
+    assert.deepEqual(await game.texts("Chips"), []);
+    await game.step(1.6);
+    assert.equal(await game.shownBalance(), 1054);
+  });
+
+  test("two players at one table see each other's bets", async (t) => {
+    const { game, server } = await atTable(t, code);
+    const other = await prepare(t, code, { server });
+    server.world.accounts.current = server.world.accounts.named("guest");
+    await other.enter();
+    await bet(other, "bahar");
+    assert.deepEqual([await chipsOn(game, "OtherChips"), await chipsOn(other, "OtherChips")], [["10"], []]);
+    assert.equal(await game.text("PlayerCount"), "8");
+    await other.tap("Undo");
+    await game.frames(3);
+    assert.deepEqual([await chipsOn(game, "OtherChips"), await game.nodes("TotalBet")], [[], []]);
+  });
+
+  test("the limits panel changes the level without showing the level page", async (t) => {
+    const { game } = await atTable(t, code);
+    await game.tapThrough("BetLimitBtn", "BetLimitPanel/Confirm");
+    await game.step(0.7);
+    assert.deepEqual(types(game), ["JOIN_LEVEL"]);
+    await game.tapThrough("BetLimitBtn", "BetLimitPanel/expert");
+    assert.equal(await game.text("BetLimitPanel/Row[0]"), "Andar 200 - 50k");
+    await game.tap("BetLimitPanel/Confirm");
+    assert.equal(await game.text("LoadingPage"), "Leaving table");
+    await game.timeUntil(async () => {
+      assert.ok(!(await game.node("HomePage")).active);
+      return (await game.text("BetLimitBtn/MinBet")) === "200";
+    });
+    assert.deepEqual(types(game), ["JOIN_LEVEL", "HOME", "JOIN_LEVEL"]);
+    assert.equal(roomOf(game).level, "expert");
+  });
+
+  test("statistics and the paged history", async (t) => {
+    const { game, room, server } = await atLevelPage(t, code);
+    const middleCard = card("K", "SPADES");
+    room.stats = ["andar", ...Array(6).fill("bahar")].map((matchSide) => ({ middleCard, matchSide, cardsDealt: 3 }));
+    await join(game);
+    assert.equal(await game.text("Shares"), "0% 0%");
+    assert.equal((await game.node("LineStats/Rank[6]")).color, "#0db3eeff");
+    server.push("game:round_end", { matchSide: "bahar", middleCard });
+    await game.frames(2);
+    assert.equal(await game.text("Shares"), "12% 88%");
+
+    server.session.shared.fillHistory(server.session, 24);
+    Object.assign(server.session.saved.history[20], { bet_amount: 100, win_amount: 250 });
+    await game.tapThrough("Menu", "MenuPanel/History", "HistoryNext1");
+    assert.ok(!(await game.visible("LoadingPage")));
+    await game.frames(2);
+    await game.tap("HistoryNext1");
+    await game.frames(2);
+    assert.equal(await game.text("HistoryNav"), "3/3");
+    assert.deepEqual(await game.texts("HistoryPopup/Index"), ["21", "22", "23", "24"]);
+    assert.equal(await game.text("HistoryPopup/PL[0]"), "+150");
+    assert.ok(!(await game.tappable("HistoryNext1")));
+  });
+
+  test("the mutes and the choice to skip the intro are kept", async (t) => {
+    const game = await launch(t, code, { ready: false });
+    await game.tapThrough("DontShow", "Intropage/Close", "Menu", "MenuPanel/Music");
+    await game.step(0.3);
+    await game.leave();
+    game.sounds.length = 0;
+    await game.enter({ ready: false });
+    await game.tapThrough("Menu");
+    await game.step(0.6);
+    assert.deepEqual([await game.text("MenuPanel/Music"), heard(game, "music")], ["Music: Off", false]);
+  });
+
+  test("a silent server, a refused connect and a minute in the background all lead back to the lobby", async (t) => {
+    const { game, server } = await atLevelPage(t, code);
+    const goBack = async () => {
+      await game.tap("DisconnectPopup/Ok");
+      await game.untilLeft();
+    };
+    const pings = () => server.received("ping").length;
+    const answered = pings();
+    const lift = server.fault("game:ping", { silence: true });
+    await game.untilVisible("LoadingPage");
+    assert.deepEqual([await game.text("LoadingPage"), pings() - answered], ["Connecting", 4]);
+    await game.untilVisible("DisconnectPopup", { every: 0.5 });
+    assert.equal(pings() - answered, 15);
+    await goBack();
+    lift();
+
+    server.fault("connect /playground-multiplayer", { refuse: "Closed", times: 1 });
+    await game.enter({ ready: false });
+    await game.untilTappable("DisconnectPopup/Ok");
+    await goBack();
+
+    await game.enter({ ready: false });
+    await toLevelPage(game);
+    await game.member(interfaceClass, "OnFocusChanged", "0");
+    await game.step(59);
+    assert.ok(!(await game.visible("DisconnectPopup")));
+    await game.step(2.5);
+    await goBack();
+  });
+}
