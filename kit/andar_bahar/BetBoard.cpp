@@ -40,14 +40,15 @@ std::vector<TilePlan> Plans() {
 
 } // namespace
 
-BetBoard::BetBoard(Node& board, OCController& layout) {
+BetBoard::BetBoard(Node& board, Node& aboveChips, OCController& layout) {
     for (const TilePlan& plan : Plans()) {
         Node& node = layout.Arrange(board.AddChild(plan.options.key), plan.landscape, plan.portrait);
         OptionTile& tile = node.Add<OptionTile>(node, int(tiles.size()), plan.options);
         tile.btn->onClick.Add(this, [this, &tile] { onClickOption.Raise(tile); });
         tiles.emplace_back(tile);
     }
-    BonusObject = Picture(board, "Bonus", {.size = {92, 92}, .sprite = "bonus"}).GetNode();
+    BonusObject = Picture(aboveChips, "Bonus", {.size = {84, 84}, .sprite = "bonus"}).GetNode();
+    layout.onChanged.Add(this, [this] { PlaceBonus(); });
     HideBonus();
     BetBlocker = ButtonArea(board, "BetBlocker", {});
     BetBlocker->feedback = Feedback::None();
@@ -106,11 +107,15 @@ void BetBoard::ResetAllBetUI() {
 }
 
 void BetBoard::ManageBonus(std::string_view key) {
-    BonusObject->SetParent(FindOption(key).GetNode(), Keep::Local);
-    BonusObject->SetPlace({.anchor = Anchor::Right, .at = {14, -12}, .size = {92, 92}});
+    bonusTile = FindOption(key).GetNode();
+    PlaceBonus();
     BonusObject->SetActive(true);
     BonusObject->SetScale(0);
     Tweens::Scale(*BonusObject, 1.0f, 0.35f).SetEase(Ease::OutBack);
+}
+
+void BetBoard::PlaceBonus() {
+    if (bonusTile) BonusObject->SetPosition(bonusTile->Position() + Vec2(0, -20));
 }
 
 } // namespace Kit::AndarBahar

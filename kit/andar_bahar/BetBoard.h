@@ -7,7 +7,8 @@ namespace Kit::AndarBahar {
 /// The fourteen tiles, the cover that lies on them while bets are closed, and the bonus marker.
 class BetBoard : public Component {
 public:
-    BetBoard(Node& board, OCController& layout);
+    /// The marker is built into `aboveChips`.
+    BetBoard(Node& board, Node& aboveChips, OCController& layout);
 
     /// First-card Andar for a key that names no tile.
     OptionTile& FindOption(std::string_view key) const;
@@ -37,8 +38,10 @@ public:
     Ref<Button> BetBlocker;
 
 private:
+    void PlaceBonus();
+
     std::vector<Ref<OptionTile>> tiles;
-    Ref<Node> BonusObject;
+    Ref<Node> BonusObject, bonusTile;
     Wagers wagers;
 };
 

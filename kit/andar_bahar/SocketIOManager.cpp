@@ -24,6 +24,10 @@ SocketIOManager::SocketIOManager(LoadingScreenManager& loading, const SessionHab
         onInitialData.Raise();
         loadingScreenManager->HideLoading();
     });
+    onInitFailed.Add(this, [this](const std::string& reason) {
+        Log::Error("[BROADCAST] game:init parse error: {}", reason);
+        if (!IsInitialized()) LoseLink(LinkLoss::BadInit);
+    });
     onBalanceSync.Add(this, [this](double balance) { playerdata.balance = balance; });
     OnGameExited.Add(this, [] { Log::Info("[CONNECT] Socket closed."); });
     TextEvent("socketState").Add(this, [](const std::string& state) {

@@ -21,7 +21,7 @@ void ShowShares(Label& andarText, Label& baharText, int andarWins, int rounds) {
 Statistics::Statistics(Node& panel, OCController& layout) {
     panel.Add<Image>(Plate());
     panel.SetSize({740, 196});
-    layout.Arrange(panel, {{-220, -432}}, {{0, -712}, 1.04f});
+    layout.Arrange(panel, {{-220, -432}}, {{0, -722}});
     Node& strip = panel.AddChild("LineStats");
     Line(strip, "Caption", {.at = {-316, 74}, .size = {84, 26}, .text = "LATEST", .fontSize = 18, .color = Gold});
     for (int index = 0; index < stripLength; ++index)

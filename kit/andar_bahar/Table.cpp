@@ -35,17 +35,19 @@ void BuildGamePage(Table& table) {
     OCController& layout = *table.layout;
     AudioManager& audio = *table.audioManager;
     BuildCloth(page, layout);
-    table.board = Fill<BetBoard>(Group(page, "Board"), layout);
+    Node& markers = Group(page, "Markers");
+    table.board = Fill<BetBoard>(Group(page, "Board"), markers, layout);
     table.roundInfo = Fill<RoundInfo>(page.AddChild("RoundInfo"), layout);
     table.statistics = Fill<Statistics>(page.AddChild("Statistics"), layout);
     table.players = Fill<Players>(Group(page, "Players"), layout);
     table.dealer = Fill<Dealer>(Group(page, "Dealer"), layout, *table.board, audio);
     table.chips =
         Fill<TableChips>(Group(page, "Chips"), *table.board, *table.players, table.roundInfo->GetNode(), layout);
+    markers.SetAsLastSibling();
     table.selector = Fill<ChipSelector>(layout.Arrange(page.AddChild("BetBar"), {{872, -440}}, {{456, -888}}), audio);
     table.banner = Fill<NewRoundBanner>(page.AddChild("Banner"), layout);
     table.firstThree = Fill<FirstThreeDisplay>(page.AddChild("FirstThree"), layout);
-    table.message = Fill<MessagePopup>(page.AddChild("Message"));
+    table.message = Fill<MessagePopup>(layout.Arrange(page.AddChild("Message"), {{0, -232}}, {{0, -380}}));
 }
 
 } // namespace

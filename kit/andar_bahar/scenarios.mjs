@@ -20,6 +20,17 @@ export async function atLevelPage(t, code, options) {
   return { game, room, server: game.server };
 }
 
+/** How many links the server has after a second hand-off, made as one text. */
+export async function linksAfterTextHandOff(t, code) {
+  const { game, server } = await atLevelPage(t, code);
+  const handOff = { cookie: await server.launchToken(code), socketURL: server.url, nameSpace: "playground" };
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  await game.step(0.5);
+  assert.equal(server.received("connect /playground-multiplayer").length, 2);
+  assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");
+  return server.world.host.sessions.size;
+}
+
 async function atTable(t, code, outcome) {
   const table = await atLevelPage(t, code, { before: (server) => (server.balance = 1000) });
   if (outcome) table.server.force(outcome);

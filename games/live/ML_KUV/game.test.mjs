@@ -1,4 +1,4 @@
-import { atLevelPage, tableScenarios } from "../../../kit/andar_bahar/scenarios.mjs";
+import { atLevelPage, linksAfterTextHandOff, tableScenarios } from "../../../kit/andar_bahar/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 tableScenarios("ML_KUV", "UIManager");
@@ -12,4 +12,8 @@ test("the cross and the back key close the quit popup with its answer no", async
     const seconds = await game.timeUntil(async () => !(await game.visible("QuitPopup")));
     assert.ok(Math.abs(seconds - 2) < 0.1, `closed after ${seconds} s`);
   }
+});
+
+test("a hand-off as one text leaves the earlier link open", async (t) => {
+  assert.equal(await linksAfterTextHandOff(t, "ML_KUV"), 2);
 });

@@ -11,7 +11,7 @@ export default {
   palette: { primary: "#7a1f8f", secondary: "#d9620f", felt: "#4f1a6b", tile: "#6d2a66" },
   tune: { key: "E", scale: "arabic", tempo: 104, timbre: "flute", groove: "tribal" },
   ...tableArt({
-    backdrop: art.backdrop("orient", { scenery: ["diya-lamp", "red-paper-lantern"], dim: 0.2 }),
+    backdrop: art.backdrop("orient", { dim: 0.1 }),
     levelEmblems: ["diya-lamp", "long-drum", "tiger-face", "gem-stone"],
     avatars: ["tiger-face", "camel", "cat-face", "koala", "wolf", "frog", "unicorn", "bear"],
     sleeve: "#7c1230",

@@ -1,4 +1,4 @@
-import { atLevelPage, tableScenarios } from "../../../kit/andar_bahar/scenarios.mjs";
+import { atLevelPage, linksAfterTextHandOff, tableScenarios } from "../../../kit/andar_bahar/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 tableScenarios("ML_KUVX", "UiManager");
@@ -16,4 +16,8 @@ test("the loading page covers the opening, and the player can leave from behind 
   const game = await launch(t, "ML_KUVX", { ready: false, before });
   assert.ok(await game.visible("LoadingPage"));
   await game.leave();
+});
+
+test("a hand-off as one text closes the earlier link", async (t) => {
+  assert.equal(await linksAfterTextHandOff(t, "ML_KUVX"), 1);
 });
