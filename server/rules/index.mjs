@@ -2,6 +2,7 @@
 export { Refusal } from "../base/Refusal.mjs";
 export * from "./cards.mjs";
 export * from "./grid.mjs";
+export * from "./keno.mjs";
 export * from "./money.mjs";
 export * from "./Random.mjs";
 export * from "./wins.mjs";

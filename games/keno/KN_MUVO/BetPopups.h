@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Widgets.h"
+
+namespace Platform::Games::KN_MUVO {
+
+/// Offers the server's bets. Its button is marked while it is open.
+class BetPopup : public Component {
+public:
+    BetPopup(Node& layer, Game game, Button& opener);
+
+private:
+    void CreateDynamicBetButtons();
+    void Update() override { ShowChosen(*opener, popup.panel->IsActiveSelf()); }
+
+    Game game;
+    Popup popup;
+    Ref<Button> opener;
+    Ref<Node> betButtonsContainer;
+};
+
+/// Offers the numbers of rounds, and starts auto-play.
+class AutoBetPopup : public Component {
+public:
+    AutoBetPopup(Node& layer, Game game, Button& opener);
+
+private:
+    Routine StartAutoPlay();
+    void Update() override { ShowChosen(*opener, popup.panel->IsActiveSelf()); }
+
+    Game game;
+    Popup popup;
+    Ref<Button> opener;
+    std::map<int, Ref<Button>> autoRoundButtons;
+    int selectedAutoRounds = 0;
+    RoutineHandle starting;
+};
+
+} // namespace Platform::Games::KN_MUVO

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "kit/keno/Messages.h"
+
+namespace Platform::Games::KN_MUVO {
+using namespace Kit;
+
+enum class SpeedMode { Normal, Turbo, Instant };
+
+namespace GameConfig {
+inline constexpr int MAX_NUMBERS = 15;
+inline constexpr int TOTAL_NUMBERS = 80;
+inline constexpr int DRAWS_PER_GAME = 20;
+} // namespace GameConfig
+
+struct GameInitData : Keno::GameData {
+    double initialBalance = 0;
+};
+
+struct GameResultData {
+    bool success = false;
+    double currentWinning = 0;
+    std::vector<int> hits, drawn;
+    /// After the draw; for a failed one, the last that the server gave.
+    double balance = 0;
+};
+
+/// The picks, the money and the state of the round. Only the controller writes it.
+class GameModel : public Component {
+public:
+    void Initialize(const GameInitData& data);
+    bool IsSelected(int number) const { return std::ranges::binary_search(selectedNumbers, number); }
+    int PickCount() const { return int(selectedNumbers.size()); }
+    bool CanSelectNumber(int number) const { return !IsSelected(number) && PickCount() < initData.maximumPicks; }
+    void SelectNumber(int number);
+    void SetAutoPlay(bool isActive);
+    bool CanPlay() const { return PickCount() >= 1 && PickCount() <= GameConfig::MAX_NUMBERS && !isPlaying; }
+    void StartGame();
+    void EndGame();
+
+    GameInitData initData;
+    double balance = 0;
+    double currentBet = 0;
+    /// Ascending.
+    std::vector<int> selectedNumbers;
+    bool isPlaying = false;
+    bool isAutoPlayActive = false;
+    int currentRound = 0;
+    int totalAutoRounds = 0;
+};
+
+} // namespace Platform::Games::KN_MUVO

@@ -1,0 +1,123 @@
+#include "MainMenuController.h"
+
+namespace Platform::Games::KN_MUVO {
+namespace {
+
+struct Page {
+    const char *sprite, *heading, *text;
+};
+
+constexpr std::array<Page, 6> pages{{
+    {"cell/picked", "Pick your numbers", "Tap 1 to 15 numbers on the board. Tap a number again to take it back."},
+    {"icon/shuffle", "Quick pick", "Tap a count on the strip for that many random numbers, or shuffle for a surprise."},
+    {"fx/coin", "Choose your bet", "BET sets your stake. The table beside the board shows what each hit count pays."},
+    {"intro-ball/0", "Play", "Twenty of the eighty balls are drawn. Watch them at normal, turbo or instant speed."},
+    {"cell/hit", "Count your hits", "Each of your numbers that is drawn turns green. The more hits, the more you win."},
+    {"icon/repeat", "Auto-play", "AUTO plays the same numbers for 3 to 100 rounds. Pause ends it whenever you like."},
+}};
+
+} // namespace
+
+MainMenuController::MainMenuController(Node& layer, Game given, Button& menuOpenButton)
+    : game(std::move(given)), menu(Popup::Card(layer, game, "MainMenu", "", {1640, 940})) {
+    BuildHowToPlay(AddTab("HowToPlay", "HOW TO PLAY"));
+    const Ref<Node> payTable = AddTab("Pays", "PAYTABLE");
+    BuildSettings(AddTab("Settings", "SETTINGS"));
+    game.events->OnGameInitialized.Add(this, [this, payTable] { FillPayTable(*payTable); });
+    menuOpenButton.onClick.Add(this, [this] {
+        SwitchToPanel(0);
+        menu.Show();
+    });
+}
+
+Node& MainMenuController::AddTab(std::string name, std::string text) {
+    const int index = int(tabs.size());
+    tabs.emplace_back(
+        ChoiceButton(*menu.box, name + "Tab", {.at = {360 * float(index - 1), 400}, .size = {340, 80}, .text = text}));
+    tabs.back()->onClick.Add(this, [this, index] { SwitchToPanel(index); });
+    return *panels.emplace_back(Group(*menu.box, std::move(name), {.at = {0, -54}, .size = {1560, 780}}));
+}
+
+void MainMenuController::SwitchToPanel(int index) {
+    game.audio->PlayButtonClick();
+    for (std::size_t each = 0; each < tabs.size(); ++each) {
+        ShowChosen(*tabs[each], int(each) == index);
+        panels[each]->SetActive(int(each) == index);
+    }
+}
+
+void MainMenuController::BuildHowToPlay(Node& panel) {
+    for (const Page& page : pages) {
+        Node& node = *howToPlayPages.emplace_back(Group(panel, "Page"));
+        Picture(node, "Glow", {.at = {0, 180}, .size = {460, 460}, .sprite = "fx/glow", .color = Rgb(0xffc83d, 0.5f)});
+        Picture(node, "Picture", {.at = {0, 180}, .size = {190, 190}, .sprite = page.sprite});
+        Title(node, "Heading", {.at = {0, -10}, .size = {1000, 90}, .text = page.heading, .fontSize = 72});
+        Text(node, "Text", {.at = {0, -150}, .size = {1060, 160}, .text = page.text, .fontSize = 42, .wrap = true});
+        Text(node, "Number", {.at = {0, -320}, .text = fmt::format("{} / {}", howToPlayPages.size(), pages.size())});
+    }
+    const auto arrow = [&](std::string name, int step, std::string icon) -> Button& {
+        Button& button = RoundButton(panel, std::move(name),
+                                     {.at = {690 * step, 0}, .size = {110, 110}, .icon = icon, .color = lapis});
+        button.onClick.Add(this, [this, step] {
+            game.audio->PlayButtonClick();
+            ShowPage(currentHowToPlayPage + step);
+        });
+        return button;
+    };
+    howToPlayLeftButton = arrow("Previous", -1, "chevron-left");
+    howToPlayRightButton = arrow("Next", 1, "chevron-right");
+    ShowPage(0);
+}
+
+void MainMenuController::ShowPage(int page) {
+    currentHowToPlayPage = page;
+    for (int each = 0; const Ref<Node>& node : howToPlayPages) node->SetActive(each++ == page);
+    howToPlayLeftButton->SetInteractable(page > 0);
+    howToPlayRightButton->SetInteractable(page < int(pages.size()) - 1);
+}
+
+void MainMenuController::FillPayTable(Node& panel) const {
+    panel.DestroyChildren();
+    const auto cell = [&](int column, int row, std::string text, Color color) {
+        const Vec2 at{96 * float(column) - 720, 320 - 45 * float(row)};
+        Text(panel, "Entry",
+             {.at = at, .size = {90, 40}, .text = text, .fontSize = 26, .font = Font::Bold, .color = color});
+    };
+    Text(panel, "Caption",
+         {.at = {0, 370}, .text = "TIMES YOUR BET, FOR SO MANY HITS", .style = ThemeOf(panel).caption});
+    cell(0, 0, "Picks", chosenYellow);
+    for (int count = 1; count <= GameConfig::MAX_NUMBERS; ++count) {
+        if (count % 2 == 1)
+            Panel(panel, "Stripe",
+                  {.at = {0, 320 - 45 * count}, .size = {1550, 45}, .fill = Rgb(0xffffff, 0.08f), .radius = 10});
+        cell(count, 0, std::to_string(count), chosenYellow);
+        cell(0, count, std::to_string(count), chosenYellow);
+        const std::span<const double> row = game.model->initData.Multipliers(count);
+        for (int hits = 1; hits <= std::min(count, int(row.size())); ++hits) {
+            const double multiplier = row[std::size_t(hits - 1)];
+            cell(hits, count, multiplier > 0 ? FormatNumber(multiplier) : "-",
+                 multiplier > 0 ? Color::White : Rgb(0x808080));
+        }
+    }
+}
+
+void MainMenuController::BuildSettings(Node& panel) {
+    const Ref<AudioManager> audio = game.audio;
+    Title(panel, "SoundHeading", {.at = {0, 290}, .text = "Sound", .fontSize = 56});
+    Switch(panel, "Music", {.at = {0, 180}, .size = {720, 84}, .text = "Music", .on = audio->MusicEnabled()})
+        .onValueChanged.Add(this, [audio] {
+            audio->PlayButtonClick();
+            audio->ToggleMusic();
+        });
+    Switch(panel, "Effects", {.at = {0, 80}, .size = {720, 84}, .text = "Sound effects", .on = audio->SfxEnabled()})
+        .onValueChanged.Add(this, [audio] {
+            // Whichever way it is switched, one of the two clicks is played.
+            audio->PlayButtonClick();
+            audio->ToggleSFX();
+            audio->PlayButtonClick();
+        });
+    Title(panel, "SpeedHeading", {.at = {0, -80}, .text = "Draw speed", .fontSize = 56});
+    SpeedButtons(panel, game, {0, -200});
+}
+
+} // namespace Platform::Games::KN_MUVO

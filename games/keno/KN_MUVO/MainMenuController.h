@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Widgets.h"
+
+namespace Platform::Games::KN_MUVO {
+
+/// The menu, with its three tabs: how to play, the whole pay table, and the settings.
+class MainMenuController : public Component {
+public:
+    MainMenuController(Node& layer, Game game, Button& menuOpenButton);
+
+private:
+    Node& AddTab(std::string name, std::string text);
+    void SwitchToPanel(int index);
+    void BuildHowToPlay(Node& panel);
+    void ShowPage(int page);
+    void FillPayTable(Node& panel) const;
+    void BuildSettings(Node& panel);
+
+    Game game;
+    Popup menu;
+    std::vector<Ref<Button>> tabs;
+    std::vector<Ref<Node>> panels, howToPlayPages;
+    Ref<Button> howToPlayLeftButton, howToPlayRightButton;
+    int currentHowToPlayPage = 0;
+};
+
+} // namespace Platform::Games::KN_MUVO

@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::KN_MUVO {
+
+const Engine::SceneBuilder scene{"KN_MUVO", BuildScene};
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Widgets.h"
+
+namespace Platform::Games::KN_MUVO {
+
+/// The scrolling strip that picks 1 to 15 random numbers, with a shuffle button for a random count.
+class QuickPickView : public Component {
+public:
+    QuickPickView(Node& node, Game game);
+
+private:
+    void Pick(int count, Button& pressed);
+    void ScrollTo(float position);
+    int CountVisibleButtons() const;
+    void Update() override;
+
+    Game game;
+    Ref<ScrollView> scrollStrip;
+    std::vector<Ref<Button>> quickPickButtons;
+    Ref<Button> shuffleButton, scrollLeftButton, scrollRightButton;
+    float lastScrollPosition = 0;
+    std::optional<int> lastVisibleButtonCount;
+};
+
+} // namespace Platform::Games::KN_MUVO

@@ -1,0 +1,71 @@
+#include "Scene.h"
+
+#include "BallAnimationView.h"
+#include "BetPopups.h"
+#include "DummyBackendService.h"
+#include "GameController.h"
+#include "IntroAnimationController.h"
+#include "MainMenuController.h"
+#include "NumbersGridView.h"
+#include "PaytableView.h"
+#include "QuickPickView.h"
+#include "SocketBackendService.h"
+#include "SystemPopups.h"
+#include "UIManager.h"
+#include "kit/keno/Table.h"
+
+namespace Platform::Games::KN_MUVO {
+namespace {
+
+constexpr float boardX = -165;
+
+Session& BuildController(Node& root, const Game& game) {
+    if (Settings::Root()["games"]["useDummyBackend"].ToBool() == true) {
+        OfflineSession& session = root.Add<OfflineSession>(SocketBackendService::Options());
+        root.Add<GameController>(game, session, root.Add<DummyBackendService>(session));
+        return session;
+    }
+    Session& session = root.Add<Session>(SocketBackendService::Options());
+    root.Add<GameController>(game, session, root.Add<SocketBackendService>(session, *game.events));
+    return session;
+}
+
+void BuildPlayArea(Node& play, const Game& game) {
+    Picture(play, "Logo", {.at = {boardX, 474}, .size = {720, 124}, .sprite = "title"}).GetNode().Add<LogoAnimation>();
+
+    Picture(play, "Frame", {.at = {boardX, 18}, .sprite = "frame"});
+    Node& board = Group(play, "Board", {.at = {boardX, 18}, .size = {1460, 460}});
+    board.Add<NumbersGridView>(board, game);
+
+    Node& payTable = Panel(play, "PayTable", {.at = {785, 58}, .size = {300, 690}});
+    payTable.Add<PaytableView>(payTable, game);
+
+    Node& quickPick = Panel(play, "QuickPick", {.at = {boardX, -322}, .size = {1550, 108}});
+    quickPick.Add<QuickPickView>(quickPick, game);
+
+    Node& tray = Picture(play, "Tray", {.at = {boardX, 352}, .sprite = "tray"}).GetNode();
+    tray.Add<BallAnimationView>(tray, game);
+    Node& intro = Group(tray, "Intro");
+    intro.Add<IntroAnimationController>(intro, game);
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Game game{root.Add<GameEvents>(), root.Add<GameModel>(), root.Add<AudioManager>()};
+    Session& session = BuildController(root, game);
+    Node& stage = Keno::BuildTurningStage(root);
+    Node& play = Group(stage, "Table", {.size = {1920, 1080}});
+    Node& sheets = Group(stage, "Sheets");
+    session.RaycastBlocker = InputBlocker(stage);
+    SystemPopups& popups = root.Add<SystemPopups>(Group(stage, "Popups"), game, session);
+
+    BuildPlayArea(play, game);
+    UIManager& ui = root.Add<UIManager>(Keno::BottomBar(play, 140), sheets, game);
+    root.Add<BetPopup>(sheets, game, *ui.betButton);
+    root.Add<AutoBetPopup>(sheets, game, *ui.autoBetButton);
+    root.Add<MainMenuController>(sheets, game, RoundButton(play, "Menu", {.at = {800, 476}, .icon = "menu"}));
+    RoundButton(play, "Quit", {.at = {892, 476}, .icon = "log-out"}).onClick.Add(&popups, &SystemPopups::OpenQuitPopup);
+}
+
+} // namespace Platform::Games::KN_MUVO

@@ -1,0 +1,77 @@
+#include "SocketBackendService.h"
+
+namespace Platform::Games::KN_MUVO {
+
+SessionOptions SocketBackendService::Options() {
+    return {.connectTimeout = 5,
+            .initMark = InitMark::Event,
+            .entering = Entering::ByGame,
+            .exitUser = ExitUser::OrdinaryMessage,
+            .errors = SocketErrors::Report,
+            .logsNotices = false,
+            .heartbeat = {.lostAtMiss = 15, .steadyAtPong = true},
+            .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
+            .log = {.disconnected = "[Socket] Disconnected",
+                    .error = "[Socket] Error: {0}",
+                    .missedPong = "[Socket] Pong missed #{0}/{1}",
+                    .gaveUp = "[Socket] Connection timeout - {0} pongs missed",
+                    .anotherDevice = "[Socket] Another device login",
+                    .sent = "[Socket] Sending request: {0}",
+                    .init = "[Socket] game:init received: {0}",
+                    .result = "[Socket] result received: {0}"}};
+}
+
+SocketBackendService::SocketBackendService(Session& link, GameEvents& bus) : session(link), events(bus) {
+    link.OnInit<Keno::InitMessage>(this, [this](const Keno::InitMessage& init) { ParseInitData(init); });
+    link.onInitFailed.Add(
+        this, [this] { Failed("Failed to initialize game", LinkLoss::BadInit, !session->IsInitialized()); });
+    link.onError.Add(this, [this](const std::string& text) { Failed(text, LinkLoss::ConnectFailed, !IsConnected()); });
+    link.onUnsteady.Add(this, [this] { events->OnConnectionUnstable.Raise(); });
+    link.onSteady.Add(this, [this] { events->OnConnectionRestored.Raise(); });
+    link.onLost.Add(this, [this](LinkLoss loss) {
+        if (loss == LinkLoss::SessionExpired) events->OnConnectionError.Raise("Session expired");
+        events->OnConnectionLost.Raise();
+    });
+    link.onAnotherDevice.Add(this, [this] {
+        events->OnAnotherDeviceLogin.Raise();
+        session->CloseLink();
+    });
+    link.TextEvent("internalError").Add(this, [this](const std::string& text) {
+        Log::Error("[Socket] Internal error: {}", text);
+        events->OnError.Raise(ErrorMessages::SERVER_ERROR);
+    });
+    link.TextEvent("alert").Add(this, [](const std::string& text) { Log::Warning("[Socket] Alert: {}", text); });
+}
+
+void SocketBackendService::Failed(const std::string& message, LinkLoss loss, bool isFatal) {
+    events->OnConnectionError.Raise(message);
+    if (isFatal) session->LoseLink(loss);
+}
+
+void SocketBackendService::ParseInitData(const Keno::InitMessage& init) {
+    if (!init.gameData) throw std::runtime_error("Invalid init data - null response or gameData");
+    availableBets = init.gameData->bets;
+    if (availableBets.empty()) Log::Warning("Empty bets list received from server");
+    if (init.gameData->paytable.empty()) Log::Warning("Empty paytable received from server");
+    onInitialized.Raise({*init.gameData, init.player.balance});
+}
+
+Task<GameResultData> SocketBackendService::SendDrawRequest(double bet, std::vector<int> picks) {
+    const auto listed = std::ranges::find(availableBets, bet);
+    try {
+        Expect(listed != availableBets.end(), "a bet from the server's list");
+        const Json payload{{"betIndex", int(listed - availableBets.begin())}, {"picks", picks}};
+        const Keno::ResultMessage result = co_await session->Request<Keno::ResultMessage>("DRAW", payload);
+        Expect(result.success && result.payload && result.player, "success, payload and player");
+        co_return GameResultData{.success = true,
+                                 .currentWinning = result.payload->currenWinning,
+                                 .hits = result.payload->hits,
+                                 .drawn = result.payload->drawn,
+                                 .balance = result.player->balance};
+    } catch (const RoundFailure& failure) {
+        Log::Error("[Round] Failed: Invalid result data: {}", failure.what());
+    }
+    co_return GameResultData{.balance = session->ServerBalance()};
+}
+
+} // namespace Platform::Games::KN_MUVO

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "GameEvents.h"
+#include "IBackendService.h"
+#include "kit/session/Session.h"
+
+namespace Platform::Games::KN_MUVO {
+
+/// Plays against the server, and reports what befalls the link as game events.
+class SocketBackendService : public IBackendService {
+public:
+    static SessionOptions Options();
+
+    SocketBackendService(Session& session, GameEvents& events);
+
+    bool IsConnected() const override { return session->IsConnected(); }
+    Task<GameResultData> SendDrawRequest(double bet, std::vector<int> picks) override;
+
+private:
+    void ParseInitData(const Keno::InitMessage& init);
+    void Failed(const std::string& message, LinkLoss loss, bool isFatal);
+
+    Ref<Session> session;
+    Ref<GameEvents> events;
+    std::vector<double> availableBets;
+};
+
+} // namespace Platform::Games::KN_MUVO

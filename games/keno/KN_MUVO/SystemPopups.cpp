@@ -1,0 +1,84 @@
+#include "SystemPopups.h"
+
+namespace Platform::Games::KN_MUVO {
+namespace {
+
+const auto popupsInfo = Reflect<SystemPopups>("Platform.Games.KN_MUVO", "UIManager")
+                            .Field("QuitPopup_Object", &SystemPopups::QuitPopup_Object)
+                            .Method("OpenQuitPopup", &SystemPopups::OpenQuitPopup)
+                            .Method("CloseQuitPopup", &SystemPopups::CloseQuitPopup)
+                            .Method("ClosePopup", &SystemPopups::ClosePopup)
+                            .Method("OnFocusChanged", &SystemPopups::OnFocusChanged);
+
+struct DialogPopup : Popup {
+    DialogPopup(Node& layer, std::string name, const DialogOptions& options)
+        : Popup(Blank(layer, std::move(name))), dialog(BuildDialog(*panel, "Box", options)) {
+        box = dialog.node;
+    }
+
+    Dialog dialog;
+};
+
+} // namespace
+
+SystemPopups::SystemPopups(Node& layer, Game given, Session& link) : game(std::move(given)), session(link) {
+    const DialogPopup reconnect(layer, "ReconnectPopup",
+                                {"loader-circle", "Reconnecting", "Please wait while we try to reach the server."});
+    reconnect.dialog.icon->GetNode().Add<Spinner>();
+    const DialogPopup disconnect(layer, "DisconnectPopup",
+                                 {"wifi-off", "Disconnected", "The connection to the game was lost.", "OK"});
+    BuildErrorPopup(layer);
+    const DialogPopup asking(layer, "QuitPopup",
+                             {"log-out", "Exit Game", "Do you want to leave the game?", "YES", "NO"});
+    quit = asking;
+    QuitPopup_Object = quit.panel;
+
+    GameEvents& events = *game.events;
+    events.OnConnectionUnstable.Add(this, [reconnect] { reconnect.Show(); });
+    events.OnConnectionRestored.Add(this, [reconnect, disconnect] {
+        reconnect.Close();
+        disconnect.Close();
+    });
+    events.OnConnectionLost.Add(this, [reconnect, disconnect] {
+        reconnect.Close();
+        disconnect.Show();
+    });
+    disconnect.dialog.confirm->onClick.Add(this, [this] { game.events->OnGameExit.Raise(); });
+    asking.dialog.cancel->onClick.Add(this, &SystemPopups::CloseQuitPopup);
+    asking.dialog.confirm->onClick.Add(this, [this] {
+        CloseQuitPopup();
+        game.events->OnGameExit.Raise();
+    });
+}
+
+void SystemPopups::BuildErrorPopup(Node& layer) {
+    const DialogPopup error(layer, "ErrorPopup", {.icon = "triangle-alert", .title = "Notice", .confirm = "OK"});
+    game.events->OnError.Add(this, [this, error](const std::string& message) {
+        error.dialog.message->SetText(message);
+        error.Show();
+        game.audio->Play("error");
+    });
+    const auto close = [this, error] {
+        game.audio->PlayButtonClick();
+        error.Close();
+    };
+    error.dialog.confirm->onClick.Add(this, close);
+    for (const Ref<Node>& anywhere : error.panel->Children()) anywhere->Add<PointerEvents>().onClick.Add(this, close);
+}
+
+void SystemPopups::OpenQuitPopup() {
+    game.audio->PlayButtonClick();
+    quit.Show();
+}
+
+void SystemPopups::CloseQuitPopup() {
+    game.audio->PlayButtonClick();
+    quit.Close();
+}
+
+void SystemPopups::OnFocusChanged(std::string value) {
+    game.audio->SetMuteAll(value != "1");
+    session->HandleFocusChange(value == "1");
+}
+
+} // namespace Platform::Games::KN_MUVO

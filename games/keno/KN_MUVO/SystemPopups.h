@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Widgets.h"
+#include "kit/popups/Dialog.h"
+#include "kit/session/Session.h"
+
+namespace Platform::Games::KN_MUVO {
+
+/// The popups that lie over the input blocker: reconnecting, disconnected, quit, and one message at a time. The
+/// platform finds it as "UIManager", for the back key and the focus.
+class SystemPopups : public Component {
+public:
+    SystemPopups(Node& layer, Game game, Session& session);
+
+    void OpenQuitPopup();
+    void CloseQuitPopup();
+    void ClosePopup(Node&) { CloseQuitPopup(); }
+    /// "1" means focused.
+    void OnFocusChanged(std::string value);
+
+    Ref<Node> QuitPopup_Object;
+
+private:
+    void BuildErrorPopup(Node& layer);
+
+    Game game;
+    Ref<Session> session;
+    Popup quit;
+};
+
+} // namespace Platform::Games::KN_MUVO

@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::KN_QUOB {
+
+const Engine::SceneBuilder scene{"KN_QUOB", BuildScene};
+
+}

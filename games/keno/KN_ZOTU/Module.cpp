@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::KN_ZOTU {
+
+const Engine::SceneBuilder scene{"KN_ZOTU", BuildScene};
+
+}

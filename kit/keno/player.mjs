@@ -1,0 +1,17 @@
+// What playing any keno game has in common, for the games' player.mjs and their scenarios.
+
+export const pick = (game, ...numbers) => game.tapThrough(...numbers.map((number) => `Board/Number${number}`));
+
+/** The numbers whose cell shows the sprite "cell/LOOK". */
+export async function showing(game, look) {
+  const numbers = [];
+  for (let number = 1; number <= 80; number++)
+    if ((await game.node(`Board/Number${number}`)).sprite === `cell/${look}`) numbers.push(number);
+  return numbers;
+}
+
+/** Picks a handful of numbers the first time, and plays them again from then on. */
+export async function playRound(game) {
+  if (!(await game.text("PayTable/Row3/Hits"))) await pick(game, 7, 23, 38, 42, 56, 71);
+  await game.tapThrough("Play");
+}
