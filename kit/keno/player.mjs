@@ -12,6 +12,13 @@ export async function showing(game, look) {
 
 /** Picks a handful of numbers the first time, and plays them again from then on. */
 export async function playRound(game) {
-  if (!(await game.text("PayTable/Row3/Hits"))) await pick(game, 7, 23, 38, 42, 56, 71);
+  if (!(await game.text("PayTable/Row1/Hits"))) await pick(game, 7, 23, 38, 42, 56, 71);
   await game.tapThrough("Play");
+}
+
+/** The amounts in the pay table, from the top. */
+export async function payAmounts(game, rows) {
+  const amounts = [];
+  for (let row = 0; row < rows; row++) amounts.push(await game.text(`PayTable/Row${row}/Amount`));
+  return amounts;
 }

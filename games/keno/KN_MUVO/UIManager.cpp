@@ -68,6 +68,8 @@ void UIManager::BuildButtons(Node& bar) {
 
 void UIManager::BuildWinPopup(Node& layer) {
     Popup popup = Popup::Blank(layer, "WinPopup");
+    // Auto-play goes on beneath it, so Pause must stay within reach.
+    popup.panel->Add<CanvasGroup>().blocksRaycasts = false;
     Keno::CoinShower(*popup.panel);
     popup.box = Group(*popup.panel, "Box");
     Picture(*popup.box, "Rays", {.size = {1100, 1100}, .sprite = "fx/rays", .color = Rgb(0xffc83d)});

@@ -42,7 +42,7 @@ export default {
   palette: { primary: "#b45309", secondary: "#f59e0b", dark: "#0f1b4d", panel: "#080e2b" },
   tune: { key: "E", scale: "arabic", tempo: 100, timbre: "flute", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop("pyramids", { scenery: ["palm-tree", "camel"] }),
+    backdrop: art.backdrop("pyramids", { scenery: ["palm-tree", "amphora"] }),
     title: art.title({ rim: "blue" }),
     frame: art.frame({ style: "stone", size: [1550, 548] }),
     tray,

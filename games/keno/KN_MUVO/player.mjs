@@ -3,7 +3,7 @@ import { playRound } from "../../../kit/keno/player.mjs";
 export default {
   balance: "Balance/Value",
   playRound,
-  isAtRest: (game) => game.tappable("Play"),
+  isAtRest: async (game) => !(await game.visible("WinPopup")) && game.tappable("Play"),
   prompts: ["ErrorPopup/Ok"],
   panels: {
     bet: { open: "Bet", close: "BetPopup/Close" },

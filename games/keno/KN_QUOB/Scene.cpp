@@ -33,7 +33,8 @@ void BuildBoard(Node& play, Keno::KenoView& view, Controls& controls) {
 void BuildSides(Node& play, Keno::KenoView& view, Controls& controls) {
     view.payRows = Keno::PayRows(Panel(play, "PayTable", {.at = {-sideX, 62}, .size = {340, 730}}), maximumPicks, 34);
 
-    Node& globe = Picture(play, "Gumball", {.at = {sideX, 270}, .size = {290, 290}, .sprite = "globe"}).GetNode();
+    Panel(play, "SidePlate", {.at = {sideX, 62}, .size = {340, 730}});
+    Node& globe = Picture(play, "Gumball", {.at = {sideX, 264}, .size = {280, 280}, .sprite = "globe"}).GetNode();
     view.MainNumber_Text = Text(
         globe, "MainNumber", {.size = {170, 130}, .text = "00", .fontSize = 112, .font = Font::Display, .color = plum});
 

@@ -33,6 +33,19 @@ const rock = (color, ...extra) =>
     ),
   );
 
+const bomb = art.svg(256, () =>
+  pen.withDefinitions(
+    pen.glow(124, 136, 120, "#ff3b1d", 1),
+    pen.path("M168 78 C186 44 200 66 212 42", pen.stroke("#e7c98a", 9)),
+    pen.place({ x: 160, y: 90, rotate: 38 }, pen.rect(-22, -20, 44, 34, { rx: 6, fill: pen.metal("#94a3b8") })),
+    pen.circle(116, 148, 76, { fill: pen.radial(["#5b6478", "#0b0d14"], { cx: 0.35, cy: 0.3, r: 0.7 }) }),
+    pen.circle(116, 148, 76, pen.stroke("#ff8a5c", 5)),
+    pen.glow(88, 114, 26, "#fff", 0.8),
+    pen.glow(214, 40, 38, "#ffb020", 1),
+    pen.sparkle(214, 40, 32, "#fff3b0"),
+  ),
+);
+
 export default {
   title: "Glimmer Mine",
   description: "Crack open the rocks for diamonds, and cash out before you strike a mine.",
@@ -52,7 +65,7 @@ export default {
     cover: rock("#5b7083", pen.sparkle(118, 32, 9, "#99f6e4"), pen.sparkle(38, 110, 6, "#99f6e4")),
     marked: rock("#d98a12", pen.emoji("pick", 77, 70, 84)),
     diamond: art.gem("cyan", { cut: "diamond" }),
-    bomb: art.symbol("bomb", { plate: "burst", plateColor: "red" }),
+    bomb,
   },
   sounds: {
     button: art.sound("click"),

@@ -6,6 +6,12 @@ export default {
   isAtRest: async (game) => /^start bet$/i.test(await game.text("Start")) && game.tappable("Start"),
   // Digs along the route, and cashes out at its end.
   prompts: [...route, "Start"],
+  async assist(game) {
+    if (!(await game.visible("Cell25/Face"))) return;
+    await game.step(0.5);
+    await game.shot("revealed");
+    await game.untilHidden("Cell25/Face");
+  },
   panels: {
     info: { open: "Info", close: "InfoPanel/Close" },
     settings: { open: "Settings", close: "SettingsPopup/Close" },

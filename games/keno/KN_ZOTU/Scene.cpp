@@ -39,7 +39,7 @@ void BuildPayTable(Node& play, Keno::KenoView& view, Controls& controls) {
     controls.PayoutHighlight->SetActive(false);
     view.payRows = Keno::PayRows(panel, maximumPicks + 1, 28);
     controls.PayoutInitialText =
-        Title(panel, "Prompt", {.size = {220, 300}, .text = "PICK 1 TO 15 NUMBERS", .fontSize = 44, .wrap = true})
+        Title(panel, "Prompt", {.size = {220, 300}, .text = "PICK\n1 TO 15\nNUMBERS", .fontSize = 44, .wrap = true})
             .GetNode();
 }
 

@@ -1,0 +1,156 @@
+import { payAmounts, pick, showing } from "../../../kit/keno/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, options) => launch(t, "KN_MUVO", options);
+const near = (value, wanted, margin = 0.08) => assert.ok(Math.abs(value - wanted) <= margin, `${value} for ${wanted}`);
+const chooseBet = (game, index) => game.tapThrough("Bet", `BetPopup/Choice[${index}]`).then(() => game.step(0.3));
+const startAuto = (game, rounds) => game.tapThrough("AutoBet", `Rounds${rounds}`, "AutoBetPopup/Start");
+const untilMarked = (game, number) =>
+  game.timeUntil(async () => /drawn|hit/.test((await game.node(`Number${number}`)).sprite));
+const twenty = (first) => Array.from({ length: 20 }, (_, index) => first + index);
+
+async function dismiss(game, message) {
+  await game.untilVisible("ErrorPopup/Message");
+  assert.equal(await game.text("ErrorPopup/Message"), message);
+  await game.tapThrough("ErrorPopup/Ok");
+  await game.untilHidden("ErrorPopup");
+}
+
+async function playInstantly(game) {
+  await game.tapThrough("Menu", "SettingsTab", "MainMenu/Instant", "MainMenu/Close");
+  await game.untilHidden("MainMenu");
+}
+
+test("a draw: the request, the money ahead of the balls, the three speeds and the win popup", async (t) => {
+  const game = await start(t, { before: (server) => (server.balance = 100) });
+  await pick(game, 42, 3, 17);
+  await chooseBet(game, 2);
+  game.server.force({ drawn: twenty(1) });
+  game.server.fault("DRAW", { delay: 500 });
+  await game.tap("Play");
+  assert.equal(await game.balanceText(), "99.00");
+  await game.step(0.6);
+  assert.deepEqual(game.server.requests, [{ type: "DRAW", payload: { betIndex: 2, picks: [3, 17, 42] } }]);
+  assert.deepEqual([await game.balanceText(), await game.text("Win/Value")], ["101.00", "2.00"]);
+
+  await untilMarked(game, 1);
+  near(await untilMarked(game, 2), 1.6);
+  await game.tap("Bar/Turbo");
+  await untilMarked(game, 3);
+  near(await untilMarked(game, 4), 1.225);
+  await game.tap("Bar/Instant");
+  await untilMarked(game, 10);
+  near(await untilMarked(game, 20), 0.2, 0.04);
+  near(await game.timeUntil(() => game.visible("WinPopup")), 0.02 + 0.9 / 1.3 + 0.5 + 0.5);
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 2 + 0.2 / 1.3);
+  assert.deepEqual(await showing(game, "hit"), [3, 17]);
+});
+
+test("the pay table follows the picks, the bet and the hits", async (t) => {
+  const edit = (init) => (init.gameData.paytable[4] = [0, 0, 1, 3, 10]);
+  const game = await start(t, { before: (server) => server.fault("game:init", { edit }) });
+  await pick(game, 1, 2, 3, 50, 60);
+  await chooseBet(game, 3);
+  assert.deepEqual(await payAmounts(game, 7), ["0", "0", "0", "2.00", "6.00", "20.00", ""]);
+
+  const colorOf = async (row) => (await game.node(`PayTable/Row${row}/Amount`)).color;
+  const [grey, white] = [await colorOf(1), await colorOf(3)];
+  game.server.force({ drawn: twenty(1) });
+  await game.tap("Play");
+  for (const hits of [1, 2, 3]) {
+    await untilMarked(game, hits);
+    assert.match(await colorOf(hits), /^#ffeb04/);
+    assert.equal(await colorOf(hits - 1), grey);
+  }
+  await game.tap("Bar/Instant");
+  await game.timeUntil(() => game.visible("MainControls"));
+  assert.match(await colorOf(3), /^#00ff00/);
+  near(await game.timeUntil(async () => (await colorOf(3)) === white), 2 / 1.3);
+});
+
+test("auto-play counts its rounds down, and stops when refused or out of money", async (t) => {
+  const game = await start(t);
+  await playInstantly(game);
+  await game.tap("Play");
+  await dismiss(game, "Please select at least one number to play");
+  await game.tapThrough("AutoBet", "AutoBetPopup/Start");
+  await dismiss(game, "Please select number of rounds for auto-play");
+  await game.tapThrough("Rounds3", "AutoBetPopup/Start");
+  await dismiss(game, "Please select at least one number to play");
+  await pick(game, 5);
+  await game.play("no hit");
+  await game.step(1);
+  assert.equal(game.server.requests.length, 1, "the refused run must not go on");
+
+  await startAuto(game, 3);
+  for (const [index, left] of ["3", "2", "1"].entries()) {
+    await game.until(() => game.server.requests.length === index + 2);
+    assert.equal(await game.text("Pause"), left);
+  }
+  await game.rest();
+  await game.step(1);
+  assert.deepEqual([game.server.requests.length, await game.visible("Pause")], [4, false]);
+
+  game.server.syncBalance(0.7);
+  for (let round = 0; round < 3; round++) game.server.force("no hit");
+  await startAuto(game, 5);
+  await dismiss(game, "Insufficient balance to place bet");
+  assert.deepEqual([game.server.requests.length, await game.visible("Pause")], [7, false]);
+});
+
+test("the screen shows only picks and bets that were accepted", async (t) => {
+  const edit = (init) => (init.gameData.maximumPicks = 4);
+  const game = await start(t, { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("ScrollRight", "Count15");
+  const picks = await showing(game, "picked");
+  assert.equal(picks.length, 4);
+  await pick(game, (await showing(game, "idle"))[0]);
+  await dismiss(game, "Maximum 15 numbers can be selected");
+
+  game.server.force("no hit");
+  await startAuto(game, 3);
+  await game.tapThrough("Pause", "Clear");
+  await chooseBet(game, 4);
+  assert.deepEqual([await showing(game, "picked"), await game.text("BetAmount/Value")], [picks, "0.20"]);
+  assert.deepEqual(game.server.requests[0].payload.picks, picks);
+});
+
+test("a result during the intro is shown, and unsound results end the round", async (t) => {
+  const game = await start(t);
+  await game.tap("Count5");
+  assert.ok(await game.visible("Intro"));
+  await game.tapThrough("Play", "Bar/Instant");
+  await game.rest({ within: 10 });
+  for (const quirk of ["no success", "no payload"]) {
+    game.server.force(quirk);
+    await game.tap("Play");
+    await dismiss(game, "Server error occurred. Please try again");
+    assert.deepEqual(await showing(game, "drawn"), []);
+  }
+  await game.play("numbers off the board");
+  await game.checkBalance();
+});
+
+test("offline play needs no connection", async (t) => {
+  const game = await start(t, { settings: { games: { useDummyBackend: true } } });
+  assert.equal(await game.balanceText(), "999.79");
+  await playInstantly(game);
+  await pick(game, 9);
+  await chooseBet(game, 3);
+  assert.deepEqual(await payAmounts(game, 2), ["0", "3.80"]);
+  let rounds = 0;
+  for (; (await game.text("Win/Value")) === "0.00" && rounds < 40; rounds++) await game.play();
+  assert.equal(await game.balanceText(), (999.789 - rounds + 3.8).toFixed(2));
+  assert.deepEqual(game.server.received("connect /playground"), []);
+});
+
+test("the sound switches outlast the game", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Menu", "SettingsTab", "Settings/Music", "Settings/Effects", "MainMenu/Close");
+  await game.leave();
+  const heard = game.sounds.length;
+  await game.enter();
+  await pick(game, 1);
+  await game.step(2);
+  assert.deepEqual(game.sounds.slice(heard), []);
+});

@@ -1,0 +1,76 @@
+import { pick, showing } from "../../../kit/keno/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, balance = 100) => launch(t, "KN_QUOB", { before: (server) => (server.balance = balance) });
+const near = (value, wanted, margin = 0.1) => assert.ok(Math.abs(value - wanted) <= margin, `${value} for ${wanted}`);
+const lastPicks = (game) => game.server.requests.at(-1).payload.picks;
+
+test("a draw: the request, and the stake off the balance until the win popup has closed", async (t) => {
+  const game = await start(t, 10);
+  assert.deepEqual(Object.keys(game.server.received("connect /playground")[0].auth), ["token", "gameId"]);
+  await game.tap("StakeMinus");
+  assert.equal(await game.text("Stake/Value"), "25");
+  await game.tapThrough("StakePlus", "StakePlus", "StakePlus");
+  await pick(game, 42);
+  assert.ok(!(await game.tappable("Play")));
+  await pick(game, 3);
+  game.server.force("all hits");
+  await game.tap("Play");
+  near(await game.timeUntil(() => game.visible("WinPopup")), 6);
+  const sent = game.log.findLast(({ text }) => text.startsWith("JSON data sent: ")).text;
+  assert.match(
+    sent,
+    /{"data":{"currentBet":0,"picks":\[\]},"id":"","type":"DRAW","payload":{"betIndex":2(\.0)?,"picks":\[42,3\]}}$/,
+  );
+  assert.equal(await game.balanceText(), "8.00");
+  near(await game.timeUntil(async () => (await game.balanceText()) === "27.00"), 5);
+  assert.deepEqual(await showing(game, "hit"), [3, 42]);
+
+  await game.tap("Reset");
+  assert.deepEqual([await showing(game, "picked"), await showing(game, "drawn")], [[3, 42], []]);
+  assert.ok(!(await game.visible("HitMarker")));
+});
+
+test("picks are limited to ten, redrawn by Random, and count after a draw or a clear", async (t) => {
+  const game = await start(t);
+  await pick(game, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11);
+  near(await game.timeUntil(async () => !(await game.visible("MaxPopup"))), 2);
+  await game.tap("Random");
+  const redrawn = await showing(game, "picked");
+  assert.equal(redrawn.length, 10);
+  assert.ok(redrawn.at(-1) > 10);
+
+  await game.play();
+  await game.tap("Delete");
+  assert.ok(await game.visible("Chute/Ball[0]"));
+  await pick(game, 70, 60);
+  await game.tap("Play");
+  await game.rest();
+  await pick(game, 50);
+  await game.tap("Play");
+  await game.rest();
+  assert.deepEqual(lastPicks(game), [70, 60, 50]);
+});
+
+test("auto-play goes on until it is stopped, the money runs out or an answer is unusable", async (t) => {
+  const game = await start(t);
+  await pick(game, 5, 6);
+  await game.tap("AutoPlay");
+  await game.until(() => game.server.requests.length === 2);
+  await game.tap("StopAutoPlay");
+  await game.rest();
+  assert.equal(game.server.requests.length, 2);
+
+  game.server.force("short draw");
+  game.server.force("numbers off the board");
+  game.server.force("no payload");
+  await game.tap("AutoPlay");
+  await game.rest();
+  assert.deepEqual([game.server.requests.length, await showing(game, "drawn")], [5, []]);
+  await game.checkBalance();
+
+  game.server.syncBalance(0.5);
+  game.server.force("no hit");
+  await game.tapThrough("AutoPlay", "LowBalancePopup/Ok");
+  assert.deepEqual([game.server.requests.length, await game.visible("StopAutoPlay")], [6, false]);
+});

@@ -1,0 +1,95 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t) => launch(t, "KN_SOBE", { before: (server) => (server.balance = 100) });
+const near = (value, wanted) => assert.ok(Math.abs(value - wanted) <= 0.1, `${value} for ${wanted}`);
+const untilStartReads = (game, text) => game.timeUntil(async () => (await game.text("Start")) === text);
+const figures = async (game) => [await game.text("Bombs"), await game.text("Diamonds")];
+
+async function faces(game) {
+  const shown = [];
+  for (let cell = 1; cell <= 25; cell++)
+    if (await game.visible(`Cell${cell}/Face`)) shown.push((await game.node(`Cell${cell}/Face`)).sprite);
+  return shown;
+}
+
+test("a manual round is cashed out, lost to a mine, or ended by an unusable answer", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MinePlus", "MinePlus", "Start");
+  await game.step(0.2);
+  assert.deepEqual([await game.text("Start"), await game.tappable("Start")], ["CASH OUT  0.00", false]);
+  assert.deepEqual(game.server.requests, []);
+
+  game.server.force({ mines: [1, 2, 25] });
+  game.server.fault("DRAW", { edit: (answer) => (answer.payload.currentWinning = 1.5), times: 1 });
+  await game.tap("Cell7");
+  await untilStartReads(game, "CASH OUT  1.5");
+  await game.tap("Start");
+  await game.step(1);
+  assert.deepEqual(
+    game.server.requests.map((request) => JSON.stringify(request)),
+    ["MN", "CASH"].map((kind) => `{"type":"DRAW","payload":{"betIndex":0,"Event":"${kind}","picks":[7],"mines":3}}`),
+  );
+  assert.deepEqual(await faces(game), ["bomb", "bomb", ...Array(22).fill("diamond"), "bomb"]);
+  near(await untilStartReads(game, "START BET"), 2);
+
+  for (const [outcome, revealed] of [
+    ["mine at once", 25],
+    ["no payload", 0],
+  ]) {
+    game.server.force(outcome);
+    await game.tapThrough("Start", "Cell7");
+    await game.step(1);
+    assert.equal((await faces(game)).length, revealed);
+    near(await untilStartReads(game, "START BET"), 2);
+    await game.checkBalance();
+  }
+});
+
+test("the slider and the buttons share one mine count, which limits the marks", async (t) => {
+  const game = await start(t);
+  await game.tap("MinesSlider");
+  const mines = Number(await game.text("Bombs"));
+  assert.ok(mines > 5);
+  await game.tap("MinePlus");
+  assert.deepEqual(await figures(game), [String(mines + 1), String(24 - mines)]);
+  for (let presses = 0; presses < 15; presses++) await game.tap("MinePlus");
+  assert.deepEqual(await figures(game), ["24", "1"]);
+
+  await game.tapThrough("Tabs/Auto", "Cell1", "Cell2");
+  assert.equal(await game.text("Toast"), "Can not select more than number of Diamonds");
+  near(await game.timeUntil(async () => !(await game.visible("Toast"))), 3);
+});
+
+test("auto-bet repeats the marked cells until it is stopped, or one round after a limit", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Tabs/Auto", "BetAmount", "Option3", "StopOnLoss");
+  await game.step(0.3);
+  assert.deepEqual(await game.texts("DropdownList"), ["0", "3", "3.5", "4", "5", "6", "8"]);
+  await game.wheel("Option3", -3);
+  await game.untilVisible("DropdownList/text=10");
+  await game.wheel("Option3", 3);
+  await game.step(0.5);
+  await game.tapThrough("Option1", "Cell20", "Cell4");
+
+  for (let round = 0; round < 2; round++) game.server.force("all diamonds");
+  await game.tap("Start");
+  await game.step(0.8);
+  assert.deepEqual(game.server.requests[0].payload, { betIndex: 3, Event: "AT", picks: [4, 20], mines: 1 });
+  assert.equal(await game.text("Start"), "STOP  2.11");
+  near(await game.timeUntil(async () => !(await game.visible("Cell1/Face"))), 0.2);
+  near(await game.timeUntil(() => game.server.requests.length === 2), 2);
+  await game.tap("Start");
+  near(await untilStartReads(game, "START AUTOBET"), 3);
+  assert.equal(game.server.requests.length, 2);
+
+  for (let round = 0; round < 3; round++) game.server.force("mine at once");
+  await game.tap("Start");
+  await untilStartReads(game, "START AUTOBET");
+  assert.equal(game.server.requests.length, 5);
+
+  game.server.force("no payload");
+  await game.tap("Start");
+  await game.step(4);
+  assert.deepEqual([game.server.requests.length, await game.text("Start")], [6, "START AUTOBET"]);
+  await game.checkBalance();
+});

@@ -1,0 +1,41 @@
+import { pick, showing } from "../../../kit/keno/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (value, wanted) => assert.ok(Math.abs(value - wanted) <= 0.15, `${value} for ${wanted}`);
+const untilRevealed = (game) => game.timeUntil(() => game.visible("Reset"), { every: 0.05 });
+const middleOf = async (game, selector) => (await game.node(selector)).position.y;
+
+test("random picks, the pace of a draw, the hit bar, and turbo for one draw", async (t) => {
+  const game = await launch(t, "KN_ZOTU");
+  await game.tapThrough("Random", "Count5");
+  assert.deepEqual([(await showing(game, "picked")).length, await game.visible("RandomPanel")], [5, false]);
+
+  game.server.force("three hits");
+  await game.tap("Play");
+  assert.equal(await middleOf(game, "Highlight"), await middleOf(game, "Row0"));
+  near(await untilRevealed(game), 23);
+  await game.rest();
+  assert.equal(game.server.requests[0].payload.betIndex, 1);
+  await game.step(0.6);
+  near(await middleOf(game, "Highlight"), await middleOf(game, "Row3"));
+
+  await game.tapThrough("Play", "Turbo");
+  assert.match(await game.text("Turbo"), /^TURBO\s+IS\s+ON$/);
+  near(await untilRevealed(game), 11);
+  await game.rest();
+  await game.tap("Play");
+  assert.match(await game.text("Turbo"), /^TURBO\s+IS\s+OFF$/);
+});
+
+test("the bet stays inside a short list, and a missing pay row or number is skipped", async (t) => {
+  const edit = ({ gameData }) => Object.assign(gameData, { bets: [0.25], paytable: [[3.8]] });
+  const game = await launch(t, "KN_ZOTU", { before: (server) => server.fault("game:init", { edit }) });
+  assert.deepEqual([await game.tappable("StakePlus"), await game.tappable("StakeMinus")], [false, false]);
+  await pick(game, 1, 2, 80);
+  game.server.force("numbers off the board");
+  await game.tapThrough("Play", "Turbo");
+  await game.rest();
+  assert.equal(game.server.requests[0].payload.betIndex, 0);
+  assert.deepEqual(await showing(game, "hit"), [1, 2]);
+  await game.checkBalance();
+});

@@ -1,0 +1,57 @@
+// The two forms of session that these games use: KN_MUVO's, and the one that the other three share.
+import { assert, launch, test } from "../../tests/support/game.mjs";
+
+for (const { code, lostAtMiss, closesWithin } of [
+  { code: "KN_MUVO", lostAtMiss: 15, closesWithin: [0.5, 0.9] },
+  { code: "KN_QUOB", lostAtMiss: 5, closesWithin: [1.9, 2.1] },
+]) {
+  test(`${code}: missed pongs warn, a pong takes the warning back, and silence loses the link`, async (t) => {
+    const game = await launch(t, code);
+    const pings = () => game.server.received("ping").length;
+    const silence = async () => {
+      const lift = game.server.fault("game:ping", { silence: true });
+      const before = pings();
+      await game.until(() => pings() > before, { every: 0 });
+      const warnedAfter = await game.timeUntil(() => game.visible("ReconnectPopup"));
+      assert.ok(Math.abs(warnedAfter - 6) < 0.15, `warned after ${warnedAfter}`);
+      return lift;
+    };
+    const lift = await silence();
+    lift();
+    await game.step(0.4);
+    game.server.push("pong", "");
+    const closedAfter = 0.4 + (await game.timeUntil(async () => !(await game.visible("ReconnectPopup"))));
+    assert.ok(closedAfter > closesWithin[0] && closedAfter < closesWithin[1], `closed after ${closedAfter}`);
+    await game.step(3);
+
+    await silence();
+    const lostAfter = 6 + (await game.timeUntil(() => game.visible("DisconnectPopup"), { every: 0.1 }));
+    assert.ok(Math.abs(lostAfter - 2 * lostAtMiss) < 0.4, `lost after ${lostAfter}`);
+    const sent = pings();
+    game.server.push("pong", "");
+    await game.step(4);
+    assert.equal(pings(), sent);
+    await game.tap("DisconnectPopup/Ok");
+    await game.step(0.4);
+    assert.ok(await game.isInGame());
+    await game.untilLeft();
+  });
+
+  test(`${code}: a refused connect, and a minute without focus, both offer the way out`, async (t) => {
+    const before = (server) => server.fault("connect /playground", { refuse: "Closed", times: 1 });
+    const game = await launch(t, code, { ready: false, before });
+    if (code === "KN_MUVO") {
+      await game.untilVisible("ErrorPopup/text=Connection error: Closed");
+      await game.tapThrough("ErrorPopup/Ok");
+    }
+    await game.tapThrough("DisconnectPopup/Ok");
+    await game.untilLeft();
+
+    await game.enter();
+    await game.focus(false);
+    await game.step(59);
+    assert.ok(!(await game.visible("DisconnectPopup")));
+    await game.step(2.5);
+    assert.ok(await game.visible("DisconnectPopup"));
+  });
+}
