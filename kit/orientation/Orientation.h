@@ -16,6 +16,8 @@ struct OrientationOptions {
     float transitionDuration = 0.2f;
     /// Real time between `SwitchDisplay` and its effect.
     float waitForRotation = 0.2f;
+    /// For `OrientationChange`: the portrait layout, upright, whatever the window's shape.
+    bool alwaysPortrait = false;
 };
 
 /// A game's half of the platform's orientation contract; the launcher finds it as "OrientationChange". It sits on the

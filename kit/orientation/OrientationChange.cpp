@@ -25,7 +25,8 @@ bool OrientationChange::IsMobileDevice() const {
 void OrientationChange::ApplyMatch(int width, int height) {
     lastWidth = width;
     lastHeight = height;
-    if (width > height) currentMode = OrientationMode::Landscape;
+    if (options.alwaysPortrait) currentMode = OrientationMode::MobilePortrait;
+    else if (width > height) currentMode = OrientationMode::Landscape;
     else currentMode = IsMobileDevice() ? OrientationMode::MobilePortrait : OrientationMode::DesktopPortrait;
 
     const bool turned = currentMode == OrientationMode::DesktopPortrait;
@@ -36,6 +37,9 @@ void OrientationChange::ApplyMatch(int width, int height) {
     // A turned design fits whole only between the scales of width and height.
     if (turned) TweenTo(true, TurningOrientation::MatchFor(Vec2(width, height), reference));
     else TweenTo(false, fits.x > fits.y ? 1 : 0);
+    constexpr std::array modeNames{"Landscape", "DesktopPortrait", "MobilePortrait"};
+    Log::Info("[OrientationChange] Dimensions: {0}x{1}, Mode: {2}, isLandscape: {3}, isMobile: {4}", width, height,
+              modeNames.at(std::size_t(currentMode)), width > height, IsMobileDevice());
     OnOrientationChanged.Raise(currentMode, width, height);
 }
 

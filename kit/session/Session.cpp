@@ -68,6 +68,7 @@ void Session::ReceiveAuthToken(std::string url, std::string token, std::string s
     if (options.checksHandOff) {
         if (!Url::Parse(url) || token.empty()) {
             Log::Error("[SocketIO] Missing or invalid platform authentication.");
+            if (!gameSocket && options.errors != SocketErrors::Report) LoseLink(LinkLoss::ConnectFailed);
             return;
         }
         socketNamespace = Trim(socketNamespace, "/");

@@ -148,9 +148,14 @@ private:
     }
 
     void BuildLandscapeReadouts() {
-        Node& purse = Panel(Spot("Purse", Anchor::Bottom, plan.balance), "Plate",
-                            {.size = {400, 84}, .fill = Color::White.WithAlpha(0.07f), .radius = 42});
-        hud.balanceText.Add(Text(purse, "Balance", {.size = {356, 60}, .fontSize = 36, .font = Font::Bold}));
+        Node& purse = Spot("Purse", Anchor::Bottom, plan.balance);
+        if (options.captionsReadouts) {
+            hud.balanceText.Add(Readout(purse, "Balance", {.size = {380, 100}, .caption = "BALANCE"}));
+        } else {
+            Node& plate =
+                Panel(purse, "Plate", {.size = {400, 84}, .fill = Color::White.WithAlpha(0.07f), .radius = 42});
+            hud.balanceText.Add(Text(plate, "Balance", {.size = {356, 60}, .fontSize = 36, .font = Font::Bold}));
+        }
 
         Node& bet = Spot("BetControls", Anchor::Bottom, plan.bet);
         hud.betAmountText = Readout(bet, "Bet", {.size = {190, 100}, .caption = "TOTAL PAY"});
@@ -166,17 +171,24 @@ private:
     }
 
     void BuildPortraitReadouts() {
-        const TextOptions line{.size = {490, 64}, .fontSize = 38, .font = Font::Bold};
-        hud.balanceText.Add(Text(Spot("Purse", Anchor::Bottom, plan.balance), "Balance", line));
-        hud.betAmountTextPortrait = Text(Spot("Stake", Anchor::Bottom, plan.balance * Vec2(-1, 1)), "Bet", line);
+        const auto line = [&](Node& spot, std::string name, std::string caption) -> Label& {
+            if (options.captionsReadouts) return Readout(spot, name, {.size = {490, 86}, .caption = caption});
+            return Text(spot, name, {.size = {490, 64}, .fontSize = 38, .font = Font::Bold});
+        };
+        hud.balanceText.Add(line(Spot("Purse", Anchor::Bottom, plan.balance), "Balance", "BALANCE"));
+        hud.betAmountTextPortrait = line(Spot("Stake", Anchor::Bottom, plan.balance * Vec2(-1, 1)), "Bet", "TOTAL PAY");
 
         Node& bet = Spot("BetControls", Anchor::Bottom, plan.bet);
         hud.betMinusButton.Add(Disc(bet, "BetMinus", "minus", {-230, 0}));
         hud.betPlusButton.Add(Disc(bet, "BetPlus", "plus", {230, 0}));
 
         Node& win = Spot("WinReadout", Anchor::Bottom, plan.win);
-        hud.winAmountTextPortrait =
-            Text(hud.winTextObject.Add(win.AddChild("Won")), "Win", {.size = {900, 100}, .style = Gold(84)});
+        Node& won = hud.winTextObject.Add(win.AddChild("Won"));
+        hud.winAmountTextPortrait = Text(won, "Win", {.size = {900, 100}, .style = Gold(84)});
+        if (options.captionsReadouts) {
+            Text(won, "Caption", {.at = {0, 34}, .size = {200, 28}, .text = "WIN", .style = ThemeOf(root).caption});
+            hud.winAmountTextPortrait->GetNode().SetPlace({.at = {0, -22}, .size = {640, 84}});
+        }
         hud.goodLuckObject.Add(
             Text(win, "GoodLuck", {.size = {900, 100}, .text = "GOOD LUCK!", .style = Gold(66)}).GetNode());
     }

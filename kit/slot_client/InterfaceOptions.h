@@ -12,6 +12,7 @@ struct InterfaceSounds {
     std::string speed = "turbo";
     std::string quit = {};
     std::string autoPlayOpen = "autoplay-open";
+    std::string autoPlaySelect = "button";
     std::string popup = "popup";
     std::string soundPanelOpen = "popup";
     std::string pageOpen = "button";
@@ -26,6 +27,8 @@ struct InterfaceOptions {
     std::string portraitBetText = "TOTAL PAY : {0}";
     std::string portraitWinText = "WIN {0}";
 
+    /// Balance, bet and win stand bare under a small caption each, in both layouts.
+    bool captionsReadouts = false;
     bool showsJackpots = true;
     /// Space spins and stops.
     bool usesSpaceKey = true;

@@ -21,7 +21,7 @@ Panels::Panels(Node& layer, const Hud& controls, GameAudio& sounds, OCController
 
     for (const auto& [rounds, button] : hud.autoPlayButtons)
         button.OnClick(this, [this, rounds] {
-            audio->Play(options.sounds.button);
+            audio->Play(options.sounds.autoPlaySelect);
             CloseAutoPlayPanel();
             onAutoPlayChosen.Raise(rounds);
         });

@@ -47,6 +47,28 @@ void ImageAnimation::StartAnimation() {
     nextStep = delayBetweenAnimation;
 }
 
+void ImageAnimation::StartReverseAnimation() {
+    if (textureArray.empty()) return;
+    nextStep.reset();
+    currentAnimationState = ImageState::PLAYING;
+    delayBetweenAnimation = CalculateFrameDelay();
+    Show(FrameCount() - 1);
+    StartRoutine(ReverseAnimationProcess());
+}
+
+Routine ImageAnimation::ReverseAnimationProcess() {
+    for (int loops = 1;; ++loops) {
+        for (int index = FrameCount() - 1; index >= 0; --index) {
+            co_await Wait(delayBetweenAnimation);
+            Show(index);
+        }
+        if (!doLoopAnimation) Finish();
+        onLoopComplete.Raise(loops);
+        if (!doLoopAnimation) co_return;
+        if (delayBetweenLoop > 0) co_await Wait(delayBetweenLoop);
+    }
+}
+
 void ImageAnimation::StopAnimation() {
     if (currentAnimationState == ImageState::NONE) return;
     currentAnimationState = ImageState::NONE;

@@ -27,6 +27,9 @@ public:
 
     /// Without frames it does nothing.
     void StartAnimation();
+    /// From the last frame to the first, at the fixed rate. Start, stop and pause cancel only forward runs, so this one
+    /// goes on until it ends or the animation is disabled.
+    void StartReverseAnimation();
     /// Shows the first frame.
     void StopAnimation();
     void PauseAnimation();
@@ -74,6 +77,7 @@ private:
     void Show(int index);
     void FollowClock();
     void AnimationProcess();
+    Routine ReverseAnimationProcess();
     void HandleTwoPhaseAnimation();
     void Schedule(float delay);
     void Finish();

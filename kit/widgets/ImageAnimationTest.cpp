@@ -41,6 +41,16 @@ TEST_F(ImageAnimationTest, TheFirstStepShowsTheFirstFrameAgainAndLoopsAreCounted
     EXPECT_EQ(loops, (std::vector{1, 2}));
 }
 
+TEST_F(ImageAnimationTest, AReverseRunOutlivesAStopAndEndsOnTheFirstFrame) {
+    ImageAnimation& animation = Animation(3);
+    animation.doLoopAnimation = false;
+    animation.StartReverseAnimation();
+    Frames(3);
+    EXPECT_EQ(Watch(1), "2");
+    animation.StopAnimation();
+    EXPECT_EQ(Watch(3), "100");
+}
+
 TEST_F(ImageAnimationTest, AFinishedRunRestartsOnlyInTheFormThatAlwaysDoes) {
     using enum ImageAnimation::Restart;
     for (const auto& [restart, state, again] :

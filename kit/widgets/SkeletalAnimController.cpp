@@ -22,6 +22,13 @@ void SkeletalAnimController::Play(bool loop) {
     boneGraphic->GetNode().SetActive(true);
 }
 
+void SkeletalAnimController::Restart(bool loop) {
+    boneGraphic->ClearTracks();
+    boneGraphic->SetToSetupPose();
+    isPlaying = false;
+    Play(loop);
+}
+
 void SkeletalAnimController::Stop() {
     if (!isPlaying) return;
     if (const Ref<RigPlayback> playback = boneGraphic->Current()) {

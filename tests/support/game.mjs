@@ -101,7 +101,8 @@ const gameCalls = {
         await this.back();
         await this.step(0.8);
       }
-      await this.tap(this.player.quit);
+      const { quit, quitWhenLost } = this.player;
+      await this.tap(quitWhenLost && !(await this.tappable(quit)) ? quitWhenLost : quit);
     } else {
       await this.back();
     }

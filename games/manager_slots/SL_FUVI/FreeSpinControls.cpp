@@ -1,0 +1,59 @@
+#include "FreeSpinControls.h"
+
+#include "kit/slot_manager/SpriteAmounts.h"
+
+namespace Platform::Games::SL_FUVI {
+namespace {
+
+const auto freeSpinInfo = Reflect<FreeSpinControls>("Platform.Games.SL_FUVI", "FreeSpinControls")
+                              .Method("OnFreeSpinsTriggered", &FreeSpinControls::OnFreeSpinsTriggered)
+                              .Method("BeginFreeSpinsFromAutoSpin", &FreeSpinControls::BeginFreeSpinsFromAutoSpin)
+                              .Method("UpdateFreeSpinCount", &FreeSpinControls::UpdateFreeSpinCount)
+                              .Method("UpdateFreeSpinTotalWin", &FreeSpinControls::UpdateFreeSpinTotalWin)
+                              .Method("OnFreeSpinsEnded", &FreeSpinControls::OnFreeSpinsEnded);
+
+/// This game's digits have no plus sign of their own.
+constexpr int plusGlyph = 10;
+
+} // namespace
+
+FreeSpinControls::FreeSpinControls(const Managed::Client& client, Managed::SlotManager& slotManager)
+    : client(client), slotManager(slotManager) {
+    Node& plate = Panel(*client.features, "FreeSpinCounter", {.size = {720, 124}, .radius = 36});
+    const Managed::LayoutOptions poses;
+    freeSpinCountContainer = client.layout->Arrange(plate, poses.landscapeLogo, poses.portraitLogo);
+    Title(plate, "Caption", {.at = {-200, 0}, .size = {270, 70}, .text = "FREE SPINS", .fontSize = 48});
+    remainingFreeSpinsText = Managed::AmountLabel(plate, "Remaining", {10, 0}, {130, 104});
+    FreeSpinTotalWinText = Readout(plate, "TotalWin", {.at = {220, 0}, .size = {240, 100}, .caption = "TOTAL WIN"});
+    plate.SetActive(false);
+    client.controls->onStart.Add(this, &FreeSpinControls::StartFreeSpinsSequence);
+}
+
+void FreeSpinControls::OnFreeSpinsTriggered(int spins) {
+    client.gameLogoObject->SetActive(false);
+    UpdateFreeSpinCount(spins);
+    UpdateFreeSpinTotalWin(0);
+    client.controls->ShowStartButton(true);
+}
+
+void FreeSpinControls::StartFreeSpinsSequence() {
+    client.controls->HideStartButton();
+    slotManager->isInFreeSpins = true;
+    client.ui->UpdateWin(0, false);
+    slotManager->StartSlots();
+}
+
+void FreeSpinControls::UpdateFreeSpinCount(int remaining) {
+    freeSpinCountContainer->SetActive(true);
+    remainingFreeSpinsText->SetText(Managed::ToSpriteString(std::to_string(remaining), plusGlyph));
+}
+
+void FreeSpinControls::OnFreeSpinsEnded() {
+    slotManager->isInFreeSpins = false;
+    freeSpinCountContainer->SetActive(false);
+    client.gameLogoObject->SetActive(true);
+    client.controls->HideStartButton();
+    client.ui->UpdateWin(0, false);
+}
+
+} // namespace Platform::Games::SL_FUVI

@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_FUVI {
+
+const Engine::SceneBuilder scene{"SL_FUVI", BuildScene};
+
+}

@@ -1,0 +1,33 @@
+#include "SlotManager.h"
+
+namespace Platform::Games::SL_FUVI {
+
+SlotManager::SlotManager(const Managed::Client& client, Managed::Reels& reels, ExplodingWins& wins)
+    : Managed::SlotManager(client, reels, wins), wins(wins) {
+    Node& banner = client.board->AddChild("FiveOfAKind");
+    FiveOfAKindAnimation = banner.Add<SkeletalAnimController>(banner.Add<RigGraphic>(), 1.0f);
+    FiveOfAKindAnimation->SetBoneData(Assets::GetRig("five-of-a-kind"));
+}
+
+Managed::Wins SlotManager::ReadPayload(const Json& message) {
+    payload = ReadMessage<Payload>(message);
+    if (!payload.wildExplosions.triggered) payload.wildExplosions.explosions.clear();
+    return payload;
+}
+
+// The matrix is the grid after the explosions, but the reels stop on what was there before them.
+void SlotManager::OnResultLaid() {
+    for (const Explosion& explosion : payload.wildExplosions.explosions)
+        for (const ExplodedPosition& cell : explosion.explodedPositions) reels->Show(cell, cell.originalSymbolId);
+}
+
+Routine SlotManager::PlayFeatures() {
+    co_await wins->PlayWildExplosions(payload.wildExplosions.explosions);
+    if (!payload.fiveOfAKind) co_return;
+    FiveOfAKindAnimation->Restart(false);
+    client.audio->Play("fiveOfAKind");
+    co_await Wait(FiveOfAKindAnimation->GetAnimationDuration());
+    FiveOfAKindAnimation->Stop();
+}
+
+} // namespace Platform::Games::SL_FUVI

@@ -1,0 +1,91 @@
+import { isLinked, near, open, played, spin, untilPlayed } from "../../../kit/slot_manager/scenarios.mjs";
+import { assert, test } from "../../../tests/support/game.mjs";
+
+const spriteAt = async (game, row, col) => (await game.node(`Reel${col}/Symbol${row}`)).sprite;
+const isHidden = (game, selector) => async () => !(await game.visible(selector));
+
+test("the reels stop on the old symbols, which explode into wilds before the celebration and the lines", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await spin(game, "all-wild line");
+  await game.untilVisible("Win11/Rig");
+  assert.deepEqual([await spriteAt(game, 0, 0), await spriteAt(game, 1, 1)], ["symbol/2", "symbol/0"]);
+  assert.equal(await game.visible("Win00/Rig"), false);
+  near(await untilPlayed(game, "wildExplosion"), 0.8);
+  await game.frames(2);
+  for (const shown of ["Blast11/Rig", "Blast13/Rig", "Win00/Rig", "Win24/Rig"]) assert.ok(await game.visible(shown));
+  near(await game.timeUntil(() => game.visible("FiveOfAKind")), 1.1);
+  near(await game.timeUntil(() => game.visible("BigAmount")), 2.2);
+  assert.deepEqual([played(game, "wildExplosion"), played(game, "wildWin")], [1, 1]);
+  assert.deepEqual([await game.visible("Frame11"), await game.visible("Frame13")], [false, true]);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("cells outside a win are dimmed, and a line sounds like its symbol", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await spin(game, "five of a kind");
+  await game.untilVisible("BigAmount", { within: 20 });
+  const shown = await Promise.all(
+    ["Dim00", "Dim10", "WinLines/Line0", "WinLines/Line1"].map((each) => game.visible(each)),
+  );
+  assert.deepEqual(shown, [true, false, true, false]);
+  assert.equal(played(game, "dogWin"), 1);
+  await game.rest();
+
+  await game.play("invalid trigger");
+  assert.deepEqual([played(game, "wildExplosion"), await game.visible("Win04/Rig")], [0, false]);
+  await game.play("explosion without a win");
+  assert.deepEqual([await game.visible("Win14/Rig"), await game.visible("Dim00")], [true, false]);
+  await game.tap("Reel4/Cell0");
+  assert.equal(
+    await game.text("SymbolInfoCard/Text"),
+    '"Virus" explodes and transforms itself and all surrounding symbols into Wilds.',
+  );
+});
+
+test("a tall phone gets the portrait controls, a smaller board and floating jackpots", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  await game.resize(1080, 1920);
+  await game.step(0.3);
+  const heightOf = async () => (await game.node("Jackpots/grand")).position.y;
+  const low = await heightOf();
+  await game.step(1.1);
+  near((await heightOf()) - low, 9, 1);
+  assert.deepEqual([await game.visible("PortraitPanel"), await game.visible("LandscapePanel")], [true, false]);
+  near((await game.node("Board")).scale.x, 0.73, 0.001);
+});
+
+test("the back key toggles the quit popup, and 60 s without focus close the link", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  for (const isOpen of [true, false]) {
+    await game.back();
+    await game.step(0.8);
+    assert.equal(await game.visible("QuitPopup"), isOpen);
+  }
+  await game.focus(false);
+  near(await game.timeUntil(() => !isLinked(game), { within: 70, every: 0.5 }), 60.5, 1);
+  assert.ok(await game.visible("DisconnectPopup"));
+});
+
+test("what no round opens works when called: the big-win popup, the fountain and the free-spin controls", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await game.member("UniversalWinPopup", "Celebrate", 12.5, 0.5, true);
+  await game.member("CoinFountainPool", "StartFountain");
+  await game.step(1);
+  assert.equal((await game.node("UniversalWinPopup/Title")).sprite, "huge-win");
+  near(await game.timeUntil(() => game.tappable("Take")), 0.5);
+  assert.equal(await game.text("UniversalWinPopup/Amount"), "12.5");
+  near(await game.timeUntil(isHidden(game, "UniversalWinPopup")), 3);
+  assert.ok((await game.nodes("CoinFountain/Coin")).length <= 72, "the coins are not reused");
+  await game.member("CoinFountainPool", "ClearAll");
+  assert.equal(await game.visible("CoinFountain/Coin"), false);
+
+  await game.member("FreeSpinControls", "OnFreeSpinsTriggered", 7);
+  await game.tapThrough("SpinControls/Start");
+  assert.deepEqual([await game.text("FreeSpinCounter/Remaining"), await game.balanceText()], ["7", "100.00"]);
+  assert.deepEqual([await game.text("Won/Win"), await game.visible("Logo")], ["0.00", false]);
+  await game.rest();
+  await game.member("FreeSpinControls", "OnFreeSpinsEnded");
+  assert.deepEqual([await game.visible("FreeSpinCounter"), await game.visible("Logo")], [false, true]);
+});

@@ -1,0 +1,3 @@
+import { slotManagerPlayer } from "../../../kit/slot_manager/player.mjs";
+
+export default { ...slotManagerPlayer, quitWhenLost: "DisconnectPopup/Ok" };

@@ -1,0 +1,8 @@
+import { linkScenarios, roundScenarios } from "../../../kit/slot_manager/scenarios.mjs";
+
+roundScenarios("SL_FUVI", {
+  reelCount: 5,
+  lineAmounts: ["2.00", "1.20"],
+  winningCell: (row, col) => `Frame${row}${col}`,
+});
+linkScenarios("SL_FUVI");

@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_QERN {
+
+const Engine::SceneBuilder scene{"SL_QERN", BuildScene};
+
+}

@@ -1,0 +1,75 @@
+#include "Scene.h"
+
+#include "SlotManager.h"
+#include "SymbolWins.h"
+
+namespace Platform::Games::SL_QERN {
+namespace {
+
+Managed::ClientOptions GameOptions() {
+    const std::string scatter = "Scatter Symbol";
+    return {.orientation = {.alwaysPortrait = true},
+            .layout = {.portraitBoard = {.at = {0, -35}}},
+            .ui = {.backKey = Managed::BackKey::Opens, .readsFullscreen = true},
+            .paytable = {.lastSymbolId = 10,
+                         .DescriptionOnlySymbols =
+                             {{11, "Line up 3 Bonus Wheel symbols on the payline to trigger the Prize Wheel"},
+                              {12, scatter},
+                              {13, scatter},
+                              {14, scatter}}},
+            .gameSounds = {"wheelSpinning", "wheelStop"}};
+}
+
+/// Sea life for the room that a wide window leaves on both sides.
+void BuildSideScenery(Node& scenery) {
+    const auto drifter = [&](const char* sprite, Vec2 at, float size) {
+        Image& image = Picture(scenery, "Drifter", {.at = at, .size = Vec2(size), .sprite = sprite});
+        image.flipX = at.x < 0;
+        Tweens::MoveBy(image.GetNode(), {0, size / 12}, size / 220)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(Tween::endless, Loop::Yoyo);
+    };
+    drifter("whale", {-1230, 160}, 820);
+    drifter("dolphin", {1230, 240}, 700);
+    drifter("fish/0", {960, -300}, 280);
+    drifter("fish/1", {1720, 620}, 240);
+    drifter("fish/2", {-880, 640}, 240);
+}
+
+void WriteRules(Node& page) {
+    Slot::Heading(page, "FEATURES");
+    Slot::Illustrated(page, "symbol/10", "<b>Wild</b> stands in for every symbol but the bonus and the scatters.");
+    Slot::Illustrated(page, "symbol/11",
+                      "<b>Three bonus symbols</b> on a pay line bring the Prize Wheel: a cash prize, the wheel of "
+                      "silver, gold and diamond, the Fishing Bonus or free games.");
+    Slot::Illustrated(page, "hook", "<b>Fishing Bonus.</b> Cast your line and keep what you catch.");
+    Slot::Illustrated(page, "symbol/12",
+                      "<b>Free games.</b> Pick more games or a richer scatter. Each of your scatters pays its value, "
+                      "wherever it lands.");
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Managed::Client client = Managed::BuildClient(root, GameOptions());
+    BuildSideScenery(*client.scenery);
+    WriteRules(*client.rules);
+
+    Node& board = *client.board;
+    Picture(board, "Frame", {.size = {1002, 822}, .sprite = "frame"});
+    const Managed::ReelOptions layout{
+        .symbolScales = {1.4f, 1.5f, 1.3f, 1.45f, 1.3f, 1.3f, 1.45f, 1.3f, 1.45f, 1.3f, 1.3f, 1.9f, 1.6f, 1.6f, 1.48f},
+        .startSymbol = [](int) { return Random::Range(0, 11); }};
+    std::vector<Ref<ImageAnimation>> reelBgs;
+    for (int reel = 0; reel < layout.reelCount; ++reel)
+        reelBgs.emplace_back(BuildFrames(
+            board, fmt::format("Anticipation{}", reel),
+            {.at = {float(reel - 1) * layout.cell.x, 0}, .size = layout.cell * Vec2(1, 3), .sprite = "anticipation"},
+            true));
+    Managed::Reels& reels = Managed::Reels::Build(board, layout);
+    Node& cells = board.AddChild("Wins");
+    SymbolWins& wins = board.Add<SymbolWins>(cells, board.AddChild("Amounts"), reels, *client.audio);
+    root.Add<SlotManager>(client, reels, wins, std::move(reelBgs));
+}
+
+} // namespace Platform::Games::SL_QERN

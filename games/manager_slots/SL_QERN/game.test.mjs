@@ -1,0 +1,156 @@
+import { isLinked, near, open, spin, spins, stopGaps, untilPlayed } from "../../../kit/slot_manager/scenarios.mjs";
+import { assert, test } from "../../../tests/support/game.mjs";
+
+const START = "SpinControls/Start";
+const untilStart = (game) => game.untilTappable(START, { within: 30, every: 0.1 });
+const untilShown = (game, selector) => game.untilVisible(selector, { within: 40, every: 0.1 });
+const angleOf = async (game, disc) => (((await game.node(disc)).rotation % 360) + 360) % 360;
+
+/** Up to the end of the first wheel's turn. */
+async function turnWheel(game, outcome) {
+  await spin(game, outcome);
+  await untilStart(game);
+  await game.tap(START);
+  await game.step(7);
+}
+
+test("two bonus symbols hold the last reel, except at quick speed", async (t) => {
+  const game = await open(t, "SL_QERN");
+  for (const [hold, slack, nextSpeed] of [
+    [1.85, 0.16, "NormalSpeed"],
+    [1.6, 0.05, "TurboSpeed"],
+    [0.017, 0.005, "QuickSpeed"],
+  ]) {
+    await spin(game, "anticipation");
+    near((await stopGaps(game, 3))[1], hold, slack);
+    await game.rest();
+    await game.tap(nextSpeed);
+  }
+});
+
+test("the wheel waits for its tap, overshoots its slice, and pays an instant prize", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await spin(game, "instant win");
+  await untilPlayed(game, "bonusTrigger");
+  near(await game.timeUntil(() => game.visible("BonusWheel")), 3);
+  await untilStart(game);
+  await game.step(5);
+  assert.equal(await game.text("Slice3/Value"), "25");
+  await game.tap("TouchToSpin");
+  await game.step(6.5);
+  near(await angleOf(game, "Wheel/Disc"), 82, 0.3);
+  near(await untilPlayed(game, "wheelStop"), 0.4);
+  near(await angleOf(game, "Wheel/Disc"), 90, 0.01);
+
+  await game.step(1.5);
+  assert.equal(await game.text("InstantWin/Amount"), "25.00");
+  for (const side of ["Left", "Right"]) assert.ok(await game.visible(`${side}Fountain/Coin[0]`));
+  assert.equal(await game.balanceText(), "99.00");
+  await game.rest();
+  assert.deepEqual([await game.text("Won/Win"), await game.balanceText()], ["25.00", "124.00"]);
+  assert.ok(await game.visible("Logo"));
+});
+
+test("the progressive wheel shows its tiers, waits for another tap, and names the prize", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await turnWheel(game, "gold");
+  await untilStart(game);
+  assert.deepEqual(await game.texts("ProgressiveWheel/Prize/Value"), ["40.00", "100.00", "400.00"]);
+  await game.tap(START);
+  near(await untilPlayed(game, "wheelStop"), 8.5);
+  near(await angleOf(game, "ProgressiveDisc"), 2 * 30 + 180, 0.01);
+  await untilShown(game, "ProgressiveResult");
+  assert.equal((await game.node("ProgressiveResult/Title")).sprite, "tier-title/gold");
+  assert.equal(await game.text("ProgressiveResult/Value"), "100.00");
+  await game.rest();
+  assert.equal(await game.balanceText(), "199.00");
+});
+
+test("fishing waits for the cast, and its prize reaches the balance through the total popup", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await turnWheel(game, "fishing");
+  await untilShown(game, "FishingLogo");
+  assert.equal(await game.visible("BonusWheel"), false);
+  await untilStart(game);
+  await game.step(5);
+  await game.tap("Hook");
+  near(await untilPlayed(game, "fishCaught"), 1.1);
+  await untilShown(game, "TotalWinPopup");
+  await game.step(0.5);
+  const prize = (game.server.balance - 99).toFixed(2);
+  assert.deepEqual([await game.text("TotalWinPopup/Amount"), await game.text("Won/Win")], [prize, prize]);
+  assert.equal(await game.balanceText(), "99.00");
+  await game.tapThrough("Take");
+  near(await game.timeUntil(async () => !(await game.visible("TotalWinPopup"))), 0.4);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("free games are picked, played without a stake, and paid at their end", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await turnWheel(game, "free games");
+  await untilShown(game, "SelectPanel");
+  await game.step(2.7);
+  assert.deepEqual(await game.texts("SelectPanel/SpinCount"), ["12", "8", "5"]);
+  assert.deepEqual(await game.texts("SelectPanel/Multiplier"), ["1.00", "2.00", "5.00"]);
+  await game.tap("Card1");
+  await untilStart(game);
+  await game.step(3);
+  assert.deepEqual(game.server.requests.at(-1), { type: "BONUS", payload: { choiceIndex: 1 } });
+  assert.equal(await game.text("FreeSpinCounter/Remaining"), "8");
+
+  for (let round = 0; round < 7; round++) game.server.force("loss");
+  await game.tap(START);
+  await game.untilVisible("BigAmount");
+  near(await game.timeUntil(() => spins(game) === 3), 3.83);
+  assert.ok(Number(await game.text("Won/Win")) >= 4);
+  await untilShown(game, "TotalWinPopup");
+  assert.deepEqual([spins(game), await game.balanceText()], [9, "99.00"]);
+  near(await game.timeUntil(async () => !(await game.visible("Take"))), 3.85, 0.1);
+  await game.rest();
+  await game.checkBalance();
+  assert.equal(await game.visible("FreeSpinCounter"), false);
+});
+
+test("in auto play free games start without a tap; missing options have no card, and none no pick", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await game.tapThrough("NormalSpeed", "TurboSpeed");
+  await game.play("no options");
+  assert.equal(game.server.requests.length, 1);
+
+  game.server.force("two options");
+  await game.tap("AutoSpin");
+  await untilStart(game);
+  await game.tap(START);
+  await untilShown(game, "SelectPanel");
+  await game.step(2.7);
+  assert.equal(await game.visible("Card2"), false);
+  await game.tap("Card0");
+  await game.until(() => spins(game) === 3, { within: 3 });
+});
+
+test("a tapped symbol has its card for 1.5 s", async (t) => {
+  const game = await open(t, "SL_QERN");
+  game.server.fault("SPIN", { edit: ({ matrix }) => (matrix[0] = ["12", "0", "9"]) });
+  await game.play("loss");
+  await game.tap("Reel2/Cell0");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "x5 18");
+  await game.tap("Reel0/Cell0");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "Scatter Symbol");
+  near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
+});
+
+test("the back key only opens the quit popup, and only the host's message starts the background limit", async (t) => {
+  const game = await open(t, "SL_QERN");
+  for (let press = 0; press < 2; press++) {
+    await game.back();
+    await game.step(0.8);
+    assert.ok(await game.visible("QuitPopup"));
+  }
+  await game.tap("QuitPopup/Close");
+  await game.focus(false);
+  await game.step(62);
+  assert.ok(isLinked(game));
+  await game.member("UIManager", "OnFocusChanged", "0");
+  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 70, every: 0.5 }), 60.5, 1);
+});

@@ -1,0 +1,8 @@
+import { linkScenarios, roundScenarios } from "../../../kit/slot_manager/scenarios.mjs";
+
+roundScenarios("SL_QERN", {
+  reelCount: 3,
+  lineAmounts: ["1.40", "3.00"],
+  winningCell: (row, col) => `Win${row}${col}`,
+});
+linkScenarios("SL_QERN");

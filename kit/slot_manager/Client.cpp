@@ -1,0 +1,114 @@
+#include "kit/slot_manager/Client.h"
+
+#include "kit/slot_manager/UIManager.h"
+
+namespace Kit::Managed {
+namespace {
+
+/// Goes by the stage's shape and not by the layout, which may be the portrait one in a wide window.
+class ShapedBackground : public Component {
+public:
+    explicit ShapedBackground(const std::string& sprite)
+        : wide(Assets::GetSprite(sprite)), tall(Assets::GetSprite(sprite + "-portrait")) {}
+
+private:
+    void LateUpdate() override {
+        const Vec2 size = GetNode().Size();
+        GetNode().Require<Image>().SetSprite(size.x > size.y ? wide : tall);
+    }
+
+    Sprite wide, tall;
+};
+
+AudioOptions AudioOf(const ClientOptions& options) {
+    std::vector<Cue> cues{{"reelSpinning", {}, Cue::Kind::Loop, "game"}, {"reelStop", {}, Cue::Kind::Cut, "game"}};
+    for (const std::string& name : options.gameSounds) cues.push_back({name, {}, Cue::Kind::Cut, "game"});
+    return {.cues = std::move(cues), .storesLevels = true};
+}
+
+void LogNotices(Session& session) {
+    for (const auto& [event, prefix] : {std::pair{"socketState", "Socket State: "},
+                                        {"internalError", "Socket Error!: "},
+                                        {"alert", "Socket Alert!: "}})
+        session.TextEvent(event).Add(&session, [prefix](const std::string& text) { Log::Info("{}{}", prefix, text); });
+}
+
+Slot::InterfaceOptions ControlOptions() {
+    Slot::InterfaceOptions options;
+    options.captionsReadouts = true;
+    options.soundPanelPeak = 1.54f;
+    Slot::InterfaceSounds& sounds = options.sounds;
+    sounds.button = sounds.popup = sounds.soundPanelOpen = sounds.pageOpen = sounds.pageClose = "uiButton";
+    sounds.autoPlayOpen = "autoplayOpen";
+    sounds.autoPlaySelect = "autoplaySelect";
+    return options;
+}
+
+} // namespace
+
+SessionOptions LenientSession() {
+    SessionOptions options;
+    options.entering = Entering::ByGame;
+    options.exitUser = ExitUser::LeaveGame;
+    options.logsNotices = false;
+    options.heartbeat = {.warnAtMiss = 6, .lostAtMiss = 10};
+    options.log.error = "Socket Error Message: {0}";
+    return options;
+}
+
+SessionOptions StrictSession() {
+    SessionOptions options = LenientSession();
+    options.checksHandOff = true;
+    options.entering = Entering::Once;
+    options.background = {.source = FocusSource::Application, .clock = TimeBase::Real};
+    options.exitClock = TimeBase::Real;
+    return options;
+}
+
+Node& BuildBackground(Node& parent, std::string name, const std::string& sprite) {
+    Node& node =
+        Picture(parent, std::move(name), {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Cover}).GetNode();
+    node.Add<ShapedBackground>(sprite);
+    return node;
+}
+
+Client BuildClient(Node& root, const ClientOptions& options) {
+    Session& session = root.Add<Session>(options.session);
+    LogNotices(session);
+    GameAudio& audio = root.Add<GameAudio>(AudioOf(options));
+    OrientationChange& orientation = BuildStage<OrientationChange>(root, options.orientation);
+    Node& stage = orientation.Stage();
+    OCController& layout = stage.Add<OCController>(orientation);
+    SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
+    Client client{.session = session, .audio = audio, .layout = layout};
+
+    BuildBackground(stage, "Background", "backdrop");
+    client.scenery = Group(stage, "Scenery");
+    const LayoutOptions& poses = options.layout;
+    client.board = layout.Arrange(stage.AddChild("Board"), poses.landscapeBoard, poses.portraitBoard);
+    Image& logo = Picture(stage, "Logo", {.size = {760, 140}, .sprite = "title"});
+    client.gameLogoObject = layout.Arrange(logo.GetNode(), poses.landscapeLogo, poses.portraitLogo);
+    client.card = Slot::SymbolInfoCard::Build(stage, options.card);
+    client.features = Group(stage, "Features");
+
+    const Slot::InterfaceOptions controlOptions = ControlOptions();
+    const Slot::Hud hud = Slot::BuildHud(stage, layout, controlOptions);
+    client.overlays = Group(stage, "Overlays");
+    Node& celebrations = Group(stage, "Celebrations");
+    client.winPopup = celebrations.Add<UniversalWinPopup>(celebrations, audio, options.winPopup);
+    Node& panelLayer = Group(stage, "Panels");
+    Slot::Panels& panels = panelLayer.Add<Slot::Panels>(panelLayer, hud, audio, layout, controlOptions);
+    client.rules = panels.rules.scroll->Content();
+    Slot::ControlHelp(panels.guide.scroll->Content(), "refresh-cw", "Start or end <b>auto spin</b> without a limit.");
+    Slot::StandardGuide(panels.guide.scroll->Content());
+    client.controls = stage.Add<SpinControls>(hud, panels, audio, options.ui.rapidStopCooldown);
+
+    session.RaycastBlocker = InputBlocker(stage);
+    Node& popupLayer = Group(stage, "Popups");
+    client.popups = popupLayer.Add<SystemPopups>(popupLayer, session, audio);
+    JackpotDisplay& jackpots = stage.Add<JackpotDisplay>(hud, session, orientation, options.levitation);
+    client.ui = stage.Add<UIManager>(client, hud, jackpots, options);
+    return client;
+}
+
+} // namespace Kit::Managed

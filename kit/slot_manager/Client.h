@@ -1,0 +1,80 @@
+#pragma once
+
+// The slot-manager template. `BuildClient` builds everything but the reels' look and the features; the game derives
+// its round from `SlotManager` and its win presentation from `WinLines`. assets.mjs has the art that they all need.
+
+#include "kit/slot_manager/JackpotDisplay.h"
+#include "kit/slot_manager/Paytable.h"
+#include "kit/slot_manager/SpinControls.h"
+#include "kit/slot_manager/SystemPopups.h"
+#include "kit/slot_manager/UniversalWinPopup.h"
+
+namespace Kit::Managed {
+
+class UIManager;
+
+/// A ping every 2 s, doubted at the 6th miss and given up at the 10th. Any hand-off connects anew, time is game time,
+/// the focus is heard only by the host's message, and the game is entered once.
+SessionOptions LenientSession();
+/// The same, but hand-offs are checked, time is real time, the window's focus counts, and each new link enters.
+SessionOptions StrictSession();
+
+enum class BackKey {
+    /// Only the quit popup's own buttons close it.
+    Opens,
+    /// Unless the game is leaving or its link is lost.
+    Toggles,
+};
+
+struct InterfaceOptions {
+    BackKey backKey = BackKey::Toggles;
+    /// The full-screen indicator starts from the window's state instead of "not expanded".
+    bool readsFullscreen = false;
+    bool keepsWinCaptionInFreeSpins = false;
+    /// In real time, between two stop presses that count.
+    float rapidStopCooldown = 1;
+};
+
+struct LayoutOptions {
+    Pose landscapeBoard = {};
+    Pose portraitBoard = {.at = {0, -150}, .scale = 0.73f};
+    Pose landscapeLogo = {.at = {0, 466}, .scale = 0.86f};
+    Pose portraitLogo = {.at = {0, 750}, .scale = 1.27f};
+};
+
+struct ClientOptions {
+    SessionOptions session = LenientSession();
+    OrientationOptions orientation = {};
+    LayoutOptions layout = {};
+    InterfaceOptions ui = {};
+    PaytableOptions paytable = {};
+    Slot::CardOptions card = {.xSpacing = 310, .autoCloseDuration = 1.5f, .size = {360, 240}};
+    LevitationOptions levitation = {};
+    WinPopupOptions winPopup = {};
+    /// Sounds of the game's own that, like the reels', cut each other off. Any other clip plays as an effect.
+    std::vector<std::string> gameSounds = {};
+};
+
+/// The parts of a built client. All belong to the scene.
+struct Client {
+    Ref<Session> session;
+    Ref<GameAudio> audio;
+    Ref<OCController> layout;
+    Ref<UIManager> ui;
+    Ref<SpinControls> controls;
+    Ref<SystemPopups> popups;
+    Ref<UniversalWinPopup> winPopup;
+    Ref<Slot::SymbolInfoCard> card;
+
+    /// The layers to build in, from back to front. The controls lie between `features` and `overlays`.
+    Ref<Node> scenery, board, gameLogoObject, features, overlays;
+    /// The rules page, below its payouts and pay lines.
+    Ref<Node> rules;
+};
+
+Client BuildClient(Node& root, const ClientOptions& options);
+
+/// The sprites NAME and NAME-portrait, each covering the windows of its shape.
+Node& BuildBackground(Node& parent, std::string name, const std::string& sprite);
+
+} // namespace Kit::Managed

@@ -1,0 +1,41 @@
+#include "kit/slot_manager/JackpotDisplay.h"
+
+namespace Kit::Managed {
+
+JackpotDisplay::JackpotDisplay(const Slot::Hud& hud, Session& session, OrientationChange& orientation,
+                               LevitationOptions options)
+    : hud(hud), options(options) {
+    for (const Ref<Button>& button : hud.jackpotButtons) {
+        Node& plate = button->GetNode();
+        button->onClick.Add(&session, [&session, tier = plate.Name()] { session.SendJackpotOpen(tier); });
+        if (plate.IsInside(*hud.portrait)) portraitPlates.push_back({plate, plate.Position().y});
+    }
+    session.onJackpotSync.Add(this, &JackpotDisplay::UpdateJackpotDisplay);
+    orientation.OnOrientationChanged.Add(
+        this, [this](OrientationMode mode, int, int) { UpdateJackpotPortraitLevitation(mode); });
+}
+
+void JackpotDisplay::UpdateJackpotDisplay(const JackpotValues& values) {
+    for (const auto& [text, value] :
+         {std::pair{&hud.grandJackpotText, &values.grandJackpot},
+          std::pair{&hud.majorJackpotText, &values.majorJackpot},
+          std::pair{&hud.minorJackpotText, &values.minorJackpot}, std::pair{&hud.miniJackpotText, &values.miniJackpot}})
+        text->SetText(FormatJackpotValue(*value));
+}
+
+void JackpotDisplay::UpdateJackpotPortraitLevitation(OrientationMode mode) {
+    const bool floats = options.enableJackpotPortraitLevitation && mode != OrientationMode::Landscape;
+    float delay = 0;
+    for (const Plate& plate : portraitPlates) {
+        Tweens::Kill(plate.node);
+        plate.node->SetY(plate.restY);
+        if (!floats) continue;
+        Tweens::MoveY(*plate.node, plate.restY + options.jackpotLevitateHeight, options.jackpotLevitateDuration)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(Tween::endless, Loop::Yoyo)
+            .SetDelay(delay);
+        delay += options.jackpotStaggerDelay;
+    }
+}
+
+} // namespace Kit::Managed

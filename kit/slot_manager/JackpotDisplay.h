@@ -1,0 +1,37 @@
+#pragma once
+
+#include "kit/session/Session.h"
+#include "kit/slot_client/Hud.h"
+
+namespace Kit::Managed {
+
+struct LevitationOptions {
+    bool enableJackpotPortraitLevitation = true;
+    float jackpotLevitateHeight = 10;
+    /// Of one rise or fall.
+    float jackpotLevitateDuration = 1.4f;
+    float jackpotStaggerDelay = 0.15f;
+};
+
+/// The four jackpot plates: their amounts, their taps, and their floating in portrait.
+class JackpotDisplay : public Component {
+public:
+    JackpotDisplay(const Slot::Hud& hud, Session& session, OrientationChange& orientation, LevitationOptions options);
+
+    void UpdateJackpotDisplay(const JackpotValues& values);
+
+private:
+    struct Plate {
+        Ref<Node> node;
+        float restY;
+    };
+
+    void UpdateJackpotPortraitLevitation(OrientationMode mode);
+
+    Slot::Hud hud;
+    LevitationOptions options;
+    /// Grand first.
+    std::vector<Plate> portraitPlates;
+};
+
+} // namespace Kit::Managed

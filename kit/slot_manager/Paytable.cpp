@@ -1,0 +1,76 @@
+#include "kit/slot_manager/Paytable.h"
+
+#include "kit/slot_client/InfoPage.h"
+
+namespace Kit::Managed {
+namespace {
+
+constexpr int shortestMatch = 3;
+constexpr int longestMatch = 5;
+constexpr int diagramRows = 3;
+constexpr int mostDiagrams = 50;
+
+/// One line of text for each multiplier that is not 0, from the last entry to the first.
+std::string ListPayouts(const Symbol& symbol, const std::function<std::string(int entry, int multiplier)>& write) {
+    std::string text;
+    for (int entry = int(symbol.multiplier.size()) - 1; entry >= 0; --entry)
+        if (const int multiplier = symbol.multiplier[entry])
+            text += (text.empty() ? "" : "\n") + write(entry, multiplier);
+    return text;
+}
+
+void BuildLineDiagram(Node& grid, int number, const std::vector<int>& rows) {
+    constexpr float pitch = 32;
+    Node& card = Panel(grid, "Line", {.fill = Color::Black.WithAlpha(0.3f), .radius = 18});
+    Text(card, "Number", {.at = {0, 54}, .size = {80, 32}, .text = std::to_string(number), .fontSize = 26});
+    const int reels = std::min(int(rows.size()), longestMatch);
+    for (int reel = 0; reel < reels; ++reel)
+        for (int row = 0; row < diagramRows; ++row)
+            Panel(card, "Cell",
+                  {.at = {(reel - (reels - 1) / 2.0f) * pitch, 16 - row * pitch},
+                   .size = Vec2(pitch - 4),
+                   .fill = rows[reel] == row ? Assets::GetColor("accent") : Color::White.WithAlpha(0.14f),
+                   .radius = 6});
+}
+
+} // namespace
+
+std::string RuleText(const Symbol& symbol, const std::string& payLine) {
+    return ListPayouts(symbol, [&](int entry, int multiplier) {
+        return fmt::format(fmt::runtime(payLine), entry + shortestMatch, multiplier);
+    });
+}
+
+Slot::CardContent SetupCardContent(const InitData& init, int symbolId, int betIndex, const PaytableOptions& options) {
+    const Symbol* symbol = init.FindSymbol(symbolId);
+    if (!symbol) return {};
+    if (const auto found = options.DescriptionOnlySymbols.find(symbolId); found != options.DescriptionOnlySymbols.end())
+        return {found->second, true};
+    const std::vector<double>& bets = init.gameData.bets;
+    if (betIndex < 0 || betIndex >= std::ssize(bets)) return {};
+    const int firstCount = longestMatch + 1 - int(symbol->multiplier.size());
+    return {ListPayouts(*symbol, [&](int entry, int multiplier) {
+        return fmt::format("x{0} {1}", firstCount + entry, FormatNumber(bets[betIndex] * multiplier, "0.##"));
+    })};
+}
+
+Paytable::Paytable(Node& page, PaytableOptions chosen) : options(std::move(chosen)) {
+    Slot::Paragraph(page, "Payouts are multiples of the bet per line.");
+    Node& grid = Slot::PayGrid(page, {270, options.payLine == "{1}" ? 220 : 300});
+    for (int id = 0; id <= options.lastSymbolId; ++id)
+        ruleSymbolTexts.emplace_back(Slot::PayCard(grid, fmt::format("Pays{}", id), {fmt::format("symbol/{}", id)}));
+    Slot::Heading(page, "PAY LINES");
+    lineDiagrams = Slot::PayGrid(page, {176, 156});
+}
+
+void Paytable::UpdateGameRulesDynamicTexts(const InitData& init) const {
+    for (int id = 0; id <= options.lastSymbolId; ++id)
+        if (const Symbol* symbol = init.FindSymbol(id); symbol && !symbol->multiplier.empty())
+            ruleSymbolTexts[id]->SetText(RuleText(*symbol, options.payLine));
+    lineDiagrams->DestroyChildren();
+    const std::vector<std::vector<int>>& lines = init.gameData.lines;
+    for (int index = 0; index < std::min(int(lines.size()), mostDiagrams); ++index)
+        BuildLineDiagram(*lineDiagrams, index + 1, lines[index]);
+}
+
+} // namespace Kit::Managed

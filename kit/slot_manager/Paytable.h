@@ -1,0 +1,36 @@
+#pragma once
+
+#include "kit/slot_client/SymbolInfoCard.h"
+#include "kit/slot_manager/Records.h"
+
+namespace Kit::Managed {
+
+struct PaytableOptions {
+    /// The rules list the ids from 0 up to this one.
+    int lastSymbolId = 0;
+    /// One payout in the rules, in markup: "{0}" is the match length and "{1}" the multiplier.
+    std::string payLine = "{1}";
+    /// The symbols whose card shows a text in place of payouts.
+    std::map<int, std::string> DescriptionOnlySymbols = {};
+};
+
+/// The symbol's non-zero multipliers, the longest match on top.
+std::string RuleText(const Symbol& symbol, const std::string& payLine);
+/// What the card of a tapped symbol says at that bet. Its counts go down from five, however many reels there are.
+Slot::CardContent SetupCardContent(const InitData& init, int symbolId, int betIndex, const PaytableOptions& options);
+
+/// The payouts and the pay lines on the rules page.
+class Paytable {
+public:
+    Paytable(Node& page, PaytableOptions options);
+
+    void UpdateGameRulesDynamicTexts(const InitData& init) const;
+    const PaytableOptions& Options() const { return options; }
+
+private:
+    PaytableOptions options;
+    std::vector<Ref<Label>> ruleSymbolTexts;
+    Ref<Node> lineDiagrams;
+};
+
+} // namespace Kit::Managed

@@ -1,0 +1,96 @@
+#pragma once
+
+// What all games of the template read from their server. A game adds the payload of its own features.
+
+#include "kit/session/Jackpots.h"
+
+namespace Kit::Managed {
+
+struct Player {
+    std::optional<double> balance;
+};
+RECORD(Player, balance)
+
+struct GameData {
+    /// For each pay line, its row on each reel.
+    std::vector<std::vector<int>> lines;
+    /// Per line.
+    std::vector<double> bets;
+};
+RECORD(GameData, lines, bets)
+
+struct Symbol {
+    int id = 0;
+    /// The shortest match first.
+    std::vector<int> multiplier;
+};
+RECORD(Symbol, id, multiplier)
+
+struct Paylines {
+    std::vector<Symbol> symbols;
+};
+RECORD(Paylines, symbols)
+
+struct UiData {
+    Paylines paylines;
+};
+RECORD(UiData, paylines)
+
+struct InitData {
+    const Symbol* FindSymbol(int id) const;
+
+    GameData gameData;
+    UiData uiData;
+    JackpotData jackpotData;
+    Player player;
+};
+RECORD(InitData, gameData, uiData, jackpotData, player)
+
+/// Counted from the top left. One that comes from a server may lie outside the reels.
+struct Cell {
+    bool operator==(const Cell&) const = default;
+
+    int row = 0;
+    int col = 0;
+};
+RECORD(Cell, row, col)
+
+struct LineWin {
+    int lineIndex = 0;
+    std::vector<Cell> matchedPositions;
+    double winInCash = 0;
+};
+RECORD(LineWin, lineIndex, matchedPositions, winInCash)
+
+/// A result's "matrix": rows of symbol ids as decimal texts.
+class SymbolGrid {
+public:
+    SymbolGrid() = default;
+    explicit SymbolGrid(std::vector<std::vector<std::string>> rows) : rows(std::move(rows)) {}
+
+    /// Nothing outside the grid, or where the text is no number.
+    std::optional<int> At(Cell cell) const;
+    /// Row by row.
+    std::vector<Cell> FindSymbols(int symbolId) const;
+    bool IsEmpty() const { return rows.empty(); }
+
+private:
+    std::vector<std::vector<std::string>> rows;
+};
+
+/// The part of a result that the template plays.
+struct Wins {
+    double winAmount = 0;
+    std::vector<LineWin> lineWins;
+};
+RECORD(Wins, winAmount, lineWins)
+
+struct Outcome {
+    SymbolGrid grid;
+    Wins wins;
+    std::optional<double> balance;
+    /// It has both a matrix and a payload.
+    bool isComplete = false;
+};
+
+} // namespace Kit::Managed

@@ -1,0 +1,117 @@
+#include "kit/slot_manager/Reels.h"
+
+namespace Kit::Managed {
+namespace {
+
+constexpr float loopReach = 800;
+constexpr float loopDuration = 0.27f;
+constexpr float settleFrom = 350;
+constexpr float settleDuration = 0.25f;
+constexpr float stopPause = 0.2f;
+
+} // namespace
+
+Reels& Reels::Build(Node& board, ReelOptions options) {
+    Node& window = board.AddChild("Reels", {.size = options.cell * Vec2(options.reelCount, options.rowCount)});
+    window.Add<RectMask>();
+    return window.Add<Reels>(window, std::move(options));
+}
+
+Reels::Reels(Node& window, ReelOptions chosen)
+    : options(std::move(chosen)), symbolSprites(Assets::GetSprites("symbol")),
+      resultImages(std::size_t(options.reelCount * options.rowCount)) {
+    for (int reel = 0; reel < options.reelCount; ++reel) BuildStrip(window, reel);
+}
+
+void Reels::BuildStrip(Node& window, int reel) {
+    Node& strip = window.AddChild(fmt::format("Reel{}", reel), {.at = {CentreOf({0, reel}).x, 0}});
+    strips.push_back({strip});
+    const int margin = int(std::ceil(loopReach / options.cell.y));
+    for (int row = -margin; row < options.rowCount + margin; ++row) {
+        const Cell cell{row, reel};
+        const Vec2 at{0, CentreOf(cell).y};
+        const int symbolId = options.startSymbol(row + margin);
+        Image& image = Picture(strip, Has(cell) ? fmt::format("Symbol{}", row) : "Filler",
+                               {.at = at, .sprite = symbolSprites.at(symbolId)});
+        SetSymbol(image, symbolId);
+        if (!Has(cell)) continue;
+
+        resultImages[IndexOf(cell)] = {image, symbolId};
+        Button& area = ButtonArea(strip, fmt::format("Cell{}", row), {.at = at, .size = options.cell});
+        area.onClick.Add(this, [this, cell] {
+            const Shown& shown = resultImages[IndexOf(cell)];
+            onSymbolTapped.Raise({cell.col, cell.row, shown.symbolId, shown.image->GetNode()});
+        });
+    }
+}
+
+void Reels::SetSymbol(Image& image, int symbolId) const {
+    image.SetSprite(symbolSprites.at(symbolId));
+    image.GetNode().SetSize(image.GetSprite().Size() * options.artScale);
+    image.GetNode().SetScale(SymbolScale(symbolId));
+}
+
+void Reels::InitializeTweening() {
+    for (Strip& strip : strips) {
+        strip.motion.Kill();
+        strip.node->SetY(loopReach);
+        strip.motion = Tweens::MoveY(*strip.node, -loopReach, loopDuration)
+                           .SetEase(Ease::Flash)
+                           .SetLoops(Tween::endless)
+                           .OnLoop([&strip] { ++strip.passes; });
+    }
+}
+
+Routine Reels::StopTweening(int reel, bool immediate) {
+    Strip& strip = strips.at(reel);
+    if (!immediate) co_await WaitUntil([&strip, before = strip.passes] { return strip.passes != before; });
+    strip.motion.Kill();
+    strip.node->SetY(settleFrom);
+    strip.motion = Tweens::MoveY(*strip.node, 0, settleDuration).SetEase(Ease::OutBack);
+    co_await Wait(immediate ? 0 : stopPause);
+}
+
+Routine Reels::Settle() { co_await strips.back().motion; }
+
+void Reels::KillAllTweens() {
+    for (Strip& strip : strips) {
+        strip.motion.Kill();
+        strip.node->SetY(0);
+    }
+}
+
+void Reels::Show(const SymbolGrid& grid) {
+    for (const Cell cell : Cells()) Show(cell, grid.At(cell).value_or(-1));
+}
+
+void Reels::Show(Cell cell, int symbolId) {
+    if (!Has(cell) || !HasSymbol(symbolId)) return;
+    Shown& shown = resultImages[IndexOf(cell)];
+    shown.symbolId = symbolId;
+    SetSymbol(*shown.image, symbolId);
+}
+
+void Reels::SetResultImageVisible(Cell cell, bool visible) {
+    if (Has(cell)) resultImages[IndexOf(cell)].image->SetAlpha(visible ? 1 : 0);
+}
+
+bool Reels::Has(Cell cell) const {
+    return cell.row >= 0 && cell.row < options.rowCount && cell.col >= 0 && cell.col < options.reelCount;
+}
+
+std::vector<Cell> Reels::Cells() const {
+    std::vector<Cell> cells;
+    for (int row = 0; row < options.rowCount; ++row)
+        for (int col = 0; col < options.reelCount; ++col) cells.push_back({row, col});
+    return cells;
+}
+
+Vec2 Reels::CentreOf(Cell cell) const {
+    return options.cell * Vec2(cell.col - (options.reelCount - 1) / 2.0f, (options.rowCount - 1) / 2.0f - cell.row);
+}
+
+float Reels::SymbolScale(int symbolId) const {
+    return symbolId >= 0 && symbolId < std::ssize(options.symbolScales) ? options.symbolScales[symbolId] : 1;
+}
+
+} // namespace Kit::Managed

@@ -1,0 +1,87 @@
+// The slot manager's messages and its auto spin. Round.cpp has the round.
+
+#include "kit/slot_manager/SlotManager.h"
+
+namespace Kit::Managed {
+namespace {
+
+struct ResultData {
+    std::vector<std::vector<std::string>> matrix;
+    Player player;
+};
+RECORD(ResultData, matrix, player)
+
+} // namespace
+
+SlotManager::SlotManager(const Client& parts, Reels& strips, WinLines& wins)
+    : client(parts), reels(strips), winLines(wins) {
+    client.ui->Attach(*this);
+    client.controls->Attach(*this);
+    client.session->OnInit<Json>(this, [this](const Json& message) { ApplyInit(message); });
+    reels->onSymbolTapped.Add(client.card.Get(), &Slot::SymbolInfoCard::ShowCard);
+}
+
+void SlotManager::ApplyInit(const Json& message) {
+    client.ui->InitialiseUIData(ReadMessage<InitData>(message));
+    OnInit(message);
+    Session& session = *client.session;
+    if (session.Options().entering != Entering::ByGame) return;
+    if (std::exchange(hasEntered, true)) session.SetRaycastBlocker(false);
+    else session.ReportEntered();
+}
+
+Routine SlotManager::RequestOutcome(std::string type, Json payload) {
+    const RequestOptions how{.ids = {"ResultData", "BonusResultData"}, .acceptsRefusal = true};
+    const Answer<Json> answer = client.session->Request<Json>(type, payload, how);
+    try {
+        ReadOutcome(co_await answer);
+    } catch (const RoundFailure& failure) {
+        Log::Error("[SlotManager] Unusable result: {}", failure.what());
+        ReadOutcome(Json::Object());
+    }
+}
+
+void SlotManager::ReadOutcome(const Json& message) {
+    ResultData result = ReadMessage<ResultData>(message);
+    const bool hasPayload = message["payload"].IsObject();
+    outcome = {.grid = SymbolGrid(std::move(result.matrix)),
+               .wins = ReadPayload(hasPayload ? message["payload"] : Json::Object()),
+               .balance = result.player.balance};
+    outcome.isComplete = hasPayload && !outcome.grid.IsEmpty();
+}
+
+void SlotManager::TakeServerBalance() {
+    UIManager& ui = *client.ui;
+    const double counted = ui.currentBalance + outcome.wins.winAmount;
+    ui.currentBalance = outcome.balance.value_or(outcome.isComplete ? counted : client.session->ServerBalance());
+    if (!outcome.isComplete) ui.UpdateBalance(ui.currentBalance, false);
+}
+
+void SlotManager::AutoSpin(int rounds) {
+    autoSpinRoundsRemaining = rounds;
+    if (std::exchange(isAutoSpin, true)) return;
+    isAutoSpinEnding = false;
+    RestartRoutine(autoSpinRoutine, AutoSpinSequence());
+}
+
+void SlotManager::StopAutoSpin() {
+    if (!std::exchange(isAutoSpin, false)) return;
+    isAutoSpinEnding = true;
+    autoSpinRoundsRemaining = endless;
+}
+
+Routine SlotManager::AutoSpinSequence() {
+    while (isAutoSpin) {
+        StartSlots();
+        co_await WaitWhile([this] { return isSpinning; });
+        if (autoSpinRoundsRemaining >= 1 && --autoSpinRoundsRemaining == 0) StopAutoSpin();
+        co_await Wait(SpinDelay());
+    }
+}
+
+float SlotManager::SpinDelay() const {
+    constexpr std::array bySpeed{0.3f, 0.2f, 0.05f};
+    return bySpeed.at(std::size_t(currentSpinSpeed));
+}
+
+} // namespace Kit::Managed

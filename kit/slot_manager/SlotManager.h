@@ -1,0 +1,94 @@
+#pragma once
+
+#include "kit/slot_manager/UIManager.h"
+#include "kit/slot_manager/WinLines.h"
+
+namespace Kit::Managed {
+
+enum class SpinSpeed { Normal, Turbo, QuickSpin };
+
+/// Plays the rounds, one at a time or automatically. A game reads its own payload in `ReadPayload` and fills in the
+/// hooks, which are listed in the order in which a round meets them. An answer that cannot be read counts as one that
+/// reports nothing: the reels stop and the round ends as usual.
+class SlotManager : public Component {
+public:
+    static constexpr int endless = -1;
+
+    /// Ignored while a round runs.
+    void StartSlots();
+    void AutoSpin(int rounds);
+    /// The round under way is played out.
+    void StopAutoSpin();
+    /// Only while the reels turn.
+    void RequestInstantStop();
+    void SetSpinSpeed(SpinSpeed speed) { currentSpinSpeed = speed; }
+
+    SpinSpeed Speed() const { return currentSpinSpeed; }
+    bool IsTurboOn() const { return currentSpinSpeed != SpinSpeed::Normal; }
+    bool IsIdle() const { return !isSpinning && !isAutoSpin; }
+    bool IsAutoSpin() const { return isAutoSpin; }
+    /// Auto spin was stopped, and its last round still runs.
+    bool IsAutoSpinEnding() const { return isAutoSpinEnding && isSpinning; }
+    int AutoSpinRoundsRemaining() const { return autoSpinRoundsRemaining; }
+    /// The reels turn, or are about to.
+    bool AreReelsDue() const { return isSpinning ? !haveReelsSettled : isAutoSpin; }
+    bool IsStopRequested() const { return stopSpinToggle || (isSpinning && !isTweening); }
+
+    /// While it is set no stake is taken, and wins are not counted into the balance shown.
+    bool isInFreeSpins = false;
+
+protected:
+    SlotManager(const Client& client, Reels& reels, WinLines& winLines);
+
+    /// With the whole init message, after the interface has taken it.
+    virtual void OnInit(const Json&) {}
+    /// Keeps what the game needs of a result's "payload", and gives the rest. It may throw a `RoundFailure`, and is
+    /// then called again with an empty object.
+    virtual Wins ReadPayload(const Json& payload) = 0;
+    /// The result is on the strips, which still turn.
+    virtual void OnResultLaid() {}
+    virtual Routine BeforeReelStop(int) { co_return; }
+    virtual void OnReelStopped(int) {}
+    /// Between the reels and the wins.
+    virtual Routine PlayFeatures() { co_return; }
+    virtual Routine PresentWins();
+    /// After a paid round, before the controls come back.
+    virtual Routine AfterRound() { co_return; }
+
+    /// From the reels' start to the end of the wins, without a stake: all of a free spin.
+    Routine PlaySpin();
+    /// Sends a request and waits, without a limit, for the result that becomes `outcome`.
+    Routine RequestOutcome(std::string type, Json payload);
+    /// Counts the win display up to `winDisplay` and highlights the wins, with every `alsoAnimated` symbol.
+    Routine ShowWinLineAnimation(double winDisplay, std::optional<int> alsoAnimated = {});
+    /// Counts with the server's balance from here on. It is shown only after a result that was incomplete.
+    void TakeServerBalance();
+
+    Client client;
+    Ref<Reels> reels;
+    Ref<WinLines> winLines;
+    Outcome outcome;
+
+private:
+    Routine TweenRoutine();
+    Routine RefuseSpin();
+    Routine StopReels();
+    Routine AutoSpinSequence();
+    void ApplyInit(const Json& message);
+    void ReadOutcome(const Json& message);
+    void EndFailedRound();
+    float SpinDelay() const;
+
+    SpinSpeed currentSpinSpeed = SpinSpeed::Normal;
+    bool isSpinning = false;
+    bool isTweening = false;
+    bool haveReelsSettled = true;
+    bool stopSpinToggle = false;
+    bool isAutoSpin = false;
+    bool isAutoSpinEnding = false;
+    bool hasEntered = false;
+    int autoSpinRoundsRemaining = endless;
+    RoutineHandle autoSpinRoutine;
+};
+
+} // namespace Kit::Managed

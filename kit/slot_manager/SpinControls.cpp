@@ -1,0 +1,116 @@
+#include "kit/slot_manager/SpinControls.h"
+
+#include "kit/popups/Dialog.h"
+#include "kit/slot_manager/SlotManager.h"
+#include "kit/widgets/ButtonAnimator.h"
+#include "kit/widgets/HoldHandler.h"
+
+namespace Kit::Managed {
+
+SpinControls::SpinControls(Slot::Hud controls, Slot::Panels& panels, GameAudio& audio, float rapidStopCooldown)
+    : hud(std::move(controls)), panels(panels), audio(audio), rapidStopCooldown(rapidStopCooldown) {
+    BuildButtons(*hud.landscape, {-292, -58}, {0, 186}, 84);
+    BuildButtons(*hud.portrait, {410, 136}, {-410, 150}, 108);
+    for (const Twin<Button>& buttons : {hud.betPlusButton, hud.betMinusButton, hud.settingsOpenButton})
+        for (const Ref<Button>& button : buttons)
+            button->GetNode().Add<ButtonAnimator>(PressScaling{.pressed = 1, .hovered = 1.1f});
+}
+
+void SpinControls::BuildButtons(Node& layout, Vec2 autoSpinAt, Vec2 counterAt, float size) {
+    Node& place = layout["SpinControls"];
+    const Vec2 spinSize = place["Spin"].Size();
+    WheelStartButton.Add(
+        RoundButton(place, "Start",
+                    {.size = spinSize, .text = "START", .style = ButtonStyle::Main(Rgb(0xf08c0c)), .fontSize = 48}));
+
+    Button& toggle = autoSpinButton.Add(
+        RoundButton(place, "AutoSpin", {.at = autoSpinAt, .size = Vec2(size), .icon = "refresh-cw"}));
+    toggle.icon->GetNode().Add<Spinner>().degreesPerSecond = 0;
+    // The counter stands aside, so that the stop button stays within reach during auto spin.
+    Node& counter = place["AutoStop"];
+    counter.SetScale(0.6f);
+    counter.SetPosition(counterAt);
+}
+
+void SpinControls::Attach(SlotManager& manager) {
+    slotManager = manager;
+    for (const Ref<Button>& button : hud.spinButton) {
+        HoldHandler& handler = button->GetNode().Require<HoldHandler>();
+        handler.onClick.Add(this, &SpinControls::OnSpinButtonPressed);
+        handler.onHold.Add(this, &SpinControls::OnSpinButtonHeld);
+    }
+    hud.stopButton.OnClick(this, [this] { OnStopButtonPressed(); });
+    autoSpinButton.OnClick(this, [this] { OnAutoSpinButtonPressed(); });
+    hud.autoSpinStopButton.OnClick(this, [this] { OnAutoSpinButtonPressed(); });
+    panels->onAutoPlayChosen.Add(&manager, &SlotManager::AutoSpin);
+    WheelStartButton.OnClick(this, [this] {
+        Click();
+        onStart.Raise();
+    });
+
+    for (const auto& [button, next] :
+         {std::pair{hud.normalSpeedButton, SpinSpeed::Turbo}, std::pair{hud.turboSpeedButton, SpinSpeed::QuickSpin},
+          std::pair{hud.quickSpeedButton, SpinSpeed::Normal}})
+        button.OnClick(this, [this, next] {
+            audio->Play(next == SpinSpeed::Normal ? "uiButton" : "turboActivate");
+            slotManager->SetSpinSpeed(next);
+        });
+}
+
+void SpinControls::OnSpinButtonPressed() {
+    Click();
+    slotManager->StartSlots();
+}
+
+void SpinControls::OnSpinButtonHeld() {
+    if (slotManager->IsAutoSpin()) return;
+    Click();
+    panels->OpenAutoPlayPanel();
+}
+
+void SpinControls::OnStopButtonPressed() {
+    if (Clock::RealTime() - lastRapidStopTime < rapidStopCooldown) return;
+    lastRapidStopTime = Clock::RealTime();
+    Click();
+    slotManager->RequestInstantStop();
+    if (!slotManager->isInFreeSpins) slotManager->StopAutoSpin();
+}
+
+void SpinControls::OnAutoSpinButtonPressed() {
+    Click();
+    if (slotManager->IsAutoSpin()) slotManager->StopAutoSpin();
+    else slotManager->AutoSpin(SlotManager::endless);
+}
+
+void SpinControls::ShowFreeSpinBetweenSpinsPlaceholder() {
+    if (!slotManager->IsTurboOn()) ShowStartButton(false);
+}
+
+void SpinControls::AnimateAutoSpinArrow(bool animate) {
+    for (const Ref<Button>& button : autoSpinButton)
+        button->icon->GetNode().Require<Spinner>().degreesPerSecond = animate ? 120 : 0;
+}
+
+void SpinControls::LateUpdate() {
+    const SlotManager& game = *slotManager;
+    const bool showsStop = !start && !game.IsTurboOn() && game.AreReelsDue();
+    WheelStartButton.SetActive(start.has_value());
+    WheelStartButton.SetInteractable(start.value_or(false));
+    hud.stopButton.SetActive(showsStop);
+    hud.stopButton.SetInteractable(!game.IsStopRequested());
+    hud.spinButton.SetActive(!start && !showsStop);
+    for (const Twin<Button>* idleOnly : {&hud.spinButton, &hud.betPlusButton, &hud.betMinusButton})
+        idleOnly->SetInteractable(game.IsIdle());
+
+    autoSpinButton.SetInteractable(!game.IsAutoSpinEnding());
+    AnimateAutoSpinArrow(game.IsAutoSpin());
+    hud.autoSpinStopButton.SetActive(game.IsAutoSpin());
+    const int remaining = game.AutoSpinRoundsRemaining();
+    hud.autoSpinRemainingText.SetText(remaining < 0 ? "∞" : std::to_string(remaining));
+
+    hud.normalSpeedButton.SetActive(game.Speed() == SpinSpeed::Normal);
+    hud.turboSpeedButton.SetActive(game.Speed() == SpinSpeed::Turbo);
+    hud.quickSpeedButton.SetActive(game.Speed() == SpinSpeed::QuickSpin);
+}
+
+} // namespace Kit::Managed

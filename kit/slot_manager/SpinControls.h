@@ -1,0 +1,46 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+#include "kit/slot_client/Panels.h"
+
+namespace Kit::Managed {
+
+class SlotManager;
+
+/// The buttons that start, stop and pace the rounds. They follow the state of the slot manager by themselves.
+class SpinControls : public Component {
+public:
+    /// Adds the auto-spin and start buttons to both layouts.
+    SpinControls(Slot::Hud hud, Slot::Panels& panels, GameAudio& audio, float rapidStopCooldown);
+    void Attach(SlotManager& manager);
+
+    /// The start button takes the place of spin and stop for a feature that waits for a tap.
+    void ShowStartButton(bool interactable) { start = interactable; }
+    void HideStartButton() { start.reset(); }
+    /// Between two free spins: at normal speed a start button that cannot be pressed.
+    void ShowFreeSpinBetweenSpinsPlaceholder();
+
+    Event<> onStart;
+
+private:
+    void LateUpdate() override;
+    void BuildButtons(Node& layout, Vec2 autoSpinAt, Vec2 counterAt, float size);
+    void OnSpinButtonPressed();
+    void OnSpinButtonHeld();
+    void OnStopButtonPressed();
+    void OnAutoSpinButtonPressed();
+    void AnimateAutoSpinArrow(bool animate);
+    void Click() { audio->Play("uiButton"); }
+
+    Slot::Hud hud;
+    Ref<Slot::Panels> panels;
+    Ref<GameAudio> audio;
+    Ref<SlotManager> slotManager;
+    Twin<Button> autoSpinButton, WheelStartButton;
+    /// While the start button is shown, whether it can be pressed.
+    std::optional<bool> start;
+    float rapidStopCooldown;
+    double lastRapidStopTime = -99;
+};
+
+} // namespace Kit::Managed

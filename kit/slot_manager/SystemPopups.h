@@ -1,0 +1,36 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+#include "kit/popups/Dialog.h"
+#include "kit/session/Session.h"
+
+namespace Kit::Managed {
+
+/// The five popups over their shared backdrop, and the way out of the game. Once the game is leaving or its link is
+/// lost, the quit popup can no longer be declined and the disconnection popup does not open again.
+class SystemPopups : public Component {
+public:
+    SystemPopups(Node& holder, Session& session, GameAudio& audio);
+
+    void OpenQuitPopup() { OpenPopup(*quitPopup); }
+    void CloseQuitPopup();
+    void LowBalPopup() { OpenPopup(*lowBalancePopup); }
+    void CallOnExitFunction();
+
+    bool IsExit() const { return isExit; }
+    Ref<Node> QuitPopup() const { return quitPopup; }
+
+private:
+    void OpenPopup(Node& popup);
+    void ClosePopup(Node& popup);
+    void DisconnectionPopup();
+    void CheckAndClosePopups();
+    void Restack();
+
+    Ref<Session> session;
+    Ref<GameAudio> audio;
+    Ref<Node> mainPopupObject, quitPopup, disconnectPopup, reconnectPopup, adPopup, lowBalancePopup;
+    bool isExit = false;
+};
+
+} // namespace Kit::Managed

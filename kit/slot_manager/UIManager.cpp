@@ -1,0 +1,138 @@
+#include "kit/slot_manager/UIManager.h"
+
+#include "core/api/GameLauncherManager.h"
+#include "kit/slot_manager/SlotManager.h"
+
+namespace Kit::Managed {
+namespace {
+
+const auto info = Reflect<UIManager>("Kit.Managed", "UIManager")
+                      .Field("quitPopup", &UIManager::BackKeyPopup)
+                      .Method("OpenQuitPopup", &UIManager::OpenQuitPopup)
+                      .Method("ClosePopup", &UIManager::ClosePopup)
+                      .Method("OnFocusChanged", &UIManager::OnFocusChanged)
+                      .Method("OnFullscreenChanged", &UIManager::OnFullscreenChanged)
+                      .Field("IsAtRest", &UIManager::IsAtRest);
+
+constexpr float countDuration = 1.5f;
+
+} // namespace
+
+UIManager::UIManager(const Client& parts, const Slot::Hud& controls, JackpotDisplay& jackpots,
+                     const ClientOptions& chosen)
+    : client(parts), hud(controls), jackpots(jackpots), options(chosen.ui), paytable(*parts.rules, chosen.paytable) {
+    hud.betPlusButton.OnClick(this, [this] { ChangeBet(true); });
+    hud.betMinusButton.OnClick(this, [this] { ChangeBet(false); });
+    hud.gameQuitButton.OnClick(this, [this] {
+        client.audio->Play("uiButton");
+        client.popups->OpenQuitPopup();
+    });
+    client.card->describe = [this](int symbolId) {
+        return SetupCardContent(initialData, symbolId, betCounter, paytable.Options());
+    };
+
+    Session& session = *client.session;
+    session.onBalanceSync.Add(this, &UIManager::UpdateBalanceDisplay);
+    session.onLatency.Add(this, [this](int latency) { hud.pingText.SetText(fmt::format("{0} ms", latency)); });
+    session.onLost.Add(this, [this] { hud.pingText.SetText("-- ms"); });
+
+    SetExpandShrinkButtons(options.readsFullscreen && Screen::IsFullscreen());
+    Platform::Api::GameLauncherManager::OnFullscreenStateChanged.Add(this, &UIManager::SetExpandShrinkButtons);
+    hud.winTextObject.SetActive(false);
+}
+
+void UIManager::Attach(SlotManager& manager) { slotManager = manager; }
+
+void UIManager::InitialiseUIData(InitData init) {
+    initialData = std::move(init);
+    if (betCounter >= std::ssize(initialData.gameData.bets)) betCounter = 0;
+    currentBalance = initialData.player.balance.value_or(currentBalance);
+    UpdateBalance(currentBalance, false);
+    UpdateWin(0, false);
+    UpdateBetDisplay();
+
+    const std::size_t lineCount = initialData.gameData.lines.size();
+    hud.totalLineCountText->SetText(fmt::format("{} LINES", lineCount));
+    hud.totalLineCountTextPortrait->SetText(std::to_string(lineCount));
+    paytable.UpdateGameRulesDynamicTexts(initialData);
+    if (initialData.jackpotData.values) jackpots->UpdateJackpotDisplay(*initialData.jackpotData.values);
+}
+
+void UIManager::ChangeBet(bool increase) {
+    const int count = int(initialData.gameData.bets.size());
+    if (count == 0) return;
+    betCounter = (betCounter + (increase ? 1 : count - 1)) % count;
+    client.audio->Play(betCounter == count - 1 ? "maxBet" : "uiButton");
+    UpdateBetDisplay();
+    client.card->RefreshCard();
+}
+
+void UIManager::UpdateBetDisplay() {
+    const GameData& game = initialData.gameData;
+    currentTotalBet = game.bets.empty() ? 0 : game.bets.at(betCounter) * double(game.lines.size());
+    const std::string text = FormatNumber(currentTotalBet, "0.###");
+    hud.betAmountText->SetText(text);
+    hud.betAmountTextPortrait->SetText(text);
+}
+
+void UIManager::UpdateBalanceDisplay(double balance) {
+    currentBalance = balance;
+    UpdateBalance(balance, false);
+    if (currentBalance < currentTotalBet) client.popups->LowBalPopup();
+}
+
+void UIManager::UpdateBalance(double amount, bool animate) {
+    const auto write = [this](double shown) { hud.balanceText.SetText(FormatNumber(shown, "F2")); };
+    balanceTween.Kill();
+    if (animate) balanceTween = Tweens::Number(this, currentBalance, amount, countDuration, write);
+    else write(amount);
+}
+
+void UIManager::UpdateWin(double amount, bool animate) {
+    const auto write = [this](double shown) {
+        currentWinDisplayAmount = shown;
+        hud.winAmountText->SetText(FormatNumber(shown, "F2"));
+        hud.winAmountTextPortrait->SetText(FormatNumber(shown, "F2"));
+    };
+    winTween.Kill();
+    if (animate) winTween = Tweens::Number(this, currentWinDisplayAmount, amount, countDuration, write);
+    else write(amount);
+
+    const bool hasWin = amount > 0 || (options.keepsWinCaptionInFreeSpins && slotManager->isInFreeSpins);
+    hud.winTextObject.SetActive(hasWin);
+    hud.goodLuckObject.SetActive(!hasWin);
+}
+
+Vec2 UIManager::WinFlyTarget() const {
+    return (client.layout->IsPortrait() ? hud.winAmountTextPortrait : hud.winAmountText)->GetNode().WorldPosition();
+}
+
+bool UIManager::IsAtRest() const {
+    return client.session->IsInitialized() && slotManager->IsIdle() && !balanceTween && !winTween;
+}
+
+void UIManager::OpenQuitPopup() {
+    if (options.backKey == BackKey::Opens || !client.popups->IsExit()) client.popups->OpenQuitPopup();
+}
+
+void UIManager::ClosePopup(Ref<Node> popup) {
+    if (popup == client.popups->QuitPopup()) client.popups->CloseQuitPopup();
+}
+
+Ref<Node> UIManager::BackKeyPopup() const {
+    return options.backKey == BackKey::Toggles ? client.popups->QuitPopup() : Ref<Node>();
+}
+
+void UIManager::OnFocusChanged(std::string value) {
+    const bool focused = value == "1";
+    Log::Info("[UIManager] Focus message {}, focused: {}", value, focused);
+    client.audio->SetMuteAll(!focused);
+    client.session->HandleFocusChange(focused);
+}
+
+void UIManager::SetExpandShrinkButtons(bool isExpanded) {
+    hud.expandButton.SetActive(!isExpanded);
+    hud.shrinkButton.SetActive(isExpanded);
+}
+
+} // namespace Kit::Managed

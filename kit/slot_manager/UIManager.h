@@ -1,0 +1,61 @@
+#pragma once
+
+#include "kit/slot_client/Hud.h"
+#include "kit/slot_manager/Client.h"
+
+namespace Kit::Managed {
+
+/// The player's bet and the readouts around the reels, and what the platform reaches by the name "UIManager".
+class UIManager : public Component {
+public:
+    UIManager(const Client& client, const Slot::Hud& hud, JackpotDisplay& jackpots, const ClientOptions& options);
+    void Attach(SlotManager& manager);
+
+    void InitialiseUIData(InitData init);
+    const InitData& InitialData() const { return initialData; }
+    /// The index of the chosen bet in the server's list.
+    int BetCounter() const { return betCounter; }
+    double CurrentTotalBet() const { return currentTotalBet; }
+
+    /// Shows an amount, at once or counted up from `currentBalance`, which it leaves as it is.
+    void UpdateBalance(double amount, bool animate);
+    void UpdateWin(double amount, bool animate);
+    /// Also in the middle of a count.
+    double CurrentWinDisplay() const { return currentWinDisplayAmount; }
+    /// Where in the window the win display of the current layout is.
+    Vec2 WinFlyTarget() const;
+    /// No round runs, and nothing is being counted.
+    bool IsAtRest() const;
+
+    // The platform's calls
+
+    void OpenQuitPopup();
+    void ClosePopup(Ref<Node> popup);
+    /// The popup that the back key closes.
+    Ref<Node> BackKeyPopup() const;
+    void OnFocusChanged(std::string value);
+    void OnFullscreenChanged(std::string value) { SetExpandShrinkButtons(value == "1"); }
+
+    /// The balance that the client counts with; the display may run ahead of it.
+    double currentBalance = 0;
+
+private:
+    void ChangeBet(bool increase);
+    void UpdateBetDisplay();
+    void UpdateBalanceDisplay(double balance);
+    void SetExpandShrinkButtons(bool isExpanded);
+
+    Client client;
+    Slot::Hud hud;
+    Ref<JackpotDisplay> jackpots;
+    Ref<SlotManager> slotManager;
+    InterfaceOptions options;
+    Paytable paytable;
+    InitData initialData;
+    int betCounter = 0;
+    double currentTotalBet = 0;
+    double currentWinDisplayAmount = 0;
+    Tween balanceTween, winTween;
+};
+
+} // namespace Kit::Managed

@@ -1,0 +1,206 @@
+// The scenarios that hold for every game of the slot-manager template. A game's server has the outcome "loss" and the
+// quirks named here.
+import { assert, launch, test } from "../../tests/support/game.mjs";
+import { openAutoPlay, startAutoPlay } from "./player.mjs";
+
+export const near = (actual, expected, slack = 0.07) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+export const played = (game, clip) => game.sounds.filter((sound) => sound.clip === clip).length;
+export const spins = (game) => game.server.requests.filter(({ type }) => type === "SPIN").length;
+export const isLinked = ({ server }) => server.world.host.sessions.size > 0;
+
+/** With 100 in the purse and a total bet of 1. */
+export const open = (t, code, options) => launch(t, code, { before: (server) => (server.balance = 100), ...options });
+
+export async function spin(game, outcome) {
+  game.server.force(outcome);
+  await game.tap("Spin");
+}
+
+/** Seconds until that sound is next played. */
+export function untilPlayed(game, clip) {
+  const earlier = played(game, clip);
+  return game.timeUntil(() => played(game, clip) > earlier, { within: 30 });
+}
+
+/** Seconds from each reel's stop to the next one's. */
+export async function stopGaps(game, reelCount) {
+  const gaps = [];
+  for (let reel = 0; reel < reelCount; reel++) gaps.push(await untilPlayed(game, "reelStop"));
+  return gaps.slice(1);
+}
+
+/** `lineAmounts` are those of the quirk "two lines", which wins on the middle row and then the top one. */
+export function roundScenarios(code, { reelCount, lineAmounts, winningCell }) {
+  test("a win is counted up, shown whole for 3 s, and then line by line until the next spin", async (t) => {
+    const game = await open(t, code);
+    assert.deepEqual([await game.balanceText(), await game.text("Bet/Value")], ["100.00", "1"]);
+    await spin(game, "two lines");
+    assert.equal(await game.balanceText(), "99.00");
+    await game.untilVisible("BigAmount");
+    assert.ok(game.log.some(({ text }) => text.endsWith('{"type":"SPIN","payload":{"betIndex":0}}')));
+    assert.equal(await game.text("BigAmount/Amount"), "5.00");
+    near(await game.timeUntil(async () => (await game.balanceText()) === "104.00"), 1.45, 0.15);
+    assert.equal(await game.text("Won/Win"), "5.00");
+    near(await game.timeUntil(() => game.visible("LineAmount1")), 1.5, 0.15);
+    assert.equal(await game.text("LineAmount1/Amount"), lineAmounts[0]);
+    near(await game.timeUntil(() => game.visible("LineAmount0")), 2.4);
+    assert.equal(await game.text("LineAmount0/Amount"), lineAmounts[1]);
+    assert.deepEqual([await game.visible(winningCell(0, 0)), await game.visible(winningCell(1, 0))], [true, false]);
+    near(await game.timeUntil(() => game.visible("LineAmount1")), 2.4);
+
+    await spin(game, "loss");
+    await game.frames(2);
+    assert.deepEqual([await game.visible("LineAmount1"), await game.visible("GoodLuck")], [false, true]);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the reels stop at the pace of each speed, or at once on a stop press, which counts once a second", async (t) => {
+    const game = await open(t, code);
+    await spin(game, "loss");
+    for (const gap of await stopGaps(game, reelCount)) near(gap, 0.27, 0.04);
+    await game.rest();
+
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.5);
+    await game.tap("SpinControls/Stop");
+    for (const gap of await stopGaps(game, reelCount)) near(gap, 0.017, 0.005);
+    await game.untilTappable("Spin");
+    await game.step(1);
+    for (const isTaken of [true, false]) {
+      await spin(game, "loss");
+      await game.frames(2);
+      await game.tap("SpinControls/Stop");
+      assert.equal(await game.tappable("SpinControls/Stop"), !isTaken);
+      await game.untilTappable("Spin");
+    }
+
+    for (const [button, expected] of [
+      ["NormalSpeed", 0.1],
+      ["TurboSpeed", 0.017],
+    ]) {
+      await game.tap(button);
+      await spin(game, "loss");
+      assert.equal(await game.visible("SpinControls/Stop"), false);
+      for (const gap of await stopGaps(game, reelCount)) near(gap, expected, 0.018);
+      await game.rest();
+    }
+    await game.tap("QuickSpeed");
+    assert.ok(await game.visible("NormalSpeed"));
+  });
+
+  test("auto play runs its count, or until it is stopped or the balance is short", async (t) => {
+    const game = await open(t, code);
+    await game.tapThrough("NormalSpeed", "TurboSpeed");
+    for (let round = 0; round < 20; round++) game.server.force("loss");
+    await openAutoPlay(game);
+    assert.equal(spins(game), 0);
+    await game.tap("Auto10");
+    await game.rest();
+    assert.deepEqual([spins(game), await game.balanceText()], [10, "90.00"]);
+
+    await startAutoPlay(game, "Endless");
+    assert.equal(await game.text("AutoStop/Remaining"), "∞");
+    await game.tapThrough("AutoStop");
+    await game.rest();
+
+    game.server.syncBalance(2.5);
+    await game.frames(2);
+    const before = spins(game);
+    await game.tap("AutoSpin");
+    await game.untilVisible("LowBalancePopup");
+    await game.tap("LowBalancePopup/Ok");
+    await game.tap("Spin");
+    near(await game.timeUntil(() => game.visible("LowBalancePopup")), 0.2);
+    assert.deepEqual([spins(game) - before, await game.balanceText()], [2, "0.50"]);
+  });
+
+  test("a result with holes or nonsense still ends its round on the server's balance", async (t) => {
+    const game = await open(t, code);
+    await game.tapThrough("NormalSpeed", "TurboSpeed");
+    for (const quirk of ["non-numeric cell", "out of range", "no matrix", "no payload", "no player"]) {
+      await game.play(quirk);
+      await game.step(2.5);
+      await game.checkBalance();
+    }
+    for (const fault of [{ refuse: "Closed" }, { body: '{"id":"ResultData","matrix":7}' }]) {
+      game.server.fault("SPIN", { ...fault, times: 1 });
+      await game.play();
+      await game.checkBalance();
+    }
+  });
+}
+
+export function linkScenarios(code) {
+  test("jackpots show literally, and are asked for once a second", async (t) => {
+    const game = await open(t, code);
+    const values = { grandJackpot: "1234.56", majorJackpot: "$5", minorJackpot: "", miniJackpot: "<b>1" };
+    game.server.push("jackpot:sync", { values });
+    await game.frames(2);
+    assert.deepEqual(await game.texts("Jackpots/Value"), ["$1234.56", "$5", "$0.00", "$<b>1"]);
+    await game.tapThrough("Jackpots/major", "Jackpots/major");
+    await game.frames(2);
+    assert.deepEqual(game.server.requests, [{ type: "JACKPOT_OPEN", payload: { tier: "major" } }]);
+  });
+
+  test("the 6th missed pong raises a doubt that a pong lifts, and the 10th ends the game", async (t) => {
+    const game = await open(t, code);
+    const missed = () => game.log.findLast(({ text }) => text.includes("Pong missed")).text.match(/#(\d+)/)[1];
+    assert.match(await game.text("Ping"), /^\d+ ms$/);
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 20, every: 0.25 });
+    assert.equal(missed(), "6");
+    lift();
+    await game.untilTappable("Spin", { within: 5 });
+
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 30, every: 0.25 });
+    assert.deepEqual([missed(), await game.text("Ping")], ["10", "-- ms"]);
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("however a session ends or fails to start, the player gets out", async (t) => {
+    const game = await open(t, code);
+    const { server } = game;
+    for (const [cause, popup] of [
+      [() => server.anotherDevice(), "AnotherDevicePopup"],
+      [() => server.socketError("Session expired"), "DisconnectPopup"],
+      [() => server.drop(), "DisconnectPopup"],
+    ]) {
+      cause();
+      await game.tapThrough(`${popup}/Ok`);
+      await game.untilLeft();
+      await game.enter();
+    }
+    server.push("result", { id: "ExitUser" });
+    near(await game.timeUntil(() => game.send("launching")), 0.5);
+    await game.untilLeft();
+
+    server.fault("connect /playground", { refuse: "Closed", times: 1 });
+    await game.enter({ ready: false });
+    await game.tapThrough("DisconnectPopup/Ok");
+    await game.untilLeft();
+    server.fault("game:init", { silence: true });
+    await game.enter({ ready: false });
+    await game.step(2);
+    await game.leave();
+  });
+
+  test("the bet wraps, and falls back to the first when a later init has fewer", async (t) => {
+    const game = await open(t, code);
+    const initWith = async (bets) => {
+      game.server.push("game:init", { id: "initData", gameData: { bets, lines: [[1], [0]] }, player: { balance: 7 } });
+      await game.frames(2);
+    };
+    await game.tap("BetMinus");
+    assert.deepEqual([await game.text("Bet/Value"), played(game, "maxBet")], ["50", 1]);
+    await initWith([0.125, 3]);
+    assert.deepEqual([await game.text("Bet/Value"), await game.balanceText()], ["0.25", "7.00"]);
+    await initWith([]);
+    await game.tap("BetPlus");
+    assert.equal(await game.text("Bet/Value"), "0");
+  });
+}
