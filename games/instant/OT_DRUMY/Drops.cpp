@@ -1,0 +1,84 @@
+// From a bet to the landing of its ball, by hand or by autoplay.
+
+#include "GameManager.h"
+
+namespace Platform::Games::OT_DRUMY {
+
+void GameManager::OnBetButtonClicked() {
+    if (!HasRoom()) return;
+    if (CanPlaceBet()) PlaceBet();
+    else popups->ShowErrorPopup("Insufficient balance");
+}
+
+void GameManager::PlaceBet() {
+    ui->UpdateBalance(session->ServerBalance() - bets.Value());
+    isWaitingForResult = true;
+    UpdateControls();
+    StartRoutine(GuardRound(RequestDrop(), [this](const RoundFailure&) { FailDrop(); }));
+}
+
+Routine GameManager::RequestDrop() {
+    const PegDropBetPayload bet{bets.Index(), currentRiskIndex, currentRowIndex};
+    const auto answer =
+        co_await session->Request<RoundAnswer<PegDropResultPayload>>("SPIN", bet, {.ids = {"ResultData"}});
+    const PegDropResultPayload& outcome = answer.Outcome();
+    const MultiplierMapping* mapping = MappingOf(outcome.selectedRowIndex, outcome.selectedRisk);
+    const int catcher = mapping ? mapping->ChooseCatcher(outcome.generatedMultiplerIndex) : 0;
+    Log::Info("[TARGET] Catcher {}", catcher);
+
+    pendingResults.push_back({outcome.winAmount, outcome.multiplier, answer.player->balance});
+    ui->Active().launcher->DropBallToTarget(catcher);
+    isWaitingForResult = false;
+    UpdateControls();
+    if (autoplayRoundsRemaining == 0) co_return;
+    ui->SetAutoplayRounds(--autoplayRoundsRemaining);
+    if (autoplayRoundsRemaining == 0) StopAutoplay();
+}
+
+void GameManager::FailDrop() {
+    isWaitingForResult = false;
+    StopAutoplay();
+    ui->UpdateBalance(session->ServerBalance());
+    // The last ball to land must not bring an older balance back.
+    if (!pendingResults.empty()) pendingResults.back().newBalance = session->ServerBalance();
+    popups->ShowErrorPopup(unreadableResponse);
+}
+
+void GameManager::OnBallLanded(int catcher) {
+    if (pendingResults.empty()) return;
+    const PendingResult result = pendingResults.front();
+    pendingResults.pop_front();
+    Log::Info("[GameManager] Ball landed in catcher {}", catcher);
+    UpdateControls();
+    ui->UpdateBalance(result.newBalance);
+    if (result.multiplier > 1) popups->ShowWinPopup(result.winAmount, result.multiplier);
+    ui->AddToHistory(result.multiplier, DistanceFromCenter(catcher, GetRowCountFromIndex(currentRowIndex)));
+}
+
+void GameManager::StartAutoplay(int rounds) {
+    if (!CanPlaceBet()) return popups->ShowErrorPopup("Insufficient balance to start autoplay");
+    isAutoplayActive = true;
+    autoplayRoundsRemaining = rounds;
+    UpdateControls();
+    autoplay = StartRoutine(Autoplay());
+}
+
+Routine GameManager::Autoplay() {
+    while (true) {
+        co_await WaitUntil([this] { return HasRoom(); });
+        if (!CanPlaceBet()) break;
+        PlaceBet();
+        co_await Wait(autoplayDelay);
+    }
+    popups->ShowErrorPopup("Insufficient balance - autoplay stopped");
+    StopAutoplay();
+}
+
+void GameManager::StopAutoplay() {
+    autoplay.Stop();
+    autoplayRoundsRemaining = 0;
+    if (std::exchange(isAutoplayActive, false)) ui->SetAutoplayRounds(0);
+    UpdateControls();
+}
+
+} // namespace Platform::Games::OT_DRUMY

@@ -1,0 +1,118 @@
+// The server's configuration and the player's choices. Drops.cpp plays them.
+
+#include "GameManager.h"
+
+#include "InfoText.h"
+
+namespace Platform::Games::OT_DRUMY {
+
+GameManager::GameManager(SocketIOManager& link, UIManager& controls, Popups& shared, GameAudio& audio)
+    : session(link), ui(controls), popups(shared) {
+    session->OnInit<InitMessage<PegDropGameData>>(this, [this](const InitMessage<PegDropGameData>& init) {
+        if (data.rows.empty()) OnInitDataReceived(init.gameData.value_or(PegDropGameData{}));
+        else OnDataRefreshed(init.gameData.value_or(PegDropGameData{}));
+    });
+    session->onBalanceSync.Add(&controls, &UIManager::UpdateBalance);
+    session->onProblem.Add(&shared, &Popups::ShowErrorPopup);
+    popups->onExitGame.Add(this, &GameManager::OnExitGame);
+
+    ui->onBet.Add(this, &GameManager::OnBetButtonClicked);
+    ui->onAutoplayToggle.Add(this, [this](int rounds) { isAutoplayActive ? StopAutoplay() : StartAutoplay(rounds); });
+    ui->onBetChanged.Add(this, [this](bool up) {
+        bets.StepClamped(up);
+        ui->UpdateBetDisplay(bets.Value());
+    });
+    ui->onRiskChanged.Add(this, [this](int index) {
+        currentRiskIndex = index;
+        ShowBoards();
+    });
+    ui->onRowChanged.Add(this, [this](int index) {
+        currentRowIndex = index;
+        ShowBoards();
+    });
+    for (const ScreenLayout& layout : ui->Layouts()) {
+        layout.launcher->onBallLanded.Add(this, &GameManager::OnBallLanded);
+        layout.board->onCatcherEnter.Add(this, [this, sound = Ref(audio)](int catcher) {
+            sound->Play("hover");
+            ShowCatcher(catcher);
+        });
+        layout.board->onCatcherClick.Add(
+            this, [this](int catcher) { ui->IsHoverPopupVisible() ? ui->HideHoverPopup() : ShowCatcher(catcher); });
+        layout.board->onCatcherExit.Add(&controls, &UIManager::HideHoverPopup);
+    }
+}
+
+void GameManager::OnInitDataReceived(const PegDropGameData& received) {
+    if (received.risks.empty() || received.rows.empty())
+        return popups->ShowErrorPopup("Invalid game data received from server");
+    data = received;
+    bets.SetValues(data.bets);
+    multiplierService.GenerateMappings(data);
+    ui->InitializeFromGameData(data);
+    ui->UpdateBalance(session->ServerBalance());
+    ui->UpdateBetDisplay(bets.Value());
+    popups->SetInfoText(GenerateInfoText(data));
+    ShowBoards();
+}
+
+void GameManager::OnDataRefreshed(const PegDropGameData& received) {
+    if (pendingResults.empty()) ui->UpdateBalance(session->ServerBalance());
+    multiplierService.GenerateMappings(received);
+    if (!received.bets.empty()) bets.SetValues(received.bets);
+    ui->UpdateBetDisplay(bets.Value());
+}
+
+int GameManager::GetRowCountFromIndex(int index) const {
+    return index >= 0 && index < int(data.rows.size()) ? data.rows[std::size_t(index)].Count() : PegDropRow::fewest;
+}
+
+std::string GameManager::GetRiskNameFromIndex(int index) const {
+    return index >= 0 && index < int(data.risks.size()) ? data.risks[std::size_t(index)].name : "LOW";
+}
+
+const MultiplierMapping* GameManager::MappingOf(int rowIndex, int riskIndex) const {
+    return multiplierService.Find(GetRowCountFromIndex(rowIndex), GetRiskNameFromIndex(riskIndex));
+}
+
+void GameManager::ShowBoards() {
+    const MultiplierMapping* mapping = MappingOf(currentRowIndex, currentRiskIndex);
+    for (const ScreenLayout& layout : ui->Layouts()) {
+        layout.board->SetRows(GetRowCountFromIndex(currentRowIndex));
+        if (mapping) layout.board->UpdateCatcherMultipliers(mapping->fullMultipliers);
+        layout.launcher->UpdateBallSprites(GetRiskNameFromIndex(currentRiskIndex));
+    }
+}
+
+void GameManager::ShowCatcher(int catcher) {
+    double multiplier = 1;
+    double probability = 0;
+    if (const MultiplierMapping* mapping = MappingOf(currentRowIndex, currentRiskIndex)) {
+        multiplier = mapping->fullMultipliers.at(std::size_t(catcher));
+        const auto index = std::size_t(mapping->backendIndices.at(std::size_t(catcher)));
+        const std::vector<PegDropRisk>& risks = data.rows.at(std::size_t(currentRowIndex)).risks;
+        const auto risk = std::size_t(currentRiskIndex);
+        if (risk < risks.size() && index < risks[risk].probability.size()) probability = risks[risk].probability[index];
+    }
+    ui->ShowHoverPopup(catcher, bets.Value() * multiplier - bets.Value(), probability);
+}
+
+void GameManager::LockSettingsDuringOrientationChange(bool locked) {
+    isLocked = locked;
+    Log::Info("[GameManager] Orientation change controls lock: {}", locked);
+    UpdateControls();
+}
+
+void GameManager::UpdateControls() {
+    ui->UpdateControlStates({.canBet = HasRoom(),
+                             .isRoundOpen = isWaitingForResult || !pendingResults.empty(),
+                             .isAutoplayActive = isAutoplayActive,
+                             .isLocked = isLocked});
+}
+
+void GameManager::OnExitGame() {
+    StopAutoplay();
+    pendingResults.clear();
+    session->CloseSocket();
+}
+
+} // namespace Platform::Games::OT_DRUMY

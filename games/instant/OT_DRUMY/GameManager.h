@@ -1,0 +1,68 @@
+#pragma once
+
+#include "MultiplierService.h"
+#include "SocketIOManager.h"
+#include "UIManager.h"
+#include "kit/arcade/Ladder.h"
+
+namespace Platform::Games::OT_DRUMY {
+
+/// Turns bets into requests, one at a time, and outcomes into balls, up to ten at once. Each landing settles the oldest
+/// outcome, whichever ball it was.
+class GameManager : public Component {
+public:
+    GameManager(SocketIOManager& session, UIManager& ui, Popups& popups, GameAudio& audio);
+
+    void LockSettingsDuringOrientationChange(bool locked);
+
+private:
+    static constexpr std::size_t maxParallelBalls = 10;
+    static constexpr double autoplayDelay = 1.5;
+
+    struct PendingResult {
+        double winAmount = 0, multiplier = 0, newBalance = 0;
+    };
+
+    void OnInitDataReceived(const PegDropGameData& received);
+    void OnDataRefreshed(const PegDropGameData& received);
+    int GetRowCountFromIndex(int rowIndex) const;
+    std::string GetRiskNameFromIndex(int riskIndex) const;
+    const MultiplierMapping* MappingOf(int rowIndex, int riskIndex) const;
+    void ShowBoards();
+    void ShowCatcher(int catcher);
+    void UpdateControls();
+
+    bool CanPlaceBet() const { return bets.Count() > 0 && bets.Value() <= session->ServerBalance(); }
+    bool HasRoom() const { return !isWaitingForResult && pendingResults.size() < maxParallelBalls; }
+    void OnBetButtonClicked();
+    void PlaceBet();
+    Routine RequestDrop();
+    void FailDrop();
+    void OnBallLanded(int catcher);
+
+    void StartAutoplay(int rounds);
+    Routine Autoplay();
+    void StopAutoplay();
+    void OnExitGame();
+
+    Ref<SocketIOManager> session;
+    Ref<UIManager> ui;
+    Ref<Popups> popups;
+    PegDropGameData data;
+    MultiplierService multiplierService;
+    Ladder bets;
+    int currentRiskIndex = 0;
+    int currentRowIndex = 0;
+
+    bool isWaitingForResult = false;
+    bool isLocked = false;
+    /// One for each ball that has yet to land.
+    std::deque<PendingResult> pendingResults;
+
+    bool isAutoplayActive = false;
+    /// 0 is without limit.
+    int autoplayRoundsRemaining = 0;
+    RoutineHandle autoplay;
+};
+
+} // namespace Platform::Games::OT_DRUMY

@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::OT_DRUMY {
+
+const Engine::SceneBuilder scene{"OT_DRUMY", BuildScene};
+
+}

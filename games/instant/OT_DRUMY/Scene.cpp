@@ -1,0 +1,23 @@
+#include "Scene.h"
+
+#include "LayoutChange.h"
+
+namespace Platform::Games::OT_DRUMY {
+
+void BuildScene(Node& root) {
+    SocketIOManager& session = root.Add<SocketIOManager>();
+    GameAudio& audio = root.Add<GameAudio>(AudioOptions{.cues = {{.name = "ball", .volume = 0.35f}}});
+    Node& canvas = ScreenCanvas(root, "OC");
+    SetTheme(canvas, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
+    const ScreenLayout horizontal = ScreenLayout::Build(canvas, audio, true);
+    const ScreenLayout vertical = ScreenLayout::Build(canvas, audio, false);
+    session.RaycastBlocker = InputBlocker(canvas);
+    Node& holder = Group(canvas, "Popups");
+    Popups& popups = holder.Add<Popups>(holder, session, audio);
+
+    UIManager& ui = root.Add<UIManager>(horizontal, vertical, popups, audio);
+    GameManager& game = root.Add<GameManager>(session, ui, popups, audio);
+    canvas.Add<LayoutChange>(canvas.Require<CanvasScaler>(), ui, game);
+}
+
+} // namespace Platform::Games::OT_DRUMY

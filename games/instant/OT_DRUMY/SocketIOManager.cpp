@@ -1,0 +1,95 @@
+#include "SocketIOManager.h"
+
+namespace Platform::Games::OT_DRUMY {
+namespace {
+
+constexpr double connectWait = 15;
+constexpr double initWait = 10;
+constexpr double disconnectDelay = 60;
+
+const auto sessionInfo = Reflect<SocketIOManager, Session>("Platform.Games.OT_DRUMY.Network", "SocketIOManager")
+                             .Method("ReceiveAuthToken", &SocketIOManager::ReceiveLaunch)
+                             .Method("ReceiveAuthToken", &SocketIOManager::ReceiveLaunchText);
+
+SessionOptions PegDropSession() {
+    return {.connectTimeout = 5,
+            .exitUser = ExitUser::OrdinaryMessage,
+            .errors = SocketErrors::Report,
+            .logsNotices = false,
+            .heartbeat = {.warnAtMiss = 2, .steadyAtPong = true},
+            .background = {.clock = TimeBase::Real},
+            .log = {.connected = "[CONNECT] Connected",
+                    .disconnected = "[DISCONNECT] Lost connection",
+                    .missedPong = "[PING] Missed pong {0}/{1}",
+                    .gaveUp = "[PING] Max pongs missed",
+                    .anotherDevice = "[DEVICE] Another device detected",
+                    .init = "[JSON] Response: {0}",
+                    .result = "[JSON] Response: {0}",
+                    .closing = "[SOCKET] Closing"}};
+}
+
+} // namespace
+
+SocketIOManager::SocketIOManager() : Session(PegDropSession()) {
+    TextEvent("game:init").Add(this, [this] { hasHeardInit = true; });
+    TextEvent("result").Add(this, [this](const std::string& text) {
+        if (!Json::Parse(text)) onProblem.Raise(unreadableResponse);
+    });
+    TextEvent("internalError").Add(this, [this](const std::string& text) {
+        Log::Error("[ERROR] Internal: {}", text);
+        onProblem.Raise("Server error occurred");
+    });
+    onInitFailed.Add(this, [this] { onProblem.Raise(unreadableResponse); });
+    onError.Add(this, [this] { onProblem.Raise("Connection error occurred"); });
+    onAnotherDevice.Add(this, [this] { onProblem.Raise("Account logged in from another device"); });
+    onLost.Add(this, &SocketIOManager::Lost);
+}
+
+void SocketIOManager::ReceiveLaunch(std::string url, std::string token, std::string socketNamespace) {
+    ReceiveAuthToken(std::move(url), std::move(token), std::move(socketNamespace));
+    RestartRoutine(startWait, AwaitStart());
+}
+
+void SocketIOManager::ReceiveLaunchText(std::string jsonData) {
+    const Result<Json> data = Json::Parse(jsonData);
+    if (!data) {
+        Log::Error("[AUTH] Parse error: {}", data.Error());
+        return Block("Authentication data format error");
+    }
+    const std::string token = (*data)["cookie"].AsString();
+    if (token.empty()) {
+        Log::Error("[AUTH] Empty token");
+        return Block("Invalid authentication data");
+    }
+    ReceiveLaunch((*data)["socketURL"].AsString(), token, (*data)["nameSpace"].AsString());
+}
+
+Routine SocketIOManager::AwaitStart() {
+    if (!co_await WaitUntil([this] { return IsConnected() || isExiting; }, connectWait)) {
+        Log::Error("[SOCKET] Connection timeout");
+        co_return Block("Connection failed. Please check your network.");
+    }
+    if (!co_await WaitUntil([this] { return hasHeardInit || isExiting; }, initWait)) {
+        Log::Error("[INIT] Init data timeout");
+        Block("Failed to receive game data. Please refresh.");
+    }
+}
+
+void SocketIOManager::Lost(LinkLoss loss) {
+    if (loss != LinkLoss::Disconnected && loss != LinkLoss::SessionExpired) return;
+    // After the other listeners, so that it lies over the disconnection popup.
+    if (loss == LinkLoss::SessionExpired) After(this, 0, [this] { onProblem.Raise("Connection error occurred"); });
+    if (disconnectTimer.IsPending()) return;
+    disconnectTimer = After(this, disconnectDelay, [this] {
+        if (IsConnected() || isExiting) return;
+        Log::Error("[DISCONNECT] Timeout - forcing exit");
+        Block("You have been away too long. Please refresh.");
+    });
+}
+
+void SocketIOManager::Block(const std::string& text) {
+    SetRaycastBlocker(true);
+    onProblem.Raise(text);
+}
+
+} // namespace Platform::Games::OT_DRUMY

@@ -1,0 +1,146 @@
+#include "UIManager.h"
+
+namespace Platform::Games::OT_DRUMY {
+namespace {
+
+constexpr int maxAutoplayRounds = 999;
+
+void ShowSwitch(Button& button, bool on) { button.icon->SetAlpha(on ? 1 : 0.3f); }
+
+} // namespace
+
+UIManager::UIManager(ScreenLayout horizontal, ScreenLayout vertical, Popups& shared, GameAudio& sound)
+    : layouts{std::move(horizontal), std::move(vertical)}, popups(shared), audio(sound) {
+    for (const ScreenLayout& layout : layouts) Bind(layout);
+    SetMode(true);
+    SetAutoplayRounds(0);
+    UpdateControlStates({});
+    SwitchToLayout(true);
+}
+
+void UIManager::Bind(const ScreenLayout& layout) {
+    const auto bind = [this](const Ref<Button>& button, std::string cue, std::function<void()> action) {
+        button->onClick.Add(this, [this, cue, action] {
+            audio->Play(cue);
+            action();
+        });
+    };
+    bind(layout.betButton, "start", [this] { onBet.Raise(); });
+    bind(layout.stake.plus, "step", [this] { onBetChanged.Raise(true); });
+    bind(layout.stake.minus, "step", [this] { onBetChanged.Raise(false); });
+    bind(layout.modeButtons[0], "click", [this] { SetMode(true); });
+    bind(layout.modeButtons[1], "click", [this] { SetMode(false); });
+    bind(layout.autoplayToggleButton, "click", [this] { onAutoplayToggle.Raise(autoplayRounds); });
+    bind(layout.increaseRoundsButton, "step", [this] { SetAutoplayRounds(autoplayRounds + 1); });
+    bind(layout.decreaseRoundsButton, "step", [this] { SetAutoplayRounds(autoplayRounds - 1); });
+    bind(layout.forceCloseGameButton, "click", [this] { popups->OpenQuitPopup(); });
+    bind(layout.gameInfoButton, "click", [this] { popups->ShowInfoPopup(); });
+    bind(layout.musicToggle, "click", [this] { ToggleMusic(); });
+    layout.sfxToggle->onClick.Add(this, &UIManager::ToggleSFX);
+    layout.autoplayRoundsInput->onEndEdit.Add(
+        this, [this](const std::string& text) { SetAutoplayRounds(ParseInt(text).value_or(0)); });
+    BindList(layout, &ScreenLayout::riskDropdown, onRiskChanged);
+    BindList(layout, &ScreenLayout::rowDropdown, onRowChanged);
+}
+
+void UIManager::BindList(const ScreenLayout& layout, Ref<Dropdown> ScreenLayout::* list, Event<int>& changed) {
+    (layout.*list)->onValueChanged.Add(this, [this, list, &changed](int index) {
+        audio->Play("dropdown");
+        for (const ScreenLayout& each : layouts) (each.*list)->SetValueWithoutNotify(index);
+        HideHoverPopup();
+        changed.Raise(index);
+    });
+}
+
+void UIManager::SwitchToLayout(bool horizontal) {
+    HideHoverPopup();
+    active = horizontal ? 0 : 1;
+    layouts[1 - active].root->SetActive(false);
+    Active().root->SetActive(true);
+    history.BindToLayout(Active());
+    popups->PlaceWinPopup(*Active().boardArea);
+    Log::Info("[UIManager] Switched to {} layout", horizontal ? "HORIZONTAL" : "VERTICAL");
+}
+
+void UIManager::InitializeFromGameData(const PegDropGameData& data) {
+    std::vector<std::string> risks, rows;
+    for (const RiskLevel& level : data.risks) risks.push_back(level.name);
+    for (const PegDropRow& row : data.rows) rows.push_back(row.id);
+    for (const ScreenLayout& layout : layouts) {
+        layout.riskDropdown->SetOptions(risks);
+        layout.rowDropdown->SetOptions(rows);
+    }
+}
+
+void UIManager::UpdateBalance(double balance) {
+    for (const ScreenLayout& layout : layouts) layout.balanceText->SetText(Money(balance));
+}
+
+void UIManager::UpdateBetDisplay(double bet) {
+    for (const ScreenLayout& layout : layouts) layout.stake.value->SetText(Money(bet));
+}
+
+void UIManager::UpdateControlStates(const ControlState& state) {
+    const bool isFree = !state.isLocked && !state.isAutoplayActive;
+    for (const ScreenLayout& layout : layouts) {
+        layout.betButton->SetInteractable(isFree && state.canBet);
+        layout.stake.SetInteractable(!state.isLocked);
+        layout.riskDropdown->SetInteractable(isFree && !state.isRoundOpen);
+        layout.rowDropdown->SetInteractable(isFree && !state.isRoundOpen);
+        for (const Ref<Button>& mode : layout.modeButtons) mode->SetInteractable(isFree && !state.isRoundOpen);
+        layout.autoplayRoundsInput->SetInteractable(isFree);
+        layout.increaseRoundsButton->SetInteractable(isFree);
+        layout.decreaseRoundsButton->SetInteractable(isFree);
+        Restyle(*layout.autoplayToggleButton,
+                state.isAutoplayActive ? ButtonStyle::Main(Rgb(0xe11d48)) : ButtonStyle::Main());
+        layout.autoplayToggleButton->label->SetText(state.isAutoplayActive ? "STOP" : "START AUTO");
+    }
+}
+
+void UIManager::SetAutoplayRounds(int rounds) {
+    autoplayRounds = std::clamp(rounds, 0, maxAutoplayRounds);
+    for (const ScreenLayout& layout : layouts) {
+        layout.autoplayRoundsInput->SetTextWithoutNotify(std::to_string(autoplayRounds));
+        layout.infinityIcon->SetActive(autoplayRounds == 0);
+    }
+}
+
+void UIManager::SetMode(bool manual) {
+    for (const ScreenLayout& layout : layouts) {
+        MarkChosen(layout.modeButtons, manual ? 0 : 1);
+        layout.manualPanel->SetActive(manual);
+        layout.autoplayPanel->SetActive(!manual);
+    }
+}
+
+void UIManager::ToggleMusic() {
+    const bool on = !audio->MusicEnabled();
+    audio->SetMusicEnabled(on);
+    if (on) audio->Play("music");
+    else audio->Stop("music");
+    for (const ScreenLayout& layout : layouts) ShowSwitch(*layout.musicToggle, on);
+}
+
+void UIManager::ToggleSFX() {
+    audio->SetSfxEnabled(!audio->SfxEnabled());
+    audio->Play("click");
+    for (const ScreenLayout& layout : layouts) ShowSwitch(*layout.sfxToggle, audio->SfxEnabled());
+}
+
+void UIManager::ShowHoverPopup(int catcher, double profit, double probability) {
+    const HoverPopup& hover = Active().hover;
+    hover.profitText->SetText((profit >= 0 ? "+" : "") + Money(profit));
+    hover.profitText->SetColor(profit > 0 ? Color{0, 1, 0, 1} : profit < 0 ? Color{1, 0, 0, 1} : Color::White);
+    hover.probabilityText->SetText(FormatNumber(probability, "0.#################"));
+
+    const Node& area = *Active().boardArea;
+    const Vec2 target = area.ToLocal(Active().board->Catcher(catcher).GetNode().WorldPosition());
+    const float room = std::max(area.Size().x - hover.node->Size().x, 0.0f) / 2;
+    hover.node->SetLocalPosition({std::clamp(target.x, -room, room), target.y + 130});
+    hover.arrow->SetX(target.x - hover.node->LocalPosition().x);
+    hover.node->SetActive(true);
+}
+
+void UIManager::HideHoverPopup() { Active().hover.node->SetActive(false); }
+
+} // namespace Platform::Games::OT_DRUMY

@@ -1,0 +1,140 @@
+import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { logged, near, sentTexts } from "../../../kit/arcade/testing.mjs";
+import { choose } from "./player.mjs";
+
+const targets = (game) => logged(game, "[TARGET] Catcher ").map(Number);
+const landings = (game) => logged(game, "Ball landed in catcher ").map(Number);
+const drop = async (game, count) => {
+  for (let ball = 0; ball < count; ball++) await game.tapThrough("Bet");
+  await game.step(0.1);
+};
+
+test("catchers carry the server's list from the centre outward, and tell their profit", async (t) => {
+  const indexes = ({ gameData }) => gameData.rows.forEach((row) => (row.risks[0].multipliers = [0, 1, 2, 3, 4]));
+  const edit = (init) => {
+    init.gameData = structuredClone({ ...init.gameData, rows: init.gameData.rows.slice(0, 2) });
+    init.gameData.risks[0].description = "<b>calm</b>";
+    indexes(init);
+  };
+  const game = await launch(t, "OT_DRUMY", { before: (server) => server.fault("game:init", { edit }) });
+  assert.equal((await game.texts("Board")).join(" "), "4 3 2 1 0 1 2 3 4");
+  await choose(game, "Rows", 1);
+  assert.equal((await game.texts("Board")).join(" "), "4 3 2 1 0 0 1 2 3 4");
+  await game.hover("Catcher0");
+  assert.deepEqual([await game.text("Profit/Value"), await game.text("Probability/Value")], ["+0.30", "0.1953"]);
+  await game.tap("InfoButton");
+  const help = await game.text("Info/Text");
+  assert.match(help, /LOW - <b>calm<\/b>/);
+  assert.match(help, /High-Risk Options[^]*Max Payout: 47x \(0.1953% chance\)/);
+});
+
+test("a bet locks the button and the lists until its answer, and settles at the landing", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  await choose(game, "Rows", 4);
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  game.server.force("centre");
+  await game.tapThrough("Stake/Plus", "Stake/Plus", "Bet");
+  assert.deepEqual(sentTexts(game), ['{"type":"SPIN","payload":{"betIndex":2,"selectedRisk":0,"selectedRowIndex":4}}']);
+  await game.step(0.5);
+  assert.ok(!(await game.tappable("Bet")) && !(await game.tappable("Rows")));
+  await game.untilTappable("Bet");
+  assert.equal(await game.shownBalance(), game.server.balance - 0.5);
+  await game.rest();
+  await game.checkBalance();
+  assert.deepEqual([await game.text("Catcher6"), await game.texts("History")], ["0.5", ["0.5x"]]);
+  assert.ok(!(await game.visible("WinPopup")));
+
+  await choose(game, "Rows", 8);
+  await choose(game, "Risk", 2);
+  game.server.force("edge");
+  await game.tap("Bet");
+  await game.untilVisible("WinPopup");
+  await game.step(0.5);
+  assert.deepEqual([await game.text("Catcher0"), await game.texts("History")], ["1K", ["1K", "0.5x"]]);
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 1.7);
+});
+
+test("autoplay of three rounds keeps its distance and stops at the third answer", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  await game.tap("Auto");
+  await game.fill("Rounds", "1500");
+  await game.press("Enter");
+  assert.equal(await game.text("Rounds"), "999");
+  await game.fill("Rounds", "3");
+  await game.tap("AutoplayToggle");
+  for (const count of [2, 3]) near(await game.timeUntil(() => game.server.requests.length === count), 1.5);
+  await game.step(0.1);
+  assert.equal(await game.text("AutoplayToggle"), "START AUTO");
+  assert.ok(await game.visible("Infinity"));
+  await game.rest();
+  assert.equal(game.server.requests.length, 3);
+  await game.checkBalance();
+});
+
+test("balls in flight, and an answer during the change, go on to the portrait board and settle once", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  await choose(game, "Rows", 8);
+  await drop(game, 3);
+  await game.step(1);
+  game.server.fault("SPIN", { delay: 200, times: 1 });
+  await game.tap("Bet");
+  await game.resize(...PORTRAIT);
+  const redropped = () => logged(game, "Ball dropped from row").length;
+  await game.until(() => redropped() === 1);
+  near(await game.timeUntil(() => redropped() === 3), 0.2);
+  near(await game.timeUntil(() => game.tappable("Vertical/Bet")), 0.9);
+  assert.ok(!(await game.tappable("Rows")));
+
+  // Back again, and interrupted while the balls are off both boards.
+  await game.resize(1560, 720);
+  await game.step(0.55);
+  await game.resize(...PORTRAIT);
+  await game.step(2);
+  await game.rest();
+  assert.equal(targets(game).length, 4);
+  assert.deepEqual(landings(game).sort(), targets(game).sort());
+  await game.checkBalance();
+});
+
+test("an unknown index falls to catcher 0, and an unusable answer drops nothing", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  await game.play("unknown index");
+  assert.deepEqual(landings(game), [0]);
+  game.server.fault("SPIN", { edit: (answer) => delete answer.payload });
+  await game.tapThrough("Auto", "AutoplayToggle");
+  await game.step(4);
+  assert.equal(await game.text("ErrorPopup/Message"), "Failed to process server response");
+  await game.rest();
+  assert.deepEqual([game.server.requests.length, landings(game).length], [2, 1]);
+  await game.checkBalance();
+});
+
+test("the link warns at the second missed pong and is lost at the fifth", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup");
+  assert.equal(logged(game, "Missed pong ").at(-1), "2/5");
+  await game.untilVisible("DisconnectPopup");
+  assert.equal(logged(game, "Missed pong ").at(-1), "5/5");
+  await game.step(0.5);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+for (const [target, seconds, message] of [
+  ["connect /playground", 15, "Connection failed. Please check your network."],
+  ["game:init", 10, "Failed to receive game data. Please refresh."],
+])
+  test(`silence on ${target} is reported after ${seconds} s`, async (t) => {
+    const game = await launch(t, "OT_DRUMY", {
+      before: (server) => server.fault(target, { silence: true }),
+      ready: false,
+    });
+    const isShown = async () =>
+      (await game.visible("ErrorPopup")) && (await game.text("ErrorPopup/Message")) === message;
+    await game.step(seconds - 1);
+    assert.ok(!(await isShown()));
+    await game.step(1.2);
+    assert.ok(await isShown());
+    await game.leave();
+  });

@@ -1,0 +1,122 @@
+// The player's choices. Round.cpp plays them.
+
+#include "GameManager.h"
+
+namespace Platform::Games::OT_MIRAJ {
+namespace {
+
+constexpr double MinPercent = 0.01;
+/// Up to 94.99.
+constexpr double percentRange = 94.98;
+/// The two shares always add up to this, whatever the server's edge.
+constexpr double bothShares = 95;
+
+} // namespace
+
+GameManager::GameManager(Cabinet around, View built) : cabinet(std::move(around)), view(std::move(built)) {
+    cabinet.session->OnInit<InitMessage<GameData>>(this, [this](const auto& init) { SetInitialUI(init.Data()); });
+    cabinet.session->onBalanceSync.Add(this, &GameManager::UpdateBalanceDisplay);
+
+    view.rotationSlider->onValueChanged.Add(this, &GameManager::HandleSliderChanged);
+    cabinet.Bind(*view.plusslider_Button, this, "plusminus", [this] { AdjustSlider(true); });
+    cabinet.Bind(*view.minusslider_Button, this, "plusminus", [this] { AdjustSlider(false); });
+    view.stake.OnStep(this, [this](bool up) {
+        cabinet.audio->Play("plusminus");
+        bets.StepAround(up);
+        ShowStake();
+    });
+    for (const Range range : {Blue, Purple})
+        for (const Ref<Button>& button : {view.sides[range].bet, view.sides[range].autoBet})
+            cabinet.Bind(*button, this, "bet", [this, range] { SendBetData(range); });
+
+    view.autoSwitch->onValueChanged.Add(this, [this](bool on) {
+        cabinet.audio->Play("click");
+        SetAutoMode(on);
+    });
+    view.AutoBetCustomize_Button->onClick.Add(this, &GameManager::SelectBetRounds);
+    for (int index = 0; index < int(roundCounts.size()); ++index)
+        view.setrounds_Buttons[std::size_t(index)]->onClick.Add(this, [this, index] { SelectAutoBetRounds(index); });
+    view.autoBet_Stop->onClick.Add(this, &GameManager::StopAutoBet);
+    SetAutoMode(false);
+}
+
+void GameManager::SetInitialUI(const GameData& data) {
+    gameData = data;
+    bets.SetValues(data.bets);
+    view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
+    view.rotationSlider->SetValueWithoutNotify(0.5f);
+    HandleSliderChanged(0.5f);
+}
+
+void GameManager::UpdateBalanceDisplay(double balance) {
+    view.balance_text->SetText(Money(balance));
+    if (!CoversBet()) LowBalance();
+}
+
+void GameManager::HandleSliderChanged(float share) {
+    view.dial->ShowSplit(share);
+    Selectedx = MinPercent + double(share) * percentRange;
+    view.sides[Blue].percentage->SetText(Money(Selectedx) + "%");
+    view.sides[Purple].percentage->SetText(Money(bothShares - Selectedx) + "%");
+    for (const Range range : {Blue, Purple}) view.sides[range].multiplier->SetText(Money(CalculateMultiplier(range)));
+    ShowStake();
+}
+
+void GameManager::AdjustSlider(bool up) {
+    // Rounded first, since a tenth has no exact float.
+    const double tenths = RoundHalfAway(view.rotationSlider->Value() * 10.0, 4);
+    view.rotationSlider->SetValue(float((up ? std::floor(tenths) + 1 : std::ceil(tenths) - 1) / 10));
+}
+
+double GameManager::CalculateMultiplier(Range range) const {
+    const double share = range == Blue ? Selectedx : 100 - (Selectedx + gameData.houseEdge);
+    return share > 0 ? RoundHalfEven(gameData.targetRTP / 100 * (100 / share), 2) : 0;
+}
+
+void GameManager::ShowStake() {
+    view.stake.value->SetText(Money(bets.Value()));
+    for (const Range range : {Blue, Purple})
+        view.sides[range].win->SetText("WIN " + Money(bets.Value() * CalculateMultiplier(range)));
+}
+
+void GameManager::SetAutoMode(bool on) {
+    view.autoSwitch->SetOnWithoutNotify(on);
+    for (const SideView& side : view.sides) {
+        side.bet->GetNode().SetActive(!on);
+        side.autoBet->GetNode().SetActive(on);
+    }
+    if (!on) ToggleUI(true);
+}
+
+void GameManager::SelectBetRounds() {
+    MarkChosen(view.setrounds_Buttons, -1);
+    if (autoBetTotalCount) {
+        autoBetTotalCount = 0;
+        view.AutoBetCustomize_Button->label->SetText("0");
+    }
+    cabinet.ui->OpenPopup(*view.SelectplayRounds_Object);
+}
+
+void GameManager::SelectAutoBetRounds(int index) {
+    MarkChosen(view.setrounds_Buttons, index);
+    autoBetTotalCount = roundCounts.at(std::size_t(index));
+    view.AutoBetCustomize_Button->label->SetText(std::to_string(*autoBetTotalCount));
+}
+
+void GameManager::ToggleUI(bool on) {
+    view.stake.SetInteractable(on);
+    view.plusslider_Button->SetInteractable(on);
+    view.minusslider_Button->SetInteractable(on);
+    for (const SideView& side : view.sides) {
+        side.bet->SetInteractable(on);
+        side.autoBet->SetInteractable(on);
+    }
+}
+
+void GameManager::LowBalance() {
+    ToggleUI(true);
+    if (run) StopAutoBet();
+    cabinet.ui->LowBalPopup();
+}
+
+} // namespace Platform::Games::OT_MIRAJ

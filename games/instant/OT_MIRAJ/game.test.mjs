@@ -1,0 +1,64 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { near, sentTexts } from "../../../kit/arcade/testing.mjs";
+
+const sides = async (game) => {
+  const texts = [];
+  for (const value of ["Chance", "Multiplier"])
+    for (const side of ["Blue", "Purple"]) texts.push(await game.text(`${side}Side/${value}/Value`));
+  return texts;
+};
+
+test("the slider shares the dial out, a tenth for each press", async (t) => {
+  const game = await launch(t, "OT_MIRAJ");
+  assert.deepEqual(await sides(game), ["47.50%", "47.50%", "2.00", "2.00"]);
+  await game.tapThrough(...Array(4).fill("Split/Minus"));
+  assert.deepEqual(await sides(game), ["9.51%", "85.49%", "9.99", "1.11"]);
+  await game.tap("Stake/Minus");
+  assert.equal(await game.text("BlueSide/Preview"), "WIN 999.00");
+  await game.tapThrough(...Array(10).fill("Split/Plus"));
+  assert.deepEqual(await sides(game), ["94.99%", "0.01%", "1.00", "9500.00"]);
+});
+
+test("the pointer stops on the drawn number, and a win shows after 5.2 s", async (t) => {
+  const game = await launch(t, "OT_MIRAJ");
+  game.server.force({ randomValue: 73.25 });
+  await game.tap("PurpleSide/Bet");
+  near(await game.timeUntil(() => game.visible("WinPanel")), 5.2);
+  await game.rest();
+  assert.match(
+    sentTexts(game)[0],
+    /^{"payload":{"betIndex":0,"spins":1,"selectedX":47.5,"selectedRange":1},"type":"MIRAJ_SPIN"}$/,
+  );
+  assert.equal(await game.text("Dial/Number"), "73.25");
+  near((await game.node("Pointer")).rotation, -263.7);
+  assert.deepEqual(await game.texts("WinPanel"), ["0.20", "2.00X"]);
+  await game.checkBalance();
+});
+
+test("an endless run goes on until Stop, after which no bet starts before the round's end", async (t) => {
+  const game = await launch(t, "OT_MIRAJ");
+  await game.tapThrough("AutoSwitch", "BlueSide/AutoBet");
+  await game.until(() => game.server.requests.length === 2, { every: 0.1 });
+  await game.tapThrough("StopAuto", "BlueSide/Bet");
+  await game.step(10);
+  assert.equal(game.server.requests.length, 2);
+  await game.checkBalance();
+
+  game.server.fault("MIRAJ_SPIN", { edit: (answer) => delete answer.payload, times: 1 });
+  await game.tapThrough("AutoSwitch", "BlueSide/AutoBet");
+  await game.step(3);
+  assert.equal(game.server.requests.length, 3);
+  assert.ok(await game.tappable("BlueSide/Bet"));
+});
+
+test("a counted run ends in manual mode, and reopening the popup forgets the count", async (t) => {
+  const game = await launch(t, "OT_MIRAJ");
+  await game.tapThrough("Rounds", "Count3", "SelectRounds/Close", "AutoSwitch", "PurpleSide/AutoBet");
+  assert.equal(await game.text("StopAuto"), "STOP (2)");
+  await game.rest();
+  assert.equal(game.server.requests.length, 3);
+  await game.tapThrough("Rounds", "SelectRounds/Close", "AutoSwitch", "PurpleSide/AutoBet");
+  await game.step(0.5);
+  assert.equal(game.server.requests.length, 3);
+  assert.ok(await game.tappable("BlueSide/Bet"));
+});

@@ -1,0 +1,104 @@
+// The round and the auto-bet run.
+
+#include "GameManager.h"
+
+namespace Platform::Games::OT_NUVEX {
+namespace {
+
+/// Row by row; a text that is no number is skipped.
+std::vector<int> ConvertStringsToIntegers(const std::vector<std::vector<std::string>>& matrix) {
+    std::vector<int> numbers;
+    for (const auto& row : matrix)
+        for (const std::string& text : row)
+            if (const std::optional<int> number = ParseInt(text)) numbers.push_back(*number);
+    return numbers;
+}
+
+} // namespace
+
+void GameManager::SendBetData() {
+    if (!isAutobetInstanceDone) return;
+    if (!CoversBet()) return LowBalance();
+    if (isAutoBet) run = StartRoutine(StartAutoBet());
+    else StartRound();
+}
+
+void GameManager::StartRound() {
+    isAutobetInstanceDone = false;
+    StartRoutine(GuardRound(AccumulateResult(), [this](const RoundFailure&) {
+        isAutobetInstanceDone = true;
+        StopAutoBet();
+        EndRound();
+    }));
+}
+
+Routine GameManager::AccumulateResult() {
+    view.payouts->ClearHighlights();
+    view.win_text->SetText("");
+    for (const Ref<Cube>& cube : view.Maincubes) cube->SetGlow(false);
+    SetRoundButtons(false);
+    cabinet.touchDisable->SetActive(true);
+    view.balance_text->SetText(Money(cabinet.session->ServerBalance() - bets.Value()));
+
+    const MessageData request{.payload = {.betIndex = double(bets.Index()), .selectedRisk = double(riskfactor)}};
+    const Root answer = co_await cabinet.Play<Root>(request);
+    const Payload outcome = answer.Outcome();
+    std::vector<int> cubeSides = ConvertStringsToIntegers(answer.matrix);
+    cubeSides.resize(std::min(cubeSides.size(), view.Maincubes.size()));
+    for (std::size_t index = 0; index < cubeSides.size(); ++index)
+        view.Maincubes[index]->StartRotation(cubeSides[index], IsTurboOn ? 1 : 2.5f);
+    cabinet.audio->Play("turn");
+    co_await Wait(1);
+
+    isAutobetInstanceDone = true;
+    if (IsTurboOn) SetRoundButtons(true);
+    co_await CheckWin(outcome, cubeSides);
+    view.win_text->SetText(Money(outcome.winAmount));
+    EndRound();
+}
+
+Routine GameManager::CheckWin(Payload outcome, std::vector<int> cubeSides) {
+    if (outcome.winingColors.empty()) co_return cabinet.audio->Play("lose");
+    for (const int color : outcome.winingColors) {
+        for (std::size_t index = 0; index < cubeSides.size(); ++index)
+            if (cubeSides[index] == color) view.Maincubes[index]->SetGlow(true);
+        view.payouts->Highlight(int(std::ranges::count(cubeSides, color)));
+    }
+    view.win_text->SetText(Money(outcome.winAmount));
+    view.sparks->Play();
+    cabinet.audio->Play("win");
+    co_await Wait(0.5);
+}
+
+void GameManager::EndRound() {
+    view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
+    if (!run) cabinet.touchDisable->SetActive(false);
+    SetRoundButtons(true);
+}
+
+Routine GameManager::StartAutoBet() {
+    const auto showLeft = [this](int left) {
+        view.autoBet_Stop->label->SetText(fmt::format("Stop Auto Bet {}", left));
+    };
+    view.autoBet_Stop->GetNode().SetActive(true);
+    view.sendBet_Button->GetNode().SetActive(false);
+    showLeft(autoBetTotalCount);
+    for (int left = autoBetTotalCount; left > 0;) {
+        if (!CoversBet()) co_return LowBalance();
+        StartRound();
+        co_await WaitUntil([this] { return isAutobetInstanceDone; });
+        showLeft(--left);
+        co_await Wait(2);
+    }
+    StopAutoBet();
+}
+
+void GameManager::StopAutoBet() {
+    run.Stop();
+    view.autoBet_Stop->GetNode().SetActive(false);
+    view.sendBet_Button->GetNode().SetActive(true);
+    view.sendBet_Button->SetInteractable(true);
+    cabinet.touchDisable->SetActive(false);
+}
+
+} // namespace Platform::Games::OT_NUVEX

@@ -1,0 +1,75 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { near, sentTexts } from "../../../kit/arcade/testing.mjs";
+
+const shown = async (game, selector) => (await game.nodes(selector)).length;
+
+test("the table follows risk and bet, and the request names both", async (t) => {
+  const game = await launch(t, "OT_NUVEX");
+  for (const [risk, first, rows] of [
+    ["Low", "3\n0.05", 7],
+    ["High", "5\n1", 5],
+    ["Medium", "4\n0.2", 6],
+  ]) {
+    await game.tap(risk);
+    assert.equal(await game.text("Pays[0]"), first);
+    assert.equal(await shown(game, "Pays"), rows);
+  }
+  await game.tap("Stake/Minus");
+  assert.equal(await game.text("Pays[0]"), "4\n200");
+  await game.play();
+  assert.deepEqual(JSON.parse(sentTexts(game)[0]), {
+    data: { currentBet: 0, currentLines: 0, spins: 0, selectedRisk: 0 },
+    id: "",
+    type: "BLOCK_SPIN",
+    payload: { betIndex: 8, spins: 1, selectedRisk: 1 },
+  });
+});
+
+test("two colours light their cubes and their rows; in turbo the buttons return early", async (t) => {
+  const game = await launch(t, "OT_NUVEX");
+  game.server.force("two colours");
+  await game.tap("Bet");
+  near(await game.timeUntil(() => game.tappable("Bet")), 1.5);
+  assert.deepEqual([await shown(game, "Glow"), await shown(game, "Highlight")], [7, 2]);
+  assert.equal(await game.text("Win/Value"), "0.20");
+
+  await game.tap("Turbo");
+  game.server.force("one colour");
+  await game.tap("Bet");
+  near(await game.timeUntil(async () => (await game.node("Bet")).interactable), 1);
+  await game.rest();
+  assert.deepEqual([await shown(game, "Glow"), await shown(game, "Highlight")], [5, 1]);
+  await game.checkBalance();
+});
+
+test("what a bad matrix does not tell is not shown", async (t) => {
+  const game = await launch(t, "OT_NUVEX");
+  await game.play("bad matrix");
+  assert.deepEqual([await shown(game, "Glow"), await shown(game, "Highlight")], [1, 0]);
+  await game.checkBalance();
+});
+
+test("a run counts down to its end, and Stop, a bad answer or a low balance end it early", async (t) => {
+  const game = await launch(t, "OT_NUVEX");
+  await game.tap("Auto");
+  assert.ok(!(await game.tappable("Bet")));
+  await game.tapThrough("AutoPanel/10", "Bet");
+  for (let left = 10; left >= 0; left--)
+    await game.until(async () => (await game.text("StopAuto")) === `Stop Auto Bet ${left}`, { every: 0.1 });
+  await game.rest();
+  assert.equal(game.server.requests.length, 10);
+
+  await game.tapThrough("Bet", "StopAuto");
+  await game.step(4);
+  game.server.fault("BLOCK_SPIN", { edit: (answer) => delete answer.payload, times: 1 });
+  await game.tap("Bet");
+  await game.step(4);
+  assert.equal(game.server.requests.length, 12);
+
+  game.server.syncBalance(0.1);
+  game.server.force("loss");
+  await game.step(0.1);
+  await game.tapThrough("Bet", "LowBalancePopup/Ok");
+  assert.equal(game.server.requests.length, 13);
+  assert.ok(await game.tappable("Bet"));
+});

@@ -1,0 +1,30 @@
+#include "Scene.h"
+
+#include "AvatarPicker.h"
+#include "HistoryPanel.h"
+#include "Menu.h"
+#include "SlotBehaviour.h"
+
+namespace Platform::Games::OT_WUMO {
+
+void BuildScene(Node& root) {
+    const Cabinet cabinet =
+        BuildCabinet(root, {.session = {.exitUser = ExitUser::OrdinaryMessage,
+                                        .log = {.disconnected = "", .missedPong = "", .gaveUp = ""}},
+                            .effects = {"go", "crash", "cashout"}});
+    cabinet.ui->oneAtATime = true;
+    Node& play = *cabinet.play;
+    Road& road = Road::Build(play, *cabinet.audio);
+    Panel(play, "Shade",
+          {.anchor = Anchor::TopEdge,
+           .size = {0, 170},
+           .fill = Gradient::Vertical(Rgb(0x0b1020, 0.85f), Rgb(0x0b1020, 0))});
+    Picture(play, "Title", {.anchor = Anchor::TopLeft, .at = {16, -12}, .size = {580, 0}, .sprite = "title"});
+
+    SlotBehaviour& rounds = root.Add<SlotBehaviour>(cabinet, Controls::Build(play), road);
+    root.Add<AvatarPicker>(cabinet);
+    Menu& menu = root.Add<Menu>(cabinet, *root.Add<HistoryPanel>(cabinet).HistoryPopup);
+    rounds.onInitData.Add(&menu, [&menu](const GameData& data) { menu.ShowSeeds(data.provablyFair); });
+}
+
+} // namespace Platform::Games::OT_WUMO

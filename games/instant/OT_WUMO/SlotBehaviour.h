@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Controls.h"
+#include "Road.h"
+#include "kit/arcade/Cabinet.h"
+
+namespace Platform::Games::OT_WUMO {
+
+/// The stake, the level and the dialogue of one crossing: PLAY, a GO for each lane, and CASHOUT.
+class SlotBehaviour : public Component {
+public:
+    SlotBehaviour(Cabinet cabinet, Controls controls, Road& road);
+
+    /// For the panels that show parts of it.
+    Event<GameData> onInitData;
+
+private:
+    using Phase = Controls::Phase;
+
+    void SetInitData(const GameData& data);
+    void ShowBalance();
+    void ShowStake();
+    void ChooseLevel(int chosen);
+    void Enter(Phase next);
+
+    void OnClickPlay();
+    /// Locks the controls for one exchange with the server and its presentation.
+    void Run(Routine step);
+    Task<Payload> Ask(std::string type, std::string answerId, Data request);
+    Data Choices() const { return {.betIndex = bets.Index(), .difficulty = levelNames.at(std::size_t(level))}; }
+    Routine Play();
+    Routine Go(Data request);
+    Routine PresentStep(Payload step);
+    Routine CashOut();
+    void ResetGame();
+
+    Cabinet cabinet;
+    Controls controls;
+    Ref<Road> road;
+    Paytable paytable;
+    Ladder bets;
+    int level = 0;
+    Phase phase = Phase::BetweenRounds;
+    /// Of the crossing under way.
+    std::optional<Payload> lastStep;
+};
+
+} // namespace Platform::Games::OT_WUMO

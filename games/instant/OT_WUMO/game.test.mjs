@@ -1,0 +1,98 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { near, sentTexts } from "../../../kit/arcade/testing.mjs";
+
+const untilReset = (game) => game.timeUntil(() => game.tappable("Play"));
+
+test("PLAY brings the first GO by itself; a safe step offers to collect", async (t) => {
+  const game = await launch(t, "OT_WUMO");
+  game.server.force("cash out");
+  game.server.fault("GO", { edit: ({ payload }) => (payload.currentWinAmount = 12.5), times: 1 });
+  await game.tapThrough("BetOpt3", "Play");
+  near(await game.timeUntil(() => game.tappable("Go")), 0.5);
+  const request = (type, betIndex) =>
+    JSON.stringify({ type, payload: { betIndex, page: 0, Event: "", difficulty: "easy", index: [], option: 0 } });
+  assert.deepEqual(sentTexts(game), [request("PLAY", 2), request("GO", 0)]);
+  assert.equal(await game.text("Collect"), "Collect : \n12.5");
+  assert.ok(!(await game.tappable("Hard")));
+
+  await game.tapThrough("Go", "Collect");
+  await game.untilVisible("WinPopup");
+  assert.equal(await game.text("WinPopup/Amount"), "2.3");
+  near(await untilReset(game), 2);
+  assert.ok(!(await game.tappable("Go")) && !(await game.tappable("Collect")));
+  await game.checkBalance();
+});
+
+test("a crash resets after 4.5 s; at the finish the character walks, and the reset takes 5 s", async (t) => {
+  const game = await launch(t, "OT_WUMO");
+  game.server.force("crash on the first lane");
+  await game.tap("Play");
+  near(await untilReset(game), 4.55);
+
+  await game.tap("Hardcore");
+  assert.equal(await game.text("Lane[0]"), "1.76");
+  game.server.force("finish");
+  await game.tapThrough("Play", ...Array(9).fill("Go"));
+  await game.step(2);
+  const [hopper, ribbon] = [await game.node("Hopper"), await game.node("Ribbon")];
+  assert.ok(hopper.position.x > 0, "the road has stopped, and the character has walked on");
+  assert.equal(ribbon.sprite, "ribbon/5");
+  assert.ok(!(await game.visible("WinPopup")));
+  near(await untilReset(game), 3);
+  await game.checkBalance();
+});
+
+test("only PLAY is checked against the balance, and a refusal leaves the controls usable", async (t) => {
+  const game = await launch(t, "OT_WUMO", { before: (server) => (server.balance = 1) });
+  await game.tapThrough("BetOpt3", "Play", "LowBalancePopup/Ok");
+  assert.equal(game.server.requests.length, 0);
+  game.server.force("cash out");
+  await game.tapThrough("BetOpt2", "Play", "Go", "Collect");
+  await game.rest();
+  assert.equal(await game.shownBalance(), 1.15);
+});
+
+test("a short ladder, stray events, ExitUser and an answer without payload do no harm", async (t) => {
+  const before = (server) => server.fault("game:init", { edit: ({ gameData }) => (gameData.bets = [0.5, 1]) });
+  const game = await launch(t, "OT_WUMO", { before });
+  await game.tap("BetOpt4");
+  assert.equal(await game.text("Stake/Readout/Value"), "0.5");
+  game.server.push("Go", "{}");
+  game.server.push("result", { id: "ExitUser" });
+  await game.step(1);
+  game.server.force("cash out");
+  game.server.fault("GO", { edit: (answer) => delete answer.payload, times: 1 });
+  await game.tap("Play");
+  await game.step(0.2);
+  assert.ok(await game.tappable("Play"));
+  await game.checkBalance();
+});
+
+test("the history reads details as an object or as a text, and always asks for page 1", async (t) => {
+  const game = await launch(t, "OT_WUMO");
+  const proof = { provablyFair: { multiplier: 1.5 } };
+  const entry = (details) => ({ bet_amount: "2", total_win: "<b>3", timestamp: "2025-03-05T14:07:00.000Z", details });
+  const history = [proof, JSON.stringify(proof), "", null, {}].map(entry);
+  game.server.fault("HISTORY", { body: { id: "History", payload: { history } }, times: 1 });
+  await game.tap("OpenMenu");
+  await game.step(0.2);
+  await game.tap("HistoryButton");
+  await game.untilVisible("History/Row");
+  const row = (multiplier) => ["05 Mar 2025 14:07", "2", multiplier, "<b>3"];
+  assert.deepEqual(await game.texts("History/List"), ["x1.50", "x1.50", "-", "-", "-"].flatMap(row));
+  await game.tap("LoadMore");
+  await game.untilVisible("History/Empty");
+  assert.deepEqual(
+    game.server.requests.map(({ payload }) => payload.page),
+    [1, 1],
+  );
+});
+
+test("the avatar is stored, and saving without a choice keeps it", async (t) => {
+  const game = await launch(t, "OT_WUMO");
+  await game.tapThrough("ChangeAvatar", "Avatar5", "Save");
+  await game.leave();
+  await game.enter();
+  await game.tapThrough("ChangeAvatar", "Save");
+  assert.equal((await game.node("ChangeAvatar")).sprite, "photo/5");
+});

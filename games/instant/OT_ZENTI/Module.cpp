@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::OT_ZENTI {
+
+const Engine::SceneBuilder scene{"OT_ZENTI", BuildScene};
+
+}

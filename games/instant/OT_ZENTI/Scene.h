@@ -1,0 +1,9 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Platform::Games::OT_ZENTI {
+
+void BuildScene(Engine::Node& root);
+
+}

@@ -1,0 +1,81 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { logged, near, sentTexts } from "../../../kit/arcade/testing.mjs";
+
+const colorOf = async (game) => (await game.node("Multiplier")).color;
+
+test("the target sets the chance and travels in the request; both lists wrap", async (t) => {
+  const game = await launch(t, "OT_ZENTI");
+  const choice = async () => [await game.text("Target/Value"), await game.text("WinChance")];
+  assert.deepEqual(await choice(), ["x2.00", "Win Chance: 49.50%"]);
+  await game.tap("Target/Minus");
+  assert.deepEqual(await choice(), ["x1000.00", "Win Chance: 0.10%"]);
+  await game.tapThrough("Target/Plus", "Target/Plus", "Max", "Stake/Plus", "Stake/Plus", "Bet");
+  assert.deepEqual(sentTexts(game), ['{"payload":{"betIndex":1,"spins":1,"providedMultiplier":3},"type":"SPIN"}']);
+});
+
+test("the count is timed by the crash point, ends in its colour, and the controls return after the drive", async (t) => {
+  const game = await launch(t, "OT_ZENTI");
+  const white = await colorOf(game);
+  const rounds = [
+    { crashPoint: 1.2, seconds: 3, color: "#ff0000ff", win: "WIN:0.00" },
+    { crashPoint: 450, seconds: 11, color: "#00ff00ff", win: "WIN:0.20" },
+    { crashPoint: 450, seconds: 3.5, color: "#00ff00ff", win: "WIN:0.20", before: "Turbo" },
+    { crashPoint: 1000.5, seconds: 1, color: "#00ff00ff", win: "WIN:0.20" },
+  ];
+  for (const { crashPoint, seconds, color, win, before } of rounds) {
+    if (before) await game.tap(before);
+    game.server.force({ crashPoint });
+    await game.tap("Bet");
+    near(await game.timeUntil(async () => (await colorOf(game)) === color), seconds);
+    assert.equal(await game.text("Multiplier"), `${crashPoint.toFixed(2)}X`);
+    assert.equal(await game.text("Win"), win);
+    near(await game.timeUntil(() => game.tappable("Bet")), 1.8);
+    assert.equal(await game.text("Multiplier"), "1.00X");
+    assert.equal(await colorOf(game), white);
+    await game.checkBalance();
+  }
+});
+
+test("a low balance gives the buttons back in a round, but no second round starts", async (t) => {
+  const game = await launch(t, "OT_ZENTI");
+  await game.tap("Bet");
+  await game.step(0.5);
+  game.server.syncBalance(0.05);
+  await game.tapThrough("LowBalancePopup/Ok");
+  game.server.syncBalance(50);
+  await game.step(0.1);
+  await game.tap("Bet");
+  await game.step(0.2);
+  assert.equal(game.server.requests.length, 1);
+});
+
+test("an answer without its payload or player ends the round without a count", async (t) => {
+  const game = await launch(t, "OT_ZENTI");
+  for (const key of ["payload", "player"]) {
+    const known = await game.shownBalance();
+    game.server.fault("SPIN", { edit: (answer) => delete answer[key], times: 1 });
+    game.server.force("loss");
+    await game.tap("Bet");
+    await game.step(0.2);
+    assert.ok(await game.tappable("Bet"));
+    assert.equal(await game.text("Multiplier"), "1.00X");
+    assert.equal(await game.shownBalance(), key === "player" ? known : game.server.balance);
+  }
+});
+
+test("the link warns at the third missed pong and is lost at the fifth", async (t) => {
+  const game = await launch(t, "OT_ZENTI");
+  const misses = () => logged(game, "Pong missed").length;
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup");
+  assert.equal(misses(), 3);
+  await game.untilVisible("DisconnectPopup");
+  assert.equal(misses(), 5);
+});
+
+test("a failed first connect opens the disconnection popup, above the blockers", async (t) => {
+  const before = (server) => server.fault("connect /playground", { refuse: "No" });
+  const game = await launch(t, "OT_ZENTI", { before, ready: false });
+  await game.tapThrough("DisconnectPopup/Ok");
+  await game.untilLeft();
+});

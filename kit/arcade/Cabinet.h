@@ -1,0 +1,42 @@
+#pragma once
+
+#include "kit/arcade/Ladder.h"
+#include "kit/arcade/Messages.h"
+#include "kit/arcade/UIManager.h"
+
+namespace Kit::Arcade {
+
+struct CabinetOptions {
+    SessionOptions session = {.entering = Entering::EveryInit, .exitUser = ExitUser::LeaveGame};
+    /// Effects that cut each other off. Any other clip plays over them, as "click" does.
+    std::vector<std::string> effects = {};
+};
+
+/// What an arcade game stands in: its session, sound and popups, and a landscape stage that is turned in a tall window.
+/// The scene owns all of it; this is a set of handles, to be copied.
+///
+///     const Cabinet cabinet = BuildCabinet(root, {.effects = {"bet", "win"}});
+///     BuildCornerButtons(cabinet, rules);
+///     root.Add<GameManager>(cabinet, BuildView(*cabinet.play));
+struct Cabinet {
+    Ref<Session> session;
+    Ref<GameAudio> audio;
+    Ref<UIManager> ui;
+    /// The layers from back to front: the game, the blocker that it shows during a round, and what stays usable then.
+    Ref<Node> play, touchDisable, top;
+
+    /// A click on the button plays the cue and then acts, for as long as `owner` lives.
+    void Bind(Button& button, const Owner& owner, std::string cue, std::function<void()> action) const;
+    /// Sends a round's request. Hold the answer while presenting, or await it at once.
+    template <class Record> Answer<Record> Play(const Json& request) const {
+        return session->RequestWith<Record>(request, {.ids = {"ResultData"}});
+    }
+};
+
+/// The theme comes from the bundle's colours "secondary" and "dark".
+Cabinet BuildCabinet(Node& root, const CabinetOptions& options);
+
+/// The buttons for the rules, the settings and the exit, at the top right.
+void BuildCornerButtons(const Cabinet& cabinet, const std::string& rules);
+
+} // namespace Kit::Arcade

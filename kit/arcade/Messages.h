@@ -1,0 +1,41 @@
+#pragma once
+
+// What the messages of all arcade games have in common. Each game brings its own `GameData` and `Payload`.
+
+#include "kit/session/Session.h"
+
+namespace Kit::Arcade {
+
+struct Player {
+    double balance = 0;
+};
+RECORD(Player, balance)
+
+template <class GameData> struct InitMessage {
+    std::optional<GameData> gameData;
+    std::optional<Player> player;
+    RECORD_INSIDE(InitMessage, (), gameData, player)
+
+    /// Fails the init when there is nothing to play with.
+    const GameData& Data() const {
+        Expect(gameData.has_value(), "gameData");
+        Expect(!gameData->bets.empty(), "a list of bets");
+        if (!player) Log::Warning("initData missing player data.");
+        return *gameData;
+    }
+};
+
+/// The answer to a round's request.
+template <class Payload> struct RoundAnswer {
+    std::optional<Payload> payload;
+    std::optional<Player> player;
+    RECORD_INSIDE(RoundAnswer, (), payload, player)
+
+    /// Fails the round unless both the outcome and the balance have come.
+    const Payload& Outcome() const {
+        Expect(payload && player, "payload and player");
+        return *payload;
+    }
+};
+
+} // namespace Kit::Arcade

@@ -1,0 +1,74 @@
+#include "kit/arcade/UIManager.h"
+
+namespace Kit::Arcade {
+namespace {
+
+const auto info = Reflect<UIManager, PlainPopups>("Kit.Arcade", "UIManager")
+                      .Method("OpenQuitPopup", &UIManager::OpenQuitPopup)
+                      .Method("CallOnExitFunction", &UIManager::CallOnExitFunction)
+                      .Method("OnFocusChanged", &UIManager::OnFocusChanged);
+
+} // namespace
+
+UIManager::UIManager(Node& holder, Session& link, GameAudio& sound)
+    : PlainPopups(holder, {}), session(link), audio(sound) {
+    Follow(link);
+    onOpened.Add(this, &UIManager::Opened);
+    onClosed.Add(this, [this] { audio->Play("click"); });
+    onLeave.Add(this, [this] {
+        audio->Play("click");
+        // Once the exit is under way it cannot be declined.
+        QuitPopup_Object->GetOrAdd<CanvasGroup>().interactable = false;
+    });
+
+    const Sheet settings = BuildSheet(holder, "Settings", "Settings", {760, 400});
+    SettingsPopup_Object = settings.node;
+    settings.close->onClick.Add(this, [this] { ClosePopup(*SettingsPopup_Object); });
+    BuildSettings();
+}
+
+void UIManager::BuildSettings() {
+    const auto addSwitch = [&](const std::string& name, const std::string& icon, float y) -> Toggle& {
+        Node& row = Panel(*SettingsPopup_Object, name + "Row",
+                          {.at = {0, y}, .size = {660, 100}, .style = Well(*SettingsPopup_Object)});
+        Icon(row, "Icon", {.anchor = Anchor::Left, .at = {28, 0}, .icon = icon});
+        return Switch(row, name, {.at = {34, 0}, .size = {536, 90}, .text = name, .on = true});
+    };
+    addSwitch("Music", "music", 10).onValueChanged.Add(this, [this](bool on) { audio->SetMusicEnabled(on); });
+    addSwitch("Sound", "volume-2", -106).onValueChanged.Add(this, [this](bool on) { audio->SetSfxEnabled(on); });
+}
+
+void UIManager::Opened(const Ref<Node>& popup) {
+    const Ref<Node> before = std::exchange(latest, popup);
+    if (oneAtATime && before && before != popup) ClosePopup(*before);
+    if (ScrollView* view = popup->GetInChildren<ScrollView>()) view->ScrollToTop();
+    audio->Play("click");
+}
+
+Node& UIManager::AddSheet(std::string name, const std::string& title, Vec2 size) {
+    const Sheet sheet = BuildSheet(Holder(), std::move(name), title, size);
+    sheet.close->onClick.Add(this, [this, popup = sheet.node] { ClosePopup(*popup); });
+    return *sheet.node;
+}
+
+Node& UIManager::AddTextSheet(std::string name, const std::string& title, const std::string& text) {
+    constexpr Vec2 largest{1240, 900};
+    constexpr Vec2 margins{112, 200};
+    Node& sheet = AddSheet(std::move(name), title, largest);
+    const float textHeight = BuildSheetText(sheet, text).PreferredSize(largest.x - margins.x).y;
+    sheet.SetHeight(std::min(textHeight + margins.y, largest.y));
+    return sheet;
+}
+
+void UIManager::OpenOnClick(Button& button, Node& popup) {
+    button.onClick.Add(this, [this, target = Ref(popup)] { OpenPopup(*target); });
+}
+
+void UIManager::OnFocusChanged(std::string value) {
+    const bool focused = value == "1";
+    Log::Info("[UIManager] Focus changed: {} ({})", value, focused);
+    audio->SetMuteAll(!focused);
+    session->HandleFocusChange(focused);
+}
+
+} // namespace Kit::Arcade
