@@ -139,8 +139,8 @@ private:
         hud.shrinkButton.SetInteractable(false);
 
         if (isPortrait) {
-            hud.totalLineCountTextPortrait =
-                Readout(Spot("Lines", Anchor::Top, plan.lines), "Count", {.size = {150, 76}, .caption = "LINES"});
+            hud.totalLineCountTextPortrait = Readout(Spot("Lines", Anchor::Top, plan.lines), "Count",
+                                                     {.size = {150, 76}, .caption = options.linesCaption});
         } else {
             hud.totalLineCountText =
                 Text(Spot("Lines", Anchor::Top, plan.lines), "Count", {.size = {180, 44}, .style = Gold(34)});

@@ -29,6 +29,9 @@ struct InterfaceOptions {
 
     /// Balance, bet and win stand bare under a small caption each, in both layouts.
     bool captionsReadouts = false;
+    /// Over the portrait layout's count of lines.
+    std::string linesCaption = "LINES";
+
     bool showsJackpots = true;
     /// Space spins and stops.
     bool usesSpaceKey = true;

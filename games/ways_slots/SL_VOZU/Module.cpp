@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_VOZU {
+
+const Engine::SceneBuilder scene{"SL_VOZU", BuildScene};
+
+}

@@ -1,0 +1,57 @@
+#include "Scene.h"
+
+#include "GameManager.h"
+#include "kit/slot_client/FreeSpinCounter.h"
+
+namespace Platform::Games::SL_VOZU {
+namespace {
+
+Slot::ClientOptions Options() {
+    Slot::ClientOptions options{
+        .audio = Slot::StandardAudio({{"trigger-loop", {"tension"}, Cue::Kind::Loop},
+                                      {"feature-music", {}, Cue::Kind::Music},
+                                      {"free-spins-music", {}, Cue::Kind::Music}}),
+        .layout = {.portraitBoard = {.at = {0, -70}, .scale = 0.8f}},
+        .ui = {.linesCaption = "WAYS",
+               .usesSpaceKey = false,
+               .readsFullscreen = true,
+               .pagesRewind = false,
+               .soundPanelPeak = 1.1f,
+               .sounds = {.speed = "button",
+                          .quit = "button",
+                          .soundPanelOpen = "button",
+                          .pageOpen = "",
+                          .pageClose = "popup"}},
+        .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
+        .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
+    options.session.checksHandOff = false;
+    options.session.connectTimeout = 3;
+    options.session.entering = Entering::EveryInit;
+    options.session.exitWait = 0;
+    options.session.log.sent = "";
+    return options;
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Slot::ClientOptions options = Options();
+    const Slot::Client client = Slot::BuildClient(root, options);
+    Node& ways = *client.ui->hud.totalLineCountText->GetNode().Parent();
+    Title(ways, "Caption", {.at = {0, -34}, .size = {180, 32}, .text = "WAYS", .fontSize = 26, .color = Color::White});
+    Slot::StandardGuide(*client.guide);
+
+    Picture(*client.board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
+    StripReels& reels = StripReels::Build(*client.board, *client.audio, {.leastQuickStop = 0.5f});
+
+    const FeatureScreens screens{.popup = Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio),
+                                 .film = TransitionFilm::Build(*client.celebrations, Assets::GetColor("panel")),
+                                 .wheel = root.Add<WheelSpinController>(client),
+                                 .bags = root.Add<MoneyBagController>(client)};
+    Picture(screens.film->GetNode(), "Emblem", {.size = {420, 420}, .sprite = "emblem"});
+
+    GameManager& game = root.Add<GameManager>(client, reels, screens, Paytable(*client.rules));
+    game.freeSpinPresenter = root.Add<Slot::FreeSpinCounter>(client, *screens.popup, *screens.film, options.layout);
+}
+
+} // namespace Platform::Games::SL_VOZU

@@ -1,0 +1,118 @@
+#include "WheelSpinController.h"
+
+#include "BonusScreen.h"
+
+namespace Platform::Games::SL_VOZU {
+namespace {
+
+constexpr int sliceCount = 12;
+constexpr float textRadius = 250;
+constexpr float wheelRotationDuration = 8;
+
+/// "2.5" becomes the lines 2, ., 5 and X.
+std::string MultiplierLabel(double multiplier) {
+    std::string text;
+    for (const char character : FormatNumber(multiplier)) text += {character, '\n'};
+    return text + "X";
+}
+
+} // namespace
+
+WheelSpinController::WheelSpinController(const Slot::Client& client)
+    : audio(client.audio), wheelScreen(BuildBonusScreen(client, "WheelScreen")) {
+    const Vec2 landscapeCentre{0, 2};
+    const Vec2 portraitCentre{0, -70};
+    Node& halo = client.layout->Arrange(wheelScreen->AddChild("Halo"), {landscapeCentre}, {portraitCentre});
+    const Color light = Assets::GetColor("accent").WithAlpha(0.6f);
+    Image& rays = Picture(halo, "Rays", {.size = {1700, 1700}, .sprite = "fx/rays", .color = light});
+    rays.GetNode().Add<Spinner>().degreesPerSecond = -360 / wheelRotationDuration;
+    wheelCoinFountain =
+        Group(*wheelScreen, "Coins")
+            .Add<StarFountain>(StarOptions{.sprite = "coin", .size = 80, .disableEndFadeAndScale = true});
+
+    Node& stand = client.layout->Arrange(wheelScreen->AddChild("Stand"), {.at = landscapeCentre, .scale = 0.93f},
+                                         {.at = portraitCentre, .scale = 0.98f});
+    BuildWheel(stand);
+    BuildButtons(client, stand);
+    wheelTitle = BuildBonusTitle(client, *wheelScreen, "Title", "wheel-title").Add<Pulse>();
+}
+
+void WheelSpinController::BuildWheel(Node& stand) {
+    Node& wheel = Picture(stand, "Wheel", {.size = {820, 820}, .sprite = "wheel"}).GetNode();
+    mainWheel = wheel.Add<AngleWheel>(WheelOptions{.sliceCount = sliceCount});
+    TextStyle style{.font = Font::Display, .size = 70, .outline = {0.09f, Rgb(0x2a0610)}, .lineSpacing = -0.36f};
+    style.markup = true;
+    style.minSize = 24;
+    for (int slice = 0; slice < sliceCount; ++slice) {
+        const float angle = mainWheel->AngleOf(slice);
+        Label& label = Text(
+            wheel, fmt::format("Slice{}", slice),
+            {.at = Rotated({textRadius, 0}, angle), .size = {110, 216}, .text = MultiplierLabel(20), .style = style});
+        label.GetNode().SetRotation(angle - 90);
+        valueTexts.emplace_back(label);
+    }
+
+    pointer = Picture(stand, "Pointer", {.at = {0, 394}, .size = {72, 96}, .sprite = "pointer"}).GetNode();
+    mainWheel->onTick.Add(this, [this] {
+        audio->Play("tick");
+        Tweens::Kill(pointer);
+        pointer->SetRotation(14);
+        Tweens::Rotate(*pointer, 0, 0.15f);
+    });
+}
+
+void WheelSpinController::BuildButtons(const Slot::Client& client, Node& stand) {
+    const auto build = [](Node& parent, std::string name, Vec2 size) -> Button& {
+        return RoundButton(parent, std::move(name),
+                           {.size = size,
+                            .text = "SPIN",
+                            .style = ButtonStyle::Main(Assets::GetColor("button")),
+                            .fontSize = size.x * 0.27f});
+    };
+    for (const Ref<Button>& spin : client.ui->hud.spinButton)
+        wheelSpinButton.Add(build(*spin->GetNode().Parent(), "WheelSpin", spin->GetNode().Size()));
+    wheelSpinButton.SetActive(false);
+    wheelSpinButton.OnClick(this, [this] { OnWheelSpinClicked(); });
+    wheelSpinButton2 = build(stand, "HubSpin", {200, 200});
+    wheelSpinButton2->onClick.Add(this, &WheelSpinController::OnWheelSpinClicked);
+}
+
+void WheelSpinController::OverrideSegmentsWithData(const std::vector<USpinSegment>& serverSegments) {
+    for (const USpinSegment& segment : serverSegments) {
+        if (segment.sliceIndex < 0 || segment.sliceIndex >= sliceCount) continue;
+        Label& label = *valueTexts[segment.sliceIndex];
+        if (segment.type == "FREE_GAMES") label.SetText("<size= 30>Free</size>\nG\nA\nM\nE\nS");
+        else if (segment.type == "MULTIPLIER" && segment.multiplier > 0)
+            label.SetText(MultiplierLabel(segment.multiplier));
+    }
+}
+
+void WheelSpinController::Open() {
+    wheelSpinTriggered = false;
+    wheelScreen->SetActive(true);
+    wheelCoinFountain->PlayStarBurst();
+    wheelTitle->StartPulse(1.2f, 0.6f);
+    wheelSpinButton.SetActive(true);
+    wheelSpinButton.SetInteractable(true);
+    wheelSpinButton2->GetNode().SetActive(true);
+}
+
+void WheelSpinController::OnWheelSpinClicked() {
+    audio->Play("spin-button");
+    wheelSpinTriggered = true;
+    wheelSpinButton.SetInteractable(false);
+    wheelSpinButton2->GetNode().SetActive(false);
+}
+
+Routine WheelSpinController::SpinToIndex(int sliceIndex) {
+    co_await WaitUntil([this] { return wheelSpinTriggered; });
+    audio->Play("spin-button");
+    co_await mainWheel->SpinToIndex(sliceIndex);
+}
+
+void WheelSpinController::Close() {
+    wheelScreen->SetActive(false);
+    wheelSpinButton.SetActive(false);
+}
+
+} // namespace Platform::Games::SL_VOZU

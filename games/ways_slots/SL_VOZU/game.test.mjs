@@ -1,0 +1,147 @@
+import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.1) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const played = (game, clip) => game.sounds.filter((sound) => sound.clip === clip).length;
+const untilShown = (game, target) => game.timeUntil(() => game.visible(target));
+const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0 });
+const POPUP = "UniversalWinPopup";
+
+/** With 100 in the purse, a stake of 1 and the fastest speed. */
+async function open(t) {
+  const game = await launch(t, "SL_VOZU", { before: (server) => (server.balance = 100) });
+  await game.tapThrough("BetPlus", "BetPlus", "NormalSpeed", "TurboSpeed");
+  return game;
+}
+
+/** Gives the answer's payload once the reels have landed on it. */
+async function land(game, outcome, change = () => {}) {
+  let sent;
+  game.server.force(outcome);
+  game.server.fault("SPIN", { edit: ({ payload }) => change((sent = payload)), times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  await untilLanded(game);
+  return sent;
+}
+
+async function take(game) {
+  await game.untilTappable(`${POPUP}/Take`);
+  await game.step(1.1);
+  const text = await game.text(POPUP);
+  await game.tap(`${POPUP}/Take`);
+  await game.untilHidden(POPUP);
+  return text;
+}
+
+test("ways show together with their sum, then in turn; a big win has its popup", async (t) => {
+  const game = await open(t);
+  const boxes = async () => (await game.nodes("WinBox")).length;
+  const { waysWins, winAmount } = await land(game, "several ways");
+  near(await game.shownBalance(), 99 + winAmount, 1e-6);
+  await game.step(0.4);
+  const cells = new Set(waysWins.flatMap((way) => way.matchedPositions.map(({ row, col }) => row * 5 + col)));
+  assert.deepEqual([await boxes(), await game.text("Phase1TotalWin")], [cells.size, String(winAmount)]);
+  for (const { matchedPositions, winInCash } of [...waysWins, waysWins[0]]) {
+    await game.step(1.56);
+    const [{ row, col }] = matchedPositions;
+    assert.equal(await game.text(`WinAmounts/Cell${row * 5 + col}`), String(winInCash));
+    assert.equal(await boxes(), matchedPositions.length);
+  }
+
+  await land(game, "ways without positions");
+  await game.step(2);
+  assert.deepEqual([await boxes(), await game.visible("Phase1TotalWin")], [0, false]);
+
+  await land(game, "one way", (payload) => (payload.winAmount = 499.99));
+  await game.step(2);
+  assert.equal(await game.visible(POPUP), false);
+  await land(game, "one way", (payload) => (payload.winAmount = 500));
+  const isOpen = async () => (await game.node(POPUP)).active;
+  near(await game.timeUntil(isOpen), 1.5);
+  await game.step(2);
+  assert.equal(await game.text(POPUP), "500");
+  near(await game.timeUntil(async () => !(await isOpen())), 3.3);
+});
+
+test("the wheel waits for the press, and its cash for the popup", async (t) => {
+  const game = await open(t);
+  const { winAmount } = await land(game, "wheel cash");
+  await game.untilTappable("HubSpin");
+  await game.step(6);
+  assert.equal(played(game, "tick"), 0);
+  await game.tap("HubSpin");
+  await game.step(0.1);
+  assert.ok((await game.node("Stand/Wheel")).rotation < 0, "it turns clockwise");
+  near(await untilShown(game, POPUP), 5.4, 0.15);
+  near((await game.node("Stand/Wheel")).rotation, 60);
+  near(played(game, "tick"), 58, 1);
+  assert.equal(await game.text("Slice2"), "2\n.\n5\nX");
+  near(await game.shownBalance(), 99 + winAmount, 1e-6);
+  assert.equal(await take(game), "YOU WON 2.5 TAKE");
+  near(await game.shownBalance(), 101.5 + winAmount, 1e-6);
+});
+
+test("any bag holds the win, and the others amounts near it", async (t) => {
+  const game = await open(t);
+  await land(game, "bag", ({ moneyBag }) => Object.assign(moneyBag.result, { creditsAwarded: 10, winInCash: 5 }));
+  await game.untilTappable("Bag2");
+  await game.tap("Bag2");
+  near(await untilShown(game, POPUP), 3.75, 0.15);
+  assert.equal(await game.text("Reward2"), "5");
+  for (const other of ["Reward0", "Reward1"]) assert.match(await game.text(other), /^(4|4\.5|5\.5|6)$/);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("free spins put autoplay aside, grow on the wheel, and hand it back", async (t) => {
+  const game = await open(t);
+  const outcomes = ["loss", "loss", "free spins", "one way", "wheel free games", "early round end", "loss"];
+  for (const outcome of outcomes) game.server.force(outcome);
+  await startAutoPlay(game, 10);
+  assert.equal(await game.text("Remaining"), "10");
+  assert.equal(await take(game), "YOU WON 12 FREE GAMES TAKE");
+  assert.equal(await game.text("FreeSpinCount"), "FREE GAME  0  OF  12");
+  assert.equal(await game.tappable("BetPlus"), false);
+  const before = game.server.balance;
+
+  await game.untilTappable("WheelSpin");
+  assert.equal((await game.node("FreeSpinCount/Count")).text, "FREE GAME  2  OF  12");
+  await game.tap("WheelSpin");
+  await take(game);
+  await game.untilHidden("WheelScreen");
+  assert.equal(await game.text("FreeSpinCount"), "FREE GAME  2  OF  17");
+
+  near(Number((await take(game)).split(" ")[2]), game.server.balance - before, 1e-6);
+  await game.untilVisible("TransitionBackFilm");
+  await game.untilVisible("Remaining");
+  assert.deepEqual([await game.text("Remaining"), await game.visible("FreeSpinCount")], ["7", false]);
+  await game.frames(2);
+  const flags = game.server.requests.map(({ payload }) => payload.isFreeSpin);
+  assert.deepEqual(flags, [false, false, false, true, true, true, false]);
+});
+
+test("1024 ways give four rows; a refused spin lands as before; a lost link leaves at once", async (t) => {
+  const game = await open(t);
+  game.server.session.saved.rows = 4;
+  await game.leave();
+  await game.enter();
+  await game.play("big win");
+  await game.tap("Reel0/Row3");
+  assert.equal(await game.text("SymbolInfoCard"), "X5   5\nX4   1.5\nX3   0.5");
+
+  game.server.fault("SPIN", { refuse: "No.", times: 1 });
+  await game.tap("Spin");
+  await game.step(1.5);
+  assert.equal(await game.text("ErrorPopup"), "Server Error Spin failed Exit Game");
+  assert.equal((await game.node("Reel2/Row3")).sprite, "symbol/0");
+  await game.checkBalance();
+
+  game.server.drop();
+  await game.step(0.5);
+  const message = "Game disconnected due to network error. Please relaunch the game.";
+  assert.equal(await game.text("DisconnectPopup/Message"), message);
+  await game.tap("DisconnectPopup/Ok");
+  near(await game.timeUntil(() => game.send("launching")), 0.3);
+});

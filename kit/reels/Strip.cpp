@@ -1,0 +1,84 @@
+#include "kit/reels/Strip.h"
+
+namespace Kit {
+
+Strip::Strip(Node& window, int rowCount, Vec2 cellSize, const StripOptions& options, Symbols symbols)
+    : options(options), symbols(std::move(symbols)), strip(window.AddChild("Strip")), rowHeight(cellSize.y) {
+    const Vec2 size(std::min(cellSize.x, cellSize.y) * options.symbolShare);
+    for (int row = -options.buffersAbove; row < rowCount + options.buffersBelow; ++row) {
+        const float y = (float(rowCount - 1) / 2 - float(row)) * rowHeight;
+        cells.push_back({Picture(*strip, fmt::format("Row{}", row), {.at = {0, y}, .size = size})});
+    }
+}
+
+void Strip::SetSymbol(int row, int id) {
+    Cell& cell = cells.at(row + options.buffersAbove);
+    cell.id = id;
+    cell.image->SetSprite(symbols.spriteOf(id));
+}
+
+void Strip::SetReelSymbols(const std::vector<int>& visible) {
+    for (int row = -options.buffersAbove; row < int(cells.size()) - options.buffersAbove; ++row)
+        SetSymbol(row, row >= 0 && row < int(visible.size()) ? visible[row] : symbols.filler());
+}
+
+void Strip::Redraw() {
+    for (const Cell& cell : cells) cell.image->SetSprite(symbols.spriteOf(cell.id));
+}
+
+Tween Strip::MoveTo(float height, float seconds, Ease ease) const {
+    return Tweens::MoveY(*strip, height / options.symbolHeight * rowHeight, seconds).SetEase(ease);
+}
+
+void Strip::StartCycle(float delay) {
+    Rest();
+    cycles = 0;
+    motion = Tweens::Sequence(this)
+                 .AppendInterval(delay)
+                 .Append(MoveTo(options.anticipationUpDistance, options.anticipationUpDuration, Ease::OutQuad))
+                 .Append(MoveTo(0, options.anticipationUpDuration / 2, Ease::InQuad))
+                 .OnComplete([this] { isCycling = true; });
+}
+
+void Strip::Update() {
+    if (!isCycling) return;
+    float travelled = -strip->Position().y / rowHeight + options.spinSpeed / options.symbolHeight * Clock::DeltaTime();
+    for (; travelled >= 1; --travelled) CycleReelSymbols();
+    strip->SetY(-travelled * rowHeight);
+}
+
+void Strip::CycleReelSymbols() {
+    for (std::size_t index = cells.size() - 1; index > 0; --index) {
+        cells[index].id = cells[index - 1].id;
+        cells[index].image->SetSprite(cells[index - 1].image->GetSprite());
+    }
+    SetSymbol(-options.buffersAbove, symbols.filler());
+    ++cycles;
+}
+
+Tween Strip::Land(bool quick) {
+    const float height = Wrap(strip->Position().y, rowHeight);
+    Rest();
+    strip->SetY(height);
+    const float overshoot = quick ? options.quickStopOvershoot : options.stopOvershootDistance;
+    const float down = quick ? options.quickStopDuration * 0.3f : options.stopOvershootDuration;
+    const float back = quick ? options.quickStopDuration * 0.7f : options.stopSettleDuration;
+    motion = Tweens::Sequence(this)
+                 .Append(MoveTo(-overshoot, down, Ease::OutQuad))
+                 .Append(MoveTo(0, back, quick ? Ease::InOutQuad : options.stopSettleEase));
+    return motion;
+}
+
+Tween Strip::SlideTo(float rows, float seconds) {
+    motion.Kill();
+    motion = MoveTo(rows * options.symbolHeight, seconds, Ease::InOutSine);
+    return motion;
+}
+
+void Strip::Rest() {
+    motion.Kill();
+    isCycling = false;
+    strip->SetY(0);
+}
+
+} // namespace Kit

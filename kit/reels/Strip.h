@@ -1,0 +1,56 @@
+#pragma once
+
+#include "kit/reels/StripOptions.h"
+
+namespace Kit {
+
+/// One reel of `StripReels`: a short column of images that moves down a row at a time, hands each picture to the image
+/// below and jumps back. Rows count from the top of the window; those of the buffers lie outside 0..rowCount-1.
+class Strip : public Component {
+public:
+    /// The picture of a symbol id, and a random id for where no result shows.
+    struct Symbols {
+        std::function<Sprite(int id)> spriteOf;
+        std::function<int()> filler;
+    };
+
+    Strip(Node& window, int rowCount, Vec2 cellSize, const StripOptions& options, Symbols symbols);
+
+    /// The visible rows, with new fillers around them.
+    void SetReelSymbols(const std::vector<int>& visible);
+    void SetSymbol(int row, int id);
+    /// Asks for every picture again, as when they turn blurred.
+    void Redraw();
+    Image& ImageAt(int row) const { return *cells.at(row + options.buffersAbove).image; }
+
+    /// Lifts, drops back, and then runs until it is landed or put at rest.
+    void StartCycle(float delay);
+    /// The steps made since the start.
+    int Cycles() const { return cycles; }
+    /// Drops through the rest line from within one step above it, and settles. Write the symbols first.
+    Tween Land(bool quick);
+    /// Moves to so many rows above the rest line, as for a nudge.
+    Tween SlideTo(float rows, float seconds);
+    void Rest();
+
+private:
+    struct Cell {
+        Ref<Image> image;
+        int id = 0;
+    };
+
+    void Update() override;
+    void CycleReelSymbols();
+    Tween MoveTo(float height, float seconds, Ease ease) const;
+
+    StripOptions options;
+    Symbols symbols;
+    Ref<Node> strip;
+    float rowHeight;
+    std::vector<Cell> cells;
+    Tween motion;
+    bool isCycling = false;
+    int cycles = 0;
+};
+
+} // namespace Kit

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit {
+
+/// How the wins of `StripReels` are shown.
+struct StripWinOptions {
+    /// How long cells are shown when none of them has frames, and one loop of a timed highlight.
+    float winSymbolLoopDuration = 1.5f;
+    /// Loops of a symbol's frames in one display; one while the rounds go on by themselves.
+    int winSymbolLoopCount = 3;
+    float winLineBoxToAnimationDelay = 0.05f;
+    /// The tint of the symbols that take no part.
+    Color bystanders = Rgb(0x8c8c8c);
+    std::function<std::string(double)> formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); };
+};
+
+/// The look and motion of `StripReels`. Distances of motion are in the units in which a row is `symbolHeight` high,
+/// whatever its size on the screen.
+struct StripOptions {
+    int reelCount = 5;
+    /// Until the init says otherwise.
+    int rowCount = 3;
+    /// Of all the reels together; the rows share its height.
+    Vec2 size{1248, 716};
+    /// Of the shorter side of a cell.
+    float symbolShare = 0.94f;
+    /// Images beyond the window.
+    int buffersAbove = 2;
+    int buffersBelow = 2;
+    /// Fillers are the ids below this one, unless `StripReels::RandomFiller` is overridden.
+    int fillerCount = 10;
+
+    float symbolHeight = 100;
+    float spinSpeed = 2000;
+    float reelStartStagger = 0.08f;
+    float anticipationUpDistance = 20;
+    float anticipationUpDuration = 0.12f;
+    int minSpinCyclesBeforeStop = 3;
+
+    float reelStopStagger = 0.12f;
+    float stopOvershootDistance = 50;
+    float stopOvershootDuration = 0.2f;
+    float stopSettleDuration = 0.3f;
+    Ease stopSettleEase = Ease::InOutQuad;
+
+    float quickStopStagger = 0.06f;
+    float quickStopOvershoot = 20;
+    float quickStopDuration = 0.2f;
+    /// The round goes on no sooner than this after it has asked for a quick stop.
+    float leastQuickStop = 0;
+    /// With one, a turbo landing is the quick motion at this stagger; without, it is a normal landing.
+    std::optional<float> turboStopStagger = {};
+
+    StripWinOptions wins = {};
+};
+
+} // namespace Kit

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+#include "kit/reels/ReelView.h"
+#include "kit/reels/StripCell.h"
+#include "kit/reels/StripOptions.h"
+
+namespace Kit {
+
+/// Presents wins on a grid of cells: first all of them with their total, then, while the game waits for the player, one
+/// after another without end. It also highlights the symbols that trigger a feature. It plays the cue "win".
+class TwoPhaseWins : public Component {
+public:
+    /// The total's label is built in `layer`.
+    TwoPhaseWins(Node& layer, ReelView& reels, GameAudio& audio, StripWinOptions options);
+
+    /// By flat position.
+    void SetCells(std::vector<Ref<StripCell>> newCells) { cells = std::move(newCells); }
+    StripCell& CellAt(int position) const { return *cells.at(position); }
+
+    /// Ends with the first phase.
+    Routine ShowWinLineAnimation(std::vector<WinLine> lines, WinShow show);
+    /// Ends the presentation and clears every cell.
+    void KillWinTweens();
+
+    // Each highlight replaces what was shown, and leaves its boxes on until the next spin.
+
+    /// Only the symbol's frames, for `loopCount` times `winSymbolLoopDuration`.
+    void AnimateAll(int symbolId, int loopCount);
+    /// Boxes, with the sound of a win.
+    void BoxAll(int symbolId);
+    /// The same with the frames; ends when they have looped so often.
+    Routine BoxAndAnimateAll(int symbolId, int loops);
+    /// One cell's frames, beside whatever else is shown.
+    void AnimateSymbolSingleLoop(int position, int loopCount = 1);
+
+    /// For a game that draws its lines: those that now show, and that none does any more.
+    Event<std::vector<WinLine>> onLinesShown;
+    Event<> onCleared;
+
+private:
+    Routine ShowTogether(std::vector<WinLine> lines, WinShow show);
+    Routine ShowInTurn(std::vector<WinLine> lines);
+    Routine AnimateWinPositions(std::vector<WinLine> lines, int loops);
+    Routine PlayCovered(int loops);
+    void Clear();
+    bool IsOnGrid(int position) const { return position >= 0 && position < int(cells.size()); }
+    int SymbolAt(int position) const;
+    std::vector<int> PositionsOf(int symbolId) const;
+    std::set<int> PositionsOf(const std::vector<WinLine>& lines) const;
+
+    StripWinOptions options;
+    Ref<ReelView> reels;
+    Ref<GameAudio> audio;
+    std::vector<Ref<StripCell>> cells;
+    Ref<Node> total;
+    Ref<Label> phase1TotalWinText;
+    RoutineHandle presentation;
+};
+
+} // namespace Kit

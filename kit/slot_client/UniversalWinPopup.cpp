@@ -1,0 +1,118 @@
+#include "kit/slot_client/UniversalWinPopup.h"
+
+#include "kit/popups/Dialog.h"
+
+namespace Kit::Slot {
+
+int GetDecimalPlaces(double amount) {
+    const std::string text = FormatNumber(RoundHalfEven(amount, 4), "0.####");
+    const std::size_t point = text.find('.');
+    return point == std::string::npos ? 0 : int(text.size() - point - 1);
+}
+
+UniversalWinPopup& UniversalWinPopup::Build(Node& parent, GameAudio& audio, UniversalPopupOptions options) {
+    return parent.Add<UniversalWinPopup>(Backdrop(parent, "UniversalWinPopup"), audio, std::move(options));
+}
+
+UniversalWinPopup::UniversalWinPopup(Node& popup, GameAudio& sounds, UniversalPopupOptions chosen)
+    : options(std::move(chosen)), audio(sounds), universalWinPopup(popup) {
+    popup.SetActive(false);
+    const Color light = Assets::GetColor("accent");
+    Image& rays = Picture(popup, "Rays", {.size = {1700, 1700}, .sprite = "fx/rays", .color = light.WithAlpha(0.55f)});
+    rays.GetNode().Add<Spinner>().degreesPerSecond = 18;
+    starFountain = Group(popup, "Stars").Add<StarFountain>(StarOptions{.size = 150});
+    starFountain->SetColor(light);
+    universalWinPopupRect = popup.AddChild("Card");
+    BuildCard(*universalWinPopupRect);
+}
+
+void UniversalWinPopup::BuildCard(Node& card) {
+    const Color light = Assets::GetColor("accent");
+    Panel(card, "Plate",
+          {.size = {940, 500},
+           .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
+           .radius = 64,
+           .border = Gradient::Vertical(Lighter(light, 0.5f), light),
+           .borderWidth = 12,
+           .glow = light.WithAlpha(0.6f)});
+    Panel(card, "Inlay",
+          {.size = {884, 444}, .fill = Color::Black.WithAlpha(0.28f), .radius = 40, .border = light.WithAlpha(0.5f)});
+    uwpCongratulationsTitle =
+        Picture(card, "Congratulations", {.at = {0, 240}, .size = {1040, 190}, .sprite = "congratulations"}).GetNode();
+    uwpBigWinTitle = Picture(card, "BigWin", {.at = {0, 250}, .size = {1000, 280}, .sprite = "big-win"}).GetNode();
+    uwpYouWonSubtitle =
+        Title(card, "Subtitle",
+              {.at = {0, 90}, .size = {700, 90}, .text = options.subtitle, .fontSize = 72, .color = Color::White})
+            .GetNode();
+    uwpWinAmountText = Title(card, "Amount", {.size = {820, 210}, .fontSize = 180});
+    uwpFreeSpinObject = Row(card, "FreeSpins", {.at = {0, -70}, .size = {840, 200}, .spacing = 20});
+    uwpFreeSpinCountText = Title(*uwpFreeSpinObject, "Count", {.size = {250, 200}, .fontSize = 180});
+    Title(*uwpFreeSpinObject, "Caption", {.size = {500, 120}, .text = options.freeSpins, .fontSize = 88});
+
+    uwpTakeButton = TextButton(card, "Take",
+                               {.at = {0, -268},
+                                .size = {380, 124},
+                                .text = options.take,
+                                .style = ButtonStyle::Main(Assets::GetColor("button")),
+                                .fontSize = 60});
+    uwpTakeButton->onClick.Add(this, [this] {
+        audio->Play("spin-button");
+        isTaken = true;
+    });
+}
+
+void UniversalWinPopup::Arrange(WinPopupType type) {
+    const bool isBigWin = type == WinPopupType::BigWin;
+    const bool awardsSpins = type == WinPopupType::FreeSpinTrigger;
+    uwpBigWinTitle->SetActive(isBigWin);
+    uwpCongratulationsTitle->SetActive(!isBigWin);
+    uwpYouWonSubtitle->SetActive(!isBigWin);
+    uwpFreeSpinObject->SetActive(awardsSpins);
+    uwpWinAmountText->GetNode().SetActive(!awardsSpins);
+    uwpWinAmountText->GetNode().SetY(isBigWin ? 0 : -90);
+    uwpTakeButton->GetNode().SetActive(!isBigWin);
+    uwpTakeButton->SetInteractable(!isBigWin);
+}
+
+Routine UniversalWinPopup::ShowUniversalWinPopup(WinPopupType type, double winAmount, int freeSpinCount) {
+    audio->Play("win-popup");
+    Arrange(type);
+    uwpFreeSpinCountText->SetText(std::to_string(freeSpinCount));
+    CountUp(winAmount, type == WinPopupType::BigWin ? options.bigWinCountDuration : options.countDuration);
+
+    Node& card = *universalWinPopupRect;
+    universalWinPopup->SetActive(true);
+    Tweens::Kill(card);
+    card.SetScale(0);
+    Tweens::Sequence(card)
+        .Append(Tweens::Scale(card, 1.2f, 0.5f).SetEase(Ease::OutCubic))
+        .Append(Tweens::Scale(card, 1, 0.3f).SetEase(Ease::InOutSine));
+    starFountain->PlayStarBurst();
+
+    isTaken = false;
+    co_await WaitUntil([this] { return isTaken; }, options.uwpAutoCloseDelay);
+    co_await CloseUniversalWinPopup();
+}
+
+void UniversalWinPopup::CountUp(double amount, float seconds) {
+    uwpWinTween.Kill();
+    const auto showWhole = [this, amount] { uwpWinAmountText->SetText(options.formatAmount(amount)); };
+    if (amount <= 0) return showWhole();
+    const auto show = [this, decimals = GetDecimalPlaces(amount)](double value) {
+        uwpWinAmountText->SetText(FormatFixed(value, decimals));
+    };
+    show(0);
+    uwpWinTween = Tweens::Number(this, 0, amount, seconds, show).OnComplete(showWhole);
+}
+
+Routine UniversalWinPopup::CloseUniversalWinPopup() {
+    audio->Stop("win-popup");
+    uwpWinTween.Kill();
+    starFountain->StopStarBurst();
+    uwpTakeButton->SetInteractable(false);
+    Tweens::Kill(universalWinPopupRect);
+    co_await PopOut(*universalWinPopupRect);
+    universalWinPopup->SetActive(false);
+}
+
+} // namespace Kit::Slot

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+#include "kit/slot_client/WinPopup.h"
+#include "kit/widgets/StarFountain.h"
+
+namespace Kit::Slot {
+
+enum class WinPopupType { RegularWin, BigWin, FreeSpinTrigger, MoneyBagCollect, FreeSpinComplete };
+
+struct UniversalPopupOptions {
+    float uwpAutoCloseDelay = 5;
+    float countDuration = 1;
+    float bigWinCountDuration = 1.5f;
+    std::string subtitle = "YOU WON";
+    std::string freeSpins = "FREE GAMES";
+    std::string take = "TAKE";
+    /// For the amount at the end of its count.
+    std::function<std::string(double)> formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); };
+};
+
+/// The one popup for a big win, a feature's prize and both ends of free spins. It closes by itself, or, except for a
+/// big win, by its take button. It needs the pictures "congratulations" and "big-win", and plays the cues "win-popup"
+/// and "spin-button".
+class UniversalWinPopup : public WinPopup {
+public:
+    static UniversalWinPopup& Build(Node& parent, GameAudio& audio, UniversalPopupOptions options = {});
+    UniversalWinPopup(Node& popup, GameAudio& audio, UniversalPopupOptions options);
+
+    /// Ends when it has closed.
+    Routine ShowUniversalWinPopup(WinPopupType type, double winAmount, int freeSpinCount = 0);
+    Routine ShowBigWin(double win, double) override { return ShowUniversalWinPopup(WinPopupType::BigWin, win); }
+    /// Until its closing has ended.
+    bool IsSpecialWinActive() const { return universalWinPopup->IsActiveSelf(); }
+
+private:
+    void BuildCard(Node& card);
+    void Arrange(WinPopupType type);
+    void CountUp(double amount, float seconds);
+    Routine CloseUniversalWinPopup();
+
+    UniversalPopupOptions options;
+    Ref<GameAudio> audio;
+    Ref<Node> universalWinPopup, universalWinPopupRect;
+    Ref<Node> uwpCongratulationsTitle, uwpYouWonSubtitle, uwpBigWinTitle, uwpFreeSpinObject;
+    Ref<Label> uwpWinAmountText, uwpFreeSpinCountText;
+    Ref<Button> uwpTakeButton;
+    Ref<StarFountain> starFountain;
+    Tween uwpWinTween;
+    bool isTaken = false;
+};
+
+/// How many decimals an amount needs, up to four.
+int GetDecimalPlaces(double amount);
+
+} // namespace Kit::Slot

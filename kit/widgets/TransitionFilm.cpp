@@ -1,0 +1,24 @@
+#include "kit/widgets/TransitionFilm.h"
+
+namespace Kit {
+
+TransitionFilm& TransitionFilm::Build(Node& parent, Color color) {
+    Node& film = Backdrop(parent, "TransitionBackFilm", {.color = color});
+    film.SetActive(false);
+    film.Add<CanvasGroup>();
+    return film.Add<TransitionFilm>();
+}
+
+Routine TransitionFilm::FadeIn(float pause) {
+    GetNode().Require<CanvasGroup>().alpha = 0;
+    GetNode().SetActive(true);
+    co_await Tweens::Fade(GetNode(), 1, fadeDuration);
+    co_await Wait(pause);
+}
+
+Routine TransitionFilm::FadeOut() {
+    co_await Tweens::Fade(GetNode(), 0, fadeDuration);
+    GetNode().SetActive(false);
+}
+
+} // namespace Kit
