@@ -40,14 +40,14 @@ WheelSpinController::WheelSpinController(const Slot::Client& client)
 void WheelSpinController::BuildWheel(Node& stand) {
     Node& wheel = Picture(stand, "Wheel", {.size = {820, 820}, .sprite = "wheel"}).GetNode();
     mainWheel = wheel.Add<AngleWheel>(WheelOptions{.sliceCount = sliceCount});
-    TextStyle style{.font = Font::Display, .size = 70, .outline = {0.09f, Rgb(0x2a0610)}, .lineSpacing = -0.36f};
+    TextStyle style{.font = Font::Display, .size = 70, .outline = {0.09f, Rgb(0x2a0610)}, .lineSpacing = -0.22f};
     style.markup = true;
     style.minSize = 24;
     for (int slice = 0; slice < sliceCount; ++slice) {
         const float angle = mainWheel->AngleOf(slice);
         Label& label = Text(
             wheel, fmt::format("Slice{}", slice),
-            {.at = Rotated({textRadius, 0}, angle), .size = {110, 216}, .text = MultiplierLabel(20), .style = style});
+            {.at = Rotated({textRadius, 0}, angle), .size = {110, 186}, .text = MultiplierLabel(20), .style = style});
         label.GetNode().SetRotation(angle - 90);
         valueTexts.emplace_back(label);
     }
