@@ -186,8 +186,8 @@ private:
         Node& won = hud.winTextObject.Add(win.AddChild("Won"));
         hud.winAmountTextPortrait = Text(won, "Win", {.size = {900, 100}, .style = Gold(84)});
         if (options.captionsReadouts) {
-            Text(won, "Caption", {.at = {0, 34}, .size = {200, 28}, .text = "WIN", .style = ThemeOf(root).caption});
-            hud.winAmountTextPortrait->GetNode().SetPlace({.at = {0, -22}, .size = {640, 84}});
+            Text(won, "Caption", {.at = {0, 44}, .size = {200, 28}, .text = "WIN", .style = ThemeOf(root).caption});
+            hud.winAmountTextPortrait->GetNode().SetPlace({.at = {0, -10}, .size = {640, 84}});
         }
         hud.goodLuckObject.Add(
             Text(win, "GoodLuck", {.size = {900, 100}, .text = "GOOD LUCK!", .style = Gold(66)}).GetNode());

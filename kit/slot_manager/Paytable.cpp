@@ -56,7 +56,7 @@ Slot::CardContent SetupCardContent(const InitData& init, int symbolId, int betIn
 
 Paytable::Paytable(Node& page, PaytableOptions chosen) : options(std::move(chosen)) {
     Slot::Paragraph(page, "Payouts are multiples of the bet per line.");
-    Node& grid = Slot::PayGrid(page, {270, options.payLine == "{1}" ? 220 : 300});
+    Node& grid = Slot::PayGrid(page, options.entrySize);
     for (int id = 0; id <= options.lastSymbolId; ++id)
         ruleSymbolTexts.emplace_back(Slot::PayCard(grid, fmt::format("Pays{}", id), {fmt::format("symbol/{}", id)}));
     Slot::Heading(page, "PAY LINES");

@@ -10,6 +10,8 @@ struct PaytableOptions {
     int lastSymbolId = 0;
     /// One payout in the rules, in markup: "{0}" is the match length and "{1}" the multiplier.
     std::string payLine = "{1}";
+    /// The size of a symbol's entry in the rules.
+    Vec2 entrySize{270, 300};
     /// The symbols whose card shows a text in place of payouts.
     std::map<int, std::string> DescriptionOnlySymbols = {};
 };

@@ -12,6 +12,7 @@ Managed::ClientOptions GameOptions() {
             .layout = {.portraitBoard = {.at = {0, -35}}},
             .ui = {.backKey = Managed::BackKey::Opens, .readsFullscreen = true},
             .paytable = {.lastSymbolId = 10,
+                         .entrySize = {270, 220},
                          .DescriptionOnlySymbols =
                              {{11, "Line up 3 Bonus Wheel symbols on the payline to trigger the Prize Wheel"},
                               {12, scatter},
