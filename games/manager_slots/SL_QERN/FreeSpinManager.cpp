@@ -66,7 +66,7 @@ void FreeSpinManager::BuildCard(Node& column, int index) {
 
 void FreeSpinManager::BuildCounter(Node& board) {
     counterRoot = Panel(board, "FreeSpinCounter",
-                        {.at = {0, -404},
+                        {.at = {0, -386},
                          .size = {600, 84},
                          .radius = Shape::round,
                          .border = Assets::GetColor("accent"),
