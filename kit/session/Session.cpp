@@ -72,7 +72,7 @@ void Session::ReceiveAuthToken(std::string url, std::string token, std::string s
             return;
         }
         socketNamespace = Trim(socketNamespace, "/");
-    } else if (socketNamespace.empty()) {
+    } else if (socketNamespace.empty() && !options.keepsEmptyNameSpace) {
         socketNamespace = nameSpace;
     }
     if (options.forcesNameSpace) socketNamespace = options.nameSpace;

@@ -70,6 +70,8 @@ struct SessionOptions {
     std::string nameSpace = "playground";
     /// Keeps `nameSpace` whatever the platform hands over.
     bool forcesNameSpace = false;
+    /// An empty one from the platform means the root namespace, not `nameSpace`.
+    bool keepsEmptyNameSpace = false;
     /// Refuses a bad address or an empty token, trims the namespace's slashes, and ignores a repeated hand-off.
     /// Otherwise every hand-off connects anew, and the settings "games": {"testSocketURI", "testToken"} stand in for
     /// an empty address or token.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit::Controller {
+
+struct AudioEntry {
+    /// The key, which is also the clip's name in the bundle.
+    std::string type;
+    /// Entries of one group stop each other.
+    std::string group = {};
+    bool loop = false;
+    float volume = 1;
+    float pitch = 1;
+};
+
+struct SoundOptions {
+    /// A key that is not listed plays its clip once; one without a clip is silent.
+    std::vector<AudioEntry> entries = {{"bg", "music", true, 0.5f}};
+    std::string startupType = "bg";
+    /// Otherwise what the player chooses under the forced mute is not applied.
+    bool userMuteEndsForcedMute = false;
+};
+
+/// Plays a game's sounds by key, each on a source of its own, and is silent while the application is out of focus.
+/// It stores nothing: every scene starts unmuted.
+class AudioController : public Component {
+public:
+    explicit AudioController(SoundOptions options = {}) : options(std::move(options)) {}
+
+    /// From its beginning, also when it is playing.
+    void Play(const std::string& key);
+    void Stop(const std::string& key);
+    void FadeOut(const std::string& key, float seconds);
+    bool IsPlaying(const std::string& key) const;
+
+    void SetUserMute(bool mute);
+    void SetMuteAll(bool forceMute);
+    bool IsMuted() const { return muted; }
+
+private:
+    void Start() override { Play(options.startupType); }
+    void OnApplicationFocus(bool focused) override { SetMuteAll(!focused || Application::IsPaused()); }
+    void OnApplicationPause(bool paused) override { SetMuteAll(paused || !Application::HasFocus()); }
+    void Mute(bool mute);
+
+    SoundOptions options;
+    std::map<std::string, Ref<AudioSource>> sources;
+    bool muted = false;
+    bool userMuted = false;
+    bool isForceMuted = false;
+    bool preFocusUserMuted = false;
+};
+
+} // namespace Kit::Controller

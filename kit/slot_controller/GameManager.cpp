@@ -1,0 +1,126 @@
+// The controls, the bet and the balance. SpinChain.cpp has the spins.
+
+#include "kit/slot_controller/GameManager.h"
+
+#include "kit/slot_controller/TextFormatter.h"
+
+namespace Kit::Controller {
+namespace {
+
+const auto managerInfo = Reflect<GameManager>("Kit.Controller", "GameManager").Field("IsAtRest", &GameManager::IsAtRest);
+
+} // namespace
+
+GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, SpinOptions options)
+    : options(std::move(options)), session(cabinet.session), audio(cabinet.audio), state(cabinet.state), ui(cabinet.ui),
+      hud(cabinet.hud), reels(reels) {
+    session->OnInit<InitData>(this, [this](const InitData& data) { TakeInit(data); });
+}
+
+void GameManager::Start() {
+    BindSpinButtons();
+    SetButton(*hud.AutoSpinStop_Button, [this] { StopAutoSpinSequence(); });
+    SetButton(*hud.TotalBetMinus_Button, [this] { OnBetChange(false); }, options.betMinusSound);
+    SetButton(*hud.TotalBetPlus_Button, [this] { OnBetChange(true); }, options.betPlusSound);
+    SetButton(*hud.TurboON_Button, [this] { ToggleTurboMode(); });
+    SetButton(*hud.TurboOFF_Button, [this] { ToggleTurboMode(); });
+    SetButton(*hud.StopSpin_Button, [this] {
+        state->immediateStop = true;
+        ShowStopButton(false);
+    });
+    session->onBalanceSync.Add(this, &GameManager::HandleBalanceSync);
+    ui->OnLowBalConfirm.Add(this, [this] {
+        if (IsIdle()) ToggleButtonGrp(true);
+    });
+    if (!initiated) ToggleButtonGrp(false);
+}
+
+void GameManager::BindSpinButtons() {
+    SetButton(*hud.SlotStart_Button, [this] { ExecuteSpin(); });
+    SetButton(*hud.AutoSpin_Button, [this] { StartAutoSpin(-1); });
+}
+
+void GameManager::SetButton(Button& button, std::function<void()> action, std::string sound) {
+    ui->SetButton(button, this, std::move(action), std::move(sound));
+}
+
+void GameManager::TakeInit(const InitData& data) {
+    Expect(!data.gameData.bets.empty(), "bets");
+    Expect(!options.stakeIsPerLine || !data.gameData.lines.empty(), "lines");
+    init = data;
+    betCounter = std::min(betCounter, int(init.gameData.bets.size()) - 1);
+    if (initiated) return Log::Warning("Received init again");
+
+    InitGame(init.features);
+    initiated = true;
+    ShowServerBalance();
+    ShowBet();
+    ToggleButtonGrp(true);
+    if (!CoversBet()) WarnOfLowBalance();
+    if (session->Options().entering == Entering::ByGame) session->ReportEntered();
+}
+
+bool GameManager::IsIdle() const {
+    return initiated && !state->isSpinning && !state->isAutoSpin && !autoSpinRoutine.IsRunning();
+}
+
+double GameManager::CurrentTotalBet() const {
+    // Without the rounding, a balance of 0.6 would not cover three lines at 0.2.
+    return RoundHalfAway(LineBet() * double(options.stakeIsPerLine ? init.gameData.lines.size() : 1), 6);
+}
+
+bool GameManager::CoversBet() const { return session->ServerBalance() >= CurrentTotalBet(); }
+
+const Symbol* GameManager::FindSymbol(std::string_view name) const {
+    const std::vector<Symbol>& symbols = init.uiData.paylines.symbols;
+    const auto found = std::ranges::find(symbols, name, &Symbol::name);
+    return found == symbols.end() ? nullptr : &*found;
+}
+
+void GameManager::OnBetChange(bool increase) {
+    const int count = int(init.gameData.bets.size());
+    const int next = betCounter + (increase ? 1 : -1);
+    betCounter = options.betWraps ? Wrap(next, count) : std::clamp(next, 0, count - 1);
+    ShowBet();
+    ToggleButtonGrp(true);
+}
+
+void GameManager::ShowBet() {
+    hud.totalBet_text->SetText(TextFormatter::FormatMoney(CurrentTotalBet()));
+    if (hud.LineBet_Text) hud.LineBet_Text->SetText(TextFormatter::FormatMoney(LineBet()));
+}
+
+void GameManager::ToggleButtonGrp(bool on) {
+    for (const auto& button :
+         {hud.SlotStart_Button, hud.AutoSpin_Button, hud.paytable_Button, hud.TurboON_Button, hud.TurboOFF_Button})
+        if (button) button->SetInteractable(on);
+    hud.TotalBetMinus_Button->SetInteractable(on && (options.betWraps || betCounter > 0));
+    hud.TotalBetPlus_Button->SetInteractable(on && (options.betWraps || betCounter + 1 < std::ssize(init.gameData.bets)));
+}
+
+void GameManager::SetAutoSpinUI(bool autoActive) {
+    if (hud.AutoSpin_Button) hud.AutoSpin_Button->GetNode().SetActive(!autoActive);
+    hud.AutoSpinStop_Button->GetNode().SetActive(autoActive);
+    hud.AutoSpinStop_Button->SetInteractable(autoActive);
+}
+
+void GameManager::ToggleTurboMode() {
+    state->turboMode = !state->turboMode;
+    hud.ShowTurbo(state->turboMode);
+}
+
+void GameManager::SetPlayerBalance(double amount) { hud.playerBalance->SetText(TextFormatter::FormatMoney(amount)); }
+
+void GameManager::WarnOfLowBalance() {
+    ToggleButtonGrp(false);
+    ui->LowBalPopup();
+}
+
+void GameManager::HandleBalanceSync(double balance) {
+    SetPlayerBalance(balance);
+    if (!initiated || (options.sync == SyncRule::WarnWhenIdle && state->isSpinning)) return;
+    if (!CoversBet()) WarnOfLowBalance();
+    else if (options.sync == SyncRule::WarnAndForgive && ui->IsLowBalPopupOpen()) ui->ClosePopup(*ui->LBPopup_Object);
+}
+
+} // namespace Kit::Controller

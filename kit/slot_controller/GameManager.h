@@ -1,0 +1,142 @@
+#pragma once
+
+#include "kit/slot_controller/Cabinet.h"
+#include "kit/slot_controller/SlotController.h"
+
+namespace Kit::Controller {
+
+/// What a "balance:sync" does beyond showing the balance.
+enum class SyncRule {
+    /// One below the bet opens the low-balance popup, also during a spin.
+    Warn,
+    /// The same, and one that covers the bet closes it.
+    WarnAndForgive,
+    /// The same as `Warn`, but not during a spin.
+    WarnWhenIdle,
+};
+
+struct SpinOptions {
+    /// Otherwise a bet is the whole stake.
+    bool stakeIsPerLine = true;
+    /// Otherwise the bet stops at both ends.
+    bool betWraps = true;
+    /// Tenths of a second of real time between the result and the first landing, and the least that a quick stop leaves.
+    int displayTicks = 10;
+    int leastDisplayTicks = 8;
+    /// Turbo hides the stop button and presses it by itself.
+    bool turboStopsQuickly = true;
+    float autoSpinDelay = 1.5f;
+    SyncRule sync = SyncRule::Warn;
+    /// Otherwise a spin that the balance refuses leaves the last win on show.
+    bool resetsBeforeBalanceTest = true;
+    /// Empty for the usual sound of a button.
+    std::string betMinusSound = {};
+    std::string betPlusSound = {};
+};
+
+/// The spin chain of the slot-controller template: bets, the balance test, the request, the stop button, turbo and auto
+/// spin. A game derives from it, reads its own part of each message, and fills the steps that it has.
+///
+///     SpinRoutine:  OnSpinStart, OneSpinFlow, AfterSpin
+///     OneSpinFlow:  the reels start, the request, ReadPayload, BeforeLanding, the display time, the reels land,
+///                   OnSpinEnd
+///
+/// A result that cannot be used goes the same way with an empty payload, and ends auto spin.
+class GameManager : public Component {
+public:
+    GameManager(const Cabinet& cabinet, SlotController& reels, SpinOptions options = {});
+
+    /// Both are ignored unless the game is idle.
+    void ExecuteSpin();
+    /// A negative count runs until something ends it.
+    void StartAutoSpin(int count);
+    bool IsIdle() const;
+    /// Idle, and with nothing left to count up.
+    bool IsAtRest() const { return IsIdle() && !IsCelebrating(); }
+
+protected:
+    // What a game adds
+
+    /// `features` of the first init; throws a `RoundFailure` when it does not read.
+    virtual void InitGame(const Json& features) = 0;
+    /// After the init and each change of bet: paytables follow here.
+    virtual void ShowBet();
+    /// Takes the result's `payload`, and forgets the last one. It may throw a `RoundFailure`.
+    virtual void ReadPayload(const Json& payload) = 0;
+    /// Clears the last spin's presentation.
+    virtual void ResetWinAnimation() = 0;
+    /// Runs while the reels turn with the result on them.
+    virtual Routine BeforeLanding() { co_return; }
+    /// The reels rest. It shows the server's balance, with `ShowServerBalance`, when the game wants it seen.
+    virtual Routine OnSpinEnd() = 0;
+    /// Free spins and follow-ups, while the controls are still off.
+    virtual Routine AfterSpin() { co_return; }
+    virtual bool IsCelebrating() const = 0;
+
+    // What a game may change
+
+    virtual void BindSpinButtons();
+    virtual bool IsPaidSpin() const { return !state->isFreeSpin; }
+    virtual bool ShowsStopButton() const { return !(options.turboStopsQuickly && state->turboMode); }
+    virtual void SetAutoSpinUI(bool autoActive);
+    /// Before each automatic spin; negative without a count.
+    virtual void ShowAutoSpinsLeft(int /*remaining*/) {}
+    virtual void StopAutoSpinSequence();
+    virtual Routine LandReels() { return reels->StopSpin(); }
+
+    // The steps
+
+    /// The reset and the balance test; tells whether the spin may go on.
+    bool OnSpinStart();
+    Routine OneSpinFlow();
+    /// The spin under way runs on.
+    void EndAutoSpin();
+    void ToggleButtonGrp(bool on);
+    void ShowStopButton(bool shown) { hud.StopSpin_Button->GetNode().SetActive(shown); }
+    void ShowServerBalance() { SetPlayerBalance(session->ServerBalance()); }
+    void SetButton(Button& button, std::function<void()> action, std::string sound = {});
+
+    double LineBet() const { return init.gameData.bets.at(betCounter); }
+    double CurrentTotalBet() const;
+    /// The first of that name, or null.
+    const Symbol* FindSymbol(std::string_view name) const;
+    /// Reads a part of a message that may be absent.
+    template <class Record> static Record ReadPart(const Json& part) {
+        return part.IsNull() ? Record{} : ReadMessage<Record>(part);
+    }
+
+    void Start() override;
+
+    const SpinOptions options;
+    const Ref<Session> session;
+    const Ref<AudioController> audio;
+    const Ref<SpinState> state;
+    const Ref<UIManager> ui;
+    const Hud hud;
+    InitData init;
+    /// Whether the latest spin was answered with a result that could be used.
+    bool hasResult = false;
+    /// Auto spin was started without a count.
+    bool autoUntilFeature = false;
+
+private:
+    void TakeInit(const InitData& data);
+    void OnBetChange(bool increase);
+    void ToggleTurboMode();
+    void HandleBalanceSync(double balance);
+    bool CoversBet() const;
+    void WarnOfLowBalance();
+    void SetPlayerBalance(double amount);
+
+    Routine SpinRoutine();
+    Routine OnSpin();
+    Routine AccumulateResult();
+    Routine AutoSpinRoutine(int count);
+
+    const Ref<SlotController> reels;
+    bool initiated = false;
+    int betCounter = 0;
+    RoutineHandle autoSpinRoutine;
+};
+
+} // namespace Kit::Controller

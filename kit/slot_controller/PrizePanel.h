@@ -1,0 +1,25 @@
+#pragma once
+
+#include "kit/slot_controller/FrameAnimation.h"
+
+namespace Kit::Controller {
+
+/// What opens and closes free spins: a card before the bundle's turning "rays", with a lettered title, room for a prize
+/// and one button. It covers the window and starts hidden.
+struct PrizePanel {
+    static PrizePanel Build(Node& parent, std::string name, std::string_view titleSprite, std::string buttonText);
+
+    /// Active and clear, and deaf until its group is made interactable.
+    void Activate() const;
+    /// Until the button is pressed, which it then is no more. A press from the call of `Activate` on counts.
+    WaitUntil UntilPressed() const;
+
+    Ref<Node> node, card, title, prize;
+    Ref<CanvasGroup> group;
+    Ref<Button> button;
+};
+
+/// The bundle's "rays" sequence, playing whenever it is shown.
+FrameAnimation& TurningRays(Node& parent, float size, Color color);
+
+} // namespace Kit::Controller

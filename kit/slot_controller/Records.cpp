@@ -1,0 +1,14 @@
+#include "kit/slot_controller/Records.h"
+
+namespace Kit::Controller {
+
+std::optional<Cell> TryParsePosition(std::string_view text) {
+    const std::vector<std::string> parts = Split(text, ",");
+    if (parts.size() != 2) return std::nullopt;
+    const std::optional<int> row = ParseInt(parts[0]);
+    const std::optional<int> col = ParseInt(parts[1]);
+    if (!row || !col) return std::nullopt;
+    return Cell{*row, *col};
+}
+
+} // namespace Kit::Controller

@@ -1,0 +1,66 @@
+#pragma once
+
+// What the games of the slot-controller template share of their wire format. Each reads its own `features` and
+// `payload`.
+
+#include "kit/Kit.h"
+
+namespace Kit::Controller {
+
+struct Player {
+    double balance = 0;
+};
+RECORD(Player, balance)
+
+struct GameData {
+    std::vector<std::vector<int>> lines;
+    std::vector<double> bets;
+};
+RECORD(GameData, lines, bets)
+
+struct Symbol {
+    std::string name;
+    double payout = 0;
+    std::vector<int> multiplier;
+};
+RECORD(Symbol, name, payout, multiplier)
+
+struct Paylines {
+    std::vector<Symbol> symbols;
+};
+RECORD(Paylines, symbols)
+
+struct UiData {
+    Paylines paylines;
+};
+RECORD(UiData, paylines)
+
+struct InitData {
+    GameData gameData;
+    Json features;
+    UiData uiData;
+};
+RECORD(InitData, gameData, features, uiData)
+
+/// Symbol ids, row by row from the top.
+using Matrix = std::vector<std::vector<int>>;
+
+struct ResultData {
+    std::optional<Player> player;
+    Matrix matrix;
+    Json payload;
+};
+RECORD(ResultData, player, matrix, payload)
+
+struct Cell {
+    int row = 0;
+    int col = 0;
+};
+
+/// Reads "row,col": exactly two integers.
+std::optional<Cell> TryParsePosition(std::string_view text);
+
+/// Keeps a count from the server within what can be added up and shown.
+constexpr int SpinCount(int count) { return std::clamp(count, 0, 99'999); }
+
+} // namespace Kit::Controller

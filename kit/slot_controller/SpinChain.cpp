@@ -1,0 +1,99 @@
+// A spin from the tap to the next one, and auto spin.
+
+#include "kit/slot_controller/GameManager.h"
+
+namespace Kit::Controller {
+
+void GameManager::ExecuteSpin() {
+    if (IsIdle()) StartRoutine(SpinRoutine());
+}
+
+Routine GameManager::SpinRoutine() {
+    ToggleButtonGrp(false);
+    if (!OnSpinStart()) {
+        state->isAutoSpin = false;
+        co_return;
+    }
+    co_await OneSpinFlow();
+    co_await AfterSpin();
+    state->isSpinning = false;
+    if (!state->isAutoSpin) ToggleButtonGrp(true);
+}
+
+bool GameManager::OnSpinStart() {
+    const bool covered = CoversBet();
+    if (covered || options.resetsBeforeBalanceTest) ResetWinAnimation();
+    if (covered) state->isSpinning = true;
+    else ui->LowBalPopup();
+    return covered;
+}
+
+Routine GameManager::OneSpinFlow() {
+    if (state->isFreeSpin) ResetWinAnimation();
+    co_await OnSpin();
+    co_await GuardRound(OnSpinEnd(), [this](const RoundFailure&) { ShowServerBalance(); });
+}
+
+Routine GameManager::OnSpin() {
+    if (IsPaidSpin()) SetPlayerBalance(session->ServerBalance() - CurrentTotalBet());
+    state->immediateStop = false;
+    ShowStopButton(ShowsStopButton());
+    co_await reels->StartSpin();
+
+    co_await GuardRound(AccumulateResult(), [this](const RoundFailure&) {
+        ReadPayload({});
+        EndAutoSpin();
+    });
+    co_await BeforeLanding();
+
+    if (options.turboStopsQuickly && state->turboMode) state->immediateStop = true;
+    for (int tick = 0; tick < options.displayTicks; ++tick) {
+        if (state->immediateStop && tick >= options.leastDisplayTicks) break;
+        co_await WaitRealtime(0.1);
+    }
+    co_await LandReels();
+    state->immediateStop = false;
+    ShowStopButton(false);
+}
+
+Routine GameManager::AccumulateResult() {
+    hasResult = false;
+    const ResultData result = co_await session->Request<ResultData>("SPIN", {{"betIndex", betCounter}},
+                                                                    {.ids = {"ResultData"}, .acceptsRefusal = true});
+    Expect(result.player.has_value(), "a player");
+    reels->Check(result.matrix);
+    ReadPayload(result.payload);
+    reels->PopulateSlotMatrix(result.matrix);
+    hasResult = true;
+}
+
+void GameManager::StartAutoSpin(int count) {
+    if (!IsIdle()) return;
+    autoUntilFeature = count < 0;
+    state->isAutoSpin = true;
+    SetAutoSpinUI(true);
+    autoSpinRoutine = StartRoutine(AutoSpinRoutine(count));
+}
+
+Routine GameManager::AutoSpinRoutine(int remaining) {
+    while (state->isAutoSpin) {
+        ShowAutoSpinsLeft(remaining);
+        co_await SpinRoutine();
+        if (!autoUntilFeature && --remaining <= 0) break;
+        co_await WaitUntil([this] { return !state->isAutoSpin; }, options.autoSpinDelay);
+    }
+    EndAutoSpin();
+    if (!ui->IsLowBalPopupOpen()) ToggleButtonGrp(true);
+}
+
+void GameManager::EndAutoSpin() {
+    state->isAutoSpin = false;
+    SetAutoSpinUI(false);
+}
+
+void GameManager::StopAutoSpinSequence() {
+    state->isAutoSpin = false;
+    hud.AutoSpinStop_Button->SetInteractable(false);
+}
+
+} // namespace Kit::Controller

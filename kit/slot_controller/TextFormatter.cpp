@@ -1,0 +1,45 @@
+#include "kit/slot_controller/TextFormatter.h"
+
+#include "kit/widgets/SpriteDigits.h"
+
+namespace Kit::Controller::TextFormatter {
+namespace {
+
+constexpr std::string_view pointAt10 = "0123456789.";
+constexpr std::string_view pointAt11 = "0123456789/.";
+
+} // namespace
+
+int GetSignificantDecimals(double value, int least) {
+    const std::string text = TrimEnd(FormatFixed(value, 3), "0");
+    const std::size_t point = text.find('.');
+    return std::max(least, point == std::string::npos ? 0 : int(text.size() - point - 1));
+}
+
+std::string FormatMoney(double value) { return FormatFixed(value, GetSignificantDecimals(value, 2)); }
+
+std::string FormatMoneyFixed2(double value) { return FormatFixed(value, 2); }
+
+std::string FormatSprite(double value, int decimals, Point point) {
+    return ToSpriteText(FormatFixed(std::abs(value), decimals), point == Point::At10 ? pointAt10 : pointAt11);
+}
+
+std::string FormatSpriteAmount(double value, int leastDecimals, Point point) {
+    return FormatSprite(value, GetSignificantDecimals(value, leastDecimals), point);
+}
+
+std::string FormatSpriteFraction(int numerator, int denominator) {
+    return ToSpriteText(Replace(fmt::format("{}/{}", numerator, denominator), "-", ""), pointAt11);
+}
+
+void ApplyMoneyDigits(std::span<const Ref<Label>> slots, double value) {
+    const std::string digits = Replace(FormatMoneyFixed2(value), ".", "");
+    auto index = std::ssize(digits) - std::ssize(slots);
+    for (const Ref<Label>& slot : slots) {
+        slot->SetAlpha(index < 0 ? 0 : 1);
+        if (index >= 0) slot->SetText(digits.substr(index, 1));
+        ++index;
+    }
+}
+
+} // namespace Kit::Controller::TextFormatter

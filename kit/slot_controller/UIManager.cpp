@@ -1,0 +1,88 @@
+#include "kit/slot_controller/UIManager.h"
+
+namespace Kit::Controller {
+namespace {
+
+const auto uiInfo = Reflect<UIManager, PlainPopups>("Kit.Controller", "UIManager")
+                        .Method("ClosePopup", &UIManager::ClosePopup)
+                        .Method("OpenQuitPopup", &UIManager::OpenQuitPopup)
+                        .Method("CallOnExitFunction", &UIManager::CallOnExitFunction)
+                        .Method("OnFocusChanged", &UIManager::OnFocusChanged);
+
+} // namespace
+
+UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const Hud& hud, InterfaceOptions options)
+    : PlainPopups(holder, {}), session(session), audio(audio), hud(hud), options(std::move(options)) {}
+
+void UIManager::Start() {
+    SetButton(*hud.GameExit_Button, this, [this] { OpenQuitPopup(); });
+    for (const auto& button : {hud.SoundON_Button, hud.SoundOFF_Button}) {
+        const bool turnsOn = (button == hud.SoundON_Button) == hud.options.buttonsNameTheirAction;
+        SetButton(*button, this, [this, turnsOn] { SetSound(turnsOn); });
+    }
+    onButton.Add(this, [this] { audio->Play(options.buttonSound); });
+    onLeave.Add(this, &UIManager::CallOnExitFunction);
+    onClosed.Add(this, [this](const Ref<Node>& popup) {
+        if (popup == LBPopup_Object) OnLowBalConfirm.Raise();
+    });
+    Holder()["Backdrop"].Add<PointerEvents>().onClick.Add(this, [this] {
+        const bool isOnTop = payTablePopup_Object == Ref(Holder().Child(Holder().ChildCount() - 1));
+        if (isOnTop) ClosePopup(*payTablePopup_Object);
+    });
+
+    session->onUnsteady.Add(this, [this] { OpenPopup(*ReconnectPopup_Object); });
+    session->onSteady.Add(this, [this] {
+        if (ReconnectPopup_Object->IsActive()) ClosePopup(*ReconnectPopup_Object);
+    });
+    session->onLost.Add(this, [this] {
+        if (options.lossHidesReconnection) PlainPopups::ClosePopup(*ReconnectPopup_Object);
+        OpenPopup(*DisconnectPopup_Object);
+    });
+}
+
+void UIManager::SetButton(Button& button, Owner owner, std::function<void()> action, std::string sound) {
+    if (sound.empty()) sound = options.buttonSound;
+    button.onClick.Add(std::move(owner), [audio = audio, sound, action] {
+        audio->Play(sound);
+        action();
+    });
+}
+
+void UIManager::SetPaytable(Node& popup, Button& close) {
+    payTablePopup_Object = popup;
+    SetButton(*hud.paytable_Button, this, [this] { OpenPopup(*payTablePopup_Object); });
+    SetButton(close, this, [this] { PlainPopups::ClosePopup(*payTablePopup_Object); });
+}
+
+void UIManager::ClosePopup(Node& popup) {
+    if (isExit) return;
+    const bool alwaysCloses = options.quitPopupAlwaysCloses && &popup == QuitPopup_Object.Get();
+    if (DisconnectPopup_Object->IsActiveSelf() && !alwaysCloses)
+        Log::Error("Disconnect popup is active, cant open Popup: {}", popup.Name());
+    else PlainPopups::ClosePopup(popup);
+}
+
+void UIManager::OpenQuitPopup() {
+    if (!isExit) OpenPopup(*QuitPopup_Object);
+}
+
+void UIManager::CallOnExitFunction() {
+    if (std::exchange(isExit, true)) return;
+    // The session's own blocker lies under the popups.
+    InputBlocker(*Holder().Parent());
+    session->CloseSocket();
+}
+
+void UIManager::OnFocusChanged(std::string value) {
+    const bool focused = value == "1";
+    Log::Info("[UIManager] Focus message '{}': focused is {}", value, focused);
+    audio->SetMuteAll(!focused);
+    session->HandleFocusChange(focused);
+}
+
+void UIManager::SetSound(bool soundOn) {
+    audio->SetUserMute(!soundOn);
+    hud.ShowSound(soundOn);
+}
+
+} // namespace Kit::Controller

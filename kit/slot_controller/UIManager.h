@@ -1,0 +1,53 @@
+#pragma once
+
+#include "kit/popups/PlainPopups.h"
+#include "kit/session/Session.h"
+#include "kit/slot_controller/AudioController.h"
+#include "kit/slot_controller/Hud.h"
+
+namespace Kit::Controller {
+
+struct InterfaceOptions {
+    HudOptions hud = {};
+    std::string buttonSound = "button";
+    /// Otherwise it stays under the disconnection popup.
+    bool lossHidesReconnection = false;
+    /// Lets the back key close the quit popup over the disconnection popup.
+    bool quitPopupAlwaysCloses = true;
+};
+
+/// The popups, the sound buttons and the way out. The platform's back key finds it as "UIManager".
+class UIManager : public PlainPopups {
+public:
+    UIManager(Node& holder, Session& session, AudioController& audio, const Hud& hud, InterfaceOptions options);
+
+    /// The button plays its sound (by default the usual one) and then acts.
+    void SetButton(Button& button, Owner owner, std::function<void()> action, std::string sound = {});
+    /// A popup in `Holder()` that the bar's information button opens.
+    void SetPaytable(Node& popup, Button& close);
+
+    /// Refuses while the disconnection popup shows.
+    void ClosePopup(Node& popup);
+    void OpenQuitPopup();
+    void LowBalPopup() { OpenPopup(*LBPopup_Object); }
+    bool IsLowBalPopupOpen() const { return LBPopup_Object->IsActiveSelf(); }
+    void CallOnExitFunction();
+    /// For a host's message: "1" is focused, and any other text is not.
+    void OnFocusChanged(std::string value);
+
+    /// However it was closed.
+    Event<> OnLowBalConfirm;
+
+private:
+    void Start() override;
+    void SetSound(bool soundOn);
+
+    Ref<Session> session;
+    Ref<AudioController> audio;
+    Hud hud;
+    InterfaceOptions options;
+    Ref<Node> payTablePopup_Object;
+    bool isExit = false;
+};
+
+} // namespace Kit::Controller

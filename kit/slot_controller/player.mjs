@@ -1,0 +1,20 @@
+// How a player plays any game on the slot-controller template. A game's own player.mjs adds its prompts and panels.
+
+export const controllerPlayer = {
+  balance: "Balance/Value",
+  playRound: (game) => game.tap("Spin"),
+  isAtRest: async (game) => (await game.member("GameManager", "IsAtRest")) && game.tappable("Spin"),
+  prompts: ["StartPanel/Ok", "EndPanel/Ok"],
+  panels: { paytable: { open: "Info", close: "Paytable/Close" } },
+};
+
+/** Every page of the paytable; `turn(game)` goes to the next. */
+export const pagedPaytable = (pages, turn) => async (game, shot) => {
+  await game.tap("Info");
+  for (let page = 0; page < pages; page++) {
+    await shot(`page ${page + 1}`);
+    await turn(game);
+    await game.step(0.5);
+  }
+  await game.tap("Paytable/Close");
+};
