@@ -4,7 +4,8 @@ namespace Kit::Controller {
 
 Frames Frames::Named(std::string_view sequence) {
     Frames frames{Assets::FindSequence(sequence)};
-    if (!frames.IsEmpty()) frames.AnimationSpeed = float(frames.textureArray.size()) / 24 * Assets::SequenceRate(sequence);
+    if (!frames.IsEmpty())
+        frames.AnimationSpeed = float(frames.textureArray.size()) / 24 * Assets::SequenceRate(sequence);
     return frames;
 }
 

@@ -7,7 +7,8 @@
 namespace Kit::Controller {
 namespace {
 
-const auto managerInfo = Reflect<GameManager>("Kit.Controller", "GameManager").Field("IsAtRest", &GameManager::IsAtRest);
+const auto managerInfo =
+    Reflect<GameManager>("Kit.Controller", "GameManager").Field("IsAtRest", &GameManager::IsAtRest);
 
 } // namespace
 
@@ -95,7 +96,8 @@ void GameManager::ToggleButtonGrp(bool on) {
          {hud.SlotStart_Button, hud.AutoSpin_Button, hud.paytable_Button, hud.TurboON_Button, hud.TurboOFF_Button})
         if (button) button->SetInteractable(on);
     hud.TotalBetMinus_Button->SetInteractable(on && (options.betWraps || betCounter > 0));
-    hud.TotalBetPlus_Button->SetInteractable(on && (options.betWraps || betCounter + 1 < std::ssize(init.gameData.bets)));
+    hud.TotalBetPlus_Button->SetInteractable(on &&
+                                             (options.betWraps || betCounter + 1 < std::ssize(init.gameData.bets)));
 }
 
 void GameManager::SetAutoSpinUI(bool autoActive) {
@@ -109,7 +111,10 @@ void GameManager::ToggleTurboMode() {
     hud.ShowTurbo(state->turboMode);
 }
 
-void GameManager::SetPlayerBalance(double amount) { hud.playerBalance->SetText(TextFormatter::FormatMoney(amount)); }
+void GameManager::SetPlayerBalance(double amount) {
+    for (const Ref<Label>& label : {hud.playerBalance, hud.playerBalanceSecondary})
+        if (label) label->SetText(TextFormatter::FormatMoney(amount));
+}
 
 void GameManager::WarnOfLowBalance() {
     ToggleButtonGrp(false);

@@ -20,7 +20,8 @@ struct SpinOptions {
     bool stakeIsPerLine = true;
     /// Otherwise the bet stops at both ends.
     bool betWraps = true;
-    /// Tenths of a second of real time between the result and the first landing, and the least that a quick stop leaves.
+    /// Tenths of a second of real time between the result and the first landing, and the least that a quick stop
+    /// leaves.
     int displayTicks = 10;
     int leastDisplayTicks = 8;
     /// Turbo hides the stop button and presses it by itself.

@@ -24,8 +24,7 @@ void BuildReadouts(Hud& hud, Node& bar) {
     hud.TotalBetMinus_Button = Disc(bar, "BetMinus", "minus", betX - betWidth / 2 - 48);
     hud.TotalBetPlus_Button = Disc(bar, "BetPlus", "plus", betX + betWidth / 2 + 48);
     hud.totalBet_text = Readout(bar, "TotalBet", {.at = {betX, 0}, .size = {betWidth, 110}, .caption = "TOTAL BET"});
-    if (lineBet)
-        hud.LineBet_Text = Readout(bar, "LineBet", {.at = {85, 0}, .size = {160, 110}, .caption = "LINE BET"});
+    if (lineBet) hud.LineBet_Text = Readout(bar, "LineBet", {.at = {85, 0}, .size = {160, 110}, .caption = "LINE BET"});
     hud.playerCurrentWinning = Readout(
         bar, "Win", {.at = {lineBet ? 330 : 280, 0}, .size = {290, 120}, .caption = "WIN", .style = GoldText(bar, 62)});
 }

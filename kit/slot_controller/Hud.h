@@ -25,6 +25,8 @@ struct Hud {
     Ref<Button> TotalBetMinus_Button, TotalBetPlus_Button, TurboON_Button, TurboOFF_Button;
     Ref<Button> paytable_Button, GameExit_Button, SoundON_Button, SoundOFF_Button;
     Ref<Label> playerBalance, playerCurrentWinning, totalBet_text, LineBet_Text;
+    /// For a game that shows the balance in a second place; set it before the game manager is made.
+    Ref<Label> playerBalanceSecondary;
 };
 
 /// A dark plate in a golden rim, for what stands beside the reels.

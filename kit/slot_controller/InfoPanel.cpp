@@ -7,8 +7,9 @@ constexpr Color gold = Rgb(0xffcf4a);
 constexpr Color faint = Rgb(0xffffff, 0.16f);
 
 Node& Plate(Node& page, std::string name, const Place& place) {
-    return Panel(page, std::move(name),
-                 {.at = place.at, .size = place.size, .fill = Rgb(0, 0.3f), .radius = 22, .border = faint, .borderWidth = 2});
+    return Panel(
+        page, std::move(name),
+        {.at = place.at, .size = place.size, .fill = Rgb(0, 0.3f), .radius = 22, .border = faint, .borderWidth = 2});
 }
 
 } // namespace
@@ -17,9 +18,10 @@ InfoPanel InfoPanel::Build(UIManager& ui, std::string name) {
     InfoPanel panel;
     panel.node = Panel(ui.Holder(), std::move(name), {.size = {1680, 960}, .blocksInput = true});
     panel.node->SetActive(false);
-    panel.viewport = Panel(*panel.node, "Pages", {.at = {0, 30}, .size = pageSize, .fill = Color::Clear, .clips = true});
-    panel.close =
-        RoundButton(*panel.node, "Close", {.anchor = Anchor::TopRight, .at = {-26, -26}, .size = {80, 80}, .icon = "x"});
+    panel.viewport =
+        Panel(*panel.node, "Pages", {.at = {0, 30}, .size = pageSize, .fill = Color::Clear, .clips = true});
+    panel.close = RoundButton(*panel.node, "Close",
+                              {.anchor = Anchor::TopRight, .at = {-26, -26}, .size = {80, 80}, .icon = "x"});
     return panel;
 }
 

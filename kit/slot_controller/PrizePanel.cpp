@@ -22,9 +22,12 @@ PrizePanel PrizePanel::Build(Node& parent, std::string name, std::string_view ti
     Panel(*panel.card, "Plate", {.at = {0, -50}, .size = {1060, 560}, .style = PlateShape(48)});
     panel.title = Picture(node, "Title", {.at = {0, 230}, .size = {800, 400}, .sprite = titleSprite}).GetNode();
     panel.prize = node.AddChild("Prize", {.at = {0, -95}});
-    panel.button = TextButton(
-        node, "Ok",
-        {.at = {0, -326}, .size = {380, 116}, .text = std::move(buttonText), .style = ButtonStyle::Main(), .fontSize = 50});
+    panel.button = TextButton(node, "Ok",
+                              {.at = {0, -326},
+                               .size = {380, 116},
+                               .text = std::move(buttonText),
+                               .style = ButtonStyle::Main(),
+                               .fontSize = 50});
     panel.button->onClick.Add(node, [button = panel.button] { button->SetInteractable(false); });
     return panel;
 }

@@ -1,0 +1,62 @@
+#include "DiamondTable.h"
+
+#include "kit/slot_controller/Hud.h"
+#include "kit/slot_controller/TextFormatter.h"
+
+namespace Platform::Games::SL_FOXI {
+
+constexpr Vec2 payoutRowSize{320, 74};
+constexpr float diamondPayoutRowWinWidthDelta = 40;
+
+DiamondTable::DiamondTable(Node& board) {
+    Node& table = Panel(board, "DiamondTable", {.at = {-740, 0}, .size = {372, 780}, .style = PlateShape()});
+    Title(table, "Heading", {.at = {0, 336}, .size = {330, 60}, .text = "DIAMONDS", .fontSize = 52});
+    for (int count = fewestDiamonds; count <= mostDiamonds; ++count) {
+        Node& row = table.AddChild(fmt::format("Diamonds{}", count), {.at = {0, -326 + (count - fewestDiamonds) * 83}});
+        Node& background = Panel(row, "Plate",
+                                 {.size = payoutRowSize,
+                                  .fill = Gradient::Vertical(Rgb(0x3556c9), Rgb(0x1a1f6e)),
+                                  .radius = 18,
+                                  .border = Rgb(0x8fd4ff, 0.6f),
+                                  .borderWidth = 2});
+        Image& highlight =
+            Picture(background, "Highlight", {.anchor = Anchor::Fill, .size = {44, 44}, .sprite = "win-box"});
+        highlight.sliceScale = 0.7f;
+        highlight.GetNode().SetActive(false);
+        FrameAnimation::On(highlight, Frames::Named("border")).StartOnWake = true;
+        Title(row, "Count", {.at = {-126, 0}, .size = {44, 56}, .text = std::to_string(count), .fontSize = 46});
+        Picture(row, "Diamond", {.at = {-72, 0}, .size = {64, 64}, .sprite = "diamond"});
+        Label& text =
+            Text(row, "Value",
+                 {.at = {56, 0}, .size = {176, 56}, .fontSize = 40, .font = Font::Bold, .align = Align::Right});
+        rows[count] = {background, highlight.GetNode(), text};
+    }
+    Node& window = Group(table, "Shine");
+    window.Add<RectMask>(Vec2(6));
+    Image& band = Picture(window, "Band",
+                          {.size = {760, 260}, .sprite = "fx/glow", .fit = Fit::Stretch, .blend = Blend::Additive});
+    shine = FrameAnimation::On(band, Frames::Named("table-shine"), false);
+    shine->DestroyOnCompletion = true;
+    band.GetNode().SetActive(false);
+}
+
+void DiamondTable::RefreshDiamondPayoutTexts(const Features& features, double totalBet) const {
+    for (const auto& [count, row] : rows) {
+        const std::optional<int> multiple = features.DiamondMultiple(count);
+        row.text->SetText(multiple ? TextFormatter::FormatMoney(*multiple * totalBet) : "");
+    }
+}
+
+void DiamondTable::PlayDiamondPayoutShineOverlay() const {
+    shine->GetNode().SetActive(true);
+    shine->Restart();
+}
+
+void DiamondTable::PlayDiamondPayoutRowWin(int diamondCount) const {
+    for (const auto& [count, row] : rows) {
+        row.background->SetWidth(payoutRowSize.x + (count == diamondCount ? diamondPayoutRowWinWidthDelta : 0));
+        row.highlight->SetActive(count == diamondCount);
+    }
+}
+
+} // namespace Platform::Games::SL_FOXI

@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_FOXI {
+
+const Engine::SceneBuilder scene{"SL_FOXI", BuildScene};
+
+}

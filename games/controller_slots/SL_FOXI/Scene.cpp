@@ -1,0 +1,31 @@
+#include "Scene.h"
+
+#include "GameManager.h"
+
+namespace Platform::Games::SL_FOXI {
+
+static Node& BuildMascot(Node& board) {
+    Node& mascot = board.AddChild("Mascot", {.at = {740, 40}});
+    Picture(mascot, "Glow", {.size = {640, 640}, .sprite = "fx/glow", .color = Rgb(0xffb3f0, 0.55f)});
+    Image& fox = Picture(mascot, "Fox", {.at = {0, 90}, .size = {380, 380}, .sprite = "mascot"});
+    FrameAnimation::On(fox, Frames::Named("mascot")).StartOnWake = true;
+    Title(mascot, "Slogan",
+          {.at = {0, -190}, .size = {370, 150}, .text = "THREE MOONS\nWIN FREE SPINS", .fontSize = 48});
+    return mascot;
+}
+
+void BuildScene(Node& root) {
+    const Cabinet cabinet =
+        BuildCabinet(root, {.sound = {.entries = {{"bg", "music", true, 0.5f}, {"fbg", "music", true, 0.5f}}}});
+    FreeSpinController& freeSpins = root.Add<FreeSpinController>(cabinet, BuildMascot(*cabinet.board));
+    DiamondTable diamondTable(*cabinet.board);
+    SlotController& reels = SlotController::Build(cabinet);
+    Picture(*cabinet.board, "Streak",
+            {.size = {260, 70}, .sprite = "fx/spark", .fit = Fit::Stretch, .blend = Blend::Additive})
+        .GetNode()
+        .Add<ShineOverlayMover>(Vec2(-480, 378), Vec2(480, 378), 1.5f);
+    WinAnimController& winAnim = WinAnimController::Build(*cabinet.celebrations, *cabinet.audio);
+    root.Add<GameManager>(cabinet, reels, std::move(diamondTable), winAnim, freeSpins);
+}
+
+} // namespace Platform::Games::SL_FOXI

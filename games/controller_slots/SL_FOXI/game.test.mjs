@@ -1,0 +1,173 @@
+import {
+  near,
+  nearEach,
+  open,
+  played,
+  spin,
+  timesOf,
+  untilLanded,
+  untilResult,
+} from "../../../kit/slot_controller/scenarios.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { dragPages } from "./player.mjs";
+
+const lifted = async (game) => (await game.nodes("Lifted/Border")).map(({ path }) => path.split("/").at(-2)).sort();
+
+test("the bet wraps at both ends, and the paytables follow it", async (t) => {
+  const edit = ({ gameData }) => void (gameData.bets = [0.1, 0.2]);
+  const game = await launch(t, "SL_FOXI", { before: (server) => server.fault("game:init", { edit }) });
+  const totals = [await game.text("TotalBet/Value")];
+  for (const button of ["BetPlus", "BetPlus", "BetMinus"]) {
+    await game.tap(button);
+    totals.push(await game.text("TotalBet/Value"));
+  }
+  assert.deepEqual(totals, ["2.00", "4.00", "2.00", "4.00"]);
+  assert.equal(await game.text("DiamondTable/Diamonds3/Value"), "16.00");
+
+  await game.tap("Info");
+  assert.equal(await game.text("Lemon/Value"), "1.6");
+  for (const [drag, heading] of [
+    [500, "THREE ON A LINE"],
+    [-340, "THREE ON A LINE"],
+    [-380, "DIAMONDS"],
+  ]) {
+    await dragPages(game, drag);
+    await game.step(0.4);
+    assert.deepEqual(await game.texts("Pages/Heading[0]"), [heading]);
+  }
+  assert.equal(await game.text("Paytable/Diamonds3/Value"), "x4");
+});
+
+test("the reels land one by one, or together after a stop press and in turbo", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  await spin(game, "one line");
+  assert.equal(await game.shownBalance(), 99);
+  await untilResult(game);
+  nearEach(await timesOf(game, "reelstop", 3), [1, 1.6, 2.2]);
+  assert.equal(await game.shownBalance(), 99);
+  await untilLanded(game);
+  await game.checkBalance();
+
+  for (const turbo of [false, true]) {
+    await game.rest();
+    if (turbo) await game.tap("TurboOff");
+    const earlier = played(game, "reelstop").length;
+    await spin(game, "loss");
+    assert.equal(await game.visible("Stop"), !turbo);
+    if (!turbo) await game.tap("Stop");
+    await untilResult(game);
+    nearEach(await timesOf(game, "reelstop", 1), [0.8]);
+    near(await game.timeUntil(() => game.tappable("Spin")), 0.64);
+    assert.equal(played(game, "reelstop").length, earlier + 1);
+  }
+});
+
+test("lines play together, then in turn under the dimmer; a wild in the middle shows no amount", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  await spin(game, "lines sharing a cell");
+  await game.untilVisible("Lifted/Border");
+  assert.equal((await lifted(game)).length, 4);
+  assert.deepEqual([await game.visible("Amount"), await game.visible("Dimmer")], [false, false]);
+  await game.untilVisible("Dimmer");
+  const first = await lifted(game);
+  assert.equal(first.length, 3);
+  assert.match((await game.node("Amount")).path, /Reel1Row/);
+  assert.equal(await game.text("Amount"), "1.25");
+  await game.until(async () => (await lifted(game)).join() !== first.join());
+
+  await spin(game, "wild in the middle");
+  assert.deepEqual([await lifted(game), await game.visible("Dimmer")], [[], false]);
+  await game.untilVisible("Lifted/Border");
+  assert.equal(await game.visible("Amount"), false);
+});
+
+test("two moons hold the last reel back, unless the player stops it", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  await spin(game, "teaser");
+  const [first, , last] = await timesOf(game, "reelstop", 3);
+  near(last - first, 2.56);
+  assert.ok(await game.visible("ExtraColumn"));
+  await game.rest();
+
+  await spin(game, "teaser");
+  await game.untilVisible("ExtraColumn");
+  await game.tap("Stop");
+  await game.frames(1);
+  assert.deepEqual([await game.visible("ExtraColumn"), await game.visible("Dimmer")], [false, false]);
+  await game.rest({ within: 1 });
+});
+
+test("free spins with a retrigger end auto spin and cost nothing", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  for (const outcome of ["free spins", "loss", "one line", "free spins", ...Array(12).fill("loss")])
+    game.server.force(outcome);
+  await game.tapThrough("TurboOff", "Auto");
+  await timesOf(game, "freespinhit", 1);
+  await game.step(0.7);
+  nearEach(Object.values((await game.node("Lifted/Reel0Row0")).position), [0, 0], 1);
+  await game.untilTappable("StartPanel/Ok");
+  assert.equal(await game.text("Award"), "You have won 10 Free Spins!");
+  await game.step(3);
+  assert.equal(game.server.requests.length, 1);
+  await game.tap("StartPanel/Ok");
+
+  for (const count of ["3/10", "3/15"]) await game.untilVisible(`FreeSpinPanel/text=${count}`);
+  assert.equal(played(game, "fbg").length, 1);
+  await game.tapThrough("StartPanel/Ok");
+  await game.untilTappable("EndPanel/Ok", { within: 90 });
+  assert.equal(await game.text("EndPanel/Total"), "0.40");
+  await game.rest();
+  assert.equal(game.server.requests.length, 16);
+  assert.deepEqual([await game.shownBalance(), await game.text("Win/Value")], [99.4, "0.4"]);
+  assert.ok(await game.tappable("Auto"));
+});
+
+test("the start panel comes without symbols too, and a broken result ends auto spin but not free spins", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  game.server.fault("SPIN", { malformed: true, times: 1 });
+  game.server.force("loss");
+  await game.tapThrough("TurboOff", "Auto");
+  await game.rest();
+  assert.equal(game.server.requests.length, 1);
+
+  await spin(game, "trigger without symbols");
+  await game.tapThrough("StartPanel/Ok");
+  game.server.fault("SPIN", { malformed: true, times: 1 });
+  await game.untilVisible("FreeSpinPanel/text=2/10");
+});
+
+test("a small win is only heard, and a booming one climbs through the titles in a rain", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  await spin(game, "one line");
+  await untilLanded(game);
+  await game.step(0.3);
+  assert.deepEqual([played(game, "normalwin").length, await game.visible("WinPanel")], [1, false]);
+
+  await spin(game, "one line", { multiple: 20 });
+  await untilLanded(game);
+  const start = game.time;
+  for (const [title, amount] of [
+    ["mega", 5],
+    ["booming", 10],
+  ]) {
+    await game.untilVisible(`WinPanel/${title}`);
+    near(Number(await game.text("WinText")), amount, 0.1);
+  }
+  assert.ok((await game.visible("Coins/Particle")) && (await game.visible("Diamonds/Particle")));
+  await game.untilVisible("WinPanel/text=20.00");
+  near(game.time - start, 4.5 + 2 * 0.48, 0.15);
+  await spin(game, "loss");
+  await game.untilHidden("WinPanel", { within: 0.7 });
+});
+
+test("three diamonds widen their row and loop until the next spin", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  const rowWidth = async () => (await game.node("DiamondTable/Diamonds3/Plate")).size.x;
+  const width = await rowWidth();
+  await game.play("three diamonds");
+  await game.step(4);
+  assert.ok(played(game, "diamond").length > 0);
+  assert.deepEqual([await rowWidth(), (await game.nodes("Lifted/AnimLayer")).length], [width + 40, 3]);
+  await spin(game, "loss");
+  assert.deepEqual([await rowWidth(), await game.visible("AnimLayer")], [width, false]);
+});

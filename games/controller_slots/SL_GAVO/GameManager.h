@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Paytable.h"
+#include "SlotController.h"
+#include "TournamentController.h"
+#include "WinPanel.h"
+#include "kit/slot_controller/GameManager.h"
+
+namespace Platform::Games::SL_GAVO {
+
+/// The spin button spins when it is released, and starts auto spin when it is held.
+class GameManager : public Controller::GameManager {
+public:
+    GameManager(const Cabinet& cabinet, SlotController& reels, WinPanel& winPanel, TournamentController& tournament);
+
+private:
+    void InitGame(const Json& features) override;
+    void ShowBet() override { totalBetDigits.Show(CurrentTotalBet()); }
+    void ReadPayload(const Json& given) override;
+    void ResetWinAnimation() override { winPanel->ResetWinForNewSpin(); }
+    Routine LandReels() override;
+    Routine OnSpinEnd() override;
+    bool IsCelebrating() const override { return winPanel->IsPlaying(); }
+
+    void BindSpinButtons() override;
+    void OnSpinPointerDown();
+    void OnSpinPointerUp();
+
+    Ref<WinPanel> winPanel;
+    Ref<TournamentController> tournament;
+    Paytable paytable;
+    DigitSlots totalBetDigits;
+    Payload payload;
+    Timer hold;
+    /// This press has started auto spin, so its release does not spin.
+    bool holdConsumed = false;
+};
+
+} // namespace Platform::Games::SL_GAVO

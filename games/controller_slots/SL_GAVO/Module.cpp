@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_GAVO {
+
+const Engine::SceneBuilder scene{"SL_GAVO", BuildScene};
+
+}

@@ -1,0 +1,31 @@
+#include "Scene.h"
+
+#include "GameManager.h"
+#include "GlowPulse.h"
+
+namespace Platform::Games::SL_GAVO {
+
+static void DressSpinButton(const Hud& hud) {
+    Node& spin = hud.SlotStart_Button->GetNode();
+    Image& glow = Picture(*hud.centre, "SpinGlow",
+                          {.at = spin.Position(), .size = {480, 480}, .sprite = "fx/glow", .color = Rgb(0x7dffb0, 0)});
+    glow.GetNode().SetAsFirstSibling();
+    glow.GetNode().Add<GlowPulse>(glow, *hud.SlotStart_Button);
+    const TextStyle small{.font = Font::Bold, .size = 22, .outline = {0.1f}};
+    Text(*hud.centre, "HoldHint", {.at = spin.Position() + Vec2(0, 130), .text = "HOLD FOR AUTO", .style = small});
+}
+
+void BuildScene(Node& root) {
+    const Cabinet cabinet = BuildCabinet(
+        root, {.sound = {.entries = {{.type = "reelspin", .loop = true, .volume = 0.6f}}, .startupType = ""},
+               .interface = {.hud = {.showsLineBet = false, .hasAutoSpinButton = false},
+                             .buttonSound = "uibutton",
+                             .lossHidesReconnection = true}});
+    cabinet.title->GetNode().SetPosition({reelsAt.x, 446});
+    DressSpinButton(cabinet.hud);
+    TournamentController& tournament = TournamentController::Build(*cabinet.board);
+    SlotController& reels = SlotController::Build(cabinet);
+    root.Add<GameManager>(cabinet, reels, root.Add<WinPanel>(cabinet), tournament);
+}
+
+} // namespace Platform::Games::SL_GAVO

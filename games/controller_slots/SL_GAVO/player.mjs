@@ -1,0 +1,1 @@
+export { controllerPlayer as default } from "../../../kit/slot_controller/player.mjs";

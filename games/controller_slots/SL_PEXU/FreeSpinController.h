@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Messages.h"
+#include "kit/slot_controller/Cabinet.h"
+#include "kit/slot_controller/PrizePanel.h"
+
+namespace Platform::Games::SL_PEXU {
+
+/// Runs a whole free-spin session, and keeps its count in step with the server's.
+class FreeSpinController : public Component {
+public:
+    /// Plays one spin, and gives its payload unless the result could not be used.
+    using SpinFunction = std::function<Task<std::optional<Payload>>()>;
+
+    /// `mascot` gives its place to the counter during a session.
+    FreeSpinController(const Cabinet& cabinet, Node& mascot);
+
+    Routine RunFreeSpins(int awarded, SpinFunction spinFn, std::function<void(double)> onOkBeforeFade);
+
+    void SetButtonsInteractable(bool stop, bool skip);
+    /// In place of the stop button.
+    void ArmSkipButton() { ConfigureButtons(false); }
+    void DisarmSkipButton() { skipButton->SetInteractable(false); }
+    bool ConsumeSkipRequest() { return std::exchange(skipRequested, false); }
+
+private:
+    Routine ShowAward(int awarded);
+    Routine Present(PrizePanel panel);
+    Routine Dismiss(PrizePanel panel);
+    Routine Account(Payload spin);
+    void FadeFreeSpinUi(float alpha);
+    void ConfigureButtons(bool spinning);
+    void UpdateUiPanel();
+
+    PrizePanel startPanel, endPanel;
+    Ref<Node> uiPanel, buttons, freeSpinsBg, mascot;
+    Ref<Button> stopButton, skipButton;
+    Ref<Label> awardedCountText, freeSpinsLeftText, gamesLeftLabel, totalWinText, endTotalWinText;
+    int spinsRemaining = 0;
+    double totalWin = 0;
+    bool skipRequested = false;
+};
+
+} // namespace Platform::Games::SL_PEXU

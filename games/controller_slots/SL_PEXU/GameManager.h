@@ -1,0 +1,58 @@
+#pragma once
+
+#include "AutoSpinPanelController.h"
+#include "FreeSpinController.h"
+#include "InARowBanner.h"
+#include "InfoPages.h"
+#include "WheelController.h"
+#include "WinCountUp.h"
+#include "kit/slot_controller/GameManager.h"
+
+namespace Platform::Games::SL_PEXU {
+
+struct GameParts {
+    Ref<SlotController> reels;
+    Ref<InARowBanner> banner;
+    Ref<WinCountUp> countUp;
+    Ref<WheelController> wheels;
+    Ref<FreeSpinController> freeSpins;
+    Ref<AutoSpinPanelController> autoSpinPanel;
+    Ref<InfoPages> pages;
+};
+
+class GameManager : public Controller::GameManager {
+public:
+    GameManager(const Cabinet& cabinet, const GameParts& parts);
+
+private:
+    void InitGame(const Json& features) override;
+    void ShowBet() override;
+    void ReadPayload(const Json& given) override { payload = ReadPart<Payload>(given); }
+    void ResetWinAnimation() override;
+    Routine BeforeLanding() override;
+    Routine OnSpinEnd() override;
+    Routine AfterSpin() override;
+    bool IsCelebrating() const override { return parts.countUp->IsWinAnimating(); }
+
+    void BindSpinButtons() override;
+    /// The spin that a wild prize leads to costs nothing.
+    bool IsPaidSpin() const override { return !state->isFreeSpin && !payload.IsWildTrigger(); }
+    bool ShowsStopButton() const override { return IsPaidSpin(); }
+    void ShowAutoSpinsLeft(int remaining) override { parts.autoSpinPanel->UpdateStopCount(remaining); }
+    void StopAutoSpinSequence() override { EndAutoSpin(); }
+
+    Routine PlayWheelBonus();
+    Routine PresentWins();
+    Routine WaitWinAnimOrSkip();
+    Routine PlayFreeSpins();
+    Task<std::optional<Payload>> PlayFreeSpin();
+    bool AnotherSpinFollows() const;
+    void SetPlayerCurrentWinning(double amount);
+
+    GameParts parts;
+    Payload payload;
+    /// The spin button skips the count-up instead of spinning.
+    bool autoSkipArmed = false;
+};
+
+} // namespace Platform::Games::SL_PEXU

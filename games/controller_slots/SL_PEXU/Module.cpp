@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_PEXU {
+
+const Engine::SceneBuilder scene{"SL_PEXU", BuildScene};
+
+}

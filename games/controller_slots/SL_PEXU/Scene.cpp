@@ -1,0 +1,42 @@
+#include "Scene.h"
+
+#include "GameManager.h"
+
+namespace Platform::Games::SL_PEXU {
+
+/// An older form of the link: only an expired session ends it, and only a host's message starts the background limit.
+static CabinetOptions Options() {
+    return {
+        .session = {.entering = Entering::ByGame, .exitUser = ExitUser::OrdinaryMessage, .logsNotices = false},
+        .blocksUntilInit = false,
+        .sound = {.entries = {{"bg", "music", true, 0.5f}, {"FP", "music", true, 0.5f}},
+                  .userMuteEndsForcedMute = true},
+        .interface = {.hud = {.showsLineBet = false, .buttonsNameTheirAction = true}, .quitPopupAlwaysCloses = false}};
+}
+
+static Node& BuildMascot(Node& board) {
+    Node& mascot = board.AddChild("Mascot", {.at = {806, 60}});
+    Picture(mascot, "Glow", {.at = {0, 70}, .size = {480, 480}, .sprite = "fx/glow", .color = Rgb(0xffd76a, 0.6f)});
+    Image& lady = Picture(mascot, "Empress", {.at = {0, 70}, .size = {290, 290}});
+    FrameAnimation::On(lady, Frames::Named("mascot")).StartOnWake = true;
+    Title(mascot, "Slogan",
+          {.at = {0, -160}, .size = {280, 140}, .text = "GOLD IN A ROW\nSPINS A WHEEL", .fontSize = 38});
+    return mascot;
+}
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, Options());
+    cabinet.title->GetNode().SetPosition({30, 448});
+    GameParts parts;
+    parts.reels = SlotController::Build(cabinet);
+    parts.banner = InARowBanner::Build(*cabinet.celebrations, *parts.reels, *cabinet.audio);
+    parts.countUp = WinCountUp::Build(*cabinet.celebrations, *cabinet.audio);
+    parts.wheels = root.Add<WheelController>(cabinet);
+    parts.freeSpins = root.Add<FreeSpinController>(cabinet, BuildMascot(*cabinet.board));
+    parts.autoSpinPanel = root.Add<AutoSpinPanelController>(cabinet.hud);
+    parts.pages = root.Add<InfoPages>(*cabinet.ui);
+    cabinet.hud.playerBalanceSecondary = parts.pages->balance;
+    root.Add<GameManager>(cabinet, parts);
+}
+
+} // namespace Platform::Games::SL_PEXU

@@ -1,0 +1,146 @@
+import * as art from "#art";
+import { heading, keyed, rays, shimmer } from "../../../kit/slot_controller/assets.mjs";
+
+const { pen } = art;
+
+const letters = Object.entries({ 10: "teal", J: "blue", Q: "purple", K: "orange", A: "red" });
+const cast = ["folding-hand-fan", "red-paper-lantern", "lotus", "tiger-face"];
+
+/** The lady is shown larger than her cell, and larger still when she wins: `side` is what she takes of 256. */
+const lady = (side, ring) =>
+  art.svg(256, () =>
+    pen.join(
+      pen.circle(128, 128, side * 0.47, {
+        fill: pen.lit(ring),
+        stroke: pen.metal("#f5b625"),
+        strokeWidth: side * 0.04,
+      }),
+      pen.emoji("princess", 128, 122, side * 0.8),
+    ),
+  );
+const largeWild = art.svg(384, () =>
+  pen.join(
+    pen.glow(192, 192, 150, "#ffd76a", 0.8),
+    pen.emoji("dragon-face", 192, 176, 170),
+    pen.lettering("WILD", 192, 254, 64),
+  ),
+);
+const golden = { plate: "burst", plateColor: "gold" };
+
+const [up, ticket, dragon] = [
+  { emoji: "up-arrow", text: "UP", color: "gold" },
+  { emoji: "admission-tickets" },
+  { emoji: "dragon-face" },
+];
+const wheel = (first, colors) =>
+  art.wheel([first, ticket, dragon, ticket, dragon, ticket, dragon, ticket], { colors, emblem: "lotus" });
+const wedge = (style) => art.svg(400, () => pen.place({ x: 200, y: 400 }, pen.wedge(352, -22.5, 22.5, style)));
+
+/** A ring of coins, which seems to fly outward as it grows. */
+const coins = art.svg(1000, () =>
+  pen.join(
+    Array.from({ length: 46 }, (_, index) => {
+      const [x, y] = pen.polar(210 + ((index * 97) % 260), index * 137.5);
+      return pen.emoji("coin", 500 + x, 500 + y, 36 + ((index * 13) % 22), { rotate: index * 40 });
+    }),
+  ),
+);
+const fadingWhite = (alpha) =>
+  `#ffffff${Math.round(255 * alpha)
+    .toString(16)
+    .padStart(2, "0")}`;
+const byKey = (keys, make) => Object.fromEntries(keys.map((key) => [key, make(key)]));
+
+export default {
+  title: "Empress of Wheels",
+  description: "Golden symbols in a row spin one of three wheels, for free spins and dragon wilds.",
+  category: "Slot",
+  type: "HOT",
+  hero: "princess",
+  cast: ["dragon-face", "lotus"],
+  palette: { primary: "#0b6b53", secondary: "#14b8a6" },
+  tune: { key: "E", scale: "pentatonic", tempo: 100, timbre: "pluck", groove: "calm" },
+  pictures: {
+    backdrop: art.backdrop("orient", { scenery: [], dim: 0.4 }),
+    "backdrop-free": art.backdrop("orient", { color: "#8f1239", second: "#f97316", scenery: [] }),
+    "super-background": art.backdrop("rays", { color: "#b4230f", second: "#f59e0b" }),
+    title: art.title(),
+    frame: art.frame({ style: "metal", size: [1242, 758], columns: 5 }),
+    "win-box": art.winBox(),
+    symbol: [
+      ...letters.map(([letter, color]) => art.letter(letter, { color })),
+      ...cast.map((name) => art.symbol(name)),
+      lady(220, "#b4233c"),
+      art.symbol("dragon-face", { ribbon: "WILD" }),
+    ],
+    gold: [
+      ...letters.map(([letter]) => art.letter(letter, { color: "gold" })),
+      ...cast.map((name) => art.symbol(name, golden)),
+      lady(220, "#f5b625"),
+      art.symbol("dragon-face", { ...golden, ribbon: "WILD" }),
+    ],
+    "lady-large": lady(164, "#e11d48"),
+    "wild-large": largeWild,
+    mascot: art.emoji("princess", { size: 300 }),
+    wheel: {
+      small: wheel(up, ["teal", "blue"]),
+      medium: wheel(up, ["purple", "pink"]),
+      large: wheel(dragon, ["red", "orange"]),
+    },
+    "wheel-heading": byKey(["small", "medium", "large"], (size) => art.title({ text: `${size.toUpperCase()} WHEEL` })),
+    pointer: art.pointer(),
+    "wedge-fill": wedge({ fill: "#ffffff" }),
+    "wedge-rim": wedge(pen.stroke("#ffe14a", 14)),
+    "in-a-row": byKey([3, 4, 5], (count) => art.title({ text: `${count} IN A ROW`, color: "white", rim: "red" })),
+    coins,
+    "big-win": art.title({ text: "BIG WIN", size: [1040, 192] }),
+    "super-win": art.title({ text: "SUPER", color: "pink", size: [1040, 192] }),
+    "free-spins": heading("FREE SPINS"),
+    "total-win": heading("TOTAL WIN"),
+    digits: art.digits({ height: 160 }),
+  },
+  sequences: {
+    rays,
+    border: shimmer("win-box"),
+    "cell-glow": art.sequence("fx/glow", (t) => ({ scale: 0.8 + 0.5 * Math.sin(Math.PI * t), tint: "#ffc83d" }), {
+      frames: 20,
+    }),
+    "wild-background": art.sequence("fx/rays", (t) => ({ rotation: -60 * t, tint: "#ffd76a" })),
+    lady: art.sequence("lady-large", "swing"),
+    wild: art.sequence("wild-large", "heartbeat"),
+    "wild-feature": art.sequence("wild-large", "appear"),
+    "in-a-row": byKey([3, 4, 5], (count) => art.sequence(`in-a-row/${count}`, "pulse")),
+    "wedge-shine": art.sequence("wedge-fill", (t) => ({ tint: fadingWhite(0.7 * Math.sin(2 * Math.PI * t) ** 2) })),
+    "wedge-border": shimmer("wedge-rim"),
+    "center-shine": art.sequence("fx/star", (t) => ({ scale: Math.sin(Math.PI * t), rotation: 90 * t }), {
+      frames: 20,
+    }),
+    "super-background": art.sequence("super-background", (t) => ({ scale: 1.02 + 0.02 * Math.sin(2 * Math.PI * t) })),
+    coins: art.sequence(
+      "coins",
+      (t) => ({ scale: 0.6 + 0.8 * t, rotation: 14 * t, tint: fadingWhite(Math.min(1, 5 * t, 5 - 5 * t)) }),
+      { frames: 48, fps: 40 },
+    ),
+    "coins-end": art.sequence("coins", (t) => ({ y: -0.8 * t * t }), { frames: 32 }),
+    ...byKey(["big-win", "super-win"], (title) => art.sequence(title, "pulse")),
+    mascot: art.sequence("mascot", "float", { frames: 90, fps: 30 }),
+  },
+  sounds: {
+    ...keyed({
+      button: "click",
+      bet_change: "bet",
+      turbo: "whoosh",
+      spin_start: "spin",
+      spin_stop: "stop",
+      win: "win",
+      bigwin: "big-win",
+      thunder: "explosion",
+      blink: "pop",
+      inarow: "bonus",
+      Wheel: "tick",
+      wheel_win: "fanfare",
+    }),
+    bg: art.music(),
+    FP: art.music({ variation: 1, lively: true }),
+  },
+};

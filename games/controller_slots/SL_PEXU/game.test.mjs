@@ -1,0 +1,195 @@
+import {
+  logged,
+  near,
+  nearEach,
+  open,
+  played,
+  spin,
+  untilLanded,
+  untilResult,
+} from "../../../kit/slot_controller/scenarios.mjs";
+import { assert, test } from "../../../tests/support/game.mjs";
+import { openAutoSpinPanel } from "./player.mjs";
+
+const centreOf = async (game, selector) => {
+  const { x, y, width, height } = (await game.node(selector)).box;
+  return [x + width / 2, y + height / 2];
+};
+
+/** Which of a wheel's eight segments is under the pointer. */
+const segmentOf = async (game, wheel) => ((Math.round((await game.node(`${wheel}/Disc`)).rotation / 45) % 8) + 8) % 8;
+
+async function startAutoSpin(game, button) {
+  await openAutoSpinPanel(game);
+  await game.tap(button);
+  await game.untilVisible("AutoStop");
+}
+
+test("a streak leads through two wheels to free spins, whose count is the server's", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const grid = [
+    [0, 3, 4, 6, 1],
+    [5, 5, 5, 0, 2],
+    [2, 8, 3, 7, 4],
+  ];
+  await spin(game, "level up", { grid, gold: [0, 1, 2, 3].map((col) => ({ row: 1, col })) });
+  await game.untilVisible("InARow");
+  const [[left, y], [right]] = [await centreOf(game, "Reel1Row1"), await centreOf(game, "Reel2Row1")];
+  nearEach(await centreOf(game, "InARow"), [(left + right) / 2, y], 1);
+
+  for (const [wheel, segment] of [
+    ["SmallWheel", 0],
+    ["MediumWheel", 5],
+  ]) {
+    await game.untilVisible(wheel);
+    const ticks = played(game, "Wheel").length;
+    assert.ok((await game.timeUntil(() => game.visible(`${wheel}/Highlight`))) >= 2.95);
+    assert.ok(played(game, "Wheel").length - ticks >= 10);
+    assert.equal(await segmentOf(game, wheel), segment);
+    assert.equal(await game.shownBalance(), 99);
+  }
+  assert.equal((await game.texts("MediumWheel/Value")).includes("10"), true);
+  await game.untilTappable("StartPanel/Ok");
+  await game.checkBalance();
+  assert.equal(await game.text("Award"), "10");
+
+  for (const outcome of ["loss", "loss", "loss", "count mismatch"]) game.server.force(outcome);
+  await game.tap("StartPanel/Ok");
+  for (let spins = 0; spins < 4; spins++) await game.tapThrough("FreeStop", ...(spins < 3 ? ["FreeSkip"] : []));
+  await game.untilVisible("FreeSkip");
+  assert.equal(await game.text("FreeSpinPanel/Count"), "7");
+  assert.ok(logged(game, "[FreeSpin] count desync: local=6, server=7, wild=false. Trusting server."));
+});
+
+test("in free spins a wild prize is not used up, and a retrigger adds its award", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  for (const outcome of ["free spins", "wild prize", "free spins", ...Array(5).fill("loss")])
+    game.server.force(outcome);
+  await game.tapThrough("TurboOn", "Spin");
+  await game.rest();
+  assert.equal(game.server.requests.length, 8);
+  assert.ok(!logged(game, "wild=true"), "the counts differed after the wild prize");
+  assert.ok(logged(game, "count desync after retrigger: local=8, server=5."));
+  await game.checkBalance();
+});
+
+test("a wild prize spins again for nothing, and its wilds come column by column before the landing", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  await spin(game, "wild prize");
+  await untilResult(game);
+  game.server.force("loss", {
+    wilds: [
+      { row: 1, col: 2 },
+      { row: 0, col: 2 },
+      { row: 2, col: 0 },
+    ],
+  });
+  await untilResult(game);
+  const [start, landings] = [game.time, played(game, "spin_stop").length];
+  assert.equal(await game.shownBalance(), 99);
+  for (const [index, wild] of ["Wild0Row2", "Wild2Row0", "Wild2Row1"].entries()) {
+    await game.untilVisible(wild);
+    near(game.time - start, 2 * index, 0.15);
+  }
+  assert.equal(played(game, "spin_stop").length, landings);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a golden wild rides its strip, and a line's payout shows on its last cell", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  await spin(game, "golden wild");
+  await game.untilVisible("Wild2Row1");
+  for (let look = 0; look < 3; look++) {
+    await game.step(0.1);
+    nearEach(await centreOf(game, "Wild2Row1"), await centreOf(game, "Reel2Row1"), 1);
+  }
+  await game.rest();
+  await game.play("one line");
+  await game.until(() => played(game, "blink").length > 0);
+  assert.equal(await game.text("Reel2Row1/Amount"), "0.6");
+  assert.match((await game.node("Reel0Row0/Dark")).color, /d7$/i);
+});
+
+test("bad wheel and golden data never lock the game", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  await game.tap("TurboOn");
+  const errors = {
+    "bad wheel name": "Invalid wheel type in chain: giant",
+    "bad segment": "No wheelItem matched bonus",
+    "bad golden data": "Invalid golden symbols data from wheel bonus",
+  };
+  for (const [outcome, error] of Object.entries(errors)) {
+    game.server.force(outcome);
+    if (outcome !== "bad golden data") game.server.force("loss", { wilds: [] });
+    await game.play();
+    assert.ok(logged(game, error));
+    assert.equal(await game.visible("WheelPanel"), false);
+  }
+});
+
+test("the guide shows once, and a relaunch starts idle", async (t) => {
+  const game = await open(t, "SL_PEXU", { ready: false });
+  await game.untilVisible("StartupPanel");
+  await game.step(1);
+  await game.tapThrough("StartupPanel/Play");
+  await startAutoSpin(game, "Auto100");
+  assert.equal(await game.text("AutoStop/Count"), "100");
+  await game.leave();
+
+  await game.enter({ ready: false });
+  await game.untilTappable("Spin");
+  const requests = game.server.requests.length;
+  await game.step(3);
+  assert.deepEqual([await game.visible("StartupPanel"), game.server.requests.length], [false, requests]);
+  assert.equal(await game.tappable("BetMinus"), false);
+
+  await game.tapThrough("Info", "Paytable/Left");
+  await game.step(0.5);
+  assert.ok(await game.visible("Paytable/text=PAY LINES"));
+  await game.tap("Dot0");
+  assert.deepEqual(await game.texts("Lady/Value"), ["25", "6", "2"]);
+});
+
+test("auto spin runs its count, or until a wheel; a tap on spin skips a count-up", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  await game.tap("TurboOn");
+  await openAutoSpinPanel(game);
+  assert.deepEqual(await game.texts("AutoSpinPanel"), ["5", "10", "20", "50", "100"]);
+  await game.hover("Info");
+  await game.untilHidden("Auto5", { within: 0.5 });
+
+  for (const outcome of ["super win", ...Array(4).fill("loss")]) game.server.force(outcome);
+  await startAutoSpin(game, "Auto5");
+  await game.untilVisible("WinText");
+  await game.tapThrough("Spin");
+  await game.until(() => game.server.requests.length === 2, { within: 1.8 });
+  await game.rest();
+  assert.equal(game.server.requests.length, 5);
+
+  for (const outcome of ["loss", "wild prize", "loss"]) game.server.force(outcome);
+  await startAutoSpin(game, "AutoUntilFeature");
+  assert.ok(await game.visible("AutoStop/Infinity"));
+  await game.rest();
+  assert.equal(game.server.requests.length, 8);
+});
+
+test("the count-up's stage follows the size of the win", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  await spin(game, "one line", { multiple: 4.99 });
+  await untilLanded(game);
+  await game.step(0.5);
+  assert.equal(await game.visible("WinText"), false);
+
+  for (const [multiple, seconds, isBig, isSuper] of [
+    [5, 3, false, false],
+    [10, 3.5, true, false],
+    [15, 4, true, true],
+  ]) {
+    await game.rest();
+    await spin(game, "one line", { multiple });
+    await untilLanded(game);
+    near(await game.timeUntil(() => game.visible(`WinCountUp/text=${multiple}.00`)), seconds);
+    assert.deepEqual([await game.visible("big-win"), await game.visible("super-win")], [isBig, isSuper]);
+  }
+});

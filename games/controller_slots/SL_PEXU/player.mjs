@@ -1,0 +1,23 @@
+import { controllerPlayer, pagedPaytable } from "../../../kit/slot_controller/player.mjs";
+
+export async function openAutoSpinPanel(game) {
+  await game.hover("Auto");
+  await game.step(0.3);
+}
+
+export default {
+  ...controllerPlayer,
+  async enter(game) {
+    if (!(await game.visible("StartupPanel"))) return;
+    await game.shot("guide");
+    await game.tapThrough("StartupPanel/Play");
+  },
+  panels: {
+    paytable: pagedPaytable(4, (game) => game.tap("Paytable/Right")),
+    async autospin(game, shot) {
+      await openAutoSpinPanel(game);
+      await shot();
+      await game.hover("Info");
+    },
+  },
+};

@@ -1,0 +1,44 @@
+// What the scenarios of the slot-controller games share.
+import { assert, launch } from "../../tests/support/game.mjs";
+
+export const near = (actual, expected, slack = 0.07) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+
+/** When each play of a sound began. */
+export const played = (game, clip) => game.sounds.filter((sound) => sound.clip === clip).map(({ time }) => time);
+
+export const logged = (game, words) => game.log.some(({ text }) => text.includes(words));
+
+/** With 100 in the purse; the first bet of every game is 1. */
+export const open = (t, code, options) => launch(t, code, { before: (server) => (server.balance = 100), ...options });
+
+export async function spin(game, outcome, rig) {
+  game.server.force(outcome, rig);
+  await game.tap("Spin");
+}
+
+/** Steps until the reels rest, for a spin that shows the stop button. */
+export const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0 });
+
+/** Steps until the next request has been answered. */
+export async function untilResult(game) {
+  const earlier = game.server.requests.length;
+  await game.until(() => game.server.requests.length > earlier, { every: 0 });
+  await game.frames(1);
+}
+
+/** Seconds from now to each of the next `count` plays of a sound. */
+export async function timesOf(game, clip, count) {
+  const [start, earlier] = [game.time, played(game, clip).length];
+  const times = [];
+  while (times.length < count) {
+    await game.until(() => played(game, clip).length > earlier + times.length, { every: 0 });
+    times.push(game.time - start);
+  }
+  return times;
+}
+
+export function nearEach(actual, expected, slack) {
+  assert.equal(actual.length, expected.length);
+  expected.forEach((value, index) => near(actual[index], value, slack));
+}

@@ -1,0 +1,121 @@
+// What every game of the template does alike.
+import { assert, launch, test } from "../../tests/support/game.mjs";
+import { logged, near, nearEach, open, spin, untilResult } from "./scenarios.mjs";
+
+for (const code of ["SL_FOXI", "SL_PEXU", "SL_GAVO"]) {
+  test(`${code}: the handshake, and a request that leaves only once the reels loop`, async (t) => {
+    const game = await open(t, code);
+    const [{ auth }] = game.server.received("connect /playground");
+    assert.deepEqual(Object.keys(auth), ["token"]);
+    assert.ok(!logged(game, auth.token));
+
+    for (let step = 0; step < 3; step++) await game.tap("BetPlus");
+    await spin(game, "loss");
+    near(await game.timeUntil(() => game.server.requests.length > 0), code === "SL_PEXU" ? 1.05 : 0.72);
+    assert.ok(logged(game, '{"type":"SPIN","payload":{"betIndex":3}}'));
+    assert.equal(await game.shownBalance(), 90);
+    await game.rest();
+
+    game.server.push("game:init", { id: "initData", gameData: { bets: [7], lines: [[0]] }, player: { balance: 90 } });
+    await game.frames(2);
+    assert.ok(logged(game, "Received init again"));
+  });
+
+  test(`${code}: a balance equal to the bet spins, and one cent less does not`, async (t) => {
+    const game = await launch(t, code, { before: (server) => (server.balance = 1) });
+    await game.play("loss");
+    assert.equal(game.server.requests.length, 1);
+
+    game.server.syncBalance(0.99);
+    await game.tapThrough("LowBalancePopup/Ok", "Spin");
+    await game.step(2);
+    assert.ok(await game.visible("LowBalancePopup"));
+    assert.equal(game.server.requests.length, 1);
+  });
+
+  test(`${code}: a result that cannot be used ends the round with the server's balance`, async (t) => {
+    const game = await open(t, code);
+    const edits = [(answer) => delete answer.matrix, (answer) => (answer.matrix[1][0] = "99")];
+    for (const fault of [{ malformed: true }, ...edits.map((edit) => ({ edit: (answer) => void edit(answer) }))]) {
+      game.server.fault("SPIN", { ...fault, times: 1 });
+      const before = await game.shownBalance();
+      await game.play("loss");
+      assert.equal(await game.shownBalance(), fault.malformed ? before : game.server.balance);
+    }
+  });
+
+  test(`${code}: a tall window turns the stage`, async (t) => {
+    const game = await open(t, code);
+    await game.resize(540, 1200);
+    await game.step(0.6);
+    const { rotation, box } = await game.node("OC/Stage");
+    near(rotation, -90);
+    nearEach([box.width, box.height], [540, 1200], 1);
+    near((await game.node("Spin")).box.width, 105, 1);
+  });
+}
+
+for (const code of ["SL_FOXI", "SL_PEXU"]) {
+  test(`${code}: unanswered pings end in the lobby`, async (t) => {
+    const before = (server) => server.fault("game:ping", { silence: true });
+    const game = await launch(t, code, { before });
+    const [connect] = game.server.received("connect /playground");
+    const sinceConnect = () => (game.server.clock.now() - connect.at) / 1000;
+    await game.untilVisible("ReconnectPopup");
+    near(sinceConnect(), 6, 0.15);
+    await game.untilVisible("DisconnectPopup");
+    near(sinceConnect(), 10, 0.15);
+    await game.tap("DisconnectPopup/Ok");
+    assert.equal(await game.tappable("DisconnectPopup/Ok"), false);
+    near(await game.timeUntil(() => game.send("launching")), 0.5);
+    await game.untilLeft();
+  });
+
+  test(`${code}: the player can leave after a refused connect, and without an init`, async (t) => {
+    const refused = (server) => server.fault("connect /playground", { refuse: "no" });
+    const game = await launch(t, code, { ready: false, before: refused });
+    await game.step(11);
+    await game.tapThrough("DisconnectPopup/Ok");
+    await game.untilLeft();
+
+    game.server.clearFaults();
+    game.server.fault("game:init", { silence: true });
+    await game.enter({ ready: false });
+    await game.step(11);
+    assert.equal(await game.tappable("Spin"), false);
+    await game.leave();
+  });
+
+  test(`${code}: only the newer link ends with any error, and with a minute in the background`, async (t) => {
+    const game = await open(t, code);
+    const isNewer = code === "SL_FOXI";
+    await game.focus(false);
+    await game.step(61);
+    assert.equal(await game.visible("DisconnectPopup"), isNewer);
+    if (isNewer) return;
+    for (const [error, ends] of [
+      ["hiccup", false],
+      ["Session expired", true],
+    ]) {
+      game.server.socketError(error);
+      await game.frames(3);
+      assert.equal(await game.visible("DisconnectPopup"), ends);
+    }
+  });
+}
+
+test("a low-balance popup that a sync opens during a spin does not unlock the bet", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  await spin(game, "loss");
+  await untilResult(game);
+  for (const close of [() => game.tap("LowBalancePopup/Ok"), () => game.server.syncBalance(50)]) {
+    game.server.syncBalance(0.5);
+    await game.untilVisible("LowBalancePopup");
+    await close();
+    await game.untilHidden("LowBalancePopup");
+    assert.equal(await game.tappable("BetPlus"), false);
+  }
+  await game.rest();
+  assert.equal(await game.shownBalance(), 50);
+  assert.ok(await game.tappable("BetPlus"));
+});
