@@ -25,7 +25,8 @@ SlotIconView& SlotIconView::Build(Node& node, Node& overlay) {
     SlotIconView& view = node.Add<SlotIconView>(Picture(pictures, "Icon", {.size = SizeFor(-1)}), overlay);
     view.borderAnimation = FrameAnimation::On(border, Frames::Named("border"));
     view.AnimLayerIA = FrameAnimation::On(Picture(pictures, "AnimLayer", {.size = SizeFor(-1)}));
-    view.WinAmountText = SpriteText(node, "Amount", {.at = {0, -66}, .size = {300, 100}, .fontSize = 80});
+    view.amountBox = Panel(node, "AmountBox", {.at = {0, -84}, .size = {230, 76}, .style = PlateShape(38)});
+    view.WinAmountText = SpriteText(*view.amountBox, "Amount", {.size = {200, 72}, .fontSize = 58});
     view.Reset();
     return view;
 }
@@ -40,14 +41,14 @@ void SlotIconView::Reset() {
     StopPulse();
     StopLayer();
     borderAnimation->GetNode().SetActive(false);
-    WinAmountText->GetNode().SetActive(false);
+    amountBox->SetActive(false);
 }
 
 Routine SlotIconView::PlayWinIteration(std::optional<double> winAmount, bool isSyncedPass) {
     Lift(*overlay);
     if (winAmount) {
         WinAmountText->SetText(TextFormatter::FormatSpriteAmount(*winAmount, 0));
-        WinAmountText->GetNode().SetActive(true);
+        amountBox->SetActive(true);
     }
     borderAnimation->GetNode().SetActive(true);
     borderAnimation->StartAnimation();

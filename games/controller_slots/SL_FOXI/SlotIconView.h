@@ -29,7 +29,7 @@ private:
     void StartLayer(const Frames& frames, bool loop, float sizeBump);
     void StopLayer();
 
-    Ref<Node> overlay;
+    Ref<Node> overlay, amountBox;
     Ref<FrameAnimation> borderAnimation, AnimLayerIA;
     Ref<Label> WinAmountText;
 };

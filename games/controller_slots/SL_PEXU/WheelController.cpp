@@ -6,7 +6,7 @@ namespace Platform::Games::SL_PEXU {
 
 constexpr float wheelFadeSeconds = 0.5f;
 
-WheelController::WheelController(const Cabinet& cabinet) : audio(cabinet.audio) {
+WheelController::WheelController(const Cabinet& cabinet) : audio(cabinet.audio), gameTitle(cabinet.title) {
     struct Plan {
         std::string name, nodeName, firstSegment;
         float screenY, screenScale, bonusScale;
@@ -103,12 +103,14 @@ Routine WheelController::BringUp(const Level* level, const Level* previous) {
     } else {
         panel->SetActive(true);
         Tweens::Fade(*panel, 1, wheelFadeSeconds);
+        Tweens::Fade(*gameTitle, 0, wheelFadeSeconds);
     }
     InARowImage->SetSprite("wheel-heading/" + level->name);
 }
 
 Routine WheelController::ResetWheelsPanel() {
     for (const Level& level : levels) Tweens::Fade(level.screenWheel->GetNode(), 1, wheelFadeSeconds);
+    Tweens::Fade(*gameTitle, 1, wheelFadeSeconds);
     co_await Tweens::Fade(*panel, 0, wheelFadeSeconds);
     panel->SetActive(false);
     for (const Level& level : levels) {

@@ -25,6 +25,8 @@ private:
     Routine ResetWheelsPanel();
 
     Ref<AudioController> audio;
+    /// It stands where the wheel's heading comes.
+    Ref<Image> gameTitle;
     std::vector<Level> levels;
     Ref<Node> panel;
     Ref<Image> InARowImage;

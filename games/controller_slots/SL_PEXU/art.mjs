@@ -34,7 +34,10 @@ const [up, ticket, dragon] = [
 ];
 const wheel = (first, colors) =>
   art.wheel([first, ticket, dragon, ticket, dragon, ticket, dragon, ticket], { colors, emblem: "lotus" });
-const wedge = (style) => art.svg(400, () => pen.place({ x: 200, y: 400 }, pen.wedge(352, -22.5, 22.5, style)));
+/** The top segment of a wheel, from its hub to its rim. */
+const [hub, rim] = [92, 350].map((radius) => [-22.5, 22.5].map((angle) => pen.polar(radius, angle).join(" ")));
+const segment = `M${hub[0]}L${rim[0]}A350 350 0 0 1 ${rim[1]}L${hub[1]}A92 92 0 0 0 ${hub[0]}Z`;
+const wedge = (style) => art.svg(400, () => pen.place({ x: 200, y: 400 }, pen.path(segment, style)));
 
 /** A ring of coins, which seems to fly outward as it grows. */
 const coins = art.svg(1000, () =>
