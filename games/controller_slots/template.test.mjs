@@ -1,6 +1,6 @@
 // What every game of the template does alike.
 import { assert, launch, test } from "../../tests/support/game.mjs";
-import { logged, near, nearEach, open, spin, untilResult } from "./scenarios.mjs";
+import { logged, near, nearEach, open, spin, untilResult } from "../../kit/slot_controller/scenarios.mjs";
 
 for (const code of ["SL_FOXI", "SL_PEXU", "SL_GAVO"]) {
   test(`${code}: the handshake, and a request that leaves only once the reels loop`, async (t) => {
