@@ -1,5 +1,6 @@
 import { dropLink } from "./base/Channel.mjs";
 import { matches } from "./base/Faults.mjs";
+import { PlatformVandal } from "./base/PlatformVandal.mjs";
 import { PUSHED_EVENTS } from "./platform/features.mjs";
 
 /** A running stand-in server as its owner sees it: where it listens, and the handles that tests pull. */
@@ -121,6 +122,15 @@ export class StandIn {
   /** From now on damages outgoing game messages, the same way for the same seed. */
   hostile(seed, options) {
     this.world.host.turnHostile(seed, options);
+  }
+
+  /** The same for the platform's answers and events, until `calmPlatform`. Gives the `PlatformVandal`. */
+  hostilePlatform(seed, options) {
+    return (this.world.vandal = new PlatformVandal(this.clock, seed, options));
+  }
+
+  calmPlatform() {
+    this.world.vandal = undefined;
   }
 
   /** One `{event, kind, path}` for each message that was damaged. */

@@ -22,6 +22,8 @@ export class World {
   errors = [];
   /** Situations that a test can ask for by name: `(account, ...arguments) => void`. */
   arrangements = new Map();
+  /** Set while the platform's messages are damaged. */
+  vandal;
   /** Set once the server listens. */
   url;
   io;

@@ -5,6 +5,7 @@
 #include "engine/drive/Driver.h"
 #include "engine/net/Network.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureStorage.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +28,8 @@ double CpuMilliseconds(clockid_t clock) {
     clock_gettime(clock, &time);
     return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
+
+std::ptrdiff_t EntriesIn(const char* folder) { return std::distance(std::filesystem::directory_iterator(folder), {}); }
 
 double ResidentMegabytes() {
     double total = 0;
@@ -56,6 +59,9 @@ const DriveCommand statistics{"statistics", [](const Json&) {
                                                {"tweens", Tweens::ActiveCount()},
                                                {"sockets", Network::LiveSocketCount()},
                                                {"requests", Network::LiveRequestCount()},
+                                               {"textures", Texture::Storage::LiveCount()},
+                                               {"threads", EntriesIn("/proc/self/task")},
+                                               {"descriptors", EntriesIn("/proc/self/fd")},
                                                {"rssMb", ResidentMegabytes()},
                                                {"cpuMs", CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID)}};
                                   if (!measurement || measurement->frameMs.empty()) return figures;
@@ -68,6 +74,11 @@ const DriveCommand statistics{"statistics", [](const Json&) {
                                   figures.Set("drawCallsMax", measurement->drawCallsMax);
                                   return figures;
                               }};
+
+const DriveCommand draw("draw", [](const Json&) {
+    *Renderer::DrawOffscreen();
+    return Json("drawn");
+});
 
 const DriveCommand screenshot{"screenshot", [](const Json& request) {
                                   *Renderer::Screenshot()->SavePng(request.At("file").AsString());

@@ -101,7 +101,8 @@ int RunProgram(const Program& program, int argc, char** argv) {
     Declare(parser, options);
     CLI11_PARSE(parser, argc, argv);
 
-    // A peer that hangs up is an error value, not the end of the process.
+    // A peer that hangs up, or a file that may not grow, is an error value and not the end of the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
     Result<> outcome = Prepare(program, options);
     if (outcome) outcome = options.drive ? RunDriven(options.scene) : RunInWindow(program.title, options.scene);

@@ -3,11 +3,14 @@
 #include "engine/base/Log.h"
 #include "engine/render/TextureStorage.h"
 
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 
 namespace Engine {
 namespace {
+
+std::atomic<int> liveTextures = 0;
 
 struct ReleasedHandles {
     std::mutex mutex;
@@ -45,9 +48,13 @@ std::vector<unsigned> Texture::Storage::TakeReleasedHandles() {
 Texture::Texture(int width, int height) : width(width), height(height), storage(std::make_unique<Storage>()) {
     if (width < 1 || height < 1 || width > Bitmap::maxSide || height > Bitmap::maxSide)
         throw std::invalid_argument(fmt::format("a texture cannot be {}x{}", width, height));
+    ++liveTextures;
 }
 
+int Texture::Storage::LiveCount() { return liveTextures; }
+
 Texture::~Texture() {
+    --liveTextures;
     if (!storage->handle) return;
     const std::lock_guard lock(Released().mutex);
     Released().handles.push_back(storage->handle);

@@ -17,6 +17,8 @@ struct Texture::Storage {
 
     /// The handles of the textures that were released since the last call.
     static std::vector<unsigned> TakeReleasedHandles();
+    /// How many textures exist, for leak checks.
+    static int LiveCount();
 
     int BytesPerPixel() const { return format == PixelFormat::Alpha ? 1 : 4; }
 

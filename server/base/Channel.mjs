@@ -69,6 +69,7 @@ export class Channel {
   }
 
   push(account, event, ...args) {
+    if (this.#world.vandal && args.length === 1) return this.#world.vandal.push(this, account, event, args[0]);
     for (const socket of this.sockets(account)) socket.emit(event, ...args);
   }
 
@@ -83,7 +84,7 @@ export class Channel {
         if ("refuse" in fault) throw new Refusal(fault.refuse);
         const call = { account: socket.data.account, payload: payload ?? {}, socket };
         const answer = "body" in fault ? fault.body : this.#handlers.get(event)?.(call);
-        acknowledge?.(tamper(answer, fault));
+        acknowledge?.(this.#world.vandal?.answer(event, answer) ?? tamper(answer, fault));
       } catch (error) {
         if (!(error instanceof Refusal)) this.#world.report(error);
         if (acknowledge) acknowledge({ success: false, error: error.message, message: error.message });

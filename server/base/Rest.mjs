@@ -61,7 +61,9 @@ export class Rest {
   /** Sends bytes or text as they are, and anything else as JSON. */
   send(response, body, type = "json") {
     const fault = response.locals.fault ?? {};
-    const answer = Buffer.isBuffer(body) ? body : tamper(body, fault);
+    const sound = Buffer.isBuffer(body) ? body : tamper(body, fault);
+    const { vandal } = this.#world;
+    const answer = vandal && !Buffer.isBuffer(sound) ? vandal.answer(response.req.path, sound) : sound;
     const isRaw = Buffer.isBuffer(answer) || typeof answer === "string";
     let bytes = Buffer.from(isRaw ? answer : JSON.stringify(answer));
     const firstHalf = bytes.subarray(0, bytes.length >> 1);

@@ -4,7 +4,7 @@ import { Refusal } from "../base/Refusal.mjs";
 import { draw } from "./draw.mjs";
 import { GameLibrary } from "./GameLibrary.mjs";
 import { GameLink } from "./GameLink.mjs";
-import { Vandal } from "./Vandal.mjs";
+import { Vandal } from "../base/Vandal.mjs";
 
 // The launch token says which game is played, so every namespace serves every game.
 const NAMESPACES = ["/playground", "/playground-multiplayer", "/"];

@@ -3,7 +3,7 @@ import test from "node:test";
 import { HOUR } from "../base/clock.mjs";
 import { money, range } from "../rules/index.mjs";
 import { signedIn } from "../testing/Player.mjs";
-import { DAMAGE_KINDS } from "./Vandal.mjs";
+import { DAMAGE_KINDS } from "../base/Vandal.mjs";
 
 async function inGame(t, options) {
   const { server, player } = await signedIn(t, options);

@@ -27,6 +27,7 @@ export class Client {
   #errorOutput = "";
   #exit;
   #isRunning = true;
+  #wasKilled = false;
   #faultsTaken = 0;
 
   constructor({ program = "casino", args = [], build = process.env.BUILD ?? "check", env = {} } = {}) {
@@ -70,13 +71,24 @@ export class Client {
     return answer.result;
   }
 
+  get pid() {
+    return this.#process.pid;
+  }
+
+  /** Ends the program as a power cut would. */
+  async kill() {
+    this.#wasKilled = true;
+    this.#process.kill("SIGKILL");
+    await this.#exit;
+  }
+
   /** Ends the program, and throws when it crashed or leaked. */
   async close() {
     this.#process.stdin.end();
     const watchdog = setTimeout(() => this.#process.kill("SIGABRT"), FROZEN_AFTER_MS);
     const status = await this.#exit;
     clearTimeout(watchdog);
-    if (status !== 0) throw new Error(this.#epitaph(status));
+    if (status !== 0 && !this.#wasKilled) throw new Error(this.#epitaph(status));
   }
 
   // Time

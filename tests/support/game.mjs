@@ -121,13 +121,17 @@ const gameCalls = {
   async shot() {},
 };
 
+/** Makes another game the one that the client enters and plays. */
+export async function chooseGame(client, code) {
+  return Object.assign(client, { code, player: await playerOf(code) });
+}
+
 /** A client that is ready to `enter` a game. */
 export async function prepare(t, code, { road = "direct", before, ...options } = {}) {
-  const player = await playerOf(code);
   const server = options.server ?? (await t.startServer({ seed: options.seed ?? 1 }));
   await before?.(server);
   const client = await roads[road].start(t, { ...options, server });
-  return Object.assign(client, gameCalls, { code, player, road: roads[road] });
+  return chooseGame(Object.assign(client, gameCalls, { road: roads[road] }), code);
 }
 
 /**

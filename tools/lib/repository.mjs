@@ -25,6 +25,11 @@ export function gameFolders() {
   return new Map(folders.map((folder) => [path.basename(folder), folder]));
 }
 
+/** The codes of the catalogue's games: not the tests' fixtures. */
+export function playableGames() {
+  return [...gameFolders()].flatMap(([code, folder]) => (folder.startsWith("games/") ? code : [])).sort();
+}
+
 function runOrExit(command, args) {
   const { status } = spawnSync(command, args, { cwd: root, stdio: ["ignore", 2, 2] });
   if (status !== 0) process.exit(status ?? 1);

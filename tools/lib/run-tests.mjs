@@ -8,6 +8,7 @@ import {
   buildContent,
   gameFolders,
   inParallel,
+  playableGames,
   root,
   sanitizerEnvironment,
   sourceFiles,
@@ -47,11 +48,11 @@ function scenarioJob(file, games) {
   };
 }
 
-/** A game's tour, with a short hostile pass. */
+/** The tour of a game or of the lobby, with a short hostile pass. */
 function tourJob(code, folder) {
   return {
     file: `${folder} (tour)`,
-    targets: ["casino", code],
+    targets: code === "lobby" ? ["casino"] : ["casino", code],
     command: ["node", "tools/lib/tour/one.mjs", "--check", "--both", code],
     tally: (output) => ({ passed: count(output, /"ok":true/g), failed: count(output, /"ok":false/g) }),
   };
@@ -72,9 +73,9 @@ function run([program, ...args]) {
 const games = gameFolders();
 const size = (file) => statSync(path.join(root, file)).size;
 const isWanted = (file) => filters.length === 0 || filters.some((filter) => file.includes(filter.replace(/^\.\//, "")));
-const tours = [...games]
-  .map(([code, folder]) => tourJob(code, folder))
-  .filter(({ file }) => file.startsWith("games/") && isWanted(file) && new RegExp(values.name ?? "").test("tour"));
+const tours = [tourJob("lobby", "core"), ...playableGames().map((code) => tourJob(code, games.get(code)))].filter(
+  ({ file }) => isWanted(file) && new RegExp(values.name ?? "").test("tour"),
+);
 const tests = sourceFiles()
   .filter((file) => /(Test\.cpp|\.test\.mjs)$/.test(file))
   .filter(isWanted)

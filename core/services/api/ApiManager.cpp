@@ -59,6 +59,8 @@ void ApiManager::Awake() {
     if (configured) apiConfig = *configured;
     else PlatformLogger::LogError(Tag, "The settings are unusable, so the shipped ones hold. " + configured.Error());
     PlatformLogger::EnableLogs = apiConfig.debugLogAllResponses;
+    if (Settings::Root()["logEverything"].AsBool())
+        PlatformLogger::EnableLogs = PlatformLogger::EnableNativeLogs = PlatformLogger::EnableVerbosePayloadLogs = true;
     api->Init(apiConfig.BaseUrl(), apiConfig.ForwardedHost(), apiConfig.timeoutSeconds, apiConfig.debugLogAllResponses);
 }
 

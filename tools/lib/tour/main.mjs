@@ -1,19 +1,19 @@
 // Builds what the tours need and runs each in a process of its own, side by side.
 import { spawn } from "node:child_process";
 import { fileURLToPath } from "node:url";
-import { build, buildContent, gameFolders, inParallel } from "../repository.mjs";
+import { build, buildContent, inParallel, playableGames } from "../repository.mjs";
 import { readOptions } from "./options.mjs";
 
 const { options, names, flags } = readOptions();
-const games = [...gameFolders().keys()].sort();
-const unknown = names.filter((name) => name !== "lobby" && !games.includes(name));
+const games = playableGames();
+const unknown = names.filter((name) => !["lobby", "circuit", ...games].includes(name));
 if (unknown.length) {
   console.error(`There is no game ${unknown.join(", ")}.`);
   process.exit(2);
 }
 
 const tours = names.length ? names : games;
-const codes = tours.filter((name) => name !== "lobby");
+const codes = games.filter((code) => tours.includes(code) || tours.includes("circuit"));
 build(["casino", ...codes], { release: options.build === "release" });
 buildContent(tours.includes("lobby") || !names.length ? [] : ["builtin", "cdn", ...codes]);
 

@@ -1,5 +1,7 @@
 // Runs one tour on what is already built, and prints its line.
+import { circuitTour } from "./circuit.mjs";
 import { hostileTour } from "./hostile.mjs";
+import { hostileLobbyTour } from "./hostileLobby.mjs";
 import { lobbyTour } from "./lobby.mjs";
 import { readOptions } from "./options.mjs";
 import { soundTour } from "./sound.mjs";
@@ -8,10 +10,14 @@ const { options, names } = readOptions();
 const [game] = names;
 const report = { game, ok: false };
 try {
-  if (game === "lobby") await lobbyTour(report, options);
-  else if (options.hostile) await hostileTour(report, options, { launches: 6, rounds: 8 });
-  else await soundTour(report, options);
-  if (options.both && game !== "lobby") await hostileTour(report, options, { launches: 2, rounds: 3 });
+  if (game === "circuit") {
+    await circuitTour(report, options);
+  } else {
+    const [sound, hostile] = game === "lobby" ? [lobbyTour, hostileLobbyTour] : [soundTour, hostileTour];
+    if (options.hostile) await hostile(report, options, { launches: 6, rounds: 8 });
+    else await sound(report, options);
+    if (options.both) await hostile(report, options, { launches: 2, rounds: 3 });
+  }
   report.ok = true;
 } catch (error) {
   report.error = error.message.split("\n").slice(0, 12).join(" ").slice(0, 600);

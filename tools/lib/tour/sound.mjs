@@ -1,6 +1,8 @@
 // A game against a sound server: every named outcome, every panel, both orientations, and the way out.
 import { assert, LANDSCAPE, PORTRAIT, prepare, Scenario } from "../../../tests/support/game.mjs";
 import { Album } from "./Album.mjs";
+import { checkGrowth } from "./growth.mjs";
+import { checkSecrets, loggingFor } from "./secrets.mjs";
 import { checkOverflows, Watcher } from "./Watcher.mjs";
 
 /** So that no run of losses ends the tour. */
@@ -107,7 +109,13 @@ export async function soundTour(report, options) {
   report.outcomes = [];
   try {
     await new Scenario(`tour ${report.game}`).run(async (t) => {
-      const game = await prepare(t, report.game, { build, seed, road, before: deepPockets });
+      const game = await prepare(t, report.game, {
+        build,
+        seed,
+        road,
+        settings: loggingFor(build),
+        before: deepPockets,
+      });
       game.shot = async (name) => {
         await album.shoot(game, name);
         await checkOverflows(game);
@@ -118,14 +126,15 @@ export async function soundTour(report, options) {
       game.runFrames = runFrames;
       await game.leave();
 
-      const resident = [];
+      const afterLaunch = [];
       for (let launches = 1; launches < repeat; launches++) {
         await game.enter();
         await playChecked(game);
         await game.leave();
-        resident[launches + 1] = (await game.statistics()).rssMb;
+        afterLaunch[launches + 1] = await game.statistics();
       }
-      if (repeat > 3) report.rssGrowth = resident[repeat] / resident[3];
+      if (repeat > 3) report.rssGrowth = checkGrowth(afterLaunch[3], afterLaunch[repeat]);
+      checkSecrets(game);
       checkLog(game);
       assert.equal(game.server.world.host.sessions.size, 0, "the game's link is still open");
     });

@@ -55,7 +55,7 @@ function* placesIn(owner, prefix = "") {
   }
 }
 
-/** Damages game messages on their way out, the same way for the same seed. */
+/** Damages messages on their way out, the same way for the same seed. */
 export class Vandal {
   done = [];
   #random;
