@@ -1,6 +1,6 @@
 // Whatever happens to the disk or the process while the client saves, its next start works.
 import { execFileSync } from "node:child_process";
-import { watch } from "node:fs";
+import { mkdirSync, watch } from "node:fs";
 import { CODE, enterLobby } from "./games/SL_ABC/fixture.mjs";
 import { tapTile } from "./support/lobby.mjs";
 import { submitLogin } from "./support/player.mjs";
@@ -37,7 +37,8 @@ test("a client that is killed while it writes starts again", async (t) => {
     // Each change that the kernel reports is a write under way; a different one is fatal each time.
     let changes = 1 + ((kill * 7) % 19);
     const folders = [victim.dataDir, `${victim.dataDir}/game_bundles`];
-    const watchers = folders.map((folder) => watch(folder, () => --changes === 0 && victim.kill()));
+    mkdirSync(folders[1], { recursive: true });
+    const watchers = folders.map((folder) => watch(folder, { persistent: false }, () => --changes === 0 && victim.kill()));
     await playAnEvening(victim).catch((error) => assert.ok(changes <= 0, error));
     for (const watcher of watchers) watcher.close();
     await victim.kill();

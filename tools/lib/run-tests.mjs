@@ -14,7 +14,7 @@ import {
   sourceFiles,
 } from "./repository.mjs";
 
-const hungAfterMs = 20 * 60 * 1000;
+const hungAfterMs = 10 * 60 * 1000;
 const { values, positionals: filters } = parseArgs({ options: { name: { type: "string" } }, allowPositionals: true });
 const read = (file) => readFileSync(path.join(root, file), "utf8");
 const count = (text, pattern) => text.match(pattern)?.length ?? 0;
