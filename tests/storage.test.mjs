@@ -38,7 +38,9 @@ test("a client that is killed while it writes starts again", async (t) => {
     let changes = 1 + ((kill * 7) % 19);
     const folders = [victim.dataDir, `${victim.dataDir}/game_bundles`];
     mkdirSync(folders[1], { recursive: true });
-    const watchers = folders.map((folder) => watch(folder, { persistent: false }, () => --changes === 0 && victim.kill()));
+    const watchers = folders.map((folder) =>
+      watch(folder, { persistent: false }, () => --changes === 0 && victim.kill()),
+    );
     await playAnEvening(victim).catch((error) => assert.ok(changes <= 0, error));
     for (const watcher of watchers) watcher.close();
     await victim.kill();

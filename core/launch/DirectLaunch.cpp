@@ -30,10 +30,9 @@ Json Launch(const Json& command) {
 const DriveCommand launch{"launch", Launch};
 
 /// Whether the platform is still on its way into a game or out of one.
-const DriveCommand launching{"launching", [](const Json&) {
-                                 return Json(entering || GameLauncherManager::Instance()->IsLaunchingGame() ||
-                                             UIManager::Instance()->IsLoading());
-                             }};
+const DriveCommand launching("launching", [](const Json&) {
+    return Json(entering || GameLauncherManager::Instance()->IsLaunchingGame() || UIManager::Instance()->IsLoading());
+});
 
 } // namespace
 } // namespace Platform::Core

@@ -13,12 +13,12 @@ constexpr int framesPerTurn = 240;
 GameList Catalogue(int count) {
     GameList games;
     for (int i = 0; i < count; ++i) {
-        games.push_back(std::make_shared<PlatformGameData>(PlatformGameData{
-            .name = fmt::format("Lucky Game {}", i),
-            .slug = fmt::format("GAME_{}", i),
-            .type = i < 13 ? std::array{"SPECIAL", "HOT", "VIP"}[i % 3] : "",
-            .category = "Slot",
-            .expand = i % 3 == 0}));
+        games.push_back(std::make_shared<PlatformGameData>(
+            PlatformGameData{.name = fmt::format("Lucky Game {}", i),
+                             .slug = fmt::format("GAME_{}", i),
+                             .type = i < 13 ? std::array{"SPECIAL", "HOT", "VIP"}[i % 3] : "",
+                             .category = "Slot",
+                             .expand = i % 3 == 0}));
     }
     return games;
 }

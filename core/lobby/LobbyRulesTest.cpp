@@ -41,7 +41,7 @@ TEST(StripLayout, AWindowHoldsTheItemsThatTouchIt) {
 
 TEST(SpecialZoneVerticalCarousel, ItemsShrinkWrapAndFadeAwayFromTheMiddle) {
     const std::vector<std::tuple<int, float, float, float, float>> cases{
-        {0, 0, 0, 0.95f, 1}, {1, 0, 1, 0.9f, 1},   {4, 0, -1, 0.9f, 1},
+        {0, 0, 0, 0.95f, 1},  {1, 0, 1, 0.9f, 1},  {4, 0, -1, 0.9f, 1},
         {3, 0, -2, 0.86f, 1}, {0, 5, 0, 0.95f, 1}, {2, -0.25f, 2.25f, 0.8385f, 0.5f}};
     for (const auto& [item, offset, steps, scale, alpha] : cases) {
         SCOPED_TRACE(fmt::format("item {} at {}", item, offset));
@@ -54,7 +54,8 @@ TEST(SpecialZoneVerticalCarousel, ItemsShrinkWrapAndFadeAwayFromTheMiddle) {
 
 TEST(FloatingNotifications, FreshMeansThirtySecondsBackAndFiveAhead) {
     const TimePoint now = ParseIsoTime("2026-01-14T12:00:00Z")->utc; // 1768392000
-    for (const char* fresh : {"1768391970", "1768391970000", "1768392005", "2026-01-14T11:59:45", "2026-01-14T13:00+01:00"})
+    for (const char* fresh :
+         {"1768391970", "1768391970000", "1768392005", "2026-01-14T11:59:45", "2026-01-14T13:00+01:00"})
         EXPECT_TRUE(IsTimestampFresh(fresh, now)) << fresh;
     for (const char* stale : {"", "soon", "1768391969999", "1768392006", "-9223372036854775807", "9223372036854775807"})
         EXPECT_FALSE(IsTimestampFresh(stale, now)) << stale;
@@ -69,12 +70,14 @@ TEST(FloatingNotificationBanner, LabelsFollowTheTypeExactly) {
         {{.type = "transaction-update", .amount = -5}, "$ Update"},
         {{.type = "level-up", .level = 7}, "Level 7 Up!"},
         {{.type = "level-up"}, "Level Up!"}};
-    for (const auto& [item, label] : cases) EXPECT_EQ(FloatingNotificationBanner::FormatNotificationTypeLabel(item), label);
+    for (const auto& [item, label] : cases)
+        EXPECT_EQ(FloatingNotificationBanner::FormatNotificationTypeLabel(item), label);
 }
 
 TEST(LobbyHeader, AnAvatarIsFoundByNameThenByPlace) {
     std::vector<Sprite> sprites;
-    for (const char* name : {"Lion", "tiger_01", "avatar7", "owl"}) sprites.push_back(Sprite::FromBitmap(Bitmap(1, 1), name));
+    for (const char* name : {"Lion", "tiger_01", "avatar7", "owl"})
+        sprites.push_back(Sprite::FromBitmap(Bitmap(1, 1), name));
     const std::vector<std::tuple<int, std::string, std::string>> cases{
         {7, "avatars/Tiger.png", "tiger_01"}, {7, "", "avatar7"}, {4, "tig", "owl"}, {9, "", "Lion"}, {0, "", "Lion"}};
     for (const auto& [id, name, picked] : cases) EXPECT_EQ(PickAvatarSprite(sprites, id, name).Name(), picked);

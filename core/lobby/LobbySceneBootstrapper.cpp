@@ -24,10 +24,10 @@ const std::array<ActivationPhase, 3> phases{{{54, "Initializing interface...", {
 
 bool isComplete = false;
 
-const SceneBuilder scene{std::string(LobbyController::sceneName), [](Node& root) {
-                             root.AddChild("AudioManager").Add<AudioManager>();
-                             root.AddChild("LobbySceneBootstrapper").Add<LobbySceneBootstrapper>();
-                         }};
+const SceneBuilder scene(std::string(LobbyController::sceneName), [](Node& root) {
+    root.AddChild("AudioManager").Add<AudioManager>();
+    root.AddChild("LobbySceneBootstrapper").Add<LobbySceneBootstrapper>();
+});
 
 } // namespace
 

@@ -24,8 +24,7 @@ namespace Engine {
 std::string FormatNumber(double value, std::string_view pattern = {});
 std::string FormatNumber(float value, std::string_view pattern = {});
 std::string FormatNumber(std::int64_t value, std::string_view pattern = {});
-template <std::integral T>
-std::string FormatNumber(T value, std::string_view pattern = {}) {
+template <std::integral T> std::string FormatNumber(T value, std::string_view pattern = {}) {
     return FormatNumber(static_cast<std::int64_t>(value), pattern);
 }
 

@@ -108,9 +108,7 @@ std::string FormatDate(TimePoint time, std::string_view pattern) {
     return text;
 }
 
-std::string FormatIsoTime(TimePoint utc) {
-    return FormatDate(utc, "yyyy-MM-ddTHH:mm:ss.fffZ");
-}
+std::string FormatIsoTime(TimePoint utc) { return FormatDate(utc, "yyyy-MM-ddTHH:mm:ss.fffZ"); }
 
 std::optional<IsoTime> ParseIsoTime(std::string_view text) {
     const std::string trimmed = Trim(text);

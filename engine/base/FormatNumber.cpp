@@ -48,9 +48,7 @@ struct Decimal {
     }
 };
 
-int Count(std::string_view text, char character) {
-    return static_cast<int>(std::ranges::count(text, character));
-}
+int Count(std::string_view text, char character) { return static_cast<int>(std::ranges::count(text, character)); }
 
 Style StandardStyle(char letter, int precision) {
     precision = std::clamp(precision, 0, MostDecimals);
@@ -122,9 +120,7 @@ std::string FormatNumber(std::int64_t value, std::string_view pattern) {
     return Write({value < 0, digits, static_cast<int>(digits.size())}, ReadPattern(pattern));
 }
 
-std::string FormatFixed(double value, int decimals) {
-    return Write(value, DoubleDigits, StandardStyle('F', decimals));
-}
+std::string FormatFixed(double value, int decimals) { return Write(value, DoubleDigits, StandardStyle('F', decimals)); }
 
 std::string FormatGrouped(double value, int decimals) {
     return Write(value, DoubleDigits, StandardStyle('N', decimals));
@@ -137,8 +133,6 @@ double RoundHalfEven(double value, int decimals) {
     return std::nearbyint(value * scale) / scale;
 }
 
-double RoundHalfAway(double value, int decimals) {
-    return ParseDouble(FormatFixed(value, decimals)).value_or(value);
-}
+double RoundHalfAway(double value, int decimals) { return ParseDouble(FormatFixed(value, decimals)).value_or(value); }
 
 } // namespace Engine

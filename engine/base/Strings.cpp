@@ -7,16 +7,11 @@
 namespace Engine {
 namespace {
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
+template <class T> std::optional<T> ParseNumber(std::string_view text) {
     const std::string trimmed = Trim(text);
     std::string_view digits = trimmed;
     if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
@@ -30,13 +25,9 @@ std::optional<T> ParseNumber(std::string_view text) {
 // What a byte adds to the length: all of a character is counted at its first byte.
 using ByteWeight = std::size_t (*)(unsigned char);
 
-std::size_t CodePoints(unsigned char byte) {
-    return (byte & 0xC0) == 0x80 ? 0 : 1;
-}
+std::size_t CodePoints(unsigned char byte) { return (byte & 0xC0) == 0x80 ? 0 : 1; }
 
-std::size_t Utf16Units(unsigned char byte) {
-    return byte >= 0xF0 ? 2 : CodePoints(byte);
-}
+std::size_t Utf16Units(unsigned char byte) { return byte >= 0xF0 ? 2 : CodePoints(byte); }
 
 std::size_t Length(std::string_view text, ByteWeight weight) {
     std::size_t length = 0;
@@ -68,9 +59,7 @@ std::string TrimEnd(std::string_view text, std::string_view characters) {
     return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
 }
 
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(Blanks) == std::string_view::npos;
-}
+bool IsBlank(std::string_view text) { return text.find_first_not_of(Blanks) == std::string_view::npos; }
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
     std::vector<std::string> pieces;
@@ -120,13 +109,9 @@ std::string ToUpper(std::string_view text) {
     return result;
 }
 
-bool Contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
-    return Contains(ToLower(text), ToLower(part));
-}
+bool ContainsIgnoreCase(std::string_view text, std::string_view part) { return Contains(ToLower(text), ToLower(part)); }
 
 bool EqualsIgnoreCase(std::string_view left, std::string_view right) {
     return std::ranges::equal(left, right, {}, Lower, Lower);
@@ -140,33 +125,21 @@ bool EndsWithIgnoreCase(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && EqualsIgnoreCase(text.substr(text.size() - end.size()), end);
 }
 
-std::optional<int> ParseInt(std::string_view text) {
-    return ParseNumber<int>(text);
-}
+std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
 
-std::optional<std::int64_t> ParseInt64(std::string_view text) {
-    return ParseNumber<std::int64_t>(text);
-}
+std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseNumber<std::int64_t>(text); }
 
 std::optional<double> ParseDouble(std::string_view text) {
     const auto number = ParseNumber<double>(text);
     return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
-std::size_t Utf8Length(std::string_view text) {
-    return Length(text, CodePoints);
-}
+std::size_t Utf8Length(std::string_view text) { return Length(text, CodePoints); }
 
-std::size_t Utf16Length(std::string_view text) {
-    return Length(text, Utf16Units);
-}
+std::size_t Utf16Length(std::string_view text) { return Length(text, Utf16Units); }
 
-std::string Utf8Prefix(std::string_view text, std::size_t count) {
-    return Prefix(text, count, CodePoints);
-}
+std::string Utf8Prefix(std::string_view text, std::size_t count) { return Prefix(text, count, CodePoints); }
 
-std::string Utf16Prefix(std::string_view text, std::size_t units) {
-    return Prefix(text, units, Utf16Units);
-}
+std::string Utf16Prefix(std::string_view text, std::size_t units) { return Prefix(text, units, Utf16Units); }
 
 } // namespace Engine

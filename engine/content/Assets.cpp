@@ -62,8 +62,8 @@ Result<BundleContents> ReadBuiltIn(const std::filesystem::path& file) {
     return BundleContents::Read(*archive);
 }
 
-const FrameHook releaseUnowned{Phase::EndOfFrame,
-                               [] { std::erase_if(mounted, [](const Mounted& mount) { return !mount.owner; }); }};
+const FrameHook releaseUnowned(Phase::EndOfFrame,
+                               [] { std::erase_if(mounted, [](const Mounted& mount) { return !mount.owner; }); });
 
 } // namespace
 

@@ -61,12 +61,12 @@ void ShowPhysics(Node& canvas) {
     Caption(canvas, {460, -480}, "bodies, contacts and a trigger");
 }
 
-const GalleryPage page{"motion", [](Node& canvas) {
-                           ShowRig(canvas);
-                           ShowSequences(canvas);
-                           ShowFilm(canvas);
-                           ShowPhysics(canvas);
-                       }};
+const GalleryPage page("motion", [](Node& canvas) {
+    ShowRig(canvas);
+    ShowSequences(canvas);
+    ShowFilm(canvas);
+    ShowPhysics(canvas);
+});
 
 } // namespace
 } // namespace Engine

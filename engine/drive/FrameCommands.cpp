@@ -38,52 +38,52 @@ double ResidentMegabytes() {
     return resident * double(getpagesize()) / (1024 * 1024);
 }
 
-const DriveCommand step{"step", [](const Json& request) {
-                            const int wanted = request["frames"].AsInt(1);
-                            int frames = 0;
-                            for (; frames < wanted && !Application::IsQuitting(); ++frames) Driver::StepFrame(1.0 / 60);
-                            return Json{{"frames", frames}, {"quit", Application::IsQuitting()}};
-                        }};
+const DriveCommand step("step", [](const Json& request) {
+    const int wanted = request["frames"].AsInt(1);
+    int frames = 0;
+    for (; frames < wanted && !Application::IsQuitting(); ++frames) Driver::StepFrame(1.0 / 60);
+    return Json{{"frames", frames}, {"quit", Application::IsQuitting()}};
+});
 
 /// Starts a measurement afresh, which also builds each frame's batches, or ends it.
-const DriveCommand measure{"measure", [](const Json& request) {
-                               const bool on = request["on"].AsBool(true);
-                               measurement = on ? std::optional(Measurement{}) : std::nullopt;
-                               Renderer::SetBuildsBatches(on);
-                               return Json();
-                           }};
+const DriveCommand measure("measure", [](const Json& request) {
+    const bool on = request["on"].AsBool(true);
+    measurement = on ? std::optional(Measurement{}) : std::nullopt;
+    Renderer::SetBuildsBatches(on);
+    return Json();
+});
 
-const DriveCommand statistics{"statistics", [](const Json&) {
-                                  Json figures{{"nodes", Node::LiveCount()},
-                                               {"routines", RunningRoutineCount()},
-                                               {"tweens", Tweens::ActiveCount()},
-                                               {"sockets", Network::LiveSocketCount()},
-                                               {"requests", Network::LiveRequestCount()},
-                                               {"textures", Texture::Storage::LiveCount()},
-                                               {"threads", EntriesIn("/proc/self/task")},
-                                               {"descriptors", EntriesIn("/proc/self/fd")},
-                                               {"rssMb", ResidentMegabytes()},
-                                               {"cpuMs", CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID)}};
-                                  if (!measurement || measurement->frameMs.empty()) return figures;
-                                  std::vector<double>& times = measurement->frameMs;
-                                  std::ranges::sort(times);
-                                  figures.Set("frames", times.size());
-                                  figures.Set("frameMsMedian", times[times.size() / 2]);
-                                  figures.Set("frameMsP99", times[times.size() * 99 / 100]);
-                                  figures.Set("frameMsMax", times.back());
-                                  figures.Set("drawCallsMax", measurement->drawCallsMax);
-                                  return figures;
-                              }};
+const DriveCommand statistics("statistics", [](const Json&) {
+    Json figures{{"nodes", Node::LiveCount()},
+                 {"routines", RunningRoutineCount()},
+                 {"tweens", Tweens::ActiveCount()},
+                 {"sockets", Network::LiveSocketCount()},
+                 {"requests", Network::LiveRequestCount()},
+                 {"textures", Texture::Storage::LiveCount()},
+                 {"threads", EntriesIn("/proc/self/task")},
+                 {"descriptors", EntriesIn("/proc/self/fd")},
+                 {"rssMb", ResidentMegabytes()},
+                 {"cpuMs", CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID)}};
+    if (!measurement || measurement->frameMs.empty()) return figures;
+    std::vector<double>& times = measurement->frameMs;
+    std::ranges::sort(times);
+    figures.Set("frames", times.size());
+    figures.Set("frameMsMedian", times[times.size() / 2]);
+    figures.Set("frameMsP99", times[times.size() * 99 / 100]);
+    figures.Set("frameMsMax", times.back());
+    figures.Set("drawCallsMax", measurement->drawCallsMax);
+    return figures;
+});
 
 const DriveCommand draw("draw", [](const Json&) {
     *Renderer::DrawOffscreen();
     return Json("drawn");
 });
 
-const DriveCommand screenshot{"screenshot", [](const Json& request) {
-                                  *Renderer::Screenshot()->SavePng(request.At("file").AsString());
-                                  return Json();
-                              }};
+const DriveCommand screenshot("screenshot", [](const Json& request) {
+    *Renderer::Screenshot()->SavePng(request.At("file").AsString());
+    return Json();
+});
 
 } // namespace
 

@@ -71,57 +71,55 @@ std::vector<Ref<Label>> ShownLabels(const Json& request) {
     return shown;
 }
 
-const DriveCommand scenes{"scenes", [](const Json&) {
-                              Json names = Json::Array();
-                              for (const auto& scene : Scene::All()) names.Push(scene->Name());
-                              return names;
-                          }};
+const DriveCommand scenes("scenes", [](const Json&) {
+    Json names = Json::Array();
+    for (const auto& scene : Scene::All()) names.Push(scene->Name());
+    return names;
+});
 
-const DriveCommand node{
-    "node", [](const Json& request) { return Describe(Selector::Best(request.At("selector").AsString())); }};
+const DriveCommand node("node", [](const Json& request) {
+    return Describe(Selector::Best(request.At("selector").AsString()));
+});
 
-const DriveCommand visible{"visible", [](const Json& request) {
-                               Json nodes = Json::Array();
-                               for (const Node* match : Selector::Visible(request.At("selector").AsString()))
-                                   nodes.Push(Describe(*match));
-                               return nodes;
-                           }};
+const DriveCommand visible("visible", [](const Json& request) {
+    Json nodes = Json::Array();
+    for (const Node* match : Selector::Visible(request.At("selector").AsString())) nodes.Push(Describe(*match));
+    return nodes;
+});
 
-const DriveCommand tree{"tree", [](const Json& request) {
-                            Json trees = Json::Array();
-                            for (const Node* match : Selector::All(request["selector"].AsString()))
-                                trees.Push(DescribeTree(*match, request["inactive"].AsBool()));
-                            return trees;
-                        }};
+const DriveCommand tree("tree", [](const Json& request) {
+    Json trees = Json::Array();
+    for (const Node* match : Selector::All(request["selector"].AsString()))
+        trees.Push(DescribeTree(*match, request["inactive"].AsBool()));
+    return trees;
+});
 
-const DriveCommand texts{"texts", [](const Json& request) {
-                             Json all = Json::Array();
-                             for (const Ref<Label>& label : ShownLabels(request)) all.Push(label->PlainText());
-                             return all;
-                         }};
+const DriveCommand texts("texts", [](const Json& request) {
+    Json all = Json::Array();
+    for (const Ref<Label>& label : ShownLabels(request)) all.Push(label->PlainText());
+    return all;
+});
 
-const DriveCommand overflows{"overflows", [](const Json& request) {
-                                 Json all = Json::Array();
-                                 for (const Ref<Label>& label : ShownLabels(request))
-                                     if (label->Overflows())
-                                         all.Push({{"path", label->GetNode().Path()}, {"text", label->PlainText()}});
-                                 return all;
-                             }};
+const DriveCommand overflows("overflows", [](const Json& request) {
+    Json all = Json::Array();
+    for (const Ref<Label>& label : ShownLabels(request))
+        if (label->Overflows()) all.Push({{"path", label->GetNode().Path()}, {"text", label->PlainText()}});
+    return all;
+});
 
 /// Everything that draws and can be seen, with the share of the window that its box takes.
-const DriveCommand graphics{"graphics", [](const Json&) {
-                                Json all = Json::Array();
-                                for (const Ref<Graphic>& graphic : FindComponents<Graphic>()) {
-                                    const Node& shown = graphic->GetNode();
-                                    if (!graphic->IsEnabled() || !Visibility::IsVisible(shown)) continue;
-                                    const Rect box = Visibility::VisibleBounds(shown);
-                                    const float share =
-                                        box.Width() * box.Height() / Screen::Size().x / Screen::Size().y;
-                                    const float alpha = graphic->Alpha() * Visibility::EffectiveAlpha(shown);
-                                    if (alpha > 0) all.Push({{"path", shown.Path()}, {"share", share * alpha}});
-                                }
-                                return all;
-                            }};
+const DriveCommand graphics("graphics", [](const Json&) {
+    Json all = Json::Array();
+    for (const Ref<Graphic>& graphic : FindComponents<Graphic>()) {
+        const Node& shown = graphic->GetNode();
+        if (!graphic->IsEnabled() || !Visibility::IsVisible(shown)) continue;
+        const Rect box = Visibility::VisibleBounds(shown);
+        const float share = box.Width() * box.Height() / Screen::Size().x / Screen::Size().y;
+        const float alpha = graphic->Alpha() * Visibility::EffectiveAlpha(shown);
+        if (alpha > 0) all.Push({{"path", shown.Path()}, {"share", share * alpha}});
+    }
+    return all;
+});
 
 struct ValueAsJson {
     Json operator()(std::monostate) const { return {}; }
@@ -140,24 +138,22 @@ Value AsValue(const Json& json) {
 }
 
 /// Reads a field or calls a method that a class has registered by name, on the first component that has it.
-const DriveCommand member{"member", [](const Json& request) {
-                              const std::string className = request.At("class").AsString();
-                              const std::string name = request.At("name").AsString();
-                              std::vector<Value> arguments;
-                              for (const Json& argument : request["arguments"].Items())
-                                  arguments.push_back(AsValue(argument));
-                              for (const Ref<Component>& component : FindComponents<Component>(Search::All)) {
-                                  const ClassInfo* info = ClassInfo::Of(*component);
-                                  if (!info || info->name != className) continue;
-                                  if (const auto* field = info->FindField(name))
-                                      return std::visit(ValueAsJson{}, field->get(*component));
-                                  if (const auto* method = info->FindMethod(name, int(arguments.size()))) {
-                                      method->call(*component, arguments);
-                                      return Json();
-                                  }
-                              }
-                              throw std::out_of_range(fmt::format("no {} has a member {}", className, name));
-                          }};
+const DriveCommand member("member", [](const Json& request) {
+    const std::string className = request.At("class").AsString();
+    const std::string name = request.At("name").AsString();
+    std::vector<Value> arguments;
+    for (const Json& argument : request["arguments"].Items()) arguments.push_back(AsValue(argument));
+    for (const Ref<Component>& component : FindComponents<Component>(Search::All)) {
+        const ClassInfo* info = ClassInfo::Of(*component);
+        if (!info || info->name != className) continue;
+        if (const auto* field = info->FindField(name)) return std::visit(ValueAsJson{}, field->get(*component));
+        if (const auto* method = info->FindMethod(name, int(arguments.size()))) {
+            method->call(*component, arguments);
+            return Json();
+        }
+    }
+    throw std::out_of_range(fmt::format("no {} has a member {}", className, name));
+});
 
 } // namespace
 } // namespace Engine

@@ -47,13 +47,9 @@ Json& Json::operator=(Json other) noexcept {
     return *this;
 }
 
-Json Json::Array() {
-    return Array(ItemList());
-}
+Json Json::Array() { return Array(ItemList()); }
 
-Json Json::Object() {
-    return Object(MemberList());
-}
+Json Json::Object() { return Object(MemberList()); }
 
 Json Json::Array(std::vector<Json> items) {
     Json array;
@@ -67,33 +63,19 @@ Json Json::Object(std::vector<JsonMember> members) {
     return object;
 }
 
-bool Json::IsNull() const {
-    return std::holds_alternative<std::monostate>(value);
-}
+bool Json::IsNull() const { return std::holds_alternative<std::monostate>(value); }
 
-bool Json::IsBool() const {
-    return std::holds_alternative<bool>(value);
-}
+bool Json::IsBool() const { return std::holds_alternative<bool>(value); }
 
-bool Json::IsNumber() const {
-    return IsInteger() || std::holds_alternative<double>(value);
-}
+bool Json::IsNumber() const { return IsInteger() || std::holds_alternative<double>(value); }
 
-bool Json::IsInteger() const {
-    return std::holds_alternative<std::int64_t>(value);
-}
+bool Json::IsInteger() const { return std::holds_alternative<std::int64_t>(value); }
 
-bool Json::IsString() const {
-    return std::holds_alternative<std::string>(value);
-}
+bool Json::IsString() const { return std::holds_alternative<std::string>(value); }
 
-bool Json::IsArray() const {
-    return std::holds_alternative<ItemList>(value);
-}
+bool Json::IsArray() const { return std::holds_alternative<ItemList>(value); }
 
-bool Json::IsObject() const {
-    return std::holds_alternative<MemberList>(value);
-}
+bool Json::IsObject() const { return std::holds_alternative<MemberList>(value); }
 
 std::optional<bool> Json::ToBool() const {
     if (const auto* flag = std::get_if<bool>(&value)) return *flag;
@@ -135,29 +117,17 @@ std::optional<std::string> Json::ToString() const {
     return std::nullopt;
 }
 
-bool Json::AsBool(bool fallback) const {
-    return ToBool().value_or(fallback);
-}
+bool Json::AsBool(bool fallback) const { return ToBool().value_or(fallback); }
 
-int Json::AsInt(int fallback) const {
-    return ToInt().value_or(fallback);
-}
+int Json::AsInt(int fallback) const { return ToInt().value_or(fallback); }
 
-std::int64_t Json::AsInt64(std::int64_t fallback) const {
-    return ToInt64().value_or(fallback);
-}
+std::int64_t Json::AsInt64(std::int64_t fallback) const { return ToInt64().value_or(fallback); }
 
-double Json::AsDouble(double fallback) const {
-    return ToDouble().value_or(fallback);
-}
+double Json::AsDouble(double fallback) const { return ToDouble().value_or(fallback); }
 
-std::string Json::AsString(std::string_view fallback) const {
-    return ToString().value_or(std::string(fallback));
-}
+std::string Json::AsString(std::string_view fallback) const { return ToString().value_or(std::string(fallback)); }
 
-std::size_t Json::Size() const {
-    return IsArray() ? Items().size() : Members().size();
-}
+std::size_t Json::Size() const { return IsArray() ? Items().size() : Members().size(); }
 
 const std::vector<Json>& Json::Items() const {
     static const ItemList none;
@@ -171,9 +141,7 @@ const std::vector<JsonMember>& Json::Members() const {
     return members ? *members : none;
 }
 
-bool Json::Has(std::string_view key) const {
-    return Find(key) != nullptr;
-}
+bool Json::Has(std::string_view key) const { return Find(key) != nullptr; }
 
 const Json* Json::Find(std::string_view key) const {
     // From the end: where a text repeats a key, the last one counts.
@@ -183,9 +151,7 @@ const Json* Json::Find(std::string_view key) const {
     return nullptr;
 }
 
-Json* Json::Find(std::string_view key) {
-    return const_cast<Json*>(std::as_const(*this).Find(key));
-}
+Json* Json::Find(std::string_view key) { return const_cast<Json*>(std::as_const(*this).Find(key)); }
 
 const Json* Json::FindIgnoreCase(std::string_view key) const {
     if (const Json* exact = Find(key)) return exact;

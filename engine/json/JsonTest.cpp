@@ -9,8 +9,12 @@ namespace Engine {
 namespace {
 
 TEST(Json, WritesCompactlyInOrderWithShortestNumbers) {
-    const Json json{{"z", 12.5},  {"a", {{"whole", 3.0}, {"float", 0.1f}}}, {"list", Json::Array({true, nullptr})},
-                    {"nan", NAN}, {"big", 9007199254740993},                {"text", "\"\n\xff"}};
+    const Json json{{"z", 12.5},
+                    {"a", {{"whole", 3.0}, {"float", 0.1f}}},
+                    {"list", Json::Array({true, nullptr})},
+                    {"nan", NAN},
+                    {"big", 9007199254740993},
+                    {"text", "\"\n\xff"}};
     EXPECT_EQ(json.Dump(), R"({"z":12.5,"a":{"whole":3,"float":0.1},"list":[true,null],)"
                            "\"nan\":null,\"big\":9007199254740993,\"text\":\"\\\"\\n\uFFFD\"}");
 }
@@ -33,7 +37,8 @@ TEST(Json, DepthIsLimitedAndErrorsQuoteNothing) {
 }
 
 TEST(Json, CutOffTextFailsAndDamagedTextNeverFaults) {
-    const std::string sound = R"({"a":[1,-2.5e3,true,null,{"b":"\u00e9\ud83d\ude00"}],"c":{},"d":18446744073709551615})";
+    const std::string sound =
+        R"({"a":[1,-2.5e3,true,null,{"b":"\u00e9\ud83d\ude00"}],"c":{},"d":18446744073709551615})";
     for (std::size_t length = 0; length < sound.size(); ++length) EXPECT_FALSE(Json::Parse(sound.substr(0, length)));
     std::mt19937 random(1);
     for (int round = 0; round < 5000; ++round) {

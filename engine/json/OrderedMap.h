@@ -9,8 +9,7 @@ namespace Engine {
 
 /// A small map that keeps its keys in the order they came, for JSON objects whose order means something.
 /// It is spelt like the standard maps so that either serves in a record. Look-ups are linear.
-template <class Key, class Value>
-class OrderedMap {
+template <class Key, class Value> class OrderedMap {
 public:
     using key_type = Key;
     using mapped_type = Value;

@@ -34,8 +34,7 @@ RECORD(Twins, levelUp, levelup)
 struct Nothing {};
 RECORD(Nothing)
 
-template <class T>
-struct Envelope : Twins {
+template <class T> struct Envelope : Twins {
     std::optional<T> data;
     RECORD_INSIDE(Envelope, (Twins), data)
 };

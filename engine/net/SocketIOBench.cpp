@@ -30,16 +30,15 @@ double OurRoundTrip(const std::string& address) {
     return MedianSeconds(runs, roundTrip);
 }
 
-const BenchFigure ackVsJsClient{"ackVsJsClient", 1.0, [] {
-                                    const NodePeer server("engine/net/peer.mjs");
-                                    // Warms the server for both clients alike.
-                                    OurRoundTrip(server.Address());
-                                    NodePeer reference(
-                                        "engine/net/referenceClient.mjs",
-                                        {server.Address(), std::to_string(warmUp), std::to_string(runs)});
-                                    const double theirs = std::stod(reference.ReadLine());
-                                    return OurRoundTrip(server.Address()) / theirs;
-                                }};
+const BenchFigure ackVsJsClient("ackVsJsClient", 1.0, [] {
+    const NodePeer server("engine/net/peer.mjs");
+    // Warms the server for both clients alike.
+    OurRoundTrip(server.Address());
+    NodePeer reference("engine/net/referenceClient.mjs",
+                       {server.Address(), std::to_string(warmUp), std::to_string(runs)});
+    const double theirs = std::stod(reference.ReadLine());
+    return OurRoundTrip(server.Address()) / theirs;
+});
 
 } // namespace
 } // namespace Engine

@@ -58,8 +58,6 @@ bool Open(std::string_view address) {
     return true;
 }
 
-void SetSink(std::function<void(const std::string&)> sink) {
-    addressSink = std::move(sink);
-}
+void SetSink(std::function<void(const std::string&)> sink) { addressSink = std::move(sink); }
 
 } // namespace Engine::Browser

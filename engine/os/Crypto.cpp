@@ -21,13 +21,9 @@ const unsigned char* In(std::string_view bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.empty() ? "" : bytes.data());
 }
 
-unsigned char* Out(std::string& bytes) {
-    return reinterpret_cast<unsigned char*>(bytes.data());
-}
+unsigned char* Out(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
 
-int Size(std::string_view bytes) {
-    return static_cast<int>(bytes.size());
-}
+int Size(std::string_view bytes) { return static_cast<int>(bytes.size()); }
 
 void Check(bool succeeded, const char* operation) {
     if (!succeeded) throw std::runtime_error(fmt::format("{} is not available.", operation));
@@ -63,13 +59,9 @@ std::string RandomBytes(std::size_t length) {
     return bytes;
 }
 
-std::string Md5(std::string_view bytes) {
-    return Digest(EVP_md5(), bytes);
-}
+std::string Md5(std::string_view bytes) { return Digest(EVP_md5(), bytes); }
 
-std::string Sha256(std::string_view bytes) {
-    return Digest(EVP_sha256(), bytes);
-}
+std::string Sha256(std::string_view bytes) { return Digest(EVP_sha256(), bytes); }
 
 std::string HmacSha256(std::string_view key, std::string_view bytes) {
     std::string tag(32, '\0');
@@ -97,9 +89,7 @@ bool FixedTimeEquals(std::string_view left, std::string_view right) {
     return left.size() == right.size() && CRYPTO_memcmp(In(left), In(right), left.size()) == 0;
 }
 
-void Wipe(std::string& secret) {
-    OPENSSL_cleanse(secret.data(), secret.size());
-}
+void Wipe(std::string& secret) { OPENSSL_cleanse(secret.data(), secret.size()); }
 
 std::string ToBase64(std::string_view bytes) {
     std::string text((bytes.size() + 2) / 3 * 4, '\0');

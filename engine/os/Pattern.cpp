@@ -12,9 +12,7 @@
 namespace Engine {
 namespace {
 
-PCRE2_SPTR Units(std::string_view text) {
-    return reinterpret_cast<PCRE2_SPTR>(text.empty() ? "" : text.data());
-}
+PCRE2_SPTR Units(std::string_view text) { return reinterpret_cast<PCRE2_SPTR>(text.empty() ? "" : text.data()); }
 
 } // namespace
 

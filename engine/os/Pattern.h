@@ -32,7 +32,8 @@ public:
     /// Replaces every match. In `replacement`, "$1" and "${1}" stand for a group and "$$" for a dollar sign.
     std::string Replace(std::string_view text, std::string_view replacement) const;
     /// Replaces every match by what `replacement` returns for it, taken literally.
-    std::string Replace(std::string_view text, const std::function<std::string(const PatternMatch&)>& replacement) const;
+    std::string Replace(std::string_view text,
+                        const std::function<std::string(const PatternMatch&)>& replacement) const;
 
     /// An expression that matches exactly this text.
     static std::string Escape(std::string_view text);

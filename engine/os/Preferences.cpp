@@ -46,13 +46,9 @@ Store store;
 
 } // namespace
 
-bool HasKey(std::string_view key) {
-    return store.Values().Has(key);
-}
+bool HasKey(std::string_view key) { return store.Values().Has(key); }
 
-int GetInt(std::string_view key, int fallback) {
-    return store.Values()[key].AsInt(fallback);
-}
+int GetInt(std::string_view key, int fallback) { return store.Values()[key].AsInt(fallback); }
 
 float GetFloat(std::string_view key, float fallback) {
     return static_cast<float>(store.Values()[key].AsDouble(fallback));
@@ -62,21 +58,13 @@ std::string GetString(std::string_view key, std::string_view fallback) {
     return store.Values()[key].AsString(fallback);
 }
 
-void SetInt(std::string_view key, int value) {
-    store.Edit().Set(key, value);
-}
+void SetInt(std::string_view key, int value) { store.Edit().Set(key, value); }
 
-void SetFloat(std::string_view key, float value) {
-    store.Edit().Set(key, value);
-}
+void SetFloat(std::string_view key, float value) { store.Edit().Set(key, value); }
 
-void SetString(std::string_view key, std::string_view value) {
-    store.Edit().Set(key, value);
-}
+void SetString(std::string_view key, std::string_view value) { store.Edit().Set(key, value); }
 
-void DeleteKey(std::string_view key) {
-    store.Edit().Remove(key);
-}
+void DeleteKey(std::string_view key) { store.Edit().Remove(key); }
 
 void Save() {
     if (const Result<> saved = store.Save(); !saved) Log::Warning("Preferences were not saved: {}", saved.Error());

@@ -17,12 +17,8 @@ Result<> Load(const Files::Path& file) {
     return {};
 }
 
-void Set(Json settings) {
-    root = std::move(settings);
-}
+void Set(Json settings) { root = std::move(settings); }
 
-const Json& Root() {
-    return root;
-}
+const Json& Root() { return root; }
 
 } // namespace Engine::Settings

@@ -15,8 +15,7 @@ void Set(Json settings);
 const Json& Root();
 
 /// A section that is missing gives the record's defaults; a malformed one is an error.
-template <class T>
-Result<T> Section(std::string_view name) {
+template <class T> Result<T> Section(std::string_view name) {
     const Json& section = Root()[name];
     if (section.IsNull()) return T{};
     return section.As<T>();

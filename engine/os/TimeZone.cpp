@@ -17,9 +17,7 @@ std::optional<TimeZone> TimeZone::Find(std::string_view id) {
     }
 }
 
-TimeZone TimeZone::Local() {
-    return Find(Clock::Zone()).value_or(TimeZone());
-}
+TimeZone TimeZone::Local() { return Find(Clock::Zone()).value_or(TimeZone()); }
 
 TimeZone TimeZone::Fixed(std::string id, std::chrono::seconds offset) {
     TimeZone zone;

@@ -262,16 +262,16 @@ void ShowLinesAndParticles(Grid& grid) {
                                                .prewarm = true});
 }
 
-const GalleryPage page{"render", [](Node& canvas) {
-                           Node& backdrop = canvas.AddChild("Backdrop", {.anchor = Anchor::Fill});
-                           backdrop.Add<Image>(Shape{.fill = Gradient::Radial(Rgb(0x3b2470), Rgb(0x1a1036))});
-                           Grid grid(canvas);
-                           ShowShapes(grid);
-                           ShowFits(grid);
-                           ShowFillsAndMaterials(grid);
-                           ShowClipsAndDepth(grid);
-                           ShowLinesAndParticles(grid);
-                       }};
+const GalleryPage page("render", [](Node& canvas) {
+    Node& backdrop = canvas.AddChild("Backdrop", {.anchor = Anchor::Fill});
+    backdrop.Add<Image>(Shape{.fill = Gradient::Radial(Rgb(0x3b2470), Rgb(0x1a1036))});
+    Grid grid(canvas);
+    ShowShapes(grid);
+    ShowFits(grid);
+    ShowFillsAndMaterials(grid);
+    ShowClipsAndDepth(grid);
+    ShowLinesAndParticles(grid);
+});
 
 } // namespace
 } // namespace Engine

@@ -33,10 +33,10 @@ GlBackend& Backend() {
     return *Self().backend;
 }
 
-const FrameHook hook{Phase::Draw, [] {
-                         if (Self().buildsBatches) BuildBatches();
-                         else Self().frame.Clear();
-                     }};
+const FrameHook hook(Phase::Draw, [] {
+    if (Self().buildsBatches) BuildBatches();
+    else Self().frame.Clear();
+});
 
 } // namespace
 

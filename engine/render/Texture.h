@@ -37,7 +37,9 @@ public:
     /// Replaces a rectangle, counted from the top left, with tightly packed rows in the texture's format (straight
     /// alpha). Throws when it does not fit.
     void Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
-    void Update(const Bitmap& bitmap, int x = 0, int y = 0) { Update(x, y, bitmap.width, bitmap.height, bitmap.pixels); }
+    void Update(const Bitmap& bitmap, int x = 0, int y = 0) {
+        Update(x, y, bitmap.width, bitmap.height, bitmap.pixels);
+    }
 
     /// The back end's side of the texture.
     struct Storage;

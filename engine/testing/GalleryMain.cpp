@@ -24,11 +24,11 @@ std::deque<SceneBuilder>& Pages() {
     return *pages;
 }
 
-const DriveCommand pages{"pages", [](const Json&) {
-                             Json names = Json::Array();
-                             for (const SceneBuilder& page : Pages()) names.Push(page.name);
-                             return names;
-                         }};
+const DriveCommand pages("pages", [](const Json&) {
+    Json names = Json::Array();
+    for (const SceneBuilder& page : Pages()) names.Push(page.name);
+    return names;
+});
 
 } // namespace
 

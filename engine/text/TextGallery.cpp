@@ -56,7 +56,8 @@ void Tags(Node& canvas) {
         style)
         .SetSprites({Disc(Rgb(0xef4444)), Disc(Color::White)});
     Put(canvas, {0, 135}, {1800, 50},
-        "∞ × ← → ♠ ♥ ♦ ♣ ✓ € ₹ — Zażółć Привет Việt 🎰 🍒 ❤️ 👍🏽 👨‍👩‍👧 🇧🇷 1️⃣ "
+        "∞ × ← → ♠ ♥ ♦ ♣ ✓ € ₹ — Zażółć Привет Việt 🎰 🍒 ❤️ 👍🏽 👨‍👩‍👧 🇧🇷 "
+        "1️⃣ "
         "⭐",
         style);
     float x = -900;
@@ -92,14 +93,14 @@ void Inputs(Node& canvas) {
     After(chat, 0, [&chat] { chat.Focus(); });
 }
 
-const GalleryPage page{"text", [](Node& canvas) {
-                           canvas.AddChild("Backdrop", {Anchor::Fill})
-                               .Add<Image>(Shape{.fill = Gradient::Vertical(Rgb(0x6b1410), Rgb(0x1c1030))});
-                           DisplayType(canvas);
-                           Tags(canvas);
-                           Boxes(canvas);
-                           Inputs(canvas);
-                       }};
+const GalleryPage page("text", [](Node& canvas) {
+    canvas.AddChild("Backdrop", {Anchor::Fill})
+        .Add<Image>(Shape{.fill = Gradient::Vertical(Rgb(0x6b1410), Rgb(0x1c1030))});
+    DisplayType(canvas);
+    Tags(canvas);
+    Boxes(canvas);
+    Inputs(canvas);
+});
 
 } // namespace
 } // namespace Engine

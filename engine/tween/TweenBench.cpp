@@ -19,11 +19,11 @@ double FrameSecondsWith(int count) {
     return seconds;
 }
 
-const BenchFigure figure{"tweens10xCost", 12, [] {
-                             Renderer::SetBuildsBatches(false);
-                             const double few = FrameSecondsWith(1'000);
-                             return FrameSecondsWith(10'000) / few;
-                         }};
+const BenchFigure figure("tweens10xCost", 12, [] {
+    Renderer::SetBuildsBatches(false);
+    const double few = FrameSecondsWith(1'000);
+    return FrameSecondsWith(10'000) / few;
+});
 
 } // namespace
 } // namespace Engine

@@ -55,9 +55,7 @@ bool IsVideoUrl(std::string_view address) {
                                [path](const char* ending) { return EndsWithIgnoreCase(path, ending); });
 }
 
-Future<Sprite> Load(const std::string& address) {
-    return Fetch(address, "Failed to load broadcast image");
-}
+Future<Sprite> Load(const std::string& address) { return Fetch(address, "Failed to load broadcast image"); }
 
 void PreloadAll(const std::vector<ActiveBroadcastData>& broadcasts) {
     for (const ActiveBroadcastData& broadcast : broadcasts) {

@@ -18,8 +18,8 @@ void HandleJackpotOpenedBroadcast(const JackpotOpenData& opening) {
     JackpotView::Open(ParseTier(opening.tier));
 }
 
-const StartupHook listen{StartupPhase::BeforeFirstScene,
-                         [] { JackpotFeed::OnJackpotOpened.Add(Forever(), HandleJackpotOpenedBroadcast); }};
+const StartupHook listen(StartupPhase::BeforeFirstScene,
+                         [] { JackpotFeed::OnJackpotOpened.Add(Forever(), HandleJackpotOpenedBroadcast); });
 
 } // namespace
 

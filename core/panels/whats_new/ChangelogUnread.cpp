@@ -13,17 +13,11 @@ bool unreadFetchInFlight = false;
 
 } // namespace
 
-int ChangelogUnread::UnreadCount() {
-    return unreadCount;
-}
+int ChangelogUnread::UnreadCount() { return unreadCount; }
 
-std::optional<TimePoint> ChangelogUnread::LatestPublishedAt() {
-    return latestPublishedAt;
-}
+std::optional<TimePoint> ChangelogUnread::LatestPublishedAt() { return latestPublishedAt; }
 
-std::string ChangelogUnread::BadgeText() {
-    return unreadCount > 9 ? "9+" : FormatNumber(unreadCount);
-}
+std::string ChangelogUnread::BadgeText() { return unreadCount > 9 ? "9+" : FormatNumber(unreadCount); }
 
 void ChangelogUnread::ApplyBadge(Node& badge, Label& label) {
     badge.SetActive(unreadCount > 0);

@@ -68,10 +68,10 @@ void BuildGame(Node& root) {
 }
 
 const SceneBuilder game{"SL_ABC", BuildGame};
-const SceneBuilder silentGame{"SilentGame", [](Node& root) {
-                                  BuildGame(root);
-                                  root.Require<Session>().reportsEntry = false;
-                              }};
+const SceneBuilder silentGame("SilentGame", [](Node& root) {
+    BuildGame(root);
+    root.Require<Session>().reportsEntry = false;
+});
 
 } // namespace
 } // namespace Platform::Games::SL_ABC
