@@ -7,7 +7,7 @@ export * as pen from "./draw/pen.mjs";
 export { blank, emoji, icon, icons, svg } from "./draw/pictures.mjs";
 export { avatar, banner, thumbnail } from "./draw/posters.mjs";
 export { ball, bar, coin, gem, letter, seven, symbol } from "./draw/symbols.mjs";
-export { chip, chips, dice, felt } from "./draw/table.mjs";
+export { chip, chips, dice, felt, feltPrint } from "./draw/table.mjs";
 export { digits, glyphs, title } from "./draw/titles.mjs";
 export { pointer, roulette, wheel } from "./draw/wheels.mjs";
 export { actor } from "./motion/actors.mjs";

@@ -112,6 +112,10 @@ function printing(lines, ink) {
   ];
 }
 
+/** The printing of a cloth alone, for a table that is stretched to the window. */
+export const feltPrint = (lines) =>
+  centred([1100, 400], [1100, 400], ({ palette }) => printing(lines, fade(shade(palette.trim, 0.2), 0.72)));
+
 function drawTable(width, height, theme, { color = "primary", shape = "arc", rail = "#6f3a1a", print = [] }) {
   const outline = choose(tableShapes, shape, "table shape")(width, height);
   const [cloth, wood] = [color, rail].map(theme.color);

@@ -1,0 +1,96 @@
+#include "UIManager.h"
+
+namespace Platform::Games::OT_ZYFO {
+
+UIManager::UIManager(TableRoom& room)
+    : session(room.session), audio(room.audio), view(room), controller(view, *room.session) {
+    session->OnInit<InitData>(this, [this](const InitData& init) { controller.HandleInit(init.gameData); });
+    session->onBalanceSync.Add(this, [this](double balance) {
+        view.SetBalance(balance);
+        controller.LowBalCheck(0);
+    });
+    SetupButtonListeners();
+}
+
+void UIManager::Bind(Button& button, std::function<void()> action) {
+    button.onClick.Add(this, [this, action = std::move(action)] {
+        audio->Play("click");
+        action();
+    });
+}
+
+void UIManager::SetupButtonListeners() {
+    view.rail->onChipTapped.Add(this, [this] { audio->Play("chip"); });
+    view.rail->onArrowTapped.Add(this, [this] { audio->Play("click"); });
+    Bind(*view.MainBet_Button, [this] { controller.BetOnButton(); });
+    Bind(*view.MultiplierBet_Button, [this] { controller.MultiplierBetOnButton(); });
+    Bind(*view.ClearBet_Button, [this] { controller.ClearBet(); });
+    Bind(*view.UndoBet_Button, [this] { controller.UndoBetButton(); });
+    Bind(*view.StartDoubleBet_Button, [this] { controller.TryDoubleBet(); });
+    Bind(*view.Deal_Button, [this] { Act(Deal()); });
+    Bind(*view.Hit_Button, [this] { Act(Hit()); });
+    Bind(*view.Stand_button, [this] { Act(Stand()); });
+    Bind(*view.MidDouble_Button, [this] { CheckDoublePopup(); });
+    Bind(*view.Split_Button, [this] { ConfirmSplit(); });
+    Bind(*view.Rebet_Button, [this] { StartRoutine(Rebet(false)); });
+    Bind(*view.RebetDeal_Button, [this] { StartRoutine(Rebet(true)); });
+    Bind(*view.RebetDouble_Button, [this] { OnRebetDouble(); });
+}
+
+void UIManager::CheckDoublePopup() {
+    if (activeSplit || ActionPopup::ShouldSkip(PopupType::Double)) return Act(Double());
+    view.actionPopup->Show(
+        "DOUBLING DOWN REQUIRES DOUBLING\nMAIN AND SIDE BET", PopupType::Double, [this] { Act(Double()); },
+        [] { Log::Info("Refused Double"); });
+}
+
+void UIManager::ConfirmSplit() {
+    if (ActionPopup::ShouldSkip(PopupType::Split)) return Act(Split());
+    const auto yes = [this] {
+        Act(Split());
+        audio->Play("click");
+    };
+    const auto no = [this] {
+        Log::Info("Split cancelled");
+        audio->Play("click");
+    };
+    view.actionPopup->Show("SPLIT REQUIRES DOUBLING MAIN BET\nAND GUARANTEED MULTIPLIER SIDE BET", PopupType::Split,
+                           yes, no);
+}
+
+void UIManager::CheckInsurance() {
+    view.actionPopup->Show(
+        "INSURANCE?", PopupType::Insurance, [this] { Act(Insure()); }, [] { Log::Info("Refused insaurance"); });
+}
+
+void UIManager::ResetUI() {
+    activeSplit.reset();
+    view.HideResults();
+    view.UpdateWinnings(0);
+    controller.ShowStakes();
+}
+
+Routine UIManager::Rebet(bool deals) {
+    ResetUI();
+    co_await view.ClearCards();
+    if (!deals) co_return view.ShowBetting(true);
+    audio->Play("click");
+    Act(Deal());
+}
+
+// A stake that cannot be paid goes on to the deal, whose own check refuses it.
+void UIManager::OnRebetDouble() { StartRoutine(Rebet(controller.TryDoubleBet() || controller.LowBalCheck(0))); }
+
+void UIManager::Act(Routine action) { StartRoutine(Exclusively(std::move(action))); }
+
+Routine UIManager::Exclusively(Routine action) {
+    CanvasGroup& buttons = view.MiddleButtons_object->GetOrAdd<CanvasGroup>();
+    buttons.interactable = false;
+    co_await GuardRound(std::move(action), [this](const RoundFailure&) {
+        view.UpdateBalance(session->ServerBalance());
+        StartRoutine(Rebet(false));
+    });
+    buttons.interactable = true;
+}
+
+} // namespace Platform::Games::OT_ZYFO

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit {
+
+/// A card as servers name it: "A", "2" to "10", "J", "Q" or "K", of "clubs", "spades", "hearts" or "diamonds".
+struct PlayingCard {
+    std::string rank, suit;
+
+    /// 1 for the ace up to 13 for the king; 0 for a rank that is none.
+    int Number() const;
+    /// In the case in which names are matched, for a game that takes any.
+    PlayingCard Normalized() const { return {ToUpper(rank), ToLower(suit)}; }
+    /// From the bundle's deck, "card/AS" and so on. A card that the deck lacks shows its back.
+    Sprite Face() const;
+    static Sprite Back() { return Assets::GetSprite("card/back"); }
+};
+RECORD(PlayingCard, rank, suit)
+
+struct FlipTiming {
+    float seconds = 0.3f;
+    /// When the new face is put on.
+    float faceAt = 0.1f;
+    Ease ease = Ease::OutQuad;
+};
+
+/// A card on the table. It starts face down.
+class CardScript : public Component {
+public:
+    static constexpr Vec2 size{150, 210};
+
+    static CardScript& Build(Node& parent);
+    /// A pile of cards, face down, to deal from.
+    static Node& BuildDeck(Node& parent, std::string name, Vec2 at, float degrees);
+
+    Tween OnFlipMethod(Sprite face, const FlipTiming& timing = {});
+
+    /// As the new face appears.
+    Event<> onTurned;
+};
+
+/// The card's rest in a hand of `count` that lies centred on its node, closing up so as to stay within `width`.
+Vec2 FanPosition(int index, int count, float pitch, float width);
+
+} // namespace Kit

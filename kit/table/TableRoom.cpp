@@ -1,0 +1,64 @@
+#include "kit/table/TableRoom.h"
+
+#include "kit/orientation/TurningOrientation.h"
+#include "kit/table/TableWidgets.h"
+
+namespace Kit {
+
+namespace {
+
+const auto roomInfo = Reflect<TableRoom>("Kit", "TableRoom").Method("OnFocusChanged", &TableRoom::OnFocusChanged);
+
+} // namespace
+
+TableRoom& TableRoom::Build(Node& root, const TableOptions& options) { return root.Add<TableRoom>(root, options); }
+
+TableRoom::TableRoom(Node& root, const TableOptions& options)
+    : session(root.Add<Session>(options.session)), audio(root.Add<GameAudio>(options.audio)) {
+    Node& stage = BuildStage<TurningOrientation>(root, OrientationOptions{}).Stage();
+    Theme theme(Assets::GetColor("secondary"), Assets::GetColor("dark"));
+    theme.caption.color = TableGold;
+    SetTheme(stage, theme);
+    Picture(stage, "Cloth", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Stretch});
+    table = Group(stage, "Table", {.size = {1920, 1080}});
+    hud = Group(stage, "Hud");
+    overlay = Group(stage, "Overlay");
+    session->RaycastBlocker = InputBlocker(stage);
+
+    Node& wayOut = Group(stage, "WayOut");
+    menu = Row(wayOut, "Menu", {.anchor = Anchor::TopLeft, .at = {44, -28}, .size = {400, 76}, .align = Anchor::Left});
+    popups = PlainPopups::Build(wayOut);
+    popups->Follow(*session, false);
+    popups->onLeave.Add(this, [&wayOut] { wayOut.GetOrAdd<CanvasGroup>().blocksRaycasts = false; });
+    AddMenuButton("Home", "house").onClick.Add(this, [this] { popups->OpenPopup(*popups->QuitPopup_Object); });
+    session->onLost.Add(this, [this] { (*popups->QuitPopup_Object)["No"].Require<Button>().SetInteractable(false); });
+    if (options.onePopupAtATime) popups->onOpened.Add(this, [this](const Ref<Node>& opened) { KeepOnly(*opened); });
+}
+
+void TableRoom::KeepOnly(Node& opened) {
+    const Ref<Node> earlier = std::exchange(shown, opened);
+    if (!earlier || earlier == shown || !earlier->IsActiveSelf()) return;
+    if (earlier != popups->DisconnectPopup_Object) return popups->ClosePopup(*earlier);
+    shown = earlier;
+    popups->ClosePopup(opened);
+}
+
+Button& TableRoom::AddMenuButton(std::string name, std::string icon) {
+    return RoundButton(*menu, std::move(name), {.icon = std::move(icon)});
+}
+
+Node& TableRoom::AddMenuPopup(const std::string& name, std::string icon, std::string title, Vec2 size) {
+    const Sheet sheet = BuildSheet(popups->Holder(), name + "Popup", std::move(title), {.size = size});
+    AddMenuButton(name, std::move(icon)).onClick.Add(this, [this, sheet] { popups->OpenPopup(*sheet.node); });
+    sheet.close->onClick.Add(this, [this, sheet] { popups->ClosePopup(*sheet.node); });
+    return *sheet.node;
+}
+
+void TableRoom::OnFocusChanged(std::string value) {
+    const bool focused = value == "1";
+    Log::Info("Focus changed: {} ({})", value, focused);
+    audio->SetMuteAll(!focused);
+    session->HandleFocusChange(focused);
+}
+
+} // namespace Kit

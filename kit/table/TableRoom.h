@@ -1,0 +1,41 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+#include "kit/popups/PlainPopups.h"
+#include "kit/session/Session.h"
+
+namespace Kit {
+
+struct TableOptions {
+    SessionOptions session = {};
+    AudioOptions audio = {};
+    /// A popup replaces the one before it, and nothing replaces the disconnection popup.
+    bool onePopupAtATime = false;
+};
+
+/// What a game for one player at a table starts from: its session and sound, the cloth (the bundle's "backdrop"), a
+/// menu with the way home, and the system popups. The game builds into the three layers.
+class TableRoom : public Component {
+public:
+    static TableRoom& Build(Node& root, const TableOptions& options);
+    TableRoom(Node& root, const TableOptions& options);
+
+    Button& AddMenuButton(std::string name, std::string icon);
+    /// A titled popup, and the menu button that opens it.
+    Node& AddMenuPopup(const std::string& name, std::string icon, std::string title, Vec2 size);
+    /// The host's message: "1" for focus.
+    void OnFocusChanged(std::string value);
+
+    Ref<Session> session;
+    Ref<GameAudio> audio;
+    Ref<PlainPopups> popups;
+    /// The design's rectangle in the middle of the window; then two layers that fill the window.
+    Ref<Node> table, hud, overlay;
+
+private:
+    void KeepOnly(Node& opened);
+
+    Ref<Node> menu, shown;
+};
+
+} // namespace Kit

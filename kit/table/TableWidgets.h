@@ -1,0 +1,56 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit {
+
+inline constexpr Color TableGold = Rgb(0xf5d98a);
+
+/// 1,250.00
+inline std::string Money(double amount) { return FormatNumber(amount, "N2"); }
+
+struct ActionOptions {
+    Vec2 at = {};
+    std::string icon = {};
+    std::string caption = {};
+    /// Without one it is dark glass.
+    std::optional<Color> color = {};
+    float size = 112;
+};
+/// A round button with its caption beneath it.
+Button& ActionButton(Node& parent, std::string name, const ActionOptions& options);
+
+/// A number or a word on a pill with a gold rim. It starts hidden.
+struct Badge {
+    Badge() = default;
+    Badge(Node& parent, std::string name, Vec2 at, Vec2 size = {150, 52});
+
+    void Show(std::string_view text) const;
+    void SetVisible(bool visible) const { node->SetActive(visible); }
+    void SetFill(Color color) const;
+
+    Ref<Node> node;
+    Ref<Label> label;
+};
+
+/// The three amounts along the bottom of the window.
+struct TableReadouts {
+    explicit TableReadouts(Node& hud);
+
+    Ref<Label> balance, totalBet, win;
+};
+
+/// A card with a title and a button named "Close". It starts hidden.
+struct Sheet {
+    Ref<Node> node;
+    Ref<Button> close;
+};
+Sheet BuildSheet(Node& parent, std::string name, std::string title, const Place& place);
+
+struct SheetLine {
+    std::string heading, text;
+};
+/// Fills a sheet with headed lines, which share its height.
+void FillSheet(Node& sheet, const std::vector<SheetLine>& lines, float headingWidth = 280);
+
+} // namespace Kit
