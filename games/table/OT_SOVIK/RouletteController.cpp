@@ -1,0 +1,101 @@
+#include "RouletteController.h"
+
+namespace Platform::Games::OT_SOVIK {
+
+namespace {
+/// A stake above it is warned of, and played all the same.
+constexpr double stakeCeiling = 5000;
+} // namespace
+
+RouletteController::RouletteController(TableRoom& room) : session(*room.session), audio(*room.audio), ui(room) {
+    session.OnInit<InitData>(this, [this](const InitData& init) {
+        if (!session.IsInitialized()) ui.InitializeUIData(init.gameData);
+        ui.betManager.maximum = init.gameData.bets.limits.max;
+    });
+    session.onBalanceSync.Add(this, [this](double balance) {
+        ui.UpdateBalanceDisplay(balance);
+        CheckLowBalance();
+    });
+    for (const auto& button : {ui.SpinButton, ui.TurboButton})
+        button->onClick.Add(this, [this] {
+            audio.Play("spinButton");
+            StartSpinning(1);
+        });
+    ui.panels.onAutoSpins.Add(this, [this](int count) {
+        audio.Play("uiButton");
+        ui.panels.AutoSpinPopup_Object->SetActive(false);
+        StartSpinning(count);
+    });
+    ui.AutoSpinStopButton->onClick.Add(this, [this] {
+        audio.Play("uiButton");
+        StopAutoSpin();
+    });
+}
+
+bool RouletteController::CheckLowBalance() {
+    const bool isLow = session.ServerBalance() < ui.betManager.Total();
+    if (isLow) ui.LowBalPopup();
+    return isLow;
+}
+
+void RouletteController::StartSpinning(int count) {
+    if (spinning) return;
+    if (ui.betManager.Total() > stakeCeiling) ui.BetLimitPopup();
+    if (CheckLowBalance()) return;
+    if (ui.betManager.Total() <= 0) return ui.EmptyBetPopup();
+    autoSpinCount = count;
+    ui.AutoStopPopup_Object->SetActive(count > 1);
+    spinning = StartRoutine(GuardRound(Spins(), [this](const RoundFailure&) { EndFailedRound(); }));
+}
+
+void RouletteController::StopAutoSpin() {
+    autoSpinCount = 0;
+    ui.AutoStopPopup_Object->SetActive(false);
+}
+
+Routine RouletteController::Spins() {
+    while (true) {
+        ui.AutoSpintCountText->SetText(FormatNumber(autoSpinCount - 1));
+        co_await Spin();
+        const bool isLast = --autoSpinCount < 1 || CheckLowBalance();
+        ui.betManager.OnRoundComplete();
+        if (isLast) break;
+        audio.Play("uiButton");
+        ui.betManager.Rebet();
+    }
+    ui.ToggleButtons(true);
+    if (ui.AutoStopPopup_Object->IsActiveSelf()) ui.panels.AutoSpinPopup_Object->SetActive(true);
+    StopAutoSpin();
+}
+
+Routine RouletteController::Spin() {
+    ui.board.StopWinNumberAnimation();
+    ui.ToggleButtons(false);
+    Log::Info("Spinning Started");
+    const auto answer = session.Request<ResultData>("SPIN", Data{ui.betManager.Placements()},
+                                                    {.ids = {"ResultData"}, .acceptsRefusal = true});
+    ui.readouts.balance->SetText(FormatNumber(session.ServerBalance() - ui.betManager.Total(), "0.####"));
+    const Payload result = (co_await answer).payload;
+    Expect(IsPocket(result.winningNumber), "a winning number that has a pocket");
+
+    if (ui.turboSpin) {
+        co_await Wait(1.5);
+    } else {
+        co_await Wait(0.5);
+        co_await ui.spinManager.StartSpinning(result.winningNumber);
+    }
+    ui.UpdateBalanceDisplay(session.ServerBalance());
+    ui.readouts.win->SetText(FormatNumber(result.winAmount, "F2"));
+    audio.Play("winPopup");
+    co_await ui.results.ShowWinning(result);
+    ui.board.StartWinNummberAnimation(result.winningNumber);
+    ui.results.Record(result);
+}
+
+void RouletteController::EndFailedRound() {
+    StopAutoSpin();
+    ui.UpdateBalanceDisplay(session.ServerBalance());
+    ui.ToggleButtons(true);
+}
+
+} // namespace Platform::Games::OT_SOVIK

@@ -1,0 +1,141 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, before = () => {}) => launch(t, "OT_SOVIK", { before });
+const withMax = (max) => (server) =>
+  server.fault("game:init", { edit: (init) => void (init.gameData.bets.limits.max = max) });
+const placements = (game) => game.server.requests.at(-1).payload.betPlacements;
+const total = (game) => game.text("TotalBet/Value");
+const near = (actual, expected, margin) =>
+  assert.ok(Math.abs(actual - expected) <= margin, `${actual} is not ${expected}`);
+
+async function tapEach(game, ...selectors) {
+  for (const selector of selectors) await game.tap(selector);
+}
+
+async function chooseQuickSpin(game) {
+  await tapEach(game, "Menu/Settings", "QuickSpin", "SettingsPopup/Close");
+}
+
+/** How many pockets clockwise from the wheel's 0 the ball lies. */
+async function ballPlace(game) {
+  const { x, y } = (await game.node("Ball")).position;
+  const degrees = (await game.node("Rotor")).rotation + (Math.atan2(x, y) * 180) / Math.PI;
+  return Math.round(((degrees + 720) / 360) * 38) % 38;
+}
+
+test("the ball lands in the server's pocket, which is read, marked and recorded", async (t) => {
+  const game = await start(t);
+  await tapEach(game, "Chip5", "straight_up_00", "Chip1", "dozen_1");
+  for (const [outcome, text, place, win] of [
+    ["double zero", "00", 19, "180.00"],
+    ["zero", "0", 0, "0.00"],
+  ]) {
+    const before = game.server.balance;
+    game.server.force(outcome);
+    await game.tap("Spin");
+    await game.step(0.3);
+    assert.deepEqual(placements(game), [
+      { type: "straight_up", amount: 5, numbers: ["00"] },
+      { type: "dozen_1", amount: 1, numbers: [] },
+    ]);
+    assert.equal(await game.text("Balance/Value"), String(before - 6));
+    await game.tap("straight_up_5");
+    assert.equal(await total(game), "6");
+
+    await game.until(() => game.visible("WinNumberPopup"), { within: 25 });
+    assert.equal(await ballPlace(game), place);
+    assert.equal(await game.text("WinNumberPopup/Number"), text);
+    assert.equal(await game.text("Hud/Win/Value"), win);
+    near(await game.timeUntil(() => game.tappable("Spin")), 3.65, 0.25);
+    assert.deepEqual((await game.node("Marker")).position, (await game.node(`straight_up_${text}`)).position);
+    assert.equal(await total(game), "0");
+    await game.checkBalance();
+    await game.tap("Rebet");
+  }
+  assert.equal(await game.text("greenColumn/Lines"), "0\n00");
+});
+
+test("undo takes the top chip off everything, and every kind of bet is paid", async (t) => {
+  const game = await start(t);
+  await chooseQuickSpin(game);
+  await game.tap("Turbo");
+  await tapEach(game, "EmptyBetPopup/Ok", "Chip1", "straight_up_2", "Chip5", "straight_up_2", "Undo", "Double");
+  assert.equal(await total(game), "10");
+  const spots = ["split_2_5", "street_1_2_3", "corner_1_2_4_5", "top_line_0_00_1_2_3", "six_line_1_2_3_4_5_6"];
+  await tapEach(game, "Chip1", ...spots, "column_2", "dozen_1", "black", "even", "low", "red", "odd", "high");
+  game.server.force({ pocket: 2 });
+  await game.tap("Turbo");
+  await game.untilVisible("WinNumberPopup");
+  assert.deepEqual(placements(game)[0], { type: "straight_up", amount: 10, numbers: [2] });
+  assert.equal(await game.text("WinAmount/Value"), String(360 + 18 + 12 + 9 + 7 + 6 + 3 + 3 + 2 + 2 + 2));
+  await game.untilTappable("Turbo");
+  await game.tap("Rebet");
+  assert.equal(await total(game), "23");
+});
+
+test("a racetrack press places the chips that fit under the maximum", async (t) => {
+  const game = await start(t, withMax(25));
+  await tapEach(game, "Chip10", "Controls/RaceTrack", "Minus", "Plus", "Track0");
+  assert.equal(await total(game), "20");
+  await tapEach(game, "BetLimitPopup/Ok", "Chip5", "odd", "Spin");
+  await game.step(0.1);
+  assert.deepEqual(
+    placements(game).map((bet) => bet.numbers),
+    [[2], [0], []],
+  );
+});
+
+test("automatic spins count down, and end with stop or a short balance", async (t) => {
+  const game = await start(t);
+  const { requests } = game.server;
+  await chooseQuickSpin(game);
+  await tapEach(game, "red", "straight_up_7", "red", "Controls/Auto", "Counts/10");
+  near(await game.timeUntil(() => game.visible("WinNumberPopup")), 1.5, 0.25);
+  for (let left = 9; left >= 0; left--) {
+    await game.until(() => requests.length === 10 - left);
+    assert.equal(await game.text("AutoStopPopup/Value"), String(left));
+    assert.deepEqual(placements(game), requests[0].payload.betPlacements);
+  }
+  await game.untilVisible("AutoSpinPopup");
+  assert.equal((await game.node("Rotor")).rotation, 0);
+
+  await tapEach(game, "Rebet", "Counts/10");
+  await game.until(() => requests.length === 14, { within: 25 });
+  await game.tap("Stop");
+  await game.untilTappable("Turbo");
+  assert.equal(requests.length, 14);
+
+  game.server.syncBalance(4);
+  game.server.force("loss");
+  await tapEach(game, "Rebet", "Controls/Auto", "Counts/25");
+  await game.untilVisible("LowBalancePopup");
+  assert.equal(requests.length, 15);
+  assert.equal(await total(game), "0");
+});
+
+test("an answer that cannot be played reopens the betting with the stakes", async (t) => {
+  const game = await start(t);
+  await game.tap("red");
+  const faults = [
+    () => game.server.fault("SPIN", { refuse: "No", times: 1 }),
+    () => game.server.force("no such pocket"),
+  ];
+  for (const [index, arrange] of faults.entries()) {
+    arrange();
+    await tapEach(game, "Controls/Auto", "Counts/10");
+    await game.step(0.4);
+    assert.ok(await game.tappable("Spin"));
+    assert.equal(game.server.requests.length, index + 1);
+    assert.equal(await total(game), "1");
+    await game.checkBalance();
+  }
+});
+
+test("without pongs the link is given up, and the player can leave", async (t) => {
+  const game = await start(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup");
+  near(await game.timeUntil(() => game.visible("DisconnectPopup")), 4, 0.25);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
