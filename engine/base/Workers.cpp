@@ -9,7 +9,7 @@
 namespace Engine::Workers {
 namespace {
 
-constexpr std::size_t threadLimit = 3;
+constexpr std::size_t threadCount = 4;
 
 class Pool {
 public:
@@ -28,7 +28,8 @@ public:
         completions[++lastId] = {std::move(owner), std::move(done)};
         const std::lock_guard lock(mutex);
         queue.push_back({lastId, std::move(work)});
-        if (++unfinished > threads.size() && threads.size() < threadLimit) threads.emplace_back([this] { Serve(); });
+        ++unfinished;
+        while (threads.size() < threadCount) threads.emplace_back([this] { Serve(); });
         changed.notify_all();
     }
 

@@ -75,11 +75,6 @@ const DriveCommand statistics("statistics", [](const Json&) {
     return figures;
 });
 
-const DriveCommand draw("draw", [](const Json&) {
-    *Renderer::DrawOffscreen();
-    return Json("drawn");
-});
-
 const DriveCommand screenshot("screenshot", [](const Json& request) {
     *Renderer::Screenshot()->SavePng(request.At("file").AsString());
     return Json();

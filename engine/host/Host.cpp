@@ -27,6 +27,7 @@ struct Options {
     std::vector<int> size{1560, 720};
     std::optional<std::uint64_t> seed;
     bool fullscreen = false;
+    bool firstFrameOnly = false;
     bool drive = false;
     std::int64_t now = 0;
     std::string zone = "UTC";
@@ -42,6 +43,7 @@ void Declare(CLI::App& parser, Options& options) {
         ->check(CLI::Range(64, 8192));
     parser.add_flag("--fullscreen", options.fullscreen, "Start in full screen; F11 switches");
     parser.add_option("--seed", options.seed, "Seed of the presentation's random source");
+    parser.add_flag("--first-frame", options.firstFrameOnly, "Say when the first frame is shown, and quit");
     auto* drive = parser.add_flag("--drive", options.drive, "Take commands on standard input; needs no display");
     parser.add_option("--now", options.now, "Wall time at the start, in milliseconds since 1970")->needs(drive);
     parser.add_option("--zone", options.zone, "Time zone, by its IANA name")->needs(drive);
@@ -82,12 +84,21 @@ Result<> RunDriven(const std::string& scene) {
     return started;
 }
 
-Result<> RunInWindow(const std::string& title, const std::string& scene) {
+Result<> RunInWindow(const std::string& title, const Options& options) {
+    // In this order the workers decode the built-in pictures while the window and its GL driver start.
+    Renderer::AttachWindow();
+    if (Result<> mounted = Assets::MountBuiltIn(); !mounted) return mounted;
     const Result<std::unique_ptr<Window>> window = Window::Open(title);
     if (!window) return Failure{window.Error()};
     if (const Result<> sound = Audio::OpenDevice(); !sound) Log::Warning("Running without sound: {}", sound.Error());
-    Result<> started = Start(scene);
-    if (started) (*window)->RunUntilQuit();
+    Result<> started = Start(options.scene);
+    if (started && options.firstFrameOnly) {
+        (*window)->ShowFrame(0);
+        std::puts("shown");
+        std::fflush(stdout);
+    } else if (started) {
+        (*window)->RunUntilQuit();
+    }
     Stop();
     return started;
 }
@@ -105,7 +116,7 @@ int RunProgram(const Program& program, int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
     Result<> outcome = Prepare(program, options);
-    if (outcome) outcome = options.drive ? RunDriven(options.scene) : RunInWindow(program.title, options.scene);
+    if (outcome) outcome = options.drive ? RunDriven(options.scene) : RunInWindow(program.title, options);
     if (!outcome) fmt::print(stderr, "{}\n", outcome.Error());
     return outcome ? 0 : 1;
 }

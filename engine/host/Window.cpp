@@ -77,7 +77,6 @@ Result<std::unique_ptr<Engine::Window>> Window::Open(const std::string& title) {
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(opened->window, &info) && info.subsystem == SDL_SYSWM_X11) nativeId = info.info.x11.window;
     Input::SetClipboardHooks(ReadClipboard, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
-    Renderer::AttachWindow();
     opened->ReadSize();
     return opened;
 }
@@ -92,19 +91,22 @@ Window::~Window() {
 
 unsigned long Window::NativeId() { return nativeId; }
 
+void Window::ShowFrame(double realSeconds) {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    RunFrame(realSeconds);
+    FollowWishes();
+    if (Application::IsPaused()) return;
+    Renderer::DrawToWindow(Screen::Width(), Screen::Height());
+    SDL_GL_SwapWindow(window);
+}
+
 void Window::RunUntilQuit() {
     using SteadyClock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
     auto last = SteadyClock::now();
     while (!Application::IsQuitting()) {
-        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         const auto now = SteadyClock::now();
-        RunFrame(Seconds(now - std::exchange(last, now)).count());
-        FollowWishes();
-        if (!Application::IsPaused()) {
-            Renderer::DrawToWindow(Screen::Width(), Screen::Height());
-            SDL_GL_SwapWindow(window);
-        }
+        ShowFrame(Seconds(now - std::exchange(last, now)).count());
         std::this_thread::sleep_until(now + Seconds(SecondsPerFrame()));
     }
 }

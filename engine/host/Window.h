@@ -22,6 +22,7 @@ public:
     /// The X11 id of the open window, for laying another process's window over it; 0 when there is none.
     static unsigned long NativeId();
 
+    void ShowFrame(double realSeconds);
     void RunUntilQuit();
 
 private:

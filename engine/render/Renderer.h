@@ -25,8 +25,8 @@ Statistics LastFrame();
 
 void SetClearColor(Color color);
 
-/// Tells the renderer that the host has made an OpenGL ES 3 context current on this thread, for good, with 8 bits of
-/// stencil. It switches batch building on.
+/// Tells the renderer that frames go to a window, and switches batch building on. Before the first is drawn, the host
+/// makes an OpenGL ES 3 context with 8 bits of stencil current on this thread, for good.
 void AttachWindow();
 bool IsOnScreen();
 /// Rasterizes the last batches into the window, whose size is given in pixels. The host swaps afterwards.

@@ -1,5 +1,7 @@
-#include "engine/scene/Frame.h"
 #include "engine/testing/Bench.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -15,6 +17,26 @@ std::map<std::string, Figure>& Figures() {
 }
 
 thread_local std::size_t allocations = 0;
+
+/// In a process of its own, so that no figure finds the caches of another warm.
+std::optional<double> MeasureApart(const Figure& figure) {
+    int ends[2];
+    if (pipe(ends) != 0) return std::nullopt;
+    std::fflush(stdout);
+    double value = 0;
+    if (fork() == 0) {
+        Log::SetSink([](Log::Level level, std::string_view text) {
+            if (level >= Log::Level::Error) fmt::print(stderr, "{}\n", text);
+        });
+        value = figure.measure();
+        _exit(write(ends[1], &value, sizeof value) != sizeof value);
+    }
+    close(ends[1]);
+    wait(nullptr);
+    const bool measured = read(ends[0], &value, sizeof value) == sizeof value;
+    close(ends[0]);
+    return measured ? std::optional(value) : std::nullopt;
+}
 
 } // namespace
 
@@ -56,9 +78,9 @@ int main(int argc, char** argv) {
     if (!asJson) fmt::print("{:<28}{:>10}{:>10}\n", "figure", "measured", "limit");
     for (const auto& [name, figure] : Figures()) {
         if (!wanted.empty() && !wanted.contains(name)) continue;
-        const double value = figure.measure();
-        Scene::UnloadAll();
-        RunFrame(0);
+        const std::optional<double> measured = MeasureApart(figure);
+        if (!measured) return fmt::print(stderr, "{} could not be measured.\n", name), 1;
+        const double value = *measured;
         members.push_back(fmt::format("\"{}\":{:.4g}", name, value));
         if (!asJson)
             fmt::print("{:<28}{:>10.3f}{:>10}{}\n", name, value, figure.limit, value > figure.limit ? "  over" : "");

@@ -23,29 +23,39 @@ struct TweenState {
     /// Lets go of everything that the callbacks hold, which may be a handle to this very tween.
     void Release();
 
+    // What each frame reads comes first, and side by side: with thousands of tweens the cache decides their cost.
     Owner target;
     Owner owner;
-    std::string id;
-    /// Takes the start values, and gives the function that applies a progress.
-    std::function<std::function<void(double)>()> begin;
     std::function<void(double)> apply;
-    Tween::Callback onStart, onUpdate, onLoop, onComplete, onKill;
-    std::vector<Part> parts;
+    Tween::Callback onUpdate;
     Curve curve;
+    double duration = 0;
+    double delay = 0;
+    /// Seconds played, the delay included.
+    double clock = 0;
+    long pass = 0;
+    /// Whole progress gained from the incremental loops of enclosing sequences.
+    long laps = 0;
     Ease ease = Ease::OutQuad;
-    float strength = defaultOvershoot;
     Loop loopKind = Loop::Restart;
     TimeBase timeBase = TimeBase::Game;
     int loops = 1;
-    double duration = 0;
-    double delay = 0;
-    double lastAppendAt = 0;
-    /// Seconds played, the delay included.
-    double clock = 0;
+    float strength = defaultOvershoot;
     float speed = 1;
     bool paused = false;
     bool nested = false;
     bool killed = false;
+    bool started = false;
+    bool seeking = false;
+    bool completeAfterSeek = false;
+
+    std::string id;
+    /// Takes the start values, and gives the function that applies a progress.
+    std::function<std::function<void(double)>()> begin;
+    Tween::Callback onStart, onLoop, onComplete, onKill;
+    std::vector<Part> parts;
+    double lastAppendAt = 0;
+    double partsTime = -1;
 
 private:
     /// `time` counts from the end of the delay. Returns whether the end is reached.
@@ -56,14 +66,6 @@ private:
     void NextPass();
     void Finish(bool completed);
     void Call(const Tween::Callback& callback);
-
-    long pass = 0;
-    /// Whole progress gained from the incremental loops of enclosing sequences.
-    long laps = 0;
-    double partsTime = -1;
-    bool started = false;
-    bool seeking = false;
-    bool completeAfterSeek = false;
 };
 
 } // namespace Engine::Detail
