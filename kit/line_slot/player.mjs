@@ -12,6 +12,13 @@ export const lineSlotPlayer = {
   prompts: ["WheelSpin", "LowBalancePopup/Ok"],
   playRound: (game) => game.tap("Spin"),
   isAtRest: (game) => game.member("SlotBehaviour", "IsAtRest"),
+  soak: {
+    startAutoPlay: async (game) => ((await game.visible("AutoSpin")) ? game.tap("AutoSpin") : game.hold("Spin", 2.2)),
+    stopAutoPlay: "AutoSpinStop",
+    stop: ["Stop"],
+    speed: ["Turbo"],
+    bet: ["BetPlus", "BetMinus", "MaxBet"],
+  },
   panels: { paytable: fromMenu("Paytable", "PaytablePopup"), settings: fromMenu("Settings", "SettingsPopup") },
 };
 

@@ -25,6 +25,14 @@ export const slotClientPlayer = {
   balance: "Balance",
   playRound: (game) => game.tap("Spin"),
   isAtRest: (game) => game.member("UIManager", "IsAtRest"),
+  soak: {
+    startAutoPlay: (game) => startAutoPlay(game, 10),
+    autoPlayRounds: 10,
+    stopAutoPlay: "AutoStop",
+    stop: ["SpinControls/Stop"],
+    speed: ["NormalSpeed", "TurboSpeed", "QuickSpeed"],
+    bet: ["BetPlus", "BetMinus"],
+  },
   panels: {
     settings: { open: "SettingsOpen", close: "SettingsClose" },
     rules: page("Rules", "RulesPanel"),

@@ -5,6 +5,13 @@ export const controllerPlayer = {
   playRound: (game) => game.tap("Spin"),
   isAtRest: async (game) => (await game.member("GameManager", "IsAtRest")) && game.tappable("Spin"),
   prompts: ["StartPanel/Ok", "EndPanel/Ok"],
+  soak: {
+    startAutoPlay: async (game) => ((await game.visible("Auto")) ? game.tap("Auto") : game.hold("Spin", 5.1)),
+    stopAutoPlay: "AutoStop",
+    stop: ["Stop"],
+    speed: ["TurboOn", "TurboOff"],
+    bet: ["BetPlus", "BetMinus"],
+  },
   panels: { paytable: { open: "Info", close: "Paytable/Close" } },
 };
 

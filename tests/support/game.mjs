@@ -19,7 +19,7 @@ export function readAmount(text) {
   return { amount, unit: scale / 10 ** fraction.length, isCompact: scale > 1 };
 }
 
-async function playerOf(code) {
+export async function playerOf(code) {
   const folder = gameFolders().get(code);
   assert.ok(folder, `there is no game ${code}`);
   const { default: player } = await import(pathToFileURL(path.join(root, folder, "player.mjs")));

@@ -12,6 +12,14 @@ export default {
     await game.shot("guide");
     await game.tapThrough("StartupPanel/Play");
   },
+  soak: {
+    ...controllerPlayer.soak,
+    async startAutoPlay(game) {
+      await openAutoSpinPanel(game);
+      await game.tap("Auto10");
+    },
+    autoPlayRounds: 10,
+  },
   panels: {
     paytable: pagedPaytable(4, (game) => game.tap("Paytable/Right")),
     async autospin(game, shot) {

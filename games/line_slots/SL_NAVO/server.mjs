@@ -1,7 +1,8 @@
-import { asTexts, money, payLines, place, lineCells, spinReels, sum } from "../../../server/rules/index.mjs";
+import { asTexts, money, payLines, place, lineCells, range, sum, transpose } from "../../../server/rules/index.mjs";
 
 const WILD = 6;
 const JACKPOT_MULTIPLIER = 1000;
+const STACK_CHANCE = 0.7;
 const bets = [0.1, 0.2, 0.5, 1, 5];
 const lines = payLines(9, { cols: 3 });
 const symbols = [
@@ -11,7 +12,7 @@ const symbols = [
   { name: "BarOrange", weight: 9, payout: 8 },
   { name: "BarWhite", weight: 11, payout: 5 },
   { name: "BarBlue", weight: 13, payout: 3 },
-  { name: "Wild", weight: 2.2, payout: 200 },
+  { name: "Wild", weight: 2.4, payout: 200 },
 ];
 const anyPayout = { seven: 2, orange: 2, gray: 1.5, blue: 1, bar: 0.5 };
 const MIXES = { seven: [0, 1, 2], orange: [0, 3], gray: [1, 4], blue: [2, 5], bar: [3, 4, 5] };
@@ -28,8 +29,16 @@ function payOf(shown) {
   return pay * 2 ** wilds;
 }
 
+/** There is no blank, so nine lines over loose symbols would nearly always pay. Stacks leave each line's odds alone. */
+function stackedReel(random) {
+  const fresh = () => random.weighted(symbols.map(({ weight }) => weight));
+  const neighbourOf = (symbol) => (random.chance(STACK_CHANCE) ? symbol : fresh());
+  const middle = fresh();
+  return [neighbourOf(middle), middle, neighbourOf(middle)];
+}
+
 function deal(random, bet, { grid, jackpot }) {
-  grid ??= spinReels(random, { rows: 3, cols: 3, weights: symbols.map(({ weight }) => weight) });
+  grid ??= transpose(range(3).map(() => stackedReel(random)));
   if (jackpot) place(grid, WILD, lineCells(lines[0]));
   const shownOn = (line) => line.map((row, col) => grid[row][col]);
   const isJackpot = shownOn(lines[0]).every((id) => id === WILD);

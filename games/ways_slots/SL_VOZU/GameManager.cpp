@@ -76,7 +76,11 @@ Routine GameManager::PresentFeatures() {
     } else {
         highlights->AnimateAll(gameConfig.scatterSymbolId, 4);
         co_await Wait(highlightDuration);
+        co_return;
     }
+    // Free spins that came with a prize are announced only after autoplay's usual pause.
+    if (IsAutoPlaying() && lastResult->freeSpinData.isTriggered && !IsInFreeSpins())
+        co_await Wait(Speed() == Slot::SpinSpeed::QuickSpin ? options.quickNextRoundDelay : options.nextRoundDelay);
 }
 
 Routine GameManager::TriggerUSpinBonus(USpinResultData prize) {

@@ -145,3 +145,76 @@ test("1024 ways give four rows; a refused spin lands as before; a lost link leav
   await game.tap("DisconnectPopup/Ok");
   near(await game.timeUntil(() => game.send("launching")), 0.3);
 });
+
+test("a spin over a plain win finishes that round; a big win or a feature ignores it", async (t) => {
+  const game = await open(t);
+  const spinButton = await game.aim("Spin");
+  const sent = () => game.server.requests.length;
+
+  const { winAmount } = await land(game, "several ways");
+  await game.untilVisible("Phase1TotalWin");
+  game.server.force("loss");
+  await game.tap(spinButton);
+  await game.frames(2);
+  near(await game.shownBalance(), 98 + winAmount, 1e-6);
+  assert.deepEqual([await game.visible("WinBox"), await game.visible("Phase1TotalWin")], [false, false]);
+  await game.rest();
+  await game.step(5);
+  assert.equal(sent(), 2);
+
+  for (const [outcome, change, due] of [
+    ["one way", (payload) => (payload.winAmount = 500), POPUP],
+    ["wheel cash", undefined, "WheelScreen"],
+    ["bag", undefined, "MoneyBagScreen"],
+  ]) {
+    await land(game, outcome, change);
+    const before = sent();
+    await game.until(async () => (await game.visible(due)) || game.tap(spinButton), { every: 0.2 });
+    await game.rest();
+    assert.equal(sent(), before, outcome);
+    await game.checkBalance();
+  }
+});
+
+test("a win without lines is paid but not presented", async (t) => {
+  const game = await open(t);
+  await land(game, "win without lines", (payload) => (payload.winAmount = 500));
+  await game.rest({ within: 0.2 });
+  assert.equal(await game.visible("WinBox"), false);
+  await game.checkBalance();
+});
+
+test("free spins that come with a bag are announced after autoplay's pause", async (t) => {
+  const game = await open(t);
+  game.server.force("bag with free spins");
+  await startAutoPlay(game, 10);
+  await game.untilTappable("Bag0");
+  await game.tap("Bag0");
+  await take(game);
+  await game.untilHidden("MoneyBagScreen");
+  // The film's 0.5 s, and then the pause of the fastest speed.
+  near(await game.timeUntil(async () => (await game.node(POPUP)).active), 0.8);
+  assert.equal(await take(game), "YOU WON 12 FREE GAMES TAKE");
+});
+
+test("the fifth missed pong ends autoplay and the game, and so do 60 s without focus", async (t) => {
+  const game = await open(t);
+  const lost = "DisconnectPopup/text=Game disconnected due to network error. Please relaunch the game.";
+  await startAutoPlay(game, 100);
+  for (let round = 0; round < 12; round++) game.server.force("loss");
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=2 / 5");
+  near(await untilShown(game, "ReconnectPopup/text=4 / 5"), 4, 0.2);
+  near(await untilShown(game, lost), 2);
+  assert.equal(await game.text("Ping"), "-- ms");
+  const sent = game.server.requests.length;
+  await game.step(10);
+  assert.deepEqual([game.server.requests.length, game.server.received("connect /playground").length], [sent, 1]);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+
+  lift();
+  await game.enter();
+  await game.focus(false);
+  near(await game.timeUntil(() => game.visible(lost), { within: 70, every: 0.25 }), 60.5, 0.8);
+});

@@ -20,7 +20,7 @@ const payouts = [
   [5, 15, 40],
 ];
 const pays = Object.fromEntries(payouts.map(([three, four, five], id) => [id, { 3: three, 4: four, 5: five }]));
-const weights = range(5).map((col) => [4, 5, 6, 7, 10, 10, 12, 12, 14, 14, col === 0 ? 0 : 3, 2.6, 2.8]);
+const weights = range(5).map((col) => [4, 5, 6, 7, 10, 10, 12, 12, 14, 14, col === 0 ? 0 : 7.5, 4, 4]);
 
 const segments = [2, 10, 2.5, "free", 3, 25, 5, 8, 4, "free", 6, 100].map((prize, sliceIndex) =>
   prize === "free"
@@ -113,6 +113,7 @@ export default {
     "free spins": { rig: { uSpins: 4 }, when: (round) => round.scatterCount > 3 && !round.credits },
   },
   quirks: {
+    "bag with free spins": { rig: { uSpins: 4, bags: 3 } },
     "win without lines": { when: plain(({ win }) => win > 0), edit: ({ payload }) => (payload.waysWins = []) },
     "ways without positions": {
       when: plain(({ wins }) => wins.length === 2),

@@ -1,9 +1,11 @@
 // Runs one tour on what is already built, and prints its line.
+import { playerOf } from "../../../tests/support/game.mjs";
 import { circuitTour } from "./circuit.mjs";
 import { hostileTour } from "./hostile.mjs";
 import { hostileLobbyTour } from "./hostileLobby.mjs";
 import { lobbyTour } from "./lobby.mjs";
 import { readOptions } from "./options.mjs";
+import { soakTour } from "./soak.mjs";
 import { soundTour } from "./sound.mjs";
 
 const { options, names } = readOptions();
@@ -12,11 +14,14 @@ const report = { game, ok: false };
 try {
   if (game === "circuit") {
     await circuitTour(report, options);
+  } else if (options.soak) {
+    await soakTour(report, options, options.soak);
   } else {
     const [sound, hostile] = game === "lobby" ? [lobbyTour, hostileLobbyTour] : [soundTour, hostileTour];
     if (options.hostile) await hostile(report, options, { launches: 6, rounds: 8 });
     else await sound(report, options);
     if (options.both) await hostile(report, options, { launches: 2, rounds: 3 });
+    if (options.both && game !== "lobby" && (await playerOf(game)).soak) await soakTour(report, options, 12);
   }
   report.ok = true;
 } catch (error) {

@@ -8,11 +8,12 @@ export function readOptions() {
     options: {
       shots: { type: "string" },
       hostile: { type: "boolean" },
+      soak: { type: "string" },
       repeat: { type: "string" },
       seed: { type: "string" },
       check: { type: "boolean" },
       direct: { type: "boolean" },
-      // For ./test: the sound tour and then a short hostile pass.
+      // For ./test: the sound tour and then a short hostile pass, and for a slot a short soak.
       both: { type: "boolean" },
     },
   });
@@ -20,6 +21,7 @@ export function readOptions() {
     ...values,
     shots: values.shots && path.resolve(values.shots),
     repeat: Number(values.repeat ?? 1),
+    soak: Number(values.soak ?? 0),
     seed: Number(values.seed ?? 1),
     build: values.check ? "check" : (process.env.BUILD ?? "release"),
     road: values.direct ? "direct" : "lobby",

@@ -8,7 +8,7 @@ import { checkOverflows, Watcher } from "./Watcher.mjs";
 /** So that no run of losses ends the tour. */
 export const deepPockets = (server) => (server.balance = 10_000);
 
-function checkLog(game) {
+export function checkLog(game) {
   const failures = game.log.filter(({ text }) => /^\[Round\] Failed|^\[SocketIO\] .* parse failed/.test(text));
   assert.deepEqual([...failures.map(({ text }) => text), ...game.takeFaults()], [], "the client logged errors");
   assert.deepEqual(game.server.errors, [], "the server's rules threw");
