@@ -52,6 +52,7 @@ Results::Results(Node& table, Vec2 wheelAt, const Place& statistics) {
     WinNumberPopup_Text = Text(popup, "Number", {.fontSize = 128, .font = Font::Bold});
     winAmount = Badge(popup, "WinAmount", {0, -290}, {320, 92});
     winAmount.label->SetColor(TableGold);
+    Title(*winAmount.node, "Caption", {.at = {0, 58}, .text = "YOU WIN", .fontSize = 44});
     popup.SetActive(false);
 }
 

@@ -20,7 +20,7 @@ class CursorChip : public Component {
 
 UIManager::UIManager(TableRoom& room)
     : room(room), readouts(*room.hud),
-      chipSelector(ChipSelector::Build(*room.hud, {.pitch = 108,
+      chipSelector(ChipSelector::Build(*room.hud, {.pitch = 118,
                                                    .chipSize = 80,
                                                    .chipSizeFactor = 1.5f,
                                                    .arrows = ChipRailOptions::Arrows::Scroll,
@@ -87,13 +87,13 @@ void UIManager::BuildTools() {
         button.onClick.Add(this, [this, &popup] { panels.TogglePopup(popup); });
         AddHoverText(button, [&popup, what] { return (popup.IsActiveSelf() ? "Close " : "Open ") + what; });
     };
-    Button& statistics = tool("Statistics", -710, "chart-column", "STATS");
-    Button& track = tool("RaceTrack", -385, "ferris-wheel", "RACETRACK");
+    Button& statistics = tool("Statistics", -715, "chart-column", "STATS");
+    Button& track = tool("RaceTrack", -365, "ferris-wheel", "RACETRACK");
     statistics.onClick.Add(this, [this] { raceTrack.node->SetActive(false); });
     track.onClick.Add(this, [this] { results.StatisticsPopup_Object->SetActive(false); });
-    opens(tool("Paytable", -850, "scroll-text", "PAYTABLE"), *panels.PaytablePopup_Object, "paytable");
+    opens(tool("Paytable", -865, "scroll-text", "PAYTABLE"), *panels.PaytablePopup_Object, "paytable");
     opens(statistics, *results.StatisticsPopup_Object, "statistics");
-    opens(tool("Favourites", -560, "star", "FAVOURITES"), *panels.FavouriteBetPopup_Object, "favourites");
+    opens(tool("Favourites", -550, "star", "FAVOURITES"), *panels.FavouriteBetPopup_Object, "favourites");
     opens(track, *raceTrack.node, "racetrack");
 
     const auto edits = [this](Button& button, void (BetManager::*edit)(), std::string hint) {
@@ -154,7 +154,9 @@ void UIManager::InitializeUIData(const GameData& data) {
 }
 
 void UIManager::ToggleButtons(bool status) {
-    controls->GetOrAdd<CanvasGroup>().interactable = status;
+    CanvasGroup& group = controls->GetOrAdd<CanvasGroup>();
+    group.interactable = status;
+    group.alpha = status ? 1 : 0.4f;
     chipSelector->SetInteractable(status);
     board.SetLocked(!status);
     if (status) return;

@@ -139,3 +139,14 @@ test("without pongs the link is given up, and the player can leave", async (t) =
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("a stake above 5000 is warned of and still played", async (t) => {
+  const game = await start(t, withMax(8000));
+  game.server.session.state.max = 8000;
+  for (let step = 0; step < 5; step++) await game.tap("ChipRail/Right");
+  await game.step(0.3);
+  await tapEach(game, "Chip1000", "red", "red", "red", "Double", "Spin", "BetLimitPopup/Ok");
+  assert.deepEqual(placements(game), [{ type: "red", amount: 6000, numbers: [] }]);
+  await game.until(() => game.visible("WinNumberPopup"), { within: 25 });
+  await game.checkBalance();
+});

@@ -67,7 +67,7 @@ const betTypes = {
 };
 
 export default {
-  state: { recent: null },
+  state: { recent: null, max: limits.max },
   outcomes: {
     win: (round) => round.winAmount > 0,
     loss: (round) => round.winAmount === 0,
@@ -93,7 +93,7 @@ export default {
         throw new Refusal("Invalid bet");
       const bets = betPlacements.map((bet) => ({ ...bet, covered: coveredBy(bet) }));
       const totalBetAmount = sum(bets, (bet) => bet.amount);
-      if (totalBetAmount < limits.min || totalBetAmount > (session.state.max ?? limits.max))
+      if (totalBetAmount < limits.min || totalBetAmount > session.state.max)
         throw new Refusal("Bet is outside the table limits");
       session.stake(totalBetAmount);
       const round = session.draw((rig) => settle(bets, rig.pocket ?? session.random.pick(pockets)));
