@@ -1,0 +1,116 @@
+#include "BetManager.h"
+
+namespace Platform::Games::OT_ZYQE {
+
+namespace {
+
+constexpr int firstChosenChip = 5;
+constexpr Stakes usualLimits{.tieBet = 100, .playerBet = 1000, .bankerBet = 1000};
+
+std::vector<int> UsableChips(std::vector<int> bets) {
+    std::erase_if(bets, [](int value) { return value < 1; });
+    if (!bets.empty()) return bets;
+    Log::Warning("ApplyChipDenominations: backend bets list is null/empty, keeping inspector chipValues.");
+    return {1, 5, 25, 100, 500, 1000};
+}
+
+} // namespace
+
+BetManager::BetManager(UIManager& screen, const GameData& table) : ui(screen), chipValues(UsableChips(table.bets)) {
+    ui->chipSelector->SetChips({chipValues.begin(), chipValues.end()}, firstChosenChip);
+    std::ranges::sort(chipValues, std::greater());
+    const Stakes limits = table.limits.value_or(usualLimits);
+    const std::array byArea{limits.playerBet, limits.bankerBet, limits.tieBet};
+    for (const BetType type : {OnPlayer, OnBanker, OnTie}) {
+        areas[type] = {ui->areas[type].stack->Add<ChipStack>(*ui->chipSelector, chipValues), byArea[type]};
+        ui->areas[type].maximum->SetText(std::to_string(byArea[type]));
+    }
+}
+
+std::int64_t BetManager::GetTotalCurrentBet() const {
+    return areas[OnPlayer].stack->Stake() + areas[OnBanker].stack->Stake() + areas[OnTie].stack->Stake();
+}
+
+bool BetManager::CanCover(std::int64_t total) {
+    if (ui->currentBalance >= double(total)) return true;
+    ui->LowBalPopup();
+    return false;
+}
+
+void BetManager::PlaceBet(BetType betType) {
+    const int value = int(ui->chipSelector->GetSelectedChipValue());
+    if (betsLocked || !CanCover(GetTotalCurrentBet() + value) || value > areas[betType].limit) return;
+    ui->ShowControls(UIManager::Controls::FirstBet);
+    AddBet({betType, value});
+}
+
+void BetManager::AddBet(BetHistoryEntry bet) {
+    const Area& area = areas[bet.betType];
+    if (area.stack->Stake() + bet.chipValue > area.limit) return;
+    Play("chip");
+    DestroyWinningChips();
+    area.stack->Add(bet.chipValue);
+    betHistory.push_back(bet);
+    UpdateTotalBetDisplay();
+}
+
+void BetManager::UndoLastBet() {
+    if (betsLocked || betHistory.empty()) return;
+    Play("click");
+    areas[betHistory.back().betType].stack->Remove(betHistory.back().chipValue);
+    betHistory.pop_back();
+    UpdateTotalBetDisplay();
+    if (GetTotalCurrentBet() == 0) ShowEmptyTable();
+}
+
+void BetManager::ClearAllBets() {
+    if (betsLocked) return;
+    Play("click");
+    for (const Area& area : areas) area.stack->Clear();
+    betHistory.clear();
+    UpdateTotalBetDisplay();
+    ShowEmptyTable();
+}
+
+void BetManager::ShowEmptyTable() {
+    ui->ShowControls(betPlacedOnce ? UIManager::Controls::Repeat : UIManager::Controls::None);
+}
+
+void BetManager::DoubleBet() {
+    if (betsLocked || !CanCover(2 * GetTotalCurrentBet())) return;
+    Play("click");
+    for (const BetHistoryEntry& bet : std::vector(betHistory)) AddBet(bet);
+}
+
+bool BetManager::Rebet() {
+    if (betsLocked) return false;
+    ClearAllBets();
+    std::int64_t total = 0;
+    for (const Area& area : areas) total = std::accumulate(area.lastBets.begin(), area.lastBets.end(), total);
+    if (!CanCover(total)) return false;
+    for (const BetType type : {OnPlayer, OnBanker, OnTie})
+        for (const int value : areas[type].lastBets) AddBet({type, value});
+    ui->ShowControls(UIManager::Controls::FirstBet);
+    return true;
+}
+
+Stakes BetManager::SaveLastBets() {
+    betsLocked = true;
+    for (Area& area : areas) area.lastBets = area.stack->Values();
+    const auto on = [this](BetType type) { return int(areas[type].stack->Stake()); };
+    return {.tieBet = on(OnTie), .playerBet = on(OnPlayer), .bankerBet = on(OnBanker)};
+}
+
+void BetManager::ClearBetHistoryAfterRound() {
+    betHistory.clear();
+    betsLocked = false;
+    betPlacedOnce = true;
+    ui->ShowControls(UIManager::Controls::Repeat);
+}
+
+void BetManager::Reopen() {
+    betsLocked = false;
+    ui->ShowControls(UIManager::Controls::FirstBet);
+}
+
+} // namespace Platform::Games::OT_ZYQE

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "BetManager.h"
+
+namespace Platform::Games::OT_ZYQE {
+
+/// Runs the rounds. Which hand draws, and every value, come from the server's answer.
+class GameManager : public Component {
+public:
+    explicit GameManager(UIManager& ui) : ui(ui), session(ui.room->session) {}
+
+private:
+    void Awake() override;
+    void InitializeUIData(const Init& init);
+    void UpdateBalanceDisplay(double balance);
+
+    void OnDeal();
+    Routine DealCards();
+    Routine DealHands(Payload round);
+    Routine DealCard(UIManager::HandPlace place, Hand hand, std::size_t index);
+    Routine CardCollectionAnim();
+    void EndFailedRound();
+
+    Ref<UIManager> ui;
+    Ref<Session> session;
+    Ref<BetManager> betManager;
+};
+
+} // namespace Platform::Games::OT_ZYQE

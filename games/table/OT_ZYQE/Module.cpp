@@ -1,0 +1,20 @@
+#include "GameManager.h"
+
+namespace Platform::Games::OT_ZYQE {
+
+namespace {
+
+void BuildScene(Node& root) {
+    const SessionOptions session{.exitUser = ExitUser::LeaveGame, .heartbeat = {.startsWithInit = true}};
+    const AudioOptions audio{.cues = {{.name = "playerWins", .kind = Cue::Kind::Cut},
+                                      {.name = "bankerWins", .kind = Cue::Kind::Cut},
+                                      {.name = "gameTie", .kind = Cue::Kind::Cut}}};
+    TableRoom& room = TableRoom::Build(root, {.session = session, .audio = audio});
+    root.Add<GameManager>(root.Add<UIManager>(room));
+}
+
+const SceneBuilder scene{"OT_ZYQE", BuildScene};
+
+} // namespace
+
+} // namespace Platform::Games::OT_ZYQE

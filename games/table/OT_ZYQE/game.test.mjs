@@ -1,0 +1,105 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+function start(t, bets) {
+  const before = (server) => {
+    server.balance = 1000;
+    if (bets) server.fault("game:init", { edit: (init) => (init.gameData.bets = bets) });
+  };
+  return launch(t, "OT_ZYQE", { before });
+}
+const stack = (game, area) => game.texts(`${area}Stack`);
+const times = (count, selector) => Array(count).fill(selector);
+
+test("the stake leaves with the answer, and the cards come in turn with the server's values", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Chip100", "PlayerBet", "Chip5", "TieBet", "TieBet");
+  game.server.force("player on six cards");
+  game.server.fault("DEAL", { delay: 1000, edit: ({ payload }) => (payload.playerHand.values = [4, 9, 5]) });
+  await game.tap("Deal");
+  await game.tap("BankerBet");
+  await game.step(0.5);
+  assert.equal(
+    JSON.stringify(game.server.requests),
+    '[{"type":"DEAL","payload":{"tieBet":10,"playerBet":100,"bankerBet":0}}]',
+  );
+  assert.equal(await game.shownBalance(), 1000);
+  assert.deepEqual(await stack(game, "Banker"), [], "the stakes are locked");
+
+  const dealt = [];
+  for (const [hand, count] of [1, 2, 3].flatMap((count) => [
+    ["Player", count],
+    ["Banker", count],
+  ])) {
+    const gap = await game.timeUntil(async () => (await game.nodes(`${hand}Cards/Card`)).length === count);
+    await game.step(0.97);
+    dealt.push(`${gap > 0.9 ? "pause " : ""}${hand} ${await game.text(`${hand}Hand/Total`)}`);
+  }
+  assert.deepEqual(dealt, ["Player 4", "Banker 0", "Player 9", "Banker 2", "pause Player 5", "Banker 5"]);
+  assert.equal(await game.shownBalance(), 890);
+  await game.rest();
+  assert.equal(await game.shownBalance(), 1090);
+  assert.equal(await game.text("WinningsText"), "200");
+});
+
+test("stacks hold the fewest chips, and undo takes off exactly the last one", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Chip25", ...times(4, "PlayerBet"));
+  assert.deepEqual(await stack(game, "Player"), ["100"]);
+  await game.tap("Undo");
+  assert.deepEqual(await stack(game, "Player"), ["25", "25", "25"]);
+  await game.tapThrough("Double", "Chip1000", "BankerBet");
+  assert.equal(await game.text("TotalBet/Value"), "150.00");
+  assert.ok(await game.visible("LowBalancePopup"));
+
+  const odd = await start(t, [10, 25]);
+  await odd.tapThrough("Chip10", ...times(5, "BankerBet"));
+  assert.deepEqual(await stack(odd, "Banker"), ["25", "25"]);
+  await odd.tap("Undo");
+  assert.deepEqual(await stack(odd, "Banker"), times(4, "10"));
+  assert.equal(await odd.text("TotalBet/Value"), "40.00");
+});
+
+test("a tie pays its area, then takes tie, banker and player to the pile", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Chip5", ...times(2, "TieBet"), ...times(4, "PlayerBet"), ...times(4, "BankerBet"));
+  game.server.force("tie");
+  await game.tap("Deal");
+  await game.untilVisible("History/Round");
+  for (const marker of ["PlayerMarker", "BankerMarker"]) assert.equal((await game.node(marker)).color, "#00ff00ff");
+  await game.until(async () => (await stack(game, "Tie")).reduce((total, chip) => total + Number(chip), 0) === 90);
+  const areas = ["Tie", "Banker", "Player"];
+  for (const [index, area] of areas.entries()) {
+    await game.until(async () => (await stack(game, area)).length === 0);
+    for (const later of areas.slice(index + 1)) assert.equal((await stack(game, later)).length, 4);
+  }
+  await game.rest();
+  assert.equal(await game.text("WinningsText"), "130");
+  await game.tap("Rebet");
+  assert.equal(await game.text("TotalBet/Value"), "50.00");
+  assert.equal(await game.visible("Winnings/Chip"), false);
+});
+
+test("an answer that cannot be played reopens betting with the stakes in place", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Chip25", "PlayerBet");
+  for (const fault of [{ refuse: "No" }, { edit: ({ payload }) => payload.dealerHand.values.pop() }]) {
+    game.server.fault("DEAL", { ...fault, times: 1 });
+    await game.tap("Deal");
+    await game.untilTappable("Deal", { within: 1 });
+    assert.deepEqual(await stack(game, "Player"), ["25"]);
+    assert.equal(await game.visible("PlayerCards/Card"), false);
+    await game.checkBalance();
+  }
+});
+
+test("unanswered pings warn after 6 s and end the game after 10 s", async (t) => {
+  const game = await start(t);
+  game.server.fault("game:ping", { silence: true });
+  const pings = () => game.server.received("ping").length;
+  const answered = pings();
+  await game.timeUntil(() => pings() > answered);
+  assert.ok(Math.abs((await game.timeUntil(() => game.visible("ReconnectPopup"))) - 6) < 0.2);
+  assert.ok(Math.abs((await game.timeUntil(() => game.visible("DisconnectPopup"))) - 4) < 0.2);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
