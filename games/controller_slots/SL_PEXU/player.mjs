@@ -15,6 +15,8 @@ export default {
   soak: {
     ...controllerPlayer.soak,
     async startAutoPlay(game) {
+      // The pointer may still be on the spot, from stopping the run before, and the panel opens only as it enters.
+      await game.hover("Info");
       await openAutoSpinPanel(game);
       await game.tap("Auto10");
     },
