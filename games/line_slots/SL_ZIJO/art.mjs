@@ -32,7 +32,7 @@ const symbols = [
 ];
 
 export default {
-  title: "Lantern Dynasty",
+  title: "Jade Dynasty",
   description: "Twenty lines of festival fortune, with free spins, a bonus wheel and a red-envelope jackpot.",
   category: "Slot",
   hero: "dragon-face",

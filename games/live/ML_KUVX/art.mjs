@@ -2,7 +2,7 @@ import * as art from "#art";
 import { tableArt } from "../../../kit/andar_bahar/tableArt.mjs";
 
 export default {
-  title: "Lantern Bazaar",
+  title: "Twilight Bazaar",
   description: "Live Andar Bahar at the night market: fourteen bets, four tables and a bonus that doubles a win.",
   category: "Live",
   tag: "new",

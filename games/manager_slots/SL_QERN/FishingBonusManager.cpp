@@ -20,7 +20,10 @@ constexpr Vec2 fishPlaces[] = {{-380, 230},  {370, 260},  {-330, -30},  {400, 10
 FishingBonusManager::FishingBonusManager(const Managed::Client& client, BonusStart& start, FreeSpinManager& freeSpins)
     : client(client), start(start), freeSpinManager(freeSpins) {
     BuildWater(*client.features);
+    whiteWash = Group(*client.overlays, "WhiteWash").Add<Image>(Color::White);
+    loadingIcon = BuildFrames(*client.overlays, "Loading", {.size = {300, 300}, .sprite = "buoy"}, true);
     BuildIntro(*client.overlays);
+    ResetScene();
 }
 
 void FishingBonusManager::BuildWater(Node& layer) {
@@ -46,8 +49,6 @@ void FishingBonusManager::BuildWater(Node& layer) {
         swimming.StartonShow = true;
         fishes.push_back({fish.GetNode(), at});
     }
-    whiteWash = Group(scene, "WhiteWash").Add<Image>(Color::White);
-    loadingIcon = BuildFrames(scene, "Loading", {.size = {300, 300}, .sprite = "buoy"}, true);
     scene.SetActive(false);
 }
 
@@ -88,6 +89,7 @@ Routine FishingBonusManager::Play(double winCash, bool inFreeSpins) {
     introRoot->SetActive(true);
     ShowWater();
     sceneRoot->SetActive(false);
+    ResetScene();
     co_await PlayLogo();
     co_await Curtain(false);
     co_await Wait(popupDelay);
@@ -115,7 +117,6 @@ Routine FishingBonusManager::PlayLogo() {
 }
 
 Routine FishingBonusManager::WaitForCast() {
-    ResetScene();
     sceneRoot->SetActive(true);
     introRoot->SetActive(false);
     const Tween pulse = Tweens::Fade(*hookGlow, 1, 0.6f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);

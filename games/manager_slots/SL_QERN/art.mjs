@@ -131,7 +131,7 @@ const shine = art.rig({
 const smooth = (t) => Math.min(1, Math.max(0, t)) ** 2 * (3 - 2 * Math.min(1, Math.max(0, t)));
 
 export default {
-  title: "Lucky Lure Lagoon",
+  title: "Lucky Lure Bay",
   description: "Three reels under the sea, two prize wheels, a fishing bonus and free games of your own choosing.",
   category: "Slot",
   type: "HOT",

@@ -94,3 +94,29 @@ test("without pongs the link is given up, and only the way home is left", async 
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("an unknown card shows its back, a missing player keeps the balance, and a refused stand is tried again", async (t) => {
+  const game = await start(t);
+  const edit = (answer) => {
+    delete answer.player;
+    answer.payload.dealerUpCard.suit = "stars";
+  };
+  game.server.fault("DEAL", { edit });
+  await deal(game, "win");
+  await game.untilTappable("Stand");
+  assert.equal((await game.node("Dealer/Card[0]")).sprite, "card/back");
+  assert.equal(await game.shownBalance(), 1000);
+  game.server.fault("STAND", { refuse: "no", times: 1 });
+  await game.tap("Stand");
+  await game.step(0.2);
+  await game.tapThrough("Stand");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a refused connect leaves a way out over the blocker", async (t) => {
+  const before = (server) => server.fault("connect /playground", { refuse: "no" });
+  const game = await launch(t, "OT_ZYFO", { before, ready: false });
+  await game.tapThrough("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
