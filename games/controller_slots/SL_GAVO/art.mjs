@@ -19,7 +19,7 @@ export default {
   title: "Star Seven Showdown",
   description: "One classic line, a multiplier reel that goes up to ten, and a tournament every few minutes.",
   category: "Slot",
-  type: "HOT",
+  type: "SPECIAL",
   hero: "glowing-star",
   cast: ["trophy", "bell"],
   palette: { primary: "#0b5c8f", secondary: "#06b6d4" },

@@ -58,7 +58,7 @@ export default {
   title: "Empress of Wheels",
   description: "Golden symbols in a row spin one of three wheels, for free spins and dragon wilds.",
   category: "Slot",
-  type: "HOT",
+  type: "SPECIAL",
   hero: "princess",
   cast: ["dragon-face", "lotus"],
   palette: { primary: "#0b6b53", secondary: "#14b8a6" },

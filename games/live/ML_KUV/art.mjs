@@ -5,6 +5,7 @@ export default {
   title: "Peacock Court",
   description: "Live Andar Bahar in a palace court: back a side, the first cards or the count, with the whole table.",
   category: "Live",
+  type: "VIP",
   hero: "peacock",
   cast: ["lotus", "crown"],
   palette: { primary: "#0d7f86", secondary: "#1799b8", felt: "#0b6b58", tile: "#0c4a52" },

@@ -7,7 +7,7 @@ export default {
   title: "Sapphire Roulette",
   description: "A double-zero wheel with a racetrack, hot and cold numbers and quick spins. One number pays 35 to 1.",
   category: "Table",
-  type: "Table",
+  type: "VIP",
   tag: "new",
   hero: "gem-stone",
   cast: ["crown", "coin"],

@@ -7,7 +7,7 @@ export default {
   title: "Dragon's Blackjack",
   description: "Beat the dealer to 21, and let the dragon multiply your side bet up to ten times.",
   category: "Table",
-  type: "Table",
+  type: "VIP",
   tag: "new",
   hero: "dragon-face",
   cast: ["spade-suit", "fire"],

@@ -4,7 +4,7 @@ export default {
   title: "Riviera Baccarat",
   description: "Player, banker or tie: back the hand that comes closest to nine.",
   category: "Table",
-  type: "Table",
+  type: "VIP",
   hero: "top-hat",
   cast: ["diamond-suit", "clinking-glasses"],
   palette: { primary: "#6d2a9c", secondary: "#b04be0" },

@@ -64,7 +64,7 @@ export default {
   title: "Lantern Luck",
   description: "243 ways under the festival lanterns, with a prize wheel, money bags and free games.",
   category: "Slot",
-  type: "HOT",
+  type: "SPECIAL",
   hero: "red-paper-lantern",
   cast: ["dragon-face", "money-bag"],
   palette: { primary: "#9f1239", secondary: "#c026d3" },
