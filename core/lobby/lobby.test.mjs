@@ -60,7 +60,7 @@ test("decorations start a second apart, and stand still with the ticker under a 
 test("each button of the bars opens its panel", async (t) => {
   const client = await lobbyOf(t);
   const panels = ["Share", "Cashback", "Leaderboard", "PowerHour", "LevelUp", "Jackpot", "Broadcast", "Sportbook"];
-  for (const panel of panels) {
+  for (const panel of [...panels, "Profile", "Notification", "BonusGame"]) {
     await client.untilTappable(`MainLobbyNew/${panel}Button`, { within: 2 });
     await client.tap(`MainLobbyNew/${panel}Button`);
     await client.step(0.6);

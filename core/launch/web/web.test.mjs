@@ -164,6 +164,31 @@ test("a server that does not open the game ends in Launch Failed", async (t) => 
   }
 });
 
+test("back cancels a launch that waits for the server or for the page, and the next one works", async (t) => {
+  const client = await enterLobby(t);
+  const { server } = client;
+  const { sockets } = await client.statistics();
+  async function cancel() {
+    await client.back();
+    await untilBackInLobby(client);
+    await client.step(20);
+    assert.equal(await client.visible("ErrorPopup"), false);
+    assert.equal(await client.node("WebView").catch(() => null), null);
+    assert.equal((await client.statistics()).sockets, sockets);
+  }
+  server.fault("game:init", { delay: 4000, times: 1 });
+  await launch(client);
+  await client.until(() => server.received("connect /playground").length > 0);
+  await cancel();
+
+  await launch(client, { url: page(`document.body.className = "appSkeleton"; say("veiled");`) });
+  await untilLogged(client, "Page message: veiled");
+  await cancel();
+
+  await launch(client, { iframeUrl: page("") });
+  await untilLogged(client, "Page message: ready");
+});
+
 test("a logout closes the web game and its session", async (t) => {
   const client = await enterLobby(t);
   await launch(client);

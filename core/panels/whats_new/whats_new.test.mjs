@@ -68,3 +68,20 @@ test("the unread count is asked for again after a failure, or a minute after an 
   }
   assert.deepEqual(asked, [1, 2, 2, 3]);
 });
+
+test("twelve unread entries show as 9+, and opening hides every badge before the server answers", async (t) => {
+  const client = await inLobby(t, (server) => {
+    server.fault("GET /changelog/unread-count", { edit: ({ data }) => (data.unreadCount = 12) });
+    server.fault("POST /changelog/mark-read", { silence: true });
+  });
+  await press(client, "NotificationButton");
+  assert.equal(await client.text("NotificationView/WhatsNewBadge"), "9+");
+  await client.back();
+  await client.step(0.5);
+  await press(client, "ProfileButton");
+  assert.equal(await client.text("ProfileView/WhatsNewBadge"), "9+");
+  await press(client, "ProfileView/WhatsNew");
+  assert.equal(client.server.received("POST /changelog/mark-read").length, 1);
+  for (const view of ["ProfileView", "NotificationView"])
+    assert.equal((await client.node(`${view}/WhatsNewBadge`)).active, false, view);
+});
