@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-/// The code modules that are installed beside the client, such as "Platform.Games.SL_QADO". Loading one runs its
+/// The code modules that are installed beside the client, each known by its name. Loading one runs its
 /// registrations (its scene and its classes); it then stays loaded.
 namespace Engine::Modules {
 

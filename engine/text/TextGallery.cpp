@@ -56,7 +56,9 @@ void Tags(Node& canvas) {
         style)
         .SetSprites({Disc(Rgb(0xef4444)), Disc(Color::White)});
     Put(canvas, {0, 135}, {1800, 50},
-        "∞ × ← → ♠ ♥ ♦ ♣ ✓ € ₹ — Zażółć Привет Việt 🎰 🍒 ❤️ 👍🏽 👨‍👩‍👧 🇧🇷 "
+        "∞ × ← → ♠ ♥ ♦ ♣ ✓ € ₹ — Zażółć Привет Việt 🎰 🍒 ❤️ 👍🏽 "
+        "👨‍👩‍👧 "
+        "🇧🇷 "
         "1️⃣ "
         "⭐",
         style);
