@@ -1,7 +1,7 @@
 // Where the lobby, its panels, the launcher and the mini games hand over to each other.
 import { enterLobby, bundleRoute } from "./games/SL_ABC/fixture.mjs";
 import { tapTile } from "./support/lobby.mjs";
-import { openMiniGame, tapWhenReady, untilBackInLobby } from "./support/miniGames.mjs";
+import { chooseMiniGame, openMiniGame, tapWhenReady, untilBackInLobby } from "./support/miniGames.mjs";
 import { signIn, submitLogin, tapThrough, untilInLobby } from "./support/player.mjs";
 import { assert, test } from "./support/scenario.mjs";
 
@@ -51,6 +51,17 @@ test("after a mini game the lobby has its thumbnails, ticker, music and back key
   await client.until(async () => (await client.node("MajorValue")).active, { within: 10, every: 0.25 });
   await client.back();
   await client.untilTappable("ConfirmationCanvas/Confirm", { within: 1 });
+});
+
+test("an error during a mini game's load stays above it, and back then leads to the lobby", async (t) => {
+  const client = await signIn(t);
+  await chooseMiniGame(client, "SpinWheel");
+  client.server.fault("GET /features/bonusSpin/:userId", { status: 500, times: 1 });
+  await client.untilVisible("ErrorPopup");
+  await client.step(3);
+  await tapThrough(client, "ErrorPopup/Confirm");
+  await client.back();
+  await untilBackInLobby(client);
 });
 
 test("a sign-in elsewhere while the lobby loads leads to the login screen, and the next lobby is whole", async (t) => {

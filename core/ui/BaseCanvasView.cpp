@@ -91,8 +91,6 @@ void BaseCanvasView::Show(Action onShow, Action onHide, ViewArgs arguments) {
     canvas->SetEnabled(true);
     if (setAsLastSiblingOnShow) GetNode().SetAsLastSibling();
     BringToFrontSortingOrder();
-    std::erase(activeCanvasStack, Ref(this));
-    activeCanvasStack.emplace_back(this);
     if (const auto orientation = PlatformOrientationManager::Instance()) orientation->ApplyToView(*this, false);
     EnsureCurrentThemeApplied();
     OnBeforeShow();
@@ -222,6 +220,8 @@ void BaseCanvasView::BringToFrontSortingOrder() {
             top = std::max(top, other->canvas->SortingOrder());
     }
     SetSortingOrder(OrderFor(*this, top + 1));
+    std::erase(activeCanvasStack, Ref(this));
+    activeCanvasStack.emplace_back(this);
 }
 
 void BaseCanvasView::LeaveCanvasStack() {

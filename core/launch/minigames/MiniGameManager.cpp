@@ -8,6 +8,7 @@
 #include "core/launch/minigames/hub/FreeGameView.h"
 #include "core/services/auth/UserSession.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/popups/ErrorPopupView.h"
 
 namespace Platform::Core {
 namespace {
@@ -30,6 +31,17 @@ void HideChooserAndHub() {
     UIManager& views = *UIManager::Instance();
     if (views.IsViewShowing<FreeGameView>()) views.HideView<FreeGameView>();
     if (views.IsViewShowing<BonusGameView>()) views.HideView<BonusGameView>();
+}
+
+/// An error that came during the load stays on top: the game would cover it, and leave the back key's path with it.
+void ShowBeneathError(BaseCanvasView& game) {
+    UIManager& views = *UIManager::Instance();
+    const auto error = views.TryGetExistingLiveView<ErrorPopupView>();
+    if (!error || !error->IsShowing()) return game.Show();
+    views.OnViewClosed(*error);
+    game.Show();
+    views.OnViewOpened(*error);
+    error->BringToFrontSortingOrder();
 }
 
 } // namespace
@@ -73,7 +85,7 @@ Routine MiniGameManager::Launch() {
     LobbyHandOver::HideOverlay();
     BaseMiniGameView& game = MiniGamesController::Instance()->GetActiveView();
     GameEnters.ApplyTo(game);
-    game.Show();
+    ShowBeneathError(game);
     PlatformLogger::LogSuccess(Tag, fmt::format("Mini game scene '{}' ready to play.", miniGameSceneName));
 }
 
