@@ -4,9 +4,12 @@ namespace Platform::Games::OT_ZYFO {
 
 void BJController::HandleInit(const GameData& data) {
     Expect(!data.bets.empty() && std::ranges::min(data.bets) > 0, "chip values above 0");
+    // The init can come again, and the player's choice of chip outlives it.
+    const auto chosen = std::ranges::find(bets, int(view.rail->GetSelectedChipValue()));
+    const int chipCounter = chosen == bets.end() ? 0 : int(chosen - bets.begin());
     bets = data.bets;
     maxBetAmount = bets.back();
-    view.rail->SetChips({bets.begin(), bets.end()}, 0);
+    view.rail->SetChips({bets.begin(), bets.end()}, chipCounter);
     view.SetBalance(0);
     view.UpdateBalance(session.ServerBalance());
     view.UpdateWinnings(0);

@@ -96,7 +96,7 @@ Routine UIManager::Hit() {
         co_return co_await Settle(payload, payload.handResults[0].Is("bust") ? Ending::Bust : Ending::Stand);
     if (activeSplit == 0 && payload.isBust) {
         activeSplit = 1;
-        ShowExtraActions(true, false);
+        ShowExtraActions(ActiveHand().Count() == 2, false);
     }
     if (payload.handValue == 21) co_await StandByItself();
     else OfferActions();
@@ -129,6 +129,7 @@ Routine UIManager::Double() {
     const Payload& payload = answer.payload;
     const PlayingCard card = NextCard(answer);
     const double extras = payload.sideBet + payload.insuranceBet;
+    if (activeSplit) view.ShowSplitSideBet(payload.sideBet);
     if (!answer.IsFinal()) {
         view.ShowTotalBet(extras + payload.handBet + controller.MainBet());
         view.splitSpots[0]->ShowAmount(payload.handBet);
@@ -168,6 +169,7 @@ Routine UIManager::Split() {
     EndTurn();
     ShowExtraActions(true, false);
     view.ChipParent->SetActive(false);
+    view.ShowSplitSideBet(payload.sideBet);
     view.player->HideMarks();
 
     for (const auto& hand : view.splitHands) hand->TakeFrom(*view.player);

@@ -81,6 +81,7 @@ void UIManager::SettleSplit(const Payload& payload) {
         }
         if (result.Is("push") && !result.Is("bust")) hand.MarkPush();
     }
+    view.ShowSplitSideBet(payload.sideBetWin);
     if (!hasWon) return;
     view.ShowWin(payload.totalWin);
     audio->Play("win");

@@ -1,5 +1,7 @@
 #include "TableView.h"
 
+#include <numeric>
+
 namespace Platform::Games::OT_ZYFO {
 
 namespace {
@@ -46,6 +48,9 @@ void TableView::BuildBets(Node& table) {
     sideSpot = BetSpot::Build(*ChipParent, "SideSpot", sideBetAt, *rail, 2);
     splitSpots = {BetSpot::Build(table, "FirstSpot", {splitX[0], -205}, *rail, 2.5f),
                   BetSpot::Build(table, "SecondSpot", {splitX[1], -205}, *rail, 2.5f)};
+    splitSideBet = Badge(table, "SplitSideBet", {std::midpoint(splitX[0], splitX[1]), -279}, {136, 40});
+    Text(*splitSideBet.node, "Caption",
+         {.at = {0, 42}, .text = "MULTIPLIER", .fontSize = 24, .font = Font::Bold, .color = TableGold});
 }
 
 void TableView::BuildHands(Node& table, GameAudio& audio) {
@@ -80,7 +85,7 @@ void TableView::BuildButtons(Node& table, Node& hud) {
 }
 
 void TableView::BuildNotices(Node& table, Node& overlay) {
-    const Shape plate{.radius = 28, .fill = Rgb(0x0b0d12, 0.92f), .borderWidth = 3, .border = TableGold};
+    const Shape plate{.radius = 28, .fill = Rgb(0x0b0d12), .borderWidth = 3, .border = TableGold};
     InsuranceTotal_Text =
         Readout(table, "Insurance", {.at = {420, 400}, .size = {230, 104}, .caption = "INSURANCE", .plate = plate});
     Insurance_Object = table["Insurance"];
@@ -135,13 +140,20 @@ void TableView::ShowWin(double amount) {
     PopIn(*YouWin_Object);
 }
 
+void TableView::ShowSplitSideBet(double amount) {
+    splitSideBet.Show(Money(amount));
+    splitSideBet.SetVisible(amount > 0);
+}
+
 void TableView::HideResults() {
     for (const auto& hand : {dealer, player, splitHands[0], splitHands[1]}) hand->HideMarks();
     for (const auto& spot : {mainSpot, sideSpot, splitSpots[0], splitSpots[1]}) spot->Restore();
     for (const auto& spot : splitSpots) spot->Clear();
     for (const auto& node : {Insurance_Object, YouWin_Object, MiddleButtons_object, RebetButtons_object})
         node->SetActive(false);
+    splitSideBet.SetVisible(false);
     ChipParent->SetActive(true);
+    ChipParent->SetY(betY);
 }
 
 Routine TableView::ClearCards() {

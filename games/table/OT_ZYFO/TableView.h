@@ -25,6 +25,8 @@ public:
     /// The rail and the tap areas. The placed chips make room for the cards while they are hidden.
     void ShowBetting(bool open);
     void ShowWin(double amount);
+    /// The side bet, or what it won, while a split has put the placed chips away.
+    void ShowSplitSideBet(double amount);
     void LoseChips(BetSpot& spot) { spot.Lose(dealer->GetNode().ToWorld({0, 200})); }
     /// Takes away all that a round has left, except its cards.
     void HideResults();
@@ -58,7 +60,7 @@ private:
     Tween balTween, winTween, PopupSeq;
     Ref<Node> betAreas, endDeck, YouWin_Object;
     Ref<Label> YouWin_Text;
-    Badge toast;
+    Badge toast, splitSideBet;
 };
 
 } // namespace Platform::Games::OT_ZYFO

@@ -32,8 +32,8 @@ void UIManager::SetupButtonListeners() {
     Bind(*view.Stand_button, [this] { Act(Stand()); });
     Bind(*view.MidDouble_Button, [this] { CheckDoublePopup(); });
     Bind(*view.Split_Button, [this] { ConfirmSplit(); });
-    Bind(*view.Rebet_Button, [this] { StartRoutine(Rebet(false)); });
-    Bind(*view.RebetDeal_Button, [this] { StartRoutine(Rebet(true)); });
+    Bind(*view.Rebet_Button, [this] { OnRebet(); });
+    Bind(*view.RebetDeal_Button, [this] { OnRebetDeal(); });
     Bind(*view.RebetDouble_Button, [this] { OnRebetDouble(); });
 }
 
@@ -70,16 +70,29 @@ void UIManager::ResetUI() {
     controller.ShowStakes();
 }
 
-Routine UIManager::Rebet(bool deals) {
-    ResetUI();
+Routine UIManager::NextRound(bool deals) {
     co_await view.ClearCards();
     if (!deals) co_return view.ShowBetting(true);
     audio->Play("click");
     Act(Deal());
 }
 
-// A stake that cannot be paid goes on to the deal, whose own check refuses it.
-void UIManager::OnRebetDouble() { StartRoutine(Rebet(controller.TryDoubleBet() || controller.LowBalCheck(0))); }
+void UIManager::OnRebet() {
+    ResetUI();
+    StartRoutine(NextRound(false));
+}
+
+void UIManager::OnRebetDeal() {
+    ResetUI();
+    StartRoutine(NextRound(true));
+}
+
+void UIManager::OnRebetDouble() {
+    // First, so that the added chips fly to stacks that are back in their places.
+    ResetUI();
+    // A stake that cannot be paid goes on to the deal, whose own check refuses it.
+    StartRoutine(NextRound(controller.TryDoubleBet() || controller.LowBalCheck(0)));
+}
 
 void UIManager::Act(Routine action) { StartRoutine(Exclusively(std::move(action))); }
 
@@ -88,7 +101,7 @@ Routine UIManager::Exclusively(Routine action) {
     buttons.interactable = false;
     co_await GuardRound(std::move(action), [this](const RoundFailure&) {
         view.UpdateBalance(session->ServerBalance());
-        StartRoutine(Rebet(false));
+        OnRebet();
     });
     buttons.interactable = true;
 }

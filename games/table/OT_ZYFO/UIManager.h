@@ -20,7 +20,10 @@ private:
     void ConfirmSplit();
     void CheckInsurance();
     void ResetUI();
-    Routine Rebet(bool deals);
+    /// Clears the cards, then deals or opens the betting.
+    Routine NextRound(bool deals);
+    void OnRebet();
+    void OnRebetDeal();
     void OnRebetDouble();
 
     /// Only one action is under way at a time; an answer that cannot be played ends the round.

@@ -1,8 +1,13 @@
+import { readFileSync } from "node:fs";
+import path from "node:path";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, before) => launch(t, "OT_ZYFO", { before: (server) => ((server.balance = 1000), before?.(server)) });
 const sent = (game) => game.server.requests.map(({ type }) => type);
 const near = (actual, expected) => assert.ok(Math.abs(actual - expected) < 0.2, `${actual} is not about ${expected}`);
+const faces = async (game, hand) =>
+  (await game.nodes(`${hand}/Card`)).map(({ sprite }) => sprite.slice("card/".length));
+const toast = (game) => game.text("Toast/Value");
 
 async function deal(game, outcome) {
   game.server.force(outcome);
@@ -15,10 +20,23 @@ test("chips merge, the deal is shown before the balance moves, and 21 stands by 
   await game.step(0.4);
   assert.deepEqual(await game.texts("MainSpot/Stack/Value"), ["25"]);
   await deal(game, "hit to 21");
-  await game.step(1.8);
-  assert.deepEqual(game.server.requests, [{ type: "DEAL", payload: { mainBet: 25, sideBet: 5, accept: true } }]);
+  const seen = new Set();
+  await game.until(async () => {
+    const table = `${await faces(game, "Player")} | ${await faces(game, "Dealer")}`;
+    if (table !== " | ") seen.add(table);
+    return table === "AS,6D | 9H,back";
+  });
+  assert.deepEqual(
+    [...seen],
+    ["back | ", "AS | ", "AS | back", "AS | 9H", "AS,back | 9H", "AS,6D | 9H", "AS,6D | 9H,back"],
+  );
+  assert.equal(
+    JSON.stringify(game.server.requests),
+    '[{"type":"DEAL","payload":{"mainBet":25,"sideBet":5,"accept":true}}]',
+  );
   assert.equal(await game.shownBalance(), 1000);
   await game.untilTappable("Hit");
+  assert.ok(await game.visible("Dragon/Breathing"), "the dragon outlasts the reveal");
   assert.equal(await game.shownBalance(), 970);
   assert.equal(await game.text("Player/Total/Value"), "7 / 17");
   assert.equal(await game.text("Dragon/Multiplier"), "x3");
@@ -30,11 +48,21 @@ test("chips merge, the deal is shown before the balance moves, and 21 stands by 
 test("a split settles each hand, and its question can be switched off", async (t) => {
   const game = await start(t);
   await deal(game, "split bust and win");
-  await game.tapThrough("Split", "DontAskAgain", "ActionPopup/Yes", "Hit", "Stand");
+  await game.tapThrough("Split", "DontAskAgain");
+  assert.equal(
+    await game.text("ActionPopup/Message"),
+    "SPLIT REQUIRES DOUBLING MAIN BET\nAND GUARANTEED MULTIPLIER SIDE BET",
+  );
+  await game.tapThrough("ActionPopup/Yes", "Hit");
+  assert.equal(await game.text("SplitSideBet/Value"), "10.00");
+  await game.tapThrough("Stand");
   await game.rest();
+  const sideBetWin = 5 * Number((await game.text("Dragon/Multiplier")).slice(1));
+  assert.equal(await game.text("SplitSideBet/Value"), `${sideBetWin}.00`);
   assert.equal(await game.text("FirstHand/Total/Value"), "BUST 24");
   assert.deepEqual([await game.visible("FirstSpot/Chip"), await game.visible("SecondSpot/Chip")], [false, true]);
   assert.match(await game.text("YouWin/Value"), new RegExp(`^${game.server.balance - 940}.00$`));
+  assert.match(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8"), /"popup_skip_Split":\s*1\b/);
   await deal(game, "split aces");
   await game.tapThrough("Split");
   await game.untilVisible("Rebet");
@@ -58,6 +86,73 @@ test("insurance is paid, one request is out at a time, and refusals leave the ha
   assert.equal(await game.text("Insurance/Value"), "37.50");
 });
 
+test("declined insurance sends nothing, and refused insurance and split say why", async (t) => {
+  const game = await start(t);
+  await deal(game, "insurance lost");
+  await game.untilTappable("ActionPopup/No");
+  assert.deepEqual([await game.text("ActionPopup/Message"), await game.visible("DontAskAgain")], ["INSURANCE?", false]);
+  await game.tapThrough("ActionPopup/No", "Stand");
+  await game.rest();
+  assert.deepEqual(sent(game), ["DEAL", "STAND"]);
+
+  for (const type of ["INSURANCE", "SPLIT"]) game.server.fault(type, { refuse: "no" });
+  await deal(game, "insurance lost");
+  await game.tapThrough("ActionPopup/Yes");
+  await game.untilVisible("text=Insufficient balance for insurance!");
+  await game.tapThrough("Split", "ActionPopup/Yes");
+  await game.untilVisible("text=Insufficient balance to split!");
+  await game.untilTappable("Stand");
+  assert.deepEqual([await game.visible("Split"), await game.visible("Insurance")], [false, false]);
+});
+
+test("stakes keep to their limits and to the balance", async (t) => {
+  const game = await start(t);
+  const steps = [
+    [["MultiplierBet"], "Max Multiplier Bet Reached!", "0.00"],
+    [["Chip1000", "MainBet", "MainBet"], "Max Bet Reached!", "1,000.00"],
+    [["MultiplierBet"], "Insufficient Balance!", "1,000.00"],
+    [["DoubleBet"], "Max Main Bet Reached!", "1,000.00"],
+    [
+      ["Clear", "Chip500", "MainBet", "Chip100", "MultiplierBet", "DoubleBet", "Deal"],
+      "Insufficient Balance!",
+      "1,200.00",
+    ],
+  ];
+  for (const [taps, message, total] of steps) {
+    await game.tapThrough(...taps);
+    assert.deepEqual([await toast(game), await game.text("TotalBet/Value")], [message, total]);
+  }
+  await game.untilTappable("Deal");
+  assert.deepEqual(sent(game), []);
+});
+
+test("a lost stake comes back doubled, a won double has no popup, and three multipliers are kept", async (t) => {
+  const game = await start(t);
+  await deal(game, "dealer blackjack");
+  await game.rest();
+  assert.deepEqual(await faces(game, "Dealer"), ["KH", "back"]);
+  game.server.force("push");
+  await game.tapThrough("RebetDouble", "Stand");
+  await game.rest();
+  assert.deepEqual(game.server.requests[1].payload, { mainBet: 50, sideBet: 10, accept: true });
+  assert.equal(await game.text("Player/Total/Value"), "PUSH 19");
+  await game.play("hit to 21");
+  await game.play("double");
+  assert.deepEqual([await game.visible("YouWin"), await game.text("MainSpot/Amount/Value")], [false, "200.00"]);
+  const history = await game.texts("Dragon/History");
+  assert.deepEqual([history.length, ...history.slice(0, 2)], [3, "x10", "x3"]);
+});
+
+test("a second init keeps the chosen chip", async (t) => {
+  const game = await start(t);
+  await game.tap("Chip25");
+  const init = { id: "INITDATA", gameData: { bets: [1, 5, 25, 100] }, player: { balance: 700 } };
+  game.server.push("game:init", init);
+  await game.step(0.5);
+  await game.tap("MainBet");
+  assert.deepEqual([await game.text("TotalBet/Value"), await game.shownBalance()], ["25.00", 700]);
+});
+
 test("odd answers neither strand the table nor lose the stakes", async (t) => {
   const game = await start(t);
   for (const fault of [{ refuse: "no" }, { body: { id: "DealResult", success: true } }]) {
@@ -73,23 +168,31 @@ test("odd answers neither strand the table nor lose the stakes", async (t) => {
   await game.untilVisible("YouWin");
 });
 
-test("chips that are no multiples do not merge", async (t) => {
+test("chips that are no multiples do not merge, and double exactly", async (t) => {
   const game = await start(t, (server) =>
-    server.fault("game:init", { edit: (init) => (init.gameData.bets = [10, 25]) }),
+    server.fault("game:init", { edit: (init) => (init.gameData.bets = [10, 25, 100]) }),
   );
   await game.tapThrough("MainBet", "MainBet");
   await game.step(0.4);
   await game.tap("Undo");
   assert.equal(await game.text("TotalBet/Value"), "10.00");
+  await game.tapThrough("MainBet", "MainBet", "DoubleBet");
+  await game.step(0.4);
+  assert.deepEqual(await game.texts("MainSpot/Stack"), Array(6).fill("10"));
+  assert.equal(await game.text("TotalBet/Value"), "60.00");
 });
 
 test("without pongs the link is given up, and only the way home is left", async (t) => {
   const game = await start(t);
   game.server.fault("game:ping", { silence: true });
-  await game.untilVisible("ReconnectPopup");
+  const pings = () => game.server.received("ping").length;
+  const answered = pings();
+  await game.timeUntil(() => pings() > answered);
+  near(await game.timeUntil(() => game.visible("ReconnectPopup")), 6);
   near(await game.timeUntil(() => game.visible("DisconnectPopup")), 4);
   await game.back();
-  await game.step(0.5);
+  await game.step(4);
+  assert.equal(pings() - answered, 5);
   assert.equal(await game.visible("QuitPopup"), false);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();

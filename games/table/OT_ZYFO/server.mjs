@@ -161,7 +161,8 @@ export default {
 
     INSURANCE(session) {
       const { round, hand } = openRound(session);
-      if (!round.canInsure) throw new Refusal("Insurance is not offered");
+      const isUnplayed = round.hands.length === 1 && hand.cards.length === 2;
+      if (!round.canInsure || !isUnplayed) throw new Refusal("Insurance is not offered");
       session.raise(hand.bet / 2);
       Object.assign(round, { canInsure: false, insuranceBet: hand.bet / 2 });
       return answer(session, "InsuranceResult");
