@@ -1,0 +1,79 @@
+#include "HistoryController.h"
+#include "Look.h"
+#include "SocketIOManager.h"
+
+namespace Platform::Games::ML_PIRO {
+
+constexpr int rowsOfAPage = 8;
+
+struct HistoryColumn {
+    const char* heading;
+    float x, width;
+};
+constexpr std::array<HistoryColumn, 7> HistoryColumns{{{"No", -455, 60},
+                                                       {"Round", -345, 150},
+                                                       {"Date", -115, 300},
+                                                       {"Bet", 100, 110},
+                                                       {"Win", 215, 110},
+                                                       {"P/L", 330, 110},
+                                                       {"Card", 440, 90}}};
+
+HistoryController::HistoryController(Node& sheet, Table& parts) : table(parts) {
+    for (const HistoryColumn& column : HistoryColumns)
+        Cell(sheet, "Column", {column.x, 320}, {column.width, 36}, column.heading, Gold);
+    HistoryRows = Group(sheet, "Rows");
+    pageInfo = Cell(sheet, "Page", {0, -395}, {180, 48});
+    const auto pager = [&](const char* name, float x, const char* icon, std::function<int()> page) -> Button& {
+        Button& button = RoundButton(sheet, name, {.at = {x, -395}, .size = {80, 80}, .icon = icon});
+        button.onClick.Add(this, [this, page] { RequestPage(page()); });
+        return button;
+    };
+    PrevPageDouble_Button = pager("First", -250, "chevrons-left", [] { return 1; });
+    PrevPage_Button = pager("Previous", -150, "chevron-left", [this] { return currentPage - 1; });
+    NextPage_Button = pager("Next", 150, "chevron-right", [this] { return currentPage + 1; });
+    NextPageDouble_Button = pager("Last", 250, "chevrons-right", [this] { return totalPages; });
+    ShowPaging();
+}
+
+void HistoryController::RequestPage(int page) {
+    if (!std::exchange(waitingForData, true)) table.socketManager->SendHistory(page);
+}
+
+void HistoryController::OnDataReceived(const HistoryPayload& page) {
+    waitingForData = false;
+    if (!page.history || !page.meta) return;
+    currentPage = page.meta->page;
+    totalPages = page.meta->pages;
+    HistoryRows->DestroyChildren();
+    for (int index = 0; index < std::min(int(page.history->size()), rowsOfAPage); ++index)
+        AddRow((*page.history)[index], index);
+    if (page.history->empty()) Cell(*HistoryRows, "Empty", {}, {700, 48}, "You have not played a round yet.");
+    ShowPaging();
+}
+
+void HistoryController::AddRow(const HistoryRound& round, int index) {
+    Node& row = Panel(*HistoryRows, "Row",
+                      {.at = {0, 252 - 78 * index}, .size = {990, 74}, .fill = Rgb(0xffffff, 0.07f), .radius = 12});
+    const std::array texts{std::to_string(index + 1 + (std::int64_t(currentPage) - 1) * rowsOfAPage),
+                           round.round_id,
+                           round.created_at,
+                           FormatListAmount(round.bet_amount),
+                           FormatNumber(round.win_amount),
+                           FormatNumber(round.win_amount - round.bet_amount)};
+    for (std::size_t at = 0; at < texts.size(); ++at) {
+        const HistoryColumn& column = HistoryColumns[at];
+        Cell(row, Replace(column.heading, "/", ""), {column.x, 0}, {column.width, 36}, texts[at]);
+    }
+    Card(row, "Card", {HistoryColumns.back().x, 0}, {round.result_card, round.result_suit}, Color::White,
+         InkOf(round.result_suit));
+}
+
+void HistoryController::ShowPaging() {
+    pageInfo->SetText(fmt::format("{} / {}", currentPage, totalPages));
+    PrevPageDouble_Button->SetInteractable(currentPage > 1);
+    PrevPage_Button->SetInteractable(currentPage > 1);
+    NextPage_Button->SetInteractable(currentPage < totalPages);
+    NextPageDouble_Button->SetInteractable(currentPage < totalPages);
+}
+
+} // namespace Platform::Games::ML_PIRO

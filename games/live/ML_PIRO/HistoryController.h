@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Table.h"
+
+namespace Platform::Games::ML_PIRO {
+
+/// The player's past rounds, a page at a time, on the sheet that it sits on.
+class HistoryController : public Component {
+public:
+    HistoryController(Node& sheet, Table& table);
+    void OnDataReceived(const HistoryPayload& page);
+
+private:
+    void RequestPage(int page);
+    void AddRow(const HistoryRound& round, int index);
+    void ShowPaging();
+
+    Table& table;
+    Ref<Node> HistoryRows;
+    Ref<Label> pageInfo;
+    Ref<Button> PrevPageDouble_Button, PrevPage_Button, NextPage_Button, NextPageDouble_Button;
+    int currentPage = 1, totalPages = 1;
+    bool waitingForData = false;
+};
+
+} // namespace Platform::Games::ML_PIRO

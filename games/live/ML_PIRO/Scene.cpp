@@ -1,0 +1,93 @@
+#include "AnimationManager.h"
+#include "ChipSelector.h"
+#include "GameManager.h"
+#include "Hud.h"
+#include "InGamePopupManager.h"
+#include "LeaderBoardController.h"
+#include "Settlement.h"
+#include "SocketIOManager.h"
+#include "UIManager.h"
+#include "WinHistoryController.h"
+#include "kit/live_room/FittedOrientation.h"
+#include "kit/live_room/Widgets.h"
+#include "kit/widgets/ButtonAnimator.h"
+
+namespace Platform::Games::ML_PIRO {
+
+/// Game sounds cut each other off; the card voices have a source of their own.
+static AudioOptions Sounds() {
+    AudioOptions options;
+    for (const char* name : {"ChipSound", "PlaceBetNow", "Chips", "Timer", "UiButton", "RoundClosed"}) {
+        options.cues.push_back({.name = name, .kind = Cue::Kind::Cut, .source = "game"});
+    }
+    options.cues.push_back({.name = "WheelSpin", .kind = Cue::Kind::Loop, .source = "game"});
+    options.cues.push_back({.name = "Bonus", .clips = {"WheelSpin"}, .kind = Cue::Kind::Cut, .source = "game"});
+    for (const std::string& rank : Ranks) {
+        for (const std::string& suit : Suits) {
+            options.cues.push_back({.name = "voice/" + rank + "_" + suit, .kind = Cue::Kind::Cut, .source = "card"});
+        }
+    }
+    return options;
+}
+
+static void BuildBackdrop(Node& parent, OCController& layout) {
+    for (const auto& [kind, sprite] :
+         {std::pair{LayoutKind::Landscape, "backdrop"}, {LayoutKind::Portrait, "backdrop-portrait"}}) {
+        layout.ShowIn(
+            kind,
+            Picture(parent, "Background", {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Cover}).GetNode());
+    }
+}
+
+static Node& BuildLoadingScreen(Node& stage, OCController& layout) {
+    Node& screen = Group(stage, "LoadingScreen");
+    InputBlocker(screen);
+    BuildBackdrop(screen, layout);
+    Picture(screen, "Logo", {.at = {0, 240}, .size = {760, 140}, .sprite = "title"});
+    Effect(screen, "Wheel", {0, -50}, {340, 340}, "loading", 70).GetNode().SetActive(true);
+    Cell(screen, "Caption", {0, -290}, {600, 54}, "Finding your table...");
+    return screen;
+}
+
+static void BuildGameScreen(Node& page, Table& table) {
+    OCController& layout = *table.layout;
+    Node& wheels = layout.Arrange(page.AddChild("Wheels"), {{-555, 170}}, {{0, 425}, 0.96f});
+    table.animationManager = wheels.Add<AnimationManager>(wheels, table);
+    Node& lists = layout.Arrange(page.AddChild("Leaderboards"), {{-620, -290}}, {{0, 18}});
+    table.leaderBoardController = lists.Add<LeaderBoardController>(lists);
+    Node& readouts = Group(page, "Readouts");
+    table.betManager = page.Add<BetManager>(page, table);
+    Node& selector = layout.Arrange(page.AddChild("ChipSelector"), {{-205, -280}}, {{-450, -745}, 0.85f});
+    table.chipSelector = selector.Add<ChipSelector>(selector, table);
+    table.settlement = Group(page, "FlyingChips").Add<Settlement>(table);
+    Node& history = layout.Arrange(page.AddChild("WinHistory"), {{410, 505}}, {{0, 945}});
+    table.winHistoryController = history.Add<WinHistoryController>(history);
+    table.hud = page.Add<Hud>(readouts, Group(page, "Notices"), table);
+}
+
+void BuildScene(Node& root) {
+    Table& table = root.Add<Table>();
+    table.audioManager = root.Add<GameAudio>(Sounds());
+    table.socketManager = root.Add<SocketIOManager>(table);
+    table.gameManager = root.Add<GameManager>(table);
+
+    const auto& orientation = BuildStage<Live::FittedOrientation>(root);
+    Node& stage = orientation.Stage();
+    table.layout = orientation.Layout();
+    table.layout->transitionDuration = 0;
+    SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
+    BuildBackdrop(stage, *table.layout);
+    BuildGameScreen(Group(stage, "GameScreen"), table);
+
+    Node& menus = Group(stage, "Menus");
+    Node& levels = Group(stage, "Levels");
+    table.LoadingScreen_Object = BuildLoadingScreen(stage, *table.layout);
+    table.socketManager->RaycastBlocker = InputBlocker(stage);
+    table.uiManager = root.Add<UIManager>(menus, Group(stage, "SystemPopups"), table);
+    table.inGamePopupManager = root.Add<InGamePopupManager>(levels, table);
+    for (const Ref<Button>& button : stage["Controls"].GetAllInChildren<Button>(Search::All))
+        button->GetNode().Add<ButtonAnimator>();
+    Group(stage, "Ripples").Add<Live::ClickRippleEffect>(Live::RippleOptions{.endSize = 150});
+}
+
+} // namespace Platform::Games::ML_PIRO

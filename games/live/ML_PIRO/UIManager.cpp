@@ -1,0 +1,187 @@
+#include "UIManager.h"
+#include "BetManager.h"
+#include "HistoryController.h"
+#include "SocketIOManager.h"
+#include "kit/live_room/Widgets.h"
+#include "kit/popups/Dialog.h"
+
+namespace Platform::Games::ML_PIRO {
+
+constexpr const char *PREF_MUSIC = "isMusicOn", *PREF_SOUND = "isSoundOn", *PREF_STARTUP = "showStartupPage";
+
+const auto uiInfo = Reflect<UIManager>("Platform.Games.ML_PIRO", "UIManager")
+                        .Field("QuitPopup_Object", &UIManager::QuitPopup_Object)
+                        .Field("GameExit_Button", &UIManager::GameExit_Button)
+                        .Method("OpenQuitPopup", &UIManager::OpenQuitPopup)
+                        .Method("CloseQuitPopup", &UIManager::CloseQuitPopup)
+                        .Method("ClosePopup", &UIManager::ClosePopup)
+                        .Method("CallOnExitFunction", &UIManager::CallOnExitFunction);
+
+static bool IsStoredOn(const std::string& key) { return Preferences::GetInt(key, 1) == 1; }
+
+static void Store(const std::string& key, bool on) {
+    Preferences::SetInt(key, on ? 1 : 0);
+    Preferences::Save();
+}
+
+/// A hidden layer with a dimmed backdrop, for one popup: each shows and hides its own.
+static Node& PopupLayer(Node& parent) {
+    Node& layer = Group(parent, "MainPopup");
+    Backdrop(layer, "Backdrop");
+    layer.SetActive(false);
+    return layer;
+}
+
+UIManager::UIManager(Node& menus, Node& system, Table& parts) : table(parts) {
+    BuildMenu(menus);
+    BuildSheets(menus);
+    BuildSystemPopups(system);
+}
+
+void UIManager::Start() {
+    if (IsStoredOn(PREF_STARTUP)) OpenPopup(*StartupPanel);
+}
+
+void UIManager::BuildMenu(Node& menus) {
+    GameExit_Button = RoundButton(menus, "GameExit", {.size = {76, 76}, .icon = "x"});
+    table.layout->Arrange(GameExit_Button->GetNode(), {{-895, -110}}, {{-470, 190}});
+    GameExit_Button->onClick.Add(this, [this] {
+        Log::Info("Quit event: pressed Big_X button");
+        OpenQuitPopup();
+    });
+    Node& place = table.layout->Arrange(menus.AddChild("SideMenu"), {{-890, 470}}, {{-470, 660}});
+    menu = place.Add<SideMenu>(place);
+    menu->MenueButtonGP->onClick.Add(this, [this] { table.audioManager->Play("UiButton"); });
+    const auto opens = [this](Button& item, const Ref<Node>& popup) -> Button& {
+        item.onClick.Add(this, [this, &popup] {
+            OpenPopup(*popup);
+            menu->RetractMenuGP();
+        });
+        return item;
+    };
+    opens(menu->AddItem("Rules", "info"), InfoPopup_Object);
+    opens(menu->AddItem("History", "history"), HistoryPopup_Object).onClick.Add(this, [this] {
+        table.socketManager->SendHistory(1);
+    });
+    AddSwitch("Sound", PREF_SOUND, "volume-2", "volume-x", &GameAudio::SetSfxEnabled);
+    AddSwitch("Music", PREF_MUSIC, "music", "headphone-off", &GameAudio::SetMusicEnabled);
+    // It only shows the platform's state.
+    Button& indicator = menu->AddItem("Expand", "maximize");
+    indicator.SetInteractable(false);
+    Live::FollowFullscreen(this, [&indicator](bool isExpanded) {
+        indicator.icon->SetSprite(isExpanded ? "icon/minimize" : "icon/maximize");
+        indicator.GetNode()["Caption"].Require<Label>().SetText(isExpanded ? "Shrink" : "Expand");
+    });
+    opens(menu->AddItem("Home", "house"), GameQuitPopup);
+}
+
+void UIManager::AddSwitch(const std::string& name, const std::string& key, const std::string& onIcon,
+                          const std::string& offIcon, void (GameAudio::*apply)(bool)) {
+    Button& item = menu->AddItem(name, onIcon);
+    const auto follow = [=, this, &item] {
+        item.icon->SetSprite("icon/" + (IsStoredOn(key) ? onIcon : offIcon));
+        (table.audioManager.Get()->*apply)(IsStoredOn(key));
+    };
+    follow();
+    item.onClick.Add(this, [key, follow] {
+        Store(key, !IsStoredOn(key));
+        follow();
+    });
+}
+
+Node& UIManager::AddSheet(Node& menus, const std::string& name, const std::string& heading, Vec2 size) {
+    Node& sheet = Sheet(PopupLayer(menus), name, heading, size);
+    sheet["Close"].Require<Button>().onClick.Add(this, [this, &sheet] { ClosePopup(sheet); });
+    return sheet;
+}
+
+void UIManager::BuildSheets(Node& menus) {
+    InfoPopup_Object = AddSheet(menus, "InfoPopup", "GAME RULES", {1000, 840});
+    rules = InfoPopup_Object->Add<RulesPages>(*InfoPopup_Object);
+    rules->onTurned.Add(this, [this] { table.audioManager->Play("UiButton"); });
+    HistoryPopup_Object = AddSheet(menus, "HistoryPopup", "BET HISTORY", {1040, 920});
+    table.historyController = HistoryPopup_Object->Add<HistoryController>(*HistoryPopup_Object, table);
+
+    StartupPanel = AddSheet(menus, "StartupPanel", "WELCOME TO", {940, 720});
+    Picture(*StartupPanel, "Logo", {.at = {0, 170}, .size = {760, 140}, .sprite = "title"});
+    Text(*StartupPanel, "Text",
+         {.at = {0, 10},
+          .size = {780, 150},
+          .text = "Two wheels, one royal card. Back a rank, a suit or the very card, and watch for bonus multipliers.",
+          .fontSize = 36,
+          .wrap = true});
+    TextButton(*StartupPanel, "ReadMore", {.at = {0, -150}, .size = {360, 96}, .text = "READ MORE", .color = Green})
+        .onClick.Add(this, [this] {
+            StartupPanel->SetActive(false);
+            StartupPanel->Parent()->SetActive(false);
+            OpenPopup(*InfoPopup_Object);
+        });
+    Checkbox(*StartupPanel, "DontShowAgain",
+             {.at = {0, -275}, .size = {400, 56}, .text = "Do not show again", .on = !IsStoredOn(PREF_STARTUP)})
+        .onValueChanged.Add(this, [](bool on) { Store(PREF_STARTUP, !on); });
+}
+
+void UIManager::BuildSystemPopups(Node& system) {
+    const auto dialog = [&](const char* name, const DialogOptions& options) {
+        const Dialog built = BuildDialog(PopupLayer(system), name, options);
+        if (built.confirm) built.confirm->onClick.Add(this, [this] { CallOnExitFunction(); });
+        if (built.cancel) {
+            built.cancel->onClick.Add(this, [this, popup = built.node] {
+                if (!isExit) ClosePopup(*popup);
+            });
+        }
+        return built.node;
+    };
+    QuitPopup_Object =
+        dialog("QuitPopup", {"log-out", "Leave the game?", "Bets that you have placed stay in play.", "YES", "NO"});
+    GameQuitPopup =
+        dialog("HomePopup", {"house", "Back to the lobby?", "Bets that you have placed stay in play.", "YES", "NO"});
+    ReconnectPopup_Object =
+        dialog("ReconnectPopup", {"wifi", "Reconnecting", "Please wait while we try to reach the server."});
+    DisconnectPopup_Object =
+        dialog("DisconnectPopup", {"wifi-off", "Disconnected", "The connection to the game was lost.", "OK"});
+    ADPopup_Object =
+        dialog("ADPopup", {"log-out", "Another device", "Your account has been signed in on another device.", "OK"});
+
+    SocketIOManager& session = *table.socketManager;
+    session.onUnsteady.Add(this, [this] { OpenPopup(*ReconnectPopup_Object); });
+    session.onSteady.Add(this, [this] { ClosePopup(*ReconnectPopup_Object); });
+    session.onAnotherDevice.Add(this, [this] { OpenPopup(*ADPopup_Object); });
+    session.onLost.Add(this, [this] {
+        ClosePopup(*ReconnectPopup_Object);
+        OpenPopup(*DisconnectPopup_Object);
+    });
+}
+
+void UIManager::SetInitialGameData(const GameData& data) {
+    rules->SetPayouts(data.wagers);
+    for (const BetButton& spot : table.betManager->spots)
+        spot.odds->SetText(FormatPayout(data.wagers.Of(spot.betOption)));
+}
+
+void UIManager::OpenPopup(Node& popup) {
+    table.audioManager->Play("UiButton");
+    popup.Parent()->SetActive(true);
+    popup.Parent()->SetAsLastSibling();
+    popup.SetActive(true);
+    Tweens::Kill(&popup);
+    PopIn(popup, 1, 0.4f);
+}
+
+void UIManager::ClosePopup(Node& popup) {
+    if (!popup.IsActive()) return;
+    table.audioManager->Play("UiButton");
+    Tweens::Kill(&popup);
+    Tweens::Scale(popup, 0.f, 0.3f).SetEase(Ease::InBack).OnComplete([&popup] {
+        popup.SetActive(false);
+        popup.Parent()->SetActive(false);
+    });
+}
+
+void UIManager::CallOnExitFunction() {
+    isExit = true;
+    table.socketManager->CloseSocket();
+    table.audioManager->Play("UiButton");
+}
+
+} // namespace Platform::Games::ML_PIRO

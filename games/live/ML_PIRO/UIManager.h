@@ -1,0 +1,42 @@
+#pragma once
+
+#include "RulesPages.h"
+#include "SideMenu.h"
+#include "Table.h"
+
+namespace Platform::Games::ML_PIRO {
+
+/// The menu, the popups, the stored switches and the way out. The platform's back key finds it by this name.
+class UIManager : public Component {
+public:
+    /// `system` lies over the loading screen and the input blocker, so that a player can always leave.
+    UIManager(Node& menus, Node& system, Table& table);
+
+    void SetInitialGameData(const GameData& data);
+    void OpenPopup(Node& popup);
+    void ClosePopup(Node& popup);
+    void OpenQuitPopup() { OpenPopup(*QuitPopup_Object); }
+    void CloseQuitPopup() { ClosePopup(*QuitPopup_Object); }
+    void CallOnExitFunction();
+
+    Ref<Node> QuitPopup_Object;
+    Ref<Button> GameExit_Button;
+
+private:
+    void Start() override;
+    void BuildSheets(Node& menus);
+    void BuildSystemPopups(Node& system);
+    void BuildMenu(Node& menus);
+    void AddSwitch(const std::string& name, const std::string& key, const std::string& onIcon,
+                   const std::string& offIcon, void (GameAudio::*apply)(bool));
+    Node& AddSheet(Node& menus, const std::string& name, const std::string& heading, Vec2 size);
+
+    Table& table;
+    Ref<SideMenu> menu;
+    Ref<RulesPages> rules;
+    Ref<Node> InfoPopup_Object, HistoryPopup_Object, StartupPanel, GameQuitPopup;
+    Ref<Node> DisconnectPopup_Object, ReconnectPopup_Object, ADPopup_Object;
+    bool isExit = false;
+};
+
+} // namespace Platform::Games::ML_PIRO
