@@ -14,9 +14,8 @@ Hud::Hud(Node& page, Node& front, Table& parts) : table(parts) {
     OCController& layout = *table.layout;
     BuildTimer(layout.Arrange(page.AddChild("Timer"), {{-205, 435}}, {{435, 635}}));
 
-    const Pose playerWide{{-620, -465}}, playerTall{{-60, -880}};
     Node& player =
-        layout.Arrange(Panel(page, "Player", {.size = {620, 104}, .style = Plate()}), playerWide, playerTall);
+        layout.Arrange(Panel(page, "Player", {.size = {620, 104}, .style = Plate()}), {{-620, -465}}, {{-60, -880}});
     profileIcon = Picture(player, "UserIcon", {.at = {-250, 0}, .size = {88, 88}, .sprite = "avatar/0"}).GetNode();
     UserName_Text = Cell(player, "UserName", {-90, 0}, {210, 44});
     Balance_Text = Readout(player, "Balance", {.at = {160, 0}, .size = {270, 90}, .caption = "BALANCE", .text = "0"});
@@ -31,8 +30,8 @@ Hud::Hud(Node& page, Node& front, Table& parts) : table(parts) {
     LobbyCount_Text = Cell(room, "LobbyCount", {32, 18}, {84, 48});
     RoomId_Text = Cell(room, "RoomId", {0, -26}, {170, 30}, "", Gold);
 
-    Node& result =
-        layout.Arrange(front.AddChild("NetResult"), {playerWide.at + Vec2(-170, 0)}, {playerTall.at + Vec2(-170, 0)});
+    // Where the bet controls are while the bets are open.
+    Node& result = layout.Arrange(front.AddChild("NetResult"), {{270, -510}}, {{-20, -860}});
     winText = Title(result, "WinText", {.fontSize = 84});
     winText->GetNode().Add<CanvasGroup>(0.f);
     GeneralPopup = Panel(front, "GeneralPopup", {.size = {900, 120}, .style = Plate(60)});

@@ -160,3 +160,21 @@ test("missed pongs warn, and the twentieth ends the session", async (t) => {
   await game.tapThrough("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("double adds to the chips, and undo takes the bet back", async (t) => {
+  const { game } = await atTable(t);
+  await game.tapThrough("Spots/J", "Double");
+  await game.step(0.5);
+  assert.deepEqual(await chipsOn(game, "J"), ["0.5", "0.5"]);
+  await game.tapThrough("Undo");
+  await game.untilHidden("BetButtonPanel");
+  assert.deepEqual(await chipsOn(game, "J"), []);
+  assert.equal(await game.shownBalance(), 1000);
+});
+
+test("a refused first connect can be left through the disconnection popup", async (t) => {
+  const before = (server) => server.fault("connect /playground-multiplayer", { refuse: "Closed" });
+  const game = await launch(t, "ML_PIRO", { ready: false, before });
+  await game.tapThrough("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
