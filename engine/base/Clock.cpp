@@ -5,9 +5,6 @@
 namespace Engine::Clock {
 namespace {
 
-// After a stall the game goes on from where it was, instead of jumping ahead.
-constexpr double longestGameStep = 1.0 / 3;
-
 double gameTime = 0;
 double realTime = 0;
 float gameDelta = 0;
@@ -15,6 +12,8 @@ float realDelta = 0;
 std::uint64_t frameCount = 0;
 bool inFixedStep = false;
 Override<float> timeScale{1};
+// After a stall the game goes on from where it was, instead of jumping ahead.
+Override<float> longestStep{1.0f / 3};
 
 struct Replacement {
     TimePoint start;
@@ -44,6 +43,8 @@ std::uint64_t FrameCount() { return frameCount; }
 
 float TimeScale() { return timeScale.Get(); }
 void SetTimeScale(Owner owner, float scale) { timeScale.Set(std::move(owner), std::max(scale, 0.0f)); }
+float LongestStep() { return longestStep.Get(); }
+void SetLongestStep(Owner owner, float seconds) { longestStep.Set(std::move(owner), std::max(seconds, 0.001f)); }
 
 TimePoint Now() {
     using namespace std::chrono;
@@ -57,7 +58,7 @@ void Replace(TimePoint now, std::string zone) { replacement = Replacement{now, r
 bool IsReplaced() { return replacement.has_value(); }
 
 void Advance(double realSeconds) {
-    const double gameSeconds = std::min(realSeconds, longestGameStep) * TimeScale();
+    const double gameSeconds = std::min(realSeconds, double(LongestStep())) * TimeScale();
     realTime += realSeconds;
     gameTime += gameSeconds;
     realDelta = float(realSeconds);

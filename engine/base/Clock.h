@@ -32,6 +32,10 @@ std::uint64_t FrameCount();
 float TimeScale();
 /// Holds for as long as `owner` lives.
 void SetTimeScale(Owner owner, float scale);
+/// The most game time that one frame counts for, so that waits do not all come due at once after a stall. Holds for
+/// as long as `owner` lives.
+float LongestStep();
+void SetLongestStep(Owner owner, float seconds);
 
 /// Wall time, and the IANA name of the local zone.
 TimePoint Now();

@@ -4,6 +4,7 @@
 #include "engine/drive/Selector.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/Polyline.h"
 #include "engine/render/Visibility.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Reflection.h"
@@ -46,6 +47,11 @@ Json Describe(const Node& node) {
         about.Set("fill", image->FillAmount());
     }
     if (const auto* toggle = node.Get<Toggle>()) about.Set("on", toggle->IsOn());
+    if (const auto* line = node.Get<Polyline>()) {
+        Json points = Json::Array();
+        for (const Vec2 point : line->points) points.Push(Pair(point));
+        about.Set("points", std::move(points));
+    }
     if (const auto* slider = node.Get<Slider>()) about.Set("value", slider->Value());
     if (const auto* canvas = node.Get<Canvas>()) about.Set("sortingOrder", canvas->SortingOrder());
     return about;

@@ -1,3 +1,4 @@
+#include "engine/scene/Frame.h"
 #include "engine/testing/SceneTest.h"
 
 namespace Engine {
@@ -145,6 +146,22 @@ TEST_F(RoutineTest, RealWaitsIgnoreAStoppedGameClockWhichEndsWithItsOwner) {
     pauser.Destroy();
     Seconds(0.1);
     EXPECT_THAT(trace, ElementsAre("real", "game"));
+}
+
+TEST_F(RoutineTest, AStalledFrameCountsForNoMoreThanTheLongestStepWhileItsSetterLives) {
+    Component& capper = NewOwner();
+    Clock::SetLongestStep(capper, 0.05f);
+    owner.StartRoutine(Note("capped", 0.1));
+    RunFrame(1);
+    EXPECT_FLOAT_EQ(Clock::DeltaTime(), 0.05f);
+    EXPECT_FLOAT_EQ(Clock::RealDeltaTime(), 1);
+    EXPECT_THAT(trace, ElementsAre());
+    RunFrame(1);
+    EXPECT_THAT(trace, ElementsAre("capped"));
+    capper.Destroy();
+    Frames(1);
+    RunFrame(1);
+    EXPECT_FLOAT_EQ(Clock::DeltaTime(), 1.0f / 3);
 }
 
 TEST_F(RoutineTest, TimersKeepTheirPaceThroughDeactivationAndEndWithTheirOwner) {

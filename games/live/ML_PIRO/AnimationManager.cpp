@@ -40,7 +40,14 @@ Routine AnimationManager::SpinWheels(StatEntry card) {
     table.audioManager->Play("WheelSpin");
     Tweens::RotateFull(*OuterWheel_Rect, -(360 * ExtraSpins + outer), SpinDuration + 2).SetEase(Ease::OutSine);
     Tweens::RotateFull(*InnerWheel_Rect, 360 * ExtraSpins + inner, SpinDuration + 4).SetEase(Ease::OutSine);
-    co_await Wait(SpinDuration + 4.2);
+    co_await Wait(SpinDuration + 2);
+    // The same places without the turns, so that the next spin starts from them.
+    Tweens::Kill(OuterWheel_Rect);
+    OuterWheel_Rect->SetRotation(-outer);
+    co_await Wait(2);
+    Tweens::Kill(InnerWheel_Rect);
+    InnerWheel_Rect->SetRotation(inner);
+    co_await Wait(0.2);
     table.audioManager->StopSource("game");
     co_await Wait(0.2);
     WheelResultEffects(card);

@@ -73,7 +73,7 @@ void BetManager::SetTotalBet(double totalBet) {
 }
 
 void BetManager::ShowStake(double balance, double totalBet) {
-    table.hud->Balance_Text->SetText(FormatAmount(balance));
+    table.hud->UpdateBalance(balance);
     SetTotalBet(totalBet);
 }
 

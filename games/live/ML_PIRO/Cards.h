@@ -23,6 +23,11 @@ inline std::vector<std::string> WinningOptions(const StatEntry& card) {
     return {card.resultCard + "_" + card.resultSuit, card.resultCard, SuitOption(card.resultSuit)};
 }
 
+/// "K of spades", "Hearts", "Q".
+inline std::string OptionName(const std::string& betOption) {
+    return Replace(Replace(betOption, "specific_", ""), "_", " of ");
+}
+
 inline bool IsRed(const std::string& suit) { return suit == "hearts" || suit == "diamonds"; }
 inline Color InkOf(const std::string& suit) { return IsRed(suit) ? Rgb(0xd61f35) : Rgb(0x1b1826); }
 

@@ -14,6 +14,8 @@ ChipSelector::ChipSelector(Node& node, Table& parts) : table(parts) {
     BigChipObject = ChipNode(coinSelector->GetNode(), "BigChip", "chip/casual/0", "", 132);
     BigChipObject->SetScale(1);
     coinSelector->onClick.Add(this, [this] { isexpanded ? RetractCoins() : ExpandCoins(); });
+    Cell(node, "MinBetCaption", {-34, -88}, {70, 24}, "MIN", Gold);
+    MinBet_Text = Cell(node, "MinBet", {30, -88}, {90, 24});
 }
 
 void ChipSelector::SetLevel(const std::string& level, std::vector<double> values) {
@@ -38,6 +40,7 @@ void ChipSelector::SetLevel(const std::string& level, std::vector<double> values
         });
     }
     Choose(0);
+    MinBet_Text->SetText(FormatNumber(values.front()));
 }
 
 void ChipSelector::Choose(int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Look.h"
 #include "Table.h"
 
 namespace Platform::Games::ML_PIRO {
@@ -21,6 +22,7 @@ private:
     Table& table;
     Ref<Button> coinSelector;
     Ref<Node> fan, BigChipObject;
+    Ref<Label> MinBet_Text;
     bool isexpanded = false;
     Tween moving;
 };

@@ -86,7 +86,7 @@ void Hud::UpdateTimer(int seconds, GamePhase phase) {
 
 void Hud::SetPlayer(const Player& player) {
     UserName_Text->SetText(player.username);
-    Balance_Text->SetText(FormatNumber(player.balance));
+    UpdateBalance(player.balance);
     table.leaderBoardController->ShowAvatar(profileIcon->Require<Image>(), player.username);
 }
 
@@ -101,13 +101,18 @@ void Hud::ShowCashoutUI(double amount) {
     Node& text = winText->GetNode();
     text.SetY(-40);
     text.SetScale(0);
+    text.Require<CanvasGroup>().alpha = 0;
     rising = Tweens::Sequence(this)
                  .Append(Tweens::MoveY(text, 40, 0.8f).SetEase(Ease::OutCubic))
                  .Join(Tweens::Fade(text, 1, 0.3f))
                  .Join(Tweens::Scale(text, 1.f, 0.3f).SetEase(Ease::OutBack))
                  .Append(Tweens::MoveY(text, 170, 0.8f).SetEase(Ease::OutCubic))
                  .Append(Tweens::Fade(text, 0, 0.3f))
-                 .OnComplete([this] { winText->SetText(""); });
+                 .OnComplete([this, &text] {
+                     winText->SetText("");
+                     text.SetScale(0);
+                     text.Require<CanvasGroup>().alpha = 0;
+                 });
 }
 
 void Hud::ShowPopupMessage(const std::string& message) {

@@ -32,7 +32,7 @@ InGamePopupManager::InGamePopupManager(Node& layer, Table& parts) : table(parts)
     for (const BetButton& spot : table.betManager->spots) {
         Node& row = Panel(scrollRect->Content(), spot.betOption,
                           {.size = {880, 56}, .fill = Rgb(0xffffff, 0.07f), .radius = 10});
-        Cell(row, "Name", {-260, 0}, {300, 40}, Replace(Replace(spot.betOption, "specific_", ""), "_", " of "));
+        Cell(row, "Name", {-260, 0}, {300, 40}, OptionName(spot.betOption));
         Cell(row, "Min", {80, 0}, {160, 40});
         Cell(row, "Max", {300, 0}, {160, 40});
     }
@@ -137,8 +137,12 @@ Routine InGamePopupManager::SwitchLevel() {
     table.socketManager->SendHome();
     co_await WaitUntil([this] { return isHome; });
     co_await Wait(1);
-    // The answer to the join takes the loading screen down.
     table.gameManager->SelectLevel(currentLevel);
+    // The answer to the join takes the loading screen down first; a refusal ends this routine.
+    co_await WaitUntil([this] { return !isHome; });
+    co_await WaitUntil([this] { return table.gameManager->currentPhase == GamePhase::Betting; });
+    co_await NextFrame();
+    table.LoadingScreen_Object->SetActive(false);
 }
 
 } // namespace Platform::Games::ML_PIRO

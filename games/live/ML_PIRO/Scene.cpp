@@ -1,4 +1,5 @@
 #include "AnimationManager.h"
+#include "BackgroundRunManager.h"
 #include "ChipSelector.h"
 #include "GameManager.h"
 #include "Hud.h"
@@ -67,6 +68,7 @@ static void BuildGameScreen(Node& page, Table& table) {
 
 void BuildScene(Node& root) {
     Table& table = root.Add<Table>();
+    root.Add<BackgroundRunManager>();
     table.audioManager = root.Add<GameAudio>(Sounds());
     table.socketManager = root.Add<SocketIOManager>(table);
     table.gameManager = root.Add<GameManager>(table);

@@ -141,7 +141,10 @@ Routine Settlement::CashoutWinAnimation(double winAmount, double netAmount) {
 }
 
 void Settlement::SettleOtherPlayers(const std::vector<Payout>& payouts, const std::string& ownName) {
-    for (const auto& [username, chips] : otherPlayerChips) {
+    // A pop ends its routine at once, and takes its player off the map.
+    std::vector<std::string> players;
+    for (const auto& [username, chips] : otherPlayerChips) players.push_back(username);
+    for (const std::string& username : players) {
         const auto payout = std::ranges::find(payouts, username, &Payout::username);
         const double win = payout == payouts.end() ? 0 : payout->win;
         if (username != ownName) StartRoutine(OtherPlayerCashoutCoroutine(username, win, PlaceOfPlayer(username)));
@@ -162,18 +165,26 @@ Routine Settlement::OtherPlayerCashoutCoroutine(std::string username, double win
             for (const Ref<Node>& chip : chips) ShrinkAway(chip, 0.25f);
             continue;
         }
+        const BetButton& spot = *table.betManager->Find(option);
+        // Into the spot's win frame, when it is lit for the player's own stake there.
+        if (spot.WinAnimationObject->IsActiveSelf()) {
+            for (const Ref<Node>& chip : chips) {
+                if (chip) chip->SetParent(*spot.WinAnimationObject, Keep::Local);
+            }
+        }
         float delay = 0;
         for (const double value : DecomposeIntoChipValues(win * double(chips.size()) / double(winningChips))) {
             Node& chip = OtherChip(GetNode(), FormatAmount(value));
-            latest = std::max(latest, FlyWinChip(chip, *table.betManager->Find(option), {}, delay));
+            latest = std::max(latest, FlyWinChip(chip, spot, {}, delay));
             chips.emplace_back(chip);
             delay += 0.08f;
         }
         std::ranges::copy(chips, std::back_inserter(flying));
     }
-    if (flying.empty()) co_return;
-    co_await Wait(latest + 1);
-    FlyHome(flying, *target, 0.05f, [target] { Greet(*target); });
+    if (!flying.empty()) {
+        co_await Wait(latest + 1);
+        FlyHome(flying, *target, 0.05f, [target] { Greet(*target); });
+    }
     otherPlayerChips.erase(username);
 }
 

@@ -12,6 +12,8 @@ namespace Platform::Games::ML_PIRO {
 static SessionOptions WheelSession() {
     SessionOptions options = Live::StandardSession();
     options.heartbeat.lostAtMiss = 20;
+    // The game is entered before the init is applied, and the blocker comes down with it.
+    options.entering = Entering::ByGame;
     return options;
 }
 
@@ -62,6 +64,7 @@ void SocketIOManager::HearRounds() {
 }
 
 void SocketIOManager::ManageInitData(const InitData& init) {
+    ReportEntered();
     initialData = init.gameData;
     playerdata = init.player;
     table.LoadingScreen_Object->SetActive(true);

@@ -33,9 +33,24 @@ static Node& PopupLayer(Node& parent) {
 }
 
 UIManager::UIManager(Node& menus, Node& system, Table& parts) : table(parts) {
-    BuildMenu(menus);
     BuildSheets(menus);
+    BuildMenu(menus);
     BuildSystemPopups(system);
+}
+
+void UIManager::BuildPaytable(Node& sheet) {
+    Cell(sheet, "Column", {-230, 300}, {380, 40}, "BET", Gold);
+    Cell(sheet, "Column", {250, 300}, {240, 40}, "PAYS", Gold);
+    ScrollView& list = ScrollList(sheet, "Table", {.at = {0, -70}, .size = {900, 680}, .spacing = 6});
+    for (const char* group : {"main_bets", "side_bets", "op_bets"}) {
+        for (const BetButton& spot : table.betManager->spots) {
+            if (spot.betType != group) continue;
+            Node& row =
+                Panel(list.Content(), spot.betOption, {.size = {860, 56}, .fill = Rgb(0xffffff, 0.07f), .radius = 10});
+            Cell(row, "Name", {-230, 0}, {380, 40}, OptionName(spot.betOption));
+            paytable[spot.betOption] = Cell(row, "Pays", {250, 0}, {240, 40});
+        }
+    }
 }
 
 void UIManager::Start() {
@@ -49,6 +64,13 @@ void UIManager::BuildMenu(Node& menus) {
         Log::Info("Quit event: pressed Big_X button");
         OpenQuitPopup();
     });
+    const auto opener = [&](const char* name, const char* icon, Vec2 landscape, Vec2 portrait, Ref<Node> popup) {
+        Button& button = RoundButton(menus, name, {.size = {76, 76}, .icon = icon});
+        table.layout->Arrange(button.GetNode(), {landscape}, {portrait});
+        button.onClick.Add(this, [this, popup] { OpenPopup(*popup); });
+    };
+    opener("Paytable", "receipt", {-775, 470}, {470, 470}, PaytablePopup_Object);
+    opener("Settings", "settings", {-775, -110}, {470, 190}, SettingsPopup_Object);
     Node& place = table.layout->Arrange(menus.AddChild("SideMenu"), {{-890, 470}}, {{-470, 660}});
     menu = place.Add<SideMenu>(place);
     menu->MenueButtonGP->onClick.Add(this, [this] { table.audioManager->Play("UiButton"); });
@@ -78,13 +100,23 @@ void UIManager::BuildMenu(Node& menus) {
 void UIManager::AddSwitch(const std::string& name, const std::string& key, const std::string& onIcon,
                           const std::string& offIcon, void (GameAudio::*apply)(bool)) {
     Button& item = menu->AddItem(name, onIcon);
-    const auto follow = [=, this, &item] {
-        item.icon->SetSprite("icon/" + (IsStoredOn(key) ? onIcon : offIcon));
-        (table.audioManager.Get()->*apply)(IsStoredOn(key));
+    Toggle& row = Switch(*SettingsPopup_Object, name + "_Button",
+                         {.at = {0, switchRowY}, .size = {640, 80}, .text = ToUpper(name), .on = IsStoredOn(key)});
+    switchRowY -= 110;
+    const auto follow = [=, this, &item, &row] {
+        const bool on = IsStoredOn(key);
+        item.icon->SetSprite("icon/" + (on ? onIcon : offIcon));
+        row.SetOnWithoutNotify(on);
+        (table.audioManager.Get()->*apply)(on);
     };
     follow();
     item.onClick.Add(this, [key, follow] {
         Store(key, !IsStoredOn(key));
+        follow();
+    });
+    row.onValueChanged.Add(this, [this, key, follow](bool on) {
+        table.audioManager->Play("UiButton");
+        Store(key, on);
         follow();
     });
 }
@@ -99,6 +131,11 @@ void UIManager::BuildSheets(Node& menus) {
     InfoPopup_Object = AddSheet(menus, "InfoPopup", "GAME RULES", {1000, 840});
     rules = InfoPopup_Object->Add<RulesPages>(*InfoPopup_Object);
     rules->onTurned.Add(this, [this] { table.audioManager->Play("UiButton"); });
+    PaytablePopup_Object = AddSheet(menus, "PaytablePopup", "PAYTABLE", {1000, 900});
+    BuildPaytable(*PaytablePopup_Object);
+    SettingsPopup_Object = AddSheet(menus, "SettingsPopup", "SETTINGS", {800, 560});
+    Cell(*SettingsPopup_Object, "PlayerCaption", {-200, -150}, {240, 44}, "PLAYER", Gold);
+    UserId_Text = Cell(*SettingsPopup_Object, "UserId", {120, -150}, {400, 44});
     HistoryPopup_Object = AddSheet(menus, "HistoryPopup", "BET HISTORY", {1040, 920});
     table.historyController = HistoryPopup_Object->Add<HistoryController>(*HistoryPopup_Object, table);
 
@@ -154,7 +191,9 @@ void UIManager::BuildSystemPopups(Node& system) {
 }
 
 void UIManager::SetInitialGameData(const GameData& data) {
+    UserId_Text->SetText(table.socketManager->playerdata.username);
     rules->SetPayouts(data.wagers);
+    for (const auto& [option, label] : paytable) label->SetText(FormatPayout(data.wagers.Of(option)));
     for (const BetButton& spot : table.betManager->spots)
         spot.odds->SetText(FormatPayout(data.wagers.Of(spot.betOption)));
 }

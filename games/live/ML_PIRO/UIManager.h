@@ -30,12 +30,17 @@ private:
     void AddSwitch(const std::string& name, const std::string& key, const std::string& onIcon,
                    const std::string& offIcon, void (GameAudio::*apply)(bool));
     Node& AddSheet(Node& menus, const std::string& name, const std::string& heading, Vec2 size);
+    void BuildPaytable(Node& sheet);
 
     Table& table;
     Ref<SideMenu> menu;
     Ref<RulesPages> rules;
     Ref<Node> InfoPopup_Object, HistoryPopup_Object, StartupPanel, GameQuitPopup;
     Ref<Node> DisconnectPopup_Object, ReconnectPopup_Object, ADPopup_Object;
+    Ref<Node> PaytablePopup_Object, SettingsPopup_Object;
+    Ref<Label> UserId_Text;
+    std::map<std::string, Ref<Label>> paytable;
+    float switchRowY = 130;
     bool isExit = false;
 };
 

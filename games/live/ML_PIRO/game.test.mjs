@@ -1,9 +1,10 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
-const near = (value, wanted) => assert.ok(Math.abs(value - wanted) < 0.15, `${value}, not ${wanted}`);
+const near = (value, wanted, within = 0.15) => assert.ok(Math.abs(value - wanted) < within, `${value}, not ${wanted}`);
 const sent = ({ server }, wanted) =>
   server.requests.filter(({ type }) => type === wanted).map(({ payload }) => JSON.stringify(payload));
 const chipsOn = (game, option) => game.texts(`Chips/${option}/Chip`);
+const logged = (game, text) => game.log.findIndex((line) => line.text.includes(text));
 
 /** Seated with the bets open, in a room that moves only when it is told to. */
 async function atTable(t, before = () => {}) {
@@ -16,6 +17,7 @@ async function atTable(t, before = () => {}) {
   const { server } = game;
   const room = server.session.shared.room("casual");
   room.pause();
+  room.botsPlay = false;
   const push = async (event, message = {}) => {
     room.broadcast(event, message);
     await game.frames(2);
@@ -35,87 +37,247 @@ async function chooseChip(game, label) {
   await game.step(0.6);
 }
 
-test("the board follows acknowledgements, and every bonus closes it", async (t) => {
-  const { game, server, push, bet } = await atTable(t);
-  assert.deepEqual(sent(game, "JOIN_LEVEL"), ['{"level":"casual","page":0}']);
-  await bet("K", 17);
+test("the handshake and the join, and a room that is not taking bets", async (t) => {
+  const { game, server, push } = await atTable(t, (server) =>
+    server.fault("JOIN_LEVEL", { times: 1, edit: ({ payload }) => (payload.roundState.phase = "reveal") }),
+  );
+  const [{ auth }] = server.received("connect /playground-multiplayer");
+  assert.deepEqual(Object.keys(auth), ["token"]);
+  assert.ok(auth.token && logged(game, auth.token) < 0, "no token, or a logged one");
+  assert.equal(JSON.stringify(server.requests[0]), '{"type":"JOIN_LEVEL","payload":{"level":"casual","page":0}}');
+  // The platform hears of the game before the init is applied.
+  assert.ok(logged(game, "ON_GAME_ENTERED") < logged(game, "GameManager: Init data received"));
+  assert.equal(await game.text("MinBet"), "0.5");
+  await game.tap("Spots/K");
+  await game.frames(3);
+  assert.deepEqual(sent(game, "PLACE_BET"), []);
+  await push("game:round_start", { roundId: "R9", playerCount: 4 });
+  assert.equal(await game.text("LobbyCount"), "4");
+  await game.tap("Spots/K");
+  await game.frames(3);
   assert.deepEqual(sent(game, "PLACE_BET"), [
     '{"betType":"main_bets","betOption":"K","amountIndex":0,"level":"casual"}',
   ]);
+  await push("game:lobby_count", { payload: { count: 7 }, playerCount: 2 });
+  assert.equal(await game.text("LobbyCount"), "7");
+  await push("game:lobby_count", { playerCount: 2 });
+  assert.equal(await game.text("LobbyCount"), "2");
+});
+
+test("a bet drops its chips in turn, a refusal slides by, and a cancel flies home", async (t) => {
+  const { game, server, bet } = await atTable(t);
+  server.fault("PLACE_BET", { times: 1, edit: ({ payload }) => (payload.bet.amount = 17) });
+  await game.tap("Spots/K");
+  await game.frames(2);
+  assert.equal(await game.text("Marks/K/Total"), "17");
+  await game.step(0.2);
+  assert.deepEqual(await chipsOn(game, "K"), ["10", "5", "1"]);
+  await game.step(0.6);
   assert.deepEqual(await chipsOn(game, "K"), ["10", "5", "1", "1"]);
+
+  const balance = await game.shownBalance();
+  const slide = async () => (await game.node("GeneralPopup")).position.x;
   server.fault("PLACE_BET", { refuse: "<b>No</b>", times: 1 });
   await game.tap("Spots/K");
-  await game.step(1);
+  await game.frames(2);
+  const start = await slide();
+  assert.ok(start < -900, `starts at ${start}`);
+  await game.step(0.8);
+  const resting = await slide();
+  await game.step(1.6);
+  near(await slide(), resting, 1);
   assert.equal(await game.text("GeneralPopup/Message"), "<b>No</b>");
+  server.fault("PLACE_BET", { refuse: "Again", times: 1 });
+  await game.tap("Spots/K");
+  await game.frames(2);
+  assert.ok((await slide()) < -900, "the second refusal does not start at the left");
+  assert.equal(await game.text("GeneralPopup/Message"), "Again");
+  await game.step(3.4);
+  assert.ok(!(await game.visible("GeneralPopup")));
   assert.equal(await game.text("Marks/K/Total"), "17");
-  await game.tap("Cancel");
-  await game.step(1.5);
-  assert.deepEqual(await chipsOn(game, "K"), []);
+  assert.equal(await game.shownBalance(), balance);
 
-  for (const [timeRemaining, look] of [
-    [6, "HighTimer"],
-    [5, "LowTimer"],
-    [0, "LockedTimer"],
+  server.fault("PLACE_BET", { refuse: "", times: 1, edit: (answer) => delete answer.payload });
+  await game.tap("Spots/K");
+  await game.step(0.5);
+  assert.equal(await game.text("Marks/K/Total"), "17");
+
+  await bet("J_hearts", 5);
+  await game.tap("Cancel");
+  await game.frames(2);
+  assert.deepEqual(await game.texts("Marks/Stake"), []);
+  assert.equal((await game.nodes("FlyingChips/Chip")).length, 5);
+  await game.step(1.4);
+  assert.equal((await game.nodes("FlyingChips/Chip")).length, 0);
+  assert.equal(await game.shownBalance(), 1000);
+});
+
+test("the timer's looks, and every bonus closes the board", async (t) => {
+  const { game, push } = await atTable(t);
+  for (const [timeRemaining, look, shown] of [
+    [10, "HighTimer", "10"],
+    [6, "HighTimer", "6"],
+    [5, "LowTimer", "5"],
+    [1, "LowTimer", "1"],
+    [0, "LockedTimer", ""],
   ]) {
     await push("game:betting_timer", { timeRemaining });
-    assert.ok(await game.visible(look), look);
+    assert.ok(await game.visible(look), `${look} at ${timeRemaining}`);
+    assert.equal((await game.texts("Timer/Seconds")).join(), shown);
   }
+  await push("game:bonus", { bonus: { K: 5 } });
+  assert.equal(await game.text("Marks/K/Multiplier"), "5x");
+  await game.step(0.8);
+  near((await game.node("Board/CardBlackBg")).alpha, 1, 0.01);
+  await game.tap("Spots/Q");
+  await game.frames(2);
+  assert.deepEqual(sent(game, "PLACE_BET"), []);
+
+  // One without a map closes it too.
+  await push("game:round_start", { roundId: "R2" });
   await push("game:bonus");
   await game.tap("Spots/Q");
   await game.frames(2);
-  assert.equal(sent(game, "PLACE_BET").length, 2);
+  assert.deepEqual(sent(game, "PLACE_BET"), []);
 });
 
-test("the cash-out waits for the wheels, and the next round offers a repeat", async (t) => {
+test("the wheels turn to the card, and the cash-out waits for them", async (t) => {
   const { game, server, push } = await atTable(t);
+  await chooseChip(game, "10");
+  await game.tapThrough("Spots/K_spades");
   await chooseChip(game, "5");
-  await game.tapThrough("Spots/K_clubs", "Spots/K_clubs", "Spots/Q_hearts");
-  await push("game:bonus", { bonus: { K: 5 } });
-  assert.equal(await game.text("Marks/K/Multiplier"), "5x");
-  await push("game:card_result", { resultCard: "K", resultSuit: "clubs" });
+  await game.tapThrough("Spots/Q_hearts");
+  await game.step(0.5);
+  await push("game:bonus", { bonus: { K_spades: 3 } });
+  await push("game:card_result", { resultCard: "K", resultSuit: "spades" });
   await push("game:cashout", { payouts: [{ username: server.session.username, win: 40, balance: 1025 }] });
-  near(await game.timeUntil(() => game.visible("Wheels/Result"), { within: 15 }), 11.05);
-  near((await game.node("OuterWheel")).rotation, -1140);
-  near((await game.node("InnerWheel")).rotation, 1170);
-  await game.step(0.3);
-  for (const option of ["K_clubs", "K", "specific_Clubs"]) assert.ok(await game.visible(`Lights/${option}/Glow`));
-  assert.ok(game.sounds.some(({ clip }) => clip === "voice/K_clubs"));
+  await game.step(8.6);
+  near((await game.node("OuterWheel")).rotation, -1140, 0.5);
+  near(await game.timeUntil(() => game.visible("Wheels/Result"), { within: 4 }), 11.1 - 8.64);
+  near((await game.node("OuterWheel")).rotation, -60, 0.01);
+  near((await game.node("InnerWheel")).rotation, 30, 0.01);
+  await game.frames(2);
+  for (const option of ["K_spades", "K", "specific_Spades"]) assert.ok(await game.visible(`Lights/${option}/Glow`));
+  assert.ok(game.sounds.some(({ clip }) => clip === "voice/K_spades"));
+  await game.step(0.55);
+  assert.deepEqual(await chipsOn(game, "Q_hearts"), ["5"]);
   assert.equal(await game.shownBalance(), 985);
-  await game.step(2.5);
+  await game.step(0.5);
   assert.deepEqual(await chipsOn(game, "Q_hearts"), []);
-  assert.deepEqual(await chipsOn(game, "K_clubs"), ["5", "5", "25", "5"]);
-  await game.untilVisible("NetResult/text=+25");
   assert.equal(await game.shownBalance(), 1025);
+  await game.step(1);
+  assert.deepEqual(await game.texts("Chips/K_spades/Rays/Chip"), ["10", "25", "5"]);
+  await game.untilVisible("NetResult/text=+25");
+  assert.deepEqual(await chipsOn(game, "K_spades"), []);
   await push("game:round_start", { roundId: "next" });
   await game.untilTappable("Repeat");
 });
 
-test("a cash-out without a card applies only its balance", async (t) => {
-  const { game, server, push, bet } = await atTable(t);
-  await bet("K", 5);
-  await push("game:cashout", { payouts: [{ username: server.session.username, win: 40, balance: 77 }] });
-  await game.step(1);
-  assert.equal(await game.shownBalance(), 77);
-  assert.deepEqual(await chipsOn(game, "K"), ["5"]);
+test("a second card result abandons the first spin", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("game:card_result", { resultCard: "K", resultSuit: "clubs" });
+  await game.step(3);
+  await push("game:card_result", { resultCard: "Q", resultSuit: "diamonds" });
+  near((await game.node("OuterWheel")).rotation, -1140, 0.01);
+  await game.untilVisible("Wheels/Result", { within: 12 });
+  near((await game.node("OuterWheel")).rotation, 0, 0.01);
+  near((await game.node("InnerWheel")).rotation, 0, 0.01);
 });
 
-test("the room's lists show masked names, shares and history pages", async (t) => {
+for (const [name, before] of [
+  ["no card", async () => {}],
+  ["an unknown card", (push) => push("game:card_result", { resultCard: "A", resultSuit: "stars" })],
+  ["a round that ends first", (push) => push("game:card_result", { resultCard: "K", resultSuit: "spades" })],
+]) {
+  test(`a cash-out after ${name} applies only its balance`, async (t) => {
+    const { game, server, push, bet } = await atTable(t);
+    await bet("K", 5);
+    await before(push);
+    const board = { richest: [{ username: "ann", balance: 50 }], winners: [] };
+    await push("game:cashout", {
+      payouts: [{ username: server.session.username, win: 40, balance: 77 }],
+      leaderboards: board,
+    });
+    if (name.includes("ends")) await push("game:round_end");
+    await game.step(13);
+    assert.equal(await game.shownBalance(), 77);
+    assert.deepEqual(await game.texts("Richest/Row"), ["an****nn", "50"]);
+    assert.deepEqual(await game.texts("NetResult"), []);
+    // A later round is not settled with this win.
+    await push("game:round_start", { roundId: "R2" });
+    await bet("Q", 5);
+    assert.deepEqual(await chipsOn(game, "Q"), ["5"]);
+    await game.step(3);
+    assert.deepEqual(await chipsOn(game, "Q"), ["5"]);
+  });
+}
+
+test("other players' chips come from their rows and go back to them, or pop", async (t) => {
+  const { game, server, push } = await atTable(t);
+  const leaderboards = {
+    richest: [{ username: "player7", balance: 12345 }],
+    winners: [{ username: "bo", totalWins: 999.5 }],
+  };
+  await push("game:leaderboard_update", { leaderboards });
+  assert.deepEqual(await game.texts("Richest/Row"), ["pl****r7", "12.3K"]);
+  assert.deepEqual(await game.texts("Winners/Row"), ["bo****bo", "999.5"]);
+  const avatar = (await game.node("Richest/Row/Avatar")).box;
+  await push("game:bet_placed", { username: "player7", betOption: "K_spades", amount: 33 });
+  const chip = (await game.node("Chips/K_spades/OtherChip")).box;
+  near(chip.x + chip.width / 2, avatar.x + avatar.width / 2, 40);
+  near(chip.y + chip.height / 2, avatar.y + avatar.height / 2, 40);
+  assert.ok(await game.visible("Chips/K_spades/OtherChip/richest-mark"));
+  await push("game:bet_placed", { username: "bo", betOption: "Q_hearts", amount: 4 });
+  await push("game:bet_placed", { username: server.session.username, betOption: "J", amount: 4 });
+  await push("game:bet_placed", { username: "carl", betOption: "", amount: 4 });
+  await game.step(1);
+  assert.deepEqual(await game.texts("Chips/K_spades/OtherChip/Value"), ["33"]);
+  assert.deepEqual(await game.texts("Chips/J/OtherChip"), []);
+
+  await push("game:card_result", { resultCard: "K", resultSuit: "spades" });
+  await push("game:cashout", { payouts: [{ username: "player7", win: 66, balance: 12411 }] });
+  await game.step(11.75);
+  assert.deepEqual(await game.texts("Chips/Q_hearts/OtherChip/Value"), ["4"]);
+  await game.step(0.4);
+  assert.deepEqual(await game.texts("Chips/Q_hearts/OtherChip"), []);
+  assert.deepEqual(await game.texts("Chips/K_spades/OtherChip/Value"), ["33"]);
+  await game.step(1.1);
+  assert.deepEqual(await game.texts("FlyingChips/OtherChip/Value"), ["50", "10", "5", "1"]);
+  await game.step(4);
+  assert.deepEqual(await game.texts("FlyingChips/OtherChip"), []);
+  assert.deepEqual(await game.texts("Chips/K_spades/OtherChip"), []);
+});
+
+test("the win history counts, marks the newest card and joins the results", async (t) => {
   const stats = [
     ["K", "hearts"],
     ["Q", "spades"],
     ["K", "hearts"],
   ].map(([resultCard, resultSuit]) => JSON.stringify({ resultCard, resultSuit }));
-  const { game, server, push } = await atTable(t, (server) =>
+  const { game } = await atTable(t, (server) =>
     server.fault("JOIN_LEVEL", { edit: ({ payload }) => (payload.stats = ["{", ...stats]) }),
   );
-  for (const [key, share] of Object.entries({ K: "66.7%", Q: "33.3%", J: "0.0%", hearts: "66.7%" })) {
+  for (const [key, share] of Object.entries({ K: "66.7%", Q: "33.3%", J: "0.0%", hearts: "66.7%", spades: "33.3%" })) {
     assert.equal(await game.text(`Shares/${key}`), share);
   }
-  await push("game:leaderboard_update", { leaderboards: { richest: [{ username: "player7", balance: 12345 }] } });
-  assert.deepEqual(await game.texts("Richest/Row"), ["pl****r7", "12.3K"]);
-  await push("game:bet_placed", { username: "player7", betOption: "J_spades", amount: 33 });
-  await game.untilVisible("Chips/J_spades/text=33");
+  const [{ children: grid }] = await game.tree("Grid/Content", { inactive: true });
+  assert.deepEqual(
+    grid.map(({ name }) => name),
+    ["K|heart", "Q|spade", "K|heart"],
+  );
+  assert.deepEqual(
+    grid.map(({ color }) => color === "#17a04eff"),
+    [false, false, true],
+  );
+  for (const graph of ["symbol", "text"]) {
+    const [line] = await game.tree(`GraphLine_${graph}/Content`, { inactive: true });
+    assert.equal(line.points.length, 3, graph);
+    assert.equal(line.children.filter(({ name }) => name === "RedDot").length, 3, graph);
+  }
+});
 
+test("the bet history pages, and a second tap waits for the page", async (t) => {
+  const { game, server } = await atTable(t);
   server.session.shared.fillHistory(server.session, 40);
   await game.tapThrough("Menu", "Items/History");
   await game.step(1);
@@ -125,6 +287,14 @@ test("the room's lists show masked names, shares and history pages", async (t) =
   await game.step(1);
   assert.equal(sent(game, "BET_HISTORY").length, 2);
   assert.deepEqual(await game.texts("HistoryPopup/Rows/No"), ["9", "10", "11", "12", "13", "14", "15", "16"]);
+  assert.equal(await game.text("HistoryPopup/Page"), "2 / 5");
+  for (const button of ["First", "Previous", "Next", "Last"]) {
+    assert.ok((await game.node(`HistoryPopup/${button}`)).interactable, button);
+  }
+  await game.tap("HistoryPopup/Last");
+  await game.step(0.5);
+  assert.equal(await game.text("HistoryPopup/Page"), "5 / 5");
+  assert.ok(!(await game.node("HistoryPopup/Next")).interactable);
 });
 
 test("a level switch survives a refusal, and starts again from the first chip", async (t) => {
@@ -135,8 +305,13 @@ test("a level switch survives a refusal, and starts again from the first chip", 
   await game.untilVisible("GeneralPopup/text=Full");
   assert.ok(!(await game.visible("LoadingScreen")));
   assert.deepEqual(sent(game, "HOME"), ['{"level":"","page":0}']);
+
   await game.tapThrough("LevelSelection", "LevelPopup/expert", "Confirm");
-  near(await game.timeUntil(async () => !(await game.visible("LoadingScreen"))), 2.05);
+  assert.ok(await game.visible("LoadingScreen"));
+  near(await game.timeUntil(() => sent(game, "HOME").length === 2), 1, 0.05);
+  near(await game.timeUntil(() => sent(game, "JOIN_LEVEL").length === 3), 1.02, 0.05);
+  await game.untilHidden("LoadingScreen");
+  assert.equal(await game.text("MinBet"), "100");
   await game.tapThrough("Spots/J_clubs");
   await game.frames(2);
   assert.deepEqual(sent(game, "PLACE_BET"), [
@@ -145,6 +320,27 @@ test("a level switch survives a refusal, and starts again from the first chip", 
   await chooseChip(game, "20k");
   await game.tapThrough("Menu", "Items/Home", "HomePopup/Yes");
   await game.untilLeft();
+});
+
+test("the paytable and the settings show the server's figures and the stored switches", async (t) => {
+  const { game, server } = await atTable(t);
+  await game.tapThrough("Paytable");
+  await game.step(0.5);
+  for (const [option, pays] of [
+    ["K", "1.8:1"],
+    ["specific_Hearts", "2.7:1"],
+    ["K_spades", "10:1"],
+  ]) {
+    assert.equal(await game.text(`PaytablePopup/${option}/Pays`), pays);
+  }
+  await game.tapThrough("PaytablePopup/Close", "Settings");
+  await game.step(0.5);
+  assert.equal(await game.text("SettingsPopup/UserId"), server.session.username);
+  assert.ok((await game.node("SettingsPopup/Music_Button")).on);
+  await game.tap("SettingsPopup/Music_Button");
+  await game.frames(2);
+  assert.ok(!(await game.node("SettingsPopup/Music_Button")).on);
+  assert.equal((await game.node("Items/Music/Icon")).sprite, "icon/headphone-off");
 });
 
 test("missed pongs warn, and the twentieth ends the session", async (t) => {
@@ -157,6 +353,17 @@ test("missed pongs warn, and the twentieth ends the session", async (t) => {
   await game.step(36);
   assert.ok(!(await game.visible("DisconnectPopup")));
   await game.untilVisible("DisconnectPopup", { within: 8 });
+  await game.tapThrough("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("a minute without focus closes the session", async (t) => {
+  const { game } = await atTable(t);
+  await game.focus(false);
+  await game.step(59);
+  assert.ok(!(await game.visible("DisconnectPopup")));
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  await game.focus(true);
   await game.tapThrough("DisconnectPopup/Ok");
   await game.untilLeft();
 });
