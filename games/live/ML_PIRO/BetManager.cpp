@@ -62,6 +62,16 @@ BetButton* BetManager::Find(const std::string& betOption) {
     return spot == spots.end() ? nullptr : &*spot;
 }
 
+std::vector<const BetButton*> BetManager::SpotsByGroup() const {
+    std::vector<const BetButton*> ordered;
+    for (const char* group : {"main_bets", "side_bets", "op_bets"}) {
+        for (const BetButton& spot : spots) {
+            if (spot.betType == group) ordered.push_back(&spot);
+        }
+    }
+    return ordered;
+}
+
 void BetManager::PlaceBet(const BetButton& spot) {
     if (isBettingOpen) table.socketManager->BetPlaced(selectedChipIndex, spot.betType, spot.betOption);
     else Log::Warning("BetManager: Betting is closed");

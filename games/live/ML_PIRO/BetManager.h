@@ -25,6 +25,8 @@ public:
 
     /// Null for an option that has no spot.
     BetButton* Find(const std::string& betOption);
+    /// The ranks' spots, then the suits', then the cards'.
+    std::vector<const BetButton*> SpotsByGroup() const;
     /// One of the player's chips in the look of its value, at scale 0.
     Node& NewChip(Node& parent, double value) const;
     void ClearAllChips();

@@ -29,10 +29,10 @@ InGamePopupManager::InGamePopupManager(Node& layer, Table& parts) : table(parts)
     Cell(sheet, "Column", {300, 160}, {160, 36}, "MAX", Gold);
     scrollRect = ScrollList(sheet, "Table", {.at = {0, -100}, .size = {920, 470}, .spacing = 6});
     scrollRect->onValueChanged.Add(this, [this] { FadeScrollbarFrom(1); });
-    for (const BetButton& spot : table.betManager->spots) {
-        Node& row = Panel(scrollRect->Content(), spot.betOption,
+    for (const BetButton* spot : table.betManager->SpotsByGroup()) {
+        Node& row = Panel(scrollRect->Content(), spot->betOption,
                           {.size = {880, 56}, .fill = Rgb(0xffffff, 0.07f), .radius = 10});
-        Cell(row, "Name", {-260, 0}, {300, 40}, OptionName(spot.betOption));
+        Cell(row, "Name", {-260, 0}, {300, 40}, OptionName(spot->betOption));
         Cell(row, "Min", {80, 0}, {160, 40});
         Cell(row, "Max", {300, 0}, {160, 40});
     }

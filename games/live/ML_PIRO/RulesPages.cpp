@@ -22,6 +22,16 @@ RulesPages::RulesPages(Node& sheet) {
         payouts[option] = Cell(paytable, option, {x, -210}, {240, 70}, "", Gold);
         x += 280;
     }
+    Node& controls = AddPage("YOUR BETS", "Each tap stakes the chosen chip on a spot. While the bets are open:");
+    float y = -20;
+    for (const auto& [icon, text] : {std::pair{"undo-2", "Undo takes back your last bet."},
+                                     {"x", "Cancel takes back all of your chips."},
+                                     {"chevrons-up", "Double doubles each of your stakes."},
+                                     {"repeat", "Repeat places the last round's bets again."}}) {
+        Icon(controls, "Icon", {.at = {-380, y}, .size = {48, 48}, .icon = icon, .color = Gold});
+        Text(controls, "Line", {.at = {60, y}, .size = {800, 60}, .text = text, .fontSize = 32, .align = Align::Left});
+        y -= 70;
+    }
     Node& bonus = AddPage("BONUS MULTIPLIERS", "When the bets close, multipliers may land on some spots. If such a "
                                                "spot wins, the winnings on it are multiplied.");
     Picture(bonus, "Badge", {.at = {0, -120}, .size = {260, 260}, .sprite = "badge"});

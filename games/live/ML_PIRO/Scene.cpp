@@ -50,7 +50,8 @@ static Node& BuildLoadingScreen(Node& stage, OCController& layout) {
     return screen;
 }
 
-static void BuildGameScreen(Node& page, Table& table) {
+/// Gives the layer of the menu's buttons, which an opened statistics panel covers.
+static Node& BuildGameScreen(Node& page, Table& table) {
     OCController& layout = *table.layout;
     Node& wheels = layout.Arrange(page.AddChild("Wheels"), {{-555, 170}}, {{0, 425}, 0.96f});
     table.animationManager = wheels.Add<AnimationManager>(wheels, table);
@@ -61,9 +62,11 @@ static void BuildGameScreen(Node& page, Table& table) {
     Node& selector = layout.Arrange(page.AddChild("ChipSelector"), {{-205, -280}}, {{-450, -745}, 0.85f});
     table.chipSelector = selector.Add<ChipSelector>(selector, table);
     table.settlement = Group(page, "FlyingChips").Add<Settlement>(table);
+    Node& buttons = Group(page, "MenuButtons");
     Node& history = layout.Arrange(page.AddChild("WinHistory"), {{410, 505}}, {{0, 945}});
     table.winHistoryController = history.Add<WinHistoryController>(history);
     table.hud = page.Add<Hud>(readouts, Group(page, "Notices"), table);
+    return buttons;
 }
 
 void BuildScene(Node& root) {
@@ -79,13 +82,13 @@ void BuildScene(Node& root) {
     table.layout->transitionDuration = 0;
     SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
     BuildBackdrop(stage, *table.layout);
-    BuildGameScreen(Group(stage, "GameScreen"), table);
+    Node& buttons = BuildGameScreen(Group(stage, "GameScreen"), table);
 
     Node& menus = Group(stage, "Menus");
     Node& levels = Group(stage, "Levels");
     table.LoadingScreen_Object = BuildLoadingScreen(stage, *table.layout);
     table.socketManager->RaycastBlocker = InputBlocker(stage);
-    table.uiManager = root.Add<UIManager>(menus, Group(stage, "SystemPopups"), table);
+    table.uiManager = root.Add<UIManager>(buttons, menus, Group(stage, "SystemPopups"), table);
     table.inGamePopupManager = root.Add<InGamePopupManager>(levels, table);
     for (const Ref<Button>& button : stage["Controls"].GetAllInChildren<Button>(Search::All))
         button->GetNode().Add<ButtonAnimator>();

@@ -32,9 +32,9 @@ static Node& PopupLayer(Node& parent) {
     return layer;
 }
 
-UIManager::UIManager(Node& menus, Node& system, Table& parts) : table(parts) {
+UIManager::UIManager(Node& buttons, Node& menus, Node& system, Table& parts) : table(parts) {
     BuildSheets(menus);
-    BuildMenu(menus);
+    BuildMenu(buttons);
     BuildSystemPopups(system);
 }
 
@@ -133,9 +133,12 @@ void UIManager::BuildSheets(Node& menus) {
     rules->onTurned.Add(this, [this] { table.audioManager->Play("UiButton"); });
     PaytablePopup_Object = AddSheet(menus, "PaytablePopup", "PAYTABLE", {1000, 900});
     BuildPaytable(*PaytablePopup_Object);
-    SettingsPopup_Object = AddSheet(menus, "SettingsPopup", "SETTINGS", {800, 560});
-    Cell(*SettingsPopup_Object, "PlayerCaption", {-200, -150}, {240, 44}, "PLAYER", Gold);
-    UserId_Text = Cell(*SettingsPopup_Object, "UserId", {120, -150}, {400, 44});
+    SettingsPopup_Object = AddSheet(menus, "SettingsPopup", "SETTINGS", {800, 500});
+    Node& player = Panel(*SettingsPopup_Object, "Player",
+                         {.at = {0, -120}, .size = {680, 84}, .fill = Rgb(0xffffff, 0.07f), .radius = 14});
+    Text(player, "Caption",
+         {.at = {-150, 0}, .size = {300, 44}, .text = "PLAYER ID", .color = Gold, .align = Align::Left});
+    UserId_Text = Text(player, "UserId", {.at = {150, 0}, .size = {300, 44}, .align = Align::Right, .ellipsis = true});
     HistoryPopup_Object = AddSheet(menus, "HistoryPopup", "BET HISTORY", {1040, 920});
     table.historyController = HistoryPopup_Object->Add<HistoryController>(*HistoryPopup_Object, table);
 

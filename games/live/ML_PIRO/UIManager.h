@@ -9,8 +9,9 @@ namespace Platform::Games::ML_PIRO {
 /// The menu, the popups, the stored switches and the way out. The platform's back key finds it by this name.
 class UIManager : public Component {
 public:
-    /// `system` lies over the loading screen and the input blocker, so that a player can always leave.
-    UIManager(Node& menus, Node& system, Table& table);
+    /// `buttons` lies among the game screen's panels, `menus` over them, and `system` over the loading screen and the
+    /// input blocker, so that a player can always leave.
+    UIManager(Node& buttons, Node& menus, Node& system, Table& table);
 
     void SetInitialGameData(const GameData& data);
     void OpenPopup(Node& popup);
@@ -40,7 +41,7 @@ private:
     Ref<Node> PaytablePopup_Object, SettingsPopup_Object;
     Ref<Label> UserId_Text;
     std::map<std::string, Ref<Label>> paytable;
-    float switchRowY = 130;
+    float switchRowY = 100;
     bool isExit = false;
 };
 

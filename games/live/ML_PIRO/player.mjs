@@ -33,6 +33,8 @@ export default {
     rules: { open: ["Menu", "Items/Rules", "InfoRight"], close: "InfoPopup/Close" },
     history: { open: ["Menu", "Items/History"], close: "HistoryPopup/Close" },
     levels: { open: "LevelSelection", close: "LevelPopup/Close" },
+    paytable: { open: "Paytable", close: "PaytablePopup/Close" },
+    settings: { open: "Settings", close: "SettingsPopup/Close" },
     statistics: { open: "RoadMap", close: "RoadMap" },
   },
 };
