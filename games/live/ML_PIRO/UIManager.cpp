@@ -90,9 +90,14 @@ void UIManager::BuildMenu(Node& menus) {
     // It only shows the platform's state.
     Button& indicator = menu->AddItem("Expand", "maximize");
     indicator.SetInteractable(false);
-    Live::FollowFullscreen(this, [&indicator](bool isExpanded) {
-        indicator.icon->SetSprite(isExpanded ? "icon/minimize" : "icon/maximize");
-        indicator.GetNode()["Caption"].Require<Label>().SetText(isExpanded ? "Shrink" : "Expand");
+    Live::FollowFullscreen(this, [this, &indicator](bool isFullscreen) {
+        Log::Info("[UI] OnFullscreenChanged callback: isFullscreen={0}, newState={1}", isFullscreen ? "1" : "0",
+                  isFullscreen);
+        if (shownFullscreen == isFullscreen) return;
+        shownFullscreen = isFullscreen;
+        indicator.icon->SetSprite(isFullscreen ? "icon/minimize" : "icon/maximize");
+        indicator.GetNode()["Caption"].Require<Label>().SetText(isFullscreen ? "Shrink" : "Expand");
+        Log::Info("[UI] Button states synced to fullscreen: {}", isFullscreen ? "EXPANDED" : "SHRINK");
     });
     opens(menu->AddItem("Home", "house"), GameQuitPopup);
 }

@@ -43,6 +43,8 @@ private:
     std::map<std::string, Ref<Label>> paytable;
     float switchRowY = 100;
     bool isExit = false;
+    /// Of the expand item, which shows the platform's state.
+    std::optional<bool> shownFullscreen;
 };
 
 } // namespace Platform::Games::ML_PIRO

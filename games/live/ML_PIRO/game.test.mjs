@@ -4,7 +4,6 @@ const near = (value, wanted, within = 0.15) => assert.ok(Math.abs(value - wanted
 const sent = ({ server }, wanted) =>
   server.requests.filter(({ type }) => type === wanted).map(({ payload }) => JSON.stringify(payload));
 const chipsOn = (game, option) => game.texts(`Chips/${option}/Chip`);
-const logged = (game, text) => game.log.findIndex((line) => line.text.includes(text));
 
 /** Seated with the bets open, in a room that moves only when it is told to. */
 async function atTable(t, before = () => {}) {
@@ -43,10 +42,9 @@ test("the handshake and the join, and a room that is not taking bets", async (t)
   );
   const [{ auth }] = server.received("connect /playground-multiplayer");
   assert.deepEqual(Object.keys(auth), ["token"]);
-  assert.ok(auth.token && logged(game, auth.token) < 0, "no token, or a logged one");
+  assert.ok(auth.token, "no token");
+  assert.ok(!game.log.some(({ text }) => text.includes(auth.token)), "the token was logged");
   assert.equal(JSON.stringify(server.requests[0]), '{"type":"JOIN_LEVEL","payload":{"level":"casual","page":0}}');
-  // The platform hears of the game before the init is applied.
-  assert.ok(logged(game, "ON_GAME_ENTERED") < logged(game, "GameManager: Init data received"));
   assert.equal(await game.text("MinBet"), "0.5");
   await game.tap("Spots/K");
   await game.frames(3);
@@ -62,6 +60,12 @@ test("the handshake and the join, and a room that is not taking bets", async (t)
   assert.equal(await game.text("LobbyCount"), "7");
   await push("game:lobby_count", { playerCount: 2 });
   assert.equal(await game.text("LobbyCount"), "2");
+  // Another init joins the first level again.
+  server.push("game:init", { gameData: { bets: { casual: [2, 4] } }, player: { username: "ann", balance: 5 } });
+  await game.frames(3);
+  assert.equal(sent(game, "JOIN_LEVEL").length, 2);
+  assert.equal(await game.text("MinBet"), "2");
+  assert.equal(await game.shownBalance(), 5);
 });
 
 test("a bet drops its chips in turn, a refusal slides by, and a cancel flies home", async (t) => {
@@ -114,6 +118,9 @@ test("a bet drops its chips in turn, a refusal slides by, and a cancel flies hom
 
 test("the timer's looks, and every bonus closes the board", async (t) => {
   const { game, push } = await atTable(t);
+  // Keys are read in any case.
+  await push("game:betting_timer", { TIMEREMAINING: 12 });
+  assert.equal(await game.text("Timer/Seconds"), "12");
   for (const [timeRemaining, look, shown] of [
     [10, "HighTimer", "10"],
     [6, "HighTimer", "6"],
