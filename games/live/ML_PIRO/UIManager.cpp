@@ -70,7 +70,7 @@ void UIManager::BuildMenu(Node& menus) {
         button.onClick.Add(this, [this, popup] { OpenPopup(*popup); });
     };
     opener("Paytable", "receipt", {-775, 470}, {470, 470}, PaytablePopup_Object);
-    opener("Settings", "settings", {-775, -110}, {470, 190}, SettingsPopup_Object);
+    opener("Settings", "settings", {-785, -115}, {470, 190}, SettingsPopup_Object);
     Node& place = table.layout->Arrange(menus.AddChild("SideMenu"), {{-890, 470}}, {{-470, 660}});
     menu = place.Add<SideMenu>(place);
     menu->MenueButtonGP->onClick.Add(this, [this] { table.audioManager->Play("UiButton"); });
