@@ -90,8 +90,10 @@ void BuildScene(Node& root) {
     table.socketManager->RaycastBlocker = InputBlocker(stage);
     table.uiManager = root.Add<UIManager>(buttons, menus, Group(stage, "SystemPopups"), table);
     table.inGamePopupManager = root.Add<InGamePopupManager>(levels, table);
-    for (const Ref<Button>& button : stage["Controls"].GetAllInChildren<Button>(Search::All))
-        button->GetNode().Add<ButtonAnimator>();
+    for (const char* place : {"Controls", "MenuButtons"}) {
+        for (const Ref<Button>& button : stage[place].GetAllInChildren<Button>(Search::All))
+            button->GetNode().Add<ButtonAnimator>();
+    }
     Group(stage, "Ripples").Add<Live::ClickRippleEffect>(Live::RippleOptions{.endSize = 150});
 }
 
