@@ -42,6 +42,8 @@ void BetButton::SetTotal(double amount) {
     total = amount > 0.001 ? amount : 0;
     totalBetLabel->SetText(total > 0 ? FormatAmount(total) : "");
     RedBg->SetActive(total > 0);
+    // The stake takes the place of the odds.
+    odds->GetNode().SetActive(total <= 0);
 }
 
 std::vector<Ref<Node>> BetButton::TakeChips() {

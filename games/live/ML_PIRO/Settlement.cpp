@@ -8,7 +8,7 @@
 namespace Platform::Games::ML_PIRO {
 
 static Node& OtherChip(Node& parent, std::string text) {
-    return ChipNode(parent, "OtherChip", "chip/other", std::move(text), 52);
+    return ChipNode(parent, "OtherChip", "chip/other", std::move(text), 60);
 }
 
 static void Greet(Node& target) {
@@ -36,7 +36,7 @@ void Settlement::SpawnOtherPlayerBetChip(const Bet& bet) {
     Node& chip = OtherChip(*spot->chipParent, FormatNumber(bet.amount));
     chip.SetAsFirstSibling();
     if (const char* mark = table.leaderBoardController->MarkOf(bet.username)) {
-        Effect(chip, mark, {0, 30}, {34, 34}, mark, 20).GetNode().SetActive(true);
+        Effect(chip, mark, {0, 40}, {34, 34}, mark, 20).GetNode().SetActive(true);
     }
     chip.SetWorldPosition(PlaceOfPlayer(bet.username).WorldPosition());
     Tweens::Sequence(&chip)
