@@ -230,7 +230,7 @@ for (const [name, before] of [
 }
 
 test("other players' chips come from their rows and go back to them, or pop", async (t) => {
-  const { game, server, push } = await atTable(t);
+  const { game, server, push, bet } = await atTable(t);
   const leaderboards = {
     richest: [{ username: "player7", balance: 12345 }],
     winners: [{ username: "bo", totalWins: 999.5 }],
@@ -250,6 +250,7 @@ test("other players' chips come from their rows and go back to them, or pop", as
   await game.step(1);
   assert.deepEqual(await game.texts("Chips/K_spades/OtherChip/Value"), ["33"]);
   assert.deepEqual(await game.texts("Chips/J/OtherChip"), []);
+  await bet("K_spades", 5);
 
   await push("game:card_result", { resultCard: "K", resultSuit: "spades" });
   await push("game:cashout", { payouts: [{ username: "player7", win: 66, balance: 12411 }] });
@@ -259,6 +260,8 @@ test("other players' chips come from their rows and go back to them, or pop", as
   assert.deepEqual(await game.texts("Chips/Q_hearts/OtherChip"), []);
   assert.deepEqual(await game.texts("Chips/K_spades/OtherChip/Value"), ["33"]);
   await game.step(1.1);
+  // Where the player had a stake, the winner's chips join the lit win frame.
+  assert.deepEqual(await game.texts("Chips/K_spades/Rays/OtherChip/Value"), ["33"]);
   assert.deepEqual(await game.texts("FlyingChips/OtherChip/Value"), ["50", "10", "5", "1"]);
   await game.step(4);
   assert.deepEqual(await game.texts("FlyingChips/OtherChip"), []);
