@@ -239,10 +239,11 @@ test("other players' chips come from their rows and go back to them, or pop", as
   assert.deepEqual(await game.texts("Richest/Row"), ["pl****r7", "12.3K"]);
   assert.deepEqual(await game.texts("Winners/Row"), ["bo****bo", "999.5"]);
   const avatar = (await game.node("Richest/Row/Avatar")).box;
+  const [avatarX, avatarY] = [avatar.x + avatar.width / 2, avatar.y + avatar.height / 2];
   await push("game:bet_placed", { username: "player7", betOption: "K_spades", amount: 33 });
   const chip = (await game.node("Chips/K_spades/OtherChip")).box;
-  near(chip.x + chip.width / 2, avatar.x + avatar.width / 2, 40);
-  near(chip.y + chip.height / 2, avatar.y + avatar.height / 2, 40);
+  near(chip.x + chip.width / 2, avatarX, 40);
+  near(chip.y + chip.height / 2, avatarY, 40);
   assert.ok(await game.visible("Chips/K_spades/OtherChip/richest-mark"));
   await push("game:bet_placed", { username: "bo", betOption: "Q_hearts", amount: 4 });
   await push("game:bet_placed", { username: server.session.username, betOption: "J", amount: 4 });
@@ -263,7 +264,13 @@ test("other players' chips come from their rows and go back to them, or pop", as
   // Where the player had a stake, the winner's chips join the lit win frame.
   assert.deepEqual(await game.texts("Chips/K_spades/Rays/OtherChip/Value"), ["33"]);
   assert.deepEqual(await game.texts("FlyingChips/OtherChip/Value"), ["50", "10", "5", "1"]);
-  await game.step(4);
+  const distances = async () =>
+    (await game.nodes("FlyingChips/OtherChip")).map(({ box }) =>
+      Math.hypot(box.x + box.width / 2 - avatarX, box.y + box.height / 2 - avatarY),
+    );
+  // The winnings reach the row.
+  await game.until(async () => Math.min(...(await distances())) < 15, { within: 3 });
+  await game.step(1.5);
   assert.deepEqual(await game.texts("FlyingChips/OtherChip"), []);
   assert.deepEqual(await game.texts("Chips/K_spades/OtherChip"), []);
 });
@@ -274,7 +281,7 @@ test("the win history counts, marks the newest card and joins the results", asyn
     ["Q", "spades"],
     ["K", "hearts"],
   ].map(([resultCard, resultSuit]) => JSON.stringify({ resultCard, resultSuit }));
-  const { game } = await atTable(t, (server) =>
+  const { game, push } = await atTable(t, (server) =>
     server.fault("JOIN_LEVEL", { edit: ({ payload }) => (payload.stats = ["{", ...stats]) }),
   );
   for (const [key, share] of Object.entries({ K: "66.7%", Q: "33.3%", J: "0.0%", hearts: "66.7%", spades: "33.3%" })) {
@@ -289,11 +296,34 @@ test("the win history counts, marks the newest card and joins the results", asyn
     grid.map(({ color }) => color === "#17a04eff"),
     [false, false, true],
   );
-  for (const graph of ["symbol", "text"]) {
-    const [line] = await game.tree(`GraphLine_${graph}/Content`, { inactive: true });
-    assert.equal(line.points.length, 3, graph);
-    assert.equal(line.children.filter(({ name }) => name === "RedDot").length, 3, graph);
-  }
+  const lines = async () => {
+    const found = [];
+    for (const graph of ["symbol", "text"]) {
+      const [line] = await game.tree(`GraphLine_${graph}/Content`, { inactive: true });
+      found.push([line.points.length, line.children.filter(({ name }) => name === "RedDot").length]);
+    }
+    return found;
+  };
+  assert.deepEqual(await lines(), [
+    [3, 3],
+    [3, 3],
+  ]);
+
+  // Unticked, the panel opens by itself after a result, which joins the lines.
+  await game.tapThrough("RoadMap");
+  await game.step(0.6);
+  await game.tapThrough("AutoOpen");
+  await game.tapThrough("RoadMap");
+  await game.step(0.6);
+  assert.ok(!(await game.visible("BigStatPanel")));
+  await push("game:card_result", { resultCard: "J", resultSuit: "clubs" });
+  await game.step(11.2);
+  await game.untilVisible("BigStatPanel", { within: 1 });
+  assert.deepEqual(await lines(), [
+    [4, 4],
+    [4, 4],
+  ]);
+  assert.equal(await game.text("Shares/J"), "25.0%");
 });
 
 test("the bet history pages, and a second tap waits for the page", async (t) => {
