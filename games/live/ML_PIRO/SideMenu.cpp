@@ -2,8 +2,8 @@
 
 namespace Platform::Games::ML_PIRO {
 
-SideMenu::SideMenu(Node& node) {
-    sidepanelGP = node.AddChild("SidePanel");
+SideMenu::SideMenu(Node& node, Node& fan) {
+    sidepanelGP = fan.AddChild("SidePanel");
     Backdrop(*sidepanelGP, "CloseMenu").Add<PointerEvents>().onClick.Add(this, [this] { RetractMenuGP(); });
     items = sidepanelGP->AddChild("Items");
     sidepanelGP->SetActive(false);
@@ -13,8 +13,10 @@ SideMenu::SideMenu(Node& node) {
 
 Button& SideMenu::AddItem(const std::string& name, const std::string& icon) {
     Button& item = RoundButton(*items, name, {.size = {96, 96}, .icon = icon, .color = Rgb(0x6d3bc4)});
-    Text(item.GetNode(), "Caption",
-         {.at = {170, 0}, .size = {210, 50}, .text = name, .font = Font::Bold, .align = Align::Left});
+    // On a plate of its own, so that it reads over whatever the menu opens above.
+    Node& plate = Panel(item.GetNode(), "CaptionPlate", {.at = {150, 0}, .size = {190, 62}, .style = Plate(31)});
+    plate.SetAsFirstSibling();
+    Text(plate, "Caption", {.size = {160, 50}, .text = name, .font = Font::Bold, .align = Align::Left});
     item.GetNode().Add<CanvasGroup>(0.f);
     return item;
 }

@@ -4,10 +4,11 @@
 
 namespace Platform::Games::ML_PIRO {
 
-/// A button out of which a column of round items fans downward.
+/// A button out of which a column of round items fans downward. The items and their backdrop lie in `fan`, a layer
+/// over the whole screen at the button's place.
 class SideMenu : public Component {
 public:
-    explicit SideMenu(Node& node);
+    SideMenu(Node& node, Node& fan);
 
     Button& AddItem(const std::string& name, const std::string& icon);
     void RetractMenuGP();

@@ -34,7 +34,7 @@ static Node& PopupLayer(Node& parent) {
 
 UIManager::UIManager(Node& buttons, Node& menus, Node& system, Table& parts) : table(parts) {
     BuildSheets(menus);
-    BuildMenu(buttons);
+    BuildMenu(buttons, menus);
     BuildSystemPopups(system);
 }
 
@@ -57,22 +57,23 @@ void UIManager::Start() {
     if (IsStoredOn(PREF_STARTUP)) OpenPopup(*StartupPanel);
 }
 
-void UIManager::BuildMenu(Node& menus) {
-    GameExit_Button = RoundButton(menus, "GameExit", {.size = {76, 76}, .icon = "x"});
+void UIManager::BuildMenu(Node& buttons, Node& menus) {
+    GameExit_Button = RoundButton(buttons, "GameExit", {.size = {76, 76}, .icon = "x"});
     table.layout->Arrange(GameExit_Button->GetNode(), {{-895, -110}}, {{-470, 190}});
     GameExit_Button->onClick.Add(this, [this] {
         Log::Info("Quit event: pressed Big_X button");
         OpenQuitPopup();
     });
     const auto opener = [&](const char* name, const char* icon, Vec2 landscape, Vec2 portrait, Ref<Node> popup) {
-        Button& button = RoundButton(menus, name, {.size = {76, 76}, .icon = icon});
+        Button& button = RoundButton(buttons, name, {.size = {76, 76}, .icon = icon});
         table.layout->Arrange(button.GetNode(), {landscape}, {portrait});
         button.onClick.Add(this, [this, popup] { OpenPopup(*popup); });
     };
     opener("Paytable", "receipt", {-775, 470}, {470, 470}, PaytablePopup_Object);
     opener("Settings", "settings", {-785, -115}, {470, 190}, SettingsPopup_Object);
-    Node& place = table.layout->Arrange(menus.AddChild("SideMenu"), {{-890, 470}}, {{-470, 660}});
-    menu = place.Add<SideMenu>(place);
+    const Pose landscape{{-890, 470}}, portrait{{-470, 660}};
+    Node& place = table.layout->Arrange(buttons.AddChild("SideMenu"), landscape, portrait);
+    menu = place.Add<SideMenu>(place, table.layout->Arrange(menus.AddChild("SideMenuFan"), landscape, portrait));
     menu->MenueButtonGP->onClick.Add(this, [this] { table.audioManager->Play("UiButton"); });
     const auto opens = [this](Button& item, const Ref<Node>& popup) -> Button& {
         item.onClick.Add(this, [this, &popup] {

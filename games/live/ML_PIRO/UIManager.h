@@ -27,7 +27,7 @@ private:
     void Start() override;
     void BuildSheets(Node& menus);
     void BuildSystemPopups(Node& system);
-    void BuildMenu(Node& menus);
+    void BuildMenu(Node& buttons, Node& menus);
     void AddSwitch(const std::string& name, const std::string& key, const std::string& onIcon,
                    const std::string& offIcon, void (GameAudio::*apply)(bool));
     Node& AddSheet(Node& menus, const std::string& name, const std::string& heading, Vec2 size);

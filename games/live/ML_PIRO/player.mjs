@@ -29,7 +29,7 @@ export default {
   },
 
   panels: {
-    menu: { open: "Menu", close: "Menu" },
+    menu: { open: "Menu", close: "CloseMenu" },
     rules: { open: ["Menu", "Items/Rules", "InfoRight"], close: "InfoPopup/Close" },
     history: { open: ["Menu", "Items/History"], close: "HistoryPopup/Close" },
     levels: { open: "LevelSelection", close: "LevelPopup/Close" },
