@@ -429,6 +429,27 @@ test("double adds to the chips, and undo takes the bet back", async (t) => {
   assert.equal(await game.shownBalance(), 1000);
 });
 
+test("a join that is never answered can still be left by the back key", async (t) => {
+  const before = (server) => server.fault("JOIN_LEVEL", { silence: true });
+  const game = await launch(t, "ML_PIRO", { ready: false, before });
+  await game.step(2);
+  assert.ok(await game.visible("LoadingScreen"));
+  await game.back();
+  await game.tapThrough("QuitPopup/Yes");
+  await game.untilLeft();
+});
+
+test("a join that is answered without a room enters none", async (t) => {
+  const { game, server } = await atTable(t);
+  server.fault("JOIN_LEVEL", { body: JSON.stringify({ success: true }), times: 1 });
+  await game.tapThrough("LevelSelection", "LevelPopup/novice", "Confirm");
+  await game.untilHidden("LoadingScreen", { within: 5 });
+  assert.equal(await game.text("MinBet"), "0.5");
+  await game.tapThrough("LevelSelection", "LevelPopup/novice", "Confirm");
+  await game.untilHidden("LoadingScreen", { within: 5 });
+  assert.equal(await game.text("MinBet"), "10");
+});
+
 test("a refused first connect can be left through the disconnection popup", async (t) => {
   const before = (server) => server.fault("connect /playground-multiplayer", { refuse: "Closed" });
   const game = await launch(t, "ML_PIRO", { ready: false, before });
