@@ -42,14 +42,11 @@ void UIManager::BuildPaytable(Node& sheet) {
     Cell(sheet, "Column", {-230, 300}, {380, 40}, "BET", Gold);
     Cell(sheet, "Column", {250, 300}, {240, 40}, "PAYS", Gold);
     ScrollView& list = ScrollList(sheet, "Table", {.at = {0, -70}, .size = {900, 680}, .spacing = 6});
-    for (const char* group : {"main_bets", "side_bets", "op_bets"}) {
-        for (const BetButton& spot : table.betManager->spots) {
-            if (spot.betType != group) continue;
-            Node& row =
-                Panel(list.Content(), spot.betOption, {.size = {860, 56}, .fill = Rgb(0xffffff, 0.07f), .radius = 10});
-            Cell(row, "Name", {-230, 0}, {380, 40}, OptionName(spot.betOption));
-            paytable[spot.betOption] = Cell(row, "Pays", {250, 0}, {240, 40});
-        }
+    for (const BetButton* spot : table.betManager->SpotsByGroup()) {
+        Node& row =
+            Panel(list.Content(), spot->betOption, {.size = {860, 56}, .fill = Rgb(0xffffff, 0.07f), .radius = 10});
+        Cell(row, "Name", {-230, 0}, {380, 40}, OptionName(spot->betOption));
+        paytable[spot->betOption] = Cell(row, "Pays", {250, 0}, {240, 40});
     }
 }
 
