@@ -350,6 +350,10 @@ test("the bet history pages, and a second tap waits for the page", async (t) => 
 test("a level switch survives a refusal, and starts again from the first chip", async (t) => {
   const { game, server } = await atTable(t);
   await chooseChip(game, "5");
+  // The level that is played is not joined again.
+  await game.tapThrough("LevelSelection", "LevelPopup/casual", "Confirm");
+  await game.step(2.5);
+  assert.deepEqual(sent(game, "HOME"), []);
   server.fault("JOIN_LEVEL", { refuse: "Full", times: 1 });
   await game.tapThrough("LevelSelection", "LevelPopup/expert", "Confirm");
   await game.untilVisible("GeneralPopup/text=Full");
