@@ -122,6 +122,29 @@ test("a bet drops its chips in turn, a refusal slides by, and a cancel flies hom
   assert.equal(await game.shownBalance(), 1000);
 });
 
+test("amounts on the board and in the lists, and masked names", async (t) => {
+  const { game, server, push } = await atTable(t);
+  for (const [total, shown] of [
+    [9999.99, "9999.99"],
+    [10000, "10K"],
+    [15000, "15K"],
+    [12.5, "12.5"],
+  ]) {
+    server.fault("PLACE_BET", { times: 1, edit: ({ payload }) => (payload.totalBet = total) });
+    await game.tap("Spots/J");
+    await game.frames(2);
+    assert.equal(await game.text("TotalBet/Value"), shown);
+  }
+  const richest = [
+    { username: "ab", balance: 999.99 },
+    { username: "A", balance: 1000 },
+    { username: "player7", balance: 12345 },
+  ];
+  await push("game:leaderboard_update", { leaderboards: { richest, winners: [] } });
+  assert.deepEqual(await game.texts("Richest/Row"), ["ab****ab", "999.99", "A******A", "1K", "pl****r7", "12.3K"]);
+  assert.deepEqual(await game.texts("Winners/Row"), []);
+});
+
 test("the timer's looks, and every bonus closes the board", async (t) => {
   const { game, push } = await atTable(t);
   // Keys are read in any case.
