@@ -420,6 +420,27 @@ test("the paytable and the settings show the server's figures and the stored swi
   assert.equal((await game.node("Items/Music/Icon")).sprite, "icon/headphone-off");
 });
 
+test("the sound switch and a lost focus mute the game's sounds", async (t) => {
+  const { game, push } = await atTable(t);
+  const tick = async () => {
+    const before = game.sounds.length;
+    await push("game:betting_timer", { timeRemaining: 9 });
+    // A sound that is switched off may not start at all.
+    return game.sounds.slice(before).find(({ clip }) => clip === "Timer")?.volume ?? 0;
+  };
+  assert.ok((await tick()) > 0);
+  await game.tapThrough("Settings", "SettingsPopup/Sound_Button");
+  assert.equal(await tick(), 0);
+  await game.tap("SettingsPopup/Sound_Button");
+  await game.tap("SettingsPopup/Music_Button");
+  await game.frames(2);
+  await game.focus(false);
+  assert.equal(await tick(), 0);
+  await game.focus(true);
+  assert.ok((await tick()) > 0);
+  assert.ok(!(await game.node("SettingsPopup/Music_Button")).on);
+});
+
 test("missed pongs warn, and the twentieth ends the session", async (t) => {
   const { game, server } = await atTable(t);
   const lift = server.fault("game:ping", { silence: true });
