@@ -3,7 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/render/TextureStorage.h"
 
+#include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
@@ -33,9 +35,37 @@ ReleasedHandles& Released() {
     }
 }
 
-Texture::Storage::Patch WholePatch(Bitmap bitmap) {
+/// Each pixel is the mean of the four beneath it; of an odd size, the last row or column is left out.
+[[clang::no_sanitize("address", "undefined")]] Texture::Storage::Patch
+HalfLevel(const Texture::Storage::Patch& larger) {
+    Texture::Storage::Patch smaller{
+        .width = std::max(1, larger.width / 2), .height = std::max(1, larger.height / 2), .level = larger.level + 1};
+    smaller.pixels.resize(std::size_t(smaller.width) * std::size_t(smaller.height) * 4);
+    const auto at = [&](int x, int y) {
+        return &larger.pixels[(std::size_t(std::min(y, larger.height - 1)) * std::size_t(larger.width) +
+                               std::size_t(std::min(x, larger.width - 1))) *
+                              4];
+    };
+    std::uint8_t* out = smaller.pixels.data();
+    for (int y = 0; y < smaller.height; ++y) {
+        for (int x = 0; x < smaller.width; ++x, out += 4) {
+            const std::uint8_t *a = at(2 * x, 2 * y), *b = at(2 * x + 1, 2 * y);
+            const std::uint8_t *c = at(2 * x, 2 * y + 1), *d = at(2 * x + 1, 2 * y + 1);
+            for (int channel = 0; channel < 4; ++channel)
+                out[channel] = std::uint8_t((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+        }
+    }
+    return smaller;
+}
+
+/// With its smaller levels made here, on the thread that decodes it, rather than by the driver: a software rasterizer
+/// would compile shaders for that, and stall the first frame that shows the picture.
+void AddWhole(Texture::Storage& storage, Bitmap bitmap) {
     Premultiply(bitmap.pixels.data(), bitmap.pixels.size());
-    return {0, 0, bitmap.width, bitmap.height, std::move(bitmap.pixels)};
+    storage.patches.push_back({0, 0, bitmap.width, bitmap.height, std::move(bitmap.pixels)});
+    if (!storage.mipmapped) return;
+    for (int level = 1; level < Texture::Storage::MipLevels(bitmap.width, bitmap.height); ++level)
+        storage.patches.push_back(HalfLevel(storage.patches.back()));
 }
 
 } // namespace
@@ -53,6 +83,10 @@ Texture::Texture(int width, int height) : width(width), height(height), storage(
 
 int Texture::Storage::LiveCount() { return liveTextures; }
 
+int Texture::Storage::MipLevels(int width, int height) {
+    return std::min(int(std::bit_width(unsigned(std::max(width, height)))), maxMipLevels);
+}
+
 Texture::~Texture() {
     --liveTextures;
     if (!storage->handle) return;
@@ -64,7 +98,7 @@ std::shared_ptr<Texture> Texture::Create(Bitmap bitmap) {
     if (bitmap.pixels.size() != std::size_t(bitmap.width) * std::size_t(bitmap.height) * 4)
         throw std::invalid_argument("a bitmap's pixels do not match its size");
     auto texture = CreateDeferred(bitmap.width, bitmap.height, {});
-    texture->storage->patches.push_back(WholePatch(std::move(bitmap)));
+    AddWhole(*texture->storage, std::move(bitmap));
     return texture;
 }
 
@@ -89,7 +123,7 @@ void Texture::Decode() {
         if (!bitmap) Log::Error("A picture could not be decoded: {}", bitmap.Error());
         else if (bitmap->width != width || bitmap->height != height)
             Log::Error("A picture is {}x{} where {}x{} was announced", bitmap->width, bitmap->height, width, height);
-        else storage->patches.push_back(WholePatch(std::move(*bitmap)));
+        else AddWhole(*storage, std::move(*bitmap));
     });
 }
 
@@ -104,6 +138,8 @@ void Texture::Update(int x, int y, int areaWidth, int areaHeight, std::span<cons
 
     // Writing into a waiting patch where one covers the area keeps memory bounded when nothing is ever uploaded.
     auto& patches = storage->patches;
+    // Smaller levels made from the old pixels would be stale; the back end makes them anew.
+    std::erase_if(patches, [](const Storage::Patch& patch) { return patch.level > 0; });
     if (!storage->handle && patches.empty())
         patches.push_back({0, 0, width, height, std::vector<std::uint8_t>(std::size_t(width * height) * pixelSize)});
     const auto covers = [&](const Storage::Patch& patch) {
