@@ -162,6 +162,8 @@ void GlBackend::DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearC
     Draw(list, {nullptr, size, clearColor});
 }
 
+void GlBackend::Finish() { glFinish(); }
+
 void GlBackend::DrawOffscreen(const DrawList& list, Color clearColor) {
     const glm::ivec2 size = list.ScreenSize();
     if (!offscreen || offscreen->Size() != list.ScreenSize()) offscreen = Texture::CreateBlank(size.x, size.y);
