@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -35,24 +36,43 @@ ReleasedHandles& Released() {
     }
 }
 
-/// Each pixel is the mean of the four beneath it; of an odd size, the last row or column is left out.
+/// Where each pixel of a smaller level samples the larger one along one side: as a filtering blit would, at the pixel's
+/// centre, so that a level of an odd size still spans the whole picture. Of an even size, that is the mean of two.
+struct Taps {
+    std::vector<int> first;
+    /// Of the second pixel, in 256ths.
+    std::vector<int> weight;
+
+    Taps(int larger, int smaller) {
+        for (int at = 0; at < smaller; ++at) {
+            const double place = std::max(0.0, (at + 0.5) * larger / smaller - 0.5);
+            first.push_back(std::min(int(place), larger - 1));
+            weight.push_back(int(std::lround((place - first.back()) * 256)));
+        }
+    }
+};
+
 [[clang::no_sanitize("address", "undefined")]] Texture::Storage::Patch
 HalfLevel(const Texture::Storage::Patch& larger) {
     Texture::Storage::Patch smaller{
         .width = std::max(1, larger.width / 2), .height = std::max(1, larger.height / 2), .level = larger.level + 1};
     smaller.pixels.resize(std::size_t(smaller.width) * std::size_t(smaller.height) * 4);
-    const auto at = [&](int x, int y) {
-        return &larger.pixels[(std::size_t(std::min(y, larger.height - 1)) * std::size_t(larger.width) +
-                               std::size_t(std::min(x, larger.width - 1))) *
-                              4];
-    };
+    const Taps across(larger.width, smaller.width), down(larger.height, smaller.height);
+    const std::size_t stride = std::size_t(larger.width) * 4;
     std::uint8_t* out = smaller.pixels.data();
     for (int y = 0; y < smaller.height; ++y) {
+        const std::uint8_t* top = &larger.pixels[std::size_t(down.first[y]) * stride];
+        const std::uint8_t* bottom = down.first[y] + 1 < larger.height ? top + stride : top;
+        const int lower = down.weight[y];
         for (int x = 0; x < smaller.width; ++x, out += 4) {
-            const std::uint8_t *a = at(2 * x, 2 * y), *b = at(2 * x + 1, 2 * y);
-            const std::uint8_t *c = at(2 * x, 2 * y + 1), *d = at(2 * x + 1, 2 * y + 1);
-            for (int channel = 0; channel < 4; ++channel)
-                out[channel] = std::uint8_t((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+            const std::size_t left = std::size_t(across.first[x]) * 4;
+            const std::size_t right = across.first[x] + 1 < larger.width ? left + 4 : left;
+            const int second = across.weight[x];
+            for (int channel = 0; channel < 4; ++channel) {
+                const int upper = top[left + channel] * (256 - second) + top[right + channel] * second;
+                const int under = bottom[left + channel] * (256 - second) + bottom[right + channel] * second;
+                out[channel] = std::uint8_t((upper * (256 - lower) + under * lower + (1 << 15)) >> 16);
+            }
         }
     }
     return smaller;
