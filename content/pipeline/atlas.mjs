@@ -75,8 +75,14 @@ async function paint(page) {
   return canvas;
 }
 
-/** Pages `{format, data, width, height}` and the manifest's sprite table for pictures by name. */
-export async function makeAtlas(pictures, format) {
+/**
+ * Pages `{format, data, width, height}` and the manifest's sprite table for pictures by name. The pictures that `first`
+ * names go on pages of their own, ahead of the rest: what the first screen shows, so that its first frame waits for few
+ * pages to be decoded and uploaded.
+ */
+export async function makeAtlas(pictures, format, first = []) {
+  const unknown = first.filter((name) => !(name in pictures) || pictures[name].views);
+  if (unknown.length > 0) throw new Error(`"${unknown.join('", "')}" cannot go on the first pages: no such picture`);
   const entries = Object.entries(pictures);
   const items = new Map();
   for (const [name, picture] of entries.filter(([, { views }]) => !views)) {
@@ -86,9 +92,12 @@ export async function makeAtlas(pictures, format) {
     items.get(key).names.push(name);
   }
 
+  const leading = new Set(first);
+  const isFirst = ({ names }) => names.some((name) => leading.has(name));
+  const packed = [...items.values()];
   const pages = [];
   const sprites = {};
-  for (const page of pack([...items.values()])) {
+  for (const page of [...pack(packed.filter(isFirst)), ...pack(packed.filter((item) => !isFirst(item)))]) {
     for (const { names, x, y, width, height } of page.items) {
       for (const name of names) {
         const { size, border } = pictures[name];

@@ -15,6 +15,8 @@ export class Collection {
   rig = {};
   sound = {};
   film = {};
+  /** Names of pictures that go on the first pages. */
+  firstPages = [];
 
   addPalette(palette) {
     for (const [name, color] of Object.entries(palette)) this.#put("palette", name, withAlphaDigits(color));
@@ -22,7 +24,8 @@ export class Collection {
 
   add(art, theme) {
     for (const [key, value] of Object.entries(art)) {
-      if (sections.includes(key)) this.#addTree(value, "", theme);
+      if (key === "firstPages") this.firstPages.push(...value);
+      else if (sections.includes(key)) this.#addTree(value, "", theme);
       else if (!themeKeys.includes(key)) throw new Error(`unknown key "${key}"; assets go in ${sections.join(", ")}`);
     }
   }

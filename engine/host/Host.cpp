@@ -94,6 +94,7 @@ Result<> RunInWindow(const std::string& title, const Options& options) {
     Result<> started = Start(options.scene);
     if (started && options.firstFrameOnly) {
         (*window)->ShowFrame(0);
+        Renderer::FinishDrawing();
         std::puts("shown");
         std::fflush(stdout);
     } else if (started) {

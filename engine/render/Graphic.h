@@ -21,6 +21,8 @@ public:
     /// Emits the geometry in the node's own units, in every frame in which it may be seen. It must not change the
     /// tree, and should not allocate. The builder applies the colour, tint, group alpha, blend, material and clips.
     virtual void Draw(MeshBuilder& mesh) = 0;
+    /// Runs in the same frames, before any graphic draws: for work that is quicker done for many graphics together.
+    virtual void BeforeDraw() {}
     /// Whether a pointer at this place, in the node's own units, is on the graphic: its rectangle, by default.
     virtual bool Contains(Vec2 local) const;
 

@@ -63,6 +63,8 @@ void DrawToWindow(int width, int height) {
     Backend().DrawToWindow(Self().frame.List(), {width, height}, Self().clearColor);
 }
 
+void FinishDrawing() { Backend().Finish(); }
+
 Result<> DrawOffscreen() {
     State& self = Self();
     if (Screen::Width() < 1 || Screen::Height() < 1) return Failure{"the screen has no size"};

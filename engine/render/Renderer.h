@@ -31,6 +31,8 @@ void AttachWindow();
 bool IsOnScreen();
 /// Rasterizes the last batches into the window, whose size is given in pixels. The host swaps afterwards.
 void DrawToWindow(int width, int height);
+/// Returns when what was drawn into the window is rasterized; a software rasterizer may still be at it after a swap.
+void FinishDrawing();
 
 /// Builds and rasterizes the scenes as they stand, at `Screen::Size()`. Without a window it makes an off-screen
 /// context at first use, which needs no display.

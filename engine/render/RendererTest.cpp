@@ -142,6 +142,21 @@ TEST_P(Drawing, FillsUncoverTheirPartAlsoWhenFlipped) {
     }
 }
 
+TEST_P(Drawing, APictureDrawnSmallShowsTheMeanOfItsPixels) {
+    // Columns a pixel wide, in red and blue: at an eighth of its size only the smaller levels are purple.
+    Bitmap columns(64, 64, red);
+    for (int y = 0; y < columns.height; ++y)
+        for (int x = 1; x < columns.width; x += 2) columns.Set(x, y, blue);
+    AddImage(stage, {-40, 0}, {8, 8}, Sprite::FromBitmap(columns));
+    // Changed before it is first drawn, all but its last row, so levels made from its first pixels would be stale.
+    const Sprite changed = Sprite::FromBitmap(columns);
+    changed.GetTexture()->Update(Bitmap(columns.width, columns.height - 1, green));
+    AddImage(stage, {40, 0}, {8, 8}, changed);
+    Shoot();
+    EXPECT_THAT(At(-40, 0), Is(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(At(40, 0), Is(green));
+}
+
 TEST_P(Drawing, ManyTexturesShareABatchAndKeepTheirOwnPixels) {
     for (int i = 0; i < 10; ++i)
         AddImage(stage, {i * 20 - 90, 0}, {20, 20}, Sprite::FromBitmap({2, 2, {float(i) / 10, 1, 0}}));

@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/base/Workers.h"
+
 namespace Engine {
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, std::string name) {
@@ -14,6 +16,16 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, Rect pixels, Vec2 size, SpriteB
 
 Sprite Sprite::FromBitmap(Bitmap bitmap, std::string name) {
     return bitmap.IsEmpty() ? Sprite() : Sprite(Texture::Create(std::move(bitmap)), std::move(name));
+}
+
+void Sprite::DecodeAsync(Owner owner, std::string file, std::function<void(Result<Sprite>)> done, std::string name) {
+    // A texture premultiplies its pixels and scales them down for its smaller levels as it is made.
+    const auto work = [file = std::move(file), name = std::move(name)]() -> Result<Sprite> {
+        Result<Bitmap> bitmap = Bitmap::Decode(file);
+        if (!bitmap) return Failure{bitmap.Error()};
+        return FromBitmap(*std::move(bitmap), name);
+    };
+    Workers::Run(std::move(owner), work, std::move(done));
 }
 
 const Sprite::Data& Sprite::Nothing() {

@@ -4,6 +4,7 @@
 #include "engine/base/Math.h"
 #include "engine/render/Texture.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,10 @@ public:
     /// `pixels` is counted from the texture's top left; `size` is the natural size in design units.
     Sprite(std::shared_ptr<Texture> texture, Rect pixels, Vec2 size, SpriteBorder border = {}, std::string name = {});
     static Sprite FromBitmap(Bitmap bitmap, std::string name = {});
+    /// Reads a picture file as `Bitmap::Decode` does, and makes its texture, off the main thread. `done` is called on
+    /// the main thread, unless `owner` is gone.
+    static void DecodeAsync(Owner owner, std::string file, std::function<void(Result<Sprite>)> done,
+                            std::string name = {});
 
     explicit operator bool() const { return data != nullptr; }
     /// The same picture in the same pose.

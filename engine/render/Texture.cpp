@@ -3,7 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/render/TextureStorage.h"
 
+#include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -33,9 +36,56 @@ ReleasedHandles& Released() {
     }
 }
 
-Texture::Storage::Patch WholePatch(Bitmap bitmap) {
+/// Where each pixel of a smaller level samples the larger one along one side: as a filtering blit would, at the pixel's
+/// centre, so that a level of an odd size still spans the whole picture. Of an even size, that is the mean of two.
+struct Taps {
+    std::vector<int> first;
+    /// Of the second pixel, in 256ths.
+    std::vector<int> weight;
+
+    Taps(int larger, int smaller) {
+        for (int at = 0; at < smaller; ++at) {
+            const double place = std::max(0.0, (at + 0.5) * larger / smaller - 0.5);
+            first.push_back(std::min(int(place), larger - 1));
+            weight.push_back(int(std::lround((place - first.back()) * 256)));
+        }
+    }
+};
+
+[[clang::no_sanitize("address", "undefined")]] Texture::Storage::Patch
+HalfLevel(const Texture::Storage::Patch& larger) {
+    Texture::Storage::Patch smaller{
+        .width = std::max(1, larger.width / 2), .height = std::max(1, larger.height / 2), .level = larger.level + 1};
+    smaller.pixels.resize(std::size_t(smaller.width) * std::size_t(smaller.height) * 4);
+    const Taps across(larger.width, smaller.width), down(larger.height, smaller.height);
+    const std::size_t stride = std::size_t(larger.width) * 4;
+    std::uint8_t* out = smaller.pixels.data();
+    for (int y = 0; y < smaller.height; ++y) {
+        const std::uint8_t* top = &larger.pixels[std::size_t(down.first[y]) * stride];
+        const std::uint8_t* bottom = down.first[y] + 1 < larger.height ? top + stride : top;
+        const int lower = down.weight[y];
+        for (int x = 0; x < smaller.width; ++x, out += 4) {
+            const std::size_t left = std::size_t(across.first[x]) * 4;
+            const std::size_t right = across.first[x] + 1 < larger.width ? left + 4 : left;
+            const int second = across.weight[x];
+            for (int channel = 0; channel < 4; ++channel) {
+                const int upper = top[left + channel] * (256 - second) + top[right + channel] * second;
+                const int under = bottom[left + channel] * (256 - second) + bottom[right + channel] * second;
+                out[channel] = std::uint8_t((upper * (256 - lower) + under * lower + (1 << 15)) >> 16);
+            }
+        }
+    }
+    return smaller;
+}
+
+/// With its smaller levels made here, on the thread that decodes it, rather than by the driver: a software rasterizer
+/// would compile shaders for that, and stall the first frame that shows the picture.
+void AddWhole(Texture::Storage& storage, Bitmap bitmap) {
     Premultiply(bitmap.pixels.data(), bitmap.pixels.size());
-    return {0, 0, bitmap.width, bitmap.height, std::move(bitmap.pixels)};
+    storage.patches.push_back({0, 0, bitmap.width, bitmap.height, std::move(bitmap.pixels)});
+    if (!storage.mipmapped) return;
+    for (int level = 1; level < Texture::Storage::MipLevels(bitmap.width, bitmap.height); ++level)
+        storage.patches.push_back(HalfLevel(storage.patches.back()));
 }
 
 } // namespace
@@ -53,6 +103,10 @@ Texture::Texture(int width, int height) : width(width), height(height), storage(
 
 int Texture::Storage::LiveCount() { return liveTextures; }
 
+int Texture::Storage::MipLevels(int width, int height) {
+    return std::min(int(std::bit_width(unsigned(std::max(width, height)))), maxMipLevels);
+}
+
 Texture::~Texture() {
     --liveTextures;
     if (!storage->handle) return;
@@ -64,7 +118,7 @@ std::shared_ptr<Texture> Texture::Create(Bitmap bitmap) {
     if (bitmap.pixels.size() != std::size_t(bitmap.width) * std::size_t(bitmap.height) * 4)
         throw std::invalid_argument("a bitmap's pixels do not match its size");
     auto texture = CreateDeferred(bitmap.width, bitmap.height, {});
-    texture->storage->patches.push_back(WholePatch(std::move(bitmap)));
+    AddWhole(*texture->storage, std::move(bitmap));
     return texture;
 }
 
@@ -89,7 +143,7 @@ void Texture::Decode() {
         if (!bitmap) Log::Error("A picture could not be decoded: {}", bitmap.Error());
         else if (bitmap->width != width || bitmap->height != height)
             Log::Error("A picture is {}x{} where {}x{} was announced", bitmap->width, bitmap->height, width, height);
-        else storage->patches.push_back(WholePatch(std::move(*bitmap)));
+        else AddWhole(*storage, std::move(*bitmap));
     });
 }
 
@@ -104,6 +158,8 @@ void Texture::Update(int x, int y, int areaWidth, int areaHeight, std::span<cons
 
     // Writing into a waiting patch where one covers the area keeps memory bounded when nothing is ever uploaded.
     auto& patches = storage->patches;
+    // Smaller levels made from the old pixels would be stale; the back end makes them anew.
+    std::erase_if(patches, [](const Storage::Patch& patch) { return patch.level > 0; });
     if (!storage->handle && patches.empty())
         patches.push_back({0, 0, width, height, std::vector<std::uint8_t>(std::size_t(width * height) * pixelSize)});
     const auto covers = [&](const Storage::Patch& patch) {

@@ -13,7 +13,15 @@ struct Texture::Storage {
     struct Patch {
         int x = 0, y = 0, width = 0, height = 0;
         std::vector<std::uint8_t> pixels;
+        /// 0 is the full size; each further mipmap level halves it. A texture whose waiting patches hold no smaller
+        /// level has them made by the back end.
+        int level = 0;
     };
+
+    /// Smaller levels would mix neighbours on an atlas page.
+    static constexpr int maxMipLevels = 4;
+    /// Of a mipmapped texture of this size, the full size included.
+    static int MipLevels(int width, int height);
 
     /// The handles of the textures that were released since the last call.
     static std::vector<unsigned> TakeReleasedHandles();

@@ -2,7 +2,10 @@
 
 #include "engine/text/DistanceField.h"
 
+#include <atomic>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Engine::GlyphAtlas {
 namespace {
@@ -16,21 +19,65 @@ struct KeyHash {
     std::size_t operator()(const Key& key) const { return std::hash<const void*>{}(key.first) * 31 + key.second; }
 };
 
+/// Calls `work` with each index below `count`, on this thread and as many more as help.
+template <class Work> void ForEachInParallel(std::size_t count, const Work& work) {
+    std::atomic<std::size_t> next = 0;
+    const auto serve = [&] {
+        for (std::size_t index; (index = next++) < count;) work(index);
+    };
+    const std::size_t threads = std::min<std::size_t>({count, std::thread::hardware_concurrency(), 8});
+    std::vector<std::jthread> helpers;
+    for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(serve);
+    serve();
+}
+
 class Atlas {
 public:
     const Picture& Get(const FontFace& face, std::uint32_t glyph) {
-        const auto [entry, isNew] = pictures.try_emplace({&face, glyph});
+        const Key key{&face, glyph};
+        const auto [entry, isNew] = pictures.try_emplace(key);
         if (isNew) {
-            GlyphImage image = face.Rasterize(glyph, pixelsPerEm * fieldShape.oversampling);
-            if (!image.pixels.empty())
-                entry->second = face.IsColor() ? AddEmoji(image) : AddField(MakeDistanceField(image, fieldShape));
+            if (expected.contains(key)) MakeExpected();
+            auto made = ready.extract(key);
+            const GlyphImage image = made ? std::move(made.mapped()) : Make(face, Rasterize(face, glyph));
+            if (!image.pixels.empty()) entry->second = face.IsColor() ? AddEmoji(image) : AddField(image);
         }
         return entry->second;
+    }
+
+    void Expect(const FontFace& face, std::uint32_t glyph) {
+        const Key key{&face, glyph};
+        if (!pictures.contains(key) && !ready.contains(key) && expected.insert(key).second) waiting.push_back(key);
     }
 
     int Count() const { return int(pictures.size()); }
 
 private:
+    static GlyphImage Rasterize(const FontFace& face, std::uint32_t glyph) {
+        return face.Rasterize(glyph, pixelsPerEm * fieldShape.oversampling);
+    }
+
+    /// A letter's field, or an emoji's colours as they are.
+    static GlyphImage Make(const FontFace& face, GlyphImage image) {
+        return face.IsColor() ? image : MakeDistanceField(image, fieldShape);
+    }
+
+    /// A face is for one thread at a time, so only the fields are made on several.
+    void MakeExpected() {
+        std::vector<GlyphImage> images;
+        std::vector<char> isColor;
+        for (const auto& [face, glyph] : waiting) {
+            images.push_back(Rasterize(*face, glyph));
+            isColor.push_back(face->IsColor());
+        }
+        ForEachInParallel(images.size(), [&](std::size_t i) {
+            if (!isColor[i]) images[i] = MakeDistanceField(images[i], fieldShape);
+        });
+        for (std::size_t i = 0; i < waiting.size(); ++i) ready.emplace(waiting[i], std::move(images[i]));
+        waiting.clear();
+        expected.clear();
+    }
+
     static Rect BoxOf(const GlyphImage& image) {
         return {(image.corner - Vec2(0, image.height)) / image.pixelsPerEm,
                 (image.corner + Vec2(image.width, 0)) / image.pixelsPerEm};
@@ -63,6 +110,10 @@ private:
     }
 
     std::unordered_map<Key, Picture, KeyHash> pictures;
+    /// Expected, in the order they were; and made but not yet asked for.
+    std::vector<Key> waiting;
+    std::unordered_set<Key, KeyHash> expected;
+    std::unordered_map<Key, GlyphImage, KeyHash> ready;
     std::vector<std::shared_ptr<Texture>> pages;
     std::vector<std::shared_ptr<Texture>> emoji;
     int x = 0;
@@ -79,6 +130,8 @@ Atlas& TheAtlas() {
 } // namespace
 
 const Picture& Get(const FontFace& face, std::uint32_t glyph) { return TheAtlas().Get(face, glyph); }
+
+void Expect(const FontFace& face, std::uint32_t glyph) { TheAtlas().Expect(face, glyph); }
 
 int Count() { return TheAtlas().Count(); }
 

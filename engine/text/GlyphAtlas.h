@@ -30,6 +30,10 @@ struct Picture {
 };
 
 const Picture& Get(const FontFace& face, std::uint32_t glyph);
+/// Says that a glyph is about to be asked for. The pictures of all that are expected are made together, on several
+/// threads, when the first of them is asked for: shaping expects its glyphs, so that the new letters of a frame are
+/// made at once.
+void Expect(const FontFace& face, std::uint32_t glyph);
 /// How many pictures have been made.
 int Count();
 

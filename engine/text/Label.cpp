@@ -147,6 +147,10 @@ std::optional<std::string> Label::LinkAt(Vec2 world) const {
     return shaped.Styled().links.at(std::size_t(link));
 }
 
+void Label::BeforeDraw() {
+    if (!text.empty()) Layout();
+}
+
 void Label::Draw(MeshBuilder& mesh) {
     if (text.empty()) return;
     mesh.UseAlphaOnly();

@@ -76,6 +76,8 @@ public:
     const TextLayout& Layout() const;
 
     void Draw(MeshBuilder& mesh) override;
+    /// Shapes the text, so that the new letters of all labels are made together.
+    void BeforeDraw() override;
     LayoutSize LayoutWidth() const override;
     LayoutSize LayoutHeight() const override;
 

@@ -122,6 +122,21 @@ TEST_F(LabelTest, GlyphsAreMadeOnlyWhenDrawn) {
     EXPECT_EQ(GlyphAtlas::Count(), before + 2);
 }
 
+TEST_F(LabelTest, TheNewLettersOfAFrameAreMadeTogetherEachWithItsOwnShape) {
+    const int before = GlyphAtlas::Count();
+    const Label& tall = Make("¦", {100, 50});
+    const Label& wide = Make("—", {100, 50});
+    Renderer::BuildBatches();
+    ASSERT_EQ(GlyphAtlas::Count(), before + 2);
+    const auto boxOf = [](const Label& label) {
+        const ShapedText& text = label.Layout().text;
+        const ShapedText::Glyph& glyph = text.GlyphsOf(text[0]).front();
+        return GlyphAtlas::Get(*glyph.face, glyph.id).box.Size();
+    };
+    EXPECT_GT(boxOf(tall).y, 1.5f * boxOf(tall).x);
+    EXPECT_GT(boxOf(wide).x, 1.5f * boxOf(wide).y);
+}
+
 TEST_F(LabelTest, CapitalsAreCentredAndTheColourLeavesOutlineAndTagsAlone) {
     Make("I<color=#00FF00>I", {400, 400},
          {.font = Font::Bold, .size = 200, .color = Rgb(0xff0000), .outline = {0.05f, Rgb(0x0000ff)}, .markup = true});

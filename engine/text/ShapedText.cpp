@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/Unicode.h"
 
 #include <linebreak.h>
@@ -85,6 +86,7 @@ void ShapedText::Shape(std::string_view text, const TextStyle& style, std::span<
         ShapeAlone(ellipsis, style.font, U'…');
         ellipsis.advance *= ellipsis.size;
     }
+    for (const Glyph& glyph : glyphs) GlyphAtlas::Expect(*glyph.face, glyph.id);
 }
 
 void ShapedText::SplitIntoCharacters(const TextStyle& style) {

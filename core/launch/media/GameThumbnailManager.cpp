@@ -30,16 +30,19 @@ void WriteToDisk(const Files::Path& path, const std::string& bytes) {
         });
 }
 
-/// Runs `read` and the decoder on a worker.
+/// Runs `read`, the decoder and the making of the texture on a worker.
 Future<Sprite> Decode(std::string name, std::function<Result<std::string>()> read) {
     const Future<Sprite> sprite;
-    const auto work = [read = std::move(read)]() -> Result<Bitmap> {
+    const auto work = [read = std::move(read), name = std::move(name)]() -> Result<Sprite> {
         const Result<std::string> bytes = read();
-        return bytes ? Bitmap::Decode(*bytes) : Failure{bytes.Error()};
+        if (!bytes) return Failure{bytes.Error()};
+        Result<Bitmap> bitmap = Bitmap::Decode(*bytes);
+        if (!bitmap) return Failure{bitmap.Error()};
+        return Sprite::FromBitmap(*std::move(bitmap), name);
     };
-    Workers::Run(Forever(), work, [sprite, name](Result<Bitmap> bitmap) {
-        if (!bitmap) PlatformLogger::LogWarning(Tag, "Failed to decode texture from bytes: " + bitmap.Error());
-        sprite.Set(bitmap ? Sprite::FromBitmap(*std::move(bitmap), name) : Sprite());
+    Workers::Run(Forever(), work, [sprite](Result<Sprite> made) {
+        if (!made) PlatformLogger::LogWarning(Tag, "Failed to decode texture from bytes: " + made.Error());
+        sprite.Set(made ? *std::move(made) : Sprite());
     });
     return sprite;
 }

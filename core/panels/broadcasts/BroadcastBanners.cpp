@@ -22,15 +22,15 @@ Future<Sprite> Fetch(const std::string& address, std::string_view failureText) {
         textureCache.erase(address);
         banner.Set({});
     };
-    const auto decoded = [=](Result<Bitmap> picture) {
-        if (picture) banner.Set(Sprite::FromBitmap(std::move(*picture), address));
+    const auto decoded = [=](Result<Sprite> picture) {
+        if (picture) banner.Set(*std::move(picture));
         else fail(picture.Error());
     };
     HttpRequest request;
     request.url = address;
     request.timeout = timeoutSeconds;
     Http::Send(Forever(), std::move(request), [=](const HttpResponse& response) {
-        if (response.IsSuccess()) Bitmap::DecodeAsync(Forever(), response.body, decoded);
+        if (response.IsSuccess()) Sprite::DecodeAsync(Forever(), response.body, decoded, address);
         else fail(response.error);
     });
     return banner;

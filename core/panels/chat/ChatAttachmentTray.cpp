@@ -54,11 +54,11 @@ void ChatAttachmentTray::Add(std::vector<PickedFileData> files) {
 }
 
 void ChatAttachmentTray::DecodePreview(const std::shared_ptr<Attachment>& attachment) {
-    Bitmap::DecodeAsync(this, attachment->file.bytes,
-                        [this, watched = std::weak_ptr(attachment)](Result<Bitmap> bitmap) {
+    Sprite::DecodeAsync(this, attachment->file.bytes,
+                        [this, watched = std::weak_ptr(attachment)](Result<Sprite> preview) {
                             const auto pending = watched.lock();
-                            if (!pending || !bitmap) return;
-                            pending->preview = Sprite::FromBitmap(std::move(*bitmap));
+                            if (!pending || !preview) return;
+                            pending->preview = *std::move(preview);
                             Refresh();
                         });
 }

@@ -133,16 +133,16 @@ Routine ChatMessageItemView::LoadImage() {
     const HttpResponse response = co_await Http::Get(this, pendingImageUrl);
     std::string error = response.error;
     if (response.IsSuccess()) {
-        const Future<Result<Bitmap>> decoding;
-        Bitmap::DecodeAsync(this, response.body,
-                            [decoding](Result<Bitmap> decoded) { decoding.Set(std::move(decoded)); });
-        Result<Bitmap> bitmap = co_await decoding;
-        if (bitmap) {
-            ShowImage(Sprite::FromBitmap(std::move(*bitmap)));
+        const Future<Result<Sprite>> decoding;
+        Sprite::DecodeAsync(this, response.body,
+                            [decoding](Result<Sprite> decoded) { decoding.Set(std::move(decoded)); });
+        Result<Sprite> picture = co_await decoding;
+        if (picture) {
+            ShowImage(*std::move(picture));
             onLayoutChanged.Raise();
             co_return;
         }
-        error = bitmap.Error();
+        error = picture.Error();
     }
     PlatformLogger::LogWarning("ChatMessageItemView",
                                fmt::format("Failed to load attachment '{}': {}", WithoutQuery(pendingImageUrl), error));

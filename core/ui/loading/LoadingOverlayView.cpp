@@ -64,8 +64,11 @@ void LoadingOverlayView::Start() {
     if (!IsShowing()) StartRoutine(WarmCanvas());
 }
 
-/// Draws it unseen, so that the first real show does not wait for pictures and letters.
+/// Draws it unseen, so that the first real show does not wait for pictures and letters. Not in the first frame, which
+/// would then wait for them instead.
 Routine LoadingOverlayView::WarmCanvas() {
+    co_await WaitFrames(1);
+    if (IsShowing() || IsHiding()) co_return;
     ViewAlphaGroup().alpha = 0.004f;
     ViewAlphaGroup().blocksRaycasts = false;
     ViewCanvas().SetEnabled(true);

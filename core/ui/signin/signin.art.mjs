@@ -140,6 +140,11 @@ function flight(t) {
 }
 
 export default {
+  // What the login screen shows in its first frame, which then waits for one page rather than for four.
+  firstPages: [
+    ...["brand/logo", "signin/dice", "signin/gem", "signin/cherries", "signin/crown"],
+    ...["icon/user", "icon/lock", "icon/eye-off", "icon/log-in", "icon/user-plus"],
+  ],
   pictures: {
     brand: { logo, star: art.svg(210, pen.place({ x: 105, y: 105 }, star)) },
     signin: {

@@ -28,6 +28,8 @@ void FrameBuilder::Build(Vec2 screenSize) {
                               (parent == none || group->ignoreParentGroups ? 1 : groupAlphas[parent]));
     clips.resize(order->clips.size());
 
+    for (const DrawOrder::Item& each : order->items)
+        if (MayShow(each)) Guarded("drawing", [&] { each.graphic->BeforeDraw(); });
     auto item = order->items.begin();
     for (int target = int(order->targets.size()) - 1; target >= none; --target) {
         BeginTarget(target);
@@ -66,11 +68,17 @@ Projection FrameBuilder::Project(const Node& node) const {
     return projection;
 }
 
+bool FrameBuilder::MayShow(const DrawOrder::Item& item) const {
+    const Graphic& graphic = *item.graphic;
+    const float alpha = item.in.group == none ? 1 : groupAlphas[item.in.group];
+    return alpha * graphic.Alpha() * graphic.tint.a >= leastVisibleAlpha &&
+           (!item.shapeOf || item.shapeOf->showMaskGraphic);
+}
+
 void FrameBuilder::DrawItem(const DrawOrder::Item& item) {
+    if (!MayShow(item)) return;
     Graphic& graphic = *item.graphic;
     const float alpha = item.in.group == none ? 1 : groupAlphas[item.in.group];
-    if (!(alpha * graphic.Alpha() * graphic.tint.a >= leastVisibleAlpha)) return;
-    if (item.shapeOf && !item.shapeOf->showMaskGraphic) return;
     const Clip& clip = graphic.maskable ? ClipAt(item.in.clip) : wholeTarget;
     if (clip.Box().IsEmpty()) return;
     const Projection projection = Project(graphic.GetNode());

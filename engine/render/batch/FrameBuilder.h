@@ -17,6 +17,7 @@ public:
 
 private:
     void BeginTarget(int index);
+    bool MayShow(const DrawOrder::Item& item) const;
     void DrawItem(const DrawOrder::Item& item);
     void Draw(Graphic& graphic, const Projection& projection, const Clip& clip, float alpha, bool asMask);
     void EnterMask(int mask);

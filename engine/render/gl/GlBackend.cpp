@@ -13,9 +13,6 @@
 namespace Engine::Render {
 namespace {
 
-/// Smaller levels would mix neighbours on an atlas page.
-constexpr int maxMipLevels = 4;
-
 bool IsSoftwareRasterizer() {
     const auto* text = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view name = text ? text : "";
@@ -74,10 +71,10 @@ void DescribeVertex() {
 
 void Allocate(const Texture& texture, Texture::Storage& storage) {
     const bool alphaOnly = storage.format == PixelFormat::Alpha;
-    const int possibleLevels = std::bit_width(unsigned(std::max(texture.Width(), texture.Height())));
     glGenTextures(1, &storage.handle);
     glBindTexture(GL_TEXTURE_2D, storage.handle);
-    glTexStorage2D(GL_TEXTURE_2D, storage.mipmapped ? std::min(possibleLevels, maxMipLevels) : 1,
+    glTexStorage2D(GL_TEXTURE_2D,
+                   storage.mipmapped ? Texture::Storage::MipLevels(texture.Width(), texture.Height()) : 1,
                    alphaOnly ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height());
     if (alphaOnly) {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
@@ -99,11 +96,14 @@ void Upload(Texture& texture) {
         Allocate(texture, storage);
     }
     if (storage.patches.empty()) return;
-    for (const auto& patch : storage.patches)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height,
+    bool levelsGiven = false;
+    for (const auto& patch : storage.patches) {
+        glTexSubImage2D(GL_TEXTURE_2D, patch.level, patch.x, patch.y, patch.width, patch.height,
                         storage.format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.data());
+        levelsGiven |= patch.level > 0;
+    }
     storage.patches.clear();
-    if (storage.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    if (storage.mipmapped && !levelsGiven) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void DeleteReleasedTextures() {
@@ -161,6 +161,8 @@ GlBackend::~GlBackend() {
 void GlBackend::DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearColor) {
     Draw(list, {nullptr, size, clearColor});
 }
+
+void GlBackend::Finish() { glFinish(); }
 
 void GlBackend::DrawOffscreen(const DrawList& list, Color clearColor) {
     const glm::ivec2 size = list.ScreenSize();

@@ -21,6 +21,7 @@ public:
     ~GlBackend();
 
     void DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearColor);
+    void Finish();
     /// Returns when the frame is complete.
     void DrawOffscreen(const DrawList& list, Color clearColor);
     Bitmap ReadOffscreen();
