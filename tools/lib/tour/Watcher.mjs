@@ -37,6 +37,7 @@ export class Watcher {
   /**
    * Runs `play` and keeps a shot of its height: when most of the window shows things that were not there before, or
    * the moment that the player marks with `game.atHeight()`, for a round that shows its outcome in few new pictures.
+   * A player with `pictureAtRest` has its rounds pictured as they end, when their outcome lies on the table.
    */
   async follow(name, play) {
     if (!this.#album.isKept) return play();
@@ -55,7 +56,8 @@ export class Watcher {
       client.atHeight = atHeight;
     }
     if (round.marked) return;
-    if ((await this.#novelty(before)) + SLIGHT >= round.height) await this.#album.shoot(client, name);
+    const atRest = client.player?.pictureAtRest || (await this.#novelty(before)) + SLIGHT >= round.height;
+    if (atRest) await this.#album.shoot(client, name);
   }
 
   async #novelty(before) {
