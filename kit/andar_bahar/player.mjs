@@ -17,6 +17,14 @@ export async function join(game, level = "casual") {
   await game.frames(2);
 }
 
+/** The newest card on the table matches the middle one: the round's last card is out. */
+const isMatched = ({ state }) =>
+  state.phase === "dealing" &&
+  [...state.andarCards, ...state.baharCards].some(({ rank }) => rank === state.middleCard.rank);
+
+/** The round whose height each game has marked. */
+const marked = new WeakMap();
+
 const fromMenu = (entry, popup) => ({ open: ["Menu", `MenuPanel/${entry}`], close: `${popup}/Close` });
 
 export default {
@@ -33,6 +41,15 @@ export default {
     const room = roomOf(game);
     if (room.isOpen) return !room.bets.some((bet) => bet.username === game.server.session.username);
     return room.state.phase === "cashout" && room.timeRemaining <= 1;
+  },
+
+  // The table lays the last card and lights the winning side; a second later it is cleared.
+  async assist(game) {
+    const room = roomOf(game);
+    if (marked.get(game) === room.roundId || !isMatched(room)) return;
+    marked.set(game, room.roundId);
+    await game.step(1);
+    await game.atHeight();
   },
 
   async playRound(game) {

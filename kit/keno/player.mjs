@@ -22,3 +22,11 @@ export async function payAmounts(game, rows) {
   for (let row = 0; row < rows; row++) amounts.push(await game.text(`PayTable/Row${row}/Amount`));
   return amounts;
 }
+
+/** Lets the win popup grow to its full size, where the tour takes its picture of the round, and then skips it. */
+export async function takeWin(game) {
+  if (!(await game.tappable("WinPopup/Skip"))) return;
+  await game.step(0.8);
+  await game.atHeight();
+  if (await game.tappable("WinPopup/Skip")) await game.tap("WinPopup/Skip");
+}

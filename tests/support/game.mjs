@@ -119,6 +119,9 @@ const gameCalls = {
 
   /** A picture for the tour's contact sheet; nothing in a test. */
   async shot() {},
+
+  /** Marks the height of the round being played, for the tour's picture of it; nothing in a test. */
+  async atHeight() {},
 };
 
 /** Makes another game the one that the client enters and plays. */

@@ -113,7 +113,7 @@ void LoadingOverlayScreen::PlayLobbyIntro() {
     intro = Tweens::Sequence(foreground)
                 .Insert(0, Tweens::Fade(*foreground, 1, 0.3f))
                 .Insert(0.15f, Tweens::ScaleX(*barGroup, 1, 0.3f).SetEase(Ease::OutCubic))
-                .InsertCallback(0.6f, [this] { Exclaim("WELCOME TO VELQUO!"); })
+                .InsertCallback(0.6f, [this] { Exclaim("WELCOME TO VELQUORA!"); })
                 .SetRealTime();
 }
 

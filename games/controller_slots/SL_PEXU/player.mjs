@@ -12,6 +12,21 @@ export default {
     await game.shot("guide");
     await game.tapThrough("StartupPanel/Play");
   },
+  // The total of free spins is taken by hand, once the tour has its picture.
+  prompts: ["StartPanel/Ok"],
+  // A wheel's stop is hidden under its flash; the tour pictures it once the flash is gone and the prize is lit, and
+  // free spins at their total.
+  async assist(game) {
+    if (await game.tappable("EndPanel/Ok")) {
+      await game.step(0.6);
+      await game.atHeight();
+      if (await game.tappable("EndPanel/Ok")) await game.tap("EndPanel/Ok");
+    } else if (await game.visible("WheelPanel/CenterShine")) {
+      await game.untilHidden("WheelPanel/CenterShine", { within: 10 });
+      await game.step(0.3);
+      await game.atHeight();
+    }
+  },
   soak: {
     ...controllerPlayer.soak,
     async startAutoPlay(game) {

@@ -20,6 +20,17 @@ export default {
   },
   isAtRest: (game) => game.tappable("Play"),
   prompts: ["Go"],
+  // A crash is the moment the car runs over the duck; a cash-out, its prize.
+  async assist(game) {
+    if (await game.visible("HittingCar")) {
+      await game.atHeight();
+      await game.untilHidden("HittingCar");
+    } else if (await game.visible("WinPopup")) {
+      await game.step(0.4);
+      await game.atHeight();
+      await game.untilHidden("WinPopup");
+    }
+  },
   panels: {
     menu: { open: ["OpenMenu"], close: "CloseMenu" },
     "how to play": fromMenu("HowToPlayButton", "HowToPlay"),

@@ -5,14 +5,19 @@ namespace {
 
 struct Page {
     const char *sprite, *heading, *text;
+    /// For a picture of a cell: the number on it, as the board shows it.
+    const char* number = nullptr;
+    Color numberColor = Color::White;
 };
 
 constexpr std::array<Page, 6> pages{{
-    {"cell/picked", "Pick your numbers", "Tap 1 to 15 numbers on the board. Tap a number again to take it back."},
+    {"cell/picked", "Pick your numbers", "Tap 1 to 15 numbers on the board. Tap a number again to take it back.", "7",
+     chosenYellow},
     {"icon/shuffle", "Quick pick", "Tap a count on the strip for that many random numbers, or shuffle for a surprise."},
     {"fx/coin", "Choose your bet", "BET sets your stake. The table beside the board shows what each hit count pays."},
     {"intro-ball/0", "Play", "Twenty of the eighty balls are drawn. Watch them at normal, turbo or instant speed."},
-    {"cell/hit", "Count your hits", "Each of your numbers that is drawn turns green. The more hits, the more you win."},
+    {"cell/hit", "Count your hits", "Each of your numbers that is drawn turns green. The more hits, the more you win.",
+     "23", hitGreen},
     {"icon/repeat", "Auto-play", "AUTO plays the same numbers for 3 to 100 rounds. Pause ends it whenever you like."},
 }};
 
@@ -50,7 +55,13 @@ void MainMenuController::BuildHowToPlay(Node& panel) {
     for (const Page& page : pages) {
         Node& node = *howToPlayPages.emplace_back(Group(panel, "Page"));
         Picture(node, "Glow", {.at = {0, 180}, .size = {460, 460}, .sprite = "fx/glow", .color = Rgb(0xffc83d, 0.5f)});
-        Picture(node, "Picture", {.at = {0, 180}, .size = {190, 190}, .sprite = page.sprite});
+        Node& picture = Picture(node, "Picture", {.at = {0, 180}, .size = {190, 190}, .sprite = page.sprite}).GetNode();
+        if (page.number)
+            Text(picture, "Number",
+                 {.anchor = Anchor::Fill,
+                  .text = page.number,
+                  .color = page.numberColor,
+                  .style = TextStyle{.font = Font::Display, .size = 88, .outline = {0.08f, Rgb(0x1a0f05)}}});
         Title(node, "Heading", {.at = {0, -10}, .size = {1000, 90}, .text = page.heading, .fontSize = 72});
         Text(node, "Text", {.at = {0, -150}, .size = {1060, 160}, .text = page.text, .fontSize = 42, .wrap = true});
         Text(node, "Number", {.at = {0, -320}, .text = fmt::format("{} / {}", howToPlayPages.size(), pages.size())});

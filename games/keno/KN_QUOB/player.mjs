@@ -1,10 +1,10 @@
-import { playRound } from "../../../kit/keno/player.mjs";
+import { playRound, takeWin } from "../../../kit/keno/player.mjs";
 
 export default {
   balance: "Balance/Value",
   playRound,
   isAtRest: (game) => game.tappable("Delete"),
   restsFor: 0.2,
-  prompts: ["WinPopup/Skip"],
+  assist: takeWin,
   panels: { info: { open: "Info", close: "InfoScreen/Close" } },
 };

@@ -9,7 +9,7 @@ export default {
   async assist(game) {
     if (!(await game.visible("Cell25/Face"))) return;
     await game.step(0.5);
-    await game.shot("revealed");
+    await game.atHeight();
     await game.untilHidden("Cell25/Face");
   },
   panels: {

@@ -1,9 +1,9 @@
-import { playRound } from "../../../kit/keno/player.mjs";
+import { playRound, takeWin } from "../../../kit/keno/player.mjs";
 
 export default {
   balance: "Balance/Value",
   playRound,
   isAtRest: (game) => game.tappable("Random"),
-  prompts: ["WinPopup/Skip"],
+  assist: takeWin,
   panels: { info: { open: "Info", close: "InfoScreen/Close" }, random: { open: "Random", close: "Count15" } },
 };

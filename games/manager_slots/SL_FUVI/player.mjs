@@ -1,3 +1,4 @@
 import { slotManagerPlayer } from "../../../kit/slot_manager/player.mjs";
 
-export default { ...slotManagerPlayer, quitWhenLost: "DisconnectPopup/Ok" };
+// Its rounds end on the reels with their wins marked; no celebration comes in between.
+export default { ...slotManagerPlayer, quitWhenLost: "DisconnectPopup/Ok", pictureAtRest: true };

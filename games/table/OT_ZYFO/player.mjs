@@ -18,6 +18,8 @@ export default {
   },
   isAtRest: async (game) => (await game.tappable("Rebet")) || game.tappable("MainBet"),
   restsFor: 0.4,
+  // A round ends with its hands, their totals and the payout on the table; before then a question may cover them.
+  pictureAtRest: true,
   prompts: ["ActionPopup/Yes"],
   async assist(game) {
     if (!(await game.tappable("Stand"))) return;

@@ -84,6 +84,7 @@ Routine GameManager::DealCard(UIManager::HandPlace place, Hand hand, std::size_t
     const Ref<CardScript> card = CardScript::Build(*ui->deck);
     Node& node = card->GetNode();
     node.SetParent(*place.cards);
+    place.name->SetActive(false);
     node.SetScale(0.95f);
 
     // The cards before it make room while it flies in.
@@ -113,6 +114,7 @@ Routine GameManager::CardCollectionAnim() {
         Tweens::MoveWorld(*card, ui->discards->WorldPosition(), 0.35f).SetEase(Ease::InCubic);
     co_await Wait(0.55);
     pile->DestroyChildren();
+    for (const UIManager::HandPlace* place : {&ui->playerHand, &ui->bankerHand}) place->name->SetActive(true);
 }
 
 void GameManager::EndFailedRound() {

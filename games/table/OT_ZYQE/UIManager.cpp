@@ -40,11 +40,13 @@ UIManager::HandPlace BuildHand(Node& table, const std::string& name, float side,
                          .radius = 24,
                          .border = TableGold.WithAlpha(0.45f),
                          .borderWidth = 2});
-    Text(place, "Name",
-         {.text = ToUpper(name), .fontSize = 64, .font = Font::Display, .color = TableGold.WithAlpha(0.22f)});
+    Node& title =
+        Text(place, "Name",
+             {.text = ToUpper(name), .fontSize = 64, .font = Font::Display, .color = TableGold.WithAlpha(0.22f)})
+            .GetNode();
     const Badge value(place, "Total", {0, -165}, {120, 62});
     value.SetFill(color);
-    return {Group(table, name + "Cards", {.at = place.Position()}), value};
+    return {Group(table, name + "Cards", {.at = place.Position()}), value, title};
 }
 
 void AddMarker(Node& entry, std::string name, float y, int value, std::optional<Color> winning) {

@@ -20,6 +20,8 @@ public:
     struct HandPlace {
         Ref<Node> cards;
         Badge value;
+        /// The hand's name, faint on the empty place, and hidden once its cards lie there.
+        Ref<Node> name;
     };
     enum class Controls { None, FirstBet, Repeat };
 

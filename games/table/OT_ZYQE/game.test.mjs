@@ -35,9 +35,12 @@ test("the stake leaves with the answer, and the cards come in turn with the serv
     dealt.push(`${gap > 0.9 ? "pause " : ""}${hand} ${await game.text(`${hand}Hand/Total`)}`);
   }
   assert.deepEqual(dealt, ["Player 4", "Banker 0", "Player 9", "Banker 2", "pause Player 5", "Banker 5"]);
+  const names = () => Promise.all(["PlayerHand/Name", "BankerHand/Name"].map((name) => game.visible(name)));
+  assert.deepEqual(await names(), [false, false], "the names under the cards would show between them");
   assert.equal(await game.shownBalance(), 890);
   await game.rest();
   assert.equal(await game.shownBalance(), 1090);
+  assert.deepEqual(await names(), [true, true]);
   assert.equal(await game.text("WinningsText"), "200");
 });
 

@@ -34,14 +34,30 @@ export class Watcher {
     };
   }
 
-  /** Runs `play` and keeps a shot of its height: when most of the window shows things that were not there before. */
+  /**
+   * Runs `play` and keeps a shot of its height: when most of the window shows things that were not there before, or
+   * the moment that the player marks with `game.atHeight()`, for a round that shows its outcome in few new pictures.
+   * A player with `pictureAtRest` has its rounds pictured as they end, when their outcome lies on the table.
+   */
   async follow(name, play) {
     if (!this.#album.isKept) return play();
-    const before = new Set((await this.#client.send("graphics")).map(({ path }) => path));
-    const round = (this.#round = { name, before, height: 0, looks: LOOKS_AT_A_HEIGHT });
-    await play();
-    this.#round = undefined;
-    if ((await this.#novelty(before)) + SLIGHT >= round.height) await this.#album.shoot(this.#client, name);
+    const client = this.#client;
+    const before = new Set((await client.send("graphics")).map(({ path }) => path));
+    const round = (this.#round = { name, before, height: 0, looks: LOOKS_AT_A_HEIGHT, marked: false });
+    const { atHeight } = client;
+    client.atHeight = async () => {
+      round.marked = true;
+      await this.#album.shoot(client, name);
+    };
+    try {
+      await play();
+    } finally {
+      this.#round = undefined;
+      client.atHeight = atHeight;
+    }
+    if (round.marked) return;
+    const atRest = client.player?.pictureAtRest || (await this.#novelty(before)) + SLIGHT >= round.height;
+    if (atRest) await this.#album.shoot(client, name);
   }
 
   async #novelty(before) {
@@ -52,7 +68,7 @@ export class Watcher {
   async #look() {
     await checkOverflows(this.#client);
     const round = this.#round;
-    if (!round) return;
+    if (!round || round.marked) return;
     const novelty = await this.#novelty(round.before);
     if (novelty > round.height * 1.1 + 0.03) Object.assign(round, { height: novelty, looks: 0 });
     if (novelty < round.height * 0.97 || round.looks++ >= LOOKS_AT_A_HEIGHT) return;
