@@ -3,42 +3,6 @@
 #include "kit/orientation/TurningOrientation.h"
 
 namespace Kit::Keno {
-namespace {
-
-const auto info =
-    Reflect<TablePopups, PlainPopups>("Kit::Keno", "UIManager").Method("OnFocusChanged", &TablePopups::OnFocusChanged);
-
-} // namespace
-
-TablePopups::TablePopups(Node& holder, Session& link, GameAudio& sound)
-    : PlainPopups(holder, {}), session(link), audio(sound) {
-    Follow(link, false);
-    onButton.Add(this, [this] { audio->Play("button"); });
-}
-
-Node& TablePopups::AddSheet(std::string name, const std::string& title, Vec2 size) {
-    Node& sheet = Panel(Holder(), std::move(name), {.size = size, .blocksInput = true});
-    sheet.SetActive(false);
-    Title(sheet, "Title", {.anchor = Anchor::Top, .at = {0, -34}, .size = {size.x - 260, 84}, .text = title});
-    Button& close = RoundButton(sheet, "Close", {.anchor = Anchor::TopRight, .at = {-28, -28}, .icon = "x"});
-    close.onClick.Add(this, [this, shown = Ref(sheet)] {
-        audio->Play("button");
-        ClosePopup(*shown);
-    });
-    return sheet;
-}
-
-void TablePopups::OpenOnClick(Button& button, Node& popup) {
-    button.onClick.Add(this, [this, shown = Ref(popup)] {
-        audio->Play("button");
-        OpenPopup(*shown);
-    });
-}
-
-void TablePopups::OnFocusChanged(std::string value) {
-    audio->SetMuteAll(value != "1");
-    session->HandleFocusChange(value == "1");
-}
 
 Node& BuildTurningStage(Node& root) {
     Node& stage = BuildStage<TurningOrientation>(root, OrientationOptions{}).Stage();
@@ -55,7 +19,8 @@ Table BuildTable(Node& root, SessionOptions session, AudioOptions audio) {
     table.play = Group(stage, "Table", {.size = {1920, 1080}});
     table.session->RaycastBlocker = InputBlocker(stage);
     Node& holder = Group(stage, "Popups");
-    table.popups = holder.Add<TablePopups>(holder, *table.session, *table.audio);
+    table.popups = holder.Add<GamePopups>(holder, *table.session, *table.audio,
+                                          GamePopupOptions{.cue = "button", .showsAnotherDevice = false});
     return table;
 }
 

@@ -1,27 +1,8 @@
 #pragma once
 
-#include "kit/audio/GameAudio.h"
-#include "kit/popups/PlainPopups.h"
-#include "kit/session/Session.h"
+#include "kit/popups/GamePopups.h"
 
 namespace Kit::Keno {
-
-/// The system popups of a pick-grid game, with room for sheets of its own. The host reports the focus here.
-class TablePopups : public PlainPopups {
-public:
-    TablePopups(Node& holder, Session& session, GameAudio& audio);
-
-    /// A hidden card with a title, whose corner button closes it.
-    Node& AddSheet(std::string name, const std::string& title, Vec2 size);
-    /// The button opens the popup with the "button" cue.
-    void OpenOnClick(Button& button, Node& popup);
-    /// "1" means focused.
-    void OnFocusChanged(std::string value);
-
-private:
-    Ref<Session> session;
-    Ref<GameAudio> audio;
-};
 
 /// What a pick-grid game stands on. The scene owns all of it; this is a set of handles, to be copied.
 struct Table {
@@ -29,7 +10,7 @@ struct Table {
     Ref<GameAudio> audio;
     /// 1920x1080 in the middle of the stage, under the input blocker.
     Ref<Node> play;
-    Ref<TablePopups> popups;
+    Ref<GamePopups> popups;
 };
 Table BuildTable(Node& root, SessionOptions session, AudioOptions audio);
 
