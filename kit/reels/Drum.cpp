@@ -44,12 +44,31 @@ void Drum::LayColumn(const std::vector<int>& column) {
     const std::array ids = showsGap ? std::array{blank, column.at(0), column.at(2), blank, blank}
                                     : std::array{blank, column.at(0), column.at(1), column.at(2), blank};
     for (int index = 0; index < int(ids.size()); ++index) SetSymbol(topCell - 1 + index, ids[index]);
+    if (showsGap || !options.fillsBesidePayline) return;
+    for (const int row : {0, 2}) {
+        if (IsSymbol(column.at(row))) continue;
+        int filler = RandomFiller();
+        for (int tries = 0; tries < 8 && filler == column.at(1); ++tries) filler = RandomFiller();
+        SetSymbol(topCell + row, filler);
+    }
+}
+
+std::vector<int> Drum::FillerPool() const {
+    if (!options.fillers.empty()) return options.fillers;
+    std::vector<int> pool(std::max(options.symbolCount, 1));
+    std::iota(pool.begin(), pool.end(), options.firstSymbolId);
+    return pool;
+}
+
+int Drum::RandomFiller() const {
+    const std::vector<int> pool = FillerPool();
+    return pool[Random::Range(0, int(pool.size()))];
 }
 
 void Drum::ShowInitial(const std::vector<int>& column) {
-    std::vector<int> fillers(options.blankId);
-    std::iota(fillers.begin(), fillers.end(), 0);
+    std::vector<int> fillers = FillerPool();
     std::erase_if(fillers, [&](int id) { return std::ranges::count(column, id) > 0; });
+    if (fillers.empty()) fillers = FillerPool();
     Random::Shuffle(fillers);
     motion.Kill();
     LayColumn(column);
@@ -67,7 +86,7 @@ void Drum::RestOn(const std::vector<int>& column) {
 
 void Drum::StartCycle(float delay) {
     for (int index = 0; index < options.cellCount; ++index)
-        if (!IsSymbol(cells[index].id)) SetSymbol(index, Random::Range(0, options.blankId));
+        if (!IsSymbol(cells[index].id)) SetSymbol(index, RandomFiller());
     cycles = 0;
     const float rest = strip->Position().y;
     motion.Kill();
@@ -105,6 +124,11 @@ Tween Drum::Land(const std::vector<int>& column, bool quick) {
         .Append(Tweens::MoveY(*strip, rest, quick ? 0.10f : 0.16f).SetEase(Ease::OutBack, landingOvershoot));
 }
 
+void Drum::SetCurve(float strength) {
+    curve = Clamp01(strength);
+    bentAt.reset();
+}
+
 void Drum::LateUpdate() {
     const float height = strip->Position().y;
     if (std::exchange(bentAt, height) == height) return;
@@ -118,8 +142,14 @@ void Drum::Bend(Node& cell, float distance) const {
     const float visible = options.reelSize.y / 2;
     const float toEdge = std::min(std::abs(distance) / visible, 1.0f);
     const float beyond = Clamp01((std::abs(distance) - visible) / (visible / 2));
-    cell.SetX(side * (toEdge * toEdge * options.reelEdgeX + beyond * (options.reelOuterX - options.reelEdgeX)));
-    cell.SetTilt({(distance >= 0 ? -1.0f : 1.0f) * options.maxTiltAngle * toEdge, 0});
+    const float curved = toEdge * toEdge;
+    cell.SetX(curve * side * (curved * options.reelEdgeX + beyond * (options.reelOuterX - options.reelEdgeX)));
+    cell.SetTilt({curve * (distance >= 0 ? -1.0f : 1.0f) * options.maxTiltAngle * toEdge, 0});
+    const bool scales = options.edgeScale != 1 || options.outerScale != 1 || options.middleRowBoost != 1;
+    if (!scales) return;
+    const float shrunk =
+        1 + curve * (curved * (options.edgeScale - 1) + beyond * (options.outerScale - options.edgeScale));
+    cell.SetScale(shrunk * (options.middleRowBoost + toEdge * (1 - options.middleRowBoost)));
 }
 
 } // namespace Kit

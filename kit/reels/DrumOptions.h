@@ -15,8 +15,17 @@ struct DrumOptions {
     /// From one cell to the next. A reel with a gap on the payline rests half of it lower.
     float symbolHeight = 290;
     int cellCount = 11;
-    /// The symbols are the ids below it; it stands for the gap between two.
+    /// The symbols are `symbolCount` ids from `firstSymbolId` on. `blankId` stands for the gap between two, so that a
+    /// reel with it in the middle row rests between two symbols; one that is no id leaves every reel on three.
+    int firstSymbolId = 0;
+    int symbolCount = 9;
     int blankId = 9;
+    /// What passes by while a reel turns, drawn at random; empty for every symbol alike. An id may stand more than
+    /// once, to come up more often.
+    std::vector<int> fillers = {};
+    /// A blank above or below a symbol in the middle row shows a filler rather than nothing, for a game whose only
+    /// line is the middle row.
+    bool fillsBesidePayline = false;
 
     float spinSpeed = 2600;
     float reelStartStagger = 0.08f;
@@ -29,6 +38,10 @@ struct DrumOptions {
     /// How far the outer reels' cells shift sideways at the window's edge, and well beyond it; mirrored on the left.
     float reelEdgeX = -16;
     float reelOuterX = -32;
+    /// The cells' size at the window's edge and well beyond it, and that of the middle row, against 1 elsewhere.
+    float edgeScale = 1;
+    float outerScale = 1;
+    float middleRowBoost = 1;
 
     float winSymbolLoopDuration = 1.2f;
 };

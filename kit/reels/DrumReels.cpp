@@ -34,7 +34,8 @@ DrumReels::DrumReels(Node& area, GameAudio& audio, const DrumOptions& options) :
 
     Matrix start(options.reelCount, std::vector<int>(rowCount));
     for (std::vector<int>& column : start)
-        std::ranges::generate(column, [&] { return Random::Range(0, options.blankId); });
+        std::ranges::generate(
+            column, [&] { return options.firstSymbolId + Random::Range(0, std::max(options.symbolCount, 1)); });
     DrumReels::SetInitialMatrix(start);
 }
 

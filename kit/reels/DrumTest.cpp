@@ -1,0 +1,61 @@
+#include "kit/reels/Drum.h"
+
+#include "engine/testing/SceneTest.h"
+
+namespace Kit {
+namespace {
+
+struct DrumTest : SceneTest {
+    /// There is no bundle, so the symbols have no pictures.
+    ~DrumTest() override {
+        for (const std::string& fault : TakeFaults()) EXPECT_TRUE(fault.starts_with("[Assets] There is no sprite"));
+    }
+
+    /// The left reel of a machine whose blank is 0 and whose symbols are 1 to 14, bent and shrunk toward its ends.
+    Drum& Build() {
+        const DrumOptions options{.firstSymbolId = 1,
+                                  .symbolCount = 14,
+                                  .blankId = 0,
+                                  .edgeScale = 0.94f,
+                                  .outerScale = 0.9f,
+                                  .middleRowBoost = 1.1f};
+        Node& window = root.AddChild("Reel", {.size = options.reelSize});
+        return window.Add<Drum>(window, 0, -1.0f, options);
+    }
+
+    Node& Cell(int index) { return *root.Find(fmt::format("Reel/Strip/Cell{}", index)); }
+};
+
+TEST_F(DrumTest, SymbolsAreTheirRangeLessTheBlank) {
+    Drum& drum = Build();
+    for (const auto& [id, isSymbol] : std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {14, true}, {15, false}})
+        EXPECT_EQ(drum.IsSymbol(id), isSymbol) << id;
+}
+
+TEST_F(DrumTest, ABlankInTheMiddleRestsTheReelOnAGap) {
+    Drum& drum = Build();
+    drum.RestOn({3, 0, 8});
+    EXPECT_EQ(drum.CellOf(1), nullptr);
+    EXPECT_NE(drum.CellOf(0), nullptr);
+    drum.RestOn({0, 5, 0});
+    EXPECT_NE(drum.CellOf(1), nullptr);
+}
+
+TEST_F(DrumTest, CellsShrinkAndMoveInTowardTheEndsAsFarAsTheCurveAllows) {
+    Drum& drum = Build();
+    drum.RestOn({2, 5, 7});
+    Frames();
+    // The middle row is on the payline, and cell 2 lies beyond the window's edge.
+    EXPECT_FLOAT_EQ(Cell(5).Scale().x, 1.1f);
+    EXPECT_FLOAT_EQ(Cell(2).Scale().x, 0.9f);
+    EXPECT_FLOAT_EQ(Cell(2).Position().x, 32);
+
+    drum.SetCurve(0);
+    Frames();
+    EXPECT_FLOAT_EQ(Cell(5).Scale().x, 1.1f);
+    EXPECT_FLOAT_EQ(Cell(2).Scale().x, 1);
+    EXPECT_FLOAT_EQ(Cell(2).Position().x, 0);
+}
+
+} // namespace
+} // namespace Kit
