@@ -10,6 +10,9 @@ struct ReelMotion {
     int loopCells = 5;
     float loopSeconds = 0.2f;
     Ease loopEase = Ease::Linear;
+    /// The first pass after a start, which speeds up when its ease begins slowly; 0 starts at full speed.
+    float leadSeconds = 0;
+    Ease leadEase = Ease::InCubic;
     /// A stopping reel falls into place from this many cells above.
     float landingCells = 1.2f;
     float landingSeconds = 0.5f;
@@ -48,7 +51,7 @@ public:
     void ShowRandom();
     void StopAnimations();
 
-    /// Gives the endless tween, for a change of speed.
+    /// Gives the tween of the first pass: the lead, or the endless loop.
     Tween StartReel(int reel);
     /// Gives the tween of the landing.
     Tween StopReel(int reel);
