@@ -149,7 +149,7 @@ void GameManager::CelebrateIfBig(double win) {
 Routine GameManager::Celebrate(double win) {
     const double ratio = WinRatio(win);
     co_await Wait(options.bigWinDelay);
-    client.audio->Play("big-win");
+    if (!options.bigWinCue.empty()) client.audio->Play(options.bigWinCue);
     co_await winPopup->ShowBigWin(win, ratio);
 }
 

@@ -35,6 +35,8 @@ struct RoundOptions {
     RatioBase ratioBase = RatioBase::Bet;
     double WinThreshold = 5;
     float bigWinDelay = 0.3f;
+    /// Played as a big win's popup opens; empty when the popup plays its own.
+    std::string bigWinCue = "big-win";
 
     CountedAt autoPlayCounted = CountedAt::Start;
     bool resumesAutoPlay = true;
