@@ -5,8 +5,6 @@ namespace {
 
 constexpr int topCell = 4;
 constexpr int middleCell = 5;
-constexpr float landingRun = 820;
-constexpr float landingOvershoot = 1.15f;
 
 } // namespace
 
@@ -107,21 +105,21 @@ void Drum::Cycle() {
 }
 
 Tween Drum::Land(const std::vector<int>& column, bool quick) {
+    const DrumLanding& way = quick ? options.quickLanding : options.landing;
     const float rest = RestHeight(column);
-    const float dip = quick ? 14 : 28;
-    const float run = (landingRun + dip) / options.spinSpeed;
     const auto setY = [this](double y) { strip->SetY(float(y)); };
     motion.Kill();
     motion = Tweens::Sequence(this);
-    if (!quick) {
+    if (way.runsToMiddle) {
         const float toCentre = std::max(strip->Position().y / options.spinSpeed, 0.02f);
         motion.Append(Tweens::MoveY(*strip, 0, toCentre).SetEase(Ease::Linear));
     }
-    const float seconds = quick ? std::clamp(run, 0.10f, 0.14f) : std::clamp(run, 0.14f, 0.22f);
+    const float atSpeed = (way.run + way.dip) / options.spinSpeed;
+    const float seconds = way.fallSeconds > 0 ? way.fallSeconds : std::clamp(atSpeed, way.fallRange.x, way.fallRange.y);
     return motion.AppendCallback([this, column] { LayColumn(column); })
-        .Append(Tweens::Number(this, rest + landingRun, rest - dip, seconds, setY))
+        .Append(Tweens::Number(this, rest + way.run, rest - way.dip, seconds, setY).SetEase(way.fallEase))
         .AppendCallback([this] { onTouchDown.Raise(); })
-        .Append(Tweens::MoveY(*strip, rest, quick ? 0.10f : 0.16f).SetEase(Ease::OutBack, landingOvershoot));
+        .Append(Tweens::MoveY(*strip, rest, way.settleSeconds).SetEase(way.settleEase, way.settleStrength));
 }
 
 void Drum::SetCurve(float strength) {

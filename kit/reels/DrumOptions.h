@@ -4,6 +4,21 @@
 
 namespace Kit {
 
+/// How a reel comes to rest: it falls from `run` above its place to `dip` below it, and settles back.
+struct DrumLanding {
+    float run = 820;
+    float dip = 28;
+    /// The fall's time; 0 is the time that `spinSpeed` takes, held within `fallRange`.
+    float fallSeconds = 0;
+    Vec2 fallRange{0.14f, 0.22f};
+    Ease fallEase = Ease::OutQuad;
+    float settleSeconds = 0.16f;
+    Ease settleEase = Ease::OutBack;
+    float settleStrength = 1.15f;
+    /// Before the fall, the turning strip runs on to its middle at `spinSpeed`.
+    bool runsToMiddle = true;
+};
+
 /// Lengths are design units and times seconds. Symbol N is the sprite "symbol/N"; its win is the rig "win/N", or
 /// failing that the sequence of that name.
 struct DrumOptions {
@@ -33,6 +48,9 @@ struct DrumOptions {
     float reelStopStagger = 0.25f;
     float quickStopStagger = 0.06f;
     int minSpinCyclesBeforeStop = 3;
+    DrumLanding landing = {};
+    /// For a stop that is hurried, and in turbo.
+    DrumLanding quickLanding = {.dip = 14, .fallRange = {0.10f, 0.14f}, .settleSeconds = 0.10f, .runsToMiddle = false};
 
     float maxTiltAngle = 26;
     /// How far the outer reels' cells shift sideways at the window's edge, and well beyond it; mirrored on the left.

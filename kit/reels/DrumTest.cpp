@@ -12,10 +12,11 @@ struct DrumTest : SceneTest {
     }
 
     /// The left reel of a machine whose blank is 0 and whose symbols are 1 to 14, bent and shrunk toward its ends.
-    Drum& Build() {
+    Drum& Build(DrumLanding landing = {}) {
         const DrumOptions options{.firstSymbolId = 1,
                                   .symbolCount = 14,
                                   .blankId = 0,
+                                  .landing = landing,
                                   .edgeScale = 0.94f,
                                   .outerScale = 0.9f,
                                   .middleRowBoost = 1.1f};
@@ -24,6 +25,7 @@ struct DrumTest : SceneTest {
     }
 
     Node& Cell(int index) { return *root.Find(fmt::format("Reel/Strip/Cell{}", index)); }
+    float StripY() { return root.Find("Reel/Strip")->Position().y; }
 };
 
 TEST_F(DrumTest, SymbolsAreTheirRangeLessTheBlank) {
@@ -55,6 +57,23 @@ TEST_F(DrumTest, CellsShrinkAndMoveInTowardTheEndsAsFarAsTheCurveAllows) {
     EXPECT_FLOAT_EQ(Cell(5).Scale().x, 1.1f);
     EXPECT_FLOAT_EQ(Cell(2).Scale().x, 1);
     EXPECT_FLOAT_EQ(Cell(2).Position().x, 0);
+}
+
+TEST_F(DrumTest, ALandingFallsPastItsPlaceAndSettlesAsItsOptionsSay) {
+    // A reel with a symbol in the middle rests half a cell up.
+    Drum& drum = Build({.run = 580, .dip = 50, .fallSeconds = 0.2f, .settleSeconds = 0.3f, .runsToMiddle = false});
+    const float rest = DrumOptions().symbolHeight / 2;
+    bool touched = false;
+    drum.onTouchDown.Add(&drum, [&] { touched = true; });
+    drum.Land({2, 5, 7}, false);
+    Frames();
+    EXPECT_GT(StripY(), rest + 400);
+    Seconds(0.18);
+    EXPECT_NEAR(StripY(), rest - 50, 6);
+    Seconds(0.05);
+    EXPECT_TRUE(touched);
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(StripY(), rest);
 }
 
 } // namespace
