@@ -46,7 +46,7 @@ public:
     /// From the last frame to the first, at the fixed rate. Start, stop and pause cancel only forward runs, so this one
     /// goes on until it ends or the animation is disabled.
     void StartReverseAnimation();
-    /// Shows the first frame.
+    /// Shows the rest picture, unless it holds its last frame.
     void StopAnimation();
     void PauseAnimation();
     void ResumeAnimation();
