@@ -6,6 +6,7 @@ namespace Kit {
 namespace {
 
 constexpr int rowCount = 3;
+/// How long a reel may take to land after its stop is due.
 constexpr float landingTimeout = 2.5f;
 
 } // namespace
@@ -115,8 +116,12 @@ Routine DrumReels::Land(Matrix matrix, Landing landing) {
         const auto allLanded = [&] { return std::ranges::none_of(columns, isLanding); };
         if (landing == Landing::Normal)
             co_await WaitUntil([&] { return isHurried || std::ranges::all_of(columns, hasTurned); });
-        for (const int column : columns) RestartRoutine(reelStops[column], StopSingleReel(column, landing));
-        co_await WaitUntil([&] { return isHurried || allLanded(); }, landingTimeout);
+        float latest = 0;
+        for (const int column : columns) {
+            latest = std::max(latest, StopDelay(column, landing));
+            RestartRoutine(reelStops[column], StopSingleReel(column, landing));
+        }
+        co_await WaitUntil([&] { return isHurried || allLanded(); }, latest + landingTimeout);
         for (const int column : columns)
             if (isHurried && isLanding(column))
                 RestartRoutine(reelStops[column], StopSingleReel(column, Landing::Quick));

@@ -1,4 +1,4 @@
-#include "kit/reels/Drum.h"
+#include "kit/reels/DrumReels.h"
 
 #include "engine/testing/SceneTest.h"
 
@@ -74,6 +74,34 @@ TEST_F(DrumTest, ALandingFallsPastItsPlaceAndSettlesAsItsOptionsSay) {
     EXPECT_TRUE(touched);
     Seconds(0.3);
     EXPECT_FLOAT_EQ(StripY(), rest);
+}
+
+/// Reels whose last one stops long after the others, as under a tension frame.
+class LateReels : public DrumReels {
+public:
+    using DrumReels::DrumReels;
+    RoutineHandle StartLanding(Matrix matrix) { return StartRoutine(Land(std::move(matrix), Landing::Quick)); }
+
+protected:
+    float StopDelay(int column, Landing landing) const override {
+        return DrumReels::StopDelay(column, landing) + (column == 2 ? 3.5f : 0);
+    }
+};
+
+TEST_F(DrumTest, AReelThatIsToStopLateIsAwaitedNotCutShort) {
+    GameAudio& audio = root.Add<GameAudio>();
+    Node& area = root.AddChild("Reels", {.size = {1100, 716}});
+    LateReels& reels = area.Add<LateReels>(area, audio, DrumOptions{});
+    int touchdowns = 0;
+    reels.GetNode().Find("Reel2")->Require<Drum>().onTouchDown.Add(&reels, [&] { ++touchdowns; });
+    reels.StartSpin();
+    Seconds(1);
+    const RoutineHandle landing = reels.StartLanding({{1, 2, 3}, {4, 5, 6}, {7, 8, 0}});
+    Seconds(3);
+    EXPECT_TRUE(landing.IsRunning());
+    Seconds(1.2);
+    EXPECT_FALSE(landing.IsRunning());
+    EXPECT_EQ(touchdowns, 1);
 }
 
 } // namespace
