@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/keno/Widgets.h"
 
 namespace Platform::Games::KN_SOBE {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "BallBGAnimation.h"
 #include "UIManager.h"
+#include "kit/keno/Widgets.h"
 
 namespace Platform::Games::KN_ZOTU {
 namespace {
