@@ -11,10 +11,9 @@ constexpr float landingTimeout = 2.5f;
 
 } // namespace
 
-DrumReels& DrumReels::Build(Node& parent, GameAudio& audio, const DrumOptions& options) {
+Node& DrumReels::BuildArea(Node& parent, const DrumOptions& options) {
     const float width = float(options.reelCount) * (options.reelSize.x + options.reelGap) - options.reelGap;
-    Node& area = parent.AddChild("Reels", {.size = {width, options.reelSize.y}});
-    return area.Add<DrumReels>(area, audio, options);
+    return parent.AddChild("Reels", {.size = {width, options.reelSize.y}});
 }
 
 DrumReels::DrumReels(Node& area, GameAudio& audio, const DrumOptions& options) : options(options), audio(audio) {

@@ -89,9 +89,7 @@ protected:
 };
 
 TEST_F(DrumTest, AReelThatIsToStopLateIsAwaitedNotCutShort) {
-    GameAudio& audio = root.Add<GameAudio>();
-    Node& area = root.AddChild("Reels", {.size = {1100, 716}});
-    LateReels& reels = area.Add<LateReels>(area, audio, DrumOptions{});
+    LateReels& reels = DrumReels::Build<LateReels>(root, root.Add<GameAudio>());
     int touchdowns = 0;
     reels.GetNode().Find("Reel2")->Require<Drum>().onTouchDown.Add(&reels, [&] { ++touchdowns; });
     reels.StartSpin();
