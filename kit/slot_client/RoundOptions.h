@@ -9,6 +9,9 @@ enum class Stake { Bet, BetTimesDivisor, BetTimesLines };
 enum class WinMeasure { GrandTotal, SpinWin };
 enum class RatioBase { Bet, Stake };
 enum class CountedAt { Start, End };
+/// After a refused or unreadable result: the server-error popup, from which the player can only leave, or just the end
+/// of that round, after which the next may be played.
+enum class FailedRound { EndsGame, EndsRound };
 
 /// The numbers and small policies of a round. Times are seconds of game time.
 struct RoundOptions {
@@ -16,6 +19,7 @@ struct RoundOptions {
     bool debitsAtStart = true;
     /// Whether a refused or unreadable result puts the stake back.
     bool refundsOnFailure = true;
+    FailedRound failedRound = FailedRound::EndsGame;
     std::vector<std::string> resultIds = {"ResultData"};
 
     /// The least that the reels turn.
