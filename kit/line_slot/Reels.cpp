@@ -115,7 +115,14 @@ Tween Reels::StopReel(int reel) {
     column.isTurning = false;
     column.motion.Kill();
     column.node->SetY(options.cell.y * motion.landingCells);
-    column.motion = Tweens::MoveY(*column.node, 0, motion.landingSeconds).SetEase(motion.landingEase);
+    if (motion.settleSeconds <= 0) {
+        column.motion = Tweens::MoveY(*column.node, 0, motion.landingSeconds).SetEase(motion.landingEase);
+        return column.motion;
+    }
+    const float dip = -options.cell.y * motion.landingDipCells;
+    column.motion = Tweens::Sequence(this)
+                        .Append(Tweens::MoveY(*column.node, dip, motion.landingSeconds).SetEase(motion.landingEase))
+                        .Append(Tweens::MoveY(*column.node, 0, motion.settleSeconds).SetEase(motion.settleEase));
     return column.motion;
 }
 

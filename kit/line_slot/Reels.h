@@ -17,6 +17,10 @@ struct ReelMotion {
     float landingCells = 1.2f;
     float landingSeconds = 0.5f;
     Ease landingEase = Ease::OutElastic;
+    /// With a settle, the fall ends this many cells below the place, and the reel then comes back up to it.
+    float landingDipCells = 0;
+    float settleSeconds = 0;
+    Ease settleEase = Ease::OutQuad;
 };
 
 struct ReelOptions {

@@ -49,5 +49,20 @@ TEST_F(ReelsTest, WithoutALeadTheLoopRunsEvenlyFromTheStart) {
     EXPECT_NEAR(Share(reels), 0.5f, 0.05f);
 }
 
+TEST_F(ReelsTest, ALandingWithASettleGoesPastItsPlaceAndComesBack) {
+    const ReelMotion motion{
+        .landingSeconds = 0.35f, .landingEase = Ease::Linear, .landingDipCells = 0.25f, .settleSeconds = 0.15f};
+    Reels& reels = Reels::Build(root, {.motion = motion});
+    reels.StartReel(0);
+    Seconds(0.3);
+    const Tween landing = reels.StopReel(0);
+    Seconds(0.34);
+    EXPECT_LT(reels.ColumnOf(0).Position().y, -0.15f * reels.Options().cell.y);
+    EXPECT_TRUE(landing.IsActive());
+    Seconds(0.2);
+    EXPECT_FLOAT_EQ(reels.ColumnOf(0).Position().y, 0);
+    EXPECT_FALSE(landing.IsActive());
+}
+
 } // namespace
 } // namespace Kit::LineSlot
