@@ -3,16 +3,14 @@
 namespace Kit::Arcade {
 namespace {
 
-const auto info = Reflect<UIManager, PlainPopups>("Kit.Arcade", "UIManager")
+const auto info = Reflect<UIManager, GamePopups>("Kit.Arcade", "UIManager")
                       .Method("OpenQuitPopup", &UIManager::OpenQuitPopup)
-                      .Method("CallOnExitFunction", &UIManager::CallOnExitFunction)
-                      .Method("OnFocusChanged", &UIManager::OnFocusChanged);
+                      .Method("CallOnExitFunction", &UIManager::CallOnExitFunction);
 
 } // namespace
 
 UIManager::UIManager(Node& holder, Session& link, GameAudio& sound)
-    : PlainPopups(holder, {}), session(link), audio(sound) {
-    Follow(link);
+    : GamePopups(holder, link, sound, {.cue = {}, .logsFocus = true}) {
     onOpened.Add(this, &UIManager::Opened);
     onClosed.Add(this, [this] { audio->Play("click"); });
     onLeave.Add(this, [this] {
@@ -21,7 +19,8 @@ UIManager::UIManager(Node& holder, Session& link, GameAudio& sound)
         QuitPopup_Object->GetOrAdd<CanvasGroup>().interactable = false;
     });
 
-    const Sheet settings = BuildSheet(holder, "Settings", "Settings", {760, 400});
+    // Not yet on its node, so not through `AddSheet`.
+    const Sheet settings = BuildSheet(holder, "Settings", "Settings", {.size = {760, 400}});
     SettingsPopup_Object = settings.node;
     settings.close->onClick.Add(this, [this] { ClosePopup(*SettingsPopup_Object); });
     BuildSettings();
@@ -45,12 +44,6 @@ void UIManager::Opened(const Ref<Node>& popup) {
     audio->Play("click");
 }
 
-Node& UIManager::AddSheet(std::string name, const std::string& title, Vec2 size) {
-    const Sheet sheet = BuildSheet(Holder(), std::move(name), title, size);
-    sheet.close->onClick.Add(this, [this, popup = sheet.node] { ClosePopup(*popup); });
-    return *sheet.node;
-}
-
 Node& UIManager::AddTextSheet(std::string name, const std::string& title, const std::string& text) {
     constexpr Vec2 largest{1240, 900};
     constexpr Vec2 margins{112, 200};
@@ -58,17 +51,6 @@ Node& UIManager::AddTextSheet(std::string name, const std::string& title, const 
     const float textHeight = BuildSheetText(sheet, text).PreferredSize(largest.x - margins.x).y;
     sheet.SetHeight(std::min(textHeight + margins.y, largest.y));
     return sheet;
-}
-
-void UIManager::OpenOnClick(Button& button, Node& popup) {
-    button.onClick.Add(this, [this, target = Ref(popup)] { OpenPopup(*target); });
-}
-
-void UIManager::OnFocusChanged(std::string value) {
-    const bool focused = value == "1";
-    Log::Info("[UIManager] Focus changed: {} ({})", value, focused);
-    audio->SetMuteAll(!focused);
-    session->HandleFocusChange(focused);
 }
 
 } // namespace Kit::Arcade

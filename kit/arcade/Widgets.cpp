@@ -47,21 +47,6 @@ void MarkChosen(std::span<const Ref<Button>> group, int chosen) {
     }
 }
 
-Sheet BuildSheet(Node& parent, std::string name, const std::string& title, Vec2 size) {
-    Node& card = Panel(parent, std::move(name), {.size = size, .blocksInput = true});
-    card.SetActive(false);
-    Title(card, "Title", {.anchor = Anchor::Top, .at = {0, -28}, .size = {size.x - 260, 84}, .text = title});
-    return {card, RoundButton(card, "Close", {.anchor = Anchor::TopRight, .at = {-28, -28}, .icon = "x"})};
-}
-
-Label& BuildSheetText(Node& sheet, const std::string& text) {
-    ScrollView& view = ScrollList(sheet, "Scroll", {.anchor = Anchor::Fill, .padding = {24, 8}});
-    view.GetNode().Stretch(36, 132, 28, 36);
-    return Text(
-        view.Content(), "Text",
-        {.anchor = Anchor::Across, .text = text, .fontSize = 32, .align = Align::Left, .wrap = true, .markup = true});
-}
-
 Particles& BuildSparks(Node& parent, Vec2 at, Vec2 area) {
     return parent.AddChild("Sparks", {.at = at})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/star"), Assets::GetSprite("fx/spark")},

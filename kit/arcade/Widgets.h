@@ -27,16 +27,6 @@ Label& Heading(Node& parent, const std::string& text, const Place& place);
 /// Gives the chosen button of a group the theme's accent, and the others glass. None is chosen at -1.
 void MarkChosen(std::span<const Ref<Button>> group, int chosen);
 
-/// A popup's card with a title, and a "Close" button in its corner that the caller binds. It starts hidden.
-struct Sheet {
-    Ref<Node> node;
-    Ref<Button> close;
-};
-Sheet BuildSheet(Node& parent, std::string name, const std::string& title, Vec2 size);
-
-/// Fills a sheet below its title with marked-up text that scrolls.
-Label& BuildSheetText(Node& sheet, const std::string& text);
-
 /// An emitter of golden sparks that rests until it is played.
 Particles& BuildSparks(Node& parent, Vec2 at, Vec2 area);
 

@@ -1,5 +1,6 @@
 #include "kit/keno/KenoBehaviour.h"
 
+#include "kit/keno/Widgets.h"
 #include "kit/widgets/ImageAnimation.h"
 
 namespace Kit::Keno {

@@ -3,42 +3,6 @@
 #include "kit/orientation/TurningOrientation.h"
 
 namespace Kit::Keno {
-namespace {
-
-const auto info =
-    Reflect<TablePopups, PlainPopups>("Kit::Keno", "UIManager").Method("OnFocusChanged", &TablePopups::OnFocusChanged);
-
-} // namespace
-
-TablePopups::TablePopups(Node& holder, Session& link, GameAudio& sound)
-    : PlainPopups(holder, {}), session(link), audio(sound) {
-    Follow(link, false);
-    onButton.Add(this, [this] { audio->Play("button"); });
-}
-
-Node& TablePopups::AddSheet(std::string name, const std::string& title, Vec2 size) {
-    Node& sheet = Panel(Holder(), std::move(name), {.size = size, .blocksInput = true});
-    sheet.SetActive(false);
-    Title(sheet, "Title", {.anchor = Anchor::Top, .at = {0, -34}, .size = {size.x - 260, 84}, .text = title});
-    Button& close = RoundButton(sheet, "Close", {.anchor = Anchor::TopRight, .at = {-28, -28}, .icon = "x"});
-    close.onClick.Add(this, [this, shown = Ref(sheet)] {
-        audio->Play("button");
-        ClosePopup(*shown);
-    });
-    return sheet;
-}
-
-void TablePopups::OpenOnClick(Button& button, Node& popup) {
-    button.onClick.Add(this, [this, shown = Ref(popup)] {
-        audio->Play("button");
-        OpenPopup(*shown);
-    });
-}
-
-void TablePopups::OnFocusChanged(std::string value) {
-    audio->SetMuteAll(value != "1");
-    session->HandleFocusChange(value == "1");
-}
 
 Node& BuildTurningStage(Node& root) {
     Node& stage = BuildStage<TurningOrientation>(root, OrientationOptions{}).Stage();
@@ -55,66 +19,9 @@ Table BuildTable(Node& root, SessionOptions session, AudioOptions audio) {
     table.play = Group(stage, "Table", {.size = {1920, 1080}});
     table.session->RaycastBlocker = InputBlocker(stage);
     Node& holder = Group(stage, "Popups");
-    table.popups = holder.Add<TablePopups>(holder, *table.session, *table.audio);
+    table.popups = holder.Add<GamePopups>(holder, *table.session, *table.audio,
+                                          GamePopupOptions{.cue = "button", .showsAnotherDevice = false});
     return table;
-}
-
-Node& BottomBar(Node& play, float height) {
-    // It reaches past the design on three sides, for windows of other proportions.
-    constexpr float overhang = 700;
-    Panel(play, "BarPlate",
-          {.anchor = Anchor::Bottom,
-           .at = {0, -overhang},
-           .size = {1920 + 2 * overhang, height + overhang},
-           .fill = Assets::GetColor("panel").WithAlpha(0.88f),
-           .border = Assets::GetColor("accent").WithAlpha(0.6f),
-           .borderWidth = 2});
-    return Group(play, "Bar", {.anchor = Anchor::Bottom, .size = {1920, height}});
-}
-
-void RuleCard(Node& row, const std::string& sprite, const std::string& heading, const std::string& text) {
-    Node& card = Panel(row, "Rule", {.size = {340, 470}, .fill = Rgb(0, 0.3f), .radius = 24});
-    Picture(card, "Picture", {.at = {0, 140}, .size = {130, 130}, .sprite = sprite});
-    Title(card, "Heading", {.at = {0, 30}, .size = {300, 56}, .text = heading, .fontSize = 42});
-    Text(card, "Text",
-         {.at = {0, -114},
-          .size = {296, 210},
-          .text = text,
-          .fontSize = 28,
-          .verticalAlign = VerticalAlign::Top,
-          .wrap = true});
-}
-
-void MuteButtons(Node& parent, const std::string& name, const ButtonOptions& look, const std::string& mutedIcon,
-                 std::function<void(bool)> mute) {
-    const Ref<Button> on = RoundButton(parent, name, look);
-    const Ref<Button> off = RoundButton(parent, "Close" + name, look);
-    off->icon->SetSprite("icon/" + mutedIcon);
-    off->icon->SetColor(Rgb(0xff7a7a));
-    off->GetNode().SetActive(false);
-    const auto set = [on, off, mute = std::move(mute)](bool muted) {
-        on->GetNode().SetActive(!muted);
-        off->GetNode().SetActive(muted);
-        mute(muted);
-    };
-    on->onClick.Add(parent, [set] { set(true); });
-    off->onClick.Add(parent, [set] { set(false); });
-}
-
-Node& CoinShower(Node& parent) {
-    Node& shower = Group(parent, "Coins", {.at = {0, 780}});
-    shower.Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/coin")},
-                                          .rate = 36,
-                                          .life = 2.2f,
-                                          .area = {2200, 100},
-                                          .direction = {260, 280},
-                                          .speed = {250, 550},
-                                          .gravity = {0, -420},
-                                          .size = {56, 104},
-                                          .spin = {-120, 120},
-                                          .tumble = {180, 420},
-                                          .prewarm = true});
-    return shower;
 }
 
 } // namespace Kit::Keno

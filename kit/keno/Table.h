@@ -1,27 +1,8 @@
 #pragma once
 
-#include "kit/audio/GameAudio.h"
-#include "kit/popups/PlainPopups.h"
-#include "kit/session/Session.h"
+#include "kit/popups/GamePopups.h"
 
 namespace Kit::Keno {
-
-/// The system popups of a pick-grid game, with room for sheets of its own. The host reports the focus here.
-class TablePopups : public PlainPopups {
-public:
-    TablePopups(Node& holder, Session& session, GameAudio& audio);
-
-    /// A hidden card with a title, whose corner button closes it.
-    Node& AddSheet(std::string name, const std::string& title, Vec2 size);
-    /// The button opens the popup with the "button" cue.
-    void OpenOnClick(Button& button, Node& popup);
-    /// "1" means focused.
-    void OnFocusChanged(std::string value);
-
-private:
-    Ref<Session> session;
-    Ref<GameAudio> audio;
-};
 
 /// What a pick-grid game stands on. The scene owns all of it; this is a set of handles, to be copied.
 struct Table {
@@ -29,24 +10,11 @@ struct Table {
     Ref<GameAudio> audio;
     /// 1920x1080 in the middle of the stage, under the input blocker.
     Ref<Node> play;
-    Ref<TablePopups> popups;
+    Ref<GamePopups> popups;
 };
 Table BuildTable(Node& root, SessionOptions session, AudioOptions audio);
 
 /// Builds the backdrop and the theme on a stage that is turned in a tall window, and returns the stage.
 Node& BuildTurningStage(Node& root);
-
-/// A lit strip along the bottom of the window, for readouts and controls.
-Node& BottomBar(Node& play, float height);
-
-/// One step of a game's rules: a picture, a heading and a few lines, to be built in a row.
-void RuleCard(Node& row, const std::string& sprite, const std::string& heading, const std::string& text);
-
-/// Two buttons in one place, named `name` and "Close" + `name`; each shows the other. `mute` hears the new state.
-void MuteButtons(Node& parent, const std::string& name, const ButtonOptions& look, const std::string& mutedIcon,
-                 std::function<void(bool)> mute);
-
-/// Coins that rain over the window while the node is active.
-Node& CoinShower(Node& parent);
 
 } // namespace Kit::Keno

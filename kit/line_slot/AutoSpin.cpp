@@ -32,20 +32,24 @@ void SlotBehaviour::AwardFreeSpins() {
     if (!result.freeSpin.isFreeSpin) return;
     const int spins = std::max(result.freeSpin.count, 0);
     const int extra = spins - std::exchange(freeSpinsLeft, spins);
-    isFreeSpin = true;
+    freeSpinsTotal = spins;
+    const bool retriggered = std::exchange(isFreeSpin, true);
     WasAutoSpinOn |= isAutoSpin;
     StopAutoSpin();
-    RestartRoutine(FreeSpinRoutine, FreeSpinSequence(extra));
+    RestartRoutine(FreeSpinRoutine, FreeSpinSequence(extra, retriggered));
 }
 
-Routine SlotBehaviour::FreeSpinSequence(int extra) {
+void SlotBehaviour::ShowFreeSpinsLeft(int left, int /*total*/) { controls.FSnum_text->SetText(std::to_string(left)); }
+
+Routine SlotBehaviour::FreeSpinSequence(int extra, bool retriggered) {
+    if (retriggered && options.retriggerPause > 0) co_await Wait(options.retriggerPause);
     co_await ui->freeSpinPopup->Announce(extra);
     co_await roundRoutine;
-    controls.FSnum_text->SetText(std::to_string(freeSpinsLeft));
+    ShowFreeSpinsLeft(freeSpinsLeft, freeSpinsTotal);
     controls.FSBoard_Object->SetActive(true);
     if (options.freeSpinLead > 0) co_await WaitRealtime(options.freeSpinLead);
     while (freeSpinsLeft > 0) {
-        controls.FSnum_text->SetText(std::to_string(--freeSpinsLeft));
+        ShowFreeSpinsLeft(--freeSpinsLeft, freeSpinsTotal);
         co_await SpinAndPause();
     }
     controls.FSBoard_Object->SetActive(false);

@@ -12,14 +12,14 @@ constexpr Vec2 centre{0, -70};
 
 } // namespace
 
-BonusController::BonusController(Node& parent, AudioController& audio, const WheelOptions& options)
+BonusController::BonusController(Node& parent, AudioController& audio, const BonusWheelOptions& options)
     : options(options), audio(audio), Bonus_Object(Group(parent, "BonusPanel")) {
     Node& panel = *Bonus_Object;
     panel.SetActive(false);
     Backdrop(panel, "Backdrop", {.color = ThemeOf(parent).backdrop.WithAlpha(0.9f)});
     AddRays(panel, centre, 1700, Assets::GetColor("secondary").WithAlpha(0.6f));
     Title(panel, "Title", {.at = {0, 466}, .size = {1000, 110}, .text = "BONUS WHEEL", .fontSize = 92});
-    face = BuildWheelFace(panel, centre, options.slices);
+    face = BuildWheelFace(panel, centre, Kit::WheelOptions{.sliceCount = options.slices});
     Spin_Button =
         RoundButton(panel, "WheelSpin",
                     {.at = centre, .size = {210, 210}, .text = "SPIN", .style = ButtonStyle::Main(), .fontSize = 60});
@@ -29,7 +29,7 @@ BonusController::BonusController(Node& parent, AudioController& audio, const Whe
 }
 
 void BonusController::BuildColliders() {
-    const float reach = WheelFace::diameter / 2 - 50;
+    const float reach = FaceOptions().diameter / 2 - 50;
     for (const Ref<Node>& spoke : face.spokes) {
         Node& point = spoke->AddChild("Point", {.at = {0, reach}, .size = {12, 80}});
         Collider& collider = point.Add<Collider>(ColliderOptions{.isTrigger = true});

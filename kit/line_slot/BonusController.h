@@ -1,11 +1,11 @@
 #pragma once
 
 #include "kit/line_slot/AudioController.h"
-#include "kit/line_slot/WheelFace.h"
+#include "kit/widgets/AngleWheel.h"
 
 namespace Kit::LineSlot {
 
-struct WheelOptions {
+struct BonusWheelOptions {
     int slices = 8;
     /// -1 always marks a slice without a prize.
     bool zeroIsNoPrize = false;
@@ -24,7 +24,7 @@ struct WheelOptions {
 /// The prize wheel that is stopped by contact: it turns evenly until the server's slice touches the pointer.
 class BonusController : public Component {
 public:
-    BonusController(Node& parent, AudioController& audio, const WheelOptions& options);
+    BonusController(Node& parent, AudioController& audio, const BonusWheelOptions& options);
 
     /// The values are multiples of the line bet.
     void PopulateWheel(const std::vector<int>& values, double lineBet);
@@ -37,7 +37,7 @@ private:
     Routine TurnTo(int slice);
     void ShowOutcome(bool isWin, double amount);
 
-    WheelOptions options;
+    BonusWheelOptions options;
     Ref<AudioController> audio;
     Ref<Node> Bonus_Object, PopupPanel, Win_Transform, Loose_Transform;
     Ref<Label> amountText;

@@ -80,12 +80,31 @@ Tween Reels::StartReel(int reel) {
 
     column.isTurning = true;
     column.motion.Kill();
-    column.node->SetY(options.cell.y * float(options.rows + motion.loopCells));
-    column.motion = Tweens::MoveY(*column.node, options.cell.y * float(options.rows), motion.loopSeconds)
-                        .SetEase(motion.loopEase)
-                        .SetLoops(Tween::endless)
+    // The top of a loop looks as the reel at rest does, so neither the lead nor the loop shows a jump.
+    const float top = options.cell.y * float(options.rows + motion.loopCells);
+    const float bottom = options.cell.y * float(options.rows);
+    const auto loop = [this, reel, top, bottom] {
+        Column& turning = columns[reel];
+        const ReelMotion& own = options.motion;
+        turning.node->SetY(top);
+        turning.motion = Tweens::MoveY(*turning.node, bottom, own.loopSeconds)
+                             .SetEase(own.loopEase)
+                             .SetLoops(Tween::endless)
+                             .SetOwner(this)
+                             .OnLoop([this, reel] { Refill(columns[reel]); });
+    };
+    if (motion.leadSeconds <= 0) {
+        loop();
+        return column.motion;
+    }
+    column.node->SetY(top);
+    column.motion = Tweens::MoveY(*column.node, bottom, motion.leadSeconds)
+                        .SetEase(motion.leadEase)
                         .SetOwner(this)
-                        .OnLoop([this, reel] { Refill(columns[reel]); });
+                        .OnComplete([this, reel, loop] {
+                            Refill(columns[reel]);
+                            loop();
+                        });
     return column.motion;
 }
 
@@ -96,7 +115,14 @@ Tween Reels::StopReel(int reel) {
     column.isTurning = false;
     column.motion.Kill();
     column.node->SetY(options.cell.y * motion.landingCells);
-    column.motion = Tweens::MoveY(*column.node, 0, motion.landingSeconds).SetEase(motion.landingEase);
+    if (motion.settleSeconds <= 0) {
+        column.motion = Tweens::MoveY(*column.node, 0, motion.landingSeconds).SetEase(motion.landingEase);
+        return column.motion;
+    }
+    const float dip = -options.cell.y * motion.landingDipCells;
+    column.motion = Tweens::Sequence(this)
+                        .Append(Tweens::MoveY(*column.node, dip, motion.landingSeconds).SetEase(motion.landingEase))
+                        .Append(Tweens::MoveY(*column.node, 0, motion.settleSeconds).SetEase(motion.settleEase));
     return column.motion;
 }
 

@@ -10,10 +10,17 @@ struct ReelMotion {
     int loopCells = 5;
     float loopSeconds = 0.2f;
     Ease loopEase = Ease::Linear;
+    /// The first pass after a start, which speeds up when its ease begins slowly; 0 starts at full speed.
+    float leadSeconds = 0;
+    Ease leadEase = Ease::InCubic;
     /// A stopping reel falls into place from this many cells above.
     float landingCells = 1.2f;
     float landingSeconds = 0.5f;
     Ease landingEase = Ease::OutElastic;
+    /// With a settle, the fall ends this many cells below the place, and the reel then comes back up to it.
+    float landingDipCells = 0;
+    float settleSeconds = 0;
+    Ease settleEase = Ease::OutQuad;
 };
 
 struct ReelOptions {
@@ -48,7 +55,7 @@ public:
     void ShowRandom();
     void StopAnimations();
 
-    /// Gives the endless tween, for a change of speed.
+    /// Gives the tween of the first pass: the lead, or the endless loop.
     Tween StartReel(int reel);
     /// Gives the tween of the landing.
     Tween StopReel(int reel);

@@ -73,6 +73,8 @@ protected:
     Routine CheckWinPopups();
     /// Starts the run that the result awards, in place of one that is running.
     void AwardFreeSpins();
+    /// The board of a free-spin run, as each spin starts: how many are left after it, of how many the run has.
+    virtual void ShowFreeSpinsLeft(int left, int total);
 
     // Wins
 
@@ -107,7 +109,7 @@ private:
     /// Gives the controls back, unless something is still running.
     void ReleaseControls();
     Routine AutoSpinSequence();
-    Routine FreeSpinSequence(int extra);
+    Routine FreeSpinSequence(int extra, bool retriggered);
     Routine SpinAndPause();
 
     bool SetInit = false;
@@ -116,6 +118,7 @@ private:
     bool isFreeSpin = false;
     bool WasAutoSpinOn = false;
     int freeSpinsLeft = 0;
+    int freeSpinsTotal = 0;
     float SpinDelay = 0;
     double shownBalance = 0;
     RoutineHandle roundRoutine, AutoSpinRoutine, FreeSpinRoutine;

@@ -69,6 +69,8 @@ struct SlotOptions {
     bool autoStopClicks = true;
     /// Between the announcement and the first free spin.
     float freeSpinLead = 0;
+    /// Before the announcement of spins that are won during a run.
+    float retriggerPause = 0;
 };
 
 } // namespace Kit::LineSlot

@@ -8,7 +8,7 @@ namespace Kit::LineSlot {
 /// A line slot whose bonus is the contact wheel, with the init's "spinBonus" on its slices.
 class WheelSlot : public SlotBehaviour {
 public:
-    WheelSlot(const Cabinet& cabinet, SlotOptions options, const WheelOptions& wheelOptions)
+    WheelSlot(const Cabinet& cabinet, SlotOptions options, const BonusWheelOptions& wheelOptions)
         : SlotBehaviour(cabinet, std::move(options)),
           wheel(features->Add<BonusController>(*features, *audio, wheelOptions)) {}
 

@@ -5,8 +5,6 @@ namespace {
 
 constexpr int topCell = 4;
 constexpr int middleCell = 5;
-constexpr float landingRun = 820;
-constexpr float landingOvershoot = 1.15f;
 
 } // namespace
 
@@ -44,12 +42,31 @@ void Drum::LayColumn(const std::vector<int>& column) {
     const std::array ids = showsGap ? std::array{blank, column.at(0), column.at(2), blank, blank}
                                     : std::array{blank, column.at(0), column.at(1), column.at(2), blank};
     for (int index = 0; index < int(ids.size()); ++index) SetSymbol(topCell - 1 + index, ids[index]);
+    if (showsGap || !options.fillsBesidePayline) return;
+    for (const int row : {0, 2}) {
+        if (IsSymbol(column.at(row))) continue;
+        int filler = RandomFiller();
+        for (int tries = 0; tries < 8 && filler == column.at(1); ++tries) filler = RandomFiller();
+        SetSymbol(topCell + row, filler);
+    }
+}
+
+std::vector<int> Drum::FillerPool() const {
+    if (!options.fillers.empty()) return options.fillers;
+    std::vector<int> pool(std::max(options.symbolCount, 1));
+    std::iota(pool.begin(), pool.end(), options.firstSymbolId);
+    return pool;
+}
+
+int Drum::RandomFiller() const {
+    const std::vector<int> pool = FillerPool();
+    return pool[Random::Range(0, int(pool.size()))];
 }
 
 void Drum::ShowInitial(const std::vector<int>& column) {
-    std::vector<int> fillers(options.blankId);
-    std::iota(fillers.begin(), fillers.end(), 0);
+    std::vector<int> fillers = FillerPool();
     std::erase_if(fillers, [&](int id) { return std::ranges::count(column, id) > 0; });
+    if (fillers.empty()) fillers = FillerPool();
     Random::Shuffle(fillers);
     motion.Kill();
     LayColumn(column);
@@ -67,7 +84,7 @@ void Drum::RestOn(const std::vector<int>& column) {
 
 void Drum::StartCycle(float delay) {
     for (int index = 0; index < options.cellCount; ++index)
-        if (!IsSymbol(cells[index].id)) SetSymbol(index, Random::Range(0, options.blankId));
+        if (!IsSymbol(cells[index].id)) SetSymbol(index, RandomFiller());
     cycles = 0;
     const float rest = strip->Position().y;
     motion.Kill();
@@ -88,21 +105,26 @@ void Drum::Cycle() {
 }
 
 Tween Drum::Land(const std::vector<int>& column, bool quick) {
+    const DrumLanding& way = quick ? options.quickLanding : options.landing;
     const float rest = RestHeight(column);
-    const float dip = quick ? 14 : 28;
-    const float run = (landingRun + dip) / options.spinSpeed;
     const auto setY = [this](double y) { strip->SetY(float(y)); };
     motion.Kill();
     motion = Tweens::Sequence(this);
-    if (!quick) {
+    if (way.runsToMiddle) {
         const float toCentre = std::max(strip->Position().y / options.spinSpeed, 0.02f);
         motion.Append(Tweens::MoveY(*strip, 0, toCentre).SetEase(Ease::Linear));
     }
-    const float seconds = quick ? std::clamp(run, 0.10f, 0.14f) : std::clamp(run, 0.14f, 0.22f);
+    const float atSpeed = (way.run + way.dip) / options.spinSpeed;
+    const float seconds = way.fallSeconds > 0 ? way.fallSeconds : std::clamp(atSpeed, way.fallRange.x, way.fallRange.y);
     return motion.AppendCallback([this, column] { LayColumn(column); })
-        .Append(Tweens::Number(this, rest + landingRun, rest - dip, seconds, setY))
+        .Append(Tweens::Number(this, rest + way.run, rest - way.dip, seconds, setY).SetEase(way.fallEase))
         .AppendCallback([this] { onTouchDown.Raise(); })
-        .Append(Tweens::MoveY(*strip, rest, quick ? 0.10f : 0.16f).SetEase(Ease::OutBack, landingOvershoot));
+        .Append(Tweens::MoveY(*strip, rest, way.settleSeconds).SetEase(way.settleEase, way.settleStrength));
+}
+
+void Drum::SetCurve(float strength) {
+    curve = Clamp01(strength);
+    bentAt.reset();
 }
 
 void Drum::LateUpdate() {
@@ -118,8 +140,14 @@ void Drum::Bend(Node& cell, float distance) const {
     const float visible = options.reelSize.y / 2;
     const float toEdge = std::min(std::abs(distance) / visible, 1.0f);
     const float beyond = Clamp01((std::abs(distance) - visible) / (visible / 2));
-    cell.SetX(side * (toEdge * toEdge * options.reelEdgeX + beyond * (options.reelOuterX - options.reelEdgeX)));
-    cell.SetTilt({(distance >= 0 ? -1.0f : 1.0f) * options.maxTiltAngle * toEdge, 0});
+    const float curved = toEdge * toEdge;
+    cell.SetX(curve * side * (curved * options.reelEdgeX + beyond * (options.reelOuterX - options.reelEdgeX)));
+    cell.SetTilt({curve * (distance >= 0 ? -1.0f : 1.0f) * options.maxTiltAngle * toEdge, 0});
+    const bool scales = options.edgeScale != 1 || options.outerScale != 1 || options.middleRowBoost != 1;
+    if (!scales) return;
+    const float shrunk =
+        1 + curve * (curved * (options.edgeScale - 1) + beyond * (options.outerScale - options.edgeScale));
+    cell.SetScale(shrunk * (options.middleRowBoost + toEdge * (1 - options.middleRowBoost)));
 }
 
 } // namespace Kit

@@ -24,7 +24,12 @@ public:
 
     /// Null for the gap in the middle of a column.
     Image* CellOf(int row) const;
-    bool IsSymbol(int id) const { return id >= 0 && id < options.blankId; }
+    bool IsSymbol(int id) const {
+        return id != options.blankId && id >= options.firstSymbolId && id < options.firstSymbolId + options.symbolCount;
+    }
+    /// How far it is bent, from flat at 0 to the options' full curve at 1, where it starts.
+    void SetCurve(float strength);
+    float Curve() const { return curve; }
 
     Event<> onTouchDown;
     Event<SymbolTap> onTapped;
@@ -37,6 +42,8 @@ private:
 
     void LateUpdate() override;
     void Bend(Node& cell, float distance) const;
+    std::vector<int> FillerPool() const;
+    int RandomFiller() const;
     void SetSymbol(int cell, int id);
     void LayColumn(const std::vector<int>& column);
     void Cycle();
@@ -51,6 +58,7 @@ private:
     Tween motion;
     int cycles = 0;
     std::optional<float> bentAt;
+    float curve = 1;
 };
 
 } // namespace Kit

@@ -6,14 +6,14 @@ namespace Kit {
 namespace {
 
 constexpr int rowCount = 3;
+/// How long a reel may take to land after its stop is due.
 constexpr float landingTimeout = 2.5f;
 
 } // namespace
 
-DrumReels& DrumReels::Build(Node& parent, GameAudio& audio, const DrumOptions& options) {
+Node& DrumReels::BuildArea(Node& parent, const DrumOptions& options) {
     const float width = float(options.reelCount) * (options.reelSize.x + options.reelGap) - options.reelGap;
-    Node& area = parent.AddChild("Reels", {.size = {width, options.reelSize.y}});
-    return area.Add<DrumReels>(area, audio, options);
+    return parent.AddChild("Reels", {.size = {width, options.reelSize.y}});
 }
 
 DrumReels::DrumReels(Node& area, GameAudio& audio, const DrumOptions& options) : options(options), audio(audio) {
@@ -34,7 +34,8 @@ DrumReels::DrumReels(Node& area, GameAudio& audio, const DrumOptions& options) :
 
     Matrix start(options.reelCount, std::vector<int>(rowCount));
     for (std::vector<int>& column : start)
-        std::ranges::generate(column, [&] { return Random::Range(0, options.blankId); });
+        std::ranges::generate(
+            column, [&] { return options.firstSymbolId + Random::Range(0, std::max(options.symbolCount, 1)); });
     DrumReels::SetInitialMatrix(start);
 }
 
@@ -114,8 +115,12 @@ Routine DrumReels::Land(Matrix matrix, Landing landing) {
         const auto allLanded = [&] { return std::ranges::none_of(columns, isLanding); };
         if (landing == Landing::Normal)
             co_await WaitUntil([&] { return isHurried || std::ranges::all_of(columns, hasTurned); });
-        for (const int column : columns) RestartRoutine(reelStops[column], StopSingleReel(column, landing));
-        co_await WaitUntil([&] { return isHurried || allLanded(); }, landingTimeout);
+        float latest = 0;
+        for (const int column : columns) {
+            latest = std::max(latest, StopDelay(column, landing));
+            RestartRoutine(reelStops[column], StopSingleReel(column, landing));
+        }
+        co_await WaitUntil([&] { return isHurried || allLanded(); }, latest + landingTimeout);
         for (const int column : columns)
             if (isHurried && isLanding(column))
                 RestartRoutine(reelStops[column], StopSingleReel(column, Landing::Quick));

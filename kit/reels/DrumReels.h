@@ -11,7 +11,12 @@ namespace Kit {
 class DrumReels : public ReelView {
 public:
     /// Centred in `parent`, with the drums' faces and shading and the payline; the frame around them is the game's.
-    static DrumReels& Build(Node& parent, GameAudio& audio, const DrumOptions& options = {});
+    /// `Reels` is a game's own kind of them.
+    template <class Reels = DrumReels>
+    static Reels& Build(Node& parent, GameAudio& audio, const DrumOptions& options = {}) {
+        Node& area = BuildArea(parent, options);
+        return area.Add<Reels>(area, audio, options);
+    }
     DrumReels(Node& area, GameAudio& audio, const DrumOptions& options);
 
     /// Ignored unless every column has three entries.
@@ -40,6 +45,7 @@ protected:
     std::vector<Ref<Drum>> drums;
 
 private:
+    static Node& BuildArea(Node& parent, const DrumOptions& options);
     void BuildReel(Node& area, int column);
     void BuildPayline(Node& area);
     std::vector<int> FreeColumns() const;

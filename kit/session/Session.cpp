@@ -76,12 +76,22 @@ void Session::ReceiveAuthToken(std::string url, std::string token, std::string s
         socketNamespace = nameSpace;
     }
     if (options.forcesNameSpace) socketNamespace = options.nameSpace;
-    const bool repeated = gameSocket && url == socketURL && token == authToken && socketNamespace == nameSpace;
-    if (options.checksHandOff && repeated) return;
+    url = OrSetting(std::move(url), "testSocketURI");
+    token = OrSetting(std::move(token), "testToken");
+    socketNamespace = Trim(socketNamespace);
+    const bool sameLogin = gameSocket && url == socketURL && token == authToken;
+    const bool repeated = sameLogin && socketNamespace == nameSpace;
+    if (options.checksHandOff) {
+        if (repeated) return;
+    } else if ((options.repeatedHandOff == RepeatedHandOff::SameLogin && sameLogin) ||
+               (options.repeatedHandOff == RepeatedHandOff::SameLink && repeated)) {
+        Log::Warning("[SocketIO] Matching auth token received, bypassing re-initialization.");
+        return;
+    }
 
-    socketURL = OrSetting(std::move(url), "testSocketURI");
-    authToken = OrSetting(std::move(token), "testToken");
-    nameSpace = Trim(socketNamespace);
+    socketURL = std::move(url);
+    authToken = std::move(token);
+    nameSpace = std::move(socketNamespace);
     OpenSocket();
 }
 

@@ -34,6 +34,9 @@ struct BackgroundOptions {
     TimeBase clock = TimeBase::Game;
 };
 
+/// What an unchecked hand-off does that the session has had before.
+enum class RepeatedHandOff { Reconnects, SameLogin, SameLink };
+
 /// What marks a message as the init.
 enum class InitMark { Id, IdInAnyCase, Event };
 /// When `OnGameEntered` is raised. `ByGame` leaves it, and lifting the blocker, to `ReportEntered`.
@@ -76,6 +79,9 @@ struct SessionOptions {
     /// Otherwise every hand-off connects anew, and the settings "games": {"testSocketURI", "testToken"} stand in for
     /// an empty address or token.
     bool checksHandOff = false;
+    /// Without `checksHandOff`: a hand-off that repeats the address and the token of the link already set up is
+    /// ignored with a warning, and with `RepeatedHandOff::SameLink` only when the namespace is the same too.
+    RepeatedHandOff repeatedHandOff = RepeatedHandOff::Reconnects;
     /// Members that follow "token" in the authentication object, such as `{{"gameId", "..."}}`.
     Json auth = {};
     double connectTimeout = 3;

@@ -149,7 +149,7 @@ void GameManager::CelebrateIfBig(double win) {
 Routine GameManager::Celebrate(double win) {
     const double ratio = WinRatio(win);
     co_await Wait(options.bigWinDelay);
-    client.audio->Play("big-win");
+    if (!options.bigWinCue.empty()) client.audio->Play(options.bigWinCue);
     co_await winPopup->ShowBigWin(win, ratio);
 }
 
@@ -199,7 +199,7 @@ bool GameManager::ContinueAutoPlay() { return autoPlay && autoPlay->HasRoundsLef
 void GameManager::EndFailedRound(const RoundFailure& failure) {
     if (failure.kind == RoundFailure::Kind::Refused) Log::Error("[SocketIO] Spin failed");
     else Log::Error("[SocketIO] Result parse failed: {}", failure.what());
-    hasFailed = true;
+    hasFailed = options.failedRound == FailedRound::EndsGame;
     isPresenting = isAwaitingPress = isWindingDown = false;
     autoPlay.reset();
     savedAutoPlay.reset();
@@ -207,7 +207,7 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     if (lastResult) SetBalance(std::exchange(lastResult, std::nullopt)->balance);
     else if (options.refundsOnFailure) SetBalance(balance + std::exchange(stakeTaken, 0));
     if (reels->IsSpinning()) StartRoutine(reels->Land(restingMatrix, Landing::Quick));
-    client.popups->ShowServerError("Spin failed");
+    if (hasFailed) client.popups->ShowServerError("Spin failed");
 }
 
 } // namespace Kit::Slot

@@ -9,6 +9,9 @@ enum class Stake { Bet, BetTimesDivisor, BetTimesLines };
 enum class WinMeasure { GrandTotal, SpinWin };
 enum class RatioBase { Bet, Stake };
 enum class CountedAt { Start, End };
+/// After a refused or unreadable result: the server-error popup, from which the player can only leave, or just the end
+/// of that round, after which the next may be played.
+enum class FailedRound { EndsGame, EndsRound };
 
 /// The numbers and small policies of a round. Times are seconds of game time.
 struct RoundOptions {
@@ -16,6 +19,7 @@ struct RoundOptions {
     bool debitsAtStart = true;
     /// Whether a refused or unreadable result puts the stake back.
     bool refundsOnFailure = true;
+    FailedRound failedRound = FailedRound::EndsGame;
     std::vector<std::string> resultIds = {"ResultData"};
 
     /// The least that the reels turn.
@@ -35,6 +39,8 @@ struct RoundOptions {
     RatioBase ratioBase = RatioBase::Bet;
     double WinThreshold = 5;
     float bigWinDelay = 0.3f;
+    /// Played as a big win's popup opens; empty when the popup plays its own.
+    std::string bigWinCue = "big-win";
 
     CountedAt autoPlayCounted = CountedAt::Start;
     bool resumesAutoPlay = true;

@@ -4,12 +4,10 @@
 
 namespace Kit::Controller {
 
-FrameAnimation& TurningRays(Node& parent, float size, Color color) {
+ImageAnimation& TurningRays(Node& parent, float size, Color color) {
     Image& image =
         Picture(parent, "Rays", {.size = Vec2(size), .sprite = "fx/rays", .color = color, .blend = Blend::Additive});
-    FrameAnimation& rays = FrameAnimation::On(image, Frames::Named("rays"));
-    rays.StartOnWake = true;
-    return rays;
+    return ImageAnimation::On(image, Frames::Named("rays"), true, true);
 }
 
 PrizePanel PrizePanel::Build(Node& parent, std::string name, std::string_view titleSprite, std::string buttonText) {

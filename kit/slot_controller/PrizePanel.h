@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/slot_controller/FrameAnimation.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Kit::Controller {
 
@@ -20,6 +20,6 @@ struct PrizePanel {
 };
 
 /// The bundle's "rays" sequence, playing whenever it is shown.
-FrameAnimation& TurningRays(Node& parent, float size, Color color);
+ImageAnimation& TurningRays(Node& parent, float size, Color color);
 
 } // namespace Kit::Controller

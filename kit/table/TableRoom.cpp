@@ -48,7 +48,7 @@ Button& TableRoom::AddMenuButton(std::string name, std::string icon) {
 }
 
 Node& TableRoom::AddMenuPopup(const std::string& name, std::string icon, std::string title, Vec2 size) {
-    const Sheet sheet = BuildSheet(popups->Holder(), name + "Popup", std::move(title), {.size = size});
+    const Sheet sheet = BuildSheet(popups->Holder(), name + "Popup", title, {.size = size}, TableSheet);
     AddMenuButton(name, std::move(icon)).onClick.Add(this, [this, sheet] { popups->OpenPopup(*sheet.node); });
     sheet.close->onClick.Add(this, [this, sheet] { popups->ClosePopup(*sheet.node); });
     return *sheet.node;

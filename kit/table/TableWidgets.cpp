@@ -38,16 +38,6 @@ TableReadouts::TableReadouts(Node& hud) {
     win = add("Win", "WIN", Anchor::BottomRight, -24, 220);
 }
 
-Sheet BuildSheet(Node& parent, std::string name, std::string title, const Place& place) {
-    Node& card = Panel(parent, std::move(name),
-                       {.anchor = place.anchor, .at = place.at, .size = place.size, .blocksInput = true});
-    card.SetActive(false);
-    Title(card, "Title",
-          {.anchor = Anchor::Top, .at = {0, -22}, .size = {place.size.x - 200, 76}, .text = title, .fontSize = 54});
-    return {card,
-            RoundButton(card, "Close", {.anchor = Anchor::TopRight, .at = {-24, -26}, .size = {64, 64}, .icon = "x"})};
-}
-
 void FillSheet(Node& sheet, const std::vector<SheetLine>& lines, float headingWidth) {
     const Vec2 room = sheet.Size() - Vec2(72, 148);
     const float pitch = room.y / float(lines.size());

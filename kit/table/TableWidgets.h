@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Kit.h"
+#include "kit/popups/Sheet.h"
 
 namespace Kit {
 
@@ -40,12 +40,13 @@ struct TableReadouts {
     Ref<Label> balance, totalBet, win;
 };
 
-/// A card with a title and a button named "Close". It starts hidden.
-struct Sheet {
-    Ref<Node> node;
-    Ref<Button> close;
-};
-Sheet BuildSheet(Node& parent, std::string name, std::string title, const Place& place);
+/// The look of a table's sheets: a smaller title and close button.
+inline constexpr SheetLook TableSheet{.titleTop = 22,
+                                      .titleHeight = 76,
+                                      .titleMargin = 200,
+                                      .titleSize = 54,
+                                      .closeInset = {24, 26},
+                                      .closeSize = {64, 64}};
 
 struct SheetLine {
     std::string heading, text;

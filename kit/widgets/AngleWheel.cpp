@@ -2,8 +2,8 @@
 
 namespace Kit {
 
-float AngleWheel::AngleOf(int slice) const {
-    return options.startOffsetAngle - SegmentAngle() * float(Wrap(slice, options.sliceCount));
+float WheelOptions::AngleOf(int slice) const {
+    return startOffsetAngle - 360.0f / float(sliceCount) * float(Wrap(slice, sliceCount));
 }
 
 Routine AngleWheel::SpinToIndex(int slice) {
@@ -23,6 +23,24 @@ Routine AngleWheel::SpinToIndex(int slice) {
     turn = Tweens::Number(this, from, to, options.spinDuration, turnTo).SetEase(options.ease);
     turn.OnComplete([this, target] { GetNode().SetRotation(target); });
     co_await turn;
+}
+
+WheelFace BuildWheelFace(Node& parent, Vec2 at, const WheelOptions& slices, const FaceOptions& look) {
+    WheelFace face;
+    face.wheel = Picture(parent, "Wheel", {.at = at, .size = Vec2(look.diameter), .sprite = look.picture}).GetNode();
+    for (int slice = 0; slice < slices.sliceCount; ++slice) {
+        Node& spoke = face.wheel->AddChild(fmt::format("Slice{}", slice));
+        spoke.SetRotation(slices.AngleOf(slice) - 90);
+        Label& label = Text(spoke, "Prize", {.at = {0, look.labelRadius}, .size = look.labelSize, .style = look.style});
+        label.GetNode().SetRotation(look.labelTurn);
+        face.spokes.emplace_back(spoke);
+        face.labels.emplace_back(label);
+    }
+    const Vec2 rim = Rotated({look.diameter / 2 - look.pointerOverlap, 0}, slices.pointerAngle);
+    face.pointer =
+        Picture(parent, "Pointer", {.at = at + rim, .size = look.pointerSize, .sprite = "pointer"}).GetNode();
+    face.pointer->SetRotation(slices.pointerAngle - 90);
+    return face;
 }
 
 } // namespace Kit

@@ -14,6 +14,9 @@ struct WheelOptions {
     float spinDuration = 5;
     int extraSpins = 4;
     Ease ease = Ease::OutCubic;
+
+    /// Where a slice lies on the unturned wheel. Any index has its angle.
+    float AngleOf(int slice) const;
 };
 
 /// Turns its node until a given slice is under the pointer. It keeps its angle, and the next spin starts from there.
@@ -22,7 +25,7 @@ public:
     explicit AngleWheel(WheelOptions options = {}) : options(options) {}
 
     /// Where a slice's label belongs on the unturned wheel.
-    float AngleOf(int slice) const;
+    float AngleOf(int slice) const { return options.AngleOf(slice); }
     /// Any index has its angle. Ends when the wheel has stopped, or at once when it is already spinning.
     Routine SpinToIndex(int slice);
     bool IsSpinning() const { return turn.IsActive(); }
@@ -36,5 +39,32 @@ private:
     WheelOptions options;
     Tween turn;
 };
+
+/// How a wheel's face is drawn: its picture, a label on each slice, and the pointer over the rim.
+struct FaceOptions {
+    std::string picture = "wheel";
+    float diameter = 820;
+    /// From the middle to a label's centre.
+    float labelRadius = 246;
+    Vec2 labelSize{190, 104};
+    /// A label's turn from upright when its slice is at the top: 90 reads along the spoke.
+    float labelTurn = 90;
+    TextStyle style{.font = Font::Display, .size = 56, .outline = {0.1f}, .lineSpacing = -0.2f};
+    Vec2 pointerSize{110, 130};
+    /// How far the pointer reaches in over the rim.
+    float pointerOverlap = 6;
+};
+
+/// The picture "Wheel", with a node "Slice<i>" for each slice that holds its label "Prize", and the picture "Pointer"
+/// over the rim at the pointer's angle. The slices lie as `WheelOptions` says, so an `AngleWheel` on `wheel` with the
+/// same options brings each to the pointer.
+struct WheelFace {
+    Ref<Node> wheel, pointer;
+    /// Each reaches from the middle towards its slice, which lies straight up in its own units.
+    std::vector<Ref<Node>> spokes;
+    std::vector<Ref<Label>> labels;
+};
+
+WheelFace BuildWheelFace(Node& parent, Vec2 at, const WheelOptions& slices, const FaceOptions& look = {});
 
 } // namespace Kit

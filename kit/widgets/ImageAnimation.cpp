@@ -5,6 +5,23 @@ namespace {
 constexpr float idealFrameRate = 1.0f / 24;
 }
 
+Frames Frames::Named(std::string_view sequence) {
+    Frames frames{Assets::FindSequence(sequence)};
+    if (!frames.IsEmpty())
+        frames.AnimationSpeed = float(frames.textureArray.size()) / 24 * Assets::SequenceRate(sequence);
+    return frames;
+}
+
+ImageAnimation& ImageAnimation::On(Image& image, Frames frames, bool loop, bool startsWhenShown) {
+    if (!image.GetSprite() && !frames.IsEmpty()) image.SetSprite(frames.textureArray.front());
+    return image.GetNode().Add<ImageAnimation>(image, std::move(frames), loop, startsWhenShown);
+}
+
+ImageAnimation::ImageAnimation(Image& image, Frames frames, bool loop, bool startsWhenShown)
+    : textureArray(std::move(frames.textureArray)), restart(Restart::OnlyWhenStopped), rendererDelegate(image),
+      doLoopAnimation(loop), AnimationSpeed(frames.AnimationSpeed), StartonShow(startsWhenShown),
+      restPicture(image.GetSprite()) {}
+
 void ImageAnimation::SetSequence(std::string_view name) {
     textureArray = Assets::GetSequence(name);
     useDynamicFramerate = true;
@@ -34,7 +51,10 @@ void ImageAnimation::StartAnimation() {
     if (textureArray.empty()) return;
     indexOfTexture = 0;
     if (restart == Restart::OnlyWhenStopped && currentAnimationState != ImageState::NONE) return;
+    Begin();
+}
 
+void ImageAnimation::Begin() {
     RevertToInitialState();
     currentAnimationState = ImageState::PLAYING;
     if (animationMode == AnimationMode::TWO_PHASE && phase1LoopCount == 0) {
@@ -73,8 +93,63 @@ void ImageAnimation::StopAnimation() {
     if (currentAnimationState == ImageState::NONE) return;
     currentAnimationState = ImageState::NONE;
     nextStep.reset();
+    if (holdAtLastFrame) return;
     RevertToInitialState();
+    ShowRest();
 }
+
+void ImageAnimation::PlayAgain() {
+    StopAnimation();
+    StartAnimation();
+}
+
+void ImageAnimation::ShowRest() {
+    if (!restPicture) return Show(0);
+    if (!rendererDelegate) rendererDelegate = GetNode().Get<Image>();
+    if (rendererDelegate) rendererDelegate->SetSprite(restPicture);
+}
+
+void ImageAnimation::PlaySequence(const Frames& sequence, bool loop) {
+    if (sequence.IsEmpty()) return;
+    if (!own) own = Own{textureArray, AnimationSpeed, doLoopAnimation, useDynamicFramerate};
+    textureArray = sequence.textureArray;
+    AnimationSpeed = sequence.AnimationSpeed;
+    doLoopAnimation = loop;
+    useDynamicFramerate = false;
+    Begin();
+}
+
+void ImageAnimation::PlayEndSequence() { PlaySequence({endTextureArray, own ? own->speed : AnimationSpeed}, false); }
+
+float ImageAnimation::GetEndSequenceDuration() const {
+    const float speed = own ? own->speed : AnimationSpeed;
+    const float count = float(endTextureArray.size());
+    return idealFrameRate * count * count / std::max(speed, 0.001f);
+}
+
+void ImageAnimation::ResetToFirstFrame() {
+    if (own) {
+        textureArray = std::move(own->frames);
+        AnimationSpeed = own->speed;
+        doLoopAnimation = own->loops;
+        useDynamicFramerate = own->timeLocked;
+        own.reset();
+    }
+    if (textureArray.empty()) StopAnimation();
+    RevertToInitialState();
+    ShowRest();
+}
+
+bool ImageAnimation::IsPlaying() const {
+    return currentAnimationState == ImageState::PAUSED ||
+           (currentAnimationState == ImageState::PLAYING && nextStep.has_value());
+}
+
+WaitUntil ImageAnimation::UntilDone() const {
+    return WaitWhile([self = Ref(this)] { return self && self->IsPlaying(); });
+}
+
+float ImageAnimation::Progress() const { return FrameCount() > 0 ? float(indexOfTexture) / float(FrameCount()) : 0; }
 
 void ImageAnimation::PauseAnimation() {
     if (currentAnimationState == ImageState::PLAYING) currentAnimationState = ImageState::PAUSED;
@@ -152,7 +227,8 @@ void ImageAnimation::Schedule(float delay) { nextStep = std::max(*nextStep + del
 
 void ImageAnimation::Finish() {
     nextStep.reset();
-    if (restart == Restart::Always) currentAnimationState = ImageState::NONE;
+    if (restart == Restart::Always || holdAtLastFrame) currentAnimationState = ImageState::NONE;
+    if (deactivatesWhenDone && !holdAtLastFrame) GetNode().SetActive(false);
 }
 
 } // namespace Kit

@@ -7,10 +7,24 @@ namespace Kit {
 enum class ImageState { NONE, PLAYING, PAUSED };
 enum class AnimationMode { SINGLE_PHASE, TWO_PHASE };
 
+/// Pictures with the speed that they play at. Each shows for (their number / 24 / `AnimationSpeed`) seconds.
+struct Frames {
+    /// A sequence of the bundle, at the rate that it was drawn for; empty when there is none.
+    static Frames Named(std::string_view sequence);
+    bool IsEmpty() const { return textureArray.empty(); }
+
+    std::vector<Sprite> textureArray;
+    float AnimationSpeed = 5;
+};
+
 /// Plays a list of pictures on an image. The fields may be changed between runs. It stops when it is disabled.
 class ImageAnimation : public Component {
 public:
     static constexpr bool copyable = true;
+
+    /// Adds one to the image's node that goes back to a rest picture when it stops, the image's own or else the first
+    /// frame, and only rewinds what has been stopped. With `startsWhenShown` it starts whenever its node is shown.
+    static ImageAnimation& On(Image& image, Frames frames = {}, bool loop = true, bool startsWhenShown = false);
 
     enum class Restart {
         /// A start always begins a new run, and a run that has ended is `NONE`.
@@ -21,6 +35,8 @@ public:
 
     explicit ImageAnimation(std::vector<Sprite> frames = {}, Restart restart = Restart::Always)
         : textureArray(std::move(frames)), restart(restart) {}
+    /// As `On` makes it.
+    ImageAnimation(Image& image, Frames frames, bool loop, bool startsWhenShown);
 
     /// Takes a sequence of the bundle, time-locked to the rate that it was drawn for.
     void SetSequence(std::string_view name);
@@ -30,13 +46,27 @@ public:
     /// From the last frame to the first, at the fixed rate. Start, stop and pause cancel only forward runs, so this one
     /// goes on until it ends or the animation is disabled.
     void StartReverseAnimation();
-    /// Shows the first frame.
+    /// Shows the rest picture, unless it holds its last frame.
     void StopAnimation();
     void PauseAnimation();
     void ResumeAnimation();
     /// Back to the first frame, in whatever state it is.
     void RevertToInitialState();
+    /// Stops and starts again, from the first frame.
+    void PlayAgain();
+    /// In place of whatever plays, from its first frame, whatever the state. Without frames it does nothing.
+    void PlaySequence(const Frames& sequence, bool loop);
+    /// `endTextureArray`, once, at the speed of its own frames.
+    void PlayEndSequence();
+    float GetEndSequenceDuration() const;
+    /// Takes back its own frames, speed and looping from a borrowed sequence, and shows the rest picture.
+    void ResetToFirstFrame();
     ImageState State() const { return currentAnimationState; }
+    /// A run is under way, or paused: it is neither stopped nor at its end.
+    bool IsPlaying() const;
+    WaitUntil UntilDone() const;
+    /// From 0 to 1 through the frames, and 0 again when a run has ended.
+    float Progress() const;
     /// At a fixed rate this grows with the number of frames: frames / 24 / `AnimationSpeed` seconds.
     float CalculateFrameDelay() const;
 
@@ -50,6 +80,13 @@ public:
     /// Starts when it is created, and whenever it is enabled.
     bool StartOnWake = false;
     bool StartonShow = false;
+    /// Shown when it stops; without one, the first frame.
+    Sprite restPicture;
+    /// Keeps the frame that it ends or is stopped on, and a single run that ends counts as stopped.
+    bool holdAtLastFrame = false;
+    /// Deactivates its node at the end of a single run.
+    bool deactivatesWhenDone = false;
+    std::vector<Sprite> endTextureArray;
 
     /// Time lock: one loop lasts `dynamicLoopDuration` whatever the frames, skipping some if it must. Single phase
     /// only.
@@ -72,7 +109,16 @@ private:
     void OnDisable() override { StopAnimation(); }
     void Update() override;
 
+    struct Own {
+        std::vector<Sprite> frames;
+        float speed = 0;
+        bool loops = false;
+        bool timeLocked = false;
+    };
+
     int FrameCount() const { return int(textureArray.size()); }
+    void Begin();
+    void ShowRest();
     bool IsTimeLocked() const;
     void Show(int index);
     void FollowClock();
@@ -91,6 +137,8 @@ private:
     double time = 0;
     std::optional<double> nextStep;
     std::uint64_t startFrame = 0;
+    /// What a borrowed sequence stands in for.
+    std::optional<Own> own;
 };
 
 } // namespace Kit

@@ -86,5 +86,68 @@ TEST_F(ImageAnimationTest, ATimeLockedLoopSkipsFramesToKeepItsLength) {
     EXPECT_EQ(Watch(5), "24602");
 }
 
+/// One made by `ImageAnimation::On`, which goes back to the image's own picture, "-".
+struct RestingAnimationTest : SceneTest {
+    /// A picture for each letter, a tenth of a second each.
+    Kit::Frames Letters(std::string_view names) const {
+        Kit::Frames frames{.AnimationSpeed = float(names.size()) / 2.4f};
+        for (const char name : names) frames.textureArray.emplace_back(sheet.GetTexture(), std::string(1, name));
+        return frames;
+    }
+
+    /// What shows in the middle of each of the next tenths of a second.
+    std::string Watch(int steps) {
+        std::string seen;
+        for (int step = 0; step < steps; ++step) {
+            Frames(3);
+            seen += image.GetSprite().Name();
+            Frames(3);
+        }
+        return seen;
+    }
+
+    Sprite sheet = Sprite::FromBitmap(Bitmap(1, 1));
+    Image& image = root.AddChild("Symbol").Add<Image>(Sprite(sheet.GetTexture(), "-"));
+};
+
+TEST_F(RestingAnimationTest, ARunEndsOnItsLastFrameAndStartsAgainOnlyAfterAStop) {
+    ImageAnimation& animation = ImageAnimation::On(image, Letters("abc"), false);
+    animation.StartAnimation();
+    EXPECT_EQ(Watch(5), "aabcc");
+    EXPECT_FALSE(animation.IsPlaying());
+    animation.StartAnimation();
+    EXPECT_EQ(Watch(1), "c");
+    animation.StopAnimation();
+    EXPECT_EQ(Watch(1), "-");
+}
+
+TEST_F(RestingAnimationTest, ABorrowedSequenceGivesWayToItsOwnLoop) {
+    ImageAnimation& animation = ImageAnimation::On(image, Letters("ab"));
+    animation.delayBetweenLoop = 0.2f;
+    animation.PlaySequence(Letters("xyz"), false);
+    EXPECT_EQ(Watch(5), "xxyzz");
+    animation.ResetToFirstFrame();
+    EXPECT_EQ(Watch(1), "-");
+    animation.PlayAgain();
+    EXPECT_EQ(Watch(7), "aabbbab");
+}
+
+TEST_F(RestingAnimationTest, ASingleRunCanHoldItsLastFrameOrPutItsNodeAway) {
+    for (const auto& [holds, deactivates, shown, active] :
+         {std::tuple{false, false, "-", true}, {true, false, "b", true}, {false, true, "-", false}}) {
+        ImageAnimation& animation = ImageAnimation::On(image, Letters("ab"), false);
+        animation.holdAtLastFrame = holds;
+        animation.deactivatesWhenDone = deactivates;
+        animation.StartAnimation();
+        Watch(4);
+        animation.StopAnimation();
+        EXPECT_EQ(image.GetSprite().Name(), shown);
+        EXPECT_EQ(image.GetNode().IsActiveSelf(), active);
+        image.GetNode().SetActive(true);
+        animation.Destroy();
+        image.SetSprite(Sprite(sheet.GetTexture(), "-"));
+    }
+}
+
 } // namespace
 } // namespace Kit

@@ -23,7 +23,7 @@ DiamondTable::DiamondTable(Node& board) {
             Picture(background, "Highlight", {.anchor = Anchor::Fill, .size = {44, 44}, .sprite = "win-box"});
         highlight.sliceScale = 0.7f;
         highlight.GetNode().SetActive(false);
-        FrameAnimation::On(highlight, Frames::Named("border")).StartOnWake = true;
+        ImageAnimation::On(highlight, Frames::Named("border"), true, true);
         Title(row, "Count", {.at = {-126, 0}, .size = {44, 56}, .text = std::to_string(count), .fontSize = 46});
         Picture(row, "Diamond", {.at = {-72, 0}, .size = {64, 64}, .sprite = "diamond"});
         Label& text =
@@ -35,8 +35,8 @@ DiamondTable::DiamondTable(Node& board) {
     window.Add<RectMask>(Vec2(6));
     Image& band = Picture(window, "Band",
                           {.size = {760, 260}, .sprite = "fx/glow", .fit = Fit::Stretch, .blend = Blend::Additive});
-    shine = FrameAnimation::On(band, Frames::Named("table-shine"), false);
-    shine->DestroyOnCompletion = true;
+    shine = ImageAnimation::On(band, Frames::Named("table-shine"), false);
+    shine->deactivatesWhenDone = true;
     band.GetNode().SetActive(false);
 }
 
@@ -49,7 +49,7 @@ void DiamondTable::RefreshDiamondPayoutTexts(const Features& features, double to
 
 void DiamondTable::PlayDiamondPayoutShineOverlay() const {
     shine->GetNode().SetActive(true);
-    shine->Restart();
+    shine->PlayAgain();
 }
 
 void DiamondTable::PlayDiamondPayoutRowWin(int diamondCount) const {

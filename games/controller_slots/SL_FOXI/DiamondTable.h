@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Messages.h"
-#include "kit/slot_controller/FrameAnimation.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_FOXI {
 
@@ -25,7 +25,7 @@ private:
     };
 
     std::map<int, PayoutRow> rows;
-    Ref<FrameAnimation> shine;
+    Ref<ImageAnimation> shine;
 };
 
 } // namespace Platform::Games::SL_FOXI

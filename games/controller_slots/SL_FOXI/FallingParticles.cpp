@@ -9,7 +9,7 @@ FallingParticleView& FallingParticleView::Build(Node& parent, bool isDiamond) {
     Image& image = Picture(parent, "Particle", {.size = Vec2(particleSize), .sprite = isDiamond ? "diamond" : "coin"});
     FallingParticleView& view = image.GetNode().Add<FallingParticleView>();
     view.image = image;
-    if (!isDiamond) view.coinAnim = FrameAnimation::On(image, Frames::Named("coin-flip"), false);
+    if (!isDiamond) view.coinAnim = ImageAnimation::On(image, Frames::Named("coin-flip"), false);
     return view;
 }
 
@@ -19,8 +19,8 @@ Tween FallingParticleView::Play(Vec2 from, float fallDeltaY) {
     GetNode().SetRotation(Random::Range(-180.0f, 180.0f));
     image->SetAlpha(1);
     if (coinAnim) {
-        coinAnim->frames.AnimationSpeed = Random::Range(3.0f, 8.0f);
-        coinAnim->Restart();
+        coinAnim->AnimationSpeed = Random::Range(3.0f, 8.0f);
+        coinAnim->PlayAgain();
     } else {
         Tweens::RotateBy(GetNode(), 180, seconds).SetEase(Ease::Linear);
     }

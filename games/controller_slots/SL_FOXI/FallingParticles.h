@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Messages.h"
-#include "kit/slot_controller/FrameAnimation.h"
 #include "kit/widgets/GenericObjectPool.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_FOXI {
 
@@ -19,7 +19,7 @@ private:
 
     Ref<Image> image;
     /// A diamond has none.
-    Ref<FrameAnimation> coinAnim;
+    Ref<ImageAnimation> coinAnim;
 };
 
 /// Lets particles of one kind fall from the top of its node.

@@ -8,7 +8,7 @@ static Node& BuildMascot(Node& board) {
     Node& mascot = board.AddChild("Mascot", {.at = {740, 40}});
     Picture(mascot, "Glow", {.size = {640, 640}, .sprite = "fx/glow", .color = Rgb(0xffb3f0, 0.55f)});
     Image& fox = Picture(mascot, "Fox", {.at = {0, 90}, .size = {380, 380}, .sprite = "mascot"});
-    FrameAnimation::On(fox, Frames::Named("mascot")).StartOnWake = true;
+    ImageAnimation::On(fox, Frames::Named("mascot"), true, true);
     Title(mascot, "Slogan",
           {.at = {0, -190}, .size = {370, 150}, .text = "THREE MOONS\nWIN FREE SPINS", .fontSize = 48});
     return mascot;

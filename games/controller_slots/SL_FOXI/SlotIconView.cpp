@@ -23,8 +23,8 @@ SlotIconView& SlotIconView::Build(Node& node, Node& overlay) {
     Node& pictures = node.AddChild("Pictures");
     pictures.SetScale(pictureScale);
     SlotIconView& view = node.Add<SlotIconView>(Picture(pictures, "Icon", {.size = SizeFor(-1)}), overlay);
-    view.borderAnimation = FrameAnimation::On(border, Frames::Named("border"));
-    view.AnimLayerIA = FrameAnimation::On(Picture(pictures, "AnimLayer", {.size = SizeFor(-1)}));
+    view.borderAnimation = ImageAnimation::On(border, Frames::Named("border"));
+    view.AnimLayerIA = ImageAnimation::On(Picture(pictures, "AnimLayer", {.size = SizeFor(-1)}));
     view.amountBox = Panel(node, "AmountBox", {.at = {0, -84}, .size = {230, 76}, .style = PlateShape(38)});
     view.WinAmountText = SpriteText(*view.amountBox, "Amount", {.size = {200, 72}, .fontSize = 58});
     view.Reset();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Messages.h"
-#include "kit/slot_controller/FrameAnimation.h"
 #include "kit/slot_controller/SlotCell.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_FOXI {
 
@@ -30,7 +30,7 @@ private:
     void StopLayer();
 
     Ref<Node> overlay, amountBox;
-    Ref<FrameAnimation> borderAnimation, AnimLayerIA;
+    Ref<ImageAnimation> borderAnimation, AnimLayerIA;
     Ref<Label> WinAmountText;
 };
 

@@ -42,7 +42,7 @@ WinAnimController& WinAnimController::Build(Node& parent, AudioController& audio
     win.diamondPool = FallingParticlePool::Build(*win.panel, "Diamonds", true);
     for (const auto& [tier, name] : {std::pair{Tier::Big, "big"}, {Tier::Mega, "mega"}, {Tier::Booming, "booming"}}) {
         Image& title = Picture(*win.panel, name, {.at = {0, 150}, .size = {960, 480}, .sprite = name});
-        FrameAnimation::On(title, Frames::Named(name)).StartOnWake = true;
+        ImageAnimation::On(title, Frames::Named(name), true, true);
         win.titles[tier] = title.GetNode();
     }
     win.winText = SpriteText(*win.panel, "WinText", {.size = {1000, 210}, .fontSize = 170});

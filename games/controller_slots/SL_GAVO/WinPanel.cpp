@@ -46,7 +46,7 @@ WinPanel::WinPanel(const Cabinet& cabinet)
     for (const float x : {-292.0f, 0.0f, 292.0f}) {
         Image& column =
             Picture(*yellowLight, "Column", {.at = reelsAt + Vec2(x, 0), .size = {280, 660}, .fit = Fit::Stretch});
-        FrameAnimation::On(column, Frames::Named("column")).StartOnWake = true;
+        ImageAnimation::On(column, Frames::Named("column"), true, true);
     }
 
     panel = Panel(*cabinet.celebrations, "WinPanel", {.anchor = Anchor::Fill, .fill = Rgb(0x020a14, 0.72f)});

@@ -6,7 +6,7 @@ InARowBanner& InARowBanner::Build(Node& parent, SlotController& reels, AudioCont
     InARowBanner& self = parent.Add<InARowBanner>();
     self.reels = reels;
     self.audio = audio;
-    self.banner = FrameAnimation::On(Picture(parent, "InARow", {.size = {760, 140}}));
+    self.banner = ImageAnimation::On(Picture(parent, "InARow", {.size = {760, 140}}));
     self.banner->GetNode().SetActive(false);
     return self;
 }
@@ -28,13 +28,18 @@ Routine InARowBanner::TriggerFeature(GoldenSymbols streak) {
     banner->GetNode().SetWorldPosition((left->GetNode().WorldPosition() + right->GetNode().WorldPosition()) / 2.0f);
     banner->GetNode().SetActive(true);
     banner->PlaySequence(frames, true);
-    banner->SetAlpha(0);
-    co_await banner->FadeAlpha(1, 0.5f);
+    fade.Kill();
+    banner->rendererDelegate->SetAlpha(0);
+    fade = Tweens::Fade(*banner->rendererDelegate, 1, 0.5f);
+    co_await fade;
     co_await Wait(1.8f);
 }
 
 void InARowBanner::FadeOut() {
-    banner->FadeAlpha(0, 0.5f).OnComplete([banner = banner] { banner->GetNode().SetActive(false); });
+    fade.Kill();
+    fade = Tweens::Fade(*banner->rendererDelegate, 0, 0.5f).OnComplete([banner = banner] {
+        banner->GetNode().SetActive(false);
+    });
 }
 
 } // namespace Platform::Games::SL_PEXU

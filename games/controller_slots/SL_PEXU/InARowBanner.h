@@ -15,7 +15,9 @@ public:
 private:
     Ref<SlotController> reels;
     Ref<AudioController> audio;
-    Ref<FrameAnimation> banner;
+    Ref<ImageAnimation> banner;
+    /// Of the banner's picture.
+    Tween fade;
 };
 
 } // namespace Platform::Games::SL_PEXU

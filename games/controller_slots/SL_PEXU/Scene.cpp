@@ -18,7 +18,7 @@ static Node& BuildMascot(Node& board) {
     Node& mascot = board.AddChild("Mascot", {.at = {806, 60}});
     Picture(mascot, "Glow", {.at = {0, 70}, .size = {480, 480}, .sprite = "fx/glow", .color = Rgb(0xffd76a, 0.6f)});
     Image& lady = Picture(mascot, "Empress", {.at = {0, 70}, .size = {290, 290}});
-    FrameAnimation::On(lady, Frames::Named("mascot")).StartOnWake = true;
+    ImageAnimation::On(lady, Frames::Named("mascot"), true, true);
     Title(mascot, "Slogan",
           {.at = {0, -160}, .size = {280, 140}, .text = "GOLD IN A ROW\nSPINS A WHEEL", .fontSize = 38});
     return mascot;

@@ -22,12 +22,12 @@ SlotIconView& SlotIconView::Build(Node& node, Node& overlay) {
     Image& background = Picture(node, "Glow", {.size = plainBgSize, .fit = Fit::Stretch});
     SlotIconView& view = node.Add<SlotIconView>(Picture(node, "Icon", {.size = cellSize}), overlay);
     view.goldenBgImage = goldenBg;
-    view.bgImage = FrameAnimation::On(background, Frames::Named("cell-glow"), false);
+    view.bgImage = ImageAnimation::On(background, Frames::Named("cell-glow"), false);
     view.goldenIconImage = Picture(node, "Golden", {.size = cellSize});
     view.Dark = node.AddChild("Dark", {.size = node.Size()}).Add<Image>(Rgb(0x02100c, 0));
-    view.borderAnimation = FrameAnimation::On(
+    view.borderAnimation = ImageAnimation::On(
         Picture(node, "Border", {.size = node.Size() + 24.0f, .sprite = "win-box"}), Frames::Named("border"), false);
-    view.specialAnim = FrameAnimation::On(Picture(node, "Special", {.size = cellSize}));
+    view.specialAnim = ImageAnimation::On(Picture(node, "Special", {.size = cellSize}));
     view.WinAmountBox = Panel(node, "AmountBox", {.at = {0, -50}, .size = {164, 56}, .style = PlateShape(28)});
     view.WinAmountText = SpriteText(*view.WinAmountBox, "Amount", {.size = {144, 52}, .fontSize = 42});
     view.Reset();
@@ -100,10 +100,10 @@ Routine SlotIconView::PlayWinIteration(std::optional<double> winAmount, bool) {
         bgImage->GetNode().SetSize(WildBgSize);
         bgImage->PlaySequence(Frames::Named("wild-background"), false);
     } else if (!isGold) {
-        bgImage->Restart();
+        bgImage->PlayAgain();
     }
     if (id == ladyId || id == wildId) {
-        borderAnimation->Restart();
+        borderAnimation->PlayAgain();
         iconImage->SetAlpha(0);
         specialAnim->GetNode().SetPlace(id == ladyId ? Place{.at = LadySpecialAnimPos, .size = LadySpecialAnimSize}
                                                      : Place{.size = WildSpecialAnimSize});

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Messages.h"
-#include "kit/slot_controller/FrameAnimation.h"
 #include "kit/slot_controller/SlotCell.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_PEXU {
 
@@ -36,7 +36,7 @@ private:
 
     Ref<Node> overlay, goldenBgImage, WinAmountBox;
     Ref<Image> goldenIconImage, Dark;
-    Ref<FrameAnimation> bgImage, borderAnimation, specialAnim;
+    Ref<ImageAnimation> bgImage, borderAnimation, specialAnim;
     Ref<Label> WinAmountText;
     Timer goldEnd;
     bool isGold = false;

@@ -42,8 +42,8 @@ WheelController::WheelController(const Cabinet& cabinet) : audio(cabinet.audio),
     }
     Image& shine = Picture(centre, "CenterShine", {.size = {700, 700}, .blend = Blend::Additive});
     shine.GetNode().SetActive(false);
-    centerShine = FrameAnimation::On(shine, Frames::Named("center-shine"), false);
-    centerShine->DestroyOnCompletion = true;
+    centerShine = ImageAnimation::On(shine, Frames::Named("center-shine"), false);
+    centerShine->deactivatesWhenDone = true;
 }
 
 void WheelController::PopulateWheelValues(const Bonus& bonus) {

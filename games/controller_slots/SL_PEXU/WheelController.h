@@ -30,7 +30,7 @@ private:
     std::vector<Level> levels;
     Ref<Node> panel;
     Ref<Image> InARowImage;
-    Ref<FrameAnimation> centerShine;
+    Ref<ImageAnimation> centerShine;
     bool canPlayAudio = false;
 };
 

@@ -16,9 +16,9 @@ WheelView& WheelView::Build(Node& parent, std::string name, std::string_view spr
     wheel.winningHighlightRoot->SetActive(false);
     const PictureOptions wedge{.at = {0, 200}, .size = {400, 400}};
     wheel.winningTriangleShine =
-        FrameAnimation::On(Picture(*wheel.winningHighlightRoot, "Shine", wedge), Frames::Named("wedge-shine"), false);
-    FrameAnimation::On(Picture(*wheel.winningHighlightRoot, "Border", wedge), Frames::Named("wedge-border"))
-        .StartOnWake = true;
+        ImageAnimation::On(Picture(*wheel.winningHighlightRoot, "Shine", wedge), Frames::Named("wedge-shine"), false);
+    ImageAnimation::On(Picture(*wheel.winningHighlightRoot, "Border", wedge), Frames::Named("wedge-border"), true,
+                       true);
 
     const TextStyle style{.font = Font::Display, .size = 84, .outline = {0.12f}};
     for (const std::string& kind : kinds) {

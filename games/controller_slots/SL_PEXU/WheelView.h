@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Messages.h"
-#include "kit/slot_controller/FrameAnimation.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_PEXU {
 
@@ -44,7 +44,7 @@ private:
 
     std::vector<WheelItem> wheelItems;
     Ref<Node> disc, pointer, winningHighlightRoot;
-    Ref<FrameAnimation> winningTriangleShine;
+    Ref<ImageAnimation> winningTriangleShine;
     Tween rotationTween;
     int underPointer = 0;
 };

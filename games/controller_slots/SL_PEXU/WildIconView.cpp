@@ -9,7 +9,7 @@ WildIconView& WildIconView::Build(Node& layer, std::string name, Vec2 at, SlotIc
     node.SetActive(false);
     WildIconView& view = node.Add<WildIconView>();
     view.image = Picture(node, "Image", {.size = cellSize});
-    view.wildAnimation = FrameAnimation::On(*view.image, Frames::Named("wild-feature"), false);
+    view.wildAnimation = ImageAnimation::On(*view.image, Frames::Named("wild-feature"), false);
     view.target = target;
     view.home = at;
     return view;

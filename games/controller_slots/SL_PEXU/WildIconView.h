@@ -22,7 +22,7 @@ private:
     void Show(const Place& place);
 
     Ref<Image> image;
-    Ref<FrameAnimation> wildAnimation;
+    Ref<ImageAnimation> wildAnimation;
     Ref<SlotIconView> target;
     Vec2 home{0, 0};
     Timer goldEnd;

@@ -29,16 +29,21 @@ static void ScaleOutObject(Node& node) {
     });
 }
 
-static void FadeIn(FrameAnimation& animation, float seconds) {
+/// `fade` is the one that the animation's image had, which it replaces.
+static void FadeIn(ImageAnimation& animation, Tween& fade, float seconds) {
     animation.GetNode().SetActive(true);
     animation.ResetToFirstFrame();
     animation.StartAnimation();
-    animation.SetAlpha(0);
-    animation.FadeAlpha(1, seconds);
+    fade.Kill();
+    animation.rendererDelegate->SetAlpha(0);
+    fade = Tweens::Fade(*animation.rendererDelegate, 1, seconds);
 }
 
-static void FadeOut(FrameAnimation& animation) {
-    animation.FadeAlpha(0, superWinFadeOut).OnComplete([node = Ref(animation.GetNode())] { node->SetActive(false); });
+static void FadeOut(ImageAnimation& animation, Tween& fade) {
+    fade.Kill();
+    fade = Tweens::Fade(*animation.rendererDelegate, 0, superWinFadeOut).OnComplete([node = Ref(animation.GetNode())] {
+        node->SetActive(false);
+    });
 }
 
 WinCountUp& WinCountUp::Build(Node& parent, AudioController& audio) {
@@ -46,9 +51,9 @@ WinCountUp& WinCountUp::Build(Node& parent, AudioController& audio) {
     WinCountUp& win = node.Add<WinCountUp>();
     win.audio = audio;
     win.superWinBgAnim =
-        FrameAnimation::On(Picture(node, "SuperBackground", {.anchor = Anchor::Fill, .fit = Fit::Cover}),
+        ImageAnimation::On(Picture(node, "SuperBackground", {.anchor = Anchor::Fill, .fit = Fit::Cover}),
                            Frames::Named("super-background"));
-    win.superWinCoinAnim = FrameAnimation::On(Picture(node, "Coins", {.size = {2000, 2000}}), Frames::Named("coins"));
+    win.superWinCoinAnim = ImageAnimation::On(Picture(node, "Coins", {.size = {2000, 2000}}), Frames::Named("coins"));
     win.superWinCoinAnim->endTextureArray = Assets::GetSequence("coins-end");
 
     win.bigWinBgRect = node.AddChild("BigBackground");
@@ -56,7 +61,7 @@ WinCountUp& WinCountUp::Build(Node& parent, AudioController& audio) {
     Panel(*win.bigWinBgRect, "Plate", {.at = {0, -20}, .size = {1040, 500}, .style = PlateShape(60)});
     const auto title = [&](std::string name, float y) -> Node& {
         Image& image = Picture(node, name, {.at = {0, y}, .size = {1040, 192}, .sprite = name});
-        FrameAnimation::On(image, Frames::Named(name)).StartOnWake = true;
+        ImageAnimation::On(image, Frames::Named(name), true, true);
         return image.GetNode();
     };
     win.bigWinAnimRect = title("big-win", 92);
@@ -100,21 +105,21 @@ Routine WinCountUp::ShowBigWin() {
 
 Routine WinCountUp::ShowSuperWin() {
     ScaleInObject(*superWinAnimRect);
-    FadeIn(*superWinBgAnim, 0.25f);
+    FadeIn(*superWinBgAnim, superWinBgFade, 0.25f);
     co_await WaitUntil([this] { return superWinBgAnim->Progress() >= superWinBgProgressForCoin; });
-    FadeIn(*superWinCoinAnim, 0.4f);
+    FadeIn(*superWinCoinAnim, superWinCoinFade, 0.4f);
 }
 
 void WinCountUp::Close() {
     for (const Ref<Node>& node : {amount, bigWinBgRect, bigWinAnimRect, superWinAnimRect}) ScaleOutObject(*node);
-    FadeOut(*superWinBgAnim);
+    FadeOut(*superWinBgAnim, superWinBgFade);
     if (superWinCoinAnim->GetNode().IsActiveSelf()) StartRoutine(EndCoins());
 }
 
 Routine WinCountUp::EndCoins() {
     superWinCoinAnim->PlayEndSequence();
     co_await WaitRealtime(superWinCoinAnim->GetEndSequenceDuration());
-    FadeOut(*superWinCoinAnim);
+    FadeOut(*superWinCoinAnim, superWinCoinFade);
 }
 
 void WinCountUp::ResetWinAnimation() {

@@ -2,7 +2,7 @@
 
 #include "Messages.h"
 #include "kit/slot_controller/AudioController.h"
-#include "kit/slot_controller/FrameAnimation.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_PEXU {
 
@@ -35,7 +35,8 @@ private:
     Ref<AudioController> audio;
     Ref<Label> Win_Text;
     Ref<Node> amount, bigWinBgRect, bigWinAnimRect, superWinAnimRect;
-    Ref<FrameAnimation> superWinBgAnim, superWinCoinAnim;
+    Ref<ImageAnimation> superWinBgAnim, superWinCoinAnim;
+    Tween superWinBgFade, superWinCoinFade;
     RoutineHandle winCoroutine;
     double currentWinAmount = 0;
 };

@@ -28,7 +28,7 @@ void ScalingPopup::Close() const {
 
 Popups::Popups(Node& holder, Session& link, GameAudio& sound) : session(link), audio(sound) {
     gameInfo = Backdrop(holder, "Info");
-    const Sheet sheet = BuildSheet(*gameInfo, "Box", "Game Info", {1000, 980});
+    const Sheet sheet = BuildSheet(*gameInfo, "Box", "Game Info", {.size = {1000, 980}});
     sheet.node->SetActive(true);
     gameInfo->SetActive(false);
     infoPanelText = BuildSheetText(*sheet.node, "");

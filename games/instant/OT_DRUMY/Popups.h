@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "kit/audio/GameAudio.h"
 #include "kit/popups/Dialog.h"
+#include "kit/popups/Sheet.h"
 
 namespace Platform::Games::OT_DRUMY {
 

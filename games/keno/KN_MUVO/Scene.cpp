@@ -13,6 +13,7 @@
 #include "SystemPopups.h"
 #include "UIManager.h"
 #include "kit/keno/Table.h"
+#include "kit/keno/Widgets.h"
 
 namespace Platform::Games::KN_MUVO {
 namespace {

@@ -1,6 +1,7 @@
 #include "UIManager.h"
 
 #include "kit/keno/Table.h"
+#include "kit/keno/Widgets.h"
 
 namespace Platform::Games::KN_MUVO {
 

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "UIManager.h"
+#include "kit/keno/Widgets.h"
 
 namespace Platform::Games::KN_QUOB {
 namespace {
@@ -75,7 +76,7 @@ void BuildBar(Node& play, Keno::KenoView& view, Controls& controls) {
         .sprites = {Assets::GetSprite("fx/star")}, .burst = 22, .life = 0.5f, .speed = {300, 560}, .size = {36, 72}});
 }
 
-Node& BuildInfo(Keno::TablePopups& popups, Controls& controls) {
+Node& BuildInfo(GamePopups& popups, Controls& controls) {
     Node& sheet = popups.AddSheet("InfoScreen", "How to Play", {1560, 850});
     Node& row = Row(sheet, "Rules", {.at = {0, 44}, .spacing = 24});
     Keno::RuleCard(row, "cell/picked", "Pick", "Choose 2 to 10 numbers. RANDOM swaps them for as many new ones.");

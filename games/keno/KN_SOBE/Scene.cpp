@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/keno/Widgets.h"
 
 namespace Platform::Games::KN_SOBE {
 namespace {
@@ -24,7 +25,7 @@ std::vector<Ref<OptionBtn>> BuildCells(Node& grid) {
     return cells;
 }
 
-Node& BuildInfo(Keno::TablePopups& popups) {
+Node& BuildInfo(GamePopups& popups) {
     Node& sheet = popups.AddSheet("InfoPanel", "How to Play", {1560, 680});
     Node& row = Row(sheet, "Rules", {.at = {0, -46}, .spacing = 24});
     Keno::RuleCard(row, "cover", "Set up", "Choose a bet and 1 to 24 mines. More mines make each diamond worth more.");
@@ -63,7 +64,7 @@ void BuildScene(Node& root) {
     Node& panel = Panel(play, "Controls", {.at = {-550, -92}, .size = {640, 830}});
     root.Add<GameManager>(table, panel.Add<UIManager>(panel, table), std::move(cells), blocker);
 
-    Keno::TablePopups& popups = *table.popups;
+    GamePopups& popups = *table.popups;
     popups.OpenOnClick(RoundButton(play, "Info", {.at = {576, 470}, .icon = "info"}), BuildInfo(popups));
     popups.OpenOnClick(RoundButton(play, "Settings", {.at = {666, 470}, .icon = "settings"}), BuildSettings(table));
     popups.OpenOnClick(RoundButton(play, "Exit", {.at = {756, 470}, .icon = "log-out"}), *popups.QuitPopup_Object);

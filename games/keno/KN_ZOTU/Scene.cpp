@@ -2,6 +2,7 @@
 
 #include "BallBGAnimation.h"
 #include "UIManager.h"
+#include "kit/keno/Widgets.h"
 
 namespace Platform::Games::KN_ZOTU {
 namespace {
@@ -101,7 +102,7 @@ void BuildBar(Node& play, Keno::KenoView& view, Controls& controls) {
                                    .fontSize = 62});
 }
 
-Node& BuildInfo(Keno::TablePopups& popups) {
+Node& BuildInfo(GamePopups& popups) {
     Node& sheet = popups.AddSheet("InfoScreen", "How to Play", {1560, 680});
     Node& row = Row(sheet, "Rules", {.at = {0, -46}, .spacing = 24});
     Keno::RuleCard(row, "cell/picked", "Pick", "Choose 1 to 15 numbers, or let RANDOM choose as many as you like.");

@@ -16,7 +16,8 @@ SlotOptions Rules() {
             .freeSpinLead = 1.5f};
 }
 
-constexpr WheelOptions wheel{.degreesPerSecond = 359, .showsAmount = true, .closeSeconds = 1.5f, .afterSeconds = 1};
+constexpr BonusWheelOptions wheel{
+    .degreesPerSecond = 359, .showsAmount = true, .closeSeconds = 1.5f, .afterSeconds = 1};
 
 Theme Granite() {
     Theme theme(Rgb(0x38bdf8), Rgb(0x14243a));

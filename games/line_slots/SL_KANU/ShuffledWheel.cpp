@@ -7,6 +7,8 @@ namespace {
 
 constexpr int slices = 12;
 constexpr int spinPrizes = 6;
+/// Four turns and then counter-clockwise onto the slice, easing out.
+const Kit::WheelOptions turns{.sliceCount = slices, .turnsClockwise = false, .spinDuration = 3};
 
 } // namespace
 
@@ -26,7 +28,8 @@ ShuffledWheel::ShuffledWheel(const Cabinet& cabinet)
     const Vec2 centre{0, -70};
     AddRays(panel, centre, 1900, Rgb(0xff9a2e, 0.7f));
     title = Title(panel, "Title", {.at = {0, 466}, .size = {1000, 110}, .fontSize = 92});
-    face = BuildWheelFace(panel, centre, slices, "wheels/0");
+    face = BuildWheelFace(panel, centre, turns, {.picture = "wheels/0"});
+    turner = face.wheel->Add<AngleWheel>(turns);
     PopupPanel = Panel(panel, "WheelWin", {.at = {0, -250}, .size = {1100, 190}});
     Win_Text = Title(*PopupPanel, "Text", {.size = {1020, 150}, .fontSize = 92});
 }
@@ -78,7 +81,7 @@ Routine ShuffledWheel::StartBonus(int stop, WheelSize size, std::vector<int> val
     Bonus_Info_Group->SetActive(false);
     co_await WaitRealtime(2);
 
-    co_await Tweens::RotateFull(*face.wheel, 360.0f * float(stopIndex) / slices + 1440, 3).SetEase(Ease::OutCubic);
+    co_await turner->SpinToIndex(stopIndex);
     HandleResult(face.labels[stopIndex]->GetText());
     co_await WaitRealtime(3);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/line_slot/Cabinet.h"
-#include "kit/line_slot/WheelFace.h"
+#include "kit/widgets/AngleWheel.h"
 
 namespace Platform::Games::SL_KANU {
 
@@ -29,6 +29,7 @@ private:
     Ref<Image> introPicture;
     Ref<Label> introTitle, title, Win_Text;
     WheelFace face;
+    Ref<AngleWheel> turner;
 };
 
 } // namespace Platform::Games::SL_KANU

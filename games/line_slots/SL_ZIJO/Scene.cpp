@@ -20,7 +20,7 @@ SlotOptions Rules() {
             .jackpotDelay = 1};
 }
 
-constexpr WheelOptions wheel{.zeroIsNoPrize = true, .waitsForTap = false, .degreesPerSecond = 359, .leastTurn = 1};
+constexpr BonusWheelOptions wheel{.zeroIsNoPrize = true, .waitsForTap = false, .degreesPerSecond = 359, .leastTurn = 1};
 
 Theme Lacquer() {
     Theme theme(Rgb(0xe0901a), Rgb(0x4a0a0c));

@@ -11,7 +11,7 @@ Panels::Panels(TableRoom& room) : room(room) {
 }
 
 Node& Panels::AddSheet(std::string name, std::string title, const Place& place) {
-    const Sheet sheet = BuildSheet(*room.overlay, std::move(name), std::move(title), place);
+    const Sheet sheet = BuildSheet(*room.overlay, std::move(name), title, place, TableSheet);
     sheet.close->onClick.Add(this, [this, sheet] { TogglePopup(*sheet.node); });
     return *sheet.node;
 }

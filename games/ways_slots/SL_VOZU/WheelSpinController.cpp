@@ -38,21 +38,20 @@ WheelSpinController::WheelSpinController(const Slot::Client& client)
 }
 
 void WheelSpinController::BuildWheel(Node& stand) {
-    Node& wheel = Picture(stand, "Wheel", {.size = {820, 820}, .sprite = "wheel"}).GetNode();
-    mainWheel = wheel.Add<AngleWheel>(WheelOptions{.sliceCount = sliceCount});
-    TextStyle style{.font = Font::Display, .size = 70, .outline = {0.09f, Rgb(0x2a0610)}, .lineSpacing = -0.22f};
-    style.markup = true;
-    style.minSize = 24;
-    for (int slice = 0; slice < sliceCount; ++slice) {
-        const float angle = mainWheel->AngleOf(slice);
-        Label& label = Text(
-            wheel, fmt::format("Slice{}", slice),
-            {.at = Rotated({textRadius, 0}, angle), .size = {110, 186}, .text = MultiplierLabel(20), .style = style});
-        label.GetNode().SetRotation(angle - 90);
-        valueTexts.emplace_back(label);
-    }
-
-    pointer = Picture(stand, "Pointer", {.at = {0, 394}, .size = {72, 96}, .sprite = "pointer"}).GetNode();
+    const WheelOptions slices{.sliceCount = sliceCount};
+    FaceOptions look{.labelRadius = textRadius,
+                     .labelSize = {110, 186},
+                     .labelTurn = 0,
+                     .pointerSize = {72, 96},
+                     .pointerOverlap = 16};
+    look.style = {.font = Font::Display, .size = 70, .outline = {0.09f, Rgb(0x2a0610)}, .lineSpacing = -0.22f};
+    look.style.markup = true;
+    look.style.minSize = 24;
+    const WheelFace face = BuildWheelFace(stand, {}, slices, look);
+    mainWheel = face.wheel->Add<AngleWheel>(slices);
+    for (const Ref<Label>& label : face.labels) label->SetText(MultiplierLabel(20));
+    valueTexts = face.labels;
+    pointer = face.pointer;
     mainWheel->onTick.Add(this, [this] {
         audio->Play("tick");
         Tweens::Kill(pointer);

@@ -77,7 +77,7 @@ test("the wheel waits for the press, and its cash for the popup", async (t) => {
   near(await untilShown(game, POPUP), 5.4, 0.15);
   near((await game.node("Stand/Wheel")).rotation, 60);
   near(played(game, "tick"), 58, 1);
-  assert.equal(await game.text("Slice2"), "2\n.\n5\nX");
+  assert.equal(await game.text("Slice2/Prize"), "2\n.\n5\nX");
   near(await game.shownBalance(), 99 + winAmount, 1e-6);
   assert.equal(await take(game), "YOU WON 2.5 TAKE");
   near(await game.shownBalance(), 101.5 + winAmount, 1e-6);

@@ -1,0 +1,68 @@
+#include "kit/line_slot/Reels.h"
+
+#include "engine/testing/Samples.h"
+#include "engine/testing/SceneTest.h"
+
+namespace Kit::LineSlot {
+namespace {
+
+struct ReelsTest : SceneTest {
+    ReelsTest() {
+        const std::string manifest = R"({"format": 1, "pages": [{"file": "pages/0.png", "width": 8, "height": 8}],
+            "sprites": {"symbol/0": {"page": 0, "rect": [0, 0, 4, 4], "size": [40, 40]},
+                        "symbol/1": {"page": 0, "rect": [4, 0, 4, 4], "size": [40, 40]}}})";
+        const std::string bytes =
+            Samples::Zip({{"manifest.json", manifest}, {"pages/0.png", Bitmap(8, 8, Rgb(0xffffff)).EncodePng()}});
+        Assets::Mount(root, *Bundle::FromMemory(bytes));
+    }
+    /// Whatever else a cabinet would have drawn.
+    ~ReelsTest() override {
+        for (const std::string& fault : TakeFaults()) EXPECT_TRUE(fault.starts_with("[Assets] There is no")) << fault;
+    }
+
+    /// How far the first reel has run of a pass, from 0 at its top to 1 at its bottom.
+    float Share(const Reels& reels) const {
+        const ReelOptions& options = reels.Options();
+        const float top = options.cell.y * float(options.rows + options.motion.loopCells);
+        const float bottom = options.cell.y * float(options.rows);
+        return (top - reels.ColumnOf(0).Position().y) / (top - bottom);
+    }
+};
+
+TEST_F(ReelsTest, ALeadStartsSlowlyFromTheLookOfRestAndGivesWayToTheLoop) {
+    Reels& reels = Reels::Build(root, {.motion = {.loopSeconds = 0.5f, .leadSeconds = 0.6f}});
+    reels.StartReel(0);
+    EXPECT_FLOAT_EQ(Share(reels), 0);
+    Seconds(0.3);
+    EXPECT_LT(Share(reels), 0.25f);
+    Seconds(0.3 + 0.25);
+    EXPECT_NEAR(Share(reels), 0.5f, 0.05f);
+    Seconds(2);
+    EXPECT_TRUE(reels.IsTurning(0));
+    EXPECT_TRUE(reels.MotionOf(0).IsActive());
+}
+
+TEST_F(ReelsTest, WithoutALeadTheLoopRunsEvenlyFromTheStart) {
+    Reels& reels = Reels::Build(root, {.motion = {.loopSeconds = 0.5f}});
+    reels.StartReel(0);
+    Seconds(0.25);
+    EXPECT_NEAR(Share(reels), 0.5f, 0.05f);
+}
+
+TEST_F(ReelsTest, ALandingWithASettleGoesPastItsPlaceAndComesBack) {
+    const ReelMotion motion{
+        .landingSeconds = 0.35f, .landingEase = Ease::Linear, .landingDipCells = 0.25f, .settleSeconds = 0.15f};
+    Reels& reels = Reels::Build(root, {.motion = motion});
+    reels.StartReel(0);
+    Seconds(0.3);
+    const Tween landing = reels.StopReel(0);
+    Seconds(0.34);
+    EXPECT_LT(reels.ColumnOf(0).Position().y, -0.15f * reels.Options().cell.y);
+    EXPECT_TRUE(landing.IsActive());
+    Seconds(0.2);
+    EXPECT_FLOAT_EQ(reels.ColumnOf(0).Position().y, 0);
+    EXPECT_FALSE(landing.IsActive());
+}
+
+} // namespace
+} // namespace Kit::LineSlot

@@ -1,0 +1,44 @@
+#include "kit/popups/GamePopups.h"
+
+namespace Kit {
+namespace {
+
+const auto info =
+    Reflect<GamePopups, PlainPopups>("Kit", "UIManager").Method("OnFocusChanged", &GamePopups::OnFocusChanged);
+
+} // namespace
+
+GamePopups::GamePopups(Node& holder, Session& link, GameAudio& sound, GamePopupOptions chosen)
+    : PlainPopups(holder, {}), session(link), audio(sound), options(std::move(chosen)) {
+    Follow(link, options.showsAnotherDevice);
+    onButton.Add(this, [this] { PlayCue(); });
+}
+
+Node& GamePopups::AddSheet(std::string name, const std::string& title, Vec2 size) {
+    const Sheet sheet = BuildSheet(Holder(), std::move(name), title, {.size = size});
+    sheet.close->onClick.Add(this, [this, shown = sheet.node] {
+        PlayCue();
+        ClosePopup(*shown);
+    });
+    return *sheet.node;
+}
+
+void GamePopups::OpenOnClick(Button& button, Node& popup) {
+    button.onClick.Add(this, [this, shown = Ref(popup)] {
+        PlayCue();
+        OpenPopup(*shown);
+    });
+}
+
+void GamePopups::PlayCue() const {
+    if (!options.cue.empty()) audio->Play(options.cue);
+}
+
+void GamePopups::OnFocusChanged(std::string value) {
+    const bool focused = value == "1";
+    if (options.logsFocus) Log::Info("[UIManager] Focus changed: {} ({})", value, focused);
+    audio->SetMuteAll(!focused);
+    session->HandleFocusChange(focused);
+}
+
+} // namespace Kit
