@@ -60,12 +60,17 @@ const AGAIN = ["repeated", "unasked"];
 
 /** Damages messages on their way out, the same way for the same seed. */
 export class Vandal {
-  /** One `{event, kind, path}` for each message damaged; `kind` and `path` join the spoils of a message hit twice. */
+  /**
+   * One `{event, kind, path}` for each message damaged; `kind` and `path` join the spoils of a message hit twice, and
+   * `again` marks one that `again` sent.
+   */
   done = [];
   /** How many messages of each event went past, damaged or not. */
   seen = new Map();
   #random;
   #options;
+  /** The latest message of each event that was not an answer, and its wire. */
+  #latest = new Map();
 
   /**
    * `rate` is the share of messages hit, `kinds` the damage to choose from, `spare` the events left alone, `only` (if
@@ -77,9 +82,10 @@ export class Vandal {
   }
 
   /** `wire` has `write`, `drop` and `later`; with `once` it carries one message only, as an acknowledgement does. */
-  deliver(event, message, wire) {
+  deliver(event, message, wire, again = false) {
     const { rate, kinds, spare, only, hits } = this.#options;
     this.seen.set(event, (this.seen.get(event) ?? 0) + 1);
+    if (!wire.once) this.#latest.set(event, { message, wire });
     const isSpared = spare.includes(event) || (only && !only.includes(event));
     if (message === undefined || isSpared || !this.#random.chance(rate)) return wire.write(message);
 
@@ -90,7 +96,7 @@ export class Vandal {
     for (const kind of this.#random.shuffle(kinds.filter((kind) => !(wire.once && AGAIN.includes(kind))))) {
       if (kind in DELIVERY_DAMAGE) {
         if (spoils.length) continue;
-        this.done.push({ event, kind });
+        this.done.push({ event, kind, ...(again && { again }) });
         return DELIVERY_DAMAGE[kind](holder.message, wire, this.#random);
       }
       const path = this.#spoil(holder, VALUE_DAMAGE[kind]);
@@ -99,8 +105,13 @@ export class Vandal {
     }
     if (spoils.length === 0) return wire.write(message);
     const joined = (key) => spoils.map((spoil) => spoil[key]).join(" + ");
-    this.done.push({ event, kind: joined("kind"), path: joined("path") });
+    this.done.push({ event, kind: joined("kind"), path: joined("path"), ...(again && { again }) });
     wire.write(holder.message);
+  }
+
+  /** Sends the latest message of each event but the answers once more, damaged as any other: a server that repeats. */
+  again() {
+    for (const [event, { message, wire }] of [...this.#latest]) this.deliver(event, message, wire, true);
   }
 
   #spoil(holder, { suits, spoil }) {

@@ -52,6 +52,12 @@ test("the pay table follows the picks, the bet and the hits", async (t) => {
   await pick(game, 1, 2, 3, 50, 60);
   await chooseBet(game, 3);
   assert.deepEqual(await payAmounts(game, 7), ["0", "0", "0", "2.00", "6.00", "20.00", ""]);
+  // A second tap on a pick takes it back, and the table follows.
+  await pick(game, 60);
+  assert.deepEqual(await showing(game, "picked"), [1, 2, 3, 50]);
+  assert.notDeepEqual(await payAmounts(game, 7), ["0", "0", "0", "2.00", "6.00", "20.00", ""]);
+  await pick(game, 60);
+  assert.deepEqual(await payAmounts(game, 7), ["0", "0", "0", "2.00", "6.00", "20.00", ""]);
 
   const colorOf = async (row) => (await game.node(`PayTable/Row${row}/Amount`)).color;
   const [grey, white] = [await colorOf(1), await colorOf(3)];

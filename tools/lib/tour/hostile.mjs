@@ -10,14 +10,15 @@ const DISMISSALS = ["ErrorPopup/Ok", "LowBalancePopup/Ok"];
 /**
  * The damage of one launch. Even launches spread it over every message, and every third of them its init too, which
  * usually ends the launch there. Odd ones aim at one kind of message, in turn, so that each that the game has heard
- * (its init, the answers to its requests, what is sent to it unasked) is hit often and hard while the rest stay sound.
+ * (its init, the answers to its requests, what is sent to it unasked) is hit every time and hard while the rest stay
+ * sound.
  */
 function damageOf(launch, heard) {
   const round = Math.floor(launch / 2);
   if (launch % 2 === 0 || heard.length === 0) {
     return round % 3 === 1 ? { rate: 0.9 } : { rate: 0.5, spare: ["game:init"] };
   }
-  return { rate: 0.8, only: [heard[round % heard.length]], hits: 3 };
+  return { rate: 1, only: [heard[round % heard.length]], hits: 3 };
 }
 
 /** False when the player got stuck, which is allowed; a client that is gone is not. */
@@ -52,13 +53,15 @@ async function firstTappable(game, selectors) {
 
 /**
  * `launches` and `rounds` a launch; with `damage`, launches go on until that many messages have been damaged. Reports
- * `damaged`, and for a long run how many of each event, and any event heard but never damaged.
+ * `damaged`, and for a long run how many of those the server sent again, how many of each event, and any event heard
+ * but never damaged.
  */
 export async function hostileTour(report, { build, seed, road, repeat, shots, both }, { launches, rounds, damage }) {
   const album = new Album(shots, `${report.game}-hostile`);
   report.damaged = 0;
   const byEvent = {};
   const heard = [];
+  let repeated = 0;
   await new Scenario(`hostile tour ${report.game}`).run(async (t) => {
     const game = await prepare(t, report.game, { build, seed, road: both ? "direct" : road });
     const { server } = game;
@@ -80,12 +83,22 @@ export async function hostileTour(report, { build, seed, road, repeat, shots, bo
       });
       for (let round = 0; (playing || (damage && (await recover(game)))) && round < rounds; round++) {
         playing = await attempt(game, () => game.play(outcomes[played++ % outcomes.length], { within: 40 }));
+        // A long run also has the server tell of the balance, as it does when the lobby credits the player, and repeat
+        // at rest what it sent unasked: its init, results and broadcasts.
+        if (damage && playing) server.syncBalance();
+        for (let again = 0; damage && playing && again < 4; again++) {
+          server.hostileAgain();
+          playing = await attempt(game, () => game.step(0.5).then(() => game.rest({ within: 10 })));
+        }
       }
       await album.shoot(game, `launch ${launch}`);
       const { vandal } = server.world.host;
       for (const event of vandal.seen.keys()) if (!heard.includes(event)) heard.push(event);
       for (const { event } of vandal.done) byEvent[event] = (byEvent[event] ?? 0) + 1;
+      repeated += vandal.done.filter((spoil) => spoil.again).length;
       report.damaged += vandal.done.length;
+      if (damage)
+        console.error(`${report.game}: launch ${launch}, ${report.damaged} damaged, at ${game.time.toFixed(0)} s`);
       server.world.host.forced.length = 0;
       await ((await game.isInGame()) ? game.leave() : game.untilLeft()).catch((error) => {
         throw new Error(`no way back after ${JSON.stringify(server.damaged)}: ${error.message}`);
@@ -93,7 +106,8 @@ export async function hostileTour(report, { build, seed, road, repeat, shots, bo
       game.takeFaults();
     }
     assert.ok(report.damaged > 0, "nothing was damaged");
-    if (damage) Object.assign(report, { launches: launch, byEvent, undamaged: heard.filter((name) => !byEvent[name]) });
+    const undamaged = heard.filter((name) => !byEvent[name]);
+    if (damage) Object.assign(report, { launches: launch, damagedAgain: repeated, byEvent, undamaged });
   });
   await album.writeContactSheet();
 }
