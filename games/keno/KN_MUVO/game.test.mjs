@@ -160,3 +160,16 @@ test("the sound switches outlast the game", async (t) => {
   await game.step(2);
   assert.deepEqual(game.sounds.slice(heard), []);
 });
+
+test("a server error is told and play goes on; another device is told and ends the game", async (t) => {
+  const game = await start(t, { before: (server) => (server.balance = 100) });
+  game.server.push("internalError", "Internal server error");
+  await dismiss(game, "Server error occurred. Please try again");
+  await game.play("no hit");
+  await game.checkBalance();
+
+  game.server.anotherDevice();
+  await game.untilVisible("ErrorPopup/Message");
+  assert.equal(await game.text("ErrorPopup/Message"), "Your account has been logged in from another device");
+  await game.untilLeft();
+});
