@@ -38,8 +38,10 @@ const toast = async (client) => (await client.texts("NativeToasts")).at(-1);
 
 test("attachments go up in turn, and the bubble waits for the server", async (t) => {
   const client = await openChat(t);
-  await attach(t, client, "a.png", "b.png", "c.mp4");
+  await attach(t, client, "a.png", "wrong.png", "b.png", "c.mp4");
+  await tapThrough(client, "Attachment2/Remove");
   assert.equal(await client.text("AttachmentCount"), "3/5");
+  assert.equal(await client.text("Attachment2/Name"), "b.png");
   assert.deepEqual(
     [await client.visible("Attachment2/Preview"), await client.visible("Attachment3/Preview")],
     [true, false],
