@@ -175,3 +175,16 @@ test("the other side's presence, typing, messages and deletions show", async (t)
   assert.deepEqual([await client.visible("FullscreenChat"), await client.tappable("Send")], [false, false]);
   assert.ok(await client.visible("ChatDisabled"));
 });
+
+test("a chat or a page of it that fails to load says why, or what failed", async (t) => {
+  for (const [route, fault, told] of [
+    ["GET /support/conversations", { status: 503 }, "Failed to load support chat."],
+    ["GET /support/conversations/:id", { refuse: "Chat is resting" }, "Chat is resting"],
+    ["GET /support/conversations/:id", { status: 500 }, "Failed to load messages."],
+  ]) {
+    const client = await openChat(t, (server) => server.fault(route, { ...fault, times: 1 }));
+    await client.step(0.5);
+    assert.equal(await toast(client), told, route);
+    await client.close();
+  }
+});

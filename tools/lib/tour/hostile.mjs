@@ -53,8 +53,8 @@ async function firstTappable(game, selectors) {
 
 /**
  * `launches` and `rounds` a launch; with `damage`, launches go on until that many messages have been damaged. Reports
- * `damaged`, and for a long run how many of those the server sent again, how many of each event, and any event heard
- * but never damaged.
+ * `damaged`, and for a long run how many of those the server sent again, how many of each event, any event heard but
+ * never damaged, and the faults that the client logged.
  */
 export async function hostileTour(report, { build, seed, road, repeat, shots, both }, { launches, rounds, damage }) {
   const album = new Album(shots, `${report.game}-hostile`);
@@ -62,6 +62,8 @@ export async function hostileTour(report, { build, seed, road, repeat, shots, bo
   const byEvent = {};
   const heard = [];
   let repeated = 0;
+  /** The faults that the client logged, which damage may cause, by their text without numbers. */
+  const faults = {};
   await new Scenario(`hostile tour ${report.game}`).run(async (t) => {
     const game = await prepare(t, report.game, { build, seed, road: both ? "direct" : road });
     const { server } = game;
@@ -103,11 +105,14 @@ export async function hostileTour(report, { build, seed, road, repeat, shots, bo
       await ((await game.isInGame()) ? game.leave() : game.untilLeft()).catch((error) => {
         throw new Error(`no way back after ${JSON.stringify(server.damaged)}: ${error.message}`);
       });
-      game.takeFaults();
+      for (const fault of game.takeFaults()) {
+        const kind = fault.replace(/\d+/g, "#").slice(0, 160);
+        faults[kind] = (faults[kind] ?? 0) + 1;
+      }
     }
     assert.ok(report.damaged > 0, "nothing was damaged");
     const undamaged = heard.filter((name) => !byEvent[name]);
-    if (damage) Object.assign(report, { launches: launch, damagedAgain: repeated, byEvent, undamaged });
+    if (damage) Object.assign(report, { launches: launch, damagedAgain: repeated, byEvent, undamaged, faults });
   });
   await album.writeContactSheet();
 }
