@@ -81,7 +81,10 @@ export class Vandal {
     this.#options = { rate, kinds, spare, only, hits };
   }
 
-  /** `wire` has `write`, `drop` and `later`; with `once` it carries one message only, as an acknowledgement does. */
+  /**
+   * `wire` has `write`, `drop` and `later`; with `once` it carries one message only, as an acknowledgement does, and
+   * `isOpen` tells whether it still reaches anybody.
+   */
   deliver(event, message, wire, again = false) {
     const { rate, kinds, spare, only, hits } = this.#options;
     this.seen.set(event, (this.seen.get(event) ?? 0) + 1);
@@ -111,7 +114,8 @@ export class Vandal {
 
   /** Sends the latest message of each event but the answers once more, damaged as any other: a server that repeats. */
   again() {
-    for (const [event, { message, wire }] of [...this.#latest]) this.deliver(event, message, wire, true);
+    for (const [event, { message, wire }] of [...this.#latest])
+      if (wire.isOpen?.() !== false) this.deliver(event, message, wire, true);
   }
 
   #spoil(holder, { suits, spoil }) {

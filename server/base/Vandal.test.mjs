@@ -66,3 +66,20 @@ test("aimed damage hits only its event, spoils up to `hits` places, and is the s
   assert.ok(spoils.every((count) => count >= 1 && count <= 3) && spoils.some((count) => count > 1), `${spoils}`);
   assert.deepEqual(run().carried, carried);
 });
+
+test("a message sent again goes only where the wire still reaches", () => {
+  const vandal = new Vandal(9, { rate: 1, kinds: ["null"] });
+  const [open, closed] = [wire(), { ...wire(), isOpen: () => false }];
+  vandal.deliver("balance:sync", RESULT, open);
+  vandal.deliver("result", RESULT, closed);
+  vandal.again();
+  assert.deepEqual([open.carried.length, closed.carried.length], [2, 1]);
+  assert.deepEqual(
+    vandal.done.map(({ event, again }) => [event, again ?? false]),
+    [
+      ["balance:sync", false],
+      ["result", false],
+      ["balance:sync", true],
+    ],
+  );
+});

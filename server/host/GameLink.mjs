@@ -124,6 +124,7 @@ export class GameLink {
     vandal.deliver(event, message, {
       write,
       once,
+      isOpen: () => this.#socket.connected,
       later: (ms, action) => this.session.after(ms, action),
       drop: () => dropLink(this.#socket),
     });
