@@ -25,6 +25,11 @@ else()
   set(ENGINE_OPTIMIZATION -O2)
   set(PRODUCT_OPTIMIZATION -O1)
 endif()
+# The "coverage" preset also records which lines ran, for llvm-cov; tools/coverage reads it.
+if(COVERAGE)
+  list(APPEND COMMON_FLAGS -fprofile-instr-generate -fcoverage-mapping)
+  add_link_options(-fprofile-instr-generate)
+endif()
 add_compile_options(${COMMON_FLAGS})
 
 find_program(CCACHE ccache)

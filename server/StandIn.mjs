@@ -124,6 +124,11 @@ export class StandIn {
     this.world.host.turnHostile(seed, options);
   }
 
+  /** Sends the latest game message of each event but the answers once more, under the same damage. */
+  hostileAgain() {
+    this.world.host.vandal?.again();
+  }
+
   /** The same for the platform's answers and events, until `calmPlatform`. Gives the `PlatformVandal`. */
   hostilePlatform(seed, options) {
     return (this.world.vandal = new PlatformVandal(this.clock, seed, options));

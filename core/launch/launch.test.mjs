@@ -74,6 +74,11 @@ test("the queue downloads one after the other and launches nothing; the next tap
   await client.tap("Tile_SL_BETA");
   await client.untilShown("Beta is added to downloading queue. It will download after Alpha.");
   assert.equal(client.server.received(bundleRoute("1.4.2", "SL_BETA")).length, 0);
+  // More taps on either, downloading or waiting, change nothing.
+  for (const tile of ["Tile_SL_ABC", "Tile_SL_BETA"]) {
+    await client.tap(tile);
+    await client.step(0.6);
+  }
   await client.untilShown("Beta is ready to play");
   await client.step(3);
   assert.deepEqual(client.told(), []);

@@ -71,6 +71,12 @@ export function tableScenarios(code, interfaceClass) {
       (await game.nodes("HomePage/Count")).map(({ sprite }) => sprite),
       ["count/green", "count/red", "count/green"],
     );
+    // The tables to come only say so, and join nothing.
+    await game.tap("MoreTables/CommingSoonBtn[1]");
+    await game.step(0.1);
+    assert.ok((await game.node("ComingSoon")).alpha > 0.5);
+    await game.step(0.6);
+    assert.deepEqual([(await game.node("ComingSoon")).alpha, server.requests], [0, []]);
 
     server.fault("JOIN_LEVEL", { refuse: "Full", times: 1 });
     await game.tap("HomePage/novice");
@@ -323,14 +329,19 @@ export function tableScenarios(code, interfaceClass) {
 
   test("the mutes and the choice to skip the intro are kept", async (t) => {
     const game = await launch(t, code, { ready: false });
-    await game.tapThrough("DontShow", "Intropage/Close", "Menu", "MenuPanel/Music");
+    await game.tapThrough("DontShow", "Intropage/Close", "Menu", "MenuPanel/Music", "MenuPanel/Sound");
     await game.step(0.3);
     await game.leave();
     game.sounds.length = 0;
     await game.enter({ ready: false });
     await game.tapThrough("Menu");
     await game.step(0.6);
-    assert.deepEqual([await game.text("MenuPanel/Music"), heard(game, "music")], ["Music: Off", false]);
+    const labels = [await game.text("MenuPanel/Music"), await game.text("MenuPanel/Sound")];
+    assert.deepEqual([...labels, heard(game, "music")], ["Music: Off", "Sound: Off", false]);
+    assert.deepEqual(
+      game.sounds.filter(({ volume }) => volume > 0),
+      [],
+    );
   });
 
   test("a silent server, a refused connect and a minute in the background all lead back to the lobby", async (t) => {

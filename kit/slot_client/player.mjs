@@ -38,6 +38,8 @@ export const slotClientPlayer = {
     rules: page("Rules", "RulesPanel"),
     guide: page("Guide", "GuidePanel"),
     sound: fromMenu("Sound", ["SoundPanel/Close", "SettingsClose"]),
+    // The menu's way to the lobby asks first; the tour stays.
+    lobby: fromMenu("gameQuitButton", ["QuitPopup/No", "SettingsClose"]),
     async autoplay(game, shot) {
       await openAutoPlay(game);
       await shot();

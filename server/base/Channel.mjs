@@ -84,7 +84,8 @@ export class Channel {
         if ("refuse" in fault) throw new Refusal(fault.refuse);
         const call = { account: socket.data.account, payload: payload ?? {}, socket };
         const answer = "body" in fault ? fault.body : this.#handlers.get(event)?.(call);
-        acknowledge?.(this.#world.vandal?.answer(event, answer) ?? tamper(answer, fault));
+        const { vandal } = this.#world;
+        acknowledge?.(vandal ? vandal.answer(event, answer) : tamper(answer, fault));
       } catch (error) {
         if (!(error instanceof Refusal)) this.#world.report(error);
         if (acknowledge) acknowledge({ success: false, error: error.message, message: error.message });

@@ -1,8 +1,5 @@
 import { dropLink } from "./Channel.mjs";
-import { DAMAGE_KINDS, Vandal } from "./Vandal.mjs";
-
-/** An answer goes out once, so it cannot be repeated or unasked. */
-const ANSWER_DAMAGE = DAMAGE_KINDS.filter((kind) => kind !== "repeated" && kind !== "unasked");
+import { Vandal } from "./Vandal.mjs";
 
 /** Damages what the platform sends: REST answers, acknowledgements and pushed events. */
 export class PlatformVandal {
@@ -14,7 +11,7 @@ export class PlatformVandal {
 
   constructor(clock, seed, options) {
     this.#clock = clock;
-    this.#answers = new Vandal(`${seed} answers`, { ...options, kinds: ANSWER_DAMAGE });
+    this.#answers = new Vandal(`${seed} answers`, options);
     this.#events = new Vandal(seed, options);
   }
 
@@ -22,9 +19,14 @@ export class PlatformVandal {
     return [...this.#answers.done, ...this.#events.done];
   }
 
+  /** The names of the answers and events that went past, damaged or not. */
+  get seen() {
+    return [...this.#answers.seen.keys(), ...this.#events.seen.keys()];
+  }
+
   answer(name, sound) {
     let damaged;
-    this.#answers.deliver(name, sound, { write: (message) => (damaged = message), drop() {} });
+    this.#answers.deliver(name, sound, { write: (message) => (damaged = message), drop() {}, once: true });
     return damaged;
   }
 

@@ -65,7 +65,7 @@ export class Rest {
     const { vandal } = this.#world;
     const answer = vandal && !Buffer.isBuffer(sound) ? vandal.answer(response.req.path, sound) : sound;
     const isRaw = Buffer.isBuffer(answer) || typeof answer === "string";
-    let bytes = Buffer.from(isRaw ? answer : JSON.stringify(answer));
+    let bytes = Buffer.from(isRaw ? answer : (JSON.stringify(answer) ?? ""));
     const firstHalf = bytes.subarray(0, bytes.length >> 1);
     if (fault.malformed && Buffer.isBuffer(body)) bytes = firstHalf;
 

@@ -55,40 +55,71 @@ function* placesIn(owner, prefix = "") {
   }
 }
 
+/** Damage that needs a wire which can carry a message more than once; an acknowledgement cannot. */
+const AGAIN = ["repeated", "unasked"];
+
 /** Damages messages on their way out, the same way for the same seed. */
 export class Vandal {
+  /**
+   * One `{event, kind, path}` for each message damaged; `kind` and `path` join the spoils of a message hit twice, and
+   * `again` marks one that `again` sent.
+   */
   done = [];
+  /** How many messages of each event went past, damaged or not. */
+  seen = new Map();
   #random;
   #options;
+  /** The latest message of each event that was not an answer, and its wire. */
+  #latest = new Map();
 
-  /** `rate` is the share of messages hit, `kinds` the damage to choose from, `spare` the events left alone. */
-  constructor(seed, { rate = 0.5, kinds = DAMAGE_KINDS, spare = [] } = {}) {
+  /**
+   * `rate` is the share of messages hit, `kinds` the damage to choose from, `spare` the events left alone, `only` (if
+   * given) the events that may be hit, and `hits` the most spoils that one message takes.
+   */
+  constructor(seed, { rate = 0.5, kinds = DAMAGE_KINDS, spare = [], only, hits = 1 } = {}) {
     this.#random = new Random(`damage ${seed}`);
-    this.#options = { rate, kinds, spare };
+    this.#options = { rate, kinds, spare, only, hits };
   }
 
-  deliver(event, message, wire) {
-    const { rate, kinds, spare } = this.#options;
-    const isRecord = typeof message === "object" && message !== null;
-    if (!isRecord || spare.includes(event) || !this.#random.chance(rate)) return wire.write(message);
+  /**
+   * `wire` has `write`, `drop` and `later`; with `once` it carries one message only, as an acknowledgement does, and
+   * `isOpen` tells whether it still reaches anybody.
+   */
+  deliver(event, message, wire, again = false) {
+    const { rate, kinds, spare, only, hits } = this.#options;
+    this.seen.set(event, (this.seen.get(event) ?? 0) + 1);
+    if (!wire.once) this.#latest.set(event, { message, wire });
+    const isSpared = spare.includes(event) || (only && !only.includes(event));
+    if (message === undefined || isSpared || !this.#random.chance(rate)) return wire.write(message);
 
-    const copy = JSON.parse(JSON.stringify(message));
-    for (const kind of this.#random.shuffle(kinds)) {
+    // A holder lets a text or a number be spoiled as a whole, as the values of a record are.
+    const holder = { message: JSON.parse(JSON.stringify(message)) };
+    const spoils = [];
+    const wanted = hits > 1 ? this.#random.int(1, hits) : 1;
+    for (const kind of this.#random.shuffle(kinds.filter((kind) => !(wire.once && AGAIN.includes(kind))))) {
       if (kind in DELIVERY_DAMAGE) {
-        this.done.push({ event, kind });
-        return DELIVERY_DAMAGE[kind](copy, wire, this.#random);
+        if (spoils.length) continue;
+        this.done.push({ event, kind, ...(again && { again }) });
+        return DELIVERY_DAMAGE[kind](holder.message, wire, this.#random);
       }
-      const path = this.#spoil(copy, VALUE_DAMAGE[kind]);
-      if (path !== undefined) {
-        this.done.push({ event, kind, path });
-        return wire.write(copy);
-      }
+      const path = this.#spoil(holder, VALUE_DAMAGE[kind]);
+      if (path !== undefined) spoils.push({ kind, path: path.replace(/^message\.?/, "") });
+      if (spoils.length === wanted) break;
     }
-    wire.write(message);
+    if (spoils.length === 0) return wire.write(message);
+    const joined = (key) => spoils.map((spoil) => spoil[key]).join(" + ");
+    this.done.push({ event, kind: joined("kind"), path: joined("path"), ...(again && { again }) });
+    wire.write(holder.message);
   }
 
-  #spoil(message, { suits, spoil }) {
-    const places = [...placesIn(message)].filter(({ value, owner }) => suits(value, owner));
+  /** Sends the latest message of each event but the answers once more, damaged as any other: a server that repeats. */
+  again() {
+    for (const [event, { message, wire }] of [...this.#latest])
+      if (wire.isOpen?.() !== false) this.deliver(event, message, wire, true);
+  }
+
+  #spoil(holder, { suits, spoil }) {
+    const places = [...placesIn(holder)].filter(({ value, owner }) => suits(value, owner));
     if (places.length === 0) return undefined;
     // A field is chosen first and then one of its places, or the cells of a grid would draw nearly all the damage.
     const fieldOf = ({ path }) => path.replace(/\b\d+\b/g, "#");

@@ -93,7 +93,7 @@ export class GameLink {
       if (!this.#socket.connected) return;
       const answer = this.#answer(handle, request, fault);
       if (answer === undefined) return;
-      if (acknowledge) this.#deliver(names[0], answer, (value) => acknowledge(asText(value)));
+      if (acknowledge) this.#deliver(names[0], answer, (value) => acknowledge(asText(value)), { once: true });
       else this.send(answerEvent, answer);
     };
     this.#world.faults.admit(fault, { proceed, drop: () => dropLink(this.#socket) });
@@ -118,11 +118,13 @@ export class GameLink {
     return { id: "ResultData", success: false, message, payload: { message }, player: this.session.player };
   }
 
-  #deliver(event, message, write) {
+  #deliver(event, message, write, { once = false } = {}) {
     const { vandal } = this.#world.host;
     if (!vandal) return write(message);
     vandal.deliver(event, message, {
       write,
+      once,
+      isOpen: () => this.#socket.connected,
       later: (ms, action) => this.session.after(ms, action),
       drop: () => dropLink(this.#socket),
     });

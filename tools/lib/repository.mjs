@@ -35,8 +35,9 @@ function runOrExit(command, args) {
   if (status !== 0) process.exit(status ?? 1);
 }
 
-export function build(targets, { release = false } = {}) {
-  runOrExit("tools/build", [...(release ? ["--release"] : []), ...targets]);
+/** Builds into build/check, or into build/`preset` ("release" or "coverage"). */
+export function build(targets, { release = false, preset = release ? "release" : "check" } = {}) {
+  runOrExit("tools/build", [...(preset === "check" ? [] : [`--${preset}`]), ...targets]);
 }
 
 /** Everything, unless names are given. */

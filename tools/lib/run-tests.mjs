@@ -15,6 +15,8 @@ import {
 } from "./repository.mjs";
 
 const hungAfterMs = 10 * 60 * 1000;
+// The sanitizers' build, or with BUILD=coverage the same recording which lines ran (tools/coverage).
+const preset = process.env.BUILD === "coverage" ? "coverage" : "check";
 const { values, positionals: filters } = parseArgs({ options: { name: { type: "string" } }, allowPositionals: true });
 const read = (file) => readFileSync(path.join(root, file), "utf8");
 const count = (text, pattern) => text.match(pattern)?.length ?? 0;
@@ -26,7 +28,7 @@ function unitJob(file) {
     .map(([, suite, name]) => `${suite}.${name}:${suite}.${name}/*:*/${suite}.${name}/*`);
   return {
     targets: [target],
-    command: [`build/check/bin/${target}`, `--gtest_filter=${cases.join(":")}`],
+    command: [`build/${preset}/bin/${target}`, `--gtest_filter=${cases.join(":")}`],
     tally: (output) => ({
       passed: count(output, /^\[ {7}OK \]/gm),
       failed: count(output, /^\[ {2}FAILED {2}\].*ms\)/gm),
@@ -53,7 +55,7 @@ function tourJob(code, folder) {
   return {
     file: `${folder} (tour)`,
     targets: code === "lobby" ? ["casino"] : ["casino", code],
-    command: ["node", "tools/lib/tour/one.mjs", "--check", "--both", code],
+    command: ["node", "tools/lib/tour/one.mjs", ...(preset === "check" ? ["--check"] : []), "--both", code],
     tally: (output) => ({ passed: count(output, /"ok":true/g), failed: count(output, /"ok":false/g) }),
   };
 }
@@ -89,7 +91,7 @@ if (jobs.length === 0) {
 }
 
 const targets = [...new Set(jobs.flatMap((job) => job.targets))];
-if (targets.length) build(filters.length ? targets : ["all", ...targets]);
+if (targets.length) build(filters.length ? targets : ["all", ...targets], { preset });
 // A run of games alone needs no other game's content.
 const onlyGames = filters.length > 0 && jobs.every(({ file }) => file.startsWith("games/"));
 buildContent(onlyGames ? ["builtin", "cdn", ...targets.filter((target) => games.has(target))] : []);

@@ -107,3 +107,12 @@ test("a broadcast's banner closes without marking it read; the what's-new prompt
   assert.equal(await again.visible("WhatsNewPrompt"), false);
   assert.equal(await again.visible(BANNER), false);
 });
+
+test("a tap on a broadcast's banner itself opens the broadcasts", async (t) => {
+  const client = await lobbyOf(t);
+  client.server.arrange("broadcasts", [{ title: "Double XP" }]);
+  await client.step(0.3);
+  await client.tap(`${BANNER}/Body`);
+  await client.untilVisible("BroadcastView");
+  await client.untilHidden(BANNER);
+});

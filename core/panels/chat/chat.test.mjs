@@ -38,8 +38,10 @@ const toast = async (client) => (await client.texts("NativeToasts")).at(-1);
 
 test("attachments go up in turn, and the bubble waits for the server", async (t) => {
   const client = await openChat(t);
-  await attach(t, client, "a.png", "b.png", "c.mp4");
+  await attach(t, client, "a.png", "wrong.png", "b.png", "c.mp4");
+  await tapThrough(client, "Attachment2/Remove");
   assert.equal(await client.text("AttachmentCount"), "3/5");
+  assert.equal(await client.text("Attachment2/Name"), "b.png");
   assert.deepEqual(
     [await client.visible("Attachment2/Preview"), await client.visible("Attachment3/Preview")],
     [true, false],
@@ -172,4 +174,17 @@ test("the other side's presence, typing, messages and deletions show", async (t)
   await tapThrough(client, "NotificationButton");
   assert.deepEqual([await client.visible("FullscreenChat"), await client.tappable("Send")], [false, false]);
   assert.ok(await client.visible("ChatDisabled"));
+});
+
+test("a chat or a page of it that fails to load says why, or what failed", async (t) => {
+  for (const [route, fault, told] of [
+    ["GET /support/conversations", { status: 503 }, "Failed to load support chat."],
+    ["GET /support/conversations/:id", { refuse: "Chat is resting" }, "Chat is resting"],
+    ["GET /support/conversations/:id", { status: 500 }, "Failed to load messages."],
+  ]) {
+    const client = await openChat(t, (server) => server.fault(route, { ...fault, times: 1 }));
+    await client.step(0.5);
+    assert.equal(await toast(client), told, route);
+    await client.close();
+  }
 });

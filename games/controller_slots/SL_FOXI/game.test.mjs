@@ -170,4 +170,14 @@ test("three diamonds widen their row and loop until the next spin", async (t) =>
   assert.deepEqual([await rowWidth(), (await game.nodes("Lifted/AnimLayer")).length], [width + 40, 3]);
   await spin(game, "loss");
   assert.deepEqual([await rowWidth(), await game.visible("AnimLayer")], [width, false]);
+  await game.rest();
+
+  // In auto spin they lift once, and the next spin follows.
+  for (const outcome of ["three diamonds", ...Array(12).fill("loss")]) game.server.force(outcome);
+  const [sounded, asked] = [played(game, "diamond").length, game.server.requests.length];
+  await game.tapThrough("TurboOff", "Auto");
+  await game.untilVisible("Lifted/AnimLayer");
+  await game.until(() => game.server.requests.length >= asked + 2, { within: 20 });
+  assert.ok(played(game, "diamond").length > sounded);
+  await game.untilHidden("Lifted/AnimLayer");
 });

@@ -138,3 +138,22 @@ for (const [target, seconds, message] of [
     assert.ok(await isShown());
     await game.leave();
   });
+
+test("the sound and music buttons switch their own, and a server error is told", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  const count = (wanted) => game.sounds.filter(({ clip, volume }) => clip === wanted && volume > 0).length;
+  const press = async (...buttons) => {
+    await game.tapThrough(...buttons);
+    await game.step(0.2);
+  };
+  await press("Sound");
+  const [clicks, tunes] = [count("click"), count("music")];
+  await press("Music", "Music");
+  assert.deepEqual([count("click"), count("music")], [clicks, tunes + 1]);
+  await press("Sound");
+  assert.equal(count("click"), clicks + 1);
+
+  game.server.push("internalError", "Internal server error");
+  await game.untilVisible("ErrorPopup");
+  assert.equal(await game.text("ErrorPopup/Message"), "Server error occurred");
+});

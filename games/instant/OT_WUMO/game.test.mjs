@@ -46,6 +46,13 @@ test("only PLAY is checked against the balance, and a refusal leaves the control
   const game = await launch(t, "OT_WUMO", { before: (server) => (server.balance = 1) });
   await game.tapThrough("BetOpt3", "Play", "LowBalancePopup/Ok");
   assert.equal(game.server.requests.length, 0);
+  // The stepper goes no lower than the first bet, nor than the last on the way up.
+  const stake = () => game.text("Stake/Readout");
+  const lowest = await game.tapThrough("Stake/Minus", "Stake/Minus", "Stake/Minus", "Stake/Minus").then(stake);
+  await game.tap("Stake/Minus");
+  assert.equal(await stake(), lowest);
+  await game.tap("Stake/Plus");
+  assert.notEqual(await stake(), lowest);
   game.server.force("cash out");
   await game.tapThrough("BetOpt2", "Play", "Go", "Collect");
   await game.rest();

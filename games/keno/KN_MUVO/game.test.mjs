@@ -52,6 +52,12 @@ test("the pay table follows the picks, the bet and the hits", async (t) => {
   await pick(game, 1, 2, 3, 50, 60);
   await chooseBet(game, 3);
   assert.deepEqual(await payAmounts(game, 7), ["0", "0", "0", "2.00", "6.00", "20.00", ""]);
+  // A second tap on a pick takes it back, and the table follows.
+  await pick(game, 60);
+  assert.deepEqual(await showing(game, "picked"), [1, 2, 3, 50]);
+  assert.notDeepEqual(await payAmounts(game, 7), ["0", "0", "0", "2.00", "6.00", "20.00", ""]);
+  await pick(game, 60);
+  assert.deepEqual(await payAmounts(game, 7), ["0", "0", "0", "2.00", "6.00", "20.00", ""]);
 
   const colorOf = async (row) => (await game.node(`PayTable/Row${row}/Amount`)).color;
   const [grey, white] = [await colorOf(1), await colorOf(3)];
@@ -153,4 +159,17 @@ test("the sound switches outlast the game", async (t) => {
   await pick(game, 1);
   await game.step(2);
   assert.deepEqual(game.sounds.slice(heard), []);
+});
+
+test("a server error is told and play goes on; another device is told and ends the game", async (t) => {
+  const game = await start(t, { before: (server) => (server.balance = 100) });
+  game.server.push("internalError", "Internal server error");
+  await dismiss(game, "Server error occurred. Please try again");
+  await game.play("no hit");
+  await game.checkBalance();
+
+  game.server.anotherDevice();
+  await game.untilVisible("ErrorPopup/Message");
+  assert.equal(await game.text("ErrorPopup/Message"), "Your account has been logged in from another device");
+  await game.untilLeft();
 });

@@ -39,3 +39,24 @@ test("the bet stays inside a short list, and a missing pay row or number is skip
   assert.deepEqual(await showing(game, "hit"), [1, 2]);
   await game.checkBalance();
 });
+
+test("the corner buttons mute the music and the effects, each on its own, and take it back", async (t) => {
+  const game = await launch(t, "KN_ZOTU");
+  const heard = (clip) => game.sounds.filter((sound) => sound.clip === clip && sound.volume > 0).length;
+  const press = async (button) => {
+    await game.tapThrough(button);
+    await game.step(0.3);
+  };
+  await press("Music");
+  assert.deepEqual([await game.visible("CloseMusic"), await game.visible("Music")], [true, false]);
+  await press("Sound");
+  const clicks = heard("button");
+  await press("CloseMusic");
+  assert.equal(heard("button"), clicks);
+  // A switch sounds with the setting it had.
+  await press("CloseSound");
+  assert.equal(heard("button"), clicks);
+  await press("Music");
+  assert.equal(heard("button"), clicks + 1);
+  assert.deepEqual([await game.visible("CloseMusic"), await game.visible("Sound")], [true, true]);
+});

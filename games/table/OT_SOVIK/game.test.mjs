@@ -150,3 +150,20 @@ test("a stake above 5000 is warned of and still played", async (t) => {
   await game.until(() => game.visible("WinNumberPopup"), { within: 25 });
   await game.checkBalance();
 });
+
+test("the volume slider silences both levels and the switches, which bring back the last level", async (t) => {
+  const game = await start(t);
+  const value = async (slider) => (await game.node(slider)).value;
+  await game.tap("Menu/Volume");
+  await game.drag("VolumePopup/VolumeSlider", { x: -400 });
+  assert.equal((await game.node("Menu/Volume")).interactable, false);
+  await game.tap("Menu/Settings");
+  await game.drag("SettingsPopup/MusicSlider", { x: 40 });
+  const level = await value("SettingsPopup/MusicSlider");
+  assert.ok(level > 0.5, `${level}`);
+  assert.equal((await game.node("Menu/Volume")).interactable, true);
+  await game.tap("SettingsPopup/Music");
+  assert.deepEqual([await value("SettingsPopup/MusicSlider"), (await game.node("SettingsPopup/Music")).on], [0, false]);
+  await game.tap("SettingsPopup/Music");
+  assert.equal(await value("SettingsPopup/MusicSlider"), level);
+});

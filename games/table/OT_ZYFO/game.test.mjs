@@ -223,3 +223,25 @@ test("a refused connect leaves a way out over the blocker", async (t) => {
   await game.tapThrough("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("the sound switch silences the table's effects, and the music switch can go off and on again", async (t) => {
+  const game = await start(t);
+  const clicks = () => game.sounds.filter(({ clip, volume }) => clip === "click" && volume > 0).length;
+  const switchMusic = async () => {
+    await game.tapThrough("SettingsPopup/Music", "SettingsPopup/Music");
+    await game.step(0.5);
+  };
+  await game.tapThrough("Menu/Settings", "SettingsPopup/Sound");
+  await game.step(0.5);
+  const before = clicks();
+  await switchMusic();
+  assert.equal(clicks(), before);
+  await game.tap("SettingsPopup/Sound");
+  await game.step(0.5);
+  await switchMusic();
+  assert.equal(clicks(), before + 2);
+  assert.equal((await game.node("SettingsPopup/Music")).on, true);
+  await game.tap("SettingsPopup/Close");
+  await deal(game, "bust");
+  await game.rest();
+});

@@ -218,3 +218,24 @@ test("the fifth missed pong ends autoplay and the game, and so do 60 s without f
   await game.focus(false);
   near(await game.timeUntil(() => game.visible(lost), { within: 70, every: 0.25 }), 60.5, 0.8);
 });
+
+test("a tap on a wild, a U-Spin or a Money Bag on the reels tells what it does", async (t) => {
+  const game = await open(t);
+  const special = { 10: "Substitutes", 11: "3 U-Spin", 12: "3 Money Bag" };
+  // One of each is too few to start a feature.
+  const place = (answer) => Object.keys(special).forEach((id, index) => (answer.matrix[index][index] = id));
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: place, times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  const cells = [];
+  for (let reel = 0; reel < 5; reel++)
+    for (let row = 0; row < 3; row++)
+      cells.push([`Reel${reel}/Row${row}`, (await game.node(`Reel${reel}/Row${row}`)).sprite]);
+  for (const [id, opening] of Object.entries(special)) {
+    const [cell] = cells.find(([, sprite]) => sprite === `symbol/${id}`);
+    await game.tap(cell);
+    assert.match(await game.text("SymbolInfoCard"), new RegExp(`^${opening}`), cell);
+    await game.step(2.5);
+  }
+});

@@ -41,11 +41,17 @@ async function findTheLobby(client) {
   assert.fail("there is no way back to the lobby");
 }
 
-export async function hostileLobbyTour(report, { build, seed, repeat, shots }) {
+/** Each screen `repeat` times over, or with `damage`, until that many answers and events have been damaged. */
+export async function hostileLobbyTour(report, { build, seed, repeat, shots }, { damage } = {}) {
   const album = new Album(shots, "lobby-hostile");
   report.damaged = 0;
-  for (const [file, tour] of await screenTours()) {
-    for (let pass = 0; pass < repeat; pass++) {
+  const byName = {};
+  const heard = new Set();
+  const tours = await screenTours();
+  const isDone = (pass) => (damage ? report.damaged >= damage : pass >= repeat);
+  let pass = 0;
+  for (; !isDone(pass); pass++) {
+    for (const [file, tour] of tours) {
       await new Scenario(`hostile ${file}`).run(async (t) => {
         const server = await t.startServer({ seed });
         const client = await signIn(t, { server, build, seed });
@@ -61,6 +67,8 @@ export async function hostileLobbyTour(report, { build, seed, repeat, shots }) {
         server.calmPlatform();
         server.clearFaults();
         report.damaged += vandal.done.length;
+        for (const { event } of vandal.done) byName[event] = (byName[event] ?? 0) + 1;
+        for (const name of vandal.seen) heard.add(name);
         await findTheLobby(client).catch((error) => {
           throw new Error(`${file}, pass ${pass}: ${error.message}; last ${JSON.stringify(vandal.done.slice(-5))}`);
         });
@@ -69,5 +77,7 @@ export async function hostileLobbyTour(report, { build, seed, repeat, shots }) {
     }
   }
   assert.ok(report.damaged > 0, "nothing was damaged");
+  const undamaged = [...heard].filter((name) => !byName[name]);
+  if (damage) Object.assign(report, { passes: pass, byName, undamaged });
   await album.writeContactSheet();
 }

@@ -18,7 +18,7 @@ try {
     await soakTour(report, options, options.soak);
   } else {
     const [sound, hostile] = game === "lobby" ? [lobbyTour, hostileLobbyTour] : [soundTour, hostileTour];
-    if (options.hostile) await hostile(report, options, { launches: 6, rounds: 8 });
+    if (options.hostile) await hostile(report, options, { launches: 6, rounds: 8, damage: options.damage });
     else await sound(report, options);
     if (options.both) await hostile(report, options, { launches: 2, rounds: 3 });
     if (options.both && game !== "lobby" && (await playerOf(game)).soak) await soakTour(report, options, 12);

@@ -8,6 +8,8 @@ export function readOptions() {
     options: {
       shots: { type: "string" },
       hostile: { type: "boolean" },
+      // With --hostile: go on until that many messages of each game, or of the lobby, have been damaged.
+      damage: { type: "string" },
       soak: { type: "string" },
       repeat: { type: "string" },
       seed: { type: "string" },
@@ -22,6 +24,7 @@ export function readOptions() {
     shots: values.shots && path.resolve(values.shots),
     repeat: Number(values.repeat ?? 1),
     soak: Number(values.soak ?? 0),
+    damage: Number(values.damage ?? 0),
     seed: Number(values.seed ?? 1),
     build: values.check ? "check" : (process.env.BUILD ?? "release"),
     road: values.direct ? "direct" : "lobby",

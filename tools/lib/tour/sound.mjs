@@ -88,6 +88,10 @@ async function visitAll(game, report, watcher) {
     await watcher.follow(outcome, () => playChecked(game, outcome));
     report.outcomes.push(outcome);
   }
+  // What the lobby credits meanwhile shows at once.
+  game.server.syncBalance(game.server.balance + 25);
+  await game.step(1);
+  await game.checkBalance();
   await showPanels(game, "");
 
   await turnTo(game, PORTRAIT);
