@@ -134,8 +134,8 @@ function* round(room) {
   const { roundId, state, clock } = room;
   const drawn = room.draw((rig) => deal(room.random, rig));
   const pace = paceOf(room);
-  if (drawn.hurried) Object.assign(pace, { reveal: 1500, settling: 500, nextRound: SECOND });
-  const lateBy = Math.min(drawn.lateBy ?? 0, pace.betting);
+  if (drawn.hurried) Object.assign(pace, { reveal: 2500, settling: 500, nextRound: SECOND });
+  const lateBy = drawn.lateBy ?? 0;
   const startedAt = clock.now() - lateBy;
   const bettingEndTime = startedAt + pace.betting;
   const afterBets = pace.rolling + pace.reveal + pace.settling + pace.nextRound;
@@ -150,10 +150,11 @@ function* round(room) {
       bettingEndTime,
       timeRemaining: Math.max(0, bettingEndTime - clock.now()),
     });
-  const seconds = Math.ceil((pace.betting - lateBy) / SECOND);
+  const seconds = Math.max(0, Math.ceil((pace.betting - lateBy) / SECOND));
   yield* room.takeBets(seconds, (left) => {
     timer();
     if (drawn.newcomer && left === seconds - 2) seatNewcomer(room, drawn.newcomer);
+    if (drawn.newcomer && left === seconds - 3) room.place(room.bots.at(-1), "big", room.chips[2]);
   });
   timer();
 
@@ -172,7 +173,7 @@ function* round(room) {
   // A result that the players could not use is void: every stake goes back.
   const ratios = drawn.valid ? ratiosOf(drawn) : {};
   const winOf = ({ betOption, amount }) => (drawn.valid ? money(amount * (1 + (ratios[betOption] ?? -1))) : amount);
-  const payouts = room.settle({ winOf, ...summaryOf(drawn.valid ? drawn : { ...drawn, dice: [0, 0, 0], sum: 0 }) });
+  const payouts = room.settle({ winOf, ...summaryOf(drawn) });
   if (!drawn.valid) room.stats.pop();
   room.broadcast("game:cashout", {
     roundId,
@@ -276,7 +277,7 @@ const rules = liveRoom({
     "bonus on the winning sum": { rig: { dice: [2, 2, 5], bonus: { sum_9: [2, 4, 6], big: [10] } } },
     "bonus that misses": { rig: { dice: [1, 1, 2], bonus: { big: [5], single_6: [3], specific_3_4: [2, 8] } } },
     "no bonus": { rig: { bonus: {} } },
-    "a rich player sits down": { rig: { newcomer: { username: "Marianne", balance: 9_000_000 }, bonus: {} } },
+    "a rich player sits down": { rig: { newcomer: { username: "Maximilian", balance: 9_000_000 }, bonus: {} } },
   },
   quirks: {
     ...Object.fromEntries(SUMS.map((total) => [`sum ${total}`, { rig: { bonus: {} }, when: (r) => r.sum === total }])),
