@@ -1,3 +1,4 @@
+#include "Presentation.h"
 #include "SocketIOManager.h"
 #include "kit/live_room/FittedOrientation.h"
 #include "kit/live_room/Widgets.h"
@@ -54,6 +55,7 @@ void BuildScene(Node& root) {
     Node& stage = orientation.Stage();
     SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
     Layers layers = BuildLayers(stage);
+    BuildPresentation(root, room, layers);
 
     room.socketManager->RaycastBlocker = InputBlocker(stage);
     layers.popups = Layer(stage, "Popups");

@@ -1,0 +1,22 @@
+#include "Presentation.h"
+#include "AudioManager.h"
+#include "ResultPlaneController.h"
+#include "RoundController.h"
+
+namespace Platform::Games::ML_JEVO {
+
+void BuildPresentation(Node& root, Room& room, const Layers& layers) {
+    room.audioManager = root.Add<AudioManager>();
+    room.roundController = layers.diceBox->Add<RoundController>(*layers.diceBox, *layers.resultPanel);
+
+    Node& strip = Panel(*layers.resultPlane, "Strip",
+                        {.anchor = Anchor::Fill,
+                         .fill = Rgb(0x1e0b0e, 0.8f),
+                         .radius = 18,
+                         .border = Assets::GetColor("accent"),
+                         .borderWidth = 2,
+                         .clips = true});
+    room.resultPlaneController = strip.Add<ResultPlaneController>(strip, 103);
+}
+
+} // namespace Platform::Games::ML_JEVO
