@@ -240,6 +240,7 @@ export default {
     ),
     "box/zoom": art.sequence("box/closed", (t) => ({ scale: 1 + 0.18 * t * t * (3 - 2 * t) }), { frames: 20 }),
     "box/open-base": openClose.base,
+    "bonus/glow": art.sequence("fx/glow", "pulse"),
     "box/open-top": openClose.top,
   },
   sounds: {
