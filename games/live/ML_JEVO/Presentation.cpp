@@ -1,5 +1,6 @@
 #include "Presentation.h"
 #include "AudioManager.h"
+#include "LeaderboardController.h"
 #include "ResultPlaneController.h"
 #include "RoundController.h"
 
@@ -17,6 +18,10 @@ void BuildPresentation(Node& root, Room& room, const Layers& layers) {
                          .borderWidth = 2,
                          .clips = true});
     room.resultPlaneController = strip.Add<ResultPlaneController>(strip, 103);
+
+    // On the root, so that its loops run on while both boards are hidden.
+    room.leaderboardController = root.Add<LeaderboardController>(*layers.richestBoard, *layers.winnersBoard);
+    room.leaderboardController->Initialize();
 }
 
 } // namespace Platform::Games::ML_JEVO
