@@ -1,6 +1,7 @@
 #include "Presentation.h"
 #include "AudioManager.h"
 #include "LeaderboardController.h"
+#include "OpponentChipManager.h"
 #include "ResultPlaneController.h"
 #include "RoundController.h"
 
@@ -22,6 +23,12 @@ void BuildPresentation(Node& root, Room& room, const Layers& layers) {
     // On the root, so that its loops run on while both boards are hidden.
     room.leaderboardController = root.Add<LeaderboardController>(*layers.richestBoard, *layers.winnersBoard);
     room.leaderboardController->Initialize();
+
+    // Other players' chips appear at the dealer, under the dice box, and leave to the player count of the top bar.
+    Node& dealer = Group(*layers.opponentChips, "DealerArea", {.at = {0, 330}, .size = {160, 60}});
+    Node& playerCount = Group(*layers.topBar, "PlayerCountArea", {.at = {-430, 0}, .size = {120, 80}});
+    room.opponentChipManager = root.Add<OpponentChipManager>(*layers.opponentChips, dealer, playerCount);
+    room.opponentChipManager->leaderboardController = room.leaderboardController;
 }
 
 } // namespace Platform::Games::ML_JEVO
