@@ -20,4 +20,14 @@ std::string FormatCurrency(double amount) {
     return text;
 }
 
+std::optional<TimePoint> ParseTimestamp(std::string_view text) {
+    const std::optional<IsoTime> parsed = ParseIsoTime(text);
+    return parsed ? std::optional(parsed->utc) : std::nullopt;
+}
+
+std::string FormatDateTime(const std::optional<TimePoint>& time) {
+    if (!time) return "Unknown";
+    return FormatDate(TimeZone::Local().ToLocal(*time), "dd/MM/yyyy hh:mm tt");
+}
+
 } // namespace Platform::Games::ML_JEVO::GameUtilities

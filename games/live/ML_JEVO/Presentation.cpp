@@ -1,6 +1,7 @@
 #include "Presentation.h"
 #include "AudioManager.h"
 #include "LeaderboardController.h"
+#include "MenuController.h"
 #include "OpponentChipManager.h"
 #include "ResultPlaneController.h"
 #include "RoundController.h"
@@ -29,6 +30,9 @@ void BuildPresentation(Node& root, Room& room, const Layers& layers) {
     Node& playerCount = Group(*layers.topBar, "PlayerCountArea", {.at = {-430, 0}, .size = {120, 80}});
     room.opponentChipManager = root.Add<OpponentChipManager>(*layers.opponentChips, dealer, playerCount);
     room.opponentChipManager->leaderboardController = room.leaderboardController;
+
+    room.menuController = layers.menus->Add<MenuController>(*layers.menus);
+    room.historyController = room.menuController->History();
 }
 
 } // namespace Platform::Games::ML_JEVO
