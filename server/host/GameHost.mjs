@@ -62,7 +62,9 @@ export class GameHost {
   /** Tells an account's games that it has signed in elsewhere, and serves them no more. */
   evict(account) {
     for (const session of this.#sessionsOf(account)) {
-      session.send("AnotherDevice", "Your account has been logged in from another device.");
+      const { event = "AnotherDevice", message = "Your account has been logged in from another device." } =
+        session.game.rules.evicted ?? {};
+      session.send(event, message);
       session.isEvicted = true;
     }
   }

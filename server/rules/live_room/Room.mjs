@@ -58,7 +58,7 @@ export class Room {
         .filter((player) => player[key] > 0)
         .sort((first, second) => second[key] - first[key])
         .slice(0, BOARD_LENGTH)
-        .map((player, index) => ({ username: player.username, [key]: player[key], rank: index + 1 }));
+        .map(({ username, balance, totalWins }, index) => ({ username, balance, totalWins, rank: index + 1 }));
     return { richest: best("balance"), winners: best("totalWins") };
   }
 
