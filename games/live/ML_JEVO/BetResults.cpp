@@ -2,6 +2,7 @@
 
 #include "BetController.h"
 #include "GameManager.h"
+#include "OpponentChipManager.h"
 
 namespace Platform::Games::ML_JEVO {
 
@@ -133,6 +134,8 @@ void BetController::SetCurrentPlayerUsername(const std::string& name) {
 
 void BetController::SetLeaderboardData(const Leaderboards& leaderboards) {
     currentLeaderboards = leaderboards;
+    OpponentChipManager* others = room.opponentChipManager.Get();
+    if (others && !others->IsCashoutRunning() && !others->HasActiveChips()) others->SetLeaderboardData(leaderboards);
     RefreshPlayerLeaderboardStatus();
     if (!badgesLocked && (isPlayerRichest != lastAppliedRichest || isPlayerWinner != lastAppliedWinner))
         RefreshAllPlayerChipBadges();

@@ -1,8 +1,14 @@
 #include "GameManager.h"
+#include "AudioManager.h"
 #include "BetController.h"
 #include "BetLimitManager.h"
+#include "BonusIndicatorController.h"
 #include "ChipWinAnimationController.h"
 #include "GameUtilities.h"
+#include "HistoryController.h"
+#include "OpponentChipManager.h"
+#include "ResultPlaneController.h"
+#include "RoundController.h"
 #include "SocketIOManager.h"
 #include "UIManager.h"
 
@@ -47,6 +53,7 @@ void GameManager::OnInitDataReceived() {
     PlayerUsername = session.PlayerData->username;
     room.betController->SetCurrentPlayerUsername(PlayerUsername);
     room.betController->SetLeaderboardData(init.leaderboards);
+    if (room.opponentChipManager) room.opponentChipManager->SetLocalPlayerUsername(PlayerUsername);
     room.uiManager->SetupInitialData(PlayerUsername, CurrentBalance, init.leaderboards, init.wagers, init.bets);
     room.uiManager->SetupWinRatios(init.wagers);
     room.uiManager->UpdateLobbyPlayerCounts(init.lobby.casual, init.lobby.novice, init.lobby.expert,
@@ -78,9 +85,14 @@ void GameManager::OnRoomJoinedWithData(const RoomPayload& payload, bool isLevelJ
     room.uiManager->UpdateLeaderboards(boards);
     room.betController->SetLeaderboardData(boards);
     if (isLevelJoin && payload.leaderboards) {
+        if (room.opponentChipManager) {
+            room.opponentChipManager->SetLeaderboardData(*payload.leaderboards);
+            room.opponentChipManager->LockLeaderboardsForRound();
+        }
         if (!payload.bets.empty()) {
             Log::Info("[GameManager] OnRoomJoinedWithData: Found {} existing bets, restoring opponent & player bets.",
                       payload.bets.size());
+            if (room.opponentChipManager) room.opponentChipManager->AddJoinTimeBets(payload.bets);
             room.betController->RestorePlayerJoinTimeBets(payload.bets, PlayerUsername);
         } else {
             Log::Info("[GameManager] OnRoomJoinedWithData: No existing bets found");
@@ -88,12 +100,15 @@ void GameManager::OnRoomJoinedWithData(const RoomPayload& payload, bool isLevelJ
     }
     const std::vector<std::string> stats = payload.stats.value_or(std::vector<std::string>{});
     if (!stats.empty()) room.uiManager->UpdateStats(GameUtilities::CalculateStats(stats));
+    if (room.resultPlaneController)
+        room.resultPlaneController->PopulateFromStats(payload.stats ? &*payload.stats : nullptr);
 
     if (!payload.roundState || payload.roundState->roundId.empty()) {
         CurrentRoundId.clear();
         room.uiManager->UpdateRoundId("");
         room.uiManager->HideAllTimers();
         room.betController->DisableBetting();
+        if (room.roundController) room.roundController->SyncAnimationToPhase("waiting", 10000, 0);
         return;
     }
     CurrentRoundId = payload.roundState->roundId;
@@ -103,15 +118,29 @@ void GameManager::OnRoomJoinedWithData(const RoomPayload& payload, bool isLevelJ
 
 void GameManager::SyncPhase(const RoundState& state) {
     const std::string phase = ToLower(state.phase);
+    RoundController* round = room.roundController.Get();
+    const std::int64_t toGo = state.timeRemaining < 1 ? 5000 : state.timeRemaining;
     if (phase == "betting") {
         room.uiManager->ShowBettingPhase(GameUtilities::CalculateTimeRemaining(state.bettingEndTime, state.serverTime));
         room.betController->EnableBetting();
+        if (round) {
+            round->JoinActiveRound(state.roundId, state.bettingEndTime);
+            round->SyncAnimationToPhase("betting", state.bettingEndTime - state.serverTime, state.serverTime);
+        }
+    } else if (phase == "rolling" || phase == "result" || phase == "dealing") {
+        room.uiManager->ShowBetLocked();
+        room.betController->DisableBetting();
+        if (round) {
+            if (phase == "dealing") round->SyncAnimationToPhase("rolling", 5000, state.serverTime);
+            else round->SyncAnimationToPhase(phase, toGo, state.serverTime);
+        }
     } else if (phase == "nextround") {
         const int seconds = state.timeRemaining < 1
                                 ? GameUtilities::CalculateTimeRemaining(state.bettingEndTime, state.serverTime)
                                 : std::max(0, int(std::nearbyint(double(state.timeRemaining) / 1000)));
         room.uiManager->ShowNextRound(seconds);
         room.betController->DisableBetting();
+        if (round) round->SyncAnimationToPhase("nextround", state.timeRemaining, state.serverTime);
     } else {
         room.uiManager->ShowBetLocked();
         room.betController->DisableBetting();
@@ -134,10 +163,15 @@ void GameManager::OnRoundStart(const RoundStartData& data) {
     lastDiceResult.reset();
     room.uiManager->UpdateRoundId(data.roundId);
     room.uiManager->ShowBettingPhase(GameUtilities::CalculateTimeRemaining(data.bettingEndTime, data.serverTime));
-    room.betController->ClearAllWinHighlights();
+    if (room.roundController) room.roundController->StartRound(data);
     room.betController->OnRoundStart();
     room.betController->EnableBetting();
     if (room.chipWinAnimationController) room.chipWinAnimationController->ResetAll();
+    if (room.bonusIndicatorController) room.bonusIndicatorController->ClearAllIndicators();
+    if (room.opponentChipManager) {
+        room.opponentChipManager->LockLeaderboardsForRound();
+        room.opponentChipManager->SetWinningBetAreas(nullptr);
+    }
     GameUtilities::ClearCaches();
 }
 
@@ -146,9 +180,12 @@ void GameManager::OnBettingTimer(const TimerData& data) {
     room.uiManager->UpdateTimer(GameUtilities::CalculateTimeRemaining(data.bettingEndTime, data.serverTime));
 }
 
-void GameManager::OnBonus(const BonusData&) {
+void GameManager::OnBonus(const BonusData& data) {
     room.betController->DisableBetting();
     room.uiManager->ShowBetLocked();
+    if (room.roundController) room.roundController->OnBettingLockedByServer();
+    if (room.bonusIndicatorController && data.HasBonusDictionary())
+        room.bonusIndicatorController->ShowBonusAnnouncements(data.bonus);
 }
 
 void GameManager::OnDiceResult(const DiceResultData& data) {
@@ -161,26 +198,41 @@ void GameManager::OnDiceResult(const DiceResultData& data) {
 
     lastDiceResult = data;
     room.betController->CacheWinningAreasData(data);
+    if (room.resultPlaneController) room.resultPlaneController->AddNewResult(data);
     room.betController->DisableBetting();
     room.uiManager->ShowBetLocked();
     room.betController->LockBadges();
+    if (room.roundController) room.roundController->StoreDiceResult(data);
+    // Both belong to this round: a round start, leaving or switching cancels them.
+    diceShow = After(
+        this, diceShowDelay,
+        [this] {
+            if (room.roundController) room.roundController->EnableAndSetupDice();
+        },
+        TimeBase::Real);
     resultEffects = After(this, diceResultHighlightDelay, [this, data] { ShowResultEffects(data); }, TimeBase::Real);
 }
 
 void GameManager::ShowResultEffects(const DiceResultData& data) {
+    if (room.roundController) room.roundController->OnResultShouldShow();
     room.betController->HighlightWinningAreas(data.matchSide, data.sum);
     room.betController->HighlightTripleDiceResult(data.dice1, data.dice2, data.dice3);
-    if (!room.chipWinAnimationController) {
-        Log::Warning("[GameManagerAnim] ShowResultEffects: chipWinAnimationController is NULL on GameManager!");
-        return;
-    }
-    const std::vector<WinAreaData> areas = room.betController->GetWinningAreasData(data);
-    if (!areas.empty()) {
-        room.chipWinAnimationController->PlayDiceResultAnimation(areas, data);
+    const std::vector<std::string> winning = GetAllWinningAreasFromDice(data);
+    if (room.opponentChipManager) room.opponentChipManager->SetWinningBetAreas(&winning);
+    if (room.bonusIndicatorController) room.bonusIndicatorController->HandleDiceResult(&winning);
+    if (room.chipWinAnimationController) {
+        const std::vector<WinAreaData> areas = room.betController->GetWinningAreasData(data);
+        if (!areas.empty()) {
+            room.chipWinAnimationController->PlayDiceResultAnimation(areas, data);
+        } else {
+            Log::Info("[GameManagerAnim] ShowResultEffects: Local player has no winning bets. Skipping "
+                      "dealer->bet-area chip flight for player.");
+        }
     } else {
-        Log::Info("[GameManagerAnim] ShowResultEffects: Local player has no winning bets. Skipping dealer->bet-area "
-                  "chip flight for player.");
+        Log::Warning("[GameManagerAnim] ShowResultEffects: chipWinAnimationController is NULL on GameManager!");
     }
+    if (room.opponentChipManager) room.opponentChipManager->PlayOpponentWinAnimations();
+    else Log::Warning("[GameManagerAnim] ShowResultEffects: opponentChipManager is NULL on GameManager!");
 }
 
 void GameManager::OnBetPlaced(const BetPlacedData& data) { room.betController->OnBetPlacedBroadcast(data); }
@@ -192,6 +244,7 @@ void GameManager::OnCashout(const CashoutData& data) {
         room.betController->SetLeaderboardData(*data.leaderboards);
     }
     if (data.stats) room.uiManager->UpdateStats(GameUtilities::CalculateStats(*data.stats));
+    if (room.opponentChipManager && !data.payouts.empty()) room.opponentChipManager->SetCashoutData(data.payouts);
     for (const Payout& payout : data.payouts) {
         if (payout.username != PlayerUsername) continue;
         ApplyBalanceUpdate(payout.balance);
@@ -221,6 +274,7 @@ Routine GameManager::CashoutFlow() {
     Log::Info("[GameManagerAnim] CR_CashoutFlow: Triggering PlayCashoutAnimation on ChipWinAnimationController & "
               "OpponentChipManager.");
     if (room.chipWinAnimationController) room.chipWinAnimationController->PlayCashoutAnimation();
+    if (room.opponentChipManager) room.opponentChipManager->PlayCashoutAnimation();
 }
 
 void GameManager::OnRoundEnd(const RoundEndPayload& data) {
@@ -242,10 +296,20 @@ void GameManager::OnLeaderboardUpdate(const CashoutData& data) {
     if (!data.leaderboards) return;
     room.uiManager->UpdateLeaderboards(*data.leaderboards);
     room.betController->SetLeaderboardData(*data.leaderboards);
+    if (room.opponentChipManager) {
+        room.opponentChipManager->SetLeaderboardData(*data.leaderboards);
+        room.opponentChipManager->LockLeaderboardsForRound();
+    }
     room.uiManager->UpdatePlayerCountInLevel(data.playerCount);
 }
 
-void GameManager::OnHistoryReceived(const std::vector<HistoryEntry>&, const HistoryMeta&) {}
+void GameManager::OnHistoryReceived(const std::vector<HistoryEntry>& history, const HistoryMeta& meta) {
+    if (room.historyController) room.historyController->UpdateHistoryData(&history, &meta);
+}
+
+void GameManager::OnHistoryFailed() {
+    if (room.historyController) room.historyController->OnHistoryRequestFailed();
+}
 
 void GameManager::OnBetActionResponse(const std::optional<BetAckResponse>& answer) {
     if (!answer) return room.betController->OnBetActionResponse(std::nullopt);
@@ -272,6 +336,7 @@ void GameManager::OnBetActionResponse(const std::optional<BetAckResponse>& answe
 
 void GameManager::PlaceBet(const std::string& betOption, int chipIndex) {
     if (CurrentRoom.empty()) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayPlayerBetPlace();
     room.socketManager->PlaceBet(ML_JEVO::GetBetType(betOption), betOption, chipIndex);
 }
 
@@ -279,7 +344,7 @@ void GameManager::UndoBet() { room.socketManager->UndoBet(); }
 void GameManager::CancelAllBets() { room.socketManager->CancelBet(); }
 void GameManager::DoubleBet() { room.socketManager->DoubleBet(); }
 void GameManager::RepeatBet() { room.socketManager->RepeatBet(); }
-void GameManager::RequestHistory(int page) { room.socketManager->RequestHistory(page); }
+bool GameManager::RequestHistory(int page) { return room.socketManager->RequestHistory(page); }
 
 void GameManager::ClearTheRoom() {
     ForgetRoundSteps();
@@ -287,6 +352,9 @@ void GameManager::ClearTheRoom() {
     room.betController->ClearAllBets(true);
     room.betController->ClearAllWinHighlights();
     if (room.chipWinAnimationController) room.chipWinAnimationController->ResetAll();
+    if (room.roundController) room.roundController->ClearRoundDisplay();
+    if (room.resultPlaneController) room.resultPlaneController->ClearAllResults();
+    if (AudioManager* audio = AudioManager::Instance()) audio->StopAllSounds();
 }
 
 void GameManager::LeaveRoom() {
@@ -312,6 +380,7 @@ void GameManager::SwitchRoom(const std::string& level) {
     CurrentRoundId.clear();
     lastDiceResult.reset();
     room.uiManager->ClearRoundId();
+    if (room.bonusIndicatorController) room.bonusIndicatorController->ClearAllIndicators();
     GameUtilities::ClearCaches();
     room.socketManager->ReturnHome();
 }
@@ -329,6 +398,10 @@ void GameManager::ExitGame() {
     room.socketManager->CloseSocket();
 }
 
-void GameManager::ReconcileResultsOnFocusGain() {}
+void GameManager::ReconcileResultsOnFocusGain() {
+    const std::optional<RoomPayload>& joined = room.socketManager->CurrentRoomPayload;
+    if (room.resultPlaneController && joined && joined->stats)
+        room.resultPlaneController->ReconcileFromStats(*joined->stats);
+}
 
 } // namespace Platform::Games::ML_JEVO

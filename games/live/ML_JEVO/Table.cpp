@@ -1,6 +1,7 @@
 #include "Table.h"
 #include "BetController.h"
 #include "BetTimerController.h"
+#include "BonusIndicatorController.h"
 #include "ChipWinAnimationController.h"
 #include "Look.h"
 
@@ -123,12 +124,14 @@ void BuildControls(BetController& bets, Node& controls) {
     Node& selector = bar.AddChild("Selector", {.at = {170, 10}, .size = {150, 150}});
     Button& mainChip = ButtonArea(selector, "MainChip", {.size = {150, 150}});
     bets.MainChip_Button = mainChip;
-    Picture(mainChip.GetNode(), "Ring", {.anchor = Anchor::Fill, .size = {20, 20}, .sprite = "chip/ring"});
+    Picture(mainChip.GetNode(), "Ring", {.anchor = Anchor::Fill, .size = {20, 20}, .sprite = "chip-ring"});
     bets.MainChip_Image = Picture(mainChip.GetNode(), "Face", {.anchor = Anchor::Fill, .sprite = "chip/casual/0"});
     bets.MainChip_Text =
         Text(mainChip.GetNode(), "Value", {.anchor = Anchor::Fill, .size = {-50, -60}, .style = Lettering(44)});
 
-    Node& range = bar.AddChild("Limits", {.at = {420, 10}, .size = {200, 140}});
+    // Pressing the limits opens the limit panel.
+    Node& range = Pressable(ButtonArea(bar, "Limits", {.at = {420, 10}, .size = {200, 140}})).GetNode();
+    Panel(range, "Plate", {.anchor = Anchor::Fill, .style = Lacquered(20)});
     Text(range, "MinCaption", {.at = {0, 50}, .size = {190, 30}, .text = "MIN", .style = Lettering(22, Gold)});
     bets.MinBet_Text = Text(range, "Min", {.at = {0, 16}, .size = {190, 40}, .style = Lettering(32)});
     Text(range, "MaxCaption", {.at = {0, -22}, .size = {190, 30}, .text = "MAX", .style = Lettering(22, Gold)});
@@ -208,6 +211,8 @@ void BuildTable(Room& room, Layers& layers) {
     BuildControls(bets, *layers.controls);
     BuildChipSelector(bets, *layers.gameScreen, *layers.controls);
     layers.controls->SetAsLastSibling();
+
+    room.bonusIndicatorController = layers.bonusIndicators->Add<BonusIndicatorController>();
 
     BetTimerController& timer = layers.timer->Add<BetTimerController>();
     room.betTimerController = timer;

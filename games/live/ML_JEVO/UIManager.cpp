@@ -1,7 +1,9 @@
 #include "UIManager.h"
+#include "AudioManager.h"
 #include "BetTimerController.h"
 #include "GameManager.h"
 #include "GameUtilities.h"
+#include "LeaderboardController.h"
 #include "SocketIOManager.h"
 #include "engine/base/Format.h"
 
@@ -34,7 +36,22 @@ UIManager::UIManager(Room& parts, Layers& built) : room(parts), layers(built) {
     BuildProfitPop(*layers.effects);
 }
 
+void UIManager::Click() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonClick();
+}
+
+void UIManager::PopupSound() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayPopupOpen();
+}
+
 void UIManager::Start() {
+    if (AudioManager* audio = AudioManager::Instance()) {
+        if (homeMusic && homeEffects) audio->AddToggles(*homeMusic, *homeEffects);
+        if (gameMusic && gameEffects) audio->AddToggles(*gameMusic, *gameEffects);
+    }
+    playerAvatarSprites = Assets::GetSprites("avatar");
+    if (!playerAvatarSprites.empty()) selectedAvatarIndex = Random::Range(0, int(playerAvatarSprites.size()));
+    ShowAvatar();
     ShowHomeScreen();
     for (Popup* popup : {&error, &inGame, &reconnect, &disconnect, &quit}) HideAtOnce(*popup);
     if (MenuPanel_Object) MenuPanel_Object->SetActive(false);
@@ -57,6 +74,8 @@ void UIManager::SetupInitialData(const std::string& name, double balance, const 
     SetText(GamePlayerName_Text, name);
     SetText(GamePlayerId_Text, "ID: " + name);
     UpdateBalance(balance);
+    if (room.leaderboardController && selectedAvatarIndex >= 0)
+        room.leaderboardController->SetLocalPlayer(name, playerAvatarSprites[std::size_t(selectedAvatarIndex)]);
     if (!leaderboards.richest.empty() || !leaderboards.winners.empty()) UpdateLeaderboards(leaderboards);
     UpdateLobbyMinMaxDisplay();
 }
@@ -121,14 +140,23 @@ void UIManager::HideAllScreens() {
     layers.gameScreen->SetActive(false);
 }
 
+void UIManager::ShowAvatar() {
+    if (selectedAvatarIndex < 0) return;
+    for (const Ref<Image>& avatar : {PlayerAvatar_HomeScreen, PlayerAvatar_GameScreen}) {
+        if (avatar) avatar->SetSprite(playerAvatarSprites[std::size_t(selectedAvatarIndex)]);
+    }
+}
+
 void UIManager::ShowHomeScreen() {
     HideAllScreens();
     layers.homeScreen->SetActive(true);
+    ShowAvatar();
 }
 
 void UIManager::ShowGameScreen() {
     HideAllScreens();
     layers.gameScreen->SetActive(true);
+    ShowAvatar();
 }
 
 void UIManager::UpdateStats(const StatsResult& stats) {
@@ -159,11 +187,18 @@ void UIManager::UpdateStats(const StatsResult& stats) {
     }
 }
 
-void UIManager::UpdateLeaderboards(const Leaderboards&) {}
+void UIManager::UpdateLeaderboards(const Leaderboards& leaderboards) {
+    if (room.leaderboardController) room.leaderboardController->UpdateLeaderboard(&leaderboards);
+}
 
-bool UIManager::IsLeaderboardAnimating() const { return false; }
+bool UIManager::IsLeaderboardAnimating() const {
+    return room.leaderboardController && room.leaderboardController->IsAnimating();
+}
 
-Routine UIManager::WaitForLeaderboardAnimation() { co_return; }
+Routine UIManager::WaitForLeaderboardAnimation() {
+    if (!room.leaderboardController) co_return;
+    co_await room.leaderboardController->WaitForAnimationComplete();
+}
 
 // Timers
 
@@ -269,6 +304,7 @@ void UIManager::ShowErrorPopup(const std::string& message, const std::string& ti
     SetText(ErrorOKButton_Text, button == ErrorButton::Exit ? "Exit" : "OK");
     SetText(ErrorTitle_Text, title);
     SetText(ErrorMessage_Text, message);
+    PopupSound();
     SlideIn(error);
 }
 
@@ -291,6 +327,7 @@ void UIManager::OnErrorOK() {
 void UIManager::ShowInGamePopup(const std::string& message) {
     inGamePopupRoutine.Stop();
     SetText(InGameMessage_Text, message);
+    PopupSound();
     SlideIn(inGame);
     inGamePopupRoutine = StartRoutine([this]() -> Routine {
         co_await Wait(inGamePopupDisplayTime);
@@ -298,7 +335,10 @@ void UIManager::ShowInGamePopup(const std::string& message) {
     });
 }
 
-void UIManager::ShowReconnectPopup() { SlideIn(reconnect); }
+void UIManager::ShowReconnectPopup() {
+    PopupSound();
+    SlideIn(reconnect);
+}
 
 void UIManager::CloseReconnectPopup() {
     if (reconnect.parent && reconnect.parent->IsActiveSelf()) SlideOut(reconnect);
@@ -306,12 +346,16 @@ void UIManager::CloseReconnectPopup() {
 
 void UIManager::ShowDisconnectPopup() {
     if (reconnect.parent && reconnect.parent->IsActiveSelf()) HideAtOnce(reconnect);
+    PopupSound();
     SlideIn(disconnect);
 }
 
 void UIManager::CloseDisconnectPopup() { SlideOut(disconnect); }
 
-void UIManager::ShowQuitPopup() { SlideIn(quit); }
+void UIManager::ShowQuitPopup() {
+    PopupSound();
+    SlideIn(quit);
+}
 
 void UIManager::CloseQuitPopup() { SlideOut(quit); }
 
@@ -323,6 +367,7 @@ void UIManager::ClosePopup(Node& popup) {
 void UIManager::OnFocusChanged(std::string focus) {
     const bool focused = focus == "1";
     Log::Info("[UI] Focus changed: {}", focused ? "focused" : "not focused");
+    if (AudioManager* audio = AudioManager::Instance()) audio->SetMuteAll(!focused);
     room.socketManager->HandleFocusChange(focused);
 }
 
