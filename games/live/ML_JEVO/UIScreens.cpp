@@ -261,15 +261,9 @@ void UIManager::OpenSideMenu() {
         Node& item = *menuButtons[i];
         item.SetActive(true);
         item.SetPosition(origin);
-        // An item takes presses once it has landed, so that a press never misses a moving button.
-        Control* control = item.Find("Button") ? item["Button"].Get<Control>() : nullptr;
-        if (control) control->SetInteractable(false);
         menuButtonTweens.push_back(Tweens::Move(item, menuButtonOriginalPositions[i], buttonDropDuration)
                                        .SetEase(Ease::OutCubic)
-                                       .SetDelay(buttonDropDelay * float(i))
-                                       .OnComplete([control] {
-                                           if (control) control->SetInteractable(true);
-                                       }));
+                                       .SetDelay(buttonDropDelay * float(i)));
     }
 }
 
