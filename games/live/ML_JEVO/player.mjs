@@ -1,11 +1,13 @@
 // The rounds run by themselves, so the stand-in's room tells where one is.
 const roomOf = ({ server }) => server.session.shared.playerOf(server.session).room;
 
-/** The side menu's items drop into place one after another; a press is aimed at where they rest. */
-const fromSideMenu = (item) => async (game) => {
+/** A section of the room menu, reached through the side menu, whose items drop into place one after another. */
+const fromSideMenu = (item) => async (game, shot) => {
   await game.tapThrough("MenuOpen");
   await game.step(1.2);
   await game.tapThrough(item);
+  await shot();
+  await game.tapThrough("GameMenu/Close");
 };
 
 export default {
@@ -36,8 +38,8 @@ export default {
 
   panels: {
     menu: { open: "MenuOpen", close: "MenuClose" },
-    rules: { open: fromSideMenu("SettingsGame/Button"), close: "GameMenu/Close" },
-    history: { open: fromSideMenu("HistoryGame/Button"), close: "GameMenu/Close" },
+        rules: fromSideMenu("SettingsGame/Button"),
+    history: fromSideMenu("HistoryGame/Button"),
     limits: { open: "Limits", close: "BetLimitPanel/Close" },
     statistics: { open: "StatsOpen", close: "Stats/Close" },
   },
