@@ -108,7 +108,7 @@ const box = {
 // Frames of the open and close: 52 lifting (the last, 51, is the open box), then 28 lowering.
 const OPENING = 52;
 const CLOSING = 28;
-const lift = (t) => ({ y: -0.62 * t, rotation: 14 * t, scale: 1 - 0.08 * t });
+const lift = (t) => ({ x: 0.3 * t, y: 0.3 * t, rotation: -24 * t, scale: 1 - 0.1 * t });
 const openClose = {
   base: art.flipbook(
     times(OPENING + CLOSING, () => "box/plate"),
@@ -199,7 +199,7 @@ export default {
     },
     chip: {
       ...table(LEVELS, (level) => CHIP_COLORS[level].map((color) => art.chip(color, { size: 132 }))),
-      other: art.chip("#8a8796", { size: 72 }),
+      other: art.chip("#8a8796", { size: 100 }),
     },
     bonus: {
       brown: { plate: bonusPlate("#5b3413", "#c98b3a"), ...bonusFace("#f3c24b") },
