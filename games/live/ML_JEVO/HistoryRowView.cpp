@@ -12,7 +12,7 @@ const std::array<HistoryRowView::Column, 7> HistoryRowView::Columns{{{"No", -428
                                                                      {"Dice", 392, 130}}};
 
 std::string GetFormattedDateTime(const HistoryEntry& entry) {
-    return GameUtilities::FormatDateTime(GameUtilities::ParseTimestamp(entry.created_at));
+    return GameUtilities::FormatDateTime(entry.created_at);
 }
 
 HistoryRowView& HistoryRowView::Build(Node& parent, std::string name, Vec2 at) {

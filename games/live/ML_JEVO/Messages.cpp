@@ -35,8 +35,7 @@ std::vector<double> BonusData::GetMultipliers(const std::string& betOption) cons
     return found == bonus.end() ? std::vector<double>{} : found->second;
 }
 
-/// The number after `prefix`, when the whole rest is decimal digits.
-static std::optional<int> NumberAfter(std::string_view option, std::string_view prefix) {
+std::optional<int> BetOptionNumber(std::string_view option, std::string_view prefix) {
     if (!option.starts_with(prefix) || option.size() == prefix.size() || option.size() > prefix.size() + 3)
         return std::nullopt;
     int number = 0;
@@ -62,7 +61,7 @@ const BetWager* GetWagerForBetOption(const Wagers& wagers, std::string_view betO
     if (betOption == "specific_2") return &wagers.side_bets.specific_2;
     if (betOption.starts_with("single_")) return &wagers.side_bets.single_match_1;
     if (betOption.starts_with("specific_3_")) return &wagers.side_bets.specific_3;
-    if (const std::optional<int> total = NumberAfter(betOption, "sum_")) return wagers.op_bets.OfSum(*total);
+    if (const std::optional<int> total = BetOptionNumber(betOption, "sum_")) return wagers.op_bets.OfSum(*total);
     return nullptr;
 }
 

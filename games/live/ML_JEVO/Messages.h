@@ -332,6 +332,9 @@ struct BetAction {
     int diceNumber = 0;
 };
 
+/// The number after `prefix` in "single_3", "specific_3_4" or "sum_11"; nothing unless the rest is digits.
+std::optional<int> BetOptionNumber(std::string_view option, std::string_view prefix);
+
 /// The bet type that travels with a bet on that option: "main_bets", "side_bets" or "op_bets".
 std::string GetBetType(std::string_view betOption);
 /// The wager that limits and pays a bet on that option; null for an option that has none.

@@ -67,10 +67,18 @@ struct Layers {
     /// The history panel, the rules pages and the level panel, over both screens.
     Ref<Node> menus, limitPanel;
     Ref<Node> loadingScreen;
+    /// Takes every press while the link opens and while the game leaves.
+    Ref<Node> blocker;
     /// The error, short message, reconnecting, disconnected and quit popups; above the input blocker.
     Ref<Node> popups;
     /// Ripples and the profit pop, over everything.
     Ref<Node> effects;
+};
+
+/// Keeps the layers for as long as the scene lives, for the parts that hold them.
+struct LayersHolder : Component {
+    explicit LayersHolder(Layers built) : layers(std::move(built)) {}
+    Layers layers;
 };
 
 } // namespace Platform::Games::ML_JEVO

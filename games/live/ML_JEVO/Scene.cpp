@@ -1,5 +1,9 @@
+#include "BetLimitManager.h"
+#include "GameManager.h"
 #include "Presentation.h"
 #include "SocketIOManager.h"
+#include "Table.h"
+#include "UIManager.h"
 #include "kit/live_room/FittedOrientation.h"
 #include "kit/live_room/Widgets.h"
 
@@ -15,18 +19,18 @@ static Node& Layer(Node& parent, std::string name, Vec2 at = {}, Vec2 size = {})
 
 static void BuildGameScreenLayers(Layers& layers) {
     Node& screen = *layers.gameScreen;
-    layers.topBar = Layer(screen, "TopBar", {0, 890}, {1080, 140});
-    layers.richestBoard = Layer(screen, "RichestBoard", {-420, 560}, {230, 500});
-    layers.winnersBoard = Layer(screen, "WinnersBoard", {420, 560}, {230, 500});
+    layers.richestBoard = Layer(screen, "RichestBoard", {-420, 580}, {230, 460});
+    layers.winnersBoard = Layer(screen, "WinnersBoard", {420, 580}, {230, 460});
     layers.diceBox = Layer(screen, "DiceBox", {0, 580}, {580, 460});
     layers.resultPanel = Layer(screen, "ResultPanel", {0, 580}, {580, 460});
-    layers.resultPlane = Layer(screen, "ResultPlane", {0, 300}, {1040, 96});
+    layers.timer = Layer(screen, "Timer", {0, 395}, {460, 96});
+    layers.resultPlane = Layer(screen, "ResultPlane", {0, 300}, {900, 90});
     layers.board = Layer(screen, "Board", {0, -220}, {1040, 920});
     layers.bonusIndicators = Layer(screen, "BonusIndicators", {0, -220}, {1040, 920});
     layers.opponentChips = Layer(screen, "OpponentChips");
     layers.chipFlights = Layer(screen, "ChipFlights");
-    layers.controls = Layer(screen, "Controls", {0, -800}, {1080, 240});
-    layers.timer = Layer(screen, "Timer", {0, 380}, {400, 80});
+    layers.controls = Layer(screen, "Controls");
+    layers.topBar = Layer(screen, "TopBar", {0, 890}, {1080, 140});
     layers.sideMenu = Layer(screen, "SideMenu");
 }
 
@@ -36,30 +40,35 @@ static Layers BuildLayers(Node& stage) {
     layers.stage = stage;
     layers.background = Layer(stage, "Background");
     Picture(*layers.background, "Backdrop", {.anchor = Anchor::Fill, .sprite = "backdrop-portrait", .fit = Fit::Cover});
-    layers.homeScreen = Layer(stage, "HomeScreen");
-    layers.gameScreen = Layer(stage, "GameScreen");
+    layers.homeScreen = Layer(stage, "HomeScreen", {}, {1080, 1920});
+    layers.gameScreen = Layer(stage, "GameScreen", {}, {1080, 1920});
     BuildGameScreenLayers(layers);
-    layers.gameScreen->SetActive(false);
     layers.menus = Layer(stage, "Menus");
     layers.limitPanel = Layer(stage, "LimitPanel");
     layers.loadingScreen = Layer(stage, "LoadingScreen");
+    layers.blocker = InputBlocker(stage);
+    // Over the blocker, so that a player can always leave.
+    layers.popups = Layer(stage, "Popups");
+    layers.effects = Layer(stage, "Effects", {}, {1080, 1920});
     return layers;
 }
 
 void BuildScene(Node& root) {
     Room& room = root.Add<Room>();
     room.socketManager = root.Add<SocketIOManager>(room);
+    room.gameManager = root.Add<GameManager>(room);
 
     const auto& orientation =
         BuildStage<Live::FittedOrientation>(root, OrientationOptions{.supports = Supports::PortraitOnly});
     Node& stage = orientation.Stage();
-    SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
-    Layers layers = BuildLayers(stage);
+    SetTheme(stage, Theme(Assets::GetColor("accent"), Assets::GetColor("dark")));
+    Layers& layers = root.Add<LayersHolder>(BuildLayers(stage)).layers;
     BuildPresentation(root, room, layers);
 
-    room.socketManager->RaycastBlocker = InputBlocker(stage);
-    layers.popups = Layer(stage, "Popups");
-    layers.effects = Layer(stage, "Effects");
+    room.uiManager = root.Add<UIManager>(room, layers);
+    BuildTable(room, layers);
+    room.betLimitManager = root.Add<BetLimitManager>(room, *layers.limitPanel);
+    room.socketManager->RaycastBlocker = layers.blocker;
     layers.effects->Add<Live::ClickRippleEffect>(Live::RippleOptions{.endSize = 150});
 }
 
