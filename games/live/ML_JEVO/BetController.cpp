@@ -2,6 +2,7 @@
 #include "ChipWinAnimationController.h"
 #include "GameManager.h"
 #include "GameUtilities.h"
+#include "OpponentChipManager.h"
 #include "UIManager.h"
 #include "engine/base/Format.h"
 
@@ -360,7 +361,7 @@ void BetController::AddConfirmedBet(const std::string& betOption, double amount)
 
 void BetController::HandleOpponentBet(const BetPlacedData& data) {
     if (data.amount <= 0) return;
-    // Other players' chips are drawn by their own layer, once it is part of the room.
+    if (room.opponentChipManager) room.opponentChipManager->AddOpponentBet(data.betOption, data.amount, data.username);
 }
 
 void BetController::RestorePlayerJoinTimeBets(const std::vector<BetInfo>& bets, const std::string& localUsername) {
@@ -569,7 +570,10 @@ void BetController::ClearAllBets(bool opponentBetClear, const std::vector<std::s
         if (skipOptions && std::ranges::count(*skipOptions, area->betOption) > 0) continue;
         area->ClearBets();
     }
-    if (opponentBetClear) cachedWinAreas.clear();
+    if (opponentBetClear) {
+        cachedWinAreas.clear();
+        if (room.opponentChipManager) room.opponentChipManager->ClearAllOpponentBets();
+    }
     UpdateTotalBet();
     HideBetActionsPanel();
 }

@@ -1,8 +1,14 @@
 #include "GameManager.h"
+#include "AudioManager.h"
 #include "BetController.h"
 #include "BetLimitManager.h"
+#include "BonusIndicatorController.h"
 #include "ChipWinAnimationController.h"
 #include "GameUtilities.h"
+#include "HistoryController.h"
+#include "OpponentChipManager.h"
+#include "ResultPlaneController.h"
+#include "RoundController.h"
 #include "SocketIOManager.h"
 #include "UIManager.h"
 
@@ -47,6 +53,7 @@ void GameManager::OnInitDataReceived() {
     PlayerUsername = session.PlayerData->username;
     room.betController->SetCurrentPlayerUsername(PlayerUsername);
     room.betController->SetLeaderboardData(init.leaderboards);
+    if (room.opponentChipManager) room.opponentChipManager->SetLocalPlayerUsername(PlayerUsername);
     room.uiManager->SetupInitialData(PlayerUsername, CurrentBalance, init.leaderboards, init.wagers, init.bets);
     room.uiManager->SetupWinRatios(init.wagers);
     room.uiManager->UpdateLobbyPlayerCounts(init.lobby.casual, init.lobby.novice, init.lobby.expert,
@@ -78,9 +85,14 @@ void GameManager::OnRoomJoinedWithData(const RoomPayload& payload, bool isLevelJ
     room.uiManager->UpdateLeaderboards(boards);
     room.betController->SetLeaderboardData(boards);
     if (isLevelJoin && payload.leaderboards) {
+        if (room.opponentChipManager) {
+            room.opponentChipManager->SetLeaderboardData(*payload.leaderboards);
+            room.opponentChipManager->LockLeaderboardsForRound();
+        }
         if (!payload.bets.empty()) {
             Log::Info("[GameManager] OnRoomJoinedWithData: Found {} existing bets, restoring opponent & player bets.",
                       payload.bets.size());
+            if (room.opponentChipManager) room.opponentChipManager->AddJoinTimeBets(payload.bets);
             room.betController->RestorePlayerJoinTimeBets(payload.bets, PlayerUsername);
         } else {
             Log::Info("[GameManager] OnRoomJoinedWithData: No existing bets found");
@@ -88,12 +100,14 @@ void GameManager::OnRoomJoinedWithData(const RoomPayload& payload, bool isLevelJ
     }
     const std::vector<std::string> stats = payload.stats.value_or(std::vector<std::string>{});
     if (!stats.empty()) room.uiManager->UpdateStats(GameUtilities::CalculateStats(stats));
+    if (room.resultPlaneController) room.resultPlaneController->PopulateFromStats(&stats);
 
     if (!payload.roundState || payload.roundState->roundId.empty()) {
         CurrentRoundId.clear();
         room.uiManager->UpdateRoundId("");
         room.uiManager->HideAllTimers();
         room.betController->DisableBetting();
+        if (room.roundController) room.roundController->SyncAnimationToPhase("waiting", 10000, 0);
         return;
     }
     CurrentRoundId = payload.roundState->roundId;
@@ -103,18 +117,28 @@ void GameManager::OnRoomJoinedWithData(const RoomPayload& payload, bool isLevelJ
 
 void GameManager::SyncPhase(const RoundState& state) {
     const std::string phase = ToLower(state.phase);
+    RoundController* presentation = room.roundController.Get();
+    const std::int64_t toGo = state.timeRemaining < 1 ? 5000 : state.timeRemaining;
     if (phase == "betting") {
         room.uiManager->ShowBettingPhase(GameUtilities::CalculateTimeRemaining(state.bettingEndTime, state.serverTime));
         room.betController->EnableBetting();
+        if (presentation) {
+            presentation->JoinActiveRound(state.roundId, state.bettingEndTime);
+            presentation->SyncAnimationToPhase("betting", state.bettingEndTime - state.serverTime, state.serverTime);
+        }
     } else if (phase == "nextround") {
         const int seconds = state.timeRemaining < 1
                                 ? GameUtilities::CalculateTimeRemaining(state.bettingEndTime, state.serverTime)
                                 : std::max(0, int(std::nearbyint(double(state.timeRemaining) / 1000)));
         room.uiManager->ShowNextRound(seconds);
         room.betController->DisableBetting();
+        if (presentation) presentation->SyncAnimationToPhase("nextround", state.timeRemaining, state.serverTime);
     } else {
         room.uiManager->ShowBetLocked();
         room.betController->DisableBetting();
+        if (!presentation) return;
+        if (phase == "rolling" || phase == "result") presentation->SyncAnimationToPhase(phase, toGo, state.serverTime);
+        else if (phase == "dealing") presentation->SyncAnimationToPhase("rolling", 5000, state.serverTime);
     }
 }
 
@@ -134,10 +158,16 @@ void GameManager::OnRoundStart(const RoundStartData& data) {
     lastDiceResult.reset();
     room.uiManager->UpdateRoundId(data.roundId);
     room.uiManager->ShowBettingPhase(GameUtilities::CalculateTimeRemaining(data.bettingEndTime, data.serverTime));
+    if (room.roundController) room.roundController->StartRound(data);
     room.betController->ClearAllWinHighlights();
     room.betController->OnRoundStart();
     room.betController->EnableBetting();
     if (room.chipWinAnimationController) room.chipWinAnimationController->ResetAll();
+    if (room.bonusIndicatorController) room.bonusIndicatorController->ClearAllIndicators();
+    if (room.opponentChipManager) {
+        room.opponentChipManager->LockLeaderboardsForRound();
+        room.opponentChipManager->SetWinningBetAreas(nullptr);
+    }
     GameUtilities::ClearCaches();
 }
 
@@ -146,9 +176,12 @@ void GameManager::OnBettingTimer(const TimerData& data) {
     room.uiManager->UpdateTimer(GameUtilities::CalculateTimeRemaining(data.bettingEndTime, data.serverTime));
 }
 
-void GameManager::OnBonus(const BonusData&) {
+void GameManager::OnBonus(const BonusData& data) {
     room.betController->DisableBetting();
     room.uiManager->ShowBetLocked();
+    if (room.roundController) room.roundController->OnBettingLockedByServer();
+    if (room.bonusIndicatorController && data.HasBonusDictionary())
+        room.bonusIndicatorController->ShowBonusAnnouncements(data.bonus);
 }
 
 void GameManager::OnDiceResult(const DiceResultData& data) {
@@ -161,15 +194,28 @@ void GameManager::OnDiceResult(const DiceResultData& data) {
 
     lastDiceResult = data;
     room.betController->CacheWinningAreasData(data);
+    if (room.resultPlaneController) room.resultPlaneController->AddNewResult(data);
     room.betController->DisableBetting();
     room.uiManager->ShowBetLocked();
     room.betController->LockBadges();
+    if (room.roundController) room.roundController->StoreDiceResult(data);
+    diceShow = After(
+        this, diceShowDelay,
+        [this] {
+            if (room.roundController) room.roundController->EnableAndSetupDice();
+        },
+        TimeBase::Real);
     resultEffects = After(this, diceResultHighlightDelay, [this, data] { ShowResultEffects(data); }, TimeBase::Real);
 }
 
 void GameManager::ShowResultEffects(const DiceResultData& data) {
+    if (room.roundController) room.roundController->OnResultShouldShow();
     room.betController->HighlightWinningAreas(data.matchSide, data.sum);
     room.betController->HighlightTripleDiceResult(data.dice1, data.dice2, data.dice3);
+    const std::vector<std::string> winning = GetAllWinningAreasFromDice(data);
+    if (room.opponentChipManager) room.opponentChipManager->SetWinningBetAreas(&winning);
+    if (room.bonusIndicatorController) room.bonusIndicatorController->HandleDiceResult(&winning);
+    PlayOpponentWins();
     if (!room.chipWinAnimationController) {
         Log::Warning("[GameManagerAnim] ShowResultEffects: chipWinAnimationController is NULL on GameManager!");
         return;
@@ -183,6 +229,12 @@ void GameManager::ShowResultEffects(const DiceResultData& data) {
     }
 }
 
+void GameManager::PlayOpponentWins() {
+    if (!room.opponentChipManager)
+        return Log::Warning("[GameManagerAnim] ShowResultEffects: opponentChipManager is NULL on GameManager!");
+    room.opponentChipManager->PlayOpponentWinAnimations();
+}
+
 void GameManager::OnBetPlaced(const BetPlacedData& data) { room.betController->OnBetPlacedBroadcast(data); }
 
 void GameManager::OnCashout(const CashoutData& data) {
@@ -192,6 +244,7 @@ void GameManager::OnCashout(const CashoutData& data) {
         room.betController->SetLeaderboardData(*data.leaderboards);
     }
     if (data.stats) room.uiManager->UpdateStats(GameUtilities::CalculateStats(*data.stats));
+    if (!data.payouts.empty()) room.betController->SetCashoutData(data.payouts);
     for (const Payout& payout : data.payouts) {
         if (payout.username != PlayerUsername) continue;
         ApplyBalanceUpdate(payout.balance);
@@ -221,6 +274,7 @@ Routine GameManager::CashoutFlow() {
     Log::Info("[GameManagerAnim] CR_CashoutFlow: Triggering PlayCashoutAnimation on ChipWinAnimationController & "
               "OpponentChipManager.");
     if (room.chipWinAnimationController) room.chipWinAnimationController->PlayCashoutAnimation();
+    if (room.opponentChipManager) room.opponentChipManager->PlayCashoutAnimation();
 }
 
 void GameManager::OnRoundEnd(const RoundEndPayload& data) {
@@ -242,10 +296,19 @@ void GameManager::OnLeaderboardUpdate(const CashoutData& data) {
     if (!data.leaderboards) return;
     room.uiManager->UpdateLeaderboards(*data.leaderboards);
     room.betController->SetLeaderboardData(*data.leaderboards);
+    if (room.opponentChipManager) {
+        room.opponentChipManager->SetLeaderboardData(*data.leaderboards);
+        room.opponentChipManager->LockLeaderboardsForRound();
+    }
     room.uiManager->UpdatePlayerCountInLevel(data.playerCount);
 }
 
-void GameManager::OnHistoryReceived(const std::vector<HistoryEntry>&, const HistoryMeta&) {}
+void GameManager::OnHistoryReceived(const std::vector<HistoryEntry>& history, const HistoryMeta& meta) {
+    if (!room.historyController) return;
+    // The session hands on a refused, unreadable or unsent request as an empty page 0, which ends the wait alone.
+    const bool failed = history.empty() && meta.page == 0;
+    room.historyController->UpdateHistoryData(failed ? nullptr : &history, failed ? nullptr : &meta);
+}
 
 void GameManager::OnBetActionResponse(const std::optional<BetAckResponse>& answer) {
     if (!answer) return room.betController->OnBetActionResponse(std::nullopt);
@@ -272,6 +335,7 @@ void GameManager::OnBetActionResponse(const std::optional<BetAckResponse>& answe
 
 void GameManager::PlaceBet(const std::string& betOption, int chipIndex) {
     if (CurrentRoom.empty()) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayPlayerBetPlace();
     room.socketManager->PlaceBet(ML_JEVO::GetBetType(betOption), betOption, chipIndex);
 }
 
@@ -287,11 +351,19 @@ void GameManager::ClearTheRoom() {
     room.betController->ClearAllBets(true);
     room.betController->ClearAllWinHighlights();
     if (room.chipWinAnimationController) room.chipWinAnimationController->ResetAll();
+    if (room.roundController) room.roundController->ClearRoundDisplay();
+}
+
+void GameManager::ClearThePresentation() {
+    if (room.resultPlaneController) room.resultPlaneController->ClearAllResults();
+    if (room.bonusIndicatorController) room.bonusIndicatorController->ClearAllIndicators();
+    if (AudioManager* audio = AudioManager::Instance()) audio->StopAllSounds();
 }
 
 void GameManager::LeaveRoom() {
     room.uiManager->ShowLoadingScreen("Returning to Lobby...");
     ClearTheRoom();
+    ClearThePresentation();
     room.socketManager->ReturnHome();
     room.uiManager->ShowHomeScreen();
     room.uiManager->HideAllTimers();
@@ -307,6 +379,7 @@ void GameManager::SwitchRoom(const std::string& level) {
     pendingRoomSwitch = level;
     room.uiManager->ShowLoadingScreen("Joining Room...");
     ClearTheRoom();
+    ClearThePresentation();
     room.uiManager->HideAllTimers();
     CurrentRoom.clear();
     CurrentRoundId.clear();
@@ -329,6 +402,10 @@ void GameManager::ExitGame() {
     room.socketManager->CloseSocket();
 }
 
-void GameManager::ReconcileResultsOnFocusGain() {}
+void GameManager::ReconcileResultsOnFocusGain() {
+    const std::optional<RoomPayload>& payload = room.socketManager->CurrentRoomPayload;
+    if (room.resultPlaneController && payload && payload->stats)
+        room.resultPlaneController->ReconcileFromStats(*payload->stats);
+}
 
 } // namespace Platform::Games::ML_JEVO

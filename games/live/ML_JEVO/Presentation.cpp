@@ -1,16 +1,37 @@
 #include "Presentation.h"
 #include "AudioManager.h"
+#include "BetController.h"
+#include "BetTimerController.h"
+#include "BonusIndicatorController.h"
+#include "GameManager.h"
+#include "GameUtilities.h"
 #include "LeaderboardController.h"
 #include "MenuController.h"
 #include "OpponentChipManager.h"
 #include "ResultPlaneController.h"
 #include "RoundController.h"
+#include "UIManager.h"
 
 namespace Platform::Games::ML_JEVO {
 
 void BuildPresentation(Node& root, Room& room, const Layers& layers) {
     room.audioManager = root.Add<AudioManager>();
-    room.roundController = layers.diceBox->Add<RoundController>(*layers.diceBox, *layers.resultPanel);
+    RoundController& round = layers.diceBox->Add<RoundController>(*layers.diceBox, *layers.resultPanel);
+    room.roundController = round;
+    round.disableBetting = [&room] {
+        if (room.betController) room.betController->DisableBetting();
+    };
+    round.clearAllWinHighlights = [&room] {
+        if (room.betController) room.betController->ClearAllWinHighlights();
+    };
+    round.updateBettingTimer = [&room](int seconds) {
+        if (room.betTimerController) room.betTimerController->UpdateBettingTimer(seconds);
+    };
+    round.updateBettingTimerFromServer = [&room](std::int64_t bettingEndTime, std::int64_t serverTime) {
+        if (room.betTimerController)
+            room.betTimerController->UpdateBettingTimer(
+                GameUtilities::CalculateTimeRemaining(bettingEndTime, serverTime));
+    };
 
     Node& strip = Panel(*layers.resultPlane, "Strip",
                         {.anchor = Anchor::Fill,
@@ -19,7 +40,7 @@ void BuildPresentation(Node& root, Room& room, const Layers& layers) {
                          .border = Assets::GetColor("accent"),
                          .borderWidth = 2,
                          .clips = true});
-    room.resultPlaneController = strip.Add<ResultPlaneController>(strip, 103);
+    room.resultPlaneController = strip.Add<ResultPlaneController>(strip, layers.resultPlane->Size().x / 10);
 
     // On the root, so that its loops run on while both boards are hidden.
     room.leaderboardController = root.Add<LeaderboardController>(*layers.richestBoard, *layers.winnersBoard);
@@ -33,6 +54,17 @@ void BuildPresentation(Node& root, Room& room, const Layers& layers) {
 
     room.menuController = layers.menus->Add<MenuController>(*layers.menus);
     room.historyController = room.menuController->History();
+    room.historyController->requestHistory = [&room](int page) {
+        if (!room.gameManager) return false;
+        room.gameManager->RequestHistory(page);
+        return true;
+    };
+    room.historyController->showErrorPopup = [&room](const std::string& message, const std::string& title) {
+        if (room.uiManager) room.uiManager->ShowErrorPopup(message, title, ErrorButton::Close);
+    };
+
+    // The table hands each area's places to the badges and the other players' chips when it is built.
+    room.bonusIndicatorController = layers.bonusIndicators->Add<BonusIndicatorController>();
 }
 
 } // namespace Platform::Games::ML_JEVO

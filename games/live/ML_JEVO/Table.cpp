@@ -1,8 +1,10 @@
 #include "Table.h"
 #include "BetController.h"
 #include "BetTimerController.h"
+#include "BonusIndicatorController.h"
 #include "ChipWinAnimationController.h"
 #include "Look.h"
+#include "OpponentChipManager.h"
 
 namespace Platform::Games::ML_JEVO {
 namespace {
@@ -201,10 +203,29 @@ void BuildTimer(BetTimerController& timer, Node& layer) {
 
 } // namespace
 
+/// Each area gets a place for its bonus badge, over the board, and one for other players' chips.
+void PlaceBonusesAndOthers(Room& room, const BetController& bets, Layers& layers) {
+    std::vector<std::pair<std::string, Ref<Node>>> badges, others;
+    std::vector<const BaseBetArea*> areas{&bets.SmallArea, &bets.BigArea, &bets.OddArea, &bets.EvenArea};
+    for (const auto* list : {&bets.TripleDiceAreas, &bets.SingleDiceAreas, &bets.SumAreas})
+        for (const BaseBetArea& area : *list) areas.push_back(&area);
+    for (const BaseBetArea* area : areas) {
+        const Node& node = area->button->GetNode();
+        const Vec2 size = node.Size();
+        Node& place = Group(*layers.bonusIndicators, "Bonus_" + area->betOption, {.at = node.Position(), .size = size});
+        place.SetScale(std::min({1.0f, 0.92f * size.x / 150, 0.92f * size.y / 190}));
+        badges.emplace_back(area->betOption, place);
+        others.emplace_back(area->betOption, area->OpponentBetContainer);
+    }
+    if (room.bonusIndicatorController) room.bonusIndicatorController->InitializePool(badges);
+    if (room.opponentChipManager) room.opponentChipManager->InitializeContainers(others);
+}
+
 void BuildTable(Room& room, Layers& layers) {
     BetController& bets = layers.board->Add<BetController>(room);
     room.betController = bets;
     BuildBoard(bets, *layers.board);
+    PlaceBonusesAndOthers(room, bets, layers);
     BuildControls(bets, *layers.controls);
     BuildChipSelector(bets, *layers.gameScreen, *layers.controls);
     layers.controls->SetAsLastSibling();

@@ -1,7 +1,9 @@
 #include "UIManager.h"
+#include "AudioManager.h"
 #include "BetTimerController.h"
 #include "GameManager.h"
 #include "GameUtilities.h"
+#include "LeaderboardController.h"
 #include "SocketIOManager.h"
 #include "engine/base/Format.h"
 
@@ -159,11 +161,17 @@ void UIManager::UpdateStats(const StatsResult& stats) {
     }
 }
 
-void UIManager::UpdateLeaderboards(const Leaderboards&) {}
+void UIManager::UpdateLeaderboards(const Leaderboards& leaderboards) {
+    if (room.leaderboardController) room.leaderboardController->UpdateLeaderboard(&leaderboards);
+}
 
-bool UIManager::IsLeaderboardAnimating() const { return false; }
+bool UIManager::IsLeaderboardAnimating() const {
+    return room.leaderboardController && room.leaderboardController->IsAnimating();
+}
 
-Routine UIManager::WaitForLeaderboardAnimation() { co_return; }
+Routine UIManager::WaitForLeaderboardAnimation() {
+    if (room.leaderboardController) co_await room.leaderboardController->WaitForAnimationComplete();
+}
 
 // Timers
 
@@ -323,6 +331,7 @@ void UIManager::ClosePopup(Node& popup) {
 void UIManager::OnFocusChanged(std::string focus) {
     const bool focused = focus == "1";
     Log::Info("[UI] Focus changed: {}", focused ? "focused" : "not focused");
+    if (AudioManager* audio = AudioManager::Instance()) audio->SetMuteAll(!focused);
     room.socketManager->HandleFocusChange(focused);
 }
 

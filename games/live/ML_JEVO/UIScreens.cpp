@@ -1,7 +1,9 @@
 // The widgets of the interface, built once with the scene.
 
+#include "AudioManager.h"
 #include "GameManager.h"
 #include "Look.h"
+#include "MenuController.h"
 #include "UIManager.h"
 #include "kit/popups/Dialog.h"
 
@@ -68,8 +70,15 @@ void UIManager::BuildHomeScreen(Node& screen) {
     }
 
     Node& bottom = Row(screen, "HomeButtons", {.at = {0, -800}, .size = {700, 130}, .spacing = 60});
-    Pressable(RoundButton(bottom, "History", {.size = {120, 120}, .icon = "history"}));
-    Pressable(RoundButton(bottom, "Rules", {.size = {120, 120}, .icon = "info"}));
+    Pressable(RoundButton(bottom, "History", {.size = {120, 120}, .icon = "history"})).onClick.Add(this, [this] {
+        if (room.menuController) room.menuController->OpenMenuWithHistory();
+    });
+    Pressable(RoundButton(bottom, "Rules", {.size = {120, 120}, .icon = "info"})).onClick.Add(this, [this] {
+        if (room.menuController) room.menuController->OpenMenuWithInfo();
+    });
+    Toggle& effects = SoundToggle(bottom, "SoundHome", "volume-2", {}, {120, 120});
+    Toggle& music = SoundToggle(bottom, "MusicHome", "music", {}, {120, 120});
+    if (room.audioManager) room.audioManager->AddToggles(music, effects);
     RoundButton(bottom, "Exit", {.size = {120, 120}, .icon = "log-out"}).onClick.Add(this, [this] { ShowQuitPopup(); });
 }
 
@@ -174,6 +183,18 @@ void UIManager::BuildSideMenu(Node& layer) {
         Caption(item, "Caption", {0, -58}, {240, 36}, caption, 26, Cream);
         menuButtons.push_back(item);
         menuButtonOriginalPositions.push_back(item.Position());
+    }
+    for (const auto& [item, open] : {std::pair{"HistoryGame/Button", &MenuController::OpenMenuWithHistory},
+                                     {"SettingsGame/Button", &MenuController::OpenMenuWithInfo}}) {
+        body[item].Require<Button>().onClick.Add(this, [this, open] {
+            CloseSideMenu();
+            if (room.menuController) (room.menuController.Get()->*open)();
+        });
+    }
+    if (room.audioManager) {
+        Toggle& effects = SoundToggle(body["Sound"], "Switch", "volume-2", {0, 20}, {110, 110});
+        Toggle& music = SoundToggle(body["Music"], "Switch", "music", {0, 20}, {110, 110});
+        room.audioManager->AddToggles(music, effects);
     }
     body["ExitGame/Button"].Require<Button>().onClick.Add(this, [this] {
         CloseSideMenu();
