@@ -32,7 +32,7 @@ LeaderboardController::LeaderboardController(Node& richestBoard, Node& winnersBo
         richestPositionBadges[std::size_t(slot)] = Assets::GetSprite(fmt::format("position/richest/{}", slot));
         winnersPositionBadges[std::size_t(slot)] = Assets::GetSprite(fmt::format("position/winners/{}", slot));
     }
-    playerAvatars = Assets::GetSprites("avatar");
+    playerAvatars = Assets::GetSprites("avatars");
     leaderboardParent = {richestBoard, winnersBoard};
 }
 
