@@ -1,4 +1,6 @@
 #include "BetController.h"
+#include "AudioManager.h"
+#include "BonusIndicatorController.h"
 #include "ChipWinAnimationController.h"
 #include "GameManager.h"
 #include "GameUtilities.h"
@@ -11,6 +13,8 @@ namespace {
 
 constexpr int ChipFaces = 6;
 constexpr std::array<const char*, 4> LevelNames{"casual", "novice", "expert", "high_roller"};
+
+AudioManager* Sounds() { return AudioManager::Instance(); }
 
 const BaseBetArea* AtIndex(const std::vector<BaseBetArea>& areas, int index) {
     return index >= 0 && index < int(areas.size()) ? &areas[std::size_t(index)] : nullptr;
@@ -70,10 +74,22 @@ void BetController::InitializePool() {
         const_cast<BaseBetArea*>(area)->playerBetComponent = stack;
     }
     isPoolInitialized = true;
+    std::vector<std::pair<std::string, Ref<Node>>> own, others;
+    for (const BaseBetArea* area : AllAreas()) {
+        if (area->PlayerBetContainer) own.emplace_back(area->betOption, area->PlayerBetContainer);
+        if (area->OpponentBetContainer) others.emplace_back(area->betOption, area->OpponentBetContainer);
+    }
+    if (room.bonusIndicatorController) room.bonusIndicatorController->InitializePool(own);
+    if (room.opponentChipManager) room.opponentChipManager->InitializeContainers(others);
 }
 
 void BetController::BindButtons() {
-    if (MainChip_Button) MainChip_Button->onClick.Add(this, [this] { ToggleChipSelector(); });
+    if (MainChip_Button) {
+        MainChip_Button->onClick.Add(this, [this] {
+            if (AudioManager* audio = Sounds()) audio->PlayChipSelectionOpen();
+            ToggleChipSelector();
+        });
+    }
     if (ChipSelector_BlackBG)
         ChipSelector_BlackBG->GetOrAdd<Button>().onClick.Add(this, [this] { CloseChipSelector(); });
     const std::array<std::pair<Ref<Button>*, void (BetController::*)()>, 4> actions{
@@ -82,7 +98,11 @@ void BetController::BindButtons() {
         {&Double_Button, &BetController::OnDoubleClicked},
         {&Repeat_Button, &BetController::OnRepeatClicked}};
     for (const auto& [button, action] : actions) {
-        if (*button) (*button)->onClick.Add(this, [this, action] { (this->*action)(); });
+        if (!*button) continue;
+        (*button)->onClick.Add(this, [this, action] {
+            if (AudioManager* audio = Sounds()) audio->PlayButtonClick();
+            (this->*action)();
+        });
     }
     for (const BaseBetArea* area : AllAreas()) {
         if (area->button)
@@ -260,6 +280,7 @@ void BetController::ToggleChipSelector() {
     if (!isBettingEnabled) return;
     if (isChipSelectorOpen) CloseChipSelector();
     else OpenChipSelector();
+    if (AudioManager* audio = Sounds()) audio->PlayChipSelectionOpen();
 }
 
 void BetController::OpenChipSelector() {
@@ -360,8 +381,10 @@ void BetController::AddConfirmedBet(const std::string& betOption, double amount)
 }
 
 void BetController::HandleOpponentBet(const BetPlacedData& data) {
-    if (data.amount <= 0) return;
-    if (room.opponentChipManager) room.opponentChipManager->AddOpponentBet(data.betOption, data.amount, data.username);
+    // A withdrawn bet comes with a negative amount; the table keeps what it shows.
+    if (data.amount <= 0 || !room.opponentChipManager) return;
+    if (AudioManager* audio = Sounds()) audio->PlayChipAdd();
+    room.opponentChipManager->AddOpponentBet(data.betOption, data.amount, data.username);
 }
 
 void BetController::RestorePlayerJoinTimeBets(const std::vector<BetInfo>& bets, const std::string& localUsername) {
@@ -383,6 +406,7 @@ void BetController::RestorePlayerJoinTimeBets(const std::vector<BetInfo>& bets, 
 // Bet actions
 
 void BetController::StartAction(const char* action) {
+    if (AudioManager* audio = Sounds()) audio->PlayButtonClick();
     isProcessingBetAction = true;
     currentBetAction = action;
 }
@@ -571,8 +595,8 @@ void BetController::ClearAllBets(bool opponentBetClear, const std::vector<std::s
         area->ClearBets();
     }
     if (opponentBetClear) {
-        cachedWinAreas.clear();
         if (room.opponentChipManager) room.opponentChipManager->ClearAllOpponentBets();
+        cachedWinAreas.clear();
     }
     UpdateTotalBet();
     HideBetActionsPanel();

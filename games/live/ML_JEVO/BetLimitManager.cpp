@@ -17,6 +17,10 @@ const BetLimitTexts* Row(const std::vector<BetLimitTexts>& rows, int index) {
 
 BetLimitManager::BetLimitManager(Room& parts, Node& layer) : room(parts) { Build(layer); }
 
+void BetLimitManager::Start() {
+    if (openPanelButton) openPanelButton->onClick.Add(this, [this] { OpenPanel(); });
+}
+
 void BetLimitManager::Build(Node& layer) {
     Node& panel = Group(layer, "BetLimitPanel");
     betLimitPanel = panel;

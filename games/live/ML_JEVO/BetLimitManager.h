@@ -26,6 +26,7 @@ public:
     const BetWager* GetWagerForBetOption(std::string_view betOption) const;
     const BetLimitTexts* GetTextsForBetOption(std::string_view betOption) const;
 
+    /// Opens the panel; set by the scene.
     Ref<Button> openPanelButton;
     float popupDuration = 0.3f;
     /// Eases in and out from 0 to 1.
@@ -33,6 +34,8 @@ public:
     float scrollbarFadeDelay = 1.5f, scrollbarFadeDuration = 0.3f;
 
 private:
+    void Start() override;
+
     struct LevelChoice {
         std::string level;
         Ref<Button> button;

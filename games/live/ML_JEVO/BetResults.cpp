@@ -134,16 +134,11 @@ void BetController::SetCurrentPlayerUsername(const std::string& name) {
 
 void BetController::SetLeaderboardData(const Leaderboards& leaderboards) {
     currentLeaderboards = leaderboards;
-    // Other players' badges and places follow the boards only while none of their chips is on the table.
-    if (OpponentChipManager* others = room.opponentChipManager.Get())
-        if (!others->IsCashoutRunning() && !others->HasActiveChips()) others->SetLeaderboardData(leaderboards);
+    OpponentChipManager* others = room.opponentChipManager.Get();
+    if (others && !others->IsCashoutRunning() && !others->HasActiveChips()) others->SetLeaderboardData(leaderboards);
     RefreshPlayerLeaderboardStatus();
     if (!badgesLocked && (isPlayerRichest != lastAppliedRichest || isPlayerWinner != lastAppliedWinner))
         RefreshAllPlayerChipBadges();
-}
-
-void BetController::SetCashoutData(const std::vector<Payout>& payouts) {
-    if (room.opponentChipManager) room.opponentChipManager->SetCashoutData(payouts);
 }
 
 void BetController::UnlockBadges() {

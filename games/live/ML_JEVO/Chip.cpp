@@ -17,11 +17,10 @@ Chip& Chip::Build(Node& parent, std::string name, float size, bool usedForBettin
         const float badge = size * 0.5f;
         chip.richestBadgeObject =
             Picture(node, "RichestBadge",
-                    {.at = {size * 0.4f, size * 0.4f}, .size = {badge, badge}, .sprite = "badge/richest"})
+                    {.at = {size * 0.4f, size * 0.4f}, .size = {badge, badge}, .sprite = "richest"})
                 .GetNode();
         chip.winnersBadgeObject =
-            Picture(node, "WinnerBadge",
-                    {.at = {size * 0.4f, size * 0.4f}, .size = {badge, badge}, .sprite = "badge/winner"})
+            Picture(node, "WinnerBadge", {.at = {size * 0.4f, size * 0.4f}, .size = {badge, badge}, .sprite = "winner"})
                 .GetNode();
     }
     node.SetActive(false);

@@ -100,7 +100,8 @@ void GameManager::OnRoomJoinedWithData(const RoomPayload& payload, bool isLevelJ
     }
     const std::vector<std::string> stats = payload.stats.value_or(std::vector<std::string>{});
     if (!stats.empty()) room.uiManager->UpdateStats(GameUtilities::CalculateStats(stats));
-    if (room.resultPlaneController) room.resultPlaneController->PopulateFromStats(&stats);
+    if (room.resultPlaneController)
+        room.resultPlaneController->PopulateFromStats(payload.stats ? &*payload.stats : nullptr);
 
     if (!payload.roundState || payload.roundState->roundId.empty()) {
         CurrentRoundId.clear();
@@ -117,14 +118,21 @@ void GameManager::OnRoomJoinedWithData(const RoomPayload& payload, bool isLevelJ
 
 void GameManager::SyncPhase(const RoundState& state) {
     const std::string phase = ToLower(state.phase);
-    RoundController* presentation = room.roundController.Get();
+    RoundController* round = room.roundController.Get();
     const std::int64_t toGo = state.timeRemaining < 1 ? 5000 : state.timeRemaining;
     if (phase == "betting") {
         room.uiManager->ShowBettingPhase(GameUtilities::CalculateTimeRemaining(state.bettingEndTime, state.serverTime));
         room.betController->EnableBetting();
-        if (presentation) {
-            presentation->JoinActiveRound(state.roundId, state.bettingEndTime);
-            presentation->SyncAnimationToPhase("betting", state.bettingEndTime - state.serverTime, state.serverTime);
+        if (round) {
+            round->JoinActiveRound(state.roundId, state.bettingEndTime);
+            round->SyncAnimationToPhase("betting", state.bettingEndTime - state.serverTime, state.serverTime);
+        }
+    } else if (phase == "rolling" || phase == "result" || phase == "dealing") {
+        room.uiManager->ShowBetLocked();
+        room.betController->DisableBetting();
+        if (round) {
+            if (phase == "dealing") round->SyncAnimationToPhase("rolling", 5000, state.serverTime);
+            else round->SyncAnimationToPhase(phase, toGo, state.serverTime);
         }
     } else if (phase == "nextround") {
         const int seconds = state.timeRemaining < 1
@@ -132,13 +140,10 @@ void GameManager::SyncPhase(const RoundState& state) {
                                 : std::max(0, int(std::nearbyint(double(state.timeRemaining) / 1000)));
         room.uiManager->ShowNextRound(seconds);
         room.betController->DisableBetting();
-        if (presentation) presentation->SyncAnimationToPhase("nextround", state.timeRemaining, state.serverTime);
+        if (round) round->SyncAnimationToPhase("nextround", state.timeRemaining, state.serverTime);
     } else {
         room.uiManager->ShowBetLocked();
         room.betController->DisableBetting();
-        if (!presentation) return;
-        if (phase == "rolling" || phase == "result") presentation->SyncAnimationToPhase(phase, toGo, state.serverTime);
-        else if (phase == "dealing") presentation->SyncAnimationToPhase("rolling", 5000, state.serverTime);
     }
 }
 
@@ -159,7 +164,6 @@ void GameManager::OnRoundStart(const RoundStartData& data) {
     room.uiManager->UpdateRoundId(data.roundId);
     room.uiManager->ShowBettingPhase(GameUtilities::CalculateTimeRemaining(data.bettingEndTime, data.serverTime));
     if (room.roundController) room.roundController->StartRound(data);
-    room.betController->ClearAllWinHighlights();
     room.betController->OnRoundStart();
     room.betController->EnableBetting();
     if (room.chipWinAnimationController) room.chipWinAnimationController->ResetAll();
@@ -199,6 +203,7 @@ void GameManager::OnDiceResult(const DiceResultData& data) {
     room.uiManager->ShowBetLocked();
     room.betController->LockBadges();
     if (room.roundController) room.roundController->StoreDiceResult(data);
+    // Both belong to this round: a round start, leaving or switching cancels them.
     diceShow = After(
         this, diceShowDelay,
         [this] {
@@ -215,24 +220,19 @@ void GameManager::ShowResultEffects(const DiceResultData& data) {
     const std::vector<std::string> winning = GetAllWinningAreasFromDice(data);
     if (room.opponentChipManager) room.opponentChipManager->SetWinningBetAreas(&winning);
     if (room.bonusIndicatorController) room.bonusIndicatorController->HandleDiceResult(&winning);
-    PlayOpponentWins();
-    if (!room.chipWinAnimationController) {
-        Log::Warning("[GameManagerAnim] ShowResultEffects: chipWinAnimationController is NULL on GameManager!");
-        return;
-    }
-    const std::vector<WinAreaData> areas = room.betController->GetWinningAreasData(data);
-    if (!areas.empty()) {
-        room.chipWinAnimationController->PlayDiceResultAnimation(areas, data);
+    if (room.chipWinAnimationController) {
+        const std::vector<WinAreaData> areas = room.betController->GetWinningAreasData(data);
+        if (!areas.empty()) {
+            room.chipWinAnimationController->PlayDiceResultAnimation(areas, data);
+        } else {
+            Log::Info("[GameManagerAnim] ShowResultEffects: Local player has no winning bets. Skipping "
+                      "dealer->bet-area chip flight for player.");
+        }
     } else {
-        Log::Info("[GameManagerAnim] ShowResultEffects: Local player has no winning bets. Skipping dealer->bet-area "
-                  "chip flight for player.");
+        Log::Warning("[GameManagerAnim] ShowResultEffects: chipWinAnimationController is NULL on GameManager!");
     }
-}
-
-void GameManager::PlayOpponentWins() {
-    if (!room.opponentChipManager)
-        return Log::Warning("[GameManagerAnim] ShowResultEffects: opponentChipManager is NULL on GameManager!");
-    room.opponentChipManager->PlayOpponentWinAnimations();
+    if (room.opponentChipManager) room.opponentChipManager->PlayOpponentWinAnimations();
+    else Log::Warning("[GameManagerAnim] ShowResultEffects: opponentChipManager is NULL on GameManager!");
 }
 
 void GameManager::OnBetPlaced(const BetPlacedData& data) { room.betController->OnBetPlacedBroadcast(data); }
@@ -244,7 +244,7 @@ void GameManager::OnCashout(const CashoutData& data) {
         room.betController->SetLeaderboardData(*data.leaderboards);
     }
     if (data.stats) room.uiManager->UpdateStats(GameUtilities::CalculateStats(*data.stats));
-    if (!data.payouts.empty()) room.betController->SetCashoutData(data.payouts);
+    if (room.opponentChipManager && !data.payouts.empty()) room.opponentChipManager->SetCashoutData(data.payouts);
     for (const Payout& payout : data.payouts) {
         if (payout.username != PlayerUsername) continue;
         ApplyBalanceUpdate(payout.balance);
@@ -304,10 +304,11 @@ void GameManager::OnLeaderboardUpdate(const CashoutData& data) {
 }
 
 void GameManager::OnHistoryReceived(const std::vector<HistoryEntry>& history, const HistoryMeta& meta) {
-    if (!room.historyController) return;
-    // The session hands on a refused, unreadable or unsent request as an empty page 0, which ends the wait alone.
-    const bool failed = history.empty() && meta.page == 0;
-    room.historyController->UpdateHistoryData(failed ? nullptr : &history, failed ? nullptr : &meta);
+    if (room.historyController) room.historyController->UpdateHistoryData(&history, &meta);
+}
+
+void GameManager::OnHistoryFailed() {
+    if (room.historyController) room.historyController->OnHistoryRequestFailed();
 }
 
 void GameManager::OnBetActionResponse(const std::optional<BetAckResponse>& answer) {
@@ -343,7 +344,7 @@ void GameManager::UndoBet() { room.socketManager->UndoBet(); }
 void GameManager::CancelAllBets() { room.socketManager->CancelBet(); }
 void GameManager::DoubleBet() { room.socketManager->DoubleBet(); }
 void GameManager::RepeatBet() { room.socketManager->RepeatBet(); }
-void GameManager::RequestHistory(int page) { room.socketManager->RequestHistory(page); }
+bool GameManager::RequestHistory(int page) { return room.socketManager->RequestHistory(page); }
 
 void GameManager::ClearTheRoom() {
     ForgetRoundSteps();
@@ -352,18 +353,13 @@ void GameManager::ClearTheRoom() {
     room.betController->ClearAllWinHighlights();
     if (room.chipWinAnimationController) room.chipWinAnimationController->ResetAll();
     if (room.roundController) room.roundController->ClearRoundDisplay();
-}
-
-void GameManager::ClearThePresentation() {
     if (room.resultPlaneController) room.resultPlaneController->ClearAllResults();
-    if (room.bonusIndicatorController) room.bonusIndicatorController->ClearAllIndicators();
     if (AudioManager* audio = AudioManager::Instance()) audio->StopAllSounds();
 }
 
 void GameManager::LeaveRoom() {
     room.uiManager->ShowLoadingScreen("Returning to Lobby...");
     ClearTheRoom();
-    ClearThePresentation();
     room.socketManager->ReturnHome();
     room.uiManager->ShowHomeScreen();
     room.uiManager->HideAllTimers();
@@ -379,12 +375,12 @@ void GameManager::SwitchRoom(const std::string& level) {
     pendingRoomSwitch = level;
     room.uiManager->ShowLoadingScreen("Joining Room...");
     ClearTheRoom();
-    ClearThePresentation();
     room.uiManager->HideAllTimers();
     CurrentRoom.clear();
     CurrentRoundId.clear();
     lastDiceResult.reset();
     room.uiManager->ClearRoundId();
+    if (room.bonusIndicatorController) room.bonusIndicatorController->ClearAllIndicators();
     GameUtilities::ClearCaches();
     room.socketManager->ReturnHome();
 }
@@ -403,9 +399,9 @@ void GameManager::ExitGame() {
 }
 
 void GameManager::ReconcileResultsOnFocusGain() {
-    const std::optional<RoomPayload>& payload = room.socketManager->CurrentRoomPayload;
-    if (room.resultPlaneController && payload && payload->stats)
-        room.resultPlaneController->ReconcileFromStats(*payload->stats);
+    const std::optional<RoomPayload>& joined = room.socketManager->CurrentRoomPayload;
+    if (room.resultPlaneController && joined && joined->stats)
+        room.resultPlaneController->ReconcileFromStats(*joined->stats);
 }
 
 } // namespace Platform::Games::ML_JEVO

@@ -24,6 +24,8 @@ public:
     void OnLobbyCount(const LobbyCountData& data);
     void OnLeaderboardUpdate(const CashoutData& data);
     void OnHistoryReceived(const std::vector<HistoryEntry>& history, const HistoryMeta& meta);
+    /// A history page was refused, could not be read or could not be sent.
+    void OnHistoryFailed();
     /// Null when the answer did not read.
     void OnBetActionResponse(const std::optional<BetAckResponse>& answer);
     void OnLeaveAcknowledged();
@@ -38,7 +40,7 @@ public:
     void CancelAllBets();
     void DoubleBet();
     void RepeatBet();
-    void RequestHistory(int page);
+    bool RequestHistory(int page);
     void ExitGame();
 
     // Queries

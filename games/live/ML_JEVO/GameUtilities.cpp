@@ -28,8 +28,7 @@ private:
     std::string scratch;
 };
 
-// The room is single-threaded, and a second launch of the game starts with these empty again only by trimming; they
-// hold texts of amounts and nothing of a session.
+// Texts of amounts only, on the one thread of the room.
 FormatCache currencyCache{300, 200}, betValueCache{100, 80}, balanceCache{50, 40};
 
 std::string Compact(double value, const char* thousands) {
@@ -59,10 +58,14 @@ std::string FormatBalance(double value) {
     return balanceCache.Get(value, [](double v) { return Compact(v, "k"); });
 }
 
-std::string FormatDateTime(const std::string& isoTimestamp) {
-    const std::optional<IsoTime> time = ParseIsoTime(isoTimestamp);
+std::optional<TimePoint> ParseTimestamp(std::string_view text) {
+    const std::optional<IsoTime> parsed = ParseIsoTime(text);
+    return parsed ? std::optional(parsed->utc) : std::nullopt;
+}
+
+std::string FormatDateTime(const std::optional<TimePoint>& time) {
     if (!time) return "Unknown";
-    return FormatDate(time->utc + time->offset.value_or(std::chrono::minutes{0}), "dd/MM/yyyy hh:mm tt");
+    return FormatDate(TimeZone::Local().ToLocal(*time), "dd/MM/yyyy hh:mm tt");
 }
 
 std::vector<int> LargestRemainder(std::span<const int> counts, int total, int target) {

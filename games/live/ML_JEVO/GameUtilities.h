@@ -18,8 +18,10 @@ std::string FormatBetValue(double value);
 /// The same as `FormatCurrency`, for balances.
 std::string FormatBalance(double value);
 
-/// "dd/MM/yyyy hh:mm AM"; "Unknown" for a text that is no date and time.
-std::string FormatDateTime(const std::string& isoTimestamp);
+/// A date and time of the server, or nothing when the text is none.
+std::optional<TimePoint> ParseTimestamp(std::string_view text);
+/// "28/12/2026 03:55 PM" on the device's clock; "Unknown" for nothing.
+std::string FormatDateTime(const std::optional<TimePoint>& time);
 
 /// Percentages of faces, small and big, odd and even over the entries of a `stats` list, each the JSON text of a
 /// `ResultData`. Entries that do not read or hold a die outside 1 to 6 are passed over.

@@ -11,7 +11,9 @@ const std::array<HistoryRowView::Column, 7> HistoryRowView::Columns{{{"No", -428
                                                                      {"P/L", 262, 104},
                                                                      {"Dice", 392, 130}}};
 
-std::string GetFormattedDateTime(const HistoryEntry& entry) { return GameUtilities::FormatDateTime(entry.created_at); }
+std::string GetFormattedDateTime(const HistoryEntry& entry) {
+    return GameUtilities::FormatDateTime(GameUtilities::ParseTimestamp(entry.created_at));
+}
 
 HistoryRowView& HistoryRowView::Build(Node& parent, std::string name, Vec2 at) {
     Node& row =

@@ -2,7 +2,6 @@
 #include "AudioManager.h"
 #include "BetController.h"
 #include "BetTimerController.h"
-#include "BonusIndicatorController.h"
 #include "GameManager.h"
 #include "GameUtilities.h"
 #include "LeaderboardController.h"
@@ -51,23 +50,18 @@ void BuildPresentation(Node& root, Room& room, const Layers& layers) {
 
     // Other players' chips appear at the dealer, under the dice box, and leave to the player count of the top bar.
     Node& dealer = Group(*layers.opponentChips, "DealerArea", {.at = {0, 330}, .size = {160, 60}});
-    Node& playerCount = Group(*layers.topBar, "PlayerCountArea", {.at = {-430, 0}, .size = {120, 80}});
+    Node& playerCount = Group(*layers.topBar, "PlayerCountArea", {.at = {400, -22}, .size = {120, 80}});
     room.opponentChipManager = root.Add<OpponentChipManager>(*layers.opponentChips, dealer, playerCount);
     room.opponentChipManager->leaderboardController = room.leaderboardController;
 
     room.menuController = layers.menus->Add<MenuController>(*layers.menus);
     room.historyController = room.menuController->History();
     room.historyController->requestHistory = [&room](int page) {
-        if (!room.gameManager) return false;
-        room.gameManager->RequestHistory(page);
-        return true;
+        return room.gameManager && room.gameManager->RequestHistory(page);
     };
     room.historyController->showErrorPopup = [&room](const std::string& message, const std::string& title) {
         if (room.uiManager) room.uiManager->ShowErrorPopup(message, title, ErrorButton::Close);
     };
-
-    // The table hands each area's places to the badges and the other players' chips when it is built.
-    room.bonusIndicatorController = layers.bonusIndicators->Add<BonusIndicatorController>();
 }
 
 } // namespace Platform::Games::ML_JEVO

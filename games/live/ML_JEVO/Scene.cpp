@@ -1,6 +1,14 @@
+#include "AudioManager.h"
+#include "BetController.h"
 #include "BetLimitManager.h"
+#include "BetTimerController.h"
+#include "ChipWinAnimationController.h"
 #include "GameManager.h"
+#include "GameUtilities.h"
+#include "HistoryController.h"
+#include "OpponentChipManager.h"
 #include "Presentation.h"
+#include "RoundController.h"
 #include "SocketIOManager.h"
 #include "Table.h"
 #include "UIManager.h"
@@ -24,14 +32,39 @@ static void BuildGameScreenLayers(Layers& layers) {
     layers.diceBox = Layer(screen, "DiceBox", {0, 580}, {580, 460});
     layers.resultPanel = Layer(screen, "ResultPanel", {0, 580}, {580, 460});
     layers.timer = Layer(screen, "Timer", {0, 395}, {460, 96});
-    layers.resultPlane = Layer(screen, "ResultPlane", {0, 300}, {900, 90});
+    layers.resultPlane = Layer(screen, "ResultPlane", {0, 300}, {1040, 90});
     layers.board = Layer(screen, "Board", {0, -220}, {1040, 920});
     layers.bonusIndicators = Layer(screen, "BonusIndicators", {0, -220}, {1040, 920});
     layers.opponentChips = Layer(screen, "OpponentChips");
     layers.chipFlights = Layer(screen, "ChipFlights");
     layers.controls = Layer(screen, "Controls");
-    layers.topBar = Layer(screen, "TopBar", {0, 890}, {1080, 140});
+    layers.topBar = Group(screen, "TopBar", {.anchor = Anchor::Top, .size = {1080, 140}});
     layers.sideMenu = Layer(screen, "SideMenu");
+}
+
+/// The few calls between the parts that they make through hooks.
+static void Connect(Room& room) {
+    RoundController& round = *room.roundController;
+    round.disableBetting = [&room] { room.betController->DisableBetting(); };
+    round.clearAllWinHighlights = [&room] { room.betController->ClearAllWinHighlights(); };
+    round.updateBettingTimer = [&room](int seconds) { room.betTimerController->UpdateBettingTimer(seconds); };
+    round.updateBettingTimerFromServer = [&room](std::int64_t end, std::int64_t server) {
+        room.betTimerController->UpdateBettingTimer(GameUtilities::CalculateTimeRemaining(end, server));
+    };
+    room.betTimerController->onClockTick.Add(&round, [](bool ticking) {
+        AudioManager* audio = AudioManager::Instance();
+        if (audio && ticking) audio->StartClockTick();
+        else if (audio) audio->StopClockTick();
+    });
+    room.historyController->requestHistory = [&room](int page) { return room.gameManager->RequestHistory(page); };
+    room.historyController->showErrorPopup = [&room](const std::string& message, const std::string& title) {
+        room.uiManager->ShowErrorPopup(message, title, ErrorButton::Close);
+    };
+    const Ref<ChipWinAnimationController> flights = room.chipWinAnimationController;
+    room.opponentChipManager->preFlightDelay = [flights] { return flights ? flights->PreFlightDelay() : 0.25f; };
+    room.opponentChipManager->dealerToBetFlight = [flights] {
+        return flights ? flights->DealerToBetDuration() : 0.65f;
+    };
 }
 
 /// Every layer of the room, empty, in drawing order.
@@ -40,8 +73,9 @@ static Layers BuildLayers(Node& stage) {
     layers.stage = stage;
     layers.background = Layer(stage, "Background");
     Picture(*layers.background, "Backdrop", {.anchor = Anchor::Fill, .sprite = "backdrop-portrait", .fit = Fit::Cover});
-    layers.homeScreen = Layer(stage, "HomeScreen", {}, {1080, 1920});
-    layers.gameScreen = Layer(stage, "GameScreen", {}, {1080, 1920});
+    // Both screens are 1080 wide and as high as the window: the bars keep to its edges.
+    layers.homeScreen = Group(stage, "HomeScreen", {.anchor = Anchor::Upright, .size = {1080, 0}});
+    layers.gameScreen = Group(stage, "GameScreen", {.anchor = Anchor::Upright, .size = {1080, 0}});
     BuildGameScreenLayers(layers);
     layers.menus = Layer(stage, "Menus");
     layers.limitPanel = Layer(stage, "LimitPanel");
@@ -49,7 +83,7 @@ static Layers BuildLayers(Node& stage) {
     layers.blocker = InputBlocker(stage);
     // Over the blocker, so that a player can always leave.
     layers.popups = Layer(stage, "Popups");
-    layers.effects = Layer(stage, "Effects", {}, {1080, 1920});
+    layers.effects = Group(stage, "Effects", {.anchor = Anchor::Upright, .size = {1080, 0}});
     return layers;
 }
 
@@ -63,11 +97,13 @@ void BuildScene(Node& root) {
     Node& stage = orientation.Stage();
     SetTheme(stage, Theme(Assets::GetColor("accent"), Assets::GetColor("dark")));
     Layers& layers = root.Add<LayersHolder>(BuildLayers(stage)).layers;
-    BuildPresentation(root, room, layers);
 
     room.uiManager = root.Add<UIManager>(room, layers);
     BuildTable(room, layers);
+    BuildPresentation(root, room, layers);
+    Connect(room);
     room.betLimitManager = root.Add<BetLimitManager>(room, *layers.limitPanel);
+    room.betLimitManager->openPanelButton = (*layers.controls)["Limits"].Get<Button>();
     room.socketManager->RaycastBlocker = layers.blocker;
     layers.effects->Add<Live::ClickRippleEffect>(Live::RippleOptions{.endSize = 150});
 }

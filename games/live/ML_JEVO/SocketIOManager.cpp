@@ -271,17 +271,17 @@ void SocketIOManager::AskBetAction(const std::string& type, const Json& payload)
     });
 }
 
-void SocketIOManager::RequestHistory(int page) {
+bool SocketIOManager::RequestHistory(int page) {
     const bool sent = AskText("BET_HISTORY", Json(HistoryRequestPayload{page}), this, [this](const std::string& text) {
         const Result<HistoryResponse> answer = ParseRecord<HistoryResponse>(text);
         if (!answer) Log::Error("[ACK] BET_HISTORY parse error: {}", answer.Error());
-        const bool usable =
-            answer && answer->success && answer->payload && answer->payload->history && answer->payload->meta;
-        if (!usable) Log::Warning("[ACK] BET_HISTORY: invalid response or empty payload");
-        room.gameManager->OnHistoryReceived(usable ? *answer->payload->history : std::vector<HistoryEntry>{},
-                                            usable ? *answer->payload->meta : HistoryMeta{});
+        if (answer && answer->success && answer->payload && answer->payload->history && answer->payload->meta)
+            return room.gameManager->OnHistoryReceived(*answer->payload->history, *answer->payload->meta);
+        Log::Warning("[ACK] BET_HISTORY: invalid response or empty payload");
+        // The panel waits for no page that will not come.
+        room.gameManager->OnHistoryFailed();
     });
-    if (!sent) room.gameManager->OnHistoryReceived({}, {});
+    return sent;
 }
 
 void SocketIOManager::ReturnHome() {

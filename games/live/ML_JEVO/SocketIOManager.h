@@ -25,7 +25,8 @@ public:
     void RepeatBet() { AskBetAction("REPEAT_BET"); }
     void CancelBet() { AskBetAction("CANCEL_BET"); }
     void DoubleBet() { AskBetAction("DOUBLE_BET"); }
-    void RequestHistory(int page);
+    /// False when it could not be sent.
+    bool RequestHistory(int page);
     /// HOME, tried up to three times, 0.75 s apart, when no answer comes.
     void ReturnHome();
     bool CanEmit() const { return !isBeingDestroyed && GameSocket().IsOpen(); }

@@ -4,7 +4,6 @@
 #include "BonusIndicatorController.h"
 #include "ChipWinAnimationController.h"
 #include "Look.h"
-#include "OpponentChipManager.h"
 
 namespace Platform::Games::ML_JEVO {
 namespace {
@@ -125,12 +124,14 @@ void BuildControls(BetController& bets, Node& controls) {
     Node& selector = bar.AddChild("Selector", {.at = {170, 10}, .size = {150, 150}});
     Button& mainChip = ButtonArea(selector, "MainChip", {.size = {150, 150}});
     bets.MainChip_Button = mainChip;
-    Picture(mainChip.GetNode(), "Ring", {.anchor = Anchor::Fill, .size = {20, 20}, .sprite = "chip/ring"});
+    Picture(mainChip.GetNode(), "Ring", {.anchor = Anchor::Fill, .size = {20, 20}, .sprite = "chip-ring"});
     bets.MainChip_Image = Picture(mainChip.GetNode(), "Face", {.anchor = Anchor::Fill, .sprite = "chip/casual/0"});
     bets.MainChip_Text =
         Text(mainChip.GetNode(), "Value", {.anchor = Anchor::Fill, .size = {-50, -60}, .style = Lettering(44)});
 
-    Node& range = bar.AddChild("Limits", {.at = {420, 10}, .size = {200, 140}});
+    // Pressing the limits opens the limit panel.
+    Node& range = Pressable(ButtonArea(bar, "Limits", {.at = {420, 10}, .size = {200, 140}})).GetNode();
+    Panel(range, "Plate", {.anchor = Anchor::Fill, .style = Lacquered(20)});
     Text(range, "MinCaption", {.at = {0, 50}, .size = {190, 30}, .text = "MIN", .style = Lettering(22, Gold)});
     bets.MinBet_Text = Text(range, "Min", {.at = {0, 16}, .size = {190, 40}, .style = Lettering(32)});
     Text(range, "MaxCaption", {.at = {0, -22}, .size = {190, 30}, .text = "MAX", .style = Lettering(22, Gold)});
@@ -203,32 +204,15 @@ void BuildTimer(BetTimerController& timer, Node& layer) {
 
 } // namespace
 
-/// Each area gets a place for its bonus badge, over the board, and one for other players' chips.
-void PlaceBonusesAndOthers(Room& room, const BetController& bets, Layers& layers) {
-    std::vector<std::pair<std::string, Ref<Node>>> badges, others;
-    std::vector<const BaseBetArea*> areas{&bets.SmallArea, &bets.BigArea, &bets.OddArea, &bets.EvenArea};
-    for (const auto* list : {&bets.TripleDiceAreas, &bets.SingleDiceAreas, &bets.SumAreas})
-        for (const BaseBetArea& area : *list) areas.push_back(&area);
-    for (const BaseBetArea* area : areas) {
-        const Node& node = area->button->GetNode();
-        const Vec2 size = node.Size();
-        Node& place = Group(*layers.bonusIndicators, "Bonus_" + area->betOption, {.at = node.Position(), .size = size});
-        place.SetScale(std::min({1.0f, 0.92f * size.x / 150, 0.92f * size.y / 190}));
-        badges.emplace_back(area->betOption, place);
-        others.emplace_back(area->betOption, area->OpponentBetContainer);
-    }
-    if (room.bonusIndicatorController) room.bonusIndicatorController->InitializePool(badges);
-    if (room.opponentChipManager) room.opponentChipManager->InitializeContainers(others);
-}
-
 void BuildTable(Room& room, Layers& layers) {
     BetController& bets = layers.board->Add<BetController>(room);
     room.betController = bets;
     BuildBoard(bets, *layers.board);
-    PlaceBonusesAndOthers(room, bets, layers);
     BuildControls(bets, *layers.controls);
     BuildChipSelector(bets, *layers.gameScreen, *layers.controls);
     layers.controls->SetAsLastSibling();
+
+    room.bonusIndicatorController = layers.bonusIndicators->Add<BonusIndicatorController>();
 
     BetTimerController& timer = layers.timer->Add<BetTimerController>();
     room.betTimerController = timer;

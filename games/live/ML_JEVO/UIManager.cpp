@@ -36,7 +36,22 @@ UIManager::UIManager(Room& parts, Layers& built) : room(parts), layers(built) {
     BuildProfitPop(*layers.effects);
 }
 
+void UIManager::Click() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonClick();
+}
+
+void UIManager::PopupSound() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayPopupOpen();
+}
+
 void UIManager::Start() {
+    if (AudioManager* audio = AudioManager::Instance()) {
+        if (homeMusic && homeEffects) audio->AddToggles(*homeMusic, *homeEffects);
+        if (gameMusic && gameEffects) audio->AddToggles(*gameMusic, *gameEffects);
+    }
+    playerAvatarSprites = Assets::GetSprites("avatar");
+    if (!playerAvatarSprites.empty()) selectedAvatarIndex = Random::Range(0, int(playerAvatarSprites.size()));
+    ShowAvatar();
     ShowHomeScreen();
     for (Popup* popup : {&error, &inGame, &reconnect, &disconnect, &quit}) HideAtOnce(*popup);
     if (MenuPanel_Object) MenuPanel_Object->SetActive(false);
@@ -59,6 +74,8 @@ void UIManager::SetupInitialData(const std::string& name, double balance, const 
     SetText(GamePlayerName_Text, name);
     SetText(GamePlayerId_Text, "ID: " + name);
     UpdateBalance(balance);
+    if (room.leaderboardController && selectedAvatarIndex >= 0)
+        room.leaderboardController->SetLocalPlayer(name, playerAvatarSprites[std::size_t(selectedAvatarIndex)]);
     if (!leaderboards.richest.empty() || !leaderboards.winners.empty()) UpdateLeaderboards(leaderboards);
     UpdateLobbyMinMaxDisplay();
 }
@@ -123,14 +140,23 @@ void UIManager::HideAllScreens() {
     layers.gameScreen->SetActive(false);
 }
 
+void UIManager::ShowAvatar() {
+    if (selectedAvatarIndex < 0) return;
+    for (const Ref<Image>& avatar : {PlayerAvatar_HomeScreen, PlayerAvatar_GameScreen}) {
+        if (avatar) avatar->SetSprite(playerAvatarSprites[std::size_t(selectedAvatarIndex)]);
+    }
+}
+
 void UIManager::ShowHomeScreen() {
     HideAllScreens();
     layers.homeScreen->SetActive(true);
+    ShowAvatar();
 }
 
 void UIManager::ShowGameScreen() {
     HideAllScreens();
     layers.gameScreen->SetActive(true);
+    ShowAvatar();
 }
 
 void UIManager::UpdateStats(const StatsResult& stats) {
@@ -170,7 +196,8 @@ bool UIManager::IsLeaderboardAnimating() const {
 }
 
 Routine UIManager::WaitForLeaderboardAnimation() {
-    if (room.leaderboardController) co_await room.leaderboardController->WaitForAnimationComplete();
+    if (!room.leaderboardController) co_return;
+    co_await room.leaderboardController->WaitForAnimationComplete();
 }
 
 // Timers
@@ -277,6 +304,7 @@ void UIManager::ShowErrorPopup(const std::string& message, const std::string& ti
     SetText(ErrorOKButton_Text, button == ErrorButton::Exit ? "Exit" : "OK");
     SetText(ErrorTitle_Text, title);
     SetText(ErrorMessage_Text, message);
+    PopupSound();
     SlideIn(error);
 }
 
@@ -299,6 +327,7 @@ void UIManager::OnErrorOK() {
 void UIManager::ShowInGamePopup(const std::string& message) {
     inGamePopupRoutine.Stop();
     SetText(InGameMessage_Text, message);
+    PopupSound();
     SlideIn(inGame);
     inGamePopupRoutine = StartRoutine([this]() -> Routine {
         co_await Wait(inGamePopupDisplayTime);
@@ -306,7 +335,10 @@ void UIManager::ShowInGamePopup(const std::string& message) {
     });
 }
 
-void UIManager::ShowReconnectPopup() { SlideIn(reconnect); }
+void UIManager::ShowReconnectPopup() {
+    PopupSound();
+    SlideIn(reconnect);
+}
 
 void UIManager::CloseReconnectPopup() {
     if (reconnect.parent && reconnect.parent->IsActiveSelf()) SlideOut(reconnect);
@@ -314,12 +346,16 @@ void UIManager::CloseReconnectPopup() {
 
 void UIManager::ShowDisconnectPopup() {
     if (reconnect.parent && reconnect.parent->IsActiveSelf()) HideAtOnce(reconnect);
+    PopupSound();
     SlideIn(disconnect);
 }
 
 void UIManager::CloseDisconnectPopup() { SlideOut(disconnect); }
 
-void UIManager::ShowQuitPopup() { SlideIn(quit); }
+void UIManager::ShowQuitPopup() {
+    PopupSound();
+    SlideIn(quit);
+}
 
 void UIManager::CloseQuitPopup() { SlideOut(quit); }
 

@@ -116,6 +116,9 @@ private:
     void OnErrorOK();
     void OpenSideMenu();
     void CloseSideMenu();
+    static void Click();
+    void ShowAvatar();
+    static void PopupSound();
 
     Room& room;
     Layers& layers;
@@ -132,6 +135,11 @@ private:
     // The table screen
     Ref<Label> GamePlayerName_Text, GamePlayerId_Text, RoundId_Text, GameBalance_Text, PlayerCount_Text;
     Ref<Node> playerHeader;
+    Ref<Image> PlayerAvatar_HomeScreen, PlayerAvatar_GameScreen;
+    std::vector<Sprite> playerAvatarSprites;
+    int selectedAvatarIndex = -1;
+    // The player's two sound switches, on both screens; the audio follows them.
+    Ref<Toggle> homeMusic, homeEffects, gameMusic, gameEffects;
     // Statistics and win ratios
     Ref<Label> StatsRoundCount_Text;
     std::array<Ref<Label>, 6> StatsDice_Text;

@@ -27,13 +27,23 @@ Label& Value(Node& parent, std::string name, Vec2 at, Vec2 size, float fontSize 
                  .style = TextStyle{.font = Font::Display, .size = fontSize, .color = color, .outline = {0.06f}}});
 }
 
+/// A round switch that shows `silencedIcon` while it is on.
+Toggle& SoundSwitch(Node& parent, std::string name, float size, const char* playingIcon, const char* silencedIcon) {
+    Node& node = parent.AddChild(std::move(name), {.size = {size, size}});
+    Panel(node, "Plate", {.anchor = Anchor::Fill, .style = ButtonStyle::Glass().shape});
+    Toggle& toggle = node.Add<Toggle>();
+    toggle.offLook = Icon(node, "Playing", {.size = Vec2(size * 0.5f), .icon = playingIcon}).GetNode();
+    toggle.onLook = Icon(node, "Silenced", {.size = Vec2(size * 0.5f), .icon = silencedIcon}).GetNode();
+    return toggle;
+}
+
 } // namespace
 
 void UIManager::BuildHomeScreen(Node& screen) {
     Picture(screen, "Title", {.at = {0, 730}, .size = {760, 140}, .sprite = "title"});
 
     Node& player = Panel(screen, "Player", {.at = {0, 545}, .size = {900, 150}, .style = Lacquered()});
-    Picture(player, "Avatar", {.at = {-360, 0}, .size = {110, 110}, .sprite = "avatar"});
+    PlayerAvatar_HomeScreen = Picture(player, "Avatar", {.at = {-360, 0}, .size = {110, 110}});
     PlayerName_Text = Value(player, "Name", {-60, 25}, {460, 56}, 40);
     PlayerName_Text->SetAlign(Align::Left);
     Caption(player, "BalanceCaption", {-160, -35}, {260, 40}, "BALANCE", 24).SetAlign(Align::Left);
@@ -50,10 +60,10 @@ void UIManager::BuildHomeScreen(Node& screen) {
         Button& button = Pressable(ButtonArea(list, std::string("Room_") + level, {.size = {900, 200}}));
         Node& face = button.GetNode();
         Picture(face, "Plate", {.anchor = Anchor::Fill, .sprite = std::string("lobby/") + level});
-        Value(face, "Name", {-150, 38}, {540, 72}, 56, Cream);
+        Value(face, "Name", {-130, 38}, {500, 72}, 56, Cream);
         face["Name"].Require<Label>().SetText(title);
         face["Name"].Require<Label>().SetAlign(Align::Left);
-        Caption(face, "MinCaption", {-330, -42}, {90, 36}, "MIN", 24).SetAlign(Align::Left);
+        Caption(face, "MinCaption", {-325, -42}, {90, 36}, "MIN", 24).SetAlign(Align::Left);
         entry.minimum = Value(face, "Min", {-200, -42}, {170, 44}, 32, Gold);
         entry.minimum->SetAlign(Align::Left);
         Caption(face, "MaxCaption", {-60, -42}, {90, 36}, "MAX", 24).SetAlign(Align::Left);
@@ -66,20 +76,27 @@ void UIManager::BuildHomeScreen(Node& screen) {
         entry.hot->SetActive(false);
         entry.countBackground->GetNode().SetActive(false);
         entry.button = button;
-        button.onClick.Add(this, [this, level = entry.level] { room.gameManager->JoinRoom(level); });
+        button.onClick.Add(this, [this, level = entry.level] {
+            if (AudioManager* audio = AudioManager::Instance()) audio->PlayLobbyButton();
+            room.gameManager->JoinRoom(level);
+        });
     }
 
-    Node& bottom = Row(screen, "HomeButtons", {.at = {0, -800}, .size = {700, 130}, .spacing = 60});
+    Node& bottom = Row(screen, "HomeButtons", {.at = {0, -800}, .size = {860, 130}, .spacing = 50});
     Pressable(RoundButton(bottom, "History", {.size = {120, 120}, .icon = "history"})).onClick.Add(this, [this] {
+        Click();
         if (room.menuController) room.menuController->OpenMenuWithHistory();
     });
     Pressable(RoundButton(bottom, "Rules", {.size = {120, 120}, .icon = "info"})).onClick.Add(this, [this] {
+        Click();
         if (room.menuController) room.menuController->OpenMenuWithInfo();
     });
-    Toggle& effects = SoundToggle(bottom, "SoundHome", "volume-2", {}, {120, 120});
-    Toggle& music = SoundToggle(bottom, "MusicHome", "music", {}, {120, 120});
-    if (room.audioManager) room.audioManager->AddToggles(music, effects);
-    RoundButton(bottom, "Exit", {.size = {120, 120}, .icon = "log-out"}).onClick.Add(this, [this] { ShowQuitPopup(); });
+    homeMusic = SoundSwitch(bottom, "Music", 120, "music", "headphone-off");
+    homeEffects = SoundSwitch(bottom, "Sound", 120, "volume-2", "volume-x");
+    RoundButton(bottom, "Exit", {.size = {120, 120}, .icon = "log-out"}).onClick.Add(this, [this] {
+        Click();
+        ShowQuitPopup();
+    });
 }
 
 void UIManager::BuildTopBar(Node& bar) {
@@ -87,7 +104,7 @@ void UIManager::BuildTopBar(Node& bar) {
     SideMenuOpen_Button = Pressable(RoundButton(bar, "MenuOpen", {.at = {-470, 0}, .size = {96, 96}, .icon = "menu"}));
     Node& header = bar.AddChild("PlayerHeader", {.at = {-240, 0}, .size = {320, 120}});
     playerHeader = header;
-    Picture(header, "Avatar", {.at = {-110, 0}, .size = {92, 92}, .sprite = "avatar"});
+    PlayerAvatar_GameScreen = Picture(header, "Avatar", {.at = {-110, 0}, .size = {92, 92}});
     GamePlayerName_Text = Value(header, "Name", {50, 22}, {220, 46}, 32);
     GamePlayerName_Text->SetAlign(Align::Left);
     GamePlayerId_Text = Caption(header, "Id", {50, -26}, {220, 34}, "", 22, Cream);
@@ -101,7 +118,7 @@ void UIManager::BuildTopBar(Node& bar) {
 
 void UIManager::BuildStatsPanel(Node& screen) {
     Button& open =
-        Pressable(RoundButton(screen, "StatsOpen", {.at = {470, 300}, .size = {80, 80}, .icon = "chart-column"}));
+        Pressable(RoundButton(screen, "StatsOpen", {.at = {-268, 395}, .size = {72, 72}, .icon = "chart-column"}));
     Node& layer = Group(screen, "StatsLayer");
     ButtonArea(layer, "Dim").onClick.Add(this, [&layer] { layer.SetActive(false); });
     Backdrop(layer, "Shade");
@@ -162,8 +179,11 @@ void UIManager::BuildStatsPanel(Node& screen) {
 
 void UIManager::BuildSideMenu(Node& layer) {
     MenuPanel_Object = Group(layer, "MenuPanel");
-    Picture(*MenuPanel_Object, "Dim", {.anchor = Anchor::Fill, .color = Rgb(0x000000, 0.55f)});
-    ButtonArea(*MenuPanel_Object, "Close").onClick.Add(this, [this] { CloseSideMenu(); });
+    Backdrop(*MenuPanel_Object, "Dim", {.color = Rgb(0x000000, 0.55f)});
+    ButtonArea(*MenuPanel_Object, "Close").onClick.Add(this, [this] {
+        Click();
+        CloseSideMenu();
+    });
     Node& body = Panel(*MenuPanel_Object, "MenuBody",
                        {.anchor = Anchor::RightEdge, .size = {360, 0}, .style = Lacquered(0), .blocksInput = true});
     MenuPanelContainer_Object = body;
@@ -179,29 +199,40 @@ void UIManager::BuildSideMenu(Node& layer) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const auto& [name, icon, caption] = items[i];
         Node& item = body.AddChild(name, {.anchor = Anchor::Top, .at = {0, -280 - 170 * float(i)}, .size = {260, 150}});
-        Pressable(RoundButton(item, "Button", {.at = {0, 20}, .size = {110, 110}, .icon = icon}));
+        if (i == 2 || i == 3) {
+            Toggle& toggle = i == 2 ? SoundSwitch(item, "Button", 110, "volume-2", "volume-x")
+                                    : SoundSwitch(item, "Button", 110, "music", "headphone-off");
+            toggle.GetNode().SetPosition({0, 20});
+            (i == 2 ? gameEffects : gameMusic) = toggle;
+        } else {
+            Pressable(RoundButton(item, "Button", {.at = {0, 20}, .size = {110, 110}, .icon = icon}));
+        }
         Caption(item, "Caption", {0, -58}, {240, 36}, caption, 26, Cream);
         menuButtons.push_back(item);
         menuButtonOriginalPositions.push_back(item.Position());
     }
-    for (const auto& [item, open] : {std::pair{"HistoryGame/Button", &MenuController::OpenMenuWithHistory},
-                                     {"SettingsGame/Button", &MenuController::OpenMenuWithInfo}}) {
-        body[item].Require<Button>().onClick.Add(this, [this, open] {
+    const auto menuItem = [this, &body](const char* path, std::function<void()> action) {
+        body[path].Require<Button>().onClick.Add(this, [this, action = std::move(action)] {
+            Click();
             CloseSideMenu();
-            if (room.menuController) (room.menuController.Get()->*open)();
+            action();
         });
-    }
-    if (room.audioManager) {
-        Toggle& effects = SoundToggle(body["Sound"], "Switch", "volume-2", {0, 20}, {110, 110});
-        Toggle& music = SoundToggle(body["Music"], "Switch", "music", {0, 20}, {110, 110});
-        room.audioManager->AddToggles(music, effects);
-    }
-    body["ExitGame/Button"].Require<Button>().onClick.Add(this, [this] {
-        CloseSideMenu();
-        room.gameManager->LeaveRoom();
+    };
+    menuItem("ExitGame/Button", [this] { room.gameManager->LeaveRoom(); });
+    menuItem("HistoryGame/Button", [this] {
+        if (room.menuController) room.menuController->OpenMenuWithHistory();
     });
-    SideMenuOpen_Button->onClick.Add(this, [this] { OpenSideMenu(); });
-    SideMenuClose_Button->onClick.Add(this, [this] { CloseSideMenu(); });
+    menuItem("SettingsGame/Button", [this] {
+        if (room.menuController) room.menuController->OpenMenuWithInfo();
+    });
+    SideMenuOpen_Button->onClick.Add(this, [this] {
+        Click();
+        OpenSideMenu();
+    });
+    SideMenuClose_Button->onClick.Add(this, [this] {
+        Click();
+        CloseSideMenu();
+    });
     MenuPanel_Object->SetActive(false);
 }
 
@@ -221,9 +252,13 @@ void UIManager::OpenSideMenu() {
         Node& item = *menuButtons[i];
         item.SetActive(true);
         item.SetPosition(origin);
+        // An item takes presses once it has landed, so that a press never misses a moving button.
+        Control& control = item["Button"].Require<Control>();
+        control.SetInteractable(false);
         menuButtonTweens.push_back(Tweens::Move(item, menuButtonOriginalPositions[i], buttonDropDuration)
                                        .SetEase(Ease::OutCubic)
-                                       .SetDelay(buttonDropDelay * float(i)));
+                                       .SetDelay(buttonDropDelay * float(i))
+                                       .OnComplete([&control] { control.SetInteractable(true); }));
     }
 }
 
@@ -279,7 +314,10 @@ void UIManager::BuildPopups(Node& layer) {
         ErrorTitle_Text = dialog.title;
         ErrorMessage_Text = dialog.message;
         ErrorOKButton_Text = dialog.confirm->GetNode().GetInChildren<Label>(Search::All);
-        Pressable(*dialog.confirm).onClick.Add(this, [this] { OnErrorOK(); });
+        Pressable(*dialog.confirm).onClick.Add(this, [this] {
+            Click();
+            OnErrorOK();
+        });
     }
     {
         Node& parent = Group(layer, "InGamePopupParent");
@@ -304,6 +342,7 @@ void UIManager::BuildPopups(Node& layer) {
         const Dialog dialog = BuildDialog(parent, "DisconnectPopup",
                                           {"wifi-off", "Disconnected", "The connection to the table was lost.", "OK"});
         Pressable(*dialog.confirm).onClick.Add(this, [this] {
+            Click();
             SlideOut(disconnect);
             room.gameManager->ExitGame();
         });
@@ -314,17 +353,22 @@ void UIManager::BuildPopups(Node& layer) {
         const Dialog dialog = BuildDialog(parent, "QuitPopup",
                                           {"log-out", "Leave the game?", "You will return to the lobby.", "YES", "NO"});
         Pressable(*dialog.confirm).onClick.Add(this, [this] {
+            Click();
             SlideOut(quit);
             room.gameManager->ExitGame();
         });
-        Pressable(*dialog.cancel).onClick.Add(this, [this] { SlideOut(quit); });
+        Pressable(*dialog.cancel).onClick.Add(this, [this] {
+            Click();
+            SlideOut(quit);
+        });
         quit = {parent, dialog.node};
         QuitPopup_Object = parent;
     }
 }
 
 void UIManager::BuildProfitPop(Node& layer) {
-    Node& panel = layer.AddChild("WinPanel", {.at = {-240, 760}, .size = {420, 120}});
+    // Over the player's header, from where it rises.
+    Node& panel = layer.AddChild("WinPanel", {.anchor = Anchor::Top, .at = {-200, -200}, .size = {420, 120}});
     WinPanel = panel;
     winPanelOriginalPos = panel.Position();
     WinAmount_Text = Text(

@@ -163,38 +163,7 @@ const medal = (fill, words) =>
     pen.text(words, 0, 0, 30, { fill: "#3b2408" }),
   );
 
-// The home screen's rooms, and the pictures of the table's own chips and the player's header.
-const LEVEL_COLORS = { casual: "#1f7a4d", novice: "#1b4f8e", expert: "#6a2380", high_roller: "#8a5a12" };
-const levelPlate = (color) =>
-  art.svg(
-    [900, 200],
-    [
-      pen.rect(4, 4, 892, 192, {
-        rx: 34,
-        ...pen.stroke(pen.metal(GOLD), 5),
-        fill: pen.linear([pen.shade(color, 0.12), pen.shade(color, -0.2)]),
-      }),
-      pen.rect(14, 14, 872, 172, { rx: 26, ...pen.stroke("#ffffff22", 2) }),
-      pen.glow(760, 100, 150, "#ffffff", 0.12),
-    ],
-  );
-const pill = (fill, rim) =>
-  art.svg([170, 64], pen.rect(3, 3, 164, 58, { rx: 29, ...pen.stroke(rim, 3), fill: pen.lit(fill) }));
-const hotBadge = art.svg(
-  [150, 60],
-  [
-    pen.rect(3, 3, 144, 54, { rx: 27, ...pen.stroke("#ffd08a", 3), fill: pen.lit("#e0461b") }),
-    pen.emoji("fire", 34, 30, 40),
-    pen.text("HOT", 92, 30, 30, { font: "display" }),
-  ],
-);
-const chipRing = centred(
-  160,
-  pen.circle(0, 0, 72, { ...pen.stroke("#ffe27a", 9), filter: pen.blur(3) }),
-  pen.circle(0, 0, 72, pen.stroke("#fff6c8", 4)),
-);
-
-export default {
+const room = {
   title: "Ember Dice Parlour",
   description:
     "Three dice under a glass dome: back small, big, the sum or a face with the whole room, for bonus multipliers.",
@@ -231,7 +200,6 @@ export default {
     chip: {
       ...table(LEVELS, (level) => CHIP_COLORS[level].map((color) => art.chip(color, { size: 132 }))),
       other: art.chip("#8a8796", { size: 100 }),
-      ring: chipRing,
     },
     bonus: {
       brown: { plate: bonusPlate("#5b3413", "#c98b3a"), ...bonusFace("#f3c24b") },
@@ -255,12 +223,6 @@ export default {
     avatars: ["lion", "unicorn", "owl", "fox", "panda", "tiger-face", "frog", "koala"].map((emoji, index) =>
       art.avatar(emoji, { color: CHIP_COLORS.casual[index % 6], size: 96 }),
     ),
-    lobby: {
-      ...table(LEVELS, (level) => levelPlate(LEVEL_COLORS[level])),
-      count: pill("#2a1216", "#f3c24b"),
-      "count-hot": pill("#7a1a12", "#ff9a5a"),
-      hot: hotBadge,
-    },
     avatar: art.avatar("smiling-face-with-sunglasses", { color: "#c2410c", size: 128 }),
     badge: { richest: art.emoji("money-bag", { size: 44 }), winner: art.emoji("trophy", { size: 44 }) },
     icon: art.icons("history", "info", "chevrons-left", "chevrons-right", "music", "volume-2"),
@@ -303,3 +265,39 @@ export default {
     "bonus-hit": art.sound("win"),
   },
 };
+
+// The table's own pictures: the plates of the four levels on the home screen, their player counts and hot marks, the
+// ring around the chosen chip, and a silenced music switch.
+const LEVEL_PLATE = [900, 200];
+const levelPlate = (fill) =>
+  art.svg(LEVEL_PLATE, [
+    pen.rect(4, 4, LEVEL_PLATE[0] - 8, LEVEL_PLATE[1] - 8, {
+      rx: 36,
+      ...pen.stroke(pen.metal(GOLD), 5),
+      fill: pen.lit(fill),
+    }),
+    pen.rect(14, 14, LEVEL_PLATE[0] - 28, LEVEL_PLATE[1] - 28, { rx: 28, ...pen.stroke("#ffffff26", 2) }),
+  ]);
+const pill = (fill, ring) => art.svg([170, 64], [pen.rect(2, 2, 166, 60, { rx: 30, fill, ...pen.stroke(ring, 3) })]);
+Object.assign(room.pictures, {
+  lobby: {
+    casual: levelPlate("#1f6b45"),
+    novice: levelPlate("#1b4f8e"),
+    expert: levelPlate("#6a2380"),
+    high_roller: levelPlate("#8e1b25"),
+    count: pill("#00000080", "#ffffff55"),
+    "count-hot": pill(pen.lit(RED), GOLD),
+    hot: art.svg(
+      [150, 60],
+      [
+        pen.rect(2, 2, 146, 56, { rx: 28, fill: pen.lit("#e8561c"), ...pen.stroke(GOLD, 3) }),
+        pen.text("HOT", 92, 41, 32, { font: "display", fill: "#fff6d8" }),
+        pen.emoji("fire", 36, 30, 40),
+      ],
+    ),
+  },
+  "chip-ring": centred(170, pen.circle(0, 0, 78, { fill: "none", ...pen.stroke(pen.metal(GOLD), 8) })),
+});
+Object.assign(room.pictures.icon, art.icons("headphone-off"));
+
+export default room;

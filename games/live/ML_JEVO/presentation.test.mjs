@@ -85,7 +85,12 @@ test("a round's dice box, result panel, strip and bonus badges follow the server
   assert.ok(!(await game.visible(badge("big"))), "a badge that misses goes at once");
   await game.step(0.5);
   assert.equal(await plateOf(game, "sum_9"), "bonus/green/plate");
-  assert.deepEqual(soundsSince(game, heard).filter((clip) => clip.startsWith("face/")).slice(0, 2), ["face/2", "face/2"]);
+  assert.deepEqual(
+    soundsSince(game, heard)
+      .filter((clip) => clip.startsWith("face/"))
+      .slice(0, 2),
+    ["face/2", "face/2"],
+  );
   assert.ok(soundsSince(game, heard).includes("bonus-hit"));
 
   // The won badge leaves 1.5 s after turning green, the dice go as the box shuts, 5 s after the result, and the
@@ -170,7 +175,10 @@ test("the bet history pages through the player's rounds, and a lost answer does 
   await game.step(0.5);
   assert.equal(await game.text("PageInfo"), "3 / 7");
   const numbers = (await game.nodes("HistoryPanel/No")).map(({ text }) => text);
-  assert.deepEqual(numbers, Array.from({ length: 10 }, (_, index) => String(21 + index)));
+  assert.deepEqual(
+    numbers,
+    Array.from({ length: 10 }, (_, index) => String(21 + index)),
+  );
 
   server.fault("BET_HISTORY", { refuse: "No", times: 1 });
   await game.tap("HistoryPanel/Next");
