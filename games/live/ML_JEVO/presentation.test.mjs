@@ -36,7 +36,7 @@ async function seated(t, { before = () => {}, level = "novice" } = {}) {
   return { game, server, room, push, startRound };
 }
 
-const badge = (option) => `Bonus_${option}/BonusIndicator_${option}`;
+const badge = (option) => `BonusIndicator_${option}`;
 const plateOf = async (game, option) => (await game.node(`${badge(option)}/Plate`)).sprite;
 async function rowsOf(game, option) {
   let shown = 0;
