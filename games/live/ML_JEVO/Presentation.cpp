@@ -35,14 +35,13 @@ void BuildPresentation(Node& root, Room& room, const Layers& layers) {
     // The statistics button of the interface sits at the strip's right end.
     const Vec2 plane = layers.resultPlane->Size();
     Node& strip = Panel(*layers.resultPlane, "Strip",
-                        {.at = {-40, 0},
-                         .size = {plane.x - 80, plane.y},
+                        {.size = plane,
                          .fill = Rgb(0x1e0b0e, 0.8f),
                          .radius = 18,
                          .border = Assets::GetColor("accent"),
                          .borderWidth = 2,
                          .clips = true});
-    room.resultPlaneController = strip.Add<ResultPlaneController>(strip, (plane.x - 80) / 10);
+    room.resultPlaneController = strip.Add<ResultPlaneController>(strip, plane.x / 10);
 
     // On the root, so that its loops run on while both boards are hidden.
     room.leaderboardController = root.Add<LeaderboardController>(*layers.richestBoard, *layers.winnersBoard);
