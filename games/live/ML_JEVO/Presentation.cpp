@@ -9,11 +9,36 @@
 #include "OpponentChipManager.h"
 #include "ResultPlaneController.h"
 #include "RoundController.h"
+#include "SmallEffects.h"
 #include "UIManager.h"
+#include "kit/live_room/Widgets.h"
 
 namespace Platform::Games::ML_JEVO {
 
+/// A line of news that runs across the home screen, and a bonus badge that keeps popping up by the title.
+static void BuildHomeEffects(Node& home) {
+    Node& band = Panel(home, "Ticker",
+                       {.at = {0, -590},
+                        .size = {900, 60},
+                        .fill = Rgb(0x1e0b0e, 0.75f),
+                        .radius = 30,
+                        .border = Rgb(0xf3c24b, 0.6f),
+                        .borderWidth = 2,
+                        .clips = true});
+    Label& line = Text(band, "Line",
+                       {.text = "Bonus multipliers drop on every round  •  Small, big, a total or a face: "
+                                "the whole room rolls the same three dice  •  Four rooms, from casual to "
+                                "high roller",
+                        .fontSize = 30,
+                        .color = Rgb(0xf3c24b)});
+    line.GetNode().Add<Live::TextTicker>(120);
+    Picture(home, "BonusPop", {.at = {400, 790}, .size = {120, 120}, .sprite = "home-bonus"})
+        .GetNode()
+        .Add<ImagePopupTween>();
+}
+
 void BuildPresentation(Node& root, Room& room, const Layers& layers) {
+    BuildHomeEffects(*layers.homeScreen);
     room.audioManager = root.Add<AudioManager>();
     RoundController& round = layers.diceBox->Add<RoundController>(*layers.diceBox, *layers.resultPanel);
     room.roundController = round;

@@ -214,6 +214,11 @@ const room = {
       "big-tag": resultBadge("B", "#8e1b25", [40, 40]),
     },
     crown,
+    "home-bonus": centred(
+      140,
+      pen.circle(0, 0, 62, { fill: pen.radial(["#3fd67a", "#0f6b34"]), ...{ stroke: "#b7ffcb", strokeWidth: 5 } }),
+      pen.lettering("×10", 0, 4, 56, { color: "#fff4c2", width: 104 }),
+    ),
     position: {
       richest: [medal("#f3c24b", "1"), medal("#c9ced8", "2"), medal("#c77b3c", "3")],
       winners: [medal("#f3c24b", "1"), medal("#c9ced8", "2"), medal("#c77b3c", "3")],
