@@ -21,22 +21,6 @@ AudioOptions Cues() {
 }
 } // namespace
 
-Toggle& SoundToggle(Node& parent, std::string name, const std::string& icon, Vec2 at, Vec2 size) {
-    Node& node = parent.AddChild(std::move(name), {.at = at, .size = size});
-    Toggle& toggle = node.Add<Toggle>();
-    Panel(node, "Plate",
-          {.anchor = Anchor::Fill,
-           .fill = Gradient::Vertical(Rgb(0x8e1b25), Rgb(0x4a0b12)),
-           .radius = size.y / 2,
-           .border = Assets::GetColor("accent"),
-           .borderWidth = 3});
-    Icon(node, "Icon", {.size = size * 0.5f, .icon = icon});
-    Node& off = Panel(node, "Off", {.size = {size.x * 0.72f, 8}, .fill = Rgb(0xff3b3b), .radius = 4});
-    off.SetRotation(-45);
-    toggle.onLook = off;
-    return toggle;
-}
-
 AudioManager::AudioManager() {
     isBgMusicEnabled = Preferences::GetInt(musicKey, 1) == 1;
     isSfxEnabled = Preferences::GetInt(sfxKey, 1) == 1;
@@ -46,7 +30,7 @@ AudioManager* AudioManager::Instance() { return registered ? registered.Get() : 
 
 void AudioManager::Awake() {
     if (registered && registered.Get() != this) {
-        GetNode().Destroy();
+        Destroy();
         return;
     }
     registered = *this;

@@ -13,9 +13,6 @@
 namespace Platform::Games::ML_JEVO {
 using namespace Kit;
 
-/// A round switch with an icon, struck through while it is on, that is, while that sound is off.
-Toggle& SoundToggle(Node& parent, std::string name, const std::string& icon, Vec2 at, Vec2 size);
-
 class AudioManager : public Component {
 public:
     AudioManager();

@@ -32,7 +32,7 @@ LeaderboardController::LeaderboardController(Node& richestBoard, Node& winnersBo
         richestPositionBadges[std::size_t(slot)] = Assets::GetSprite(fmt::format("position/richest/{}", slot));
         winnersPositionBadges[std::size_t(slot)] = Assets::GetSprite(fmt::format("position/winners/{}", slot));
     }
-    playerAvatars = Assets::GetSprites("avatars");
+    playerAvatars = Assets::GetSprites("avatar");
     leaderboardParent = {richestBoard, winnersBoard};
 }
 

@@ -19,7 +19,7 @@ LeaderboardPlayerBlock& LeaderboardPlayerBlock::Build(Node& parent, std::string 
                              .border = Rgb(0xf3c24b, 0.7f),
                              .borderWidth = 2});
     block.Container = container;
-    block.AvatarImage = Picture(container, "Avatar", {.at = {-62, 4}, .size = {82, 82}, .sprite = "avatars/0"});
+    block.AvatarImage = Picture(container, "Avatar", {.at = {-62, 4}, .size = {82, 82}, .sprite = "avatar/0"});
     block.CrownObject = Picture(container, "Crown", {.at = {-62, 50}, .size = {56, 56}, .sprite = "crown"}).GetNode();
     block.PositionImage =
         Picture(container, "Position", {.at = {-92, -36}, .size = {38, 38}, .sprite = "position/richest/0"});

@@ -225,10 +225,9 @@ const room = {
     },
     richest: art.emoji("money-bag", { size: 44 }),
     winner: art.emoji("trophy", { size: 44 }),
-    avatars: ["lion", "unicorn", "owl", "fox", "panda", "tiger-face", "frog", "koala"].map((emoji, index) =>
+    avatar: ["lion", "unicorn", "owl", "fox", "panda", "tiger-face", "frog", "koala"].map((emoji, index) =>
       art.avatar(emoji, { color: CHIP_COLORS.casual[index % 6], size: 96 }),
     ),
-    avatar: art.avatar("smiling-face-with-sunglasses", { color: "#c2410c", size: 128 }),
     badge: { richest: art.emoji("money-bag", { size: 44 }), winner: art.emoji("trophy", { size: 44 }) },
     icon: art.icons("history", "info", "chevrons-left", "chevrons-right", "music", "volume-2"),
   },

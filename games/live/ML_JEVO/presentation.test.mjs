@@ -217,3 +217,40 @@ test("round ids and names from the server show as they are written", async (t) =
   assert.equal(await game.text("Row0/PL"), "+0");
   assert.equal(await game.text("Row1/PL"), "-20");
 });
+
+test("a result that a new round overtakes shows nothing on the new board", async (t) => {
+  const { game, push, startRound } = await seated(t);
+  await startRound("r3");
+  await game.step(1);
+  await push("game:bonus", { roundId: "r3", bonus: { sum_9: [2] } });
+  await game.step(1);
+  await push("game:dice_result", { roundId: "r3", dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  await game.step(1);
+  await startRound("r4");
+  await game.step(2);
+  assert.ok(!(await game.visible("ResultPanel/Sum")), "no result panel on the new round");
+  assert.ok(!(await game.visible(badge("sum_9"))), "no badge of the old round");
+});
+
+test("the sound switches show on both screens, and silence the effects", async (t) => {
+  const { game, startRound } = await seated(t);
+  await game.tapThrough("MenuOpen");
+  await game.untilTappable("Sound/Button", { within: 3 });
+  await game.step(1);
+  await game.tap("Sound/Button");
+  await game.step(0.5);
+
+  assert.equal((await game.node("Sound/Button")).on, true);
+  assert.equal((await game.node("HomeButtons/Sound")).on, true, "the home screen's switch follows");
+  const heard = game.sounds.length;
+  await startRound("quiet");
+  await game.step(3);
+  assert.deepEqual(
+    soundsSince(game, heard).filter((clip) => clip !== "music"),
+    [],
+  );
+
+  await game.tap("Sound/Button");
+  await game.frames(2);
+  assert.ok(soundsSince(game, heard).includes("click"), "switching effects on says so");
+});
