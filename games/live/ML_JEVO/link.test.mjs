@@ -147,25 +147,41 @@ test("an answer without a balance leaves the balance shown", async (t) => {
   assert.equal(await game.text("HomeScreen/Player/Balance"), "1000");
 });
 
+/** Picks another level in the limit panel and confirms it. */
+async function switchTo(game, level) {
+  for (const button of ["Limits", `BetLimitPanel/Level_${level}`, "BetLimitPanel/Confirm"]) {
+    await game.untilTappable(button);
+    await game.tap(button);
+  }
+}
+
+test("another level confirmed in the limit panel sends HOME, then JOIN_LEVEL on its answer", async (t) => {
+  const { game } = await inRoom(t);
+  const { server } = game;
+  server.fault("HOME", { delay: 500, times: 1 });
+  await switchTo(game, "novice");
+  await game.step(0.3);
+  assert.deepEqual(server.requests.map(({ type }) => type).slice(-1), ["HOME"]);
+  await game.until(() => server.requests.at(-1).type === "JOIN_LEVEL", { within: 2 });
+  assert.deepEqual(server.requests.at(-1).payload, { level: "novice" });
+  await game.untilHidden("LoadingScreen/Message");
+  assert.equal(server.session.shared.playerOf(server.session).room.level, "novice");
+});
+
 test("an unanswered HOME is tried three times, 0.75 s apart, and then the room cannot be switched", async (t) => {
   const { game } = await inRoom(t);
   const { server } = game;
   server.fault("HOME", { silence: true });
-  await leaveRoom(game);
-  const times = [];
-  await game.until(
-    () => {
-      const sent = server.received("request").filter(({ payload }) => JSON.parse(payload).type === "HOME");
-      times.splice(0, times.length, ...sent.map(({ at }) => at));
-      return sent.length === 3;
-    },
-    { within: 3 },
-  );
-  near((times[1] - times[0]) / 1000, 0.75, 0.05);
-  near((times[2] - times[1]) / 1000, 0.75, 0.05);
+  await switchTo(game, "expert");
+  const homes = () => server.received("request").filter(({ payload }) => JSON.parse(payload).type === "HOME");
+  await game.until(() => homes().length === 3, { within: 3 });
+  const [first, second, third] = homes().map(({ at }) => at / 1000);
+  near(second - first, 0.75, 0.05);
+  near(third - second, 0.75, 0.05);
   assert.deepEqual(await errorPopup(game), ["Error", "Failed to switch room. Please refresh the game.", "Exit"]);
   await game.step(3);
-  assert.equal(requestTexts(game, "HOME").length, 3);
+  assert.equal(homes().length, 3);
+  assert.ok(!server.requests.some(({ payload }) => payload.level === "expert"), "the switch went on");
   await game.tap("ErrorPopup/Ok");
   await untilLeft(game);
 });
