@@ -20,6 +20,7 @@ async function opened(t, before = () => {}) {
   await before(server);
   const game = await roads.direct.start(t, { server });
   Object.assign(game, { code: CODE, isInGame: () => isInGame(game) });
+  game.launchedAt = game.time;
   await roads.direct.launch(game, { ready: false });
   return game;
 }
@@ -113,6 +114,50 @@ for (const [name, arrange, message] of [
     const game = await opened(t, arrange);
     if (message) await game.member("SocketIOManager", "ReceiveAuthToken", "{cookie:");
     assert.deepEqual(await errorPopup(game), ["Error", message ?? "Failed to initialize game session.", "OK"]);
+    await game.tap("ErrorPopup/Ok");
+    await untilLeft(game);
+    game.takeFaults();
+  });
+}
+
+for (const [name, arrange, seconds, message] of [
+  [
+    "a link that never connects",
+    (server) => server.fault(`connect ${NAMESPACE}`, { refuse: "Closed" }),
+    15,
+    "Connection failed. Please check your network.",
+  ],
+  [
+    "a link without an init",
+    (server) => server.fault("game:init", { silence: true }),
+    10,
+    "Failed to receive game data. Please refresh.",
+  ],
+]) {
+  test(`${name} ends in its watchdog's popup, whose Exit leads out`, async (t) => {
+    const game = await opened(t, arrange);
+    await game.step(seconds - 1.5 - (game.time - game.launchedAt));
+    assert.ok(!(await game.visible("ErrorPopup/Message")), "the watchdog fired early");
+    await game.step(1.7);
+    assert.deepEqual(await errorPopup(game), ["Error", message, "Exit"]);
+    await game.tap("ErrorPopup/Ok");
+    await untilLeft(game);
+    game.takeFaults();
+  });
+}
+
+for (const [name, lose] of [
+  ["dropped", (server) => server.drop()],
+  ["ended by an expired session", (server) => server.socketError("Session expired")],
+]) {
+  test(`a link ${name} shows the disconnect popup, and a minute later the end of the game`, async (t) => {
+    const { game } = await inRoom(t);
+    lose(game.server);
+    await game.untilVisible("DisconnectPopup");
+    await game.step(59);
+    assert.ok(!(await game.visible("ErrorPopup/Message")));
+    await game.step(1.2);
+    assert.deepEqual(await errorPopup(game), ["Error", "You have been disconnected. Please refresh.", "Exit"]);
     await game.tap("ErrorPopup/Ok");
     await untilLeft(game);
     game.takeFaults();
@@ -227,4 +272,14 @@ test("a sign-in elsewhere ends the room: its OK closes the link and leaves half 
   // The game hands back after half a second, and the lobby's overlay then takes its scene away.
   near(await game.timeUntil(() => game.visible("LoadingCanvas"), { within: 3 }), 0.5);
   await untilLeft(game);
+});
+
+test("after a sign-in elsewhere a lost link is not told of", async (t) => {
+  const { game } = await inRoom(t);
+  game.server.anotherDevice();
+  await game.untilVisible("ErrorPopup/Message");
+  game.server.drop();
+  await game.step(61);
+  assert.ok(!(await game.visible("DisconnectPopup")), "the disconnect popup came");
+  assert.equal(await game.text("ErrorPopup/Title"), "Another Login Detected");
 });
