@@ -101,19 +101,22 @@ test("the room opens its own namespace, marks the busiest level hot, and joins i
   ]);
 });
 
-for (const [name, arrange, message] of [
+const silentInit = (server) => server.fault("game:init", { silence: true });
+for (const [name, arrange, handOff, message = "Failed to initialize game session."] of [
   ["an init without game data", (server) => server.fault("game:init", { body: { id: "initData" } })],
   ["an unreadable init", (server) => server.fault("game:init", { malformed: true })],
+  ["an unreadable hand-off", silentInit, "{cookie:", "Authentication data format error"],
   [
-    "an unreadable hand-off",
-    (server) => server.fault("game:init", { silence: true }),
-    "Authentication data format error",
+    "a hand-off without a token",
+    silentInit,
+    '{"cookie":"","socketURL":"","nameSpace":""}',
+    "Invalid authentication data",
   ],
 ]) {
   test(`${name} says so, and its OK leads out of the game`, async (t) => {
     const game = await opened(t, arrange);
-    if (message) await game.member("SocketIOManager", "ReceiveAuthToken", "{cookie:");
-    assert.deepEqual(await errorPopup(game), ["Error", message ?? "Failed to initialize game session.", "OK"]);
+    if (handOff) await game.member("SocketIOManager", "ReceiveAuthToken", handOff);
+    assert.deepEqual(await errorPopup(game), ["Error", message, "OK"]);
     await game.tap("ErrorPopup/Ok");
     await untilLeft(game);
     game.takeFaults();
