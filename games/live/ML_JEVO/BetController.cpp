@@ -296,12 +296,17 @@ void BetController::OpenChipSelector() {
         Node& chip = existingChips[i]->GetNode();
         chip.SetPosition({});
         chip.SetRotation(180);
+        // A chip takes presses once it is in its place.
+        if (Button* button = chip.Get<Button>()) button->SetInteractable(false);
         chipAnimationSequence.Join(
             Tweens::Move(chip, originalChipPositions[i], CHIP_OPEN_DURATION).SetEase(Ease::OutBack));
         chipAnimationSequence.Join(Tweens::RotateFull(chip, 0, CHIP_OPEN_DURATION).SetEase(Ease::OutQuad));
     }
     chipAnimationSequence.OnComplete([this] {
         if (MainChip_Button) MainChip_Button->SetInteractable(true);
+        for (const Ref<Chip>& chip : existingChips) {
+            if (Button* button = chip ? chip->GetNode().Get<Button>() : nullptr) button->SetInteractable(true);
+        }
     });
     if (MainChip_Button) {
         mainChipTween.Kill();

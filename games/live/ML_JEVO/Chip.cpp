@@ -3,8 +3,9 @@
 
 namespace Platform::Games::ML_JEVO {
 
-Chip& Chip::Build(Node& parent, std::string name, float size, bool usedForBetting) {
-    Node& node = parent.AddChild(std::move(name), {.size = {size, size}});
+Chip& Chip::Build(Node& parent, std::string name, float size, bool usedForBetting, bool pressable) {
+    Node& node = pressable ? ButtonArea(parent, std::move(name), {.size = {size, size}}).GetNode()
+                           : parent.AddChild(std::move(name), {.size = {size, size}});
     Chip& chip = node.Add<Chip>();
     chip.chipImage = Picture(node, "Face", {.anchor = Anchor::Fill, .sprite = "chip/casual/0"});
     chip.chipText =

@@ -8,8 +8,9 @@ namespace Platform::Games::ML_JEVO {
 /// flights. A betting chip may carry the badge of the room's richest player or its top winner, never both.
 class Chip : public Component {
 public:
-    /// Builds a hidden chip of `size` with its value text and, for a betting chip, its two badges.
-    static Chip& Build(Node& parent, std::string name, float size, bool usedForBetting);
+    /// Builds a hidden chip of `size` with its value text and, for a betting chip, its two badges. A pressable chip
+    /// is a button as well.
+    static Chip& Build(Node& parent, std::string name, float size, bool usedForBetting, bool pressable = false);
 
     void SetData(const std::string& sprite, const std::string& amount, int index);
     void SetAmount(const std::string& amount);

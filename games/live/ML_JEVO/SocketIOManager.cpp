@@ -120,6 +120,12 @@ void SocketIOManager::HearRounds() {
                               [](GameManager& game, const auto& data) { game.OnCashoutTimer(data); });
 }
 
+void SocketIOManager::OnApplicationFocus(bool focused) {
+    RoomSession::OnApplicationFocus(focused);
+    // Results that came while the window was away may have left gaps in the strip.
+    if (focused && IsConnected() && !isBeingDestroyed) room.gameManager->ReconcileResultsOnFocusGain();
+}
+
 // The hand-off
 
 void SocketIOManager::ReceiveLaunch(std::string url, std::string token, std::string requestedNameSpace) {

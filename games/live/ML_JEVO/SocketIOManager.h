@@ -47,6 +47,9 @@ public:
     static constexpr double InitDataTimeout = 10;
     double disconnectDelay = 60;
 
+protected:
+    void OnApplicationFocus(bool focused) override;
+
 private:
     void HearLink();
     void HearRoom();

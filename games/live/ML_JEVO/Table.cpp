@@ -162,8 +162,7 @@ void BuildChipSelector(BetController& bets, Node& layer, Node& controls) {
     // A fan above the chosen chip.
     for (int i = 0; i < 6; ++i) {
         const float angle = glm::radians(160.f - 28.f * float(i));
-        Chip& chip = Chip::Build(options, "ChipOption" + std::to_string(i), 118, false);
-        chip.GetNode().Add<Button>();
+        Chip& chip = Chip::Build(options, "ChipOption" + std::to_string(i), 118, false, true);
         chip.GetNode().SetPosition({std::cos(angle) * 300, 40 + std::sin(angle) * 300});
         chip.SetActive(true);
     }

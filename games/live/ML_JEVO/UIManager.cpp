@@ -6,6 +6,7 @@
 #include "LeaderboardController.h"
 #include "SocketIOManager.h"
 #include "engine/base/Format.h"
+#include "kit/live_room/Widgets.h"
 
 namespace Platform::Games::ML_JEVO {
 namespace {
@@ -49,6 +50,8 @@ void UIManager::Start() {
         if (homeMusic && homeEffects) audio->AddToggles(*homeMusic, *homeEffects);
         if (gameMusic && gameEffects) audio->AddToggles(*gameMusic, *gameEffects);
     }
+    SetExpandShrinkButtons();
+    Live::FollowFullscreen(this, [this](bool fullscreen) { OnFullscreenChanged(fullscreen ? "1" : "0"); });
     playerAvatarSprites = Assets::GetSprites("avatar");
     if (!playerAvatarSprites.empty()) selectedAvatarIndex = Random::Range(0, int(playerAvatarSprites.size()));
     ShowAvatar();
@@ -362,6 +365,27 @@ void UIManager::CloseQuitPopup() { SlideOut(quit); }
 void UIManager::ClosePopup(Node& popup) {
     if (&popup == QuitPopup_Object.Get()) return CloseQuitPopup();
     popup.SetActive(false);
+}
+
+void UIManager::OnFullscreenChanged(std::string state) {
+    const bool expanded = state == "1";
+    Log::Info("[UI] OnFullscreenChanged callback: isFullscreen={}, newState={}", state, expanded);
+    if (expanded == isExpanded) return;
+    isExpanded = expanded;
+    SetExpandShrinkButtons();
+    Log::Info("[UI] Button states synced to fullscreen: {}", expanded ? "EXPANDED" : "SHRINK");
+}
+
+void UIManager::SetExpandShrinkButtons() {
+    const std::array<std::pair<Ref<Button>, bool>, 4> buttons{std::pair{ExpandHome_Button, !isExpanded},
+                                                              {ShrinkHome_Button, isExpanded},
+                                                              {ExpandSideMenu_Button, !isExpanded},
+                                                              {ShrinkSideMenu_Button, isExpanded}};
+    for (const auto& [button, shown] : buttons) {
+        if (!button) continue;
+        button->GetNode().SetActive(shown);
+        button->SetInteractable(false);
+    }
 }
 
 void UIManager::OnFocusChanged(std::string focus) {

@@ -68,6 +68,8 @@ public:
     void ClosePopup(Node& popup);
     /// The host's focus message: "1" is focused.
     void OnFocusChanged(std::string focus);
+    /// The platform's full-screen state, "1" when the window fills the screen; the indicators only show it.
+    void OnFullscreenChanged(std::string state);
 
     /// The parent of the quit popup, which the back key reads.
     Ref<Node> QuitPopup_Object;
@@ -114,6 +116,7 @@ private:
     void SlideOut(Popup& popup, std::function<void()> then = {});
     static void HideAtOnce(Popup& popup);
     void OnErrorOK();
+    void SetExpandShrinkButtons();
     void OpenSideMenu();
     void CloseSideMenu();
     static void Click();
@@ -154,6 +157,9 @@ private:
     std::vector<Ref<Node>> menuButtons;
     std::vector<Vec2> menuButtonOriginalPositions;
     Vec2 panelOriginalPosition{};
+    // The full-screen indicators, which are never pressed: the expand one shows while the window is not full screen.
+    Ref<Button> ExpandHome_Button, ShrinkHome_Button, ExpandSideMenu_Button, ShrinkSideMenu_Button;
+    bool isExpanded = false;
     Tween menuBodyTween;
     std::vector<Tween> menuButtonTweens;
     Timer menuClosing;

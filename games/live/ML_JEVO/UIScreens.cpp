@@ -95,6 +95,9 @@ void UIManager::BuildHomeScreen(Node& screen) {
     });
     homeMusic = SoundSwitch(bottom, "Music", 120, "music", "headphone-off");
     homeEffects = SoundSwitch(bottom, "Sound", 120, "volume-2", "volume-x");
+    Node& screenState = bottom.AddChild("ScreenState", {.size = {120, 120}});
+    ExpandHome_Button = RoundButton(screenState, "ExpandHome", {.size = {120, 120}, .icon = "maximize"});
+    ShrinkHome_Button = RoundButton(screenState, "ShrinkHome", {.size = {120, 120}, .icon = "minimize"});
     RoundButton(bottom, "Exit", {.size = {120, 120}, .icon = "log-out"}).onClick.Add(this, [this] {
         Click();
         ShowQuitPopup();
@@ -192,16 +195,22 @@ void UIManager::BuildSideMenu(Node& layer) {
     panelOriginalPosition = body.Position();
     SideMenuClose_Button = Pressable(
         RoundButton(body, "MenuClose", {.anchor = Anchor::Top, .at = {0, -110}, .size = {96, 96}, .icon = "x"}));
-    const std::array<std::tuple<const char*, const char*, const char*>, 5> items{
+    const std::array<std::tuple<const char*, const char*, const char*>, 6> items{
         std::tuple{"HistoryGame", "history", "History"},
         {"SettingsGame", "info", "Rules"},
         {"Sound", "volume-2", "Sound"},
         {"Music", "music", "Music"},
-        {"ExitGame", "house", "Lobby"}};
+        {"ExitGame", "house", "Lobby"},
+        {"ScreenState", "maximize", "Full screen"}};
     for (std::size_t i = 0; i < items.size(); ++i) {
         const auto& [name, icon, caption] = items[i];
         Node& item = body.AddChild(name, {.anchor = Anchor::Top, .at = {0, -280 - 170 * float(i)}, .size = {260, 150}});
-        if (i == 2 || i == 3) {
+        if (i == 5) {
+            ExpandSideMenu_Button =
+                RoundButton(item, "Expand", {.at = {0, 20}, .size = {110, 110}, .icon = "maximize"});
+            ShrinkSideMenu_Button =
+                RoundButton(item, "Shrink", {.at = {0, 20}, .size = {110, 110}, .icon = "minimize"});
+        } else if (i == 2 || i == 3) {
             Toggle& toggle = i == 2 ? SoundSwitch(item, "Button", 110, "volume-2", "volume-x")
                                     : SoundSwitch(item, "Button", 110, "music", "headphone-off");
             toggle.GetNode().SetPosition({0, 20});
@@ -254,13 +263,9 @@ void UIManager::OpenSideMenu() {
         Node& item = *menuButtons[i];
         item.SetActive(true);
         item.SetPosition(origin);
-        // An item takes presses once it has landed, so that a press never misses a moving button.
-        Control& control = item["Button"].Require<Control>();
-        control.SetInteractable(false);
         menuButtonTweens.push_back(Tweens::Move(item, menuButtonOriginalPositions[i], buttonDropDuration)
                                        .SetEase(Ease::OutCubic)
-                                       .SetDelay(buttonDropDelay * float(i))
-                                       .OnComplete([&control] { control.SetInteractable(true); }));
+                                       .SetDelay(buttonDropDelay * float(i)));
     }
 }
 

@@ -1,6 +1,13 @@
 // The rounds run by themselves, so the stand-in's room tells where one is.
 const roomOf = ({ server }) => server.session.shared.playerOf(server.session).room;
 
+/** The side menu's items drop into place one after another; a press is aimed at where they rest. */
+const fromSideMenu = (item) => async (game) => {
+  await game.tapThrough("MenuOpen");
+  await game.step(1.2);
+  await game.tapThrough(item);
+};
+
 export default {
   balance: "TopBar/Balance",
 
@@ -29,8 +36,8 @@ export default {
 
   panels: {
     menu: { open: "MenuOpen", close: "MenuClose" },
-    rules: { open: ["MenuOpen", "SettingsGame/Button"], close: "GameMenu/Close" },
-    history: { open: ["MenuOpen", "HistoryGame/Button"], close: "GameMenu/Close" },
+    rules: { open: fromSideMenu("SettingsGame/Button"), close: "GameMenu/Close" },
+    history: { open: fromSideMenu("HistoryGame/Button"), close: "GameMenu/Close" },
     limits: { open: "Limits", close: "BetLimitPanel/Close" },
     statistics: { open: "StatsOpen", close: "Stats/Close" },
   },
