@@ -87,7 +87,9 @@ export class GameHost {
       const random = this.#world.random(code);
       const game = { code, rules, random };
       game.draw = (deal) => draw(this.takeForced(game), deal);
-      game.shared = rules.open?.({ clock, random, draw: game.draw });
+      // The rigging of the next forced outcome, left in the queue.
+      const peek = () => this.forced[0] && outcomeOf(game, this.forced[0]).rig;
+      game.shared = rules.open?.({ clock, random, draw: game.draw, peek });
       this.#games.set(code, game);
     }
     return this.#games.get(code);

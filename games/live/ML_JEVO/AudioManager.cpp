@@ -30,7 +30,7 @@ AudioManager* AudioManager::Instance() { return registered ? registered.Get() : 
 
 void AudioManager::Awake() {
     if (registered && registered.Get() != this) {
-        GetNode().Destroy();
+        Destroy();
         return;
     }
     registered = *this;

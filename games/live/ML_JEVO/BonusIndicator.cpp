@@ -6,7 +6,7 @@ namespace Platform::Games::ML_JEVO {
 namespace {
 // A character's box and the glyph's height within it, by the number of rows of the badge. The row spacings of
 // `FillWhole` and `FillDecimal` are measured against these boxes.
-constexpr std::array<Vec2, 3> characterBox{{{55, 53}, {68, 37}, {71, 32}}};
+constexpr std::array<Vec2, 3> characterBox{{{46, 48}, {68, 37}, {71, 32}}};
 constexpr float holderHeight = 120;
 
 float WholeSpacing(std::size_t digits, std::size_t rows) {

@@ -5,7 +5,7 @@
 namespace Platform::Games::ML_JEVO {
 
 namespace {
-constexpr float chipSide = 72;
+constexpr float chipSide = 100;
 constexpr std::size_t mostIdleChips = 200;
 
 float Spread(float range) { return Random::Range(-range, range); }
@@ -31,11 +31,11 @@ OpponentChipManager::ChipRef OpponentChipManager::MakeChip() {
     auto chip = std::make_shared<Chip>();
     Node& node = Group(*opponentDealerArea, "OpponentChip", {.size = {chipSide, chipSide}});
     Picture(node, "Face", {.anchor = Anchor::Fill, .sprite = "chip/other"});
-    chip->amount = Text(node, "Amount", {.size = {52, 30}, .fontSize = 24, .align = Align::Center});
+    chip->amount = Text(node, "Amount", {.size = {70, 40}, .fontSize = 32, .align = Align::Center});
     chip->amount->SetMarkup(false);
     chip->richestBadge =
-        Picture(node, "RichestBadge", {.at = {26, 26}, .size = {30, 30}, .sprite = "richest"}).GetNode();
-    chip->winnersBadge = Picture(node, "WinnerBadge", {.at = {26, 26}, .size = {30, 30}, .sprite = "winner"}).GetNode();
+        Picture(node, "RichestBadge", {.at = {36, 36}, .size = {40, 40}, .sprite = "richest"}).GetNode();
+    chip->winnersBadge = Picture(node, "WinnerBadge", {.at = {36, 36}, .size = {40, 40}, .sprite = "winner"}).GetNode();
     chip->node = node;
     SetBadges(*chip, false, false);
     node.SetActive(false);

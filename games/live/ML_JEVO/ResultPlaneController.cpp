@@ -54,12 +54,18 @@ ResultPlaneController::ResultPlaneController(Node& strip, float width) : rowWidt
         ResultRow entry{row};
         Panel(row, "Plate",
               {.anchor = Anchor::Fill, .fill = Gradient::Vertical(Rgb(0xfbf6ea), Rgb(0xe6dcc6)), .radius = 14});
-        entry.sumText = Title(row, "Sum", {.at = {-14, 20}, .size = {52, 40}, .fontSize = 36});
-        entry.bigImage = Picture(row, "Big", {.at = {26, 20}, .size = {30, 30}, .sprite = "result/big-tag"});
-        entry.smallImage = Picture(row, "Small", {.at = {26, 20}, .size = {30, 30}, .sprite = "result/small-tag"});
+        entry.sumText = Title(row, "Sum", {.at = {-0.16f * width, 20}, .size = {0.55f * width, 38}, .fontSize = 34});
+        entry.bigImage =
+            Picture(row, "Big",
+                    {.at = {0.27f * width, 20}, .size = {0.32f * width, 0.32f * width}, .sprite = "result/big-tag"});
+        entry.smallImage =
+            Picture(row, "Small",
+                    {.at = {0.27f * width, 20}, .size = {0.32f * width, 0.32f * width}, .sprite = "result/small-tag"});
         for (int die = 0; die < 3; ++die) {
             Image& image = Picture(row, fmt::format("Die{}", die + 1),
-                                   {.at = {-30 + 30 * float(die), -22}, .size = {28, 28}, .sprite = diceSprites[0]});
+                                   {.at = {0.3f * width * float(die - 1), -22},
+                                    .size = {0.28f * width, 0.28f * width},
+                                    .sprite = diceSprites[0]});
             (die == 0 ? entry.dice1Image : die == 1 ? entry.dice2Image : entry.dice3Image) = image;
         }
         resultRows.push_back(entry);

@@ -7,7 +7,7 @@ namespace {
 constexpr float boxSide = 460;
 
 Image& Die(Node& parent, std::string name, const Sprite& face) {
-    return Picture(parent, std::move(name), {.size = {74, 74}, .sprite = face});
+    return Picture(parent, std::move(name), {.size = {58, 58}, .sprite = face});
 }
 } // namespace
 
@@ -27,10 +27,10 @@ RoundController::RoundController(Node& box, Node& panel) {
         diceImages[die] = Die(*DiceContainer, fmt::format("Die{}", die + 1), DiceSprites[die]);
     Node& lid = Group(box, "Lid", {.size = {boxSide, boxSide}});
     Image& top = Picture(lid, "Dome", {.anchor = Anchor::Fill, .sprite = "box/dome"});
-    dicePositionSets = {{{-62, 8}, {58, 2}, {0, -26}},
-                        {{-50, -20}, {0, 18}, {54, -12}},
-                        {{-70, -6}, {-4, -28}, {66, 12}},
-                        {{-30, 16}, {40, 22}, {6, -30}}};
+    dicePositionSets = {{{-54, 6}, {50, 2}, {0, -22}},
+                        {{-44, -16}, {0, 16}, {48, -10}},
+                        {{-60, -4}, {-4, -24}, {58, 10}},
+                        {{-26, 14}, {36, 18}, {6, -26}}};
 
     diceBoxAnimController = box.Add<DiceBoxAnimationController>();
     DiceBoxAnimationController& diceBox = *diceBoxAnimController;
@@ -50,13 +50,14 @@ RoundController::RoundController(Node& box, Node& panel) {
     diceBox.SetAnimationCycleCompleteCallback([this] { OnAnimationCycleComplete(); });
 
     ResultPanel = Panel(panel, "ResultPanel",
-                        {.size = {430, 120},
+                        {.at = {0, -180},
+                         .size = {430, 100},
                          .fill = Rgb(0x1e0b0e, 0.88f),
                          .radius = 60,
                          .border = Assets::GetColor("accent"),
                          .borderWidth = 3});
-    Panel(*ResultPanel, "SumPlate", {.at = {-150, 0}, .size = {96, 96}, .fill = Rgb(0xf4f1ea), .radius = 48});
-    Sum_Text = Title(*ResultPanel, "Sum", {.at = {-150, 0}, .size = {84, 70}, .fontSize = 60});
+    Panel(*ResultPanel, "SumPlate", {.at = {-150, 0}, .size = {84, 84}, .fill = Rgb(0xf4f1ea), .radius = 42});
+    Sum_Text = Title(*ResultPanel, "Sum", {.at = {-150, 0}, .size = {72, 60}, .fontSize = 54});
     SmallImage =
         Picture(*ResultPanel, "Small", {.at = {-10, 0}, .size = {150, 64}, .sprite = "result/small"}).GetNode();
     BigImage = Picture(*ResultPanel, "Big", {.at = {-10, 0}, .size = {150, 64}, .sprite = "result/big"}).GetNode();

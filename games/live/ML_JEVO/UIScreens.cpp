@@ -30,6 +30,8 @@ Label& Value(Node& parent, std::string name, Vec2 at, Vec2 size, float fontSize 
 /// A round switch that shows `silencedIcon` while it is on.
 Toggle& SoundSwitch(Node& parent, std::string name, float size, const char* playingIcon, const char* silencedIcon) {
     Node& node = parent.AddChild(std::move(name), {.size = {size, size}});
+    // The switch's own picture takes the presses.
+    node.Add<Image>(Color::Clear);
     Panel(node, "Plate", {.anchor = Anchor::Fill, .style = ButtonStyle::Glass().shape});
     Toggle& toggle = node.Add<Toggle>();
     toggle.offLook = Icon(node, "Playing", {.size = Vec2(size * 0.5f), .icon = playingIcon}).GetNode();

@@ -108,7 +108,7 @@ const box = {
 // Frames of the open and close: 52 lifting (the last, 51, is the open box), then 28 lowering.
 const OPENING = 52;
 const CLOSING = 28;
-const lift = (t) => ({ y: -0.62 * t, rotation: 14 * t, scale: 1 - 0.08 * t });
+const lift = (t) => ({ x: 0.3 * t, y: 0.3 * t, rotation: -24 * t, scale: 1 - 0.1 * t });
 const openClose = {
   base: art.flipbook(
     times(OPENING + CLOSING, () => "box/plate"),
@@ -199,7 +199,7 @@ const room = {
     },
     chip: {
       ...table(LEVELS, (level) => CHIP_COLORS[level].map((color) => art.chip(color, { size: 132 }))),
-      other: art.chip("#8a8796", { size: 72 }),
+      other: art.chip("#8a8796", { size: 100 }),
     },
     bonus: {
       brown: { plate: bonusPlate("#5b3413", "#c98b3a"), ...bonusFace("#f3c24b") },
@@ -214,6 +214,11 @@ const room = {
       "big-tag": resultBadge("B", "#8e1b25", [40, 40]),
     },
     crown,
+    "home-bonus": centred(
+      140,
+      pen.circle(0, 0, 62, { fill: pen.radial(["#3fd67a", "#0f6b34"]), ...{ stroke: "#b7ffcb", strokeWidth: 5 } }),
+      pen.lettering("×10", 0, 4, 56, { color: "#fff4c2", width: 104 }),
+    ),
     position: {
       richest: [medal("#f3c24b", "1"), medal("#c9ced8", "2"), medal("#c77b3c", "3")],
       winners: [medal("#f3c24b", "1"), medal("#c9ced8", "2"), medal("#c77b3c", "3")],
@@ -223,6 +228,7 @@ const room = {
     avatar: ["lion", "unicorn", "owl", "fox", "panda", "tiger-face", "frog", "koala"].map((emoji, index) =>
       art.avatar(emoji, { color: CHIP_COLORS.casual[index % 6], size: 96 }),
     ),
+    badge: { richest: art.emoji("money-bag", { size: 44 }), winner: art.emoji("trophy", { size: 44 }) },
     icon: art.icons("history", "info", "chevrons-left", "chevrons-right", "music", "volume-2"),
   },
   sequences: {

@@ -1,7 +1,8 @@
 // The stand-in's dice room: three dice a round, four shared rooms, and a bonus announced as the bets close.
 //
-// A round's whole outcome (dice, bonus, and what is odd about the round) is drawn as the round starts, so a forced
-// outcome is the next round's. A room keeps its pace in `room.pace` (milliseconds; see PACE), which a test may change.
+// The dice and the bonus are drawn as the bets close, so an outcome forced while bets are taken is that round's. What
+// shapes a round from its start (a late start, a hurried end, a join in some phase, standing bets, a newcomer) is taken
+// as the round starts, when the next forced outcome is of that kind. A room keeps its pace in `room.pace` (milliseconds; see PACE), which a test may change.
 import { SECOND } from "../../../server/base/clock.mjs";
 import { money, range, sum } from "../../../server/rules/index.mjs";
 import { LEVELS, liveRoom, perLevel } from "../../../server/rules/live_room/index.mjs";
@@ -82,10 +83,14 @@ const sideOf = ([first, second, third], total) => {
   return total <= 10 ? "small" : "big";
 };
 
+/** What a round may be given from its start. */
+const ROUND_SHAPES = ["lateBy", "hurried", "joinAt", "standing", "newcomer"];
+const shapesRound = (rig) => rig !== undefined && ROUND_SHAPES.some((key) => rig[key] !== undefined);
+
 /**
  * A round's outcome. The rig may give `dice`, `matchSide`, `sum` (what the broadcast says; a wrong one makes the
- * result unusable and the round void), `bonus`, and for the round itself `lateBy` (ms that the start reaches the
- * players late), `hurried` (the next round starts while the dice are still shown), `joinAt` (the phase in which a
+ * result unusable and the round void) and `bonus`; and for the round from its start `lateBy` (ms that the start reaches
+ * the players late), `hurried` (the next round starts while the dice are still shown), `joinAt` (the phase in which a
  * player who wakes the room finds it, or "none" for a room between rounds), `standing` (bets that stand when a player
  * joins: `[who, option, amount]`, `who` a bot's index or "player") and `newcomer` (`{username, balance}`, a rich player
  * who sits down during the bets).
@@ -132,14 +137,15 @@ const paceOf = (room) => ({ ...PACE, ...room.pace });
 
 function* round(room) {
   const { roundId, state, clock } = room;
-  const drawn = room.draw((rig) => deal(room.random, rig));
+  // A forced round shape is taken now; its dice, if it gives any, are dealt at the close.
+  const shape = shapesRound(room.peek()) ? room.draw((rig) => rig) : {};
   const pace = paceOf(room);
-  if (drawn.hurried) Object.assign(pace, { reveal: 2500, settling: 500, nextRound: SECOND });
-  const lateBy = drawn.lateBy ?? 0;
+  if (shape.hurried) Object.assign(pace, { reveal: 2500, settling: 500, nextRound: SECOND });
+  const lateBy = shape.lateBy ?? 0;
   const startedAt = clock.now() - lateBy;
   const bettingEndTime = startedAt + pace.betting;
   const afterBets = pace.rolling + pace.reveal + pace.settling + pace.nextRound;
-  Object.assign(state, { drawn, phase: "betting", startedAt, bettingEndTime, nextRoundAt: bettingEndTime + afterBets });
+  Object.assign(state, { shape, phase: "betting", startedAt, bettingEndTime, nextRoundAt: bettingEndTime + afterBets });
   const stamp = () => ({ roundId, serverTime: clock.now() });
   const enter = (phase, untilNext) => Object.assign(state, { phase, nextRoundAt: clock.now() + untilNext });
 
@@ -153,10 +159,15 @@ function* round(room) {
   const seconds = Math.max(0, Math.ceil((pace.betting - lateBy) / SECOND));
   yield* room.takeBets(seconds, (left) => {
     timer();
-    if (drawn.newcomer && left === seconds - 2) seatNewcomer(room, drawn.newcomer);
-    if (drawn.newcomer && left === seconds - 3) room.place(room.bots.at(-1), "big", room.chips[2]);
+    if (shape.newcomer && left === seconds - 2) seatNewcomer(room, shape.newcomer);
+    if (shape.newcomer && left === seconds - 3) room.place(room.bots.at(-1), "big", room.chips[2]);
   });
   timer();
+
+  // A shape forced for the next round stays forced, and this round is dealt by chance.
+  const rigged = shapesRound(shape) || shapesRound(room.peek());
+  const drawn = rigged ? deal(room.random, shape) : room.draw((rig) => deal(room.random, rig));
+  state.drawn = drawn;
 
   // Every round closes its bets with a bonus message, empty or not.
   enter("dealing", afterBets);
@@ -207,7 +218,7 @@ function seatNewcomer(room, { username, balance }) {
 
 function roundState(room) {
   const { roundId, state, clock } = room;
-  if (!state.phase || state.drawn?.joinAt === "none") return undefined;
+  if (!state.phase || state.shape?.joinAt === "none") return undefined;
   const serverTime = clock.now();
   const end = state.phase === "betting" ? state.bettingEndTime : state.nextRoundAt;
   const { startedAt, bettingEndTime, phase } = state;
@@ -216,11 +227,11 @@ function roundState(room) {
 
 /** Before a player sits down the room is brought to the phase that the round asks for, with its standing bets. */
 function arriving(room, session) {
-  const { drawn } = room.state;
-  if (!drawn) return;
-  const { joinAt, standing = [] } = drawn;
-  drawn.joinAt = joinAt === "none" ? joinAt : undefined;
-  drawn.standing = undefined;
+  const { shape } = room.state;
+  if (!shape) return;
+  const { joinAt, standing = [] } = shape;
+  if (joinAt !== "none") delete shape.joinAt;
+  delete shape.standing;
   if (joinAt && joinAt !== "none") room.stepUntil(() => room.state.phase === joinAt);
   for (const [who, option, amount] of standing) {
     room.place(who === "player" ? session.shared.playerOf(session) : room.bots[who], option, amount);
@@ -231,7 +242,7 @@ function arriving(room, session) {
 function joined(room, session) {
   session.after(0, () => {
     session.send("room:joined", { ...room.describe(), lobby: session.shared.lobby });
-    if (room.state.drawn?.joinAt === "none") room.state.drawn.joinAt = undefined;
+    if (room.state.shape?.joinAt === "none") delete room.state.shape.joinAt;
   });
 }
 
@@ -277,9 +288,9 @@ const rules = liveRoom({
     "bonus on the winning sum": { rig: { dice: [2, 2, 5], bonus: { sum_9: [2, 4, 6], big: [10] } } },
     "bonus that misses": { rig: { dice: [1, 1, 2], bonus: { big: [5], single_6: [3], specific_3_4: [2, 8] } } },
     "no bonus": { rig: { bonus: {} } },
-    "a rich player sits down": { rig: { newcomer: { username: "Maximilian", balance: 9_000_000 }, bonus: {} } },
   },
   quirks: {
+    "a rich player sits down": { rig: { newcomer: { username: "Maximilian", balance: 9_000_000 }, bonus: {} } },
     ...Object.fromEntries(SUMS.map((total) => [`sum ${total}`, { rig: { bonus: {} }, when: (r) => r.sum === total }])),
     ...Object.fromEntries(FACES.map((face) => [`triple ${face}`, { rig: { dice: [face, face, face], bonus: {} } }])),
     "dice out of range": { rig: { dice: [1, 2, 7], sum: 10, matchSide: "small", bonus: {} } },

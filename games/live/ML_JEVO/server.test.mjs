@@ -130,6 +130,20 @@ test("a round runs on the server's clock, and a player who joins finds the phase
     assert.equal(timer.bettingEndTime - timer.serverTime, timer.timeRemaining);
   });
 
+  await t.test("dice forced during the bets are that round's, a late start is the next round's", async (t) => {
+    const { next, room, server } = await seated(t);
+    server.force("triple");
+    server.force("late round start");
+    room.stepUntil(() => room.state.phase === "result");
+    assert.deepEqual(room.state.drawn.dice, [3, 3, 3]);
+    assert.deepEqual(server.forced, ["late round start"]);
+    room.stepUntil(() => room.state.phase === "nextround");
+    room.stepUntil(() => room.state.phase === "betting");
+    const { startedAt, serverTime, bettingEndTime } = await next("game:round_start");
+    assert.deepEqual([serverTime - startedAt, bettingEndTime - serverTime], [8000, 7000]);
+    assert.deepEqual(server.forced, []);
+  });
+
   for (const [force, phase] of [
     ["join while betting", "betting"],
     ["join while dealing", "dealing"],

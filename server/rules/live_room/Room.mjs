@@ -140,6 +140,11 @@ export class Room {
     return this.guests.size > 0 || this.#isWaking ? this.#host.draw(deal) : deal({});
   }
 
+  /** The rigging of the outcome that `draw` would deal next, if one is forced; it stays forced. */
+  peek() {
+    return this.guests.size > 0 || this.#isWaking ? this.#host.peek?.() : undefined;
+  }
+
   /** Calls `tick(left)` once a second, from `seconds` down to 1, and ends a second after the last. */
   *countDown(seconds, tick) {
     for (this.timeRemaining = seconds; this.timeRemaining > 0; this.timeRemaining--) {
