@@ -72,9 +72,6 @@ private:
     /// A result's delayed steps, the cash-out's flow and the win pop belong to the round shown.
     void ForgetRoundSteps();
     void ClearTheRoom();
-    /// The strip, the bonus badges and the sounds of the room left.
-    void ClearThePresentation();
-    void PlayOpponentWins();
 
     Room& room;
     Timer diceShow, resultEffects, winPopup;
