@@ -149,16 +149,20 @@ void GameManager::SyncPhase(const RoundState& state) {
 
 // The round
 
-void GameManager::ForgetRoundSteps() {
+void GameManager::ForgetResultSteps() {
     diceShow.Cancel();
     resultEffects.Cancel();
-    winPopup.Cancel();
     cashoutFlow.Stop();
 }
 
+void GameManager::ForgetRoundSteps() {
+    ForgetResultSteps();
+    winPopup.Cancel();
+}
+
 void GameManager::OnRoundStart(const RoundStartData& data) {
-    // What an earlier result still had to show belongs to that round.
-    ForgetRoundSteps();
+    // What an earlier result still had to show on the table belongs to that round; its profit may still pop.
+    ForgetResultSteps();
     CurrentRoundId = data.roundId;
     lastDiceResult.reset();
     room.uiManager->UpdateRoundId(data.roundId);
