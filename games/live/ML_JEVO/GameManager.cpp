@@ -251,7 +251,7 @@ void GameManager::OnCashout(const CashoutData& data) {
     if (room.opponentChipManager && !data.payouts.empty()) room.opponentChipManager->SetCashoutData(data.payouts);
     for (const Payout& payout : data.payouts) {
         if (payout.username != PlayerUsername) continue;
-        ApplyBalanceUpdate(payout.balance);
+        if (payout.balance) ApplyBalanceUpdate(*payout.balance);
         const double stake = room.betController->GetCurrentTotalBet();
         if (stake > 0) {
             const double win = payout.win;
