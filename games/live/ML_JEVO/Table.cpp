@@ -16,6 +16,8 @@ BaseBetArea Area(Node& board, const std::string& option, const std::string& pict
     Node& node = button.GetNode();
     Picture(node, "Print", {.anchor = Anchor::Fill, .sprite = picture});
     Node& lit = Picture(node, "WinLight", {.anchor = Anchor::Fill, .sprite = light}).GetNode();
+    // A warm glow around the lit rim, so that a winning area shows at a glance.
+    Panel(lit, "Glow", {.anchor = Anchor::Fill, .fill = Gradient(Color::Clear), .radius = 16, .glow = Rgb(0xffd76a)});
     lit.SetActive(false);
     BaseBetArea area{.betOption = option, .button = button, .WinImage = lit};
     area.OpponentBetContainer = node.AddChild("Opponents", {.anchor = Anchor::Fill});
