@@ -181,7 +181,8 @@ void BuildTimer(BetTimerController& timer, Node& layer) {
 } // namespace
 
 void BuildTable(Room& room, Layers& layers) {
-    BetController& bets = layers.board->Add<BetController>(room);
+    // On the stage, which is always active, so that it is ready before the first level is joined.
+    BetController& bets = layers.stage->Add<BetController>(room);
     room.betController = bets;
     BuildBoard(bets, *layers.board);
     BuildControls(bets, *layers.controls);

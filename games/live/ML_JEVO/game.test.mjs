@@ -47,7 +47,10 @@ test("a bet goes with the chosen chip, and shows only once the room is told of i
       data.wagers.side_bets.specific_3.max_bet_limit.casual = 500;
     }),
   );
-  await game.tapThrough("MainChip", "ChipOption2");
+  await game.tapThrough("MainChip");
+  await game.untilTappable("ChipOption2");
+  assert.deepEqual(await game.texts("ChipSelector/Options"), ["10", "50", "100"], "the level's chips fan out");
+  await game.tap("ChipOption2");
   await game.step(0.6);
   assert.equal(await game.text("MainChip/Value"), "100");
 
