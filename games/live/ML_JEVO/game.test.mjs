@@ -259,3 +259,27 @@ test("a start that cannot be used leaves for the lobby from its popup", async (t
   await game.tap("ErrorPopup/Ok");
   await game.untilLeft();
 });
+
+test("the countdown runs on the server's stamps, and the last five seconds stand out", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("game:round_start", { startedAt: 0, bettingEndTime: 8_000, serverTime: 0 });
+  assert.equal(await game.text("PlaceBets/Seconds"), "8");
+  assert.ok(!(await game.visible("PlaceBets/LastFive")));
+  await game.step(3.05);
+  assert.equal(await game.text("PlaceBets/Seconds"), "5");
+  assert.ok(await game.visible("PlaceBets/LastFive"));
+  for (const [timeRemaining, serverTime, shown] of [
+    [60_001, 0, "5"], // implausible: ignored
+    [-1, 0, "5"],
+    [3_000, 5_000, "3"],
+    [60_000, -4_000, "12"],
+  ]) {
+    await push("game:betting_timer", { bettingEndTime: 8_000, serverTime, timeRemaining });
+    assert.equal(await game.text("PlaceBets/Seconds"), shown, `${timeRemaining} at ${serverTime}`);
+  }
+  assert.ok(!(await game.visible("PlaceBets/LastFive")), "twelve seconds are not the last five");
+  await push("game:bonus", { bonus: {} });
+  assert.ok(await game.visible("Locked"));
+  await push("game:round_end", { nextRoundStartTime: 4_000, serverTime: 0 });
+  assert.equal(await game.text("NextRound/Seconds"), "4");
+});
