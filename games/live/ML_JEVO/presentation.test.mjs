@@ -232,7 +232,7 @@ test("a result that a new round overtakes shows nothing on the new board", async
   assert.ok(!(await game.visible(badge("sum_9"))), "no badge of the old round");
 });
 
-test("the sound switches show on both screens, and silence the effects", async (t) => {
+test("the sound switches show on both screens, silence the effects and are kept", async (t) => {
   const { game, startRound } = await seated(t);
   await game.tapThrough("MenuOpen");
   await game.untilTappable("Sound/Button", { within: 3 });
@@ -253,6 +253,15 @@ test("the sound switches show on both screens, and silence the effects", async (
   await game.tap("Sound/Button");
   await game.frames(2);
   assert.ok(soundsSince(game, heard).includes("click"), "switching effects on says so");
+
+  // The music is switched off for good: the next visit of the game finds it off.
+  await game.tap("Music/Button");
+  await game.step(0.5);
+  await game.leave();
+  await game.enter({ ready: false });
+  await game.untilVisible("HomeButtons/Music", { within: 10 });
+  assert.equal((await game.node("HomeButtons/Music")).on, true);
+  assert.equal((await game.node("HomeButtons/Sound")).on, false);
 });
 
 test("bonus badges write each multiplier in digit pictures, the sign before it on badges of several rows", async (t) => {
