@@ -38,7 +38,7 @@ export default {
 
   panels: {
     menu: { open: "MenuOpen", close: "MenuClose" },
-        rules: fromSideMenu("SettingsGame/Button"),
+    rules: fromSideMenu("SettingsGame/Button"),
     history: fromSideMenu("HistoryGame/Button"),
     limits: { open: "Limits", close: "BetLimitPanel/Close" },
     statistics: { open: "StatsOpen", close: "Stats/Close" },
