@@ -321,3 +321,25 @@ test("other players' chips that win get win chips, and sweep to their owners at 
   await push("game:cashout", { roundId: "r6", payouts: [{ username: "Marianne", win: 200, balance: 125100 }] });
   await game.until(async () => (await game.nodes("OpponentChip")).length === 0, { within: 5 });
 });
+
+test("a result that comes while the last one slides in leaves both whole on the strip", async (t) => {
+  const { game, push } = await seated(t);
+  await push("game:dice_result", { roundId: "a", dice1: 1, dice2: 2, dice3: 4, sum: 7, matchSide: "small" });
+  await game.step(0.4);
+  await push("game:dice_result", { roundId: "b", dice1: 6, dice2: 5, dice3: 4, sum: 15, matchSide: "big" });
+  await game.step(1.5);
+  assert.deepEqual((await strip(game)).slice(-2), ["7", "15"]);
+  const [seven] = (await game.nodes("Strip/Sum")).filter(({ text }) => text === "7").slice(-1);
+  assert.equal(seven.scale.x, 1);
+  // The sum takes 0.55 of its slot, 0.16 of a slot left of the slot's middle.
+  const slot = seven.box.width / 0.55;
+  const middle = seven.box.x + seven.box.width / 2 + 0.16 * slot;
+  const badges = (await game.nodes("Strip/Small")).filter(
+    ({ box }) => Math.abs(box.x + box.width / 2 - middle) < slot / 2,
+  );
+  assert.deepEqual(
+    badges.map(({ scale }) => scale.x),
+    [1],
+    "its badge is whole",
+  );
+});
