@@ -167,6 +167,22 @@ for (const [name, lose] of [
   });
 }
 
+for (const [name, fault, message] of [
+  ["refused", { refuse: "Room is full" }, "Failed to join room: Room is full"],
+  ["accepted without a room", { body: { success: true } }, "Failed to join room: Unknown error"],
+  ["unreadable", { malformed: true }, "Failed to join room. Please refresh."],
+]) {
+  test(`a join answer ${name} says so over the home screen, and its Exit leads out`, async (t) => {
+    const game = await atHome(t, (server) => server.fault("JOIN_LEVEL", fault));
+    await game.tap("Room_expert");
+    assert.deepEqual(await errorPopup(game), ["Error", message, "Exit"]);
+    assert.ok(!(await game.visible("LoadingScreen/Message")), "the loading screen stayed");
+    await game.tap("ErrorPopup/Ok");
+    await untilLeft(game);
+    game.takeFaults();
+  });
+}
+
 test("the back key leads out while a join is unanswered", async (t) => {
   const game = await atHome(t, (server) => server.fault("JOIN_LEVEL", { silence: true }));
   await game.tap("Room_casual");
