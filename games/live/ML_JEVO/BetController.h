@@ -51,8 +51,7 @@ public:
     void ClearAllWinHighlights();
     void SetCurrentPlayerUsername(const std::string& name);
     void SetLeaderboardData(const Leaderboards& leaderboards);
-    /// Hands the payouts of "game:cashout" to the other players' chips.
-    void SetCashoutData(const std::vector<Payout>& payouts);
+
     void LockBadges() { badgesLocked = true; }
     void UnlockBadges();
     void RefreshBadgesForContainer(Node* container);

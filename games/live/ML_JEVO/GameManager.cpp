@@ -149,16 +149,20 @@ void GameManager::SyncPhase(const RoundState& state) {
 
 // The round
 
-void GameManager::ForgetRoundSteps() {
+void GameManager::ForgetResultSteps() {
     diceShow.Cancel();
     resultEffects.Cancel();
-    winPopup.Cancel();
     cashoutFlow.Stop();
 }
 
+void GameManager::ForgetRoundSteps() {
+    ForgetResultSteps();
+    winPopup.Cancel();
+}
+
 void GameManager::OnRoundStart(const RoundStartData& data) {
-    // What an earlier result still had to show belongs to that round.
-    ForgetRoundSteps();
+    // What an earlier result still had to show on the table belongs to that round; its profit may still pop.
+    ForgetResultSteps();
     CurrentRoundId = data.roundId;
     lastDiceResult.reset();
     room.uiManager->UpdateRoundId(data.roundId);
@@ -247,7 +251,7 @@ void GameManager::OnCashout(const CashoutData& data) {
     if (room.opponentChipManager && !data.payouts.empty()) room.opponentChipManager->SetCashoutData(data.payouts);
     for (const Payout& payout : data.payouts) {
         if (payout.username != PlayerUsername) continue;
-        ApplyBalanceUpdate(payout.balance);
+        if (payout.balance) ApplyBalanceUpdate(*payout.balance);
         const double stake = room.betController->GetCurrentTotalBet();
         if (stake > 0) {
             const double win = payout.win;

@@ -69,12 +69,11 @@ private:
     void ShowResultEffects(const DiceResultData& data);
     Routine CashoutFlow();
     void SyncPhase(const RoundState& state);
-    /// A result's delayed steps, the cash-out's flow and the win pop belong to the round shown.
+    /// A result's delayed steps and the cash-out's flow belong to the round shown.
+    void ForgetResultSteps();
+    /// Those and the profit pop, when the player leaves the room.
     void ForgetRoundSteps();
     void ClearTheRoom();
-    /// The strip, the bonus badges and the sounds of the room left.
-    void ClearThePresentation();
-    void PlayOpponentWins();
 
     Room& room;
     Timer diceShow, resultEffects, winPopup;

@@ -139,7 +139,9 @@ RECORD(HistoryEntry, round_id, bet_amount, win_amount, level, dice_1, dice_2, di
 
 struct Payout {
     std::string userId, username;
-    double win = 0, balance = 0;
+    double win = 0;
+    /// Absent leaves the balance shown as it is.
+    std::optional<double> balance;
 };
 RECORD(Payout, userId, username, win, balance)
 

@@ -4,11 +4,8 @@
 #include "BetTimerController.h"
 #include "ChipWinAnimationController.h"
 #include "GameManager.h"
-#include "GameUtilities.h"
-#include "HistoryController.h"
 #include "OpponentChipManager.h"
 #include "Presentation.h"
-#include "RoundController.h"
 #include "SocketIOManager.h"
 #include "Table.h"
 #include "UIManager.h"
@@ -44,22 +41,12 @@ static void BuildGameScreenLayers(Layers& layers) {
 
 /// The few calls between the parts that they make through hooks.
 static void Connect(Room& room) {
-    RoundController& round = *room.roundController;
-    round.disableBetting = [&room] { room.betController->DisableBetting(); };
-    round.clearAllWinHighlights = [&room] { room.betController->ClearAllWinHighlights(); };
-    round.updateBettingTimer = [&room](int seconds) { room.betTimerController->UpdateBettingTimer(seconds); };
-    round.updateBettingTimerFromServer = [&room](std::int64_t end, std::int64_t server) {
-        room.betTimerController->UpdateBettingTimer(GameUtilities::CalculateTimeRemaining(end, server));
-    };
-    room.betTimerController->onClockTick.Add(&round, [](bool ticking) {
+    room.betTimerController->onClockTick.Add(room.betTimerController.Get(), [](bool ticking) {
         AudioManager* audio = AudioManager::Instance();
         if (audio && ticking) audio->StartClockTick();
         else if (audio) audio->StopClockTick();
     });
-    room.historyController->requestHistory = [&room](int page) { return room.gameManager->RequestHistory(page); };
-    room.historyController->showErrorPopup = [&room](const std::string& message, const std::string& title) {
-        room.uiManager->ShowErrorPopup(message, title, ErrorButton::Close);
-    };
+
     const Ref<ChipWinAnimationController> flights = room.chipWinAnimationController;
     room.opponentChipManager->preFlightDelay = [flights] { return flights ? flights->PreFlightDelay() : 0.25f; };
     room.opponentChipManager->dealerToBetFlight = [flights] {

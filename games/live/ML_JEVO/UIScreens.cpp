@@ -125,15 +125,15 @@ void UIManager::BuildStatsPanel(Node& screen) {
     Button& open =
         Pressable(RoundButton(screen, "StatsOpen", {.at = {-268, 395}, .size = {72, 72}, .icon = "chart-column"}));
     Node& layer = Group(screen, "StatsLayer");
-    ButtonArea(layer, "Dim").onClick.Add(this, [&layer] { layer.SetActive(false); });
     Backdrop(layer, "Shade");
+    ButtonArea(layer, "Dim").onClick.Add(this, [&layer] { layer.SetActive(false); });
     Node& card =
-        Panel(layer, "Stats", {.at = {0, -120}, .size = {980, 1160}, .style = Lacquered(), .blocksInput = true});
+        Panel(layer, "Stats", {.at = {0, -110}, .size = {980, 1090}, .style = Lacquered(), .blocksInput = true});
     statsPanel = card;
-    RoundButton(card, "Close", {.at = {430, 520}, .size = {80, 80}, .icon = "x"}).onClick.Add(this, [&layer] {
+    RoundButton(card, "Close", {.at = {425, 480}, .size = {80, 80}, .icon = "x"}).onClick.Add(this, [&layer] {
         layer.SetActive(false);
     });
-    StatsRoundCount_Text = Value(card, "RoundCount", {0, 500}, {600, 64}, 44, Gold);
+    StatsRoundCount_Text = Value(card, "RoundCount", {0, 480}, {600, 64}, 44, Gold);
     for (std::size_t face = 0; face < 6; ++face) {
         const float x = -375 + 150 * float(face);
         Node& cell = Panel(card, "Face" + std::to_string(face + 1),

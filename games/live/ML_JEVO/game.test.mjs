@@ -221,11 +221,14 @@ test("a result's late steps never reach the next round's board", async (t) => {
   assert.equal(await game.text("PlaceBets/Seconds"), "14");
 });
 
-test("an answer without a balance leaves the balance shown", async (t) => {
-  const { game, server } = await atTable(t);
+test("an answer or a payout without a balance leaves the balance shown", async (t) => {
+  const { game, server, push } = await atTable(t);
   server.fault("PLACE_BET", { edit: ({ payload }) => delete payload.balance, times: 1 });
   await game.tap("Area_small");
   await game.step(0.6);
+  assert.equal(await game.shownBalance(), 1000);
+  await push("game:cashout", { payouts: [{ username: server.session.username, win: 2 }] });
+  await game.step(0.2);
   assert.equal(await game.shownBalance(), 1000);
 });
 
