@@ -49,10 +49,7 @@ void BetController::Start() {
     DisableBetting();
 }
 
-void BetController::OnDestroy() {
-    chipAnimationSequence.Kill();
-    repeatPanelRoutine.Stop();
-}
+void BetController::OnDestroy() { chipAnimationSequence.Kill(); }
 
 std::vector<const BaseBetArea*> BetController::AllAreas() const {
     std::vector<const BaseBetArea*> areas{&SmallArea, &BigArea, &OddArea, &EvenArea};
@@ -609,15 +606,20 @@ void BetController::ClearAllBets(bool opponentBetClear, const std::vector<std::s
 
 // The two panels
 
+/// Shows a panel and its holder, and slides the panel in from `fromX`.
+static Tween SlideInFrom(const Ref<Node>& holder, Node& panel, float fromX, Tween& tween) {
+    if (holder) holder->SetActive(true);
+    panel.SetActive(true);
+    panel.SetX(fromX);
+    tween.Kill();
+    return Tweens::MoveX(panel, 0, BetController::PANEL_SLIDE_DURATION).SetEase(Ease::InOutQuad);
+}
+
 void BetController::ShowBetActionsPanelAnimated() {
     if (!BetActionsPanel) return;
     HideRepeatPanel();
     if (BetActionsPanel->IsActiveSelf() && (!BetActionsPanelMain || BetActionsPanelMain->IsActiveSelf())) return;
-    if (BetActionsPanelMain) BetActionsPanelMain->SetActive(true);
-    BetActionsPanel->SetActive(true);
-    BetActionsPanel->SetX(-300);
-    actionsTween.Kill();
-    actionsTween = Tweens::MoveX(*BetActionsPanel, 0, PANEL_SLIDE_DURATION).SetEase(Ease::InOutQuad);
+    actionsTween = SlideInFrom(BetActionsPanelMain, *BetActionsPanel, -300, actionsTween);
 }
 
 void BetController::HideBetActionsPanel() {
@@ -628,18 +630,12 @@ void BetController::HideBetActionsPanel() {
 
 void BetController::ShowRepeatPanelPersistent() {
     if (!RepeatPanel) return;
-    repeatPanelRoutine.Stop();
     HideBetActionsPanel();
-    if (RepeatPanelMain) RepeatPanelMain->SetActive(true);
-    RepeatPanel->SetActive(true);
-    RepeatPanel->SetX(-200);
-    repeatTween.Kill();
-    repeatTween = Tweens::MoveX(*RepeatPanel, 0, PANEL_SLIDE_DURATION).SetEase(Ease::InOutQuad);
+    repeatTween = SlideInFrom(RepeatPanelMain, *RepeatPanel, -200, repeatTween);
 }
 
 void BetController::HideRepeatPanel() {
     if (!RepeatPanel) return;
-    repeatPanelRoutine.Stop();
     repeatTween.Kill();
     if (!RepeatPanel->IsActiveSelf()) return;
     repeatTween = Tweens::MoveX(*RepeatPanel, -200, PANEL_SLIDE_DURATION).SetEase(Ease::InOutQuad).OnComplete([this] {

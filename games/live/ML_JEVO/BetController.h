@@ -85,8 +85,6 @@ public:
     static constexpr float PANEL_SLIDE_DURATION = 0.3f;
     static constexpr float MAIN_CHIP_Y_OFFSET = 30;
     static constexpr float MAIN_CHIP_ANIMATION_DURATION = 0.3f;
-    static constexpr float REPEAT_PANEL_DELAY = 0.5f;
-    static constexpr float REPEAT_PANEL_SHOW_DURATION = 20;
 
 private:
     void Start() override;
@@ -152,7 +150,7 @@ private:
     bool isFirstRoundAfterJoin = true;
     std::string pendingBetOption, currentBetAction;
     Tween chipAnimationSequence, mainChipTween, chipAreaTween, totalStakeTween, actionsTween, repeatTween;
-    RoutineHandle repeatPanelRoutine;
+
     Vec2 mainChipOriginalPosition{};
 
     std::string currentPlayerUsername;

@@ -9,78 +9,55 @@ namespace Platform::Games::ML_JEVO {
 namespace {
 
 /// An area: a tap target on a felt plate, its light, and the places of the chips on it.
-BaseBetArea Area(Node& board, const std::string& option, Vec2 at, Vec2 size) {
+/// An area: its printed picture as the tap target, its light, and the places of the chips on it.
+BaseBetArea Area(Node& board, const std::string& option, const std::string& picture, const std::string& light, Vec2 at,
+                 Vec2 size, Vec2 stakeAt) {
     Button& button = ButtonArea(board, "Area_" + option, {.at = at, .size = size});
     Node& node = button.GetNode();
-    Panel(node, "Felt",
-          {.anchor = Anchor::Fill,
-           .fill = Gradient::Vertical(Rgb(0x127247), Felt),
-           .radius = 14,
-           .border = Gradient(Rgb(0xe7c069, 0.8f)),
-           .borderWidth = 2});
-    Node& light = Panel(node, "WinLight",
-                        {.anchor = Anchor::Fill,
-                         .fill = Gradient(Rgb(0xfff1a6, 0.35f)),
-                         .radius = 14,
-                         .border = Gradient(Rgb(0xfff1a6)),
-                         .borderWidth = 6,
-                         .glow = Rgb(0xffd76a)});
-    light.SetActive(false);
-    BaseBetArea area{.betOption = option, .button = button, .WinImage = light};
+    Picture(node, "Print", {.anchor = Anchor::Fill, .sprite = picture});
+    Node& lit = Picture(node, "WinLight", {.anchor = Anchor::Fill, .sprite = light}).GetNode();
+    // A warm glow around the lit rim, so that a winning area shows at a glance.
+    Panel(lit, "Glow", {.anchor = Anchor::Fill, .fill = Gradient(Color::Clear), .radius = 16, .glow = Rgb(0xffd76a)});
+    lit.SetActive(false);
+    BaseBetArea area{.betOption = option, .button = button, .WinImage = lit};
     area.OpponentBetContainer = node.AddChild("Opponents", {.anchor = Anchor::Fill});
-    area.PlayerBetContainer = node.AddChild("PlayerBets", {.at = {0, -size.y * 0.12f}});
+    area.PlayerBetContainer = node.AddChild("PlayerBets", {.at = stakeAt});
     return area;
 }
 
-void Dice(Node& parent, const std::vector<int>& faces, float size, float y) {
-    const float gap = size * 1.08f;
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-        const float x = (float(i) - float(faces.size() - 1) / 2) * gap;
-        Picture(parent, "Die" + std::to_string(i),
-                {.at = {x, y}, .size = {size, size}, .sprite = "dice/" + std::to_string(faces[i])});
-    }
-}
-
+// The printed areas keep the proportions of their pictures: small, odd, even and big across the top, the triples
+// under them, two rows of totals and two rows of single faces.
 void BuildBoard(BetController& bets, Node& board) {
-    // The four main areas across the top.
-    const std::array<std::tuple<const char*, const char*, const char*, BaseBetArea*>, 4> mains{
-        std::tuple{"small", "SMALL", "4 - 10", &bets.SmallArea},
-        {"odd", "ODD", "", &bets.OddArea},
-        {"even", "EVEN", "", &bets.EvenArea},
-        {"big", "BIG", "11 - 17", &bets.BigArea}};
+    const std::array<std::pair<const char*, BaseBetArea*>, 4> mains{
+        std::pair{"small", &bets.SmallArea}, {"odd", &bets.OddArea}, {"even", &bets.EvenArea}, {"big", &bets.BigArea}};
     for (std::size_t i = 0; i < mains.size(); ++i) {
-        const auto& [option, title, range, slot] = mains[i];
-        *slot = Area(board, option, {-390 + 260 * float(i), 370}, {250, 170});
-        Node& node = slot->button->GetNode();
-        Text(node, "Title", {.at = {0, 42}, .size = {230, 60}, .text = title, .style = Lettering(48)});
-        if (*range) Text(node, "Range", {.at = {0, 2}, .size = {230, 30}, .text = range, .style = Lettering(24, Gold)});
-        slot->WinRatio_Text = Text(node, "Ratio", {.at = {0, -56}, .size = {220, 34}, .style = Lettering(26, Gold)});
+        const auto& [option, slot] = mains[i];
+        *slot = Area(board, option, std::string("area/") + option, "area-lit/simple", {-390 + 260 * float(i), 360},
+                     {250, 200}, {0, -18});
+        slot->WinRatio_Text =
+            Text(slot->button->GetNode(), "Ratio", {.at = {0, -68}, .size = {200, 34}, .style = Lettering(28, Gold)});
     }
-    // The six triples.
     for (int face = 1; face <= 6; ++face) {
-        BaseBetArea area =
-            Area(board, "specific_3_" + std::to_string(face), {-435 + 174 * float(face - 1), 190}, {166, 150});
-        Dice(area.button->GetNode(), {face, face, face}, 44, 30);
-        bets.TripleDiceAreas.push_back(area);
+        const std::string number = std::to_string(face);
+        bets.TripleDiceAreas.push_back(Area(board, "specific_3_" + number, "area/triple/" + number, "area-lit/triple",
+                                            {-310 + 124 * float(face - 1), 150}, {112, 200}, {0, -10}));
     }
     bets.SharedTripleWinRatio_Text =
-        Text(board, "TripleRatio", {.at = {0, 92}, .size = {1000, 36}, .style = Lettering(26, Gold)});
-    // The fourteen totals, in two rows of seven.
+        Text(board, "TripleRatio", {.at = {0, 32}, .size = {1000, 30}, .style = Lettering(26, Gold)});
     for (int sum = 4; sum <= 17; ++sum) {
         const int i = sum - 4;
-        BaseBetArea area = Area(board, "sum_" + std::to_string(sum),
-                                {-447 + 149 * float(i % 7), -10 - 160 * float(i / 7)}, {141, 150});
-        Node& node = area.button->GetNode();
-        Text(node, "Sum", {.at = {0, 34}, .size = {130, 64}, .text = std::to_string(sum), .style = Lettering(56)});
-        area.WinRatio_Text = Text(node, "Ratio", {.at = {0, -50}, .size = {130, 30}, .style = Lettering(24, Gold)});
+        BaseBetArea area = Area(board, "sum_" + std::to_string(sum), "area/sum/" + std::to_string(sum), "area-lit/sum",
+                                {-360 + 120 * float(i % 7), -52 - 140 * float(i / 7)}, {108, 132}, {0, -14});
+        area.WinRatio_Text =
+            Text(area.button->GetNode(), "Ratio", {.at = {0, -44}, .size = {100, 28}, .style = Lettering(22, Gold)});
         bets.SumAreas.push_back(area);
     }
-    // The six single faces.
+    // Singles at 0.85 of their picture, so that the board fits above the chip bar.
     for (int face = 1; face <= 6; ++face) {
-        BaseBetArea area =
-            Area(board, "single_" + std::to_string(face), {-435 + 174 * float(face - 1), -370}, {166, 150});
-        Dice(area.button->GetNode(), {face}, 76, 18);
-        bets.SingleDiceAreas.push_back(area);
+        const int i = face - 1;
+        bets.SingleDiceAreas.push_back(
+            Area(board, "single_" + std::to_string(face), "area/single/" + std::to_string(face), "area-lit/single",
+                 {-222 + 222 * float(i % 3), -320 - 108 * float(i / 3)}, {212, 100}, {62, -4}));
     }
 }
 

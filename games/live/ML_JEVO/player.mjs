@@ -37,7 +37,12 @@ export default {
   },
 
   panels: {
-    menu: { open: "MenuOpen", close: "MenuClose" },
+    async menu(game, shot) {
+      await game.tapThrough("MenuOpen");
+      await game.step(0.6);
+      await shot();
+      await game.tapThrough("MenuClose");
+    },
     rules: fromSideMenu("SettingsGame/Button"),
     history: fromSideMenu("HistoryGame/Button"),
     limits: { open: "Limits", close: "BetLimitPanel/Close" },
