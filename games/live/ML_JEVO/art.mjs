@@ -38,6 +38,43 @@ function printedDie(face, x, y, side) {
   );
 }
 
+// The betting areas: each is its own picture, so that the table lays them out in any orientation. The code writes
+// the payout ratio under the printing.
+const AREA = { simple: [250, 200], triple: [112, 200], sum: [108, 132], single: [250, 118] };
+function areaPlate([width, height], fill, ...print) {
+  return art.svg(
+    [width, height],
+    [
+      pen.rect(3, 3, width - 6, height - 6, { rx: 16, ...pen.stroke(pen.metal(GOLD), 3), fill }),
+      pen.rect(9, 9, width - 18, height - 18, { rx: 11, ...pen.stroke("#ffffff22", 2) }),
+      print,
+    ],
+  );
+}
+const simpleArea = (words, range, fill) =>
+  areaPlate(
+    AREA.simple,
+    pen.lit(fill),
+    pen.lettering(words, AREA.simple[0] / 2, 72, 56, { color: GOLD, width: 210 }),
+    range && pen.text(range, AREA.simple[0] / 2, 122, 26, { fill: "#fff3d0" }),
+  );
+const tripleArea = (face) =>
+  areaPlate(
+    AREA.triple,
+    pen.lit("#14563a"),
+    times(3, (index) => printedDie(face, AREA.triple[0] / 2, 38 + index * 44, 38)),
+  );
+const sumArea = (sum) =>
+  areaPlate(
+    AREA.sum,
+    pen.lit(sum % 2 ? "#8e1b25" : "#1b4f8e"),
+    pen.lettering(String(sum), AREA.sum[0] / 2, 50, 52, { color: "#fff4d6", width: 86 }),
+  );
+const singleArea = (face) => areaPlate(AREA.single, pen.lit("#14563a"), printedDie(face, AREA.single[0] / 2, 46, 56));
+
+const areaGlow = (size) =>
+  art.svg(size, [pen.rect(2, 2, size[0] - 4, size[1] - 4, { rx: 16, fill: "#ffe27a33", ...pen.stroke("#ffe27a", 6) })]);
+
 // The shaker: a dome of smoked glass over a gold plate. Closed it is one picture; opening, the plate stays and the
 // dome lifts away on the layer above the dice.
 const BOX = 520;
@@ -141,6 +178,24 @@ const room = {
     dice: art.dice({ size: 120 }),
     "small-die": art.dice({ size: 44 }),
     box,
+    area: {
+      small: simpleArea("SMALL", "4 - 10", "#1b4f8e"),
+      big: simpleArea("BIG", "11 - 17", "#8e1b25"),
+      odd: simpleArea("ODD", "", "#6a2380"),
+      even: simpleArea("EVEN", "", "#6a2380"),
+      triple: table([1, 2, 3, 4, 5, 6], (face) => tripleArea(face)),
+      single: table([1, 2, 3, 4, 5, 6], (face) => singleArea(face)),
+      sum: table(
+        times(14, (index) => index + 4),
+        (sum) => sumArea(sum),
+      ),
+    },
+    "area-lit": {
+      simple: areaGlow(AREA.simple),
+      triple: areaGlow(AREA.triple),
+      sum: areaGlow(AREA.sum),
+      single: areaGlow(AREA.single),
+    },
     chip: {
       ...table(LEVELS, (level) => CHIP_COLORS[level].map((color) => art.chip(color, { size: 132 }))),
       other: art.chip("#8a8796", { size: 100 }),
