@@ -13,7 +13,7 @@ void BonusIndicatorController::InitializePool(const std::vector<std::pair<std::s
     }
     for (const auto& [option, container] : containers) {
         if (!container) continue;
-        BonusIndicator& indicator = BonusIndicator::Build(*container, "BonusIndicator_" + option);
+        BonusIndicator& indicator = BonusIndicator::Build(PlaceOver(*container, option), "BonusIndicator_" + option);
         indicator.betOption = option;
         indicator.GetNode().SetScale(1);
         indicator.HideAllRows();
@@ -23,6 +23,17 @@ void BonusIndicatorController::InitializePool(const std::vector<std::pair<std::s
     isPoolInitialized = true;
     if (showDebugLogs)
         Log::Info("[BonusIndicator] Pool initialized – {0} indicators pre-spawned.", indicatorPool.size());
+}
+
+Node& BonusIndicatorController::PlaceOver(Node& container, const std::string& option) {
+    // The badge lies over the whole area, its printing included, so it goes on this layer, where the container is,
+    // at the size of the area that holds it.
+    const Node* area = container.Parent();
+    const Vec2 size = area && area->Size().x > 0 ? area->Size() : Vec2{150, 190};
+    Node& place = Group(GetNode(), "Bonus_" + option, {.size = size});
+    place.SetWorldPosition(area ? area->WorldPosition() : container.WorldPosition());
+    place.SetScale(std::min({1.0f, 0.96f * size.x / 150, 0.96f * size.y / 190}));
+    return place;
 }
 
 BonusIndicator* BonusIndicatorController::IndicatorOf(const std::string& betOption) const {

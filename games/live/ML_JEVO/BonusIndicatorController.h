@@ -2,7 +2,8 @@
 
 // The bonus multipliers that the server announces on some areas when betting closes.
 //
-// The table calls `InitializePool` once with the container of each bet option, which gets a hidden badge of its own.
+// The table calls `InitializePool` once with the container of each bet option, which gets a hidden badge of its own,
+// drawn on this component's node, over the area.
 // The round loop calls `ShowBonusAnnouncements` on "game:bonus": each announced badge drops onto its area with a bounce
 // and a short shake, a few hundredths of a second after the one before. At the result it calls `HandleDiceResult`
 // with the winning options: their badges turn green and leave after a while, the others go at once.
@@ -41,6 +42,7 @@ public:
     bool showDebugLogs = false;
 
 private:
+    Node& PlaceOver(Node& container, const std::string& option);
     void ShowBonus(const std::string& option, const std::vector<double>& multipliers, int staggerIndex);
     void HideAllActiveIndicators();
     void AnimateIndicatorToGreen(BonusIndicator* indicator, const std::string& option);

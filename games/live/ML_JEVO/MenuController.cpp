@@ -136,14 +136,22 @@ void MenuController::HideAllPanels() const {
     infoPanel->SetActive(false);
 }
 
+void MenuController::MarkSection(bool history) const {
+    const ButtonStyle chosen = ThemeOf(*mainArea).button, other = ButtonStyle::Glass();
+    Restyle(*historyNavButton, history ? chosen : other);
+    Restyle(*infoNavButton, history ? other : chosen);
+}
+
 void MenuController::ShowHistoryPanel() {
     HideAllPanels();
+    MarkSection(true);
     historyPanel->SetActive(true);
     historyController->ShowHistoryPanel();
 }
 
 void MenuController::ShowInfoPanel() {
     HideAllPanels();
+    MarkSection(false);
     infoPanel->SetActive(true);
     ShowInfoPage(0);
     if (hasPlayedBonusDemoThisSession) return;

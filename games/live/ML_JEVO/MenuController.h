@@ -38,6 +38,8 @@ public:
 private:
     void Start() override { HideMenu(); }
     void HideAllPanels() const;
+    /// The tab of the section shown stands out.
+    void MarkSection(bool history) const;
     Routine PopupAnimation(bool opening);
     Button& MenuButton(Node& parent, std::string name, const ButtonOptions& options, float pressScale,
                        std::function<void()> action, bool arrow = false);

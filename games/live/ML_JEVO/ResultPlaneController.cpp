@@ -84,8 +84,9 @@ Sprite ResultPlaneController::GetDiceSprite(int face) const {
 
 void ResultPlaneController::StopSlide() {
     slideRoutine.Stop();
-    slideSeq.Kill();
-    scaleSeq.Kill();
+    // Cut short, the pops end grown, so that no row keeps a half-drawn sum or badge.
+    slideSeq.Kill(true);
+    scaleSeq.Kill(true);
 }
 
 void ResultPlaneController::PlaceRowsAtSlots() {
@@ -104,7 +105,11 @@ void ResultPlaneController::RecycleFirstRow() {
 
 void ResultPlaneController::AddNewResult(const DiceResultData& result) {
     StopSlide();
-    if (std::exchange(isAnimating, false)) RecycleFirstRow();
+    if (std::exchange(isAnimating, false)) {
+        RecycleFirstRow();
+        // The result that was still popping in shows whole.
+        resultRows[9].SetScaleToOne();
+    }
     slideRoutine = StartRoutine(Slide(ResultData{.dice1 = result.dice1,
                                                  .dice2 = result.dice2,
                                                  .dice3 = result.dice3,

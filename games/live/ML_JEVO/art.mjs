@@ -24,7 +24,7 @@ const times = (count, make) => Array.from({ length: count }, (_, index) => make(
 // Pips of a die face on a three by three grid, in reading order.
 const PIPS = { 1: [4], 2: [2, 6], 3: [2, 4, 6], 4: [0, 2, 6, 8], 5: [0, 2, 4, 6, 8], 6: [0, 2, 3, 5, 6, 8] };
 const pipInk = (face) => (face === 1 || face === 4 ? "#d81f2a" : "#1d2033");
-/** A flat die drawn on the cloth, centred at x, y. */
+/** A flat die, centred at x, y. */
 function printedDie(face, x, y, side) {
   const step = side * 0.27;
   return pen.place(
@@ -174,7 +174,6 @@ const room = {
   tune: { key: "D", scale: "harmonic", tempo: 108, timbre: "marimba", groove: "latin" },
   pictures: {
     backdrop: art.backdrop("velvet", { dim: 0.25 }),
-    cloth: art.felt({ shape: "oval", color: "#165c3f", print: [] }),
     title: art.title(),
     dice: art.dice({ size: 120 }),
     "small-die": art.dice({ size: 44 }),

@@ -167,6 +167,22 @@ for (const [name, lose] of [
   });
 }
 
+for (const [name, fault, message] of [
+  ["refused", { refuse: "Room is full" }, "Failed to join room: Room is full"],
+  ["accepted without a room", { body: { success: true } }, "Failed to join room: Unknown error"],
+  ["unreadable", { malformed: true }, "Failed to join room. Please refresh."],
+]) {
+  test(`a join answer ${name} says so over the home screen, and its Exit leads out`, async (t) => {
+    const game = await atHome(t, (server) => server.fault("JOIN_LEVEL", fault));
+    await game.tap("Room_expert");
+    assert.deepEqual(await errorPopup(game), ["Error", message, "Exit"]);
+    assert.ok(!(await game.visible("LoadingScreen/Message")), "the loading screen stayed");
+    await game.tap("ErrorPopup/Ok");
+    await untilLeft(game);
+    game.takeFaults();
+  });
+}
+
 test("the back key leads out while a join is unanswered", async (t) => {
   const game = await atHome(t, (server) => server.fault("JOIN_LEVEL", { silence: true }));
   await game.tap("Room_casual");
@@ -285,4 +301,38 @@ test("after a sign-in elsewhere a lost link is not told of", async (t) => {
   await game.step(61);
   assert.ok(!(await game.visible("DisconnectPopup")), "the disconnect popup came");
   assert.equal(await game.text("ErrorPopup/Title"), "Another Login Detected");
+});
+
+test("a minute in the background closes the link, and focus regained before it keeps the room", async (t) => {
+  const { game } = await inRoom(t);
+  const { server } = game;
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(50);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(20);
+  assert.ok(!(await game.visible("DisconnectPopup")), "the link was closed though focus came back");
+  assert.equal(server.received(`disconnect ${NAMESPACE}`).length, 0);
+
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(59);
+  assert.ok(!(await game.visible("DisconnectPopup")), "the link was closed early");
+  // The background is looked at once a second.
+  await game.step(2.2);
+  assert.ok(await game.visible("DisconnectPopup"));
+  assert.equal(server.received(`disconnect ${NAMESPACE}`).length, 1);
+  game.takeFaults();
+});
+
+test("a player leaving another room changes no count here", async (t) => {
+  const { game, room } = await inRoom(t);
+  const shown = () => game.text("TopBar/PlayerCount");
+  for (const [left, count] of [
+    [{ roomId: "N00000", playerCount: 40 }, String(room.playerCount)],
+    [{ roomId: room.roomId, playerCount: 41 }, "41"],
+    [{ playerCount: 42 }, "42"],
+  ]) {
+    game.server.push("room:left", left);
+    await game.frames(2);
+    assert.equal(await shown(), count, JSON.stringify(left));
+  }
 });

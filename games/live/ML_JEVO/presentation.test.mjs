@@ -232,7 +232,7 @@ test("a result that a new round overtakes shows nothing on the new board", async
   assert.ok(!(await game.visible(badge("sum_9"))), "no badge of the old round");
 });
 
-test("the sound switches show on both screens, and silence the effects", async (t) => {
+test("the sound switches show on both screens, silence the effects and are kept", async (t) => {
   const { game, startRound } = await seated(t);
   await game.tapThrough("MenuOpen");
   await game.untilTappable("Sound/Button", { within: 3 });
@@ -253,4 +253,93 @@ test("the sound switches show on both screens, and silence the effects", async (
   await game.tap("Sound/Button");
   await game.frames(2);
   assert.ok(soundsSince(game, heard).includes("click"), "switching effects on says so");
+
+  // The music is switched off for good: the next visit of the game finds it off.
+  await game.tap("Music/Button");
+  await game.step(0.5);
+  await game.leave();
+  await game.enter({ ready: false });
+  await game.untilVisible("HomeButtons/Music", { within: 10 });
+  assert.equal((await game.node("HomeButtons/Music")).on, true);
+  assert.equal((await game.node("HomeButtons/Sound")).on, false);
+});
+
+test("bonus badges write each multiplier in digit pictures, the sign before it on badges of several rows", async (t) => {
+  const { game, push, startRound } = await seated(t);
+  await startRound("r5");
+  await game.step(1);
+  await push("game:bonus", { roundId: "r5", bonus: { single_6: [100], sum_4: [2.5], big: [2, 4, 6, 8, 10], odd: [] } });
+  await game.step(1);
+  const row = async (option, index) => {
+    const places = [];
+    for (const name of ["Sign", "Number1", "Number2", "Number3", "Number4"]) {
+      const [shown] = await game.nodes(`${badge(option)}/NumberHolder/Row${index}/${name}`);
+      if (shown) places.push([shown.box.x, shown.sprite.replace("bonus/brown/", "")]);
+    }
+    return places.sort((first, second) => first[0] - second[0]).map(([, sprite]) => sprite);
+  };
+  for (const [option, rows] of [
+    ["single_6", [["digit/1", "digit/0", "digit/0", "x"]]],
+    ["sum_4", [["digit/2", "x"]]],
+    [
+      "big",
+      [
+        ["x", "digit/2"],
+        ["x", "digit/4"],
+        ["x", "digit/6"],
+      ],
+    ],
+  ]) {
+    assert.equal(await rowsOf(game, option), rows.length, option);
+    for (const [index, wanted] of rows.entries()) assert.deepEqual(await row(option, index + 1), wanted, option);
+  }
+  assert.ok(!(await game.visible(badge("odd"))), "an empty list shows no badge");
+});
+
+test("other players' chips that win get win chips, and sweep to their owners at the cash-out", async (t) => {
+  const { game, push, startRound } = await seated(t);
+  await startRound("r6");
+  await push("game:leaderboard_update", {
+    playerCount: 4,
+    leaderboards: { richest: [{ username: "Marianne", balance: 125000, rank: 1 }], winners: [] },
+  });
+  await game.step(1);
+  await push("game:bet_placed", { username: "Marianne", betType: "main_bets", betOption: "small", amount: 100 });
+  await push("game:bet_placed", { username: "stranger", betType: "main_bets", betOption: "big", amount: 30 });
+  await game.step(1.5);
+  await push("game:bonus", { roundId: "r6", bonus: {} });
+  await game.step(1);
+  await push("game:dice_result", { roundId: "r6", dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  await game.step(3);
+  assert.deepEqual(await game.nodes("Area_big/Opponents/OpponentChip"), [], "the losing chip shrank away");
+  const labels = (await game.nodes("OpponentChips/OpponentChip/Amount")).map(({ text }) => text);
+  assert.ok(
+    ["100,100", "66.67,66.67,66.67"].includes(labels.join()),
+    `two win chips of 100 or three of 66.67, not ${labels}`,
+  );
+
+  await push("game:cashout", { roundId: "r6", payouts: [{ username: "Marianne", win: 200, balance: 125100 }] });
+  await game.until(async () => (await game.nodes("OpponentChip")).length === 0, { within: 5 });
+});
+
+test("a result that comes while the last one slides in leaves both whole on the strip", async (t) => {
+  const { game, push } = await seated(t);
+  await push("game:dice_result", { roundId: "a", dice1: 1, dice2: 2, dice3: 4, sum: 7, matchSide: "small" });
+  await game.step(0.4);
+  await push("game:dice_result", { roundId: "b", dice1: 6, dice2: 5, dice3: 4, sum: 15, matchSide: "big" });
+  await game.step(1.5);
+  assert.deepEqual((await strip(game)).slice(-2), ["7", "15"]);
+  const [seven] = (await game.nodes("Strip/Sum")).filter(({ text }) => text === "7").slice(-1);
+  assert.equal(seven.scale.x, 1);
+  // The sum takes 0.55 of its slot, 0.16 of a slot left of the slot's middle.
+  const slot = seven.box.width / 0.55;
+  const middle = seven.box.x + seven.box.width / 2 + 0.16 * slot;
+  const badges = (await game.nodes("Strip/Small")).filter(
+    ({ box }) => Math.abs(box.x + box.width / 2 - middle) < slot / 2,
+  );
+  assert.deepEqual(
+    badges.map(({ scale }) => scale.x),
+    [1],
+    "its badge is whole",
+  );
 });

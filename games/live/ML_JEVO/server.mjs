@@ -2,7 +2,8 @@
 //
 // The dice and the bonus are drawn as the bets close, so an outcome forced while bets are taken is that round's. What
 // shapes a round from its start (a late start, a hurried end, a join in some phase, standing bets, a newcomer) is taken
-// as the round starts, when the next forced outcome is of that kind. A room keeps its pace in `room.pace` (milliseconds; see PACE), which a test may change.
+// as the round starts, when the next forced outcome is of that kind. A room keeps its pace in `room.pace`
+// (milliseconds, as in PACE), which a test may change.
 import { SECOND } from "../../../server/base/clock.mjs";
 import { money, range, sum } from "../../../server/rules/index.mjs";
 import { LEVELS, liveRoom, perLevel } from "../../../server/rules/live_room/index.mjs";
@@ -212,7 +213,10 @@ function* round(room) {
 }
 
 function seatNewcomer(room, { username, balance }) {
-  room.seatBot(username, balance);
+  const seated = room.bots.find((bot) => bot.username === username);
+  if (seated) room.bots.push(...room.bots.splice(room.bots.indexOf(seated), 1));
+  else room.seatBot(username, balance);
+  room.bots.at(-1).balance = Math.max(room.bots.at(-1).balance, balance);
   room.broadcast("game:leaderboard_update", { playerCount: room.playerCount, leaderboards: room.leaderboards });
 }
 

@@ -144,6 +144,21 @@ test("a round runs on the server's clock, and a player who joins finds the phase
     assert.deepEqual(server.forced, []);
   });
 
+  await t.test("a rich newcomer takes the lead of the board and bets", async (t) => {
+    const { link, room, server } = await seated(t);
+    server.force("a rich player sits down");
+    room.stepUntil(() => room.state.phase === "nextround");
+    room.stepUntil(() => room.state.phase === "betting");
+    room.stepUntil(() => room.timeRemaining <= 11);
+    const boards = (await link.drain("game:leaderboard_update")).map((text) => JSON.parse(text).leaderboards);
+    assert.equal(boards.at(-1).richest[0].username, "Maximilian");
+    const bets = (await link.drain("game:bet_placed")).map((text) => JSON.parse(text));
+    assert.deepEqual(
+      bets.map(({ username, betOption }) => [username, betOption]),
+      [["Maximilian", "big"]],
+    );
+  });
+
   for (const [force, phase] of [
     ["join while betting", "betting"],
     ["join while dealing", "dealing"],
