@@ -9,6 +9,18 @@ namespace Platform::Games::ML_JEVO {
 namespace {
 
 /// An area: a tap target on a felt plate, its light, and the places of the chips on it.
+/// Lets a lit area's light breathe for as long as it is shown.
+class Breathing : public Component {
+    void OnEnable() override {
+        CanvasGroup& group = GetNode().GetOrAdd<CanvasGroup>();
+        group.alpha = 1;
+        tween = Tweens::Fade(group, 0.55f, 0.5f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
+    }
+    void OnDisable() override { tween.Kill(); }
+
+    Tween tween;
+};
+
 /// An area: its printed picture as the tap target, its light, and the places of the chips on it.
 BaseBetArea Area(Node& board, const std::string& option, const std::string& picture, const std::string& light, Vec2 at,
                  Vec2 size, Vec2 stakeAt) {
@@ -18,6 +30,7 @@ BaseBetArea Area(Node& board, const std::string& option, const std::string& pict
     Node& lit = Picture(node, "WinLight", {.anchor = Anchor::Fill, .sprite = light}).GetNode();
     // A warm glow around the lit rim, so that a winning area shows at a glance.
     Panel(lit, "Glow", {.anchor = Anchor::Fill, .fill = Gradient(Color::Clear), .radius = 16, .glow = Rgb(0xffd76a)});
+    lit.Add<Breathing>();
     lit.SetActive(false);
     BaseBetArea area{.betOption = option, .button = button, .WinImage = lit};
     area.OpponentBetContainer = node.AddChild("Opponents", {.anchor = Anchor::Fill});
