@@ -328,13 +328,14 @@ void UIManager::BuildPopups(Node& layer) {
     }
     {
         Node& parent = Group(layer, "InGamePopupParent");
-        Node& card = Panel(parent, "InGamePopup",
-                           {.at = {0, 120}, .size = {900, 170}, .style = Lacquered(), .blocksInput = true});
+        Node& card = Panel(parent, "InGamePopup", {.at = {0, 120}, .size = {900, 170}, .style = Lacquered()});
         InGameMessage_Text =
             Text(card, "Message",
                  {.anchor = Anchor::Fill,
                   .size = {-60, -30},
                   .style = TextStyle{.font = Font::Bold, .size = 38, .color = Cream, .wrap = true, .minSize = 22}});
+        // A passing message: presses go through it to the table.
+        card.Add<CanvasGroup>().blocksRaycasts = false;
         inGame = {parent, card};
     }
     {

@@ -69,6 +69,10 @@ test("a bet goes with the chosen chip, and shows only once the room is told of i
   await game.tap("Area_specific_3_4");
   await game.step(0.2);
   assert.equal(await game.text("InGamePopup/Message"), "Max bet for Triple 4 is 500");
+  // The message passes presses on to the table under it.
+  await game.tap("Area_odd");
+  await game.frames(2);
+  assert.equal(sent(game, "PLACE_BET").length, 3);
 
   await push("game:bonus", { bonus: {} });
   await game.step(1.5);
