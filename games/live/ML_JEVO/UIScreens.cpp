@@ -1,6 +1,7 @@
 // The widgets of the interface, built once with the scene.
 
 #include "AudioManager.h"
+#include "ComingSoonEffect.h"
 #include "GameManager.h"
 #include "Look.h"
 #include "MenuController.h"
@@ -45,7 +46,10 @@ void UIManager::BuildHomeScreen(Node& screen) {
     Picture(screen, "Title", {.at = {0, 730}, .size = {760, 140}, .sprite = "title"});
 
     Node& player = Panel(screen, "Player", {.at = {0, 545}, .size = {900, 150}, .style = Lacquered()});
-    PlayerAvatar_HomeScreen = Picture(player, "Avatar", {.at = {-360, 0}, .size = {110, 110}});
+    // The player's profile is not offered yet: a press on the avatar says so.
+    Button& profile = Pressable(ButtonArea(player, "Profile", {.at = {-360, 0}, .size = {110, 110}}));
+    PlayerAvatar_HomeScreen = Picture(profile.GetNode(), "Avatar", {.anchor = Anchor::Fill});
+    profile.GetNode().Add<ComingSoonEffect>();
     PlayerName_Text = Value(player, "Name", {-60, 25}, {460, 56}, 40);
     PlayerName_Text->SetAlign(Align::Left);
     Caption(player, "BalanceCaption", {-160, -35}, {260, 40}, "BALANCE", 24).SetAlign(Align::Left);

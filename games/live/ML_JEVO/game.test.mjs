@@ -287,3 +287,12 @@ test("the countdown runs on the server's stamps, and the last five seconds stand
   await push("game:round_end", { nextRoundStartTime: 4_000, serverTime: 0 });
   assert.equal(await game.text("NextRound/Seconds"), "4");
 });
+
+test("the profile, not offered yet, says so when pressed", async (t) => {
+  const game = await launch(t, "ML_JEVO", { ready: false });
+  await game.untilTappable("Profile");
+  await game.tap("Profile");
+  await game.step(0.3);
+  assert.ok(await game.visible("ComingSoonPuff_0"));
+  assert.ok(await game.visible("HomeScreen"), "the home screen stays");
+});
