@@ -51,24 +51,24 @@ void BetController::Start() {
 
 void BetController::OnDestroy() { chipAnimationSequence.Kill(); }
 
-std::vector<const BaseBetArea*> BetController::AllAreas() const {
-    std::vector<const BaseBetArea*> areas{&SmallArea, &BigArea, &OddArea, &EvenArea};
-    for (const auto* list : {&TripleDiceAreas, &SingleDiceAreas, &SumAreas}) {
-        for (const BaseBetArea& area : *list) areas.push_back(&area);
+std::vector<BaseBetArea*> BetController::AllAreas() {
+    std::vector<BaseBetArea*> areas{&SmallArea, &BigArea, &OddArea, &EvenArea};
+    for (auto* list : {&TripleDiceAreas, &SingleDiceAreas, &SumAreas}) {
+        for (BaseBetArea& area : *list) areas.push_back(&area);
     }
     return areas;
 }
 
 void BetController::InitializePool() {
     if (isPoolInitialized) return;
-    for (const BaseBetArea* area : AllAreas()) {
+    for (BaseBetArea* area : AllAreas()) {
         if (!area->PlayerBetContainer) continue;
         PlayerBetComponent& stack =
             PlayerBetComponent::Build(*area->PlayerBetContainer, "PlayerBetComponent_" + area->betOption, 46);
         stack.Initialize(GetChipSprites(), &currentChipValues);
         componentPool.push_back(stack);
         activeComponents[area->betOption] = stack;
-        const_cast<BaseBetArea*>(area)->playerBetComponent = stack;
+        area->playerBetComponent = stack;
     }
     isPoolInitialized = true;
     std::vector<std::pair<std::string, Ref<Node>>> own, others;

@@ -93,7 +93,7 @@ private:
     void BindButtons();
     void InitializeExistingChips();
     /// Every area in the fixed order: small, big, odd, even, triples, singles, sums.
-    std::vector<const BaseBetArea*> AllAreas() const;
+    std::vector<BaseBetArea*> AllAreas();
 
     void OnBetAreaClicked(const std::string& betOption);
     void OnUndoClicked();
