@@ -4,7 +4,7 @@
 
 namespace Platform::Games::ML_JEVO {
 
-inline constexpr Color Gold = Rgb(0xffd76a), Cream = Rgb(0xfff3d6), Lacquer = Rgb(0x7a1212), Felt = Rgb(0x0f5c3a);
+inline constexpr Color Gold = Rgb(0xffd76a), Cream = Rgb(0xfff3d6), Lacquer = Rgb(0x7a1212);
 
 /// Display type with a dark outline, for everything printed on the table.
 TextStyle Lettering(float size, Color color = Cream);

@@ -137,7 +137,6 @@ private:
     Ref<Label> TotalPlayers_Text, PlayerName_Text, PlayerBalance_Text;
     // The table screen
     Ref<Label> GamePlayerName_Text, GamePlayerId_Text, RoundId_Text, GameBalance_Text, PlayerCount_Text;
-    Ref<Node> playerHeader;
     Ref<Image> PlayerAvatar_HomeScreen, PlayerAvatar_GameScreen;
     std::vector<Sprite> playerAvatarSprites;
     int selectedAvatarIndex = -1;
@@ -150,7 +149,6 @@ private:
     Ref<Label> WRMainBets_Text, WRSingleMatch1_Text, WRSingleMatch2_Text, WRSingleMatch3_Text, WRSpecific2_Text,
         WRSpecific3_Text;
     std::array<Ref<Label>, 14> WRSum_Text;
-    Ref<Node> statsPanel, ratiosPanel;
     // The side menu
     Ref<Button> SideMenuOpen_Button, SideMenuClose_Button;
     Ref<Node> MenuPanel_Object, MenuPanelContainer_Object;
@@ -162,7 +160,6 @@ private:
     bool isExpanded = false;
     Tween menuBodyTween;
     std::vector<Tween> menuButtonTweens;
-    Timer menuClosing;
     // Popups
     Popup error, inGame, reconnect, disconnect, quit;
     Ref<Label> ErrorTitle_Text, ErrorMessage_Text, ErrorOKButton_Text, InGameMessage_Text;

@@ -112,7 +112,6 @@ void UIManager::BuildTopBar(Node& bar) {
     Panel(bar, "Plate", {.anchor = Anchor::Fill, .style = Lacquered(0)});
     SideMenuOpen_Button = Pressable(RoundButton(bar, "MenuOpen", {.at = {-470, 0}, .size = {96, 96}, .icon = "menu"}));
     Node& header = bar.AddChild("PlayerHeader", {.at = {-240, 0}, .size = {320, 120}});
-    playerHeader = header;
     PlayerAvatar_GameScreen = Picture(header, "Avatar", {.at = {-110, 0}, .size = {92, 92}});
     GamePlayerName_Text = Value(header, "Name", {50, 22}, {220, 46}, 32);
     GamePlayerName_Text->SetAlign(Align::Left);
@@ -133,7 +132,6 @@ void UIManager::BuildStatsPanel(Node& screen) {
     ButtonArea(layer, "Dim").onClick.Add(this, [&layer] { layer.SetActive(false); });
     Node& card =
         Panel(layer, "Stats", {.at = {0, -110}, .size = {980, 1090}, .style = Lacquered(), .blocksInput = true});
-    statsPanel = card;
     RoundButton(card, "Close", {.at = {425, 480}, .size = {80, 80}, .icon = "x"}).onClick.Add(this, [&layer] {
         layer.SetActive(false);
     });
@@ -183,7 +181,6 @@ void UIManager::BuildStatsPanel(Node& screen) {
         layer.SetActive(true);
         layer.SetAsLastSibling();
     });
-    ratiosPanel = card;
 }
 
 void UIManager::BuildSideMenu(Node& layer) {
@@ -255,7 +252,6 @@ void UIManager::OpenSideMenu() {
     MenuPanel_Object->SetActive(true);
     MenuPanel_Object->SetAsLastSibling();
     SideMenuOpen_Button->SetInteractable(false);
-    menuClosing.Cancel();
     Node& body = *MenuPanelContainer_Object;
     menuBodyTween.Kill();
     body.SetPosition(panelOriginalPosition + Vec2{panelSlideDistance, 0});
