@@ -23,7 +23,7 @@ class Breathing : public Component {
 
 /// An area: its printed picture as the tap target, its light, and the places of the chips on it.
 BaseBetArea Area(Node& board, const std::string& option, const std::string& picture, const std::string& light, Vec2 at,
-                 Vec2 size, Vec2 stakeAt) {
+                 Vec2 size, Vec2 stakeAt, Place othersPlace = {.anchor = Anchor::Fill}) {
     Button& button = ButtonArea(board, "Area_" + option, {.at = at, .size = size});
     Node& node = button.GetNode();
     Picture(node, "Print", {.anchor = Anchor::Fill, .sprite = picture});
@@ -33,7 +33,7 @@ BaseBetArea Area(Node& board, const std::string& option, const std::string& pict
     lit.Add<Breathing>();
     lit.SetActive(false);
     BaseBetArea area{.betOption = option, .button = button, .WinImage = lit};
-    area.OpponentBetContainer = node.AddChild("Opponents", {.anchor = Anchor::Fill});
+    area.OpponentBetContainer = node.AddChild("Opponents", othersPlace);
     area.PlayerBetContainer = node.AddChild("PlayerBets", {.at = stakeAt});
     return area;
 }
@@ -46,7 +46,7 @@ void BuildBoard(BetController& bets, Node& board) {
     for (std::size_t i = 0; i < mains.size(); ++i) {
         const auto& [option, slot] = mains[i];
         *slot = Area(board, option, std::string("area/") + option, "area-lit/simple", {-390 + 260 * float(i), 360},
-                     {250, 200}, {0, -18});
+                     {250, 200}, {72, -26}, {.at = {-62, -26}, .size = {100, 70}});
         slot->WinRatio_Text =
             Text(slot->button->GetNode(), "Ratio", {.at = {0, -68}, .size = {200, 34}, .style = Lettering(28, Gold)});
     }
