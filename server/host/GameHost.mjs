@@ -62,7 +62,9 @@ export class GameHost {
   /** Tells an account's games that it has signed in elsewhere, and serves them no more. */
   evict(account) {
     for (const session of this.#sessionsOf(account)) {
-      session.send("AnotherDevice", "Your account has been logged in from another device.");
+      const { event = "AnotherDevice", message = "Your account has been logged in from another device." } =
+        session.game.rules.evicted ?? {};
+      session.send(event, message);
       session.isEvicted = true;
     }
   }
@@ -85,7 +87,9 @@ export class GameHost {
       const random = this.#world.random(code);
       const game = { code, rules, random };
       game.draw = (deal) => draw(this.takeForced(game), deal);
-      game.shared = rules.open?.({ clock, random, draw: game.draw });
+      // The rigging of the next forced outcome, left in the queue.
+      const peek = () => this.forced[0] && outcomeOf(game, this.forced[0]).rig;
+      game.shared = rules.open?.({ clock, random, draw: game.draw, peek });
       this.#games.set(code, game);
     }
     return this.#games.get(code);

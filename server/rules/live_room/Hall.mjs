@@ -63,6 +63,7 @@ export class Hall {
     const room = this.room(level);
     this.leaveRoom(session);
     room.wake();
+    this.#game.arriving?.(room, session);
     room.guests.add(Object.assign(this.playerOf(session), { session, room, lastBets: [] }));
     this.#game.joined?.(room, session);
     this.#tellOfChange(room);

@@ -58,7 +58,7 @@ export class Room {
         .filter((player) => player[key] > 0)
         .sort((first, second) => second[key] - first[key])
         .slice(0, BOARD_LENGTH)
-        .map((player, index) => ({ username: player.username, [key]: player[key], rank: index + 1 }));
+        .map(({ username, balance, totalWins }, index) => ({ username, balance, totalWins, rank: index + 1 }));
     return { richest: best("balance"), winners: best("totalWins") };
   }
 
@@ -138,6 +138,11 @@ export class Room {
   /** `deal(rig)`. An empty room leaves the forced outcomes to the one that is being watched. */
   draw(deal) {
     return this.guests.size > 0 || this.#isWaking ? this.#host.draw(deal) : deal({});
+  }
+
+  /** The rigging of the outcome that `draw` would deal next, if one is forced; it stays forced. */
+  peek() {
+    return this.guests.size > 0 || this.#isWaking ? this.#host.peek?.() : undefined;
   }
 
   /** Calls `tick(left)` once a second, from `seconds` down to 1, and ends a second after the last. */

@@ -52,8 +52,8 @@ const requests = {
  * - `outcomes`, `quirks`: as for any game; `room.draw` deals them.
  *
  * And where it differs: `statsLimit`, `statsNewestFirst`, `historyLimit` (rows a page), `takenBack(room, bet)` (tells
- * the room of a withdrawn bet), `joined(room, session)`, `left(room, session)`, and `lobbyCount(hall, room)` (the
- * "game:lobby_count" for a player in that room, or in none).
+ * the room of a withdrawn bet), `arriving(room, session)` (before a player takes a seat), `joined(room, session)`,
+ * `left(room, session)`, and `lobbyCount(hall, room)` (the "game:lobby_count" for a player in that room, or in none).
  */
 export function liveRoom(given) {
   const game = {

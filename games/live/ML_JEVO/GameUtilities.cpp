@@ -1,0 +1,152 @@
+#include "GameUtilities.h"
+#include "engine/base/Format.h"
+
+namespace Platform::Games::ML_JEVO::GameUtilities {
+namespace {
+
+constexpr int MostChipsInACombination = 20;
+constexpr double ChipTolerance = 0.01;
+
+/// Remembers the texts of values, up to a size; `Trim` empties it once it has grown past a mark.
+class FormatCache {
+public:
+    FormatCache(std::size_t capacity, std::size_t trimAbove) : capacity(capacity), trimAbove(trimAbove) {}
+
+    template <class Make> const std::string& Get(double value, Make make) {
+        if (const auto found = texts.find(value); found != texts.end()) return found->second;
+        if (texts.size() < capacity) return texts.emplace(value, make(value)).first->second;
+        scratch = make(value);
+        return scratch;
+    }
+    void Trim() {
+        if (texts.size() > trimAbove) texts.clear();
+    }
+
+private:
+    std::size_t capacity, trimAbove;
+    std::unordered_map<double, std::string> texts;
+    std::string scratch;
+};
+
+// Texts of amounts only, on the one thread of the room.
+FormatCache currencyCache{300, 200}, betValueCache{100, 80}, balanceCache{50, 40};
+
+std::string Compact(double value, const char* thousands) {
+    const bool large = value >= 10000;
+    const double shown = large ? value / 1000 : value;
+    const std::string number = FormatNumber(shown, shown == std::floor(shown) ? "F0" : "0.##");
+    return large ? number + thousands : number;
+}
+
+} // namespace
+
+int CalculateTimeRemaining(std::int64_t endTime, std::int64_t serverTime) {
+    const float seconds = float(endTime - serverTime) / 1000.f;
+    const float rounded = std::nearbyint(seconds); // the default rounding mode sends halves to the even neighbour
+    return rounded < 0 ? 0 : int(rounded);
+}
+
+std::string FormatCurrency(double value) {
+    return currencyCache.Get(value, [](double v) { return Compact(v, "k"); });
+}
+
+std::string FormatBetValue(double value) {
+    return betValueCache.Get(value, [](double v) { return Compact(v, "K"); });
+}
+
+std::string FormatBalance(double value) {
+    return balanceCache.Get(value, [](double v) { return Compact(v, "k"); });
+}
+
+std::optional<TimePoint> ParseTimestamp(std::string_view text) {
+    const std::optional<IsoTime> parsed = ParseIsoTime(text);
+    return parsed ? std::optional(parsed->utc) : std::nullopt;
+}
+
+std::string FormatDateTime(const std::optional<TimePoint>& time) {
+    if (!time) return "Unknown";
+    return FormatDate(TimeZone::Local().ToLocal(*time), "dd/MM/yyyy hh:mm tt");
+}
+
+std::vector<int> LargestRemainder(std::span<const int> counts, int total, int target) {
+    const std::size_t n = counts.size();
+    std::vector<int> result(n, 0);
+    std::vector<double> remainders(n, 0);
+    int sum = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double exact = double(counts[i]) / double(total) * double(target);
+        const double floor = std::trunc(exact);
+        remainders[i] = exact - floor;
+        result[i] = int(floor);
+        sum += result[i];
+    }
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+        return remainders[a] != remainders[b] ? remainders[a] > remainders[b] : a < b;
+    });
+    const int extra = std::min(target - sum, int(n));
+    for (int i = 0; i < extra; ++i) ++result[order[std::size_t(i)]];
+    return result;
+}
+
+StatsResult CalculateStats(const std::vector<std::string>& stats) {
+    StatsResult result;
+    std::array<int, 6> faces{};
+    int dice = 0, small = 0, big = 0, odd = 0, valid = 0;
+    for (const std::string& entry : stats) {
+        const Result<ResultData> round = ParseRecord<ResultData>(entry);
+        if (!round) continue;
+        const std::array<int, 3> values{round->dice1, round->dice2, round->dice3};
+        if (std::ranges::any_of(values, [](int face) { return face < 1 || face > 6; })) continue;
+        for (const int face : values) ++faces[std::size_t(face - 1)];
+        dice += 3;
+        if (round->sum >= 4 && round->sum <= 10) ++small;
+        if (round->sum >= 11 && round->sum <= 17) ++big;
+        if (round->sum % 2 != 0) ++odd;
+        ++valid;
+    }
+    result.totalRounds = valid;
+    if (valid == 0) return result;
+    const std::vector<int> facePct = LargestRemainder(faces, std::max(1, dice), 100);
+    std::ranges::copy(facePct, result.dicePct.begin());
+    // With only triples of 1 or 6 counted, neither small nor big has a share.
+    if (small + big > 0) {
+        const std::vector<int> sides = LargestRemainder(std::array{small, big}, small + big, 100);
+        result.smallPct = sides[0];
+        result.bigPct = sides[1];
+    }
+    const std::vector<int> parity = LargestRemainder(std::array{odd, valid - odd}, valid, 100);
+    result.oddPct = parity[0];
+    result.evenPct = parity[1];
+    return result;
+}
+
+std::vector<ChipCombinationItem> FindChipCombination(double amount, const std::vector<double>& chipValues) {
+    std::vector<ChipCombinationItem> items;
+    if (chipValues.empty()) return items;
+    std::vector<double> sorted = chipValues;
+    std::ranges::sort(sorted, std::greater{});
+    const auto indexOf = [&](double value) { return int(std::ranges::find(chipValues, value) - chipValues.begin()); };
+    double remaining = amount;
+    while (remaining > ChipTolerance && int(items.size()) < MostChipsInACombination) {
+        const auto fits =
+            std::ranges::find_if(sorted, [&](double value) { return value <= remaining + ChipTolerance; });
+        if (fits == sorted.end()) break;
+        items.push_back({*fits, indexOf(*fits)});
+        remaining -= *fits;
+    }
+    if (remaining > ChipTolerance) {
+        if (items.empty()) items.push_back({remaining, indexOf(sorted.back())});
+        else items.back().amount += remaining;
+    }
+    return items;
+}
+
+void ClearCaches() {
+    currencyCache.Trim();
+    betValueCache.Trim();
+    balanceCache.Trim();
+}
+
+} // namespace Platform::Games::ML_JEVO::GameUtilities

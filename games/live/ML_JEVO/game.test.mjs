@@ -1,0 +1,298 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const sent = ({ server }, wanted) =>
+  server.requests.filter(({ type }) => type === wanted).map(({ payload }) => JSON.stringify(payload));
+const stack = (option) => `PlayerBetComponent_${option}`;
+const chipsOn = async (game, option) =>
+  (await game.visible(stack(option))) ? game.texts(`${stack(option)}/Value`) : [];
+const lit = (game, option) => game.visible(`Area_${option}/WinLight`);
+
+/**
+ * Seated at the casual table, in a room that moves only when it is told to: with the bets open, unless a forced
+ * outcome seats the player elsewhere in a round.
+ */
+async function atTable(t, before = () => {}) {
+  const game = await launch(t, "ML_JEVO", {
+    ready: false,
+    before(server) {
+      server.balance = 1000;
+      before(server);
+    },
+  });
+  await game.player.enter(game);
+  const { server } = game;
+  const room = server.session.shared.room("casual");
+  room.pause();
+  room.botsPlay = false;
+  const push = async (event, message = {}) => {
+    room.broadcast(event, { roundId: room.roundId, ...message });
+    await game.frames(2);
+  };
+  const player = () => server.session.shared.playerOf(server.session);
+  /** A bet that the server takes and tells the room of, as the player's own would be. */
+  const place = async (option, amount) => {
+    room.place(player(), option, amount);
+    await game.step(0.6);
+  };
+  return { game, server, room, push, place };
+}
+
+/** The init as the stand-in sends it, changed. */
+const initWith = (server, change) => server.fault("game:init", { edit: (init) => change(init.gameData) });
+
+test("a bet goes with the chosen chip, and shows only once the room is told of it", async (t) => {
+  const { game, server, push } = await atTable(t, (server) =>
+    initWith(server, (data) => {
+      data.bets.casual = [10, 50, 100];
+      data.wagers.side_bets.specific_3.max_bet_limit.casual = 500;
+    }),
+  );
+  await game.tapThrough("MainChip");
+  await game.untilTappable("ChipOption2");
+  assert.deepEqual(await game.texts("ChipSelector/Options"), ["10", "50", "100"], "the level's chips fan out");
+  await game.tap("ChipOption2");
+  await game.step(0.6);
+  assert.equal(await game.text("MainChip/Value"), "100");
+
+  server.fault("PLACE_BET", { silence: true, times: 1 });
+  await game.tap("Area_small");
+  await game.step(0.5);
+  assert.deepEqual(sent(game, "PLACE_BET"), ['{"amountIndex":2,"betType":"main_bets","betOption":"small"}']);
+  assert.deepEqual(await chipsOn(game, "small"), []);
+
+  await push("game:bet_placed", { username: server.session.username, betOption: "small", amount: 175 });
+  await game.step(0.6);
+  assert.deepEqual(await chipsOn(game, "small"), ["100", "50", "10", "15"]);
+  assert.equal(await game.text(`${stack("small")}/Total`), "175");
+
+  server.fault("PLACE_BET", { refuse: "Limit reached", times: 1 });
+  await game.tap("Area_specific_3_4");
+  await game.step(0.2);
+  assert.equal(await game.text("InGamePopup/Message"), "Max bet for Triple 4 is 500");
+  // The message passes presses on to the table under it.
+  await game.tap("Area_odd");
+  await game.frames(2);
+  assert.equal(sent(game, "PLACE_BET").length, 3);
+
+  await push("game:bonus", { bonus: {} });
+  await game.step(1.5);
+  const before = server.requests.length;
+  await game.tap("Area_big");
+  await game.step(0.2);
+  assert.equal(server.requests.length, before);
+  assert.equal(await game.text("InGamePopup/Message"), "This Round is already closed. Please wait for next round");
+  assert.ok(await game.visible("Locked"));
+});
+
+test("undo, cancel and double wait for their answers, and repeat needs a round with bets", async (t) => {
+  const { game, server, room, place } = await atTable(t);
+  assert.ok(!(await game.visible("RepeatButton")), "no repeat in the first round at a level");
+  await place("small", 1);
+  // One bet drawn as two chips.
+  await place("sum_10", 15);
+  assert.deepEqual(await chipsOn(game, "sum_10"), ["10", "5"]);
+
+  server.fault("UNDO_BET", { delay: 1500, times: 1 });
+  await game.tap("Undo/Button");
+  await game.frames(2);
+  for (const action of ["Cancel/Button", "Double/Button"]) {
+    await game.tap(action);
+    await game.frames(2);
+    assert.equal(await game.text("InGamePopup/Message"), "Please wait...");
+  }
+  assert.deepEqual(await chipsOn(game, "sum_10"), ["10", "5"], "nothing changes before the answer");
+  await game.step(1.6);
+  assert.deepEqual(await chipsOn(game, "sum_10"), [], "every chip of the undone bet goes");
+  assert.deepEqual(await chipsOn(game, "small"), ["1"]);
+
+  await game.tap("Cancel/Button");
+  await game.step(0.2);
+  assert.deepEqual(await chipsOn(game, "small"), []);
+  assert.ok(await game.visible("ChipFlights/PoolChip0"), "the refund flies to the header");
+  await game.step(1);
+  assert.ok(!(await game.visible("ChipFlights/PoolChip0")));
+
+  await game.tap("Area_big");
+  await game.step(0.6);
+  await game.tap("Double/Button");
+  await game.step(0.6);
+  for (const type of ["UNDO_BET", "CANCEL_BET", "DOUBLE_BET"]) assert.deepEqual(sent(game, type), ["{}"], type);
+  assert.deepEqual(await chipsOn(game, "big"), ["1", "1"]);
+  assert.equal(await game.shownBalance(), server.balance);
+
+  room.stepUntil(() => room.isOpen && room.bets.length === 0);
+  await game.step(1);
+  await game.untilTappable("RepeatButton");
+  await game.tap("RepeatButton");
+  await game.step(0.6);
+  assert.deepEqual(sent(game, "REPEAT_BET"), ["{}"]);
+  assert.deepEqual(await chipsOn(game, "big"), ["1", "1"]);
+});
+
+test("a result lights its areas, pays the player's stacks and pops the profit", async (t) => {
+  const { game, server, push } = await atTable(t);
+  await game.tapThrough("MainChip", "ChipOption2");
+  await game.step(0.6);
+  await game.tapThrough("Area_small", "Area_small");
+  await game.step(0.6);
+  await push("game:bonus", { bonus: { sum_9: [2, 4, 6], big: [10] } });
+  await game.step(0.5);
+  assert.ok(await game.visible("Locked"), "betting is locked");
+  await push("game:dice_result", { dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  await game.step(1.8);
+  assert.ok(!(await lit(game, "small")), "nothing lights before two seconds");
+  await game.step(0.3);
+  for (const option of ["small", "odd", "sum_9", "single_2", "single_5"]) assert.ok(await lit(game, option), option);
+  for (const option of ["big", "even", "single_3"]) assert.ok(!(await lit(game, option)), option);
+  await game.step(0.4);
+  assert.ok(await game.visible(`${stack("small")}/PoolChip0`), "the dealer's chips land on the winning stack");
+
+  const balance = 1234.5;
+  await push("game:cashout", { payouts: [{ username: server.session.username, win: 32.5, balance }] });
+  await game.frames(2);
+  assert.equal(await game.shownBalance(), balance);
+  await game.step(0.6);
+  assert.ok(!(await game.visible("WinPanel")));
+  await game.step(0.3);
+  assert.equal(await game.text("WinPanel/Amount"), "+12.50");
+  await game.step(3);
+  assert.deepEqual(await chipsOn(game, "small"), [], "the table is swept");
+});
+
+test("joining during the bets restores the player's stakes", async (t) => {
+  const { game, room, push } = await atTable(t, (server) => server.force("join to standing bets"));
+  await game.step(0.5);
+  assert.ok(room.isOpen);
+  assert.deepEqual(await chipsOn(game, "small"), ["10"]);
+  assert.deepEqual(await chipsOn(game, "sum_9"), ["5"]);
+  // The stake shows once the bets close; the opening slide must not have wiped it.
+  await push("game:bonus", { bonus: {} });
+  await game.step(0.5);
+  assert.equal(await game.text("TotalStake/Total"), "15");
+});
+
+test("joining while the dice roll shows the bets closed", async (t) => {
+  const { game, server } = await atTable(t, (server) => server.force("join while rolling"));
+  assert.ok(await game.visible("Locked"));
+  const before = server.requests.length;
+  await game.tap("Area_small");
+  await game.step(0.2);
+  assert.equal(server.requests.length, before);
+  assert.equal(await game.text("InGamePopup/Message"), "This Round is already closed. Please wait for next round");
+});
+
+test("the statistics count faces, sides and parity of the rounds given", async (t) => {
+  const cases = [
+    {
+      rounds: [
+        [1, 2, 3],
+        [6, 6, 6],
+        [4, 5, 6],
+      ],
+      shown: { RoundCount: "Last 3 Rounds", faces: ["11%", "11%", "11%", "11%", "11%", "45%"] },
+      sides: { SMALL: "50%", BIG: "50%", ODD: "33%", EVEN: "67%" },
+    },
+    // Totals of 3 and 18 are neither small nor big.
+    {
+      rounds: [
+        [1, 1, 1],
+        [6, 6, 6],
+      ],
+      shown: { RoundCount: "Last 2 Rounds", faces: ["50%", "0%", "0%", "0%", "0%", "50%"] },
+      sides: { SMALL: "0%", BIG: "0%", ODD: "50%", EVEN: "50%" },
+    },
+  ];
+  for (const { rounds, shown, sides } of cases) {
+    const stats = rounds.map(([dice1, dice2, dice3]) =>
+      JSON.stringify({ dice1, dice2, dice3, sum: dice1 + dice2 + dice3, matchSide: "small" }),
+    );
+    const { game, push } = await atTable(t);
+    await push("game:cashout", { payouts: [], stats });
+    await game.tapThrough("StatsOpen");
+    await game.step(1);
+    assert.equal(await game.text("Stats/RoundCount"), shown.RoundCount);
+    const faces = [];
+    for (let face = 1; face <= 6; face++) faces.push(await game.text(`Stats/Face${face}/Pct`));
+    assert.deepEqual(faces, shown.faces);
+    for (const [side, pct] of Object.entries(sides)) assert.equal(await game.text(`Stats/${side}/Pct`), pct, side);
+  }
+});
+
+test("a result's late steps never reach the next round's board", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("game:dice_result", { dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  await game.step(1);
+  await push("game:round_start", { bettingEndTime: 20_000, serverTime: 5_000 });
+  await game.step(1.5);
+  for (const option of ["small", "sum_9", "single_2"]) assert.ok(!(await lit(game, option)), option);
+  assert.equal(await game.text("PlaceBets/Seconds"), "14");
+});
+
+test("an answer or a payout without a balance leaves the balance shown", async (t) => {
+  const { game, server, push } = await atTable(t);
+  server.fault("PLACE_BET", { edit: ({ payload }) => delete payload.balance, times: 1 });
+  await game.tap("Area_small");
+  await game.step(0.6);
+  assert.equal(await game.shownBalance(), 1000);
+  await push("game:cashout", { payouts: [{ username: server.session.username, win: 2 }] });
+  await game.step(0.2);
+  assert.equal(await game.shownBalance(), 1000);
+});
+
+test("popups slide on their own: a message and an error both come to rest", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("error", { message: "Insufficient balance" });
+  await game.frames(3);
+  await push("error", { message: "Room is closing" });
+  await game.step(0.5);
+  assert.equal(Math.round((await game.node("InGamePopup")).position.x), 0);
+  assert.equal(Math.round((await game.node("ErrorPopup")).position.x), 0);
+  assert.equal(await game.text("ErrorPopup/Message"), "Room is closing");
+  assert.equal(await game.text("ErrorPopup/Ok"), "Exit");
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});
+
+test("a start that cannot be used leaves for the lobby from its popup", async (t) => {
+  const game = await launch(t, "ML_JEVO", {
+    ready: false,
+    before: (server) => server.fault("game:init", { edit: (init) => delete init.gameData }),
+  });
+  await game.untilVisible("ErrorPopup/text=Failed to initialize game session.");
+  assert.equal(await game.text("ErrorPopup/Ok"), "OK");
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});
+
+test("the countdown runs on the server's stamps, and the last five seconds stand out", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("game:round_start", { startedAt: 0, bettingEndTime: 8_000, serverTime: 0 });
+  assert.equal(await game.text("PlaceBets/Seconds"), "8");
+  assert.ok(!(await game.visible("PlaceBets/LastFive")));
+  await game.step(3.05);
+  assert.equal(await game.text("PlaceBets/Seconds"), "5");
+  assert.ok(await game.visible("PlaceBets/LastFive"));
+  for (const [timeRemaining, serverTime, shown] of [
+    [60_001, 0, "5"], // implausible: ignored
+    [-1, 0, "5"],
+    [3_000, 5_000, "3"],
+    [60_000, -4_000, "12"],
+  ]) {
+    await push("game:betting_timer", { bettingEndTime: 8_000, serverTime, timeRemaining });
+    assert.equal(await game.text("PlaceBets/Seconds"), shown, `${timeRemaining} at ${serverTime}`);
+  }
+  assert.ok(!(await game.visible("PlaceBets/LastFive")), "twelve seconds are not the last five");
+  await push("game:bonus", { bonus: {} });
+  assert.ok(await game.visible("Locked"));
+  await push("game:round_end", { nextRoundStartTime: 4_000, serverTime: 0 });
+  assert.equal(await game.text("NextRound/Seconds"), "4");
+});
+
+test("the profile, not offered yet, says so when pressed", async (t) => {
+  const game = await launch(t, "ML_JEVO", { ready: false });
+  await game.untilTappable("Profile");
+  await game.tap("Profile");
+  await game.step(0.3);
+  assert.ok(await game.visible("ComingSoonPuff_0"));
+  assert.ok(await game.visible("HomeScreen"), "the home screen stays");
+});
