@@ -108,6 +108,7 @@ void PopupManager::FinishLoading() {
 }
 
 void PopupManager::Open(Node& popup) {
+    StopClosing(popup);
     // Also whatever the reconnection popup stood over.
     for (const Dialog* dialog : {&disconnection, &error, &loading, &reconnection}) Hide(*dialog->node);
     Hide(*exitGamePopup);
@@ -115,6 +116,7 @@ void PopupManager::Open(Node& popup) {
 }
 
 void PopupManager::OpenOnTop(Node& popup) {
+    StopClosing(popup);
     currentActivePopup = popup;
     popupParent->SetActive(true);
     popup.SetActive(true);
@@ -123,13 +125,15 @@ void PopupManager::OpenOnTop(Node& popup) {
     PopIn(popup, 1, options.popupScaleInDuration);
 }
 
+void PopupManager::StopClosing(Node& popup) {
+    std::erase_if(closing, [&popup](const auto& entry) { return entry.first == Ref(popup); });
+}
+
 void PopupManager::Close(Node& popup, std::function<void()> then) {
     if (!popup.IsActiveSelf() || !std::exchange(popup.Require<CanvasGroup>().interactable, false)) return;
     onAnimation.Raise();
-    PopOut(popup, 1.1f, options.popupScaleOutDuration).OnComplete([this, popup = Ref(popup), then = std::move(then)] {
-        Hide(*popup);
-        if (then) then();
-    });
+    if (then) closing.emplace_back(Ref(popup), std::move(then));
+    PopOut(popup, 1.1f, options.popupScaleOutDuration).OnComplete([this, popup = Ref(popup)] { Hide(*popup); });
 }
 
 void PopupManager::Hide(Node& popup) {
@@ -145,6 +149,12 @@ void PopupManager::Hide(Node& popup) {
     for (const Ref<Node>& other : {exitGamePopup, disconnection.node, error.node, loading.node, reconnection.node})
         if (other->IsActiveSelf()) currentActivePopup = other;
     popupParent->SetActive(bool(currentActivePopup));
+
+    const auto pending = std::ranges::find(closing, Ref(popup), &decltype(closing)::value_type::first);
+    if (pending == closing.end()) return;
+    const std::function<void()> then = std::move(pending->second);
+    closing.erase(pending);
+    then();
 }
 
 } // namespace Kit

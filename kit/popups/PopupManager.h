@@ -64,6 +64,8 @@ private:
     void Open(Node& popup);
     void OpenOnTop(Node& popup);
     void Close(Node& popup, std::function<void()> then = {});
+    /// A popup shown again is no longer on its way out.
+    void StopClosing(Node& popup);
     void Hide(Node& popup);
     void FinishLoading();
 
@@ -75,6 +77,8 @@ private:
     double loadingStartTime = 0;
     Timer loadingDots, loadingAutoClose, loadingDelayedClose;
     std::vector<std::function<void()>> onLoadingClosed;
+    /// What each popup on its way out does once it is gone, even when another popup hides it first.
+    std::vector<std::pair<Ref<Node>, std::function<void()>>> closing;
 };
 
 } // namespace Kit

@@ -47,5 +47,26 @@ TEST_F(PopupManagerTest, OnlyTheReconnectionPopupStandsOverAnother) {
     EXPECT_EQ(popups.currentActivePopup, popups.exitGamePopup);
 }
 
+TEST_F(PopupManagerTest, WhatAClosingPopupWasToDoHappensEvenWhenAnotherPushesItAside) {
+    int leaves = 0;
+    popups.onLeave.Add(&popups, [&] { ++leaves; });
+    Button& yes = root["QuitPopup"]["Yes"].Require<Button>();
+    popups.ShowExitGamePopup();
+    Seconds(0.5);
+    yes.onClick.Raise();
+    popups.ShowDisconnectionPopup("Lost");
+    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(popups.currentActivePopup.Get(), &root["DisconnectPopup"]);
+
+    // A popup shown again before its close has ended is no longer closing.
+    popups.ShowExitGamePopup();
+    Seconds(0.5);
+    yes.onClick.Raise();
+    popups.ShowExitGamePopup();
+    popups.ShowInsufficientFundsError();
+    Seconds(1);
+    EXPECT_EQ(leaves, 1);
+}
+
 } // namespace
 } // namespace Kit

@@ -46,6 +46,22 @@ async function recover(game) {
   return false;
 }
 
+/** What a player taps to get out when the link is lost or refused just as they leave. */
+const WAYS_OUT = ["DisconnectPopup/Ok", "AnotherDevicePopup/Ok", "ErrorPopup/Ok"];
+
+/** The game's own way out; or, should a popup come up over it meanwhile, that popup's. */
+async function leave(game) {
+  try {
+    await game.leave();
+  } catch (error) {
+    if (!game.isRunning || !(await game.isInGame())) throw error;
+    const way = await firstTappable(game, WAYS_OUT);
+    if (!way) throw error;
+    await game.tap(way);
+    await game.untilLeft();
+  }
+}
+
 async function firstTappable(game, selectors) {
   for (const selector of selectors) if (await game.tappable(selector)) return selector;
   return undefined;
@@ -102,7 +118,7 @@ export async function hostileTour(report, { build, seed, road, repeat, shots, bo
       if (damage)
         console.error(`${report.game}: launch ${launch}, ${report.damaged} damaged, at ${game.time.toFixed(0)} s`);
       server.world.host.forced.length = 0;
-      await ((await game.isInGame()) ? game.leave() : game.untilLeft()).catch((error) => {
+      await ((await game.isInGame()) ? leave(game) : game.untilLeft()).catch((error) => {
         throw new Error(`no way back after ${JSON.stringify(server.damaged)}: ${error.message}`);
       });
       for (const fault of game.takeFaults()) {
