@@ -153,6 +153,40 @@ test("a second init keeps the chosen chip", async (t) => {
   assert.deepEqual([await game.text("TotalBet/Value"), await game.shownBalance()], ["25.00", 700]);
 });
 
+test("the sound switch fades the effects away and back, and a balance sync shows at once", async (t) => {
+  const game = await start(t);
+  const chipSounds = async () => {
+    const heard = game.sounds.length;
+    await game.tap("Chip5");
+    return game.sounds.slice(heard).filter(({ clip }) => clip === "chip");
+  };
+  const switchSound = async (...gaps) => {
+    await game.tap("Settings");
+    for (const gap of gaps) {
+      await game.tap("SettingsPopup/Sound");
+      await game.step(gap);
+    }
+    await game.tap("SettingsPopup/Close");
+  };
+  await switchSound(0.3);
+  assert.deepEqual(await chipSounds(), []);
+  // Switched back before the fade has ended: the fade turns round, and nothing mutes the effects later.
+  await switchSound(0.1, 0.1, 0.4);
+  assert.deepEqual(
+    (await chipSounds()).map(({ volume }) => volume),
+    [1],
+  );
+
+  await game.tapThrough("Chip25", "MainBet");
+  game.server.syncBalance(432.5);
+  await game.step(0.05);
+  assert.equal(await game.text("Balance/Value"), "432.50");
+  game.server.syncBalance(20);
+  await game.step(0.05);
+  assert.deepEqual([await game.text("Balance/Value"), await toast(game)], ["20.00", "Insufficient Balance!"]);
+  assert.equal(await game.text("TotalBet/Value"), "25.00");
+});
+
 test("odd answers neither strand the table nor lose the stakes", async (t) => {
   const game = await start(t);
   for (const fault of [{ refuse: "no" }, { body: { id: "DealResult", success: true } }]) {
