@@ -68,6 +68,16 @@ test("the pay table follows the picks, the bet and the hits", async (t) => {
   near(await game.timeUntil(async () => (await colorOf(3)) === white), 2 / 1.3);
 });
 
+test("a picked number tapped again is taken back, from the board, the pay table and the request", async (t) => {
+  const game = await start(t);
+  await pick(game, 4, 9, 12, 9);
+  assert.deepEqual(await showing(game, "picked"), [4, 12]);
+  assert.deepEqual([await game.text("PayTable/Row2/Hits"), await game.text("PayTable/Row3/Hits")], ["2", ""]);
+  await game.tap("Play");
+  await game.step(0.3);
+  assert.deepEqual(game.server.requests[0].payload.picks, [4, 12]);
+});
+
 test("auto-play counts its rounds down, and stops when refused or out of money", async (t) => {
   const game = await start(t);
   await playInstantly(game);
