@@ -109,6 +109,30 @@ test("an unknown index falls to catcher 0, and an unusable answer drops nothing"
   await game.checkBalance();
 });
 
+test("a short balance drops no ball, and a later init keeps the catchers' multipliers", async (t) => {
+  const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 0.05) });
+  await game.tap("Bet");
+  await game.untilVisible("ErrorPopup");
+  assert.deepEqual([await game.text("ErrorPopup/Message"), game.server.requests.length], ["Insufficient balance", 0]);
+  await game.tap("ErrorPopup/Ok");
+
+  const labels = (await game.texts("Board")).join(" ");
+  game.server.push("game:init", {
+    id: "initData",
+    gameData: {
+      bets: [1, 2],
+      risks: [{ id: 0, name: "LOW" }],
+      rows: [{ id: "8", risks: [{ multipliers: [9, 9, 9, 9, 9], probability: [20, 20, 20, 20, 20] }] }],
+    },
+    player: { balance: 40 },
+  });
+  await game.step(0.5);
+  await choose(game, "Rows", 1);
+  await choose(game, "Rows", 0);
+  assert.deepEqual([(await game.texts("Board")).join(" "), await game.shownBalance()], [labels, 40]);
+  assert.equal(await game.text("Stake/Value"), "1.00");
+});
+
 test("the link warns at the second missed pong and is lost at the fifth", async (t) => {
   const game = await launch(t, "OT_DRUMY");
   game.server.fault("game:ping", { silence: true });
