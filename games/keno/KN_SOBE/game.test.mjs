@@ -77,6 +77,17 @@ test("muted effects stay silent, and a balance sync below the bet warns", async 
   assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], ["0.05", true]);
 });
 
+test("an expired session loses the link, and another socket error does not", async (t) => {
+  const game = await start(t);
+  game.server.socketError("Unexpected token");
+  await game.step(0.5);
+  assert.ok(!(await game.visible("DisconnectPopup")));
+  game.server.socketError("Session expired, please sign in again");
+  await game.untilVisible("DisconnectPopup");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
 test("auto-bet repeats the marked cells until it is stopped, or one round after a limit", async (t) => {
   const game = await start(t);
   await game.tapThrough("Tabs/Auto", "BetAmount", "Option3", "StopOnLoss");
