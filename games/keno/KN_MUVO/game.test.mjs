@@ -141,6 +141,19 @@ test("a result during the intro is shown, and unsound results end the round", as
   await game.checkBalance();
 });
 
+test("a server error is told and play goes on; a login elsewhere is told and leaves after 2 s", async (t) => {
+  const game = await start(t);
+  game.server.push("internalError", "boom");
+  await dismiss(game, "Server error occurred. Please try again");
+  assert.ok(await game.isInGame());
+  game.server.anotherDevice();
+  await game.untilVisible("ErrorPopup/Message");
+  assert.equal(await game.text("ErrorPopup/Message"), "Your account has been logged in from another device");
+  await game.step(1.8);
+  assert.ok(await game.isInGame());
+  await game.untilLeft();
+});
+
 test("offline play needs no connection", async (t) => {
   const game = await start(t, { settings: { games: { useDummyBackend: true } } });
   assert.equal(await game.balanceText(), "999.79");
