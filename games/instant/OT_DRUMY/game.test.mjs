@@ -133,6 +133,20 @@ test("a short balance drops no ball, and a later init keeps the catchers' multip
   assert.equal(await game.text("Stake/Value"), "1.00");
 });
 
+test("a server error is told, and a minute after a disconnect the game is blocked", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  game.server.push("internalError", "boom");
+  await game.untilVisible("ErrorPopup");
+  assert.equal(await game.text("ErrorPopup/Message"), "Server error occurred");
+  await game.tap("ErrorPopup/Ok");
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup");
+  await game.step(58);
+  assert.ok(!(await game.visible("ErrorPopup")));
+  await game.step(2.5);
+  assert.equal(await game.text("ErrorPopup/Message"), "You have been away too long. Please refresh.");
+});
+
 test("the link warns at the second missed pong and is lost at the fifth", async (t) => {
   const game = await launch(t, "OT_DRUMY");
   game.server.fault("game:ping", { silence: true });
