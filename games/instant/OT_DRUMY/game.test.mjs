@@ -96,6 +96,17 @@ test("balls in flight, and an answer during the change, go on to the portrait bo
   await game.checkBalance();
 });
 
+test("a size that comes while the layout is changing is applied once the change is over", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  await game.resize(...PORTRAIT);
+  await game.step(0.1);
+  await game.resize(1560, 720);
+  await game.step(0.2);
+  assert.ok(await game.visible("Vertical/Bet"));
+  await game.until(() => game.visible("Horizontal/Bet"), { within: 3 });
+  await game.until(() => game.tappable("Horizontal/Bet"), { within: 3 });
+});
+
 test("an unknown index falls to catcher 0, and an unusable answer drops nothing", async (t) => {
   const game = await launch(t, "OT_DRUMY");
   await game.play("unknown index");
