@@ -154,6 +154,16 @@ test("a server error is told and play goes on; a login elsewhere is told and lea
   await game.untilLeft();
 });
 
+test("the menu opens on how to play, at the page last shown", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Menu", "MainMenu/Next", "MainMenu/Next");
+  assert.equal(await game.text("HowToPlay/Number"), "3 / 6");
+  await game.tapThrough("SettingsTab", "MainMenu/Close", "Menu");
+  assert.deepEqual([await game.visible("HowToPlay"), await game.text("HowToPlay/Number")], [true, "3 / 6"]);
+  await game.tapThrough(...Array(3).fill("MainMenu/Next"));
+  assert.deepEqual([await game.text("HowToPlay/Number"), await game.tappable("MainMenu/Next")], ["6 / 6", false]);
+});
+
 test("offline play needs no connection", async (t) => {
   const game = await start(t, { settings: { games: { useDummyBackend: true } } });
   assert.equal(await game.balanceText(), "999.79");
