@@ -73,7 +73,7 @@ test("undo takes the top chip off everything, and every kind of bet is paid", as
   assert.equal(await total(game), "23");
 });
 
-test("clear empties the table, and each level and its switch keep each other in step", async (t) => {
+test("clear empties the table, each level and its switch keep each other in step, and no volume can be closed", async (t) => {
   const game = await start(t);
   await tapEach(game, "Chip5", "straight_up_7", "Spots/red", "Clear", "Spin");
   assert.deepEqual([await total(game), await game.visible("EmptyBetPopup")], ["0", true]);
@@ -93,6 +93,13 @@ test("clear empties the table, and each level and its switch keep each other in 
   assert.deepEqual([await level("Sound"), await isOn("Sound")], [0, false]);
   await game.tap("SettingsPopup/Sound");
   assert.equal(await level("Sound"), chosen);
+
+  // At no volume the button shows it, and still closes its popup.
+  await tapEach(game, "SettingsPopup/Close", "Menu/Volume");
+  await game.drag("VolumeSlider", { x: -400 });
+  assert.equal((await game.node("Menu/Volume/Icon")).sprite, "icon/volume-x");
+  await game.tap("Menu/Volume");
+  assert.ok(!(await game.visible("VolumePopup")));
 });
 
 test("a racetrack press places the chips that fit under the maximum", async (t) => {
