@@ -31,8 +31,13 @@ void BuildCornerButtons(const Table& table, Vec2 right, Node& info, bool crossed
         };
     };
     table.popups->OpenOnClick(RoundButton(*table.play, "Info", look(3, "info")), info);
-    MuteButtons(*table.play, "Music", look(2, "music"), "music", muting(!crossed));
-    MuteButtons(*table.play, "Sound", look(1, "volume-2"), "volume-x", muting(crossed));
+    // Crossed, the button named for the music switches the effects: it wears their icon, in their place.
+    const auto mute = [&](std::string name, bool music) {
+        MuteButtons(*table.play, std::move(name), look(music ? 2 : 1, music ? "music" : "volume-2"),
+                    music ? "music" : "volume-x", muting(music));
+    };
+    mute("Music", !crossed);
+    mute("Sound", crossed);
     table.popups->OpenOnClick(RoundButton(*table.play, "Quit", look(0, "log-out")), *table.popups->QuitPopup_Object);
 }
 

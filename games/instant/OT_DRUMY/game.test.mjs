@@ -96,6 +96,17 @@ test("balls in flight, and an answer during the change, go on to the portrait bo
   await game.checkBalance();
 });
 
+test("a size that comes while the layout is changing is applied once the change is over", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  await game.resize(...PORTRAIT);
+  await game.step(0.1);
+  await game.resize(1560, 720);
+  await game.step(0.2);
+  assert.ok(await game.visible("Vertical/Bet"));
+  await game.until(() => game.visible("Horizontal/Bet"), { within: 3 });
+  await game.until(() => game.tappable("Horizontal/Bet"), { within: 3 });
+});
+
 test("an unknown index falls to catcher 0, and an unusable answer drops nothing", async (t) => {
   const game = await launch(t, "OT_DRUMY");
   await game.play("unknown index");
@@ -107,6 +118,44 @@ test("an unknown index falls to catcher 0, and an unusable answer drops nothing"
   await game.rest();
   assert.deepEqual([game.server.requests.length, landings(game).length], [2, 1]);
   await game.checkBalance();
+});
+
+test("a short balance drops no ball, and a later init keeps the catchers' multipliers", async (t) => {
+  const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 0.05) });
+  await game.tap("Bet");
+  await game.untilVisible("ErrorPopup");
+  assert.deepEqual([await game.text("ErrorPopup/Message"), game.server.requests.length], ["Insufficient balance", 0]);
+  await game.tap("ErrorPopup/Ok");
+
+  const labels = (await game.texts("Board")).join(" ");
+  game.server.push("game:init", {
+    id: "initData",
+    gameData: {
+      bets: [1, 2],
+      risks: [{ id: 0, name: "LOW" }],
+      rows: [{ id: "8", risks: [{ multipliers: [9, 9, 9, 9, 9], probability: [20, 20, 20, 20, 20] }] }],
+    },
+    player: { balance: 40 },
+  });
+  await game.step(0.5);
+  await choose(game, "Rows", 1);
+  await choose(game, "Rows", 0);
+  assert.deepEqual([(await game.texts("Board")).join(" "), await game.shownBalance()], [labels, 40]);
+  assert.equal(await game.text("Stake/Value"), "1.00");
+});
+
+test("a server error is told, and a minute after a disconnect the game is blocked", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  game.server.push("internalError", "boom");
+  await game.untilVisible("ErrorPopup");
+  assert.equal(await game.text("ErrorPopup/Message"), "Server error occurred");
+  await game.tap("ErrorPopup/Ok");
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup");
+  await game.step(58);
+  assert.ok(!(await game.visible("ErrorPopup")));
+  await game.step(2.5);
+  assert.equal(await game.text("ErrorPopup/Message"), "You have been away too long. Please refresh.");
 });
 
 test("the link warns at the second missed pong and is lost at the fifth", async (t) => {

@@ -51,6 +51,26 @@ test("an endless run goes on until Stop, after which no bet starts before the ro
   assert.ok(await game.tappable("BlueSide/Bet"));
 });
 
+test("a balance short of the stake sends nothing, and ends a run when a sync brings it", async (t) => {
+  const game = await launch(t, "OT_MIRAJ", { before: (server) => (server.balance = 0.05) });
+  await game.tap("BlueSide/Bet");
+  await game.step(0.2);
+  assert.deepEqual([await game.visible("LowBalancePopup"), game.server.requests.length], [true, 0]);
+  await game.tap("LowBalancePopup/Ok");
+
+  game.server.syncBalance(100);
+  // A win, which would cover the next round's stake.
+  game.server.force({ randomValue: 73.25 });
+  await game.tapThrough("AutoSwitch", "PurpleSide/AutoBet");
+  await game.until(() => game.server.requests.length === 1, { every: 0.1 });
+  game.server.syncBalance(0.05);
+  await game.step(0.2);
+  assert.ok(await game.visible("LowBalancePopup"));
+  await game.tap("LowBalancePopup/Ok");
+  await game.step(10);
+  assert.deepEqual([game.server.requests.length, await game.tappable("BlueSide/Bet")], [1, true]);
+});
+
 test("a counted run ends in manual mode, and reopening the popup forgets the count", async (t) => {
   const game = await launch(t, "OT_MIRAJ");
   await game.tapThrough("Rounds", "Count3", "SelectRounds/Close", "AutoSwitch", "PurpleSide/AutoBet");

@@ -49,6 +49,18 @@ test("what a bad matrix does not tell is not shown", async (t) => {
   await game.checkBalance();
 });
 
+test("another device's login warns with the link kept alive, and its button leaves", async (t) => {
+  const game = await launch(t, "OT_NUVEX");
+  game.server.anotherDevice();
+  await game.untilVisible("AnotherDevicePopup");
+  const pings = game.server.received("ping").length;
+  await game.step(4.1);
+  assert.ok(game.server.received("ping").length >= pings + 2);
+  assert.ok(!(await game.visible("DisconnectPopup")));
+  await game.tap("AnotherDevicePopup/Ok");
+  await game.untilLeft();
+});
+
 test("a run counts down to its end, and Stop, a bad answer or a low balance end it early", async (t) => {
   const game = await launch(t, "OT_NUVEX");
   await game.tap("Auto");

@@ -59,6 +59,21 @@ test("only PLAY is checked against the balance, and a refusal leaves the control
   assert.equal(await game.shownBalance(), 1.15);
 });
 
+test("the stake steps stop at the ladder's ends, and a balance sync below the stake warns between rounds", async (t) => {
+  const game = await launch(t, "OT_WUMO");
+  const stake = () => game.text("Stake/Readout/Value");
+  await game.tap("Stake/Minus");
+  const lowest = await stake();
+  await game.tapThrough(...Array(8).fill("Stake/Plus"));
+  const highest = await stake();
+  await game.tap("Stake/Plus");
+  assert.deepEqual([lowest, highest, await stake()], ["0.5", "100", "100"]);
+
+  game.server.syncBalance(60);
+  await game.step(0.1);
+  assert.deepEqual([await game.shownBalance(), await game.visible("LowBalancePopup")], [60, true]);
+});
+
 test("a short ladder, stray events, ExitUser and an answer without payload do no harm", async (t) => {
   const before = (server) => server.fault("game:init", { edit: ({ gameData }) => (gameData.bets = [0.5, 1]) });
   const game = await launch(t, "OT_WUMO", { before });

@@ -21,6 +21,7 @@ test("the count is timed by the crash point, ends in its colour, and the control
     { crashPoint: 450, seconds: 11, color: "#00ff00ff", win: "WIN:0.20" },
     { crashPoint: 450, seconds: 3.5, color: "#00ff00ff", win: "WIN:0.20", before: "Turbo" },
     { crashPoint: 1000.5, seconds: 1, color: "#00ff00ff", win: "WIN:0.20" },
+    { crashPoint: 25.01, seconds: 6.5, color: "#00ff00ff", win: "WIN:0.20", before: "Turbo" },
   ];
   for (const { crashPoint, seconds, color, win, before } of rounds) {
     if (before) await game.tap(before);

@@ -74,6 +74,16 @@ test("the pay table follows the picks, the bet and the hits", async (t) => {
   near(await game.timeUntil(async () => (await colorOf(3)) === white), 2 / 1.3);
 });
 
+test("a picked number tapped again is taken back, from the board, the pay table and the request", async (t) => {
+  const game = await start(t);
+  await pick(game, 4, 9, 12, 9);
+  assert.deepEqual(await showing(game, "picked"), [4, 12]);
+  assert.deepEqual([await game.text("PayTable/Row2/Hits"), await game.text("PayTable/Row3/Hits")], ["2", ""]);
+  await game.tap("Play");
+  await game.step(0.3);
+  assert.deepEqual(game.server.requests[0].payload.picks, [4, 12]);
+});
+
 test("auto-play counts its rounds down, and stops when refused or out of money", async (t) => {
   const game = await start(t);
   await playInstantly(game);
@@ -135,6 +145,29 @@ test("a result during the intro is shown, and unsound results end the round", as
   }
   await game.play("numbers off the board");
   await game.checkBalance();
+});
+
+test("a server error is told and play goes on; a login elsewhere is told and leaves after 2 s", async (t) => {
+  const game = await start(t);
+  game.server.push("internalError", "boom");
+  await dismiss(game, "Server error occurred. Please try again");
+  assert.ok(await game.isInGame());
+  game.server.anotherDevice();
+  await game.untilVisible("ErrorPopup/Message");
+  assert.equal(await game.text("ErrorPopup/Message"), "Your account has been logged in from another device");
+  await game.step(1.8);
+  assert.ok(await game.isInGame());
+  await game.untilLeft();
+});
+
+test("the menu opens on how to play, at the page last shown", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Menu", "MainMenu/Next", "MainMenu/Next");
+  assert.equal(await game.text("HowToPlay/Number"), "3 / 6");
+  await game.tapThrough("SettingsTab", "MainMenu/Close", "Menu");
+  assert.deepEqual([await game.visible("HowToPlay"), await game.text("HowToPlay/Number")], [true, "3 / 6"]);
+  await game.tapThrough(...Array(3).fill("MainMenu/Next"));
+  assert.deepEqual([await game.text("HowToPlay/Number"), await game.tappable("MainMenu/Next")], ["6 / 6", false]);
 });
 
 test("offline play needs no connection", async (t) => {

@@ -52,6 +52,23 @@ test("picks are limited to ten, redrawn by Random, and count after a draw or a c
   assert.deepEqual(lastPicks(game), [70, 60, 50]);
 });
 
+test("the effects' switch wears the speaker, whatever its name", async (t) => {
+  const game = await launch(t, "KN_QUOB");
+  const heard = async (number) => {
+    const before = game.sounds.length;
+    await pick(game, number);
+    return game.sounds.slice(before).map(({ clip }) => clip);
+  };
+  assert.deepEqual(
+    [(await game.node("Music/Icon")).sprite, (await game.node("Sound/Icon")).sprite],
+    ["icon/volume-2", "icon/music"],
+  );
+  await game.tap("Music");
+  assert.deepEqual(await heard(5), []);
+  await game.tap("CloseMusic");
+  assert.ok((await heard(6)).length > 0);
+});
+
 test("auto-play goes on until it is stopped, the money runs out or an answer is unusable", async (t) => {
   const game = await start(t);
   await pick(game, 5, 6);

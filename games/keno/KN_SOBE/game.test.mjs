@@ -60,6 +60,34 @@ test("the slider and the buttons share one mine count, which limits the marks", 
   near(await game.timeUntil(async () => !(await game.visible("Toast"))), 3);
 });
 
+test("muted effects stay silent, and a balance sync below the bet warns", async (t) => {
+  const game = await start(t);
+  const heard = async (...taps) => {
+    const before = game.sounds.length;
+    await game.tapThrough(...taps);
+    return game.sounds.slice(before).map(({ clip }) => clip);
+  };
+  await game.tapThrough("Settings", "SettingsPopup/Sound", "SettingsPopup/Close");
+  assert.deepEqual(await heard("Auto", "Cell3"), []);
+  await game.tapThrough("Settings", "SettingsPopup/CloseSound", "SettingsPopup/Close");
+  assert.deepEqual(await heard("Cell4"), ["b2"]);
+
+  game.server.syncBalance(0.05);
+  await game.step(0.1);
+  assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], ["0.05", true]);
+});
+
+test("an expired session loses the link, and another socket error does not", async (t) => {
+  const game = await start(t);
+  game.server.socketError("Unexpected token");
+  await game.step(0.5);
+  assert.ok(!(await game.visible("DisconnectPopup")));
+  game.server.socketError("Session expired, please sign in again");
+  await game.untilVisible("DisconnectPopup");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
 test("auto-bet repeats the marked cells until it is stopped, or one round after a limit", async (t) => {
   const game = await start(t);
   await game.tapThrough("Tabs/Auto", "BetAmount", "Option3", "StopOnLoss");

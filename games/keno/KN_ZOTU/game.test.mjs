@@ -27,6 +27,36 @@ test("random picks, the pace of a draw, the hit bar, and turbo for one draw", as
   assert.match(await game.text("Turbo"), /^TURBO\s+IS\s+OFF$/);
 });
 
+test("clear after a draw takes the picks, the marks and the hit bar away", async (t) => {
+  const game = await launch(t, "KN_ZOTU");
+  await pick(game, 7, 23, 38);
+  game.server.force("three hits");
+  await game.tapThrough("Play", "Turbo");
+  await game.rest();
+  for (const look of ["hit", "drawn"]) assert.ok((await showing(game, look)).length > 0, look);
+  await game.tap("Clear");
+  for (const look of ["picked", "hit", "drawn"]) assert.deepEqual(await showing(game, look), [], look);
+  assert.deepEqual(
+    [await game.visible("Prompt"), await game.visible("Highlight"), await game.tappable("Play")],
+    [true, false, false],
+  );
+  await pick(game, 9);
+  assert.deepEqual([await game.visible("Prompt"), await game.text("PayTable/Row1/Hits")], [false, "1"]);
+});
+
+test("the sound button silences the effects until it is pressed again", async (t) => {
+  const game = await launch(t, "KN_ZOTU");
+  const heard = async (number) => {
+    const before = game.sounds.length;
+    await pick(game, number);
+    return game.sounds.slice(before).map(({ clip }) => clip);
+  };
+  await game.tap("Sound");
+  assert.deepEqual(await heard(5), []);
+  await game.tap("CloseSound");
+  assert.ok((await heard(6)).length > 0);
+});
+
 test("the bet stays inside a short list, and a missing pay row or number is skipped", async (t) => {
   const edit = ({ gameData }) => Object.assign(gameData, { bets: [0.25], paytable: [[3.8]] });
   const game = await launch(t, "KN_ZOTU", { before: (server) => server.fault("game:init", { edit }) });

@@ -55,7 +55,7 @@ void Panels::AddLevel(const std::string& name, float y, Level& level) {
         std::invoke(level.apply, *room.audio, volume);
         if (volume > 0) {
             level.lastVolume = volume;
-            VolumeButton->SetInteractable(true);
+            ShowVolumeOn(true);
         }
         toggle.SetOn(volume > 0);
     });
@@ -77,9 +77,12 @@ void Panels::BuildVolume() {
             std::invoke(level->apply, *room.audio, volume);
             if (volume > 0) level->lastVolume = volume;
         }
-        VolumeButton->SetInteractable(volume > 0);
+        ShowVolumeOn(volume > 0);
     });
 }
+
+// The button stays usable at no volume, since it is also what closes the popup.
+void Panels::ShowVolumeOn(bool on) { VolumeButton->icon->SetSprite(on ? "icon/volume-2" : "icon/volume-x"); }
 
 void Panels::BuildHelp() {
     Node& info = *(InfoPopup_Object = AddSheet("InfoPopup", "How to Play", {.at = {0, -30}, .size = {1300, 820}}));

@@ -32,6 +32,7 @@ private:
     void BuildSettings();
     void AddLevel(const std::string& name, float y, Level& level);
     void BuildVolume();
+    void ShowVolumeOn(bool on);
     void BuildHelp();
     void BuildAutoSpins();
     void BuildFavourites();

@@ -73,6 +73,35 @@ test("undo takes the top chip off everything, and every kind of bet is paid", as
   assert.equal(await total(game), "23");
 });
 
+test("clear empties the table, each level and its switch keep each other in step, and no volume can be closed", async (t) => {
+  const game = await start(t);
+  await tapEach(game, "Chip5", "straight_up_7", "Spots/red", "Clear", "Spin");
+  assert.deepEqual([await total(game), await game.visible("EmptyBetPopup")], ["0", true]);
+  assert.deepEqual(game.server.requests, []);
+  await tapEach(game, "EmptyBetPopup/Ok", "Menu/Settings");
+
+  const level = async (name) => (await game.node(`${name}Slider`)).value;
+  const isOn = async (name) => (await game.node(`SettingsPopup/${name}`)).on;
+  await game.drag("MusicSlider", { x: -400 });
+  assert.deepEqual([await level("Music"), await isOn("Music")], [0, false]);
+  await game.tap("SettingsPopup/Music");
+  assert.deepEqual([await level("Music"), await isOn("Music")], [0.1, true]);
+  await game.drag("SoundSlider", { x: -40 });
+  const chosen = await level("Sound");
+  assert.ok(chosen > 0.1 && chosen < 0.5, `the sound level is ${chosen}`);
+  await game.tap("SettingsPopup/Sound");
+  assert.deepEqual([await level("Sound"), await isOn("Sound")], [0, false]);
+  await game.tap("SettingsPopup/Sound");
+  assert.equal(await level("Sound"), chosen);
+
+  // At no volume the button shows it, and still closes its popup.
+  await tapEach(game, "SettingsPopup/Close", "Menu/Volume");
+  await game.drag("VolumeSlider", { x: -400 });
+  assert.equal((await game.node("Menu/Volume/Icon")).sprite, "icon/volume-x");
+  await game.tap("Menu/Volume");
+  assert.ok(!(await game.visible("VolumePopup")));
+});
+
 test("a racetrack press places the chips that fit under the maximum", async (t) => {
   const game = await start(t, withMax(25));
   await tapEach(game, "Chip10", "Controls/RaceTrack", "Minus", "Plus", "Track0");

@@ -69,6 +69,26 @@ test("a split settles each hand, and its question can be switched off", async (t
   assert.deepEqual(sent(game).slice(-2), ["SPLIT", "STAND"]);
 });
 
+test("a split declined with the box ticked asks no more, and an undo can leave the side bet too high to double", async (t) => {
+  const game = await start(t);
+  await deal(game, "split bust and win");
+  await game.tapThrough("Split", "DontAskAgain", "ActionPopup/No");
+  await game.step(0.3);
+  assert.deepEqual(sent(game), ["DEAL"]);
+  await game.tap("Split");
+  await game.step(0.3);
+  assert.deepEqual([sent(game), await game.visible("ActionPopup")], [["DEAL", "SPLIT"], false]);
+
+  const table = await start(t);
+  await table.tapThrough("Chip5", ...Array(4).fill("MainBet"), ...Array(4).fill("MultiplierBet"), "MainBet");
+  await table.step(0.4);
+  await table.tapThrough("Undo", "DoubleBet");
+  assert.deepEqual(
+    [await toast(table), await table.text("TotalBet/Value")],
+    ["Side Bet Cannot Exceed Main Bet!", "20.00"],
+  );
+});
+
 test("insurance is paid, one request is out at a time, and refusals leave the hand playable", async (t) => {
   const game = await start(t);
   await deal(game, "insurance paid");
@@ -103,6 +123,27 @@ test("declined insurance sends nothing, and refused insurance and split say why"
   await game.untilVisible("text=Insufficient balance to split!");
   await game.untilTappable("Stand");
   assert.deepEqual([await game.visible("Split"), await game.visible("Insurance")], [false, false]);
+});
+
+test("the chip strip's arrows step the chosen chip, and neither steps past its end", async (t) => {
+  const game = await start(t);
+  const state = async () => [
+    (await game.node("Chip1")).scale.x,
+    (await game.node("Chip1000")).scale.x,
+    await game.tappable("ChipRail/Left"),
+    await game.tappable("ChipRail/Right"),
+  ];
+  assert.deepEqual((await state()).slice(0, 3), [1.5, 1, false]);
+  const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+  const before = clicks();
+  await game.tapThrough(...Array(5).fill("ChipRail/Right"));
+  assert.deepEqual(await state(), [1, 1.5, true, false]);
+  await game.tap("ChipRail/Left");
+  assert.equal(clicks() - before, 6);
+  await game.tap("MainBet");
+  assert.equal(await game.text("TotalBet/Value"), "500.00");
+  await game.tap("Chip1");
+  assert.deepEqual(await state(), [1.5, 1, false, true]);
 });
 
 test("stakes keep to their limits and to the balance", async (t) => {
@@ -151,6 +192,40 @@ test("a second init keeps the chosen chip", async (t) => {
   await game.step(0.5);
   await game.tap("MainBet");
   assert.deepEqual([await game.text("TotalBet/Value"), await game.shownBalance()], ["25.00", 700]);
+});
+
+test("the sound switch fades the effects away and back, and a balance sync shows at once", async (t) => {
+  const game = await start(t);
+  const chipSounds = async () => {
+    const heard = game.sounds.length;
+    await game.tap("Chip5");
+    return game.sounds.slice(heard).filter(({ clip }) => clip === "chip");
+  };
+  const switchSound = async (...gaps) => {
+    await game.tap("Settings");
+    for (const gap of gaps) {
+      await game.tap("SettingsPopup/Sound");
+      await game.step(gap);
+    }
+    await game.tap("SettingsPopup/Close");
+  };
+  await switchSound(0.3);
+  assert.deepEqual(await chipSounds(), []);
+  // Switched back before the fade has ended: the fade turns round, and nothing mutes the effects later.
+  await switchSound(0.1, 0.1, 0.4);
+  assert.deepEqual(
+    (await chipSounds()).map(({ volume }) => volume),
+    [1],
+  );
+
+  await game.tapThrough("Chip25", "MainBet");
+  game.server.syncBalance(432.5);
+  await game.step(0.05);
+  assert.equal(await game.text("Balance/Value"), "432.50");
+  game.server.syncBalance(20);
+  await game.step(0.05);
+  assert.deepEqual([await game.text("Balance/Value"), await toast(game)], ["20.00", "Insufficient Balance!"]);
+  assert.equal(await game.text("TotalBet/Value"), "25.00");
 });
 
 test("odd answers neither strand the table nor lose the stakes", async (t) => {

@@ -62,6 +62,18 @@ test("stacks hold the fewest chips, and undo takes off exactly the last one", as
   assert.equal(await odd.text("TotalBet/Value"), "40.00");
 });
 
+test("a balance sync below the stakes warns and leaves the chips, and undo takes a chip that lies as placed", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Chip25", "PlayerBet", "PlayerBet", "Chip5", "TieBet");
+  game.server.syncBalance(40);
+  await game.step(0.1);
+  assert.deepEqual([await game.shownBalance(), await game.visible("LowBalancePopup")], [40, true]);
+  assert.deepEqual([await stack(game, "Player"), await stack(game, "Tie")], [["25", "25"], ["5"]]);
+  await game.tapThrough("LowBalancePopup/Ok", "Undo");
+  assert.deepEqual([await stack(game, "Player"), await stack(game, "Tie")], [["25", "25"], []]);
+  assert.equal(await game.text("TotalBet/Value"), "50.00");
+});
+
 test("a tie pays its area, then takes tie, banker and player to the pile", async (t) => {
   const game = await start(t);
   await game.tapThrough("Chip5", ...times(2, "TieBet"), ...times(4, "PlayerBet"), ...times(4, "BankerBet"));
