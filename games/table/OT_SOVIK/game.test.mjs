@@ -185,12 +185,13 @@ test("the volume slider silences both levels and the switches, which bring back 
   const value = async (slider) => (await game.node(slider)).value;
   await game.tap("Menu/Volume");
   await game.drag("VolumePopup/VolumeSlider", { x: -400 });
-  assert.equal((await game.node("Menu/Volume")).interactable, false);
+  const icon = async () => (await game.node("Menu/Volume/Icon")).sprite;
+  assert.equal(await icon(), "icon/volume-x");
   await game.tap("Menu/Settings");
   await game.drag("SettingsPopup/MusicSlider", { x: 40 });
   const level = await value("SettingsPopup/MusicSlider");
   assert.ok(level > 0.5, `${level}`);
-  assert.equal((await game.node("Menu/Volume")).interactable, true);
+  assert.equal(await icon(), "icon/volume-2");
   await game.tap("SettingsPopup/Music");
   assert.deepEqual([await value("SettingsPopup/MusicSlider"), (await game.node("SettingsPopup/Music")).on], [0, false]);
   await game.tap("SettingsPopup/Music");
