@@ -158,6 +158,20 @@ test("a server error is told, and a minute after a disconnect the game is blocke
   assert.equal(await game.text("ErrorPopup/Message"), "You have been away too long. Please refresh.");
 });
 
+test("the sound switch silences the effects only, and the music switch restarts the music", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  const heard = async (...taps) => {
+    const before = game.sounds.length;
+    await game.tapThrough(...taps);
+    await game.step(0.1);
+    return game.sounds.slice(before).map(({ clip }) => clip);
+  };
+  await game.tap("Horizontal/Sound");
+  assert.deepEqual(await heard("Stake/Plus"), []);
+  assert.deepEqual(await heard("Horizontal/Music", "Horizontal/Music"), ["music"]);
+  assert.ok((await heard("Horizontal/Sound", "Stake/Plus")).length > 0);
+});
+
 test("the link warns at the second missed pong and is lost at the fifth", async (t) => {
   const game = await launch(t, "OT_DRUMY");
   game.server.fault("game:ping", { silence: true });
