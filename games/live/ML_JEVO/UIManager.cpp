@@ -4,6 +4,7 @@
 #include "GameManager.h"
 #include "GameUtilities.h"
 #include "LeaderboardController.h"
+#include "MenuController.h"
 #include "SocketIOManager.h"
 #include "engine/base/Format.h"
 #include "kit/live_room/Widgets.h"
@@ -16,7 +17,12 @@ const auto uiInfo = Reflect<UIManager>("Platform.Games.ML_JEVO", "UIManager")
                         .Method("OpenQuitPopup", &UIManager::OpenQuitPopup)
                         .Method("CloseQuitPopup", &UIManager::CloseQuitPopup)
                         .Method("ClosePopup", &UIManager::ClosePopup)
-                        .Method("OnFocusChanged", &UIManager::OnFocusChanged);
+                        .Method("OnFocusChanged", &UIManager::OnFocusChanged)
+                        .Method("OnFullscreenChanged", &UIManager::OnFullscreenChanged)
+                        .Method("OpenHistoryFromHome", &UIManager::OpenHistoryFromHome)
+                        .Method("OpenHistoryFromGame", &UIManager::OpenHistoryFromGame)
+                        .Method("OpenInfoFromHome", &UIManager::OpenInfoFromHome)
+                        .Method("OpenInfoFromGame", &UIManager::OpenInfoFromGame);
 
 void SetText(const Ref<Label>& label, const std::string& text) {
     if (label) label->SetText(text);
@@ -374,6 +380,12 @@ void UIManager::OnFullscreenChanged(std::string state) {
     isExpanded = expanded;
     SetExpandShrinkButtons();
     Log::Info("[UI] Button states synced to fullscreen: {}", expanded ? "EXPANDED" : "SHRINK");
+}
+
+void UIManager::OpenMenu(bool history) {
+    if (!room.menuController) return;
+    if (history) room.menuController->OpenMenuWithHistory();
+    else room.menuController->OpenMenuWithInfo();
 }
 
 void UIManager::SetExpandShrinkButtons() {

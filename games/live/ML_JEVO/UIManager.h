@@ -70,6 +70,11 @@ public:
     void OnFocusChanged(std::string focus);
     /// The platform's full-screen state, "1" when the window fills the screen; the indicators only show it.
     void OnFullscreenChanged(std::string state);
+    /// The room menu at one of its sections, for the host and the scene's bindings.
+    void OpenHistoryFromHome() { OpenMenu(true); }
+    void OpenHistoryFromGame() { OpenMenu(true); }
+    void OpenInfoFromHome() { OpenMenu(false); }
+    void OpenInfoFromGame() { OpenMenu(false); }
 
     /// The parent of the quit popup, which the back key reads.
     Ref<Node> QuitPopup_Object;
@@ -117,6 +122,7 @@ private:
     static void HideAtOnce(Popup& popup);
     void OnErrorOK();
     void SetExpandShrinkButtons();
+    void OpenMenu(bool history);
     void OpenSideMenu();
     void CloseSideMenu();
     static void Click();

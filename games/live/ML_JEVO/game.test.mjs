@@ -295,4 +295,7 @@ test("the profile, not offered yet, says so when pressed", async (t) => {
   await game.step(0.3);
   assert.ok(await game.visible("ComingSoonPuff_0"));
   assert.ok(await game.visible("HomeScreen"), "the home screen stays");
+  // The host can open the rules by name.
+  await game.member("UIManager", "OpenInfoFromHome");
+  await game.untilTappable("GameMenu/Close");
 });
