@@ -105,12 +105,15 @@ test("undo, cancel and double wait for their answers, and repeat needs a round w
   assert.deepEqual(await chipsOn(game, "sum_10"), [], "every chip of the undone bet goes");
   assert.deepEqual(await chipsOn(game, "small"), ["1"]);
 
+  const clinks = () => game.sounds.filter(({ clip }) => clip === "chip").length;
+  const before = clinks();
   await game.tap("Cancel/Button");
   await game.step(0.2);
   assert.deepEqual(await chipsOn(game, "small"), []);
   assert.ok(await game.visible("ChipFlights/PoolChip0"), "the refund flies to the header");
   await game.step(1);
   assert.ok(!(await game.visible("ChipFlights/PoolChip0")));
+  assert.ok(clinks() > before, "the chips clink as they arrive");
 
   await game.tap("Area_big");
   await game.step(0.6);
