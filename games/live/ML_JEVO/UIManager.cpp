@@ -56,6 +56,11 @@ void UIManager::Start() {
         if (homeMusic && homeEffects) audio->AddToggles(*homeMusic, *homeEffects);
         if (gameMusic && gameEffects) audio->AddToggles(*gameMusic, *gameEffects);
     }
+    // The room menu's pair sits in its top corner, across from its close button.
+    if (Node* menu = layers.menus->Find("GameMenu/MainArea", Search::All)) {
+        ExpandMenu_Button = RoundButton(*menu, "ExpandMenu", {.at = {-430, 650}, .size = {90, 90}, .icon = "maximize"});
+        ShrinkMenu_Button = RoundButton(*menu, "ShrinkMenu", {.at = {-430, 650}, .size = {90, 90}, .icon = "minimize"});
+    }
     SetExpandShrinkButtons();
     Live::FollowFullscreen(this, [this](bool fullscreen) { OnFullscreenChanged(fullscreen ? "1" : "0"); });
     playerAvatarSprites = Assets::GetSprites("avatar");
@@ -389,10 +394,10 @@ void UIManager::OpenMenu(bool history) {
 }
 
 void UIManager::SetExpandShrinkButtons() {
-    const std::array<std::pair<Ref<Button>, bool>, 4> buttons{std::pair{ExpandHome_Button, !isExpanded},
-                                                              {ShrinkHome_Button, isExpanded},
-                                                              {ExpandSideMenu_Button, !isExpanded},
-                                                              {ShrinkSideMenu_Button, isExpanded}};
+    const std::array<std::pair<Ref<Button>, bool>, 6> buttons{
+        std::pair{ExpandHome_Button, !isExpanded}, {ShrinkHome_Button, isExpanded},
+        {ExpandMenu_Button, !isExpanded},          {ShrinkMenu_Button, isExpanded},
+        {ExpandSideMenu_Button, !isExpanded},      {ShrinkSideMenu_Button, isExpanded}};
     for (const auto& [button, shown] : buttons) {
         if (!button) continue;
         button->GetNode().SetActive(shown);

@@ -291,7 +291,7 @@ test("the countdown runs on the server's stamps, and the last five seconds stand
   assert.equal(await game.text("NextRound/Seconds"), "4");
 });
 
-test("the profile, not offered yet, says so when pressed", async (t) => {
+test("the profile, not offered yet, says so when pressed; the menu opens by name", async (t) => {
   const game = await launch(t, "ML_JEVO", { ready: false });
   await game.untilTappable("Profile");
   await game.tap("Profile");
@@ -301,4 +301,8 @@ test("the profile, not offered yet, says so when pressed", async (t) => {
   // The host can open the rules by name.
   await game.member("UIManager", "OpenInfoFromHome");
   await game.untilTappable("GameMenu/Close");
+  // Its full-screen indicator only shows the window's state.
+  assert.ok(await game.visible("GameMenu/ExpandMenu"));
+  assert.ok(!(await game.visible("GameMenu/ShrinkMenu")));
+  assert.ok(!(await game.tappable("GameMenu/ExpandMenu")));
 });
