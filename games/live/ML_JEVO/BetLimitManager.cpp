@@ -52,7 +52,7 @@ void BetLimitManager::Build(Node& layer) {
     Text(header, "Min", {.at = {90, 0}, .size = {200, 50}, .text = "MIN", .fontSize = 28, .font = Font::Bold});
     Text(header, "Max", {.at = {320, 0}, .size = {200, 50}, .text = "MAX", .fontSize = 28, .font = Font::Bold});
 
-    ScrollView& list = ScrollList(area, "Rows", {.at = {0, -150}, .size = {900, 1000}, .spacing = 6});
+    ScrollView& list = ScrollList(area, "Rows", {.at = {0, -130}, .size = {900, 960}, .spacing = 6});
     scrollRect = list;
     for (const char* name : {"Small", "Big", "Odd", "Even"}) AddRow(list.Content(), name, mainBetsTexts);
     for (int face = 1; face <= 6; ++face) AddRow(list.Content(), "Triple " + std::to_string(face), specific3Texts);

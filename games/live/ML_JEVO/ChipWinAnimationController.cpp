@@ -1,4 +1,5 @@
 #include "ChipWinAnimationController.h"
+#include "AudioManager.h"
 #include "BetController.h"
 #include "GameManager.h"
 #include "GameUtilities.h"
@@ -6,6 +7,10 @@
 namespace Platform::Games::ML_JEVO {
 
 namespace {
+
+void PlayChipSound() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayChipAdd();
+}
 
 /// The face after the last "_" of "single_4" or "specific_3_4"; 0 for any other.
 int FaceOf(const std::string& option) {
@@ -140,6 +145,7 @@ Routine ChipWinAnimationController::Payout(std::vector<WinAreaData> areas) {
         PlayerBetComponent* stack = bets ? bets->GetPlayerBetComponent(area.betOption) : nullptr;
         if (!area.betAreaTarget || !stack) continue;
         winAreaComponents.push_back(*stack);
+        PlayChipSound();
         const std::vector<ChipCombinationItem> paidItems = CombinationOf(area.winAmount, values, pictures.size());
         const int count = std::clamp(int(paidItems.size()), minChipsPerWin, maxChipsPerWin);
         int walked = 0;
@@ -268,6 +274,7 @@ Routine ChipWinAnimationController::Sweep() {
     for (const Ref<Chip>& chip : swept) {
         if (!chip) continue;
         FlyHome(chip->GetNode(), 1).OnComplete([this, chip] {
+            PlayChipSound();
             if (chip) ReturnToDealer(*chip, false);
         });
     }
@@ -348,6 +355,7 @@ Routine ChipWinAnimationController::Refund(std::vector<std::pair<std::string, do
     if (flying.empty()) co_return;
     for (const Ref<Chip>& chip : flying) {
         FlyHome(chip->GetNode(), 0.8f).OnComplete([this, chip] {
+            PlayChipSound();
             if (chip) ReturnToDealer(*chip, true);
         });
     }

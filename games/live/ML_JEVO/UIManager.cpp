@@ -4,6 +4,7 @@
 #include "GameManager.h"
 #include "GameUtilities.h"
 #include "LeaderboardController.h"
+#include "MenuController.h"
 #include "SocketIOManager.h"
 #include "engine/base/Format.h"
 #include "kit/live_room/Widgets.h"
@@ -16,7 +17,12 @@ const auto uiInfo = Reflect<UIManager>("Platform.Games.ML_JEVO", "UIManager")
                         .Method("OpenQuitPopup", &UIManager::OpenQuitPopup)
                         .Method("CloseQuitPopup", &UIManager::CloseQuitPopup)
                         .Method("ClosePopup", &UIManager::ClosePopup)
-                        .Method("OnFocusChanged", &UIManager::OnFocusChanged);
+                        .Method("OnFocusChanged", &UIManager::OnFocusChanged)
+                        .Method("OnFullscreenChanged", &UIManager::OnFullscreenChanged)
+                        .Method("OpenHistoryFromHome", &UIManager::OpenHistoryFromHome)
+                        .Method("OpenHistoryFromGame", &UIManager::OpenHistoryFromGame)
+                        .Method("OpenInfoFromHome", &UIManager::OpenInfoFromHome)
+                        .Method("OpenInfoFromGame", &UIManager::OpenInfoFromGame);
 
 void SetText(const Ref<Label>& label, const std::string& text) {
     if (label) label->SetText(text);
@@ -49,6 +55,11 @@ void UIManager::Start() {
     if (AudioManager* audio = AudioManager::Instance()) {
         if (homeMusic && homeEffects) audio->AddToggles(*homeMusic, *homeEffects);
         if (gameMusic && gameEffects) audio->AddToggles(*gameMusic, *gameEffects);
+    }
+    // The room menu's pair sits in its top corner, across from its close button.
+    if (Node* menu = layers.menus->Find("GameMenu/MainArea", Search::All)) {
+        ExpandMenu_Button = RoundButton(*menu, "ExpandMenu", {.at = {-430, 650}, .size = {90, 90}, .icon = "maximize"});
+        ShrinkMenu_Button = RoundButton(*menu, "ShrinkMenu", {.at = {-430, 650}, .size = {90, 90}, .icon = "minimize"});
     }
     SetExpandShrinkButtons();
     Live::FollowFullscreen(this, [this](bool fullscreen) { OnFullscreenChanged(fullscreen ? "1" : "0"); });
@@ -376,11 +387,17 @@ void UIManager::OnFullscreenChanged(std::string state) {
     Log::Info("[UI] Button states synced to fullscreen: {}", expanded ? "EXPANDED" : "SHRINK");
 }
 
+void UIManager::OpenMenu(bool history) {
+    if (!room.menuController) return;
+    if (history) room.menuController->OpenMenuWithHistory();
+    else room.menuController->OpenMenuWithInfo();
+}
+
 void UIManager::SetExpandShrinkButtons() {
-    const std::array<std::pair<Ref<Button>, bool>, 4> buttons{std::pair{ExpandHome_Button, !isExpanded},
-                                                              {ShrinkHome_Button, isExpanded},
-                                                              {ExpandSideMenu_Button, !isExpanded},
-                                                              {ShrinkSideMenu_Button, isExpanded}};
+    const std::array<std::pair<Ref<Button>, bool>, 6> buttons{
+        std::pair{ExpandHome_Button, !isExpanded}, {ShrinkHome_Button, isExpanded},
+        {ExpandMenu_Button, !isExpanded},          {ShrinkMenu_Button, isExpanded},
+        {ExpandSideMenu_Button, !isExpanded},      {ShrinkSideMenu_Button, isExpanded}};
     for (const auto& [button, shown] : buttons) {
         if (!button) continue;
         button->GetNode().SetActive(shown);

@@ -70,6 +70,11 @@ public:
     void OnFocusChanged(std::string focus);
     /// The platform's full-screen state, "1" when the window fills the screen; the indicators only show it.
     void OnFullscreenChanged(std::string state);
+    /// The room menu at one of its sections, for the host and the scene's bindings.
+    void OpenHistoryFromHome() { OpenMenu(true); }
+    void OpenHistoryFromGame() { OpenMenu(true); }
+    void OpenInfoFromHome() { OpenMenu(false); }
+    void OpenInfoFromGame() { OpenMenu(false); }
 
     /// The parent of the quit popup, which the back key reads.
     Ref<Node> QuitPopup_Object;
@@ -117,6 +122,7 @@ private:
     static void HideAtOnce(Popup& popup);
     void OnErrorOK();
     void SetExpandShrinkButtons();
+    void OpenMenu(bool history);
     void OpenSideMenu();
     void CloseSideMenu();
     static void Click();
@@ -156,7 +162,8 @@ private:
     std::vector<Vec2> menuButtonOriginalPositions;
     Vec2 panelOriginalPosition{};
     // The full-screen indicators, which are never pressed: the expand one shows while the window is not full screen.
-    Ref<Button> ExpandHome_Button, ShrinkHome_Button, ExpandSideMenu_Button, ShrinkSideMenu_Button;
+    Ref<Button> ExpandHome_Button, ShrinkHome_Button, ExpandMenu_Button, ShrinkMenu_Button, ExpandSideMenu_Button,
+        ShrinkSideMenu_Button;
     bool isExpanded = false;
     Tween menuBodyTween;
     std::vector<Tween> menuButtonTweens;

@@ -91,11 +91,11 @@ void UIManager::BuildHomeScreen(Node& screen) {
     Node& bottom = Row(screen, "HomeButtons", {.at = {0, -800}, .size = {860, 130}, .spacing = 50});
     Pressable(RoundButton(bottom, "History", {.size = {120, 120}, .icon = "history"})).onClick.Add(this, [this] {
         Click();
-        if (room.menuController) room.menuController->OpenMenuWithHistory();
+        OpenHistoryFromHome();
     });
     Pressable(RoundButton(bottom, "Rules", {.size = {120, 120}, .icon = "info"})).onClick.Add(this, [this] {
         Click();
-        if (room.menuController) room.menuController->OpenMenuWithInfo();
+        OpenInfoFromHome();
     });
     homeMusic = SoundSwitch(bottom, "Music", 120, "music", "headphone-off");
     homeEffects = SoundSwitch(bottom, "Sound", 120, "volume-2", "volume-x");
@@ -231,12 +231,8 @@ void UIManager::BuildSideMenu(Node& layer) {
         });
     };
     menuItem("ExitGame/Button", [this] { room.gameManager->LeaveRoom(); });
-    menuItem("HistoryGame/Button", [this] {
-        if (room.menuController) room.menuController->OpenMenuWithHistory();
-    });
-    menuItem("SettingsGame/Button", [this] {
-        if (room.menuController) room.menuController->OpenMenuWithInfo();
-    });
+    menuItem("HistoryGame/Button", [this] { OpenHistoryFromGame(); });
+    menuItem("SettingsGame/Button", [this] { OpenInfoFromGame(); });
     SideMenuOpen_Button->onClick.Add(this, [this] {
         Click();
         OpenSideMenu();

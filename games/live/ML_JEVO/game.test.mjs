@@ -105,12 +105,15 @@ test("undo, cancel and double wait for their answers, and repeat needs a round w
   assert.deepEqual(await chipsOn(game, "sum_10"), [], "every chip of the undone bet goes");
   assert.deepEqual(await chipsOn(game, "small"), ["1"]);
 
+  const clinks = () => game.sounds.filter(({ clip }) => clip === "chip").length;
+  const before = clinks();
   await game.tap("Cancel/Button");
   await game.step(0.2);
   assert.deepEqual(await chipsOn(game, "small"), []);
   assert.ok(await game.visible("ChipFlights/PoolChip0"), "the refund flies to the header");
   await game.step(1);
   assert.ok(!(await game.visible("ChipFlights/PoolChip0")));
+  assert.ok(clinks() > before, "the chips clink as they arrive");
 
   await game.tap("Area_big");
   await game.step(0.6);
@@ -288,11 +291,18 @@ test("the countdown runs on the server's stamps, and the last five seconds stand
   assert.equal(await game.text("NextRound/Seconds"), "4");
 });
 
-test("the profile, not offered yet, says so when pressed", async (t) => {
+test("the profile, not offered yet, says so when pressed; the menu opens by name", async (t) => {
   const game = await launch(t, "ML_JEVO", { ready: false });
   await game.untilTappable("Profile");
   await game.tap("Profile");
   await game.step(0.3);
   assert.ok(await game.visible("ComingSoonPuff_0"));
   assert.ok(await game.visible("HomeScreen"), "the home screen stays");
+  // The host can open the rules by name.
+  await game.member("UIManager", "OpenInfoFromHome");
+  await game.untilTappable("GameMenu/Close");
+  // Its full-screen indicator only shows the window's state.
+  assert.ok(await game.visible("GameMenu/ExpandMenu"));
+  assert.ok(!(await game.visible("GameMenu/ShrinkMenu")));
+  assert.ok(!(await game.tappable("GameMenu/ExpandMenu")));
 });
