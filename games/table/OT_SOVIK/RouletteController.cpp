@@ -74,7 +74,7 @@ Routine RouletteController::Spin() {
     Log::Info("Spinning Started");
     const auto answer = session.Request<ResultData>("SPIN", Data{ui.betManager.Placements()},
                                                     {.ids = {"ResultData"}, .acceptsRefusal = true});
-    ui.readouts.balance->SetText(FormatNumber(session.ServerBalance() - ui.betManager.Total(), "0.####"));
+    ui.UpdateBalanceDisplay(session.ServerBalance() - ui.betManager.Total());
     const Payload result = (co_await answer).payload;
     Expect(IsPocket(result.winningNumber), "a winning number that has a pocket");
 
