@@ -1,5 +1,7 @@
 #include "GameUtilities.h"
+
 #include "engine/base/Format.h"
+#include <algorithm>
 
 namespace Platform::Games::ML_JEVO::GameUtilities {
 namespace {
@@ -41,9 +43,12 @@ std::string Compact(double value, const char* thousands) {
 } // namespace
 
 int CalculateTimeRemaining(std::int64_t endTime, std::int64_t serverTime) {
-    const float seconds = float(endTime - serverTime) / 1000.f;
-    const float rounded = std::nearbyint(seconds); // the default rounding mode sends halves to the even neighbour
-    return rounded < 0 ? 0 : int(rounded);
+    // In doubles, since stamps far apart would overflow a difference of integers; a countdown longer than a day is
+    // no countdown, and is shown as a day rather than overflowing the seconds.
+    constexpr double longest = 24 * 60 * 60;
+    const double seconds = (double(endTime) - double(serverTime)) / 1000;
+    const float rounded = std::nearbyint(float(std::clamp(seconds, 0.0, longest))); // halves go to the even neighbour
+    return int(rounded);
 }
 
 std::string FormatCurrency(double value) {

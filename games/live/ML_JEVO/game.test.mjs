@@ -289,6 +289,11 @@ test("the countdown runs on the server's stamps, and the last five seconds stand
   assert.ok(await game.visible("Locked"));
   await push("game:round_end", { nextRoundStartTime: 4_000, serverTime: 0 });
   assert.equal(await game.text("NextRound/Seconds"), "4");
+  // Stamps too far apart for the seconds between them: a day at most, and never below nothing.
+  await push("game:cashout_timer", { cashoutEndTime: 9e15, serverTime: -9e15 });
+  assert.equal(await game.text("NextRound/Seconds"), "86400");
+  await push("game:cashout_timer", { cashoutEndTime: -9e15, serverTime: 9e15 });
+  assert.equal(await game.text("NextRound/Seconds"), "0");
 });
 
 test("the profile, not offered yet, says so when pressed; the menu opens by name", async (t) => {
