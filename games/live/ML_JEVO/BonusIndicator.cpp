@@ -1,4 +1,5 @@
 #include "BonusIndicator.h"
+#include "GameUtilities.h"
 #include "SmallEffects.h"
 
 namespace Platform::Games::ML_JEVO {
@@ -117,7 +118,7 @@ void BonusIndicator::FillWhole(IndicatorRow& row, std::size_t rowCount, int mult
 void BonusIndicator::FillDecimal(IndicatorRow& row, std::size_t rowCount, double multiplier,
                                  const BonusSprites& sprites, const Sprite& dot) const {
     if (multiplier == std::floor(multiplier)) {
-        return FillWhole(row, rowCount, int(std::nearbyint(multiplier)), sprites);
+        return FillWhole(row, rowCount, GameUtilities::WholeNumber(multiplier), sprites);
     }
     row.Hide();
     row.Show();

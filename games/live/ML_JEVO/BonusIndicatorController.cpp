@@ -1,5 +1,6 @@
 #include "BonusIndicatorController.h"
 #include "AudioManager.h"
+#include "GameUtilities.h"
 
 namespace Platform::Games::ML_JEVO {
 
@@ -75,7 +76,7 @@ void BonusIndicatorController::ShowBonus(const std::string& option, const std::v
         indicator->Setup(multipliers, brown, green.dot, false);
     } else {
         std::vector<int> whole;
-        for (const double multiplier : multipliers) whole.push_back(int(multiplier));
+        for (const double multiplier : multipliers) whole.push_back(GameUtilities::WholeNumber(std::trunc(multiplier)));
         indicator->Setup(whole, brown, false);
     }
     Node& node = indicator->GetNode();

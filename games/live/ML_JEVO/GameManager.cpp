@@ -137,7 +137,7 @@ void GameManager::SyncPhase(const RoundState& state) {
     } else if (phase == "nextround") {
         const int seconds = state.timeRemaining < 1
                                 ? GameUtilities::CalculateTimeRemaining(state.bettingEndTime, state.serverTime)
-                                : std::max(0, int(std::nearbyint(double(state.timeRemaining) / 1000)));
+                                : std::max(0, GameUtilities::WholeNumber(double(state.timeRemaining) / 1000));
         room.uiManager->ShowNextRound(seconds);
         room.betController->DisableBetting();
         if (round) round->SyncAnimationToPhase("nextround", state.timeRemaining, state.serverTime);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include <algorithm>
+#include <limits>
 
 namespace Platform::Games::ML_JEVO::GameUtilities {
 namespace {
@@ -49,6 +50,12 @@ int CalculateTimeRemaining(std::int64_t endTime, std::int64_t serverTime) {
     const double seconds = (double(endTime) - double(serverTime)) / 1000;
     const float rounded = std::nearbyint(float(std::clamp(seconds, 0.0, longest))); // halves go to the even neighbour
     return int(rounded);
+}
+
+int WholeNumber(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    return int(std::clamp(std::nearbyint(value), lowest, highest));
 }
 
 std::string FormatCurrency(double value) {

@@ -11,6 +11,9 @@ namespace GameUtilities {
 /// against the server's clock in the message, never against the device's.
 int CalculateTimeRemaining(std::int64_t endTime, std::int64_t serverTime);
 
+/// A server's number as a whole one, rounded: out of range it is the nearest int, and not a number is 0.
+int WholeNumber(double value);
+
 /// 10000 and more in thousands with "k" ("12.5k"); at most two decimals, none when whole.
 std::string FormatCurrency(double value);
 /// The same with "K".

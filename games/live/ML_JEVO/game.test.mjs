@@ -287,6 +287,10 @@ test("the countdown runs on the server's stamps, and the last five seconds stand
   assert.ok(!(await game.visible("PlaceBets/LastFive")), "twelve seconds are not the last five");
   await push("game:bonus", { bonus: {} });
   assert.ok(await game.visible("Locked"));
+  // Multipliers beyond any whole number still come down as badges.
+  await push("game:bonus", { bonus: { big: [9.0072e15], small: [-9.0072e15] } });
+  await game.step(1);
+  assert.ok(await game.visible("BonusIndicator_big"));
   await push("game:round_end", { nextRoundStartTime: 4_000, serverTime: 0 });
   assert.equal(await game.text("NextRound/Seconds"), "4");
   // Stamps too far apart for the seconds between them: a day at most, and never below nothing.
