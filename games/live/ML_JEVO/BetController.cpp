@@ -287,10 +287,7 @@ void BetController::OpenChipSelector() {
     if (MainChip_Button) MainChip_Button->SetInteractable(false);
     chipAnimationSequence.Kill();
     chipAnimationSequence = Tweens::Sequence(this);
-    const std::size_t count = std::min(currentChipValues.size(), existingChips.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!existingChips[i] || !existingChips[i]->IsActive()) continue;
-        Node& chip = existingChips[i]->GetNode();
+    ForEachShownChip([this](std::size_t i, Node& chip) {
         chip.SetPosition({});
         chip.SetRotation(180);
         // A chip takes presses once it is in its place.
@@ -298,7 +295,7 @@ void BetController::OpenChipSelector() {
         chipAnimationSequence.Join(
             Tweens::Move(chip, originalChipPositions[i], CHIP_OPEN_DURATION).SetEase(Ease::OutBack));
         chipAnimationSequence.Join(Tweens::RotateFull(chip, 0, CHIP_OPEN_DURATION).SetEase(Ease::OutQuad));
-    }
+    });
     chipAnimationSequence.OnComplete([this] {
         if (MainChip_Button) MainChip_Button->SetInteractable(true);
         for (const Ref<Chip>& chip : existingChips) {
@@ -313,17 +310,20 @@ void BetController::OpenChipSelector() {
     }
 }
 
+void BetController::ForEachShownChip(const std::function<void(std::size_t, Node&)>& visit) const {
+    const std::size_t count = std::min(currentChipValues.size(), existingChips.size());
+    for (std::size_t i = 0; i < count; ++i)
+        if (existingChips[i] && existingChips[i]->IsActive()) visit(i, existingChips[i]->GetNode());
+}
+
 void BetController::CloseChipSelector() {
     if (MainChip_Button) MainChip_Button->SetInteractable(false);
     chipAnimationSequence.Kill();
     chipAnimationSequence = Tweens::Sequence(this);
-    const std::size_t count = std::min(currentChipValues.size(), existingChips.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!existingChips[i] || !existingChips[i]->IsActive()) continue;
-        Node& chip = existingChips[i]->GetNode();
+    ForEachShownChip([this](std::size_t, Node& chip) {
         chipAnimationSequence.Join(Tweens::Move(chip, {}, CHIP_CLOSE_DURATION).SetEase(Ease::InBack));
         chipAnimationSequence.Join(Tweens::RotateFull(chip, 180, CHIP_CLOSE_DURATION).SetEase(Ease::InQuad));
-    }
+    });
     chipAnimationSequence.OnComplete([this] {
         if (ChipSelector_Panel) ChipSelector_Panel->SetActive(false);
         if (ChipSelector_BlackBG) ChipSelector_BlackBG->SetActive(false);

@@ -116,6 +116,8 @@ private:
     void ToggleChipSelector();
     void OpenChipSelector();
     void CloseChipSelector();
+    /// Each chip of the fan that is shown, with its index.
+    void ForEachShownChip(const std::function<void(std::size_t, Node&)>& visit) const;
     void SlidePanels(float chipAreaY, float totalStakeY, std::function<void()> stakeDone = {});
     void ShowBetActionsPanelAnimated();
     void HideBetActionsPanel();

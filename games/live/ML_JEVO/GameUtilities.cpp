@@ -45,11 +45,9 @@ std::string Compact(double value, const char* thousands) {
 
 int CalculateTimeRemaining(std::int64_t endTime, std::int64_t serverTime) {
     // In doubles, since stamps far apart would overflow a difference of integers; a countdown longer than a day is
-    // no countdown, and is shown as a day rather than overflowing the seconds.
-    constexpr double longest = 24 * 60 * 60;
-    const double seconds = (double(endTime) - double(serverTime)) / 1000;
-    const float rounded = std::nearbyint(float(std::clamp(seconds, 0.0, longest))); // halves go to the even neighbour
-    return int(rounded);
+    // no countdown, and is shown as a day. Halves go to the even neighbour.
+    constexpr int longest = 24 * 60 * 60;
+    return std::clamp(WholeNumber((double(endTime) - double(serverTime)) / 1000), 0, longest);
 }
 
 int WholeNumber(double value) {

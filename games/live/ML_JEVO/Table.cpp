@@ -82,6 +82,15 @@ Button& RoundAction(Node& parent, std::string name, float x, const char* icon, c
     return button;
 }
 
+/// A panel of the chip bar that slides inside a holder of its own: the holder, and the panel in it.
+std::pair<Node&, Node&> SlidingPanel(Node& bar, std::string name) {
+    Node& holder = bar.AddChild(std::move(name), {.anchor = Anchor::Left, .size = {420, 160}});
+    holder.SetPivot({0, 0.5f});
+    Node& panel = holder.AddChild("Panel", {.anchor = Anchor::Left, .size = {420, 160}});
+    panel.SetPivot({0, 0.5f});
+    return {holder, panel};
+}
+
 void BuildControls(BetController& bets, Node& controls) {
     // The chip bar slides down out of sight while bets are closed; the stake panel rises in its place.
     Node& bar = controls.AddChild("ChipArea", {.anchor = Anchor::BottomEdge, .size = {0, 230}});
@@ -90,20 +99,14 @@ void BuildControls(BetController& bets, Node& controls) {
     Panel(bar, "Plate",
           {.anchor = Anchor::Fill, .fill = Gradient::Vertical(Rgb(0x3a0d0d, 0.9f), Rgb(0x160404, 0.95f))});
 
-    Node& actionsMain = bar.AddChild("BetActions", {.anchor = Anchor::Left, .at = {0, 0}, .size = {420, 160}});
-    actionsMain.SetPivot({0, 0.5f});
-    Node& actions = actionsMain.AddChild("Panel", {.anchor = Anchor::Left, .size = {420, 160}});
-    actions.SetPivot({0, 0.5f});
+    auto [actionsMain, actions] = SlidingPanel(bar, "BetActions");
     bets.BetActionsPanelMain = actionsMain;
     bets.BetActionsPanel = actions;
     bets.Undo_Button = RoundAction(actions, "Undo", 80, "undo-2", "UNDO");
     bets.Cancel_Button = RoundAction(actions, "Cancel", 210, "x", "CLEAR");
     bets.Double_Button = RoundAction(actions, "Double", 340, "chevrons-up", "DOUBLE");
 
-    Node& repeatMain = bar.AddChild("Repeat", {.anchor = Anchor::Left, .size = {420, 160}});
-    repeatMain.SetPivot({0, 0.5f});
-    Node& repeat = repeatMain.AddChild("Panel", {.anchor = Anchor::Left, .size = {420, 160}});
-    repeat.SetPivot({0, 0.5f});
+    auto [repeatMain, repeat] = SlidingPanel(bar, "Repeat");
     bets.RepeatPanelMain = repeatMain;
     bets.RepeatPanel = repeat;
     bets.Repeat_Button = RoundAction(repeat, "RepeatButton", 80, "repeat", "REPEAT");
