@@ -88,7 +88,10 @@ void PromiseBase::Finish::await_suspend(std::coroutine_handle<>) noexcept { prom
 
 void ResumeRoutines(bool atEndOfFrame) {
     auto& fibers = Fibers();
-    for (std::size_t i = 0, count = fibers.size(); i < count; ++i) fibers[i]->Poll(atEndOfFrame);
+    for (std::size_t i = 0, count = fibers.size(); i < count; ++i) {
+        if (i + 8 < count) __builtin_prefetch(fibers[i + 8].get());
+        fibers[i]->Poll(atEndOfFrame);
+    }
     std::erase_if(fibers, [](const auto& fiber) { return fiber->stopped; });
 }
 

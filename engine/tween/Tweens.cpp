@@ -25,6 +25,7 @@ void AdvanceAll() {
     const double realSeconds = Clock::RealDeltaTime() * globalSpeed.Get();
     bool anyEnded = false;
     for (std::size_t i = 0, count = playing.size(); i < count; ++i) {
+        if (i + 8 < count) __builtin_prefetch(playing[i + 8].get());
         State& tween = *playing[i];
         if (IsOnItsOwn(tween) && !tween.paused)
             tween.Advance(tween.timeBase == TimeBase::Game ? gameSeconds : realSeconds);

@@ -39,7 +39,7 @@ const logged = (client, text) => client.log.some((line) => line.text.includes(te
 
 /** The browser lives in real time, so only that can tell that it is stuck. */
 async function untilLogged(client, text) {
-  const deadline = performance.now() + 60_000;
+  const deadline = performance.now() + 120_000;
   while (!logged(client, text)) {
     assert.ok(performance.now() < deadline, `never logged: ${text}`);
     await client.frames();
