@@ -93,6 +93,7 @@ private:
         gtk_window_move(GTK_WINDOW(window), outOfSight, 0);
         XReparentWindow(gdk_x11_get_default_xdisplay(), OwnId(), parent, outOfSight, 0);
         gtk_widget_show(window);
+        KeepOutOfSight();
     }
 
     /// Nothing of a visit stays on the disk.
@@ -200,15 +201,24 @@ private:
         // A window of its own is the player's to size, once it shows.
         if (!parent && gtk_widget_get_visible(window)) return;
         gtk_window_resize(GTK_WINDOW(window), width, height);
-        if (parent) return;
+        if (parent) return KeepOutOfSight();
         GtkAllocation box{0, 0, width, height};
         gtk_widget_get_preferred_size(stack, nullptr, nullptr);
         gtk_widget_size_allocate(stack, &box);
     }
 
     void Show() {
+        isShown = true;
         if (parent) gtk_window_move(GTK_WINDOW(window), 0, 0);
         else gtk_window_present(GTK_WINDOW(window));
+    }
+
+    /// Mapping the window and sizing it each let the toolkit place it anew, at the parent's corner, where a page that
+    /// is still loading would cover the client.
+    void KeepOutOfSight() {
+        if (isShown) return;
+        gtk_window_move(GTK_WINDOW(window), outOfSight, 0);
+        XMoveWindow(gdk_x11_get_default_xdisplay(), OwnId(), outOfSight, 0);
     }
 
     /// No window manager gives the keyboard to a child window. It goes back to the client when this one is gone.
@@ -223,6 +233,7 @@ private:
     /// The page, then the windows that it opened.
     std::vector<GtkWidget*> views;
     bool loadWasCut = false;
+    bool isShown = false;
 };
 
 gboolean ReadOrders(int, GIOCondition, void* browser) {

@@ -42,6 +42,10 @@ test("a failed download is told, and the queue goes on", async (t) => {
   await client.untilShown("Beta is ready to play");
   const expected = "Download Error Failed to download Alpha: Downloaded bundle is corrupt or invalid.";
   assert.equal(await client.takeError(), expected);
+  assert.deepEqual(
+    [await client.visible("Tile_SL_ABC/NotDownloaded"), await client.visible("Tile_SL_BETA/NotDownloaded")],
+    [true, false],
+  );
 });
 
 test("the back key aborts the download without a popup", async (t) => {

@@ -160,8 +160,10 @@ Routine LobbyStartUp::PreloadThumbnails(GameList games) {
 
 Routine LobbyStartUp::FillRestOfBar() {
     const auto share = [this] { return float((Clock::RealTime() - loadingStartTime) / TargetLoadingDuration); };
+    // Taken once: measured from the moving bar, the target would rush to "READY!" and hold it there for seconds.
+    const float base = std::max(progress, 95.0f);
     while (share() < 1) {
-        Advance(Lerp(std::max(progress, 95.0f), 99.5f, share()), 40);
+        Advance(Lerp(base, 99.5f, share()), 40);
         co_await NextFrame();
     }
     UI()->SetLoadingProgress(100, preparing);

@@ -19,13 +19,20 @@ test("the bar only grows and takes 4.5 s; the lobby slides in; the changelog is 
   const client = await untilCatalogueRequest(t, server);
 
   let shown = 0;
+  let ready;
   const filling = await client.timeUntil(async () => {
     const percent = (await client.node("BarGroup/Fill")).fill * 100;
     assert.ok(percent >= shown, `the bar went back from ${shown} to ${percent}`);
     shown = percent;
+    if (percent >= 98.5) ready ??= client.time;
     return percent >= 100;
   });
   near(filling, 4.53);
+  // The last per cents follow the clock: "READY!" comes near the end, not a few frames after 95.
+  assert.ok(
+    client.time - ready < 1.2,
+    `"READY!" was held for ${(client.time - ready).toFixed(2)} s before the full bar`,
+  );
 
   const place = async () => (await client.node("MainLobbyNew/Content")).box.x;
   near(await client.timeUntil(async () => (await place()) > 1), 0.25 + 0.7 + 0.4, 0.12);

@@ -102,6 +102,8 @@ test("each form of exit message closes a page opened by address, and no other me
     await untilLogged(client, "Closing web game");
     assert.ok(logged(client, "button null") && logged(client, "still here"), exit);
     await untilBackInLobby(client);
+    // A page is never on the device, and there is nothing to fetch for it.
+    assert.equal(await client.visible("Tile_WB_CUPS/NotDownloaded"), false);
   }
   assert.equal(logged(client, "SECRET"), false);
 });

@@ -8,6 +8,8 @@
 #include "core/services/Services.h"
 #include "core/ui/loading/LoadingOverlayView.h"
 
+#include <set>
+
 namespace Platform::Core {
 namespace {
 
@@ -17,6 +19,12 @@ constexpr std::string_view queued = "Queued";
 
 /// A game can be on several tiles at once, and moves from tile to tile.
 Event<> onFavoritesChanged;
+
+/// Games whose download ended without a bundle: they are pages, and there is nothing to fetch for them.
+std::set<std::string>& WebGames() {
+    static std::set<std::string> slugs;
+    return slugs;
+}
 
 void SetFavorite(PlatformGameData& game, bool isFavorite) {
     game.SetFavorite(isFavorite);
@@ -96,24 +104,39 @@ void GameTileItem::RefreshDownloadState() {
     if (IsDownloading()) parts.download->Show(downloading, downloads->GetProgress(gameData->slug));
     else if (downloads && gameData && downloads->IsQueued(gameData->slug)) parts.download->Show(queued);
     else parts.download->Hide();
+    RefreshNotDownloadedBadge();
+}
+
+void GameTileItem::RefreshNotDownloadedBadge() {
+    const bool isMissing = gameData && !gameData->slug.empty() && !parts.download->GetNode().IsActiveSelf() &&
+                           !WebGames().contains(ToLower(gameData->slug)) && !GameBundleCache::HasBundle(gameData->slug);
+    parts.notDownloadedBadge->SetActive(isMissing);
 }
 
 void GameTileItem::ListenToDownloads() {
     GameDownloadManager::OnDownloadStartedEvent.Add(this, [this](const std::string& slug) {
         if (!Shows(slug)) return;
         parts.download->Show(downloading);
+        RefreshNotDownloadedBadge();
         OnDownloadStarted.Raise();
     });
     GameDownloadManager::OnDownloadProgressChangedEvent.Add(this, [this](const std::string& slug, float percent) {
-        if (Shows(slug)) parts.download->Show(downloading, percent);
+        if (!Shows(slug)) return;
+        parts.download->Show(downloading, percent);
+        RefreshNotDownloadedBadge();
     });
     GameDownloadManager::OnQueueChangedEvent.Add(this, [this](const std::string& slug) {
         if (Shows(slug)) parts.download->Show(queued);
+        RefreshNotDownloadedBadge();
+    });
+    GameDownloadManager::OnDownloadCompletedEvent.Add(this, [](const std::string& slug, const std::string&) {
+        if (!GameBundleCache::HasBundle(slug)) WebGames().insert(ToLower(slug));
     });
     const auto endWith = [this](const Event<>& outcome) {
         return [this, &outcome](const std::string& slug, const std::string&) {
             if (!Shows(slug)) return;
             parts.download->Hide();
+            RefreshNotDownloadedBadge();
             outcome.Raise();
         };
     };
@@ -156,6 +179,7 @@ void GameTileItem::Download(const PlatformGameData& game, std::string_view statu
     const auto downloads = GameDownloadManager::Instance();
     if (Shows(game.slug)) {
         parts.download->Show(downloads->CurrentDownloadingGameName().empty() ? status : queued);
+        RefreshNotDownloadedBadge();
         OnDownloadStarted.Raise();
     }
     downloads->EnqueueDownload(game.slug, game.name);

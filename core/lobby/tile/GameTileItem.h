@@ -22,6 +22,8 @@ public:
         Ref<Label> nameText;
         Ref<Image> gameTypeImage;
         Ref<Node> newBadgeObject;
+        /// Shown while the game is neither on the device nor on its way.
+        Ref<Node> notDownloadedBadge;
         Ref<TileThumbnail> thumbnail;
         Ref<DownloadOverlay> download;
         Ref<TapBeam> beam;
@@ -61,6 +63,7 @@ private:
     bool Shows(std::string_view slug) const { return gameData && EqualsIgnoreCase(gameData->slug, slug); }
     void ListenToDownloads();
     void RefreshDownloadState();
+    void RefreshNotDownloadedBadge();
     void RefreshFavorite();
 
     void OnGameItemClicked();

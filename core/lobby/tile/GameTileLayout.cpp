@@ -60,6 +60,13 @@ void BuildBadges(Node& face, GameTileItem::Parts& parts) {
     Text(isNew, "Text", {.anchor = Anchor::Fill, .text = "NEW", .style = TextStyle{.font = Font::Bold, .size = 22}});
     isNew.SetActive(false);
     parts.newBadgeObject = isNew;
+
+    // Beside the favourite disc: this game has to be fetched before it can be played.
+    Node& missing = Panel(face, "NotDownloaded",
+                          {.anchor = Anchor::TopRight, .at = {-78, -18}, .size = {52, 52}, .style = smokedDisc});
+    Icon(missing, "Icon", {.size = {30, 30}, .icon = "cloud-download"});
+    missing.SetActive(false);
+    parts.notDownloadedBadge = missing;
 }
 
 DownloadOverlay& BuildDownloadOverlay(Node& face) {

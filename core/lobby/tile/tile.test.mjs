@@ -10,6 +10,7 @@ test("a tap downloads, the next plays, and one after a new version updates; the 
   const client = await enterLobby(t);
   const { server } = client;
   const lift = server.fault(bundleRoute(), { delay: 3000 });
+  assert.ok(await client.visible("Tile_SL_ABC/NotDownloaded"));
   await tapTile(client, "SL_ABC");
   near(await client.timeUntil(async () => (await status(client, "SL_ABC")) === "Downloading..."), 1);
   await tapTile(client, "SL_BETA");
@@ -17,7 +18,9 @@ test("a tap downloads, the next plays, and one after a new version updates; the 
   assert.equal(await status(client, "SL_BETA"), "Queued");
   await client.tap("OtherCategoryButton"); // Both games move to other tiles.
   assert.deepEqual([await status(client, "SL_ABC"), await status(client, "SL_BETA")], ["Downloading...", "Queued"]);
+  assert.equal(await client.visible("Tile_SL_ABC/NotDownloaded"), false);
   await client.untilHidden("Download");
+  assert.equal(await client.visible("NotDownloaded"), false);
   await client.step(3);
   assert.deepEqual(client.told(), []);
   lift();
