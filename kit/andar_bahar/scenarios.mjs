@@ -372,7 +372,7 @@ export function tableScenarios(code, interfaceClass) {
     await game.member(interfaceClass, "OnFocusChanged", "0");
     await game.step(59);
     assert.ok(!(await game.visible("DisconnectPopup")));
-    await game.step(2.5);
+    near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 3 }), 1);
     await goBack();
   });
 }

@@ -481,7 +481,7 @@ test("a minute without focus closes the session", async (t) => {
   await game.focus(false);
   await game.step(59);
   assert.ok(!(await game.visible("DisconnectPopup")));
-  await game.untilVisible("DisconnectPopup", { within: 2 });
+  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 3 }), 1);
   await game.focus(true);
   await game.tapThrough("DisconnectPopup/Ok");
   await game.untilLeft();
