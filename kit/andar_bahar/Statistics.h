@@ -9,7 +9,7 @@ class Statistics : public Component {
 public:
     Statistics(Node& panel, OCController& layout);
 
-    /// Each text is a `StatData`. The shares stay as they are until the next round ends.
+    /// Each text is a `StatData`. The shares stay as they are until `CalculateAndShowPercentage`.
     void InitializeStatsFromServer(const std::vector<std::string>& stats);
     void UpdateStats(const std::string& rank, bool isAndar, int cardsDealt);
     void CalculateAndShowPercentage();

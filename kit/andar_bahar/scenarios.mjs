@@ -308,7 +308,9 @@ export function tableScenarios(code, interfaceClass) {
     const middleCard = card("K", "SPADES");
     room.stats = ["andar", ...Array(6).fill("bahar")].map((matchSide) => ({ middleCard, matchSide, cardsDealt: 3 }));
     await join(game);
-    assert.equal(await game.text("Shares"), "0% 0%");
+    // The shares are those of the rounds shown, and of the middle card on the table.
+    assert.equal(await game.text("Shares"), "14% 86%");
+    assert.equal(await game.text("RankShare/Rank"), room.state.middleCard.rank);
     assert.equal((await game.node("LineStats/Rank[6]")).color, "#0db3eeff");
     server.push("game:round_end", { matchSide: "bahar", middleCard });
     await game.frames(2);
@@ -370,7 +372,7 @@ export function tableScenarios(code, interfaceClass) {
     await game.member(interfaceClass, "OnFocusChanged", "0");
     await game.step(59);
     assert.ok(!(await game.visible("DisconnectPopup")));
-    await game.step(2.5);
+    near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 3 }), 1);
     await goBack();
   });
 }

@@ -1,5 +1,7 @@
 #include "kit/session/BackgroundWatch.h"
 
+#include <algorithm>
+
 namespace Kit {
 
 void BackgroundWatch::SetFocus(bool focus) {
@@ -16,7 +18,7 @@ void BackgroundWatch::SetFocus(bool focus) {
 }
 
 Routine BackgroundWatch::Check() {
-    while (!IsOverdue()) co_await WaitRealtime(1);
+    while (!IsOverdue()) co_await WaitRealtime(std::min(1.0, Remaining()));
     onTimeout.Raise();
 }
 

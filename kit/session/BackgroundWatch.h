@@ -4,7 +4,8 @@
 
 namespace Kit {
 
-/// Tells when the game has been without focus for too long: checked once a second, and when the focus returns.
+/// Tells when the game has been without focus for too long: checked once a second, at the limit itself, and when the
+/// focus returns.
 class BackgroundWatch : public Object {
 public:
     explicit BackgroundWatch(const BackgroundOptions& options) : options(options) {}
@@ -16,7 +17,9 @@ public:
 
 private:
     Routine Check();
-    bool IsOverdue() const { return Clock::Time(options.clock) - focusLostTime >= options.limit; }
+    /// What is left of the limit; the clocks sum their frames, so a few microseconds short count as reached.
+    double Remaining() const { return options.limit - (Clock::Time(options.clock) - focusLostTime); }
+    bool IsOverdue() const { return Remaining() < 1e-5; }
 
     BackgroundOptions options;
     RoutineHandle check;

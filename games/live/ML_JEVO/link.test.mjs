@@ -316,9 +316,7 @@ test("a minute in the background closes the link, and focus regained before it k
   await game.member("UIManager", "OnFocusChanged", "0");
   await game.step(59);
   assert.ok(!(await game.visible("DisconnectPopup")), "the link was closed early");
-  // The background is looked at once a second.
-  await game.step(2.2);
-  assert.ok(await game.visible("DisconnectPopup"));
+  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 3 }), 1);
   assert.equal(server.received(`disconnect ${NAMESPACE}`).length, 1);
   game.takeFaults();
 });

@@ -24,7 +24,8 @@ BetButton::BetButton(const BoardLayers& layers, const std::string& rank, const s
     ImageAnimation& rays = Effect(stack, "Rays", {}, {260, 260}, "rays", 95);
     rays.doLoopAnimation = false;
     WinAnimationObject = rays.GetNode();
-    chipParent = Group(stack, "Stack", {.size = SpotSize});
+    // Chips lie beside a rank's or a suit's mark and over a card's figure, so that what the spot is stays readable.
+    chipParent = Group(stack, "Stack", {.at = isCard ? Vec2{40, 8} : Vec2{68, 8}, .size = SpotSize});
 
     Node& marks = Group(layers.marks, betOption, {.at = at, .size = SpotSize});
     RedBg = Panel(

@@ -159,7 +159,7 @@ void BetManager::ToggleCardBlackBg(bool show) {
 Node& BetManager::NewChip(Node& parent, double value) const {
     const bool hasPictures = chipSprites.size() == chipDenominations.size();
     const int picture = hasPictures ? Live::findChipindex(value, chipDenominations) : 0;
-    return ChipNode(parent, "Chip", chipSprites.at(picture), FormatAmount(value), 68);
+    return ChipNode(parent, "Chip", chipSprites.at(picture), FormatAmount(value), 58);
 }
 
 void BetManager::SpawnChipsForAmount(const std::string& betOption, double amount) {

@@ -5,7 +5,7 @@
 
 namespace Platform::Games::ML_PIRO {
 
-inline constexpr float landingScatterRadius = 27;
+inline constexpr float landingScatterRadius = 4;
 
 /// The nineteen spots and the two panels of bet controls. It changes only on what the server has acknowledged.
 class BetManager : public Component {

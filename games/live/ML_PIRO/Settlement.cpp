@@ -8,7 +8,7 @@
 namespace Platform::Games::ML_PIRO {
 
 static Node& OtherChip(Node& parent, std::string text) {
-    return ChipNode(parent, "OtherChip", "chip/other", std::move(text), 60);
+    return ChipNode(parent, "OtherChip", "chip/other", std::move(text), 52);
 }
 
 static void Greet(Node& target) {
@@ -110,7 +110,7 @@ Routine Settlement::CashoutWinAnimation(double winAmount, double netAmount) {
         const bool wins = spot.total > 0 && IsAmong(winning, spot.betOption);
         for (const BetButton::Chip& chip : spot.chips) {
             if (!wins) ShrinkAway(chip.node, 0.25f);
-            else if (chip.node) chip.node->SetParent(*spot.WinAnimationObject, Keep::Local);
+            else if (chip.node) chip.node->SetParent(*spot.WinAnimationObject, Keep::World);
         }
         if (!wins) continue;
         winningSlots.push_back(&spot);
@@ -169,7 +169,7 @@ Routine Settlement::OtherPlayerCashoutCoroutine(std::string username, double win
         // Into the spot's win frame, when it is lit for the player's own stake there.
         if (spot.WinAnimationObject->IsActiveSelf()) {
             for (const Ref<Node>& chip : chips) {
-                if (chip) chip->SetParent(*spot.WinAnimationObject, Keep::Local);
+                if (chip) chip->SetParent(*spot.WinAnimationObject, Keep::World);
             }
         }
         float delay = 0;

@@ -298,6 +298,27 @@ test("other players' chips come from their rows and go back to them, or pop", as
   assert.deepEqual(await game.texts("Chips/K_spades/OtherChip"), []);
 });
 
+test("chips leave the mark that names a spot readable", async (t) => {
+  const { game, push, bet } = await atTable(t);
+  // Across the spot's width from its middle: a rank's letter and a suit's pip in the middle, a card's corner at its left.
+  const marks = { K: [-0.16, 0.16], specific_Spades: [-0.17, 0.17], Q_hearts: [-0.36, -0.17] };
+  for (const option of Object.keys(marks)) {
+    for (const username of ["ana", "bo", "cy"])
+      await push("game:bet_placed", { username, betOption: option, amount: 5 });
+    await bet(option, 17);
+  }
+  await game.step(1);
+  for (const [option, [from, to]] of Object.entries(marks)) {
+    const spot = (await game.node(`Spots/${option}`)).box;
+    const [left, right] = [from, to].map((share) => spot.x + spot.width / 2 + share * spot.width);
+    const chips = [...(await game.nodes(`Chips/${option}/OtherChip`)), ...(await game.nodes(`Chips/${option}/Chip`))];
+    assert.equal(chips.length, 7, option);
+    for (const { box } of chips) {
+      assert.ok(box.x >= right || box.x + box.width <= left, `${option}: a chip at ${box.x}-${box.x + box.width}`);
+    }
+  }
+});
+
 test("the win history counts, marks the newest card and joins the results", async (t) => {
   const stats = [
     ["K", "hearts"],
@@ -460,7 +481,7 @@ test("a minute without focus closes the session", async (t) => {
   await game.focus(false);
   await game.step(59);
   assert.ok(!(await game.visible("DisconnectPopup")));
-  await game.untilVisible("DisconnectPopup", { within: 2 });
+  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 3 }), 1);
   await game.focus(true);
   await game.tapThrough("DisconnectPopup/Ok");
   await game.untilLeft();
