@@ -39,5 +39,27 @@ TEST_F(SessionTest, ARepeatedHandOffIsIgnoredOnlyWhereTheGameSaysSo) {
         EXPECT_EQ(Reopens(repeat, nameSpace), reopens) << int(repeat) << " " << nameSpace;
 }
 
+TEST_F(SessionTest, ACheckedHandOffOpensNothingWithoutAnAbsoluteAddressAndAToken) {
+    const std::vector<std::tuple<std::string, std::string, bool>> cases{
+        {address, "token", true}, {"127.0.0.1:9/game", "token", false}, {"", "token", false}, {address, "", false}};
+    for (const auto& [url, token, opens] : cases) {
+        Session& session =
+            root.AddChild("Link").Add<Session>(SessionOptions{.checksHandOff = true, .errors = SocketErrors::Report});
+        bool lost = false;
+        session.onLost.Add(&session, [&lost](LinkLoss) { lost = true; });
+        session.ReceiveAuthToken(url, token, "/playground/");
+        const bool refused = std::ranges::any_of(logLines, [](const std::string& line) {
+            return Contains(line, "[SocketIO] Missing or invalid platform authentication.");
+        });
+        EXPECT_EQ(bool(session.GameSocket()), opens) << url << " " << token;
+        EXPECT_EQ(refused, !opens) << url << " " << token;
+        // The start-up watchdog reports a refused hand-off; the link is not given up for it.
+        EXPECT_FALSE(lost) << url << " " << token;
+        root.DestroyChildren();
+        Frames();
+        logLines.clear();
+    }
+}
+
 } // namespace
 } // namespace Kit

@@ -46,7 +46,8 @@ void UniversalWinPopup::BuildCard(Node& card) {
             .GetNode();
     uwpWinAmountText = Title(card, "Amount", {.size = {820, 210}, .fontSize = 180});
     uwpFreeSpinObject = Row(card, "FreeSpins", {.at = {0, -70}, .size = {840, 200}, .spacing = 20});
-    uwpFreeSpinCountText = Title(*uwpFreeSpinObject, "Count", {.size = {250, 200}, .fontSize = 180});
+    // The count is as wide as its digits, so that a single digit sits by its caption as closely as two do.
+    uwpFreeSpinCountText = Title(*uwpFreeSpinObject, "Count", {.size = {0, 200}, .fontSize = 180});
     Title(*uwpFreeSpinObject, "Caption", {.size = {500, 120}, .text = options.freeSpins, .fontSize = 88});
 
     uwpTakeButton = TextButton(card, "Take",
