@@ -79,14 +79,14 @@ void BonusWheelManager::BuildWheel(Node& root) {
 }
 
 void BonusWheelManager::BuildTouchToSpin(Node& root) {
-    Button& badge = RoundButton(root, "TouchToSpin", {.size = {240, 240}, .style = ButtonStyle::Main(Rgb(0xe0342c))});
+    Button& badge = RoundButton(root, "TouchToSpin", {.size = {200, 200}, .style = ButtonStyle::Main(Rgb(0xe0342c))});
     badge.onClick.Add(start.Get(), &BonusStart::OnSpinTapped);
     touchToSpin = badge.GetNode();
     Node& words = touchToSpin->AddChild("Words", {.size = {1080, 200}});
     words.Add<RectMask>();
-    touchText = Title(words, "Touch", {.at = {0, 28}, .size = {180, 60}, .text = "TOUCH", .fontSize = 52}).GetNode();
+    touchText = Title(words, "Touch", {.at = {0, 24}, .size = {150, 50}, .text = "TOUCH", .fontSize = 44}).GetNode();
     toSpinText =
-        Title(words, "ToSpin", {.at = {0, -28}, .size = {180, 54}, .text = "TO SPIN", .fontSize = 44}).GetNode();
+        Title(words, "ToSpin", {.at = {0, -24}, .size = {150, 46}, .text = "TO SPIN", .fontSize = 38}).GetNode();
 }
 
 void BonusWheelManager::InitializeSliceValues(const std::vector<WheelSlice>& slices) {

@@ -66,15 +66,15 @@ void FreeSpinManager::BuildCard(Node& column, int index) {
 
 void FreeSpinManager::BuildCounter(Node& board) {
     counterRoot = Panel(board, "FreeSpinCounter",
-                        {.at = {0, -386},
-                         .size = {600, 84},
+                        {.at = {0, -411},
+                         .size = {560, 60},
                          .radius = Shape::round,
                          .border = Assets::GetColor("accent"),
                          .borderWidth = 5});
-    Title(*counterRoot, "Caption", {.at = {-130, 0}, .size = {270, 60}, .text = "FREE GAMES", .fontSize = 42});
-    remainingText = Managed::AmountLabel(*counterRoot, "Remaining", {76, 0}, {100, 72});
-    Text(*counterRoot, "Of", {.at = {148, 0}, .size = {44, 44}, .text = "of", .font = Font::Bold});
-    totalText = Managed::AmountLabel(*counterRoot, "Total", {220, 0}, {100, 72});
+    Title(*counterRoot, "Caption", {.at = {-120, 0}, .size = {250, 52}, .text = "FREE GAMES", .fontSize = 38});
+    remainingText = Managed::AmountLabel(*counterRoot, "Remaining", {76, 0}, {100, 56});
+    Text(*counterRoot, "Of", {.at = {143, 0}, .size = {44, 44}, .text = "of", .font = Font::Bold});
+    totalText = Managed::AmountLabel(*counterRoot, "Total", {210, 0}, {100, 56});
     counterRoot->SetActive(false);
 }
 

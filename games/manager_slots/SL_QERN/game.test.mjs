@@ -134,7 +134,7 @@ test("a tapped symbol has its card for 1.5 s", async (t) => {
   game.server.fault("SPIN", { edit: ({ matrix }) => (matrix[0] = ["12", "0", "9"]) });
   await game.play("loss");
   await game.tap("Reel2/Cell0");
-  assert.equal(await game.text("SymbolInfoCard/Text"), "x5 18");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "x3 18");
   await game.tap("Reel0/Cell0");
   assert.equal(await game.text("SymbolInfoCard/Text"), "Scatter Symbol");
   near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);

@@ -20,6 +20,8 @@ const lines = ["111", "000", "222", "121", "101", "001", "221", "012", "210", "0
 const weights = [16, 15, 13, 11, 10, 8, 7, 5, 4, 3, 4, 12];
 const payouts = [12, 14, 18, 24, 30, 36, 48, 72, 120, 180, 300];
 const pays = Object.fromEntries(payouts.map((payout, id) => [id, { 3: payout }]));
+/** A symbol's pays by match length, from three of a kind to five, as the games of this family list them. */
+const multipliersOf = (id) => (id in pays ? [payouts[id], 0, 0] : []);
 const tierTimes = { silver: 40, gold: 100, diamond: 400 };
 const fishingTimes = [15, 25, 40, 60];
 const options = [
@@ -143,7 +145,7 @@ export default {
     id: "initData",
     gameData: { lines, bets, totalLines: lines.length },
     features: { prizeWheel: { slices: slicesAt(bets[0] * lines.length) }, freeGames: { options } },
-    uiData: { paylines: { symbols: range(15).map((id) => ({ id, multiplier: id in pays ? [payouts[id]] : [] })) } },
+    uiData: { paylines: { symbols: range(15).map((id) => ({ id, multiplier: multipliersOf(id) })) } },
     player,
     jackpotData,
   }),
