@@ -40,6 +40,10 @@ test("another device logs the player out to a login screen that waits for them",
   await client.untilTappable("ErrorPopup/Confirm");
   assert.equal(await popupTitle(client), "LOGGED OUT");
   assert.equal(await client.visible("ErrorPopup/Close"), false);
+  await client.back();
+  await client.step(0.5);
+  assert.ok(await client.tappable("ErrorPopup/Confirm"), "the back key leaves the notice to its button");
+  assert.equal(await client.visible("ConfirmationCanvas"), false);
   await client.tap("ErrorPopup/Confirm");
 
   await client.untilVisible("LoadingCanvas/Title");

@@ -32,6 +32,9 @@ void UIManager::HandleBackNavigation() {
     if (const Ref<BaseCanvasView> target = path.TakeBackTarget()) {
         if (target->isBack) return target->OnBack();
         if (target->isBackExit) return RequestExitConfirmation();
+        // A notice that cannot be closed, such as a sign-in elsewhere, waits for its button: what lies under it must
+        // not answer the key, or an exit question would open over it.
+        if (target->role == ViewRole::Panel) return;
     }
     if (IsLoading()) return HandleLoadingBack();
     const auto launcher = PlatformContainer::TryResolveService<IGameLauncherManager>();

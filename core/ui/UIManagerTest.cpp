@@ -109,8 +109,7 @@ TEST_F(Manager, AnErrorThatCannotBeClosedRunsItsActionBeforeHiding) {
     Back();
     EXPECT_TRUE(popup->IsShowing());
     EXPECT_FALSE(popup->GetNode()["Close"].IsActive());
-    views->HideView<ConfirmPopupView>();
-    Seconds(0.4);
+    EXPECT_FALSE(views->IsViewShowing<ConfirmPopupView>());
     Tap(popup->GetNode()["Confirm"]);
     EXPECT_EQ(showingInAction, true);
     EXPECT_FALSE(popup->IsShowing());

@@ -7,8 +7,14 @@
 namespace Platform::Core {
 namespace {
 
+/// `text` is the first argument of the show; `texts`, when given, are all of them, a null leaving its place empty.
 Json ShowView(const Json& request) {
-    UIManager::Instance()->ShowViewNamed(request.At("name").AsString(), {request["text"].AsString()});
+    ViewArgs args{request["text"].AsString()};
+    if (request["texts"].IsArray()) {
+        args.clear();
+        for (const Json& text : request["texts"].Items()) args.push_back(text.IsNull() ? ViewArg() : text.AsString());
+    }
+    UIManager::Instance()->ShowViewNamed(request.At("name").AsString(), std::move(args));
     return {};
 }
 
