@@ -4,6 +4,8 @@ import { Refusal } from "../base/Refusal.mjs";
 const PAGE_SIZE = 30;
 const LONGEST_MESSAGE = 4000;
 const TIMERS = [0, 86_400];
+// The stand-in's own files are stored under the address they were sent with, and its port changes with every start.
+const OWN_FILE = /^https?:\/\/(?:127\.0\.0\.1|localhost):\d+\/cdn\//;
 
 export const AGENT = { senderId: "agent-stella", senderRole: "ROOT", senderName: "Stella" };
 
@@ -39,7 +41,15 @@ export class Conversation {
   page(before) {
     const limit = Date.parse(before) || Infinity;
     const older = this.messages.filter(({ createdAt }) => Date.parse(createdAt) < limit);
-    return { messages: older.slice(-PAGE_SIZE), hasMore: older.length > PAGE_SIZE };
+    return {
+      messages: older.slice(-PAGE_SIZE).map((message) => this.#shown(message)),
+      hasMore: older.length > PAGE_SIZE,
+    };
+  }
+
+  #shown(message) {
+    const here = this.#world.cdn("");
+    return { ...message, attachments: message.attachments.map((address) => address.replace(OWN_FILE, here)) };
   }
 
   push(event, payload) {
@@ -57,7 +67,7 @@ export class Conversation {
   }
 
   add(fields) {
-    const message = this.insert(fields);
+    const message = this.#shown(this.insert(fields));
     this.push("new-message", message);
     return message;
   }

@@ -1,8 +1,6 @@
 import { DAY, iso } from "../base/clock.mjs";
 import { dayOf } from "./days.mjs";
 
-const REVISED_AT = Date.UTC(2026, 0, 12);
-
 const ANNOUNCEMENTS = [
   { _id: "jackpots", title: "Four Daily Jackpots", message: "Every bet feeds the pools. The top players share them." },
   {
@@ -26,7 +24,8 @@ export function broadcasts(world) {
       targetUrl: "",
       priority: running.length - index,
       isUnread: !seen(account).includes(broadcast._id),
-      updatedAt: REVISED_AT,
+      // Revised at the start of each day's run, so that they read as news.
+      updatedAt: today,
       windowStart: iso(today),
       windowEnd: iso(today + 7 * DAY),
       delivery: { type: "carousel", maxShows: 3, minGapSec: 3600, intervalSec: 6 },

@@ -46,3 +46,13 @@ test("only messages sent under the timer disappear", async (t) => {
   await player.signIn();
   assert.equal((await player.data(`GET ${route}`)).messages.length, 1);
 });
+
+test("an attachment sent to an earlier start of the stand-in is shown from this one", async (t) => {
+  const { server, player, route } = await inChat(t);
+  const earlier = "http://127.0.0.1:1/cdn/support/qx/dev/1_a.png";
+  const elsewhere = "https://cdn.example.com/support/qx/dev/2_b.png";
+  const sent = await player.data(`POST ${route}/messages`, { message: "", attachments: [earlier, elsewhere] });
+  const here = `${server.url}/cdn/support/qx/dev/1_a.png`;
+  assert.deepEqual(sent.attachments, [here, elsewhere]);
+  assert.deepEqual((await player.data(`GET ${route}`)).messages.at(-1).attachments, [here, elsewhere]);
+});

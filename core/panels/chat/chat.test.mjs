@@ -188,3 +188,29 @@ test("a chat or a page of it that fails to load says why, or what failed", async
     await client.close();
   }
 });
+
+test("a timer set by the other side shows as it is, and the socket's errors are told", async (t) => {
+  const client = await openChat(t);
+  const [{ conversationId }] = payloads(client, "join-conversation");
+  const pushed = async (event, payload) => {
+    client.server.push(event, payload);
+    await client.step(0.3);
+  };
+  client.server.arrange("agent sets timer", 86400);
+  await client.step(0.3);
+  assert.deepEqual(
+    [await client.text("Disappearing"), await toast(client)],
+    ["24h: ON", "Disappearing messages: 24h ON"],
+  );
+
+  await pushed("internal:disappearing-updated", { conversationId, timer: 3600, setBy: "agent-stella" });
+  assert.deepEqual(
+    [await client.text("Disappearing"), await toast(client)],
+    ["24h: OFF", "Disappearing messages: OFF"],
+  );
+  await pushed("internal:disappearing-updated", { conversationId: "chat-someone-else", timer: 86400 });
+  assert.equal(await client.text("Disappearing"), "24h: OFF");
+
+  await pushed("internal:error", { message: "Slow down, please.", code: "RATE_LIMITED" });
+  assert.equal(await toast(client), "Slow down, please.");
+});

@@ -62,6 +62,15 @@ test("a claim that is refused or cannot be sent can be made again", async (t) =>
   assert.equal(await isUnread(client, 1), false);
 });
 
+test("an accepted claim reads its row for good", async (t) => {
+  const [client] = await openList(t, (server) => server.arrange("task completed", 0));
+  await tapThrough(client, "NotificationRow_1/Claim");
+  await client.step(0.3);
+  assert.deepEqual(sent(client), ["claim-daily-task", "mark-read", "get-notification-counts"]);
+  assert.equal(await isUnread(client, 1), false);
+  assert.equal(await client.tappable("NotificationRow_1/Claim"), false);
+});
+
 test("a read mark outlasts the server's stale list for three seconds", async (t) => {
   const [client, item] = await openList(t, (server) => server.arrange("notification", { title: "🎉", message: "Hi" }));
   assert.equal(await client.text("NotificationRow_1/Title"), "Notification");

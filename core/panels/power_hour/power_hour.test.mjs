@@ -72,3 +72,17 @@ test("the next player sees nothing of the last one's hour", async (t) => {
   assert.ok(await client.visible("PowerHourView/LoadingImg"));
   assert.ok(!(await client.visible("PowerHourView/Running")));
 });
+
+test("a refused opt-in says why, and leaves the hour to be joined", async (t) => {
+  const client = await inLobby(t, running);
+  client.server.fault("POST /power-hour/optin", { refuse: "Deposits are paused", times: 1 });
+  await press(client, "PowerHourButton");
+  const sent = await sentDuring(client, () => optIn(client));
+  assert.deepEqual(
+    sent.filter((name) => name.includes("power-hour")),
+    ["POST /power-hour/optin"],
+  );
+  assert.equal((await client.texts("NativeToasts")).at(-1), "Deposits are paused");
+  assert.ok(await client.visible("PowerHourView/OptIn"));
+  assert.ok(!(await client.visible("BoostOn")));
+});

@@ -51,6 +51,16 @@ test("the avatar changes everywhere, and only on the server's answer", async (t)
   for (const place of ["AvatarView/Player/Avatar", "ProfileView/Avatar", "ProfileButton/Avatar"]) {
     assert.equal((await client.node(place)).sprite, sprite, place);
   }
+
+  // An answer that leaves out the player still moves the mark.
+  client.server.fault(route, { body: { success: true, data: null }, times: 1 });
+  await tapThrough(client, "AvatarItem_5");
+  assert.deepEqual(
+    [await client.visible("AvatarItem_3/Tick"), await client.visible("AvatarItem_5/Tick")],
+    [false, true],
+  );
+  const { sprite: fifth } = await client.node("AvatarItem_5/Avatar");
+  assert.equal((await client.node("AvatarView/Player/Avatar")).sprite, fifth);
 });
 
 test("the next player sees nothing of the last one's records or unsent words", async (t) => {
