@@ -1,7 +1,7 @@
 import * as slot from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
-const { litCells, near, sentTexts, sliceAtPointer, spin, timeToHide, timeToShow, topRow } = slot;
+const { clipsOf, litCells, near, sentTexts, sliceAtPointer, spin, timeToHide, timeToShow, topRow } = slot;
 const start = (t, balance = 1000) => launch(t, "SL_ZIJO", { before: (server) => (server.balance = balance) });
 const bets = async (game) => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
 /** A reel loops at least three cells above its place, and lands from less than two. */
@@ -31,6 +31,27 @@ test("bets wrap, and a round keeps its times", async (t) => {
   await game.until(() => game.server.requests.length === 2);
   await timeToStop(game, 0);
   near(await timeToStop(game, 4), 4 / 60, 0.02);
+});
+
+test("a round, a press and the wheel each sound, and sound off silences a round until it is on again", async (t) => {
+  const game = await start(t);
+  const play = (outcome) => clipsOf(game, () => game.play(outcome));
+  const wheel = (prize) => ["spin", "spin-loop", "bonus-music", "wheel-turn", prize, "music"];
+  for (const [outcome, clips] of [
+    ["one line", ["spin", "spin-loop", "win"]],
+    ["loss", ["spin", "spin-loop"]],
+    ["wheel", wheel("fanfare")],
+    ["wheel without prize", wheel("lose")],
+  ])
+    assert.deepEqual(await play(outcome), clips, outcome);
+  assert.deepEqual(await clipsOf(game, () => game.tap("BetPlus")), ["click"]);
+
+  const switchSound = () =>
+    game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close", "MenuClose");
+  await switchSound();
+  assert.deepEqual(await play("one line"), []);
+  await switchSound();
+  assert.deepEqual(await play("one line"), ["spin", "spin-loop", "win"]);
 });
 
 test("a short balance opens its popup and sends nothing", async (t) => {
