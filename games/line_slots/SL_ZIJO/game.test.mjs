@@ -33,7 +33,7 @@ test("bets wrap, and a round keeps its times", async (t) => {
   near(await timeToStop(game, 4), 4 / 60, 0.02);
 });
 
-test("a round, a press and the wheel each sound, and sound off silences a round until it is on again", async (t) => {
+test("a round, a press and the wheel each sound; the sound switch and a loss of focus silence them", async (t) => {
   const game = await start(t);
   const play = (outcome) => clipsOf(game, () => game.play(outcome));
   const wheel = (prize) => ["spin", "spin-loop", "bonus-music", "wheel-turn", prize, "music"];
@@ -49,9 +49,16 @@ test("a round, a press and the wheel each sound, and sound off silences a round 
   const switchSound = () =>
     game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close", "MenuClose");
   await switchSound();
-  assert.deepEqual(await play("one line"), []);
+  await game.focus(false);
+  await game.focus(true);
+  assert.deepEqual(await play("one line"), [], "the switch outlasts a loss of focus");
   await switchSound();
   assert.deepEqual(await play("one line"), ["spin", "spin-loop", "win"]);
+
+  await game.focus(false);
+  const before = game.sounds.length;
+  await game.play("one line");
+  assert.deepEqual([...new Set(game.sounds.slice(before).map(({ volume }) => volume))], [0]);
 });
 
 test("a short balance opens its popup and sends nothing", async (t) => {
