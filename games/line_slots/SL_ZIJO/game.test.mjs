@@ -8,7 +8,7 @@ const bets = async (game) => [await game.text("LineBet/Value"), await game.text(
 const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
 const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(game, reel)));
 
-test("bets wrap, and a round keeps its times", async (t) => {
+test("bets wrap, and a round keeps its times, which turbo shortens after the answer", async (t) => {
   const game = await start(t, 100);
   assert.deepEqual(await bets(game), ["0.10", "2.00"]);
   await game.tap("BetMinus");
@@ -31,6 +31,15 @@ test("bets wrap, and a round keeps its times", async (t) => {
   await game.until(() => game.server.requests.length === 2);
   await timeToStop(game, 0);
   near(await timeToStop(game, 4), 4 / 60, 0.02);
+  await game.rest();
+
+  // Turbo shortens only the wait after the answer, and has no stop button.
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 3);
+  assert.ok(!(await game.visible("Stop")));
+  near(await timeToStop(game, 0), 0.03, 0.03);
+  near(await timeToStop(game, 4), 0.8);
 });
 
 test("a round, a press and the wheel each sound; the sound switch and a loss of focus silence them", async (t) => {
