@@ -65,3 +65,12 @@ test("turbo lands the reels a frame apart as soon as the answer is in", async (t
   near(await game.timeUntil(async () => !(await isTurning(0))), 0.03, 0.03);
   near(await game.timeUntil(async () => !(await isTurning(4))), 4 / 60, 0.02);
 });
+
+test("ExitUser means nothing to this game, which plays on", async (t) => {
+  const game = await start(t);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.step(1);
+  assert.ok(!(await game.visible("DisconnectPopup")));
+  await game.play("loss");
+  await game.checkBalance();
+});

@@ -78,3 +78,16 @@ test("a pushed balance shows at once, a later init refreshes only the paytable, 
   await game.tapThrough("AnotherDevicePopup/Ok");
   await game.untilLeft();
 });
+
+test("the server's ExitUser and an expired session lose the link, which leaves through its popup", async (t) => {
+  const ends = [
+    (server) => server.push("result", JSON.stringify({ id: "ExitUser" })),
+    (server) => server.socketError("Session expired"),
+  ];
+  for (const end of ends) {
+    const game = await launch(t, "SL_ZIJO");
+    end(game.server);
+    await game.tapThrough("DisconnectPopup/Ok");
+    await game.untilLeft();
+  }
+});
