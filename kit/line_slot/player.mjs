@@ -56,6 +56,13 @@ export async function topRow(game, reels = 5) {
   return ids;
 }
 
+/** The clips that the game started while `play` ran, in order. */
+export async function clipsOf(game, play) {
+  const before = game.sounds.length;
+  await play();
+  return game.sounds.slice(before).map(({ clip }) => clip);
+}
+
 /** The text of the wheel's slice that stands under the pointer. */
 export async function sliceAtPointer(game, slices) {
   const { rotation } = await game.node("BonusPanel/Wheel");

@@ -54,3 +54,23 @@ test("the wheel waits for a tap and names its amount; maximum bet refreshes the 
   await game.tapThrough("MaxBet", "MenuOpen", "Menu/Paytable");
   assert.equal(await game.text("Pays0/Text"), "5x - 150\n4x - 50\n3x - 20");
 });
+
+test("turbo lands the reels a frame apart as soon as the answer is in", async (t) => {
+  const game = await start(t);
+  const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 1);
+  assert.ok(!(await game.visible("Stop")));
+  near(await game.timeUntil(async () => !(await isTurning(0))), 0.03, 0.03);
+  near(await game.timeUntil(async () => !(await isTurning(4))), 4 / 60, 0.02);
+});
+
+test("ExitUser means nothing to this game, which plays on", async (t) => {
+  const game = await start(t);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.step(1);
+  assert.ok(!(await game.visible("DisconnectPopup")));
+  await game.play("loss");
+  await game.checkBalance();
+});

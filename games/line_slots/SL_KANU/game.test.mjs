@@ -1,4 +1,4 @@
-import { near, sliceAtPointer, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import { clipsOf, near, sliceAtPointer, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t) => launch(t, "SL_KANU", { before: (server) => (server.balance = 1000) });
@@ -17,6 +17,21 @@ test("wins take turns until the next spin, and once and faster in auto spin", as
   await timeToShow(game, first);
   near(await timeToShow(game, second), 0.3);
   near(await timeToHide(game, "WinOverlay"), 0.3);
+});
+
+test("each reel sounds as it lands, and a stopped spin once", async (t) => {
+  const game = await start(t);
+  // A reel that teases before it lands adds a sound of its own.
+  const landings = async (stops) => {
+    const clips = await clipsOf(game, async () => {
+      await spin(game, "loss");
+      if (stops) await game.tap("Stop");
+      await game.rest();
+    });
+    return clips.filter((clip) => clip !== "boost");
+  };
+  assert.deepEqual(await landings(false), ["spin", ...Array(5).fill("stop")]);
+  assert.deepEqual(await landings(true), ["spin", "click", "stop"]);
 });
 
 test("the shuffled wheel lands on the server's value", async (t) => {

@@ -1,14 +1,14 @@
 import * as slot from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
-const { litCells, near, sentTexts, sliceAtPointer, spin, timeToHide, timeToShow, topRow } = slot;
+const { clipsOf, litCells, near, sentTexts, sliceAtPointer, spin, timeToHide, timeToShow, topRow } = slot;
 const start = (t, balance = 1000) => launch(t, "SL_ZIJO", { before: (server) => (server.balance = balance) });
 const bets = async (game) => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
 /** A reel loops at least three cells above its place, and lands from less than two. */
 const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
 const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(game, reel)));
 
-test("bets wrap, and a round keeps its times", async (t) => {
+test("bets wrap, and a round keeps its times, which turbo shortens after the answer", async (t) => {
   const game = await start(t, 100);
   assert.deepEqual(await bets(game), ["0.10", "2.00"]);
   await game.tap("BetMinus");
@@ -31,6 +31,43 @@ test("bets wrap, and a round keeps its times", async (t) => {
   await game.until(() => game.server.requests.length === 2);
   await timeToStop(game, 0);
   near(await timeToStop(game, 4), 4 / 60, 0.02);
+  await game.rest();
+
+  // Turbo shortens only the wait after the answer, and has no stop button.
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 3);
+  assert.ok(!(await game.visible("Stop")));
+  near(await timeToStop(game, 0), 0.03, 0.03);
+  near(await timeToStop(game, 4), 0.8);
+});
+
+test("a round, a press and the wheel each sound; the sound switch and a loss of focus silence them", async (t) => {
+  const game = await start(t);
+  const play = (outcome) => clipsOf(game, () => game.play(outcome));
+  const wheel = (prize) => ["spin", "spin-loop", "bonus-music", "wheel-turn", prize, "music"];
+  for (const [outcome, clips] of [
+    ["one line", ["spin", "spin-loop", "win"]],
+    ["loss", ["spin", "spin-loop"]],
+    ["wheel", wheel("fanfare")],
+    ["wheel without prize", wheel("lose")],
+  ])
+    assert.deepEqual(await play(outcome), clips, outcome);
+  assert.deepEqual(await clipsOf(game, () => game.tap("BetPlus")), ["click"]);
+
+  const switchSound = () =>
+    game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close", "MenuClose");
+  await switchSound();
+  await game.focus(false);
+  await game.focus(true);
+  assert.deepEqual(await play("one line"), [], "the switch outlasts a loss of focus");
+  await switchSound();
+  assert.deepEqual(await play("one line"), ["spin", "spin-loop", "win"]);
+
+  await game.focus(false);
+  const before = game.sounds.length;
+  await game.play("one line");
+  assert.deepEqual([...new Set(game.sounds.slice(before).map(({ volume }) => volume))], [0]);
 });
 
 test("a short balance opens its popup and sends nothing", async (t) => {

@@ -1,5 +1,6 @@
 // The link and the way out, which every line slot has from the template.
 import { near, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import rules from "./server.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 test("unanswered pings warn after 6 s and give up after 10 s, over the paytable", async (t) => {
@@ -56,4 +57,37 @@ test("only the host's focus message starts the background limit", async (t) => {
   await game.step(58);
   assert.ok(!(await game.visible("DisconnectPopup")));
   await game.untilVisible("DisconnectPopup", { within: 4 });
+});
+
+test("a pushed balance shows at once, a later init refreshes only the paytable, and another device leaves", async (t) => {
+  const game = await launch(t, "SL_ZIJO", { before: (server) => (server.balance = 1000) });
+  game.server.syncBalance(1.5);
+  await game.untilVisible("LowBalancePopup");
+  assert.equal(await game.balanceText(), "1.500");
+  await game.tap("LowBalancePopup/Ok");
+
+  const init = rules.init({ player: { balance: 999 } });
+  init.uiData.paylines.symbols[0].multiplier = [99, 0, 0];
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.1);
+  assert.deepEqual([await game.text("Pays0/Text"), await game.balanceText()], ["5x - 99x", "1.500"]);
+  await game.tapThrough("PaytablePopup/Close");
+
+  game.server.anotherDevice();
+  await game.tapThrough("AnotherDevicePopup/Ok");
+  await game.untilLeft();
+});
+
+test("the server's ExitUser and an expired session lose the link, which leaves through its popup", async (t) => {
+  const ends = [
+    (server) => server.push("result", JSON.stringify({ id: "ExitUser" })),
+    (server) => server.socketError("Session expired"),
+  ];
+  for (const end of ends) {
+    const game = await launch(t, "SL_ZIJO");
+    end(game.server);
+    await game.tapThrough("DisconnectPopup/Ok");
+    await game.untilLeft();
+  }
 });
