@@ -160,15 +160,23 @@ void Window::Handle(const SDL_Event& event) {
     }
 }
 
+// On a desktop a window that is in sight but not typed into is still in the foreground: a player watches a table
+// while chatting elsewhere. Only a minimized or hidden window is in the background, where sound stops and games and
+// links count their time away.
 void Window::HandleWindowEvent(int kind) {
+    const auto toForeground = [](bool foreground) {
+        if (foreground) Application::SetPaused(false);
+        Application::SetFocus(foreground);
+        if (!foreground) Application::SetPaused(true);
+    };
     switch (kind) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: return ReadSize();
     case SDL_WINDOWEVENT_LEAVE: return Input::FeedPointerLeave();
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocus(true);
-    case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SetFocus(false);
-    case SDL_WINDOWEVENT_MINIMIZED: return Application::SetPaused(true);
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: return toForeground(false);
+    case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_RESTORED: return Application::SetPaused(false);
+    case SDL_WINDOWEVENT_RESTORED: return toForeground(true);
     }
 }
 
