@@ -1,7 +1,8 @@
 const SCRIPTS = {
+  // Spoken both on the way in and on the way out, so no line greets or says goodbye.
   APP_LOADER: [
-    "Welcome aboard! I'm polishing the reels.",
-    "Your hourly bonus may be ready. Have a look!",
+    "Hold tight, I'm polishing the reels.",
+    "Your hourly bonus keeps ticking, even while you are away.",
     "Every bet feeds the four jackpots.",
   ],
   GAME_LOADER: [

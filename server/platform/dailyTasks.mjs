@@ -32,7 +32,8 @@ export function dailyTasks(world) {
 
   function progress(account, task) {
     const tally = days.today(account);
-    const reached = task.type === "games" ? tally.games.length : Math.floor(tally[task.type]);
+    // Money staked counts to the cent (the tally keeps it so); rounds and wins are whole already.
+    const reached = task.type === "games" ? tally.games.length : tally[task.type];
     const status = statuses(account)[task.id];
     if (status) return { status, value: task.count };
     return { status: reached > 0 ? "in_progress" : "not_started", value: Math.min(reached, task.count) };

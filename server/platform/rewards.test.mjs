@@ -58,6 +58,16 @@ test("midnight pays the jackpot and the leaderboard, earns cashback and clears t
   assert.ok((await again.next("daily-tasks-update")).every((task) => task.userProgress.status === "not_started"));
 });
 
+test("a task counts money staked to the cent", async (t) => {
+  const { server, player } = await signedIn(t);
+  const lobby = await player.connect();
+  await player.launch("SL_TEST");
+  server.session.stake(1.5);
+  lobby.socket.emit("get-daily-tasks");
+  const staked = (await lobby.next("daily-tasks-update")).find(({ id }) => id === "staked");
+  assert.deepEqual(staked.userProgress, { status: "in_progress", value: 1.5 });
+});
+
 test("bonus money waits its hour, is staked first, and expires", async (t) => {
   const { server, player } = await signedIn(t);
   const route = `/features/bonusSpin/${player.user._id}`;

@@ -51,6 +51,11 @@ test("attachments go up in turn, and the bubble waits for the server", async (t)
   client.server.fault("PUT /uploads/*", { status: 403, times: 1 });
   await tapThrough(client, "Send");
   assert.equal(await toast(client), "Upload failed for 'a.png' (HTTP 403).");
+  const [notice, composer] = [(await client.node("NativeToasts/Toast")).box, (await client.node("Composer")).box];
+  assert.ok(
+    notice.y + notice.height <= composer.y || composer.y + composer.height <= notice.y,
+    "the toast hides the composer",
+  );
 
   client.server.record.length = 0;
   client.server.fault("internal:send-message", { delay: 1000 });
