@@ -68,6 +68,7 @@ test("lines play together, then in turn under the dimmer; a wild in the middle s
   await game.untilVisible("Lifted/Border");
   assert.equal((await lifted(game)).length, 4);
   assert.deepEqual([await game.visible("Amount"), await game.visible("Dimmer")], [false, false]);
+  await game.untilVisible("WinPanel/Plate");
   await game.untilVisible("Dimmer");
   const first = await lifted(game);
   assert.equal(first.length, 3);
@@ -153,6 +154,7 @@ test("a small win is only heard, and a booming one climbs through the titles in 
     await game.untilVisible(`WinPanel/${title}`);
     near(Number(await game.text("WinText")), amount, 0.1);
   }
+  assert.equal(await game.visible("WinPanel/Plate"), false);
   assert.ok((await game.visible("Coins/Particle")) && (await game.visible("Diamonds/Particle")));
   await game.untilVisible("WinPanel/text=20.00");
   near(game.time - start, 4.5 + 2 * 0.48, 0.15);
