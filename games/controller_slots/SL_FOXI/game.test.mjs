@@ -36,6 +36,12 @@ test("the bet wraps at both ends, and the paytables follow it", async (t) => {
     assert.deepEqual(await game.texts("Pages/Heading[0]"), [heading]);
   }
   assert.equal(await game.text("Paytable/Diamonds3/Value"), "x4");
+
+  await game.resize(540, 1200);
+  await game.step(0.6);
+  await dragPages(game, -500);
+  await game.step(0.4);
+  assert.deepEqual(await game.texts("Pages/Heading[0]"), ["FEATURES"], "a turned page follows a drag along it");
 });
 
 test("the reels land one by one, or together after a stop press and in turbo", async (t) => {
