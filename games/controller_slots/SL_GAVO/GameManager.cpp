@@ -18,7 +18,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, WinPanel
       totalBetDigits(*hud.totalBet_text->GetNode().Parent(), {0, -16}, 6, {31, 58}) {
     hud.totalBet_text->GetNode().SetActive(false);
     Node& spin = hud.SlotStart_Button->GetNode();
-    Node& ring = hud.centre->AddChild("HoldRing", {.at = spin.Position(), .size = spin.Size() + 44.0f});
+    Node& ring = hud.centre->AddChild("HoldRing", {.at = spin.Position(), .size = spin.Size() + 32.0f});
     holdRing = ring.Add<Image>(Shape{.radius = 999, .fill = Color::Clear, .borderWidth = 12, .border = Rgb(0x7dffb0)});
     holdRing->fill = Fill::Clockwise;
     holdRing->SetFillAmount(0);
