@@ -44,6 +44,14 @@ for (const code of ["SL_FOXI", "SL_PEXU", "SL_GAVO"]) {
     }
   });
 
+  test(`${code}: the sound button pictures whether sound plays`, async (t) => {
+    const game = await open(t, code);
+    const icon = async () => (await game.nodes("SoundOn/Icon")).concat(await game.nodes("SoundOff/Icon"))[0].sprite;
+    assert.equal(await icon(), "icon/volume-2");
+    await game.tap(code === "SL_PEXU" ? "SoundOff" : "SoundOn");
+    assert.equal(await icon(), "icon/volume-x");
+  });
+
   test(`${code}: a tall window turns the stage`, async (t) => {
     const game = await open(t, code);
     await game.resize(540, 1200);

@@ -42,13 +42,13 @@ Hud Hud::Build(Node& stage, const HudOptions& options) {
     Hud hud{.options = options, .centre = bar};
     hud.GameExit_Button = Disc(bar, "Exit", "house", -895);
     hud.paytable_Button = Disc(bar, "Info", "info", -797);
-    hud.SoundON_Button = Disc(bar, "SoundOn", "volume-2", -699);
-    hud.SoundOFF_Button = Disc(bar, "SoundOff", "volume-x", -699);
+    // Whichever button shows, its picture tells the present state: a speaker while sound plays, a lit bolt in turbo.
+    const bool reversed = options.buttonsNameTheirAction;
+    hud.SoundON_Button = Disc(bar, "SoundOn", reversed ? "volume-x" : "volume-2", -699);
+    hud.SoundOFF_Button = Disc(bar, "SoundOff", reversed ? "volume-2" : "volume-x", -699);
     BuildReadouts(hud, bar);
 
-    // Whichever of the two shows while turbo is on is the lit one.
     const std::optional<Color> lit = Rgb(0xf59e0b);
-    const bool reversed = options.buttonsNameTheirAction;
     const float turboX = options.hasAutoSpinButton ? 550 : 654;
     hud.TurboON_Button = Disc(bar, "TurboOn", "zap", turboX, reversed ? std::nullopt : lit);
     hud.TurboOFF_Button = Disc(bar, "TurboOff", "zap", turboX, reversed ? lit : std::nullopt);

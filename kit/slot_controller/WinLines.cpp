@@ -22,7 +22,7 @@ Routine WinLines::Play(WinLine line, bool isSyncedPass) {
 }
 
 void WinLines::StartLoop() {
-    if (!lines.empty()) StartRoutine(IsSingleLine() ? SingleLineLoop() : PerLineLoop());
+    if (!lines.empty()) loop = StartRoutine(IsSingleLine() ? SingleLineLoop() : PerLineLoop());
 }
 
 Routine WinLines::SingleLineLoop() {

@@ -24,6 +24,7 @@ public:
     /// A cell that lines share plays once. Only a single line shows its amount.
     Routine PlaySyncedPass();
     void StartLoop();
+    bool IsLooping() const { return loop.IsRunning(); }
     void ResetLines();
     /// Ends whatever it plays, and leaves the cells as they are.
     void StopWinLoop() { StopAllRoutines(); }
@@ -39,6 +40,7 @@ private:
     static void StopAnimateLineWin(const WinLine& line);
 
     std::vector<WinLine> lines;
+    RoutineHandle loop;
 };
 
 } // namespace Kit::Controller

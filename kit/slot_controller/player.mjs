@@ -6,7 +6,7 @@ export const controllerPlayer = {
   isAtRest: async (game) => (await game.member("GameManager", "IsAtRest")) && game.tappable("Spin"),
   prompts: ["StartPanel/Ok", "EndPanel/Ok"],
   soak: {
-    startAutoPlay: async (game) => ((await game.visible("Auto")) ? game.tap("Auto") : game.hold("Spin", 5.1)),
+    startAutoPlay: async (game) => ((await game.visible("Auto")) ? game.tap("Auto") : game.hold("Spin", 1.6)),
     stopAutoPlay: "AutoStop",
     stop: ["Stop"],
     speed: ["TurboOn", "TurboOff"],

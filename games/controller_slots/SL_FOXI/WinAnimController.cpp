@@ -31,6 +31,7 @@ constexpr float postLerpHold = 1.5f;
 constexpr float panelFadeInDuration = 0.2f;
 constexpr float rainRespawnInterval = 0.6f;
 constexpr float winAudioFadeOutDuration = 0.35f;
+constexpr float textOnlyY = 14;
 
 WinAnimController& WinAnimController::Build(Node& parent, AudioController& audio) {
     WinAnimController& win = parent.Add<WinAnimController>();
@@ -45,6 +46,8 @@ WinAnimController& WinAnimController::Build(Node& parent, AudioController& audio
         ImageAnimation::On(title, Frames::Named(name), true, true);
         win.titles[tier] = title.GetNode();
     }
+    // A small win stands over the board, where a line's own amount may show: a plate keeps the two apart.
+    win.plate = Panel(*win.panel, "Plate", {.at = {0, textOnlyY}, .size = {400, 200}, .style = PlateShape(56)});
     win.winText = SpriteText(*win.panel, "WinText", {.size = {1000, 210}, .fontSize = 170});
     win.SnapHideAll();
     return win;
@@ -79,11 +82,13 @@ Routine WinAnimController::Run(double win, double bet, Tier tier) {
     decimals = TextFormatter::GetSignificantDecimals(win, isBig ? 2 : 0);
     panel->SetActive(true);
     bigStage->SetActive(isBig);
-    winText->GetNode().SetY(isBig ? -170 : 14);
+    winText->GetNode().SetY(isBig ? -170 : textOnlyY);
+    plate->SetActive(!isBig);
     Tweens::Fade(*panel, 1, panelFadeInDuration);
     Tweens::Fade(*winText, 1, panelFadeInDuration);
 
     ShowAmount(isBig ? 0 : win);
+    plate->SetWidth(winText->PreferredSize().x + 120);
     if (isBig) {
         ShowTitle(Tier::Big, scaleUpDuration);
         PopIn(winText->GetNode(), 1, scaleUpDuration);

@@ -32,7 +32,7 @@ private:
     void SnapHideAll();
 
     Ref<AudioController> audio;
-    Ref<Node> panel, bigStage;
+    Ref<Node> panel, bigStage, plate;
     Ref<Label> winText;
     std::map<Tier, Ref<Node>> titles;
     Ref<FallingParticlePool> coinPool, diamondPool;

@@ -36,6 +36,12 @@ test("the bet wraps at both ends, and the paytables follow it", async (t) => {
     assert.deepEqual(await game.texts("Pages/Heading[0]"), [heading]);
   }
   assert.equal(await game.text("Paytable/Diamonds3/Value"), "x4");
+
+  await game.resize(540, 1200);
+  await game.step(0.6);
+  await dragPages(game, -500);
+  await game.step(0.4);
+  assert.deepEqual(await game.texts("Pages/Heading[0]"), ["FEATURES"], "a turned page follows a drag along it");
 });
 
 test("the reels land one by one, or together after a stop press and in turbo", async (t) => {
@@ -68,6 +74,7 @@ test("lines play together, then in turn under the dimmer; a wild in the middle s
   await game.untilVisible("Lifted/Border");
   assert.equal((await lifted(game)).length, 4);
   assert.deepEqual([await game.visible("Amount"), await game.visible("Dimmer")], [false, false]);
+  await game.untilVisible("WinPanel/Plate");
   await game.untilVisible("Dimmer");
   const first = await lifted(game);
   assert.equal(first.length, 3);
@@ -153,6 +160,7 @@ test("a small win is only heard, and a booming one climbs through the titles in 
     await game.untilVisible(`WinPanel/${title}`);
     near(Number(await game.text("WinText")), amount, 0.1);
   }
+  assert.equal(await game.visible("WinPanel/Plate"), false);
   assert.ok((await game.visible("Coins/Particle")) && (await game.visible("Diamonds/Particle")));
   await game.untilVisible("WinPanel/text=20.00");
   near(game.time - start, 4.5 + 2 * 0.48, 0.15);

@@ -2,7 +2,8 @@
 
 namespace Platform::Games::SL_GAVO {
 
-constexpr float autoSpinHoldDuration = 5;
+// Long enough that a slow tap still spins once.
+constexpr float autoSpinHoldDuration = 1.5f;
 
 GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, WinPanel& winPanel,
                          TournamentController& tournament)
@@ -16,6 +17,12 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, WinPanel
       winPanel(winPanel), tournament(tournament), paytable(*ui),
       totalBetDigits(*hud.totalBet_text->GetNode().Parent(), {0, -16}, 6, {31, 58}) {
     hud.totalBet_text->GetNode().SetActive(false);
+    Node& spin = hud.SlotStart_Button->GetNode();
+    Node& ring = hud.centre->AddChild("HoldRing", {.at = spin.Position(), .size = spin.Size() + 32.0f});
+    holdRing = ring.Add<Image>(Shape{.radius = 999, .fill = Color::Clear, .borderWidth = 12, .border = Rgb(0x7dffb0)});
+    holdRing->fill = Fill::Clockwise;
+    holdRing->SetFillAmount(0);
+    ring.SetSiblingIndex(spin.SiblingIndex());
 }
 
 void GameManager::InitGame(const Json& features) {
@@ -43,23 +50,35 @@ void GameManager::BindSpinButtons() {
     PointerEvents& pointer = hud.SlotStart_Button->GetNode().GetOrAdd<PointerEvents>();
     pointer.onDown.Add(this, [this] { OnSpinPointerDown(); });
     pointer.onUp.Add(this, [this] { OnSpinPointerUp(); });
-    pointer.onExit.Add(this, [this] { hold.Cancel(); });
+    pointer.onExit.Add(this, [this] { CancelHold(); });
 }
 
 void GameManager::OnSpinPointerDown() {
     if (!hud.SlotStart_Button->IsInteractable() || !IsIdle()) return;
     holdConsumed = false;
     audio->Play("uibutton");
-    hold.Cancel();
-    hold = After(this, autoSpinHoldDuration, [this] {
-        if (!hud.SlotStart_Button->IsInteractable() || !IsIdle()) return;
-        holdConsumed = true;
-        StartAutoSpin(-1);
-    });
+    CancelHold();
+    hold = StartRoutine(SpinHoldRoutine());
+}
+
+Routine GameManager::SpinHoldRoutine() {
+    for (float held = 0; held < autoSpinHoldDuration; held += Clock::DeltaTime()) {
+        holdRing->SetFillAmount(held / autoSpinHoldDuration);
+        co_await NextFrame();
+    }
+    holdRing->SetFillAmount(0);
+    if (!hud.SlotStart_Button->IsInteractable() || !IsIdle()) co_return;
+    holdConsumed = true;
+    StartAutoSpin(-1);
+}
+
+void GameManager::CancelHold() {
+    hold.Stop();
+    holdRing->SetFillAmount(0);
 }
 
 void GameManager::OnSpinPointerUp() {
-    hold.Cancel();
+    CancelHold();
     if (!holdConsumed) ExecuteSpin();
 }
 

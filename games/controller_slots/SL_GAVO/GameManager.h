@@ -25,13 +25,18 @@ private:
     void BindSpinButtons() override;
     void OnSpinPointerDown();
     void OnSpinPointerUp();
+    /// Fills the ring around the spin button for as long as the press lasts, and then starts auto spin.
+    Routine SpinHoldRoutine();
+    void CancelHold();
 
     Ref<WinPanel> winPanel;
     Ref<TournamentController> tournament;
     Paytable paytable;
     DigitSlots totalBetDigits;
     Payload payload;
-    Timer hold;
+    RoutineHandle hold;
+    /// Shows how far a press has come towards auto spin.
+    Ref<Image> holdRing;
     /// This press has started auto spin, so its release does not spin.
     bool holdConsumed = false;
 };

@@ -12,7 +12,7 @@ static void DressSpinButton(const Hud& hud) {
     glow.GetNode().SetAsFirstSibling();
     glow.GetNode().Add<GlowPulse>(glow, *hud.SlotStart_Button);
     const TextStyle small{.font = Font::Bold, .size = 22, .outline = {0.1f}};
-    Text(*hud.centre, "HoldHint", {.at = spin.Position() + Vec2(0, 130), .text = "HOLD FOR AUTO", .style = small});
+    Text(*hud.centre, "HoldHint", {.at = spin.Position() + Vec2(0, 146), .text = "HOLD FOR AUTO", .style = small});
 }
 
 void BuildScene(Node& root) {

@@ -15,7 +15,7 @@ const digits = async (game, holder) => (await game.texts(`${holder}/Digit`)).joi
 test("a press spins on release, and a long one starts auto spin instead", async (t) => {
   const game = await open(t, "SL_GAVO");
   game.server.force("blanks");
-  await game.hold("Spin", 2);
+  await game.hold("Spin", 1.4);
   assert.equal(game.server.requests.length, 0);
   await untilResult(game);
   nearEach(await timesOf(game, "reelstop", 4), [1, 1.6, 2.2, 2.8]);
@@ -24,7 +24,7 @@ test("a press spins on release, and a long one starts auto spin instead", async 
   nearEach(await Promise.all([0, 1, 2, 3].map(restOf)), [0, 150, 0, 145.4]);
 
   await game.tap("TurboOff");
-  await game.hold("Spin", 5.1);
+  await game.hold("Spin", 1.6);
   await game.until(() => game.server.requests.length === 3);
   await game.tap("AutoStop");
   await game.rest();

@@ -142,7 +142,14 @@ Routine GameManager::PlayFreeSpins() {
         SpinCount(payload.wheelBonus.featureValue), [this] { return PlayFreeSpin(); },
         [this](double total) { SetPlayerCurrentWinning(total); });
     state->isFreeSpin = false;
+    // Nothing follows the last free spin's wins, which left the board dark.
+    parts.reels->QuietBoard();
     audio->Play("bg");
+}
+
+void GameManager::SetAutoSpinUI(bool autoActive) {
+    Controller::GameManager::SetAutoSpinUI(autoActive);
+    if (!autoActive && !state->isSpinning) parts.reels->QuietBoard();
 }
 
 Task<std::optional<Payload>> GameManager::PlayFreeSpin() {

@@ -40,6 +40,7 @@ private:
     bool ShowsStopButton() const override { return IsPaidSpin(); }
     void ShowAutoSpinsLeft(int remaining) override { parts.autoSpinPanel->UpdateStopCount(remaining); }
     void StopAutoSpinSequence() override { EndAutoSpin(); }
+    void SetAutoSpinUI(bool autoActive) override;
 
     Routine PlayWheelBonus();
     Routine PresentWins();

@@ -117,6 +117,10 @@ void SlotController::ResetWildFeatureIcons() {
     ToggleDarkFG(false, false);
 }
 
+void SlotController::QuietBoard() {
+    if (!winLines->IsLooping()) ToggleDarkFG(false, true);
+}
+
 Routine SlotController::PlaySyncedPass(const std::vector<LineWin>& lineWins) {
     std::vector<WinLine> lines;
     for (const LineWin& won : lineWins) {

@@ -24,6 +24,8 @@ public:
     /// Ends after the pass of all lines.
     Routine PlaySyncedPass(const std::vector<LineWin>& lineWins);
     WinLines& Lines() const { return *winLines; }
+    /// Lifts the dark that a spin's wins left, unless the line loop still plays on it.
+    void QuietBoard();
 
 private:
     void ToggleDarkFG(bool dark, bool forAll);

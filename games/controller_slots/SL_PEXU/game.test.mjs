@@ -174,6 +174,30 @@ test("auto spin runs its count, or until a wheel; a tap on spin skips a count-up
   assert.equal(game.server.requests.length, 8);
 });
 
+test("the board is lit again once the last free spin or auto spin has shown its line", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const darkCells = async () =>
+    (await game.nodes("Dark")).filter((dark) => parseInt(dark.color.slice(-2), 16) > 10).length;
+  for (const outcome of ["free spins", "loss", "loss", "one line"]) game.server.force(outcome);
+  await game.tap("Spin");
+  await game.rest();
+  await game.step(0.5);
+  assert.equal(game.server.requests.length, 4);
+  assert.equal(await darkCells(), 0);
+
+  for (const outcome of ["loss", "loss", "loss", "loss", "one line"]) game.server.force(outcome);
+  await startAutoSpin(game, "Auto5");
+  await game.rest();
+  await game.step(0.5);
+  assert.equal(game.server.requests.length, 9);
+  assert.equal(await darkCells(), 0);
+
+  await spin(game, "one line");
+  await untilLanded(game);
+  await game.step(1.5);
+  assert.ok((await darkCells()) > 0, "a line played by hand loops on a dark board");
+});
+
 test("the count-up's stage follows the size of the win", async (t) => {
   const game = await open(t, "SL_PEXU");
   await spin(game, "one line", { multiple: 4.99 });
