@@ -6,7 +6,7 @@ import { Scenario } from "../../../tests/support/scenario.mjs";
 import { root, sourceFiles } from "../repository.mjs";
 import { Album } from "./Album.mjs";
 import { checkSecrets, loggingFor } from "./secrets.mjs";
-import { checkOverflows } from "./Watcher.mjs";
+import { checkOverflows, checkReach } from "./Watcher.mjs";
 
 /** Each tour with the name of its file. */
 export function screenTours() {
@@ -22,9 +22,10 @@ export async function lobbyTour(report, { build, seed, shots }) {
   const tourOf = (tour) => async (t) => {
     const client = await signIn(t, { build, seed, settings: loggingFor(build) });
     await client.send("measure");
-    await tour(client, async (name) => {
+    await tour(client, async (name, { atRest = false } = {}) => {
       await album.shoot(client, name);
       await checkOverflows(client);
+      if (atRest) await checkReach(client);
       report.screens.push(name);
     });
     checkSecrets(client);

@@ -1,9 +1,9 @@
 // A game against a sound server: every named outcome, every panel, both orientations, and the way out.
-import { assert, LANDSCAPE, PORTRAIT, prepare, Scenario } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, ODD_WINDOWS, PORTRAIT, prepare, Scenario } from "../../../tests/support/game.mjs";
 import { Album } from "./Album.mjs";
 import { checkGrowth } from "./growth.mjs";
 import { checkSecrets, loggingFor } from "./secrets.mjs";
-import { checkOverflows, Watcher } from "./Watcher.mjs";
+import { checkOverflows, checkReach, Watcher } from "./Watcher.mjs";
 
 /** So that no run of losses ends the tour. */
 export const deepPockets = (server) => (server.balance = 10_000);
@@ -82,7 +82,7 @@ async function probe(t, report, { build, seed }) {
 async function visitAll(game, report, watcher) {
   await game.send("measure");
   await game.step(1);
-  await game.shot("rest");
+  await game.shot("rest", { atRest: true });
   await game.checkBalance();
   for (const outcome of await game.server.outcomes(game.code)) {
     await watcher.follow(outcome, () => playChecked(game, outcome));
@@ -97,8 +97,11 @@ async function visitAll(game, report, watcher) {
   await turnTo(game, PORTRAIT);
   await watcher.follow("portrait", () => playChecked(game));
   await showPanels(game, "portrait ");
-  await turnTo(game, [1024, 768]);
-  await game.shot("tablet");
+  await game.shot("portrait rest", { atRest: true });
+  for (const [name, size] of Object.entries(ODD_WINDOWS)) {
+    await turnTo(game, size);
+    await game.shot(name, { atRest: true });
+  }
   await turnTo(game, LANDSCAPE);
 
   const { frameMsP99, drawCallsMax, rssMb } = await game.statistics();
@@ -120,9 +123,10 @@ export async function soundTour(report, options) {
         settings: loggingFor(build),
         before: deepPockets,
       });
-      game.shot = async (name) => {
+      game.shot = async (name, { atRest = false } = {}) => {
         await album.shoot(game, name);
         await checkOverflows(game);
+        if (atRest) await checkReach(game);
       };
       await game.enter();
       const { runFrames } = game;
