@@ -14,13 +14,13 @@ export function screenTours() {
   return Promise.all(files.map(async (file) => [file, (await import(pathToFileURL(path.join(root, file)))).default]));
 }
 
-export async function lobbyTour(report, { build, seed, shots }) {
+export async function lobbyTour(report, { build, seed, shots, size }) {
   const album = new Album(shots, "lobby");
   const failures = [];
   Object.assign(report, { screens: [], frameMsP99: 0, drawCallsMax: 0, rssMb: 0 });
 
   const tourOf = (tour) => async (t) => {
-    const client = await signIn(t, { build, seed, settings: loggingFor(build) });
+    const client = await signIn(t, { build, seed, size, settings: loggingFor(build) });
     await client.send("measure");
     await tour(client, async (name, { atRest = false } = {}) => {
       await album.shoot(client, name);
