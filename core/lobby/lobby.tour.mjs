@@ -3,12 +3,12 @@ import { scrollStrip } from "../../tests/support/lobby.mjs";
 
 export default async function (client, shot) {
   await client.step(2.5); // Until the ticker shows an amount.
-  await shot("lobby", { atRest: true });
+  await shot("lobby");
   const { width, height } = await client.send("window", {});
   for (const [name, size] of Object.entries({ portrait: PORTRAIT, ...ODD_WINDOWS })) {
     await client.resize(...size);
     await client.step(1.5);
-    await shot(`lobby ${name}`, { atRest: true });
+    await shot(`lobby ${name}`);
   }
   await client.resize(width, height);
   await client.step(1.5);

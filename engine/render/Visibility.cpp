@@ -109,7 +109,9 @@ bool ReachesPastWindow(const Node& node) {
     constexpr float far = 1e9f;
     const Rect box = Projection::Of(node).Bounds(node.LocalRect());
     const Rect shown = box.Intersection(Opening(node, {{-far, -far}, {far, far}}));
-    if (shown.IsEmpty()) return false;
+    const Rect screen{{0, 0}, Screen::Size()};
+    // A catcher for taps beside a panel may well be larger than the window: it is in reach wherever one taps.
+    if (shown.IsEmpty() || shown.Intersection(screen) == screen) return false;
     const Rect window{{-slack, -slack}, Screen::Size() + Vec2(slack)};
     return shown.Intersection(window) != shown;
 }

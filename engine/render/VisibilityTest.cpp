@@ -86,6 +86,10 @@ TEST_F(Hits, ReachPastTheWindowUnlessAClipHoldsThemIn) {
     Node& across = stage.AddChild("Across", {.at = {0, 600}, .size = {100, 100}});
     across.Add<RectMask>();
     EXPECT_TRUE(Visibility::ReachesPastWindow(AddTarget(across, "Row")));
+
+    Node& catcher = stage.AddChild("Catcher", {.size = {2000, 2000}});
+    catcher.Add<Image>(Color::Clear).raycastTarget = true;
+    EXPECT_FALSE(Visibility::ReachesPastWindow(catcher)) << "it is in reach wherever one taps";
 }
 
 TEST_F(Hits, SeeATiltedCardInPerspective) {

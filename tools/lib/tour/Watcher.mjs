@@ -10,7 +10,7 @@ export async function checkOverflows(client) {
   assert.deepEqual(await client.overflows(), [], "labels overflow their boxes");
 }
 
-/** At rest, a control that the window cuts off may be out of the player's reach. */
+/** A control that the window cuts off may be out of the player's reach. Shots are taken at rest, when this holds. */
 export async function checkReach(client) {
   assert.deepEqual(await client.offscreen(), [], "controls reach past the window");
 }

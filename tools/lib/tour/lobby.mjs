@@ -22,10 +22,10 @@ export async function lobbyTour(report, { build, seed, shots, size }) {
   const tourOf = (tour) => async (t) => {
     const client = await signIn(t, { build, seed, size, settings: loggingFor(build) });
     await client.send("measure");
-    await tour(client, async (name, { atRest = false } = {}) => {
+    await tour(client, async (name) => {
       await album.shoot(client, name);
       await checkOverflows(client);
-      if (atRest) await checkReach(client);
+      await checkReach(client);
       report.screens.push(name);
     });
     checkSecrets(client);

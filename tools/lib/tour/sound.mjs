@@ -82,7 +82,7 @@ async function probe(t, report, { build, seed }) {
 async function visitAll(game, report, watcher) {
   await game.send("measure");
   await game.step(1);
-  await game.shot("rest", { atRest: true });
+  await game.shot("rest");
   await game.checkBalance();
   for (const outcome of await game.server.outcomes(game.code)) {
     await watcher.follow(outcome, () => playChecked(game, outcome));
@@ -97,10 +97,10 @@ async function visitAll(game, report, watcher) {
   await turnTo(game, PORTRAIT);
   await watcher.follow("portrait", () => playChecked(game));
   await showPanels(game, "portrait ");
-  await game.shot("portrait rest", { atRest: true });
+  await game.shot("portrait rest");
   for (const [name, size] of Object.entries(ODD_WINDOWS)) {
     await turnTo(game, size);
-    await game.shot(name, { atRest: true });
+    await game.shot(name);
   }
   await turnTo(game, LANDSCAPE);
 
@@ -123,10 +123,10 @@ export async function soundTour(report, options) {
         settings: loggingFor(build),
         before: deepPockets,
       });
-      game.shot = async (name, { atRest = false } = {}) => {
+      game.shot = async (name) => {
         await album.shoot(game, name);
         await checkOverflows(game);
-        if (atRest) await checkReach(game);
+        await checkReach(game);
       };
       await game.enter();
       const { runFrames } = game;
