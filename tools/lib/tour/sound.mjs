@@ -79,7 +79,7 @@ async function probe(t, report, { build, seed }) {
   assert.deepEqual(await visit(), first, "the game left something behind");
 }
 
-async function visitAll(game, report, watcher) {
+async function visitAll(game, report, watcher, home) {
   await game.send("measure");
   await game.step(1);
   await game.shot("rest");
@@ -102,7 +102,7 @@ async function visitAll(game, report, watcher) {
     await turnTo(game, size);
     await game.shot(name);
   }
-  await turnTo(game, LANDSCAPE);
+  await turnTo(game, home);
 
   const { frameMsP99, drawCallsMax, rssMb } = await game.statistics();
   Object.assign(report, { frameMsP99, drawCallsMax, rssMb });
@@ -111,7 +111,7 @@ async function visitAll(game, report, watcher) {
 }
 
 export async function soundTour(report, options) {
-  const { build, seed, road, repeat } = options;
+  const { build, seed, road, repeat, size = LANDSCAPE } = options;
   const album = new Album(options.shots, report.game);
   report.outcomes = [];
   try {
@@ -120,6 +120,7 @@ export async function soundTour(report, options) {
         build,
         seed,
         road,
+        size,
         settings: loggingFor(build),
         before: deepPockets,
       });
@@ -130,7 +131,7 @@ export async function soundTour(report, options) {
       };
       await game.enter();
       const { runFrames } = game;
-      await visitAll(game, report, new Watcher(game, album));
+      await visitAll(game, report, new Watcher(game, album), size);
       game.runFrames = runFrames;
       await game.leave();
 
