@@ -109,9 +109,12 @@ bool ReachesPastWindow(const Node& node) {
     constexpr float far = 1e9f;
     const Rect box = Projection::Of(node).Bounds(node.LocalRect());
     const Rect shown = box.Intersection(Opening(node, {{-far, -far}, {far, far}}));
-    const Rect screen{{0, 0}, Screen::Size()};
-    // A catcher for taps beside a panel may well be larger than the window: it is in reach wherever one taps.
-    if (shown.IsEmpty() || shown.Intersection(screen) == screen) return false;
+    if (shown.IsEmpty()) return false;
+    // A catcher for taps beside a panel may well be larger than the window, the more so while it swells under the
+    // pointer: one that spans the window from edge to edge is in reach all along.
+    const Vec2 size = Screen::Size();
+    const bool spans = (shown.min.x <= 0 && shown.max.x >= size.x) || (shown.min.y <= 0 && shown.max.y >= size.y);
+    if (spans) return false;
     const Rect window{{-slack, -slack}, Screen::Size() + Vec2(slack)};
     return shown.Intersection(window) != shown;
 }

@@ -87,9 +87,12 @@ TEST_F(Hits, ReachPastTheWindowUnlessAClipHoldsThemIn) {
     across.Add<RectMask>();
     EXPECT_TRUE(Visibility::ReachesPastWindow(AddTarget(across, "Row")));
 
-    Node& catcher = stage.AddChild("Catcher", {.size = {2000, 2000}});
-    catcher.Add<Image>(Color::Clear).raycastTarget = true;
-    EXPECT_FALSE(Visibility::ReachesPastWindow(catcher)) << "it is in reach wherever one taps";
+    Node& catcher = AddTarget(stage, "Catcher", {0, 300});
+    catcher.SetSize({100, 740});
+    EXPECT_TRUE(Visibility::ReachesPastWindow(catcher)) << "it reaches past one edge only";
+    catcher.SetY(0);
+    catcher.SetSize({100, 1300});
+    EXPECT_FALSE(Visibility::ReachesPastWindow(catcher)) << "it is in reach all along";
 }
 
 TEST_F(Hits, SeeATiltedCardInPerspective) {

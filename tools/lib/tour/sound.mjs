@@ -82,7 +82,7 @@ async function probe(t, report, { build, seed }) {
 async function visitAll(game, report, watcher, home) {
   await game.send("measure");
   await game.step(1);
-  await game.shot("rest");
+  await game.shot("rest", { atRest: true });
   await game.checkBalance();
   for (const outcome of await game.server.outcomes(game.code)) {
     await watcher.follow(outcome, () => playChecked(game, outcome));
@@ -97,10 +97,10 @@ async function visitAll(game, report, watcher, home) {
   await turnTo(game, PORTRAIT);
   await watcher.follow("portrait", () => playChecked(game));
   await showPanels(game, "portrait ");
-  await game.shot("portrait rest");
+  await game.shot("portrait rest", { atRest: true });
   for (const [name, size] of Object.entries(ODD_WINDOWS)) {
     await turnTo(game, size);
-    await game.shot(name);
+    await game.shot(name, { atRest: true });
   }
   await turnTo(game, home);
 
@@ -124,10 +124,12 @@ export async function soundTour(report, options) {
         settings: loggingFor(build),
         before: deepPockets,
       });
-      game.shot = async (name) => {
+      // A live table slides its bet controls away while the bets are closed, so only a game at rest has them all in
+      // their places.
+      game.shot = async (name, { atRest = false } = {}) => {
         await album.shoot(game, name);
         await checkOverflows(game);
-        await checkReach(game);
+        if (atRest) await checkReach(game);
       };
       await game.enter();
       const { runFrames } = game;
