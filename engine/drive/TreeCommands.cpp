@@ -10,6 +10,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -110,6 +111,17 @@ const DriveCommand overflows("overflows", [](const Json& request) {
     Json all = Json::Array();
     for (const Ref<Label>& label : ShownLabels(request))
         if (label->Overflows()) all.Push({{"path", label->GetNode().Path()}, {"text", label->PlainText()}});
+    return all;
+});
+
+/// The controls that a player could use but that the window's edge cuts off.
+const DriveCommand offscreen("offscreen", [](const Json&) {
+    Json all = Json::Array();
+    for (const Ref<Control>& control : FindComponents<Control>()) {
+        const Node& node = control->GetNode();
+        if (control->AcceptsInput() && Visibility::IsVisible(node) && Visibility::ReachesPastWindow(node))
+            all.Push(node.Path());
+    }
     return all;
 });
 

@@ -57,9 +57,8 @@ template <class Visit> void ForEachGroup(const Node& node, Visit visit) {
     }
 }
 
-/// The part of the screen that the clips and masks above the node leave to it.
-Rect Opening(const Node& node) {
-    Rect opening{{0, 0}, Screen::Size()};
+/// The part of `opening` that the clips and masks above the node leave to it.
+Rect Opening(const Node& node, Rect opening = {{0, 0}, Screen::Size()}) {
     if (const auto* graphic = node.Get<Graphic>(); graphic && !graphic->maskable) return opening;
     for (const Node* inner = &node; inner->Parent(); inner = inner->Parent()) {
         if (const auto* canvas = Enabled<Canvas>(*inner); canvas && canvas->OverridesSorting()) break;
@@ -103,6 +102,21 @@ bool IsInteractable(const Node& node) {
 Rect VisibleBounds(const Node& node) {
     const Rect visible = Projection::Of(node).Bounds(node.LocalRect()).Intersection(Opening(node));
     return visible.IsEmpty() ? Rect{} : visible;
+}
+
+bool ReachesPastWindow(const Node& node) {
+    constexpr float slack = 2;
+    constexpr float far = 1e9f;
+    const Rect box = Projection::Of(node).Bounds(node.LocalRect());
+    const Rect shown = box.Intersection(Opening(node, {{-far, -far}, {far, far}}));
+    if (shown.IsEmpty()) return false;
+    // A catcher for taps beside a panel may well be larger than the window, the more so while it swells under the
+    // pointer: one that spans the window from edge to edge is in reach all along.
+    const Vec2 size = Screen::Size();
+    const bool spans = (shown.min.x <= 0 && shown.max.x >= size.x) || (shown.min.y <= 0 && shown.max.y >= size.y);
+    if (spans) return false;
+    const Rect window{{-slack, -slack}, Screen::Size() + Vec2(slack)};
+    return shown.Intersection(window) != shown;
 }
 
 bool IsVisible(const Node& node) {

@@ -19,6 +19,9 @@ float EffectiveAlpha(const Node& node);
 bool IsInteractable(const Node& node);
 /// The node's world box, cut by the screen and by the clips and masks above it. Empty when nothing is left.
 Rect VisibleBounds(const Node& node);
+/// Whether part of the node that its clips and masks leave would lie outside the window: cut off by its edge. A node
+/// that spans the window from edge to edge, across or up and down, is not.
+bool ReachesPastWindow(const Node& node);
 /// Whether the node is active, not faded out by its groups, and not wholly clipped. A node without a size counts as
 /// the point where it is.
 bool IsVisible(const Node& node);

@@ -73,6 +73,28 @@ TEST_F(Hits, StopAtClipsAndMasksUnlessLetOut) {
     EXPECT_TRUE(Visibility::IsVisible(row));
 }
 
+TEST_F(Hits, ReachPastTheWindowUnlessAClipHoldsThemIn) {
+    // The stage is turned, so its y runs along the window's 1280 pixels, 640 either side of the middle.
+    EXPECT_FALSE(Visibility::ReachesPastWindow(AddTarget(stage, "Middle", {0, 300})));
+    EXPECT_FALSE(Visibility::ReachesPastWindow(AddTarget(stage, "AtTheEdge", {0, 590})));
+    EXPECT_TRUE(Visibility::ReachesPastWindow(AddTarget(stage, "Beyond", {0, 600})));
+
+    Node& inside = stage.AddChild("Inside", {.at = {0, 560}, .size = {100, 100}});
+    inside.Add<RectMask>();
+    EXPECT_FALSE(Visibility::ReachesPastWindow(AddTarget(inside, "Row", {0, 70})));
+
+    Node& across = stage.AddChild("Across", {.at = {0, 600}, .size = {100, 100}});
+    across.Add<RectMask>();
+    EXPECT_TRUE(Visibility::ReachesPastWindow(AddTarget(across, "Row")));
+
+    Node& catcher = AddTarget(stage, "Catcher", {0, 300});
+    catcher.SetSize({100, 740});
+    EXPECT_TRUE(Visibility::ReachesPastWindow(catcher)) << "it reaches past one edge only";
+    catcher.SetY(0);
+    catcher.SetSize({100, 1300});
+    EXPECT_FALSE(Visibility::ReachesPastWindow(catcher)) << "it is in reach all along";
+}
+
 TEST_F(Hits, SeeATiltedCardInPerspective) {
     Node& card = AddTarget(stage, "Card");
     card.Add<Perspective>(200);

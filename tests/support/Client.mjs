@@ -8,6 +8,14 @@ import { root, sanitizerEnvironment } from "../../tools/lib/repository.mjs";
 export const FRAME = 1 / 60;
 export const LANDSCAPE = [1560, 720];
 export const PORTRAIT = [720, 1560];
+/** The other shapes of window that a player brings: wide phones, 4:3 tablets, square-ish desktops, tall phones. */
+export const ODD_WINDOWS = {
+  "wide phone": [2400, 1080],
+  tablet: [1024, 768],
+  square: [1200, 1000],
+  "short portrait": [720, 1280],
+  "tall portrait": [1080, 2400],
+};
 
 /** Real time. Only a client that is stuck takes that long over one command. */
 const FROZEN_AFTER_MS = 120_000;
@@ -230,6 +238,8 @@ export class Client {
   tree = (selector = "", { inactive = false } = {}) => this.send("tree", { selector, inactive });
   texts = (selector = "") => this.send("texts", { selector });
   overflows = (selector = "") => this.send("overflows", { selector });
+  /** The usable controls that the window's edge cuts off. */
+  offscreen = () => this.send("offscreen");
   statistics = () => this.send("statistics");
   /** A field, or a call of a method, that a class has registered by name. */
   member = (className, name, ...args) => this.send("member", { class: className, name, arguments: args });

@@ -10,7 +10,7 @@ import { Client, LANDSCAPE } from "./Client.mjs";
 import { Lockstep } from "./lockstep.mjs";
 
 export { assert };
-export { FRAME, LANDSCAPE, PORTRAIT } from "./Client.mjs";
+export { FRAME, LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "./Client.mjs";
 
 /** What one test or tour has started, so that all of it ends together. */
 export class Scenario {

@@ -10,6 +10,11 @@ export async function checkOverflows(client) {
   assert.deepEqual(await client.overflows(), [], "labels overflow their boxes");
 }
 
+/** A control that the window cuts off may be out of the player's reach. Shots are taken at rest, when this holds. */
+export async function checkReach(client) {
+  assert.deepEqual(await client.offscreen(), [], "controls reach past the window");
+}
+
 /** Looks at a client four times a second, whoever steps it: for labels that overflow, and for a round's height. */
 export class Watcher {
   #client;

@@ -6,7 +6,7 @@ import { Scenario } from "../../../tests/support/scenario.mjs";
 import { root, sourceFiles } from "../repository.mjs";
 import { Album } from "./Album.mjs";
 import { checkSecrets, loggingFor } from "./secrets.mjs";
-import { checkOverflows } from "./Watcher.mjs";
+import { checkOverflows, checkReach } from "./Watcher.mjs";
 
 /** Each tour with the name of its file. */
 export function screenTours() {
@@ -14,17 +14,18 @@ export function screenTours() {
   return Promise.all(files.map(async (file) => [file, (await import(pathToFileURL(path.join(root, file)))).default]));
 }
 
-export async function lobbyTour(report, { build, seed, shots }) {
+export async function lobbyTour(report, { build, seed, shots, size }) {
   const album = new Album(shots, "lobby");
   const failures = [];
   Object.assign(report, { screens: [], frameMsP99: 0, drawCallsMax: 0, rssMb: 0 });
 
   const tourOf = (tour) => async (t) => {
-    const client = await signIn(t, { build, seed, settings: loggingFor(build) });
+    const client = await signIn(t, { build, seed, size, settings: loggingFor(build) });
     await client.send("measure");
     await tour(client, async (name) => {
       await album.shoot(client, name);
       await checkOverflows(client);
+      await checkReach(client);
       report.screens.push(name);
     });
     checkSecrets(client);

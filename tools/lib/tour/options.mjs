@@ -13,6 +13,8 @@ export function readOptions() {
       soak: { type: "string" },
       repeat: { type: "string" },
       seed: { type: "string" },
+      // A window of WIDTHxHEIGHT to start in, in place of the usual landscape phone.
+      window: { type: "string" },
       check: { type: "boolean" },
       direct: { type: "boolean" },
       // For ./test: the sound tour and then a short hostile pass, and for a slot a short soak.
@@ -26,6 +28,7 @@ export function readOptions() {
     soak: Number(values.soak ?? 0),
     damage: Number(values.damage ?? 0),
     seed: Number(values.seed ?? 1),
+    size: values.window?.split("x").map(Number),
     build: values.check ? "check" : (process.env.BUILD ?? "release"),
     road: values.direct ? "direct" : "lobby",
   };

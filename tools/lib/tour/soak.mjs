@@ -1,9 +1,9 @@
 // A long sitting at a slot: runs of autoplay and single spins, with a restless player and answers that come late.
 import { Random } from "../../../server/rules/Random.mjs";
-import { assert, LANDSCAPE, launch, PORTRAIT, Scenario } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, Scenario } from "../../../tests/support/game.mjs";
 import { checkLog } from "./sound.mjs";
 
-const WINDOWS = [LANDSCAPE, PORTRAIT, [1280, 720], [1024, 768]];
+const WINDOWS = [LANDSCAPE, PORTRAIT, [1280, 720], ...Object.values(ODD_WINDOWS)];
 const ANSWER_DELAYS_MS = [0, 0, 50, 300, 1500];
 /** No reels start, land and start again in less. */
 const SHORTEST_ROUND_MS = 250;

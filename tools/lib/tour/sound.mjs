@@ -1,9 +1,9 @@
 // A game against a sound server: every named outcome, every panel, both orientations, and the way out.
-import { assert, LANDSCAPE, PORTRAIT, prepare, Scenario } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, ODD_WINDOWS, PORTRAIT, prepare, Scenario } from "../../../tests/support/game.mjs";
 import { Album } from "./Album.mjs";
 import { checkGrowth } from "./growth.mjs";
 import { checkSecrets, loggingFor } from "./secrets.mjs";
-import { checkOverflows, Watcher } from "./Watcher.mjs";
+import { checkOverflows, checkReach, Watcher } from "./Watcher.mjs";
 
 /** So that no run of losses ends the tour. */
 export const deepPockets = (server) => (server.balance = 10_000);
@@ -79,10 +79,10 @@ async function probe(t, report, { build, seed }) {
   assert.deepEqual(await visit(), first, "the game left something behind");
 }
 
-async function visitAll(game, report, watcher) {
+async function visitAll(game, report, watcher, home) {
   await game.send("measure");
   await game.step(1);
-  await game.shot("rest");
+  await game.shot("rest", { atRest: true });
   await game.checkBalance();
   for (const outcome of await game.server.outcomes(game.code)) {
     await watcher.follow(outcome, () => playChecked(game, outcome));
@@ -97,9 +97,12 @@ async function visitAll(game, report, watcher) {
   await turnTo(game, PORTRAIT);
   await watcher.follow("portrait", () => playChecked(game));
   await showPanels(game, "portrait ");
-  await turnTo(game, [1024, 768]);
-  await game.shot("tablet");
-  await turnTo(game, LANDSCAPE);
+  await game.shot("portrait rest", { atRest: true });
+  for (const [name, size] of Object.entries(ODD_WINDOWS)) {
+    await turnTo(game, size);
+    await game.shot(name, { atRest: true });
+  }
+  await turnTo(game, home);
 
   const { frameMsP99, drawCallsMax, rssMb } = await game.statistics();
   Object.assign(report, { frameMsP99, drawCallsMax, rssMb });
@@ -108,7 +111,7 @@ async function visitAll(game, report, watcher) {
 }
 
 export async function soundTour(report, options) {
-  const { build, seed, road, repeat } = options;
+  const { build, seed, road, repeat, size = LANDSCAPE } = options;
   const album = new Album(options.shots, report.game);
   report.outcomes = [];
   try {
@@ -117,16 +120,20 @@ export async function soundTour(report, options) {
         build,
         seed,
         road,
+        size,
         settings: loggingFor(build),
         before: deepPockets,
       });
-      game.shot = async (name) => {
+      // A live table slides its bet controls away while the bets are closed, so only a game at rest has them all in
+      // their places.
+      game.shot = async (name, { atRest = false } = {}) => {
         await album.shoot(game, name);
         await checkOverflows(game);
+        if (atRest) await checkReach(game);
       };
       await game.enter();
       const { runFrames } = game;
-      await visitAll(game, report, new Watcher(game, album));
+      await visitAll(game, report, new Watcher(game, album), size);
       game.runFrames = runFrames;
       await game.leave();
 
