@@ -7,6 +7,8 @@ import { submitLogin } from "./support/player.mjs";
 import { assert, test } from "./support/scenario.mjs";
 
 const KILLS = Number(process.env.KILLS ?? 4);
+/** Steps through the evening so that any number of kills lands evenly over it. */
+const GOLDEN = (Math.sqrt(5) - 1) / 2;
 
 /** Writes credentials, preferences, thumbnails, a bundle and the manifest, from whatever state was saved before. */
 async function playAnEvening(client) {
@@ -29,20 +31,33 @@ async function startServer(t) {
   return first.server;
 }
 
+/** Plays an evening, telling `onChange` of each change that the kernel reports in the client's folders. */
+async function watchEvening(client, onChange) {
+  const folders = [client.dataDir, `${client.dataDir}/game_bundles`];
+  mkdirSync(folders[1], { recursive: true });
+  const watchers = folders.map((folder) => watch(folder, { persistent: false }, onChange));
+  try {
+    await playAnEvening(client);
+  } finally {
+    for (const watcher of watchers) watcher.close();
+  }
+}
+
 test("a client that is killed while it writes starts again", async (t) => {
   const server = await startServer(t);
+  // Each change is a write under way: credentials first, the bundle and the manifest last.
+  let writes = 0;
+  const counted = await t.startClient({ server });
+  await counted.step(0.1);
+  await watchEvening(counted, () => writes++);
+  await counted.close();
+
   for (let kill = 0; kill < KILLS; kill++) {
     const victim = await t.startClient({ server });
     await victim.step(0.1);
-    // Each change that the kernel reports is a write under way; a different one is fatal each time.
-    let changes = 1 + ((kill * 7) % 19);
-    const folders = [victim.dataDir, `${victim.dataDir}/game_bundles`];
-    mkdirSync(folders[1], { recursive: true });
-    const watchers = folders.map((folder) =>
-      watch(folder, { persistent: false }, () => --changes === 0 && victim.kill()),
-    );
-    await playAnEvening(victim).catch((error) => assert.ok(changes <= 0, error));
-    for (const watcher of watchers) watcher.close();
+    // A different one is fatal each time, spread over the whole evening and, given kills enough, each of them.
+    let changes = 1 + Math.floor(((kill * GOLDEN) % 1) * writes);
+    await watchEvening(victim, () => --changes === 0 && victim.kill()).catch((error) => assert.ok(changes <= 0, error));
     await victim.kill();
 
     const survivor = await t.startClient({ server, dataDir: victim.dataDir });

@@ -28,6 +28,6 @@ export async function circuitTour(report, { build, seed, road, repeat }) {
     }
     // The first lap loads the modules, which stay.
     Object.assign(report, { visits: laps.length * codes.length, rssMb: laps.at(-1).rssMb });
-    report.rssGrowth = checkGrowth(laps[1], laps.at(-1));
+    report.rssGrowth = checkGrowth(laps[1], laps.at(-1), report);
   });
 }

@@ -3,6 +3,8 @@ import { readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 
 const SECRET_KEY = /password|token|authorization/i;
+/** A JSON Web Token: what the server hands out, whether or not the client ever sent it back. */
+const WEB_TOKEN = /eyJ[\w-]{8,}\.eyJ[\w-]{8,}\.[\w-]{16,}/;
 
 /** Every log switch is on, except in the build whose frames are timed. */
 export const loggingFor = (build) => ({ logEverything: build === "check" });
@@ -20,16 +22,17 @@ function filesIn(folder) {
   });
 }
 
-/** No password or token that the client has sent may stand in its log, or readable in any of its files. */
+const secretIn = (text, secrets) => [...secrets].find((secret) => text.includes(secret)) ?? text.match(WEB_TOKEN)?.[0];
+
+/** No password or token that the client has sent or been given may stand in its log, or readable in any of its files. */
 export function checkSecrets(client) {
   const secrets = new Set(secretsIn(client.server.record));
   assert.ok(secrets.size > 0, "the client sent no secret to look for");
-  for (const secret of secrets) {
-    const line = client.log.find(({ text }) => text.includes(secret));
-    assert.equal(line?.text.replaceAll(secret, "<SECRET>"), undefined, "a secret was logged");
+  for (const { text } of client.log) {
+    const secret = secretIn(text, secrets);
+    assert.equal(secret && text.replaceAll(secret, "<SECRET>"), undefined, "a secret was logged");
   }
   for (const file of filesIn(client.dataDir)) {
-    const bytes = readFileSync(file);
-    assert.ok(![...secrets].some((secret) => bytes.includes(secret)), `${path.basename(file)} holds a secret`);
+    assert.ok(!secretIn(readFileSync(file).toString("latin1"), secrets), `${path.basename(file)} holds a secret`);
   }
 }

@@ -144,7 +144,7 @@ export async function soundTour(report, options) {
         await game.leave();
         afterLaunch[launches + 1] = await game.statistics();
       }
-      if (repeat > 3) report.rssGrowth = checkGrowth(afterLaunch[3], afterLaunch[repeat]);
+      if (repeat > 3) report.rssGrowth = checkGrowth(afterLaunch[3], afterLaunch[repeat], report);
       checkSecrets(game);
       checkLog(game);
       assert.equal(game.server.world.host.sessions.size, 0, "the game's link is still open");
