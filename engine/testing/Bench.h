@@ -12,6 +12,8 @@ struct BenchFigure {
 
 /// The median wall time of `runs` calls, in seconds.
 double MedianSeconds(int runs, const std::function<void()>& run);
+/// The same in the calling thread's own time, which leaves out the moments it waited for a core.
+double MedianThreadSeconds(int runs, const std::function<void()>& run);
 /// How often the main thread has called `operator new` so far.
 std::size_t AllocationCount();
 

@@ -38,6 +38,17 @@ std::optional<double> MeasureApart(const Figure& figure) {
     return measured ? std::optional(value) : std::nullopt;
 }
 
+double MedianOf(int runs, const std::function<void()>& run, const std::function<double()>& now) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const double start = now();
+        run();
+        times.push_back(now() - start);
+    }
+    std::ranges::sort(times);
+    return times.at(times.size() / 2);
+}
+
 } // namespace
 
 BenchFigure::BenchFigure(std::string name, double limit, std::function<double()> measure) {
@@ -45,14 +56,17 @@ BenchFigure::BenchFigure(std::string name, double limit, std::function<double()>
 }
 
 double MedianSeconds(int runs, const std::function<void()>& run) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::ranges::sort(times);
-    return times.at(times.size() / 2);
+    return MedianOf(runs, run, [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    });
+}
+
+double MedianThreadSeconds(int runs, const std::function<void()>& run) {
+    return MedianOf(runs, run, [] {
+        timespec time;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+    });
 }
 
 std::size_t AllocationCount() { return allocations; }

@@ -3,20 +3,12 @@
 #include "engine/testing/Bench.h"
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 namespace Engine {
 namespace {
 
 Routine Linger() { co_await Wait(1e6); }
-
-/// The main thread's own time, so that being put aside for another process costs nothing.
-double ThreadSeconds() {
-    timespec time;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
-}
 
 double FrameSecondsWith(int count, int frames) {
     Scene& scene = Scene::Create("Tweens");
@@ -25,14 +17,8 @@ double FrameSecondsWith(int count, int frames) {
         Tweens::Move(node, {100, 100}, 1).SetLoops(Tween::endless, Loop::Yoyo);
         node.Add<Component>().StartRoutine(Linger());
     }
-    std::vector<double> times;
-    for (int frame = 0; frame < frames; ++frame) {
-        const double start = ThreadSeconds();
-        RunFrame(1.0 / 60);
-        times.push_back(ThreadSeconds() - start);
-    }
-    std::ranges::nth_element(times, times.begin() + frames / 2);
-    const double seconds = times[frames / 2];
+    // The main thread's own time: being put aside for another process costs nothing.
+    const double seconds = MedianThreadSeconds(frames, [] { RunFrame(1.0 / 60); });
     scene.Unload();
     return seconds;
 }

@@ -167,6 +167,7 @@ Task<Result<std::shared_ptr<Bundle>>> GameDownloadManager::DownloadBundle(std::s
 bool GameDownloadManager::HandOffWebGame(const DownloadTask& task, const GamePlayData& answer) {
     const std::optional<GameServerAccess> access = TryParseLaunchUrl(answer.token);
     if (answer.iframeUrl.empty() && !access) return false;
+    pageGames.insert(ToLower(task.slug));
     OnDownloadCompletedEvent.Raise(task.slug, task.gameName);
     StartNextTask();
 
@@ -177,6 +178,10 @@ bool GameDownloadManager::HandOffWebGame(const DownloadTask& task, const GamePla
     if (answer.iframeUrl.empty()) web->OpenSocketGame(access->socketUrl, access->gameToken, task.slug, "landscape");
     else web->OpenGame(answer.iframeUrl, task.slug, "landscape");
     return true;
+}
+
+bool GameDownloadManager::IsOnDevice(std::string_view slug) const {
+    return pageGames.contains(ToLower(slug)) || GameBundleCache::HasBundle(slug);
 }
 
 void GameDownloadManager::SetProgress(float percent) {

@@ -6,6 +6,7 @@
 #include "engine/content/Bundle.h"
 
 #include <deque>
+#include <set>
 
 namespace Platform::Core {
 
@@ -26,6 +27,8 @@ public:
     float GetProgress(std::string_view slug) const override;
     /// Empty when idle.
     std::string CurrentDownloadingGameName() const;
+    /// Its bundle is cached, or it turned out to be a web page, which needs none.
+    bool IsOnDevice(std::string_view slug) const;
     void EnqueueDownload(const std::string& slug, const std::string& gameName) override;
     void CheckGameVersion(const std::string& slug, Owner owner, VersionVerdict done) override;
 
@@ -47,6 +50,8 @@ private:
 
     /// The first is being downloaded.
     std::deque<DownloadTask> tasks;
+    /// In lower case: the games that were handed to the web game manager.
+    std::set<std::string, std::less<>> pageGames;
 };
 
 } // namespace Platform::Core

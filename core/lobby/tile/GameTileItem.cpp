@@ -8,8 +8,6 @@
 #include "core/services/Services.h"
 #include "core/ui/loading/LoadingOverlayView.h"
 
-#include <set>
-
 namespace Platform::Core {
 namespace {
 
@@ -19,12 +17,6 @@ constexpr std::string_view queued = "Queued";
 
 /// A game can be on several tiles at once, and moves from tile to tile.
 Event<> onFavoritesChanged;
-
-/// Games whose download ended without a bundle: they are pages, and there is nothing to fetch for them.
-std::set<std::string>& WebGames() {
-    static std::set<std::string> slugs;
-    return slugs;
-}
 
 void SetFavorite(PlatformGameData& game, bool isFavorite) {
     game.SetFavorite(isFavorite);
@@ -108,8 +100,9 @@ void GameTileItem::RefreshDownloadState() {
 }
 
 void GameTileItem::RefreshNotDownloadedBadge() {
-    const bool isMissing = gameData && !gameData->slug.empty() && !parts.download->GetNode().IsActiveSelf() &&
-                           !WebGames().contains(ToLower(gameData->slug)) && !GameBundleCache::HasBundle(gameData->slug);
+    const auto downloads = GameDownloadManager::Instance();
+    const bool isMissing = downloads && gameData && !gameData->slug.empty() &&
+                           !parts.download->GetNode().IsActiveSelf() && !downloads->IsOnDevice(gameData->slug);
     parts.notDownloadedBadge->SetActive(isMissing);
 }
 
@@ -128,9 +121,6 @@ void GameTileItem::ListenToDownloads() {
     GameDownloadManager::OnQueueChangedEvent.Add(this, [this](const std::string& slug) {
         if (Shows(slug)) parts.download->Show(queued);
         RefreshNotDownloadedBadge();
-    });
-    GameDownloadManager::OnDownloadCompletedEvent.Add(this, [](const std::string& slug, const std::string&) {
-        if (!GameBundleCache::HasBundle(slug)) WebGames().insert(ToLower(slug));
     });
     const auto endWith = [this](const Event<>& outcome) {
         return [this, &outcome](const std::string& slug, const std::string&) {
