@@ -65,7 +65,7 @@ void GameManager::OnDisconnected() {
 
 void GameManager::SetBalance(double amount) {
     balance = amount;
-    client.ui->UpdateBalanceDisplay(balance);
+    client.ui->UpdateBalanceDisplay(DisplayBalance());
 }
 
 double GameManager::BetAmount() const {

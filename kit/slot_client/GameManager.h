@@ -63,6 +63,8 @@ public:
     /// The stake of one spin.
     virtual double GetTotalPay() const;
     double Balance() const { return balance; }
+    /// What the balance readout shows: the balance, unless a game holds it still through a feature.
+    virtual double DisplayBalance() const { return balance; }
     virtual ControlState Controls() const;
 
     // For features

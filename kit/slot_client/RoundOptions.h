@@ -51,6 +51,8 @@ struct RoundOptions {
     float quickNextRoundDelay = 0.3f;
     float firstFreeSpinDelay = 0.5f;
     float nextFreeSpinDelay = 0.3f;
+    /// Otherwise the win readout keeps what the end of free spins left in it.
+    bool clearsWinAfterFreeSpins = true;
 };
 
 } // namespace Kit::Slot
