@@ -99,6 +99,8 @@ protected:
     virtual CardContent DescribeSymbol(int symbolId) const = 0;
     /// {"betIndex", "isFreeSpin"}
     virtual Json SpinPayload() const;
+    /// "SPIN"; a round that the player has bought may ask for something else.
+    virtual std::string SpinRequestType() const { return "SPIN"; }
 
     // Hooks
 
