@@ -107,7 +107,8 @@ void BuildScene(Node& root) {
     Image& frame = Picture(board, "Frame", {.size = {1240, 980}, .sprite = "frame"});
     Node& logo = layout.Arrange(Picture(stage, "Logo", {.size = {640, 124}, .sprite = "title"}).GetNode(),
                                 {.at = {0, 474}}, {.at = {0, 590}, .scale = 1.2f});
-    Slot::SymbolInfoCard& card = Slot::SymbolInfoCard::Build(stage, {.xSpacing = 330, .autoCloseDuration = 1.5f});
+    Slot::SymbolInfoCard& card =
+        Slot::SymbolInfoCard::Build(stage, {.xSpacing = 330, .autoCloseDuration = 1.5f, .rightOfColumnsBelow = 1});
     SlotView& view = SlotView::Build(board, audio, card);
 
     // Under the controls, whose spin button starts free games and takes the wins.

@@ -7,5 +7,5 @@ export default {
   async assist(game) {
     if (await game.member("UIManager", "IsAwaitingPress")) await game.tap("Spin");
   },
-  soak: { ...classicPlayer.soak, stop: ["Spin"], speed: ["Speed"] },
+  soak: { ...classicPlayer.soak, stopAutoPlay: "Spin/Count", stop: [], speed: ["Speed"] },
 };
