@@ -68,7 +68,7 @@ Interface::Interface(Node& stage, OCController& ocController, GameAudio& sounds,
                                  .buttonSize = 104,
                                  .jackpots = {{{-250, -70}, {250, -70}, {-250, -182}, {250, -182}}},
                                  .jackpotSize = {460, 96},
-                                 .status = {440, -250},
+                                 .status = {440, -272},
                                  .autoPlaySize = {1040, 540},
                                  .autoPlayColumns = 3};
     for (const Layout* at : {&wide, &tall}) {

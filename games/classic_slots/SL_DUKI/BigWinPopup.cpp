@@ -20,11 +20,12 @@ BigWinPopup& BigWinPopup::Build(Node& layer, Interface& ui, GameAudio& audio) {
 
 BigWinPopup::BigWinPopup(Node& shade, Interface& interface, GameAudio& sounds)
     : ui(interface), audio(sounds), popup(shade) {
+    stars = Group(shade, "Stars").Add<StarFountain>(StarOptions{.size = 110});
     Node& card = shade.AddChild("Card", {.size = {760, 520}});
     rect = card;
     Picture(card, "Rays", {.size = {900, 900}, .sprite = "fx/rays", .color = Rgb(0xffc83d, 0.5f)});
     Picture(card, "Title", {.at = {0, 90}, .size = {640, 320}, .sprite = "big-win"});
-    amountLabel = Text(card, "Amount", {.at = {0, -170}, .size = {700, 150}, .text = ""});
+    amountLabel = Text(card, "Amount", {.at = {0, -170}, .size = {700, 150}, .text = "", .fontSize = 130});
     SpriteDigits(*amountLabel, "digits");
     popup->SetActive(false);
 }
@@ -42,6 +43,7 @@ void BigWinPopup::Show(double amount, std::function<void()> closed) {
     SetAmount(amount);
     ui->SetSpinButtonMode(SpinButtonMode::BigWinTake, true);
     popup->SetActive(true);
+    stars->PlayStarBurst();
     Tweens::Kill(rect);
     rect->SetScale(0);
     Tweens::Sequence(this)
@@ -75,6 +77,7 @@ void BigWinPopup::Close() {
     Tweens::Kill(rect);
     Tweens::Scale(*rect, 0, shrinkDuration).SetEase(Ease::InQuad).OnComplete([this, closed] {
         rect->SetScale(1);
+        stars->StopStarBurst();
         popup->SetActive(false);
         ui->ReleaseSpinButtonMode();
         ui->isSpecialWinActive = false;

@@ -2,6 +2,7 @@
 
 #include "kit/audio/GameAudio.h"
 #include "kit/classic_slot/Interface.h"
+#include "kit/widgets/StarFountain.h"
 
 namespace Platform::Games::SL_DUKI {
 
@@ -28,6 +29,7 @@ private:
     Ref<GameAudio> audio;
     Ref<Node> popup, rect;
     Ref<Label> amountLabel;
+    Ref<StarFountain> stars;
     Tween countUp;
     Timer autoClose;
     std::function<void()> callback;

@@ -43,7 +43,7 @@ FreeGameView::FreeGameView(Node& layer, Node& stage, OCController& layout, Inter
     remainingFreeSpinsText =
         Text(*freeSpinCountContainer, "Count",
              {.size = {520, 56}, .text = "FREE GAME  0  OF  0", .fontSize = 40, .font = Font::Bold, .color = gold});
-    layout.Arrange(*freeSpinCountContainer, {.at = {-700, 330}, .scale = 0.62f}, {.at = {0, -440}});
+    layout.Arrange(*freeSpinCountContainer, {.at = {-735, 150}, .scale = 0.62f}, {.at = {0, -440}});
     multiplierPanelRoot = Panel(
         layer, "MultiplierPanel",
         {.size = {300, 90}, .fill = Color::Black.WithAlpha(0.7f), .radius = 24, .border = gold, .borderWidth = 3});
@@ -51,7 +51,7 @@ FreeGameView::FreeGameView(Node& layer, Node& stage, OCController& layout, Inter
          {.at = {-70, 0}, .size = {150, 40}, .text = "MULTIPLIER", .fontSize = 26, .font = Font::Bold});
     multiplierValueText =
         Title(*multiplierPanelRoot, "Value", {.at = {80, 0}, .size = {120, 70}, .text = "X1", .fontSize = 58});
-    layout.Arrange(*multiplierPanelRoot, {.at = {700, 330}}, {.at = {0, 580}});
+    layout.Arrange(*multiplierPanelRoot, {.at = {735, 150}, .scale = 0.9f}, {.at = {0, 580}});
 
     frameRoot = Backdrop(layer, "FreeGameFrame", {.color = Color::Black.WithAlpha(0.45f)});
     frameRect = Panel(*frameRoot, "PrizeFrame", {.size = {1240, 760}, .sprite = "prize-frame", .blocksInput = true});
@@ -65,7 +65,7 @@ FreeGameView::FreeGameView(Node& layer, Node& stage, OCController& layout, Inter
     Node& summary = Caption(*frameRect, "Summary");
     summaryTextGroup = summary;
     Title(summary, "Title", {.at = {0, 150}, .size = {900, 100}, .text = "FREE GAMES WIN", .fontSize = 80});
-    totalWinText = Text(summary, "TotalWin", {.at = {0, -40}, .size = {900, 180}, .text = ""});
+    totalWinText = Text(summary, "TotalWin", {.at = {0, -40}, .size = {900, 180}, .text = "", .fontSize = 150});
     SpriteDigits(*totalWinText, "digits");
     boxRow = Group(*frameRect, "Boxes", {.at = {0, -40}, .size = {1120, 360}});
     frameRoot->SetActive(false);

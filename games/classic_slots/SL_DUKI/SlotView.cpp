@@ -50,7 +50,7 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
         }
     }
     BuildWays(area);
-    phase1TotalWinText = Text(area, "Phase1Total", {.size = {900, 170}, .text = ""});
+    phase1TotalWinText = Text(area, "Phase1Total", {.size = {900, 170}, .text = "", .fontSize = 140});
     SpriteDigits(*phase1TotalWinText, "digits");
     currentDisplayMatrix = Matrix(3, std::vector<int>(5, 0));
 }

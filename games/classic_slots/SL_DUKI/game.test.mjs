@@ -196,3 +196,24 @@ test("free games: the award, a box to pick, a start press, free spins with their
   assert.ok(await game.visible("Logo"));
   await game.rest();
 });
+
+test("a press while the wins of a spin that awards free games show starts nothing; the award comes first", async (t) => {
+  const game = await open(t);
+  await game.tap("Speed");
+  await game.tap("Speed");
+  game.server.force("free games with a win");
+  await game.tap("Spin");
+  await game.untilVisible("Phase1Total", { every: 0, within: 6 });
+  for (let press = 0; press < 3; press++) {
+    if (await game.tappable("Spin")) await game.tap("Spin");
+    await game.step(0.5);
+  }
+  assert.equal(game.server.requests.length, 1);
+  await game.untilVisible("FreeGameFrame", { within: 8 });
+  assert.equal((await game.node("Awarded/Games")).text, "5 GAMES");
+  await game.untilTappable("Boxes/Box0/Back", { within: 6 });
+  await game.tap("Boxes/Box0/Back");
+  await game.untilTappable("Spin", { within: 6 });
+  assert.equal(game.server.requests.length, 1);
+  await game.leave();
+});

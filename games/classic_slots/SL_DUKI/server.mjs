@@ -91,6 +91,16 @@ export default {
         visible: visibleOf(column(BONUS, BLANK, SINGLE_BAR), column(BLANK, BONUS, BLANK), column(BLANK, BLANK, BLANK)),
       },
     },
+    "free games with a win": {
+      rig: {
+        visible: visibleOf(
+          column(BONUS, RED_SEVEN, BONUS),
+          column(RED_SEVEN, BONUS, BLANK),
+          column(RED_SEVEN, BLANK, BLANK),
+        ),
+        box: "box-ruby",
+      },
+    },
     "full house": { rig: { visible: visibleOf(...range(3).map(() => column(RED_SEVEN, RED_SEVEN, RED_SEVEN))) } },
     "free games": {
       rig: {
