@@ -217,3 +217,26 @@ test("a press while the wins of a spin that awards free games show starts nothin
   assert.equal(game.server.requests.length, 1);
   await game.leave();
 });
+
+test("autoplay set aside for free games resumes after them with the rounds it had left", async (t) => {
+  const game = await open(t);
+  await game.tap("Speed");
+  await game.tap("Speed");
+  game.server.force("free games with a win");
+  await game.hold("Spin", 3.1);
+  await game.step(0.4);
+  await game.tap("Auto10");
+  await game.untilTappable("Boxes/Box2/Back", { within: 20 });
+  await game.tap("Boxes/Box2/Back");
+  await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 8 });
+  await game.tap("Spin");
+  await game.untilVisible("Summary", { within: 40 });
+  await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 4 });
+  const freeSpins = game.server.requests.filter(({ payload }) => payload.isFreeSpin).length;
+  assert.equal(freeSpins, 5);
+  await game.tap("Spin");
+  await game.untilVisible("Spin/Count", { within: 3 });
+  assert.equal(await game.text("Spin/Count/Remaining"), "9");
+  await game.tap("Spin");
+  await game.rest();
+});
