@@ -97,6 +97,8 @@ protected:
     virtual CardContent DescribeSymbol(int symbolId) const = 0;
     /// {"betIndex", "isFreeSpin"}
     virtual Json SpinPayload() const;
+    /// What the reels show after the first init: random ids below 10.
+    virtual Matrix StartMatrix() const;
 
     // Hooks
 
