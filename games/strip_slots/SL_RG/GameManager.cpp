@@ -177,7 +177,7 @@ Routine GameManager::PresentFeatures() {
     const SpinResult result = held;
     isShowingWin = true;
     if (IsJackpot(result)) co_await PlayRoyalGarnetJackpot(result);
-    if (TriggersFreeSpins(result)) {
+    if (TriggersFreeSpins(result) && client.session->IsConnected()) {
         interface->HoldRoyalGarnetFreeSpinBalance(true);
         const std::vector<int> diamonds = Reels::FindBonusDiamondPositions(result.resultMatrix, rgConfig.bonusSymbolId);
         co_await PlayRoyalGarnetFreeSpinTrigger(diamonds, std::exchange(triggerCountUp, {}));
@@ -211,7 +211,7 @@ Routine GameManager::PlayRoyalGarnetJackpot(SpinResult result) {
     co_await interface->jackpots->PlayRoyalGarnetJackpotOverlays(jackpot, rgConfig.jackpotTiers);
     co_await jackpotLines;
     co_await WaitUntil([this] { return !interface->totalWin->IsRGTotalWinPopupOpen(); });
-    co_await interface->totalWin->ShowRGTotalWin(TotalWinTitle::Jackpot, jackpot.totalWon);
+    if (!co_await interface->totalWin->ShowRGTotalWin(TotalWinTitle::Jackpot, jackpot.totalWon)) co_return;
 
     interface->HoldRoyalGarnetJackpotBalance(false);
     client.ui->UpdateWinDisplay(ShownWin(result));

@@ -34,7 +34,8 @@ void Interface::StopRGWinAudio() {
     for (const char* cue : {"win-count", "after-win", "total-win"}) client.audio->Stop(cue);
 }
 
-FreeSpinScreens::FreeSpinScreens(Interface& interface, Node& popupLayer) : interface(interface) {
+FreeSpinScreens::FreeSpinScreens(Interface& interface, Node& popupLayer, std::function<void()> fadeOutlines)
+    : interface(interface), fadeOutlines(std::move(fadeOutlines)) {
     const Color gold = Assets::GetColor("accent");
     freeSpinTriggerPopup = Backdrop(popupLayer, "FreeSpinTriggerPopup");
     freeSpinTriggerPanel = freeSpinTriggerPopup->AddChild("Panel");
@@ -112,6 +113,7 @@ Routine FreeSpinScreens::PlayRoyalGarnetFreeSpinTriggerPopup() {
     const Vec2 rest = panel.Scale();
     panel.SetScale(0);
     freeSpinTriggerPopup->SetActive(true);
+    fadeOutlines();
     interface->client.audio->Play("trigger");
     const float hold = std::max(0.0f, freeSpinTriggerPopupDuration - 0.8f - 0.1f - 0.2f);
     const Tween shown = Tweens::Sequence(*freeSpinTriggerPopup)
@@ -143,13 +145,15 @@ void FreeSpinScreens::ShowCount(int played, int total) {
 
 Routine FreeSpinScreens::Conclude(double totalWin, int) {
     isAnnouncing = true;
-    co_await interface->totalWin->ShowRGTotalWin(TotalWinTitle::FreeSpins,
-                                                 interface->rgFreeSpinTriggerLineWin + totalWin);
+    const bool isTaken = co_await interface->totalWin->ShowRGTotalWin(TotalWinTitle::FreeSpins,
+                                                                      interface->rgFreeSpinTriggerLineWin + totalWin);
+    isAnnouncing = false;
+    // Closed by a lost link: the game is over, and what the take would show is not shown.
+    if (!isTaken) co_return;
     interface->rgFreeSpinTriggerLineWin = 0;
     interface->HoldRoyalGarnetFreeSpinBalance(false);
     interface->side->SetRoyalGarnetFreeSpinPresentation(false, false);
     interface->client.audio->Play("music");
-    isAnnouncing = false;
 }
 
 } // namespace Platform::Games::SL_RG

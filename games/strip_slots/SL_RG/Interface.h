@@ -95,7 +95,8 @@ private:
 /// spin button's place; and the way out, through the total.
 class FreeSpinScreens : public Slot::FreeSpinPresenter {
 public:
-    FreeSpinScreens(Interface& interface, Node& popupLayer);
+    /// `fadeOutlines` ends the reels' diamond outlines as the announcement opens.
+    FreeSpinScreens(Interface& interface, Node& popupLayer, std::function<void()> fadeOutlines);
 
     /// What the next announcement tells.
     void OnRoyalGarnetFreeSpinsStarted(int spinsRemaining, int bonusDiamondCount, double roundWin,
@@ -114,6 +115,7 @@ private:
     void OnFreeSpinStartButtonClicked();
 
     Ref<Interface> interface;
+    std::function<void()> fadeOutlines;
     Ref<Node> freeSpinTriggerPopup, freeSpinTriggerPanel;
     std::vector<Ref<Node>> bonusDiamondDimmers;
     SpriteDigits freeSpinAwaredText;

@@ -82,7 +82,8 @@ void BuildScene(Node& root) {
         });
 
     Interface& interface = root.Add<Interface>(client, side, jackpots, totalWin);
-    FreeSpinScreens& screens = root.Add<FreeSpinScreens>(interface, *client.celebrations);
+    FreeSpinScreens& screens = root.Add<FreeSpinScreens>(interface, *client.celebrations,
+                                                         [reels = Ref(reels)] { reels->FadeBonusReelOutlines(); });
     root.Add<GameManager>(client, reels, interface, screens, Paytable(*client.rules));
 }
 

@@ -73,6 +73,7 @@ SidePanel::SidePanel(const Slot::Client& client, Node& column, Node& portraitSpo
                                             {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Cover})
                                         .GetNode());
     freeSpinBackground->SetActive(false);
+    client.layout->onChanged.Add(this, [this](LayoutKind) { UpdateDynamicImagesVisibility(); });
     UpdateDynamicImagesVisibility();
 }
 
@@ -100,7 +101,6 @@ void SidePanel::SetRoyalGarnetFreeSpinPresentation(bool active, bool displayVisi
     freeSpinBackground->SetActive(active);
     freeSpinCountContainer->SetActive(royalGarnetFreeSpinDisplayVisible);
     portraitCountContainer->SetActive(royalGarnetFreeSpinDisplayVisible);
-    client.logo->SetActive(!royalGarnetFreeSpinDisplayVisible);
     UpdateDynamicImagesVisibility();
 }
 
@@ -111,6 +111,8 @@ void SidePanel::UpdateRoyalGarnetFreeSpinCount(int spinsRemaining) {
 
 void SidePanel::UpdateDynamicImagesVisibility() {
     dynamicImages->SetActive(!lineWinPopupVisible && !royalGarnetFreeSpinDisplayVisible);
+    // In portrait the count takes the logo's place.
+    client.logo->SetActive(!(royalGarnetFreeSpinDisplayVisible && client.layout->IsPortrait()));
 }
 
 } // namespace Platform::Games::SL_RG

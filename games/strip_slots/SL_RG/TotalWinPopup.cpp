@@ -52,7 +52,7 @@ Task<bool> TotalWinPopup::ShowRGTotalWin(TotalWinTitle title, double amount) {
     isTaken = false;
     AnimateRGTotalWinAmount(amount);
     co_await WaitUntil([this] { return isTaken || !IsRGTotalWinPopupOpen(); });
-    co_return true;
+    co_return isTaken;
 }
 
 bool TotalWinPopup::TryOpenRGTotalWinPopup(TotalWinTitle title) {

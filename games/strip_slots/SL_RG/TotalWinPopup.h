@@ -17,8 +17,8 @@ public:
     static TotalWinPopup& Build(Node& parent, GameAudio& audio, OCController& layout);
     TotalWinPopup(Node& popup, GameAudio& audio, OCController& layout);
 
-    /// Ends when the player has taken it, or at once when it cannot open; false when a popup already shows, in which
-    /// case the request is dropped.
+    /// Ends when the player has taken it, or at once, as if taken, when it cannot open. False when it was closed
+    /// without a take, or when a popup already shows, in which case the request is dropped.
     Task<bool> ShowRGTotalWin(TotalWinTitle title, double amount);
     bool IsRGTotalWinPopupOpen() const { return totalWinPopup->IsActive(); }
     std::optional<TotalWinTitle> OpenTitle() const { return openRGTotalWinTitle; }

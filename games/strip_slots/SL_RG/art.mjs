@@ -47,7 +47,7 @@ export default {
   },
   sequences: {
     win: Object.fromEntries(ids.map((id) => [id, art.sequence(`symbol/${id}`, motionOf(id))])),
-    landing: { 13: art.sequence("symbol/13", "burst") },
+    landing: { 13: art.sequence("symbol/13", "land") },
     outline: { reel: art.sequence("reel-outline", "pulse") },
     highlight: { panel: art.sequence("highlight-panel", "blink"), row: art.sequence("highlight-row", "flash") },
   },
