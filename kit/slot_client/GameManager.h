@@ -63,6 +63,8 @@ public:
     /// The stake of one spin.
     virtual double GetTotalPay() const;
     double Balance() const { return balance; }
+    /// What the balance readout shows: the balance, unless a game holds it still through a feature.
+    virtual double DisplayBalance() const { return balance; }
     virtual ControlState Controls() const;
 
     // For features
@@ -99,6 +101,8 @@ protected:
     virtual Json SpinPayload() const;
     /// What the reels show after the first init: random ids below 10.
     virtual Matrix StartMatrix() const;
+    /// "SPIN"; a round that the player has bought may ask for something else.
+    virtual std::string SpinRequestType() const { return "SPIN"; }
 
     // Hooks
 
