@@ -9,8 +9,12 @@ bool Holds(const std::vector<int>& reel, int id) { return std::ranges::find(reel
 
 Reels::Reels(Node& area, GameAudio& audio, const StripOptions& options)
     : StripReels(area, audio, options), rgInfernoLandingFrames(Assets::FindSequence("landing/13")) {
+    // Over the symbols and their frames, under the amounts.
     Node& outlines = Group(area, "BonusReelOutlines");
     Node& landings = Group(area, "InfernoLandings");
+    const int amounts = area.Find("WinAmounts")->SiblingIndex();
+    outlines.SetSiblingIndex(amounts);
+    landings.SetSiblingIndex(amounts + 1);
     for (int column = 0; column < options.reelCount; ++column) {
         Image& outline = Picture(outlines, fmt::format("Outline{}", column),
                                  {.at = {PositionOf(column, 0).x, 0},
