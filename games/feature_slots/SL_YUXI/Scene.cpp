@@ -38,12 +38,14 @@ void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
     Slot::StandardGuide(*client.guide);
+    Node& lines = *client.ui->hud.totalLineCountText->GetNode().Parent();
+    Title(lines, "Caption",
+          {.at = {0, -34}, .size = {180, 32}, .text = "LINES", .fontSize = 26, .color = Color::White});
 
     Node& area = client.board->AddChild("SlotView");
     SlotView& view = area.Add<SlotView>(area, *client.audio, *client.layout);
     PrizeTrail& trail = client.celebrations->Add<PrizeTrail>(*client.celebrations, *client.audio);
-    SlotFeatureController& board = client.features->Add<SlotFeatureController>(*client.features, *client.scenery,
-                                                                               *client.audio, *client.ui, view, trail);
+    SlotFeatureController& board = client.features->Add<SlotFeatureController>(client, options.layout, view, trail);
     view.SetFeatureBoard(board);
     Slot::UniversalWinPopup& popup = Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio);
 

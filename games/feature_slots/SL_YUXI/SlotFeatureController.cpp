@@ -2,9 +2,9 @@
 
 namespace Platform::Games::SL_YUXI {
 
-SlotFeatureController::SlotFeatureController(Node& screen, Node& scenery, GameAudio& audio, Slot::UIManager& ui,
+SlotFeatureController::SlotFeatureController(const Slot::Client& client, const Slot::LayoutOptions& poses,
                                              SlotView& view, PrizeTrail& trail)
-    : TransitionController(screen, scenery, audio, ui), view(view), trail(trail) {}
+    : TransitionController(client, poses), view(view), trail(trail) {}
 
 std::string_view SlotFeatureController::TrainSprite(TrainVisualType type) {
     switch (type) {
@@ -137,9 +137,11 @@ Task<bool> SlotFeatureController::PlayZazuVudorTriggerPresentation(ZazuVudorTier
             blasts.push_back(Tweens::ShakeRotation(*piece.node, 8, blastDuration * float(blastLoops)).SetRealTime());
     audio->Play("blast");
     for (const Tween& blast : blasts) co_await blast;
+    for (const Shown& piece : shown) FadeCells(piece, 1);
     ResetFeatures();
 
     SetDarkBackground(true);
+    ui->UpdateWinDisplay(0);
     audio->Stop("music");
     audio->Play("respin-music");
     co_await PlayZazuVudorIntro(tier);

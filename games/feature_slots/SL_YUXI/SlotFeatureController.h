@@ -13,7 +13,7 @@ namespace Platform::Games::SL_YUXI {
 /// "train-golden" and "gold-box".
 class SlotFeatureController final : public TransitionController {
 public:
-    SlotFeatureController(Node& screen, Node& scenery, GameAudio& audio, Slot::UIManager& ui, SlotView& view,
+    SlotFeatureController(const Slot::Client& client, const Slot::LayoutOptions& poses, SlotView& view,
                           PrizeTrail& trail);
 
     // With the reels

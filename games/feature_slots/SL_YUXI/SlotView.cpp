@@ -17,14 +17,14 @@ struct Grid {
 
 Grid GridOf(GridLayout layout) {
     switch (layout) {
-    case GridLayout::Mega: return {boardReels, {190, 176}, boardReels, "frame-7x3", 0.8f};
+    case GridLayout::Mega: return {boardReels, {180, 172}, boardReels, "frame-7x3", 0.8f};
     case GridLayout::Ultimate: return {2 * boardReels, {118, 128}, boardReels, "frame-board", 1};
     default: return {5, {236, 210}, 5, "frame-5x3", 0.78f};
     }
 }
 
 constexpr float frameMargin = 36;
-constexpr float boardGap = 56;
+constexpr float boardGap = 96;
 
 std::string NormalizeSymbolName(std::string_view name) {
     std::string normal;

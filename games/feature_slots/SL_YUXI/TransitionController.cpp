@@ -26,13 +26,15 @@ std::string FormatCount(double value, double target) {
     return fmt::format("{:.{}f}", std::max(value, 0.0), decimals);
 }
 
-TransitionController::TransitionController(Node& screen, Node& scenery, GameAudio& audio, Slot::UIManager& ui)
-    : screen(screen), audio(audio), ui(ui) {
+TransitionController::TransitionController(const Slot::Client& client, const Slot::LayoutOptions& poses)
+    : screen(*client.features), audio(*client.audio), ui(*client.ui), logo(*client.logo) {
+    Node& scenery = *client.scenery;
+    OCController& layout = *client.layout;
     darkBackground =
         Panel(scenery, "FeatureDarkBackground", {.anchor = Anchor::Fill, .fill = Color(0.02f, 0, 0.05f, 0.7f)});
     darkBackground->Add<CanvasGroup>();
     darkBackground->SetActive(false);
-    BuildFreeGamePanels();
+    BuildFreeGamePanels(layout, poses);
     BuildJourney();
     for (const Ref<Button>& button : {startButton, endButton, collectButton, journeyButton})
         button->onClick.Add(this, [this, pressed = button] {
@@ -40,7 +42,7 @@ TransitionController::TransitionController(Node& screen, Node& scenery, GameAudi
         });
 }
 
-void TransitionController::BuildFreeGamePanels() {
+void TransitionController::BuildFreeGamePanels(OCController& layout, const Slot::LayoutOptions& poses) {
     startPanel = Sheet(*screen, "FreeGamesStart", "panel-free-games", {900, 620});
     Heading(*startPanel, "Title", {0, 170}, "FREE GAMES", 84);
     startCount = Title(*startPanel, "Count",
@@ -78,42 +80,46 @@ void TransitionController::BuildFreeGamePanels() {
     introTitle = Picture(*screen, "RespinIntro", {.size = {1100, 300}, .sprite = "title-cold"}).GetNode();
     introTitle->SetActive(false);
 
-    freeGameCounter = Panel(*screen, "FreeGameCounter",
-                            {.anchor = Anchor::Top,
-                             .at = {0, -70},
-                             .size = {520, 84},
-                             .fill = Color(0.1f, 0.03f, 0, 0.85f),
-                             .radius = 42,
-                             .border = gold});
+    // The counters stand in the title's place, plates in the look of the jackpots.
+    const auto plate = [&](const std::string& name, float width) -> Node& {
+        Node& node = Panel(*logo->Parent(), name,
+                           {.size = {width, 104},
+                            .fill = Color(0.1f, 0.03f, 0, 0.88f),
+                            .radius = 52,
+                            .border = gold,
+                            .borderWidth = 5});
+        node.SetActive(false);
+        layout.Arrange(node, poses.landscapeLogo, poses.portraitLogo);
+        return node;
+    };
+    freeGameCounter = plate("FreeGameCounter", 700);
     freeGameCount = Title(*freeGameCounter, "Text",
-                          {.size = {480, 64}, .text = "FREE GAMES LEFT 10", .fontSize = 42, .color = gold});
-    freeGameCounter->SetActive(false);
-
-    respinCounter = Panel(*screen, "RespinCounter",
-                          {.anchor = Anchor::Top,
-                           .at = {0, -70},
-                           .size = {420, 84},
-                           .fill = Color(0.1f, 0.03f, 0, 0.85f),
-                           .radius = 42,
-                           .border = gold});
-    Text(*respinCounter, "Caption",
-         {.at = {-70, 0}, .size = {240, 50}, .text = "RESPINS", .fontSize = 36, .color = gold});
+                          {.size = {640, 76}, .text = "FREE GAMES LEFT 10", .fontSize = 58, .color = gold});
+    respinCounter = plate("RespinCounter", 560);
+    Title(*respinCounter, "Caption",
+          {.at = {-70, 0}, .size = {320, 70}, .text = "RESPINS", .fontSize = 56, .color = gold});
     respinCount = Title(*respinCounter, "Count",
-                        {.at = {120, 0}, .size = {120, 64}, .text = "3", .fontSize = 54, .color = Color::White});
-    respinCounter->SetActive(false);
+                        {.at = {170, 0}, .size = {120, 76}, .text = "3", .fontSize = 68, .color = Color::White});
 }
 
 void TransitionController::SetRespinCount(int left) {
-    respinCounter->SetActive(left >= 0);
-    if (freeGameCounter->IsActiveSelf() && left >= 0) freeGameCounter->SetActive(false);
+    isCountingRespins = left >= 0;
     respinCount->SetText(std::to_string(std::max(left, 0)));
+    ShowCounters();
+}
+
+void TransitionController::ShowCounters() {
+    // The counters stand in the title's place; the respins' count goes over that of free games.
+    respinCounter->SetActive(isCountingRespins);
+    freeGameCounter->SetActive(isCountingFreeGames && !isCountingRespins);
+    logo->SetActive(!isCountingRespins && !isCountingFreeGames);
 }
 
 void TransitionController::BuildJourney() {
-    journey = Sheet(*screen, "TrainJourney", "panel-collect", {1500, 620});
+    journey = Sheet(*screen, "TrainJourney", "panel-journey", {1040, 620});
     Heading(*journey, "Title", {0, 200}, "TRAIN JOURNEY", 70);
-    Picture(*journey, "Engine", {.at = {-520, 10}, .size = {300, 220}, .sprite = "train-engine"});
-    wagons = Group(*journey, "Wagons", {.at = {120, 10}, .size = {1000, 220}});
+    Picture(*journey, "Engine", {.at = {-370, 20}, .size = {220, 200}, .sprite = "train-engine"});
+    wagons = Group(*journey, "Wagons", {.at = {110, 10}, .size = {680, 220}});
     journeyAmount = Title(*journey, "Total",
                           {.at = {0, -130}, .size = {600, 100}, .text = "0", .fontSize = 86, .color = Color::White});
     journeyButton = TextButton(
@@ -173,7 +179,8 @@ Routine TransitionController::Announce(int spins) {
 }
 
 void TransitionController::ShowCount(int played, int total) {
-    freeGameCounter->SetActive(true);
+    isCountingFreeGames = true;
+    ShowCounters();
     freeGameCount->SetText(fmt::format("FREE GAMES LEFT {}", std::max(total - played, 0)));
 }
 
@@ -199,7 +206,8 @@ Routine TransitionController::Conclude(double totalWin, int) {
     co_await WaitForPress(*endButton);
     if (onFreeGamesCollected) onFreeGamesCollected();
     co_await FadePanel(*endPanel, false);
-    freeGameCounter->SetActive(false);
+    isCountingFreeGames = false;
+    ShowCounters();
     audio->Play("music");
     isPresenting = false;
 }
@@ -232,9 +240,9 @@ Routine TransitionController::PlayTrainJourney(const TrainPlacement& train) {
     const int count = int(train.trainJourney.size());
     std::vector<Ref<Label>> amounts;
     for (int index = 0; index < count; ++index) {
-        const float x = (float(index) - float(count - 1) / 2) * std::min(220.0f, 1000.0f / float(std::max(count, 1)));
+        const float x = (float(index) - float(count - 1) / 2) * std::min(200.0f, 680.0f / float(std::max(count, 1)));
         Node& wagon = wagons->AddChild(fmt::format("Wagon{}", index), {.at = {x, 0}});
-        Picture(wagon, "Car", {.size = {200, 150}, .sprite = "wagon"});
+        Picture(wagon, "Car", {.size = {180, 150}, .sprite = "wagon"});
         amounts.emplace_back(Title(wagon, "Amount",
                                    {.at = {0, 10},
                                     .size = {180, 60},

@@ -2,8 +2,8 @@
 
 #include "Records.h"
 #include "kit/audio/GameAudio.h"
+#include "kit/slot_client/Client.h"
 #include "kit/slot_client/FreeSpins.h"
-#include "kit/slot_client/UIManager.h"
 
 namespace Platform::Games::SL_YUXI {
 
@@ -15,8 +15,9 @@ namespace Platform::Games::SL_YUXI {
 /// titles "title-cold", "title-mega", "title-ultimate".
 class TransitionController : public Slot::FreeSpinPresenter {
 public:
-    /// `screen` covers the stage above the controls; `scenery` lies behind the board.
-    TransitionController(Node& screen, Node& scenery, GameAudio& audio, Slot::UIManager& ui);
+    /// Its panels cover the client's feature layer, the dark background its scenery, and its counters stand where
+    /// the title does.
+    TransitionController(const Slot::Client& client, const Slot::LayoutOptions& poses);
 
     // Free games
 
@@ -63,9 +64,11 @@ protected:
     const Ref<Node> screen;
     const Ref<GameAudio> audio;
     const Ref<Slot::UIManager> ui;
+    const Ref<Node> logo;
 
 private:
-    void BuildFreeGamePanels();
+    void BuildFreeGamePanels(OCController& layout, const Slot::LayoutOptions& poses);
+    void ShowCounters();
     void BuildJourney();
 
     Ref<Node> darkBackground;
@@ -81,6 +84,7 @@ private:
     Ref<Button> awaited;
     bool isPresenting = false;
     bool isPressed = false;
+    bool isCountingFreeGames = false, isCountingRespins = false;
 };
 
 /// Shows an amount with as many decimals as the target has, as a count passes through it.
