@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "BigWinActors.h"
 #include "GameManager.h"
 #include "kit/slot_client/InfoPage.h"
 
@@ -48,6 +49,7 @@ void BuildScene(Node& root) {
     SlotFeatureController& board = client.features->Add<SlotFeatureController>(client, options.layout, view, trail);
     view.SetFeatureBoard(board);
     Slot::UniversalWinPopup& popup = Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio);
+    client.celebrations->Add<BigWinActors>((*client.celebrations)["UniversalWinPopup"], popup);
 
     GameManager& game = root.Add<GameManager>(client, view, board, popup, Paytable(*client.rules));
     game.freeSpinPresenter = board;

@@ -134,6 +134,8 @@ export default {
     track,
     trolley,
     spark,
+    "actor-miner": art.symbol("man-construction-worker", { size: 340 }),
+    "actor-donkey": art.symbol("donkey", { size: 340 }),
     "title-cold": art.title({ text: "ZAZU VUDOR" }),
     "title-mega": art.title({ text: "MEGA ZAZU VUDOR" }),
     "title-ultimate": art.title({ text: "ULTIMATE ZAZU VUDOR" }),
