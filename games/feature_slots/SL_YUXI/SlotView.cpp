@@ -594,7 +594,6 @@ Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow show) {
             if (std::ranges::find(winning, std::pair(column, row)) == winning.end()) winning.emplace_back(column, row);
         }
     if (winning.empty()) co_return;
-    audio->Play("win");
     // An unattended round goes on after two loops; a player's own waits for the first, and the cells go on pulsing.
     RestartRoutine(winPresentation, PulseCells(winning, show.isUnattended ? 2 : 1 << 20));
     co_await Wait(motion.winSymbolLoopDuration * (show.isUnattended ? 2 : 1));

@@ -309,3 +309,49 @@ test("a symbol's card shows its pays at the bet, and closes by itself", async (t
   await game.step(1.6);
   assert.equal(await game.visible("SymbolInfoCard"), false);
 });
+
+test("a server that never takes the connection is given up after 3 s", async (t) => {
+  const game = await open(t);
+  await game.leave();
+  game.server.fault("connect /playground", { silence: true, times: 1 });
+  await game.enter({ ready: false });
+  near(await game.timeUntil(() => game.visible("ErrorPopup"), { every: 0.1 }), 3, 0.3);
+  await game.step(0.5);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});
+
+test("a win sounds by what it is made of: wilds, donkeys or boots with cards, else the plain win", async (t) => {
+  const game = await open(t);
+  const cases = [
+    [[9, 5], "wild"],
+    [[1, 6], "jump"],
+    [[3, 7], "bounce"],
+    [[9, 1], "win"],
+    [[5, 6], "win"],
+  ];
+  for (const [symbols, clip] of cases) {
+    const before = game.sounds.length;
+    await land(game, "loss", (answer) => {
+      answer.matrix[0][0] = String(symbols[0]);
+      answer.matrix[0][1] = String(symbols[1]);
+      answer.payload.winAmount = 0.5;
+      answer.payload.lineWins = [
+        {
+          symbolId: symbols[1],
+          matchedPositions: [
+            { row: 0, col: 0 },
+            { row: 0, col: 1 },
+          ],
+          winInCash: 0.5,
+        },
+      ];
+    });
+    await game.step(0.2);
+    const played = game.sounds.slice(before).map((sound) => sound.clip);
+    assert.ok(played.includes(clip), `${symbols}: ${played}`);
+    for (const other of ["wild", "jump", "bounce"].filter((name) => name !== clip))
+      assert.ok(!played.includes(other), `${symbols} played ${other}`);
+    await game.rest();
+  }
+});
