@@ -68,6 +68,8 @@ struct SessionLog {
     std::string init = "{0}";
     std::string result = "{0}";
     std::string closing = "Closing Socket";
+    /// A checked hand-off without an address or a token.
+    std::string missingAuth = "[SocketIO] Missing or invalid platform authentication.";
 };
 
 /// The defaults are those of most games; each game names where it differs.

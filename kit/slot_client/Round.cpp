@@ -130,7 +130,7 @@ Routine GameManager::PresentResult() {
     const SpinResult result = *lastResult;
     const double win = WinOf(result);
     const auto showReadouts = [&] {
-        client.ui->UpdateBalanceDisplay(balance);
+        client.ui->UpdateBalanceDisplay(DisplayBalance());
         client.ui->UpdateWinDisplay(ShownWin(result));
     };
     balance = result.balance - result.heldBack;
