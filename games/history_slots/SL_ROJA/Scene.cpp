@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "BuyPanel.h"
+#include "ExitQuestion.h"
 #include "GameManager.h"
 #include "HistoryController.h"
 
@@ -33,10 +34,7 @@ Slot::ClientOptions Options() {
                .captionsReadouts = true,
                .showsJackpots = false,
                .autoPlayRounds = {10, 25, 50, 100, 250, 500}},
-        .popups = {.exitQuestion = "Are you sure you want to quit?",
-                   .exitTitle = "Quit Game",
-                   .exitConfirm = "Yes",
-                   .exitCancel = "No"}};
+        .popups = {}};
     SessionOptions& session = options.session;
     session.checksHandOff = false;
     session.connectTimeout = 3;
@@ -84,6 +82,7 @@ struct SkipSwitch : Component {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
+    BuildExitQuestion(*client.popups);
     Slot::StandardGuide(*client.guide);
     SkipSwitch& skip = root.Add<SkipSwitch>();
 
