@@ -108,3 +108,13 @@ test("a win of five stakes opens the popup 1.5 s after landing and counts five a
   await game.untilVisible("WinPopup", { within: 6 });
   assert.equal(await game.visible("WinPopup/MegaWinAnimation"), true);
 });
+
+test("a wild that the server gives a multiplier keeps its own picture", async (t) => {
+  const game = await open(t);
+  game.server.force("wild details");
+  await game.tap("Spin");
+  await untilLanded(game);
+  assert.equal((await game.node("Reels/Window/Reel1/Strip/Row1")).sprite, "symbol/2");
+  await game.rest();
+  await game.checkBalance();
+});

@@ -190,3 +190,23 @@ test("the history asks for its first page and shows each bet, the totals and the
   await game.tap("HistoryPanel/BackToGame");
   await game.untilHidden("HistoryPanel");
 });
+
+test("a wild with a multiplier on a winning line shows the wild of that multiplier; four shows the plain wild", async (t) => {
+  const game = await open(t);
+  for (const [multiplier, sprite] of [
+    [5, "symbol/15"],
+    [4, "symbol/11"],
+  ]) {
+    let cell;
+    await spin(game, "multiplier wild", ({ payload }) => {
+      // Every line that crosses the cell names it; the last one counts.
+      cell = payload.winningLines.find(({ wildDetails }) => wildDetails.length > 0).wildDetails[0];
+      for (const { wildDetails } of payload.winningLines)
+        for (const detail of wildDetails)
+          if (detail.col === cell.col && detail.row === cell.row) detail.multiplier = multiplier;
+    });
+    await untilLanded(game);
+    assert.equal((await game.node(`Reels/Window/Reel${cell.col}/Strip/Row${cell.row}`)).sprite, sprite);
+    await game.rest();
+  }
+});
