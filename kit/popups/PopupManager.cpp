@@ -68,11 +68,18 @@ void PopupManager::ShowDisconnectionPopup(const std::string& message) {
 }
 
 void PopupManager::ShowErrorPopup(const std::string& title, const std::string& message, bool isCritical) {
+    errorAutoClose.Cancel();
     isErrorCritical = isCritical;
     error.title->SetText(title);
     error.message->SetText(message);
     error.confirm->label->SetText(isCritical ? "Exit Game" : "OKAY");
     Open(*error.node);
+}
+
+void PopupManager::ShowInsufficientFundsError() {
+    ShowErrorPopup("Information", options.insufficientFunds, false);
+    if (options.insufficientFundsCloseAfter > 0)
+        errorAutoClose = After(this, options.insufficientFundsCloseAfter, [this] { Close(*error.node); });
 }
 
 void PopupManager::ShowReconnectionPopup(int currentTry, int maxTries) {

@@ -17,6 +17,8 @@ struct PopupOptions {
     float popupScaleInDuration = 0.3f;
     float popupScaleOutDuration = 0.2f;
     float defaultLoadingDuration = 5;
+    /// With one, the insufficient-funds popup closes by itself after so long.
+    float insufficientFundsCloseAfter = 0;
     float minLoadingDuration = 0.8f;
 };
 
@@ -39,7 +41,7 @@ public:
     void ShowErrorPopup(const std::string& title, const std::string& message, bool isCritical);
     void ShowServerError(const std::string& message) { ShowErrorPopup("Server Error", message, true); }
     void ShowAnotherDeviceError() { ShowErrorPopup("Warning", options.anotherDevice, true); }
-    void ShowInsufficientFundsError() { ShowErrorPopup("Information", options.insufficientFunds, false); }
+    void ShowInsufficientFundsError();
 
     /// The one that stands over another popup instead of replacing it.
     void ShowReconnectionPopup(int currentTry, int maxTries);
@@ -78,7 +80,7 @@ private:
     bool isErrorCritical = false;
 
     double loadingStartTime = 0;
-    Timer loadingDots, loadingAutoClose, loadingDelayedClose;
+    Timer loadingDots, loadingAutoClose, loadingDelayedClose, errorAutoClose;
     std::vector<std::function<void()>> onLoadingClosed;
     /// What each popup on its way out does once it is gone, even when another popup hides it first.
     std::vector<std::pair<Ref<Node>, std::function<void()>>> closing;
