@@ -14,7 +14,7 @@ Slot::ClientOptions Options() {
                .portraitBetText = "{0}",
                .captionsReadouts = true,
                .showsJackpots = false},
-        .popups = {.exitQuestion = "Do you want to leave the game?"}};
+        .popups = {.exitQuestion = "Do you want to leave the game?", .insufficientFundsCloseAfter = 3.5f}};
     SessionOptions& session = options.session;
     session.checksHandOff = false;
     session.connectTimeout = 3;

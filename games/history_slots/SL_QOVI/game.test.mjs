@@ -118,3 +118,11 @@ test("a wild that the server gives a multiplier keeps its own picture", async (t
   await game.rest();
   await game.checkBalance();
 });
+
+test("a balance that does not cover the stake says so, and the notice closes by itself", async (t) => {
+  const game = await launch(t, "SL_QOVI", { before: (server) => (server.balance = 1) });
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup/text=Insufficient balance. Please add funds to continue.", { within: 1 });
+  near(await game.timeUntil(async () => !(await game.visible("ErrorPopup")), { every: 0.05 }), 3.5 + 0.3, 0.15);
+  assert.equal(game.server.requests.length, 0);
+});

@@ -4,6 +4,7 @@
 #include "ExitQuestion.h"
 #include "GameManager.h"
 #include "HistoryController.h"
+#include "MaxBetSign.h"
 
 namespace Platform::Games::SL_ROJA {
 namespace {
@@ -98,6 +99,7 @@ void BuildScene(Node& root) {
     freeSpins.remaining = [&game] { return game.FreeSpinCounts().remaining; };
     bigWins.onCount = [ui = client.ui](double amount) { ui->UpdateWinDisplay(amount); };
     root.Add<BuyPanel>(client, game);
+    root.Add<MaxBetSign>(client, game);
     HistoryController& history = root.Add<HistoryController>(client, *client.features);
     AddMenuEntries(client, history, skip.isOn);
 }

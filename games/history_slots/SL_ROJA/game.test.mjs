@@ -210,3 +210,15 @@ test("a wild with a multiplier on a winning line shows the wild of that multipli
     await game.rest();
   }
 });
+
+test("the highest bet shows its sign for a second", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("BetPlus", "BetPlus", "BetPlus");
+  assert.equal(await game.visible("MaxBet"), false);
+  await game.tap("BetPlus");
+  await game.step(0.1);
+  await game.screenshot("/tmp/history-look/roja-maxbet.png");
+  console.log(await game.text("BetControls/Bet/Value"), JSON.stringify(await game.nodes("MaxBet")));
+  await game.untilVisible("MaxBet", { within: 0.2 });
+  near(await game.timeUntil(async () => !(await game.visible("MaxBet")), { every: 0.05 }), 1, 0.15);
+});
