@@ -66,7 +66,9 @@ test("a trigger shows its scatters and waits for the popup; free spins cost noth
 
 test("a purchase costs a hundred stakes, needs the balance for it, and lands at once", async (t) => {
   const game = await launch(t, "SL_ROJA", { before: (server) => (server.balance = 399) });
+  assert.equal(await game.text("BuyOpen/Cost"), "100.00");
   await game.tap("BetPlus");
+  assert.equal(await game.text("BuyOpen/Cost"), "400.00");
   await game.tap("BuyOpen");
   await game.untilTappable("BuyConfirm");
   assert.equal(await game.text("BuyFreeSpinPanel/Cost"), "400.00");
