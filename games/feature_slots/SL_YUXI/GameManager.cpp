@@ -302,6 +302,10 @@ Routine GameManager::PlayRespins(Outcome trigger) {
         Expect(message["success"].AsBool(), "a successful respin");
         last = InitDataConverter::ConvertServerResponseToSpinResult(message, Balance(), config);
         co_await view->StopZazuVudorRespin(RespinBoard(tier, last));
+        // Trains and barrels of a respin land on its board as they do on the base game's.
+        board->SetTrainsHeldBack(false);
+        board->Prepare(last.placements);
+        board->RevealAllFeatures();
         if (last.zazuVudor) {
             board->ShowPrizes(last.zazuVudor->prizes);
             board->SetRespinCount(std::max(last.zazuVudor->remainingRespins, 0));

@@ -355,3 +355,30 @@ test("a win sounds by what it is made of: wilds, donkeys or boots with cards, el
     await game.rest();
   }
 });
+
+test("placements with holes, of another board or given twice are read as the server means them", async (t) => {
+  const game = await open(t);
+  const block = (rows, cols) => rows.flatMap((row) => cols.map((col) => ({ row, col })));
+  const cases = [
+    ["a train with a gap", [{ coveredPositions: block([0, 1], [0, 1, 3]), payout: 5 }], []],
+    ["a barrel of the second board", [{ setIndex: 1, coveredPositions: block([0, 1], [2]) }], []],
+    [
+      "one train given twice",
+      [
+        { coveredPositions: block([1, 2], [1, 2]), payout: 25 },
+        { coveredPositions: block([1, 2], [1, 2]), trainJourney: [1, 2] },
+      ],
+      ["Train0"],
+    ],
+  ];
+  for (const [name, features, shown] of cases) {
+    await land(game, "loss", ({ payload }) => (payload.features = features));
+    await game.step(1);
+    const pieces = [];
+    for (const piece of ["Train0", "Train1", "Barrel0", "Barrel1", "Barrel2", "Barrel3"])
+      if (await game.visible(`Features/${piece}`)) pieces.push(piece);
+    assert.deepEqual(pieces, shown, name);
+    if (shown.length) assert.equal(await game.text("Train0/Payout"), "25", name);
+    await game.rest();
+  }
+});
