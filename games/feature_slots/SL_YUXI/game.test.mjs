@@ -217,6 +217,16 @@ test("a Mega respin plays on seven reels, keeps its gold still, and collects box
   assert.ok(await game.visible("Reel6"), "seven reels");
   await game.until(() => spins(game).length > 1);
   assert.deepEqual(spins(game)[1].payload, { betIndex: 0, isFreeSpin: true });
+  // While a respin turns, the gold stands still and every other cell turns in its place.
+  await game.frames(2);
+  const cells = await Promise.all(Array.from({ length: 21 }, (_, index) => game.node(`Reels/Cell${index}`)));
+  const isGold = ({ sprite }) => ["symbol/11", "symbol/12", "symbol/13"].includes(sprite);
+  assert.ok(cells.filter(isGold).length >= 6, "the gold of the trigger is on the board");
+  const rests = ({ position }) => [172, 0, -172].includes(position.y);
+  assert.ok(
+    cells.every((cell) => isGold(cell) === rests(cell)),
+    "only the gold stands still",
+  );
   const before = await game.shownBalance();
   await game.untilVisible("TrainJourney/Go", { within: 120 });
   assert.deepEqual(await game.texts("Wagons/Amount"), ["10", "20", "30"]);
