@@ -43,13 +43,15 @@ void GameManager::OnInitDataReceived(const GameInit& init) {
         SetBetIndex(std::min(currentBetIndex, int(gameConfig.availableBets.size()) - 1));
     } else {
         reels->Configure(gameConfig);
-        reels->SetInitialMatrix(GenerateRandomMatrix(gameConfig));
+        reels->SetInitialMatrix(StartMatrix());
         SetBetIndex(0);
         client.ui->UpdateWinDisplay(0);
         currentState = GameState::Idle;
     }
     OnInitialized();
 }
+
+Matrix GameManager::StartMatrix() const { return GenerateRandomMatrix(gameConfig); }
 
 void GameManager::OnDisconnected() {
     autoPlay.reset();

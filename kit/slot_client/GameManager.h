@@ -99,6 +99,8 @@ protected:
     virtual CardContent DescribeSymbol(int symbolId) const = 0;
     /// {"betIndex", "isFreeSpin"}
     virtual Json SpinPayload() const;
+    /// What the reels show after the first init: random ids below 10.
+    virtual Matrix StartMatrix() const;
     /// "SPIN"; a round that the player has bought may ask for something else.
     virtual std::string SpinRequestType() const { return "SPIN"; }
 
