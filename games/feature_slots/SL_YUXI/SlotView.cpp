@@ -73,6 +73,7 @@ void SlotView::SetConfig(const GameConfig& newConfig) {
     config = newConfig;
     hasConfig = true;
     spritesByServerId.clear();
+    mappedServerSymbolIds.clear();
     reportedUnknownSymbolIds.clear();
     for (const Slot::SymbolInfo& symbol : config.symbols) {
         const std::string name = NormalizeSymbolName(symbol.name);
@@ -88,6 +89,7 @@ void SlotView::SetConfig(const GameConfig& newConfig) {
             continue;
         }
         spritesByServerId[symbol.id] = pictures[index];
+        mappedServerSymbolIds.push_back(symbol.id);
     }
 }
 
@@ -98,7 +100,7 @@ Sprite SlotView::GetSymbolSprite(int symbolId) const {
         return symbolId >= 0 && symbolId < int(pictures.size()) ? pictures[symbolId] : pictures.at(0);
     if (reportedUnknownSymbolIds.insert(symbolId).second)
         Log::Error("[SlotView] Symbol id {0} is missing a sprite mapping.", symbolId);
-    return spritesByServerId.begin()->second;
+    return spritesByServerId.at(mappedServerSymbolIds.front());
 }
 
 void SlotView::SetLayout(GridLayout wanted) {

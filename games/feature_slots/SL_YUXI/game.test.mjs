@@ -392,3 +392,27 @@ test("placements with holes, of another board or given twice are read as the ser
     await game.rest();
   }
 });
+
+test("pictures follow the init's symbol names; an id it lacks shows its first symbol", async (t) => {
+  const game = await launch(t, "SL_YUXI", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (init) => {
+          const symbols = init.uiData.paylines.symbols;
+          [symbols[0].id, symbols[1].id] = [1, 0];
+          symbols.push({ id: 14, name: "GOLD_HELMET", payout: [], minMatch: 3 });
+        },
+        times: 1,
+      });
+    },
+  });
+  await land(game, "loss", (answer) => {
+    answer.matrix[0] = ["0", "1", "14", "42", "5"];
+  });
+  await game.rest();
+  const sprites = [];
+  for (let cell = 0; cell < 5; cell++) sprites.push((await game.node(`Reels/Cell${cell}`)).sprite);
+  // The first entry of the table, not the lowest id, stands in.
+  assert.deepEqual(sprites, ["symbol/1", "symbol/0", "symbol/2", "symbol/0", "symbol/5"]);
+});
