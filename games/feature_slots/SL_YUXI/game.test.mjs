@@ -177,7 +177,10 @@ test("free games: the trigger, the start panel, the free requests, a retrigger a
 
   await game.untilVisible("FreeGamesRetrigger");
   assert.equal(await game.text("FreeGamesRetrigger/Text"), "+5\nFREE GAMES");
+  // The second game won five more; they count once they have been presented.
+  assert.equal(await game.text("FreeGameCounter/Text"), "FREE GAMES LEFT 6");
   await game.untilHidden("FreeGamesRetrigger");
+  assert.equal(await game.text("FreeGameCounter/Text"), "FREE GAMES LEFT 11");
   await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
   assert.equal(await game.shownBalance(), before);
   await game.step(2.5);
