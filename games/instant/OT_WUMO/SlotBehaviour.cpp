@@ -114,7 +114,7 @@ void SlotBehaviour::OnStep(const Payload& step) {
     lastStep = step;
     ShowBalance();
     controls.ShowCashcollect(step.isCrash || step.completedAllSteps ? 0 : step.currentWinAmount);
-    if (stepShowing && (step.isCrash || step.completedAllSteps)) endingStep = step;
+    if (isJumping && (step.isCrash || step.completedAllSteps)) endingStep = step;
 }
 
 Routine SlotBehaviour::PresentStep(Payload step) {
@@ -127,9 +127,9 @@ Routine SlotBehaviour::PresentStep(Payload step) {
         co_await road->Die();
     } else {
         controls.ShowCashcollect(step.currentWinAmount);
-        stepShowing = true;
+        isJumping = true;
         co_await road->JumpHopper();
-        stepShowing = false;
+        isJumping = false;
         if (const std::optional<Payload> ending = std::exchange(endingStep, std::nullopt))
             co_return co_await PresentStep(*ending);
         co_return Enter(Phase::WaitingForPlayer);
@@ -152,7 +152,7 @@ void SlotBehaviour::ResetGame() {
     road->Reset();
     lastStep.reset();
     endingStep.reset();
-    stepAwaited = stepShowing = false;
+    stepAwaited = isJumping = false;
     cabinet.audio->Play("cashout");
     controls.WinPopup->SetActive(false);
     Enter(Phase::BetweenRounds);

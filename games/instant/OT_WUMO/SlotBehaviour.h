@@ -48,7 +48,7 @@ private:
     /// A GO is out, and its answer goes to the round that sent it.
     bool stepAwaited = false;
     /// A safe step moves the character; one that ends the round waits for it in `endingStep`.
-    bool stepShowing = false;
+    bool isJumping = false;
     std::optional<Payload> endingStep;
 };
 
