@@ -6,6 +6,7 @@ AudioOptions StandardAudio(std::vector<Cue> own) {
     const std::vector<Cue> standard = {
         {"button", {"click"}},
         {"spin-button", {"spin", "click"}},
+        {"spin-start", {"spin", "click"}},
         {"bet", {"bet", "click"}},
         {"max-bet", {"max-bet", "bet"}},
         {"turbo", {"select", "click"}},

@@ -54,7 +54,8 @@ void GameManager::OnInitDataReceived(const Json& message) {
 double GameManager::GetTotalPay() const { return currentBetAmount * (lines >= 1 ? lines : options.fallbackLines); }
 
 bool GameManager::IsAtRest() const {
-    return isInitialized && currentState == GameState::Idle && !isAutoPlaying && !lastResult && !spinRoutine;
+    return isInitialized && currentState == GameState::Idle && !isAutoPlaying && !lastResult && !spinRoutine &&
+           !InFreeGames() && !IsPresenting() && !ui->isSpecialWinActive;
 }
 
 void GameManager::SetBalance(double amount) {
@@ -113,6 +114,7 @@ void GameManager::StopAutoPlay() {
     isAutoPlaying = false;
     autoPlayRemainingRounds = 0;
     ui->OnAutoPlayStopped();
+    OnAutoPlayEnded();
 }
 
 void GameManager::ContinueAutoPlay() {
@@ -129,6 +131,7 @@ void GameManager::RequestStop() {
     if (currentState != GameState::Spinning) return;
     // A stop during autoplay ends the autoplay; the spin keeps its pace.
     if (isAutoPlaying) return StopAutoPlay();
+    if (!MayStop()) return;
     stopRequested = true;
     ui->DisableSpinButtonDuringStop();
 }

@@ -20,7 +20,7 @@ struct RoundOptions {
     bool readsMinimumEachFrame = true;
     /// Choosing the quick speed while the reels land makes them land quickly.
     bool hurriesOnQuickSpeed = true;
-    /// After a quick landing that the player asked for, before the round goes on; 0 goes on when the reels settle.
+    /// From the start of a quick landing to the round going on; 0 goes on when the reels settle.
     float quickLandingWait = 0;
     /// A win stays shown this long at least before autoplay spins again; 0 waits only the pause.
     float autoPlayWinMinimum = 1;
@@ -78,6 +78,12 @@ public:
     double GetTotalPay() const;
     /// Also known by name, for whoever drives the game from outside.
     bool IsAtRest() const;
+    /// Free games are awarded or under way.
+    virtual bool InFreeGames() const { return false; }
+    /// Something of the game's own is shown that the round waits for.
+    virtual bool IsPresenting() const { return false; }
+    /// The win that the readouts show for a round.
+    virtual double ShownWin(const Outcome& outcome) const { return outcome.winAmount; }
 
 protected:
     /// What an init gives the round; the game keeps the rest.
@@ -97,6 +103,10 @@ protected:
     virtual bool MaySpin() const { return true; }
     /// Whether this spin costs the stake.
     virtual bool IsPaidSpin() const { return true; }
+    /// Whether a stop press may hurry this spin.
+    virtual bool MayStop() const { return true; }
+    /// After autoplay has ended, for whatever a game shows again then.
+    virtual void OnAutoPlayEnded() {}
     /// The reels have settled on the pending result: show it, then `CompleteSpinPresentation`.
     virtual Routine PresentResult();
     /// Closes the round of the pending result.
@@ -128,6 +138,8 @@ protected:
     int autoPlayTotalRounds = 0;
     int autoPlayRemainingRounds = 0;
     bool stopRequested = false;
+    /// The balance that the readouts show.
+    double balance = 0;
     RoutineHandle spinRoutine, autoPlayPause;
 
 private:
@@ -143,7 +155,6 @@ private:
     int lines = 0;
     int currentBetIndex = 0;
     double currentBetAmount = 0;
-    double balance = 0;
     bool isInitialized = false;
     bool initializationFailed = false;
 };

@@ -16,7 +16,8 @@ const auto info = Reflect<Interface>("Kit.Classic", "UIManager")
                       .Method("OnFullscreenChanged", &Interface::OnFullscreenChanged)
                       .Method("OpenQuitPopup", &Interface::OpenQuitPopup)
                       .Method("CloseQuitPopup", &Interface::CloseQuitPopup)
-                      .Method("OnExitButtonPressed", &Interface::OnExitButtonPressed);
+                      .Method("OnExitButtonPressed", &Interface::OnExitButtonPressed)
+                      .Field("IsAwaitingPress", &Interface::IsAwaitingPress);
 
 constexpr Color brass = Rgb(0xf2c14e);
 
@@ -67,7 +68,7 @@ Interface::Interface(Node& stage, OCController& ocController, GameAudio& sounds,
                                  .buttonSize = 104,
                                  .jackpots = {{{-250, -70}, {250, -70}, {-250, -182}, {250, -182}}},
                                  .jackpotSize = {460, 96},
-                                 .status = {440, -250},
+                                 .status = {440, -272},
                                  .autoPlaySize = {1040, 540},
                                  .autoPlayColumns = 3};
     for (const Layout* at : {&wide, &tall}) {
@@ -180,16 +181,30 @@ void Interface::BuildControls(Node& root, const Layout& at) {
           .size = {at.spinSize * 0.66f, 26},
           .text = "HOLD FOR AUTO",
           .style = TextStyle{.font = Font::Bold, .size = 17, .outline = {0.08f, Color::Black.WithAlpha(0.4f)}}});
-    stopButton.Add(main("Stop", "square-filled", Rgb(0xd83a2c)));
-    Node& autoStop = autoSpinStopButton.Add(main("AutoStop", "", Rgb(0xd83a2c))).GetNode();
-    autoSpinRemainingText.Add(Text(autoStop, "Remaining", {.at = {0, 18}, .size = {150, 96}, .style = goldOf(80)}));
-    Text(autoStop, "Hint", {.at = {0, -52}, .size = {120, 36}, .text = "STOP", .fontSize = 28, .font = Font::Bold});
+    const auto remaining = [&](Node& button) {
+        Node& count = autoSpinRemainingObject.Add(button.AddChild("Count"));
+        autoSpinRemainingText.Add(Text(count, "Remaining", {.at = {0, 18}, .size = {150, 96}, .style = goldOf(80)}));
+        Text(count, "Hint", {.at = {0, -52}, .size = {120, 36}, .text = "STOP", .fontSize = 28, .font = Font::Bold});
+    };
+    if (options.oneSpinButton) {
+        remaining(spinner.GetNode());
+    } else {
+        stopButton.Add(main("Stop", "square-filled", Rgb(0xd83a2c)));
+        remaining(autoSpinStopButton.Add(main("AutoStop", "", Rgb(0xd83a2c))).GetNode());
+    }
 
-    // One of the three shows at a time: the speed that a press leaves.
+    // One of the three shows at a time: the speed that a press leaves. With one button, its icon shows the speed.
     Node& speed = spot("SpeedControls", Anchor::Bottom, at.speed);
-    normalSpeedButton.Add(disc(speed, "NormalSpeed", "zap"));
-    turboSpeedButton.Add(disc(speed, "TurboSpeed", "zap-filled", {}, Rgb(0xe8930c)));
-    quickSpeedButton.Add(disc(speed, "QuickSpeed", "rocket", {}, Rgb(0xd83a2c)));
+    if (options.oneSpinButton) {
+        normalSpeedButton.Add(disc(speed, "Speed", "zap"));
+    } else {
+        normalSpeedButton.Add(disc(speed, "NormalSpeed", "zap"));
+        turboSpeedButton.Add(disc(speed, "TurboSpeed", "zap-filled", {}, Rgb(0xe8930c)));
+        quickSpeedButton.Add(disc(speed, "QuickSpeed", "rocket", {}, Rgb(0xd83a2c)));
+    }
+    if (options.showsLineCount)
+        lineCountText.Add(Readout(spot("Lines", Anchor::Top, at.status * Vec2(-1, 1)), "LineCount",
+                                  {.size = {150, 76}, .caption = "LINES", .text = "0"}));
 
     settingsBgCloseButton.Add(ButtonArea(root, "SettingsBgClose"));
     Node& menu = spot("Menu", Anchor::Bottom, at.menu);
@@ -269,7 +284,8 @@ void Interface::Bind() {
     betMinusButton.OnClick(this, [this] { game->DecreaseBet(); });
     for (const Ref<Button>& button : spinButton) {
         HoldHandler& hold = button->GetNode().Require<HoldHandler>();
-        hold.onClick.Add(this, &Interface::OnSpinButtonPressed);
+        hold.onClick.Add(this,
+                         options.oneSpinButton ? &Interface::OnModeButtonPressed : &Interface::OnSpinButtonPressed);
         hold.onHold.Add(this, &Interface::OnSpinButtonHeld);
     }
     stopButton.OnClick(this, [this] { OnStopButtonPressed(); });
@@ -288,11 +304,17 @@ void Interface::Bind() {
     const std::array<std::pair<const Twin<Button>*, SpinSpeed>, 3> speeds{{{&normalSpeedButton, SpinSpeed::Turbo},
                                                                            {&turboSpeedButton, SpinSpeed::QuickSpin},
                                                                            {&quickSpeedButton, SpinSpeed::Normal}}};
-    for (const auto& [button, next] : speeds)
-        button->OnClick(this, [this, next] {
+    if (options.oneSpinButton)
+        normalSpeedButton.OnClick(this, [this] {
             Play("turbo");
-            SetSpeedMode(next);
+            SetSpeedMode(SpinSpeed((int(game->Speed()) + 1) % 3));
         });
+    else
+        for (const auto& [button, next] : speeds)
+            button->OnClick(this, [this, next] {
+                Play("turbo");
+                SetSpeedMode(next);
+            });
     settingsOpenButton.OnClick(this, [this] { isSettingsPanelOpen ? CloseSettingsPanel() : OpenSettingsPanel(); });
     settingsCloseButton.OnClick(this, [this] { CloseSettingsPanel(); });
     settingsBgCloseButton.OnClick(this, [this] { CloseSettingsPanel(); });
@@ -349,8 +371,10 @@ void Interface::UpdateBalanceDisplay() { balanceText.SetText("BALANCE : " + Form
 void Interface::UpdateWinDisplay(double amount) {
     winAmountText->SetText(FormatAmount(amount));
     winAmountTextPortrait->SetText("WIN " + FormatAmount(amount));
-    winTextObject.SetActive(amount > 0);
-    goodLuckObject.SetActive(amount <= 0);
+    // Free games keep their running total up, also while it is nothing.
+    const bool won = amount > 0 || game->InFreeGames();
+    winTextObject.SetActive(won);
+    goodLuckObject.SetActive(!won);
 }
 
 void Interface::UpdateJackpotDisplay(const JackpotValues& values) {
@@ -365,6 +389,13 @@ std::string Interface::FormatJackpotValue(const std::string& value) { return Kit
 // The spin controls
 
 void Interface::SetSpinStopButtonStates(bool spinning, bool interactable) {
+    if (options.oneSpinButton) {
+        if (IsExplicitMode(spinButtonMode)) return spinButton.SetInteractable(interactable);
+        const SpinButtonMode mode = game->IsAutoPlaying() ? SpinButtonMode::AutoplayStop
+                                    : spinning            ? SpinButtonMode::Stop
+                                                          : SpinButtonMode::Spin;
+        return ApplySpinButtonState(mode, interactable);
+    }
     if (game->IsAutoPlaying()) {
         spinButton.SetActive(false);
         stopButton.SetActive(false);
@@ -384,16 +415,20 @@ void Interface::SetBetControlsEnabled(bool enabled) {
 }
 
 void Interface::OnSpinStarted() {
-    Play("spin-button");
-    SetSpinStopButtonStates(true, true);
-    SetBetControlsEnabled(false);
-    settingsOpenButton.SetInteractable(true);
+    Play("spin-start");
+    const bool freeGame = game->InFreeGames();
+    SetSpinStopButtonStates(true, !freeGame);
+    if (!freeGame) {
+        SetBetControlsEnabled(false);
+        settingsOpenButton.SetInteractable(true);
+    }
     UpdateBalanceDisplay();
-    UpdateWinDisplay(0);
+    if (!freeGame) UpdateWinDisplay(0);
     CloseAutoPlayPanelImmediate();
 }
 
 void Interface::DisableSpinButtonDuringStop() {
+    if (options.oneSpinButton) return SetSpinStopButtonStates(true, false);
     spinButton.SetActive(false);
     const bool autoPlaying = game->IsAutoPlaying();
     stopButton.SetActive(!autoPlaying);
@@ -403,17 +438,91 @@ void Interface::DisableSpinButtonDuringStop() {
 
 void Interface::OnSpinStopping(const Outcome* result) {
     UpdateBalanceDisplay();
-    if (result) UpdateWinDisplay(result->winAmount);
+    if (result) UpdateWinDisplay(game->ShownWin(*result));
 }
 
 void Interface::OnSpinCompleted(const Outcome* result) {
-    if (result) UpdateWinDisplay(result->winAmount);
+    if (result) UpdateWinDisplay(game->ShownWin(*result));
     UpdateBalanceDisplay();
-    const bool autoPlaying = game->IsAutoPlaying();
-    SetSpinStopButtonStates(autoPlaying, true);
-    if (autoPlaying) return;
+    EnableControlsAfterWinAnimation();
+}
+
+void Interface::DisableControlsDuringWinAnimation() {
+    SetBetControlsEnabled(false);
+    SetSpinStopButtonStates(false, false);
+}
+
+void Interface::EnableControlsAfterWinAnimation() {
+    if (isSpecialWinActive) return;
+    if (game->IsAutoPlaying()) return SetSpinStopButtonStates(true, true);
+    if (game->InFreeGames()) return SetSpinStopButtonStates(true, false);
+    SetSpinStopButtonStates(false, true);
     SetBetControlsEnabled(true);
     settingsOpenButton.SetInteractable(true);
+}
+
+void Interface::SetFreeGamesButtonLock(bool locked) {
+    for (const Twin<Button>* button : {&betPlusButton, &betMinusButton, &settingsOpenButton, &gameRulesOpenButton,
+                                       &guideOpenButton, &soundPanelOpenButton})
+        button->SetInteractable(!locked);
+}
+
+void Interface::SetSpinButtonMode(SpinButtonMode mode, bool interactable) {
+    if (gameLogoObject && mode == SpinButtonMode::Spin) gameLogoObject->SetActive(true);
+    if (gameLogoObject && mode == SpinButtonMode::FreeGamesStart) gameLogoObject->SetActive(false);
+    if (mode == SpinButtonMode::Spin) UpdateWinDisplay(0);
+    ApplySpinButtonState(mode, interactable);
+}
+
+void Interface::ApplySpinButtonState(SpinButtonMode mode, bool interactable) {
+    struct Look {
+        const char* icon;
+        Color color;
+    };
+    static const std::array<Look, 6> looks{{{"rotate-cw", Assets::GetColor("button")},
+                                            {"square-filled", Rgb(0xd83a2c)},
+                                            {"", Rgb(0xd83a2c)},
+                                            {"play", Rgb(0xe8930c)},
+                                            {"hand-coins", Rgb(0xe8a80c)},
+                                            {"hand-coins", Rgb(0xe8a80c)}}};
+    spinButtonMode = mode;
+    const Look& look = looks.at(std::size_t(mode));
+    for (const Ref<Button>& button : spinButton) {
+        Restyle(*button, ButtonStyle::Main(look.color));
+        button->icon->SetSprite(*look.icon ? Assets::GetSprite(std::string("icon/") + look.icon) : Sprite());
+        button->icon->GetNode().SetActive(*look.icon != 0);
+        if (Node* hint = button->GetNode().Find("Hint", Search::All)) hint->SetActive(mode == SpinButtonMode::Spin);
+        button->SetInteractable(interactable);
+    }
+    autoSpinRemainingObject.SetActive(mode == SpinButtonMode::AutoplayStop);
+}
+
+bool Interface::IsAwaitingPress() const {
+    if (!IsExplicitMode(spinButtonMode)) return false;
+    for (const Ref<Button>& button : spinButton)
+        if (button->IsInteractable()) return true;
+    return false;
+}
+
+void Interface::OnModeButtonPressed() {
+    switch (spinButtonMode) {
+    case SpinButtonMode::Stop: {
+        if (!game->IsSpinning()) return;
+        const double now = Clock::RealTime();
+        if (now - lastRapidStopTime < options.rapidStopCooldown) return;
+        lastRapidStopTime = now;
+        Play("spin-button");
+        return game->RequestStop();
+    }
+    case SpinButtonMode::AutoplayStop: return StopAutoPlayPressed();
+    case SpinButtonMode::FreeGamesStart:
+    case SpinButtonMode::FreeGamesTake:
+    case SpinButtonMode::BigWinTake:
+        Play(spinButtonMode == SpinButtonMode::FreeGamesStart ? "button" : "spin-button");
+        if (spinButtonMode != SpinButtonMode::BigWinTake) SetSpinButtonMode(spinButtonMode, false);
+        return onModePressed.Raise(spinButtonMode);
+    case SpinButtonMode::Spin: return OnSpinButtonPressed();
+    }
 }
 
 void Interface::OnSpinButtonPressed() {
@@ -432,7 +541,7 @@ void Interface::OnStopButtonPressed() {
 }
 
 void Interface::OnSpinButtonHeld() {
-    if (game->State() != GameState::Idle || game->IsAutoPlaying()) return;
+    if (game->State() != GameState::Idle || game->IsAutoPlaying() || spinButtonMode != SpinButtonMode::Spin) return;
     Play("button");
     OpenAutoPlayPanel();
 }
@@ -448,6 +557,16 @@ void Interface::SetSpeedMode(SpinSpeed speed) {
 }
 
 void Interface::UpdateSpeedButtonsVisibility(SpinSpeed speed) {
+    if (options.oneSpinButton) {
+        static const std::array<std::pair<const char*, Color>, 3> looks{
+            {{"zap", Color::White.WithAlpha(0.16f)}, {"zap-filled", Rgb(0xe8930c)}, {"rocket", Rgb(0xd83a2c)}}};
+        const auto& [icon, color] = looks.at(std::size_t(speed));
+        for (const Ref<Button>& button : normalSpeedButton) {
+            Restyle(*button, ButtonStyle::Solid(color));
+            button->icon->SetSprite(Assets::GetSprite(std::string("icon/") + icon));
+        }
+        return;
+    }
     normalSpeedButton.SetActive(speed == SpinSpeed::Normal);
     turboSpeedButton.SetActive(speed == SpinSpeed::Turbo);
     quickSpeedButton.SetActive(speed == SpinSpeed::QuickSpin);
@@ -467,6 +586,15 @@ void Interface::UpdateAutoPlayCount() {
 }
 
 void Interface::OnAutoPlayStopped() {
+    if (options.oneSpinButton) {
+        if (game->IsSpinning() || game->HasPendingResult())
+            return ApplySpinButtonState(SpinButtonMode::AutoplayStop, false);
+        if (game->InFreeGames()) return;
+        SetSpinStopButtonStates(false, true);
+        SetBetControlsEnabled(true);
+        settingsOpenButton.SetInteractable(true);
+        return;
+    }
     autoSpinStopButton.SetActive(false);
     if (game->IsSpinning() || game->HasPendingResult()) {
         // The round under way finishes first.

@@ -24,7 +24,15 @@ struct InterfaceOptions {
     float rapidStopCooldown = 1;
     /// Game seconds that the configuration may take.
     float initializationLimit = 20;
+    /// One spin button that also stops, ends autoplay, starts free games and takes wins, and one speed button that
+    /// shows the speed; otherwise the spin, stop and autoplay-stop buttons and the three speed buttons stand apart.
+    bool oneSpinButton = false;
+    /// Shows the stake's lines beside the bet.
+    bool showsLineCount = false;
 };
+
+/// What the one spin button does when pressed. The last three are set by the game, and stay until it sets another.
+enum class SpinButtonMode { Spin, Stop, AutoplayStop, FreeGamesStart, FreeGamesTake, BigWinTake };
 
 /// The readouts, buttons and panels of a classic slot, in a landscape and a portrait copy: the presses go to the
 /// round, and the round tells it what to show. Its nodes are named for the controls ("Spin", "Balance", ...).
@@ -56,6 +64,24 @@ public:
     void UpdatePingDisplay(int milliseconds) { pingText.SetText(fmt::format("{} ms", milliseconds)); }
     std::string FormatAmount(double amount) const { return options.formatAmount(amount); }
     static std::string FormatJackpotValue(const std::string& value);
+    void UpdateLineCountDisplay(int lines) { lineCountText.SetText(std::to_string(lines)); }
+
+    // The one spin button, and free games
+
+    void SetSpinButtonMode(SpinButtonMode mode, bool interactable);
+    /// Leaves a mode that the game set, without changing the button yet: the next update of the spin state does.
+    void ReleaseSpinButtonMode() { spinButtonMode = SpinButtonMode::Spin; }
+    SpinButtonMode Mode() const { return spinButtonMode; }
+    /// The one spin button waits for a start or a take. Also known by name, for whoever drives the game from outside.
+    bool IsAwaitingPress() const;
+    /// Locks the bet and the panels while free games run; the spin, speed, exit and jackpot buttons stay.
+    void SetFreeGamesButtonLock(bool locked);
+    void DisableControlsDuringWinAnimation();
+    void EnableControlsAfterWinAnimation();
+    /// A big win's popup is shown: the controls wait for it.
+    bool isSpecialWinActive = false;
+    /// Shown in the plain spin mode, and hidden while free games wait for their start.
+    Ref<Node> gameLogoObject;
 
     // Messages that a host sends by name; "1" is yes
 
@@ -71,6 +97,8 @@ public:
     Twin<Button> jackpotButtons;
     /// After every bet display, for texts that follow the bet.
     Event<> onBetShown;
+    /// A press of the one spin button in a mode that the game set: a start, a take.
+    Event<SpinButtonMode> onModePressed;
 
 private:
     struct Layout;
@@ -85,6 +113,9 @@ private:
     void Bind();
 
     void OnSpinButtonPressed();
+    void OnModeButtonPressed();
+    void ApplySpinButtonState(SpinButtonMode mode, bool interactable);
+    static bool IsExplicitMode(SpinButtonMode mode) { return mode >= SpinButtonMode::FreeGamesStart; }
     void OnStopButtonPressed();
     void OnSpinButtonHeld();
     void StopAutoPlayPressed();
@@ -114,7 +145,8 @@ private:
     Ref<Session> session;
     Ref<PopupManager> popups;
 
-    Twin<Label> balanceText, pingText, autoSpinRemainingText;
+    Twin<Label> balanceText, pingText, autoSpinRemainingText, lineCountText;
+    Twin<Node> autoSpinRemainingObject;
     Ref<Label> betAmountText, betAmountTextPortrait, winAmountText, winAmountTextPortrait;
     Twin<Node> winTextObject, goodLuckObject;
     Twin<Label> grandJackpotText, majorJackpotText, minorJackpotText, miniJackpotText;
@@ -129,6 +161,7 @@ private:
     Ref<Node> soundPanel, soundPanelRect, gameRulesPanel, guidePanel;
     Ref<Slider> musicSlider, sfxSlider;
 
+    SpinButtonMode spinButtonMode = SpinButtonMode::Spin;
     bool isExpanded = false;
     bool isSettingsPanelOpen = false;
     double lastRapidStopTime = -99;

@@ -49,8 +49,13 @@ Routine GameManager::SpinRoutine(Answer<Json> answer) {
     const Landing landing = quick                                  ? Landing::Quick
                             : currentSpinSpeed == SpinSpeed::Turbo ? Landing::Turbo
                                                                    : Landing::Normal;
-    co_await reels->Land(lastResult->matrix, landing);
-    if (quick && options.quickLandingWait > 0) co_await Wait(options.quickLandingWait);
+    if (quick && options.quickLandingWait > 0) {
+        // The round goes on after this wait, whether or not the reels have settled by then.
+        StartRoutineFor(reels, reels->Land(lastResult->matrix, landing));
+        co_await Wait(options.quickLandingWait);
+    } else {
+        co_await reels->Land(lastResult->matrix, landing);
+    }
     co_await PresentResult();
 }
 

@@ -115,6 +115,8 @@ protected:
     /// The result is no longer held.
     virtual void OnRoundEnded(const SpinResult&) {}
     virtual void OnDisconnected();
+    /// A "balance:sync". By default it is shown at once.
+    virtual void OnServerBalanceSync(double amount);
 
     // The steps, in their order
 

@@ -15,9 +15,16 @@ async function stopTimes(game, count) {
   }
   return times;
 }
-const chooseSpeed = async (game, presses) => {
-  for (const button of ["NormalSpeed", "TurboSpeed", "QuickSpeed"].slice(0, presses)) await game.tap(button);
-};
+/** Presses the speed button until it shows `wanted`: "Normal", "Turbo" or "Quick". */
+async function speedTo(game, wanted) {
+  for (let press = 0; press < 3 && !(await game.visible(`${wanted}Speed`)); press++) {
+    for (const button of ["NormalSpeed", "TurboSpeed", "QuickSpeed"])
+      if (await game.visible(button)) {
+        await game.tap(button);
+        break;
+      }
+  }
+}
 
 async function open(t) {
   return launch(t, "SL_NOXA", { before: (server) => (server.balance = 100) });
@@ -38,21 +45,19 @@ test("a spin takes the stake, turns for the least time of its speed, and lands r
   await game.checkBalance();
 
   // Turbo turns longer but lands faster; quick is short and quick.
-  for (const [presses, least] of [
-    [1, 2],
-    [2, 0.8],
+  for (const [speed, least] of [
+    ["Turbo", 2],
+    ["Quick", 0.8],
   ]) {
-    await chooseSpeed(game, presses);
+    await speedTo(game, speed);
     game.server.force("loss");
     await game.tap("Spin");
     const times = await stopTimes(game, 3);
     near(times[0], least, 0.25);
     near(times[2] - times[0], 0.12);
     await game.rest();
-    await chooseSpeed(game, 0);
-    if (presses === 1) await game.tapThrough("TurboSpeed", "QuickSpeed");
-    else await game.tap("QuickSpeed");
   }
+  await speedTo(game, "Normal");
 
   // Stopped at once: half a second more, then the quick landing.
   game.server.force("loss");
@@ -90,7 +95,7 @@ test("two multiplier wilds on the first reels tease the third for 2 s, never at 
   await game.rest();
   assert.equal(await game.text("Win"), "60");
 
-  await chooseSpeed(game, 2);
+  await speedTo(game, "Quick");
   game.server.force("tease");
   await game.tap("Spin");
   const quick = await stopTimes(game, 3);
@@ -148,7 +153,7 @@ test("between autoplay rounds a win waits 1 s, a loss 0.5 s, and 0.3 s at quick 
   };
   near(await pauseAfter("line win"), 0.5 + 1, 0.1);
   near(await pauseAfter("loss"), 0.5 + 0.5, 0.1);
-  await chooseSpeed(game, 2);
+  await speedTo(game, "Quick");
   near(await pauseAfter("loss"), 0.2 + 0.3, 0.1);
 });
 
@@ -173,7 +178,7 @@ test("the rules read their payouts from the init, and a jackpot is asked for onc
 
 test("a result is taken by its id, and one without a matrix lands every reel on the blank", async (t) => {
   const game = await open(t);
-  await chooseSpeed(game, 2);
+  await speedTo(game, "Quick");
   await game.play("id spinResult");
   assert.equal(await game.text("Win"), "2.5");
   await game.play("no matrix");
@@ -186,4 +191,19 @@ test("a result is taken by its id, and one without a matrix lands every reel on 
   await game.step(10);
   assert.ok(await game.visible("Stop"), "a result of another id was taken");
   await game.leave();
+});
+
+test("a refused or unreadable answer ends the round on the server's last balance", async (t) => {
+  const game = await open(t);
+  await speedTo(game, "Quick");
+  for (const fault of [{ refuse: "No." }, { malformed: true }]) {
+    game.server.fault("SPIN", { ...fault, times: 1 });
+    await game.tap("Spin");
+    await game.untilTappable("Spin", { within: 3 });
+    assert.equal(await game.text("Balance"), "BALANCE : 100");
+    assert.equal(await game.visible("WinBox"), false);
+    game.takeFaults();
+  }
+  await game.play("line win");
+  await game.checkBalance();
 });
