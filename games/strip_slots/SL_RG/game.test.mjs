@@ -210,3 +210,24 @@ test("a tapped symbol tells its pays at the bet, and the diamond and the Inferno
   await game.tap("Reel2/Row0");
   assert.match(await game.text("SymbolInfoCard"), /^Landing 5 or more Jackpot Inferno symbols/);
 });
+
+test("diamonds won in free spins add to the spins left without a new announcement", async (t) => {
+  const game = await open(t);
+  await spin(game, "trigger 3");
+  await game.untilTappable("SpinControls/Start");
+  game.server.force("retrigger");
+  await game.tap("SpinControls/Start");
+  await game.until(async () => (await game.text("FreeSpinCount/SpinsLeft")) === "11");
+  await game.step(2);
+  assert.equal(await game.visible("FreeSpinTriggerPopup"), false);
+  assert.equal(game.server.session.state.free.remaining, 11);
+});
+
+test("a stake above the balance is refused with a popup and no request", async (t) => {
+  const game = await launch(t, "SL_RG", { before: (server) => (server.balance = 0.5) });
+  await game.tapThrough("BetPlus", "BetPlus");
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup");
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  assert.equal(game.server.requests.length, 0);
+});
