@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/slot_client/JackpotFloat.h"
 
 namespace Platform::Games::SL_TIKO {
 namespace {
@@ -13,7 +14,11 @@ Slot::ClientOptions Options() {
                                       {"wheel-spin", {"spin-loop"}, Cue::Kind::Loop, "wheel"},
                                       {"wheel-stop", {"stop"}},
                                       {"result-popup", {"reveal", "open"}}}),
-        .ui = {.usesSpaceKey = false, .readsFullscreen = true, .pagesRewind = false},
+        .ui = {.usesSpaceKey = false,
+               .readsFullscreen = true,
+               .pagesRewind = false,
+               .settingsFade = 0.3f,
+               .settingsFadeInRealTime = true},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
     };
     options.session.checksHandOff = false;
@@ -50,6 +55,7 @@ void BuildScene(Node& root) {
     twinDials.rainbowPanel = rainbow.GetNode();
     rainbow.GetNode().SetActive(false);
 
+    root.Add<Slot::JackpotFloat>(client);
     Slot::StandardGuide(*client.guide);
     root.Add<GameManager>(client, reels, winPopup, twinDials, Paytable(*client.rules));
 }
