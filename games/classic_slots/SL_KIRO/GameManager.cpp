@@ -39,7 +39,7 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     if (symbolId == pigId) return {.text = "Pays On Any 3 Or More, Anywhere On The Reels", .isProse = true};
     if (symbolId == wildId) return {.text = "Substitutes For Any Other Symbol Except Pig", .isProse = true};
-    return {.text = Paytable::PayLines(gameConfig.FindSymbol(symbolId), BetAmount())};
+    return {.text = Slot::ThreeOfAKindLines(gameConfig.FindSymbol(symbolId), BetAmount())};
 }
 
 } // namespace Platform::Games::SL_KIRO
