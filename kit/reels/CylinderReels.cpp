@@ -431,6 +431,7 @@ void CylinderReels::KillWinTweens() {
         for (WinBox& box : boxes) Uncover(box);
     winAnimationParent->SetActive(false);
     Node& total = phase1TotalWinText.GetLabel().GetNode();
+    hidingTotal.Stop();
     Tweens::Kill(total);
     total.SetScale(1);
     total.SetActive(false);
@@ -489,7 +490,8 @@ Routine CylinderReels::ShowWins(std::vector<WinLine> lines, WinShow show) {
         *pending += Cover(position % reelCount, position / reelCount, false, [pending] { --*pending; }, 1) ? 1 : 0;
     if (*pending == 0) co_await Wait(options.winSymbolLoopDuration);
     else co_await WaitUntil([pending] { return *pending <= 0; });
-    co_await HideTotal();
+    // The total shrinks away as the round goes on.
+    RestartRoutine(hidingTotal, HideTotal());
     co_await Wait(0.15f);
 }
 

@@ -98,6 +98,7 @@ private:
     std::vector<std::vector<WinBox>> winBoxes;
     Ref<Node> winAnimationParent, tensionFrame;
     SpriteDigits phase1TotalWinText;
+    RoutineHandle hidingTotal;
     bool isHurried = false;
     bool pendingTension = false;
 };

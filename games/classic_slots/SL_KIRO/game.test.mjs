@@ -63,7 +63,7 @@ test("a win on a symbol without frames swells a still copy, in autoplay too, whi
   await startAutoPlay(game, 10);
   await game.untilVisible("WinBox/Still", { every: 0 });
   const sent = game.server.requests.length;
-  near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0 }), 1.2 + 0.15 + 0.15 + 0.3, 0.12);
+  near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0 }), 1.2 + 0.15 + 0.3, 0.12);
   assert.equal(await game.text("Remaining"), "9");
   await game.rest();
   assert.equal(game.server.requests.length, 11);

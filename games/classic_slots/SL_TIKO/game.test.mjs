@@ -155,7 +155,7 @@ test("wins play all at once, once in autoplay, and autoplay counts its rounds at
   assert.ok(await game.visible("WinBox"));
   near(await game.timeUntil(async () => !(await game.visible("TotalWin")), { every: 0 }), 1.2 + 0.15, 0.1);
   const sent = game.server.requests.length;
-  near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0 }), 0.15 + 0.3, 0.1);
+  near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0 }), 0.3, 0.1);
   assert.equal(await game.text("Remaining"), "9");
   await game.rest();
   assert.equal(game.server.requests.length, 11);
