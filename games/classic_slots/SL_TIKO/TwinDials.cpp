@@ -273,11 +273,12 @@ Routine TwinDials::Play(TwinDialsBonusData bonus, double bet, std::function<void
     greenWheel->ResetWheelEffects();
     reels->DisableAllOverlays();
     for (Node* node : {&slot, &redNode, &greenNode}) Tweens::Kill(*node);
-    Tweens::Move(redNode, redHome, wheelMoveDuration).SetEase(Ease::OutCubic);
-    Tweens::Scale(redNode, redScale, wheelMoveDuration).SetEase(Ease::OutCubic);
+    Tweens::Move(slot, slotHome, slotBgMoveDuration).SetEase(Ease::InOutCubic);
     Tweens::Move(greenNode, greenHome, wheelMoveDuration).SetEase(Ease::OutCubic);
     Tweens::Scale(greenNode, greenScale, wheelMoveDuration).SetEase(Ease::OutCubic);
-    co_await Tweens::Move(slot, slotHome, slotBgMoveDuration).SetEase(Ease::InOutCubic);
+    Tweens::Move(redNode, redHome, wheelMoveDuration).SetEase(Ease::OutCubic);
+    // The wheels, which take longest, are back at rest before a big win's popup makes them pulse.
+    co_await Tweens::Scale(redNode, redScale, wheelMoveDuration).SetEase(Ease::OutCubic);
 
     isWheelBonusActive = false;
     wheelSpinButton.SetActive(false);

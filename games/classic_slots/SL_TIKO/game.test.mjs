@@ -108,7 +108,14 @@ test("the wheels hold their win back until it is taken, and wait for the player'
   await game.untilHidden("ResultBG");
   assert.deepEqual([await game.shownBalance(), await game.text("Win")], [server, "17"]);
   await game.untilVisible("WinTypePopup/mega-win");
+  // Under it the wheels pulse in opposite phase, and shrink back to rest as it closes.
+  const scales = async () => [(await game.node("RedWheel")).scale.x, (await game.node("GreenWheel")).scale.x];
+  const rest = 0.42;
+  await game.until(async () => (await scales())[0] > rest * 1.19, { every: 0 });
+  const [, green] = await scales();
+  near(green, rest, 0.01);
   await game.rest();
+  assert.deepEqual(await scales(), [rest, rest]);
   assert.equal((await game.node("Board")).position.y, 14);
   await game.checkBalance();
 });
