@@ -46,12 +46,14 @@ CylinderOptions Reels() {
 
 void BuildScene(Node& root) {
     const Slot::Client client = Slot::BuildClient(root, Options());
-    Image& rainbow = Picture(*client.board, "RainbowPanel", {.size = {1220, 940}, .sprite = "rainbow"});
-    Picture(*client.board, "Frame", {.size = {1120, 840}, .sprite = "frame"});
-    CylinderReels& reels = CylinderReels::Build(*client.board, *client.audio, Reels());
+    // What slides away for the bonus, inside the board that the layout places.
+    Node& slot = client.board->AddChild("Slot");
+    Image& rainbow = Picture(slot, "RainbowPanel", {.size = {1220, 940}, .sprite = "rainbow"});
+    Picture(slot, "Frame", {.size = {1120, 840}, .sprite = "frame"});
+    CylinderReels& reels = CylinderReels::Build(slot, *client.audio, Reels());
     auto& winPopup = Slot::TieredWinPopup::Build(*client.celebrations, *client.audio, {.rainsStars = true});
 
-    TwinDials& twinDials = root.Add<TwinDials>(client, reels);
+    TwinDials& twinDials = root.Add<TwinDials>(client, reels, slot);
     twinDials.rainbowPanel = rainbow.GetNode();
     rainbow.GetNode().SetActive(false);
 

@@ -51,7 +51,8 @@ struct WheelChoice {
 
 } // namespace
 
-TwinDials::TwinDials(const Slot::Client& client, CylinderReels& reels) : client(client), reels(reels) {
+TwinDials::TwinDials(const Slot::Client& client, CylinderReels& reels, Node& slot)
+    : client(client), reels(reels), slotObject(slot) {
     Node& layer = *client.features;
     wheelLayer = Group(layer, "TwinDials");
     // Behind the reels, which slide away from it.
@@ -202,7 +203,7 @@ Routine TwinDials::Play(TwinDialsBonusData bonus, double bet, std::function<void
     const WheelChoice choice(bonus.wheelType);
     const bool both = choice.both;
     const bool red = !both && choice.red;
-    Node& slot = *client.board;
+    Node& slot = *slotObject;
     Node& redNode = redWheel->Root();
     Node& greenNode = greenWheel->Root();
 

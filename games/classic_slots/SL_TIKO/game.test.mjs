@@ -87,9 +87,9 @@ test("the wheels hold their win back until it is taken, and wait for the player'
   assert.equal(await game.visible("WinTypePopup"), false);
 
   // The wheel symbols loop twice; then the reels slide away and the wheels come in.
-  near(await game.timeUntil(async () => (await game.node("Board")).position.y < 0, { every: 0 }), 2.45, 0.12);
+  near(await game.timeUntil(async () => (await game.node("Slot")).position.y < 0, { every: 0 }), 2.45, 0.12);
   await game.step(0.5);
-  assert.equal((await game.node("Board")).position.y, -1000);
+  assert.equal((await game.node("Slot")).position.y, -1000);
   await game.untilTappable("WheelSpin");
   await game.step(30);
   assert.deepEqual([await game.visible("Spin"), await game.visible("ResultBG")], [false, false]);
@@ -116,7 +116,7 @@ test("the wheels hold their win back until it is taken, and wait for the player'
   near(green, rest, 0.01);
   await game.rest();
   assert.deepEqual(await scales(), [rest, rest]);
-  assert.equal((await game.node("Board")).position.y, 14);
+  assert.equal((await game.node("Slot")).position.y, 0);
   await game.checkBalance();
 });
 
