@@ -69,7 +69,8 @@ void CylinderReels::BuildReel(Node& area, int column) {
             image.GetNode().Add<PointerEvents>().onClick.Add(this, [this, column, index] { TapCell(column, index); });
     }
     reels.push_back(std::move(reel));
-    SetReelSymbols(column, {options.fill.fillers.front(), options.fill.fillers.front(), options.fill.fillers.front()});
+    const int first = options.fill.fillers.empty() ? 0 : options.fill.fillers.front();
+    SetReelSymbols(column, {first, first, first});
 }
 
 void CylinderReels::BuildWinBoxes(Node& area) {
@@ -124,6 +125,7 @@ void CylinderReels::SetReelSymbols(int column, const std::vector<int>& ids) {
         for (const int id : ids)
             if (const auto found = std::ranges::find(pool, id); found != pool.end() && pool.size() > 1)
                 pool.erase(found);
+    if (pool.empty()) pool = {ids.at(1)};
     Random::Shuffle(pool);
     const auto randomFiller = [&] { return pool[Random::Range(0, int(pool.size()))]; };
 
@@ -206,7 +208,8 @@ Routine CylinderReels::Land(Matrix matrix, Landing landing) {
     const int count = int(reels.size());
     const auto start = [&](bool quick, bool turbo) {
         const float stagger = quick ? options.quickStopStagger : options.reelStopStagger * (turbo ? 0.5f : 1);
-        const bool tense = tension && !quick;
+        // A hurried landing keeps the last reel's tension too.
+        const bool tense = tension;
         for (int column = 0; column < count; ++column) {
             const bool isLast = column == count - 1;
             const float delay = stagger * float(column) + (tense && isLast ? options.tensionSpinExtraDuration : 0);

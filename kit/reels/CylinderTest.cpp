@@ -65,10 +65,8 @@ TEST_F(CylinderTest, ABlankOnTheLineRestsTheReelBetweenItsNeighboursAndFlat) {
 TEST_F(CylinderTest, EachLandingTakesTheTimeOfItsOwnStops) {
     CylinderReels& reels = Build();
     const std::vector<std::tuple<Landing, bool, double>> cases{
-        {Landing::Normal, false, 0.74},
-        {Landing::Turbo, false, 0.37},
-        {Landing::Quick, false, 0.32},
-        {Landing::Normal, true, 2.74},
+        {Landing::Normal, false, 0.74}, {Landing::Turbo, false, 0.37}, {Landing::Quick, false, 0.32},
+        {Landing::Normal, true, 2.74},  {Landing::Quick, true, 2.32},
     };
     for (const auto& [landing, tension, seconds] : cases) {
         EXPECT_NEAR(LandingSeconds(reels, landing, tension), seconds, 0.05) << int(landing) << tension;
