@@ -183,11 +183,12 @@ void TwinDials::SetSpinButtonsInteractable(bool on) {
 Routine TwinDials::PlayTitle(Node& title) {
     title.SetActive(true);
     ImageAnimation& animation = title.Require<ImageAnimation>();
-    bool looped = false;
-    animation.onLoopComplete.Add(this, [&looped](int loops) { looped |= loops > 0; });
+    // Shared with the handler, which may outlive this routine when the round drops it.
+    const auto looped = std::make_shared<bool>(false);
+    animation.onLoopComplete.Add(this, [looped](int loops) { *looped |= loops > 0; });
     animation.StartAnimation();
     constexpr float longest = 2;
-    co_await WaitUntil([&looped] { return looped; }, animation.textureArray.empty() ? 1.5f : longest);
+    co_await WaitUntil([looped] { return *looped; }, animation.textureArray.empty() ? 1.5f : longest);
     animation.onLoopComplete.RemoveAll(this);
     title.SetActive(false);
 }
