@@ -42,10 +42,16 @@ CylinderReels::CylinderReels(Node& area, GameAudio& audio, const CylinderOptions
     tensionFrame->SetActive(false);
 
     BuildWinBoxes(area);
-    Label& total =
-        Title(area, "TotalWin", {.at = {0, -options.symbolHeight * 0.9f}, .size = {900, 170}, .fontSize = 130});
-    phase1TotalWinText = SpriteDigits(total, "digits");
-    total.GetNode().SetActive(false);
+    // On a plate of its own, so that it reads over the symbols of the bottom row.
+    totalWin = Panel(area, "TotalWin",
+                     {.at = {0, -options.symbolHeight * 0.9f},
+                      .size = {440, 150},
+                      .fill = Rgb(0x0c0614, 0.88f),
+                      .radius = 80,
+                      .border = Rgb(0xffc83d, 0.8f),
+                      .borderWidth = 4});
+    phase1TotalWinText = SpriteDigits(Title(*totalWin, "Amount", {.size = {400, 140}, .fontSize = 200}), "digits");
+    totalWin->SetActive(false);
 }
 
 void CylinderReels::BuildReel(Node& area, int column) {
@@ -433,7 +439,7 @@ void CylinderReels::KillWinTweens() {
     for (std::vector<WinBox>& boxes : winBoxes)
         for (WinBox& box : boxes) Uncover(box);
     winAnimationParent->SetActive(false);
-    Node& total = phase1TotalWinText.GetLabel().GetNode();
+    Node& total = *totalWin;
     hidingTotal.Stop();
     Tweens::Kill(total);
     total.SetScale(1);
@@ -451,7 +457,7 @@ void CylinderReels::DisableAllOverlays() {
 }
 
 void CylinderReels::ShowTotal(double total) {
-    Node& text = phase1TotalWinText.GetLabel().GetNode();
+    Node& text = *totalWin;
     phase1TotalWinText.SetText(options.formatTotal(total));
     Tweens::Kill(text);
     text.SetScale(0);
@@ -462,7 +468,7 @@ void CylinderReels::ShowTotal(double total) {
 }
 
 Routine CylinderReels::HideTotal() {
-    Node& text = phase1TotalWinText.GetLabel().GetNode();
+    Node& text = *totalWin;
     Tweens::Kill(text);
     if (text.IsActiveSelf()) co_await Tweens::Scale(text, 0, 0.15f).SetEase(Ease::InQuad);
     text.SetActive(false);

@@ -48,7 +48,7 @@ test("the pig pays anywhere, as a line of its own that animates its cells and ad
       [352, -250],
     ],
   );
-  assert.equal((await game.node("TotalWin")).text, "3");
+  assert.equal((await game.node("TotalWin/Amount")).text, "3");
 });
 
 test("a win on a symbol without frames swells a still copy, in autoplay too, which goes on", async (t) => {

@@ -149,7 +149,7 @@ test("one wheel plays alone by its type, and a stop index of -1 is found by valu
 test("wins play all at once, once in autoplay, and autoplay counts its rounds at their end", async (t) => {
   const game = await open(t, 100);
   await game.play("lines");
-  assert.equal((await game.node("TotalWin")).text, "1");
+  assert.equal((await game.node("TotalWin/Amount")).text, "1");
   assert.ok(await game.visible("WinBox"));
   await game.step(5);
   assert.ok(await game.visible("WinBox"), "a manual win loops until the next spin");
