@@ -14,6 +14,7 @@ Slot::ClientOptions Options() {
                                       {"wheel-spin", {"spin-loop"}, Cue::Kind::Loop, "wheel"},
                                       {"wheel-stop", {"stop"}},
                                       {"result-popup", {"reveal", "open"}}}),
+        .layout = {.portraitBoard = {.at = {0, -140}, .scale = 0.92f}},
         .ui = {.usesSpaceKey = false,
                .readsFullscreen = true,
                .pagesRewind = false,
