@@ -224,3 +224,11 @@ test("the highest bet shows its sign for a second", async (t) => {
   await game.untilVisible("MaxBet", { within: 0.2 });
   near(await game.timeUntil(async () => !(await game.visible("MaxBet")), { every: 0.05 }), 1, 0.15);
 });
+
+test("a result without a balance takes the win on the balance shown, from which the stake is gone", async (t) => {
+  const game = await open(t);
+  game.server.force("no balance");
+  await game.tap("Spin");
+  await game.rest();
+  await game.checkBalance();
+});
