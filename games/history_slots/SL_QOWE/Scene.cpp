@@ -55,7 +55,8 @@ void BuildScene(Node& root) {
     FreeGames& freeGames = root.Add<FreeGames>(client, videos, celebration);
     GameManager& game =
         root.Add<GameManager>(client, reels, celebration, wheel, freeGames, videos, Paytable(*client.rules));
-    freeGames.remaining = [&game] { return game.FreeSpinCounts().remaining; };
+    freeGames.remaining = [game = Ref(game)] { return game->FreeSpinCounts().remaining; };
+    celebration.isQuiet = [game = Ref(game)] { return game->IsInFreeSpins(); };
     celebration.onCount = [ui = client.ui](double amount) { ui->UpdateWinDisplay(amount); };
 }
 

@@ -46,8 +46,13 @@ Slot::ClientOptions Options() {
     return options;
 }
 
+/// Lives with the scene, and so does what reads it.
+struct SkipSwitch : Component {
+    bool isOn = false;
+};
+
 /// The history and the skip switch join the menu.
-void AddMenuEntries(const Slot::Client& client, HistoryController& history, bool& skipMode) {
+void AddMenuEntries(const Slot::Client& client, HistoryController& history, SkipSwitch& skipSwitch) {
     for (const Ref<Node>& panel : client.ui->hud.settingsPanel) {
         panel->SetHeight(panel->Size().y + 212);
         Node& list = (*panel)["Entries"];
@@ -63,20 +68,15 @@ void AddMenuEntries(const Slot::Client& client, HistoryController& history, bool
             list, "SkipScreens",
             {.size = {324, 90}, .text = "SKIP SCREENS: OFF", .icon = "fast-forward", .style = ButtonStyle::Glass()});
         skip.GetNode().SetSiblingIndex(3);
-        skip.onClick.Add(&history, [&skipMode, client] {
+        skip.onClick.Add(&skipSwitch, [skipSwitch = Ref(skipSwitch), client] {
             client.audio->Play("button");
-            skipMode = !skipMode;
+            const bool skipMode = skipSwitch->isOn = !skipSwitch->isOn;
             for (const Ref<Node>& each : client.ui->hud.settingsPanel)
                 (*each)["SkipScreens"].Require<Button>().label->SetText(skipMode ? "SKIP SCREENS: ON"
                                                                                  : "SKIP SCREENS: OFF");
         });
     }
 }
-
-/// Lives with the scene, and so does what reads it.
-struct SkipSwitch : Component {
-    bool isOn = false;
-};
 
 } // namespace
 
@@ -89,19 +89,19 @@ void BuildScene(Node& root) {
 
     Picture(*client.board, "Frame", {.size = {1270, 790}, .sprite = "frame"});
     SlotView& reels = StripReels::Build<SlotView>(*client.board, *client.audio, SlotView::Options());
-    reels.isSkipMode = [&skip] { return skip.isOn; };
+    reels.isSkipMode = [skip = Ref(skip)] { return skip->isOn; };
     Node& display = client.board->AddChild("Display", {.at = {0, -392}});
     BigWinPopup& bigWins = client.celebrations->Add<BigWinPopup>(*client.celebrations, display, *client.audio);
-    bigWins.IsSkipMode = [&skip] { return skip.isOn; };
+    bigWins.IsSkipMode = [skip = Ref(skip)] { return skip->isOn; };
     FreeSpinPopups& freeSpins = root.Add<FreeSpinPopups>(client, *client.scenery);
 
     GameManager& game = root.Add<GameManager>(client, reels, bigWins, freeSpins, Paytable(*client.rules));
-    freeSpins.remaining = [&game] { return game.FreeSpinCounts().remaining; };
+    freeSpins.remaining = [game = Ref(game)] { return game->FreeSpinCounts().remaining; };
     bigWins.onCount = [ui = client.ui](double amount) { ui->UpdateWinDisplay(amount); };
     root.Add<BuyPanel>(client, game);
     root.Add<MaxBetSign>(client, game);
     HistoryController& history = root.Add<HistoryController>(client, *client.features);
-    AddMenuEntries(client, history, skip.isOn);
+    AddMenuEntries(client, history, skip);
 }
 
 } // namespace Platform::Games::SL_ROJA
