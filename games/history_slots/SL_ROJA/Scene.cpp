@@ -95,7 +95,9 @@ void BuildScene(Node& root) {
     bigWins.IsSkipMode = [skip = Ref(skip)] { return skip->isOn; };
     FreeSpinPopups& freeSpins = root.Add<FreeSpinPopups>(client, *client.scenery);
 
-    GameManager& game = root.Add<GameManager>(client, reels, bigWins, freeSpins, Paytable(*client.rules));
+    const Slot::RulePages& rules =
+        Slot::RulePages::Build(client.ui->panels->rules, *client.layout, *client.audio, Paytable::pageCount);
+    GameManager& game = root.Add<GameManager>(client, reels, bigWins, freeSpins, Paytable(rules));
     freeSpins.remaining = [game = Ref(game)] { return game->FreeSpinCounts().remaining; };
     bigWins.onCount = [ui = client.ui](double amount) { ui->UpdateWinDisplay(amount); };
     root.Add<BuyPanel>(client, game);

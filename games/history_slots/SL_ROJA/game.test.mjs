@@ -232,3 +232,27 @@ test("a result without a balance takes the win on the balance shown, from which 
   await game.rest();
   await game.checkBalance();
 });
+
+test("the rules turn page by page and wrap around, and open again on the first", async (t) => {
+  const game = await open(t);
+  const lit = async () => {
+    const dots = await Promise.all([0, 1, 2, 3].map((index) => game.visible(`Dots/Dot${index}/Lit`)));
+    return dots.indexOf(true);
+  };
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await lit(), 0);
+  await game.tap("RulesPanel/PrevPage");
+  await game.step(0.4);
+  assert.equal(await lit(), 3);
+  assert.equal(await game.visible("RulesPanel/text=BETS AND LIMITS"), true);
+  await game.tap("RulesPanel/NextPage");
+  await game.step(0.1);
+  await game.tap("RulesPanel/NextPage");
+  await game.step(0.4);
+  assert.equal(await lit(), 0, "a press during the slide is not counted");
+  await game.tap("RulesPanel/NextPage");
+  await game.step(0.4);
+  await game.tap("RulesPanel/Back");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await lit(), 0);
+});

@@ -1,10 +1,11 @@
-import { slotClientPlayer } from "../../../kit/slot_client/player.mjs";
+import { pagedRules, slotClientPlayer } from "../../../kit/slot_client/player.mjs";
 
 export default {
   ...slotClientPlayer,
   prompts: ["FreeSpinStartPopup/Close", "FreeSpinEndPopup/Close"],
   panels: {
     ...slotClientPlayer.panels,
+    rules: pagedRules(4),
     async history(game, shot) {
       await game.tapThrough("SettingsOpen", "SettingsPanel/History");
       await game.untilTappable("HistoryPanel/BackToGame");
