@@ -4,6 +4,7 @@
 #include "ExitQuestion.h"
 #include "GameManager.h"
 #include "HistoryController.h"
+#include "LoadingScreen.h"
 #include "MaxBetSign.h"
 
 namespace Platform::Games::SL_ROJA {
@@ -27,7 +28,8 @@ Slot::ClientOptions Options() {
                                       {"buy-close", {"click"}},
                                       {"buy-bet", {"bet", "click"}},
                                       {"page-swipe", {"whoosh", "click"}},
-                                      {"popup-close", {"click"}}}),
+                                      {"popup-close", {"click"}},
+                                      {"game-start", {"fanfare"}}}),
         .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -60}, .scale = 0.82f}},
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); },
                .balanceText = "{0}",
@@ -102,6 +104,7 @@ void BuildScene(Node& root) {
     bigWins.onCount = [ui = client.ui](double amount) { ui->UpdateWinDisplay(amount); };
     root.Add<BuyPanel>(client, game);
     root.Add<MaxBetSign>(client, game);
+    root.Add<LoadingScreen>(client, game);
     HistoryController& history = root.Add<HistoryController>(client, *client.features);
     AddMenuEntries(client, history, skip);
 }

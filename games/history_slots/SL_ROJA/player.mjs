@@ -3,6 +3,8 @@ import { pagedRules, slotClientPlayer } from "../../../kit/slot_client/player.mj
 export default {
   ...slotClientPlayer,
   prompts: ["FreeSpinStartPopup/Close", "FreeSpinEndPopup/Close"],
+  /** The loading screen stands until the game is ready. */
+  isAtRest: async (game) => !(await game.visible("LoadingScreen")) && (await slotClientPlayer.isAtRest(game)),
   panels: {
     ...slotClientPlayer.panels,
     rules: pagedRules(4),
