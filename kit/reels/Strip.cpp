@@ -33,16 +33,20 @@ Tween Strip::MoveTo(float height, float seconds, Ease ease) const {
 void Strip::StartCycle(float delay) {
     Rest();
     cycles = 0;
-    motion = Tweens::Sequence(this)
-                 .AppendInterval(delay)
-                 .Append(MoveTo(options.anticipationUpDistance, options.anticipationUpDuration, Ease::OutQuad))
-                 .Append(MoveTo(0, options.anticipationUpDuration / 2, Ease::InQuad))
-                 .OnComplete([this] { isCycling = true; });
+    speedFactor = 1;
+    Tween windUp = Tweens::Sequence(this).AppendInterval(delay).Append(
+        MoveTo(options.anticipationUpDistance, options.anticipationUpDuration, Ease::OutQuad));
+    if (options.dropDownDistance > 0)
+        windUp.Append(MoveTo(-options.dropDownDistance, options.dropDownDuration, Ease::InCubic))
+            .Append(MoveTo(0, options.settleBounceDuration, Ease::OutBounce));
+    else windUp.Append(MoveTo(0, options.anticipationUpDuration / 2, Ease::InQuad));
+    motion = windUp.OnComplete([this] { isCycling = true; });
 }
 
 void Strip::Update() {
     if (!isCycling) return;
-    float travelled = -strip->Position().y / rowHeight + options.spinSpeed / options.symbolHeight * Clock::DeltaTime();
+    float travelled =
+        -strip->Position().y / rowHeight + options.spinSpeed * speedFactor / options.symbolHeight * Clock::DeltaTime();
     for (; travelled >= 1; --travelled) CycleReelSymbols();
     strip->SetY(-travelled * rowHeight);
 }
@@ -63,9 +67,10 @@ Tween Strip::Land(bool quick) {
     const float overshoot = quick ? options.quickStopOvershoot : options.stopOvershootDistance;
     const float down = quick ? options.quickStopDuration * 0.3f : options.stopOvershootDuration;
     const float back = quick ? options.quickStopDuration * 0.7f : options.stopSettleDuration;
-    motion = Tweens::Sequence(this)
-                 .Append(MoveTo(-overshoot, down, Ease::OutQuad))
-                 .Append(MoveTo(0, back, quick ? Ease::InOutQuad : options.stopSettleEase));
+    motion = Tweens::Sequence(this).Append(MoveTo(-overshoot, down, Ease::OutQuad));
+    if (!quick && options.stopBounceBackDistance > 0)
+        motion.Append(MoveTo(options.stopBounceBackDistance, options.stopBounceBackDuration, Ease::OutCubic));
+    motion.Append(MoveTo(0, back, quick ? Ease::InOutQuad : options.stopSettleEase));
     return motion;
 }
 

@@ -27,6 +27,8 @@ public:
     void StartCycle(float delay);
     /// The steps made since the start.
     int Cycles() const { return cycles; }
+    /// Runs so many times faster, from now on.
+    void SetSpeedFactor(float factor) { speedFactor = factor; }
     /// Drops through the rest line from within one step above it, and settles. Write the symbols first.
     Tween Land(bool quick);
     /// Moves to so many rows above the rest line, as for a nudge.
@@ -51,6 +53,7 @@ private:
     Tween motion;
     bool isCycling = false;
     int cycles = 0;
+    float speedFactor = 1;
 };
 
 } // namespace Kit

@@ -37,11 +37,18 @@ struct StripOptions {
     float reelStartStagger = 0.08f;
     float anticipationUpDistance = 20;
     float anticipationUpDuration = 0.12f;
+    /// After the lift, a dip below the rest line and a bounce back to it before the reel runs; none without a distance.
+    float dropDownDistance = 0;
+    float dropDownDuration = 0.12f;
+    float settleBounceDuration = 0.18f;
     int minSpinCyclesBeforeStop = 3;
 
     float reelStopStagger = 0.12f;
     float stopOvershootDistance = 50;
     float stopOvershootDuration = 0.2f;
+    /// After the overshoot, a spring back above the rest line before the settle; none without a distance.
+    float stopBounceBackDistance = 0;
+    float stopBounceBackDuration = 0.25f;
     float stopSettleDuration = 0.3f;
     Ease stopSettleEase = Ease::InOutQuad;
 

@@ -67,7 +67,7 @@ void Session::ReceiveAuthToken(std::string url, std::string token, std::string s
     if (IsLeaving()) return;
     if (options.checksHandOff) {
         if (!Url::Parse(url) || token.empty()) {
-            Log::Error("[SocketIO] Missing or invalid platform authentication.");
+            Write(Log::Level::Error, options.log.missingAuth);
             if (!gameSocket && options.errors != SocketErrors::Report) LoseLink(LinkLoss::ConnectFailed);
             return;
         }

@@ -65,7 +65,7 @@ void GameManager::OnDisconnected() {
 
 void GameManager::SetBalance(double amount) {
     balance = amount;
-    client.ui->UpdateBalanceDisplay(balance);
+    client.ui->UpdateBalanceDisplay(DisplayBalance());
 }
 
 double GameManager::BetAmount() const {
@@ -74,7 +74,9 @@ double GameManager::BetAmount() const {
 
 double GameManager::GetTotalPay() const {
     if (options.stake == Stake::Bet) return BetAmount();
-    return BetAmount() * (options.stake == Stake::BetTimesDivisor ? gameConfig.creditDivisor : gameConfig.paylineCount);
+    if (options.stake == Stake::BetTimesDivisor) return BetAmount() * gameConfig.creditDivisor;
+    const int lines = gameConfig.paylineCount >= 1 ? gameConfig.paylineCount : options.fallbackLineCount;
+    return BetAmount() * lines;
 }
 
 void GameManager::StepBet(int step) {

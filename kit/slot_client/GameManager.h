@@ -63,6 +63,8 @@ public:
     /// The stake of one spin.
     virtual double GetTotalPay() const;
     double Balance() const { return balance; }
+    /// What the balance readout shows: the balance, unless a game holds it still through a feature.
+    virtual double DisplayBalance() const { return balance; }
     virtual ControlState Controls() const;
 
     // For features
@@ -97,6 +99,8 @@ protected:
     virtual CardContent DescribeSymbol(int symbolId) const = 0;
     /// {"betIndex", "isFreeSpin"}
     virtual Json SpinPayload() const;
+    /// "SPIN"; a round that the player has bought may ask for something else.
+    virtual std::string SpinRequestType() const { return "SPIN"; }
 
     // Hooks
 
