@@ -207,3 +207,19 @@ test("a refused or unreadable answer ends the round on the server's last balance
   await game.play("line win");
   await game.checkBalance();
 });
+
+test("choosing the quick speed while the reels land lands every reel again, quickly, and the round closes once", async (t) => {
+  const game = await open(t);
+  game.server.force("line win");
+  await game.tap("Spin");
+  await stopTimes(game, 1);
+  const chosen = game.time;
+  await speedTo(game, "Quick");
+  await game.until(() => stops(game) === 4, { every: 0 });
+  assert.ok(game.time - chosen < 0.5, `the reels landed again after ${game.time - chosen} s`);
+  await game.rest();
+  assert.equal(stops(game), 4);
+  assert.equal(game.server.requests.length, 1);
+  assert.equal(await game.text("Win"), "2.5");
+  await game.checkBalance();
+});
