@@ -101,6 +101,8 @@ struct SessionOptions {
     Entering entering = Entering::Once;
     ExitUser exitUser = ExitUser::CloseLink;
     SocketErrors errors = SocketErrors::Log;
+    /// With one, `onError` carries it instead of the socket's own message, which is only logged.
+    std::string reportedError = {};
     /// Logs the events "socketState", "internalError" and "alert".
     bool logsNotices = true;
 

@@ -50,6 +50,8 @@ struct RoundOptions {
     float nextRoundDelay = 0.5f;
     float quickNextRoundDelay = 0.3f;
     float firstFreeSpinDelay = 0.5f;
+    /// The win readout starts free spins at 0; otherwise it keeps what their announcement left there.
+    bool clearsWinForFreeSpins = true;
     float nextFreeSpinDelay = 0.3f;
     /// Otherwise the win readout keeps what the end of free spins left in it.
     bool clearsWinAfterFreeSpins = true;
