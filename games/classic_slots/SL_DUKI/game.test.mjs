@@ -240,3 +240,22 @@ test("autoplay set aside for free games resumes after them with the rounds it ha
   await game.tap("Spin");
   await game.rest();
 });
+
+test("ways whose cells the answer leaves out show their total, and the idle cycle over them waits between passes", async (t) => {
+  const game = await open(t);
+  await game.tap("Speed");
+  await game.tap("Speed");
+  game.server.force("lines without positions");
+  await game.tap("Spin");
+  await game.untilVisible("Phase1Total", { every: 0, within: 3 });
+  assert.equal(await shown(game, "Phase1Total"), "5.00");
+  await game.untilHidden("Phase1Total", { within: 4 });
+  // A cycle that went round without waiting would hold the frame, and these would never come.
+  await game.frames(30);
+  assert.equal(
+    (await ways(game)).some(({ active }) => active),
+    false,
+  );
+  await game.play("loss");
+  await game.checkBalance();
+});
