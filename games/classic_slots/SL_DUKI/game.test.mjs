@@ -91,9 +91,13 @@ test("bonus symbols on the first reels hold the later ones back", async (t) => {
   const game = await open(t);
   game.server.force("free games");
   await game.tap("Spin");
-  const [first, second, third] = await stopTimes(game, 3);
-  near(second - first, 2.12);
-  near(third - first, 2.24);
+  await stopTimes(game, 1);
+  assert.ok(await game.visible("Anticipation1"), "reel 0's landing shows reel 1's tease");
+  const [second, third] = await stopTimes(game, 2);
+  near(second, 2.12);
+  near(third, 2.24);
+  await game.step(0.55);
+  assert.equal(await game.visible("Anticipation1"), false);
   await game.rest();
 
   game.server.force("tease on reel 2");
@@ -101,6 +105,13 @@ test("bonus symbols on the first reels hold the later ones back", async (t) => {
   const held = await stopTimes(game, 3);
   near(held[1] - held[0], 0.12);
   near(held[2] - held[0], 2.24);
+  await game.rest();
+  // At turbo speed the hold is a second.
+  await game.tap("Speed");
+  game.server.force("free games");
+  await game.tap("Spin");
+  const turbo = await stopTimes(game, 3);
+  near(turbo[1] - turbo[0], 1.12);
   await game.rest();
 });
 
