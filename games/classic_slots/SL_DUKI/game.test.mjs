@@ -106,6 +106,7 @@ test("bonus symbols on the first reels hold the later ones back", async (t) => {
   near(held[1] - held[0], 0.12);
   near(held[2] - held[0], 2.24);
   await game.rest();
+
   // At turbo speed the hold is a second.
   await game.tap("Speed");
   game.server.force("free games");
