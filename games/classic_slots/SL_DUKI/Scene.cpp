@@ -30,7 +30,7 @@ SessionOptions Link() {
 }
 
 AudioOptions Sounds() {
-    return Classic::StandardAudio({
+    AudioOptions options = Classic::StandardAudio({
         {"spin-start", {"spin-loop"}, Cue::Kind::Loop, "spin-loop"},
         {"wild-land", {"wild"}},
         {"bonus-land", {"scatter"}},
@@ -42,6 +42,9 @@ AudioOptions Sounds() {
         {"choose-free-games", {"select"}},
         {"card-reveal", {"reveal"}},
     });
+    // Moving a level while the game is muted makes it heard again.
+    options.settingsLiftMute = true;
+    return options;
 }
 
 void Rules(Node& page) {

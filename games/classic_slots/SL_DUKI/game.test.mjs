@@ -271,3 +271,17 @@ test("ways whose cells the answer leaves out show their total, and the idle cycl
   await game.play("loss");
   await game.checkBalance();
 });
+
+test("moving a sound level while the game is muted makes it heard again", async (t) => {
+  const game = await open(t);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.tap("Speed");
+  assert.equal(game.sounds.at(-1).volume, 0);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Effects", { x: -60 });
+  await game.tapThrough("SoundPanel/Close", "SettingsClose");
+  await game.step(0.5);
+  await game.tap("Speed");
+  assert.ok(game.sounds.at(-1).volume > 0);
+});
