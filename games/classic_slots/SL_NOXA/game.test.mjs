@@ -223,3 +223,25 @@ test("choosing the quick speed while the reels land lands every reel again, quic
   assert.equal(await game.text("Win"), "2.5");
   await game.checkBalance();
 });
+
+test("the bet wraps at both ends, with the highest bet's own sound, and stands while the reels turn", async (t) => {
+  const game = await open(t);
+  const last = () => game.sounds.at(-1).clip;
+  await game.tap("BetMinus");
+  assert.deepEqual([await game.text("Bet/Value"), last()], ["10", "max-bet"]);
+  await game.tap("BetPlus");
+  assert.deepEqual([await game.text("Bet/Value"), last()], ["0.25", "bet"]);
+  game.server.force("loss");
+  await game.tap("Spin");
+  assert.equal(await game.tappable("BetPlus"), false);
+  await game.rest();
+  assert.equal(await game.text("Bet/Value"), "0.25");
+
+  // The card of the double bar on the line says what three of them pay at this bet, and follows the bet.
+  await speedTo(game, "Quick");
+  await game.play("line win");
+  await game.tap("Reel0/Strip/Cell6");
+  assert.equal(await game.text("SymbolInfoCard"), "X3   2.5");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("SymbolInfoCard"), "X3   5");
+});
