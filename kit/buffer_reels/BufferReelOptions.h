@@ -75,8 +75,8 @@ struct BufferReelOptions {
     float anticipationExtraTimeTurbo = 1;
     /// A stop gives up waiting for reels that never report their landing this long after the last should have.
     float landingTimeoutMargin = 2;
-    /// Without a landing count, the stop ends this long after the last reel began to land.
-    std::optional<float> fixedStopWait = {};
+    /// Otherwise a stop ends a fixed time after the last reel began to land, however the reels fare.
+    bool countsLandings = true;
 
     BufferSymbolTable symbols = {};
     /// The sequence "NAME/ID" plays on a winning cell where the bundle has one.

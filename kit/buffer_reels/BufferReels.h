@@ -59,6 +59,8 @@ protected:
     virtual std::set<int> ComputeAnticipatedReels(const Matrix& result) const;
     /// By `FillerRules`, built once for each reel.
     virtual const std::vector<int>& FillerIds(int column);
+    /// As the reels begin to turn, after the wins are cleared.
+    virtual void OnSpinStart() {}
     /// As a visible cell gets its symbol, at the start matrix and at each stop.
     virtual void OnCellWritten(int column, int row, Image& image, int id);
     /// As a reel begins to land: its sound, and the trigger symbol's.
