@@ -1,0 +1,125 @@
+#include "GameManager.h"
+
+namespace Platform::Games::SL_MIXO {
+namespace {
+
+constexpr float scatterTriggerHold = 3.5f;
+constexpr int fallbackLines = 27;
+
+Slot::RoundOptions Rules() {
+    return {.stake = Slot::Stake::BetTimesLines,
+            .quickSpinCycleDuration = 0.1f,
+            .winMeasure = Slot::WinMeasure::SpinWin,
+            .winNeedsLines = true,
+            .ratioBase = Slot::RatioBase::Stake,
+            .WinThreshold = BigWinMultiplierThreshold,
+            .bigWinDelay = 1.5f,
+            .bigWinCue = "",
+            .autoPlayCounted = Slot::CountedAt::End,
+            .firstFreeSpinDelay = 0.5f,
+            .nextFreeSpinDelay = 0.3f};
+}
+
+} // namespace
+
+GameManager::GameManager(const Slot::Client& client, MixoReels& reels, BigWinPopup& bigWin, FreeGameView& freeGames)
+    : Slot::GameManager(client, reels, bigWin, Rules()), mixo(reels), bigWin(bigWin), freeGames(freeGames) {}
+
+Slot::GameInit GameManager::ReadInit(const Json& message) {
+    const auto init = ReadMessage<InitData>(message);
+    InitDataConverter::Config config = InitDataConverter::ConvertToGameConfig(init);
+    roles = config.roles;
+    if (config.game.paylineCount < 1) config.game.paylineCount = fallbackLines;
+    mixo->SetRoles(roles);
+    mixo->Wins().SetPaylines(config.game.paylines);
+    const double balance = init.player ? init.player->balance.value_or(0) : 0;
+    return {std::move(config.game), balance, init.jackpotData.values};
+}
+
+void GameManager::OnInitialized() {
+    // The count of lines is not shown.
+    client.ui->UpdateLineCount("0", "0");
+    mixo->Wins().isScatter = [scatter = roles.scatter](int id) { return id == scatter; };
+}
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    const Slot::SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
+    if (!symbol) return {.text = "", .isProse = true};
+    if (symbol->isScatter) return {.text = "3 or more Bonus symbols trigger Free Games.", .isProse = true};
+    if (symbol->isWild)
+        return {.text = "Substitutes for other symbols to complete winning combinations.", .isProse = true};
+    std::string text;
+    for (std::size_t index = 0; index < symbol->multipliers.size(); ++index) {
+        const double pay = symbol->multipliers[symbol->multipliers.size() - 1 - index];
+        if (pay <= 0) continue;
+        if (!text.empty()) text += '\n';
+        text += fmt::format("<color=#FFC700>X{0}</color>   {1}", gameConfig.reelCount - int(index),
+                            FormatNumber(BetAmount() * pay, "0.###"));
+    }
+    return {.text = text};
+}
+
+Slot::SpinResult GameManager::ReadResult(const Json& message) {
+    outcome = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message), Balance(),
+                                                                   gameConfig);
+    Slot::SpinResult spin = outcome->spin;
+    Slot::FreeSpinData& counts = spin.freeSpinData;
+    retriggerTotalBefore.reset();
+    if (const std::optional<FreeGameData>& free = outcome->freeGame) {
+        const Slot::FreeSpins& now = FreeSpinCounts();
+        if (IsInFreeSpins()) {
+            const int used = now.used + 1;
+            counts.spinsUsed = used;
+            counts.spinsRemaining = std::max(free->spinsRemaining, 0);
+            counts.spinsAwarded = counts.spinsRemaining + used;
+            counts.totalRoundWin = free->roundWin;
+            counts.isRoundOver = counts.spinsRemaining < 1;
+            if (free->spinsAwarded) retriggerTotalBefore = now.remaining + now.used;
+        } else if (free->spinsAwarded && !free->isFreeGame) {
+            counts.isTriggered = true;
+            counts.spinsAwarded = counts.spinsRemaining = std::max(free->spinsRemaining, 0);
+        }
+    }
+    spin.hasFeature = counts.isTriggered || retriggerTotalBefore.has_value();
+    return spin;
+}
+
+void GameManager::OnResultArrived() { mixo->SetPending(outcome->mysteryPositions, outcome->holdAndSpin.orbPrizes); }
+
+Answer<Json> GameManager::StartSpin() {
+    Log::Info("[SocketIO] Spin request: betIndex={0}", BetIndex());
+    return Slot::GameManager::StartSpin();
+}
+
+Routine GameManager::LandReels(Matrix matrix) {
+    co_await Slot::GameManager::LandReels(std::move(matrix));
+    co_await mixo->PlayMysteryReveal();
+}
+
+double GameManager::ShownWin(const Slot::SpinResult& result) const {
+    if (IsInFreeSpins()) return result.freeSpinData.totalRoundWin;
+    return Slot::GameManager::ShownWin(result);
+}
+
+Routine GameManager::PresentFeatures() {
+    client.audio->Play("scatter-trigger");
+    if (retriggerTotalBefore) {
+        const int before = *retriggerTotalBefore;
+        mixo->Wins().LoopSymbolCells(roles.scatter);
+        co_await Wait(scatterTriggerHold);
+        const Slot::FreeSpins& counts = FreeSpinCounts();
+        co_await freeGames->AnimateTotalTo(counts.remaining, before, counts.remaining + counts.used);
+        co_return;
+    }
+    // The trigger's scatters animate until the board is cleared.
+    mixo->Wins().LoopSymbolCells(roles.scatter);
+    co_await Wait(scatterTriggerHold);
+}
+
+Slot::ControlState GameManager::Controls() const {
+    using Shown = Slot::ControlState::Shown;
+    if (bigWin->IsSpecialWinActive() || freeGames->IsAwaitingPress()) return {Shown::Nothing};
+    return Slot::GameManager::Controls();
+}
+
+} // namespace Platform::Games::SL_MIXO

@@ -1,0 +1,103 @@
+import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.1) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const glyphs = async (game, target) => {
+  const { text } = await game.node(target);
+  return text.replace(/<sprite=(\d+)>/g, (_, index) => "0123456789.,"[Number(index)]);
+};
+
+async function open(t, balance = 100) {
+  return launch(t, "SL_MIXO", { before: (server) => (server.balance = balance) });
+}
+
+test("a mystery cell lands as the gate, opens after the last reel onto the result, and only then shows its orb", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[1][2] = "2";
+      answer.matrix[0][0] = "2";
+      answer.cellMetadata = { "1:2": "mystery" };
+      answer.payload.orbPrizeMap = { "1:2": 2.5, "0:0": 1 };
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.until(async () => (await game.node("Reel2/Row1")).sprite === "symbol/3", { every: 0 });
+  assert.equal(await game.visible("Orbs/Orb0"), false);
+  await game.untilVisible("Orbs/Orb0");
+  assert.equal(await glyphs(game, "Orbs/Orb0"), "1.00");
+  assert.equal(await game.visible("Orbs/Orb7"), false);
+  await game.untilVisible("Mysteries/Mystery7");
+  assert.ok(
+    game.sounds.some(({ clip }) => clip === "reveal"),
+    "the gate opens with its sound",
+  );
+  assert.equal(await game.visible("Orbs/Orb7"), false);
+  await game.untilVisible("Orbs/Orb7");
+  assert.equal((await game.node("Reel2/Row1")).sprite, "symbol/2");
+  assert.equal(await glyphs(game, "Orbs/Orb7"), "2.50");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a win of 500 stakes opens the big win, and the stake is the bet on every line", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.text("Bet/Value"), "1.00");
+  game.server.force("500x");
+  await game.tap("Spin");
+  await game.frames(1);
+  assert.equal(await game.text("Balance"), "BALANCE : 99.00");
+  assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0 } });
+  await game.untilVisible("WinAnimations");
+  near(await game.timeUntil(() => game.visible("BigWin")), 1.5);
+  await game.untilTappable("BigWinTake");
+  await game.tap("BigWinTake");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("free spins wait for the press, count up, grow by a retrigger, and hand autoplay back", async (t) => {
+  const game = await open(t);
+  const outcomes = ["loss", "loss", "loss", "trigger", "no trigger", "no trigger", "retrigger"];
+  for (const outcome of outcomes.concat(Array(17).fill("no trigger"))) game.server.force(outcome);
+  await startAutoPlay(game, 10);
+  await game.untilVisible("PressStart");
+  // The trigger shows no win cells, only its scatters, for 3.5 s.
+  const asked = game.server.requests.length;
+  assert.equal(asked, 4);
+  await game.untilTappable("FreeGamesStart", { within: 10 });
+  await game.step(2);
+  assert.equal(game.server.requests.length, asked);
+  await game.tap("FreeGamesStart");
+  await game.step(0.5);
+  const total = Number(await glyphs(game, "Counter/Total"));
+  assert.ok(total > 0 && total < 10, `the total counts up: ${total}`);
+  near(await game.timeUntil(() => game.server.requests.length > asked, { every: 0.05 }), 1, 0.15);
+  assert.equal(await glyphs(game, "Counter/Total"), "10");
+  assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0 } });
+
+  await game.until(async () => (await glyphs(game, "Counter/Total")) === "11", { within: 60, every: 0.05 });
+  assert.equal(await glyphs(game, "Counter/Remaining"), "17");
+  await game.until(async () => (await glyphs(game, "Counter/Total")) === "20", { every: 0.05 });
+  await game.untilTappable("FreeGamesTake", { within: 300 });
+  const win = game.server.session.state.free;
+  assert.equal(win, null);
+  await game.tap("FreeGamesTake");
+  await game.untilVisible("AutoStop");
+  assert.equal(await game.text("AutoStop/Remaining"), "6");
+});
+
+test("leaving waits half a second after the link closes, without the loading popup", async (t) => {
+  const game = await launch(t, "SL_MIXO", { road: "lobby" });
+  await game.back();
+  await game.step(0.6);
+  await game.tap("QuitPopup/Yes");
+  // The popup closes first, and its button acts then.
+  await game.timeUntil(() => game.server.world.host.sessions.size === 0);
+  near(await game.timeUntil(() => game.send("launching")), 0.5, 0.1);
+  assert.equal(await game.visible("LoadingPopup"), false);
+  await game.untilLeft();
+});
