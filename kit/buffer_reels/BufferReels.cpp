@@ -71,6 +71,10 @@ void BufferReels::ApplySymbol(Image& image, int id) const {
     image.GetNode().SetSize(isKnown ? options.symbols.SizeOf(id) : options.symbols.normalSymbolSize);
 }
 
+void BufferReels::SetColumnReelsVisible(bool visible) {
+    for (const Reel& reel : reels) reel.strip->SetActive(visible);
+}
+
 void BufferReels::SetFillerRules(FillerRules rules) {
     fillerRules = std::move(rules);
     fillers.reset();

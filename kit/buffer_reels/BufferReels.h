@@ -37,6 +37,8 @@ public:
     void RestoreBoard(const Matrix& matrix);
 
     void SetFillerRules(FillerRules rules);
+    /// Hides the reels' strips, for a feature that lays cells of its own over them.
+    void SetColumnReelsVisible(bool visible);
     void SetAnticipation(AnticipationRule rule) { anticipation = rule; }
     /// Selects the free games' fillers.
     bool useFreeGamesFiller = false;
