@@ -22,8 +22,10 @@ Slot::RoundOptions Rules() {
 
 } // namespace
 
-GameManager::GameManager(const Slot::Client& client, MixoReels& reels, BigWinPopup& bigWin, FreeGameView& freeGames)
-    : Slot::GameManager(client, reels, bigWin, Rules()), mixo(reels), bigWin(bigWin), freeGames(freeGames) {}
+GameManager::GameManager(const Slot::Client& client, MixoReels& reels, BigWinPopup& bigWin, FreeGameView& freeGames,
+                         HoldAndSpinView& holdAndSpin)
+    : Slot::GameManager(client, reels, bigWin, Rules()), mixo(reels), bigWin(bigWin), freeGames(freeGames),
+      holdAndSpin(holdAndSpin) {}
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
@@ -80,7 +82,8 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
             counts.spinsAwarded = counts.spinsRemaining = std::max(free->spinsRemaining, 0);
         }
     }
-    spin.hasFeature = counts.isTriggered || retriggerTotalBefore.has_value();
+    const bool startsHoldAndSpin = outcome->holdAndSpin.triggered && !isInHoldAndSpin;
+    spin.hasFeature = counts.isTriggered || retriggerTotalBefore.has_value() || startsHoldAndSpin;
     return spin;
 }
 
@@ -102,6 +105,10 @@ double GameManager::ShownWin(const Slot::SpinResult& result) const {
 }
 
 Routine GameManager::PresentFeatures() {
+    if (outcome->holdAndSpin.triggered && !isInHoldAndSpin) {
+        co_await PlayHoldAndSpin();
+        co_return;
+    }
     client.audio->Play("scatter-trigger");
     if (retriggerTotalBefore) {
         const int before = *retriggerTotalBefore;
@@ -116,9 +123,51 @@ Routine GameManager::PresentFeatures() {
     co_await Wait(scatterTriggerHold);
 }
 
+float GameManager::HoldSpinDuration() const {
+    constexpr float holdSpinDuration = 1.2f;
+    constexpr float normal = 3.5f, turbo = 2;
+    return Speed() == Slot::SpinSpeed::Normal ? holdSpinDuration : holdSpinDuration * turbo / normal;
+}
+
+Routine GameManager::PlayHoldAndSpin() {
+    const std::optional<Slot::AutoPlay> suspended = SuspendAutoPlay();
+    const Matrix baseMatrix = lastResult->resultMatrix;
+    isInHoldAndSpin = true;
+    client.audio->Play("free-spins-music");
+    HoldAndSpinData hold = outcome->holdAndSpin;
+    co_await holdAndSpin->BeginTrigger(hold.orbPrizes);
+    holdAndSpin->StartRound(hold.spinsRemaining);
+    double roundWin = 0;
+    while (true) {
+        co_await Wait(0.3f);
+        holdAndSpin->StartCellSpin();
+        const double start = Clock::Time();
+        Log::Info("[SocketIO] Spin request: betIndex={0}", BetIndex());
+        const Answer<Json> answer = client.session->Request<Json>("SPIN", SpinPayload(), {.ids = options.resultIds});
+        co_await WaitUntil([&] { return answer.IsSettled() && Clock::Time() - start >= HoldSpinDuration(); });
+        HoldResult(answer.Take());
+        hold = outcome->holdAndSpin;
+        roundWin = lastResult->winAmount;
+        co_await holdAndSpin->RunSpin(lastResult->resultMatrix, hold.orbPrizes, hold.spinsRemaining);
+        if (!hold.active) break;
+    }
+    isInHoldAndSpin = false;
+    client.audio->Play("music");
+    co_await holdAndSpin->PlayOutro(roundWin, hold.orbPrizes, baseMatrix);
+    ResumeAutoPlay(suspended);
+}
+
+void GameManager::EndFailedRound(const RoundFailure& failure) {
+    isInHoldAndSpin = false;
+    holdAndSpin->ResetToDefault();
+    Slot::GameManager::EndFailedRound(failure);
+}
+
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
-    if (bigWin->IsSpecialWinActive() || freeGames->IsAwaitingPress()) return {Shown::Nothing};
+    if (bigWin->IsSpecialWinActive() || freeGames->IsAwaitingPress() || holdAndSpin->IsAwaitingPress())
+        return {Shown::Nothing};
+    if (isInHoldAndSpin || holdAndSpin->IsActive()) return {Shown::Stop, false};
     return Slot::GameManager::Controls();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FreeGameView.h"
+#include "HoldAndSpinView.h"
 #include "InitDataConverter.h"
 #include "MixoReels.h"
 #include "kit/slot_client/GameManager.h"
@@ -14,7 +15,8 @@ constexpr double BigWinMultiplierThreshold = 500;
 /// show their prizes, a free-spin trigger holds its scatters for 3.5 s, and a retrigger counts the total up.
 class GameManager final : public Slot::GameManager {
 public:
-    GameManager(const Slot::Client& client, MixoReels& reels, BigWinPopup& bigWin, FreeGameView& freeGames);
+    GameManager(const Slot::Client& client, MixoReels& reels, BigWinPopup& bigWin, FreeGameView& freeGames,
+                HoldAndSpinView& holdAndSpin);
 
     Slot::ControlState Controls() const override;
 
@@ -29,10 +31,17 @@ private:
     Routine LandReels(Matrix matrix) override;
     Routine PresentFeatures() override;
     double ShownWin(const Slot::SpinResult& result) const override;
+    void EndFailedRound(const RoundFailure& failure) override;
+
+    /// From the trigger's start press to the take press; the round is counted as one.
+    Routine PlayHoldAndSpin();
+    float HoldSpinDuration() const;
 
     Ref<MixoReels> mixo;
     Ref<BigWinPopup> bigWin;
     Ref<FreeGameView> freeGames;
+    Ref<HoldAndSpinView> holdAndSpin;
+    bool isInHoldAndSpin = false;
     Roles roles;
     std::optional<Outcome> outcome;
     /// The total of free spins before a retrigger of the result in hand.

@@ -3,7 +3,10 @@
 namespace Platform::Games::SL_MIXO {
 
 MixoReels::MixoReels(Node& area, GameAudio& audio, const BufferReelOptions& options)
-    : BufferReels(area, audio, options), mysteryLayer(Group(area, "Mysteries")), orbLayer(Group(area, "Orbs")) {
+    : BufferReels(area, audio, options), mysteryLayer(Group(area, "Mysteries")),
+      featureDim(Panel(area, "FeatureDim", {.size = options.WindowSize(), .fill = Color::Black.WithAlpha(0.45f)})),
+      cellLayer(Group(area, "HoldCells")), orbLayer(Group(area, "Orbs")) {
+    featureDim->SetActive(false);
     for (int row = 0; row < options.rowCount; ++row)
         for (int column = 0; column < options.reelCount; ++column) {
             const int cell = row * options.reelCount + column;
@@ -12,12 +15,16 @@ MixoReels::MixoReels(Node& area, GameAudio& audio, const BufferReelOptions& opti
             door.GetNode().SetActive(false);
             mysteryDoors.emplace_back(door);
             mysteryAnimations.emplace_back(ImageAnimation::On(door, Frames::Named("mystery-open"), false));
+            Image& orb =
+                Picture(*orbLayer, fmt::format("HeldOrb{}", cell),
+                        {.at = PositionOf(column, row), .size = options.symbols.SizeOf(2), .sprite = "symbol/2"});
+            orb.GetNode().SetActive(false);
             Label& prize = Title(*orbLayer, fmt::format("Orb{}", cell),
                                  {.at = PositionOf(column, row) + Vec2(0, -options.symbolHeight * 0.3f),
                                   .size = {options.columnWidth - 16, 64},
                                   .fontSize = 56});
             prize.GetNode().SetActive(false);
-            orbs.push_back({SpriteDigits(prize, "digits"), std::nullopt});
+            orbs.push_back({orb, SpriteDigits(prize, "digits"), std::nullopt});
         }
 }
 
@@ -56,9 +63,32 @@ void MixoReels::OnSpinStart() {
     for (const Ref<Image>& door : mysteryDoors) door->GetNode().SetActive(false);
     for (OrbCell& orb : orbs) {
         orb.shown.reset();
+        orb.orb->GetNode().SetActive(false);
         orb.prize.GetLabel().GetNode().SetActive(false);
     }
 }
+
+void MixoReels::HoldOrb(int cell, double prize) {
+    if (cell < 0 || cell >= int(orbs.size())) return;
+    pendingOrbPrizes[cell] = prize;
+    DrawOrb(cell);
+    Node& orb = orbs[cell].orb->GetNode();
+    orb.SetActive(true);
+    orb.SetScale(0.6f);
+    Tweens::Scale(orb, 1, 0.3f).SetEase(Ease::OutBack);
+}
+
+void MixoReels::ApplyOrbLayer(const std::map<int, double>& prizes) {
+    OnSpinStart();
+    pendingOrbPrizes = prizes;
+    for (const auto& [cell, prize] : prizes) DrawOrb(cell);
+}
+
+Vec2 MixoReels::OrbPosition(int cell) const {
+    return orbs.at(std::clamp(cell, 0, int(orbs.size()) - 1)).orb->GetNode().WorldPosition();
+}
+
+void MixoReels::SetFeatureDim(bool held) { featureDim->SetActive(held); }
 
 void MixoReels::OnCellWritten(int column, int row, Image& image, int) {
     if (roles.mystery >= 0 && mysteryCells.contains(row * ReelCount() + column) && IsSpinning())

@@ -23,6 +23,18 @@ public:
     Routine PlayMysteryReveal();
     /// The prize that a cell's orb shows, if any.
     std::optional<double> ShownPrize(int cell) const;
+    /// An orb with its prize over the cell, whatever the reels show, for the hold-and-spin.
+    void HoldOrb(int cell, double prize);
+    /// Only the prizes of these orbs, as the reels show them.
+    void ApplyOrbLayer(const std::map<int, double>& prizes);
+    /// Where a cell's orb stands, in the world.
+    Vec2 OrbPosition(int cell) const;
+    /// The darkening of the board behind a feature.
+    void SetFeatureDim(bool held);
+    /// The ids that pass by: all but the orb and the mystery symbol.
+    const std::vector<int>& Fillers() const { return fillers; }
+    /// Between the darkening and the orbs, for cells that a feature lays over the reels.
+    Node& CellLayer() const { return *cellLayer; }
 
     float mysteryToWinAnimationDelay = 0.1f;
 
@@ -36,6 +48,7 @@ protected:
 
 private:
     struct OrbCell {
+        Ref<Image> orb;
         SpriteDigits prize;
         std::optional<double> shown;
     };
@@ -46,7 +59,7 @@ private:
     std::vector<int> fillers;
     std::set<int> mysteryCells;
     std::map<int, double> pendingOrbPrizes;
-    Ref<Node> mysteryLayer, orbLayer;
+    Ref<Node> mysteryLayer, featureDim, cellLayer, orbLayer;
     std::vector<Ref<Image>> mysteryDoors;
     std::vector<Ref<ImageAnimation>> mysteryAnimations;
     std::vector<OrbCell> orbs;

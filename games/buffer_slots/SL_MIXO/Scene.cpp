@@ -17,6 +17,10 @@ Slot::ClientOptions Options() {
                                       {"take", {"coins", "click"}},
                                       {"free-games-complete", {"fanfare"}},
                                       {"congratulations", {"coins"}},
+                                      {"hold-trigger", {"bonus", "fanfare"}},
+                                      {"hold-orb", {"coin"}},
+                                      {"dragon", {"whoosh"}},
+                                      {"winner", {"fanfare"}},
                                       {"free-spins-music", {}, Cue::Kind::Music}}),
         .orientation = {.supports = Supports::PortraitOnly},
         .layout = {.landscapeBoard = {.at = {0, 14}, .scale = 1.36f}, .portraitBoard = {.at = {0, -70}, .scale = 1.0f}},
@@ -76,7 +80,8 @@ void BuildScene(Node& root) {
     MixoReels& reels = BufferReels::Build<MixoReels>(*client.board, *client.audio, look);
     BigWinPopup& bigWin = root.Add<BigWinPopup>(client);
     FreeGameView& freeGames = root.Add<FreeGameView>(client);
-    GameManager& game = root.Add<GameManager>(client, reels, bigWin, freeGames);
+    HoldAndSpinView& holdAndSpin = root.Add<HoldAndSpinView>(client, reels);
+    GameManager& game = root.Add<GameManager>(client, reels, bigWin, freeGames, holdAndSpin);
     game.freeSpinPresenter = freeGames;
 }
 

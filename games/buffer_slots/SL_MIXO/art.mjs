@@ -43,6 +43,7 @@ export default {
     symbol: symbols,
     digits: art.digits({ height: 160 }),
     "big-win": art.title({ text: "BIG WIN" }),
+    dragon: art.emoji("dragon", { size: 200 }),
   },
   sequences: {
     win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id === 0 ? "swing" : id === 1 ? "shake" : "pulse")),

@@ -101,3 +101,42 @@ test("leaving waits half a second after the link closes, without the loading pop
   assert.equal(await game.visible("LoadingPopup"), false);
   await game.untilLeft();
 });
+
+test("hold-and-spin holds each orb once, carries the prizes in cell order, and puts the trigger's orbs back", async (t) => {
+  const game = await open(t);
+  let trigger;
+  game.server.force("hold-and-spin trigger");
+  game.server.fault("SPIN", { edit: (answer) => (trigger = answer), times: 1 });
+  await game.tap("Spin");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  const cellOf = (key) =>
+    key
+      .split(":")
+      .map(Number)
+      .reduce((row, col) => row * 5 + col);
+  const prizes = trigger.payload.orbPrizeMap;
+  const held = Object.keys(prizes).map(cellOf);
+  for (const cell of held) assert.equal(await game.visible(`HoldCells/Cell${cell}/Strip`), false);
+
+  game.server.force("new and repeated orb");
+  const asked = game.server.requests.length;
+  await game.tap("HoldAndSpinStart");
+  near(await game.timeUntil(() => game.server.requests.length > asked, { every: 0.02 }), 0.3, 0.05);
+  const grown = String(held.length + 1);
+  const landed = await game.timeUntil(async () => (await glyphs(game, "HoldCounters/Orbs")) === grown, { every: 0.02 });
+  assert.ok(landed >= 1.2, `the respin lasted ${landed} s`);
+  assert.equal(game.sounds.filter(({ clip }) => clip === "coin").length >= 1, true);
+
+  for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
+  await game.untilVisible("WinnerBlue", { within: 60 });
+  near(await game.timeUntil(async () => (await game.text("WinnerBlue")) !== "0.00", { every: 0.02 }), 0.8, 0.1);
+  await game.untilVisible("WinnerRed", { within: 60 });
+  near(await game.timeUntil(() => game.visible("Blackout"), { every: 0.02 }), 2.5, 0.15);
+  await game.untilTappable("HoldAndSpinTake", { within: 10 });
+  for (const [key, prize] of Object.entries(prizes))
+    assert.equal(await glyphs(game, `Orbs/Orb${cellOf(key)}`), prize.toFixed(2));
+  assert.equal(await game.visible("HoldCells"), false);
+  await game.tap("HoldAndSpinTake");
+  await game.rest();
+  await game.checkBalance();
+});

@@ -37,10 +37,34 @@ const weights = [2, 2.5, 3, 0, 5, 6, 7, 8, 11, 11, 12, 12, 13];
 /** Of the stake. */
 const orbPrizes = [0.5, 1, 2.5, 5, 10];
 const key = ({ row, col }) => `${row}:${col}`;
+const HOLD_TRIGGER = 6;
+const RESPINS = 3;
+const cellAt = (index) => ({ row: Math.floor(index / 5), col: index % 5 });
 
-function deal(random, { bet, isFree }, rig) {
+/** A respin: held cells keep their orbs, the others show new symbols and now and then a new orb. */
+function respin(random, { hold }, rig) {
+  const grid = spinReels(random, {
+    rows: 3,
+    cols: 5,
+    weights: weights.map((weight, id) => (id === ORB || id === SCATTER ? 0 : weight)),
+  });
+  const free = range(15).filter((index) => !(key(cellAt(index)) in hold.orbs));
+  const fresh = random.sample(free, rig.newOrbs ?? free.filter(() => random.int(0, 11) === 0).length);
+  const orbs = { ...hold.orbs };
+  for (const index of fresh) orbs[key(cellAt(index))] = money(random.pick(orbPrizes) * hold.stake);
+  for (const cell of Object.keys(orbs)) {
+    const [row, col] = cell.split(":").map(Number);
+    grid[row][col] = ORB;
+  }
+  return { grid, wins: [], win: 0, mystery: [], orbs, scatters: 0, isHold: true, newOrbs: fresh.length };
+}
+
+function deal(random, { bet, isFree, hold }, rig) {
+  if (hold) return respin(random, { hold }, rig);
   const grid = spinReels(random, { rows: 3, cols: 5, weights, oncePerReel: [SCATTER] });
   if (rig.fill !== undefined) for (const row of grid) row.fill(rig.fill);
+  if (rig.orbs)
+    for (const index of random.sample(range(15), rig.orbs)) grid[cellAt(index).row][cellAt(index).col] = ORB;
   sprinkle(random, grid, SCATTER, rig.scatters ?? 0);
   // A mystery gate hides one symbol, the same under every gate of the spin.
   const gates = rig.gates ?? (random.int(0, 5) === 0 ? random.int(1, 3) : 0);
@@ -51,10 +75,18 @@ function deal(random, { bet, isFree }, rig) {
   const stake = bet * lines.length;
   const orbs = Object.fromEntries(cellsOf(grid, ORB).map((cell) => [key(cell), money(random.pick(orbPrizes) * stake)]));
   const scatters = cellsOf(grid, SCATTER).length;
-  return { grid, wins, win: sum(wins, (line) => line.win), mystery, orbs, scatters, isFree };
+  const orbCount = Object.keys(orbs).length;
+  return { grid, wins, win: sum(wins, (line) => line.win), mystery, orbs, scatters, isFree, orbCount, plan: rig.plan };
 }
 
-const plain = (holds) => (round) => round.scatters < TRIGGER && !round.isFree && holds(round);
+const startsHold = (round) => !round.isHold && !round.isFree && round.orbCount >= HOLD_TRIGGER;
+const plain = (holds) => (round) =>
+  round.scatters < TRIGGER && !round.isFree && !round.isHold && !startsHold(round) && holds(round);
+/** During the hold-and-spin the respin itself; in the base game a trigger. */
+const respun = (rig, holds) => ({
+  rig: { orbs: HOLD_TRIGGER, gates: 0, ...rig },
+  when: (round) => (round.isHold ? holds(round) : startsHold(round) && round.scatters < TRIGGER),
+});
 
 export default {
   jackpots: true,
@@ -65,11 +97,20 @@ export default {
     lines: plain(({ wins, win }) => wins.length >= 2 && win < 20 * bets[0] * lines.length),
     "500x": { rig: { fill: WILD, gates: 0 }, when: plain(() => true) },
     "mystery with orb": { rig: { gates: 1, hidden: ORB }, when: plain(({ mystery }) => mystery.length === 1) },
-    trigger: { rig: { scatters: TRIGGER, gates: 0 }, when: (round) => round.scatters >= TRIGGER && !round.isFree },
-    retrigger: { rig: { scatters: TRIGGER, gates: 0 }, when: (round) => round.scatters >= TRIGGER },
+    trigger: {
+      rig: { scatters: TRIGGER, gates: 0 },
+      when: (round) => round.scatters >= TRIGGER && !round.isFree && !startsHold(round),
+    },
+    retrigger: {
+      rig: { scatters: TRIGGER, gates: 0 },
+      when: (round) => round.scatters >= TRIGGER && !startsHold(round),
+    },
+    "hold-and-spin trigger": respun({}, () => true),
+    "new and repeated orb": respun({ newOrbs: 1 }, ({ newOrbs }) => newOrbs === 1),
+    "hold-and-spin end": respun({ newOrbs: 0 }, ({ newOrbs }) => newOrbs === 0),
   },
   quirks: {
-    "no trigger": (round) => round.scatters < TRIGGER,
+    "no trigger": (round) => round.scatters < TRIGGER && !startsHold(round),
   },
 
   init: ({ player, jackpotData }) => ({
@@ -107,12 +148,51 @@ export default {
     SPIN(session, request) {
       const { state, random } = session;
       const isFree = Boolean(state.free);
-      const betIndex = state.free?.betIndex ?? request.betIndex;
+      const hold = state.hold;
+      const betIndex = hold?.betIndex ?? state.free?.betIndex ?? request.betIndex;
       const bet = session.choose(bets, betIndex);
-      session.stake(isFree ? 0 : money(bet * lines.length));
-      const round = session.draw((rig) => deal(random, { bet, isFree }, rig));
+      const stake = money(bet * lines.length);
+      session.stake(isFree || hold ? 0 : stake);
+      const round = session.draw((rig) => deal(random, { bet, isFree, hold }, rig));
+      let holdAndSpin = {
+        active: false,
+        triggered: false,
+        spinsRemaining: 0,
+        orbCount: round.orbCount ?? 0,
+        newOrbCount: 0,
+        totalOrbPayout: 0,
+      };
+      if (hold) {
+        hold.orbs = round.orbs;
+        hold.spinsRemaining = round.newOrbs > 0 ? RESPINS : hold.spinsRemaining - 1;
+        const orbCount = Object.keys(hold.orbs).length;
+        const active = hold.spinsRemaining > 0 && orbCount < 15;
+        const totalOrbPayout = sum(Object.values(hold.orbs));
+        holdAndSpin = {
+          active,
+          triggered: false,
+          spinsRemaining: Math.max(hold.spinsRemaining, 0),
+          orbCount,
+          newOrbCount: round.newOrbs,
+          totalOrbPayout,
+        };
+        if (!active) {
+          round.win = totalOrbPayout;
+          state.hold = null;
+        }
+      } else if (startsHold(round)) {
+        state.hold = { betIndex, stake, spinsRemaining: RESPINS, orbs: round.orbs };
+        holdAndSpin = {
+          active: true,
+          triggered: true,
+          spinsRemaining: RESPINS,
+          orbCount: round.orbCount,
+          newOrbCount: round.orbCount,
+          totalOrbPayout: sum(Object.values(round.orbs)),
+        };
+      }
       session.pay(round.win);
-      const awarded = round.scatters >= TRIGGER ? FREE_SPINS : 0;
+      const awarded = !hold && round.scatters >= TRIGGER ? FREE_SPINS : 0;
       let freeGame;
       if (isFree) {
         const free = state.free;
@@ -128,7 +208,7 @@ export default {
           totalRoundWin: free.totalRoundWin,
         };
         if (free.remaining < 1) state.free = null;
-      } else if (awarded) {
+      } else if (awarded && !state.hold) {
         state.free = { betIndex, remaining: awarded, played: 0, totalRoundWin: 0 };
         freeGame = {
           isFreeGame: false,
@@ -148,14 +228,7 @@ export default {
       };
       const features = {
         ...(freeGame && { freeGame }),
-        holdAndSpin: {
-          active: false,
-          triggered: false,
-          spinsRemaining: 0,
-          orbCount: Object.keys(round.orbs).length,
-          newOrbCount: 0,
-          totalOrbPayout: 0,
-        },
+        holdAndSpin,
       };
       const cellMetadata = Object.fromEntries(round.mystery.map((cell) => [key(cell), "mystery"]));
       return {
