@@ -142,7 +142,7 @@ void Session::Failed(const std::string& message) {
         Log::Warning("Session expired detected");
         LoseLink(LinkLoss::SessionExpired);
     } else if (options.errors == SocketErrors::Report) {
-        onError.Raise(message);
+        onError.Raise(options.reportedError.empty() ? message : options.reportedError);
     } else if (!isConnected) {
         LoseLink(LinkLoss::ConnectFailed);
     } else if (options.errors == SocketErrors::LoseLink) {

@@ -105,6 +105,10 @@ protected:
     virtual CardContent DescribeSymbol(int symbolId) const = 0;
     /// {"betIndex", "isFreeSpin"}
     virtual Json SpinPayload() const;
+    /// What the reels show after the first init: random ids below 10.
+    virtual Matrix StartMatrix() const;
+    /// "SPIN"; a round that the player has bought may ask for something else.
+    virtual std::string SpinRequestType() const { return "SPIN"; }
 
     // Hooks
 
@@ -117,6 +121,8 @@ protected:
     /// The result is no longer held.
     virtual void OnRoundEnded(const SpinResult&) {}
     virtual void OnDisconnected();
+    /// A "balance:sync". By default it is shown at once.
+    virtual void OnServerBalanceSync(double amount);
 
     // The steps, in their order
 

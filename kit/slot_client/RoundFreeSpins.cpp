@@ -29,7 +29,7 @@ Routine GameManager::AnnounceFreeSpins(int spins) {
     EnterFreeSpins(spins);
     co_await freeSpinPresenter->Announce(spins);
     freeSpinPresenter->ShowCount(0, spins);
-    client.ui->UpdateWinDisplay(0);
+    if (options.clearsWinForFreeSpins) client.ui->UpdateWinDisplay(0);
     co_await Wait(options.firstFreeSpinDelay);
 }
 

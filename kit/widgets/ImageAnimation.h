@@ -65,6 +65,8 @@ public:
     /// A run is under way, or paused: it is neither stopped nor at its end.
     bool IsPlaying() const;
     WaitUntil UntilDone() const;
+    /// A loop has ended since the last start.
+    bool HasCompletedLoop() const { return currentLoopCount > 0; }
     /// From 0 to 1 through the frames, and 0 again when a run has ended.
     float Progress() const;
     /// At a fixed rate this grows with the number of frames: frames / 24 / `AnimationSpeed` seconds.
