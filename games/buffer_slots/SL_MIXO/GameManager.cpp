@@ -42,6 +42,7 @@ void GameManager::OnInitialized() {
     // The count of lines is not shown.
     client.ui->UpdateLineCount("0", "0");
     mixo->Wins().isScatter = [scatter = roles.scatter](int id) { return id == scatter; };
+    mixo->Wins().stackSymbolId = roles.wild;
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {

@@ -51,6 +51,7 @@ BufferReelOptions ReelOptions() {
     options.symbols.sizes = {{0, {172, 172}}, {1, {172, 172}}, {2, {176, 176}}, {3, {172, 172}},
                              {4, {172, 172}}, {5, {172, 172}}, {7, {172, 172}}};
     options.wins.popsAmounts = true;
+    options.wins.stackSequences = "wild-stack";
     return options;
 }
 

@@ -12,6 +12,22 @@ const pearl = art.svg(256, () =>
   ),
 );
 
+/** The dragon wild two or three cells high, for a stack of winning wilds. */
+const tallWild = (cells) =>
+  art.svg([256, 256 + 236 * (cells - 1)], (theme) => {
+    const height = 256 + 236 * (cells - 1);
+    return pen.join(
+      pen.rect(14, 14, 228, height - 28, {
+        ...pen.stroke(pen.metal("#f5b625"), 10),
+        rx: 40,
+        fill: pen.linear([theme.color("#7f1d1d"), theme.color("#dc2626"), theme.color("#7f1d1d")]),
+      }),
+      pen.glow(128, height / 2, 120, "#fcd34d", 0.6),
+      pen.emoji("dragon", 128, height / 2 - 20, 200),
+      pen.lettering("WILD", 128, height - 70, 64, { color: "#fcd34d", width: 200 }),
+    );
+  });
+
 const symbols = [
   art.symbol("dragon", { plate: "burst", plateColor: "red", ribbon: "WILD", ribbonColor: "gold" }),
   art.symbol("bell", { plate: "glow", plateColor: "gold", ribbon: "BONUS", ribbonColor: "red" }),
@@ -44,10 +60,12 @@ export default {
     digits: art.digits({ height: 160 }),
     "big-win": art.title({ text: "BIG WIN" }),
     dragon: art.emoji("dragon", { size: 200 }),
+    "wild-tall": [tallWild(2), tallWild(3)],
   },
   sequences: {
     win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id === 0 ? "swing" : id === 1 ? "shake" : "pulse")),
     "mystery-open": art.sequence("symbol/3", "vanish", { frames: 14 }),
+    "wild-stack": { 2: art.sequence("wild-tall/0", "pulse"), 3: art.sequence("wild-tall/1", "pulse") },
   },
   sounds: {
     ...art.sounds(

@@ -43,6 +43,21 @@ test("a mystery cell lands as the gate, opens after the last reel onto the resul
   await game.checkBalance();
 });
 
+test("winning wilds above one another stack, and the stack stays until the next spin", async (t) => {
+  const game = await open(t);
+  game.server.force("stacked wilds");
+  await game.tap("Spin");
+  await game.untilVisible("WinAnimations/Stack1");
+  assert.deepEqual([await game.visible("Reel1/Row0"), await game.visible("Reel1/Row1")], [false, false]);
+  await game.rest();
+  await game.step(6);
+  assert.equal(await game.visible("WinAnimations/Stack1"), true);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.equal(await game.visible("WinAnimations/Stack1"), false);
+});
+
 test("a win of 500 stakes opens the big win, and the stake is the bet on every line", async (t) => {
   const game = await open(t);
   assert.equal(await game.text("Bet/Value"), "1.00");

@@ -63,6 +63,7 @@ function deal(random, { bet, isFree, hold }, rig) {
   if (hold) return respin(random, { hold }, rig);
   const grid = spinReels(random, { rows: 3, cols: 5, weights, oncePerReel: [SCATTER] });
   if (rig.fill !== undefined) for (const row of grid) row.fill(rig.fill);
+  if (rig.stack) for (const row of [0, 1]) grid[row].splice(0, 4, 4, WILD, 4, 4);
   if (rig.orbs)
     for (const index of random.sample(range(15), rig.orbs)) grid[cellAt(index).row][cellAt(index).col] = ORB;
   sprinkle(random, grid, SCATTER, rig.scatters ?? 0);
@@ -96,6 +97,7 @@ export default {
     loss: plain(({ win, mystery }) => win === 0 && mystery.length === 0),
     lines: plain(({ wins, win }) => wins.length >= 2 && win < 20 * bets[0] * lines.length),
     "500x": { rig: { fill: WILD, gates: 0 }, when: plain(() => true) },
+    "stacked wilds": { rig: { stack: true, gates: 0 }, when: plain(({ wins }) => wins.length >= 2) },
     "mystery with orb": { rig: { gates: 1, hidden: ORB }, when: plain(({ mystery }) => mystery.length === 1) },
     trigger: {
       rig: { scatters: TRIGGER, gates: 0 },
