@@ -93,6 +93,11 @@ test("a big win opens its popup 1.5 s after the cells, and the readouts change o
   assert.equal(await glyphs(game, "BigWin/Card/Amount"), "100.00");
   await game.untilHidden("BigWin");
   await game.untilTappable("Spin");
+
+  // Untaken, it plays its appearance, three loops and its way out: 1 + 3 x 0.8 + 0.4 s.
+  await land(game, "10x");
+  await game.untilVisible("BigWin");
+  near(await game.timeUntil(async () => !(await game.visible("BigWin"))), 3.8, 0.15);
 });
 
 test("free games take the trigger over, chain after one press, and end on the server's total", async (t) => {
