@@ -155,3 +155,25 @@ test("hold-and-spin holds each orb once, carries the prizes in cell order, and p
   await game.rest();
   await game.checkBalance();
 });
+
+test("keys and lines that miss the grid are logged and left out, and the rest of the answer still plays", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.cellMetadata = { "3:0": "m", 12: "m", "a:b": "m", "0:1": "m" };
+      answer.payload.lineWins = [{ lineIndex: 70, positions: [0, 1, 2], win: 0 }];
+      answer.matrix[0][1] = "5";
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.rest();
+  const logged = (pattern) => game.log.some(({ text }) => pattern.test(text));
+  assert.ok(logged(/cellMetadata key '3:0' is outside the 3x5 grid — cell skipped\./));
+  assert.ok(logged(/cellMetadata key '12' is not in the expected row:col form — cell skipped\./));
+  assert.ok(logged(/Could not read row\/col out of cellMetadata key 'a:b' — cell skipped\./));
+  assert.ok(logged(/Win references payline 70, outside the lines sent at init — win not shown\./));
+  assert.equal((await game.node("Reel1/Row0")).sprite, "symbol/5");
+  await game.checkBalance();
+});
