@@ -233,3 +233,17 @@ test("an init that contradicts itself is logged and carried on; cells outside th
   await game.tap("Reel0/Row0");
   assert.equal(await game.text("SymbolInfoCard"), "X5   4\nX4   2\nX3   1");
 });
+
+test("an init that never comes ends in the connection error after 20 s, from which the player can leave", async (t) => {
+  const game = await launch(t, "SL_KOMZ");
+  await game.leave();
+  game.server.fault("game:init", { silence: true, times: 1 });
+  await game.enter({ ready: false });
+  const message = "ErrorPopup/text=Initialization timed out. Please check your connection.";
+  near(await game.timeUntil(() => game.visible(message), { every: 0.1 }), 19.4, 0.7);
+  assert.equal(await game.text("ErrorPopup/Title"), "Connection Error");
+  assert.equal(await game.text("ErrorPopup/Ok"), "Exit Game");
+  await game.step(0.4);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});
