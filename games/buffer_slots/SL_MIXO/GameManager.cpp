@@ -105,6 +105,17 @@ double GameManager::ShownWin(const Slot::SpinResult& result) const {
     return Slot::GameManager::ShownWin(result);
 }
 
+Routine GameManager::PresentResult() {
+    const bool startsFeature =
+        lastResult->freeSpinData.isTriggered || (outcome->holdAndSpin.triggered && !isInHoldAndSpin);
+    if (!startsFeature) {
+        co_await Slot::GameManager::PresentResult();
+        co_return;
+    }
+    SetBalance(lastResult->balance);
+    client.ui->UpdateWinDisplay(ShownWin(*lastResult));
+}
+
 Routine GameManager::PresentFeatures() {
     if (outcome->holdAndSpin.triggered && !isInHoldAndSpin) {
         co_await PlayHoldAndSpin();

@@ -29,6 +29,8 @@ private:
     void OnResultArrived() override;
     Answer<Json> StartSpin() override;
     Routine LandReels(Matrix matrix) override;
+    /// A spin that starts free spins or the hold-and-spin shows no wins.
+    Routine PresentResult() override;
     Routine PresentFeatures() override;
     double ShownWin(const Slot::SpinResult& result) const override;
     void EndFailedRound(const RoundFailure& failure) override;

@@ -79,8 +79,10 @@ test("free spins wait for the press, count up, grow by a retrigger, and hand aut
   const outcomes = ["loss", "loss", "loss", "trigger", "no trigger", "no trigger", "retrigger"];
   for (const outcome of outcomes.concat(Array(17).fill("no trigger"))) game.server.force(outcome);
   await startAutoPlay(game, 10);
-  await game.untilVisible("PressStart");
+  await game.untilVisible("WinAnimations", { within: 30 });
   // The trigger shows no win cells, only its scatters, for 3.5 s.
+  assert.equal(await game.visible("WinDim"), false);
+  await game.untilVisible("PressStart");
   const asked = game.server.requests.length;
   assert.equal(asked, 4);
   await game.untilTappable("FreeGamesStart", { within: 10 });
