@@ -83,7 +83,7 @@ public:
     bool IsBigWin(double win) const { return WinRatio(win) >= options.WinThreshold; }
     /// By `RoundOptions::winMeasure`.
     double WinOf(const SpinResult& result) const;
-    WinShow ShowFor(const SpinResult& result) const;
+    virtual WinShow ShowFor(const SpinResult& result) const;
     /// Starts free spins without an announcement, putting autoplay aside, or adds to those that run. Shows the count.
     void AwardFreeSpins(int spins);
     /// Puts autoplay aside for a feature that the round plays itself, and gives it back afterwards, so that the round
