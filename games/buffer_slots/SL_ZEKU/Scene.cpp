@@ -41,7 +41,7 @@ BufferReelOptions ReelOptions() {
     BufferReelOptions options;
     options.symbolHeight = 175;
     options.columnWidth = 240;
-    options.fixedStopWait = options.stopDuration;
+    options.countsLandings = false;
     options.symbols.symbolCount = 10;
     options.symbols.sizes = {{0, {172, 172}}, {1, {172, 172}}, {2, {172, 172}}, {3, {172, 172}}, {4, {172, 172}},
                              {5, {172, 172}}, {6, {184, 184}}, {7, {172, 172}}, {8, {196, 196}}, {9, {190, 190}}};
