@@ -41,8 +41,8 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     gamesText = Digits(plate, "FreeGamesCount", {0, 70}, 170);
     Title(plate, "Caption",
           {.at = {0, -40}, .size = {700, 60}, .text = "WINS PAY", .fontSize = 52, .color = Color::White});
-    multiplierText = Digits(plate, "MultiplierCount", {-20, -130}, 120);
-    Title(plate, "Times", {.at = {110, -130}, .size = {120, 110}, .text = "X", .fontSize = 100});
+    multiplierText = Digits(plate, "MultiplierCount", {-40, -130}, 120);
+    Title(plate, "Times", {.at = {45, -130}, .size = {120, 110}, .text = "X", .fontSize = 100});
     startButton = MainButton(*card, "Start", {0, -250}, "START");
     startButton->onClick.Add(this, [this] { pressed = true; });
     card->SetActive(false);
@@ -62,7 +62,10 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     takeButton->onClick.Add(this, [this] { pressed = true; });
     endScreen->SetActive(false);
 
-    counter = client.logo->AddChild("FreeGamesCounter");
+    // In the logo's place, while free games last.
+    const Slot::LayoutOptions layout;
+    counter = client.layout->Arrange(client.logo->Parent()->AddChild("FreeGamesCounter"), layout.landscapeLogo,
+                                     layout.portraitLogo);
     Panel(*counter, "Plate",
           {.size = {760, 150},
            .fill = Assets::GetColor("dark"),
@@ -102,6 +105,7 @@ Routine FreeSpinPresenter::Announce(int spins) {
     if (freeBackdrop) freeBackdrop->SetActive(true);
     ShowCount(0, spins);
     counter->SetActive(true);
+    client.logo->SetActive(false);
     co_await Wait(loadingHoldDuration);
     co_await WaitForButton(*startButton);
     co_await Tweens::Fade(*card, 0, loadingFadeDuration);
@@ -133,6 +137,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     co_await Tweens::Fade(*endScreen, 1, endScreenFadeDuration);
     if (freeBackdrop) freeBackdrop->SetActive(false);
     counter->SetActive(false);
+    client.logo->SetActive(true);
     client.audio->Play("music");
     const double total = Slot::FirstPositive({round.accumulatedWin, totalWin});
     for (const SpriteDigits& text : {gameWinText, featureWinText, totalWinText}) text.SetText(Fixed(0));

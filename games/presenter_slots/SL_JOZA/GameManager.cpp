@@ -76,8 +76,9 @@ Slot::CardContent SetupCardContent(const Slot::SymbolInfo* symbol, const std::st
     return {.text = std::move(text)};
 }
 
-GameManager::GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup)
-    : Presenter::GameManager(client, reels, winPopup) {}
+GameManager::GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup,
+                         Paytable paytable)
+    : Presenter::GameManager(client, reels, winPopup), paytable(std::move(paytable)) {}
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
@@ -97,6 +98,8 @@ void GameManager::OnInitialized() {
     const std::string lines = std::to_string(gameConfig.paylineCount);
     client.ui->UpdateLineCount(lines, lines);
 }
+
+void GameManager::OnBetChanged() { paytable.Update(gameConfig, BetAmount()); }
 
 Answer<Json> GameManager::StartSpin() {
     Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Messages.h"
+#include "Paytable.h"
 #include "kit/presenter_slot/Round.h"
 
 namespace Platform::Games::SL_JOZA {
@@ -26,7 +27,7 @@ Slot::CardContent SetupCardContent(const Slot::SymbolInfo* symbol, const std::st
 /// The presenter-style round: free games with a multiplier, and a gift pick after the win.
 class GameManager final : public Presenter::GameManager {
 public:
-    GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup);
+    GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup, Paytable paytable);
 
 private:
     Slot::GameInit ReadInit(const Json& message) override;
@@ -34,7 +35,9 @@ private:
     Slot::CardContent DescribeSymbol(int symbolId) const override;
     Answer<Json> StartSpin() override;
     void OnInitialized() override;
+    void OnBetChanged() override;
 
+    Paytable paytable;
     std::map<int, std::string> descriptions;
 };
 

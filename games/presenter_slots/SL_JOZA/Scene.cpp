@@ -54,7 +54,8 @@ void BuildScene(Node& root) {
     Picture(*client.board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
     Presenter::SlotView& reels = StripReels::Build<Presenter::SlotView>(*client.board, *client.audio, ReelLook());
 
-    GameManager& game = root.Add<GameManager>(client, reels, reels.GetNode().Add<NoCelebration>());
+    GameManager& game =
+        root.Add<GameManager>(client, reels, reels.GetNode().Add<NoCelebration>(), Paytable(*client.rules));
     FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client, reels);
     presenter.game = game;
     presenter.freeBackdrop = freeBackdrop.GetNode();

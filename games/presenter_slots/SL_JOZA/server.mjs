@@ -85,6 +85,15 @@ export default {
     "no balance": { when: plain(({ win }) => win === 0), edit: (answer) => delete answer.player },
   },
 
+  // A refused pick answers as a pick does.
+  refusal: (session, message, request) => ({
+    id: request?.type === "BONUS" ? "bonusResult" : "ResultData",
+    success: false,
+    message,
+    payload: { message },
+    player: session.player,
+  }),
+
   init: ({ player, jackpotData }) => ({
     id: "initData",
     gameData: { lines, bets, creditDivisor },
