@@ -1,0 +1,98 @@
+#include "GameManager.h"
+
+namespace Platform::Games::SL_VUNO {
+namespace {
+
+Slot::RoundOptions Rules() {
+    return {.stake = Slot::Stake::Bet,
+            .refundsOnFailure = true,
+            .failedRound = Slot::FailedRound::EndsRound,
+            .resultIds = {"ResultData"},
+            .normalSpinDuration = 2.0f,
+            .turboSpinDuration = 0.03f,
+            .quickSpinCycleDuration = 0.8f,
+            .winMeasure = Slot::WinMeasure::GrandTotal,
+            .ratioBase = Slot::RatioBase::Stake,
+            .WinThreshold = 15,
+            .autoPlayCounted = Slot::CountedAt::Start};
+}
+
+} // namespace
+
+GameManager::GameManager(const Slot::Client& client, StripReels& reels, Slot::WinPopup& popup,
+                         ScatterWheelPresentationManager& scatter, UltraWheelController& ultra, InfoPage info)
+    : Slot::GameManager(client, reels, popup, Rules()), scatterWheels(scatter), ultraWheels(ultra),
+      infoPage(std::move(info)) {}
+
+void GameManager::Awake() {
+    Slot::GameManager::Awake();
+    // The game's own words for a start that failed; the error itself goes to the log only.
+    client.session->onInitFailed.Add(
+        this, [this] { client.popups->ShowErrorPopup("INITIALIZATION FAILED", "Please restart the game.", true); });
+}
+
+Slot::GameInit GameManager::ReadInit(const Json& message) {
+    try {
+        ConfigMessage read = GameDataConverter::ConvertCloverHoardConfig(message);
+        cloverHoardConfig = std::move(read.config);
+        if (!read.playerBalance && Balance() <= 0)
+            Log::Warning("[SocketIO] SL-VUNO config data does not include player balance. Using default balance 0 "
+                         "until a server balance is received.");
+        scatterWheels->Configure(cloverHoardConfig);
+        return {cloverHoardConfig.base, read.playerBalance.value_or(Balance()), read.jackpots};
+    } catch (const std::exception& failure) {
+        Log::Error("[SocketIO] SL-VUNO config parse failed: {0}", failure.what());
+        throw;
+    }
+}
+
+void GameManager::OnInitialized() {
+    const std::string lines = std::to_string(cloverHoardConfig.base.paylineCount);
+    client.ui->UpdateLineCount(lines, lines);
+    infoPage.Update(cloverHoardConfig);
+}
+
+void GameManager::OnBetChanged() { infoPage.Update(cloverHoardConfig); }
+
+double GameManager::GetTotalPay() const { return cloverHoardConfig.betMultiplier * BetAmount(); }
+
+Matrix GameManager::StartMatrix() const {
+    return GameDataConverter::GenerateInitialDisplayMatrix(
+        CloverHoardDefinition::ReelCount, CloverHoardDefinition::RowCount, int(cloverHoardConfig.symbols.size()));
+}
+
+Slot::SpinResult GameManager::ReadResult(const Json& message) {
+    answer.reset();
+    answer = ReadSpinAnswer(message, cloverHoardConfig, Balance());
+    return answer->spin;
+}
+
+WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
+    WinShow show = Slot::GameManager::ShowFor(result);
+    show.replays = !IsAutoPlaying() && !result.hasFeature;
+    return show;
+}
+
+Slot::ControlState GameManager::Controls() const {
+    if (ultraWheels->IsOpen() || scatterWheels->IsOpen()) return {Slot::ControlState::Shown::Nothing};
+    return Slot::GameManager::Controls();
+}
+
+Routine GameManager::PresentFeatures() {
+    if (!answer) co_return;
+    const double serverBalance = lastResult->balance;
+    if (answer->scatter) {
+        co_await scatterWheels->Play(*answer->scatter);
+        client.ui->UpdateWinDisplay(answer->scatter->totalAward + lastResult->winAmount);
+    } else if (answer->ultra) {
+        co_await ultraWheels->Play(*answer->ultra, lastResult->resultMatrix);
+        client.ui->UpdateWinDisplay(lastResult->winAmount);
+    }
+    SetBalance(serverBalance);
+}
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    return infoPage.Describe(symbolId, cloverHoardConfig, BetAmount());
+}
+
+} // namespace Platform::Games::SL_VUNO

@@ -1,0 +1,39 @@
+#include "Scene.h"
+
+#include "GameManager.h"
+#include "ServerAmountFormatter.h"
+#include "kit/slot_client/UniversalWinPopup.h"
+
+namespace Platform::Games::SL_VUNO {
+namespace {
+
+Slot::ClientOptions Options() {
+    Slot::ClientOptions options{
+        .audio = Slot::StandardAudio({{"feature", {"whoosh", "open"}}, {"tick", {"tick"}}}),
+        .ui = {.formatAmount = ServerAmountFormatter::Format,
+               .balanceText = "BALANCE:  {0}",
+               .autoPlayRounds = {10, 25, 50, 100, 500},
+               .holdDuration = 0.75f},
+        .popups = {.disconnected = "Please restart the game.", .insufficientFunds = "Please add funds to continue."},
+        .card = {.xSpacing = 280, .size = {340, 240}}};
+    options.session.connectTimeout = 3;
+    options.session.entering = Entering::EveryInit;
+    options.session.exitWait = 0.5f;
+    options.session.log.sent = "";
+    return options;
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Slot::Client client = Slot::BuildClient(root, Options());
+    Slot::StandardGuide(*client.guide);
+    Picture(*client.board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
+    StripReels& reels = StripReels::Build(*client.board, *client.audio, {.fillerCount = 9});
+    Slot::UniversalWinPopup& popup = Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio);
+    ScatterWheelPresentationManager& scatter = root.Add<ScatterWheelPresentationManager>(client);
+    UltraWheelController& ultra = root.Add<UltraWheelController>(client);
+    root.Add<GameManager>(client, reels, popup, scatter, ultra, InfoPage(*client.rules));
+}
+
+} // namespace Platform::Games::SL_VUNO
