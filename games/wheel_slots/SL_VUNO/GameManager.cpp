@@ -24,13 +24,6 @@ GameManager::GameManager(const Slot::Client& client, StripReels& reels, Slot::Wi
     : Slot::GameManager(client, reels, popup, Rules()), scatterWheels(scatter), ultraWheels(ultra),
       infoPage(std::move(info)) {}
 
-void GameManager::Awake() {
-    Slot::GameManager::Awake();
-    // The game's own words for a start that failed; the error itself goes to the log only.
-    client.session->onInitFailed.Add(
-        this, [this] { client.popups->ShowErrorPopup("INITIALIZATION FAILED", "Please restart the game.", true); });
-}
-
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     try {
         ConfigMessage read = GameDataConverter::ConvertCloverHoardConfig(message);
@@ -63,8 +56,19 @@ Matrix GameManager::StartMatrix() const {
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
     answer.reset();
-    answer = ReadSpinAnswer(message, cloverHoardConfig, Balance());
+    try {
+        answer = ReadSpinAnswer(message, cloverHoardConfig, Balance());
+    } catch (const RoundFailure& failure) {
+        // The failed round still shows the balance that the answer brought.
+        throw RoundFailure(failure.kind, failure.what(), message);
+    }
     return answer->spin;
+}
+
+void GameManager::EndFailedRound(const RoundFailure& failure) {
+    const std::optional<double> serverBalance = failure.message["player"]["balance"].ToDouble();
+    Slot::GameManager::EndFailedRound(failure);
+    if (serverBalance) SetBalance(*serverBalance);
 }
 
 WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {

@@ -30,7 +30,7 @@ private:
     void OnInitialized() override;
     void OnBetChanged() override;
     Routine PresentFeatures() override;
-    void Awake() override;
+    void EndFailedRound(const RoundFailure& failure) override;
 
     Ref<ScatterWheelPresentationManager> scatterWheels;
     Ref<UltraWheelController> ultraWheels;

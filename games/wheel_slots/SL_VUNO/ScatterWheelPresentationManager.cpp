@@ -33,7 +33,7 @@ ScatterWheelPresentationManager::ScatterWheelPresentationManager(const Slot::Cli
         Wheel& wheel = wheels.emplace_back(Wheel{.holder = holder, .labels = face.labels});
         wheel.wheel = face.wheel->Add<AngleWheel>(scatterSlices);
         wheel.wheel->onTick.Add(this, [this] { audio->Play("tick"); });
-        wheel.prize = Title(holder, "Prize", {.at = {0, -310}, .size = {360, 90}, .text = "", .fontSize = 72});
+        wheel.prize = Title(holder, "Won", {.at = {0, -310}, .size = {360, 90}, .text = "", .fontSize = 72});
     }
     totalPanel = Panel(*screen, "TotalWinPanel", {.size = {900, 360}, .sprite = "panel"});
     Title(*totalPanel, "Caption", {.at = {0, 90}, .size = {800, 90}, .text = "TOTAL WIN", .fontSize = 76});

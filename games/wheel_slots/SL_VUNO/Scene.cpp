@@ -13,7 +13,11 @@ Slot::ClientOptions Options() {
         .ui = {.formatAmount = ServerAmountFormatter::Format,
                .balanceText = "BALANCE:  {0}",
                .autoPlayRounds = {10, 25, 50, 100, 500},
-               .holdDuration = 0.75f},
+               .holdDuration = 0.75f,
+               // The start waits for the server however long it takes; the player can always leave.
+               .initializationTimeout = std::numeric_limits<float>::infinity(),
+               .initFailedTitle = "INITIALIZATION FAILED",
+               .initFailedText = "Please restart the game."},
         .popups = {.disconnected = "Please restart the game.", .insufficientFunds = "Please add funds to continue."},
         .card = {.xSpacing = 280, .size = {340, 240}}};
     options.session.connectTimeout = 3;

@@ -17,9 +17,9 @@ UltraWheelController::UltraWheelController(const Slot::Client& client) : audio(c
     screen = Panel(*client.features, "UltraScreen", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.7f)});
     screen->SetActive(false);
     Node& stand = client.layout->Arrange(screen->AddChild("Stand"), {.at = {0, 20}}, {.at = {0, -40}, .scale = 0.56f});
-    Title(stand, "Title", {.at = {0, 360}, .size = {1200, 100}, .text = "ULTRA SLOT", .fontSize = 88});
-    Node& board = Group(stand, "UltraBoard", {.at = {0, 0}});
-    slot = board.Add<UltraSlotView>(board);
+    title = Title(stand, "Title", {.at = {0, 360}, .size = {1200, 100}, .text = "ULTRA SLOT", .fontSize = 88});
+    board = Group(stand, "UltraBoard", {.at = {0, 0}});
+    slot = board->Add<UltraSlotView>(*board);
     FaceOptions look{.diameter = 420, .labelRadius = 170, .labelSize = {70, 40}, .pointerSize = {56, 74}};
     look.style = {.font = Font::Display, .size = 26, .outline = {0.12f}};
     for (int i = 0; i < 3; ++i) {
@@ -31,11 +31,12 @@ UltraWheelController::UltraWheelController(const Slot::Client& client) : audio(c
         labels[i] = face.labels;
         wheelHolders[i] = holder;
     }
-    wheelHolders[0]->SetPosition({-640, 0});
-    wheelHolders[1]->SetPosition({640, 0});
-    wheelHolders[2]->SetPosition({0, 0});
+    // Green left, blue right and red in the middle, in a row below the board once it has landed.
+    wheelHolders[0]->SetPosition({-560, -110});
+    wheelHolders[1]->SetPosition({560, -110});
+    wheelHolders[2]->SetPosition({0, -110});
     redLabel = Title(stand, "RedLabel", {.at = {0, -300}, .size = {600, 70}, .text = "", .fontSize = 56});
-    totalText = Title(stand, "UltraTotal", {.at = {0, -380}, .size = {800, 90}, .text = "", .fontSize = 76});
+    totalText = Title(stand, "UltraTotal", {.at = {0, -410}, .size = {800, 90}, .text = "", .fontSize = 76});
     button =
         RoundButton(stand, "UltraButton",
                     {.at = {760, -380}, .size = {240, 240}, .style = ButtonStyle::Main(Assets::GetColor("button"))});
@@ -56,6 +57,10 @@ Routine UltraWheelController::WaitForButton(const std::string& text) {
 
 Routine UltraWheelController::Play(UltraBonus bonus, Matrix mainReels) {
     slot->Reset(mainReels);
+    Tweens::Kill(board);
+    board->SetPosition({0, 0});
+    board->SetScale(1);
+    title->GetNode().SetActive(true);
     for (int i = 0; i < 3; ++i) wheelHolders[i]->SetActive(false);
     redLabel->SetText("");
     totalText->SetText("");
@@ -73,6 +78,9 @@ Routine UltraWheelController::Play(UltraBonus bonus, Matrix mainReels) {
             labels[i][at]->SetText(ServerAmountFormatter::Format(active.awards[at]));
         wheelHolders[i]->SetActive(true);
     }
+    title->GetNode().SetActive(false);
+    Tweens::Move(*board, {0, 250}, 0.4f);
+    Tweens::Scale(*board, 0.45f, 0.4f);
     co_await WaitForButton("START");
     int stopped = 0;
     for (const UltraActiveWheel& active : bonus.activeWheels)

@@ -19,13 +19,13 @@ private:
     Routine WaitForButton(const std::string& text);
 
     Ref<GameAudio> audio;
-    Ref<Node> screen;
+    Ref<Node> screen, board;
     Ref<UltraSlotView> slot;
     std::array<Ref<Node>, 3> wheelHolders;
     std::array<Ref<AngleWheel>, 3> wheels;
     std::array<std::vector<Ref<Label>>, 3> labels;
     Ref<Button> button;
-    Ref<Label> buttonText, redLabel, totalText;
+    Ref<Label> title, buttonText, redLabel, totalText;
     bool pressed = false;
 };
 

@@ -4,7 +4,7 @@ const names = "Ace King Queen Jack Ten BeerGlass GreenHat Magnet Cigar Wild Scat
   " ",
 );
 const [WILD, SCATTER, ULTRA] = [9, 10, 11];
-const bets = [0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1];
+const bets = [0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1, 2, 5];
 const lines = payLines(30);
 const BET_MULTIPLIER = 30;
 

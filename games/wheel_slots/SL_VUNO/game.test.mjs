@@ -1,0 +1,128 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 1e-6) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0 });
+
+/** With 100 in the purse and the bet of 1, so that a spin costs 30. */
+async function open(t, balance = 100) {
+  const game = await launch(t, "SL_VUNO", { before: (server) => (server.balance = balance) });
+  for (let step = 0; step < 6; step++) await game.tap("BetPlus");
+  return game;
+}
+
+async function spinOnce(game, outcome, edit) {
+  game.server.force(outcome);
+  if (edit) game.server.fault("SPIN", { edit, times: 1 });
+  await game.tap("Spin");
+}
+
+test("an init that breaks the game's fixed shape fails the start, and OK leaves", async (t) => {
+  const breaks = [
+    (init) => delete init.matrix,
+    (init) => (init.symbols[9].name = "wild"),
+    (init) => init.lines[3].splice(4, 1, 3),
+    (init) => (init.symbols[4].id = 3),
+    (init) => (init.features.totalLines = 20),
+  ];
+  for (const edit of breaks) {
+    const game = await launch(t, "SL_VUNO", { ready: false, before: (server) => server.fault("game:init", { edit }) });
+    await game.untilVisible("ErrorPopup");
+    assert.match(await game.text("ErrorPopup"), /INITIALIZATION FAILED Please restart the game\./);
+    assert.equal(game.server.requests.length, 0);
+    await game.tap("ErrorPopup/Ok");
+    await game.untilLeft();
+  }
+});
+
+test("a nested init is played like a flat one, and its amounts are cut to three decimals", async (t) => {
+  const nest = (init) => {
+    init.gameData = { lines: init.lines, bets: init.bets, totalLines: 30, isSpecial: false };
+    init.uiData = { paylines: { symbols: init.symbols } };
+    for (const key of ["lines", "bets", "symbols", "matrix"]) delete init[key];
+    init.id = "initData";
+  };
+  const game = await launch(t, "SL_VUNO", {
+    before: (server) => {
+      server.balance = 0.1239;
+      server.fault("game:init", { edit: nest });
+    },
+  });
+  assert.equal(await game.text("Balance"), "BALANCE:  0.123");
+});
+
+test("a spin takes the stake at once and shows the server's balance when the reels land", async (t) => {
+  const game = await open(t);
+  await spinOnce(game, "one line");
+  await game.frames(2);
+  assert.equal(await game.shownBalance(), 70);
+  assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 6, isFreeSpin: false } });
+  const landing = await game.timeUntil(async () => !(await game.visible("Stop")));
+  assert.ok(landing >= 2, `the reels landed after ${landing} s`);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("an answer that cannot be shown gives the stake back silently", async (t) => {
+  const game = await open(t, 1000);
+  for (const outcome of ["refused", "short row", "unknown id", "ultra and scatter", "no balance"]) {
+    await spinOnce(game, outcome);
+    await untilLanded(game);
+    await game.rest();
+    assert.equal(await game.visible("ErrorPopup"), false, outcome);
+    await game.checkBalance();
+  }
+  const scatter = ({ payload }) => (payload.scatterBonus.wheelSpins[0].stopIndex = 8);
+  await spinOnce(game, "three scatters", scatter);
+  await untilLanded(game);
+  await game.rest();
+  assert.equal(await game.visible("ScatterWheels"), false);
+  await game.checkBalance();
+});
+
+test("each scatter wheel stops on its award, and the balance settles after the total", async (t) => {
+  const game = await open(t);
+  let sent;
+  await spinOnce(game, "three scatters", ({ payload }) => void (sent = payload.scatterBonus));
+  await game.untilVisible("ScatterWheels");
+  const held = await game.shownBalance();
+  await game.untilVisible("TotalWinPanel");
+  const awards = [
+    [5, 10, 15, 20, 25, 50, 75, 100],
+    [8, 12, 16, 20, 30, 40, 60, 150],
+    [10, 15, 20, 25, 40, 60, 80, 200],
+  ];
+  for (const [index, spin] of sent.wheelSpins.entries())
+    assert.equal(await game.text(`Wheel${index}/Won`), String(awards[spin.wheelIndex][spin.stopIndex]));
+  assert.equal(await game.shownBalance(), held);
+  await game.step(1.3);
+  assert.equal(await game.text("TotalWinPanel/Amount"), String(sent.totalAward));
+  await game.untilHidden("TotalWinPanel");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the ultra slot goes Start, Start, Take, and Take shows the server's balance", async (t) => {
+  const game = await open(t);
+  await spinOnce(game, "ultra two wheels");
+  await game.untilTappable("UltraButton");
+  const held = await game.shownBalance();
+  assert.equal(await game.text("UltraButton"), "START");
+  await game.tap("UltraButton");
+  await game.step(2.2);
+  const middle = async (column) => (await game.node(`UltraCell${column}_1`)).sprite;
+  assert.deepEqual(
+    [await middle(0), await game.visible("UltraCell1_1"), await middle(2)],
+    ["ultra/blue", false, "ultra/green"],
+  );
+  await game.untilTappable("UltraButton");
+  await game.tap("UltraButton");
+  await game.step(6.5);
+  assert.equal(await game.text("RedLabel"), "");
+  await game.untilTappable("UltraButton");
+  assert.equal(await game.text("UltraButton"), "TAKE");
+  assert.equal(await game.shownBalance(), held);
+  await game.tap("UltraButton");
+  await game.rest();
+  await game.checkBalance();
+});
