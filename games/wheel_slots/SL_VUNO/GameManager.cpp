@@ -65,6 +65,12 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
     return answer->spin;
 }
 
+void GameManager::OnServerBalanceSync(double amount) {
+    Slot::GameManager::OnServerBalanceSync(amount);
+    // A balance that covers the stake again ends the popup that asked for funds.
+    if (amount >= GetTotalPay() && client.popups->IsErrorPopupActive()) client.popups->CloseErrorPopup();
+}
+
 void GameManager::EndFailedRound(const RoundFailure& failure) {
     const std::optional<double> serverBalance = failure.message["player"]["balance"].ToDouble();
     Slot::GameManager::EndFailedRound(failure);

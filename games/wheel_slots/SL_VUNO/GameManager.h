@@ -31,6 +31,7 @@ private:
     void OnBetChanged() override;
     Routine PresentFeatures() override;
     void EndFailedRound(const RoundFailure& failure) override;
+    void OnServerBalanceSync(double amount) override;
 
     Ref<ScatterWheelPresentationManager> scatterWheels;
     Ref<UltraWheelController> ultraWheels;

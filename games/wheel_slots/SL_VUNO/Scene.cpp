@@ -18,9 +18,23 @@ Slot::ClientOptions Options() {
                .initializationTimeout = std::numeric_limits<float>::infinity(),
                .initFailedTitle = "INITIALIZATION FAILED",
                .initFailedText = "Please restart the game."},
-        .popups = {.disconnected = "Please restart the game.", .insufficientFunds = "Please add funds to continue."},
+        .popups = {.disconnected = "Please restart the game.",
+                   .disconnectedTitle = "DISCONNECTED",
+                   .insufficientFunds = "Please add funds to continue.",
+                   .insufficientFundsTitle = "INSUFFICIENT BALANCE",
+                   .reconnectingTitle = "CONNECTION LOST",
+                   .reconnectingText = "Trying to reconnect...",
+                   .popupScaleOutDuration = 0.25f},
         .card = {.xSpacing = 280, .size = {340, 240}}};
+    options.session.checksHandOff = false;
     options.session.connectTimeout = 3;
+    // A check counts a miss only once the last pong, or the connect, is over 5 s old.
+    options.session.heartbeat = {.interval = 2,
+                                 .countsBeforeInit = true,
+                                 .warnAtMiss = 1,
+                                 .lostAtMiss = 5,
+                                 .steadyAtPong = true,
+                                 .pongTimeout = 5};
     options.session.entering = Entering::EveryInit;
     options.session.exitWait = 0.5f;
     options.session.log.sent = "";

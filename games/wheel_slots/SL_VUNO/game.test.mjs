@@ -126,3 +126,28 @@ test("the ultra slot goes Start, Start, Take, and Take shows the server's balanc
   await game.rest();
   await game.checkBalance();
 });
+
+test("silence shows the lost link at 6 s and the disconnection at 14 s; OK leaves", async (t) => {
+  const game = await launch(t, "SL_VUNO", { before: (server) => server.fault("ping", { silence: true }) });
+  const lost = await game.timeUntil(() => game.visible("ReconnectPopup"));
+  assert.match(await game.text("ReconnectPopup"), /CONNECTION LOST Trying to reconnect\.\.\./);
+  const dropped = await game.timeUntil(() => game.visible("DisconnectPopup"));
+  assert.ok(lost <= 6.1 && lost + dropped >= 13.5 && lost + dropped <= 14.5, `${lost} s, then ${dropped} s more`);
+  assert.match(await game.text("DisconnectPopup"), /DISCONNECTED Please restart the game\./);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("too little balance sends nothing and says so; a covering sync closes the popup", async (t) => {
+  const game = await open(t, 20);
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup");
+  assert.match(await game.text("ErrorPopup"), /INSUFFICIENT BALANCE Please add funds to continue\./);
+  assert.equal(game.server.requests.length, 0);
+  game.server.syncBalance(29);
+  await game.step(1);
+  assert.equal(await game.visible("ErrorPopup"), true, "29 does not cover a stake of 30");
+  game.server.syncBalance(30);
+  await game.untilHidden("ErrorPopup");
+  assert.equal(await game.shownBalance(), 30);
+});
