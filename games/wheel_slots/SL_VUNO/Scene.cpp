@@ -12,6 +12,8 @@ Slot::ClientOptions Options() {
         .audio = Slot::StandardAudio({{"feature", {"whoosh", "open"}}, {"tick", {"tick"}}}),
         .ui = {.formatAmount = ServerAmountFormatter::Format,
                .balanceText = "BALANCE:  {0}",
+               .formatJackpot = ServerAmountFormatter::FormatJackpot,
+               .goodLuckText = "GOOD LUCK !",
                .autoPlayRounds = {10, 25, 50, 100, 500},
                .holdDuration = 0.75f,
                // The start waits for the server however long it takes; the player can always leave.

@@ -151,3 +151,19 @@ test("too little balance sends nothing and says so; a covering sync closes the p
   await game.untilHidden("ErrorPopup");
   assert.equal(await game.shownBalance(), 30);
 });
+
+test("jackpots show as money, and a jackpot button asks at most once a second", async (t) => {
+  const game = await open(t);
+  game.server.push("jackpot:sync", { gameId: "SL-VUNO", values: { grandJackpot: "1234.5", miniJackpot: "7" } });
+  await game.frames(2);
+  assert.equal((await game.texts("Jackpots/Value"))[0], "$1,234.50");
+  assert.equal(await game.text("GoodLuck"), "GOOD LUCK !");
+  await game.tap("Jackpots/major");
+  await game.tap("Jackpots/major");
+  await game.step(1.1);
+  await game.tap("Jackpots/major");
+  assert.deepEqual(game.server.requests, [
+    { type: "JACKPOT_OPEN", payload: { tier: "major" } },
+    { type: "JACKPOT_OPEN", payload: { tier: "major" } },
+  ]);
+});
