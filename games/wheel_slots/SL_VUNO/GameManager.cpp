@@ -25,6 +25,8 @@ GameManager::GameManager(const Slot::Client& client, StripReels& reels, Slot::Wi
       infoPage(std::move(info)) {}
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
+    // An init in the middle of a spin ends it first, so that its fallback balance is the one before the stake.
+    if (IsSpinning()) CancelRound(RoundFailure(RoundFailure::Kind::Unusable, "A game:init arrived during a spin"));
     try {
         ConfigMessage read = GameDataConverter::ConvertCloverHoardConfig(message);
         cloverHoardConfig = std::move(read.config);

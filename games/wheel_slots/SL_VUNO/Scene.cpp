@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "ServerAmountFormatter.h"
+#include "SlotView.h"
 #include "kit/slot_client/UniversalWinPopup.h"
 
 namespace Platform::Games::SL_VUNO {
@@ -9,7 +10,8 @@ namespace {
 
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
-        .audio = Slot::StandardAudio({{"feature", {"whoosh", "open"}}, {"tick", {"tick"}}}),
+        .audio =
+            Slot::StandardAudio({{"feature", {"whoosh", "open"}}, {"tick", {"tick"}}, {"anticipation", {"tension"}}}),
         .ui = {.formatAmount = ServerAmountFormatter::Format,
                .balanceText = "BALANCE:  {0}",
                .formatJackpot = ServerAmountFormatter::FormatJackpot,
@@ -49,7 +51,7 @@ void BuildScene(Node& root) {
     const Slot::Client client = Slot::BuildClient(root, Options());
     Slot::StandardGuide(*client.guide);
     Picture(*client.board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
-    StripReels& reels = StripReels::Build(*client.board, *client.audio, {.fillerCount = 9});
+    SlotView& reels = StripReels::Build<SlotView>(*client.board, *client.audio, {.fillerCount = 9});
     Slot::UniversalWinPopup& popup = Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio);
     ScatterWheelPresentationManager& scatter = root.Add<ScatterWheelPresentationManager>(client);
     UltraWheelController& ultra = root.Add<UltraWheelController>(client);

@@ -63,7 +63,7 @@ export default {
     "big-win": art.title({ text: "BIG WIN", size: [1000, 280] }),
   },
   sounds: {
-    ...art.sounds(..."click spin bet max-bet whoosh open stop tick win win-loop".split(" ")),
+    ...art.sounds(..."click spin bet max-bet whoosh open stop tick tension win win-loop".split(" ")),
     music: art.music(),
   },
 };

@@ -1,4 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import rules from "./server.mjs";
 
 const near = (actual, expected, slack = 1e-6) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -166,4 +167,40 @@ test("jackpots show as money, and a jackpot button asks at most once a second", 
     { type: "JACKPOT_OPEN", payload: { tier: "major" } },
     { type: "JACKPOT_OPEN", payload: { tier: "major" } },
   ]);
+});
+
+test("an init during a spin ends the spin, gives the stake back, and the game plays on", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  await game.step(3);
+  assert.equal(await game.shownBalance(), 70);
+  const init = rules.init({ player: { balance: 100 }, jackpotData: {}, saved: {} });
+  game.server.push("game:init", JSON.stringify(init));
+  await untilLanded(game);
+  await game.rest();
+  assert.equal(await game.shownBalance(), 100);
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(game.server.requests.length, 2);
+});
+
+test("a reel holds back after exactly two scatter wheels on the reels before it", async (t) => {
+  const game = await open(t, 1000);
+  for (const [columns, holds] of [
+    [[0, 1], 3],
+    [[0, 1, 2], 1],
+    [[0], 0],
+  ]) {
+    const place = (answer) => {
+      answer.matrix = answer.matrix.map((row) => row.map((id) => (Number(id) === 10 ? 0 : id)));
+      for (const col of columns) answer.matrix[1][col] = 10;
+    };
+    const before = game.sounds.filter(({ clip }) => clip === "tension").length;
+    await spinOnce(game, "loss", place);
+    await untilLanded(game);
+    await game.rest();
+    const after = game.sounds.filter(({ clip }) => clip === "tension").length;
+    assert.equal(after - before, holds, `scatters on ${columns}`);
+  }
 });
