@@ -204,3 +204,18 @@ test("a reel holds back after exactly two scatter wheels on the reels before it"
     assert.equal(after - before, holds, `scatters on ${columns}`);
   }
 });
+
+test("the bet wraps past the top, and a 0.75 s hold starts autoplay, its counter one below what remains", async (t) => {
+  const game = await open(t, 1000);
+  for (let step = 0; step < 3; step++) await game.tap("BetPlus");
+  assert.equal(await game.text("Bet"), "TOTAL PAY 0.3");
+  await game.hold("Spin", 0.8);
+  await game.step(0.4);
+  await game.tap("Auto10");
+  await game.untilVisible("AutoStop");
+  assert.equal(await game.text("AutoStop/Remaining"), "9");
+  await game.until(() => game.server.requests.length === 10, { within: 120 });
+  await game.rest();
+  assert.equal(await game.visible("AutoStop"), false);
+  assert.equal(game.server.requests.length, 10);
+});
