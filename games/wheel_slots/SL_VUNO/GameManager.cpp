@@ -22,7 +22,16 @@ Slot::RoundOptions Rules() {
 GameManager::GameManager(const Slot::Client& client, StripReels& reels, Slot::WinPopup& popup,
                          ScatterWheelPresentationManager& scatter, UltraWheelController& ultra, InfoPage info)
     : Slot::GameManager(client, reels, popup, Rules()), scatterWheels(scatter), ultraWheels(ultra),
-      infoPage(std::move(info)) {}
+      infoPage(std::move(info)) {
+    Node& badge = Panel(*client.board, "WildBadge",
+                        {.at = {470, 330},
+                         .size = {240, 84},
+                         .fill = Color::Black.WithAlpha(0.72f),
+                         .radius = 42,
+                         .border = Assets::GetColor("accent")});
+    wildBadge = Title(badge, "Multiplier", {.size = {220, 70}, .fontSize = 52});
+    badge.SetActive(false);
+}
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     // An init in the middle of a spin ends it first, so that its fallback balance is the one before the stake.
@@ -45,6 +54,11 @@ void GameManager::OnInitialized() {
     const std::string lines = std::to_string(cloverHoardConfig.base.paylineCount);
     client.ui->UpdateLineCount(lines, lines);
     infoPage.Update(cloverHoardConfig);
+}
+
+Answer<Json> GameManager::StartSpin() {
+    wildBadge->GetNode().Parent()->SetActive(false);
+    return Slot::GameManager::StartSpin();
 }
 
 void GameManager::OnBetChanged() { infoPage.Update(cloverHoardConfig); }
@@ -82,6 +96,13 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
 WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
     WinShow show = Slot::GameManager::ShowFor(result);
     show.replays = !IsAutoPlaying() && !result.hasFeature;
+    show.onLineShown = [this](const WinLine& line) {
+        const auto found =
+            answer ? answer->wildMultipliers.find(line.lineId) : decltype(answer->wildMultipliers)::iterator{};
+        const bool multiplied = answer && found != answer->wildMultipliers.end();
+        wildBadge->GetNode().Parent()->SetActive(multiplied);
+        if (multiplied) wildBadge->SetText(fmt::format("WILD {}x", std::clamp(found->second, 2, 5)));
+    };
     return show;
 }
 

@@ -29,6 +29,7 @@ private:
     WinShow ShowFor(const Slot::SpinResult& result) const override;
     void OnInitialized() override;
     void OnBetChanged() override;
+    Answer<Json> StartSpin() override;
     Routine PresentFeatures() override;
     void EndFailedRound(const RoundFailure& failure) override;
     void OnServerBalanceSync(double amount) override;
@@ -38,6 +39,8 @@ private:
     InfoPage infoPage;
     CloverHoardGameConfig cloverHoardConfig;
     std::optional<SpinAnswer> answer;
+    /// The wild multiplier of the line in view, 2x to 5x.
+    Ref<Label> wildBadge;
 };
 
 } // namespace Platform::Games::SL_VUNO

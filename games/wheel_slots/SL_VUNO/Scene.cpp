@@ -51,7 +51,12 @@ void BuildScene(Node& root) {
     const Slot::Client client = Slot::BuildClient(root, Options());
     Slot::StandardGuide(*client.guide);
     Picture(*client.board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
-    SlotView& reels = StripReels::Build<SlotView>(*client.board, *client.audio, {.fillerCount = 9});
+    SlotView& reels = StripReels::Build<SlotView>(*client.board, *client.audio,
+                                                  {.fillerCount = 9,
+                                                   .turboStopStagger = 0,
+                                                   .wins = {.winSymbolLoopDuration = 3,
+                                                            .formatAmount = ServerAmountFormatter::Format,
+                                                            .amountCell = AmountCell::Centre}});
     Slot::UniversalWinPopup& popup = Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio);
     ScatterWheelPresentationManager& scatter = root.Add<ScatterWheelPresentationManager>(client);
     UltraWheelController& ultra = root.Add<UltraWheelController>(client);

@@ -219,3 +219,22 @@ test("the bet wraps past the top, and a 0.75 s hold starts autoplay, its counter
   assert.equal(await game.visible("AutoStop"), false);
   assert.equal(game.server.requests.length, 10);
 });
+
+test("in manual play the lines follow the total in turn, each amount on the middle reel, wilds with their badge", async (t) => {
+  const game = await open(t, 1000);
+  let sent;
+  await spinOnce(game, "lines with wilds", ({ payload }) => void (sent = payload.lineWins));
+  await untilLanded(game);
+  assert.ok(sent.length >= 2);
+  const cellOf = (line) => `WinAmounts/Cell${line.positions.find(([, col]) => col === 2)[0] * 5 + 2}`;
+  const shown = async (line) => (await game.visible(cellOf(line))) && (await game.text(cellOf(line)));
+  const first = await game.timeUntil(async () => (await shown(sent[0])) === String(sent[0].winAmount));
+  assert.ok(first >= 2.9, `the lines came ${first} s after the landing`);
+  await game.step(1.5);
+  for (const line of [...sent, sent[0]]) {
+    assert.equal(await shown(line), String(line.winAmount));
+    assert.equal(await game.visible("WildBadge"), line.wildMultiplier > 1);
+    if (line.wildMultiplier > 1) assert.equal(await game.text("WildBadge"), `WILD ${line.wildMultiplier}x`);
+    await game.step(3);
+  }
+});
