@@ -224,6 +224,7 @@ Routine TwinDials::Play(TwinDialsBonusData bonus, double bet, std::function<void
     wheelSpinButton.SetActive(true);
     SetSpinButtonsInteractable(false);
     reels->DisableAllOverlays();
+    SetTopBarsVisible(false);
     rainbowPanel->SetActive(false);
     co_await Tweens::MoveY(slot, places.slotTargetY, slotBgMoveDuration).SetEase(Ease::InOutCubic);
 
@@ -273,6 +274,7 @@ Routine TwinDials::Play(TwinDialsBonusData bonus, double bet, std::function<void
     wheelBackground->SetActive(false);
     redWheel->ResetWheelEffects();
     greenWheel->ResetWheelEffects();
+    SetTopBarsVisible(true);
     reels->DisableAllOverlays();
     for (Node* node : {&slot, &redNode, &greenNode}) Tweens::Kill(*node);
     Tweens::Move(slot, slotHome, slotBgMoveDuration).SetEase(Ease::InOutCubic);
@@ -285,6 +287,12 @@ Routine TwinDials::Play(TwinDialsBonusData bonus, double bet, std::function<void
     isWheelBonusActive = false;
     wheelSpinButton.SetActive(false);
     client.audio->Play("music");
+}
+
+void TwinDials::SetTopBarsVisible(bool visible) {
+    // The jackpot bars of both layouts, so that a turn of the window during the bonus brings neither back.
+    for (const Ref<Button>& pool : client.ui->hud.jackpotButtons)
+        if (Node* bar = pool->GetNode().Parent()) bar->SetActive(visible);
 }
 
 Routine TwinDials::ShowWheelResultPopup(const TwinDialsBonusData& bonus, double bet, bool red, bool green, bool both) {

@@ -44,6 +44,8 @@ private:
     void BuildResultPopup(Node& layer);
     void OnWheelSpinClicked();
     void SetSpinButtonsInteractable(bool on);
+    /// The bonus plays without the jackpot bars over it.
+    void SetTopBarsVisible(bool visible);
     const WheelPlaces& Places() const;
     void PlaceAtRest();
     Routine PlayTitle(Node& title);

@@ -1,5 +1,5 @@
 import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -93,6 +93,13 @@ test("the wheels hold their win back until it is taken, and wait for the player'
   await game.untilTappable("WheelSpin");
   await game.step(30);
   assert.deepEqual([await game.visible("Spin"), await game.visible("ResultBG")], [false, false]);
+  // The jackpot bars stay away while the bonus runs, even when the window turns.
+  assert.equal(await game.visible("Jackpots"), false);
+  await game.resize(...PORTRAIT);
+  await game.step(2);
+  assert.equal(await game.visible("Jackpots"), false);
+  await game.resize(...LANDSCAPE);
+  await game.step(2);
 
   await game.tap("WheelSpin");
   assert.equal(await game.tappable("WheelSpin"), false);
@@ -107,6 +114,7 @@ test("the wheels hold their win back until it is taken, and wait for the player'
   await game.tap("ResultBG/Take");
   await game.untilHidden("ResultBG");
   assert.deepEqual([await game.shownBalance(), await game.text("Win")], [server, "17"]);
+  assert.equal(await game.visible("Jackpots"), true);
   await game.untilVisible("WinTypePopup/mega-win");
   // Under it the wheels pulse in opposite phase, and shrink back to rest as it closes.
   const scales = async () => [(await game.node("RedWheel")).scale.x, (await game.node("GreenWheel")).scale.x];
