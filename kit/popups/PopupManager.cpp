@@ -29,11 +29,11 @@ PopupManager::PopupManager(Node& holder, PopupOptions chosen)
         parent, "QuitPopup",
         {.icon = "log-out", .title = "Exit Game", .message = options.exitQuestion, .confirm = "YES", .cancel = "NO"});
     exitGamePopup = exit.node;
-    disconnection =
-        BuildDialog(parent, "DisconnectPopup", {.icon = "wifi-off", .title = "Disconnected", .confirm = "OK"});
+    disconnection = BuildDialog(parent, "DisconnectPopup",
+                                {.icon = "wifi-off", .title = options.disconnectedTitle, .confirm = "OK"});
     error = BuildDialog(parent, "ErrorPopup", {.icon = "triangle-alert", .confirm = "OKAY"});
     loading = BuildDialog(parent, "LoadingPopup", {.icon = "loader-circle", .title = "Loading"});
-    reconnection = BuildDialog(parent, "ReconnectPopup", {.icon = "loader-circle", .title = "Reconnecting"});
+    reconnection = BuildDialog(parent, "ReconnectPopup", {.icon = "loader-circle", .title = options.reconnectingTitle});
     for (const Dialog* waiting : {&loading, &reconnection}) {
         waiting->icon->GetNode().Add<Spinner>();
         waiting->message->SetFontSize(64);
@@ -74,13 +74,13 @@ void PopupManager::ShowErrorPopup(const std::string& title, const std::string& m
 }
 
 void PopupManager::ShowInsufficientFundsError() {
-    ShowErrorPopup("Information", options.insufficientFunds, false);
+    ShowErrorPopup(options.insufficientFundsTitle, options.insufficientFunds, false);
     if (options.insufficientFundsCloseAfter > 0)
         errorAutoClose = After(this, options.insufficientFundsCloseAfter, [this] { Close(*error.node); });
 }
 
 void PopupManager::ShowReconnectionPopup(int currentTry, int maxTries) {
-    reconnection.message->SetText(fmt::format("{0} / {1}", currentTry, maxTries));
+    reconnection.message->SetText(fmt::format(fmt::runtime(options.reconnectingText), currentTry, maxTries));
     if (currentActivePopup != reconnection.node) OpenOnTop(*reconnection.node);
 }
 
