@@ -29,7 +29,7 @@ Slot::ClientOptions Options() {
                    .reconnectingTitle = "CONNECTION LOST",
                    .reconnectingText = "Trying to reconnect...",
                    .popupScaleOutDuration = 0.25f},
-        .card = {.xSpacing = 280, .size = {340, 240}}};
+        .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.session.checksHandOff = false;
     options.session.connectTimeout = 3;
     // A check counts a miss only once the last pong, or the connect, is over 5 s old.

@@ -238,3 +238,26 @@ test("in manual play the lines follow the total in turn, each amount on the midd
     await game.step(3);
   }
 });
+
+test("a tapped symbol tells its pays at the bet, the features their fixed words, a special one the server's own", async (t) => {
+  const special = (init) => Object.assign(init.symbols[5], { group: "Special", description: "  <b>Cheers</b>  " });
+  const game = await launch(t, "SL_VUNO", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", { edit: special });
+    },
+  });
+  const row = [0, 10, 5, 11, 12];
+  game.server.fault("SPIN", { edit: (answer) => (answer.matrix = [row, [1, 2, 3, 4, 6], [1, 2, 3, 4, 6]]), times: 1 });
+  await game.play("loss");
+  const cases = [
+    ["Reel0/Row0", "X5 0.5\nX4 0.15\nX3 0.05"],
+    ["Reel1/Row0", "3 or more, in any position, trigger the scatter wheel feature"],
+    ["Reel2/Row0", "<b>Cheers</b>"],
+    ["Reel3/Row0", "3 in any position on reels 2,3 and 4 trigger the ultra wheel bonus"],
+  ];
+  for (const [target, text] of cases) {
+    await game.tap(target);
+    assert.equal(await game.text("SymbolInfoCard"), text, target);
+  }
+});
