@@ -12,6 +12,7 @@ Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .audio =
             Slot::StandardAudio({{"feature", {"whoosh", "open"}}, {"tick", {"tick"}}, {"anticipation", {"tension"}}}),
+        .layout = {.portraitBoard = {.at = {0, -70}, .scale = 0.78f}},
         .ui = {.formatAmount = ServerAmountFormatter::Format,
                .balanceText = "BALANCE:  {0}",
                .formatJackpot = ServerAmountFormatter::FormatJackpot,
