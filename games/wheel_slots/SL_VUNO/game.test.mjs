@@ -261,3 +261,14 @@ test("a tapped symbol tells its pays at the bet, the features their fixed words,
     assert.equal(await game.text("SymbolInfoCard"), text, target);
   }
 });
+
+test("an init that never comes keeps the controls blocked without a limit, and the back key still leaves", async (t) => {
+  const game = await launch(t, "SL_VUNO", { ready: false, before: (server) => server.fault("game:init", { silence: true }) });
+  await game.step(60);
+  assert.equal(await game.visible("ErrorPopup"), false);
+  assert.equal(await game.tappable("Spin"), false, "the blocker lies over the controls");
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes");
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+});
