@@ -87,6 +87,13 @@ void GameManager::OnServerBalanceSync(double amount) {
     if (amount >= GetTotalPay() && client.popups->IsErrorPopupActive()) client.popups->CloseErrorPopup();
 }
 
+void GameManager::OnDisconnected() {
+    Slot::GameManager::OnDisconnected();
+    // A link lost before the game could start is a start that failed.
+    if (!client.session->IsInitialized())
+        client.popups->ShowErrorPopup("INITIALIZATION FAILED", "Please restart the game.", true);
+}
+
 void GameManager::EndFailedRound(const RoundFailure& failure) {
     const std::optional<double> serverBalance = failure.message["player"]["balance"].ToDouble();
     Slot::GameManager::EndFailedRound(failure);

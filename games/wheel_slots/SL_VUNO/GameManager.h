@@ -33,6 +33,7 @@ private:
     Routine PresentFeatures() override;
     void EndFailedRound(const RoundFailure& failure) override;
     void OnServerBalanceSync(double amount) override;
+    void OnDisconnected() override;
 
     Ref<ScatterWheelPresentationManager> scatterWheels;
     Ref<UltraWheelController> ultraWheels;

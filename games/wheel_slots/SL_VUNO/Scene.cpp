@@ -32,6 +32,8 @@ Slot::ClientOptions Options() {
                    .popupScaleOutDuration = 0.25f},
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.session.checksHandOff = false;
+    // Errors after the start are only logged; one before it, or "Session expired", loses the link.
+    options.session.errors = SocketErrors::Log;
     options.session.connectTimeout = 3;
     // A check counts a miss only once the last pong, or the connect, is over 5 s old.
     options.session.heartbeat = {.interval = 2,

@@ -263,7 +263,10 @@ test("a tapped symbol tells its pays at the bet, the features their fixed words,
 });
 
 test("an init that never comes keeps the controls blocked without a limit, and the back key still leaves", async (t) => {
-  const game = await launch(t, "SL_VUNO", { ready: false, before: (server) => server.fault("game:init", { silence: true }) });
+  const game = await launch(t, "SL_VUNO", {
+    ready: false,
+    before: (server) => server.fault("game:init", { silence: true }),
+  });
   await game.step(60);
   assert.equal(await game.visible("ErrorPopup"), false);
   assert.equal(await game.tappable("Spin"), false, "the blocker lies over the controls");
@@ -271,4 +274,23 @@ test("an init that never comes keeps the controls blocked without a limit, and t
   await game.untilTappable("QuitPopup/Yes");
   await game.tap("QuitPopup/Yes");
   await game.untilLeft();
+});
+
+test("a connect that fails ends in the start's failure, and a later socket error shows nothing", async (t) => {
+  const refused = await launch(t, "SL_VUNO", {
+    ready: false,
+    before: (server) => server.fault("connect /playground", { refuse: "no entry" }),
+  });
+  await refused.untilVisible("ErrorPopup");
+  assert.match(await refused.text("ErrorPopup"), /INITIALIZATION FAILED Please restart the game\./);
+  await refused.tap("ErrorPopup/Ok");
+  await refused.untilLeft();
+
+  const game = await open(t);
+  game.server.socketError("Something went wrong");
+  await game.step(2);
+  assert.equal(await game.visible("ErrorPopup"), false);
+  await game.tap("Spin");
+  await game.rest();
+  await game.checkBalance();
 });
