@@ -35,6 +35,7 @@ private:
     void OnServerBalanceSync(double amount) override;
     void OnDisconnected() override;
 
+    Ref<TwoPhaseWins> highlights;
     Ref<ScatterWheelPresentationManager> scatterWheels;
     Ref<UltraWheelController> ultraWheels;
     InfoPage infoPage;
