@@ -294,3 +294,15 @@ test("a connect that fails ends in the start's failure, and a later socket error
   await game.rest();
   await game.checkBalance();
 });
+
+test("in turbo the reels land as soon as the answer is in", async (t) => {
+  const game = await open(t, 1000);
+  await game.tap("NormalSpeed");
+  assert.equal(await game.visible("TurboSpeed"), true);
+  await spinOnce(game, "loss");
+  await game.frames(1);
+  const landing = await game.timeUntil(async () => !(await game.visible("Stop")));
+  assert.ok(landing < 0.6, `the reels took ${landing} s`);
+  await game.rest();
+  await game.checkBalance();
+});
