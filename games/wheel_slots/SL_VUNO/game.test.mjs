@@ -306,3 +306,14 @@ test("in turbo the reels land as soon as the answer is in", async (t) => {
   await game.rest();
   await game.checkBalance();
 });
+
+test("a balance broadcast during a spin shows at once, and the answer's balance wins at the landing", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await spinOnce(game, "broadcast during a spin");
+  await game.until(async () => (await game.shownBalance()) > 500);
+  assert.equal(await game.visible("Stop"), true, "the reels still turn");
+  await untilLanded(game);
+  await game.rest();
+  await game.checkBalance();
+});
