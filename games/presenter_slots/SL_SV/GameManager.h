@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Reels.h"
+
+namespace Platform::Games::SL_SV {
+
+namespace InitDataConverter {
+
+/// Throws without a bet or a symbol.
+Slot::GameConfig ConvertToGameConfig(const InitData& init);
+/// "row,col"; empty for anything else.
+std::optional<std::pair<int, int>> TryParseCell(const std::string& cell);
+/// Throws without a matrix.
+Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
+                                                   const Slot::GameConfig& config);
+
+} // namespace InitDataConverter
+
+/// The symbol card: the payouts at the bet, five of a kind first, or the server's description as it stands.
+Slot::CardContent SetupCardContent(const Slot::SymbolInfo* symbol, const std::string& description, double bet);
+
+/// The meter-and-coin round: coins feed the pigs while the reels land, pig features that the server names start free
+/// spins that are never extended, and awarded jackpot tiers are cleared from their panels after the wins.
+class GameManager final : public Presenter::GameManager {
+public:
+    GameManager(const Slot::Client& client, SlotView& reels, Slot::WinPopup& winPopup, PigMeterController& pigMeters);
+
+    /// The round under way, or the one that the last trigger latched.
+    const FreeSpinRound& PigRound() const { return pigRound; }
+
+private:
+    Slot::GameInit ReadInit(const Json& message) override;
+    Slot::SpinResult ReadSpin(const Json& message, Presenter::ResultFeatures& found) override;
+    int AwardedSpins(const Slot::SpinResult& result, const Presenter::ResultFeatures& found) const override;
+    Slot::CardContent DescribeSymbol(int symbolId) const override;
+    Answer<Json> StartSpin() override;
+    void OnInitialized() override;
+    void OnBetChanged() override;
+    void OnResultArrived() override;
+    Routine PresentResult() override;
+    void EndFailedRound(const RoundFailure& failure) override;
+
+    const Ref<SlotView> reelView;
+    const Ref<PigMeterController> pigMeters;
+    std::map<int, std::string> descriptions;
+    ServerFeatures initFeatures;
+    ServerPayload payload;
+    FreeSpinRound pigRound;
+    int latched = 0;
+};
+
+} // namespace Platform::Games::SL_SV
