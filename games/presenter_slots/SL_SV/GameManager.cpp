@@ -86,8 +86,9 @@ Slot::RoundOptions Rules() {
 } // namespace
 
 GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinPopup& winPopup,
-                         PigMeterController& pigMeters)
-    : Presenter::GameManager(client, reels, winPopup, Rules()), reelView(reels), pigMeters(pigMeters) {}
+                         PigMeterController& pigMeters, Paytable paytable)
+    : Presenter::GameManager(client, reels, winPopup, Rules()), reelView(reels), pigMeters(pigMeters),
+      paytable(std::move(paytable)) {}
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
@@ -105,7 +106,10 @@ void GameManager::OnInitialized() {
     pigMeters->SeedFromInit(initFeatures, BetAmount());
 }
 
-void GameManager::OnBetChanged() { pigMeters->RefreshJackpotTexts(BetAmount()); }
+void GameManager::OnBetChanged() {
+    pigMeters->RefreshJackpotTexts(BetAmount());
+    paytable.Update(gameConfig, BetAmount());
+}
 
 Answer<Json> GameManager::StartSpin() {
     Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins());

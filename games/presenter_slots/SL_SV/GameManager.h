@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Paytable.h"
 #include "Reels.h"
 
 namespace Platform::Games::SL_SV {
@@ -23,7 +24,8 @@ Slot::CardContent SetupCardContent(const Slot::SymbolInfo* symbol, const std::st
 /// spins that are never extended, and awarded jackpot tiers are cleared from their panels after the wins.
 class GameManager final : public Presenter::GameManager {
 public:
-    GameManager(const Slot::Client& client, SlotView& reels, Slot::WinPopup& winPopup, PigMeterController& pigMeters);
+    GameManager(const Slot::Client& client, SlotView& reels, Slot::WinPopup& winPopup, PigMeterController& pigMeters,
+                Paytable paytable);
 
     /// The round under way, or the one that the last trigger latched.
     const FreeSpinRound& PigRound() const { return pigRound; }
@@ -42,6 +44,7 @@ private:
 
     const Ref<SlotView> reelView;
     const Ref<PigMeterController> pigMeters;
+    Paytable paytable;
     std::map<int, std::string> descriptions;
     ServerFeatures initFeatures;
     ServerPayload payload;

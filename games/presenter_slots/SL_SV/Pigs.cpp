@@ -22,6 +22,7 @@ namespace {
 
 const std::array<const char*, 3> pigNames{"BluePig", "YellowPig", "RedPig"};
 const std::array<const char*, 3> pigSprites{"pig/blue", "pig/yellow", "pig/red"};
+const std::array<Color, 3> pigTints{Color(0.55f, 0.75f, 1), Color(1, 0.9f, 0.45f), Color(1, 0.55f, 0.55f)};
 const std::array<Color, 6> tierColors{Color(0.93f, 0.25f, 0.3f), Color(0.72f, 0.4f, 0.95f), Color(0.3f, 0.6f, 1),
                                       Color(0.2f, 0.8f, 0.75f),  Color(0.4f, 0.85f, 0.35f), Color(0.9f, 0.6f, 0.3f)};
 
@@ -32,7 +33,9 @@ std::string Amount(double amount) { return FormatNumber(amount, "0.00"); }
 PigMeterController::PigMeterController(const Slot::Client& client, Node& column) : client(client) {
     const Color light = Assets::GetColor("accent");
     for (int index = 0; index < 3; ++index) {
-        Node& node = column.AddChild(pigNames[std::size_t(index)], {.at = {-810, 250 - 250.0f * float(index)}});
+        Node& node = client.layout->Arrange(column.AddChild(pigNames[std::size_t(index)]),
+                                            {.at = {-810, 250 - 250.0f * float(index)}},
+                                            {.at = {-300 + 300.0f * float(index), 190}, .scale = 0.72f});
         Image& picture = Picture(node, "Pig", {.size = {190, 190}, .sprite = pigSprites[std::size_t(index)]});
         Node& plate = Panel(node, "MeterPlate",
                             {.at = {0, -100},
@@ -42,6 +45,7 @@ PigMeterController::PigMeterController(const Slot::Client& client, Node& column)
                              .border = light,
                              .borderWidth = 3});
         Label& meter = Title(plate, "Meter", {.size = {130, 48}, .text = "0", .fontSize = 42});
+        picture.SetColor(pigTints[std::size_t(index)]);
         pigs[std::size_t(index)] = {node, picture, meter};
         if (index == 1) {
             meter.GetNode().Parent()->SetActive(false);
@@ -50,18 +54,21 @@ PigMeterController::PigMeterController(const Slot::Client& client, Node& column)
     for (int index = 0; index < 6; ++index) {
         const int id = Symbols::jackpotSymbolIds.at(std::size_t(index));
         const std::string name = Symbols::JackpotTierName(id);
-        Node& node = column.AddChild(name, {.at = {810, 330 - 128.0f * float(index)}});
+        Node& node = client.layout->Arrange(
+            column.AddChild(name), {.at = {810, 345 - 108.0f * float(index)}},
+            {.at = {-330 + 330.0f * float(index % 3), 520 - 150.0f * float(index / 3)}, .scale = 0.9f});
         const Color color = tierColors.at(std::size_t(index));
         Panel(node, "Plate",
-              {.size = {290, 112},
+              {.size = {290, 100},
                .fill = Gradient::Vertical(Lighter(color, 0.1f), Darker(color, 0.55f)),
                .radius = 24,
                .border = light,
                .borderWidth = 3});
         // Letter case counts: the names stand as the server writes them.
-        Title(node, "Name", {.at = {0, 26}, .size = {250, 44}, .text = name, .fontSize = 38, .color = Color::White});
-        Label& value = Title(node, "Value", {.at = {0, -22}, .size = {260, 50}, .text = "0.00", .fontSize = 44});
-        Node& panel = node.AddChild("Holes", {.at = {-330, 0}});
+        Title(node, "Name", {.at = {0, 22}, .size = {250, 40}, .text = name, .fontSize = 34, .color = Color::White});
+        Label& value = Title(node, "Value", {.at = {0, -20}, .size = {260, 46}, .text = "0.00", .fontSize = 42});
+        Node& panel =
+            client.layout->Arrange(node.AddChild("Holes"), {.at = {-330, 0}}, {.at = {0, -92}, .scale = 0.8f});
         const int holes = Symbols::JackpotMeterSpaces(id);
         Panel(panel, "Plate",
               {.size = {float(holes) * 56 + 16, 70}, .fill = Assets::GetColor("dark").WithAlpha(0.85f), .radius = 34});
@@ -73,7 +80,6 @@ PigMeterController::PigMeterController(const Slot::Client& client, Node& column)
         panel.SetActive(false);
         tiers.push_back({name, node, panel, value, std::move(holeImages)});
     }
-    client.layout->Arrange(column, {}, {.at = {0, 0}});
 }
 
 PigMeterController::Pig& PigMeterController::PigOf(int coinId) {
@@ -159,7 +165,7 @@ void PigMeterController::EnterTriggerState(int contributors) {
         Tweens::Kill(node, true);
         Tweens::Kill(*pig.picture, true);
         if (PigFeatures::Has(contributors, PigFeatures::All[std::size_t(index)])) {
-            pig.picture->SetColor(Color::White);
+            pig.picture->SetColor(pigTints[std::size_t(index)]);
             Tweens::Scale(node, 1.12f, 0.4f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
             Tweens::Fade(*pig.picture, 0.6f, 0.4f).SetLoops(Tween::endless, Loop::Yoyo);
         } else {
@@ -169,11 +175,12 @@ void PigMeterController::EnterTriggerState(int contributors) {
 }
 
 void PigMeterController::ResetPigs() {
-    for (Pig& pig : pigs) {
+    for (int index = 0; index < 3; ++index) {
+        Pig& pig = pigs[std::size_t(index)];
         Tweens::Kill(pig.picture->GetNode());
         Tweens::Kill(*pig.picture);
         pig.picture->GetNode().SetScale(1);
-        pig.picture->SetColor(Color::White);
+        pig.picture->SetColor(pigTints[std::size_t(index)]);
     }
 }
 

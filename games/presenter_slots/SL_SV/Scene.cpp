@@ -19,8 +19,11 @@ Slot::ClientOptions Options() {
                                       {"motorboat", {"whoosh"}},
                                       {"free-spins-music", {}, Cue::Kind::Music}}),
         .layout = {.landscapeBoard = {.at = {0, 14}, .scale = 0.94f},
-                   .portraitBoard = {.at = {0, -130}, .scale = 0.8f}},
-        .ui = {.usesSpaceKey = false, .readsFullscreen = true, .sounds = {.speed = "button", .pageClose = "popup"}},
+                   .portraitBoard = {.at = {0, -215}, .scale = 0.66f}},
+        .ui = {.usesSpaceKey = false,
+               .readsFullscreen = true,
+               .showsJackpots = false,
+               .sounds = {.speed = "button", .pageClose = "popup"}},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     return options;
@@ -54,7 +57,7 @@ void BuildScene(Node& root) {
     reels.coinFlightLayer = client.features->AddChild("CoinFlights");
 
     WinPopupController& winPopup = root.Add<WinPopupController>(client, *client.celebrations);
-    GameManager& game = root.Add<GameManager>(client, reels, winPopup, pigMeters);
+    GameManager& game = root.Add<GameManager>(client, reels, winPopup, pigMeters, Paytable(*client.rules));
     FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client, reels, pigMeters);
     presenter.game = game;
     presenter.freeBackdrop = freeBackdrop;
