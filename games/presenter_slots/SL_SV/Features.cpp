@@ -97,8 +97,8 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, SlotView& reels
     counter->SetActive(false);
 }
 
+/// The button takes a press from the moment that it shows.
 Routine FreeSpinPresenter::WaitForButton(Button& button) {
-    pressed = false;
     button.SetInteractable(true);
     co_await WaitUntil([this] { return pressed; });
     button.SetInteractable(false);
@@ -123,7 +123,8 @@ Routine FreeSpinPresenter::Announce(int spins) {
         ribbons[std::size_t(index)]->SetActive(PigFeatures::Has(contributors, PigFeatures::All[std::size_t(index)]));
     popup->SetActive(true);
     popup->SetScale(0);
-    okButton->SetInteractable(false);
+    pressed = false;
+    okButton->SetInteractable(true);
     client.audio->Play("free-spins-rewarded");
     co_await Tweens::Scale(*popup, 1.0f, popupScaleDuration).SetEase(Ease::OutBack);
     // No time limit: the round waits for OK.
@@ -166,7 +167,8 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     totalText->SetText(Fixed(std::max(totalWin, round.accumulatedWin)));
     congratulations->SetActive(true);
     congratulations->SetScale(0);
-    collectButton->SetInteractable(false);
+    pressed = false;
+    collectButton->SetInteractable(true);
     client.audio->Play("congratulations");
     co_await Tweens::Scale(*congratulations, 1.0f, popupScaleDuration).SetEase(Ease::OutBack);
     shower->SetActive(true);
@@ -181,7 +183,6 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     co_await Wait(showerInDuration + showerHoldDuration);
     co_await Tweens::Fade(*shower, 0, showerOutDuration);
     for (const Ref<Node>& coin : shower->Children()) Tweens::Kill(*coin);
-    collectButton->SetInteractable(true);
     co_await WaitForButton(*collectButton);
     congratulations->SetActive(false);
 

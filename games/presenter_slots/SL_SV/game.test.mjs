@@ -183,3 +183,24 @@ test("a win opens its popup by the multiple of the total stake: WIN from 0, BIG 
     await game.rest();
   }
 });
+
+test("a yellow round shows the hole panels with its popup; its end gives the congratulations, the motorboat and the base game back", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
+  await game.untilVisible("FreeSpinsPopup/Card/Ok", { within: 30 });
+  assert.equal(await game.visible("FreeSpinsPopup/Card/Ribbon1"), true);
+  assert.equal(await game.visible("FreeSpinsPopup/Card/Ribbon0"), false);
+  game.server.force("grand coin");
+  // The stand-in's round is longer; this spin is the last.
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.freeSpinsRemaining = 0), times: 1 });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("PigMeters/Grand/Holes", { within: 5 });
+  await game.untilVisible("YellowPopup", { within: 5 });
+  await game.untilVisible("Congratulations/Card/Collect", { within: 60 });
+  assert.equal(await game.text("FreeSpinCounter/Count"), "1 / 1");
+  await game.tap("Congratulations/Card/Collect");
+  await game.untilVisible("Motorboat", { within: 5 });
+  await game.rest();
+  assert.equal(await game.visible("PigMeters/Grand/Holes"), false);
+  assert.equal(await game.visible("FreeBackdrop"), false);
+});
