@@ -83,9 +83,15 @@ public:
     bool IsBigWin(double win) const { return WinRatio(win) >= options.WinThreshold; }
     /// By `RoundOptions::winMeasure`.
     double WinOf(const SpinResult& result) const;
-    WinShow ShowFor(const SpinResult& result) const;
+    virtual WinShow ShowFor(const SpinResult& result) const;
     /// Starts free spins without an announcement, putting autoplay aside, or adds to those that run. Shows the count.
     void AwardFreeSpins(int spins);
+    /// Puts autoplay aside for a feature that the round plays itself, and gives it back afterwards, so that the round
+    /// is counted as usual.
+    std::optional<AutoPlay> SuspendAutoPlay() { return std::exchange(autoPlay, std::nullopt); }
+    void ResumeAutoPlay(std::optional<AutoPlay> run) {
+        if (run) autoPlay = run;
+    }
 
     const Client client;
     /// A game with free spins sets it.

@@ -44,6 +44,9 @@ struct InterfaceOptions {
     /// In real time, between two stop presses that count.
     float rapidStopCooldown = 1;
     float initializationTimeout = 20;
+    /// The settings panel's fade in and out, and whether it runs in real time, so that a slowed game does not slow it.
+    float settingsFade = 0.35f;
+    bool settingsFadeInRealTime = false;
     /// How far the sound panel swells as it closes; it rests at 1.4.
     float soundPanelPeak = 1.5f;
     InterfaceSounds sounds = {};

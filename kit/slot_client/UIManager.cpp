@@ -134,18 +134,7 @@ void UIManager::OnSpinStarted() {
 }
 
 void UIManager::UpdateBalanceDisplay(double balance) {
-    if (isBalanceHeld) {
-        heldBalance = balance;
-        return;
-    }
     hud.balanceText.SetText(Fill(options.balanceText, FormatAmount(balance)));
-}
-
-void UIManager::HoldBalance(bool hold) {
-    isBalanceHeld = hold;
-    if (!hold)
-        if (const std::optional<double> latest = std::exchange(heldBalance, std::nullopt))
-            UpdateBalanceDisplay(*latest);
 }
 
 void UIManager::UpdateBetDisplay(double totalPay) {
