@@ -39,8 +39,7 @@ Cabinet BuildCabinet(Node& root, CabinetOptions options) {
     cabinet.ui = Interface::Build(stage, layout, *cabinet.audio, std::move(options.ui));
 
     cabinet.session->RaycastBlocker = InputBlocker(stage);
-    PopupManager& popups = PopupManager::Build(
-        stage, {.disconnected = "Game disconnected due to network error. Please relaunch the game."});
+    PopupManager& popups = PopupManager::Build(stage, std::move(options.popups));
     popups.Follow(*cabinet.session);
     popups.onAnimation.Add(cabinet.audio, [audio = cabinet.audio] { audio->Play("popup"); });
     cabinet.popups = popups;
