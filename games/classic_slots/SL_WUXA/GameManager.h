@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FreeGamesPanels.h"
-#include "InitDataConverter.h"
 #include "SlotView.h"
+#include "kit/classic_slot/FreeGamesPanels.h"
 #include "kit/classic_slot/GameManager.h"
+#include "kit/classic_slot/LineConverter.h"
 
 namespace Platform::Games::SL_WUXA {
 

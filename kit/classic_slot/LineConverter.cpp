@@ -1,23 +1,22 @@
-#include "InitDataConverter.h"
+#include "kit/classic_slot/LineConverter.h"
 
-namespace Platform::Games::SL_WUXA::InitDataConverter {
+namespace Kit::Classic::InitDataConverter {
 
-GameConfig ConvertToGameConfig(const InitData& init, const Json& message) {
+GameConfig ConvertToGameConfig(const InitData& init, const Json& message, GameConfig defaults) {
     if (!message["gameData"].IsObject() || !message["uiData"]["paylines"]["symbols"].IsArray())
         throw std::runtime_error("Initialization payload is missing gameData or uiData.paylines.symbols.");
-    GameConfig config;
+    GameConfig config = std::move(defaults);
+    const int fallbackLines = config.paylineCount;
     const std::vector<std::vector<int>>& lines = init.gameData.lines;
-    if (!lines.empty()) {
-        int highest = 3;
-        bool any = false;
-        for (const std::vector<int>& line : lines)
-            for (const int row : line) highest = any ? std::max(highest, row) : row, any = true;
-        config.rowCount = std::clamp(highest + 1, 1, 8);
-    }
+    // The rows are as many as the lowest row that a line passes.
+    int lowest = -1;
+    for (const std::vector<int>& line : lines)
+        for (const int row : line) lowest = std::max(lowest, row);
+    if (lowest >= 0) config.rowCount = std::min(lowest + 1, 8);
     config.symbolCount = int(init.uiData.paylines.symbols.size());
     config.paylineCount = init.gameData.totalLines >= 1            ? init.gameData.totalLines
                           : message["gameData"]["lines"].IsArray() ? int(lines.size())
-                                                                   : 40;
+                                                                   : fallbackLines;
     config.paylines = lines;
     config.availableBets = init.gameData.bets;
     config.freeGames = init.features.freeGames;
@@ -140,4 +139,4 @@ SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response,
     return result;
 }
 
-} // namespace Platform::Games::SL_WUXA::InitDataConverter
+} // namespace Kit::Classic::InitDataConverter
