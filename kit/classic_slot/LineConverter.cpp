@@ -113,12 +113,10 @@ SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response,
     const int scatter = config.scatterSymbolId;
     const int scatters = CountSymbol(matrix, scatter);
     if (payload.scatterWin > 0 && scatters > 0) {
-        // Scatter positions are listed reel by reel; the cells of a line are row * reels + reel.
-        std::vector<int> positions;
-        for (int reel = 0; reel < int(matrix.size()); ++reel)
-            for (int row = 0; row < int(matrix[reel].size()); ++row)
-                if (matrix[reel][row] == scatter) positions.push_back(row * int(matrix.size()) + reel);
-        lines.push_back({.lineId = -1, .symbolId = scatter, .positions = positions, .winAmount = payload.scatterWin});
+        lines.push_back({.lineId = -1,
+                         .symbolId = scatter,
+                         .positions = FindSymbolPositions(matrix, scatter),
+                         .winAmount = payload.scatterWin});
     }
     SpinResult result{.outcome = {.matrix = std::move(matrix),
                                   .winAmount = win,
