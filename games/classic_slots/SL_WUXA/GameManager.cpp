@@ -195,14 +195,7 @@ void GameManager::StartFreeSpins(int spins) {
     waitingForFreeSpinStart = true;
     audio->Play("free-games-music");
     ui->SetFreeGamesButtonLock(true);
-    if (isAutoPlaying) {
-        const int total = autoPlayTotalRounds, remaining = autoPlayRemainingRounds;
-        StopAutoPlay();
-        wasAutoPlayingBeforeFreeSpins = true;
-        // The spin that won them counts as a round.
-        savedAutoPlayRemainingRounds = total == -1 ? -1 : remaining - 1;
-        savedAutoPlayTotalRounds = total;
-    }
+    SetAutoPlayAside();
     double gameWin = lastResult ? lastResult->winAmount : 0;
     if (currentFreeGamesState && currentFreeGamesState->gameWin) gameWin = *currentFreeGamesState->gameWin;
     panels->OnFreeSpinsStarted(freeSpinsRemaining, std::max(0.0, gameWin), totalFreeSpinWin, resumeExisting);
@@ -248,20 +241,7 @@ void GameManager::CompleteFreeSpinPresentation() {
     ui->UpdateWinDisplay(0);
     ui->EnableControlsAfterWinAnimation();
     currentState = GameState::Idle;
-    ResumeAutoPlay();
-}
-
-void GameManager::ResumeAutoPlay() {
-    if (!wasAutoPlayingBeforeFreeSpins || AreFreeSpinControlsLocked()) return;
-    wasAutoPlayingBeforeFreeSpins = false;
-    if (savedAutoPlayTotalRounds != -1 && savedAutoPlayRemainingRounds <= 0) return;
-    if (currentState != GameState::Idle) return;
-    if (balance < GetTotalPay()) return popups->ShowInsufficientFundsError();
-    autoPlayTotalRounds = savedAutoPlayTotalRounds;
-    autoPlayRemainingRounds = savedAutoPlayRemainingRounds;
-    isAutoPlaying = true;
-    ui->OnAutoPlayStarted();
-    RequestSpin();
+    ResumeAutoPlayAside();
 }
 
 void GameManager::WriteRules() const {

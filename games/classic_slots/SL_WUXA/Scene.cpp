@@ -7,30 +7,6 @@
 namespace Platform::Games::SL_WUXA {
 namespace {
 
-SessionOptions Link() {
-    return {
-        .checksHandOff = true,
-        .connectTimeout = 3,
-        .initMark = InitMark::Event,
-        .rawIdFilter = false,
-        .idsInAnyCase = true,
-        .entering = Entering::Once,
-        .errors = SocketErrors::Report,
-        .logsNotices = false,
-        .heartbeat = {.countsBeforeInit = false, .warnAtMiss = 2, .repeatsWarning = true, .steadyAtPong = true},
-        .background = {.source = FocusSource::HostMessage, .clock = TimeBase::Real},
-        .exitWait = 0.5,
-        .exitClock = TimeBase::Real,
-        .log =
-            [] {
-                SessionLog log = Classic::StandardLog();
-                log.backgroundTimeout = "[SOCKET] Background timeout - closing connection";
-                log.unsupported = "[SocketIO] Ignoring an unsupported result payload.";
-                return log;
-            }(),
-    };
-}
-
 AudioOptions Sounds() {
     return Classic::StandardAudio({
         {"spin-start", {"spin-loop"}, Cue::Kind::Loop, "spin-loop"},
@@ -59,7 +35,7 @@ void Guide(Node& page) {
 void BuildScene(Node& root) {
     const Classic::Cabinet cabinet = Classic::BuildCabinet(
         root,
-        {.session = Link(),
+        {.session = Classic::CheckedSession(),
          .audio = Sounds(),
          .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .showsLineCount = true},
          .card = {.xSpacing = 200, .autoCloseDuration = 1.5f},

@@ -198,13 +198,7 @@ void GameManager::StartFreeSpins(int spins) {
     freeGamesTriggerWin = std::max(current.outcome.winAmount, 0.0);
     audio->Play("free-games-music");
     ui->SetFreeGamesButtonLock(true);
-    if (isAutoPlaying) {
-        const int total = autoPlayTotalRounds, remaining = autoPlayRemainingRounds;
-        StopAutoPlay();
-        wasAutoPlayingBeforeFreeSpins = true;
-        savedAutoPlayRemainingRounds = total == -1 ? -1 : remaining - 1;
-        savedAutoPlayTotalRounds = total;
-    }
+    SetAutoPlayAside();
     // The running win starts from the win of the spin that awarded them.
     panels->OnFreeSpinsStarted(freeSpinsRemaining, freeGamesTriggerWin, freeGamesTriggerWin, false);
     currentState = GameState::Idle;
@@ -227,20 +221,7 @@ void GameManager::CompleteFreeSpinPresentation() {
     ui->UpdateWinDisplay(0);
     ui->EnableControlsAfterWinAnimation();
     currentState = GameState::Idle;
-    ResumeAutoPlay();
-}
-
-void GameManager::ResumeAutoPlay() {
-    if (!wasAutoPlayingBeforeFreeSpins) return;
-    wasAutoPlayingBeforeFreeSpins = false;
-    if (savedAutoPlayTotalRounds != -1 && savedAutoPlayRemainingRounds <= 0) return;
-    if (currentState != GameState::Idle) return;
-    if (balance < GetTotalPay()) return popups->ShowInsufficientFundsError();
-    autoPlayTotalRounds = savedAutoPlayTotalRounds;
-    autoPlayRemainingRounds = savedAutoPlayRemainingRounds;
-    isAutoPlaying = true;
-    ui->OnAutoPlayStarted();
-    RequestSpin();
+    ResumeAutoPlayAside();
 }
 
 void GameManager::WriteRules() const {

@@ -60,7 +60,6 @@ private:
     void StartFreeSpins(int spins);
     void EndFreeSpins();
     void CompleteFreeSpinPresentation();
-    void ResumeAutoPlay();
     void WriteRules() const;
     Slot::CardContent DescribeSymbol(int symbolId) const;
 
@@ -75,8 +74,6 @@ private:
     bool isInFreeSpins = false, waitingForFreeSpinStart = false, isFreeSpinPresentationPending = false;
     int freeSpinsRemaining = 0, freeSpinsUsed = 0, totalFreeSpinsAwarded = 0;
     double totalFreeSpinWin = 0, freeGamesTriggerWin = 0;
-    bool wasAutoPlayingBeforeFreeSpins = false;
-    int savedAutoPlayRemainingRounds = 0, savedAutoPlayTotalRounds = 0;
 };
 
 } // namespace Platform::Games::SL_YEBU

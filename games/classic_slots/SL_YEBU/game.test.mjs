@@ -163,3 +163,24 @@ test("the card and the paytable read the server's pays; answers in any case are 
   await game.until(() => logged(game, "[SocketIO] Ignoring an unsupported result payload."), { within: 8 });
   await game.leave();
 });
+
+test("autoplay of 10 that wins free games on its 4th round takes up again after them with 6", async (t) => {
+  const game = await open(t);
+  await game.tap("NormalSpeed");
+  await game.tap("TurboSpeed");
+  for (const outcome of ["loss", "loss", "loss", "free games"]) game.server.force(outcome);
+  await game.hold("Spin", 3.1);
+  await game.step(0.4);
+  await game.tap("Auto10");
+  await game.until(
+    async () => {
+      for (const button of ["FreeGames/Mid/StartButton", "FreeGames/End/TakeButton"])
+        if (await game.tappable(button)) await game.tap(button);
+      return game.server.requests.filter(({ payload }) => !payload.isFreeSpin).length > 4;
+    },
+    { within: 400, every: 0.5 },
+  );
+  assert.equal(await game.text("AutoStop/Remaining"), "6");
+  await game.tap("AutoStop");
+  await game.rest();
+});
