@@ -202,17 +202,25 @@ Routine GameManager::PresentFeatures() {
         co_await PlayBonus(std::exchange(features.bonusPicks, 0), std::exchange(features.bonusPrizes, 0));
 }
 
-Routine GameManager::PlayBonus(int picks, int prizes) {
+Routine GameManager::PlayBonus(int picks, int prizes, bool announced) {
     // A bonus ends autoplay.
     StopAutoPlay();
     isInBonus = true;
-    slotView->Wins().BoxAll(bonusSymbolId);
-    client.audio->Play("bonus-trigger");
-    co_await Wait(TriggerSeconds());
+    if (announced) {
+        slotView->Wins().BoxAll(bonusSymbolId);
+        client.audio->Play("bonus-trigger");
+        co_await Wait(TriggerSeconds());
+    }
     client.audio->Stop("spin-loop");
     co_await bonus->Play(picks, prizes, IsInFreeSpins());
     isInBonus = false;
     const double win = bonus->TotalWin();
+    if (!lastResult) {
+        // Resumed at the init, outside a round.
+        if (const std::optional<double> balance = bonus->LastBalance()) SetBalance(*balance);
+        if (win > 0) client.ui->UpdateWinDisplay(win);
+        co_return;
+    }
     if (const std::optional<double> balance = bonus->LastBalance()) lastResult->balance = *balance;
     if (IsInFreeSpins()) {
         round.accumulatedWin += win;

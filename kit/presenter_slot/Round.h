@@ -112,6 +112,8 @@ protected:
     virtual int AwardedSpins(const Slot::SpinResult& result, const ResultFeatures& found) const;
 
     void SetFreeGameRules(int spinsAwarded, int retriggerSpins, int winMultiplier);
+    /// Plays the bonus; `announced` first boxes its symbols on the reels, which a bonus resumed at the init skips.
+    Routine PlayBonus(int picks, int prizes, bool announced = true);
     int CountScatters(const Matrix& matrix) const;
 
     Slot::SpinResult ReadResult(const Json& message) final;
@@ -127,7 +129,6 @@ protected:
     ResultFeatures features;
 
 private:
-    Routine PlayBonus(int picks, int prizes);
     float TriggerSeconds() const { return Speed() == Slot::SpinSpeed::Normal ? 2.0f : 1.5f; }
 
     int spinsPerTrigger = 10;

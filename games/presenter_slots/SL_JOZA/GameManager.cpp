@@ -77,7 +77,7 @@ Slot::CardContent SetupCardContent(const Slot::SymbolInfo* symbol, const std::st
 }
 
 GameManager::GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup,
-                         Paytable paytable)
+                         Presenter::Paytable paytable)
     : Presenter::GameManager(client, reels, winPopup), paytable(std::move(paytable)) {}
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {

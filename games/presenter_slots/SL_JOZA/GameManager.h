@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Messages.h"
-#include "Paytable.h"
+#include "kit/presenter_slot/Paytable.h"
 #include "kit/presenter_slot/Round.h"
 
 namespace Platform::Games::SL_JOZA {
@@ -27,7 +27,8 @@ Slot::CardContent SetupCardContent(const Slot::SymbolInfo* symbol, const std::st
 /// The presenter-style round: free games with a multiplier, and a gift pick after the win.
 class GameManager final : public Presenter::GameManager {
 public:
-    GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup, Paytable paytable);
+    GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup,
+                Presenter::Paytable paytable);
 
 private:
     Slot::GameInit ReadInit(const Json& message) override;
@@ -37,7 +38,7 @@ private:
     void OnInitialized() override;
     void OnBetChanged() override;
 
-    Paytable paytable;
+    Presenter::Paytable paytable;
     std::map<int, std::string> descriptions;
 };
 
