@@ -154,8 +154,8 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
 BonusManager::BonusManager(const Slot::Client& client) : client(client) {
     screen = Backdrop(*client.celebrations, "GiftPick");
     Node& table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 40}, .scale = 0.9f});
-    Title(table, "Title", {.at = {0, 390}, .size = {1100, 110}, .text = "GIFT PICK", .fontSize = 100});
-    prompt = table.AddChild("Prompt", {.at = {0, 290}});
+    Title(table, "Title", {.at = {0, 350}, .size = {1100, 110}, .text = "GIFT PICK", .fontSize = 96});
+    prompt = table.AddChild("Prompt", {.at = {0, 262}});
     promptText = Title(*prompt, "Text", {.size = {1100, 70}, .fontSize = 56, .color = Color::White});
     winPlate = table.AddChild("BonusWin", {.at = {0, -330}});
     Panel(*winPlate, "Plate",

@@ -132,12 +132,17 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
 BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game) : client(client), game(game) {
     screen = Backdrop(*client.celebrations, "BoardBonus");
     Node& table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 40}, .scale = 0.55f});
-    Title(table, "Title", {.at = {0, 430}, .size = {1100, 100}, .text = "TREASURE TRAIL", .fontSize = 92});
+    Title(table, "Title", {.at = {0, 390}, .size = {1100, 100}, .text = "TREASURE TRAIL", .fontSize = 88});
     board = table.AddChild("Board");
-    chancesText = Title(table, "Chances", {.at = {0, 150}, .size = {700, 70}, .fontSize = 56, .color = Color::White});
-    diceText = Title(table, "Dice", {.at = {0, 40}, .size = {300, 140}, .fontSize = 130});
-    infoText = Title(table, "Info", {.at = {0, -60}, .size = {700, 70}, .fontSize = 56});
-    rollButton = MainButton(table, "Roll", {0, -180}, "ROLL");
+    chancesText = Title(table, "Chances", {.at = {0, 112}, .size = {600, 56}, .fontSize = 46, .color = Color::White});
+    diceText = Title(table, "Dice", {.at = {0, 36}, .size = {300, 100}, .fontSize = 92});
+    infoText = Title(table, "Info", {.at = {0, -36}, .size = {600, 50}, .fontSize = 42});
+    rollButton = TextButton(table, "Roll",
+                            {.at = {0, -122},
+                             .size = {320, 96},
+                             .text = "ROLL",
+                             .style = ButtonStyle::Main(Assets::GetColor("button")),
+                             .fontSize = 52});
     rollButton->onClick.Add(this, [this] { rolled = true; });
 
     wheelPanel = Backdrop(*screen, "Wheel");
@@ -159,14 +164,14 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game) : client(c
 }
 
 Vec2 BoardBonus::TileAt(int index) const {
-    // Around a rectangle of 8 by 4 tiles, clockwise from the bottom left.
-    constexpr float size = 170;
+    // Round a rectangle, clockwise from the bottom left.
+    constexpr float size = 160;
     const int count = std::max(int(tiles.size()), 1);
     const int perimeter = std::max(count, 4);
     const int wide = std::max((perimeter + 4) / 3, 2);
     const int high = std::max(perimeter / 2 - wide + 2, 2);
     const int i = ((index % perimeter) + perimeter) % perimeter;
-    const Vec2 origin{-float(wide - 1) * size / 2, -float(high - 1) * size / 2 + 60};
+    const Vec2 origin{-float(wide - 1) * size / 2, -float(high - 1) * size / 2 - 20};
     if (i < wide) return origin + Vec2(float(i) * size, 0);
     if (i < wide + high - 1) return origin + Vec2(float(wide - 1) * size, float(i - wide + 1) * size);
     if (i < 2 * wide + high - 2) return origin + Vec2(float(2 * wide + high - 3 - i) * size, float(high - 1) * size);
@@ -186,7 +191,7 @@ void BoardBonus::BuildBoard(int tileCount) {
                             : type == "teleport" ? Rgb(0x7c3aed)
                             : type == "boost"    ? Rgb(0x0d9488)
                                                  : Assets::GetColor("secondary");
-        Panel(tile, "Plate", {.size = {156, 156}, .fill = color, .radius = 24, .border = Color::White.WithAlpha(0.6f)});
+        Panel(tile, "Plate", {.size = {148, 148}, .fill = color, .radius = 24, .border = Color::White.WithAlpha(0.6f)});
         Title(tile, "Type", {.size = {150, 60}, .text = ToUpper(type == "start" ? "start" : type), .fontSize = 30});
     }
     if (!marker) {
