@@ -76,6 +76,30 @@ std::vector<int> SlotView::PositionsOf(int symbolId) const {
     return positions;
 }
 
+void SlotView::KeepWilds() {
+    for (const int position : PositionsOf(setup.wildSymbolId)) {
+        if (stickyWilds.contains(position)) continue;
+        const int column = position % setup.reelCount;
+        const int row = position / setup.reelCount;
+        const float side = std::min(CellSize().x, CellSize().y) * options.symbolShare;
+        Node& copy = Picture(GetNode(), fmt::format("StickyWild{}", position),
+                             {.at = PositionOf(column, row),
+                              .size = {side, side},
+                              .sprite = fmt::format("symbol/{}", setup.wildSymbolId)})
+                         .GetNode();
+        Tweens::Scale(copy, 1.06f, 0.5f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
+        stickyWilds.emplace(position, copy);
+    }
+}
+
+void SlotView::ClearStickyWilds() {
+    for (const auto& [position, copy] : stickyWilds) {
+        Tweens::Kill(*copy);
+        copy->Destroy();
+    }
+    stickyWilds.clear();
+}
+
 Routine SlotView::Land(Matrix matrix, Landing landing) {
     held = landing == Landing::Quick || !IsSpinning() ? std::vector<int>() : AnticipatedColumns(matrix);
     landingNow = landing;

@@ -71,6 +71,10 @@ public:
     std::vector<int> AnticipatedColumns(const Matrix& matrix) const;
     /// The cells of the symbol, by flat position.
     std::vector<int> PositionsOf(int symbolId) const;
+    /// Each wild that shows now stays as a looping copy over its cell, whatever lands under it, until
+    /// `ClearStickyWilds`.
+    void KeepWilds();
+    void ClearStickyWilds();
 
 protected:
     float StopDelay(int column, Landing landing) const override;
@@ -80,6 +84,7 @@ private:
 
     std::vector<int> held;
     std::vector<Ref<Node>> glows;
+    std::map<int, Ref<Node>> stickyWilds;
     Landing landingNow = Landing::Normal;
 };
 

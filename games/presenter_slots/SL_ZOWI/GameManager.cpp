@@ -71,6 +71,7 @@ void GameManager::OnInitialized() {
     // Every init starts afresh, and goes on with what the server says is still open.
     resuming.Stop();
     if (cancelPresentation) cancelPresentation();
+    slotView->ClearStickyWilds();
     if (resumesBoard || resumedFreeSpins > 0)
         resuming = StartRoutine(Resume(std::exchange(resumedFreeSpins, 0), std::exchange(resumesBoard, false)));
 }
@@ -127,12 +128,19 @@ Routine GameManager::PresentResult() {
     const double win = WinOf(result);
     SetBalance(result.balance);
     client.ui->UpdateWinDisplay(ShownWin(result));
+    // A wild that lands in free spins stays for the rest of them.
+    if (IsInFreeSpins()) slotView->KeepWilds();
     // The popup comes first, and the cells play once it has closed.
     if (IsBigWin(win)) {
         CelebrateIfBig(win);
         co_await WaitForCelebration();
     }
     if (win > 0 && !result.winLines.empty()) co_await reels->ShowWins(result.winLines, ShowFor(result));
+}
+
+void GameManager::OnRoundEnded(const Slot::SpinResult& result) {
+    Presenter::GameManager::OnRoundEnded(result);
+    if (!IsInFreeSpins() || result.freeSpinData.isRoundOver) slotView->ClearStickyWilds();
 }
 
 WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {

@@ -31,6 +31,7 @@ private:
     void OnInitialized() override;
     void OnBetChanged() override;
     Routine PresentResult() override;
+    void OnRoundEnded(const Slot::SpinResult& result) override;
     WinShow ShowFor(const Slot::SpinResult& result) const override;
     Routine Resume(int freeSpins, bool boardBonus);
 

@@ -51,14 +51,21 @@ test("four golden cats without a server count give 9 free spins that count down,
   await game.untilVisible("TransitionBlackScreen");
   await game.untilHidden("TransitionBlackScreen");
   assert.equal(await game.text("FreeSpinsCounter/Count"), "9");
+  // The first free spin lands a wild, which stays as a copy through the next.
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix[0][0] = "0"), times: 1 });
   await game.until(() => spins(game).length === 2);
   assert.deepEqual(spins(game).at(-1).payload, { betIndex: 0, isFreeSpin: true });
-  await game.until(async () => (await game.text("FreeSpinsCounter/Count")) === "8", { within: 15 });
+  await game.untilVisible("StickyWild0", { within: 10 });
+  assert.equal(await game.text("FreeSpinsCounter/Count"), "8");
+  await game.until(() => spins(game).length === 3, { within: 10 });
+  await game.step(1);
+  assert.equal(await game.visible("StickyWild0"), true);
   await game.untilVisible("Congratulations", { within: 200 });
   near(await game.timeUntil(() => game.tappable("Congratulations/Card/Collect")), 3, 0.1);
   assert.equal(spins(game).length, 10);
   await game.tap("Congratulations/Card/Collect");
   await game.untilHidden("TransitionBlackScreen", { within: 3 });
+  assert.equal(await game.visible("StickyWild0"), false);
   await game.checkBalance();
 });
 
