@@ -245,8 +245,9 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
         co_await WaitUntil([this] { return rolled; });
         rollButton->SetInteractable(false);
         client.audio->Play("dice");
-        Answer<Json> answer = client.session->Request<Json>("BONUS", {{"betIndex", game->BetIndex()}},
-                                                            {.ids = {"bonusResult"}, .timeLimit = rollLimit});
+        // While the board is open, whatever result comes is the roll's.
+        Answer<Json> answer =
+            client.session->Request<Json>("BONUS", {{"betIndex", game->BetIndex()}}, {.timeLimit = rollLimit});
         std::optional<BoardResponse> response;
         try {
             const Json message = co_await answer;

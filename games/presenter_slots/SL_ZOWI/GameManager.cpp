@@ -136,6 +136,19 @@ Routine GameManager::PresentResult() {
         co_await WaitForCelebration();
     }
     if (win > 0 && !result.winLines.empty()) co_await reels->ShowWins(result.winLines, ShowFor(result));
+    if (win <= 0 && !result.hasFeature && !result.freeSpinData.isTriggered && noWinShade) {
+        noWinShade->SetActive(true);
+        Tweens::Fade(*noWinShade, 0, 0);
+        Tweens::Fade(*noWinShade, 1, 0.25f);
+    }
+}
+
+Answer<Json> GameManager::StartSpin() {
+    if (noWinShade) {
+        Tweens::Kill(*noWinShade);
+        noWinShade->SetActive(false);
+    }
+    return Presenter::GameManager::StartSpin();
 }
 
 void GameManager::OnRoundEnded(const Slot::SpinResult& result) {

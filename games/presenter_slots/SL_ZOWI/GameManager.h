@@ -22,6 +22,8 @@ public:
     int InitialChances() const { return initialChances > 0 ? initialChances : 3; }
     /// Run by every init: ends whatever the free spins present.
     std::function<void()> cancelPresentation;
+    /// Darkens the grid after a spin without a win, until the next.
+    Ref<Node> noWinShade;
 
 private:
     Slot::GameInit ReadInit(const Json& message) override;
@@ -29,6 +31,7 @@ private:
     Slot::CardContent DescribeSymbol(int symbolId) const override;
     int AwardedSpins(const Slot::SpinResult& result, const Presenter::ResultFeatures& found) const override;
     void OnInitialized() override;
+    Answer<Json> StartSpin() override;
     void OnBetChanged() override;
     Routine PresentResult() override;
     void OnRoundEnded(const Slot::SpinResult& result) override;

@@ -58,6 +58,9 @@ void BuildScene(Node& root) {
     freeBackdrop.GetNode().SetActive(false);
     Picture(*client.board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
     Presenter::SlotView& reels = StripReels::Build<Presenter::SlotView>(*client.board, *client.audio, ReelLook());
+    Node& shade = Panel(*client.board, "NoWinShade",
+                        {.size = ReelLook().size, .fill = Color::Black.WithAlpha(0.45f), .radius = 12});
+    shade.SetActive(false);
 
     Slot::TieredWinPopup& popup = Slot::TieredWinPopup::Build(
         *client.celebrations, *client.audio,
@@ -66,6 +69,7 @@ void BuildScene(Node& root) {
     FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client);
     presenter.freeBackdrop = freeBackdrop.GetNode();
     game.freeSpinPresenter = presenter;
+    game.noWinShade = shade;
     game.cancelPresentation = [presenter = Ref(presenter)] { presenter->CancelImmediate(); };
     game.bonus = root.Add<BoardBonus>(client, game);
 }

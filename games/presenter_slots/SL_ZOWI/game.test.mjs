@@ -37,6 +37,11 @@ test("the balance waits for the server, and a win of 20 stakes opens the big-win
   await game.untilVisible("WinBox", { within: 2 });
   await game.rest();
   await game.checkBalance();
+  assert.equal(await game.visible("NoWinShade"), false);
+
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(await game.visible("NoWinShade"), true);
 });
 
 test("four golden cats without a server count give 9 free spins that count down, then the total for 3 s", async (t) => {
