@@ -116,3 +116,19 @@ test("an init resumes free spins 0.3 s later without their popup, and the board 
   await other.untilVisible("BoardBonus", { within: 2 });
   assert.equal(await other.text("BoardBonus/Table/Chances"), "ROLLS LEFT: 3");
 });
+
+test("an init during the free spins' transition leaves nothing covering the screen", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.untilVisible("TransitionBlackScreen");
+  // A new hand-off links anew, and its init reaches the game that runs.
+  const { server } = game;
+  const handOff = { cookie: await server.launchToken("SL_ZOWI"), socketURL: server.url, nameSpace: "playground" };
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  // Sooner than the transition would end by itself.
+  await game.step(0.35);
+  assert.equal(await game.visible("TransitionBlackScreen"), false);
+  assert.equal(await game.visible("FreeSpinsPopup"), false);
+});
