@@ -43,6 +43,28 @@ Presenter::PaytableTexts RulesTexts() {
                                        "times, walk to coins, boosts, teleports and the prize wheel."}}};
 }
 
+/// While the lines of a manual spin come in turn, each has its pay line drawn across the reels.
+void DrawPayLines(GameManager& game, Presenter::SlotView& reels) {
+    Node& node = reels.GetNode().AddChild("PayLine");
+    Polyline& stroke = node.Add<Polyline>(std::vector<Vec2>{}, 10, Assets::GetColor("accent"));
+    stroke.glow = 8;
+    node.SetActive(false);
+    reels.Wins().onLinesShown.Add(
+        &game, [&game, &reels, node = Ref(node), stroke = Ref(stroke)](const std::vector<WinLine>& lines) {
+            const std::vector<std::vector<int>>& paylines = game.Config().paylines;
+            const bool inTurn = lines.size() == 1 && lines[0].lineId >= 0 && lines[0].lineId < int(paylines.size());
+            node->SetActive(inTurn);
+            if (!inTurn) return;
+            std::vector<Vec2> points;
+            const std::vector<int>& rows = paylines[lines[0].lineId];
+            for (int column = 0; column < int(rows.size()); ++column)
+                points.push_back(reels.PositionOf(column, rows[column]));
+            stroke->points = std::move(points);
+            node->SetAsLastSibling();
+        });
+    reels.Wins().onCleared.Add(&game, [node = Ref(node)] { node->SetActive(false); });
+}
+
 } // namespace
 
 void BuildScene(Node& root) {
@@ -70,6 +92,7 @@ void BuildScene(Node& root) {
     presenter.freeBackdrop = freeBackdrop.GetNode();
     game.freeSpinPresenter = presenter;
     game.noWinShade = shade;
+    DrawPayLines(game, reels);
     game.cancelPresentation = [presenter = Ref(presenter)] { presenter->CancelImmediate(); };
     game.bonus = root.Add<BoardBonus>(client, game);
 }

@@ -44,6 +44,25 @@ test("the balance waits for the server, and a win of 20 stakes opens the big-win
   assert.equal(await game.visible("NoWinShade"), true);
 });
 
+test("the lines of a manual spin come in turn, each with its pay line drawn", async (t) => {
+  const game = await open(t, 1000);
+  const { payload } = await spin(game, "lines");
+  const seen = [];
+  await game.until(
+    async () => {
+      const line = await game.node("PayLine");
+      if (line.visible && line.points && JSON.stringify(line.points) !== JSON.stringify(seen.at(-1)))
+        seen.push(line.points);
+      return seen.length > payload.lineWins.length;
+    },
+    { within: 40, every: 0.1 },
+  );
+  // Every line of the result once, then the first again.
+  assert.equal(seen.length, payload.lineWins.length + 1);
+  assert.deepEqual(seen.at(-1), seen[0]);
+  assert.equal(new Set(seen.map((points) => JSON.stringify(points))).size, payload.lineWins.length);
+});
+
 test("four golden cats without a server count give 9 free spins that count down, then the total for 3 s", async (t) => {
   const game = await open(t);
   await spin(game, "free spins 4", ({ payload }) => {
