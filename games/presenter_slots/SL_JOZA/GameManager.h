@@ -21,9 +21,6 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
 
 } // namespace InitDataConverter
 
-/// The symbol card: its payouts at the bet, five of a kind first, or the server's description as it stands.
-Slot::CardContent SetupCardContent(const Slot::SymbolInfo* symbol, const std::string& description, double bet);
-
 /// The presenter-style round: free games with a multiplier, and a gift pick after the win.
 class GameManager final : public Presenter::GameManager {
 public:

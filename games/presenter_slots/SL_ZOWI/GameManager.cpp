@@ -31,28 +31,11 @@ void GameManager::OnBetChanged() { paytable.Update(gameConfig, BetAmount()); }
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
     Expect(init.player.has_value(), "a player");
-    Expect(!init.gameData.bets.empty(), "a bet");
-    Expect(!init.uiData.paylines.symbols.empty(), "symbols");
-    Slot::GameConfig config;
-    config.reelCount = 5;
-    config.rowCount = 3;
-    config.paylines = init.gameData.lines;
-    config.paylineCount = init.gameData.lines.empty() ? 20 : int(init.gameData.lines.size());
-    config.availableBets = init.gameData.bets;
-    config.creditDivisor = Slot::FirstPositive({init.gameData.creditDivisor, double(config.paylineCount), 20});
+    Slot::GameConfig config = Presenter::ConvertToGameConfig(init.gameData, init.uiData, init.features.scatter,
+                                                             init.features.wildSubstitution, wildId, catId);
     const ServerFeatures& features = init.features;
-    config.wildSymbolId =
-        features.wildSubstitution.wildSymbolIds.empty() ? wildId : features.wildSubstitution.wildSymbolIds[0];
-    config.scatterSymbolId = features.scatter.scatterSymbolId.value_or(catId);
     descriptions.clear();
-    for (const ServerSymbolInfo& symbol : init.uiData.paylines.symbols) {
-        std::vector<double> payouts;
-        for (const char* count : {"5", "4", "3"})
-            if (const std::optional<double> pays = symbol.payout[count].ToDouble(); pays && *pays > 0)
-                payouts.push_back(*pays);
-        config.symbols.push_back({.id = symbol.id, .name = symbol.name, .multipliers = std::move(payouts)});
-        descriptions[symbol.id] = symbol.description;
-    }
+    for (const ServerSymbolInfo& symbol : init.uiData.paylines.symbols) descriptions[symbol.id] = symbol.description;
     scatterSymbolId = config.scatterSymbolId;
     const TreasureHuntSettings hunt = features.treasureHunt.value_or(TreasureHuntSettings());
     bonusSymbolId = hunt.bonusSymbolId.value_or(mapId);
@@ -104,11 +87,7 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
                             .grandTotalWin = payload.grandTotalWin,
                             .balance = response.player && response.player->balance ? *response.player->balance
                                                                                    : client.session->ServerBalance()};
-    for (const ServerLineWin& line : payload.lineWins)
-        result.winLines.push_back({.lineId = line.lineIndex,
-                                   .symbolId = line.symbolId,
-                                   .positions = Slot::FlatPositions(line.matchedPositions, gameConfig.reelCount),
-                                   .winAmount = line.winInCash});
+    result.winLines = Presenter::ConvertLineWins(payload.lineWins, gameConfig.reelCount);
     found.serverSpinsRemaining = payload.freeSpinsRemaining.value_or(-1);
     if (payload.scatter) {
         found.freeGamesTriggered = payload.scatter->freeGamesTriggered;
@@ -163,21 +142,10 @@ WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    const Slot::SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
-    if (!symbol) return {};
-    if (symbol->multipliers.empty()) {
-        const auto description = descriptions.find(symbolId);
-        return {.text = EscapeMarkup(description == descriptions.end() ? std::string() : description->second),
-                .isProse = true};
-    }
-    std::string text;
-    int count = 5;
-    for (const double multiplier : symbol->multipliers) {
-        if (!text.empty()) text += '\n';
-        text +=
-            fmt::format("<color=#FFC700>X{}</color>   {}", count--, FormatNumber(multiplier * BetAmount(), "0.###"));
-    }
-    return {.text = std::move(text)};
+    const auto description = descriptions.find(symbolId);
+    return Presenter::DescribeSymbol(gameConfig.FindSymbol(symbolId),
+                                     description == descriptions.end() ? std::string() : description->second,
+                                     BetAmount());
 }
 
 } // namespace Platform::Games::SL_ZOWI

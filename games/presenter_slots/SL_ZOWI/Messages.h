@@ -1,20 +1,12 @@
 #pragma once
 
-#include "kit/slot_client/Records.h"
+#include "kit/presenter_slot/Records.h"
 
 namespace Platform::Games::SL_ZOWI {
 
 using namespace Kit;
-
-struct ScatterFeature {
-    std::optional<int> scatterSymbolId;
-};
-RECORD(ScatterFeature, scatterSymbolId)
-
-struct WildSubstitution {
-    std::vector<int> wildSymbolIds;
-};
-RECORD(WildSubstitution, wildSymbolIds)
+using Presenter::ScatterFeature, Presenter::WildSubstitution, Presenter::ServerUIData, Presenter::ServerLineWin,
+    Presenter::ServerScatter, Presenter::ServerSymbolInfo;
 
 struct MapTile {
     /// "start", "coin", "boost", "teleport" or "wheel".
@@ -41,25 +33,6 @@ struct ServerFeatures {
 };
 RECORD(ServerFeatures, scatter, wildSubstitution, treasureHunt, treasureHuntActive, activeFeature, freeSpinsRemaining)
 
-struct ServerSymbolInfo {
-    int id = 0;
-    std::string name;
-    std::string description;
-    /// By count: {"3": ..., "4": ..., "5": ...}.
-    Json payout;
-};
-RECORD(ServerSymbolInfo, id, name, description, payout)
-
-struct PaylineData {
-    std::vector<ServerSymbolInfo> symbols;
-};
-RECORD(PaylineData, symbols)
-
-struct ServerUIData {
-    PaylineData paylines;
-};
-RECORD(ServerUIData, paylines)
-
 struct InitData {
     Slot::ServerGameData gameData;
     ServerUIData uiData;
@@ -68,21 +41,6 @@ struct InitData {
     ServerFeatures features;
 };
 RECORD(InitData, gameData, uiData, player, jackpotData, features)
-
-struct ServerLineWin {
-    int lineIndex = 0;
-    int symbolId = 0;
-    int matchCount = 0;
-    double winInCash = 0;
-    Json matchedPositions;
-};
-RECORD(ServerLineWin, lineIndex, symbolId, matchCount, winInCash, matchedPositions)
-
-struct ServerScatter {
-    bool freeGamesTriggered = false;
-    int spinsAwarded = 0;
-};
-RECORD(ServerScatter, freeGamesTriggered, spinsAwarded)
 
 struct ServerPayload {
     std::optional<Slot::ServerMatrix> matrix;
