@@ -21,6 +21,8 @@ struct SpinModeSettings {
 struct ViewOptions {
     SpinModeSettings normal{2, 1800}, turbo{2, 2600}, quick{1, 5200};
     float scatterAnticipationDuration = 3;
+    /// The tension sound fades out over the end of an anticipation.
+    float scatterAnticipationSoundFadeDuration = 0.4f;
     float winSymbolLoopDuration = 1.5f;
 };
 

@@ -265,8 +265,13 @@ Routine SlotView::PlayScatterAnticipation(int column, float duration) {
     reel.anticipating = true;
     anticipation[column - 1]->SetActive(true);
     audio->Play("tension");
+    AudioSource& tension = audio->Source("tension");
+    const float loud = tension.volume;
+    const float fade = std::min(options.scatterAnticipationSoundFadeDuration, duration);
     double elapsed = 0;
     while (elapsed < duration && reel.anticipating && round.speed() != SpinSpeed::QuickSpin) {
+        if (const double left = duration - elapsed; fade > 0 && left <= fade)
+            tension.volume = loud * float(std::max(left, 0.0) / fade);
         co_await NextFrame();
         elapsed += Clock::RealDeltaTime();
     }

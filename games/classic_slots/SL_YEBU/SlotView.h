@@ -20,6 +20,8 @@ struct ViewOptions {
     float reelLandingDuration = 0.25f;
     float quickLandingDuration = 0.2f;
     float scatterAnticipationDuration = 3;
+    /// The tension sound fades out over the end of an anticipation.
+    float scatterAnticipationSoundFadeDuration = 0.4f;
     float scatterAnticipationSpeedMultiplier = 1.5f;
     int minSpinCyclesBeforeStop = 3;
     float winSymbolLoopDuration = 1.5f;
