@@ -28,9 +28,15 @@ Config ConvertToGameConfig(const InitData& init) {
     config.scatterSymbolId = -1;
     config.paylineCount = init.gameData.totalLines;
     if (config.paylineCount < 1) {
-        Log::Error("[InitDataConverter] Init carried no totalLines — the stake assumes {0} lines.", FallbackLineCount);
+        Log::Error("[InitDataConverter] Init carried no totalLines — total bet assumed to be bet x {0}.",
+                   FallbackLineCount);
         config.paylineCount = FallbackLineCount;
     }
+    const std::size_t sentLines = init.gameData.lines ? init.gameData.lines->size() : 0;
+    if (sentLines == 0) Log::Error("[InitDataConverter] Init carried no paylines — line wins cannot be traced.");
+    else if (int(sentLines) != config.paylineCount)
+        Log::Error("[InitDataConverter] Init says totalLines {0} but sends {1} lines — total bet uses totalLines.",
+                   config.paylineCount, sentLines);
     config.creditDivisor = config.paylineCount;
     if (init.gameData.lines)
         for (std::size_t index = 0; index < init.gameData.lines->size(); ++index) {
@@ -46,6 +52,8 @@ Config ConvertToGameConfig(const InitData& init) {
         Log::Error("[InitDataConverter] Init carried no bet levels — the bet controls will do nothing.");
 
     const std::optional<ServerFeatures>& features = init.features;
+    if (!features || !features->freeSpins)
+        Log::Error("[InitDataConverter] Init carried no features.freeSpins — the Drum anticipation is off.");
     if (features) {
         if (features->wild && features->wild->symbolId) config.wildSymbolId = *features->wild->symbolId;
         if (features->freeSpins) {
@@ -93,7 +101,8 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
         const ServerLineWin& win = *payload.lineWins[index];
         WinLine line{.lineId = win.lineIndex, .symbolId = -1, .winAmount = win.winInCash};
         for (const Slot::ServerPosition& cell : win.matchedPositions)
-            if (const auto flat = CellOf(cell.row, cell.col, config, fmt::format("lineWins[{0}] cell", index)))
+            if (const auto flat = CellOf(cell.row, cell.col, config,
+                                         fmt::format("lineWins[{0}] cell ({1},{2})", index, cell.row, cell.col)))
                 line.positions.push_back(*flat);
         if (!line.positions.empty()) {
             const int first = line.positions.front();
@@ -101,11 +110,18 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
         }
         spin.winLines.push_back(std::move(line));
     }
-    if (const auto& respin = payload.nearMissRespin; respin && respin->triggered && respin->originalMatrix)
-        outcome.respin = RespinData{
-            .reelIndex = respin->reelIndex,
-            .originalMatrix = ConvertMatrixToColumns(respin->originalMatrix, config.reelCount, config.rowCount),
-            .featureName = respin->featureName};
+    if (const auto& respin = payload.nearMissRespin; respin && respin->triggered) {
+        if (!respin->originalMatrix)
+            Log::Error("[InitDataConverter] nearMissRespin carried no originalMatrix — respin ignored.");
+        else if (respin->reelIndex < 0 || respin->reelIndex >= config.reelCount)
+            Log::Error("[InitDataConverter] nearMissRespin.reelIndex {0} is outside the {1} reels — respin ignored.",
+                       respin->reelIndex, config.reelCount);
+        else
+            outcome.respin = RespinData{
+                .reelIndex = respin->reelIndex,
+                .originalMatrix = ConvertMatrixToColumns(respin->originalMatrix, config.reelCount, config.rowCount),
+                .featureName = respin->featureName};
+    }
     if (const auto& games = payload.freeSpins)
         outcome.freeSpins = FreeSpinsBlock{games->triggered, games->active, games->spinsRemaining, games->totalSpins,
                                            games->totalWinCash};
@@ -120,7 +136,9 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
                 data.cells.push_back({*cell, other.multiplier});
         if (!data.cells.empty()) outcome.bell = std::move(data);
     }
-    if (const auto& ball = payload.ballPickemBonus; ball && ball->triggered && !ball->picks.empty()) {
+    if (const auto& ball = payload.ballPickemBonus; ball && ball->triggered && ball->picks.empty())
+        Log::Error("[InitDataConverter] ballPickemBonus carried no picks — bonus ignored.");
+    else if (ball && ball->triggered) {
         BallGalePickData data{.picks = ball->picks, .winInCash = ball->winInCash};
         std::ranges::sort(data.picks, {}, &ServerBallPick::pickIndex);
         outcome.ball = std::move(data);

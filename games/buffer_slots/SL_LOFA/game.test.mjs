@@ -58,6 +58,22 @@ test("a respin of a feature it does not know lands on the result at once", async
   await game.rest();
 });
 
+test("a respin of a reel the board lacks is logged and left out", async (t) => {
+  const game = await open(t);
+  game.server.force("respin freeSpins");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.nearMissRespin.reelIndex = 7), times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  await untilLanded(game);
+  assert.ok(
+    game.log.some(({ text }) =>
+      text.includes("[InitDataConverter] nearMissRespin.reelIndex 7 is outside the 5 reels — respin ignored."),
+    ),
+  );
+  assert.equal(await game.visible("FeaturePopup/text=MYSTERY RESPIN"), false);
+  await game.rest();
+});
+
 test("any bell shows the server's prize; the balance waits for the prize and rises by it", async (t) => {
   const game = await open(t);
   game.server.force("bell");
