@@ -26,8 +26,8 @@ Slot::RoundOptions Rules() {
 
 } // namespace
 
-GameManager::GameManager(const Slot::Client& client, BufferReels& reels, Slot::WinPopup& none,
-                         const FeatureViews& views, Paytable paytable)
+GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinPopup& none, const FeatureViews& views,
+                         Paytable paytable)
     : Slot::GameManager(client, reels, none, Rules()), buffer(reels), views(views), paytable(std::move(paytable)) {
     // Leaving shows the loading popup for half a second before the lobby takes over.
     client.session->OnGameExited.Add(this, [popups = client.popups] {
@@ -39,7 +39,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
     InitDataConverter::Config config = InitDataConverter::ConvertToGameConfig(init);
     features = config.features;
-    buffer->SetAnticipation({.symbolId = features.freeSpinsSymbolId, .minTrigger = 3});
+    buffer->features = features;
     buffer->Wins().SetPaylines(config.game.paylines);
     const double balance = init.player ? init.player->balance.value_or(0) : 0;
     return {std::move(config.game), balance, init.jackpotData.values};

@@ -3,6 +3,7 @@
 #include "Features.h"
 #include "InitDataConverter.h"
 #include "Paytable.h"
+#include "SlotView.h"
 #include "kit/buffer_reels/WinPresenter.h"
 #include "kit/slot_client/GameManager.h"
 
@@ -20,7 +21,7 @@ struct FeatureViews {
 /// it is paid; through free spins it holds at what it was when they began.
 class GameManager final : public Slot::GameManager {
 public:
-    GameManager(const Slot::Client& client, BufferReels& reels, Slot::WinPopup& none, const FeatureViews& views,
+    GameManager(const Slot::Client& client, SlotView& reels, Slot::WinPopup& none, const FeatureViews& views,
                 Paytable paytable);
 
     Slot::ControlState Controls() const override;
@@ -52,7 +53,7 @@ private:
     Routine PlayRetrigger(int added);
     void ShowPickPrize(double prize);
 
-    Ref<BufferReels> buffer;
+    Ref<SlotView> buffer;
     FeatureViews views;
     Paytable paytable;
     FeatureConfig features;

@@ -54,7 +54,7 @@ void BuildScene(Node& root) {
     const BufferReelOptions look = ReelOptions();
     Node& slot = client.board->AddChild("Slot");
     Picture(slot, "Frame", {.size = look.WindowSize() + Vec2(72, 64), .sprite = "frame"});
-    BufferReels& reels = BufferReels::Build(slot, *client.audio, look);
+    SlotView& reels = BufferReels::Build<SlotView>(slot, *client.audio, look);
 
     const FeatureViews views{.popups = root.Add<FeaturePopupView>(client),
                              .bells = root.Add<SandbellPickView>(reels, *client.audio),

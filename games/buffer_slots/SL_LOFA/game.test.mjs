@@ -74,6 +74,25 @@ test("a respin of a reel the board lacks is logged and left out", async (t) => {
   await game.rest();
 });
 
+test("drums on the near-miss reels hold each later reel until the trigger could be complete", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: ({ matrix, payload }) => {
+      for (const row of matrix) row.fill("3");
+      matrix[0][0] = matrix[1][2] = "7";
+      payload.lineWins = [];
+      payload.winAmount = payload.grandTotalWin = 0;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.step(3.5);
+  await game.untilVisible("Reel3/Anticipation", { within: 3 });
+  near(await game.timeUntil(() => game.visible("Reel4/Anticipation"), { every: 0.05 }), 2.12, 0.2);
+  await game.rest();
+});
+
 test("any bell shows the server's prize; the balance waits for the prize and rises by it", async (t) => {
   const game = await open(t);
   game.server.force("bell");
