@@ -298,11 +298,17 @@ Routine GameManager::PlayFreeSpinsEnd(double total) {
     SetBalance(Balance());
 }
 
-FreeSpinScreens::FreeSpinScreens(GameManager& game, Node& board)
-    : game(game),
-      count(Title(board, "FreeSpinCount",
-                  {.at = {0, 392}, .size = {700, 56}, .fontSize = 44, .color = Assets::GetColor("accent")})) {
-    count->GetNode().SetActive(false);
+FreeSpinScreens::FreeSpinScreens(GameManager& game, Node& board) : game(game) {
+    const Color light = Assets::GetColor("accent");
+    banner = Panel(board, "FreeSpinBanner",
+                   {.at = {0, 392},
+                    .size = {520, 64},
+                    .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
+                    .radius = 32,
+                    .border = Gradient::Vertical(Lighter(light, 0.5f), light),
+                    .borderWidth = 4});
+    count = Title(*banner, "FreeSpinCount", {.size = {480, 56}, .fontSize = 38, .color = light});
+    banner->SetActive(false);
 }
 
 Routine FreeSpinScreens::Announce(int spins) {
@@ -311,12 +317,12 @@ Routine FreeSpinScreens::Announce(int spins) {
 }
 
 void FreeSpinScreens::ShowCount(int, int) {
-    count->GetNode().SetActive(true);
+    banner->SetActive(true);
     count->SetText(fmt::format("FREE SPINS LEFT  {0}", game->FreeSpinCounts().remaining));
 }
 
 Routine FreeSpinScreens::Conclude(double totalWin, int) {
-    count->GetNode().SetActive(false);
+    banner->SetActive(false);
     co_await game->PlayFreeSpinsEnd(totalWin);
 }
 

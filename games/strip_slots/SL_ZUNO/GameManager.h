@@ -83,6 +83,7 @@ public:
 
 private:
     Ref<GameManager> game;
+    Ref<Node> banner;
     Ref<Label> count;
 };
 

@@ -67,6 +67,17 @@ test("a refused or unreadable spin ends the round with the server's last balance
   await game.checkBalance();
 });
 
+test("a win whose lines name no cells counts up and ends, without a line-by-line pass", async (t) => {
+  const game = await open(t);
+  const payload = await land(game, "winning", (sent) => {
+    for (const line of sent.lineWins) line.positions = [{ row: 7, col: 9 }];
+  });
+  await game.step(1);
+  assert.equal(await game.text("WinReadout/Win"), payload.winAmount.toFixed(2));
+  await game.untilTappable("Spin");
+  await game.checkBalance();
+});
+
 test("an offered nudge pulses its button, slides the reel on a tap and presents the server's answer", async (t) => {
   const game = await open(t);
   await land(game, "nudge");
