@@ -38,6 +38,12 @@ GameManager::GameManager(const Slot::Client& client, Reels& reels, NudgeControll
         this->client.audio->Play("button");
         PressStart();
     });
+    // A socket error while a nudge is offered or under way ends it.
+    client.session->onError.Add(this, [this](const std::string&) {
+        if (!awaitingNudge && !isNudging) return;
+        linkFailed = true;
+        if (awaitingNudge) HandleNudgeFailure("Nudge failed. Please try again.");
+    });
     // Leaving shows the loading popup until the lobby takes over.
     client.session->OnGameExited.Add(this, [popups = client.popups] {
         if (!popups->IsLoadingPopupActive()) popups->ShowLoadingPopup(0);
@@ -60,6 +66,8 @@ void GameManager::OnInitialized() {
     zunoReels->ShowFullBoard(false, false);
     if (!state) return;
     if (state->isFreeGame || state->freeSpinsRemaining > 0) {
+        if (state->awaitingNudge)
+            Log::Warning("[ZUNO] Server sent awaitingNudge during free games on resume - ignored");
         StartRoutine(ResumeFreeSpins(std::max(state->freeSpinsRemaining, 1), state->totalFreeSpinsWin));
         return;
     }
@@ -201,12 +209,15 @@ Routine GameManager::PlayNudgeRound() {
     // Spins and bet changes wait; a lost link ends the round.
     SetState(Slot::GameState::Stopping);
     nudges->EnableNudgeMode(zuno.nudgeOptions);
-    co_await WaitUntil([this] { return chosenNudge.has_value(); });
+    co_await WaitUntil([this] { return chosenNudge.has_value() || !awaitingNudge; });
+    // Failed while offered: the offered result is settled as it stands.
+    if (!chosenNudge) co_return;
     const NudgeMove move = *chosenNudge;
     awaitingNudge = false;
     isNudging = true;
     nudgedReelIndex = move.reel;
     nudges->DisableAllButtons();
+    Log::Info("[SocketIO] Sending Nudge request: reel={0}, direction={1}", move.reel, move.direction);
     const Matrix& shown = zunoReels->DisplayMatrix();
     const std::vector<int> before =
         move.reel >= 0 && move.reel < int(shown.size()) ? shown[move.reel] : std::vector<int>{};
@@ -217,6 +228,7 @@ Routine GameManager::PlayNudgeRound() {
     const double tapped = Clock::Time();
     std::optional<Json> reply;
     bool failed = false;
+    linkFailed = false;
     co_await WaitUntil([&] {
         if (!reply && answer.IsSettled()) {
             if (answer.HasFailed()) failed = true;
@@ -224,7 +236,7 @@ Routine GameManager::PlayNudgeRound() {
             // An answer that offers a nudge again is not taken; the time-out ends the round.
             else if (!OffersNudge(message)) reply = std::move(message);
         }
-        if (!reply && Clock::Time() - tapped >= NudgeTimeout) failed = true;
+        if (!reply && (linkFailed || Clock::Time() - tapped >= NudgeTimeout)) failed = true;
         return failed || (reply && !slide.IsRunning());
     });
     isNudging = false;

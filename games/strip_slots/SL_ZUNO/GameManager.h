@@ -64,6 +64,8 @@ private:
     std::optional<ServerState> resumed;
     bool awaitingNudge = false;
     bool isNudging = false;
+    /// The session reported a socket error during the nudge.
+    bool linkFailed = false;
     std::optional<NudgeMove> chosenNudge;
     int nudgedReelIndex = -1;
     bool awaitingStart = false;

@@ -127,6 +127,20 @@ test("a nudge without an answer, or with one that offers a nudge again, fails af
   await game.rest();
 });
 
+test("a socket error while a nudge is offered ends it with the same message", async (t) => {
+  const game = await open(t);
+  await land(game, "nudge");
+  await game.untilVisible("Nudge3Raise");
+  game.server.socketError("reset by peer");
+  await game.untilVisible("ErrorPopup");
+  assert.equal(await game.text("ErrorPopup"), "Server Error Nudge failed. Please try again. OKAY");
+  assert.equal(await game.visible("Nudge3Raise"), false);
+  game.takeFaults();
+  await game.tap("ErrorPopup/Ok");
+  await game.untilTappable("Spin");
+  await game.checkBalance();
+});
+
 test("free spins: trigger cells, the award, the full board, a frozen balance and the total's take", async (t) => {
   const game = await open(t);
   const payload = await land(game, "free spins");
