@@ -210,15 +210,45 @@ test("the jackpot shows its tier, or JACKPOT without one, and counts to its amou
   }
 });
 
+const initWith = (gameData, state) => ({
+  id: "initData",
+  gameData: { bets: [0.05, 0.1], creditDivisor: 20, totalLines: 243, ...gameData },
+  uiData: { paylines: { symbols: [{ id: 0, name: "Tiger", group: "high", payout: [1, 2, 3] }] } },
+  player: { balance: 100 },
+  state,
+});
+
+test("a restarted game puts a pending nudge back on the reels and offers it", async (t) => {
+  const game = await open(t);
+  const pending = {
+    matrix: [
+      [1, 2, 3, 4, 5],
+      [6, 6, 7, 8, 9],
+      [1, 2, 6, 3, 4],
+    ],
+    above: [1, 1, 1, 1, 1],
+    below: [2, 2, 2, 2, 2],
+    nudgeOptions: [{ reel: 0, direction: "lower" }],
+  };
+  game.server.push("game:init", initWith({}, { awaitingNudge: true, pending }));
+  await game.untilVisible("Nudge1Lower");
+  await game.step(0.3);
+  assert.deepEqual(await pulsing(game), ["Nudge1Lower"]);
+  assert.equal(await game.tappable("Spin"), false);
+});
+
+test("1024 ways give four rows, with the middle row of the last two reels shown", async (t) => {
+  const game = await open(t);
+  game.server.push("game:init", initWith({ totalLines: 1024 }));
+  await game.until(() => game.visible("Cell19"));
+  assert.equal(await game.visible("Cover3_3"), true);
+  assert.equal(await game.visible("Cover3_1"), false);
+  assert.match(await game.text("Lines"), /1024/);
+});
+
 test("a restarted game offers the start of its free spins, and names a pending nudge it cannot read", async (t) => {
   const game = await open(t);
-  const init = (state) => ({
-    id: "initData",
-    gameData: { bets: [0.05, 0.1], creditDivisor: 20, totalLines: 243 },
-    uiData: { paylines: { symbols: [{ id: 0, name: "Tiger", group: "high", payout: [1, 2, 3] }] } },
-    player: { balance: 100 },
-    state,
-  });
+  const init = (state) => initWith({}, state);
   game.server.push("game:init", init({ awaitingNudge: true, pending: { matrix: [[1, 2, 3, 4]] } }));
   await game.untilVisible("ErrorPopup");
   assert.equal(
