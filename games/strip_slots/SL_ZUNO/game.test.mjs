@@ -49,6 +49,43 @@ test("a spin stakes bet times the credit divisor, asks with the free-spin flag a
   await game.checkBalance();
 });
 
+test("the first phase writes its total in digit pictures while the win read-out counts up in 0.8 s", async (t) => {
+  const game = await open(t);
+  await land(game, "winning", (payload) => {
+    payload.lineWins = payload.lineWins.slice(0, 1);
+    payload.lineWins[0].winInCash = payload.winAmount = payload.totalWin = 12.5;
+  });
+  await game.untilVisible("Phase1TotalWin");
+  // Read through the digit sheet "0123456789.,": the pictures 1, 2, 10, 5 and 0.
+  assert.equal(await game.text("Phase1TotalWin/Amount"), "12.50");
+  await game.step(0.4);
+  const halfway = Number(await game.text("WinReadout/Win"));
+  assert.ok(halfway > 3 && halfway < 10, `the win shows ${halfway} half-way`);
+  await game.step(0.6);
+  assert.equal(await game.text("WinReadout/Win"), "12.50");
+});
+
+test("turbo lands all reels together, quick spin 0.06 s apart", async (t) => {
+  const game = await open(t);
+  await game.tap("NormalSpeed");
+  game.server.force("losing");
+  game.sounds.length = 0;
+  await game.tap("Spin");
+  await game.rest();
+  const stops = game.sounds.filter(({ clip }) => clip === "stop").map(({ time }) => time);
+  assert.ok(stops.length >= 5 && stops.at(-1) - stops[0] < 0.02, `stops at ${stops}`);
+
+  await game.tap("TurboSpeed");
+  game.server.force("losing");
+  game.sounds.length = 0;
+  await game.tap("Spin");
+  await game.rest();
+  // A reel that lands a wild plays its stop twice.
+  const quick = [...new Set(game.sounds.filter(({ clip }) => clip === "stop").map(({ time }) => time))];
+  for (let reel = 1; reel < quick.length; reel++) near(quick[reel] - quick[reel - 1], 0.06, 0.02);
+  assert.ok(quick.length >= 5);
+});
+
 test("a refused or unreadable spin ends the round with the server's last balance, and play goes on", async (t) => {
   const game = await open(t);
   for (const fault of [{ refuse: "Bet is locked" }, { malformed: true }]) {
