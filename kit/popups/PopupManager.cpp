@@ -25,9 +25,12 @@ PopupManager::PopupManager(Node& holder, PopupOptions chosen)
     Node& parent = *popupParent;
     parent.SetActive(false);
     Backdrop(parent, "Backdrop");
-    const Dialog exit = BuildDialog(
-        parent, "QuitPopup",
-        {.icon = "log-out", .title = "Exit Game", .message = options.exitQuestion, .confirm = "YES", .cancel = "NO"});
+    const Dialog exit = BuildDialog(parent, "QuitPopup",
+                                    {.icon = "log-out",
+                                     .title = options.exitTitle,
+                                     .message = options.exitQuestion,
+                                     .confirm = options.exitConfirm,
+                                     .cancel = options.exitCancel});
     exitGamePopup = exit.node;
     disconnection =
         BuildDialog(parent, "DisconnectPopup", {.icon = "wifi-off", .title = "Disconnected", .confirm = "OK"});

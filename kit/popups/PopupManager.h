@@ -11,6 +11,9 @@ struct PopupOptions {
     std::string insufficientFunds = "Insufficient balance. Please add funds to continue.";
     std::string anotherDevice = "Your account has been logged in from another device. This session will be closed.";
     std::string exitQuestion = "Do you want to leave the game and return to the lobby?";
+    std::string exitTitle = "Exit Game";
+    std::string exitConfirm = "YES";
+    std::string exitCancel = "NO";
     float popupScaleInDuration = 0.3f;
     float popupScaleOutDuration = 0.2f;
     float defaultLoadingDuration = 5;

@@ -32,6 +32,14 @@ struct WinShow {
     bool featureFollows = false;
     /// For when the lines' own amounts add up to nothing.
     double spinWin = 0;
+    /// With one, the first phase lasts `countUpSeconds` and reports its progress from 0 to 1, for a readout that
+    /// counts up beside it; with no time it reports 1 and shows nothing.
+    std::function<void(float progress)> countUp = {};
+    float countUpSeconds = 0;
+    /// Whether the lines follow one by one; by default while the player waits and no feature follows.
+    std::optional<bool> replays = {};
+    /// As each line comes in turn. With one, a single line shows its amount too.
+    std::function<void(const WinLine&)> onLineShown = {};
 };
 
 struct SymbolTap {

@@ -5,10 +5,31 @@ namespace Kit {
 Strip::Strip(Node& window, int rowCount, Vec2 cellSize, const StripOptions& options, Symbols symbols)
     : options(options), symbols(std::move(symbols)), strip(window.AddChild("Strip")), rowHeight(cellSize.y) {
     const Vec2 size(std::min(cellSize.x, cellSize.y) * options.symbolShare);
-    for (int row = -options.buffersAbove; row < rowCount + options.buffersBelow; ++row) {
-        const float y = (float(rowCount - 1) / 2 - float(row)) * rowHeight;
-        cells.push_back({Picture(*strip, fmt::format("Row{}", row), {.at = {0, y}, .size = size})});
-    }
+    for (int row = -options.buffersAbove; row < rowCount + options.buffersBelow; ++row)
+        cells.push_back({Picture(*strip, fmt::format("Row{}", row), {.size = size})});
+    Arrange();
+}
+
+void Strip::Arrange() {
+    const float middle = float(int(cells.size()) - options.buffersAbove - options.buffersBelow - 1) / 2;
+    for (int index = 0; index < int(cells.size()); ++index)
+        cells[index].image->GetNode().SetY((middle - float(index - options.buffersAbove)) * (rowHeight + gap));
+}
+
+void Strip::ResetLayout() {
+    layoutReset = Tweens::Number(this, 1, 0, resetDuration, [this, fromGap = gap, fromRest = rest](double left) {
+                      gap = fromGap * float(left);
+                      rest = fromRest * float(left);
+                      Arrange();
+                  }).SetEase(Ease::OutQuad);
+}
+
+void Strip::SetLayout(float extra, float restHeight) {
+    layoutReset.Kill();
+    const float scale = rowHeight / options.symbolHeight;
+    gap = extra * scale;
+    rest = restHeight * scale;
+    Arrange();
 }
 
 void Strip::SetSymbol(int row, int id) {
@@ -27,24 +48,28 @@ void Strip::Redraw() {
 }
 
 Tween Strip::MoveTo(float height, float seconds, Ease ease) const {
-    return Tweens::MoveY(*strip, height / options.symbolHeight * rowHeight, seconds).SetEase(ease);
+    return Tweens::MoveY(*strip, rest + height / options.symbolHeight * rowHeight, seconds).SetEase(ease);
 }
 
 void Strip::StartCycle(float delay) {
     Rest();
     cycles = 0;
-    motion = Tweens::Sequence(this)
-                 .AppendInterval(delay)
-                 .Append(MoveTo(options.anticipationUpDistance, options.anticipationUpDuration, Ease::OutQuad))
-                 .Append(MoveTo(0, options.anticipationUpDuration / 2, Ease::InQuad))
-                 .OnComplete([this] { isCycling = true; });
+    speedFactor = 1;
+    Tween windUp = Tweens::Sequence(this).AppendInterval(delay).Append(
+        MoveTo(options.anticipationUpDistance, options.anticipationUpDuration, Ease::OutQuad));
+    if (options.dropDownDistance > 0)
+        windUp.Append(MoveTo(-options.dropDownDistance, options.dropDownDuration, Ease::InCubic))
+            .Append(MoveTo(0, options.settleBounceDuration, Ease::OutBounce));
+    else windUp.Append(MoveTo(0, options.anticipationUpDuration / 2, Ease::InQuad));
+    motion = windUp.OnComplete([this] { isCycling = true; });
 }
 
 void Strip::Update() {
     if (!isCycling) return;
-    float travelled = -strip->Position().y / rowHeight + options.spinSpeed / options.symbolHeight * Clock::DeltaTime();
+    float travelled = (rest - strip->Position().y) / rowHeight +
+                      options.spinSpeed * speedFactor / options.symbolHeight * Clock::DeltaTime();
     for (; travelled >= 1; --travelled) CycleReelSymbols();
-    strip->SetY(-travelled * rowHeight);
+    strip->SetY(rest - travelled * rowHeight);
 }
 
 void Strip::CycleReelSymbols() {
@@ -53,19 +78,20 @@ void Strip::CycleReelSymbols() {
         cells[index].image->SetSprite(cells[index - 1].image->GetSprite());
     }
     SetSymbol(-options.buffersAbove, symbols.filler());
-    ++cycles;
+    if (++cycles == 1 && (gap != 0 || rest != 0)) ResetLayout();
 }
 
 Tween Strip::Land(bool quick) {
-    const float height = Wrap(strip->Position().y, rowHeight);
+    const float height = Wrap(strip->Position().y - rest, rowHeight);
     Rest();
-    strip->SetY(height);
+    strip->SetY(rest + height);
     const float overshoot = quick ? options.quickStopOvershoot : options.stopOvershootDistance;
     const float down = quick ? options.quickStopDuration * 0.3f : options.stopOvershootDuration;
     const float back = quick ? options.quickStopDuration * 0.7f : options.stopSettleDuration;
-    motion = Tweens::Sequence(this)
-                 .Append(MoveTo(-overshoot, down, Ease::OutQuad))
-                 .Append(MoveTo(0, back, quick ? Ease::InOutQuad : options.stopSettleEase));
+    motion = Tweens::Sequence(this).Append(MoveTo(-overshoot, down, Ease::OutQuad));
+    if (!quick && options.stopBounceBackDistance > 0)
+        motion.Append(MoveTo(options.stopBounceBackDistance, options.stopBounceBackDuration, Ease::OutCubic));
+    motion.Append(MoveTo(0, back, quick ? Ease::InOutQuad : options.stopSettleEase));
     return motion;
 }
 
@@ -78,7 +104,7 @@ Tween Strip::SlideTo(float rows, float seconds) {
 void Strip::Rest() {
     motion.Kill();
     isCycling = false;
-    strip->SetY(0);
+    strip->SetY(rest);
 }
 
 } // namespace Kit

@@ -27,6 +27,13 @@ public:
     void StartCycle(float delay);
     /// The steps made since the start.
     int Cycles() const { return cycles; }
+    /// Runs so many times faster, from now on.
+    void SetSpeedFactor(float factor) { speedFactor = factor; }
+    /// Spreads the images `extra` further apart than the rows and moves the rest line by `restHeight`, both in the
+    /// units of `symbolHeight`: the look of a reel whose blanks leave gaps. It holds until the next spin has made its
+    /// first step, and then goes back to the plain layout within `resetDuration`.
+    void SetLayout(float extra, float restHeight);
+    float resetDuration = 0.3f;
     /// Drops through the rest line from within one step above it, and settles. Write the symbols first.
     Tween Land(bool quick);
     /// Moves to so many rows above the rest line, as for a nudge.
@@ -41,6 +48,8 @@ private:
 
     void Update() override;
     void CycleReelSymbols();
+    void Arrange();
+    void ResetLayout();
     Tween MoveTo(float height, float seconds, Ease ease) const;
 
     StripOptions options;
@@ -51,6 +60,10 @@ private:
     Tween motion;
     bool isCycling = false;
     int cycles = 0;
+    float speedFactor = 1;
+    /// In design units.
+    float gap = 0, rest = 0;
+    Tween layoutReset;
 };
 
 } // namespace Kit

@@ -15,7 +15,8 @@ StripCell::StripCell(const Layers& layers, Image& symbol) : symbol(symbol) {
     Clear();
 }
 
-void StripCell::EnableWinBox() {
+void StripCell::EnableWinBox(const Sprite& look) {
+    if (look) winBox->Require<Image>().SetSprite(look);
     winBox->SetActive(true);
     symbol->tint = Color::White;
 }

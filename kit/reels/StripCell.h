@@ -15,7 +15,8 @@ public:
 
     StripCell(const Layers& layers, Image& symbol);
 
-    void EnableWinBox();
+    /// In `look` when it is given.
+    void EnableWinBox(const Sprite& look = {});
     void DisableWinBox() { winBox->SetActive(false); }
     /// Lets the symbol breathe, for one that has no frames.
     void Swell();

@@ -4,6 +4,9 @@
 
 namespace Kit {
 
+/// The cell of a line that shows its amount.
+enum class AmountCell { First, Rightmost };
+
 /// How the wins of `StripReels` are shown.
 struct StripWinOptions {
     /// How long cells are shown when none of them has frames, and one loop of a timed highlight.
@@ -14,6 +17,13 @@ struct StripWinOptions {
     /// The tint of the symbols that take no part.
     Color bystanders = Rgb(0x8c8c8c);
     std::function<std::string(double)> formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); };
+    AmountCell amountCell = AmountCell::First;
+    /// Played as the first phase begins, and as each line comes in turn; an empty name is silence.
+    std::string phaseOneCue = "win";
+    std::string lineCue = {};
+    /// Pictures for the boxes, of which each box takes one at random, and each line in turn keeps the one it got
+    /// first; without any, "win-box".
+    std::vector<std::string> winBoxSprites = {};
 };
 
 /// The look and motion of `StripReels`. Distances of motion are in the units in which a row is `symbolHeight` high,
@@ -37,11 +47,18 @@ struct StripOptions {
     float reelStartStagger = 0.08f;
     float anticipationUpDistance = 20;
     float anticipationUpDuration = 0.12f;
+    /// After the lift, a dip below the rest line and a bounce back to it before the reel runs; none without a distance.
+    float dropDownDistance = 0;
+    float dropDownDuration = 0.12f;
+    float settleBounceDuration = 0.18f;
     int minSpinCyclesBeforeStop = 3;
 
     float reelStopStagger = 0.12f;
     float stopOvershootDistance = 50;
     float stopOvershootDuration = 0.2f;
+    /// After the overshoot, a spring back above the rest line before the settle; none without a distance.
+    float stopBounceBackDistance = 0;
+    float stopBounceBackDuration = 0.25f;
     float stopSettleDuration = 0.3f;
     Ease stopSettleEase = Ease::InOutQuad;
 

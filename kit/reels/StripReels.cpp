@@ -110,10 +110,12 @@ Routine StripReels::Land(Matrix matrix, Landing landing) {
 }
 
 Routine StripReels::StopSpinSequence(Landing landing) {
-    const auto hasTurned = [this](const Ref<Strip>& strip) {
-        return strip->Cycles() >= options.minSpinCyclesBeforeStop;
+    const auto hasTurned = [this] {
+        for (int column = 0; column < int(strips.size()); ++column)
+            if (strips[column]->Cycles() < LeastCycles(column)) return false;
+        return true;
     };
-    co_await WaitUntil([&] { return std::ranges::all_of(strips, hasTurned); });
+    co_await WaitUntil(hasTurned);
     std::vector<RoutineHandle> landings;
     for (int column = 0; column < setup.reelCount; ++column)
         landings.push_back(StartRoutine(StopSingleReel(column, landing)));

@@ -37,6 +37,8 @@ public:
 
 protected:
     virtual int RandomFiller() const { return Random::Range(0, options.fillerCount); }
+    /// The steps that a reel makes at least before the reels begin to land.
+    virtual int LeastCycles(int) const { return options.minSpinCyclesBeforeStop; }
     /// An id that the bundle lacks is drawn as symbol 0. The column is there for reels that blur while they turn.
     virtual Sprite GetSymbolSprite(int column, int id) const;
     /// Writes a reel's part of the display matrix. Override it to add the server's neighbours with `Strip::SetSymbol`.

@@ -8,6 +8,21 @@ TwoPhaseWins::TwoPhaseWins(Node& layer, ReelView& reels, GameAudio& audio, Strip
             {.size = {760, 340}, .sprite = "fx/glow", .color = Color::Black.WithAlpha(0.9f), .fit = Fit::Stretch});
     phase1TotalWinText = Title(*total, "Amount", {.size = {900, 200}, .fontSize = 170});
     total->SetActive(false);
+    for (const std::string& sprite : this->options.winBoxSprites) boxes.sprites.push_back(Assets::GetSprite(sprite));
+}
+
+Sprite WinBoxSelector::GetRandomSprite() const {
+    if (sprites.empty()) {
+        Log::Warning("No WinBox sprites assigned!");
+        return {};
+    }
+    return sprites[Random::Range(0, int(sprites.size()))];
+}
+
+Sprite WinBoxSelector::GetSprite(int index) const {
+    if (index >= 0 && index < int(sprites.size())) return sprites[index];
+    Log::Warning("Invalid WinBox sprite index: {0}", index);
+    return {};
 }
 
 int TwoPhaseWins::SymbolAt(int position) const {
@@ -32,6 +47,7 @@ std::set<int> TwoPhaseWins::PositionsOf(const std::vector<WinLine>& lines) const
 Routine TwoPhaseWins::ShowWinLineAnimation(std::vector<WinLine> lines, WinShow show) {
     if (lines.empty()) co_return;
     KillWinTweens();
+    lineBoxes.clear();
     presentation = StartRoutine(ShowTogether(std::move(lines), show));
     co_await RoutineHandle(presentation);
 }
@@ -41,40 +57,79 @@ Routine TwoPhaseWins::ShowTogether(std::vector<WinLine> lines, WinShow show) {
               PositionsOf(lines).size(), lines.size());
     double sum = 0;
     for (const WinLine& line : lines) sum += line.winAmount;
-    phase1TotalWinText->SetText(options.formatAmount(sum > 0 ? sum : show.spinWin));
-    AnimateTextScaleAppear(*total);
-    audio->Play("win");
-    co_await AnimateWinPositions(lines, show.isUnattended ? 1 : options.winSymbolLoopCount);
+    // Symbols that are shown for a feature alone have no total.
+    if (const double amount = sum > 0 ? sum : show.spinWin; amount > 0) {
+        phase1TotalWinText->SetText(options.formatAmount(amount));
+        AnimateTextScaleAppear(*total);
+    }
+    if (!options.phaseOneCue.empty()) audio->Play(options.phaseOneCue);
+    co_await AnimateWinPositions(lines, show.isUnattended ? 1 : options.winSymbolLoopCount, show);
     Clear();
-    if (!show.isUnattended && !show.featureFollows) presentation = StartRoutine(ShowInTurn(std::move(lines)));
+    const bool replays = show.replays.value_or(!show.isUnattended && !show.featureFollows);
+    if (replays) presentation = StartRoutine(ShowInTurn(std::move(lines), std::move(show)));
 }
 
-Routine TwoPhaseWins::ShowInTurn(std::vector<WinLine> lines) {
-    const bool showsAmounts = lines.size() >= 2;
+Routine TwoPhaseWins::ShowInTurn(std::vector<WinLine> lines, WinShow show) {
+    const bool showsAmounts = lines.size() >= 2 || show.onLineShown;
     std::erase_if(lines, [](const WinLine& line) { return line.positions.empty(); });
     if (lines.empty()) co_return;
     for (std::size_t turn = 0;; ++turn) {
         const WinLine& line = lines[turn % lines.size()];
         Clear();
-        if (const int first = line.positions.front(); showsAmounts && IsOnGrid(first))
-            cells[first]->ShowWinLineText(options.formatAmount(line.winAmount));
-        co_await AnimateWinPositions({line}, options.winSymbolLoopCount);
+        if (const int cell = AmountCellOf(line); showsAmounts && cell >= 0)
+            cells[cell]->ShowWinLineText(options.formatAmount(line.winAmount));
+        if (show.onLineShown) show.onLineShown(line);
+        if (!options.lineCue.empty()) audio->Play(options.lineCue);
+        co_await AnimateWinPositions({line}, options.winSymbolLoopCount, {}, BoxFor(line));
     }
 }
 
-Routine TwoPhaseWins::AnimateWinPositions(std::vector<WinLine> lines, int loops) {
+int TwoPhaseWins::AmountCellOf(const WinLine& line) const {
+    if (options.amountCell == AmountCell::First) return IsOnGrid(line.positions.front()) ? line.positions.front() : -1;
+    const int reelCount = int(reels->DisplayMatrix().size());
+    int rightmost = -1;
+    for (const int position : line.positions)
+        if (IsOnGrid(position) && (rightmost < 0 || position % reelCount > rightmost % reelCount)) rightmost = position;
+    return rightmost;
+}
+
+Sprite TwoPhaseWins::BoxFor(const WinLine& line) {
+    if (boxes.sprites.empty()) return {};
+    const auto [entry, isNew] = lineBoxes.try_emplace(line.lineId);
+    if (isNew) entry->second = boxes.GetRandomSprite();
+    return entry->second;
+}
+
+Routine TwoPhaseWins::AnimateWinPositions(std::vector<WinLine> lines, int loops, const WinShow& show,
+                                          std::optional<Sprite> box) {
+    if (show.countUp && show.countUpSeconds <= 0) {
+        show.countUp(1);
+        co_return;
+    }
     for (const Ref<StripCell>& cell : cells) cell->Dim(options.bystanders);
     bool hasFrames = false;
     for (const int position : PositionsOf(lines)) {
         StripCell& cell = *cells[position];
-        cell.EnableWinBox();
+        cell.EnableWinBox(box.value_or(boxes.sprites.empty() ? Sprite() : boxes.GetRandomSprite()));
         if (cell.Cover(SymbolAt(position))) hasFrames = true;
         else cell.Swell();
     }
     onLinesShown.Raise(lines);
     if (options.winLineBoxToAnimationDelay > 0) co_await Wait(options.winLineBoxToAnimationDelay);
-    if (hasFrames) co_await PlayCovered(loops);
+    if (show.countUp) co_await CountUp(show);
+    else if (hasFrames) co_await PlayCovered(loops);
     else co_await Wait(options.winSymbolLoopDuration);
+}
+
+Routine TwoPhaseWins::CountUp(const WinShow& show) {
+    for (const Ref<StripCell>& cell : cells)
+        if (cell->IsCovered()) cell->PlayFor(show.countUpSeconds);
+    const double start = Clock::Time();
+    for (double elapsed = 0; elapsed < show.countUpSeconds; elapsed = Clock::Time() - start) {
+        show.countUp(float(elapsed / show.countUpSeconds));
+        co_await NextFrame();
+    }
+    show.countUp(1);
 }
 
 Routine TwoPhaseWins::PlayCovered(int loops) {

@@ -7,6 +7,16 @@
 
 namespace Kit {
 
+/// Pictures for win boxes, of which one is taken at random.
+struct WinBoxSelector {
+    /// None, with a warning, when there are none.
+    Sprite GetRandomSprite() const;
+    /// None, with a warning, for an index that is out of range.
+    Sprite GetSprite(int index) const;
+
+    std::vector<Sprite> sprites;
+};
+
 /// Presents wins on a grid of cells: first all of them with their total, then, while the game waits for the player, one
 /// after another without end. It also highlights the symbols that trigger a feature. It plays the cue "win".
 class TwoPhaseWins : public Component {
@@ -40,8 +50,14 @@ public:
 
 private:
     Routine ShowTogether(std::vector<WinLine> lines, WinShow show);
-    Routine ShowInTurn(std::vector<WinLine> lines);
-    Routine AnimateWinPositions(std::vector<WinLine> lines, int loops);
+    Routine ShowInTurn(std::vector<WinLine> lines, WinShow show);
+    /// With a count-up it lasts as long as that, whatever the frames.
+    Routine AnimateWinPositions(std::vector<WinLine> lines, int loops, const WinShow& show = {},
+                                std::optional<Sprite> box = {});
+    Routine CountUp(const WinShow& show);
+    /// On the grid, or -1.
+    int AmountCellOf(const WinLine& line) const;
+    Sprite BoxFor(const WinLine& line);
     Routine PlayCovered(int loops);
     void Clear();
     bool IsOnGrid(int position) const { return position >= 0 && position < int(cells.size()); }
@@ -56,6 +72,9 @@ private:
     Ref<Node> total;
     Ref<Label> phase1TotalWinText;
     RoutineHandle presentation;
+    WinBoxSelector boxes;
+    /// The box of each line in turn, by its id, for one presentation.
+    std::map<int, Sprite> lineBoxes;
 };
 
 } // namespace Kit

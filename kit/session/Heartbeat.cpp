@@ -6,13 +6,15 @@ void Heartbeat::Start() {
     Stop();
     waitingForPong = false;
     missedPongs = 0;
+    lastPongTime = Clock::Time();
     routine = StartRoutineFor(this, Beat());
 }
 
 Routine Heartbeat::Beat() {
     while (true) {
         if (missedPongs == 0) Steady();
-        if (waitingForPong && counts) {
+        const bool isOverdue = options.pongTimeout <= 0 || Clock::Time() - lastPongTime > options.pongTimeout;
+        if (waitingForPong && counts && isOverdue) {
             onMiss.Raise(++missedPongs);
             if (missedPongs >= options.lostAtMiss) break;
             if (missedPongs == options.warnAtMiss || (missedPongs > options.warnAtMiss && options.repeatsWarning)) {
@@ -32,6 +34,7 @@ void Heartbeat::Pong() {
     if (!routine) return;
     waitingForPong = false;
     missedPongs = 0;
+    lastPongTime = Clock::Time();
     onLatency.Raise(std::max(1, int(RoundHalfEven((Clock::RealTime() - pingSendTime) * 1000))));
     if (options.steadyAtPong) Steady();
 }

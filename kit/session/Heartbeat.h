@@ -33,6 +33,7 @@ private:
     bool warned = false;
     int missedPongs = 0;
     double pingSendTime = 0;
+    double lastPongTime = 0;
 };
 
 } // namespace Kit

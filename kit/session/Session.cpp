@@ -67,7 +67,7 @@ void Session::ReceiveAuthToken(std::string url, std::string token, std::string s
     if (IsLeaving()) return;
     if (options.checksHandOff) {
         if (!Url::Parse(url) || token.empty()) {
-            Log::Error("[SocketIO] Missing or invalid platform authentication.");
+            Write(Log::Level::Error, options.log.missingAuth);
             if (!gameSocket && options.errors != SocketErrors::Report) LoseLink(LinkLoss::ConnectFailed);
             return;
         }
@@ -142,7 +142,7 @@ void Session::Failed(const std::string& message) {
         Log::Warning("Session expired detected");
         LoseLink(LinkLoss::SessionExpired);
     } else if (options.errors == SocketErrors::Report) {
-        onError.Raise(message);
+        onError.Raise(options.reportedError.empty() ? message : options.reportedError);
     } else if (!isConnected) {
         LoseLink(LinkLoss::ConnectFailed);
     } else if (options.errors == SocketErrors::LoseLink) {

@@ -17,6 +17,9 @@ struct HeartbeatOptions {
     bool repeatsWarning = false;
     /// Otherwise `onSteady` waits for the next ping.
     bool steadyAtPong = false;
+    /// With one, an unanswered ping counts as a miss only once so long has passed since the last pong (or the start
+    /// of the pings); without, each one does.
+    double pongTimeout = 0;
 };
 
 /// Who tells the session that the game is in the background.
@@ -65,6 +68,8 @@ struct SessionLog {
     std::string init = "{0}";
     std::string result = "{0}";
     std::string closing = "Closing Socket";
+    /// A checked hand-off without an address or a token.
+    std::string missingAuth = "[SocketIO] Missing or invalid platform authentication.";
 };
 
 /// The defaults are those of most games; each game names where it differs.
@@ -96,6 +101,8 @@ struct SessionOptions {
     Entering entering = Entering::Once;
     ExitUser exitUser = ExitUser::CloseLink;
     SocketErrors errors = SocketErrors::Log;
+    /// With one, `onError` carries it instead of the socket's own message, which is only logged.
+    std::string reportedError = {};
     /// Logs the events "socketState", "internalError" and "alert".
     bool logsNotices = true;
 

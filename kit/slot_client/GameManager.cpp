@@ -26,10 +26,7 @@ void GameManager::Awake() {
     });
     session.onError.Add(this, [this] { initializationFailed |= !client.session->IsInitialized(); });
     session.onLost.Add(this, [this] { OnDisconnected(); });
-    session.onBalanceSync.Add(this, [this](double amount) {
-        stakeTaken = 0;
-        SetBalance(amount);
-    });
+    session.onBalanceSync.Add(this, [this](double amount) { OnServerBalanceSync(amount); });
     reels->onSymbolTapped.Add(this, &GameManager::OnSymbolTapped);
     client.card->describe = [self = Ref(this)](int symbolId) { return self->DescribeSymbol(symbolId); };
     client.ui->Attach(*this);
@@ -46,13 +43,15 @@ void GameManager::OnInitDataReceived(const GameInit& init) {
         SetBetIndex(std::min(currentBetIndex, int(gameConfig.availableBets.size()) - 1));
     } else {
         reels->Configure(gameConfig);
-        reels->SetInitialMatrix(GenerateRandomMatrix(gameConfig));
+        reels->SetInitialMatrix(StartMatrix());
         SetBetIndex(0);
         client.ui->UpdateWinDisplay(0);
         currentState = GameState::Idle;
     }
     OnInitialized();
 }
+
+Matrix GameManager::StartMatrix() const { return GenerateRandomMatrix(gameConfig); }
 
 void GameManager::OnDisconnected() {
     autoPlay.reset();
@@ -63,9 +62,14 @@ void GameManager::OnDisconnected() {
     currentState = GameState::Idle;
 }
 
+void GameManager::OnServerBalanceSync(double amount) {
+    stakeTaken = 0;
+    SetBalance(amount);
+}
+
 void GameManager::SetBalance(double amount) {
     balance = amount;
-    client.ui->UpdateBalanceDisplay(balance);
+    client.ui->UpdateBalanceDisplay(DisplayBalance());
 }
 
 double GameManager::BetAmount() const {
@@ -74,7 +78,9 @@ double GameManager::BetAmount() const {
 
 double GameManager::GetTotalPay() const {
     if (options.stake == Stake::Bet) return BetAmount();
-    return BetAmount() * (options.stake == Stake::BetTimesDivisor ? gameConfig.creditDivisor : gameConfig.paylineCount);
+    if (options.stake == Stake::BetTimesDivisor) return BetAmount() * gameConfig.creditDivisor;
+    const int lines = gameConfig.paylineCount >= 1 ? gameConfig.paylineCount : options.fallbackLineCount;
+    return BetAmount() * lines;
 }
 
 void GameManager::StepBet(int step) {

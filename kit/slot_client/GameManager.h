@@ -63,6 +63,8 @@ public:
     /// The stake of one spin.
     virtual double GetTotalPay() const;
     double Balance() const { return balance; }
+    /// What the balance readout shows: the balance, unless a game holds it still through a feature.
+    virtual double DisplayBalance() const { return balance; }
     virtual ControlState Controls() const;
 
     // For features
@@ -97,6 +99,10 @@ protected:
     virtual CardContent DescribeSymbol(int symbolId) const = 0;
     /// {"betIndex", "isFreeSpin"}
     virtual Json SpinPayload() const;
+    /// What the reels show after the first init: random ids below 10.
+    virtual Matrix StartMatrix() const;
+    /// "SPIN"; a round that the player has bought may ask for something else.
+    virtual std::string SpinRequestType() const { return "SPIN"; }
 
     // Hooks
 
@@ -109,6 +115,8 @@ protected:
     /// The result is no longer held.
     virtual void OnRoundEnded(const SpinResult&) {}
     virtual void OnDisconnected();
+    /// A "balance:sync". By default it is shown at once.
+    virtual void OnServerBalanceSync(double amount);
 
     // The steps, in their order
 

@@ -33,7 +33,7 @@ Answer<Json> GameManager::StartSpin() {
     if (autoPlay && options.autoPlayCounted == CountedAt::Start) autoPlay->CountRound();
     restingMatrix = reels->DisplayMatrix();
     SetReelsTurning();
-    return client.session->Request<Json>("SPIN", SpinPayload(), {.ids = options.resultIds});
+    return client.session->Request<Json>(SpinRequestType(), SpinPayload(), {.ids = options.resultIds});
 }
 
 void GameManager::SetReelsTurning() {
@@ -130,7 +130,7 @@ Routine GameManager::PresentResult() {
     const SpinResult result = *lastResult;
     const double win = WinOf(result);
     const auto showReadouts = [&] {
-        client.ui->UpdateBalanceDisplay(balance);
+        client.ui->UpdateBalanceDisplay(DisplayBalance());
         client.ui->UpdateWinDisplay(ShownWin(result));
     };
     balance = result.balance - result.heldBack;

@@ -29,7 +29,7 @@ Routine GameManager::AnnounceFreeSpins(int spins) {
     EnterFreeSpins(spins);
     co_await freeSpinPresenter->Announce(spins);
     freeSpinPresenter->ShowCount(0, spins);
-    client.ui->UpdateWinDisplay(0);
+    if (options.clearsWinForFreeSpins) client.ui->UpdateWinDisplay(0);
     co_await Wait(options.firstFreeSpinDelay);
 }
 
@@ -44,7 +44,7 @@ Task<bool> GameManager::ContinueFreeSpins(FreeSpinData counts) {
     isPresenting = true;
     co_await freeSpinPresenter->Conclude(counts.totalRoundWin, counts.spinsUsed);
     isPresenting = false;
-    client.ui->UpdateWinDisplay(0);
+    if (options.clearsWinAfterFreeSpins) client.ui->UpdateWinDisplay(0);
     autoPlay = std::exchange(savedAutoPlay, std::nullopt);
     co_return ContinueAutoPlay();
 }

@@ -16,6 +16,8 @@ enum class FailedRound { EndsGame, EndsRound };
 /// The numbers and small policies of a round. Times are seconds of game time.
 struct RoundOptions {
     Stake stake = Stake::Bet;
+    /// With `Stake::BetTimesLines`, the lines that count when the init gives fewer than one.
+    int fallbackLineCount = 0;
     bool debitsAtStart = true;
     /// Whether a refused or unreadable result puts the stake back.
     bool refundsOnFailure = true;
@@ -48,7 +50,11 @@ struct RoundOptions {
     float nextRoundDelay = 0.5f;
     float quickNextRoundDelay = 0.3f;
     float firstFreeSpinDelay = 0.5f;
+    /// The win readout starts free spins at 0; otherwise it keeps what their announcement left there.
+    bool clearsWinForFreeSpins = true;
     float nextFreeSpinDelay = 0.3f;
+    /// Otherwise the win readout keeps what the end of free spins left in it.
+    bool clearsWinAfterFreeSpins = true;
 };
 
 } // namespace Kit::Slot

@@ -21,7 +21,7 @@ void SymbolInfoCard::ShowCard(const SymbolTap& tap) {
     if (active && active->column == tap.column && active->row == tap.row) return HideCard();
     active = tap;
     Node& card = GetNode();
-    const float side = tap.column < 2 ? 1 : -1;
+    const float side = tap.column < options.rightOfColumnsBelow ? 1 : -1;
     const Vec2 symbol = card.Parent()->ToLocal(tap.cell->WorldPosition());
     card.SetLocalPosition(symbol + Vec2(side * std::abs(options.xSpacing), options.yOffset + tap.cardOffset));
     pointer->SetX(-side * (options.size.x / 2 - 4));

@@ -9,6 +9,8 @@ struct CardOptions {
     float yOffset = 0;
     float autoCloseDuration = 2;
     Vec2 size{300, 200};
+    /// The columns before this one open the card to their right, the others to their left.
+    int rightOfColumnsBelow = 2;
 };
 
 struct CardContent {
@@ -18,8 +20,8 @@ struct CardContent {
     bool isProse = false;
 };
 
-/// The card that opens beside a tapped symbol and says what it pays: to the right of the two left reels, else to the
-/// left.
+/// The card that opens beside a tapped symbol and says what it pays: to the right of the left reels (the two left ones
+/// unless `CardOptions` says otherwise), else to the left.
 class SymbolInfoCard : public Component {
 public:
     static SymbolInfoCard& Build(Node& parent, const CardOptions& options);

@@ -34,6 +34,7 @@ TieredWinPopup::TieredWinPopup(Node& popup, GameAudio& sounds, TieredPopupOption
                                      .borderWidth = 7,
                                      .glow = light.WithAlpha(0.6f)});
     winTypeWinText = Title(*winTypeWinTextContainer, "Amount", {.size = {660, 160}, .fontSize = 136});
+    if (options.rainsStars) rain = popup.AddChild("StarRain", {.anchor = Anchor::Fill}).Add<StarRain>();
 }
 
 Routine TieredWinPopup::ShowBigWin(double win, double ratio) {
@@ -41,10 +42,14 @@ Routine TieredWinPopup::ShowBigWin(double win, double ratio) {
                                    [&](const WinTier& each) { return ratio >= each.threshold; });
     if (tier == options.tiers.rend()) co_return;
     Open(*tier);
+    if (rain) rain->PlayStarRain();
+    onOpened.Raise();
     co_await Count(win);
     tapped = false;
     co_await WaitUntil([this] { return tapped; }, options.autoCloseDelay);
     audio->Stop("win-popup");
+    if (rain) rain->StopStarRain();
+    onClosing.Raise();
     Tweens::Kill(winTypePopupObject);
     co_await Tweens::Fade(*winTypePopupObject, 0, 0.25f).SetEase(Ease::InQuad);
     winTypePopupObject->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "kit/audio/GameAudio.h"
 #include "kit/slot_client/WinPopup.h"
+#include "kit/widgets/StarRain.h"
 
 namespace Kit::Slot {
 
@@ -18,6 +19,8 @@ struct TieredPopupOptions {
     float maxCountDuration = 0.4f;
     float autoCloseDelay = 0.5f;
     std::string pattern = "N2";
+    /// Stars fall over it while it is open.
+    bool rainsStars = false;
 };
 
 /// A title by the size of the win over an amount that counts up; it closes by itself. A tap skips the count, and the
@@ -29,6 +32,9 @@ public:
 
     Routine ShowBigWin(double win, double ratio) override;
 
+    /// As it opens, and as it begins to close.
+    Event<> onOpened, onClosing;
+
 private:
     void Open(const WinTier& tier);
     Routine Count(double win);
@@ -38,6 +44,7 @@ private:
     Ref<Node> winTypePopupObject, winTypeWinTextContainer;
     Ref<Label> winTypeWinText;
     std::vector<Ref<Node>> titles;
+    Ref<StarRain> rain;
     bool tapped = false;
 };
 

@@ -134,7 +134,18 @@ void UIManager::OnSpinStarted() {
 }
 
 void UIManager::UpdateBalanceDisplay(double balance) {
+    if (isBalanceHeld) {
+        heldBalance = balance;
+        return;
+    }
     hud.balanceText.SetText(Fill(options.balanceText, FormatAmount(balance)));
+}
+
+void UIManager::HoldBalance(bool hold) {
+    isBalanceHeld = hold;
+    if (!hold)
+        if (const std::optional<double> latest = std::exchange(heldBalance, std::nullopt))
+            UpdateBalanceDisplay(*latest);
 }
 
 void UIManager::UpdateBetDisplay(double totalPay) {
@@ -142,10 +153,11 @@ void UIManager::UpdateBetDisplay(double totalPay) {
     hud.betAmountTextPortrait->SetText(Fill(options.portraitBetText, FormatAmount(totalPay)));
 }
 
-void UIManager::UpdateWinDisplay(double amount) {
+void UIManager::UpdateWinDisplay(double amount, bool forceWinVisible) {
+    currentWinDisplayValue = amount;
     hud.winAmountText->SetText(FormatAmount(amount));
     hud.winAmountTextPortrait->SetText(Fill(options.portraitWinText, FormatAmount(amount)));
-    const bool showsWin = amount > 0 || gameManager->IsInFreeSpins();
+    const bool showsWin = amount > 0 || forceWinVisible || gameManager->IsInFreeSpins();
     hud.winTextObject.SetActive(showsWin);
     hud.goodLuckObject.SetActive(!showsWin);
 }

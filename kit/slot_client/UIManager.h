@@ -20,10 +20,17 @@ public:
     void Attach(GameManager& game);
 
     std::string FormatAmount(double amount) const { return options.formatAmount(amount); }
+    /// Unless the balance is held.
     void UpdateBalanceDisplay(double balance);
+    /// While a feature keeps its win from the balance: the balance shown stays, and the last one given shows when the
+    /// hold ends.
+    void HoldBalance(bool hold);
+    bool IsBalanceHeld() const { return isBalanceHeld; }
     void UpdateBetDisplay(double totalPay);
-    /// At 0 it wishes good luck instead, except in free spins.
-    void UpdateWinDisplay(double amount);
+    /// At 0 it wishes good luck instead, except in free spins or when the win is to show anyway.
+    void UpdateWinDisplay(double amount, bool forceWinVisible = false);
+    /// The amount last written to the win readout.
+    double ShownWin() const { return currentWinDisplayValue; }
     void UpdateLineCount(const std::string& landscape, const std::string& portrait);
     void UpdateJackpotDisplay(const JackpotValues& values);
     void UpdatePingDisplay(const std::string& text) { hud.pingText.SetText(text); }
@@ -55,6 +62,9 @@ private:
     InterfaceOptions options;
     Ref<GameManager> gameManager;
     double lastRapidStopTime = -99;
+    double currentWinDisplayValue = 0;
+    std::optional<double> heldBalance;
+    bool isBalanceHeld = false;
 };
 
 } // namespace Kit::Slot

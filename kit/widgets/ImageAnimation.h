@@ -67,6 +67,8 @@ public:
     WaitUntil UntilDone() const;
     /// The frame that the image shows, from 0; -1 for the rest picture or any other.
     int CurrentFrame() const;
+    /// A loop has ended since the last start.
+    bool HasCompletedLoop() const { return currentLoopCount > 0; }
     /// From 0 to 1 through the frames, and 0 again when a run has ended.
     float Progress() const;
     /// At a fixed rate this grows with the number of frames: frames / 24 / `AnimationSpeed` seconds.

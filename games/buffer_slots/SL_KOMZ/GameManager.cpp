@@ -1,0 +1,134 @@
+#include "GameManager.h"
+
+namespace Platform::Games::SL_KOMZ {
+namespace {
+
+Slot::RoundOptions Rules() {
+    return {.stake = Slot::Stake::BetTimesDivisor,
+            .quickSpinCycleDuration = 0.1f,
+            .winNeedsLines = true,
+            .ratioBase = Slot::RatioBase::Stake,
+            .WinThreshold = BigWinMultiplierThreshold,
+            .bigWinDelay = 1.5f,
+            .bigWinCue = "",
+            .autoPlayCounted = Slot::CountedAt::End,
+            .firstFreeSpinDelay = 0,
+            .nextFreeSpinDelay = 0,
+            .clearsWinAfterFreeSpins = false};
+}
+
+} // namespace
+
+GameManager::GameManager(const Slot::Client& client, BufferReels& reels, const FeatureViews& views, Paytable paytable)
+    : Slot::GameManager(client, reels, *views.bigWin, Rules()), buffer(reels), views(views),
+      paytable(std::move(paytable)), startButton(SpinPlaceButtons(client, "FreeGamesStart", "START")) {
+    startButton.OnClick(this, [this] { PressStart(); });
+    // Leaving shows the loading popup until the lobby takes over.
+    client.session->OnGameExited.Add(this, [popups = client.popups] {
+        if (!popups->IsLoadingPopupActive()) popups->ShowLoadingPopup(0);
+    });
+}
+
+Slot::GameInit GameManager::ReadInit(const Json& message) {
+    const auto init = ReadMessage<InitData>(message);
+    InitDataConverter::Config config = InitDataConverter::ConvertToGameConfig(init);
+    features = config.features;
+    buffer->SetFillerRules({.wildSymbolId = config.game.wildSymbolId,
+                            .mainGameWildReels = features.wildMainGameReels,
+                            .freeGameWildReels = features.wildFreeGameReels,
+                            .freeGamesExcluded = features.freeGamesExcludedSymbolIds});
+    buffer->SetAnticipation({.symbolId = features.freeSpinsSymbolId, .minTrigger = features.freeSpinsMinTrigger});
+    buffer->Wins().SetPaylines(config.game.paylines);
+    const double balance = init.player ? init.player->balance.value_or(0) : 0;
+    return {std::move(config.game), balance, init.jackpotData.values};
+}
+
+void GameManager::OnInitialized() {
+    const std::string ways = std::to_string(gameConfig.paylineCount);
+    client.ui->UpdateLineCount(ways, ways);
+    buffer->Wins().isScatter = [config = gameConfig](int id) {
+        const Slot::SymbolInfo* symbol = config.FindSymbol(id);
+        return symbol && symbol->isScatter;
+    };
+    if (IsInFreeSpins()) return;
+    views.freeGames->ResetToBaseGame();
+    views.popups->HideImmediate();
+    views.frames->ResetAll();
+    buffer->useFreeGamesFiller = false;
+}
+
+void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(gameConfig, BetAmount()); }
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    return SetupCardContent(symbolId, gameConfig, BetAmount());
+}
+
+Slot::SpinResult GameManager::ReadResult(const Json& message) {
+    Outcome outcome = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
+                                                                           Balance(), gameConfig);
+    block = outcome.freeGames;
+    Slot::FreeSpinData& counts = outcome.spin.freeSpinData;
+    if (IsInFreeSpins()) {
+        // The chain goes on while the server says so; a result without its block ends it.
+        counts.isRoundOver = !block || block->isCompleted || !block->inFreeGames;
+        counts.spinsRemaining = counts.isRoundOver ? 0 : std::max(block->remaining, 1);
+        counts.totalRoundWin = block ? block->totalWin : freeSpinsRoundWin;
+    } else if (block && block->triggered) {
+        counts.isTriggered = true;
+        counts.spinsAwarded = std::max(block->totalAwarded, 0);
+        counts.spinsRemaining = std::max(block->remaining, 0);
+    }
+    return outcome.spin;
+}
+
+Answer<Json> GameManager::StartSpin() {
+    Log::Info("[SocketIO] Spin request: betIndex={0}", BetIndex());
+    winCount.Kill();
+    buffer->startsTogether = IsInFreeSpins();
+    if (IsInFreeSpins()) {
+        views.freeGames->ShowRemaining(freeGamesShownRemaining);
+        views.frames->HideHitAmounts();
+    }
+    return Slot::GameManager::StartSpin();
+}
+
+double GameManager::ShownWin(const Slot::SpinResult& result) const {
+    if (IsInFreeSpins() || balanceHeld) return freeSpinsRoundWin;
+    // The spin that triggers the free games never shows its wins.
+    if (result.freeSpinData.isTriggered) return 0;
+    return Slot::GameManager::ShownWin(result);
+}
+
+Slot::ControlState GameManager::Controls() const {
+    using Shown = Slot::ControlState::Shown;
+    if (views.bigWin->IsSpecialWinActive() || isAwaitingStart) return {Shown::Nothing};
+    if (balanceHeld && !IsInFreeSpins()) return {Shown::Stop, false};
+    return Slot::GameManager::Controls();
+}
+
+Routine GameManager::PresentResult() {
+    if (IsInFreeSpins()) {
+        co_await PlayFreeGame();
+        co_return;
+    }
+    if (block && block->triggered) {
+        // The trigger takes the result over: its wins are never shown, and the balance is the server's from here on.
+        award = block;
+        triggerMatrix = lastResult->resultMatrix;
+        SetBalance(lastResult->balance);
+        heldBalance = lastResult->balance;
+        balanceHeld = true;
+        SetBalance(lastResult->balance);
+        co_return;
+    }
+    co_await Slot::GameManager::PresentResult();
+}
+
+void GameManager::CountWinDisplay(double from, double to, float seconds) {
+    winCount.Kill();
+    winCount = Tweens::Number(this, from, to, seconds, [this](double shown) {
+                   client.ui->UpdateWinDisplay(shown);
+               }).OnComplete([this, to] { client.ui->UpdateWinDisplay(to); });
+}
+
+} // namespace Platform::Games::SL_KOMZ

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "FramesView.h"
+#include "InitDataConverter.h"
+#include "Paytable.h"
+#include "kit/buffer_reels/BigWinPopup.h"
+#include "kit/buffer_reels/BufferReels.h"
+#include "kit/buffer_reels/WinPresenter.h"
+#include "kit/free_games/FeaturePopupView.h"
+#include "kit/free_games/FreeGameView.h"
+#include "kit/slot_client/GameManager.h"
+
+namespace Platform::Games::SL_KOMZ {
+
+/// Of the total pay, from which a win is a big win.
+constexpr double BigWinMultiplierThreshold = 10;
+
+/// What the free games are presented with.
+struct FeatureViews {
+    Ref<BigWinPopup> bigWin;
+    Ref<FreeGameView> freeGames;
+    Ref<FeaturePopupView> popups;
+    Ref<FramesView> frames;
+};
+
+/// The common round on the buffer-row reels, with free games that take the landed result over: a trigger that shows no
+/// wins, a start press, then a chain of free games with frames, orange hits and retriggers, and end-frame prizes. The
+/// balance readout holds the server's balance after the trigger until the base game is back.
+class GameManager final : public Slot::GameManager {
+public:
+    GameManager(const Slot::Client& client, BufferReels& reels, const FeatureViews& views, Paytable paytable);
+
+    Slot::ControlState Controls() const override;
+    double DisplayBalance() const override { return balanceHeld ? heldBalance : Balance(); }
+    const FeatureConfig& Features() const { return features; }
+
+    // The free games, as their presenter runs them (FreeGames.cpp).
+
+    /// From the games-awarded popup to the start press.
+    Routine PlayFreeGamesTrigger();
+    /// End prizes, the server's total, the congratulations and the way back.
+    Routine PlayFreeGamesEnd();
+    bool IsAwaitingStart() const { return isAwaitingStart; }
+    void PressStart();
+
+private:
+    Slot::GameInit ReadInit(const Json& message) override;
+    Slot::SpinResult ReadResult(const Json& message) override;
+    Slot::CardContent DescribeSymbol(int symbolId) const override;
+    Json SpinPayload() const override { return {{"betIndex", BetIndex()}}; }
+    void OnInitialized() override;
+    void OnBetChanged() override;
+    Answer<Json> StartSpin() override;
+    Routine PresentResult() override;
+    double ShownWin(const Slot::SpinResult& result) const override;
+
+    /// One free game's frames, hits, big win, count and retrigger.
+    Routine PlayFreeGame();
+    double FreeGameBigWinAmount(const Slot::SpinResult& result, const FreeGamesData& game) const;
+    void CountWinDisplay(double from, double to, float seconds);
+
+    Ref<BufferReels> buffer;
+    FeatureViews views;
+    Paytable paytable;
+    FeatureConfig features;
+    Twin<Button> startButton;
+    /// The block of the result in hand, and of the spin that triggered the free games.
+    std::optional<FreeGamesData> block, award;
+    Matrix triggerMatrix;
+    double freeSpinsRoundWin = 0;
+    int freeGamesTotalAwarded = 0;
+    int freeGamesShownRemaining = 0;
+    bool balanceHeld = false;
+    double heldBalance = 0;
+    bool isAwaitingStart = false;
+    Tween winCount;
+};
+
+/// Free games as the round enters and leaves them.
+class FreeGamesPresenter : public Slot::FreeSpinPresenter {
+public:
+    explicit FreeGamesPresenter(GameManager& game) : game(game) {}
+
+    Routine Announce(int) override { return game->PlayFreeGamesTrigger(); }
+    /// The manager shows the remaining count at each free game's start.
+    void ShowCount(int, int) override {}
+    Routine Conclude(double, int) override { return game->PlayFreeGamesEnd(); }
+
+private:
+    Ref<GameManager> game;
+};
+
+} // namespace Platform::Games::SL_KOMZ

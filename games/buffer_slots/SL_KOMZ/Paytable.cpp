@@ -1,0 +1,61 @@
+#include "Paytable.h"
+
+#include "kit/slot_client/InfoPage.h"
+
+namespace Platform::Games::SL_KOMZ {
+namespace {
+
+constexpr int paidSymbols = 11;
+
+/// A line for each payout, from the longest match down; in `pattern` "{0}" is the count and "{1}" the amount.
+std::string PayLines(const Slot::SymbolInfo& symbol, int reelCount, double bet, std::string_view pattern) {
+    std::string text;
+    int count = reelCount;
+    for (const double multiplier : symbol.multipliers) {
+        if (multiplier > 0) {
+            if (!text.empty()) text += '\n';
+            text += fmt::format(fmt::runtime(pattern), count, FormatNumber(bet * multiplier, "0.00"));
+        }
+        --count;
+    }
+    return text;
+}
+
+} // namespace
+
+Paytable::Paytable(Node& page) {
+    Node& grid = Slot::PayGrid(page, {272, 300});
+    for (int id = 0; id < paidSymbols; ++id) {
+        Label& pays = Slot::PayCard(grid, fmt::format("RuleSymbol{}", id), {fmt::format("symbol/{}", id)});
+        pays.SetAlign(Align::Flush);
+        pays.GetNode().Stretch(56, 144, 56, 12);
+        ruleSymbolTexts.emplace_back(pays);
+    }
+    Slot::Paragraph(page, "243 ways: symbols pay on neighbouring reels from the leftmost, in any row. The amounts "
+                          "shown follow your bet.");
+    Slot::Heading(page, "FEATURES");
+    Slot::Illustrated(page, "symbol/11", "<b>The owl is wild.</b> It stands in for every symbol but the moon orb.");
+    Slot::Illustrated(page, "symbol/12",
+                      "<b>Free games.</b> Moon orbs on enough reels start free games. Cells of the board wear blue, "
+                      "purple and orange frames; frames grow as the games go on, an orange frame hit again pays at "
+                      "once, and every frame left at the end opens into a prize.");
+    Slot::Illustrated(page, "cell-frame/2", "<b>Frames.</b> Blue, purple and orange frames pay more in that order.");
+}
+
+void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, double bet) const {
+    for (int id = 0; id < int(ruleSymbolTexts.size()); ++id) {
+        const Slot::SymbolInfo* symbol = config.FindSymbol(id);
+        ruleSymbolTexts[id]->SetText(symbol ? PayLines(*symbol, config.reelCount, bet, "{0}     {1}") : "");
+    }
+}
+
+Slot::CardContent SetupCardContent(int symbolId, const Slot::GameConfig& config, double bet) {
+    const Slot::SymbolInfo* symbol = config.FindSymbol(symbolId);
+    if (!symbol) return {.text = "", .isProse = true};
+    if (symbol->isScatter)
+        return {.text = "Moon orbs on enough reels start the free games with their frames.", .isProse = true};
+    if (symbol->isWild) return {.text = "Substitutes for every symbol but the moon orb.", .isProse = true};
+    return {.text = PayLines(*symbol, config.reelCount, bet, "<color=#FFC700>X{0}</color>   {1}")};
+}
+
+} // namespace Platform::Games::SL_KOMZ

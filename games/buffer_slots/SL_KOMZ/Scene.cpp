@@ -1,0 +1,68 @@
+#include "Scene.h"
+
+#include "GameManager.h"
+
+namespace Platform::Games::SL_KOMZ {
+namespace {
+
+Slot::ClientOptions Options() {
+    Slot::ClientOptions options{
+        .audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Loop},
+                                      {"trigger-land", {"scatter"}},
+                                      {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop},
+                                      {"take", {"coins", "click"}},
+                                      {"congratulations", {"fanfare"}},
+                                      {"total-win", {"count"}, Cue::Kind::Loop},
+                                      {"transition", {"whoosh"}},
+                                      {"frame-effect", {"reveal"}},
+                                      {"orb-reveal", {"pop"}},
+                                      {"orb-prize", {"coin"}},
+                                      {"free-spins-music", {}, Cue::Kind::Music}}),
+        .layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -70}, .scale = 0.76f}},
+        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .linesCaption = "WAYS"},
+        .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
+        .card = {.xSpacing = 290, .autoCloseDuration = 2, .size = {340, 240}}};
+    SessionOptions& session = options.session;
+    session.keepsEmptyNameSpace = true;
+    session.connectTimeout = 3;
+    session.entering = Entering::EveryInit;
+    session.exitWait = 0;
+    // The reconnection popup counts from the first missed answer.
+    session.heartbeat.startsWithInit = true;
+    session.heartbeat.warnAtMiss = 1;
+    session.log.sent = "";
+    session.log.backgroundTimeout = "[SL-KOMZ] Background timeout: closing connection.";
+    session.log.missingAuth = "[SL-KOMZ] Missing platform authentication.";
+    return options;
+}
+
+BufferReelOptions ReelOptions() {
+    BufferReelOptions options;
+    options.symbols.sizes = {{0, {270, 270}},  {1, {255, 255}},  {2, {280, 280}}, {3, {210, 210}}, {4, {225, 225}},
+                             {5, {180, 180}},  {6, {175, 175}},  {7, {235, 235}}, {8, {180, 180}}, {9, {255, 255}},
+                             {10, {200, 200}}, {11, {255, 255}}, {12, {255, 255}}};
+    return options;
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Slot::ClientOptions options = Options();
+    const Slot::Client client = Slot::BuildClient(root, options);
+    Node& ways = *client.ui->hud.totalLineCountText->GetNode().Parent();
+    Title(ways, "Caption", {.at = {0, -34}, .size = {180, 32}, .text = "WAYS", .fontSize = 26, .color = Color::White});
+    Slot::StandardGuide(*client.guide);
+
+    const BufferReelOptions look = ReelOptions();
+    Picture(*client.board, "Frame", {.size = look.WindowSize() + Vec2(72, 64), .sprite = "frame"});
+    BufferReels& reels = BufferReels::Build(*client.board, *client.audio, look);
+
+    const FeatureViews views{.bigWin = root.Add<BigWinPopup>(client),
+                             .freeGames = root.Add<FreeGameView>(client),
+                             .popups = root.Add<FeaturePopupView>(client),
+                             .frames = root.Add<FramesView>(reels, *client.audio)};
+    GameManager& game = root.Add<GameManager>(client, reels, views, Paytable(*client.rules));
+    game.freeSpinPresenter = root.Add<FreeGamesPresenter>(game);
+}
+
+} // namespace Platform::Games::SL_KOMZ

@@ -1,0 +1,194 @@
+import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.1) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0 });
+const connects = ({ server }) => server.received("connect /playground");
+const untilBalance = (game, amount) =>
+  game.until(async () => (await game.text("Balance")) === `BALANCE : ${amount.toFixed(2)}`);
+/** The amount that a label of glyphs shows. */
+const glyphs = async (game, target) => {
+  const { text } = await game.node(target);
+  return text.replace(/<sprite=(\d+)>/g, (_, index) => "0123456789.,"[Number(index)]);
+};
+
+async function open(t, balance = 100) {
+  return launch(t, "SL_KOMZ", { before: (server) => (server.balance = balance) });
+}
+
+/** Spins into `outcome`, with the answer changed by `change`, and gives the payload once the reels have landed. */
+async function land(game, outcome, change = () => {}) {
+  let sent;
+  if (outcome) game.server.force(outcome);
+  game.server.fault("SPIN", { edit: (answer) => change((sent = answer.payload), answer), times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  await untilLanded(game);
+  return sent;
+}
+
+test("it joins with the token alone, shows the init's bet, ways and jackpots, and stakes on the press", async (t) => {
+  const game = await launch(t, "SL_KOMZ", { road: "lobby", before: (server) => (server.balance = 100) });
+  game.server.push("jackpot:sync", { values: { grandJackpot: "1250.50", miniJackpot: "$7" } });
+  await game.frames(2);
+  assert.deepEqual(Object.keys(connects(game)[0].auth), ["token"]);
+  assert.ok(!game.log.some(({ text }) => text.includes(connects(game)[0].auth.token)), "the token was logged");
+  assert.equal(await game.text("Balance"), "BALANCE : 100.00");
+  assert.equal(await game.text("Bet/Value"), "10.00");
+  assert.match(await game.text("Lines"), /243/);
+  assert.equal((await game.texts("Jackpots/Value"))[0], "$1250.50");
+
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(1);
+  assert.equal(await game.text("Balance"), "BALANCE : 90.00");
+  assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0 } });
+  near(await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0.05 }), 3.5 + 0.48 + 0.5, 0.25);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the reels land one after another, hold for the orbs that could still trigger, and refuse a short balance", async (t) => {
+  const game = await open(t, 19);
+  const orbsOn = (columns) => (answer) => {
+    for (const row of answer.matrix) row.fill("5");
+    for (const col of columns) answer.matrix[0][col] = "12";
+    answer.payload.waysWins = [];
+    answer.payload.winAmount = answer.payload.grandTotalWin = 0;
+  };
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: orbsOn([0, 1]), times: 1 });
+  await game.tap("Spin");
+  await game.step(3.5);
+  // Reels 2 to 4 each wait a further 2 s, under their glow.
+  await game.untilVisible("Reel2/Anticipation");
+  near(await game.timeUntil(() => game.visible("Reel3/Anticipation")), 2.12, 0.15);
+  assert.equal(await game.visible("Reel2/Anticipation"), false);
+  await game.rest();
+  assert.equal(game.sounds.filter(({ clip }) => clip === "scatter").length, 2);
+
+  const sent = game.server.requests.length;
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  assert.equal(game.server.requests.length, sent);
+});
+
+test("a big win opens its popup 1.5 s after the cells, and the readouts change only after the first phase", async (t) => {
+  const game = await open(t);
+  await land(game, "10x", (payload, answer) => {
+    payload.waysWins = payload.waysWins.slice(0, 1);
+    payload.waysWins[0].winInCash = payload.winAmount = payload.grandTotalWin = 100;
+    answer.player.balance = 190;
+  });
+  assert.equal(await game.text("Balance"), "BALANCE : 90.00");
+  await game.untilVisible("WinAnimations");
+  near(await game.timeUntil(() => game.visible("BigWin")), 1.5, 0.1);
+  assert.equal(await game.text("Balance"), "BALANCE : 90.00");
+  assert.equal(await game.visible("Spin"), false);
+  await untilBalance(game, 190);
+  await game.tap("BigWinTake");
+  await game.step(0.1);
+  assert.equal(await glyphs(game, "BigWin/Card/Amount"), "100.00");
+  await game.untilHidden("BigWin");
+  await game.untilTappable("Spin");
+});
+
+test("free games take the trigger over, chain after one press, and end on the server's total", async (t) => {
+  const game = await open(t);
+  let payload;
+  game.server.force("loss");
+  game.server.force("trigger");
+  game.server.fault("SPIN", { edit: (answer) => (payload = answer.payload) });
+  await startAutoPlay(game, 10);
+  await game.until(() => payload?.freeGames);
+  game.server.clearFaults();
+  const balance = game.server.balance;
+  assert.equal(payload.freeGames.totalAwarded, 8);
+  await game.untilVisible("GamesAwarded");
+  assert.equal(await glyphs(game, "GamesAwarded/Card/Count"), "8");
+  assert.equal(await game.visible("WinAnimations"), true);
+  await game.untilVisible("Transition");
+  await game.untilVisible("TopPanel/Remaining");
+  await game.untilTappable("FreeGamesStart");
+  const framed = payload.freeGames.frames.flat().filter((level) => level > 0).length;
+  assert.equal((await game.nodes("Frames/Frame")).length, framed);
+  const asked = game.server.requests.length;
+  await game.step(3);
+  assert.equal(game.server.requests.length, asked);
+  assert.equal(await game.text("Balance"), `BALANCE : ${balance.toFixed(2)}`);
+
+  // The first free game has an orange hit of 5, the second a retrigger to 13.
+  game.server.force("orange hit");
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeGames } }) => (freeGames.frameUpgrades[0].orangeHitCash = freeGames.orangeHitCash = 5),
+    times: 1,
+  });
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("BigWin");
+  assert.equal(game.server.requests.length, asked + 1);
+  await game.step(4);
+  assert.equal(await glyphs(game, "BigWin/Card/Amount"), "5.00");
+  await game.untilHidden("BigWin");
+
+  game.server.force("retrigger");
+  await game.untilVisible("GamesAwarded");
+  assert.equal(await glyphs(game, "GamesAwarded/Card/Count"), String(game.server.session.state.free.totalAwarded - 8));
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeGames } }) => freeGames?.isCompleted && (freeGames.totalFreeGamesWin += 2),
+  });
+  await game.untilTappable("Congratulations/Card/Collect", { within: 200 });
+  assert.ok(
+    game.log.some(({ text }) => /the win box reached .* — showing the server's\./.test(text)),
+    "the off total is logged",
+  );
+  const total = game.server.session.state.free;
+  assert.equal(total, null);
+  assert.equal(await game.text("Balance"), `BALANCE : ${balance.toFixed(2)}`);
+  await game.tap("Congratulations/Card/Collect");
+  await untilBalance(game, game.server.balance);
+  assert.ok(game.server.requests.every(({ payload }) => Object.keys(payload).join() === "betIndex"));
+  // Autoplay goes on with the rounds it had left.
+  await game.untilVisible("AutoStop");
+});
+
+test("withheld pongs count to the fifth, which ends the game; another device is told", async (t) => {
+  const game = await open(t);
+  const untilCount = (count) => game.timeUntil(() => game.visible(`ReconnectPopup/text=${count} / 5`));
+  game.server.fault("game:ping", { silence: true });
+  await untilCount(1);
+  near(await untilCount(4), 6, 0.2);
+  const lost = "DisconnectPopup/text=Game disconnected due to network error. Please relaunch the game.";
+  near(await game.timeUntil(() => game.visible(lost)), 2, 0.2);
+  assert.equal(await game.text("Ping"), "-- ms");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+
+  game.server.clearFaults();
+  await game.enter();
+  game.server.anotherDevice();
+  await game.untilVisible("ErrorPopup");
+  assert.equal(
+    await game.text("ErrorPopup"),
+    "Warning Your account has been logged in from another device. This session will be closed. Exit Game",
+  );
+});
+
+test("two jackpot presses within a second send one request", async (t) => {
+  const game = await open(t);
+  for (const wait of [0.5, 0.6, 0]) {
+    await game.tap("Jackpots/grand");
+    await game.step(wait);
+  }
+  assert.deepEqual(game.server.requests, Array(2).fill({ type: "JACKPOT_OPEN", payload: { tier: "grand" } }));
+});
+
+test("leaving shows the loading popup and returns at once", async (t) => {
+  const game = await launch(t, "SL_KOMZ", { road: "lobby" });
+  await game.back();
+  await game.step(0.6);
+  await game.tap("QuitPopup/Yes");
+  await game.untilVisible("LoadingPopup", { within: 1 });
+  await game.untilLeft();
+});

@@ -1,0 +1,247 @@
+#include "GameManager.h"
+
+#include "kit/classic_slot/Interface.h"
+
+namespace Platform::Games::SL_DUKI {
+
+GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::SymbolInfoCard& card, BigWinPopup& popup,
+                         FreeGameView& freeGames)
+    : Classic::GameManager(parts, {.normalSpinDuration = 3.5f,
+                                   .turboSpinDuration = 2,
+                                   .quickSpinCycleDuration = 0.1f,
+                                   .readsMinimumEachFrame = false,
+                                   .hurriesOnQuickSpeed = false,
+                                   .quickLandingWait = 0.5f,
+                                   .autoPlayWinMinimum = 0,
+                                   .fallbackLines = 27}),
+      view(slotView), bigWin(popup), freeGameView(freeGames) {
+    view->round = {.config = [this]() -> const GameConfig& { return gameConfig; },
+                   .isTurbo = [this] { return currentSpinSpeed == SpinSpeed::Turbo; },
+                   .isUnattended = [this] { return isInFreeSpins || isAutoPlaying; },
+                   .featureTriggered = [this] { return current.freeSpinData && current.freeSpinData->isTriggered; },
+                   .resultWin = [this]() -> std::optional<double> {
+                       if (!lastResult) return std::nullopt;
+                       return lastResult->winAmount;
+                   }};
+    card.describe = [this](int id) { return DescribeSymbol(id); };
+    parts.ui.onModePressed.Add(this, [this](SpinButtonMode mode) {
+        if (mode == SpinButtonMode::FreeGamesStart) StartFirstFreeSpin();
+        else if (mode == SpinButtonMode::FreeGamesTake) freeGameView->OnTakePressed();
+        else if (mode == SpinButtonMode::BigWinTake) bigWin->Take();
+    });
+    constexpr std::array tiers{"grand", "major", "minor", "mini"};
+    for (const Ref<Button>& button : parts.ui.jackpotButtons)
+        if (std::ranges::find(tiers, button->GetNode().Name()) != tiers.end())
+            button->onClick.Add(this, [this, tier = button->GetNode().Name()] { session->SendJackpotOpen(tier); });
+}
+
+GameManager::Setup GameManager::ReadInit(const Json& message) {
+    const InitData init = ReadMessage<InitData>(message);
+    Expect(message["gameData"].IsObject() && message["uiData"]["paylines"]["symbols"].IsArray() &&
+               message["player"].IsObject(),
+           "an init with its game data, symbols and player");
+    gameConfig = InitDataConverter::ConvertToGameConfig(init);
+    if (init.jackpotData.values) ui->UpdateJackpotDisplay(*init.jackpotData.values);
+    ui->UpdateLineCountDisplay(gameConfig.activeLine);
+    // Until the first spin: blanks between symbols, the buffer rows blank too.
+    Matrix placeholder(gameConfig.reelCount, std::vector<int>(gameConfig.totalResponseRowCount));
+    for (std::vector<int>& column : placeholder)
+        for (std::size_t row = 0; row < column.size(); ++row) column[row] = row % 2 == 0 ? 7 : Random::Range(0, 7);
+    return {.bets = gameConfig.availableBets,
+            .lines = gameConfig.activeLine,
+            .balance = init.player.balance.value_or(0),
+            .initialMatrix = std::move(placeholder)};
+}
+
+Outcome GameManager::ReadResult(const Json& message) {
+    Expect(message["payload"].IsObject(), "a result with its payload");
+    const auto response = ReadMessage<ServerSpinResponse>(message);
+    current = InitDataConverter::ConvertServerResponseToSpinResult(response, Balance(), gameConfig);
+    if (isInFreeSpins) {
+        freeSpinsRemaining = current.serverSpinsRemaining;
+        if (current.serverFreeSpinTotalWin) freeSpinsRoundWin = *current.serverFreeSpinTotalWin;
+        if (current.freeSpinsMultiplier) currentMultiplier = current.freeSpinsMultiplier;
+        if (current.freeSpinData && current.freeSpinData->isTriggered) {
+            freeSpinsTotalAwarded += current.freeSpinData->spinsAwarded;
+            if (!current.freeSpinData->boxId.empty()) currentBoxId = current.freeSpinData->boxId;
+        }
+        freeSpinsUsed = std::max(freeSpinsTotalAwarded - freeSpinsRemaining, 0);
+        freeGameView->UpdateCounters(freeSpinsUsed, freeSpinsTotalAwarded, currentMultiplier);
+    }
+    return current.outcome;
+}
+
+bool GameManager::MaySpin() const {
+    // A result that awards free games leads into them, not into another spin.
+    return !waitingForFreeSpinStart && !(lastResult && TriggersFreeGames());
+}
+
+bool GameManager::IsBigWin(const Outcome& outcome) const {
+    const double stake = GetTotalPay();
+    return stake > 0 && outcome.winAmount / stake >= bigWinMultiplierThreshold;
+}
+
+void GameManager::OnAutoPlayEnded() {
+    wasAutoPlayingBeforeFreeSpins = false;
+    if (!isInFreeSpins) view->PlayWinLineCycle();
+}
+
+// The round after the reels have settled
+
+Routine GameManager::PresentResult() {
+    audio->Stop("spin-start");
+    const Outcome result = *lastResult;
+    balance = result.balance;
+    if (result.winAmount > 0 && !result.winLines.empty()) {
+        const bool big = IsBigWin(result);
+        if (big) {
+            ui->DisableControlsDuringWinAnimation();
+            waitingForSpecialWin = true;
+            StartRoutine(BigWinTrigger(1.5f));
+        } else {
+            ui->OnSpinStopping(&result);
+            ui->EnableControlsAfterWinAnimation();
+            ui->OnSpinCompleted(&result);
+        }
+        currentState = GameState::Idle;
+        co_await view->ShowWins(result.winLines, {});
+        // A big win's balance and win show only now.
+        if (big && lastResult) ui->OnSpinStopping(&*lastResult);
+    } else {
+        ui->OnSpinStopping(&result);
+        currentState = GameState::Idle;
+    }
+    co_await SpecialFeatures();
+}
+
+Routine GameManager::BigWinTrigger(float delay) {
+    const Outcome awaited = *lastResult;
+    co_await Wait(delay);
+    if (!lastResult || lastResult->matrix != awaited.matrix || lastResult->winAmount != awaited.winAmount) {
+        waitingForSpecialWin = false;
+        co_return;
+    }
+    bigWin->Show(awaited.winAmount, [this] { waitingForSpecialWin = false; });
+}
+
+Routine GameManager::SpecialFeatures() {
+    co_await WaitWhile([this] { return waitingForSpecialWin || ui->isSpecialWinActive; });
+    if (lastResult && TriggersFreeGames()) {
+        audio->Play("scatter-trigger");
+        view->AnimateAllScatters(0);
+        co_await Wait(3.5);
+        co_return ProcessSpinResult();
+    }
+    if (!isAutoPlaying && !isInFreeSpins) co_return ProcessSpinResult();
+    co_await Wait(currentSpinSpeed == SpinSpeed::QuickSpin ? 0.3 : 0.5);
+    co_await WaitWhile([this] { return waitingForSpecialWin || ui->isSpecialWinActive; });
+    ProcessSpinResult();
+}
+
+void GameManager::ProcessSpinResult() {
+    if (!lastResult) return;
+    const Outcome result = *lastResult;
+    balance = result.balance;
+    ui->OnSpinCompleted(&result);
+    if (isInFreeSpins) freeSpinsRemaining = current.serverSpinsRemaining;
+    if (TriggersFreeGames()) {
+        lastResult.reset();
+        return StartFreeSpins(current.freeSpinData->spinsAwarded, current.freeSpinData->boxId);
+    }
+    lastResult.reset();
+    if (!isInFreeSpins) {
+        if (isAutoPlaying) return ContinueAutoPlay();
+        currentState = GameState::Idle;
+        return;
+    }
+    if (result.isRoundOver || freeSpinsRemaining < 1) return EndFreeSpins(freeSpinsRoundWin);
+    currentState = GameState::Idle;
+    StartRoutine(NextFreeSpin(0.3f));
+}
+
+Routine GameManager::NextFreeSpin(float pause) {
+    co_await Wait(pause);
+    co_await WaitWhile([this] { return waitingForSpecialWin || ui->isSpecialWinActive; });
+    RequestSpin();
+}
+
+// Free games
+
+void GameManager::StartFreeSpins(int spins, const std::string& boxId) {
+    currentBoxId = boxId;
+    isInFreeSpins = true;
+    freeSpinsRemaining = freeSpinsTotalAwarded = spins;
+    freeSpinsUsed = 0;
+    waitingForFreeSpinStart = true;
+    freeSpinsRoundWin = 0;
+    currentMultiplier.reset();
+    audio->Play("free-games-music");
+    if (isAutoPlaying) {
+        const int total = autoPlayTotalRounds, remaining = autoPlayRemainingRounds;
+        StopAutoPlay();
+        wasAutoPlayingBeforeFreeSpins = true;
+        // The spin that won them counts as a round.
+        savedAutoPlayRemainingRounds = total == -1 ? -1 : remaining - 1;
+        savedAutoPlayTotalRounds = total;
+    }
+    currentState = GameState::Idle;
+    freeGameView->PlayIntroSequence(boxId, spins, [this] {
+        ui->SetFreeGamesButtonLock(true);
+        ui->SetSpinButtonMode(SpinButtonMode::FreeGamesStart, true);
+        currentState = GameState::Idle;
+    });
+}
+
+void GameManager::StartFirstFreeSpin() {
+    waitingForFreeSpinStart = false;
+    freeGameView->ShowMultiplierPanel();
+    StartRoutine(NextFreeSpin(0.5f));
+}
+
+void GameManager::EndFreeSpins(double totalRoundWin) {
+    isInFreeSpins = false;
+    freeSpinsRemaining = 0;
+    audio->Play("music");
+    view->PlayWinLineCycle();
+    freeGameView->PlayOutroSequence(totalRoundWin, [this] { OnFreeGamesOutroComplete(); });
+}
+
+void GameManager::OnFreeGamesOutroComplete() {
+    currentBoxId.clear();
+    freeSpinsTotalAwarded = freeSpinsUsed = 0;
+    freeSpinsRoundWin = 0;
+    currentMultiplier.reset();
+    ui->SetSpinButtonMode(SpinButtonMode::Spin, true);
+    ui->SetFreeGamesButtonLock(false);
+    currentState = GameState::Idle;
+    ResumeAutoPlay();
+}
+
+void GameManager::ResumeAutoPlay() {
+    if (!wasAutoPlayingBeforeFreeSpins || (savedAutoPlayTotalRounds != -1 && savedAutoPlayRemainingRounds <= 0)) return;
+    wasAutoPlayingBeforeFreeSpins = false;
+    if (currentState != GameState::Idle) return;
+    if (balance < GetTotalPay()) return popups->ShowInsufficientFundsError();
+    autoPlayTotalRounds = savedAutoPlayTotalRounds;
+    autoPlayRemainingRounds = savedAutoPlayRemainingRounds;
+    isAutoPlaying = true;
+    ui->OnAutoPlayStarted();
+    RequestSpin();
+}
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    const SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
+    if (symbol && symbol->isScatter) return {.text = "3 or more Bonus symbols trigger Free Games.", .isProse = true};
+    if (symbol && symbol->isWild)
+        return {.text = "Substitutes for other symbols to complete winning combinations.", .isProse = true};
+    double bet = BetAmount();
+    if (bet <= 0) bet = BetIndex() < int(Bets().size()) ? Bets()[BetIndex()] : BetIndex() + 1;
+    std::vector<std::string> lines;
+    if (symbol)
+        for (std::size_t index = 0; index < symbol->multipliers.size(); ++index)
+            lines.push_back(fmt::format("<color=#FFC700>X{}</color>   {}", gameConfig.reelCount - int(index),
+                                        PlainAmount(bet * symbol->multipliers[index])));
+    return {.text = Join(lines, "\n")};
+}
+
+} // namespace Platform::Games::SL_DUKI

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "BigWinPopup.h"
+#include "FreeGameView.h"
+#include "InitDataConverter.h"
+#include "SlotView.h"
+#include "kit/classic_slot/GameManager.h"
+
+namespace Platform::Games::SL_DUKI {
+
+/// The classic round on 27 ways, with a big win's popup and free games from a prize box.
+class GameManager final : public Classic::GameManager {
+public:
+    GameManager(const RoundParts& parts, SlotView& view, Slot::SymbolInfoCard& card, BigWinPopup& popup,
+                FreeGameView& freeGames);
+
+    bool InFreeGames() const override { return isInFreeSpins; }
+    bool IsPresenting() const override { return waitingForSpecialWin || freeGameView->IsPlaying(); }
+    double ShownWin(const Outcome& outcome) const override {
+        return isInFreeSpins ? freeSpinsRoundWin : outcome.winAmount;
+    }
+
+private:
+    Setup ReadInit(const Json& message) override;
+    Outcome ReadResult(const Json& message) override;
+    Json SpinPayload() const override { return {{"betIndex", BetIndex()}, {"isFreeSpin", isInFreeSpins}}; }
+    bool MaySpin() const override;
+    bool IsPaidSpin() const override { return !isInFreeSpins; }
+    bool MayStop() const override { return !isInFreeSpins; }
+    void OnBetChanged() override { view->OnBetChanged(); }
+    void OnAutoPlayEnded() override;
+    Routine PresentResult() override;
+    void ProcessSpinResult() override;
+
+    bool IsBigWin(const Outcome& outcome) const;
+    bool TriggersFreeGames() const {
+        return current.freeSpinData && current.freeSpinData->isTriggered && !isInFreeSpins;
+    }
+    Routine BigWinTrigger(float delay);
+    Routine SpecialFeatures();
+    Routine NextFreeSpin(float pause);
+    void StartFreeSpins(int spins, const std::string& boxId);
+    void StartFirstFreeSpin();
+    void EndFreeSpins(double totalRoundWin);
+    void OnFreeGamesOutroComplete();
+    void ResumeAutoPlay();
+    Slot::CardContent DescribeSymbol(int symbolId) const;
+
+    static constexpr double bigWinMultiplierThreshold = 500;
+
+    Ref<SlotView> view;
+    Ref<BigWinPopup> bigWin;
+    Ref<FreeGameView> freeGameView;
+    GameConfig gameConfig;
+    /// The result of the round under way, with what the round's record leaves out.
+    SpinResult current;
+    bool waitingForSpecialWin = false;
+
+    bool isInFreeSpins = false;
+    bool waitingForFreeSpinStart = false;
+    int freeSpinsRemaining = 0, freeSpinsUsed = 0, freeSpinsTotalAwarded = 0;
+    double freeSpinsRoundWin = 0;
+    std::string currentBoxId;
+    std::optional<double> currentMultiplier;
+    bool wasAutoPlayingBeforeFreeSpins = false;
+    int savedAutoPlayRemainingRounds = 0, savedAutoPlayTotalRounds = 0;
+};
+
+} // namespace Platform::Games::SL_DUKI

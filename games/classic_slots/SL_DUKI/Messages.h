@@ -1,0 +1,140 @@
+#pragma once
+
+#include "kit/classic_slot/Outcome.h"
+#include "kit/session/Jackpots.h"
+
+namespace Platform::Games::SL_DUKI {
+
+using namespace Kit;
+using namespace Kit::Classic;
+
+struct ServerGameData {
+    /// The first entry's length is the number of reels.
+    std::vector<std::vector<int>> lines;
+    std::vector<double> bets;
+    int totalLines = 0;
+    int activeLine = 0;
+};
+RECORD(ServerGameData, lines, bets, totalLines, activeLine)
+
+struct ServerSymbolInfo {
+    int id = 0;
+    std::string name;
+    double payout = 0;
+    int minMatch = 0;
+    /// "wild", "bonus", "blank" or a group of payouts.
+    std::string group;
+};
+RECORD(ServerSymbolInfo, id, name, payout, minMatch, group)
+
+struct PaylineData {
+    std::vector<ServerSymbolInfo> symbols;
+};
+RECORD(PaylineData, symbols)
+
+struct ServerUIData {
+    PaylineData paylines;
+};
+RECORD(ServerUIData, paylines)
+
+struct ServerPlayer {
+    std::optional<double> balance;
+};
+RECORD(ServerPlayer, balance)
+
+/// The prize boxes, the group payouts and the wild are the server's business; the init's features are not kept.
+struct InitData {
+    ServerGameData gameData;
+    ServerUIData uiData;
+    ServerPlayer player;
+    JackpotData jackpotData;
+};
+RECORD(InitData, gameData, uiData, player, jackpotData)
+
+struct ServerWinningLine {
+    int lineIndex = 0;
+    /// [row, col] pairs in the five-row frame.
+    std::vector<std::vector<int>> positions;
+    double payout = 0;
+};
+RECORD(ServerWinningLine, lineIndex, positions, payout)
+
+struct ServerBonusResult {
+    bool triggered = false;
+    int bonusCount = 0;
+    double award = 0;
+};
+RECORD(ServerBonusResult, triggered, bonusCount, award)
+
+struct ServerResultFeatures {
+    std::optional<ServerBonusResult> bonus;
+    bool freeGamesTriggered = false;
+    int awardedSpins = 0;
+    std::string boxId;
+    std::optional<double> freeSpinTotalWin;
+};
+RECORD(ServerResultFeatures, bonus, freeGamesTriggered, awardedSpins, boxId, freeSpinTotalWin)
+
+struct ServerPayload {
+    /// Five rows of symbol ids, the buffer rows outside, as texts or numbers.
+    Json reels;
+    std::vector<ServerWinningLine> winningLines;
+    double totalWin = 0;
+    bool isFreeSpin = false;
+    int freeSpinsRemaining = 0;
+    std::optional<double> freeSpinsMultiplier;
+    std::optional<ServerResultFeatures> features;
+};
+RECORD(ServerPayload, reels, winningLines, totalWin, isFreeSpin, freeSpinsRemaining, freeSpinsMultiplier, features)
+
+struct ServerSpinResponse {
+    std::optional<ServerPlayer> player;
+    ServerPayload payload;
+};
+RECORD(ServerSpinResponse, player, payload)
+
+// What the rest of the game reads.
+
+struct SymbolInfo {
+    int id = 0;
+    std::string name;
+    std::vector<double> multipliers;
+    bool isWild = false, isScatter = false, isBlank = false;
+    int minMatch = 0;
+};
+
+struct GameConfig {
+    int reelCount = 3;
+    int rowCount = 3;
+    /// A buffer row above and below the visible ones.
+    int totalResponseRowCount = 5;
+    int paylineCount = 27;
+    int activeLine = 1;
+    std::vector<double> availableBets;
+    std::vector<SymbolInfo> symbols;
+    int wildSymbolId = 1;
+    int scatterSymbolId = 0;
+    int blankSymbolId = 7;
+
+    const SymbolInfo* FindSymbol(int id) const {
+        const auto found = std::ranges::find(symbols, id, &SymbolInfo::id);
+        return found == symbols.end() ? nullptr : &*found;
+    }
+};
+
+struct FreeSpinData {
+    bool isTriggered = false;
+    int spinsAwarded = 0;
+    std::string boxId;
+};
+
+/// A result, and what it holds beyond what the round needs.
+struct SpinResult {
+    Outcome outcome;
+    std::optional<FreeSpinData> freeSpinData;
+    int serverSpinsRemaining = 0;
+    std::optional<double> freeSpinsMultiplier;
+    std::optional<double> serverFreeSpinTotalWin;
+};
+
+} // namespace Platform::Games::SL_DUKI

@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_DUKI {
+
+const Engine::SceneBuilder scene{"SL_DUKI", BuildScene};
+
+}

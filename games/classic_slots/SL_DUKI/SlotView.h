@@ -1,0 +1,126 @@
+#pragma once
+
+#include "Messages.h"
+#include "kit/audio/GameAudio.h"
+#include "kit/slot_client/SymbolInfoCard.h"
+#include "kit/widgets/ImageAnimation.h"
+#include "kit/widgets/SpriteDigits.h"
+
+namespace Platform::Games::SL_DUKI {
+
+/// The tuning of the reels: sizes and heights in pixels, times in seconds.
+struct ViewOptions {
+    Vec2 normalSymbolSize{335, 275};
+    Vec2 bonusSymbolSize{350, 350};
+    float symbolHeight = 275;
+    float spinSpeed = 6000;
+    float reelStartStagger = 0.08f;
+    float reelStopStagger = 0.12f;
+    float anticipationUpDistance = 20;
+    float anticipationUpDuration = 0.12f;
+    float stopEaseOvershoot = 0.9f;
+    float stopDuration = 0.5f;
+    float quickStopStagger = 0.06f;
+    float quickStopOvershoot = 20;
+    float quickStopDuration = 0.2f;
+    float anticipationExtraTime = 2;
+    float anticipationExtraTimeTurbo = 1;
+    /// Symbols that one scroll pass travels.
+    int bufferRowsAbove = 16;
+    float winSymbolLoopDuration = 1.5f;
+    int winSymbolLoopCount = 3;
+    float winLineBoxToAnimationDelay = 0.05f;
+    float reelWidth = 350;
+    float reelGap = 26;
+};
+
+/// What the view asks of the round.
+struct RoundView {
+    std::function<const GameConfig&()> config;
+    std::function<bool()> isTurbo, isUnattended, featureTriggered;
+    /// The win of the result that has come, for lines that add up to nothing.
+    std::function<std::optional<double>()> resultWin;
+};
+
+/// Three reels that each land a block of five symbols: a buffer row above and below the three that show. A spin lifts
+/// each strip, scrolls it through random symbols and drops the block from one symbol above; bonus symbols on the first
+/// reels hold the later ones back. Wins show in two phases: every winning cell with the total, then, while the player
+/// is idle, one way after the other with its drawing and amount, until the next spin.
+class SlotView final : public ReelView {
+public:
+    static constexpr int fillerCount = 16;
+    static constexpr int wayCount = 27;
+
+    static SlotView& Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options = {});
+    SlotView(Node& reels, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options);
+
+    RoundView round;
+
+    void SetInitialMatrix(const Matrix& matrix) override;
+    void StartSpin() override;
+    Routine Land(Matrix matrix, Landing landing) override;
+    /// Phase 1; the idle cycle of phase 2 goes on by itself.
+    Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
+    void PlayWinLineCycle();
+    /// Every visible bonus symbol plays, for as many loops (0: until the next presentation).
+    void AnimateAllScatters(int loopCount);
+    void OnBetChanged() { card->RefreshCard(); }
+
+private:
+    struct Cell {
+        Ref<Image> image;
+        Ref<ImageAnimation> animation;
+    };
+    struct Reel {
+        Ref<Node> strip;
+        std::vector<Ref<Image>> fillers;
+        std::vector<Cell> block;
+        Tween motion;
+    };
+    struct WayDrawing {
+        Ref<Node> line;
+        Ref<Label> amount;
+    };
+
+    void Start() override;
+    void OnDestroy() override;
+    void BuildReel(Node& area, int column);
+    void BuildWays(Node& area);
+    int WildId() const { return round.config().wildSymbolId; }
+    int BonusId() const { return round.config().scatterSymbolId; }
+    int BlankId() const { return round.config().blankSymbolId; }
+    int ActiveRowStart() const;
+    Vec2 CellCentre(int column, int row) const;
+    void ApplySymbol(Image& image, int id) const;
+    void SetReelSymbols(int column, const std::vector<int>& ids, bool isInitial);
+    void StartContinuousLoop(int column);
+    int ComputeAnticipationReel() const;
+    Routine StopSpinSequence(bool quick);
+    Routine StopSingleReel(int column, float delay, bool quick);
+    void PlayStopAnimationsForColumn(int column);
+    void AnimateCell(int column, int row, int loops);
+    Routine PlayTwoPhaseWinLines(std::vector<WinLine> lines, Future<bool> phaseOne);
+    Routine PlayWinLineCycleRoutine(std::vector<WinLine> lines);
+    Routine AnimateWinPositions(std::vector<int> positions);
+    void ShowWinLine(int index, double amount);
+    void ShowPhase1TotalWin(double total);
+    void KillWinTweens(bool stopRoutine);
+    void OnSymbolClicked(int column, int row);
+
+    ViewOptions options;
+    Ref<GameAudio> audio;
+    Ref<Slot::SymbolInfoCard> card;
+    std::vector<Reel> reels;
+    /// Over the visible cells, by reel and row, for the wins.
+    std::vector<std::vector<Cell>> overlay;
+    std::vector<WayDrawing> ways;
+    std::array<Ref<Node>, 2> anticipationEffects;
+    Ref<Node> winDimOverlay, winAnimationLayer;
+    Ref<Label> phase1TotalWinText;
+    std::vector<Tween> winTweens;
+    RoutineHandle winAnimationRoutine;
+    std::vector<WinLine> lastWinLines;
+    int anticipationReelIndex = -1;
+};
+
+} // namespace Platform::Games::SL_DUKI

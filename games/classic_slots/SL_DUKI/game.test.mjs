@@ -1,0 +1,242 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.06) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const stops = (game) => game.sounds.filter(({ clip }) => clip === "stop").length;
+/** The seconds from now until each of the next `count` reel stops. */
+async function stopTimes(game, count) {
+  const start = game.time;
+  const times = [];
+  for (let index = 0; index < count; index++) {
+    const earlier = stops(game);
+    await game.timeUntil(() => stops(game) > earlier, { every: 0 });
+    times.push(game.time - start);
+  }
+  return times;
+}
+/** What a label of glyphs shows, one character for each glyph. */
+const shown = async (game, selector) => (await game.node(selector)).text;
+/** Every way of the answer pays `each`, and the spin what they add up to. */
+const paying = (each) => ({
+  edit: ({ payload }) => {
+    for (const line of payload.winningLines) line.payout = each;
+    payload.totalWin = each * payload.winningLines.length;
+  },
+  times: 1,
+});
+
+const ways = (game) => Promise.all(Array.from({ length: 27 }, (_, index) => game.node(`Reels/Way${index}`)));
+
+async function open(t) {
+  return launch(t, "SL_DUKI", { before: (server) => (server.balance = 100) });
+}
+
+test("a spin says it is paid, turns for the least time of its speed, and reads amounts with two decimals", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.text("Balance"), "BALANCE : 100.00");
+  assert.equal(await game.text("Bet/Value"), "0.10");
+  game.server.force("loss");
+  await game.tap("Spin");
+  assert.deepEqual(game.server.requests, [{ type: "SPIN", payload: { betIndex: 0, isFreeSpin: false } }]);
+  assert.equal(await game.text("Balance"), "BALANCE : 99.90");
+  near((await stopTimes(game, 1))[0], 3.5, 0.1);
+  await game.rest();
+
+  for (const [presses, least] of [
+    [1, 2],
+    [1, 0.1],
+  ]) {
+    for (let press = 0; press < presses; press++) await game.tap("Speed");
+    game.server.force("loss");
+    await game.tap("Spin");
+    near((await stopTimes(game, 1))[0], least, 0.1);
+    await game.rest();
+  }
+  game.server.syncBalance(12.5);
+  await game.frames(2);
+  assert.equal(await game.text("Balance"), "BALANCE : 12.50");
+});
+
+test("two ways show every winning cell with their total, then one way after the other until the next spin", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", paying(6.25));
+  game.server.force("two ways");
+  await game.tap("Spin");
+  await game.untilVisible("Phase1Total", { every: 0 });
+  assert.equal(await shown(game, "Phase1Total"), "12.50");
+  let winning = 0;
+  for (const cell of ["0_0", "0_1", "0_2", "1_0", "1_1", "1_2", "2_0", "2_1", "2_2"])
+    if ((await game.node(`WinLayer/Win${cell}`)).active) winning += 1;
+  assert.equal(winning, 4, "the cells that both ways share show once");
+  await game.untilHidden("Phase1Total", { within: 8 });
+  const seen = new Set();
+  for (let step = 0; step < 60; step++) {
+    for (const way of await ways(game)) if (way.active) seen.add(way.name);
+    await game.step(0.2);
+  }
+  assert.equal(seen.size, 2);
+  assert.equal(await shown(game, "Way0/Amount"), "6.25");
+
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(
+    (await ways(game)).some(({ active }) => active),
+    false,
+  );
+  await game.rest();
+});
+
+test("bonus symbols on the first reels hold the later ones back", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  const [first, second, third] = await stopTimes(game, 3);
+  near(second - first, 2.12);
+  near(third - first, 2.24);
+  await game.rest();
+
+  game.server.force("tease on reel 2");
+  await game.tap("Spin");
+  const held = await stopTimes(game, 3);
+  near(held[1] - held[0], 0.12);
+  near(held[2] - held[0], 2.24);
+  await game.rest();
+});
+
+test("a win of 500 stakes waits 1.5 s for its popup, counts up, and is taken by the spin button", async (t) => {
+  const game = await open(t);
+  await game.tap("Speed");
+  await game.tap("Speed");
+  game.server.fault("SPIN", paying(25));
+  game.server.force("two ways");
+  const before = await game.text("Balance");
+  await game.tap("Spin");
+  await stopTimes(game, 3);
+  await game.step(0.25);
+  const landed = game.time;
+  assert.equal(await game.text("Balance"), before.replace("100.00", "99.90"), "the win showed before its popup");
+  await game.untilVisible("UniversalWinPopup/Card", { every: 0, within: 3 });
+  near(game.time - landed, 1.5, 0.15);
+  await game.step(0.5);
+  near((await game.node("UniversalWinPopup/Card")).scale.x, 1.1, 0.05);
+  assert.notEqual(await shown(game, "UniversalWinPopup/Amount"), "50.00", "the amount did not count up");
+  await game.step(3.4);
+  assert.equal(await shown(game, "UniversalWinPopup/Amount"), "50.00");
+  await game.untilHidden("UniversalWinPopup/Card", { within: 2 });
+  await game.rest();
+
+  game.server.fault("SPIN", paying(25));
+  game.server.force("two ways");
+  await game.tap("Spin");
+  await game.untilVisible("UniversalWinPopup/Card", { within: 6 });
+  await game.step(0.6);
+  await game.tap("Spin");
+  await game.untilHidden("UniversalWinPopup/Card", { within: 1 });
+  await game.rest();
+
+  game.server.fault("SPIN", paying(24.95));
+  game.server.force("two ways");
+  await game.tap("Spin");
+  await stopTimes(game, 3);
+  await game.step(0.5);
+  assert.equal(await game.text("Win"), "49.90");
+  await game.step(3);
+  assert.equal(await game.visible("UniversalWinPopup/Card"), false);
+  await game.rest();
+});
+
+test("free games: the award, a box to pick, a start press, free spins with their counter, and the total taken", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await stopTimes(game, 3);
+  await game.untilVisible("FreeGameFrame", { within: 6 });
+  assert.equal(await shown(game, "Awarded/Games"), "10 GAMES");
+  await game.untilTappable("Boxes/Box3/Back", { within: 6 });
+  await game.tap("Boxes/Box3/Back");
+  assert.equal((await game.node("Box3/Front")).sprite, "box-front/2");
+  await game.untilHidden("FreeGameFrame", { within: 5 });
+  assert.equal(await game.text("FreeSpinCounter/Count"), "FREE GAME  0  OF  10");
+  assert.equal(await game.visible("Logo"), false);
+  await game.untilTappable("Spin");
+  const balance = await game.text("Balance");
+  const sent = game.server.requests.length;
+
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => Object.assign(payload, { freeSpinsRemaining: 7, freeSpinsMultiplier: 2 }),
+    times: 1,
+  });
+  game.server.force("loss");
+  await game.tap("Spin");
+  assert.ok(await game.visible("MultiplierPanel"));
+  await game.step(0.6);
+  assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0, isFreeSpin: true } });
+  assert.equal(game.server.requests.length, sent + 1);
+  assert.equal(await game.text("Balance"), balance);
+  await game.until(async () => (await game.text("FreeSpinCounter/Count")) === "FREE GAME  3  OF  10", { within: 8 });
+  assert.equal(await game.text("MultiplierPanel/Value"), "X2");
+
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      Object.assign(payload, { freeSpinsRemaining: 0, isFreeSpin: true });
+      payload.features.freeSpinTotalWin = 4.5;
+    },
+    times: 1,
+  });
+  await game.untilVisible("Summary", { within: 12 });
+  await game.step(2.1);
+  assert.equal(await shown(game, "Summary/TotalWin"), "4.50");
+  await game.untilTappable("Spin");
+  await game.tap("Spin");
+  await game.untilVisible("FadeToBlack", { every: 0 });
+  await game.untilHidden("FadeToBlack", { within: 2 });
+  assert.equal(await shown(game, "LandscapePanel/Win"), "0.00");
+  assert.ok(await game.visible("GoodLuck"));
+  assert.ok(await game.visible("Logo"));
+  await game.rest();
+});
+
+test("a press while the wins of a spin that awards free games show starts nothing; the award comes first", async (t) => {
+  const game = await open(t);
+  await game.tap("Speed");
+  await game.tap("Speed");
+  game.server.force("free games with a win");
+  await game.tap("Spin");
+  await game.untilVisible("Phase1Total", { every: 0, within: 6 });
+  for (let press = 0; press < 3; press++) {
+    if (await game.tappable("Spin")) await game.tap("Spin");
+    await game.step(0.5);
+  }
+  assert.equal(game.server.requests.length, 1);
+  await game.untilVisible("FreeGameFrame", { within: 8 });
+  assert.equal((await game.node("Awarded/Games")).text, "5 GAMES");
+  await game.untilTappable("Boxes/Box0/Back", { within: 6 });
+  await game.tap("Boxes/Box0/Back");
+  await game.untilTappable("Spin", { within: 6 });
+  assert.equal(game.server.requests.length, 1);
+  await game.leave();
+});
+
+test("autoplay set aside for free games resumes after them with the rounds it had left", async (t) => {
+  const game = await open(t);
+  await game.tap("Speed");
+  await game.tap("Speed");
+  game.server.force("free games with a win");
+  await game.hold("Spin", 3.1);
+  await game.step(0.4);
+  await game.tap("Auto10");
+  await game.untilTappable("Boxes/Box2/Back", { within: 20 });
+  await game.tap("Boxes/Box2/Back");
+  await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 8 });
+  await game.tap("Spin");
+  await game.untilVisible("Summary", { within: 40 });
+  await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 4 });
+  const freeSpins = game.server.requests.filter(({ payload }) => payload.isFreeSpin).length;
+  assert.equal(freeSpins, 5);
+  await game.tap("Spin");
+  await game.untilVisible("Spin/Count", { within: 3 });
+  assert.equal(await game.text("Spin/Count/Remaining"), "9");
+  await game.tap("Spin");
+  await game.rest();
+});

@@ -1,0 +1,61 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.06) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const connects = ({ server }) => server.received("connect /playground");
+const isLinked = ({ server }) => server.world.host.sessions.size > 0;
+const disconnected = "Game disconnected due to network error. Please relaunch the game.";
+
+test("the same hand-off again keeps the link, another one makes it anew", async (t) => {
+  const game = await launch(t, "SL_DUKI");
+  const { server } = game;
+  const handOff = { cookie: await server.launchToken("SL_DUKI"), socketURL: server.url, nameSpace: "playground" };
+  for (let time = 0; time < 2; time++) {
+    await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+    await game.step(0.5);
+  }
+  assert.equal(connects(game).length, 2);
+  assert.ok(game.log.some(({ text }) => text.includes("Matching auth token received, bypassing re-initialization.")));
+  assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.equal(await game.text("Balance"), `BALANCE : ${server.balance.toFixed(2)}`);
+});
+
+test("unanswered pings show from the first, and the fifth ends the game", async (t) => {
+  const game = await launch(t, "SL_DUKI");
+  game.server.fault("game:ping", { silence: true });
+  await game.timeUntil(() => game.visible("ReconnectPopup/text=1 / 5"));
+  near(await game.timeUntil(() => game.visible("ReconnectPopup/text=2 / 5")), 2);
+  await game.untilVisible(`DisconnectPopup/text=${disconnected}`, { within: 8 });
+  assert.equal(await game.text("Ping"), "-- ms");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("an expired session has the disconnection popup, and leaving shows the loading popup at once", async (t) => {
+  const game = await launch(t, "SL_DUKI");
+  game.server.socketError("Session expired");
+  await game.step(0.5);
+  assert.equal(await game.text("DisconnectPopup/Message"), disconnected);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+
+  await game.enter();
+  await game.back();
+  await game.step(0.5);
+  await game.tap("QuitPopup/Yes");
+  near(await game.timeUntil(() => !isLinked(game)), 0.25, 0.1);
+  await game.untilLeft();
+});
+
+test("without an init in 20 s the game says so", async (t) => {
+  const game = await launch(t, "SL_DUKI");
+  await game.leave();
+  game.server.fault("game:init", { silence: true, times: 1 });
+  await game.enter({ ready: false });
+  const message = "Initialization timed out. Please check your connection.";
+  near(await game.timeUntil(() => game.visible(`ErrorPopup/text=${message}`), { every: 0.1 }), 19.4, 0.3);
+  assert.equal(await game.text("ErrorPopup/Title"), "Connection Error");
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});

@@ -1,0 +1,45 @@
+#include "GameManager.h"
+
+namespace Platform::Games::SL_KIRO {
+namespace {
+
+constexpr int pigId = 0;
+constexpr int wildId = 1;
+
+Slot::RoundOptions Rules() {
+    return {.stake = Slot::Stake::BetTimesLines,
+            .fallbackLineCount = 25,
+            .failedRound = Slot::FailedRound::EndsRound,
+            .resultIds = {"spinResult", "ResultData"},
+            .bigWinCue = "",
+            .autoPlayCounted = Slot::CountedAt::End};
+}
+
+} // namespace
+
+GameManager::GameManager(const Slot::Client& client, CylinderReels& reels, Slot::WinPopup& winPopup, Paytable paytable)
+    : Slot::GameManager(client, reels, winPopup, Rules()), paytable(std::move(paytable)) {}
+
+Slot::GameInit GameManager::ReadInit(const Json& message) {
+    const auto init = ReadMessage<InitData>(message);
+    return {InitDataConverter::ConvertToGameConfig(init), init.player.balance.value_or(0), init.jackpotData.values};
+}
+
+void GameManager::OnInitialized() {
+    const std::string lines = std::to_string(gameConfig.paylineCount);
+    client.ui->UpdateLineCount(lines + " LINE", lines);
+    paytable.UpdateGameRulesDynamicTexts(gameConfig);
+}
+
+Slot::SpinResult GameManager::ReadResult(const Json& message) {
+    return InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message), Balance(),
+                                                                gameConfig);
+}
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    if (symbolId == pigId) return {.text = "Pays On Any 3 Or More, Anywhere On The Reels", .isProse = true};
+    if (symbolId == wildId) return {.text = "Substitutes For Any Other Symbol Except Pig", .isProse = true};
+    return {.text = Paytable::PayLines(gameConfig.FindSymbol(symbolId), BetAmount())};
+}
+
+} // namespace Platform::Games::SL_KIRO

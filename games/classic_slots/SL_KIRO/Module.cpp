@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_KIRO {
+
+const Engine::SceneBuilder scene{"SL_KIRO", BuildScene};
+
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Messages.h"
+
+namespace Platform::Games::SL_KIRO {
+
+/// The rules page: each symbol's pay from the init, and what the pig, the wild and the groups do.
+class Paytable {
+public:
+    explicit Paytable(Node& page);
+
+    /// A symbol that the init leaves out keeps its text.
+    void UpdateGameRulesDynamicTexts(const Slot::GameConfig& config) const;
+    /// A line for each payout at `bet`; nothing for an unknown symbol.
+    static std::string PayLines(const Slot::SymbolInfo* symbol, double bet);
+
+private:
+    std::vector<Ref<Label>> ruleTexts;
+};
+
+} // namespace Platform::Games::SL_KIRO

@@ -1,0 +1,47 @@
+#include "Scene.h"
+
+#include "GameManager.h"
+#include "kit/slot_client/TieredWinPopup.h"
+
+namespace Platform::Games::SL_KIRO {
+namespace {
+
+Slot::ClientOptions Options() {
+    Slot::ClientOptions options{
+        .ui = {.usesSpaceKey = false},
+        .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
+    };
+    options.session.connectTimeout = 3;
+    return options;
+}
+
+CylinderOptions Reels() {
+    return {.spinBufferCount = 11,
+            .fill = {.fillers = {0, 1, 2, 3, 4, 5, 6, 7, 7, 7}, .blanks = {7}},
+            .curve = {.middleRowBoost = 1.06f},
+            .pulsesFramelessWins = true,
+            .scalesBoxesToCells = true,
+            .formatTotal = [](double amount) { return FormatNumber(amount, "0.###"); }};
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Slot::Client client = Slot::BuildClient(root, Options());
+    // The pigs by the reels only fit beside them.
+    for (const float side : {-1.0f, 1.0f}) {
+        Image& pig =
+            Picture(*client.scenery, "Pig", {.at = {side * 790, -150}, .size = {300, 300}, .sprite = "mascot"});
+        pig.GetNode().SetScale({-side, 1});
+        client.layout->ShowIn(LayoutKind::Landscape, pig.GetNode());
+    }
+
+    Picture(*client.board, "Frame", {.size = {1120, 840}, .sprite = "frame"});
+    CylinderReels& reels = CylinderReels::Build(*client.board, *client.audio, Reels());
+    Slot::WinPopup& winPopup = Slot::TieredWinPopup::Build(*client.celebrations, *client.audio, {.rainsStars = true});
+
+    Slot::StandardGuide(*client.guide);
+    root.Add<GameManager>(client, reels, winPopup, Paytable(*client.rules));
+}
+
+} // namespace Platform::Games::SL_KIRO

@@ -1,0 +1,142 @@
+import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.06) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const cell = (game, reel, image) => game.node(`Reel${reel}/Cell${image}`);
+
+async function open(t, balance = 10) {
+  return launch(t, "SL_KIRO", { before: (server) => (server.balance = balance) });
+}
+
+/** The columns, each from the top, sent as the server's rows. */
+const columns =
+  (...reels) =>
+  (answer) =>
+    (answer.matrix = reels[0].map((_, row) => reels.map((reel) => String(reel[row]))));
+
+test("the pig pays anywhere, as a line of its own that animates its cells and adds to the total", async (t) => {
+  const game = await open(t);
+  game.server.force("scatter");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      columns([0, 7, 7], [7, 5, 7], [7, 4, 0])(answer);
+      Object.assign(answer.payload.features.scatter, {
+        triggered: true,
+        positions: [
+          [0, 0],
+          [2, 2],
+        ],
+        award: 3,
+      });
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.rest();
+  // Every reel rests on its three ids, the blank showing the drum's face.
+  assert.deepEqual(await Promise.all([6, 7, 8].map(async (image) => (await cell(game, 1, image)).sprite)), [
+    "",
+    "symbol/5",
+    "",
+  ]);
+  const boxes = (await game.nodes("WinBox")).filter(({ visible }) => visible);
+  assert.deepEqual(
+    boxes.map(({ position }) => [position.x, position.y]),
+    [
+      [-352, 250],
+      [352, -250],
+    ],
+  );
+  assert.equal((await game.node("TotalWin")).text, "3");
+});
+
+test("a win on a symbol without frames swells a still copy, in autoplay too, which goes on", async (t) => {
+  const game = await open(t, 100);
+  await game.play("frameless win");
+  const still = (await game.nodes("WinBox/Still")).filter(({ visible }) => visible);
+  assert.equal(still.length, 3);
+  near((await game.node("WinBox")).scale.x, 0.7, 0.06);
+
+  await game.tapThrough("NormalSpeed", "TurboSpeed");
+  game.server.force("frameless win");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("WinBox/Still", { every: 0 });
+  const sent = game.server.requests.length;
+  near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0 }), 1.2 + 0.15 + 0.15 + 0.3, 0.12);
+  assert.equal(await game.text("Remaining"), "9");
+  await game.rest();
+  assert.equal(game.server.requests.length, 11);
+  await game.checkBalance();
+});
+
+test("wins of 5, 10 and 20 bets open their popups under a star rain, and 4.99 none", async (t) => {
+  const game = await open(t, 100);
+  await game.tap("BetPlus");
+  await game.tapThrough("NormalSpeed", "TurboSpeed");
+  const isOpen = async () => (await game.node("WinTypePopup")).active;
+  const amount = async () => (await game.node("WinTypePopup/Amount")).text;
+  for (const [win, title] of [
+    [4.99],
+    [5, "big-win"],
+    [10, "mega-win"],
+    [20, "legendary-win"],
+    [1234.5, "legendary-win"],
+  ]) {
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = payload.grandTotalWin = win), times: 1 });
+    game.server.force("lines");
+    await game.tap("Spin");
+    await game.frames(2);
+    await game.until(async () => !(await game.visible("Stop")), { every: 0 });
+    if (!title) {
+      await game.step(0.5);
+      assert.equal(await isOpen(), false);
+      await game.rest();
+      continue;
+    }
+    near(await game.timeUntil(isOpen, { every: 0 }), 0.3);
+    assert.equal(await amount(), "0.00");
+    near(
+      await game.timeUntil(async () => (await amount()) === win.toLocaleString("en-US", { minimumFractionDigits: 2 })),
+      0.4,
+    );
+    assert.ok(await game.visible(`WinTypePopup/${title}`));
+    await game.rest();
+  }
+});
+
+test("a card says what the pig, the wild and the rest do at the bet, and closes after 1.5 s", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { edit: columns([7, 0, 7], [7, 1, 7], [7, 4, 7]), times: 1 });
+  await game.play("loss");
+  const cases = [
+    ["Reel0/Cell7", "Pays On Any 3 Or More, Anywhere On The Reels"],
+    ["Reel1/Cell7", "Substitutes For Any Other Symbol Except Pig"],
+    ["Reel2/Cell7", "X3   5"],
+  ];
+  for (const [target, text] of cases) {
+    await game.tap(target);
+    assert.equal(await game.text("SymbolInfoCard"), text);
+  }
+  near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.deepEqual(await game.texts("RulesPanel/ruleTripleBarText"), ["X10"]);
+});
+
+test("a hand-off's namespace is trimmed of its slashes, and a lone slash is the root", async (t) => {
+  const game = await open(t);
+  const { server } = game;
+  for (const [nameSpace, opened] of [
+    ["/playground/", "connect /playground"],
+    ["/", "connect /"],
+  ]) {
+    const earlier = server.received(opened).length;
+    const handOff = { cookie: await server.launchToken("SL_KIRO"), socketURL: server.url, nameSpace };
+    await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+    await game.step(0.5);
+    assert.equal(server.received(opened).length, earlier + 1, nameSpace);
+  }
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify({ cookie: "", socketURL: server.url }));
+  await game.step(0.5);
+  assert.ok(game.log.some(({ text }) => text.includes("[SocketIO] Missing or invalid platform authentication.")));
+});

@@ -1,0 +1,1 @@
+export { slotClientPlayer as default } from "../../../kit/slot_client/player.mjs";

@@ -1,0 +1,59 @@
+#include "GameManager.h"
+
+#include "kit/classic_slot/Interface.h"
+
+namespace Platform::Games::SL_NOXA {
+
+GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::SymbolInfoCard& card, Paytable table)
+    : Classic::GameManager(parts, {.resultIds = {"spinResult", "ResultData"}}), view(slotView),
+      paytable(std::move(table)) {
+    view->isTurbo = [this] { return currentSpinSpeed == SpinSpeed::Turbo; };
+    view->isWild = [this](int id) {
+        const SymbolInfo* symbol = gameConfig.FindSymbol(id);
+        return symbol && symbol->isWild;
+    };
+    card.describe = [this](int id) { return DescribeSymbol(id); };
+    parts.ui.onBetShown.Add(this, [this] { paytable.Update(gameConfig); });
+    // Each button asks for the pool that it is named after.
+    for (const Ref<Button>& button : parts.ui.jackpotButtons)
+        button->onClick.Add(this, [this, tier = button->GetNode().Name()] { session->SendJackpotOpen(tier); });
+}
+
+GameManager::Setup GameManager::ReadInit(const Json& message) {
+    const InitData init = ReadMessage<InitData>(message);
+    gameConfig = InitDataConverter::ConvertToGameConfig(init);
+    if (init.jackpotData.values) ui->UpdateJackpotDisplay(*init.jackpotData.values);
+    Matrix placeholder(3, std::vector<int>(gameConfig.rowCount));
+    for (std::vector<int>& column : placeholder)
+        std::ranges::generate(column, [this] { return Random::Range(0, std::max(1, gameConfig.symbolCount)); });
+    return {.bets = gameConfig.availableBets,
+            .lines = gameConfig.paylineCount,
+            .balance = init.player ? init.player->balance.value_or(0) : 0,
+            .initialMatrix = std::move(placeholder)};
+}
+
+Outcome GameManager::ReadResult(const Json& message) {
+    const auto response = ReadMessage<ServerSpinResponse>(message);
+    return InitDataConverter::ConvertServerResponseToSpinResult(response, Balance(), gameConfig);
+}
+
+void GameManager::OnBetChanged() { view->OnBetChanged(); }
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    const SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
+    if (symbol && symbol->isWild) {
+        const std::string text = symbol->description.empty()
+                                     ? fmt::format("Wild multiplier x{}.", symbol->wildMultiplier)
+                                     : symbol->description;
+        return {.text = text, .isProse = true};
+    }
+    double bet = BetAmount();
+    if (bet <= 0) bet = BetIndex() < int(Bets().size()) ? Bets()[BetIndex()] : BetIndex() + 1;
+    std::vector<std::string> lines;
+    if (symbol)
+        for (const double multiplier : symbol->multipliers)
+            lines.push_back("<color=#FFC700>X3</color>   " + PlainAmount(bet * multiplier));
+    return {.text = Join(lines, "\n")};
+}
+
+} // namespace Platform::Games::SL_NOXA

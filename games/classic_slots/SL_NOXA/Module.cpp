@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_NOXA {
+
+const Engine::SceneBuilder scene{"SL_NOXA", BuildScene};
+
+}

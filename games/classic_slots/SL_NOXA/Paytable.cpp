@@ -1,0 +1,124 @@
+#include "Paytable.h"
+
+namespace Platform::Games::SL_NOXA {
+namespace {
+
+constexpr Color gold = Rgb(0xffc700);
+
+Node& Row(Node& page, std::string name, float height) {
+    return Panel(page, std::move(name),
+                 {.anchor = Anchor::Across, .size = {0, height}, .fill = Color::White.WithAlpha(0.06f), .radius = 24});
+}
+
+/// Three of the pictures, then what they pay.
+Label& Combination(Node& page, std::string name, const std::vector<int>& ids, const std::string& caption) {
+    Node& row = Row(page, std::move(name), 150);
+    for (std::size_t index = 0; index < ids.size(); ++index)
+        Picture(row, "Symbol",
+                {.anchor = Anchor::Left,
+                 .at = {90 + 130 * float(index), 0},
+                 .size = {124, 124},
+                 .sprite = fmt::format("symbol/{}", ids[index])});
+    Text(row, "Caption",
+         {.anchor = Anchor::Left,
+          .at = {690, 22},
+          .size = {560, 44},
+          .text = caption,
+          .fontSize = 30,
+          .font = Font::Bold,
+          .color = Color::White.WithAlpha(0.8f),
+          .align = Align::Left});
+    Label& pays = Text(row, "Pays",
+                       {.anchor = Anchor::Left,
+                        .at = {690, -24},
+                        .size = {560, 56},
+                        .text = "BET x -",
+                        .fontSize = 46,
+                        .font = Font::Bold,
+                        .color = gold,
+                        .align = Align::Left});
+    return pays;
+}
+
+Label& Paragraph(Node& page, const std::string& text) {
+    return Text(page, "Paragraph", {.anchor = Anchor::Across, .text = text, .fontSize = 34, .wrap = true});
+}
+
+} // namespace
+
+Paytable Paytable::Build(Node& page) {
+    Paytable table;
+    Title(page, "Heading",
+          {.anchor = Anchor::Across, .size = {0, 84}, .text = "ONE LINE, THREE REELS", .fontSize = 48});
+    Node& lines = Row(page, "Lines", 96);
+    Text(lines, "Caption",
+         {.anchor = Anchor::Left,
+          .at = {250, 0},
+          .size = {420, 50},
+          .text = "PAY LINES",
+          .fontSize = 36,
+          .font = Font::Bold,
+          .align = Align::Left});
+    table.totalLineCountText = Text(lines, "Count",
+                                    {.anchor = Anchor::Right,
+                                     .at = {-160, 0},
+                                     .size = {200, 60},
+                                     .text = "1",
+                                     .fontSize = 52,
+                                     .font = Font::Bold,
+                                     .color = gold});
+    Paragraph(page, "Only the middle line pays. A combination pays the bet times the figure shown, whatever the "
+                    "reels around it show.");
+
+    const std::array<std::pair<int, const char*>, 6> sevensAndBars{{{1, "THREE RED SEVENS"},
+                                                                    {2, "THREE PURPLE SEVENS"},
+                                                                    {3, "THREE BLUE SEVENS"},
+                                                                    {4, "THREE BAR SEVENS"},
+                                                                    {5, "THREE TRIPLE BARS"},
+                                                                    {6, "THREE DOUBLE BARS"}}};
+    for (const auto& [id, caption] : sevensAndBars)
+        table.symbolTexts[id] = Combination(page, fmt::format("Symbol{}", id), {id, id, id}, caption);
+    table.ruleAnyBarsText = Combination(page, "AnyBars", {5, 7, 6}, "ANY THREE BARS");
+    table.ruleBarWhite7Text = Combination(page, "BarWhite7", {4, 6, 4}, "BARS WITH BAR SEVENS");
+    table.ruleMixedSevensText = Combination(page, "MixedSevens", {1, 3, 2}, "ANY THREE SEVENS");
+
+    Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = "MULTIPLIER WILDS", .fontSize = 48});
+    Node& wilds = Row(page, "Wilds", 150);
+    for (int index = 0; index < 4; ++index)
+        Picture(wilds, "Symbol",
+                {.anchor = Anchor::Left,
+                 .at = {90 + 130 * float(index), 0},
+                 .size = {124, 124},
+                 .sprite = fmt::format("symbol/{}", 8 + index)});
+    Text(wilds, "Text",
+         {.anchor = Anchor::Left,
+          .at = {830, 0},
+          .size = {560, 120},
+          .text =
+              "Stand in for any symbol and multiply the line's win by 2, 3, 4 or 5. Two of them multiply each other.",
+          .fontSize = 30,
+          .align = Align::Left,
+          .wrap = true});
+    Paragraph(page, "The jackpots at the top are the house's pools; press one to see it. Malfunction voids all pays "
+                    "and plays.");
+    return table;
+}
+
+void Paytable::Update(const GameConfig& config) const {
+    totalLineCountText->SetText(std::to_string(config.paylineCount));
+    for (const auto& [id, label] : symbolTexts) {
+        const SymbolInfo* symbol = config.FindSymbol(id);
+        if (!symbol || symbol->multipliers.empty()) continue;
+        const double times = symbol->isWild ? symbol->wildMultiplier : symbol->multipliers.front();
+        label->SetText("BET x " + PlainAmount(times));
+    }
+    if (!config.features) return;
+    const auto feature = [](const Ref<Label>& label, const std::optional<SymbolCombinationFeature>& combination) {
+        if (combination && combination->enabled) label->SetText("BET x " + PlainAmount(combination->payout));
+    };
+    feature(ruleAnyBarsText, config.features->anyBars);
+    feature(ruleBarWhite7Text, config.features->barWhite7);
+    feature(ruleMixedSevensText, config.features->mixedSevens);
+}
+
+} // namespace Platform::Games::SL_NOXA

@@ -1,0 +1,336 @@
+#include "SlotView.h"
+
+namespace Platform::Games::SL_NOXA {
+namespace {
+
+constexpr int rowCount = 3;
+constexpr int payLineCell = SlotView::VisibleResultStartIndex + 1;
+constexpr int pictureCount = SlotView::ReelImageCount;
+
+Sprite SymbolSprite(int id) {
+    return Assets::GetSprite(fmt::format("symbol/{}", id >= 0 && id < pictureCount ? id : 0));
+}
+
+} // namespace
+
+SlotView& SlotView::Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options) {
+    const float width = float(rowCount) * (options.cellSize.x + options.reelGap) - options.reelGap;
+    Node& area = board.AddChild("Reels", {.size = {width, options.windowHeight}});
+    return area.Add<SlotView>(area, audio, card, options);
+}
+
+SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard, ViewOptions chosen)
+    : options(chosen), audio(sounds), card(infoCard) {
+    area.Add<RectMask>();
+    for (int column = 0; column < rowCount; ++column) BuildReel(area, column);
+
+    // The drums turn away from the light toward the top and the bottom.
+    const Color shade = Rgb(0x12060a, 0.85f);
+    const Vec2 band{0, options.windowHeight * 0.24f};
+    Panel(area, "Shade",
+          {.anchor = Anchor::TopEdge, .size = band, .fill = Gradient::Vertical(shade, shade.WithAlpha(0))});
+    Panel(area, "Shade",
+          {.anchor = Anchor::BottomEdge, .size = band, .fill = Gradient::Vertical(shade.WithAlpha(0), shade)});
+    Node& line = Panel(area, "PayLine", {.anchor = Anchor::Across, .size = {0, 6}, .fill = Rgb(0xffd34d, 0.55f)});
+    line.Add<CanvasGroup>(0.8f);
+
+    const float reelX = options.cellSize.x + options.reelGap;
+    anticipationObject =
+        Picture(area, "Anticipation",
+                {.at = {reelX, 0}, .size = {options.cellSize.x + 24, options.windowHeight}, .sprite = "tease"})
+            .GetNode();
+    winBoxObject =
+        Picture(area, "WinBox", {.size = {area.Size().x + 20, options.cellSize.y + 20}, .sprite = "win-box"}).GetNode();
+    DisableAllOverlays();
+    currentDisplayMatrix = Matrix(rowCount, std::vector<int>(rowCount, 0));
+}
+
+void SlotView::BuildReel(Node& area, int column) {
+    const float x = (float(column) - 1) * (options.cellSize.x + options.reelGap);
+    Node& window = Panel(area, fmt::format("Reel{}", column),
+                         {.at = {x, 0},
+                          .size = {options.cellSize.x, options.windowHeight},
+                          .fill = Gradient::Vertical(Rgb(0xfff6e4), Rgb(0xe9d6b4))});
+    Reel& reel = reels.emplace_back();
+    reel.strip = window.AddChild("Strip");
+    for (int cell = 0; cell < ReelImageCount; ++cell) {
+        Image& image = Picture(*reel.strip, fmt::format("Cell{}", cell), {.size = options.cellSize});
+        reel.images.emplace_back(image);
+        reel.ids.push_back(0);
+        const int row = cell - VisibleResultStartIndex;
+        if (row >= 0 && row < rowCount)
+            image.GetNode().Add<PointerEvents>().onClick.Add(this,
+                                                             [this, column, row] { OnSymbolClicked(column, row); });
+    }
+    // Until a result decides, the strips show symbols of every kind.
+    for (int cell = 0; cell < ReelImageCount; ++cell) SetImageSymbol(reel, cell, Random::Range(0, pictureCount));
+    UpdateReelSpacing(reel, false);
+}
+
+void SlotView::Start() {
+    for (Reel& reel : reels)
+        for (int cell = VisibleResultStartIndex; cell < VisibleResultStartIndex + rowCount; ++cell)
+            SetImageSymbol(reel, cell, Random::Range(1, pictureCount));
+    for (Reel& reel : reels) reel.strip->SetY(middlePosition + options.case1StopY);
+}
+
+void SlotView::SetImageSymbol(Reel& reel, int cell, int id) {
+    reel.ids.at(cell) = id;
+    reel.images.at(cell)->SetSprite(SymbolSprite(id));
+    // The blank is the strip's own face.
+    reel.images.at(cell)->SetAlpha(id == 0 ? 0 : 1);
+}
+
+void SlotView::UpdateReelSpacing(Reel& reel, bool blank) {
+    const float pitch = options.cellSize.y + (blank ? options.gapSpacing : options.symbolSpacing);
+    const float middle = float(ReelImageCount - 1) / 2;
+    for (int cell = 0; cell < ReelImageCount; ++cell) reel.images[cell]->GetNode().SetY((middle - float(cell)) * pitch);
+}
+
+float SlotView::GetTargetYForResult(const std::vector<int>& ids) const {
+    const bool blank = ids.empty() || ids.front() == 0;
+    return middlePosition + (blank ? options.case2StopY : options.case1StopY);
+}
+
+bool SlotView::CurrentResultContainsZero() const {
+    return std::ranges::any_of(currentDisplayMatrix,
+                               [](const std::vector<int>& column) { return column.empty() || column.front() == 0; });
+}
+
+void SlotView::SetReelSymbols(int column, const std::vector<int>& ids, bool isInitial) {
+    if (column < 0 || column >= int(reels.size())) return;
+    Reel& reel = reels[column];
+    const int line = ids.empty() ? 0 : ids.front();
+    UpdateReelSpacing(reel, line == 0);
+    if (isInitial) {
+        reel.strip->SetY(GetTargetYForResult(ids));
+        return;
+    }
+    if (line == 0) {
+        // Nothing rests on the line: the three cells around the gap show symbols.
+        for (int row = 0; row < rowCount; ++row)
+            SetImageSymbol(reel, VisibleResultStartIndex + row, Random::Range(1, pictureCount));
+        return;
+    }
+    SetImageSymbol(reel, payLineCell, line);
+    const bool blanksAround = CurrentResultContainsZero();
+    for (const int cell : {payLineCell - 1, payLineCell + 1})
+        SetImageSymbol(reel, cell, blanksAround ? 0 : Random::Range(0, pictureCount));
+}
+
+void SlotView::SetInitialMatrix(const Matrix& matrix) {
+    if (matrix.empty()) return;
+    if (std::ranges::any_of(matrix, [](const std::vector<int>& column) { return column.size() != rowCount; })) return;
+    currentDisplayMatrix = matrix;
+    for (int column = 0; column < int(matrix.size()); ++column) {
+        if (column < int(reels.size())) reels[column].curve = 1;
+        SetReelSymbols(column, matrix[column], true);
+    }
+    ApplyCylindricalScaling(false);
+}
+
+void SlotView::ApplyCylindricalScaling(bool force) {
+    const float half = options.windowHeight / 2 > 0 ? options.windowHeight / 2 : options.visibleHalfHeight;
+    const float band = std::max(options.outerHalfHeight, 1.5f * half) - half;
+    for (Reel& reel : reels) {
+        const float reference = reel.images[payLineCell]->GetNode().Position().y;
+        const float y = reel.strip->Position().y;
+        for (const Ref<Image>& image : reel.images) {
+            Node& cell = image->GetNode();
+            const float distance = std::abs(y - options.case1StopY + (cell.Position().y - reference));
+            float weight = 0, target = options.edgeScale;
+            if (distance <= half) {
+                const float t = distance / std::max(half, 1.0f);
+                weight = std::clamp(reel.curve * t * t, 0.0f, 1.0f);
+            } else {
+                const float u = std::clamp((distance - half) / std::max(band, 1.0f), 0.0f, 1.0f);
+                target = options.edgeScale + u * (options.outerScale - options.edgeScale);
+                weight = std::clamp(reel.curve, 0.0f, 1.0f);
+            }
+            const float scale = 1 + weight * (target - 1);
+            if (force || std::abs(cell.Scale().x - scale) > 1e-6f * std::max(std::abs(scale), 1.0f))
+                cell.SetScale(scale);
+        }
+    }
+}
+
+void SlotView::KillAllTweens() {
+    for (Reel& reel : reels) {
+        reel.motion.Kill();
+        Tweens::Kill(reel.strip);
+    }
+}
+
+void SlotView::DisableAllOverlays() {
+    anticipationObject->SetActive(false);
+    winBoxObject->SetActive(false);
+    card->HideCard();
+    audio->Stop("tension");
+}
+
+// Turning
+
+void SlotView::StartSpin() {
+    if (isSpinning) return;
+    card->HideCard();
+    isSpinning = true;
+    KillAllTweens();
+    reelStarts.Cancel();
+    DisableAllOverlays();
+    for (Reel& reel : reels) reel.cycles = 0;
+    StartReelCycle(0);
+    for (int column = 1; column < int(reels.size()); ++column)
+        After(this, float(column) * options.reelStartStagger, [this, column] {
+            if (isSpinning && !stopSpinRoutine) StartReelCycle(column);
+        });
+}
+
+void SlotView::StartReelCycle(int column) {
+    Reel& reel = reels.at(column);
+    const float travel = float(ReelImageCount - 3) * options.symbolHeight;
+    const float speed = isTurbo() ? options.fastSpinSpeed : options.spinSpeed;
+    reel.strip->SetY(middlePosition + travel / 2);
+    reel.motion = Tweens::MoveY(*reel.strip, middlePosition - travel / 2, travel / speed)
+                      .SetEase(Ease::Linear)
+                      .SetLoops(-1, Loop::Restart)
+                      .OnLoop([this, column] { ++reels.at(column).cycles; });
+}
+
+// Landing
+
+Routine SlotView::Land(Matrix matrix, Landing landing) {
+    if (!isSpinning) {
+        currentDisplayMatrix = std::move(matrix);
+        for (int column = 0; column < std::min(int(currentDisplayMatrix.size()), int(reels.size())); ++column) {
+            SetReelSymbols(column, currentDisplayMatrix[column], false);
+            reels[column].strip->SetY(GetTargetYForResult(currentDisplayMatrix[column]));
+        }
+        co_return;
+    }
+    CancelActiveStopSequence();
+    currentDisplayMatrix = std::move(matrix);
+    stopSpinRoutine = StartRoutine(StopSpinSequence(landing));
+    co_await WaitWhile([this] { return isSpinning; });
+}
+
+void SlotView::Hurry() {
+    if (!isSpinning || !stopSpinRoutine) return;
+    // Every reel lands again, also those that stand already.
+    CancelActiveStopSequence();
+    stopSpinRoutine = StartRoutine(StopSpinSequence(Landing::Quick));
+}
+
+void SlotView::CancelActiveStopSequence() {
+    stopSpinRoutine.Stop();
+    for (const RoutineHandle& landing : std::exchange(stopReelRoutines, {})) landing.Stop();
+    anticipationObject->SetActive(false);
+    audio->Stop("tension");
+    for (Reel& reel : reels)
+        if (reel.motion.IsActive()) reel.motion.SetSpeed(1);
+}
+
+bool SlotView::ShouldPlayAnticipation() const {
+    if (reels.size() < 3 || currentDisplayMatrix.size() < 3) return false;
+    const std::vector<int>& first = currentDisplayMatrix[0];
+    const std::vector<int>& second = currentDisplayMatrix[1];
+    if (first.empty() || second.empty()) return false;
+    return first.front() == Symbol2X && second.front() >= Symbol2X + 1 && second.front() <= Symbol2X + 3;
+}
+
+void SlotView::StartTrackedReelStop(int column, float delay, bool quick) {
+    stopReelRoutines.push_back(StartRoutine(StopSingleReel(column, delay, quick)));
+}
+
+Routine SlotView::StopSpinSequence(Landing landing) {
+    const int count = std::min(int(currentDisplayMatrix.size()), int(reels.size()));
+    const bool quick = landing == Landing::Quick;
+    const bool turbo = landing == Landing::Turbo;
+    if (!quick && !turbo)
+        co_await WaitUntil([this, count] {
+            return std::all_of(reels.begin(), reels.begin() + count,
+                               [this](const Reel& reel) { return reel.cycles >= options.minSpinCyclesBeforeStop; });
+        });
+    const float stagger = quick   ? options.quickStopStagger
+                          : turbo ? options.reelStopStagger * 0.5f
+                                  : options.normalReelStopStagger;
+    const float fall =
+        quick || turbo ? options.quickStopDuration : options.stopOvershootDuration + options.stopSettleDuration;
+    const bool quickFalls = quick || turbo;
+
+    if (!quick && ShouldPlayAnticipation()) {
+        StartTrackedReelStop(0, 0, quickFalls);
+        StartTrackedReelStop(1, stagger, quickFalls);
+        co_await Wait(stagger + fall);
+        anticipationObject->SetActive(true);
+        audio->Play("tension");
+        Reel& last = reels[2];
+        if (last.motion.IsActive()) last.motion.SetSpeed(std::max(options.anticipationSpeedMultiplier, 0.0f));
+        co_await Wait(options.anticipationDuration);
+        if (last.motion.IsActive()) last.motion.SetSpeed(1);
+        anticipationObject->SetActive(false);
+        audio->Stop("tension");
+        StartTrackedReelStop(2, 0, quickFalls);
+        co_await Wait(fall);
+    } else {
+        for (int column = 0; column < count; ++column)
+            StartTrackedReelStop(column, float(column) * stagger, quickFalls);
+        co_await Wait(stagger * float(count - 1) + fall);
+    }
+
+    audio->Stop("tension");
+    anticipationObject->SetActive(false);
+    isSpinning = false;
+    KillAllTweens();
+    for (int column = 0; column < count; ++column)
+        reels[column].strip->SetY(GetTargetYForResult(currentDisplayMatrix[column]));
+    ApplyCylindricalScaling(true);
+    stopReelRoutines.clear();
+}
+
+Routine SlotView::StopSingleReel(int column, float delay, bool quick) {
+    if (delay > 0) co_await Wait(delay);
+    Reel& reel = reels.at(column);
+    reel.motion.Kill();
+    Tweens::Kill(reel.strip);
+    const std::vector<int>& ids = currentDisplayMatrix.at(column);
+    const float rest = GetTargetYForResult(ids);
+    SetReelSymbols(column, ids, false);
+    reel.curve = 1;
+    reel.strip->SetY(rest + 2 * options.symbolHeight);
+    audio->Play("reel-stop");
+    if (std::ranges::any_of(ids, isWild)) audio->Play("reel-stop");
+
+    const float overshoot = quick ? options.quickStopOvershoot : options.stopOvershootDistance;
+    const float down = quick ? options.quickStopDuration * 0.3f : options.stopOvershootDuration;
+    const float settle = quick ? options.quickStopDuration * 0.7f : options.stopSettleDuration;
+    reel.motion = Tweens::Sequence(this)
+                      .Append(Tweens::MoveY(*reel.strip, rest - overshoot, down).SetEase(Ease::OutQuad))
+                      .Append(Tweens::MoveY(*reel.strip, rest, settle).SetEase(Ease::InOutQuad));
+}
+
+// Wins and taps
+
+Routine SlotView::ShowWins(std::vector<WinLine>, WinShow) {
+    winBoxObject->SetActive(true);
+    audio->Play("win-box");
+    co_return;
+}
+
+void SlotView::OnSymbolClicked(int column, int row) {
+    if (isSpinning) return card->HideCard();
+    Reel& reel = reels.at(column);
+    const std::vector<int>& shown = currentDisplayMatrix.at(column);
+    float offset = 0;
+    if (std::abs(reel.strip->Position().y + 160) < 30 || (shown.size() > 2 && shown[1] != 0))
+        offset = row == 0 ? -10.0f : row == 2 ? 10.0f : 0.0f;
+    const int cell = VisibleResultStartIndex + row;
+    // The blank is the strip's bare face, and has nothing to tell.
+    if (reel.ids.at(cell) == 0) return card->HideCard();
+    card->ShowCard({.column = column,
+                    .row = row,
+                    .symbolId = reel.ids.at(cell),
+                    .cell = reel.images.at(cell)->GetNode(),
+                    .cardOffset = offset});
+}
+
+} // namespace Platform::Games::SL_NOXA

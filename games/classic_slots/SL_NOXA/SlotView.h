@@ -1,0 +1,109 @@
+#pragma once
+
+#include "Messages.h"
+#include "kit/audio/GameAudio.h"
+#include "kit/slot_client/SymbolInfoCard.h"
+
+namespace Platform::Games::SL_NOXA {
+
+/// The tuning of the reels: heights and speeds in pixels, times in seconds.
+struct ViewOptions {
+    /// Where a strip rests when its line shows a symbol, and when it shows the blank: then a gap lies on the line.
+    float case1StopY = 175;
+    float case2StopY = 0;
+    /// The pitch that sets the scroll's travel and the landing's drop.
+    float symbolHeight = 100;
+    float spinSpeed = 4000;
+    float fastSpinSpeed = 6000;
+    float reelStartStagger = 0.08f;
+    float reelStopStagger = 0.12f;
+    float normalReelStopStagger = 0.5f;
+    float stopOvershootDistance = 50;
+    float stopOvershootDuration = 0.2f;
+    float stopSettleDuration = 0.3f;
+    float quickStopStagger = 0.06f;
+    float quickStopOvershoot = 20;
+    float quickStopDuration = 0.2f;
+    int minSpinCyclesBeforeStop = 1;
+    float anticipationSpeedMultiplier = 1.3f;
+    float anticipationDuration = 2;
+    /// The drawn cylinder: cells shrink away from the line, to `edgeScale` at the window's edge and `outerScale` at
+    /// `outerHalfHeight`.
+    float edgeScale = 0.94f;
+    float outerScale = 0.9f;
+    float visibleHalfHeight = 145;
+    float outerHalfHeight = 220;
+    /// Of a cell's picture, and the layout's spacing between cells: closer around a symbol, wider around a gap.
+    Vec2 cellSize{400, 390};
+    float symbolSpacing = -40;
+    float gapSpacing = 40;
+    float reelGap = 34;
+    float windowHeight = 700;
+};
+
+/// Three strips of twelve cells that scroll as a whole. Only the top row of each reel's column lands on the line; a
+/// blank there leaves a gap on it. Each landing drops from two pitches above, passes its place and settles; the third
+/// reel is teased when the first two show a multiplier pair, and a win gets a box. Taps on a standing reel open the
+/// card of the symbol.
+class SlotView final : public ReelView {
+public:
+    static constexpr int ReelImageCount = 12;
+    static constexpr int VisibleResultStartIndex = 5;
+    static constexpr int Symbol2X = 8;
+
+    static SlotView& Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options = {});
+    SlotView(Node& reels, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options);
+
+    /// What the game tells it: the speed now, and which symbols are wild.
+    std::function<bool()> isTurbo = [] { return false; };
+    std::function<bool(int)> isWild = [](int) { return false; };
+
+    void SetInitialMatrix(const Matrix& matrix) override;
+    void StartSpin() override;
+    Routine Land(Matrix matrix, Landing landing) override;
+    void Hurry() override;
+    /// The win box, which stays until the next spin.
+    Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
+    void OnBetChanged() { card->RefreshCard(); }
+
+private:
+    struct Reel {
+        Ref<Node> strip;
+        std::vector<Ref<Image>> images;
+        std::vector<int> ids;
+        Tween motion;
+        int cycles = 0;
+        float curve = 1;
+    };
+
+    void Start() override;
+    void OnDestroy() override { KillAllTweens(); }
+    void BuildReel(Node& reels, int column);
+    void SetImageSymbol(Reel& reel, int cell, int id);
+    void SetReelSymbols(int column, const std::vector<int>& ids, bool isInitial);
+    void UpdateReelSpacing(Reel& reel, bool blank);
+    float GetTargetYForResult(const std::vector<int>& ids) const;
+    bool CurrentResultContainsZero() const;
+    void ApplyCylindricalScaling(bool force);
+    void StartReelCycle(int column);
+    void KillAllTweens();
+    void DisableAllOverlays();
+    void CancelActiveStopSequence();
+    bool ShouldPlayAnticipation() const;
+    Routine StopSpinSequence(Landing landing);
+    Routine StopSingleReel(int column, float delay, bool quick);
+    void StartTrackedReelStop(int column, float delay, bool quick);
+    void OnSymbolClicked(int column, int row);
+
+    ViewOptions options;
+    Ref<GameAudio> audio;
+    Ref<Slot::SymbolInfoCard> card;
+    Ref<Node> anticipationObject, winBoxObject;
+    std::vector<Reel> reels;
+    RoutineHandle stopSpinRoutine;
+    std::vector<RoutineHandle> stopReelRoutines;
+    Timer reelStarts;
+    float middlePosition = 0;
+};
+
+} // namespace Platform::Games::SL_NOXA

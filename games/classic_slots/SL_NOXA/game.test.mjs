@@ -1,0 +1,209 @@
+import { openAutoPlay, startAutoPlay } from "../../../kit/classic_slot/player.mjs";
+import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.06) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const stops = (game) => game.sounds.filter(({ clip }) => clip === "stop").length;
+/** The seconds from now until each of the next `count` reel stops. */
+async function stopTimes(game, count) {
+  const start = game.time;
+  const times = [];
+  for (let index = 0; index < count; index++) {
+    const earlier = stops(game);
+    await game.timeUntil(() => stops(game) > earlier, { every: 0 });
+    times.push(game.time - start);
+  }
+  return times;
+}
+/** Presses the speed button until it shows `wanted`: "Normal", "Turbo" or "Quick". */
+async function speedTo(game, wanted) {
+  for (let press = 0; press < 3 && !(await game.visible(`${wanted}Speed`)); press++) {
+    for (const button of ["NormalSpeed", "TurboSpeed", "QuickSpeed"])
+      if (await game.visible(button)) {
+        await game.tap(button);
+        break;
+      }
+  }
+}
+
+async function open(t) {
+  return launch(t, "SL_NOXA", { before: (server) => (server.balance = 100) });
+}
+
+test("a spin takes the stake, turns for the least time of its speed, and lands reel after reel", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.text("Balance"), "BALANCE : 100");
+  game.server.force("loss");
+  await game.tap("Spin");
+  assert.deepEqual(game.server.requests, [{ type: "SPIN", payload: { betIndex: 0 } }]);
+  assert.equal(await game.text("Balance"), "BALANCE : 99.75");
+  const normal = await stopTimes(game, 3);
+  near(normal[0], 1.5, 0.25);
+  near(normal[1] - normal[0], 0.5);
+  near(normal[2] - normal[1], 0.5);
+  await game.rest();
+  await game.checkBalance();
+
+  // Turbo turns longer but lands faster; quick is short and quick.
+  for (const [speed, least] of [
+    ["Turbo", 2],
+    ["Quick", 0.8],
+  ]) {
+    await speedTo(game, speed);
+    game.server.force("loss");
+    await game.tap("Spin");
+    const times = await stopTimes(game, 3);
+    near(times[0], least, 0.25);
+    near(times[2] - times[0], 0.12);
+    await game.rest();
+  }
+  await speedTo(game, "Normal");
+
+  // Stopped at once: half a second more, then the quick landing.
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.1);
+  await game.tap("Stop");
+  assert.equal(await game.tappable("Stop"), false);
+  const stopped = await stopTimes(game, 1);
+  near(stopped[0], 0.5, 0.1);
+  await game.rest();
+
+  game.server.syncBalance(0.2);
+  await game.frames(2);
+  const sent = game.server.requests.length;
+  await game.tap("Spin");
+  await game.untilTappable("ErrorPopup/Ok");
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  await game.tap("ErrorPopup/Ok");
+  assert.equal(game.server.requests.length, sent);
+});
+
+test("two multiplier wilds on the first reels tease the third for 2 s, never at quick speed", async (t) => {
+  const game = await open(t);
+  const tensions = () => game.sounds.filter(({ clip }) => clip === "tension").length;
+  game.server.force("tease");
+  await game.tap("Spin");
+  const [first, second] = await stopTimes(game, 2);
+  near(second - first, 0.5);
+  await game.step(0.6);
+  assert.ok(await game.visible("Anticipation"));
+  assert.equal(tensions(), 1);
+  const [third] = await stopTimes(game, 1);
+  near(third, 2.5 - 0.6, 0.1);
+  assert.equal(await game.visible("Anticipation"), false);
+  await game.rest();
+  assert.equal(await game.text("Win"), "60");
+
+  await speedTo(game, "Quick");
+  game.server.force("tease");
+  await game.tap("Spin");
+  const quick = await stopTimes(game, 3);
+  near(quick[2] - quick[0], 0.12);
+  await game.rest();
+  assert.equal(tensions(), 1);
+});
+
+test("a win shows its box at once, and autoplay counts its rounds down to 0", async (t) => {
+  const game = await open(t);
+  game.server.force("line win");
+  await game.tap("Spin");
+  await game.until(() => game.visible("WinBox"), { every: 0 });
+  assert.equal(await game.text("Win"), "2.5");
+  await game.rest();
+  await game.resize(...PORTRAIT);
+  await game.step(0.5);
+  assert.equal(await game.text("PortraitPanel/Win"), "WIN 2.5");
+  assert.equal(await game.text("PortraitPanel/Bet"), "TOTAL PAY : 0.25");
+
+  await openAutoPlay(game);
+  assert.deepEqual(await game.texts("Choices"), ["10", "50", "100", "200", "500", "∞"]);
+  game.server.force("line win");
+  await game.tap("Auto10");
+  const counts = [await game.text("Remaining")];
+  while (await game.visible("AutoStop")) {
+    await game.step(0.05);
+    const text = (await game.visible("AutoStop")) ? await game.text("Remaining") : counts.at(-1);
+    if (text !== counts.at(-1)) counts.push(text);
+  }
+  await game.rest();
+  // The last count is written as the autoplay ends, and so hides with its button.
+  counts.push((await game.node("LandscapePanel/Remaining")).text);
+  assert.deepEqual(counts, ["10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"]);
+  assert.equal(game.server.requests.length, 11);
+  assert.ok(await game.visible("Spin"));
+  await game.checkBalance();
+});
+
+test("between autoplay rounds a win waits 1 s, a loss 0.5 s, and 0.3 s at quick speed", async (t) => {
+  const game = await open(t);
+  /** From the last reel's stop to the next request: its landing, then the pause. */
+  const pauseAfter = async (outcome) => {
+    game.server.force(outcome);
+    game.server.force("loss");
+    const before = game.server.requests.length;
+    await startAutoPlay(game, 10);
+    await stopTimes(game, 3);
+    const landed = game.time;
+    await game.until(() => game.server.requests.length === before + 2, { every: 0 });
+    const pause = game.time - landed;
+    await game.tap("AutoStop");
+    await game.rest();
+    return pause;
+  };
+  near(await pauseAfter("line win"), 0.5 + 1, 0.1);
+  near(await pauseAfter("loss"), 0.5 + 0.5, 0.1);
+  await speedTo(game, "Quick");
+  near(await pauseAfter("loss"), 0.2 + 0.3, 0.1);
+});
+
+test("the rules read their payouts from the init, and a jackpot is asked for once a second", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  const pays = async (row) => (await game.node(`${row}/Pays`)).text;
+  assert.deepEqual([await pays("Symbol1"), await pays("AnyBars")], ["BET x 50", "BET x 5"]);
+  assert.equal(await game.text("Lines/Count"), "1");
+  await game.tap("RulesPanel/Back");
+
+  await game.tap("Jackpots/grand");
+  await game.step(0.5);
+  await game.tap("Jackpots/grand");
+  await game.step(0.6);
+  await game.tap("Jackpots/minor");
+  assert.deepEqual(game.server.requests, [
+    { type: "JACKPOT_OPEN", payload: { tier: "grand" } },
+    { type: "JACKPOT_OPEN", payload: { tier: "minor" } },
+  ]);
+});
+
+test("a result is taken by its id, and one without a matrix lands every reel on the blank", async (t) => {
+  const game = await open(t);
+  await speedTo(game, "Quick");
+  await game.play("id spinResult");
+  assert.equal(await game.text("Win"), "2.5");
+  await game.play("no matrix");
+  const heights = await Promise.all([0, 1, 2].map(async (reel) => (await game.node(`Reel${reel}/Strip`)).position.y));
+  assert.deepEqual(heights, [0, 0, 0]);
+  await game.checkBalance();
+
+  game.server.force("another id");
+  await game.tap("Spin");
+  await game.step(10);
+  assert.ok(await game.visible("Stop"), "a result of another id was taken");
+  await game.leave();
+});
+
+test("a refused or unreadable answer ends the round on the server's last balance", async (t) => {
+  const game = await open(t);
+  await speedTo(game, "Quick");
+  for (const fault of [{ refuse: "No." }, { malformed: true }]) {
+    game.server.fault("SPIN", { ...fault, times: 1 });
+    await game.tap("Spin");
+    await game.untilTappable("Spin", { within: 3 });
+    assert.equal(await game.text("Balance"), "BALANCE : 100");
+    assert.equal(await game.visible("WinBox"), false);
+    game.takeFaults();
+  }
+  await game.play("line win");
+  await game.checkBalance();
+});

@@ -1,0 +1,123 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.06) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const connects = ({ server }) => server.received("connect /playground");
+const pings = ({ server }) => server.received("ping").filter(({ namespace }) => namespace === "/playground");
+const isLinked = ({ server }) => server.world.host.sessions.size > 0;
+const disconnected = "Game disconnected due to network error. Please relaunch the game.";
+
+test("it joins with its token alone, pings at once and every 2 s, and shows the pools and the balance", async (t) => {
+  const game = await launch(t, "SL_NOXA", { road: "lobby", before: (server) => (server.balance = 100) });
+  assert.deepEqual(Object.keys(connects(game)[0].auth), ["token"]);
+  assert.ok(!game.log.some(({ text }) => text.includes(connects(game)[0].auth.token)), "the token was logged");
+  assert.equal(await game.text("Balance"), "BALANCE : 100");
+  game.server.push("jackpot:sync", {
+    gameId: "SL_NOXA",
+    values: { miniJackpot: "12.50", minorJackpot: "$7", grandJackpot: "" },
+  });
+  await game.frames(2);
+  assert.deepEqual(await game.texts("Jackpots/Value"), ["$0.00", "$0.00", "$7", "$12.50"]);
+  assert.match(await game.text("Ping"), /^\d+ ms$/);
+
+  const earlier = pings(game).length;
+  await game.step(4.1);
+  assert.equal(pings(game).length - earlier, 2);
+});
+
+test("a second hand-off makes the link anew, and the closed one is not heard", async (t) => {
+  const game = await launch(t, "SL_NOXA");
+  const { server } = game;
+  for (const nameSpace of ["", "playground"]) {
+    const handOff = { cookie: await server.launchToken("SL_NOXA"), socketURL: server.url, nameSpace };
+    await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+    await game.step(0.5);
+  }
+  assert.equal(connects(game).length, 3);
+  assert.equal(server.world.host.sessions.size, 1);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.play("line win");
+  await game.checkBalance();
+});
+
+test("unanswered pings show from the second, are forgiven by a pong, and end the game at the fifth", async (t) => {
+  const game = await launch(t, "SL_NOXA");
+  const untilCount = (count) => game.timeUntil(() => game.visible(`ReconnectPopup/text=${count} / 5`));
+  const lift = game.server.fault("game:ping", { silence: true });
+  await untilCount(2);
+  near(await untilCount(3), 2);
+  lift();
+  await game.untilHidden("ReconnectPopup", { within: 3 });
+
+  game.server.fault("game:ping", { silence: true });
+  await untilCount(2);
+  near(await untilCount(4), 4, 0.1);
+  near(await game.timeUntil(() => game.visible(`DisconnectPopup/text=${disconnected}`)), 2);
+  assert.equal(await game.text("Ping"), "-- ms");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("a lost link, an expired session, another device and a server's error each have their popup", async (t) => {
+  const game = await launch(t, "SL_NOXA");
+  const { server } = game;
+  const cases = [
+    [() => server.drop(), "DisconnectPopup", disconnected],
+    [() => server.socketError("Session expired"), "DisconnectPopup", disconnected],
+    [() => server.socketError("<b>Out of order"), "ErrorPopup", "<b>Out of order"],
+    [
+      () => server.anotherDevice(),
+      "ErrorPopup",
+      "Your account has been logged in from another device. This session will be closed.",
+    ],
+  ];
+  for (const [cause, popup, message] of cases) {
+    cause();
+    await game.step(0.5);
+    assert.equal(await game.text(`${popup}/Message`), message);
+    await game.tap(`${popup}/Ok`);
+    await game.untilLeft();
+    await game.enter();
+  }
+});
+
+test("a start that goes wrong is reported, and the back key still leaves at once", async (t) => {
+  const game = await launch(t, "SL_NOXA");
+  await game.leave();
+  for (const [fault, message, seconds] of [
+    [{ malformed: true }, "Game failed to initialize.", 0],
+    [{ silence: true }, "Initialization timed out. Please check your connection.", 19.4],
+  ]) {
+    game.server.fault("game:init", { ...fault, times: 1 });
+    await game.enter({ ready: false });
+    near(await game.timeUntil(() => game.visible(`ErrorPopup/text=${message}`), { every: 0.1 }), seconds, 0.2);
+    assert.equal(await game.text("ErrorPopup/Title"), "Connection Error");
+    await game.step(0.4);
+    await game.tap("ErrorPopup/Ok");
+    await game.untilLeft();
+    game.takeFaults();
+  }
+
+  await game.enter();
+  await game.back();
+  await game.step(0.5);
+  await game.tap("QuitPopup/Yes");
+  near(await game.timeUntil(() => !isLinked(game)), 0.25, 0.1);
+  await game.untilLeft();
+});
+
+test("out of focus it is silent, and after 60 s away its link is closed at once on return", async (t) => {
+  const game = await launch(t, "SL_NOXA");
+  await game.focus(false);
+  await game.step(59);
+  await game.focus(true);
+  await game.step(3);
+  assert.ok(isLinked(game));
+
+  await game.minimize(true);
+  await game.step(61);
+  await game.minimize(false);
+  await game.step(0.5);
+  assert.equal(await game.text("DisconnectPopup/Message"), disconnected);
+  assert.equal(isLinked(game), false);
+});

@@ -1,0 +1,1 @@
+export { classicPlayer as default } from "../../../kit/classic_slot/player.mjs";

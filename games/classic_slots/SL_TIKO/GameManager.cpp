@@ -1,0 +1,100 @@
+#include "GameManager.h"
+
+namespace Platform::Games::SL_TIKO {
+namespace {
+
+const std::set<int> wheelSymbols{10, 11, 12, 13};
+
+Slot::RoundOptions Rules() {
+    return {.stake = Slot::Stake::BetTimesLines,
+            .fallbackLineCount = 25,
+            .failedRound = Slot::FailedRound::EndsRound,
+            .resultIds = {"spinResult", "ResultData"},
+            .bigWinCue = "",
+            .autoPlayCounted = Slot::CountedAt::End};
+}
+
+} // namespace
+
+GameManager::GameManager(const Slot::Client& client, CylinderReels& reels, Slot::TieredWinPopup& winPopup,
+                         TwinDials& twinDials, Paytable paytable)
+    : Slot::GameManager(client, reels, winPopup, Rules()), cylinders(reels), twinDials(twinDials),
+      paytable(std::move(paytable)) {
+    winPopup.onOpened.Add(this, [this] { this->twinDials->StartWinTypeWheelPulse(); });
+    winPopup.onClosing.Add(this, [this] { this->twinDials->StopWinTypeWheelPulse(); });
+}
+
+Slot::GameInit GameManager::ReadInit(const Json& message) {
+    const auto init = ReadMessage<InitData>(message);
+    if (init.features && init.features->twinDials) twinDials->SetupTwinDials(*init.features->twinDials);
+    if (init.features && init.features->anyPayouts) paytable.UpdateAnyPayouts(*init.features->anyPayouts);
+    return {InitDataConverter::ConvertToGameConfig(init), init.player.balance.value_or(0), init.jackpotData.values};
+}
+
+void GameManager::OnInitialized() {
+    const std::string lines = std::to_string(gameConfig.paylineCount);
+    client.ui->UpdateLineCount(lines + " LINE", lines);
+    paytable.UpdateGameRulesDynamicTexts(gameConfig);
+}
+
+Slot::SpinResult GameManager::ReadResult(const Json& message) {
+    Outcome outcome = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
+                                                                           Balance(), gameConfig);
+    twinDialsBonusData = outcome.twinDials;
+    isBonusHeld = twinDialsBonusData.has_value();
+    outcome.spin.hasFeature = isBonusHeld;
+    outcome.spin.heldBack = isBonusHeld ? twinDialsBonusData->totalWinAmount : 0;
+    return outcome.spin;
+}
+
+void GameManager::OnResultArrived() { cylinders->SetTension(twinDialsBonusData.has_value()); }
+
+double GameManager::ShownWin(const Slot::SpinResult& result) const {
+    const double deferred = isBonusHeld ? twinDialsBonusData->totalWinAmount : 0;
+    return std::max(result.winAmount - deferred, 0.0);
+}
+
+Routine GameManager::PresentResult() {
+    if (!twinDialsBonusData) co_return co_await Slot::GameManager::PresentResult();
+    // The bonus comes first: no lines and no big win yet, and the balance lacks what it will pay.
+    SetBalance(lastResult->balance - lastResult->heldBack);
+    client.ui->UpdateWinDisplay(ShownWin(*lastResult));
+}
+
+Routine GameManager::PresentFeatures() {
+    client.audio->Play("wheel-trigger");
+    twinDials->rainbowPanel->SetActive(true);
+    co_await cylinders->AnimateAll(wheelSymbols, 2);
+    client.audio->Stop("wheel-trigger");
+
+    const TwinDialsBonusData bonus = *twinDialsBonusData;
+    co_await twinDials->Play(bonus, BetAmount(), [this, bonus] {
+        isBonusHeld = false;
+        SetBalance(Balance() + bonus.totalWinAmount);
+        client.ui->UpdateWinDisplay(lastResult->grandTotalWin > 0 ? lastResult->grandTotalWin : lastResult->winAmount);
+    });
+    const double won = lastResult->grandTotalWin > 0 ? lastResult->grandTotalWin : bonus.totalWinAmount;
+    CelebrateIfBig(won);
+    co_await WaitForCelebration();
+}
+
+void GameManager::OnRoundEnded(const Slot::SpinResult&) {
+    twinDialsBonusData.reset();
+    isBonusHeld = false;
+}
+
+Slot::ControlState GameManager::Controls() const {
+    if (twinDials->IsActive()) return {Slot::ControlState::Shown::Nothing};
+    return Slot::GameManager::Controls();
+}
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    if (symbolId == 1 || symbolId == 2)
+        return {.text = "Substitutes For Any Other Symbol Except For Bonus Symbols And Wheel Symbols", .isProse = true};
+    // Id 14 is drawn as the red wheel, and says what it says.
+    if (wheelSymbols.contains(symbolId) || symbolId == 14)
+        return {.text = "2 Bonus Symbols + Wheel Bonus Triggers Lucky Wheels", .isProse = true};
+    return {.text = Paytable::PayLines(gameConfig.FindSymbol(symbolId), BetAmount())};
+}
+
+} // namespace Platform::Games::SL_TIKO

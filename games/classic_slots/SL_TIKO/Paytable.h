@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Messages.h"
+
+namespace Platform::Games::SL_TIKO {
+
+/// The rules page: each symbol's pay and the group pays from the init, and what the wilds and the wheels do.
+class Paytable {
+public:
+    explicit Paytable(Node& page);
+
+    /// A symbol that the init leaves out keeps its text.
+    void UpdateGameRulesDynamicTexts(const Slot::GameConfig& config) const;
+    void UpdateAnyPayouts(const AnyPayoutsData& payouts) const;
+    /// A line for each payout at `bet`; nothing for an unknown symbol.
+    static std::string PayLines(const Slot::SymbolInfo* symbol, double bet);
+
+private:
+    std::vector<Ref<Label>> ruleTexts, anyTexts;
+};
+
+} // namespace Platform::Games::SL_TIKO

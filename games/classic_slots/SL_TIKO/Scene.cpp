@@ -1,0 +1,57 @@
+#include "Scene.h"
+
+#include "GameManager.h"
+
+namespace Platform::Games::SL_TIKO {
+namespace {
+
+Slot::ClientOptions Options() {
+    Slot::ClientOptions options{
+        .audio = Slot::StandardAudio({{"tension", {"tension"}, Cue::Kind::Loop, "tension"},
+                                      {"wheel-trigger", {"bonus"}, Cue::Kind::Loop, "tension"},
+                                      {"feature-music", {}, Cue::Kind::Music},
+                                      {"wheel-spin", {"spin-loop"}, Cue::Kind::Loop, "wheel"},
+                                      {"wheel-stop", {"stop"}},
+                                      {"result-popup", {"reveal", "open"}}}),
+        .ui = {.usesSpaceKey = false, .readsFullscreen = true, .pagesRewind = false},
+        .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
+    };
+    options.session.checksHandOff = false;
+    options.session.repeatedHandOff = RepeatedHandOff::SameLogin;
+    options.session.connectTimeout = 3;
+    options.session.entering = Entering::EveryInit;
+    options.session.exitWait = 0;
+    return options;
+}
+
+CylinderOptions Reels() {
+    std::vector<int> fillers(14);
+    std::iota(fillers.begin(), fillers.end(), 1);
+    return {.fill = {.fillers = std::move(fillers),
+                     .fillerSkipsShown = true,
+                     .straddledBlank = 0,
+                     .onlyPaylineShown = true,
+                     .drawnAs = {{14, 13}},
+                     .blanks = {0}},
+            .winBoxes = WinBoxLayout::TopAndBottom,
+            .formatTotal = [](double amount) { return FormatNumber(amount, "0.###"); }};
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Slot::Client client = Slot::BuildClient(root, Options());
+    Image& rainbow = Picture(*client.board, "RainbowPanel", {.size = {1220, 940}, .sprite = "rainbow"});
+    Picture(*client.board, "Frame", {.size = {1120, 840}, .sprite = "frame"});
+    CylinderReels& reels = CylinderReels::Build(*client.board, *client.audio, Reels());
+    auto& winPopup = Slot::TieredWinPopup::Build(*client.celebrations, *client.audio, {.rainsStars = true});
+
+    TwinDials& twinDials = root.Add<TwinDials>(client, reels);
+    twinDials.rainbowPanel = rainbow.GetNode();
+    rainbow.GetNode().SetActive(false);
+
+    Slot::StandardGuide(*client.guide);
+    root.Add<GameManager>(client, reels, winPopup, twinDials, Paytable(*client.rules));
+}
+
+} // namespace Platform::Games::SL_TIKO

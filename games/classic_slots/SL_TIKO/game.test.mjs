@@ -1,0 +1,225 @@
+import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.06) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const stops = (game) => game.sounds.filter(({ clip }) => clip === "stop").length;
+const strip = async (game, reel) => (await game.node(`Reel${reel}/Strip`)).position.y;
+const sprite = async (game, reel, cell) => (await game.node(`Reel${reel}/Cell${cell}`)).sprite;
+const atRest = (game) => game.until(() => game.tappable("Spin"), { every: 0 });
+
+async function open(t, balance = 10) {
+  return launch(t, "SL_TIKO", { before: (server) => (server.balance = balance) });
+}
+
+/** The columns, each from the top, sent as the server's rows. */
+const columns = (...reels) => ({
+  edit: (answer) => (answer.matrix = reels[0].map((_, row) => reels.map((reel) => String(reel[row])))),
+  times: 1,
+});
+
+test("a spin takes a stake for each line, and lands after its speed's time on the server's reels", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  assert.equal(await game.text("Balance"), "BALANCE : 9.5");
+  assert.deepEqual(game.server.requests, [{ type: "SPIN", payload: { betIndex: 0, isFreeSpin: false } }]);
+  const before = stops(game);
+  near(await game.timeUntil(() => stops(game) > before), 3.5);
+  near(await game.timeUntil(() => game.tappable("Spin"), { every: 0 }), 0.74);
+
+  // A blank on the line rests the reel between its neighbours, and flattens it.
+  game.server.fault("SPIN", columns([3, 0, 8], [0, 5, 0], [4, 6, 7]));
+  await game.tapThrough("NormalSpeed");
+  await game.tap("Spin");
+  near(await game.timeUntil(() => game.tappable("Spin"), { every: 0 }), 2 + 0.37);
+  assert.deepEqual(
+    [await strip(game, 0), await sprite(game, 0, 6), await sprite(game, 0, 7)],
+    [0, "symbol/3", "symbol/8"],
+  );
+  assert.deepEqual([await strip(game, 1), await sprite(game, 1, 7)], [125, "symbol/5"]);
+  assert.equal((await game.node("Reel0/Cell6")).scale.x, 1, "a blank-middle reel is flat");
+
+  // A wild reel knocks twice; quick spins land 0.8 s in, 0.32 s apart.
+  game.server.fault("SPIN", columns([3, 1, 8], [0, 5, 0], [4, 6, 7]));
+  await game.tapThrough("TurboSpeed");
+  const earlier = stops(game);
+  await game.tap("Spin");
+  near(await game.timeUntil(() => game.tappable("Spin"), { every: 0 }), 0.8 + 0.32);
+  assert.equal(stops(game) - earlier, 4);
+
+  game.server.syncBalance(0.4);
+  await game.frames(2);
+  await game.tap("Spin");
+  await game.untilTappable("ErrorPopup/Ok");
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  assert.equal(game.server.requests.length, 3);
+});
+
+test("the wheels hold their win back until it is taken, and wait for the player's spin", async (t) => {
+  const game = await open(t, 100);
+  await game.tap("BetPlus");
+  const bonus = { type: "Both", redWheelValue: 3, greenWheelValue: 5, totalWinAmount: 15 };
+  bonus.redWheelStopIndex = 1;
+  bonus.greenWheelStopIndex = 2;
+  game.server.force("twin dials");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      Object.assign(answer.payload.twinDialsBonus, bonus);
+      answer.payload.winAmount = answer.payload.grandTotalWin = 17;
+      answer.matrix = [
+        ["0", "0", "0"],
+        ["10", "12", "10"],
+        ["0", "0", "0"],
+      ];
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  // The last reel stops 2 s late, under a frame that shows as the middle reel begins to stop.
+  const before = stops(game);
+  await game.until(() => stops(game) === before + 2, { every: 0 });
+  assert.ok(await game.visible("TensionFrame"));
+  near(await game.timeUntil(() => stops(game) === before + 3, { every: 0 }), 2.12);
+  await game.until(async () => !(await game.visible("TensionFrame")), { every: 0 });
+  const server = game.server.balance;
+  assert.deepEqual([await game.shownBalance(), await game.text("Win")], [server - 15, "2"]);
+  assert.equal(await game.visible("WinTypePopup"), false);
+
+  // The wheel symbols loop twice; then the reels slide away and the wheels come in.
+  near(await game.timeUntil(async () => (await game.node("Board")).position.y < 0, { every: 0 }), 2.45, 0.12);
+  await game.step(0.5);
+  assert.equal((await game.node("Board")).position.y, -1000);
+  await game.untilTappable("WheelSpin");
+  await game.step(30);
+  assert.deepEqual([await game.visible("Spin"), await game.visible("ResultBG")], [false, false]);
+
+  await game.tap("WheelSpin");
+  assert.equal(await game.tappable("WheelSpin"), false);
+  near(await game.timeUntil(() => game.visible("RedWheel/ResultShine")), 5);
+  near(await game.timeUntil(() => game.visible("GreenWheel/ResultShine")), 5.5);
+  near(await game.timeUntil(() => game.visible("ResultBG")), 2.5);
+  assert.equal((await game.node("RedWheel/Wheel")).rotation, 45);
+  await game.untilTappable("ResultBG/Take");
+  assert.deepEqual(await game.texts("ResultBG/ResultArea"), ["BET", "1.00", "×", "3", "×", "5"]);
+  assert.equal(await game.text("FeatureWinText"), "15.00");
+
+  await game.tap("ResultBG/Take");
+  await game.untilHidden("ResultBG");
+  assert.deepEqual([await game.shownBalance(), await game.text("Win")], [server, "17"]);
+  await game.untilVisible("WinTypePopup/mega-win");
+  await game.rest();
+  assert.equal((await game.node("Board")).position.y, 14);
+  await game.checkBalance();
+});
+
+test("one wheel plays alone by its type, and a stop index of -1 is found by value", async (t) => {
+  const game = await open(t, 100);
+  const byValue = ({ payload }) => Object.assign(payload.twinDialsBonus, { redWheelValue: 10, greenWheelValue: 20 });
+  for (const [outcome, greyed] of [
+    ["red dial", "GreenWheel"],
+    ["untyped dial", "RedWheel"],
+    ["dials by value", ""],
+  ]) {
+    game.server.force(outcome);
+    if (!greyed) game.server.fault("SPIN", { edit: byValue, times: 1 });
+    await game.tap("Spin");
+    await game.untilTappable("WheelSpin", { within: 30 });
+    assert.equal(await game.visible("GreenWheel/FullDisable"), greyed === "GreenWheel", outcome);
+    assert.equal(await game.visible("RedWheel/FullDisable"), greyed === "RedWheel", outcome);
+    await game.tap("WheelSpin");
+    await game.untilTappable("ResultBG/Take", { within: 30 });
+    await game.tap("ResultBG/Take");
+    await game.rest();
+  }
+  // Value 10 is the red wheel's fifth segment, and 20 the green wheel's seventh: both half a turn from the pointer.
+  assert.deepEqual(
+    [(await game.node("RedWheel/Wheel")).rotation, (await game.node("GreenWheel/Wheel")).rotation],
+    [180, 180],
+  );
+});
+
+test("wins play all at once, once in autoplay, and autoplay counts its rounds at their end", async (t) => {
+  const game = await open(t, 100);
+  await game.play("lines");
+  assert.equal((await game.node("TotalWin")).text, "1");
+  assert.ok(await game.visible("WinBox"));
+  await game.step(5);
+  assert.ok(await game.visible("WinBox"), "a manual win loops until the next spin");
+
+  await game.tapThrough("NormalSpeed", "TurboSpeed");
+  game.server.force("lines");
+  await startAutoPlay(game, 10);
+  assert.equal(await game.text("Remaining"), "10");
+  await game.untilVisible("TotalWin", { every: 0 });
+  assert.ok(await game.visible("WinBox"));
+  near(await game.timeUntil(async () => !(await game.visible("TotalWin")), { every: 0 }), 1.2 + 0.15, 0.1);
+  const sent = game.server.requests.length;
+  near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0 }), 0.15 + 0.3, 0.1);
+  assert.equal(await game.text("Remaining"), "9");
+  await game.rest();
+  assert.equal(game.server.requests.length, 11);
+  await game.checkBalance();
+
+  // The card says what a symbol does or pays at the bet, and closes by itself.
+  game.server.fault("SPIN", columns([0, 1, 0], [0, 9, 0], [0, 12, 0]));
+  await game.play("loss");
+  await game.tap("Reel0/Cell7");
+  assert.equal(
+    await game.text("SymbolInfoCard"),
+    "Substitutes For Any Other Symbol Except For Bonus Symbols And Wheel Symbols",
+  );
+  await game.tap("Reel2/Cell7");
+  assert.equal(await game.text("SymbolInfoCard"), "2 Bonus Symbols + Wheel Bonus Triggers Lucky Wheels");
+  await game.tap("Reel1/Cell7");
+  assert.equal(await game.text("SymbolInfoCard"), "X3   2.5");
+  near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
+});
+
+test("a refused or unreadable result ends the round on the server's last balance", async (t) => {
+  const game = await open(t);
+  for (const [fault, synced] of [
+    [{ refuse: "No." }, undefined],
+    [{ malformed: true }, 7.25],
+  ]) {
+    game.server.fault("SPIN", { ...fault, delay: 1000, times: 1 });
+    const before = await game.shownBalance();
+    await game.tap("Spin");
+    if (synced) {
+      await game.step(0.5);
+      game.server.syncBalance(synced);
+    }
+    await atRest(game);
+    assert.equal(await game.shownBalance(), synced ?? before);
+    assert.equal(await game.visible("ErrorPopup"), false);
+  }
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("a repeated hand-off is ignored, pongs withheld end the game, and nothing reconnects", async (t) => {
+  const game = await open(t);
+  const connects = () => game.server.received("connect /playground").length;
+  const handOff = {
+    cookie: await game.server.launchToken("SL_TIKO"),
+    socketURL: game.server.url,
+    nameSpace: "playground",
+  };
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  await game.step(0.5);
+  assert.equal(connects(), 2);
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify({ ...handOff, nameSpace: "elsewhere" }));
+  await game.step(0.5);
+  assert.equal(connects(), 2, "the same login was taken for a new one");
+  assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");
+
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=2 / 5", { within: 8 });
+  await game.untilVisible("ReconnectPopup/text=4 / 5", { within: 5 });
+  await game.untilVisible("DisconnectPopup/text=Please restart the game.", { within: 3 });
+  assert.equal(await game.text("Ping"), "-- ms");
+  await game.step(10);
+  assert.equal(connects(), 2);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});

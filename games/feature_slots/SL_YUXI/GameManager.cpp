@@ -1,0 +1,345 @@
+#include "GameManager.h"
+
+#include "InitDataConverter.h"
+
+namespace Platform::Games::SL_YUXI {
+namespace {
+
+Slot::RoundOptions Rules() {
+    return {.stake = Slot::Stake::BetTimesDivisor,
+            .normalSpinDuration = 2,
+            .turboSpinDuration = 1,
+            .quickSpinCycleDuration = 0.1f,
+            .hurriesOnSpeedChange = false,
+            .winMeasure = Slot::WinMeasure::SpinWin,
+            .winNeedsLines = true,
+            .ratioBase = Slot::RatioBase::Stake,
+            .WinThreshold = 5,
+            .bigWinDelay = 1.5f,
+            .autoPlayCounted = Slot::CountedAt::End};
+}
+
+constexpr float winCountDuration = 0.8f;
+
+bool StartsRespins(const Outcome& outcome) {
+    return outcome.zazuVudor && outcome.zazuVudor->triggered && outcome.zazuVudor->inRespin &&
+           outcome.zazuVudor->remainingRespins > 0;
+}
+
+std::string Normalized(std::string_view name) {
+    std::string normal;
+    for (const char letter : name)
+        if (std::isalnum(static_cast<unsigned char>(letter)))
+            normal += char(std::tolower(static_cast<unsigned char>(letter)));
+    return normal;
+}
+
+} // namespace
+
+GameManager::GameManager(const Slot::Client& client, SlotView& view, SlotFeatureController& board,
+                         Slot::UniversalWinPopup& popup, Paytable paytable)
+    : Slot::GameManager(client, view, popup, Rules()), view(view), board(board), popup(popup),
+      paytable(std::move(paytable)) {
+    view.speedNow = [self = Ref(this)] {
+        if (!self) return Landing::Normal;
+        switch (self->Speed()) {
+        case Slot::SpinSpeed::Turbo: return Landing::Turbo;
+        case Slot::SpinSpeed::QuickSpin: return Landing::Quick;
+        default: return Landing::Normal;
+        }
+    };
+    board.onFreeGamesCollected = [self = Ref(this)] {
+        if (self) self->CommitServerBalance();
+    };
+}
+
+// Messages
+
+Slot::GameInit GameManager::ReadInit(const Json& message) {
+    const auto init = ReadMessage<InitData>(message);
+    config = InitDataConverter::ConvertToGameConfig(init);
+    view->SetConfig(config);
+    return {config, init.player->balance.value_or(0), init.jackpotData.values};
+}
+
+void GameManager::OnInitialized() {
+    const std::string lines = std::to_string(config.paylineCount);
+    client.ui->UpdateLineCount(lines, lines);
+    paytable.Update(config);
+}
+
+Slot::SpinResult GameManager::ReadResult(const Json& message) {
+    Outcome read = InitDataConverter::ConvertServerResponseToSpinResult(message, Balance(), config);
+    const bool startsRespins = StartsRespins(read);
+    const bool awards = read.spin.freeSpinData.isTriggered;
+    // A retrigger's games are held back until it is presented.
+    retriggered = 0;
+    if (IsInFreeSpins() && awards) {
+        retriggered = std::max(0, read.serverSpinsRemaining - std::max(FreeSpinCounts().remaining - 1, 0));
+        read.spin.freeSpinData.heldBack = retriggered;
+    }
+    read.spin.hasFeature = startsRespins || awards;
+    // Only a plain round shows the server's balance as it ends; features show it at their own points.
+    if (IsInFreeSpins() || startsRespins || awards) read.spin.balance = Balance();
+    board->SetTrainsHeldBack(startsRespins);
+    board->Prepare(read.placements);
+    outcome = read;
+    return read.spin;
+}
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    const Slot::SymbolInfo* known = config.FindSymbol(symbolId);
+    if (!known) return {};
+    if (symbolId == config.scatterSymbolId)
+        return {.text = fmt::format("{} or more trigger Free Games.", config.freeGameMinTrigger), .isProse = true};
+    if (symbolId >= firstGoldId && symbolId <= lastGoldId)
+        return {.text =
+                    fmt::format("{} or more gold symbols trigger the Zazu Vudor respins.", config.zazuVudorMinTrigger),
+                .isProse = true};
+    if (symbolId == config.wildSymbolId || known->isWild)
+        return {.text = "Substitutes for every symbol but the scatters.", .isProse = true};
+    std::string text;
+    int count = known->minMatch + int(known->multipliers.size()) - 1;
+    for (const double multiplier : known->multipliers) {
+        if (!text.empty()) text += '\n';
+        text +=
+            fmt::format("<color=#FFC700>X{0}</color>   {1}", count--, FormatNumber(BetAmount() * multiplier, "0.00##"));
+    }
+    return {.text = text};
+}
+
+// Balance
+
+void GameManager::CommitServerBalance() { SetBalance(client.session->ServerBalance()); }
+
+void GameManager::OnServerBalanceSync(double amount) {
+    // While a result is shown or a feature runs, a pushed balance waits for the next point that shows the server's.
+    if (IsAtRest() && !IsInFreeSpins() && !isInRespins && !LastResult()) Slot::GameManager::OnServerBalanceSync(amount);
+}
+
+Slot::SpinResult GameManager::FinishRound() {
+    Slot::SpinResult result = Slot::GameManager::FinishRound();
+    if (!IsInFreeSpins() && !result.freeSpinData.isTriggered) CommitServerBalance();
+    outcome.reset();
+    return result;
+}
+
+void GameManager::EndFailedRound(const RoundFailure& failure) {
+    isInRespins = false;
+    board->ResetFeatures();
+    board->SetDarkBackground(false);
+    view->SetLayout(GridLayout::Base);
+    Slot::GameManager::EndFailedRound(failure);
+    // An answer that could not be used still moved the wallet; the server's last word is what shows.
+    SetBalance(client.session->ServerBalance());
+}
+
+// The round
+
+Answer<Json> GameManager::StartSpin() {
+    Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins() ? "True" : "False");
+    winCount.Kill();
+    return Slot::GameManager::StartSpin();
+}
+
+Routine GameManager::CountWin(double from, double target) {
+    winCount.Kill();
+    const Slot::Hud& hud = client.ui->hud;
+    hud.winTextObject.SetActive(true);
+    hud.goodLuckObject.SetActive(false);
+    const auto show = [winText = hud.winAmountText, portrait = hud.winAmountTextPortrait, target](double value) {
+        if (winText) winText->SetText(FormatCount(value, target));
+        if (portrait) portrait->SetText(fmt::format("WIN {}", FormatCount(value, target)));
+    };
+    show(from);
+    winCount = Tweens::Number(this, from, target, winCountDuration, show).SetRealTime();
+    co_await winCount;
+    client.ui->UpdateWinDisplay(target);
+}
+
+Routine GameManager::PresentResult() {
+    const Slot::SpinResult result = *lastResult;
+    const double win = WinOf(result);
+    // Trains and barrels land with the reels, and the wins wait for them.
+    co_await WaitUntil([this] { return !board->HasActiveLandings(); });
+    if (win <= 0 || result.winLines.empty()) co_return;
+    CelebrateIfBig(win);
+    if (!IsBigWin(win)) PlayResultWinSound(result);
+    const double from = IsInFreeSpins() ? std::max(result.freeSpinData.totalRoundWin - win, 0.0) : 0;
+    const double to = IsInFreeSpins() ? std::max(result.freeSpinData.totalRoundWin, from + win) : win;
+    if (result.freeSpinData.isTriggered && !IsInFreeSpins()) {
+        co_await CountWin(from, to);
+    } else {
+        StartRoutine(CountWin(from, to));
+        co_await view->ShowWins(result.winLines, ShowFor(result));
+    }
+    co_await WaitForCelebration();
+}
+
+void GameManager::PlayResultWinSound(const Slot::SpinResult& result) {
+    std::set<int> ids;
+    const int columns = std::max(int(result.resultMatrix.size()), 1);
+    for (const WinLine& line : result.winLines) {
+        ids.insert(line.symbolId);
+        for (const int position : line.positions) {
+            const int column = position % columns, row = position / columns;
+            if (position >= 0 && column < int(result.resultMatrix.size()) &&
+                row < int(result.resultMatrix[column].size()))
+                ids.insert(result.resultMatrix[column][row]);
+        }
+    }
+    int wilds = 0, donkeys = 0, boots = 0, others = 0;
+    for (const int id : ids) {
+        const Slot::SymbolInfo* symbol = config.FindSymbol(id);
+        const std::string name = Normalized(symbol ? symbol->name : "");
+        static const std::set<std::string> cards = {"a", "ace", "k", "king", "q", "queen", "j", "jack"};
+        if (id == config.wildSymbolId || (symbol && symbol->isWild) || name == "wild") ++wilds;
+        else if (name == "donkey") ++donkeys;
+        else if (name == "boots" || name == "boot") ++boots;
+        else if (!cards.contains(name)) ++others;
+    }
+    const bool pure = others == 0;
+    if (pure && wilds > 0 && donkeys == 0 && boots == 0) client.audio->Play("win-wild");
+    else if (pure && donkeys > 0 && wilds == 0 && boots == 0) client.audio->Play("win-donkey");
+    else if (pure && boots > 0 && wilds == 0 && donkeys == 0) client.audio->Play("win-boots");
+    else client.audio->Play("win");
+}
+
+Routine GameManager::PresentFeatures() {
+    const Outcome current = *outcome;
+    if (StartsRespins(current)) {
+        co_await PlayRespins(current);
+        co_return;
+    }
+    // The scatters' train lands on them, and then they celebrate the trigger.
+    co_await Wait(0.5f);
+    client.audio->Play("scatter");
+    co_await view->AnimateSymbols({config.scatterSymbolId}, 1);
+    if (IsInFreeSpins() && retriggered > 0) {
+        co_await board->PlayRetrigger(retriggered);
+        AwardFreeSpins(std::exchange(retriggered, 0));
+    }
+}
+
+// Respins
+
+ZazuVudorTier GameManager::ResolveZazuVudorTier(const ZazuVudorData& respin, const Matrix& board) {
+    if (!Trim(respin.mode).empty()) {
+        if (InitDataConverter::ContainsToken(respin.mode, "ULTIMATE")) return ZazuVudorTier::Ultimate;
+        if (InitDataConverter::ContainsToken(respin.mode, "MEGA")) return ZazuVudorTier::Mega;
+        if (InitDataConverter::ContainsToken(respin.mode, "GOLD_BURST")) return ZazuVudorTier::Cold;
+    }
+    int highest = 0;
+    for (const auto& column : board)
+        for (const int id : column)
+            if (id >= firstGoldId && id <= lastGoldId) highest = std::max(highest, id);
+    return highest == 13 ? ZazuVudorTier::Ultimate : highest == 12 ? ZazuVudorTier::Mega : ZazuVudorTier::Cold;
+}
+
+std::optional<Matrix> GameManager::GetZazuVudorEntryMatrix(ZazuVudorTier tier, const ZazuVudorData& respin,
+                                                           const Matrix& board) {
+    const auto fills = [](const std::optional<Matrix>& matrix, int reels) {
+        return matrix && HasColumns(*matrix, reels);
+    };
+    switch (tier) {
+    case ZazuVudorTier::Mega:
+        if (fills(respin.expandedMatrix, boardReels)) return *respin.expandedMatrix;
+        if (HasColumns(board, boardReels)) return board;
+        return std::nullopt;
+    case ZazuVudorTier::Ultimate:
+        if (fills(respin.expandedMatrix, boardReels) && fills(respin.secondaryExpandedMatrix, boardReels)) {
+            Matrix joined(respin.expandedMatrix->begin(), respin.expandedMatrix->begin() + boardReels);
+            joined.insert(joined.end(), respin.secondaryExpandedMatrix->begin(),
+                          respin.secondaryExpandedMatrix->begin() + boardReels);
+            return joined;
+        }
+        if (HasColumns(board, 2 * boardReels)) return board;
+        return std::nullopt;
+    default: return HasColumns(board, 5) ? std::optional(board) : std::nullopt;
+    }
+}
+
+Matrix GameManager::RespinBoard(ZazuVudorTier tier, const Outcome& respin) const {
+    if (respin.zazuVudor && tier != ZazuVudorTier::Cold)
+        if (auto board = GetZazuVudorEntryMatrix(tier, *respin.zazuVudor, {})) return *board;
+    return respin.spin.resultMatrix;
+}
+
+Routine GameManager::PlayRespins(Outcome trigger) {
+    static constexpr std::array tierNames = {"Cold", "Mega", "Ultimate"};
+    const ZazuVudorData& respin = *trigger.zazuVudor;
+    const ZazuVudorTier tier = ResolveZazuVudorTier(respin, trigger.spin.resultMatrix);
+    const std::optional<Matrix> entry = GetZazuVudorEntryMatrix(tier, respin, trigger.spin.resultMatrix);
+    const auto refuse = [this] {
+        client.popups->ShowServerError("The Zazu Vudor layout could not be displayed. Please reconnect and try again.");
+    };
+    if (!entry) {
+        Log::Error("[GameManager] The server did not provide a valid {0} Zazu Vudor entry matrix.",
+                   tierNames.at(std::size_t(tier)));
+        refuse();
+        co_return;
+    }
+    if (!IsInFreeSpins() && trigger.spin.freeSpinData.isTriggered)
+        pendingFreeSpins = trigger.spin.freeSpinData.spinsAwarded;
+    isInRespins = true;
+    client.audio->Play("respin-trigger");
+    if (!co_await board->PlayZazuVudorTriggerPresentation(tier, *entry)) {
+        Log::Error("[GameManager] The server-provided Zazu Vudor entry matrix could not be applied.");
+        refuse();
+        co_await board->EndZazuVudorPresentation();
+        isInRespins = false;
+        co_return;
+    }
+    board->SetRespinCount(std::max(respin.remainingRespins, 0));
+
+    Outcome last = trigger;
+    while (last.zazuVudor && last.zazuVudor->inRespin && last.zazuVudor->remainingRespins > 0) {
+        co_await Wait(0.3f);
+        co_await WaitForCelebration();
+        view->StartZazuVudorRespin();
+        const Json message = co_await client.session->Request<Json>(
+            "SPIN", {{"betIndex", BetIndex()}, {"isFreeSpin", true}}, {.ids = options.resultIds});
+        Expect(message["success"].AsBool(), "a successful respin");
+        last = InitDataConverter::ConvertServerResponseToSpinResult(message, Balance(), config);
+        co_await view->StopZazuVudorRespin(RespinBoard(tier, last));
+        if (last.zazuVudor) {
+            board->ShowPrizes(last.zazuVudor->prizes);
+            board->SetRespinCount(std::max(last.zazuVudor->remainingRespins, 0));
+        }
+        if (!IsInFreeSpins() && last.spin.freeSpinData.isTriggered)
+            pendingFreeSpins = std::max(pendingFreeSpins, last.spin.freeSpinData.spinsAwarded);
+    }
+
+    const double total = last.serverTotalRoundWin > 0 ? last.serverTotalRoundWin : last.spin.winAmount;
+    co_await board->PlayZazuVudorFinalPresentation(last.placements.trains, total, [self = Ref(this)] {
+        if (self && !self->IsInFreeSpins()) self->CommitServerBalance();
+    });
+    if (!IsInFreeSpins()) CommitServerBalance();
+    co_await board->EndZazuVudorPresentation();
+    isInRespins = false;
+
+    // The round that triggered them ends as the respins do: free games that they won start now, and inside free games
+    // the counts are the last respin's.
+    Slot::SpinResult& ending = *lastResult;
+    ending.winAmount = total;
+    ending.grandTotalWin = total;
+    if (IsInFreeSpins()) {
+        Slot::FreeSpinData& counts = ending.freeSpinData;
+        counts.isTriggered = false;
+        counts.spinsRemaining = last.serverSpinsRemaining;
+        counts.spinsUsed = last.serverSpinsUsed;
+        counts.totalRoundWin = last.serverTotalRoundWin;
+        counts.isRoundOver = last.isRoundOver;
+    } else if (pendingFreeSpins > 0) {
+        ending.freeSpinData.isTriggered = true;
+        ending.freeSpinData.spinsAwarded = std::exchange(pendingFreeSpins, 0);
+    }
+}
+
+Slot::ControlState GameManager::Controls() const {
+    using Shown = Slot::ControlState::Shown;
+    if (popup->IsSpecialWinActive()) return {IsAutoPlaying() ? Shown::AutoPlayStop : Shown::Spin};
+    return Slot::GameManager::Controls();
+}
+
+} // namespace Platform::Games::SL_YUXI

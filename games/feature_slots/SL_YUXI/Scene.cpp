@@ -1,0 +1,58 @@
+#include "Scene.h"
+
+#include "BigWinActors.h"
+#include "GameManager.h"
+#include "kit/slot_client/InfoPage.h"
+
+namespace Platform::Games::SL_YUXI {
+namespace {
+
+Slot::ClientOptions Options() {
+    Slot::ClientOptions options{
+        .audio = Slot::StandardAudio({{"tension", {"tension"}, Cue::Kind::Loop},
+                                      {"count", {"count"}, Cue::Kind::Loop},
+                                      {"feature", {"bonus", "fanfare"}},
+                                      {"train", {"whoosh"}},
+                                      {"barrel", {"pop"}},
+                                      {"blast", {"explosion"}},
+                                      {"coin", {"coin"}},
+                                      {"collect", {"coins", "coin"}},
+                                      {"scatter", {"scatter"}},
+                                      {"respin-trigger", {"reveal", "bonus"}},
+                                      {"win-wild", {"wild", "win"}},
+                                      {"win-donkey", {"jump", "win"}},
+                                      {"win-boots", {"bounce", "win"}},
+                                      {"free-spins-music", {}, Cue::Kind::Music},
+                                      {"respin-music", {}, Cue::Kind::Music}}),
+        .layout = {.landscapeBoard = {.at = {0, 10}}, .portraitBoard = {.at = {0, -20}, .scale = 1}},
+        .ui = {.linesCaption = "LINES", .readsFullscreen = true, .pagesRewind = false},
+        .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
+        .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
+    options.session.connectTimeout = 3;
+    options.session.heartbeat.lostAtMiss = 5;
+    return options;
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Slot::ClientOptions options = Options();
+    const Slot::Client client = Slot::BuildClient(root, options);
+    Slot::StandardGuide(*client.guide);
+    Node& lines = *client.ui->hud.totalLineCountText->GetNode().Parent();
+    Title(lines, "Caption",
+          {.at = {0, -34}, .size = {180, 32}, .text = "LINES", .fontSize = 26, .color = Color::White});
+
+    Node& area = client.board->AddChild("SlotView");
+    SlotView& view = area.Add<SlotView>(area, *client.audio, *client.layout);
+    PrizeTrail& trail = client.celebrations->Add<PrizeTrail>(*client.celebrations, *client.audio);
+    SlotFeatureController& board = client.features->Add<SlotFeatureController>(client, options.layout, view, trail);
+    view.SetFeatureBoard(board);
+    Slot::UniversalWinPopup& popup = Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio);
+    client.celebrations->Add<BigWinActors>((*client.celebrations)["UniversalWinPopup"], popup);
+
+    GameManager& game = root.Add<GameManager>(client, view, board, popup, Paytable(*client.rules));
+    game.freeSpinPresenter = board;
+}
+
+} // namespace Platform::Games::SL_YUXI

@@ -1,0 +1,629 @@
+#include "SlotView.h"
+
+#include "SlotFeatureController.h"
+
+namespace Platform::Games::SL_YUXI {
+namespace {
+
+struct Grid {
+    int reels;
+    Vec2 cell;
+    /// Of one board, and the frame's picture.
+    int boardReels;
+    std::string_view frame;
+    /// The scale of the whole in a portrait window.
+    float portraitScale;
+};
+
+Grid GridOf(GridLayout layout) {
+    switch (layout) {
+    case GridLayout::Mega: return {boardReels, {180, 172}, boardReels, "frame-7x3", 0.8f};
+    case GridLayout::Ultimate: return {2 * boardReels, {118, 128}, boardReels, "frame-board", 1};
+    default: return {5, {236, 210}, 5, "frame-5x3", 0.78f};
+    }
+}
+
+constexpr float frameMargin = 36;
+constexpr float boardGap = 96;
+
+std::string NormalizeSymbolName(std::string_view name) {
+    std::string normal;
+    for (const char letter : name)
+        if (std::isalnum(static_cast<unsigned char>(letter)))
+            normal += char(std::tolower(static_cast<unsigned char>(letter)));
+    return normal;
+}
+
+} // namespace
+
+const std::vector<std::vector<std::string>> SlotView::symbolNames = {
+    {"miner"},
+    {"donkey"},
+    {"goldhelmet", "helmet"},
+    {"boots", "boot"},
+    {"lantern"},
+    {"ace", "a"},
+    {"king", "k"},
+    {"queen", "q"},
+    {"jack", "j"},
+    {"wild"},
+    {"freegame", "freegamescatter"},
+    {"zazuvudor", "zazuvudorscatter"},
+    {"megazazuvudor", "megazazuvudorscatter"},
+    {"ultimatezazuvudor", "ultimatezazuvudorscatter"},
+};
+
+SlotView::SlotView(Node& area, GameAudio& audio, OCController& layout, ReelMotion motion)
+    : motion(motion), audio(audio), layoutController(layout), area(area), pictures(Assets::GetSprites("symbol")) {
+    layout.onChanged.Add(this, [this](LayoutKind) { Place(); });
+    setup.reelCount = 5;
+    setup.rowCount = boardRows;
+    Build();
+}
+
+// Grids
+
+void SlotView::Configure(const ReelSetup& newSetup) {
+    setup.wildSymbolId = newSetup.wildSymbolId;
+    setup.scatterSymbolId = newSetup.scatterSymbolId;
+}
+
+void SlotView::SetConfig(const GameConfig& newConfig) {
+    config = newConfig;
+    hasConfig = true;
+    spritesByServerId.clear();
+    reportedUnknownSymbolIds.clear();
+    for (const Slot::SymbolInfo& symbol : config.symbols) {
+        const std::string name = NormalizeSymbolName(symbol.name);
+        const auto named = std::ranges::find_if(
+            symbolNames, [&](const auto& names) { return std::ranges::find(names, name) != names.end(); });
+        const std::size_t index = std::size_t(named - symbolNames.begin());
+        if (named == symbolNames.end() || index >= pictures.size()) {
+            Log::Error("[SlotView] Assign a sprite for init symbol {0} ('{1}').", symbol.id, symbol.name);
+            continue;
+        }
+        if (spritesByServerId.contains(symbol.id)) {
+            Log::Error("[SlotView] Init contains a null or duplicate symbol entry.");
+            continue;
+        }
+        spritesByServerId[symbol.id] = pictures[index];
+    }
+}
+
+Sprite SlotView::GetSymbolSprite(int symbolId) const {
+    if (const auto found = spritesByServerId.find(symbolId); found != spritesByServerId.end()) return found->second;
+    // Before the init any picture will do; after it, an id that the table lacks shows the first mapped one.
+    if (spritesByServerId.empty())
+        return symbolId >= 0 && symbolId < int(pictures.size()) ? pictures[symbolId] : pictures.at(0);
+    if (reportedUnknownSymbolIds.insert(symbolId).second)
+        Log::Error("[SlotView] Symbol id {0} is missing a sprite mapping.", symbolId);
+    return spritesByServerId.begin()->second;
+}
+
+void SlotView::SetLayout(GridLayout wanted) {
+    if (wanted == layout) return;
+    layout = wanted;
+    Build();
+}
+
+void SlotView::Build() {
+    StopAllRoutines();
+    for (Reel& reel : reels) reel.stopTween.Kill();
+    for (Cell& cell : cells) cell.motion.Kill();
+    StopWinAnimations();
+    isSpinning = false;
+    area->DestroyChildren();
+    reels.clear();
+    cells.clear();
+    anticipationFrames.clear();
+
+    const Grid grid = GridOf(layout);
+    cellSize = grid.cell;
+    setup.reelCount = grid.reels;
+    window = Group(*area, "ReelWindow", {});
+    Node& frames = Group(*window, "Frames", {});
+    winLayer = Group(*window, "WinBoxes", {});
+    Node& reelsLayer = Group(*window, "Reels", {});
+    overlay = Group(*window, "FeatureLayer", {});
+    const int boards = grid.reels / grid.boardReels;
+    for (int board = 0; board < boards; ++board) {
+        Node& holder = frames.AddChild(fmt::format("Board{}", board));
+        Picture(holder, "Frame",
+                {.size = Vec2(float(grid.boardReels) * cellSize.x, float(boardRows) * cellSize.y) + 2 * frameMargin,
+                 .sprite = grid.frame});
+        Node& masked = reelsLayer.AddChild(fmt::format("Window{}", board),
+                                           {.size = Vec2(float(grid.boardReels) * cellSize.x, 3 * cellSize.y)});
+        masked.Add<RectMask>();
+        BuildBoard(masked, board * grid.boardReels, grid.boardReels, cellSize, grid.frame);
+    }
+    currentDisplayMatrix.assign(grid.reels, std::vector<int>(boardRows, 0));
+    for (int column = 0; column < grid.reels; ++column)
+        for (int row = 0; row < boardRows; ++row) currentDisplayMatrix[column][row] = RandomSymbol();
+    for (int column = 0; column < grid.reels; ++column) {
+        ApplyColumn(column, currentDisplayMatrix[column]);
+        ApplyLoopCopies(column, currentDisplayMatrix[column]);
+    }
+    Place();
+}
+
+void SlotView::BuildBoard(Node& parent, int firstColumn, int columns, Vec2 cell, std::string_view) {
+    const Vec2 symbolSize(std::min(cell.x, cell.y) * 0.94f);
+    const int images = motion.travelSymbols + boardRows;
+    for (int index = 0; index < columns; ++index) {
+        const int column = firstColumn + index;
+        const float x = (float(index) - float(columns - 1) / 2) * cell.x;
+        Node& reelNode = parent.AddChild(fmt::format("Reel{}", column), {.at = {x, 0}});
+        Reel reel{.strip = reelNode.AddChild("Strip")};
+        for (int image = 0; image < images; ++image) {
+            const float y = float(1 + motion.travelSymbols - image) * cell.y;
+            reel.images.emplace_back(
+                Picture(*reel.strip, fmt::format("Symbol{}", image), {.at = {0, y}, .size = symbolSize}));
+        }
+        for (int row = 0; row < boardRows; ++row) {
+            Image& image = *reel.images[motion.travelSymbols + row];
+            image.GetNode().SetName(fmt::format("Cell{}", row * GridOf(layout).reels + column));
+            cells.push_back({column, row, image});
+            image.GetNode().Add<PointerEvents>().onClick.Add(this, [this, column, row, node = Ref(image.GetNode())] {
+                if (layout != GridLayout::Base || isSpinning) return;
+                onSymbolTapped.Raise({column, row, currentDisplayMatrix.at(column).at(row), node});
+            });
+            Node& box = winLayer->AddChild(fmt::format("WinBox{}", row * GridOf(layout).reels + column));
+            box.SetActive(false);
+            Picture(box, "Box", {.size = cell - 6.0f, .sprite = "win-box"});
+        }
+        Image& glow = Picture(parent, fmt::format("Anticipation{}", column),
+                              {.at = {x, 0}, .size = {cell.x + 24, 3 * cell.y + 24}, .sprite = "anticipation"});
+        glow.GetNode().SetActive(false);
+        anticipationFrames.emplace_back(glow.GetNode());
+        reels.push_back(std::move(reel));
+    }
+}
+
+void SlotView::Place() {
+    const Grid grid = GridOf(layout);
+    const bool isPortrait = layoutController->IsPortrait();
+    const int boards = grid.reels / grid.boardReels;
+    const Vec2 boardSize(float(grid.boardReels) * cellSize.x, 3 * cellSize.y);
+    // Two boards stand side by side, or one above the other where the window is narrow.
+    const auto boardAt = [&](int board) -> Vec2 {
+        if (boards == 1) return {};
+        const float side = board == 0 ? -0.5f : 0.5f;
+        return isPortrait ? Vec2(0, -side * (boardSize.y + 2 * frameMargin + 24))
+                          : Vec2(side * (boardSize.x + boardGap), 0);
+    };
+    for (int board = 0; board < boards; ++board) {
+        (*window)[fmt::format("Frames/Board{}", board)].SetPosition(boardAt(board));
+        (*window)[fmt::format("Reels/Window{}", board)].SetPosition(boardAt(board));
+    }
+    for (Cell& cell : cells) {
+        const Vec2 at = CellCenter(cell.column, cell.row);
+        (*winLayer)[fmt::format("WinBox{}", cell.row * grid.reels + cell.column)].SetPosition(at);
+    }
+    window->SetScale(isPortrait ? grid.portraitScale : 1);
+}
+
+Vec2 SlotView::CellCenter(int column, int row) const {
+    const Grid grid = GridOf(layout);
+    const int board = std::clamp(column / grid.boardReels, 0, grid.reels / grid.boardReels - 1);
+    const int inBoard = column - board * grid.boardReels;
+    const Node& holder = (*window)[fmt::format("Reels/Window{}", board)];
+    return holder.Position() +
+           Vec2((float(inBoard) - float(grid.boardReels - 1) / 2) * cellSize.x, (1 - float(row)) * cellSize.y);
+}
+
+Vec2 SlotView::CellSize() const { return cellSize; }
+
+Image* SlotView::CellImage(int column, int row) const {
+    if (column < 0 || column >= ReelCount() || row < 0 || row >= boardRows) return nullptr;
+    return reels[column].images[motion.travelSymbols + row].Get();
+}
+
+bool SlotView::Fits(const Matrix& matrix) const { return !reels.empty() && HasColumns(matrix, ReelCount()); }
+
+bool SlotView::ApplyMatrix(const Matrix& matrix) {
+    if (!Fits(matrix)) return false;
+    currentDisplayMatrix.assign(matrix.begin(), matrix.begin() + ReelCount());
+    for (auto& column : currentDisplayMatrix) column.resize(boardRows);
+    for (int column = 0; column < ReelCount(); ++column) {
+        ApplyColumn(column, currentDisplayMatrix[column]);
+        ApplyLoopCopies(column, currentDisplayMatrix[column]);
+        reels[column].displacement = 0;
+        PlaceStrip(reels[column]);
+    }
+    return true;
+}
+
+void SlotView::SetInitialMatrix(const Matrix& matrix) {
+    if (!ApplyMatrix(matrix)) Log::Warning("[SlotView] Ignored an invalid initial matrix.");
+}
+
+void SlotView::SetCell(int column, int row, int id) {
+    Image& image = *reels[column].images[motion.travelSymbols + row];
+    image.SetSprite(GetSymbolSprite(id));
+    image.GetNode().SetScale(id == config.scatterSymbolId && hasConfig ? motion.trainSymbolScale : 1);
+}
+
+void SlotView::ApplyColumn(int column, const std::vector<int>& ids) {
+    for (int row = 0; row < boardRows && row < int(ids.size()); ++row) SetCell(column, row, ids[row]);
+}
+
+void SlotView::ApplyLoopCopies(int column, const std::vector<int>& ids) {
+    for (int row = 0; row < boardRows && row < int(ids.size()); ++row) {
+        Image& copy = *reels[column].images[row];
+        copy.SetSprite(GetSymbolSprite(ids[row]));
+        copy.GetNode().SetScale(hasConfig && ids[row] == config.scatterSymbolId ? motion.trainSymbolScale : 1);
+    }
+}
+
+int SlotView::RandomSymbol() const {
+    // Gold and scatter pictures are for results only; what passes by is drawn from the paying symbols.
+    const int paying = std::min(10, int(pictures.size()));
+    if (!hasConfig) return Random::Range(0, paying);
+    std::vector<int> ids;
+    for (const Slot::SymbolInfo& symbol : config.symbols)
+        if (!symbol.isScatter && !IsLockedSymbol(symbol.id)) ids.push_back(symbol.id);
+    return ids.empty() ? 0 : ids[Random::Range(0, int(ids.size()))];
+}
+
+void SlotView::RandomizeCopies(int column) {
+    Reel& reel = reels[column];
+    for (int image = 0; image < motion.travelSymbols; ++image) {
+        reel.images[image]->SetSprite(GetSymbolSprite(RandomSymbol()));
+        reel.images[image]->GetNode().SetScale(1);
+    }
+}
+
+void SlotView::PlaceStrip(Reel& reel) const {
+    const float travel = Travel();
+    reel.strip->SetY(-(reel.displacement > travel ? reel.displacement - travel : reel.displacement));
+}
+
+bool SlotView::IsTrigger(int id) const {
+    if (!config.zazuVudorTriggerSymbolIds.empty())
+        return std::ranges::find(config.zazuVudorTriggerSymbolIds, id) != config.zazuVudorTriggerSymbolIds.end();
+    return IsLockedSymbol(id);
+}
+
+// Spinning
+
+float SlotView::StripSpeed() const {
+    return speedNow() == Landing::Normal ? motion.normalReelSpeed : motion.fastReelSpeed;
+}
+
+float SlotView::TimingScale(Landing speed) const {
+    constexpr float turbo = 0.55f, quick = 0.35f;
+    return speed == Landing::Normal ? 1 : speed == Landing::Turbo ? turbo : quick;
+}
+
+float SlotView::StopInterval(Landing speed) const {
+    if (speed == Landing::Normal) return motion.normalReelStopInterval;
+    return speed == Landing::Turbo ? motion.turboReelStopInterval : motion.quickReelStopInterval;
+}
+
+void SlotView::StartSpin() {
+    if (isSpinning || reels.empty()) return;
+    StopWinAnimations();
+    if (features) features->BeginSpinPresentation();
+    isSpinning = true;
+    quickStopRequested = false;
+    stoppedReels = 0;
+    audio->Play("spin-loop");
+    RestartRoutine(starting, StartReelsSequentially());
+}
+
+Routine SlotView::StartReelsSequentially() {
+    const bool staggers = speedNow() == Landing::Normal && motion.reelStartStagger > 0;
+    for (int column = 0; column < ReelCount() && isSpinning; ++column) {
+        Reel& reel = reels[column];
+        reel.stopTween.Kill();
+        reel.displacement = 0;
+        reel.completedCycles = 0;
+        reel.isAnticipating = false;
+        ApplyLoopCopies(column, currentDisplayMatrix[column]);
+        reel.isMoving = true;
+        if (staggers && column < ReelCount() - 1) co_await WaitRealtime(motion.reelStartStagger);
+    }
+}
+
+void SlotView::Update() {
+    const float travel = Travel();
+    const float dt = float(Clock::RealDeltaTime());
+    for (int column = 0; column < ReelCount(); ++column) {
+        Reel& reel = reels[column];
+        if (!reel.isMoving) continue;
+        const float factor = reel.isAnticipating ? std::max(motion.scatterAnticipationSpeedMultiplier, 1.0f) : 1;
+        const float before = reel.displacement;
+        reel.displacement += StripSpeed() * factor * dt;
+        // The results are out of sight past three rows: they take what the copies show, so that the wrap is seamless.
+        if (before < 3 * Pitch() && reel.displacement >= 3 * Pitch())
+            for (int row = 0; row < boardRows; ++row)
+                reel.images[motion.travelSymbols + row]->SetSprite(reel.images[row]->GetSprite());
+        if (reel.displacement >= travel) {
+            reel.displacement = std::fmod(reel.displacement, travel);
+            ++reel.completedCycles;
+            RandomizeCopies(column);
+        }
+        PlaceStrip(reel);
+    }
+}
+
+Routine SlotView::Land(Matrix matrix, Landing landing) {
+    if (!isSpinning) {
+        if (!ApplyMatrix(matrix)) throw std::invalid_argument("the matrix does not fit the reels");
+        co_return;
+    }
+    if (!Fits(matrix)) {
+        Log::Error("[SlotView] Server result matrix does not match the visible reels.");
+        for (Reel& reel : reels) reel.isMoving = false;
+        isSpinning = false;
+        audio->Stop("spin-loop");
+        throw std::invalid_argument("the matrix does not fit the reels");
+    }
+    quickStopRequested = landing == Landing::Quick;
+    starting.Stop();
+    for (Reel& reel : reels) reel.isMoving = true;
+    RestartRoutine(stopping, StopReels(std::move(matrix), landing));
+    co_await stopping;
+}
+
+Routine SlotView::StopReels(Matrix matrix, Landing requested) {
+    const bool quick = requested == Landing::Quick || speedNow() == Landing::Quick;
+    if (!quick && requested == Landing::Normal)
+        co_await WaitUntil([this] {
+            return std::ranges::all_of(
+                reels, [this](const Reel& reel) { return reel.completedCycles >= motion.minSpinCyclesBeforeStop; });
+        });
+    currentDisplayMatrix.assign(matrix.begin(), matrix.begin() + ReelCount());
+    for (auto& column : currentDisplayMatrix) column.resize(boardRows);
+    const Landing mode = quick ? Landing::Quick : requested;
+    const float scale = TimingScale(mode);
+    const int freeGameThreshold = std::max(config.freeGameMinTrigger - 1, 1);
+    const int respinThreshold = std::max(config.zazuVudorMinTrigger - 1, 1);
+
+    float delay = 0;
+    int scatters = 0, triggers = 0;
+    stoppedReels = 0;
+    for (int column = 0; column < ReelCount(); ++column) {
+        const bool anticipates = !quick && (triggers >= respinThreshold || scatters >= freeGameThreshold);
+        const float anticipation =
+            anticipates ? motion.scatterAnticipationDuration * (mode == Landing::Turbo ? scale : 1) : 0;
+        if (column > 0) delay += StopInterval(mode);
+        StartRoutine(StopSingleReel(column, delay, anticipation, mode));
+        for (const int id : currentDisplayMatrix[column]) {
+            scatters += id == config.scatterSymbolId;
+            triggers += IsTrigger(id);
+        }
+        delay += anticipation;
+    }
+    co_await WaitUntil([this] { return stoppedReels >= ReelCount(); });
+    for (Reel& reel : reels) {
+        reel.displacement = 0;
+        PlaceStrip(reel);
+    }
+    isSpinning = false;
+    quickStopRequested = false;
+    audio->Stop("spin-loop");
+    audio->Stop("tension");
+    if (features) features->RevealAllFeatures();
+}
+
+Routine SlotView::StopSingleReel(int column, float delay, float anticipation, Landing landing) {
+    if (delay > 0) co_await SpeedAdjustedWait(delay, landing);
+    if (anticipation > 0 && column > 0) co_await Anticipate(column, anticipation, landing);
+    if (landing == Landing::Quick || quickStopRequested) co_await QuickLanding(column);
+    else co_await NormalLanding(column, landing);
+    audio->Play("reel-stop");
+    if (features) features->OnReelStopped(column);
+    ++stoppedReels;
+}
+
+Routine SlotView::SpeedAdjustedWait(float delay, Landing scheduled) {
+    float remaining = std::max(delay, 0.0f);
+    const float scheduledInterval = StopInterval(scheduled);
+    while (remaining > 0) {
+        const Landing now = quickStopRequested ? Landing::Quick : speedNow();
+        const float interval = StopInterval(now);
+        if (interval <= 0) co_return;
+        const float factor =
+            scheduledInterval > 0 ? scheduledInterval / interval : TimingScale(scheduled) / TimingScale(now);
+        co_await NextFrame();
+        remaining -= float(Clock::RealDeltaTime()) * std::max(factor, 0.01f);
+    }
+}
+
+Routine SlotView::Anticipate(int column, float duration, Landing scheduled) {
+    Reel& reel = reels[column];
+    anticipationFrames[column]->SetActive(true);
+    reel.isAnticipating = true;
+    audio->Play("tension");
+    float remaining = duration;
+    const float initialScale = TimingScale(scheduled);
+    while (remaining > 0 && !quickStopRequested) {
+        co_await NextFrame();
+        remaining -= float(Clock::RealDeltaTime()) * std::max(initialScale / TimingScale(speedNow()), 0.01f);
+    }
+    anticipationFrames[column]->SetActive(false);
+    reel.isAnticipating = false;
+    if (std::ranges::none_of(reels, &Reel::isAnticipating)) audio->Stop("tension");
+}
+
+Routine SlotView::NormalLanding(int column, Landing landing) {
+    Reel& reel = reels[column];
+    const float travel = Travel();
+    const float span = Pitch() * float(boardRows);
+    const float landingStart = travel - span;
+    // A landing begins early in a loop, never in its last rows.
+    co_await WaitUntil([&] { return reel.displacement <= landingStart; });
+    const float speed = StripSpeed() * (reel.isAnticipating ? motion.scatterAnticipationSpeedMultiplier : 1);
+    reel.isMoving = false;
+    const float from = reel.displacement;
+    const std::vector<int> ids = currentDisplayMatrix[column];
+    ApplyLoopCopies(column, ids);
+    const float scale = TimingScale(landing);
+    const float overshoot = motion.stopOvershootDistance * scale;
+    bool applied = false;
+    const auto drive = [this, column, span, &applied, ids](double value) {
+        Reel& moving = reels[column];
+        moving.displacement = float(value);
+        if (!applied && moving.displacement >= span) {
+            applied = true;
+            ApplyColumn(column, ids);
+        }
+        PlaceStrip(moving);
+    };
+    Tween sequence = Tweens::Sequence(this).SetRealTime();
+    if (landingStart - from > 0)
+        sequence.Append(Tweens::Number(this, from, landingStart, (landingStart - from) / std::max(speed, 1.0f), drive));
+    sequence.Append(Tweens::Number(this, std::max(from, landingStart), travel + overshoot,
+                                   motion.stopOvershootDuration * scale, drive)
+                        .SetEase(Ease::OutQuad));
+    sequence.Append(Tweens::Number(this, travel + overshoot, travel, motion.stopSettleDuration * scale, drive)
+                        .SetEase(Ease::InOutQuad));
+    reel.stopTween = sequence;
+    co_await sequence;
+    if (!applied) ApplyColumn(column, ids);
+    reel.displacement = 0;
+    PlaceStrip(reel);
+}
+
+Routine SlotView::QuickLanding(int column) {
+    Reel& reel = reels[column];
+    reel.isMoving = false;
+    const float lift = std::max(motion.stopAnticipationDistance, Pitch() * float(boardRows));
+    ApplyColumn(column, currentDisplayMatrix[column]);
+    ApplyLoopCopies(column, currentDisplayMatrix[column]);
+    reel.displacement = 0;
+    reel.strip->SetY(lift);
+    const float scale = TimingScale(Landing::Quick);
+    reel.stopTween =
+        Tweens::Sequence(this)
+            .SetRealTime()
+            .Append(Tweens::MoveY(*reel.strip, -motion.stopOvershootDistance, motion.stopOvershootDuration * scale)
+                        .SetEase(Ease::OutQuad))
+            .Append(Tweens::MoveY(*reel.strip, 0, motion.stopSettleDuration * scale).SetEase(Ease::InOutQuad));
+    co_await reel.stopTween;
+    PlaceStrip(reel);
+}
+
+// Respins
+
+void SlotView::StartZazuVudorRespin() {
+    if (isSpinning || reels.empty()) return;
+    StopWinAnimations();
+    isSpinning = true;
+    quickStopRequested = false;
+    audio->Play("spin-loop");
+    const float span = Pitch() * 0.5f;
+    for (Cell& cell : cells) {
+        cell.motion.Kill();
+        cell.spins = !IsLockedSymbol(currentDisplayMatrix.at(cell.column).at(cell.row));
+        if (!cell.spins) continue;
+        Node& node = cell.image->GetNode();
+        const float rest = (1 - float(cell.row)) * Pitch();
+        node.SetY(rest + span);
+        // Each loop is one drop through its own cell, showing another picture.
+        cell.motion = Tweens::MoveY(node, rest, std::max(span / motion.normalReelSpeed * 4, 0.08f))
+                          .SetLoops(-1)
+                          .SetRealTime()
+                          .OnLoop([this, image = cell.image] { image->SetSprite(GetSymbolSprite(RandomSymbol())); });
+        cell.image->SetAlpha(0.8f);
+    }
+}
+
+Routine SlotView::StopZazuVudorRespin(Matrix matrix) {
+    if (!Fits(matrix)) {
+        Log::Error("[SlotView] Zazu Vudor result matrix does not match the visible slots.");
+        for (Cell& cell : cells) {
+            cell.motion.Kill();
+            cell.image->GetNode().SetY((1 - float(cell.row)) * Pitch());
+            cell.image->SetAlpha(1);
+        }
+        isSpinning = false;
+        audio->Stop("spin-loop");
+        throw std::invalid_argument("the respin board does not fit the grid");
+    }
+    currentDisplayMatrix.assign(matrix.begin(), matrix.begin() + ReelCount());
+    for (auto& column : currentDisplayMatrix) column.resize(boardRows);
+    Tween settle = Tweens::Sequence(this).SetRealTime();
+    bool anySpins = false;
+    for (Cell& cell : cells) {
+        SetCell(cell.column, cell.row, currentDisplayMatrix[cell.column][cell.row]);
+        if (!cell.spins) continue;
+        cell.motion.Kill();
+        cell.image->SetAlpha(1);
+        Node& node = cell.image->GetNode();
+        const float rest = (1 - float(cell.row)) * Pitch();
+        const float duration = std::max(std::max(node.Position().y - rest, 0.0f) / motion.normalReelSpeed * 4, 0.08f);
+        settle.Join(Tweens::MoveY(node, rest, duration).SetEase(Ease::OutCubic));
+        anySpins = true;
+    }
+    if (anySpins) co_await settle;
+    else settle.Kill();
+    for (Cell& cell : cells) cell.spins = false;
+    for (int column = 0; column < ReelCount(); ++column) ApplyLoopCopies(column, currentDisplayMatrix[column]);
+    isSpinning = false;
+    audio->Stop("spin-loop");
+    audio->Play("reel-stop");
+    if (features) features->RevealAllFeatures();
+}
+
+// Wins
+
+void SlotView::StopWinAnimations() {
+    winPresentation.Stop();
+    for (Tween& tween : winTweens) tween.Kill();
+    winTweens.clear();
+    if (!winLayer) return;
+    for (const Ref<Node>& box : winLayer->Children()) box->SetActive(false);
+    for (Cell& cell : cells)
+        if (!cell.spins)
+            cell.image->GetNode().SetScale(hasConfig && currentDisplayMatrix.at(cell.column).at(cell.row) ==
+                                                            config.scatterSymbolId
+                                               ? motion.trainSymbolScale
+                                               : 1);
+}
+
+Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow show) {
+    StopWinAnimations();
+    std::vector<std::pair<int, int>> winning;
+    for (const WinLine& line : lines)
+        for (const int position : line.positions) {
+            const int column = position % std::max(ReelCount(), 1);
+            const int row = position / std::max(ReelCount(), 1);
+            if (position < 0 || row >= boardRows) continue;
+            if (std::ranges::find(winning, std::pair(column, row)) == winning.end()) winning.emplace_back(column, row);
+        }
+    if (winning.empty()) co_return;
+    // An unattended round goes on after two loops; a player's own waits for the first, and the cells go on pulsing.
+    RestartRoutine(winPresentation, PulseCells(winning, show.isUnattended ? 2 : 1 << 20));
+    co_await Wait(motion.winSymbolLoopDuration * (show.isUnattended ? 2 : 1));
+}
+
+Routine SlotView::PulseCells(std::vector<std::pair<int, int>> winning, int loops) {
+    for (const auto& [column, row] : winning) {
+        (*winLayer)[fmt::format("WinBox{}", row * ReelCount() + column)].SetActive(true);
+        if (Image* image = CellImage(column, row)) {
+            Node& node = image->GetNode();
+            const float base = node.Scale().x;
+            winTweens.push_back(
+                Tweens::Sequence(this)
+                    .Append(
+                        Tweens::Scale(node, base * 1.12f, motion.winSymbolLoopDuration / 2).SetEase(Ease::InOutSine))
+                    .Append(Tweens::Scale(node, base, motion.winSymbolLoopDuration / 2).SetEase(Ease::InOutSine))
+                    .SetLoops(loops));
+        }
+    }
+    co_await Wait(motion.winSymbolLoopDuration * float(std::min(loops, 1000)));
+    StopWinAnimations();
+}
+
+Routine SlotView::AnimateSymbols(std::vector<int> ids, int loops) {
+    std::vector<std::pair<int, int>> found;
+    for (int column = 0; column < ReelCount(); ++column)
+        for (int row = 0; row < boardRows; ++row)
+            if (std::ranges::find(ids, currentDisplayMatrix[column][row]) != ids.end()) found.emplace_back(column, row);
+    if (found.empty()) co_return;
+    co_await PulseCells(found, loops);
+}
+
+} // namespace Platform::Games::SL_YUXI

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "Records.h"
+#include "kit/audio/GameAudio.h"
+#include "kit/orientation/OCController.h"
+
+namespace Platform::Games::SL_YUXI {
+
+class SlotFeatureController;
+
+/// Which grid the board shows: five reels of three, seven for the Mega respins, or two boards of seven for the
+/// Ultimate ones.
+enum class GridLayout { Base, Mega, Ultimate };
+
+/// Speeds, stops and anticipation of the reels. Times are seconds, distances design units.
+struct ReelMotion {
+    int minSpinCyclesBeforeStop = 3;
+    float reelStartStagger = 0.08f;
+    float normalReelStopInterval = 0.6f, turboReelStopInterval = 0.06f, quickReelStopInterval = 0.03f;
+    float normalReelSpeed = 4700, fastReelSpeed = 6000;
+    float stopAnticipationDistance = 20;
+    float stopOvershootDistance = 1;
+    float stopOvershootDuration = 0.2f, stopSettleDuration = 0.3f;
+    float scatterAnticipationDuration = 1.5f;
+    float scatterAnticipationSpeedMultiplier = 1.15f;
+    /// The pictures above each strip's top result: its first rows repeat the results, so that a loop has no seam.
+    int travelSymbols = 4;
+    float trainSymbolScale = 1.3f;
+    float winSymbolLoopDuration = 2;
+};
+
+/// The game's reel board. It maps the server's symbols to pictures by their names in the init, shows a result on the
+/// grid of the layout in use, turns and lands the reels (all at once in a respin: each cell that holds no gold symbol
+/// turns in its place), and shows the wins. The feature board draws over it through `Overlay` and `CellCenter`.
+///
+/// From the bundle it takes "symbol" (pictures in the order of `symbolNames`), "frame-5x3", "frame-7x3",
+/// "frame-board", "win-box" and "anticipation"; it plays "spin-loop", "reel-stop", "tension" and the win cues.
+class SlotView : public ReelView {
+public:
+    /// The normalised names that each picture of "symbol" stands for, in its order.
+    static const std::vector<std::vector<std::string>> symbolNames;
+
+    SlotView(Node& area, GameAudio& audio, OCController& layout, ReelMotion motion = {});
+
+    void Configure(const ReelSetup& newSetup) override;
+    void SetInitialMatrix(const Matrix& matrix) override;
+    void StartSpin() override;
+    Routine Land(Matrix matrix, Landing landing) override;
+    Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
+
+    /// The round's own knowledge, for the pictures, the anticipation and the speed.
+    void SetConfig(const GameConfig& config);
+    /// The speed chosen now, which a landing under way follows.
+    std::function<Landing()> speedNow = [] { return Landing::Normal; };
+    void SetFeatureBoard(SlotFeatureController& board) { features = board; }
+
+    // Grids
+
+    void SetLayout(GridLayout layout);
+    GridLayout Layout() const { return layout; }
+    int ReelCount() const { return int(reels.size()); }
+    /// Whether the matrix fills the grid in use (more columns or rows are ignored).
+    bool Fits(const Matrix& matrix) const;
+    /// Shows a fitting matrix at once; false for one that does not fit.
+    bool ApplyMatrix(const Matrix& matrix);
+    /// From the centre of the overlay to that of a cell; columns count across both boards.
+    Vec2 CellCenter(int column, int row) const;
+    Vec2 CellSize() const;
+    /// Above the reels, placed and scaled with them.
+    Node& Overlay() const { return *overlay; }
+    /// The picture of a result cell, for features that hide or fade it.
+    Image* CellImage(int column, int row) const;
+    Sprite GetSymbolSprite(int symbolId) const;
+
+    // Respins
+
+    /// Every cell that holds no gold symbol turns in its place.
+    void StartZazuVudorRespin();
+    /// They land together; ends when they have.
+    Routine StopZazuVudorRespin(Matrix matrix);
+
+    void StopWinAnimations();
+    /// Pulses the cells that hold one of `ids`, for `loops` times the loop duration.
+    Routine AnimateSymbols(std::vector<int> ids, int loops);
+
+private:
+    struct Reel {
+        Ref<Node> strip;
+        std::vector<Ref<Image>> images;
+        /// How far the strip has moved down within its loop.
+        float displacement = 0;
+        float speedFactor = 1;
+        bool isMoving = false;
+        bool isAnticipating = false;
+        int completedCycles = 0;
+        Tween stopTween;
+    };
+    struct Cell {
+        int column = 0, row = 0;
+        Ref<Image> image;
+        Tween motion;
+        bool spins = false;
+    };
+
+    void Update() override;
+    void Build();
+    void BuildBoard(Node& parent, int firstColumn, int columns, Vec2 cell, std::string_view frame);
+    void Place();
+    float Pitch() const { return CellSize().y; }
+    float Travel() const { return Pitch() * float(motion.travelSymbols); }
+    float StripSpeed() const;
+    float TimingScale(Landing speed) const;
+    float StopInterval(Landing speed) const;
+    void SetCell(int column, int row, int id);
+    void PlaceStrip(Reel& reel) const;
+    void ApplyLoopCopies(int column, const std::vector<int>& ids);
+    void ApplyColumn(int column, const std::vector<int>& ids);
+    void RandomizeCopies(int column);
+    int RandomSymbol() const;
+    bool IsLockedSymbol(int id) const { return id >= firstGoldId && id <= lastGoldId; }
+    bool IsTrigger(int id) const;
+    Routine StartReelsSequentially();
+    Routine StopReels(Matrix matrix, Landing landing);
+    Routine StopSingleReel(int column, float delay, float anticipation, Landing landing);
+    Routine SpeedAdjustedWait(float delay, Landing scheduled);
+    Routine Anticipate(int column, float duration, Landing scheduled);
+    Routine NormalLanding(int column, Landing landing);
+    Routine QuickLanding(int column);
+    Routine PulseCells(std::vector<std::pair<int, int>> cells, int loops);
+
+    ReelMotion motion;
+    Ref<GameAudio> audio;
+    Ref<OCController> layoutController;
+    Ref<SlotFeatureController> features;
+    Ref<Node> area, window, overlay, winLayer;
+    GridLayout layout = GridLayout::Base;
+    GameConfig config;
+    bool hasConfig = false;
+    std::map<int, Sprite> spritesByServerId;
+    std::vector<Sprite> pictures;
+    mutable std::set<int> reportedUnknownSymbolIds;
+    std::vector<Reel> reels;
+    std::vector<Ref<Node>> anticipationFrames;
+    std::vector<Cell> cells;
+    Vec2 cellSize;
+    bool quickStopRequested = false;
+    int stoppedReels = 0;
+    RoutineHandle starting, stopping, winPresentation;
+    std::vector<Tween> winTweens;
+};
+
+} // namespace Platform::Games::SL_YUXI

@@ -1,0 +1,284 @@
+#include "TransitionController.h"
+
+#include "kit/slot_client/UniversalWinPopup.h"
+
+namespace Platform::Games::SL_YUXI {
+namespace {
+
+const Color gold = Color::Parse("#ffd25a").value();
+
+Node& Sheet(Node& screen, const std::string& name, SpriteOrName sprite, Vec2 size) {
+    Node& backdrop = Backdrop(screen, name, {.color = Color(0, 0, 0, 0.55f)});
+    backdrop.Add<CanvasGroup>();
+    Picture(backdrop, "Panel", {.size = size, .sprite = std::move(sprite)});
+    backdrop.SetActive(false);
+    return backdrop;
+}
+
+Label& Heading(Node& parent, const std::string& name, Vec2 at, const std::string& text, float size) {
+    return Title(parent, name, {.at = at, .size = {760, size * 1.3f}, .text = text, .fontSize = size, .color = gold});
+}
+
+} // namespace
+
+std::string FormatCount(double value, double target) {
+    const int decimals = Slot::GetDecimalPlaces(std::max(target, 0.0));
+    return fmt::format("{:.{}f}", std::max(value, 0.0), decimals);
+}
+
+TransitionController::TransitionController(const Slot::Client& client, const Slot::LayoutOptions& poses)
+    : screen(*client.features), audio(*client.audio), ui(*client.ui), logo(*client.logo) {
+    Node& scenery = *client.scenery;
+    OCController& layout = *client.layout;
+    darkBackground =
+        Panel(scenery, "FeatureDarkBackground", {.anchor = Anchor::Fill, .fill = Color(0.02f, 0, 0.05f, 0.7f)});
+    darkBackground->Add<CanvasGroup>();
+    darkBackground->SetActive(false);
+    BuildFreeGamePanels(layout, poses);
+    BuildJourney();
+    for (const Ref<Button>& button : {startButton, endButton, collectButton, journeyButton})
+        button->onClick.Add(this, [this, pressed = button] {
+            if (awaited.Get() == pressed.Get()) isPressed = true;
+        });
+}
+
+void TransitionController::BuildFreeGamePanels(OCController& layout, const Slot::LayoutOptions& poses) {
+    startPanel = Sheet(*screen, "FreeGamesStart", "panel-free-games", {900, 620});
+    Heading(*startPanel, "Title", {0, 170}, "FREE GAMES", 84);
+    startCount = Title(*startPanel, "Count",
+                       {.at = {0, 30}, .size = {600, 150}, .text = "10", .fontSize = 150, .color = Color::White});
+    Text(*startPanel, "Caption",
+         {.at = {0, -70}, .size = {700, 50}, .text = "ALL ABOARD FOR THE GOLD TRAIN", .fontSize = 34, .color = gold});
+    startButton =
+        TextButton(*startPanel, "Start",
+                   {.at = {0, -190}, .size = {320, 96}, .text = "START", .color = Color::Parse("#1f9d55").value()});
+
+    endPanel = Sheet(*screen, "FreeGamesEnd", "panel-free-games", {900, 620});
+    Heading(*endPanel, "Title", {0, 170}, "FREE GAMES WON", 76);
+    endAmount = Title(*endPanel, "Amount",
+                      {.at = {0, 20}, .size = {700, 150}, .text = "0", .fontSize = 130, .color = Color::White});
+    endButton =
+        TextButton(*endPanel, "Collect",
+                   {.at = {0, -190}, .size = {340, 96}, .text = "COLLECT", .color = Color::Parse("#1f9d55").value()});
+
+    retriggerPanel = Sheet(*screen, "FreeGamesRetrigger", "panel-free-games", {760, 420});
+    retriggerText = Title(*retriggerPanel, "Text",
+                          {.at = {0, 0}, .size = {640, 220}, .text = "+5\nFREE GAMES", .fontSize = 90, .color = gold});
+
+    collectPanel = Sheet(*screen, "RespinCollect", "panel-collect", {900, 620});
+    Heading(*collectPanel, "Title", {0, 170}, "ZAZU VUDOR WIN", 76);
+    collectAmount = Title(*collectPanel, "Amount",
+                          {.at = {0, 20}, .size = {700, 150}, .text = "0", .fontSize = 130, .color = Color::White});
+    collectButton =
+        TextButton(*collectPanel, "Collect",
+                   {.at = {0, -190}, .size = {340, 96}, .text = "COLLECT", .color = Color::Parse("#1f9d55").value()});
+
+    track = Picture(*screen, "Track", {.size = {2600, 300}, .sprite = "track"}).GetNode();
+    track->SetActive(false);
+    trolley = Picture(*screen, "Trolley", {.size = {420, 360}, .sprite = "trolley"}).GetNode();
+    trolley->SetActive(false);
+    introTitle = Picture(*screen, "RespinIntro", {.size = {1100, 300}, .sprite = "title-cold"}).GetNode();
+    introTitle->SetActive(false);
+
+    // The counters stand in the title's place, plates in the look of the jackpots.
+    const auto plate = [&](const std::string& name, float width) -> Node& {
+        Node& node = Panel(*logo->Parent(), name,
+                           {.size = {width, 104},
+                            .fill = Color(0.1f, 0.03f, 0, 0.88f),
+                            .radius = 52,
+                            .border = gold,
+                            .borderWidth = 5});
+        node.SetActive(false);
+        layout.Arrange(node, poses.landscapeLogo, poses.portraitLogo);
+        return node;
+    };
+    freeGameCounter = plate("FreeGameCounter", 700);
+    freeGameCount = Title(*freeGameCounter, "Text",
+                          {.size = {640, 76}, .text = "FREE GAMES LEFT 10", .fontSize = 58, .color = gold});
+    respinCounter = plate("RespinCounter", 560);
+    Title(*respinCounter, "Caption",
+          {.at = {-70, 0}, .size = {320, 70}, .text = "RESPINS", .fontSize = 56, .color = gold});
+    respinCount = Title(*respinCounter, "Count",
+                        {.at = {170, 0}, .size = {120, 76}, .text = "3", .fontSize = 68, .color = Color::White});
+}
+
+void TransitionController::SetRespinCount(int left) {
+    isCountingRespins = left >= 0;
+    respinCount->SetText(std::to_string(std::max(left, 0)));
+    ShowCounters();
+}
+
+void TransitionController::ShowCounters() {
+    // The counters stand in the title's place; the respins' count goes over that of free games.
+    respinCounter->SetActive(isCountingRespins);
+    freeGameCounter->SetActive(isCountingFreeGames && !isCountingRespins);
+    logo->SetActive(!isCountingRespins && !isCountingFreeGames);
+}
+
+void TransitionController::BuildJourney() {
+    journey = Sheet(*screen, "TrainJourney", "panel-journey", {1040, 620});
+    Heading(*journey, "Title", {0, 200}, "TRAIN JOURNEY", 70);
+    Picture(*journey, "Engine", {.at = {-370, 20}, .size = {220, 200}, .sprite = "train-engine"});
+    wagons = Group(*journey, "Wagons", {.at = {110, 10}, .size = {680, 220}});
+    journeyAmount = Title(*journey, "Total",
+                          {.at = {0, -130}, .size = {600, 100}, .text = "0", .fontSize = 86, .color = Color::White});
+    journeyButton = TextButton(
+        *journey, "Go", {.at = {0, -230}, .size = {300, 84}, .text = "GO", .color = Color::Parse("#1f9d55").value()});
+}
+
+// Waits
+
+void TransitionController::Arm(Button& button) {
+    awaited = button;
+    isPressed = false;
+}
+
+Routine TransitionController::WaitForPress(Button& button) {
+    if (awaited.Get() != &button) Arm(button);
+    co_await WaitUntil([this] { return isPressed; });
+    awaited = {};
+    audio->Play("button");
+}
+
+Routine TransitionController::FadePanel(Node& panel, bool shown) {
+    CanvasGroup& group = panel.Require<CanvasGroup>();
+    if (shown) {
+        group.alpha = 0;
+        panel.SetActive(true);
+    }
+    co_await Tweens::Fade(group, shown ? 1 : 0, fadeDuration).SetRealTime();
+    if (!shown) panel.SetActive(false);
+}
+
+Routine TransitionController::CountLabel(Label& label, double from, double to, float seconds) {
+    Ref<Label> target = label;
+    co_await Tweens::Number(this, from, to, seconds, [target, to](double value) {
+        if (target) target->SetText(FormatCount(value, to));
+    }).SetRealTime();
+    label.SetText(FormatCount(to, to));
+}
+
+// Free games
+
+Routine TransitionController::Announce(int spins) {
+    isPresenting = true;
+    startCount->SetText(std::to_string(spins));
+    audio->Play("feature");
+    Arm(*startButton);
+    co_await FadePanel(*startPanel, true);
+    co_await WaitForPress(*startButton);
+    co_await FadePanel(*startPanel, false);
+    // The train runs across on its track as the board turns into the free games.
+    track->SetActive(true);
+    track->SetPosition({-2600, -260});
+    audio->Play("train");
+    co_await Tweens::MoveX(*track, 2600, trackDuration).SetRealTime().SetEase(Ease::InOutSine);
+    track->SetActive(false);
+    audio->Play("free-spins-music");
+    isPresenting = false;
+}
+
+void TransitionController::ShowCount(int played, int total) {
+    isCountingFreeGames = true;
+    ShowCounters();
+    freeGameCount->SetText(fmt::format("FREE GAMES LEFT {}", std::max(total - played, 0)));
+}
+
+Routine TransitionController::PlayRetrigger(int extra) {
+    isPresenting = true;
+    retriggerText->SetText(fmt::format("+{}\nFREE GAMES", extra));
+    audio->Play("feature");
+    co_await FadePanel(*retriggerPanel, true);
+    co_await WaitRealtime(1.5);
+    co_await FadePanel(*retriggerPanel, false);
+    isPresenting = false;
+}
+
+Routine TransitionController::Conclude(double totalWin, int) {
+    isPresenting = true;
+    audio->Stop("free-spins-music");
+    endAmount->SetText(FormatCount(0, totalWin));
+    Arm(*endButton);
+    co_await FadePanel(*endPanel, true);
+    audio->Play("count");
+    co_await CountLabel(*endAmount, 0, totalWin, panelCountDuration);
+    audio->Stop("count");
+    co_await WaitForPress(*endButton);
+    if (onFreeGamesCollected) onFreeGamesCollected();
+    co_await FadePanel(*endPanel, false);
+    isCountingFreeGames = false;
+    ShowCounters();
+    audio->Play("music");
+    isPresenting = false;
+}
+
+// Respins
+
+void TransitionController::SetDarkBackground(bool shown) { darkBackground->SetActive(shown); }
+
+Routine TransitionController::PlayZazuVudorIntro(ZazuVudorTier tier) {
+    static constexpr std::array titles = {"title-cold", "title-mega", "title-ultimate"};
+    introTitle->Require<Image>().SetSprite(titles.at(std::size_t(tier)));
+    introTitle->SetActive(true);
+    introTitle->SetScale(0.2f);
+    audio->Play("feature");
+    co_await Tweens::Scale(*introTitle, 1, introDuration * 0.4f).SetEase(Ease::OutBack).SetRealTime();
+    co_await WaitRealtime(introDuration * 0.6f);
+    introTitle->SetActive(false);
+}
+
+Routine TransitionController::PlayTrolley() {
+    trolley->SetActive(true);
+    trolley->SetPosition({-1300, -120});
+    audio->Play("train");
+    co_await Tweens::MoveX(*trolley, 1300, trolleyDuration).SetEase(Ease::InOutSine).SetRealTime();
+    trolley->SetActive(false);
+}
+
+Routine TransitionController::PlayTrainJourney(const TrainPlacement& train) {
+    wagons->DestroyChildren();
+    const int count = int(train.trainJourney.size());
+    std::vector<Ref<Label>> amounts;
+    for (int index = 0; index < count; ++index) {
+        const float x = (float(index) - float(count - 1) / 2) * std::min(200.0f, 680.0f / float(std::max(count, 1)));
+        Node& wagon = wagons->AddChild(fmt::format("Wagon{}", index), {.at = {x, 0}});
+        Picture(wagon, "Car", {.size = {180, 150}, .sprite = "wagon"});
+        amounts.emplace_back(Title(wagon, "Amount",
+                                   {.at = {0, 10},
+                                    .size = {180, 60},
+                                    .text = FormatNumber(train.trainJourney[index], "0.##"),
+                                    .fontSize = 44,
+                                    .color = Color::White}));
+    }
+    journeyAmount->SetText("0");
+    journeyButton->GetNode().SetActive(true);
+    Arm(*journeyButton);
+    co_await FadePanel(*journey, true);
+    co_await WaitForPress(*journeyButton);
+    journeyButton->GetNode().SetActive(false);
+    double sum = 0;
+    const double total = std::accumulate(train.trainJourney.begin(), train.trainJourney.end(), 0.0);
+    for (int index = 0; index < count; ++index) {
+        Node& wagon = wagons->Child(index);
+        audio->Play("coin");
+        co_await Tweens::PunchScale(wagon, 0.15f, wagonCountDuration * 0.6f).SetRealTime();
+        sum += train.trainJourney[index];
+        journeyAmount->SetText(FormatCount(sum, total));
+        co_await WaitRealtime(wagonCountDuration * 0.4f);
+    }
+    co_await WaitRealtime(0.5);
+    co_await FadePanel(*journey, false);
+}
+
+Routine TransitionController::PlayCollectPanel(double total) {
+    collectAmount->SetText(FormatCount(0, total));
+    Arm(*collectButton);
+    co_await FadePanel(*collectPanel, true);
+    audio->Play("count");
+    co_await CountLabel(*collectAmount, 0, total, panelCountDuration);
+    audio->Stop("count");
+    co_await WaitForPress(*collectButton);
+    co_await FadePanel(*collectPanel, false);
+}
+
+} // namespace Platform::Games::SL_YUXI

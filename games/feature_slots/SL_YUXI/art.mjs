@@ -1,0 +1,155 @@
+import * as art from "#art";
+
+const { pen } = art;
+
+/** A wooden barrel with iron hoops, as tall as the cells it covers. */
+const barrel = (height) =>
+  art.svg([220, height], () => {
+    const hoop = (y) => pen.rect(14, y, 192, 18, { rx: 6, fill: pen.metal("#5b6470") });
+    const hoops = [0.12, 0.5, 0.88].map((share) => hoop(height * share - 9));
+    return pen.join(
+      pen.rect(10, 6, 200, height - 12, {
+        rx: 60,
+        fill: pen.across(["#6b3a12", "#b86b2a", "#d68a3c", "#b86b2a", "#6b3a12"]),
+      }),
+      [50, 90, 130, 170].map((x) => pen.rect(x, 16, 3, height - 32, { fill: "#5a2f0e", opacity: 0.5 })),
+      hoops,
+      pen.emoji("fire", 110, height / 2, 90),
+      pen.rect(10, 6, 200, height - 12, { rx: 60, ...pen.stroke("#3b1e07", 6) }),
+    );
+  });
+
+/** A train's cars over the cells it covers, in its colour. */
+const train = (width, height, color) =>
+  art.svg([width, height], () =>
+    pen.join(
+      pen.rect(8, 8, width - 16, height - 16, { rx: 28, fill: pen.lit(color), filter: pen.contour(3) }),
+      pen.rect(8, 8, width - 16, height - 16, { rx: 28, ...pen.stroke("#ffe08a", 8) }),
+      pen.rect(20, height - 60, width - 40, 16, { rx: 8, fill: "#2d1a0b" }),
+      Array.from({ length: Math.round(width / 120) }, (_, index) =>
+        pen.circle(60 + index * ((width - 120) / Math.max(Math.round(width / 120) - 1, 1)), height - 36, 24, {
+          fill: pen.metal("#9aa3ad"),
+          ...pen.stroke("#2d1a0b", 5),
+        }),
+      ),
+      pen.emoji("locomotive", width / 2, height / 2 - 24, Math.min(width, height) * 0.55),
+    ),
+  );
+
+const goldBox = art.svg(256, () =>
+  pen.join(
+    pen.rect(8, 8, 240, 240, { rx: 30, fill: pen.metal("#f5b625"), ...pen.stroke("#7a4a05", 8) }),
+    pen.rect(28, 28, 200, 200, { rx: 20, fill: pen.lit("#ffcf4a"), opacity: 0.6 }),
+    pen.sparkle(60, 60, 18),
+    pen.sparkle(200, 196, 14),
+  ),
+);
+
+const panel = (width, height, color) =>
+  art.svg([width, height], () =>
+    pen.join(
+      pen.rect(10, 10, width - 20, height - 20, { rx: 48, fill: pen.linear(["#3b1d0a", color, "#1a0c05"]) }),
+      pen.rect(10, 10, width - 20, height - 20, { rx: 48, ...pen.stroke(pen.metal("#f5b625"), 14) }),
+      pen.rays(width / 2, height * 0.35, width * 0.45, "#ffd25a", { strength: 0.12 }),
+    ),
+  );
+
+const anticipation = art.svg([256, 640], () =>
+  pen.join(
+    pen.rect(12, 12, 232, 616, { rx: 26, ...pen.stroke("#ffb020", 14) }),
+    pen.rect(24, 24, 208, 592, { rx: 20, ...pen.stroke("#fff2b0", 4), opacity: 0.8 }),
+  ),
+);
+
+const spark = art.svg(64, () => pen.join(pen.glow(32, 32, 30, "#ffd25a", 1), pen.sparkle(32, 32, 22, "#fff7d6")));
+
+const track = art.svg([2600, 300], () =>
+  pen.join(
+    pen.rect(0, 230, 2600, 20, { fill: "#6b4a2b" }),
+    Array.from({ length: 40 }, (_, index) => pen.rect(20 + index * 65, 222, 26, 40, { fill: "#4a2f17" })),
+    pen.rect(0, 214, 2600, 10, { fill: pen.metal("#9aa3ad") }),
+    [0, 1, 2, 3].map((car) =>
+      pen.emoji(car === 0 ? "locomotive" : "railway-car", 1900 - car * 230, 140, 220, { flip: true }),
+    ),
+  ),
+);
+
+const trolley = art.svg([420, 360], () =>
+  pen.join(
+    pen.emoji("man-construction-worker", 210, 120, 200),
+    pen.emoji("shopping-cart", 210, 260, 220, { flip: true }),
+    pen.emoji("gem-stone", 170, 215, 80),
+    pen.emoji("coin", 250, 205, 70),
+  ),
+);
+
+const symbols = [
+  art.symbol("man-construction-worker", { plate: "medal", plateColor: "orange" }),
+  art.symbol("donkey", { plate: "medal", plateColor: "teal" }),
+  art.symbol("rescue-workers-helmet", { plate: "hexagon", plateColor: "gold" }),
+  art.symbol("hiking-boot", { plate: "hexagon", plateColor: "brown" }),
+  art.symbol("diya-lamp", { plate: "tile", plateColor: "purple" }),
+  ...Object.entries({ A: "red", K: "orange", Q: "pink", J: "green" }).map(([rank, color]) =>
+    art.letter(rank, { color }),
+  ),
+  art.symbol("pick", { plate: "burst", plateColor: "red", ribbon: "WILD", ribbonColor: "purple" }),
+  art.symbol("locomotive", { plate: "glow", plateColor: "gold", ribbon: "FREE GAMES", ribbonColor: "green" }),
+  art.symbol("coin", { plate: "glow", plateColor: "gold", ribbon: "ZAZU", ribbonColor: "brown" }),
+  art.symbol("gem-stone", { plate: "glow", plateColor: "cyan", ribbon: "MEGA", ribbonColor: "blue" }),
+  art.symbol("crown", { plate: "glow", plateColor: "purple", ribbon: "ULTIMATE", ribbonColor: "red" }),
+];
+
+export default {
+  title: "Gold Line Express",
+  description:
+    "Ride the mine train: barrels, trains, free games and Zazu Vudor respins on one, seven or fourteen reels.",
+  category: "Slot",
+  type: "SPECIAL",
+  hero: "locomotive",
+  cast: ["man-construction-worker", "gem-stone"],
+  palette: { primary: "#7c3f12", secondary: "#b45309", accent: "#ffd25a" },
+  tune: { key: "E", scale: "mixolydian", tempo: 112, timbre: "steel", groove: "swing" },
+  pictures: {
+    backdrop: art.backdrop("cave", { second: "primary", scenery: ["pick", "mountain-railway"] }),
+    title: art.title(),
+    "frame-5x3": art.frame({ style: "wood", size: [1252, 702], columns: 5 }),
+    "frame-7x3": art.frame({ style: "wood", size: [1332, 588], columns: 7 }),
+    "frame-board": art.frame({ style: "wood", size: [898, 456], columns: 7 }),
+    "win-box": art.winBox({ color: "gold" }),
+    anticipation,
+    symbol: symbols,
+    "barrel-2": barrel(420),
+    "barrel-3": barrel(630),
+    "train-green": train(480, 420, "#1f9d55"),
+    "train-red": train(960, 420, "#c0262d"),
+    "train-purple": train(720, 420, "#7e3fbf"),
+    "train-purple-tall": train(480, 630, "#7e3fbf"),
+    "train-golden": train(960, 630, "#d99a06"),
+    "gold-box": goldBox,
+    "panel-free-games": panel(900, 620, "#7a1d2e"),
+    "panel-collect": panel(900, 620, "#5a3a0c"),
+    "panel-journey": panel(1040, 620, "#5a3a0c"),
+    "train-engine": art.symbol("locomotive", { size: 300 }),
+    wagon: art.symbol("railway-car", { size: 256 }),
+    track,
+    trolley,
+    spark,
+    "actor-miner": art.symbol("man-construction-worker", { size: 340 }),
+    "actor-donkey": art.symbol("donkey", { size: 340 }),
+    "title-cold": art.title({ text: "ZAZU VUDOR" }),
+    "title-mega": art.title({ text: "MEGA ZAZU VUDOR" }),
+    "title-ultimate": art.title({ text: "ULTIMATE ZAZU VUDOR" }),
+    congratulations: art.title({ text: "CONGRATULATIONS", size: [1040, 190] }),
+    "big-win": art.title({ text: "BIG WIN", size: [1000, 280] }),
+  },
+  sounds: {
+    ...art.sounds(
+      ..."click spin bet max-bet select whoosh open pop stop tension wild scatter reveal win big-win fanfare bonus coin coins explosion jump bounce win-loop spin-loop count".split(
+        " ",
+      ),
+    ),
+    music: art.music(),
+    "free-spins-music": art.music({ variation: 1, lively: true, tempo: 128 }),
+    "respin-music": art.music({ bars: 4, variation: 2, timbre: "bell", tempo: 120 }),
+  },
+};

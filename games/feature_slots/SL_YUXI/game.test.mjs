@@ -1,0 +1,357 @@
+import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.1) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const untilShown = (game, target) => game.timeUntil(() => game.visible(target), { every: 0.05 });
+const spins = (game) => game.server.requests.filter(({ type }) => type === "SPIN");
+const stops = (game) => game.sounds.filter(({ clip }) => clip === "stop").map(({ time }) => time);
+
+/** With 100 in the purse, at the least stake, 0.04 times 25. */
+async function open(t, options = {}) {
+  return launch(t, "SL_YUXI", { ...options, before: (server) => (server.balance = 100) });
+}
+
+/** Lands an outcome whose answer `change` may alter, and gives the answer. */
+async function land(game, outcome, change = () => {}) {
+  let sent;
+  game.server.force(outcome);
+  game.server.fault("SPIN", { edit: (answer) => change((sent = answer)), times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  await game.until(async () => !(await game.visible("SpinControls/Stop")), { every: 0.05 });
+  return sent;
+}
+
+test("the link shows the init and its latency, and counts unanswered pings to the lost link", async (t) => {
+  const game = await open(t);
+  game.server.push("jackpot:sync", { values: { miniJackpot: "12.5" } });
+  await game.frames(2);
+  assert.deepEqual(
+    [await game.text("Balance"), await game.text("Bet/Value"), (await game.texts("Jackpots/Value")).at(-1)],
+    ["BALANCE : 100", "1", "$12.5"],
+  );
+  assert.match(await game.text("Ping"), /^\d+ ms$/);
+  assert.equal(game.server.received("connect /playground").length, 1);
+
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=2 / 5");
+  near(await untilShown(game, "ReconnectPopup/text=3 / 5"), 2);
+  near(await untilShown(game, "ReconnectPopup/text=4 / 5"), 2);
+  const lost = "DisconnectPopup/text=Game disconnected due to network error. Please relaunch the game.";
+  near(await untilShown(game, lost), 2);
+  assert.equal(await game.text("Ping"), "-- ms");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("a spin takes the stake at once, counts its win up and shows the server's balance as it ends", async (t) => {
+  const game = await open(t);
+  game.server.force("ways win");
+  let shownAtRequest;
+  game.server.fault("SPIN", { delay: 500, times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  shownAtRequest = await game.shownBalance();
+  assert.deepEqual(spins(game)[0], { type: "SPIN", payload: { betIndex: 0, isFreeSpin: false } });
+  assert.equal(shownAtRequest, 99);
+  await game.until(async () => (await game.visible("WinBox")) || (await game.text("WinReadout/Win")) !== "0", {
+    every: 0.02,
+  });
+  const first = await game.text("WinReadout/Win");
+  await game.rest();
+  const win = game.server.balance - 99;
+  assert.ok(Number(first) < win, `${first} starts below ${win}`);
+  assert.equal(await game.text("WinReadout/Win"), String(Number(win.toFixed(4))));
+  await game.checkBalance();
+
+  // Reels land 0.6 s apart at normal speed, and together with a hair between them in turbo.
+  const before = stops(game).length;
+  await land(game, "loss");
+  const landed = stops(game).slice(before);
+  const gaps = landed.slice(1).map((time, index) => time - landed[index]);
+  gaps.forEach((gap) => near(gap, 0.6, 0.22));
+});
+
+test("five stakes are a big win: its popup comes 1.5 s after the landing", async (t) => {
+  const game = await open(t);
+  await land(game, "ways win", (answer) => {
+    answer.payload.winAmount = 5;
+  });
+  near(await untilShown(game, "UniversalWinPopup"), 1.5, 0.15);
+  await game.rest();
+  await game.checkBalance();
+  await land(game, "ways win", (answer) => (answer.payload.winAmount = 4.99));
+  await game.step(2);
+  assert.equal(await game.visible("UniversalWinPopup"), false);
+});
+
+test("two scatters hold the later reels back by 1.5 s each, in turbo by 0.825 s, and not at all in quick spin", async (t) => {
+  const game = await open(t);
+  const glowing = async () => {
+    const shown = [];
+    for (let reel = 0; reel < 5; reel++) if (await game.visible(`Anticipation${reel}`)) shown.push(reel);
+    return shown;
+  };
+  game.server.force("anticipation");
+  await game.tap("Spin");
+  const start = await untilShown(game, "Anticipation2");
+  assert.deepEqual(await glowing(), [2]);
+  near(await untilShown(game, "Anticipation3"), 1.5 + 0.6, 0.25);
+  near(await untilShown(game, "Anticipation4"), 1.5 + 0.6, 0.25);
+  assert.ok(
+    game.sounds.some(({ clip }) => clip === "tension"),
+    "the tension loop plays",
+  );
+  assert.ok(start > 1.2, `the first anticipation began after ${start} s`);
+  await game.rest();
+
+  await game.tapThrough("NormalSpeed");
+  game.server.force("anticipation");
+  await game.tap("Spin");
+  await untilShown(game, "Anticipation2");
+  near(await untilShown(game, "Anticipation3"), 0.825 + 0.06, 0.15);
+  await game.rest();
+
+  await game.tapThrough("TurboSpeed");
+  game.server.force("anticipation");
+  await game.tap("Spin");
+  await game.until(async () => (await glowing()).length > 0 || !(await game.visible("SpinControls/Stop")), {
+    every: 0.02,
+  });
+  assert.deepEqual(await glowing(), []);
+  await game.rest();
+});
+
+test("a train replaces its cells and the barrels of its columns; a barrel comes in with its cells", async (t) => {
+  const game = await open(t);
+  await land(game, "barrel");
+  await game.untilVisible("Features/Barrel2");
+  assert.deepEqual(
+    [(await game.node("Features/Barrel2/Picture")).sprite, (await game.node("Features/Barrel4/Picture")).sprite],
+    ["barrel-2", "barrel-3"],
+  );
+  await game.rest();
+
+  await land(game, "replaced barrel");
+  await game.untilVisible("Features/Train0");
+  assert.equal(await game.visible("Features/Barrel2"), false);
+  assert.deepEqual(
+    [(await game.node("Train0/Picture")).sprite, await game.text("Train0/Payout")],
+    ["train-green", "25"],
+  );
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("trains are read under any of their keys, and a cell that is no number fails the round", async (t) => {
+  const game = await open(t);
+  await land(game, "alias keys", ({ payload }) => {
+    const [train] = payload.features;
+    payload.extra = { deep: [{ coveredSlots: train.coveredPositions, payout: "25" }] };
+    delete payload.features;
+  });
+  await game.untilVisible("Features/Train0");
+  await game.rest();
+
+  await land(game, "malformed cell");
+  await game.untilVisible("ErrorPopup");
+  assert.equal(await game.text("ErrorPopup/Message"), "Spin failed");
+  game.takeFaults();
+  await game.checkBalance();
+});
+
+test("free games: the trigger, the start panel, the free requests, a retrigger and the collected total", async (t) => {
+  const game = await open(t);
+  game.server.force("free games retrigger");
+  await game.tap("Spin");
+  await game.untilVisible("FreeGamesStart");
+  assert.equal(await game.text("FreeGamesStart/Count"), "8");
+  const before = await game.shownBalance();
+  await game.tap("FreeGamesStart/Start");
+  await game.untilVisible("Track");
+  await game.timeUntil(async () => !(await game.node("Track")).active, { every: 0.02 });
+  near(await game.timeUntil(() => spins(game).length === 2, { every: 0.05 }), 0.5);
+  assert.equal(spins(game)[1].payload.isFreeSpin, true);
+  assert.equal(await game.text("FreeGameCounter/Text"), "FREE GAMES LEFT 8");
+
+  await game.untilVisible("FreeGamesRetrigger");
+  assert.equal(await game.text("FreeGamesRetrigger/Text"), "+5\nFREE GAMES");
+  await game.untilHidden("FreeGamesRetrigger");
+  await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
+  assert.equal(await game.shownBalance(), before);
+  await game.step(2.5);
+  const total = Number(await game.text("FreeGamesEnd/Amount"));
+  await game.tap("FreeGamesEnd/Collect");
+  await game.rest();
+  near(await game.shownBalance(), before + total, 1e-6);
+  await game.checkBalance();
+  assert.equal(spins(game).length, 1 + 8 + 5);
+  assert.ok(
+    spins(game)
+      .slice(1)
+      .every(({ payload }) => payload.isFreeSpin),
+  );
+});
+
+test("autoplay of 10 whose fourth round starts free games goes on with 6 after them", async (t) => {
+  const game = await open(t);
+  for (const outcome of ["loss", "loss", "loss", "free games"]) game.server.force(outcome);
+  await startAutoPlay(game, 10);
+  await game.untilVisible("FreeGamesStart", { within: 60 });
+  await game.tap("FreeGamesStart/Start");
+  await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
+  await game.step(2.5);
+  await game.tap("FreeGamesEnd/Collect");
+  await game.untilVisible("Remaining");
+  assert.equal(await game.text("Remaining"), "6");
+});
+
+test("a Mega respin plays on seven reels, keeps its gold still, and collects boxes and a train journey", async (t) => {
+  const game = await open(t);
+  await land(game, "mega respin");
+  await game.untilVisible("RespinIntro");
+  await game.untilVisible("RespinCounter");
+  assert.equal(await game.text("RespinCounter/Count"), "3");
+  assert.equal((await game.nodes("FeatureLayer")).length >= 1, true);
+  assert.ok(await game.visible("Reel6"), "seven reels");
+  await game.until(() => spins(game).length > 1);
+  assert.deepEqual(spins(game)[1].payload, { betIndex: 0, isFreeSpin: true });
+  const before = await game.shownBalance();
+  await game.untilVisible("TrainJourney/Go", { within: 120 });
+  assert.deepEqual(await game.texts("Wagons/Amount"), ["10", "20", "30"]);
+  await game.step(2);
+  assert.equal(await game.text("TrainJourney/Total"), "0");
+  await game.tap("TrainJourney/Go");
+  const counted = ["0"];
+  await game.until(
+    async () => {
+      const text = await game.text("TrainJourney/Total");
+      if (text !== counted.at(-1)) counted.push(text);
+      return text === "60";
+    },
+    { every: 0.05, within: 3 },
+  );
+  assert.deepEqual(counted, ["0", "10", "30", "60"]);
+  await game.untilVisible("RespinCollect/Collect", { within: 30 });
+  assert.equal(await game.shownBalance(), before);
+  await game.step(2.5);
+  await game.tap("RespinCollect/Collect");
+  await game.rest();
+  assert.equal(await game.visible("Reel6"), false);
+  await game.checkBalance();
+});
+
+test("an Ultimate respin reads its gold boxes under other names, on two boards", async (t) => {
+  const game = await open(t);
+  await land(game, "ultimate respin");
+  await game.untilVisible("Reel13", { within: 20 });
+  await game.untilVisible("GoldBoxes", { within: 60 });
+  const amounts = await game.texts("GoldBoxes/Amount");
+  assert.ok(amounts.length >= 6 && amounts.every((amount) => /^\d+\.\d\d$/.test(amount)), amounts.join());
+  await game.untilVisible("RespinCollect/Collect", { within: 120 });
+  await game.step(2.5);
+  await game.tap("RespinCollect/Collect");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("respins without a usable board say so; free games won with respins follow them", async (t) => {
+  const game = await open(t);
+  await land(game, "bad entry board");
+  await game.untilVisible("ErrorPopup");
+  assert.deepEqual(
+    [await game.text("ErrorPopup/Title"), await game.text("ErrorPopup/Message")],
+    ["Server Error", "The Zazu Vudor layout could not be displayed. Please reconnect and try again."],
+  );
+});
+
+test("free games that come with respins start once the respins have been collected", async (t) => {
+  const game = await open(t);
+  await land(game, "respin with free games");
+  await game.untilVisible("RespinCollect/Collect", { within: 120 });
+  await game.step(2.5);
+  await game.tap("RespinCollect/Collect");
+  await game.untilVisible("FreeGamesStart", { within: 20 });
+  assert.equal(await game.text("FreeGamesStart/Count"), "8");
+});
+
+test("a balance pushed during free games waits for their end; at rest it shows at once", async (t) => {
+  const game = await open(t);
+  game.server.syncBalance(150);
+  await game.frames(3);
+  assert.equal(await game.shownBalance(), 150);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.untilVisible("FreeGamesStart");
+  await game.tap("FreeGamesStart/Start");
+  await game.step(3);
+  const shown = await game.shownBalance();
+  game.server.syncBalance(game.server.balance + 1);
+  await game.step(1);
+  assert.equal(await game.shownBalance(), shown);
+  await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
+  await game.step(2.5);
+  await game.tap("FreeGamesEnd/Collect");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a symbol's card shows its pays at the bet, and closes by itself", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("BetPlus", "BetPlus", "BetPlus", "BetPlus");
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: (answer) => (answer.matrix[1][2] = "7"), times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  await game.tap("Cell7");
+  assert.equal(await game.text("SymbolInfoCard"), "X5   30.00\nX4   10.00\nX3   4.00");
+  await game.step(1.6);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+});
+
+test("a server that never takes the connection is given up after 3 s", async (t) => {
+  const game = await open(t);
+  await game.leave();
+  game.server.fault("connect /playground", { silence: true, times: 1 });
+  await game.enter({ ready: false });
+  near(await game.timeUntil(() => game.visible("ErrorPopup"), { every: 0.1 }), 3, 0.3);
+  await game.step(0.5);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});
+
+test("a win sounds by what it is made of: wilds, donkeys or boots with cards, else the plain win", async (t) => {
+  const game = await open(t);
+  const cases = [
+    [[9, 5], "wild"],
+    [[1, 6], "jump"],
+    [[3, 7], "bounce"],
+    [[9, 1], "win"],
+    [[5, 6], "win"],
+  ];
+  for (const [symbols, clip] of cases) {
+    const before = game.sounds.length;
+    await land(game, "loss", (answer) => {
+      answer.matrix[0][0] = String(symbols[0]);
+      answer.matrix[0][1] = String(symbols[1]);
+      answer.payload.winAmount = 0.5;
+      answer.payload.lineWins = [
+        {
+          symbolId: symbols[1],
+          matchedPositions: [
+            { row: 0, col: 0 },
+            { row: 0, col: 1 },
+          ],
+          winInCash: 0.5,
+        },
+      ];
+    });
+    await game.step(0.2);
+    const played = game.sounds.slice(before).map((sound) => sound.clip);
+    assert.ok(played.includes(clip), `${symbols}: ${played}`);
+    for (const other of ["wild", "jump", "bounce"].filter((name) => name !== clip))
+      assert.ok(!played.includes(other), `${symbols} played ${other}`);
+    await game.rest();
+  }
+});

@@ -1,0 +1,12 @@
+import { slotClientPlayer } from "../../../kit/slot_client/player.mjs";
+
+export default {
+  ...slotClientPlayer,
+  prompts: [
+    "FreeGamesStart/Start",
+    "FreeGamesEnd/Collect",
+    "TrainJourney/Go",
+    "RespinCollect/Collect",
+    "UniversalWinPopup/Take",
+  ],
+};

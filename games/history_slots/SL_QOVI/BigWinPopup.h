@@ -1,0 +1,38 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+#include "kit/slot_client/WinPopup.h"
+#include "kit/widgets/SkeletalAnimController.h"
+
+namespace Platform::Games::SL_QOVI {
+
+using namespace Kit;
+
+/// The celebration of a win of five stakes or more: the big-win or, from 25, the mega-win animation plays its way in,
+/// loops while the amount counts at five units a second, and plays its way out. A tap on skip ends the count. It needs
+/// the rigs "big-win" and "mega-win", with the animations "in", "loop" and "out", and plays "big-win-loop".
+class BigWinPopup : public Slot::WinPopup {
+public:
+    BigWinPopup(Node& layer, GameAudio& audio);
+
+    Routine ShowBigWin(double win, double ratio) override;
+    bool IsSpecialWinActive() const { return winPopupPanel->IsActiveSelf(); }
+
+    /// The value shown, as it counts.
+    std::function<void(double)> onCount;
+
+    static constexpr double megaWinThreshold = 25;
+    static constexpr double winCountSpeed = 5;
+
+private:
+    float Length(const std::string& animation) const;
+    Routine Until(float seconds);
+
+    Ref<GameAudio> audio;
+    Ref<Node> winPopupPanel;
+    Ref<RigGraphic> graphic;
+    Ref<Label> winPopupText;
+    bool skipRequested = false;
+};
+
+} // namespace Platform::Games::SL_QOVI

@@ -1,0 +1,79 @@
+#include "GameManager.h"
+
+namespace Platform::Games::SL_QOVI {
+namespace {
+
+Slot::RoundOptions Rules() {
+    return {.stake = Slot::Stake::BetTimesDivisor,
+            .normalSpinDuration = 2,
+            .turboSpinDuration = 2,
+            .ratioBase = Slot::RatioBase::Stake,
+            .WinThreshold = 5,
+            .bigWinDelay = 1.5f,
+            // The popup plays its own loop.
+            .bigWinCue = "",
+            .autoPlayCounted = Slot::CountedAt::End};
+}
+
+constexpr float balanceCountDuration = 1;
+
+} // namespace
+
+GameManager::GameManager(const Slot::Client& client, SlotView& slotView, BigWinPopup& winPopup, Paytable paytable)
+    : Slot::GameManager(client, slotView, winPopup, Rules()), slotView(slotView), bigWins(winPopup),
+      paytable(std::move(paytable)) {}
+
+Slot::GameInit GameManager::ReadInit(const Json& message) {
+    const InitData init = ReadMessage<InitData>(message);
+    configuration = InitDataConverter::ConvertToGameConfig(init);
+    Expect(configuration.game.reelCount == 3 && configuration.game.rowCount == 3, "three reels of three rows");
+    return {configuration.game, init.player->balance.value_or(0)};
+}
+
+void GameManager::OnInitialized() {
+    const std::string lines = std::to_string(gameConfig.paylineCount);
+    client.ui->UpdateLineCount(lines, lines);
+    slotView->DrawPaylines(gameConfig.paylines);
+}
+
+void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(configuration, BetAmount()); }
+
+Answer<Json> GameManager::StartSpin() {
+    Log::Info("[SocketIO] Spin request: betIndex={0}", BetIndex());
+    balanceCount.Kill();
+    return Slot::GameManager::StartSpin();
+}
+
+Slot::SpinResult GameManager::ReadResult(const Json& message) {
+    return InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message), Balance(),
+                                                                gameConfig);
+}
+
+/// The balance counts from what was shown at the spin's start to the server's; a big win's meter counts in its popup.
+Routine GameManager::PresentResult() {
+    const Slot::SpinResult result = *lastResult;
+    const double win = WinOf(result);
+    const double from = Balance();
+    SetBalance(result.balance);
+    client.ui->UpdateBalanceDisplay(from);
+    balanceCount = Tweens::Number(this, from, result.balance, balanceCountDuration, [ui = client.ui](double shown) {
+                       ui->UpdateBalanceDisplay(shown);
+                   }).SetEase(Ease::OutCubic);
+    if (!IsBigWin(win)) client.ui->UpdateWinDisplay(ShownWin(result));
+    CelebrateIfBig(win);
+    if (win > 0 && !result.winLines.empty()) co_await reels->ShowWins(result.winLines, ShowFor(result));
+    co_await WaitForCelebration();
+    client.ui->UpdateWinDisplay(ShownWin(result));
+    co_await balanceCount;
+}
+
+Slot::ControlState GameManager::Controls() const {
+    if (bigWins->IsSpecialWinActive()) return {Slot::ControlState::Shown::Spin, false};
+    return Slot::GameManager::Controls();
+}
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    return SetupCardContent(symbolId, gameConfig, BetAmount());
+}
+
+} // namespace Platform::Games::SL_QOVI

@@ -1,0 +1,119 @@
+#include "InitDataConverter.h"
+
+namespace Platform::Games::SL_QOVI::InitDataConverter {
+
+Configuration ConvertToGameConfig(const InitData& init) {
+    Expect(init.gameData.has_value(), "game data");
+    Expect(init.uiData && init.uiData->paylines && init.uiData->paylines->symbols, "a symbol table");
+    Expect(init.player.has_value(), "a player");
+    const ServerGameData& data = *init.gameData;
+    Configuration result;
+    Slot::GameConfig& config = result.game;
+    config.reelCount = config.rowCount = 3;
+    if (data.lines && !data.lines->empty()) {
+        config.reelCount = int(data.lines->front().size());
+        int deepest = 0;
+        for (const std::vector<int>& line : *data.lines)
+            for (const int row : line) deepest = std::max(deepest, row);
+        config.rowCount = deepest + 1;
+        config.paylines = *data.lines;
+    }
+    config.paylineCount = data.lines ? int(data.lines->size()) : data.totalLines;
+    config.availableBets = data.bets;
+    config.wildSymbolId = 11;
+    config.scatterSymbolId = -1;
+    for (const ServerSymbolInfo& symbol : *init.uiData->paylines->symbols) {
+        Expect(symbol.name.has_value(), "a name for every symbol");
+        const bool isWild = Contains(ToLower(*symbol.name), "wild");
+        config.symbols.push_back(
+            {.id = symbol.id, .name = *symbol.name, .multipliers = {symbol.payout}, .isWild = isWild});
+        if (isWild) config.wildSymbolId = symbol.id;
+    }
+    config.creditDivisor = config.paylineCount;
+    if (init.features) {
+        if (init.features->betMultiplier >= 1) config.creditDivisor = init.features->betMultiplier;
+        result.anyPayouts = init.features->anyPayouts;
+    }
+    return result;
+}
+
+Matrix ConvertReelsToMatrix(const std::optional<Slot::ServerMatrix>& rows, const Slot::GameConfig& config) {
+    const int rowCount = config.rowCount, reelCount = config.reelCount;
+    if (!rows || int(rows->size()) != rowCount) {
+        Log::Error("Invalid server reels: expected {0} rows, got {1}", rowCount,
+                   rows ? std::to_string(rows->size()) : "");
+        return Matrix(reelCount, std::vector<int>(rowCount, 0));
+    }
+    Matrix matrix(reelCount);
+    for (int column = 0; column < reelCount; ++column) {
+        for (int row = 0; row < rowCount; ++row) {
+            const std::vector<std::string>& serverRow = (*rows)[row];
+            int id = 0;
+            if (int(serverRow.size()) <= column) Log::Error("Invalid server data at row {0}, col {1}", row, column);
+            else if (const std::optional<int> read = ParseInt(serverRow[column])) id = *read;
+            else Log::Error("Failed to parse symbol: {0}", serverRow[column]);
+            matrix[column].push_back(id);
+        }
+    }
+    return matrix;
+}
+
+namespace {
+
+int SymbolOf(const ServerWinLine& line, const Slot::GameConfig& config) {
+    if (const std::optional<int> id = ParseInt(line.symbolId); id && !line.symbolId.empty()) return *id;
+    if (line.symbolName.empty()) return 0;
+    for (const Slot::SymbolInfo& symbol : config.symbols)
+        if (EqualsIgnoreCase(symbol.name, line.symbolName)) return symbol.id;
+    // The mixed combinations pay without a symbol of their own.
+    if (!StartsWithIgnoreCase(line.symbolName, "Any"))
+        Log::Warning("[ConvertWinningLines] Unknown symbolName: {0}", line.symbolName);
+    return 0;
+}
+
+} // namespace
+
+std::vector<WinLine> ConvertWinningLines(const std::vector<ServerWinLine>& lines, const Slot::GameConfig& config) {
+    const int reelCount = config.reelCount;
+    std::vector<WinLine> converted;
+    for (const ServerWinLine& line : lines) {
+        WinLine win{.lineId = line.lineIndex,
+                    .symbolId = SymbolOf(line, config),
+                    .winAmount = line.winAmount > 0 ? line.winAmount : line.payout};
+        for (const std::string& cell : line.positions) {
+            const std::vector<std::string> parts = Split(cell, ",");
+            const std::optional<int> row = parts.size() >= 2 ? ParseInt(parts[0]) : std::nullopt;
+            const std::optional<int> column = parts.size() >= 2 ? ParseInt(parts[1]) : std::nullopt;
+            if (row && column) win.positions.push_back(*row * reelCount + *column);
+            else Log::Warning("[ConvertWinningLines] Failed to parse position string: {0}", cell);
+        }
+        if (line.positions.empty()) {
+            Log::Warning(
+                "[ConvertWinningLines] No positions from server for lineIndex {0}, falling back to payline table",
+                line.lineIndex);
+            if (line.lineIndex >= 0 && line.lineIndex < int(config.paylines.size())) {
+                const std::vector<int>& payline = config.paylines[line.lineIndex];
+                for (int reel = 0; reel < line.matchCount && reel < int(payline.size()); ++reel)
+                    win.positions.push_back(payline[reel] * reelCount + reel);
+            }
+        }
+        converted.push_back(std::move(win));
+    }
+    return converted;
+}
+
+Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
+                                                   const Slot::GameConfig& config) {
+    const ServerPayload payload = response.payload.value_or(ServerPayload());
+    const double win = payload.winAmount > 0 ? payload.winAmount : payload.totalWin;
+    const std::vector<ServerWinLine> lines =
+        payload.lineWins.value_or(payload.winningLines.value_or(std::vector<ServerWinLine>{}));
+    return {.resultMatrix = ConvertReelsToMatrix(response.matrix ? response.matrix : payload.reels, config),
+            .winAmount = win,
+            .grandTotalWin = win,
+            .winLines = ConvertWinningLines(lines, config),
+            // Without the server's balance the shown one, already less the stake, gains the win.
+            .balance = response.player.balance.value_or(currentBalance + win)};
+}
+
+} // namespace Platform::Games::SL_QOVI::InitDataConverter

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "kit/slot_client/Records.h"
+
+namespace Platform::Games::SL_QOVI {
+
+using namespace Kit;
+
+/// What the mixed combinations pay, in bet values.
+struct AnyPayoutsData {
+    double anyBars = 0, anyWilds = 0, anySevens = 0;
+};
+RECORD(AnyPayoutsData, anyBars, anyWilds, anySevens)
+
+struct ServerFeatures {
+    int betMultiplier = 0;
+    std::optional<AnyPayoutsData> anyPayouts;
+};
+RECORD(ServerFeatures, betMultiplier, anyPayouts)
+
+struct ServerSymbolInfo {
+    int id = 0;
+    std::optional<std::string> name;
+    double payout = 0;
+};
+RECORD(ServerSymbolInfo, id, name, payout)
+
+struct PaylineData {
+    std::optional<std::vector<ServerSymbolInfo>> symbols;
+};
+RECORD(PaylineData, symbols)
+
+struct ServerUIData {
+    std::optional<PaylineData> paylines;
+};
+RECORD(ServerUIData, paylines)
+
+struct ServerGameData {
+    std::optional<std::vector<std::vector<int>>> lines;
+    std::vector<double> bets;
+    int totalLines = 0;
+};
+RECORD(ServerGameData, lines, bets, totalLines)
+
+/// The converter refuses one without the game data, the symbol table or the player.
+struct InitData {
+    std::optional<ServerGameData> gameData;
+    std::optional<ServerFeatures> features;
+    std::optional<ServerUIData> uiData;
+    std::optional<Slot::ServerPlayer> player;
+};
+RECORD(InitData, gameData, features, uiData, player)
+
+struct ServerWinLine {
+    int lineIndex = -1;
+    /// "row,column" texts.
+    std::vector<std::string> positions;
+    std::string symbolId;
+    std::string symbolName;
+    int matchCount = 0;
+    double payout = 0, winAmount = 0;
+};
+RECORD(ServerWinLine, lineIndex, positions, symbolId, symbolName, matchCount, payout, winAmount)
+
+struct ServerPayload {
+    std::optional<Slot::ServerMatrix> reels;
+    std::optional<std::vector<ServerWinLine>> winningLines, lineWins;
+    double totalWin = 0, winAmount = 0;
+};
+RECORD(ServerPayload, reels, winningLines, lineWins, totalWin, winAmount)
+
+struct ServerSpinResponse {
+    std::optional<Slot::ServerMatrix> matrix;
+    Slot::ServerPlayer player;
+    std::optional<ServerPayload> payload;
+};
+RECORD(ServerSpinResponse, matrix, player, payload)
+
+} // namespace Platform::Games::SL_QOVI

@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_QOVI {
+
+const Engine::SceneBuilder scene{"SL_QOVI", BuildScene};
+
+}

@@ -1,0 +1,51 @@
+#include "Paytable.h"
+
+#include "kit/slot_client/InfoPage.h"
+
+namespace Platform::Games::SL_QOVI {
+namespace {
+
+std::string Pay(double amount) { return FormatNumber(amount, "0.##"); }
+
+} // namespace
+
+Paytable::Paytable(Node& page) {
+    Slot::Heading(page, "PAYTABLE");
+    Node& grid = Slot::PayGrid(page, {300, 250});
+    for (int id = 0; id < blankId; ++id)
+        ruleSymbolTexts.emplace_back(
+            Slot::PayCard(grid, fmt::format("RuleSymbol{}", id),
+                          {fmt::format("symbol/{}", id), fmt::format("symbol/{}", id), fmt::format("symbol/{}", id)}));
+    Slot::Paragraph(page, "Three of a kind on a lit line pay the amount shown, for the current bet.");
+    Slot::Heading(page, "MIXED COMBINATIONS");
+    Node& mixed = Slot::PayGrid(page, {300, 250});
+    anyBarsText = Slot::PayCard(mixed, "AnyBars", {"symbol/6", "symbol/7", "symbol/6"});
+    anySevensText = Slot::PayCard(mixed, "AnySevens", {"symbol/3", "symbol/4", "symbol/5"});
+    anyWildsText = Slot::PayCard(mixed, "AnyWilds", {"symbol/2", "symbol/1", "symbol/0"});
+    Slot::Heading(page, "BLANKS");
+    Slot::Illustrated(page, "symbol/8", "<b>Blanks</b> pay nothing; the reel shows the gap between its symbols.");
+    Slot::Heading(page, "BETS");
+    ruleBetText = Slot::Paragraph(page, "");
+    Slot::Paragraph(page, "A malfunction voids all pays and plays.");
+}
+
+void Paytable::UpdateGameRulesDynamicTexts(const Configuration& config, double bet) const {
+    for (int id = 0; id < int(ruleSymbolTexts.size()); ++id)
+        if (const Slot::SymbolInfo* symbol = config.game.FindSymbol(id); symbol && !symbol->multipliers.empty())
+            ruleSymbolTexts[id]->SetText(Pay(symbol->multipliers.front() * bet));
+    const AnyPayoutsData any = config.anyPayouts.value_or(AnyPayoutsData());
+    anyBarsText->SetText("ANY BARS  " + Pay(any.anyBars * bet));
+    anySevensText->SetText("ANY SEVENS  " + Pay(any.anySevens * bet));
+    anyWildsText->SetText("ANY WILDS  " + Pay(any.anyWilds * bet));
+    ruleBetText->SetText(fmt::format("A spin costs the bet times {0}, on {1} lines.",
+                                     FormatNumber(config.game.creditDivisor), config.game.paylineCount));
+}
+
+Slot::CardContent SetupCardContent(int symbolId, const Slot::GameConfig& config, double bet) {
+    if (symbolId == blankId) return {.text = "A blank pays nothing.", .isProse = true};
+    const Slot::SymbolInfo* symbol = config.FindSymbol(symbolId);
+    if (!symbol || symbol->multipliers.empty()) return {};
+    return {.text = "3 - " + Pay(symbol->multipliers.front() * bet)};
+}
+
+} // namespace Platform::Games::SL_QOVI

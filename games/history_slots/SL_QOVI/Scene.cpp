@@ -1,0 +1,43 @@
+#include "Scene.h"
+
+#include "GameManager.h"
+
+namespace Platform::Games::SL_QOVI {
+namespace {
+
+Slot::ClientOptions Options() {
+    Slot::ClientOptions options{
+        .audio = Slot::StandardAudio({{"win-line", {"win"}}, {"big-win-loop", {"win-loop"}, Cue::Kind::Loop}}),
+        .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -40}, .scale = 1.05f}},
+        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); },
+               .balanceText = "{0}",
+               .portraitBetText = "{0}",
+               .captionsReadouts = true,
+               .showsJackpots = false},
+        .popups = {.exitQuestion = "Do you want to leave the game?"}};
+    SessionOptions& session = options.session;
+    session.checksHandOff = false;
+    session.connectTimeout = 3;
+    session.reportedError = "Unable to connect to the game server.";
+    session.heartbeat = {
+        .warnAtMiss = 1, .lostAtMiss = 5, .repeatsWarning = true, .steadyAtPong = true, .pongTimeout = 5};
+    return options;
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Slot::ClientOptions options = Options();
+    const Slot::Client client = Slot::BuildClient(root, options);
+    Slot::StandardGuide(*client.guide);
+    // The way out waits half a second under the loading popup.
+    client.popups->onLeave.Add(client.popups, [popups = client.popups] { popups->ShowLoadingPopup(0); });
+
+    Picture(*client.board, "Frame", {.size = {900, 720}, .sprite = "frame"});
+    SlotView& reels = StripReels::Build<SlotView>(*client.board, *client.audio, SlotView::Options());
+    BigWinPopup& bigWins = client.celebrations->Add<BigWinPopup>(*client.celebrations, *client.audio);
+    root.Add<GameManager>(client, reels, bigWins, Paytable(*client.rules));
+    bigWins.onCount = [ui = client.ui](double amount) { ui->UpdateWinDisplay(amount); };
+}
+
+} // namespace Platform::Games::SL_QOVI

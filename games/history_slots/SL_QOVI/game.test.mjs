@@ -1,0 +1,110 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.1) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0 });
+const open = (t) => launch(t, "SL_QOVI", { before: (server) => (server.balance = 100) });
+const stripY = async (game, reel) => (await game.node(`Reels/Window/Reel${reel}/Strip`)).position.y;
+const imageY = async (game, reel, row) => (await game.node(`Reels/Window/Reel${reel}/Strip/Row${row}`)).position.y;
+
+test("a spin costs the bet times the multiplier at once; the reels stop 0.12 s apart after 2 s; the balance counts", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.text("BetControls/Bet/Value"), "2.00");
+  game.server.force("one line");
+  await game.tap("Spin");
+  assert.equal(await game.shownBalance(), 98);
+  assert.equal(
+    game.log.find(({ text }) => text.startsWith('[SocketIO] Request: {"type":"SPIN"'))?.text,
+    '[SocketIO] Request: {"type":"SPIN","payload":{"betIndex":0,"isFreeSpin":false}}',
+  );
+  const stops = [];
+  const started = game.sounds.at(-1).time;
+  const earlier = game.sounds.length;
+  await untilLanded(game);
+  // A reel with a wild sounds its stop twice.
+  for (const { clip, time } of game.sounds.slice(earlier))
+    if (clip === "stop" && !stops.some((at) => Math.abs(at - (time - started)) < 0.01)) stops.push(time - started);
+  assert.equal(stops.length, 3);
+  assert.ok(stops[0] >= 2, `the first reel stopped after ${stops[0]} s`);
+  // Each stop waits for the end of the step that its reel is making.
+  near(stops[1] - stops[0], 0.12, 0.07);
+  near(stops[2] - stops[1], 0.12, 0.07);
+  near(await game.timeUntil(async () => (await game.shownBalance()) === game.server.balance), 1, 0.15);
+});
+
+test("a reel with a blank middle rests a row lower and shows its bottom symbol in the middle image", async (t) => {
+  const game = await open(t);
+  game.server.force("blank middle");
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.step(0.5);
+  const rest = await stripY(game, 1);
+  const row = (await imageY(game, 0, 0)) - (await imageY(game, 0, 1));
+  near(await stripY(game, 0), rest - 200, 1);
+  // Spacing 60 against the plain -100: a gap of one row between the images.
+  near(row, 400, 1);
+  assert.equal((await game.node("Reels/Window/Reel0/Strip/Row1")).sprite, "symbol/6");
+  assert.equal((await game.node("Reels/Window/Reel0/Strip/Row0")).sprite, "symbol/4");
+
+  // The next spin takes the plain layout again soon after its first step.
+  await game.tap("Spin");
+  await game.step(0.8);
+  near(await stripY(game, 0), rest, 201);
+  near((await imageY(game, 0, 0)) - (await imageY(game, 0, 1)), 200, 1);
+});
+
+test("more lines take turns for three animation lengths each and loop; one line stays lit", async (t) => {
+  const game = await open(t);
+  const lit = async () => {
+    const markers = await Promise.all([0, 1, 2, 3, 4].map((id) => game.nodes(`Paylines/Marker${id}`)));
+    return markers.flat().map(({ sprite }) => sprite === "line-marker-lit");
+  };
+  game.server.force("three lines");
+  await game.tap("Spin");
+  await untilLanded(game);
+  const times = [];
+  let last;
+  const start = game.time;
+  while (game.time - start < 23) {
+    const now = JSON.stringify(await lit());
+    if (now !== last) times.push(game.time - start);
+    last = now;
+    await game.step(0.1);
+  }
+  // 1.2 s of animation at half speed, three times.
+  const turns = times.slice(1).map((at, index) => at - times[index]);
+  assert.equal(turns.length, 3, `the lines changed at ${times}`);
+  for (const turn of turns) near(turn, 7.2, 0.25);
+
+  game.server.force("one line");
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.step(12);
+  assert.equal((await lit()).filter(Boolean).length, 2);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
+test("a win of five stakes opens the popup 1.5 s after landing and counts five a second; 25 stakes is mega", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 10), times: 1 });
+  await game.tap("Spin");
+  await untilLanded(game);
+  near(await game.timeUntil(() => game.visible("WinPopup")), 1.5, 0.1);
+  assert.equal(await game.visible("WinPopup/text=10.00"), false);
+  // In for a second, then 10 counted at five a second.
+  near(await game.timeUntil(() => game.visible("WinPopup/text=10.00"), { every: 0.05 }), 3, 0.15);
+  await game.rest();
+  await game.checkBalance();
+
+  // The meter of the next win counts as its own.
+  game.server.force("one line");
+  await game.tap("Spin");
+  await game.rest();
+  assert.notEqual(await game.text("WinReadout/Won/Win"), "0.00");
+
+  game.server.force("mega win");
+  await game.tap("Spin");
+  await game.untilVisible("WinPopup", { within: 6 });
+  assert.equal(await game.visible("WinPopup/MegaWinAnimation"), true);
+});

@@ -1,0 +1,53 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const isLinked = ({ server }) => server.world.host.sessions.size > 0;
+
+test("an answer whose id is not written as the game expects it is not a result", async (t) => {
+  const game = await launch(t, "SL_QOVI");
+  game.server.fault("SPIN", {
+    body: '{"id": "ResultData","success":true,"matrix":[["7","7","7"],["7","7","7"],["7","7","7"]]}',
+  });
+  await game.tap("Spin");
+  await game.step(4);
+  assert.ok(!game.log.some(({ text }) => text.startsWith("[SocketIO] Result received")));
+  assert.equal(await game.visible("Stop"), true);
+});
+
+test("silent pongs show the count from the first miss, and the fifth ends the game", async (t) => {
+  const game = await launch(t, "SL_QOVI");
+  game.server.fault("game:ping", { silence: true });
+  const started = game.time;
+  await game.untilVisible("ReconnectPopup/text=1 / 5", { within: 10 });
+  near(game.time - started, 6, 2.1);
+  await game.untilVisible("DisconnectPopup/text=Please restart the game.", { within: 12 });
+  near(game.time - started, 14, 2.1);
+});
+
+test("a start that fails says so, and a connection error says the server cannot be reached", async (t) => {
+  const game = await launch(t, "SL_QOVI");
+  await game.leave();
+  game.server.fault("game:init", { malformed: true, times: 1 });
+  await game.enter({ ready: false });
+  await game.untilVisible("ErrorPopup/text=Game failed to initialize.", { within: 3 });
+  assert.equal(await game.text("ErrorPopup/Title"), "Connection Error");
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+
+  await game.enter();
+  game.server.socketError("Gateway down");
+  await game.untilVisible("ErrorPopup/text=Unable to connect to the game server.", { within: 2 });
+});
+
+test("leaving waits half a second under the loading popup", async (t) => {
+  const game = await launch(t, "SL_QOVI", { road: "lobby" });
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes");
+  await game.tap("QuitPopup/Yes");
+  near(await game.timeUntil(() => !isLinked(game)), 0.3, 0.15);
+  const leaving = game.timeUntil(() => game.send("launching"));
+  await game.untilVisible("LoadingPopup", { within: 0.3 });
+  near(await leaving, 0.5, 0.1);
+  await game.untilLeft();
+});

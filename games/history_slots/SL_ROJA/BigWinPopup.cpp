@@ -1,0 +1,109 @@
+#include "BigWinPopup.h"
+
+namespace Platform::Games::SL_ROJA {
+namespace {
+
+constexpr float winDisplayDuration = 1;
+
+} // namespace
+
+std::string FormatMoney(double amount) { return FormatNumber(amount, "F2"); }
+
+const std::vector<WinTier>& BigWinPopup::Tiers() {
+    static const std::vector<WinTier> tiers = {
+        {100, "ultimate-win", 15}, {50, "super-win", 12}, {25, "mega-win", 8}, {10, "big-win", 8}, {5, "nice-win", 6}};
+    return tiers;
+}
+
+BigWinPopup::BigWinPopup(Node& layer, Node& panel, GameAudio& audio) : audio(audio) {
+    Node& plate =
+        Panel(panel, "DisplayPanel", {.size = {900, 64}, .fill = Color::Black.WithAlpha(0.55f), .radius = 32});
+    gameRuleObject = Text(plate, "GameRule",
+                          {.size = {860, 48},
+                           .text = "3 SCATTERS ANYWHERE AWARD FREE SPINS WITH STICKY WILDS",
+                           .fontSize = 28,
+                           .font = Font::Bold,
+                           .color = Color::White.WithAlpha(0.9f)})
+                         .GetNode();
+    winDisplayObject = plate.AddChild("WinDisplay");
+    winDisplayText = Title(*winDisplayObject, "Text", {.size = {860, 60}, .fontSize = 48});
+    winDisplayObject->SetActive(false);
+
+    winRing = Picture(layer, "WinRing", {.size = {1320, 860}, .sprite = "win-ring", .fit = Fit::Stretch}).GetNode();
+    Tweens::Fade(*winRing, 0.5f, 0.4f).SetLoops(Tween::endless, Loop::Yoyo).SetEase(Ease::InOutSine);
+    winRing->SetActive(false);
+    winPopupPanel = layer.AddChild("WinPopup");
+    Backdrop(*winPopupPanel, "Shade", {.color = Color::Black.WithAlpha(0.55f)});
+    winPopupImageRect = winPopupPanel->AddChild("Picture", {.size = {1000, 620}});
+    Image& burst = Picture(*winPopupImageRect, "Burst", {.size = {900, 900}, .sprite = "burst"});
+    Tweens::RotateBy(burst.GetNode(), -360, 12).SetEase(Ease::Linear).SetLoops(Tween::endless);
+    tierTitle = Picture(*winPopupImageRect, "Title", {.at = {0, 90}, .size = {960, 270}});
+    winPopupText = Title(*winPopupImageRect, "Amount", {.at = {0, -150}, .size = {900, 170}, .fontSize = 150});
+    winPopupPanel->SetActive(false);
+}
+
+void BigWinPopup::SetWinFace(double amount) {
+    winDisplayText->SetText("WIN " + FormatMoney(amount));
+    gameRuleObject->SetActive(false);
+    winDisplayObject->SetActive(true);
+}
+
+void BigWinPopup::ShowWinLine(double amount) {
+    SetWinFace(amount);
+    audio->Play("win-normal");
+    winLine.Stop();
+    winLine = StartRoutine(ShowWinLineFor(winDisplayDuration));
+}
+
+Routine BigWinPopup::ShowWinLineFor(float seconds) {
+    co_await Wait(seconds);
+    winDisplayObject->SetActive(false);
+    gameRuleObject->SetActive(true);
+}
+
+void BigWinPopup::OnSpinStarted() {
+    winLine.Stop();
+    count.Kill();
+    audio->Stop("win-popup-loop");
+    winDisplayObject->SetActive(false);
+    gameRuleObject->SetActive(true);
+    winPopupPanel->SetActive(false);
+    winRing->SetActive(false);
+}
+
+Routine BigWinPopup::ShowBigWin(double win, double ratio) {
+    if (IsSkipMode()) {
+        ShowWinLine(win);
+        co_return;
+    }
+    const WinTier& tier = *std::ranges::find_if(Tiers(), [ratio](const WinTier& each) { return ratio >= each.ratio; });
+    const float animationTime = tier.seconds - 1;
+    winLine.Stop();
+    SetWinFace(0);
+    audio->Play("win-jingle");
+    audio->Play("win-popup-loop");
+    tierTitle->SetSprite(Assets::GetSprite(tier.title));
+    winRing->SetActive(true);
+    winPopupPanel->SetActive(true);
+    winPopupImageRect->SetScale(0);
+    Tweens::Sequence(*winPopupImageRect)
+        .Append(Tweens::Scale(*winPopupImageRect, 1, 0.5f).SetEase(Ease::OutBack))
+        .Append(Tweens::Scale(*winPopupImageRect, 1.2f, animationTime - 0.5f).SetEase(Ease::Linear));
+    winPopupText->SetText(FormatMoney(0));
+    count = Tweens::Number(this, 0.0, win, animationTime, [this](double value) {
+                winPopupText->SetText(FormatMoney(value));
+                SetWinFace(value);
+                if (onCount) onCount(value);
+            }).SetEase(Ease::OutQuad);
+
+    co_await Wait(tier.seconds);
+    count.Kill();
+    winPopupText->SetText(FormatMoney(win));
+    if (onCount) onCount(win);
+    audio->Stop("win-popup-loop");
+    winPopupPanel->SetActive(false);
+    winRing->SetActive(false);
+    winLine = StartRoutine(ShowWinLineFor(winDisplayDuration));
+}
+
+} // namespace Platform::Games::SL_ROJA

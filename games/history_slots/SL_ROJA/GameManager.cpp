@@ -1,0 +1,178 @@
+#include "GameManager.h"
+
+namespace Platform::Games::SL_ROJA {
+namespace {
+
+Slot::RoundOptions Rules() {
+    return {.stake = Slot::Stake::BetTimesDivisor,
+            .ratioBase = Slot::RatioBase::Stake,
+            .WinThreshold = 5,
+            .bigWinDelay = 1.5f,
+            // The popup plays the jingle of its tier.
+            .bigWinCue = "",
+            .autoPlayCounted = Slot::CountedAt::End,
+            .resumesAutoPlay = false};
+}
+
+constexpr float scatterShowDuration = 3.5f;
+constexpr int scatterShowLoops = 4;
+
+} // namespace
+
+GameManager::GameManager(const Slot::Client& client, SlotView& slotView, BigWinPopup& winPopup,
+                         FreeSpinPopups& freeSpinPopups, Paytable paytable)
+    : Slot::GameManager(client, slotView, winPopup, Rules()), slotView(slotView), bigWins(winPopup),
+      freeSpinPopups(freeSpinPopups), paytable(std::move(paytable)) {
+    freeSpinPresenter = freeSpinPopups;
+}
+
+Slot::GameInit GameManager::ReadInit(const Json& message) {
+    const InitData init = ReadMessage<InitData>(message);
+    const Configuration config = InitDataConverter::ConvertToGameConfig(init);
+    features = config.features;
+    return {config.game, init.player->balance.value_or(0)};
+}
+
+void GameManager::OnInitialized() {
+    const std::string lines = std::to_string(gameConfig.paylineCount);
+    client.ui->UpdateLineCount(lines, lines);
+}
+
+void GameManager::OnBetChanged() {
+    paytable.UpdateGameRulesDynamicTexts(gameConfig, features, BetAmount());
+    onBetChanged.Raise();
+}
+
+double GameManager::GetTotalPay() const {
+    return isBuyingFeature ? GetBuyFeatureCost() : Slot::GameManager::GetTotalPay();
+}
+
+double GameManager::GetBuyFeatureCost(std::optional<int> betIndex) const {
+    const int index = betIndex.value_or(BetIndex());
+    const double bet = gameConfig.availableBets.empty() ? 1 : gameConfig.availableBets.at(index);
+    return features.buyFeatureCostMultiplier * bet * features.betMultiplier;
+}
+
+bool GameManager::CanBuyFeature() const {
+    return features.buyFeatureEnabled && State() == Slot::GameState::Idle && !IsAutoPlaying() && !IsInFreeSpins() &&
+           Controls().betsEnabled && client.session->IsConnected();
+}
+
+void GameManager::RequestBuyFeature() {
+    if (!CanBuyFeature() || isPurchaseRound) return;
+    if (GetBuyFeatureCost() > Balance() + 1e-9) {
+        client.popups->ShowInsufficientFundsError();
+        return;
+    }
+    isBuyingFeature = isPurchaseRound = true;
+    StartPlaying();
+}
+
+std::string GameManager::SpinRequestType() const { return isBuyingFeature ? "BUY_FEATURE" : "SPIN"; }
+
+Json GameManager::SpinPayload() const {
+    if (isBuyingFeature) return {{"betIndex", BetIndex()}};
+    return Slot::GameManager::SpinPayload();
+}
+
+Answer<Json> GameManager::StartSpin() {
+    bigWins->OnSpinStarted();
+    if (isBuyingFeature) Log::Info("[SocketIO] BuyFeature request: betIndex={0}", BetIndex());
+    else Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins());
+    return Slot::GameManager::StartSpin();
+}
+
+/// A purchase lands as soon as its result is there.
+Routine GameManager::TurnReels(std::optional<Answer<Json>> answer) {
+    if (!isPurchaseRound || !answer) {
+        co_await Slot::GameManager::TurnReels(std::move(answer));
+        co_return;
+    }
+    co_await WaitUntil([&] { return answer->IsSettled(); });
+    HoldResult(answer->Take());
+}
+
+Routine GameManager::LandReels(Matrix matrix) {
+    if (!isPurchaseRound) {
+        co_await Slot::GameManager::LandReels(std::move(matrix));
+        co_return;
+    }
+    SetState(Slot::GameState::Stopping);
+    co_await reels->Land(std::move(matrix), Landing::Quick);
+    SetState(Slot::GameState::Idle);
+}
+
+Slot::SpinResult GameManager::ReadResult(const Json& message) {
+    Outcome read = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
+                                                                        Balance(), gameConfig);
+    const bool extraSpins = IsInFreeSpins() && read.overlayScatter && !read.spin.freeSpinData.isRoundOver;
+    read.spin.hasFeature = extraSpins;
+    outcome = read;
+    return read.spin;
+}
+
+void GameManager::OnResultArrived() {
+    isBuyingFeature = false;
+    slotView->PrepareLanding(*outcome);
+}
+
+void GameManager::OnRoundEnded(const Slot::SpinResult&) {
+    isPurchaseRound = false;
+    outcome.reset();
+}
+
+void GameManager::EndFailedRound(const RoundFailure& failure) {
+    Slot::GameManager::EndFailedRound(failure);
+    isBuyingFeature = isPurchaseRound = false;
+    outcome.reset();
+}
+
+Routine GameManager::PlayScatterShow() {
+    client.audio->Play("three-scatters");
+    slotView->AnimateAllScatters(scatterShowLoops);
+    co_await Wait(scatterShowDuration);
+}
+
+/// The spin that starts free spins shows its scatters instead of its lines; a purchase shows them if it has any.
+Routine GameManager::PresentResult() {
+    const Slot::SpinResult& result = *lastResult;
+    const bool startsFreeSpins = result.freeSpinData.isTriggered && !IsInFreeSpins();
+    const bool hasScatter = std::ranges::any_of(result.resultMatrix, [this](const std::vector<int>& reel) {
+        return std::ranges::count(reel, gameConfig.scatterSymbolId) > 0;
+    });
+    if (startsFreeSpins || isPurchaseRound) {
+        SetBalance(result.balance);
+        client.ui->UpdateWinDisplay(ShownWin(result));
+        if (startsFreeSpins || hasScatter) co_await PlayScatterShow();
+        co_return;
+    }
+    const double win = WinOf(result);
+    if (win > 0 && (!IsBigWin(win) || bigWins->IsSkipMode())) bigWins->ShowWinLine(ShownWin(result));
+    co_await Slot::GameManager::PresentResult();
+}
+
+/// Stars during free spins add spins; the server counts them, and the popup only tells.
+Routine GameManager::PresentFeatures() {
+    if (outcome && outcome->overlayScatter)
+        co_await freeSpinPopups->ShowExtraSpins(outcome->overlayScatter->extraSpins);
+}
+
+Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
+    const bool wasFree = IsInFreeSpins();
+    const bool goesOn = co_await Slot::GameManager::PrepareNextRound(std::move(finished));
+    if (wasFree && !IsInFreeSpins()) slotView->ClearStickyWilds();
+    co_return goesOn;
+}
+
+Slot::ControlState GameManager::Controls() const {
+    using Shown = Slot::ControlState::Shown;
+    if (isPurchaseRound && IsSpinning()) return {Shown::Stop, false};
+    if (freeSpinPopups->IsWaiting()) return {Shown::Spin, false};
+    return Slot::GameManager::Controls();
+}
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    return SetupCardContent(symbolId, gameConfig, BetAmount());
+}
+
+} // namespace Platform::Games::SL_ROJA

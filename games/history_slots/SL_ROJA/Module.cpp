@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_ROJA {
+
+const Engine::SceneBuilder scene{"SL_ROJA", BuildScene};
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "InitDataConverter.h"
+#include "kit/slot_client/SymbolInfoCard.h"
+
+namespace Platform::Games::SL_ROJA {
+
+/// The rules page, whose numbers come from the init and whose pays follow the bet.
+class Paytable {
+public:
+    explicit Paytable(Node& page);
+
+    void UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, const FeatureConfig& features, double bet) const;
+
+private:
+    /// Symbols 0 to 10.
+    std::vector<Ref<Label>> ruleSymbolTexts;
+    Ref<Label> ruleBetMultiplierText, ruleWinMultipliersText, ruleFreeSpinText;
+};
+
+/// "5 - a", "4 - b" and "3 - c" on three lines, from the first three multipliers; empty with fewer.
+std::string PayLines(const Slot::SymbolInfo& symbol, double bet);
+/// What the card beside a tapped symbol says.
+Slot::CardContent SetupCardContent(int symbolId, const Slot::GameConfig& config, double bet);
+
+} // namespace Platform::Games::SL_ROJA

@@ -1,0 +1,106 @@
+#include "Scene.h"
+
+#include "BuyPanel.h"
+#include "GameManager.h"
+#include "HistoryController.h"
+
+namespace Platform::Games::SL_ROJA {
+namespace {
+
+Slot::ClientOptions Options() {
+    Slot::ClientOptions options{
+        .audio = Slot::StandardAudio({{"three-scatters", {"scatters", "scatter"}},
+                                      {"scatter-hit", {"scatter"}},
+                                      {"wild-hit", {"wild"}},
+                                      {"anticipation", {"tension"}},
+                                      {"win-line", {"win-line"}, Cue::Kind::Loop, "lines"},
+                                      {"win-normal", {"win"}},
+                                      {"win-jingle", {"fanfare", "big-win"}},
+                                      {"win-popup-loop", {"win-loop"}, Cue::Kind::Loop, "celebration"},
+                                      {"free-spin-popup", {"open"}},
+                                      {"free-spin-intro", {"whoosh"}},
+                                      {"free-spin-total", {"fanfare"}},
+                                      {"free-spins-music", {}, Cue::Kind::Music},
+                                      {"buy-open", {"open", "click"}},
+                                      {"buy-close", {"click"}},
+                                      {"buy-bet", {"bet", "click"}},
+                                      {"page-swipe", {"whoosh", "click"}},
+                                      {"popup-close", {"click"}}}),
+        .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -60}, .scale = 0.82f}},
+        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); },
+               .balanceText = "{0}",
+               .portraitBetText = "{0}",
+               .captionsReadouts = true,
+               .showsJackpots = false,
+               .autoPlayRounds = {10, 25, 50, 100, 250, 500}},
+        .popups = {.exitQuestion = "Are you sure you want to quit?",
+                   .exitTitle = "Quit Game",
+                   .exitConfirm = "Yes",
+                   .exitCancel = "No"}};
+    SessionOptions& session = options.session;
+    session.checksHandOff = false;
+    session.connectTimeout = 3;
+    session.entering = Entering::EveryInit;
+    session.exitWait = 0;
+    session.heartbeat = {
+        .warnAtMiss = 1, .lostAtMiss = 5, .repeatsWarning = true, .steadyAtPong = true, .pongTimeout = 5};
+    return options;
+}
+
+/// The history and the skip switch join the menu.
+void AddMenuEntries(const Slot::Client& client, HistoryController& history, bool& skipMode) {
+    for (const Ref<Node>& panel : client.ui->hud.settingsPanel) {
+        panel->SetHeight(panel->Size().y + 212);
+        Node& list = (*panel)["Entries"];
+        Button& open = TextButton(
+            list, "History", {.size = {324, 90}, .text = "HISTORY", .icon = "history", .style = ButtonStyle::Glass()});
+        open.GetNode().SetSiblingIndex(2);
+        open.onClick.Add(&history, [&history, client] {
+            client.audio->Play("button");
+            client.ui->panels->CloseSettingsPanel();
+            history.OpenHistoryPanel();
+        });
+        Button& skip = TextButton(
+            list, "SkipScreens",
+            {.size = {324, 90}, .text = "SKIP SCREENS: OFF", .icon = "fast-forward", .style = ButtonStyle::Glass()});
+        skip.GetNode().SetSiblingIndex(3);
+        skip.onClick.Add(&history, [&skipMode, client] {
+            client.audio->Play("button");
+            skipMode = !skipMode;
+            for (const Ref<Node>& each : client.ui->hud.settingsPanel)
+                (*each)["SkipScreens"].Require<Button>().label->SetText(skipMode ? "SKIP SCREENS: ON"
+                                                                                 : "SKIP SCREENS: OFF");
+        });
+    }
+}
+
+/// Lives with the scene, and so does what reads it.
+struct SkipSwitch : Component {
+    bool isOn = false;
+};
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Slot::ClientOptions options = Options();
+    const Slot::Client client = Slot::BuildClient(root, options);
+    Slot::StandardGuide(*client.guide);
+    SkipSwitch& skip = root.Add<SkipSwitch>();
+
+    Picture(*client.board, "Frame", {.size = {1270, 790}, .sprite = "frame"});
+    SlotView& reels = StripReels::Build<SlotView>(*client.board, *client.audio, SlotView::Options());
+    reels.isSkipMode = [&skip] { return skip.isOn; };
+    Node& display = client.board->AddChild("Display", {.at = {0, -392}});
+    BigWinPopup& bigWins = client.celebrations->Add<BigWinPopup>(*client.celebrations, display, *client.audio);
+    bigWins.IsSkipMode = [&skip] { return skip.isOn; };
+    FreeSpinPopups& freeSpins = root.Add<FreeSpinPopups>(client, *client.scenery);
+
+    GameManager& game = root.Add<GameManager>(client, reels, bigWins, freeSpins, Paytable(*client.rules));
+    freeSpins.remaining = [&game] { return game.FreeSpinCounts().remaining; };
+    bigWins.onCount = [ui = client.ui](double amount) { ui->UpdateWinDisplay(amount); };
+    root.Add<BuyPanel>(client, game);
+    HistoryController& history = root.Add<HistoryController>(client, *client.features);
+    AddMenuEntries(client, history, skip.isOn);
+}
+
+} // namespace Platform::Games::SL_ROJA

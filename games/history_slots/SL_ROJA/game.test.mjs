@@ -1,0 +1,192 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.1) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0 });
+const sent = (game, type) => game.log.filter(({ text }) => text.startsWith(`[SocketIO] Request: {"type":"${type}"`));
+
+const columns = ["No", "BetId", "DateTime", "GameMode", "StartingBalance", "Bet", "WinLoss", "Balance"];
+const row = (game, index) => Promise.all(columns.map((column) => game.text(`HistoryRow${index}/${column}`)));
+
+/** With 100 in the purse. */
+const open = (t) => launch(t, "SL_ROJA", { before: (server) => (server.balance = 100) });
+
+/** Forces an outcome, lets `change` edit its answer, and spins; gives the answer. */
+async function spin(game, outcome, change = () => {}) {
+  let answer;
+  if (outcome) game.server.force(outcome);
+  game.server.fault("SPIN", { edit: (message) => change((answer = message)), times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  return () => answer;
+}
+
+test("a trigger shows its scatters and waits for the popup; free spins cost nothing and keep their sticky wilds", async (t) => {
+  const game = await open(t);
+  await game.tap("BetPlus");
+  assert.equal(await game.text("BetControls/Bet/Value"), "4.00");
+
+  await spin(game, "two scatters", ({ payload }) => {
+    payload.reels = payload.reels.map((row) => row.map((id, col) => (id === "12" ? "9" : id)));
+    payload.reels[1][0] = payload.reels[2][2] = "12";
+  });
+  await game.untilVisible("AnticipationFrame");
+  await untilLanded(game);
+  assert.equal(await game.visible("AnticipationFrame"), false);
+  await game.rest();
+
+  await spin(game, "free spins");
+  await untilLanded(game);
+  near(await game.timeUntil(() => game.visible("FreeSpinStartPopup")), 3.5, 0.15);
+  assert.equal((await game.node("FreeSpinStartPopup/Count/Digit")).sprite, "digit/8");
+  const balance = await game.shownBalance();
+  const requests = game.server.requests.length;
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.freeSpinState.stickyWilds = { "1_3": 3 }), times: 1 });
+  await game.untilTappable("FreeSpinStartPopup/Close");
+  await game.tap("FreeSpinStartPopup/Close");
+  // The popup closes, the intro plays for 2 s, and the first free spin follows half a second later.
+  near(await game.timeUntil(() => game.server.requests.length > requests), 0.3 + 2 + 0.5, 0.2);
+  assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 1, isFreeSpin: true } });
+  assert.equal(await game.shownBalance(), balance);
+
+  // Two stars add a spin, which the popup tells with its plus, and the player closes.
+  await untilLanded(game);
+  await game.untilTappable("FreeSpinStartPopup/Close", { within: 5 });
+  assert.deepEqual(
+    [await game.visible("FreeSpinStartPopup/Plus"), (await game.node("FreeSpinStartPopup/Count/Digit")).sprite],
+    [true, "digit/1"],
+  );
+  await game.tap("FreeSpinStartPopup/Close");
+
+  // The wild that the server keeps at row 1 of reel 3 covers the turning reel at the next spin, as a 3x wild.
+  await game.untilVisible("StickyWild8", { within: 5 });
+  assert.equal((await game.node("StickyWild8")).sprite, "symbol/14");
+  assert.equal(await game.visible("BuyFreeSpin"), false);
+});
+
+test("a purchase costs a hundred stakes, needs the balance for it, and lands at once", async (t) => {
+  const game = await launch(t, "SL_ROJA", { before: (server) => (server.balance = 399) });
+  await game.tap("BetPlus");
+  await game.tap("BuyOpen");
+  await game.untilTappable("BuyConfirm");
+  assert.equal(await game.text("BuyFreeSpinPanel/Cost"), "400.00");
+  await game.tap("BuyConfirm");
+  await game.untilVisible("ErrorPopup/text=Insufficient balance. Please add funds to continue.");
+  assert.equal(sent(game, "BUY_FEATURE").length, 0);
+  await game.tap("ErrorPopup/Ok");
+
+  game.server.syncBalance(1000);
+  await game.step(0.5);
+  await game.tap("BuyOpen");
+  await game.untilTappable("BuyConfirm");
+  await game.tap("BuyConfirm");
+  await game.frames(2);
+  assert.equal(
+    sent(game, "BUY_FEATURE").at(-1)?.text,
+    '[SocketIO] Request: {"type":"BUY_FEATURE","payload":{"betIndex":1}}',
+  );
+  assert.equal(await game.shownBalance(), 600);
+  await game.untilVisible("FreeSpinStartPopup", { within: 8 });
+});
+
+test("a small win shows its line for a second; big wins play the tier of their ratio for its time", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", ({ payload }) => (payload.totalWin = 4.99));
+  await untilLanded(game);
+  await game.until(() => game.visible("WinDisplay"), { every: 0 });
+  assert.equal(await game.text("WinDisplay/Text"), "WIN 4.99");
+  near(await game.timeUntil(async () => !(await game.visible("WinDisplay"))), 1);
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.rest();
+
+  for (const [ratio, title, seconds] of [
+    [5, "nice-win", 6],
+    [10, "big-win", 8],
+    [25, "mega-win", 8],
+    [50, "super-win", 12],
+    [100, "ultimate-win", 15],
+  ]) {
+    await spin(game, "one line", ({ payload }) => (payload.totalWin = ratio));
+    await untilLanded(game);
+    near(await game.timeUntil(() => game.visible("WinPopup")), 1.5, 0.1);
+    assert.equal((await game.node("WinPopup/Title")).sprite, title);
+    near(await game.timeUntil(async () => !(await game.visible("WinPopup")), { within: 20 }), seconds, 0.1);
+    await game.rest();
+    await game.checkBalance();
+  }
+});
+
+test("the history asks for its first page and shows each bet, the totals and the pages", async (t) => {
+  const game = await open(t);
+  const page = {
+    id: "BetHistory",
+    success: true,
+    payload: {
+      betHistory: [
+        {
+          betSlipNumber: "RJ_1735679700000_000007",
+          gameMode: "BASE",
+          startingBalance: 102.5,
+          bet: 2.5,
+          winLoss: -2.5,
+          balance: 100,
+          date: "2024-12-31T21:15:00Z",
+        },
+        {
+          betSlipNumber: "bet_round_ABCDEFGHIJKLMNOP",
+          gameMode: "FREE",
+          startingBalance: 100,
+          bet: 0,
+          winLoss: 0,
+          balance: 100,
+          date: "yesterday",
+        },
+      ],
+      pagination: { page: 1, limit: 10, total: 23, totalBetAmount: 40, totalWinLoss: 12.5, totalPages: 3 },
+    },
+  };
+  const lift = game.server.fault("BET_HISTORY", { body: page });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+  await game.untilTappable("HistoryPanel/BackToGame");
+  await game.step(0.4);
+  assert.equal(
+    sent(game, "BET_HISTORY").at(-1)?.text,
+    '[SocketIO] Request: {"type":"BET_HISTORY","userId":"","payload":{"page":1,"limit":10}}',
+  );
+  assert.deepEqual(await row(game, 0), [
+    "1",
+    "000007",
+    "31/12/2024 21:15",
+    "BASE",
+    "102.50",
+    "2.50",
+    "-2.50",
+    "100.00",
+  ]);
+  assert.deepEqual((await row(game, 1)).slice(0, 3), ["2", "ABCDEFGHIJKL...", "yesterday"]);
+  assert.equal((await game.node("HistoryRow0/WinLoss")).color, "#ff5a52ff");
+  assert.equal(await game.visible("HistoryRow2"), false);
+  assert.deepEqual(
+    [
+      await game.text("TotalBets/Value"),
+      await game.text("TotalBetValue/Value"),
+      await game.text("TotalWinLoss/Value"),
+      await game.text("PageInfo"),
+    ],
+    ["23", "40.00", "+12.50", "1/3"],
+  );
+  assert.deepEqual([await game.tappable("PreviousPage"), await game.tappable("NextPage")], [false, true]);
+  lift();
+
+  // An answer that cannot be read is a refused one: the panel stays, and the next page can still be asked for.
+  game.server.fault("BET_HISTORY", { body: { id: "BetHistory", success: true, payload: { betHistory: 7 } }, times: 1 });
+  await game.tap("NextPage");
+  await game.step(1);
+  assert.equal(await game.text("PageInfo"), "1/3");
+  await game.tap("NextPage");
+  await game.until(async () => (await game.text("PageInfo")) !== "1/3");
+  assert.equal(sent(game, "BET_HISTORY").length, 3);
+  await game.takeFaults();
+  await game.tap("HistoryPanel/BackToGame");
+  await game.untilHidden("HistoryPanel");
+});

@@ -1,0 +1,30 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.25) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const isLinked = ({ server }) => server.world.host.sessions.size > 0;
+
+test("a ping counts as missed only 5 s after the last pong; the first miss shows, the fifth ends the game", async (t) => {
+  const game = await launch(t, "SL_ROJA");
+  await game.until(() => game.log.some(({ text }) => text === "[SocketIO] Connected"));
+  game.server.fault("game:ping", { silence: true });
+  const started = game.time;
+  await game.untilVisible("ReconnectPopup/text=1 / 5", { within: 10 });
+  near(game.time - started, 6, 2.1);
+  await game.untilVisible("DisconnectPopup/text=Please restart the game.", { within: 12 });
+  near(game.time - started, 14, 2.1);
+  assert.equal(await game.visible("ReconnectPopup"), false);
+});
+
+test("the back key toggles the quit question, whose Yes leaves at once", async (t) => {
+  const game = await launch(t, "SL_ROJA", { road: "lobby" });
+  for (const isOpen of [true, false, true]) {
+    await game.back();
+    await game.step(0.6);
+    assert.equal(await game.visible("QuitPopup/text=Quit Game"), isOpen);
+  }
+  assert.equal(await game.text("QuitPopup/Message"), "Are you sure you want to quit?");
+  await game.tap("QuitPopup/Yes");
+  near(await game.timeUntil(() => !isLinked(game)), 0.3, 0.1);
+  await game.untilLeft();
+});

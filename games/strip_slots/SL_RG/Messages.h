@@ -1,0 +1,112 @@
+#pragma once
+
+#include "kit/slot_client/Records.h"
+
+namespace Platform::Games::SL_RG {
+
+using namespace Kit;
+
+/// A tier of the jackpot that enough Inferno symbols win.
+struct SlotJackpotTier {
+    std::string name;
+    int tier = 0;
+    std::optional<int> minScatters;
+    int baseMultiplier = 0;
+};
+RECORD(SlotJackpotTier, name, tier, minScatters, baseMultiplier)
+
+struct ServerFeatures {
+    std::optional<std::vector<SlotJackpotTier>> jackpotTiers;
+};
+RECORD(ServerFeatures, jackpotTiers)
+
+struct ServerGameData {
+    std::vector<std::vector<int>> lines;
+    std::vector<double> bets;
+    /// The number of pay lines, which is also what the bet is multiplied by.
+    int totalLines = 0;
+};
+RECORD(ServerGameData, lines, bets, totalLines)
+
+struct ServerSymbolInfo {
+    int id = 0;
+    std::string name;
+    /// From five of a kind down.
+    std::vector<double> multiplier;
+    std::string description;
+};
+RECORD(ServerSymbolInfo, id, name, multiplier, description)
+
+struct PaylineData {
+    std::optional<std::vector<ServerSymbolInfo>> symbols;
+};
+RECORD(PaylineData, symbols)
+
+struct ServerUIData {
+    std::optional<PaylineData> paylines;
+};
+RECORD(ServerUIData, paylines)
+
+struct InitData {
+    std::optional<ServerGameData> gameData;
+    std::optional<ServerFeatures> features;
+    std::optional<ServerUIData> uiData;
+    std::optional<Slot::ServerPlayer> player;
+    JackpotData jackpotData;
+};
+RECORD(InitData, gameData, features, uiData, player, jackpotData)
+
+struct ServerLineWinPosition {
+    /// [row, col].
+    std::optional<std::vector<Json>> position;
+};
+RECORD(ServerLineWinPosition, position)
+
+struct ServerLineWin {
+    int lineIndex = 0;
+    std::optional<std::vector<std::optional<ServerLineWinPosition>>> positions;
+    /// A decimal text.
+    std::string symbolId;
+    double payout = 0;
+};
+RECORD(ServerLineWin, lineIndex, positions, symbolId, payout)
+
+struct ServerFreeSpinsResult {
+    bool triggered = false;
+    int spinsAdded = 0;
+    double scatterWin = 0;
+    int remaining = 0;
+    /// Of the free-spin round so far.
+    double totalWon = 0;
+};
+RECORD(ServerFreeSpinsResult, triggered, spinsAdded, scatterWin, remaining, totalWon)
+
+struct ServerJackpotBonusResult {
+    bool triggered = false;
+    int scatterCount = 0;
+    int tier = 0;
+    std::string tierName;
+    double multiplier = 0;
+    double tierPayout = 0;
+    double totalWon = 0;
+};
+RECORD(ServerJackpotBonusResult, triggered, scatterCount, tier, tierName, multiplier, tierPayout, totalWon)
+
+struct ServerPayload {
+    double winAmount = 0;
+    double linesWinAmount = 0;
+    std::vector<ServerLineWin> lineWins;
+    bool isFreeSpin = false;
+    std::optional<ServerFreeSpinsResult> freeSpins;
+    std::optional<ServerJackpotBonusResult> jackpotBonus;
+};
+RECORD(ServerPayload, winAmount, linesWinAmount, lineWins, isFreeSpin, freeSpins, jackpotBonus)
+
+struct ServerSpinResponse {
+    std::optional<Slot::ServerMatrix> matrix;
+    Slot::ServerPlayer player;
+    std::optional<ServerPayload> payload;
+};
+RECORD(ServerSpinResponse, matrix, player, payload)
+
+} // namespace Platform::Games::SL_RG

@@ -1,0 +1,90 @@
+#include "Scene.h"
+
+#include "GameManager.h"
+
+namespace Platform::Games::SL_RG {
+namespace {
+
+Slot::ClientOptions Options() {
+    Slot::ClientOptions options{.audio = Slot::StandardAudio({{"win-count", {"count"}, Cue::Kind::Loop},
+                                                              {"after-win", {"coin"}},
+                                                              {"total-win", {"fanfare"}},
+                                                              {"take", {"click"}},
+                                                              {"trigger", {"bonus"}},
+                                                              {"inferno-landing", {"reveal"}},
+                                                              {"bonus-landing", {"scatter"}},
+                                                              {"line-replay", {"tick"}},
+                                                              {"free-spins-music", {}, Cue::Kind::Music}}),
+                                .layout = {.portraitBoard = {.at = {0, -112}, .scale = 0.76f}},
+                                .ui = {.usesSpaceKey = false,
+                                       .readsFullscreen = true,
+                                       .sounds = {.speed = "button", .autoPlaySelect = "", .pageClose = "popup"}},
+                                .card = {.xSpacing = 160, .autoCloseDuration = 1.5f, .size = {340, 240}}};
+    options.session.checksHandOff = false;
+    options.session.repeatedHandOff = RepeatedHandOff::SameLogin;
+    options.session.connectTimeout = 3;
+    options.session.entering = Entering::EveryInit;
+    options.session.background = {.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game};
+    options.session.exitWait = 0.5;
+    options.session.log.sent = "";
+    options.session.log.backgroundTimeout = "[SOCKET] Background timeout — closing connection";
+    return options;
+}
+
+StripOptions ReelLook() {
+    return {.rowCount = 4,
+            .size = {1230, 724},
+            .symbolShare = 0.85f,
+            .wins = {.amountCell = AmountCell::Rightmost,
+                     .phaseOneCue = "",
+                     .lineCue = "line-replay",
+                     .winBoxSprites = {"win-box", "win-box-ember", "win-box-ice"}}};
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Slot::ClientOptions options = Options();
+    const Slot::Client client = Slot::BuildClient(root, options);
+    Slot::StandardGuide(*client.guide);
+    Node& lines = *client.ui->hud.totalLineCountText->GetNode().Parent();
+    Title(lines, "Caption",
+          {.at = {0, -34}, .size = {180, 32}, .text = "LINES", .fontSize = 26, .color = Color::White});
+    OCController& layout = *client.layout;
+    Node& stage = *client.board->Parent();
+
+    Picture(*client.board, "Frame", {.size = {1310, 806}, .sprite = "frame"});
+    StripOptions look = ReelLook();
+    look.wins.formatAmount = FormatWinDigits;
+    Reels& reels = StripReels::Build<Reels>(*client.board, *client.audio, look);
+
+    Node& leftColumn =
+        layout.ShowIn(LayoutKind::Landscape, client.scenery->AddChild("JackpotColumn", {.at = {-812, 2}}));
+    Node& portraitTable =
+        layout.ShowIn(LayoutKind::Portrait, client.scenery->AddChild("JackpotStrip", {.at = {0, 296}}));
+    JackpotBoard& jackpots = root.Add<JackpotBoard>(leftColumn, portraitTable);
+    Node& rightColumn = layout.ShowIn(LayoutKind::Landscape, client.scenery->AddChild("SideColumn", {.at = {812, 30}}));
+    Node& countSpot = layout.ShowIn(LayoutKind::Portrait, stage.AddChild("FreeSpinCountSpot", {.at = {0, 770}}));
+    SidePanel& side = root.Add<SidePanel>(client, rightColumn, countSpot);
+    TotalWinPopup& totalWin = TotalWinPopup::Build(*client.celebrations, *client.audio, layout);
+    totalWin.rulesPanel = client.ui->panels->rules.panel;
+
+    // The way out waits half a second behind the loading popup.
+    client.popups->onLeave.Add(client.popups, [popups = client.popups] {
+        if (!popups->IsLoadingPopupActive()) popups->ShowLoadingPopup(0);
+    });
+    // A jackpot button clicks only when it sends, at most once a second.
+    for (const Ref<Button>& button : client.ui->hud.jackpotButtons)
+        button->onClick.Add(button, [audio = client.audio, last = std::optional<double>()]() mutable {
+            if (last && Clock::Time() - *last < 1) return;
+            last = Clock::Time();
+            audio->Play("button");
+        });
+
+    Interface& interface = root.Add<Interface>(client, side, jackpots, totalWin);
+    FreeSpinScreens& screens = root.Add<FreeSpinScreens>(interface, *client.celebrations,
+                                                         [reels = Ref(reels)] { reels->FadeBonusReelOutlines(); });
+    root.Add<GameManager>(client, reels, interface, screens, Paytable(*client.rules));
+}
+
+} // namespace Platform::Games::SL_RG

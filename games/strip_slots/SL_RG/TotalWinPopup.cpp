@@ -1,0 +1,179 @@
+#include "TotalWinPopup.h"
+
+#include "Interface.h"
+#include "kit/popups/Dialog.h"
+
+namespace Platform::Games::SL_RG {
+
+TotalWinPopup& TotalWinPopup::Build(Node& parent, GameAudio& audio, OCController& layout) {
+    return parent.Add<TotalWinPopup>(Backdrop(parent, "TotalWinPopup"), audio, layout);
+}
+
+TotalWinPopup::TotalWinPopup(Node& popup, GameAudio& sounds, OCController& layout)
+    : audio(sounds), layout(layout), totalWinPopup(popup) {
+    const Color light = Assets::GetColor("accent");
+    totalWinPulseRays =
+        Picture(popup, "Rays", {.size = {1500, 1500}, .sprite = "fx/rays", .color = light.WithAlpha(0.5f)}).GetNode();
+    totalWinPulseRays->Add<Spinner>().degreesPerSecond = 14;
+    Node& ripple = Group(popup, "Ripple", {.size = {10, 10}});
+    totalWinRipple = ripple.Add<RippleEmitter>("spark", Vec2(46));
+    Node& fountain = Group(popup, "Fountain", {.at = {0, -160}, .size = {10, 10}});
+    totalWinFountain = fountain.Add<FountainEmitter>("coin", Vec2(74));
+
+    totalWinFrame = Panel(popup, "Frame",
+                          {.at = {0, -40},
+                           .size = {900, 300},
+                           .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
+                           .radius = 56,
+                           .border = Gradient::Vertical(Lighter(light, 0.5f), light),
+                           .borderWidth = 10,
+                           .glow = light.WithAlpha(0.6f)});
+    freeSpinTotalWinTitle =
+        Picture(popup, "FreeSpinsTitle", {.at = {0, 200}, .size = {1000, 220}, .sprite = "free-spins-total"}).GetNode();
+    jpotTotalWinTitle =
+        Picture(popup, "JackpotTitle", {.at = {0, 200}, .size = {1000, 220}, .sprite = "jackpot-total"}).GetNode();
+    totalWinAmountText = SpriteDigits(Text(*totalWinFrame, "Amount", {.size = {820, 180}, .fontSize = 170}), "digits");
+    takeButton = TextButton(popup, "Take",
+                            {.at = {0, -300},
+                             .size = {380, 124},
+                             .text = "TAKE",
+                             .style = ButtonStyle::Main(Assets::GetColor("button")),
+                             .fontSize = 60});
+    takeButton->onClick.Add(this, [this] { OnTotalWinTakeButtonClicked(); });
+    popup.SetActive(false);
+    RefreshRGTotalWinTakeButtons();
+}
+
+Task<bool> TotalWinPopup::ShowRGTotalWin(TotalWinTitle title, double amount) {
+    if (IsRGTotalWinPopupOpen()) co_return false;
+    // One that cannot open counts as taken at once, so that the round goes on.
+    if (!TryOpenRGTotalWinPopup(title)) co_return true;
+    audio->Play("total-win");
+    isTaken = false;
+    AnimateRGTotalWinAmount(amount);
+    co_await WaitUntil([this] { return isTaken || !IsRGTotalWinPopupOpen(); });
+    co_return isTaken;
+}
+
+bool TotalWinPopup::TryOpenRGTotalWinPopup(TotalWinTitle title) {
+    openRGTotalWinTitle = title;
+    freeSpinTotalWinTitle->SetActive(title == TotalWinTitle::FreeSpins);
+    jpotTotalWinTitle->SetActive(title == TotalWinTitle::Jackpot);
+    totalWinAmountText.GetLabel().GetNode().SetActive(false);
+    totalWinPopup->SetActive(true);
+    if (!totalWinPopup->IsActive()) {
+        totalWinPopup->SetActive(false);
+        openRGTotalWinTitle.reset();
+        return false;
+    }
+    StartRGTotalWinPulse();
+    totalWinFountain->StartFountain();
+    totalWinRipple->StartRipple();
+    return true;
+}
+
+void TotalWinPopup::AnimateRGTotalWinAmount(double amount) {
+    const float intro = std::max(0.0f, totalWinIntroDuration);
+    const float count = amount > 0 ? std::max(0.0f, totalWinCountUpDuration) : 0;
+    const auto presented = [this, amount] {
+        SetRGTotalWinAmount(amount);
+        rgTotalWinTakeReady = true;
+        RefreshRGTotalWinTakeButtons();
+    };
+    if (intro <= 0 && count <= 0) return presented();
+    Image& titleImage =
+        (openRGTotalWinTitle == TotalWinTitle::Jackpot ? jpotTotalWinTitle : freeSpinTotalWinTitle)->Require<Image>();
+    rgTotalWinPresentation = Tweens::Sequence(*totalWinPopup);
+    if (intro > 0) {
+        rgTotalWinPresentation.AppendInterval(intro);
+        titleImage.SetAlpha(0);
+        rgTotalWinPresentation.Insert(0, Tweens::Fade(titleImage, 1, intro));
+        totalWinFrame->GetOrAdd<CanvasGroup>().alpha = 0;
+        rgTotalWinPresentation.Insert(0, Tweens::Fade(*totalWinFrame, 1, intro));
+    }
+    if (count > 0)
+        rgTotalWinPresentation.AppendCallback([this] { SetRGTotalWinAmount(0); })
+            .Append(Tweens::Number(this, 0, amount, count,
+                                   [this](double value) { totalWinAmountText.SetText(FormatWinText(value)); }));
+    rgTotalWinPresentation.OnComplete(presented).OnKill([this, &titleImage] {
+        titleImage.SetAlpha(1);
+        totalWinFrame->GetOrAdd<CanvasGroup>().alpha = 1;
+        rgTotalWinPresentation = {};
+    });
+}
+
+void TotalWinPopup::SetRGTotalWinAmount(double amount) {
+    totalWinAmountText.SetText(FormatWinText(amount));
+    totalWinAmountText.GetLabel().GetNode().SetActive(true);
+}
+
+bool TotalWinPopup::CanTakeRGTotalWin() const {
+    return rgTotalWinTakeReady && IsRGTotalWinPopupOpen() && !(rulesPanel && rulesPanel->IsActive());
+}
+
+void TotalWinPopup::RefreshRGTotalWinTakeButtons() {
+    const bool canTake = CanTakeRGTotalWin();
+    takeButton->GetNode().SetActive(canTake);
+    takeButton->SetInteractable(canTake);
+}
+
+void TotalWinPopup::Update() {
+    if (takeButton->GetNode().IsActiveSelf() != CanTakeRGTotalWin()) RefreshRGTotalWinTakeButtons();
+    // A new layout gives the pulse new base scales.
+    if (rgTotalWinPulse && layout->IsPortrait() != wasPortrait) StartRGTotalWinPulse();
+}
+
+void TotalWinPopup::StartRGTotalWinPulse() {
+    StopRGTotalWinPulse(true);
+    wasPortrait = layout->IsPortrait();
+    Node* title = (openRGTotalWinTitle == TotalWinTitle::Jackpot ? jpotTotalWinTitle : freeSpinTotalWinTitle).Get();
+    if (!title || !title->IsActiveSelf()) return;
+    rgTotalWinImageBaseScale = title->Scale();
+    rgTotalWinFrameBaseScale = totalWinFrame->Scale();
+    rgTotalWinRaysBaseScale = totalWinPulseRays->Scale();
+    const float lowest = std::max(0.01f, wasPortrait ? totalWinPortraitRaysMinScaleX : totalWinRaysMinScaleX);
+    const float highest = std::max(lowest, wasPortrait ? totalWinPortraitRaysMaxScaleX : totalWinRaysMaxScaleX);
+    rgTotalWinPulse =
+        Tweens::Number(*totalWinPopup, -1, 1, std::max(0.1f, totalWinPulseDuration),
+                       [this, title = Ref(*title), lowest, highest](double value) {
+                           const float swing = totalWinPulseAmount * float(value);
+                           title->SetScale(rgTotalWinImageBaseScale * (1 + swing));
+                           totalWinFrame->SetScale(rgTotalWinFrameBaseScale * (1 - swing));
+                           const float t = std::clamp((float(value) + 1) / 2, 0.0f, 1.0f);
+                           totalWinPulseRays->SetScale(rgTotalWinRaysBaseScale * (lowest + t * (highest - lowest)));
+                       })
+            .SetEase(Ease::InOutSine)
+            .SetLoops(Tween::endless, Loop::Yoyo);
+}
+
+void TotalWinPopup::StopRGTotalWinPulse(bool restoreScale) {
+    if (!rgTotalWinPulse) return;
+    rgTotalWinPulse.Kill();
+    rgTotalWinPulse = {};
+    if (!restoreScale) return;
+    totalWinPulseRays->SetScale(rgTotalWinRaysBaseScale);
+    totalWinFrame->SetScale(rgTotalWinFrameBaseScale);
+    for (const Ref<Node>& title : {freeSpinTotalWinTitle, jpotTotalWinTitle}) title->SetScale(rgTotalWinImageBaseScale);
+}
+
+void TotalWinPopup::OnTotalWinTakeButtonClicked() {
+    if (!CanTakeRGTotalWin()) return;
+    audio->Play("take");
+    CloseRGTotalWinPopup();
+    isTaken = true;
+}
+
+void TotalWinPopup::CloseRGTotalWinPopup() {
+    rgTotalWinPresentation.Kill();
+    StopRGTotalWinPulse(true);
+    totalWinFountain->StopFountain();
+    totalWinRipple->StopRipple();
+    rgTotalWinTakeReady = false;
+    openRGTotalWinTitle.reset();
+    totalWinPopup->SetActive(false);
+    RefreshRGTotalWinTakeButtons();
+}
+
+void TotalWinPopup::OnDisable() { CloseRGTotalWinPopup(); }
+
+} // namespace Platform::Games::SL_RG

@@ -1,0 +1,63 @@
+import * as art from "#art";
+
+/** By symbol id; 9 to 11 are ids that this game never shows. */
+const symbols = {
+  0: art.symbol("glowing-star", { plate: "burst", plateColor: "gold", ribbon: "WILD", ribbonColor: "purple" }),
+  1: art.gem("red", { cut: "heart", plate: "tile", plateColor: "red" }),
+  2: art.gem("blue", { cut: "emerald", plate: "tile", plateColor: "blue" }),
+  3: art.bar(2, { color: "gold" }),
+  4: art.coin({ color: "gold", plate: "medal", plateColor: "bronze" }),
+  5: art.seven("red"),
+  6: art.bar(1, { color: "purple" }),
+  7: art.symbol("lemon"),
+  8: art.symbol("cherries"),
+  12: art.gem("cyan", { cut: "diamond", plate: "glow", plateColor: "cyan", ribbon: "BONUS", ribbonColor: "blue" }),
+  13: art.symbol("fire", { plate: "burst", plateColor: "orange", ribbon: "JACKPOT", ribbonColor: "red" }),
+};
+const ids = Object.keys(symbols).map(Number);
+const motionOf = (id) => (id === 13 ? "flash" : id === 12 || id === 0 ? "pulse" : id < 3 ? "swing" : "shake");
+
+export default {
+  title: "Garnet Blaze",
+  description: "Five reels of gems on twenty lines, with Bonus Diamond free spins and the Inferno jackpot tiers.",
+  category: "Slot",
+  type: "HOT",
+  hero: "gem-stone",
+  cast: ["fire", "glowing-star"],
+  palette: { primary: "#7f1d1d", secondary: "#b45309", accent: "#fbbf24" },
+  tune: { key: "E", scale: "harmonic", tempo: 112, timbre: "brass", groove: "swing" },
+  pictures: {
+    backdrop: art.backdrop("volcano", { scenery: ["gem-stone", "fire"] }),
+    "backdrop-free": art.backdrop("cave", { second: "primary", scenery: ["gem-stone", "gem-stone"] }),
+    title: art.title(),
+    frame: art.frame({ style: "jewelled", size: [1310, 806], columns: 5 }),
+    "win-box": art.winBox(),
+    "win-box-ember": art.winBox({ color: "orange" }),
+    "win-box-ice": art.winBox({ color: "cyan" }),
+    "reel-outline": art.winBox({ color: "cyan" }),
+    "highlight-panel": art.winBox({ color: "orange" }),
+    "highlight-row": art.winBox({ color: "gold" }),
+    symbol: symbols,
+    digits: art.digits({ height: 128 }),
+    coin: art.coin({ color: "gold", size: 96 }),
+    spark: art.gem("red", { cut: "round", size: 64 }),
+    "free-spins-title": art.title({ text: "FREE SPINS", size: [1000, 200] }),
+    "free-spins-total": art.title({ text: "FREE SPINS WIN", size: [1000, 200] }),
+    "jackpot-total": art.title({ text: "INFERNO JACKPOT", size: [1000, 200] }),
+  },
+  sequences: {
+    win: Object.fromEntries(ids.map((id) => [id, art.sequence(`symbol/${id}`, motionOf(id))])),
+    landing: { 13: art.sequence("symbol/13", "land") },
+    outline: { reel: art.sequence("reel-outline", "pulse") },
+    highlight: { panel: art.sequence("highlight-panel", "blink"), row: art.sequence("highlight-row", "flash") },
+  },
+  sounds: {
+    ...art.sounds(
+      ..."click spin bet max-bet select whoosh open stop spin-loop count coin fanfare bonus reveal scatter tick win".split(
+        " ",
+      ),
+    ),
+    music: art.music(),
+    "free-spins-music": art.music({ variation: 1, lively: true, tempo: 132, groove: "dance" }),
+  },
+};

@@ -1,0 +1,198 @@
+import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.05) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const stops = (game) => game.sounds.filter((sound) => sound.clip === "stop").map((sound) => sound.time);
+const gaps = (times) => times.slice(1).map((time, index) => time - times[index]);
+const shownWin = async (game) => Number(await game.text("WinReadout/Win"));
+const TOTAL = "TotalWinPopup";
+
+/** With 100 in the purse and a bet of 0.05 on 20 lines: a stake of 1. */
+async function open(t) {
+  const game = await launch(t, "SL_RG", { before: (server) => (server.balance = 100) });
+  await game.tapThrough("BetPlus", "BetPlus");
+  return game;
+}
+
+/** Taps spin with that outcome, its answer changed, and gives the payload that was sent. */
+async function spin(game, outcome, change = () => {}) {
+  let sent;
+  game.server.force(outcome);
+  game.server.fault("SPIN", { edit: (answer) => change((sent = answer.payload), answer), times: 1 });
+  await game.tap("Spin");
+  await game.until(async () => sent !== undefined);
+  return sent;
+}
+
+test("a spin stakes lines times bet and lands reel by reel; a quick stop hurries the landing", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.text("Bet"), "TOTAL PAY 1");
+  await spin(game, "loss");
+  assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 2, isFreeSpin: false } });
+  assert.equal(await game.shownBalance(), 99);
+  await game.rest();
+  for (const gap of gaps(stops(game))) near(gap, 0.12, 0.02);
+
+  game.sounds.length = 0;
+  await game.tapThrough("NormalSpeed", "TurboSpeed");
+  await spin(game, "loss");
+  const started = game.time;
+  await game.rest();
+  for (const gap of gaps(stops(game))) near(gap, 0.06, 0.02);
+  // The least spin of the quick speed, the stagger of four reels and the last one's settling.
+  near(game.time - started, 0.8 + 0.24 + 0.2, 0.25);
+  await game.checkBalance();
+});
+
+test("a result with a symbol that the reels cannot draw stops the game's play", async (t) => {
+  const game = await open(t);
+  await spin(game, "unsupported symbol");
+  await game.untilVisible("ErrorPopup");
+  assert.equal(
+    await game.text("ErrorPopup"),
+    "Server Error The spin result contains an unsupported symbol. Please exit and reopen the game. Exit Game",
+  );
+  await game.step(3);
+  assert.equal(await game.tappable("Spin"), false);
+  assert.equal(game.server.requests.length, 1);
+  await game.checkBalance();
+});
+
+test("a refused spin ends its round with the server's balance, and the next may be played", async (t) => {
+  const game = await open(t);
+  game.server.force("loss", "loss");
+  await startAutoPlay(game, 10);
+  game.server.fault("SPIN", { refuse: "No.", times: 1 });
+  await game.step(6);
+  assert.equal(await game.visible("AutoStop"), false);
+  await game.untilTappable("Spin");
+  await game.checkBalance();
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("lines show together while the win counts up, then one by one with the line popup", async (t) => {
+  const game = await open(t);
+  const payload = await spin(game, "lines", (payload) => {
+    payload.lineWins = payload.lineWins.slice(0, 2);
+    [payload.lineWins[0].payout, payload.lineWins[1].payout] = [10, 2.5];
+    payload.winAmount = payload.linesWinAmount = 12.5;
+  });
+  await game.untilVisible("Phase1TotalWin");
+  // Read through the digit sheet "0123456789.": the pictures 1, 2, 10 and 5.
+  assert.equal(await game.text("Phase1TotalWin/Amount"), "12.5");
+  const boxes = new Set(payload.lineWins.flatMap((win) => win.positions.map(({ position: [r, c] }) => r * 5 + c)));
+  assert.equal((await game.nodes("WinBox")).length, boxes.size);
+  await game.step(0.6);
+  const halfway = await shownWin(game);
+  assert.ok(halfway > 3 && halfway < 10, `the win shows ${halfway} half-way`);
+  await game.untilHidden("Phase1TotalWin");
+  assert.equal(await shownWin(game), payload.winAmount);
+
+  for (const line of [...payload.lineWins, payload.lineWins[0]]) {
+    await game.untilVisible("LineWinPopup");
+    await game.step(0.3);
+    assert.equal(await game.text("LineWinPopup/Number"), String(line.lineIndex + 1));
+    const rightmost = line.positions.reduce((best, entry) => (entry.position[1] > best.position[1] ? entry : best));
+    const [row, col] = rightmost.position;
+    assert.equal(await game.text(`WinAmounts/Cell${row * 5 + col}`), String(line.payout));
+    await game.untilHidden(`WinAmounts/Cell${row * 5 + col}/WinLineText`);
+  }
+  await game.play("loss");
+  assert.equal(await game.visible("LineWinPopup"), false);
+});
+
+test("free spins wait for their start, hold the balance, and hand autoplay back one round down", async (t) => {
+  const game = await open(t);
+  for (let round = 0; round < 6; round++) game.server.force("loss");
+  game.server.force("trigger 3");
+  await game.tapThrough("NormalSpeed", "TurboSpeed");
+  await startAutoPlay(game, 10);
+  await game.until(() => game.visible("FreeSpinTriggerPopup"), { within: 60 });
+  const trigger = game.server.requests.length;
+  const held = await game.shownBalance();
+  await game.step(0.8);
+  assert.equal(await game.text("FreeSpinTriggerPopup/Award/Count"), "6");
+  const dimmed = await Promise.all([0, 1, 2, 3, 4].map((index) => game.visible(`Dimmer${index}`)));
+  assert.deepEqual(dimmed, [false, false, false, true, true]);
+  near(await game.timeUntil(() => game.visible("SpinControls/Start"), { every: 0.1 }), 4.2, 0.2);
+  assert.equal(await game.visible("FreeSpinTriggerPopup"), false);
+  await game.step(4);
+  assert.equal(game.server.requests.length, trigger);
+
+  game.server.session.state.free.remaining = 2;
+  await game.tap("SpinControls/Start");
+  near(await game.timeUntil(() => game.server.requests.length > trigger), 0.5, 0.1);
+  assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 2, isFreeSpin: true });
+  await game.untilVisible(`${TOTAL}/Take`);
+  assert.equal(await game.shownBalance(), held);
+  await game.untilTappable(`${TOTAL}/Take`);
+  assert.equal(await game.text(`${TOTAL}/Frame/Amount`), await game.text("WinReadout/Win"));
+  assert.equal(await game.text("FreeSpinCount/SpinsLeft"), "0");
+  const settled = game.server.balance;
+  await game.tap(`${TOTAL}/Take`);
+  // Autoplay goes on at once, from the balance that the take has shown.
+  await game.frames(2);
+  assert.deepEqual([await game.visible("AutoStop"), await game.text("Remaining")], [true, "3"]);
+  near(await game.shownBalance(), settled - 1, 1e-9);
+  const flags = game.server.requests.slice(trigger).map(({ payload }) => payload.isFreeSpin);
+  assert.deepEqual(flags.slice(0, 3), [true, true, false]);
+});
+
+test("Infernos are numbered, the tier glows, and its jackpot is taken before the free spins", async (t) => {
+  const game = await open(t);
+  await spin(game, "top jackpot");
+  await game.untilVisible("JackpotColumn/JackpotBoard/Row0/Highlight");
+  const numbers = [];
+  for (let cell = 0; cell < 20; cell++)
+    if (await game.visible(`Landing${cell}/Badge`)) numbers.push([cell, await game.text(`Landing${cell}/Badge`)]);
+  const byReel = numbers.toSorted(([a], [b]) => (a % 5) - (b % 5) || a - b);
+  assert.deepEqual(
+    byReel.map(([, number]) => number),
+    byReel.map((_, index) => String(index + 1)),
+  );
+  assert.equal(await game.visible("JackpotColumn/JackpotBoard/Row1/Highlight"), false);
+  assert.equal(await game.text("JackpotColumn/JackpotBoard/Row0/Payout"), "1000.00");
+  near(await game.timeUntil(() => game.visible(TOTAL)), 3, 0.3);
+  assert.equal(await game.visible("JackpotColumn/JackpotBoard/PanelHighlight"), false);
+  await game.untilTappable(`${TOTAL}/Take`);
+  assert.equal(await game.text(`${TOTAL}/Frame/Amount`), "1000");
+  assert.equal(await game.visible(`${TOTAL}/JackpotTitle`), true);
+  await game.tap(`${TOTAL}/Take`);
+  await game.rest();
+  await game.checkBalance();
+
+  await spin(game, "jackpot with free spins");
+  await game.untilTappable(`${TOTAL}/Take`);
+  assert.equal(await game.visible("FreeSpinTriggerPopup"), false);
+  await game.tap(`${TOTAL}/Take`);
+  await game.untilVisible("FreeSpinTriggerPopup");
+});
+
+test("only the host's focus message starts the background limit, which counts game time", async (t) => {
+  const game = await open(t);
+  const lost = "DisconnectPopup/text=Please restart the game.";
+  await game.focus(false);
+  await game.step(65);
+  assert.equal(await game.visible(lost), false);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  near(await game.timeUntil(() => game.visible(lost), { within: 70, every: 0.25 }), 60.3, 0.6);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("a tapped symbol tells its pays at the bet, and the diamond and the Inferno what they do", async (t) => {
+  const game = await open(t);
+  const place = (payload, answer) => [1, 12, 13].forEach((id, reel) => (answer.matrix[0][reel] = String(id)));
+  await spin(game, "loss", place);
+  await game.rest();
+  // The Inferno's flare stands in for it for a second after it lands.
+  await game.step(1.2);
+  await game.tap("Reel0/Row0");
+  assert.equal(await game.text("SymbolInfoCard"), "X5   3\nX4   0.75\nX3   0.2");
+  await game.tap("Reel1/Row0");
+  assert.match(await game.text("SymbolInfoCard"), /^3 Bonus symbols award 6 free spins/);
+  await game.tap("Reel2/Row0");
+  assert.match(await game.text("SymbolInfoCard"), /^Landing 5 or more Jackpot Inferno symbols/);
+});

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "kit/slot_client/Client.h"
+#include "kit/slot_client/WinPopup.h"
+#include "kit/widgets/SpriteDigits.h"
+
+namespace Kit {
+
+struct BigWinPopupOptions {
+    float countUpDuration = 3.8f;
+    /// It closes by itself this long after it opened.
+    float autoCloseDelay = 5;
+    std::string glyphSheet = "digits";
+    std::string take = "TAKE";
+    /// The picture over the amount.
+    std::string title = "big-win";
+};
+
+/// A big win's celebration: the card swells in while the amount counts up in glyphs, and it closes by itself, or when
+/// the player takes the win with the button that stands in the spin button's place meanwhile. It plays "big-win-loop"
+/// and "take".
+class BigWinPopup : public Slot::WinPopup {
+public:
+    BigWinPopup(const Slot::Client& client, BigWinPopupOptions options = {});
+
+    Routine ShowBigWin(double win, double ratio) override;
+    /// From its opening to the end of its closing.
+    bool IsSpecialWinActive() const { return popup->IsActiveSelf(); }
+    void Take();
+
+private:
+    Routine Close();
+
+    BigWinPopupOptions options;
+    Ref<GameAudio> audio;
+    Ref<Node> popup, card;
+    SpriteDigits amount;
+    Twin<Button> takeButton;
+    Tween countUp;
+    double target = 0;
+    bool isTaken = false;
+};
+
+/// A button in the place of each spin button, hidden, for a mode in which that button does something else.
+Twin<Button> SpinPlaceButtons(const Slot::Client& client, const std::string& name, const std::string& text);
+
+} // namespace Kit

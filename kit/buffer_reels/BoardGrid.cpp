@@ -1,0 +1,34 @@
+#include "kit/buffer_reels/BoardGrid.h"
+
+namespace Kit {
+
+Matrix GenerateDefaultMatrix(int reelCount, int rowCount) {
+    return Matrix(std::max(reelCount, 0), std::vector<int>(std::max(rowCount, 0), 0));
+}
+
+Matrix ConvertMatrixToColumns(const std::optional<Slot::ServerMatrix>& rows, int reelCount, int rowCount) {
+    if (!rows || rows->empty()) {
+        Log::Error("[InitDataConverter] Spin response carried no matrix.");
+        return GenerateDefaultMatrix(reelCount, rowCount);
+    }
+    Matrix columns = GenerateDefaultMatrix(reelCount, rowCount);
+    for (int column = 0; column < reelCount; ++column)
+        for (int row = 0; row < rowCount; ++row) {
+            if (row >= int(rows->size()) || column >= int((*rows)[row].size())) {
+                Log::Error("[InitDataConverter] matrix has no cell at row {0}, col {1}.", row, column);
+                continue;
+            }
+            const std::optional<int> id = ParseInt((*rows)[row][column]);
+            if (!id) Log::Error("[InitDataConverter] Could not parse symbol at row {0}, col {1}.", row, column);
+            columns[column][row] = id.value_or(0);
+        }
+    return columns;
+}
+
+std::optional<int> TryGetFlatIndex(int row, int col, int reelCount, int rowCount, std::string_view source) {
+    if (row >= 0 && row < rowCount && col >= 0 && col < reelCount) return col + row * reelCount;
+    Log::Error("[InitDataConverter] {0} is outside the {1}x{2} grid — cell skipped.", source, rowCount, reelCount);
+    return std::nullopt;
+}
+
+} // namespace Kit

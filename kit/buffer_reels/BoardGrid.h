@@ -1,0 +1,17 @@
+#pragma once
+
+// The grid functions that the converters of buffer-row games share. Server grids are rows, client grids reel columns.
+
+#include "kit/slot_client/Records.h"
+
+namespace Kit {
+
+/// `reelCount` columns of `rowCount` zeros.
+Matrix GenerateDefaultMatrix(int reelCount, int rowCount);
+/// Reels of `rowCount` rows. A missing cell or one that is no whole number gives 0 with an error; no matrix at all
+/// gives zeros. Extra rows and positions are ignored.
+Matrix ConvertMatrixToColumns(const std::optional<Slot::ServerMatrix>& rows, int reelCount, int rowCount);
+/// row × reelCount + col, or nothing, logged with `source`, for a cell outside the grid.
+std::optional<int> TryGetFlatIndex(int row, int col, int reelCount, int rowCount, std::string_view source);
+
+} // namespace Kit

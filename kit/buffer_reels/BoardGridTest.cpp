@@ -1,0 +1,32 @@
+#include "kit/buffer_reels/BoardGrid.h"
+
+namespace Kit {
+namespace {
+
+TEST(BoardGrid, RowsBecomeReelsAndBadCellsBecomeZero) {
+    const struct {
+        std::optional<Slot::ServerMatrix> rows;
+        Matrix columns;
+    } cases[] = {
+        {Slot::ServerMatrix{{"1", "2", "3"}, {"4", "5", "6"}}, {{1, 4}, {2, 5}, {3, 6}}},
+        // A text that is no whole number, and a row that is too short.
+        {Slot::ServerMatrix{{"1", "x", "3"}, {"4"}}, {{1, 4}, {0, 0}, {3, 0}}},
+        // Extra rows and positions are left out.
+        {Slot::ServerMatrix{{"1", "2", "3", "9"}, {"4", "5", "6"}, {"7", "7", "7"}}, {{1, 4}, {2, 5}, {3, 6}}},
+        {std::nullopt, {{0, 0}, {0, 0}, {0, 0}}},
+        {Slot::ServerMatrix{}, {{0, 0}, {0, 0}, {0, 0}}},
+    };
+    for (const auto& [rows, columns] : cases) EXPECT_EQ(ConvertMatrixToColumns(rows, 3, 2), columns);
+}
+
+TEST(BoardGrid, FlatIndicesStayInsideTheGrid) {
+    EXPECT_EQ(TryGetFlatIndex(2, 4, 5, 3, "cell"), 14);
+    EXPECT_EQ(TryGetFlatIndex(0, 0, 5, 3, "cell"), 0);
+    EXPECT_EQ(TryGetFlatIndex(1, 2, 5, 3, "cell"), 7);
+    EXPECT_EQ(TryGetFlatIndex(3, 0, 5, 3, "cell"), std::nullopt);
+    EXPECT_EQ(TryGetFlatIndex(0, 5, 5, 3, "cell"), std::nullopt);
+    EXPECT_EQ(TryGetFlatIndex(-1, 0, 5, 3, "cell"), std::nullopt);
+}
+
+} // namespace
+} // namespace Kit

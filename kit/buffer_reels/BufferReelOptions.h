@@ -1,0 +1,89 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit {
+
+/// The symbols of `BufferReels`: "symbol/ID" for ids below `symbolCount`, each drawn at its own size.
+struct BufferSymbolTable {
+    int symbolCount = 13;
+    /// For an id that `sizes` lacks.
+    Vec2 normalSymbolSize{175, 175};
+    std::map<int, Vec2> sizes = {};
+
+    Vec2 SizeOf(int id) const;
+};
+
+/// Which symbols pass by on a reel while it turns. The wild shows only on its reels when a list names them; free games
+/// leave out `freeGamesExcluded` too.
+struct FillerRules {
+    int wildSymbolId = -1;
+    std::vector<int> mainGameWildReels = {};
+    std::vector<int> freeGameWildReels = {};
+    std::vector<int> freeGamesExcluded = {};
+};
+
+/// Reels that could still complete a trigger turn on for `hold` longer each, under a glow.
+struct AnticipationRule {
+    /// -1 turns anticipation off.
+    int symbolId = -1;
+    /// Below 1 counts as 3.
+    int minTrigger = 3;
+};
+
+/// How `WinPresenter` shows the wins.
+struct WinPresenterOptions {
+    /// Passes of all the winning cells together, of each line in the walk, and walks over the list.
+    int phase1Passes = 2;
+    int linePasses = 2;
+    int walkPasses = 2;
+    /// How long cells that have no frames are held, for each call.
+    float winSymbolLoopDuration = 1.5f;
+    float boxToAnimationDelay = 0.05f;
+    /// A line's amount pops to 1.7 and settles at 1.3; otherwise it just shows.
+    bool popsAmounts = true;
+    /// The glyph sheet of the amounts.
+    std::string glyphSheet = "digits";
+    Color dim = Color::Black.WithAlpha(0.55f);
+    /// Rows of each configured line, by line id; a line's amount shows on its row of the middle reel.
+    std::vector<std::vector<int>> paylines = {};
+};
+
+/// The look and motion of `BufferReels`. Lengths are units of the board, times seconds of game time.
+struct BufferReelOptions {
+    int reelCount = 5;
+    int rowCount = 3;
+    /// From one row of a strip to the next.
+    float symbolHeight = 245;
+    float columnWidth = 262;
+    /// Filler rows above the window that a strip travels in one cycle.
+    int bufferRowsAbove = 16;
+    float spinSpeed = 6000;
+    float reelStartStagger = 0.08f;
+    float anticipationUpDistance = 20;
+    float anticipationUpDuration = 0.12f;
+
+    float reelStopStagger = 0.12f;
+    float stopDuration = 0.5f;
+    Ease stopEase = Ease::OutBack;
+    float stopEaseOvershoot = 0.9f;
+    float quickStopStagger = 0.06f;
+    float quickStopOvershoot = 20;
+    float quickStopDuration = 0.2f;
+
+    float anticipationExtraTime = 2;
+    float anticipationExtraTimeTurbo = 1;
+    /// A stop gives up waiting for reels that never report their landing this long after the last should have.
+    float landingTimeoutMargin = 2;
+    /// Without a landing count, the stop ends this long after the last reel began to land.
+    std::optional<float> fixedStopWait = {};
+
+    BufferSymbolTable symbols = {};
+    /// The sequence "NAME/ID" plays on a winning cell where the bundle has one.
+    std::string winSequences = "win";
+    WinPresenterOptions wins = {};
+
+    Vec2 WindowSize() const { return {columnWidth * float(reelCount), symbolHeight * float(rowCount)}; }
+};
+
+} // namespace Kit

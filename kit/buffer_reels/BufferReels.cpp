@@ -1,0 +1,273 @@
+#include "kit/buffer_reels/BufferReels.h"
+
+#include "kit/buffer_reels/WinPresenter.h"
+
+namespace Kit {
+
+Vec2 BufferSymbolTable::SizeOf(int id) const {
+    const auto size = sizes.find(id);
+    return size == sizes.end() ? normalSymbolSize : size->second;
+}
+
+BufferReels::BufferReels(Node& area, GameAudio& audio, const BufferReelOptions& options)
+    : options(options), audio(audio), window(Group(area, "Window")) {
+    window->Add<RectMask>();
+    setup.reelCount = options.reelCount;
+    setup.rowCount = options.rowCount;
+    currentDisplayMatrix.assign(options.reelCount, std::vector<int>(options.rowCount));
+    for (int column = 0; column < options.reelCount; ++column) BuildReel(column);
+    wins = area.Add<WinPresenter>(area, *this, audio, options.wins);
+}
+
+void BufferReels::Awake() {
+    for (int column = 0; column < options.reelCount; ++column) WriteReel(column, true);
+}
+
+void BufferReels::OnDestroy() { KillAllTweens(); }
+
+Vec2 BufferReels::PositionOf(int column, int row) const {
+    return {(float(column) - float(options.reelCount - 1) / 2) * options.columnWidth,
+            (float(options.rowCount - 1) / 2 - float(row)) * options.symbolHeight};
+}
+
+void BufferReels::BuildReel(int column) {
+    Reel reel;
+    Node& slot = window->AddChild(fmt::format("Reel{}", column), {.at = {PositionOf(column, 0).x, 0}});
+    // Shown from the landing of the reel before an anticipated one to its own.
+    reel.glow = Picture(slot, "Anticipation",
+                        {.size = {options.columnWidth * 1.5f, options.symbolHeight * float(options.rowCount) * 1.1f},
+                         .sprite = "fx/glow",
+                         .color = Assets::GetColor("accent").WithAlpha(0.8f),
+                         .fit = Fit::Stretch})
+                    .GetNode();
+    reel.glow->SetActive(false);
+    reel.strip = slot.AddChild("Strip");
+    for (int row = 0; row < options.rowCount; ++row)
+        reel.display.emplace_back(Picture(*reel.strip, fmt::format("Row{}", row), {.at = {0, PositionOf(0, row).y}}));
+    for (int index = 0; index < options.bufferRowsAbove; ++index) {
+        const float y = PositionOf(0, -1 - index).y;
+        reel.buffer.emplace_back(Picture(*reel.strip, fmt::format("Buffer{}", index), {.at = {0, y}}));
+    }
+    for (int row = 0; row < options.rowCount; ++row) {
+        Node& target = reel.display[row]->GetNode();
+        target.Add<PointerEvents>().onClick.Add(this, [this, column, row, cell = Ref(target)] {
+            const int id = currentDisplayMatrix.at(column).at(row);
+            onSymbolTapped.Raise({column, row, id, cell});
+        });
+    }
+    reels.push_back(std::move(reel));
+}
+
+Sprite BufferReels::GetSymbolSprite(int id) const {
+    if (id >= 0 && id < options.symbols.symbolCount) return Assets::GetSprite(fmt::format("symbol/{}", id));
+    Log::Warning("[SlotView] Invalid symbolId {0}, using default sprite 0. Total sprites: {1}", id,
+                 options.symbols.symbolCount);
+    return Assets::GetSprite("symbol/0");
+}
+
+void BufferReels::ApplySymbol(Image& image, int id) const {
+    image.SetSprite(GetSymbolSprite(id));
+    const bool isKnown = id >= 0 && id < options.symbols.symbolCount;
+    image.GetNode().SetSize(isKnown ? options.symbols.SizeOf(id) : options.symbols.normalSymbolSize);
+}
+
+void BufferReels::SetFillerRules(FillerRules rules) {
+    fillerRules = std::move(rules);
+    fillers.reset();
+}
+
+const std::vector<int>& BufferReels::FillerIds(int column) {
+    if (!fillers) {
+        fillers.emplace();
+        for (int mode = 0; mode < 2; ++mode) {
+            const std::vector<int>& wildReels = mode ? fillerRules.freeGameWildReels : fillerRules.mainGameWildReels;
+            for (int reel = 0; reel < options.reelCount; ++reel) {
+                std::vector<int> ids;
+                for (int id = 0; id < options.symbols.symbolCount; ++id) {
+                    const bool isWildOff = id == fillerRules.wildSymbolId && !wildReels.empty() &&
+                                           std::ranges::find(wildReels, reel) == wildReels.end();
+                    const bool isExcluded = mode && std::ranges::find(fillerRules.freeGamesExcluded, id) !=
+                                                        fillerRules.freeGamesExcluded.end();
+                    if (!isWildOff && !isExcluded) ids.push_back(id);
+                }
+                (*fillers)[mode].push_back(std::move(ids));
+            }
+        }
+    }
+    return (*fillers)[useFreeGamesFiller ? 1 : 0].at(column);
+}
+
+void BufferReels::WriteReel(int column, bool isInitial) {
+    Reel& reel = reels.at(column);
+    for (int row = 0; row < options.rowCount; ++row) {
+        const int id = currentDisplayMatrix.at(column).at(row);
+        ApplySymbol(*reel.display[row], id);
+        OnCellWritten(column, row, *reel.display[row], id);
+    }
+    const std::vector<int>& ids = FillerIds(column);
+    for (const Ref<Image>& image : reel.buffer)
+        ApplySymbol(*image, ids.empty() ? 0 : ids[Random::Range(0, int(ids.size()))]);
+    if (isInitial) reel.strip->SetY(0);
+}
+
+void BufferReels::OnCellWritten(int, int, Image&, int) {}
+
+bool BufferReels::IsWhole(const Matrix& matrix) const {
+    const auto isWhole = [this](const std::vector<int>& column) { return int(column.size()) == options.rowCount; };
+    return int(matrix.size()) == options.reelCount && std::ranges::all_of(matrix, isWhole);
+}
+
+void BufferReels::SetInitialMatrix(const Matrix& matrix) {
+    if (!IsWhole(matrix)) return;
+    currentDisplayMatrix = matrix;
+    for (int column = 0; column < options.reelCount; ++column) WriteReel(column, true);
+}
+
+void BufferReels::RestoreBoard(const Matrix& matrix) {
+    wins->ForgetHiddenCells();
+    wins->ClearWinPresentation();
+    SetInitialMatrix(matrix);
+}
+
+void BufferReels::KillAllTweens() {
+    for (Reel& reel : reels) reel.motion.Kill();
+    if (wins) wins->ClearWinPresentation();
+}
+
+void BufferReels::StartSpin(bool together) {
+    if (isSpinning) return;
+    isSpinning = true;
+    wins->ForgetHiddenCells();
+    KillAllTweens();
+    for (Reel& reel : reels) reel.glow->SetActive(false);
+    audio->Play("spin-loop");
+    for (int column = 0; column < options.reelCount; ++column) {
+        const std::vector<int>& ids = FillerIds(column);
+        for (const Ref<Image>& image : reels[column].buffer)
+            ApplySymbol(*image, ids.empty() ? 0 : ids[Random::Range(0, int(ids.size()))]);
+        StartCycle(column, together ? 0 : options.reelStartStagger * float(column));
+    }
+}
+
+void BufferReels::StartCycle(int column, float delay) {
+    Reel& reel = reels[column];
+    const float travel = options.symbolHeight * float(options.bufferRowsAbove);
+    reel.motion.Kill();
+    reel.motion = Tweens::Sequence(this)
+                      .AppendInterval(delay)
+                      .Append(Tweens::MoveY(*reel.strip, options.anticipationUpDistance, options.anticipationUpDuration)
+                                  .SetEase(Ease::OutQuad))
+                      .Append(Tweens::MoveY(*reel.strip, 0, options.anticipationUpDuration / 2).SetEase(Ease::InQuad))
+                      .OnComplete([this, column, travel] {
+                          if (!isSpinning) return;
+                          Reel& cycling = reels[column];
+                          cycling.strip->SetY(0);
+                          // One linear tween that repeats: nothing of the view runs for a turning reel.
+                          cycling.motion = Tweens::MoveY(*cycling.strip, -travel, travel / options.spinSpeed)
+                                               .SetEase(Ease::Linear)
+                                               .SetLoops(-1, Loop::Restart);
+                      });
+}
+
+bool BufferReels::IsTriggerOn(int column) const {
+    const std::vector<int>& ids = currentDisplayMatrix.at(column);
+    return anticipation.symbolId >= 0 && std::ranges::count(ids, anticipation.symbolId) > 0;
+}
+
+std::set<int> BufferReels::ComputeAnticipatedReels(const Matrix& result) const {
+    std::set<int> anticipated;
+    if (anticipation.symbolId < 0) return anticipated;
+    const int threshold = anticipation.minTrigger < 1 ? 3 : anticipation.minTrigger;
+    int count = 0;
+    for (int column = 0; column < int(result.size()); ++column) {
+        if (count >= threshold - 1) anticipated.insert(column);
+        const std::vector<int>& reel = result[column];
+        count += int(std::count(reel.begin(), reel.begin() + std::min<int>(options.rowCount, int(reel.size())),
+                                anticipation.symbolId));
+        if (count >= threshold) break;
+    }
+    return anticipated;
+}
+
+float BufferReels::Hold(Landing landing) const {
+    return landing == Landing::Turbo ? options.anticipationExtraTimeTurbo : options.anticipationExtraTime;
+}
+
+Routine BufferReels::Land(Matrix matrix, Landing landing) {
+    if (!IsWhole(matrix)) throw std::invalid_argument("the matrix does not fit the reels");
+    currentDisplayMatrix = std::move(matrix);
+    if (!isSpinning) {
+        for (int column = 0; column < options.reelCount; ++column) WriteReel(column, landing == Landing::Quick);
+        co_return;
+    }
+    RestartRoutine(stopping, StopSpinSequence(landing));
+    co_await stopping;
+}
+
+Routine BufferReels::StopSpinSequence(Landing landing) {
+    const bool quick = landing == Landing::Quick;
+    const float stagger = quick ? options.quickStopStagger : options.reelStopStagger;
+    const float duration = quick ? options.quickStopDuration : options.stopDuration;
+    const float hold = Hold(landing);
+    anticipatedReels = quick ? std::set<int>{} : ComputeAnticipatedReels(currentDisplayMatrix);
+    landedReels = 0;
+    isAnticipating = false;
+    int held = 0;
+    for (int column = 0; column < options.reelCount; ++column) {
+        held += int(anticipatedReels.contains(column));
+        StartRoutine(StopSingleReel(column, stagger * float(column) + hold * float(held), landing));
+    }
+    const float last = stagger * float(options.reelCount - 1) + hold * float(anticipatedReels.size());
+    if (options.fixedStopWait) {
+        co_await Wait(last + *options.fixedStopWait);
+    } else {
+        const double giveUp = Clock::Time() + last + duration + options.landingTimeoutMargin;
+        co_await WaitUntil([&] { return landedReels >= options.reelCount || Clock::Time() >= giveUp; });
+        if (landedReels < options.reelCount)
+            Log::Warning("[SlotView] Only {0} of {1} reels reported landing — carrying on.", landedReels,
+                         options.reelCount);
+    }
+    isSpinning = false;
+    audio->Stop("spin-loop");
+    audio->Stop("anticipation");
+}
+
+Routine BufferReels::StopSingleReel(int column, float delay, Landing landing) {
+    if (delay > 0) co_await Wait(delay);
+    Reel& reel = reels[column];
+    reel.motion.Kill();
+    WriteReel(column, false);
+    reel.strip->SetY(options.symbolHeight);
+    OnReelStopping(column);
+    if (landing == Landing::Quick) {
+        reel.motion =
+            Tweens::Sequence(this)
+                .Append(Tweens::MoveY(*reel.strip, -options.quickStopOvershoot, options.quickStopDuration * 0.3f)
+                            .SetEase(Ease::OutQuad))
+                .Append(Tweens::MoveY(*reel.strip, 0, options.quickStopDuration * 0.7f).SetEase(Ease::InOutQuad));
+    } else {
+        reel.motion =
+            Tweens::MoveY(*reel.strip, 0, options.stopDuration).SetEase(options.stopEase, options.stopEaseOvershoot);
+    }
+    co_await reel.motion;
+    if (anticipatedReels.erase(column)) reels[column].glow->SetActive(false);
+    if (anticipatedReels.contains(column + 1)) {
+        reels[column + 1].glow->SetActive(true);
+        if (!std::exchange(isAnticipating, true)) audio->Play("anticipation");
+    } else if (anticipatedReels.empty()) {
+        audio->Stop("anticipation");
+    }
+    OnReelLanded(column);
+    ++landedReels;
+}
+
+void BufferReels::OnReelStopping(int column) {
+    audio->Play("reel-stop");
+    if (IsTriggerOn(column)) audio->Play("trigger-land");
+}
+
+Routine BufferReels::ShowWins(std::vector<WinLine> lines, WinShow show) {
+    return wins->Present(std::move(lines), show.isUnattended || show.featureFollows);
+}
+
+} // namespace Kit

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+#include "kit/buffer_reels/BufferReelOptions.h"
+#include "kit/reels/ReelView.h"
+
+namespace Kit {
+
+class WinPresenter;
+
+/// Five reels, each one strip of buffer rows stacked over the visible rows. A spin slides the strip down by the
+/// buffer's height over and over, without swapping any picture; symbols are written only when the spin starts (the
+/// buffer gets fillers) and when a reel stops (the window gets the result, the buffer fresh fillers).
+///
+///     BufferReels& reels = BufferReels::Build(*client.board, *client.audio, options);
+///     MyReels& reels = BufferReels::Build<MyReels>(*client.board, *client.audio, options);
+///
+/// It takes "symbol/ID" and "fx/glow", and plays "spin-loop", "reel-stop", "anticipation" and "trigger-land".
+class BufferReels : public ReelView {
+public:
+    template <class Reels = BufferReels>
+    static Reels& Build(Node& parent, GameAudio& audio, const BufferReelOptions& options = {}) {
+        Node& area = parent.AddChild("Reels", {.size = options.WindowSize()});
+        return area.Add<Reels>(area, audio, options);
+    }
+    BufferReels(Node& area, GameAudio& audio, const BufferReelOptions& options);
+
+    void SetInitialMatrix(const Matrix& matrix) override;
+    /// Every reel at the same moment with `together`, as in free games.
+    void StartSpin() override { StartSpin(startsTogether); }
+    void StartSpin(bool together);
+    /// Every reel of the next spins starts at once.
+    bool startsTogether = false;
+    Routine Land(Matrix matrix, Landing landing) override;
+    Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
+    /// Clears the presentation and every hidden cell, and shows the matrix at rest.
+    void RestoreBoard(const Matrix& matrix);
+
+    void SetFillerRules(FillerRules rules);
+    void SetAnticipation(AnticipationRule rule) { anticipation = rule; }
+    /// Selects the free games' fillers.
+    bool useFreeGamesFiller = false;
+
+    WinPresenter& Wins() const { return *wins; }
+    int ReelCount() const { return options.reelCount; }
+    int RowCount() const { return options.rowCount; }
+    /// From the centre of the window to that of a cell.
+    Vec2 PositionOf(int column, int row) const;
+    Image& DisplayImage(int column, int row) const { return *reels.at(column).display.at(row); }
+    Sprite GetSymbolSprite(int id) const;
+    /// Puts the symbol's picture at its size on the image.
+    void ApplySymbol(Image& image, int id) const;
+    const BufferReelOptions& Options() const { return options; }
+    /// The reels that the stop under way holds back, by the rule.
+    const std::set<int>& AnticipatedReels() const { return anticipatedReels; }
+
+protected:
+    /// The reels to hold back for a result; by default those of `AnticipationRule`.
+    virtual std::set<int> ComputeAnticipatedReels(const Matrix& result) const;
+    /// By `FillerRules`, built once for each reel.
+    virtual const std::vector<int>& FillerIds(int column);
+    /// As a visible cell gets its symbol, at the start matrix and at each stop.
+    virtual void OnCellWritten(int column, int row, Image& image, int id);
+    /// As a reel begins to land: its sound, and the trigger symbol's.
+    virtual void OnReelStopping(int column);
+    /// Once it has settled.
+    virtual void OnReelLanded(int /*column*/) {}
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    const BufferReelOptions options;
+    const Ref<GameAudio> audio;
+    AnticipationRule anticipation;
+
+private:
+    struct Reel {
+        Ref<Node> strip;
+        std::vector<Ref<Image>> display, buffer;
+        Ref<Node> glow;
+        Tween motion;
+    };
+
+    void BuildReel(int column);
+    void WriteReel(int column, bool isInitial);
+    void StartCycle(int column, float delay);
+    float Hold(Landing landing) const;
+    Routine StopSpinSequence(Landing landing);
+    Routine StopSingleReel(int column, float delay, Landing landing);
+    void KillAllTweens();
+    bool IsWhole(const Matrix& matrix) const;
+    bool IsTriggerOn(int column) const;
+
+    Ref<Node> window;
+    std::vector<Reel> reels;
+    Ref<WinPresenter> wins;
+    FillerRules fillerRules;
+    std::optional<std::array<std::vector<std::vector<int>>, 2>> fillers;
+    std::set<int> anticipatedReels;
+    int landedReels = 0;
+    bool isAnticipating = false;
+    RoutineHandle stopping;
+};
+
+} // namespace Kit

@@ -1,0 +1,242 @@
+#include "kit/buffer_reels/WinPresenter.h"
+
+#include "kit/buffer_reels/BufferReels.h"
+
+namespace Kit {
+
+std::string MoneyText(double amount) { return FormatNumber(amount, "0.00"); }
+
+WinPresenter::WinPresenter(Node& area, BufferReels& reels, GameAudio& audio, WinPresenterOptions options)
+    : options(std::move(options)), reels(reels), audio(audio) {
+    const BufferReelOptions& look = reels.Options();
+    dim = Panel(area, "WinDim", {.size = look.WindowSize(), .fill = this->options.dim, .radius = 0});
+    dim->SetActive(false);
+    layer = Group(area, "WinAnimations");
+    layer->SetActive(false);
+    for (int row = 0; row < look.rowCount; ++row)
+        for (int column = 0; column < look.reelCount; ++column) {
+            Image& image = Picture(*layer, fmt::format("Cell{}", row * look.reelCount + column),
+                                   {.at = reels.PositionOf(column, row), .size = look.symbols.normalSymbolSize});
+            image.GetNode().SetActive(false);
+            cells.push_back({image, ImageAnimation::On(image)});
+        }
+    Node& amountLayer = Group(area, "WinAmounts");
+    for (int row = 0; row < look.rowCount; ++row) {
+        Label& label = Title(
+            amountLayer, fmt::format("Amount{}", row),
+            {.at = reels.PositionOf(look.reelCount / 2, row), .size = {look.columnWidth * 1.6f, 96}, .fontSize = 84});
+        label.GetNode().SetActive(false);
+        amounts.emplace_back(label, this->options.glyphSheet);
+    }
+}
+
+int WinPresenter::SymbolAt(int position) const {
+    const Matrix& matrix = reels->DisplayMatrix();
+    const int columns = reels->ReelCount();
+    return matrix.at(position % columns).at(position / columns);
+}
+
+std::set<int> WinPresenter::PositionsOf(const std::vector<WinLine>& lines) const {
+    std::set<int> positions;
+    const int cellCount = reels->ReelCount() * reels->RowCount();
+    for (const WinLine& line : lines)
+        for (const int position : line.positions)
+            if (position >= 0 && position < cellCount) positions.insert(position);
+    return positions;
+}
+
+Routine WinPresenter::Present(std::vector<WinLine> lines, bool unattended) {
+    if (lines.empty()) {
+        lastWinLines.clear();
+        dim->SetActive(false);
+        co_return;
+    }
+    lastWinLines = lines;
+    Clear(true);
+    phaseOneEnded = false;
+    presentation = StartRoutine(PlayTwoPhase(std::move(lines), unattended));
+    // A clear before the end of the first phase ends the presentation, and this wait with it.
+    co_await WaitUntil([this] { return phaseOneEnded || !presentation; });
+}
+
+Routine WinPresenter::PlayTwoPhase(std::vector<WinLine> lines, bool unattended) {
+    lineWalkRequested = false;
+    const std::set<int> positions = PositionsOf(lines);
+    double total = 0;
+    for (const WinLine& line : lines) total += line.winAmount;
+    Log::Info("[PlayTwoPhaseWinLines] Phase 1: Showing all {0} winning icons at once for {1} wins, total {2}",
+              positions.size(), lines.size(), MoneyText(total));
+    audio->Play("win");
+    co_await Animate(positions, options.phase1Passes, false, true);
+    Clear(false);
+    phaseOneEnded = true;
+    if (!unattended || lineWalkRequested) {
+        co_await Walk(std::move(lines));
+        co_return;
+    }
+    dim->SetActive(false);
+    layer->SetActive(false);
+}
+
+void WinPresenter::PlayWinLineCycle() {
+    if (lastWinLines.empty()) return;
+    if (presentation) {
+        lineWalkRequested = true;
+        return;
+    }
+    Clear(true);
+    presentation = StartRoutine(Walk(lastWinLines));
+}
+
+Routine WinPresenter::Walk(std::vector<WinLine> lines) {
+    for (int pass = 0; pass < options.walkPasses; ++pass) {
+        const double start = Clock::Time();
+        bool anyShown = false;
+        for (const WinLine& line : lines) {
+            if (line.positions.empty()) continue;
+            anyShown = true;
+            Clear(false);
+            ShowLineAmount(line);
+            co_await Animate(PositionsOf({line}), options.linePasses, false, true);
+        }
+        if (!anyShown || Clock::Time() <= start) break;
+    }
+    Clear(false);
+    // The winning cells loop until the next spin, on their own.
+    co_await Animate(PositionsOf(lines), 0, false, true);
+}
+
+void WinPresenter::ShowLineAmount(const WinLine& line) {
+    const int middle = reels->ReelCount() / 2;
+    int row = reels->RowCount() / 2;
+    if (line.lineId >= 0 && line.lineId < int(options.paylines.size()) &&
+        int(options.paylines[line.lineId].size()) > middle) {
+        row = options.paylines[line.lineId][middle];
+    } else {
+        for (const int position : line.positions)
+            if (position % reels->ReelCount() == middle) {
+                row = position / reels->ReelCount();
+                break;
+            }
+    }
+    if (row < 0 || row >= int(amounts.size())) {
+        Log::Warning("[SlotView] Win line row {0} is outside winLineAmounts ({1} entries) — no amount shown.", row,
+                     amounts.size());
+        return;
+    }
+    const SpriteDigits& amount = amounts[row];
+    Node& node = amount.GetLabel().GetNode();
+    amount.SetText(MoneyText(line.winAmount));
+    Tweens::Kill(node);
+    node.SetScale(1);
+    node.SetActive(true);
+    if (!options.popsAmounts) return;
+    Tweens::Sequence(node)
+        .Append(Tweens::Scale(node, 1.7f, 0.15f).SetEase(Ease::OutQuad))
+        .Append(Tweens::Scale(node, 1.3f, 0.1f).SetEase(Ease::InQuad));
+}
+
+Routine WinPresenter::Animate(std::set<int> positions, int passes, bool scatters, bool dims) {
+    if (positions.empty()) co_return;
+    std::vector<Ref<ImageAnimation>> animated;
+    std::vector<Ref<Image>> still;
+    for (const int position : positions) {
+        const int id = SymbolAt(position);
+        if (!scatters && isScatter(id)) continue;
+        const Cell& cell = cells.at(position);
+        Tweens::Kill(cell.image->GetNode());
+        reels->ApplySymbol(*cell.image, id);
+        cell.image->GetNode().SetScale(1);
+        cell.image->GetNode().SetActive(true);
+        reels->DisplayImage(position % reels->ReelCount(), position / reels->ReelCount()).GetNode().SetActive(false);
+        const Frames frames = Frames::Named(fmt::format("{}/{}", reels->Options().winSequences, id));
+        if (frames.IsEmpty()) {
+            still.push_back(cell.image);
+            continue;
+        }
+        cell.animation->textureArray = frames.textureArray;
+        cell.animation->AnimationSpeed = frames.AnimationSpeed;
+        animated.push_back(cell.animation);
+    }
+    if (animated.empty() && still.empty()) co_return;
+    dim->SetActive(dims);
+    layer->SetActive(true);
+    if (options.boxToAnimationDelay > 0) co_await Wait(options.boxToAnimationDelay);
+    if (passes < 1) {
+        for (const Ref<ImageAnimation>& animation : animated) {
+            animation->doLoopAnimation = true;
+            animation->PlayAgain();
+        }
+        co_return;
+    }
+    if (animated.empty()) {
+        co_await Wait(options.winSymbolLoopDuration);
+        co_return;
+    }
+    for (int pass = 0; pass < passes; ++pass) {
+        for (const Ref<ImageAnimation>& animation : animated) {
+            animation->doLoopAnimation = false;
+            animation->PlayAgain();
+        }
+        co_await WaitUntil([&] {
+            return std::ranges::none_of(
+                animated, [](const Ref<ImageAnimation>& animation) { return animation && animation->IsPlaying(); });
+        });
+    }
+}
+
+void WinPresenter::Clear(bool stopsRoutine) {
+    if (stopsRoutine) presentation.Stop();
+    for (const Cell& cell : cells) {
+        cell.animation->StopAnimation();
+        Tweens::Kill(cell.image->GetNode());
+        cell.image->GetNode().SetActive(false);
+    }
+    for (int column = 0; column < reels->ReelCount(); ++column)
+        for (int row = 0; row < reels->RowCount(); ++row)
+            reels->DisplayImage(column, row)
+                .GetNode()
+                .SetActive(!keptHiddenCells.contains(row * reels->ReelCount() + column));
+    for (const SpriteDigits& amount : amounts) {
+        Tweens::Kill(amount.GetLabel().GetNode());
+        amount.GetLabel().GetNode().SetScale(1);
+        amount.GetLabel().GetNode().SetActive(false);
+    }
+    if (!stopsRoutine) return;
+    layer->SetActive(false);
+    dim->SetActive(false);
+}
+
+void WinPresenter::ClearWinPresentation() {
+    lastWinLines.clear();
+    Clear(true);
+}
+
+void WinPresenter::LoopSymbolCells(int symbolId) {
+    ClearWinPresentation();
+    if (symbolId < 0) return;
+    std::set<int> positions;
+    for (int column = 0; column < reels->ReelCount(); ++column)
+        for (int row = 0; row < reels->RowCount(); ++row) {
+            const int position = row * reels->ReelCount() + column;
+            if (SymbolAt(position) == symbolId && !keptHiddenCells.contains(position)) positions.insert(position);
+        }
+    if (!positions.empty()) presentation = StartRoutine(Animate(std::move(positions), 0, true, false));
+}
+
+void WinPresenter::KeepCellsHidden(const std::vector<int>& positions) {
+    for (const int position : positions) {
+        if (position < 0 || position >= reels->ReelCount() * reels->RowCount()) continue;
+        keptHiddenCells.insert(position);
+        reels->DisplayImage(position % reels->ReelCount(), position / reels->ReelCount()).GetNode().SetActive(false);
+    }
+}
+
+void WinPresenter::SetCellsHidden(const std::vector<int>& positions) {
+    for (const int position : positions) {
+        if (position < 0 || position >= reels->ReelCount() * reels->RowCount()) continue;
+        reels->DisplayImage(position % reels->ReelCount(), position / reels->ReelCount()).GetNode().SetActive(false);
+    }
+}
+
+} // namespace Kit

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+#include "kit/buffer_reels/BufferReelOptions.h"
+#include "kit/reels/ReelView.h"
+#include "kit/widgets/ImageAnimation.h"
+#include "kit/widgets/SpriteDigits.h"
+
+namespace Kit {
+
+class BufferReels;
+
+/// Shows the wins of `BufferReels` in two phases: every winning cell at once, after which the round goes on; then,
+/// unless the rounds run by themselves, each win in turn with its amount on its row of the middle reel, and at last
+/// every winning cell looping until the next spin. Winning cells are copies over the board, so the strips never
+/// change. It plays "win".
+class WinPresenter : public Component {
+public:
+    WinPresenter(Node& area, BufferReels& reels, GameAudio& audio, WinPresenterOptions options);
+
+    /// Ends with the first phase; at once without lines. With `unattended` the board is cleared after it, unless a
+    /// walk is asked for meanwhile.
+    Routine Present(std::vector<WinLine> lines, bool unattended);
+    /// The walk over the last wins: after the first phase when that still runs, otherwise now.
+    void PlayWinLineCycle();
+    /// Loops every cell that shows the symbol, without the dim.
+    void LoopSymbolCells(int symbolId);
+    /// Hidden until the next spin or board restore, through every clear.
+    void KeepCellsHidden(const std::vector<int>& cells);
+    /// Hidden until the next clear.
+    void SetCellsHidden(const std::vector<int>& cells);
+    /// Forgets the last wins and clears everything.
+    void ClearWinPresentation();
+    /// At a spin or a board restore.
+    void ForgetHiddenCells() { keptHiddenCells.clear(); }
+    void SetPaylines(std::vector<std::vector<int>> lines) { options.paylines = std::move(lines); }
+    /// Symbols that the win cells leave out.
+    std::function<bool(int symbolId)> isScatter = [](int) { return false; };
+
+    bool IsPresenting() const { return bool(presentation); }
+    const std::vector<WinLine>& LastWins() const { return lastWinLines; }
+    /// The amount label of a row, for a look.
+    Label& AmountLabel(int row) const { return amounts.at(row).GetLabel(); }
+
+private:
+    struct Cell {
+        Ref<Image> image;
+        Ref<ImageAnimation> animation;
+    };
+
+    Routine PlayTwoPhase(std::vector<WinLine> lines, bool unattended);
+    Routine Walk(std::vector<WinLine> lines);
+    Routine Animate(std::set<int> positions, int passes, bool scatters, bool dims);
+    void ShowLineAmount(const WinLine& line);
+    void Clear(bool stopsRoutine);
+    std::set<int> PositionsOf(const std::vector<WinLine>& lines) const;
+    int SymbolAt(int position) const;
+
+    WinPresenterOptions options;
+    Ref<BufferReels> reels;
+    Ref<GameAudio> audio;
+    Ref<Node> dim, layer;
+    std::vector<Cell> cells;
+    std::vector<SpriteDigits> amounts;
+    std::vector<WinLine> lastWinLines;
+    std::set<int> keptHiddenCells;
+    RoutineHandle presentation;
+    bool lineWalkRequested = false;
+    bool phaseOneEnded = false;
+};
+
+/// An amount as the glyph labels show it: two decimals, no grouping.
+std::string MoneyText(double amount);
+
+} // namespace Kit

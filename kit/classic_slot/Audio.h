@@ -1,0 +1,11 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+
+namespace Kit::Classic {
+
+/// The cues that the round, the reels and the interface of a classic slot play, with a game's own in front. Levels
+/// and switches are kept under keys without a game's code, so that the classic slots share them.
+AudioOptions StandardAudio(std::vector<Cue> own = {});
+
+} // namespace Kit::Classic

@@ -1,0 +1,149 @@
+// The bet, the speed and autoplay of a classic round. Round.cpp has the spin itself.
+
+#include "kit/classic_slot/GameManager.h"
+
+#include "kit/classic_slot/Interface.h"
+
+namespace Kit::Classic {
+namespace {
+
+const auto info = Reflect<GameManager>("Kit.Classic", "GameManager")
+                      .Method("ExitGame", &GameManager::ExitGame)
+                      .Field("IsAtRest", &GameManager::IsAtRest);
+
+} // namespace
+
+GameManager::GameManager(const RoundParts& parts, RoundOptions chosen)
+    : session(parts.session), ui(parts.ui), popups(parts.popups), audio(parts.audio), reels(parts.reels),
+      options(std::move(chosen)) {
+    session->OnInit<Json>(this, [this](const Json& message) { OnInitDataReceived(message); });
+    session->onInitFailed.Add(this, [this](const std::string& why) {
+        Log::Error("[SocketIO] Init parse failed: {}", why);
+        initializationFailed = true;
+        popups->ShowServerError("Failed to parse game initialization data.");
+    });
+    session->onLost.Add(this, [this] { OnDisconnected(); });
+    session->onBalanceSync.Add(this, [this](double synced) {
+        balance = synced;
+        ui->UpdateBalanceDisplay();
+    });
+    session->onJackpotSync.Add(this, [this](const JackpotValues& values) { ui->UpdateJackpotDisplay(values); });
+    session->onLatency.Add(this, [this](int milliseconds) { ui->UpdatePingDisplay(milliseconds); });
+    session->onLost.Add(this, [this] { ui->UpdatePingDisplay("-- ms"); });
+    // A link that fails before the configuration leaves the interface's wait nothing to wait for.
+    session->onError.Add(this, [this](const std::string&) {
+        if (!isInitialized) initializationFailed = true;
+    });
+    ui->Attach(*this, *session, *popups);
+}
+
+void GameManager::OnInitDataReceived(const Json& message) {
+    Setup setup = ReadInit(message);
+    availableBets = std::move(setup.bets);
+    lines = setup.lines;
+    balance = setup.balance;
+    session->SetServerBalance(balance);
+    currentBetIndex = 0;
+    currentBetAmount = availableBets.empty() ? 0 : availableBets.front();
+    if (!setup.initialMatrix.empty()) reels->SetInitialMatrix(setup.initialMatrix);
+    isInitialized = true;
+    currentState = GameState::Idle;
+    ui->OnGameInitialized();
+}
+
+double GameManager::GetTotalPay() const { return currentBetAmount * (lines >= 1 ? lines : options.fallbackLines); }
+
+bool GameManager::IsAtRest() const {
+    return isInitialized && currentState == GameState::Idle && !isAutoPlaying && !lastResult && !spinRoutine &&
+           !InFreeGames() && !IsPresenting() && !ui->isSpecialWinActive;
+}
+
+void GameManager::SetBalance(double amount) {
+    balance = amount;
+    ui->UpdateBalanceDisplay();
+}
+
+double GameManager::WinTotal(const Outcome& outcome) const {
+    return outcome.grandTotalWin > 0 ? outcome.grandTotalWin : outcome.winAmount;
+}
+
+// The bet ladder wraps at both ends, and the highest bet has a sound of its own.
+
+void GameManager::IncreaseBet() { StepBet(1); }
+
+void GameManager::DecreaseBet() { StepBet(-1); }
+
+void GameManager::StepBet(int step) {
+    if (currentState != GameState::Idle || isAutoPlaying || availableBets.empty()) return;
+    const int count = int(availableBets.size());
+    const int index = ((currentBetIndex + step) % count + count) % count;
+    audio->Play(index == count - 1 ? "max-bet" : "bet");
+    SetBetIndex(index);
+}
+
+void GameManager::SetBetIndex(int index) {
+    currentBetIndex = index;
+    currentBetAmount = availableBets.at(index);
+    ui->UpdateBetDisplay();
+    OnBetChanged();
+}
+
+// Speed and autoplay
+
+float GameManager::GetSpinDuration() const {
+    if (currentSpinSpeed == SpinSpeed::QuickSpin) return options.quickSpinCycleDuration;
+    return currentSpinSpeed == SpinSpeed::Turbo ? options.turboSpinDuration : options.normalSpinDuration;
+}
+
+void GameManager::SetSpinSpeed(SpinSpeed speed) {
+    currentSpinSpeed = speed;
+    if (options.hurriesOnQuickSpeed && speed == SpinSpeed::QuickSpin && currentState == GameState::Stopping)
+        reels->Hurry();
+}
+
+void GameManager::StartAutoPlay(int rounds) {
+    if (currentState != GameState::Idle) return;
+    if (balance < GetTotalPay()) return popups->ShowInsufficientFundsError();
+    autoPlayTotalRounds = autoPlayRemainingRounds = rounds;
+    isAutoPlaying = true;
+    ui->OnAutoPlayStarted();
+    RequestSpin();
+}
+
+void GameManager::StopAutoPlay() {
+    isAutoPlaying = false;
+    autoPlayRemainingRounds = 0;
+    ui->OnAutoPlayStopped();
+    OnAutoPlayEnded();
+}
+
+void GameManager::ContinueAutoPlay() {
+    if (autoPlayTotalRounds != -1) --autoPlayRemainingRounds;
+    ui->UpdateAutoPlayCount();
+    currentState = GameState::Idle;
+    if (autoPlayTotalRounds != -1 && autoPlayRemainingRounds < 1) return StopAutoPlay();
+    if (balance >= GetTotalPay()) return RequestSpin();
+    StopAutoPlay();
+    popups->ShowInsufficientFundsError();
+}
+
+void GameManager::RequestStop() {
+    if (currentState != GameState::Spinning) return;
+    // A stop during autoplay ends the autoplay; the spin keeps its pace.
+    if (isAutoPlaying) return StopAutoPlay();
+    if (!MayStop()) return;
+    stopRequested = true;
+    ui->DisableSpinButtonDuringStop();
+}
+
+// The link
+
+void GameManager::OnDisconnected() {
+    spinRoutine.Stop();
+    if (isAutoPlaying) StopAutoPlay();
+    currentState = GameState::Idle;
+}
+
+void GameManager::ExitGame() { session->CloseSocket(); }
+
+} // namespace Kit::Classic

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+#include "kit/classic_slot/Outcome.h"
+#include "kit/popups/PopupManager.h"
+#include "kit/reels/ReelView.h"
+#include "kit/session/Session.h"
+
+namespace Kit::Classic {
+
+class Interface;
+
+/// Numbers and small policies of a classic round; the defaults are those of the one-line game.
+struct RoundOptions {
+    /// The least time the reels turn, by speed. Turbo is the longer on purpose: it lands faster, not sooner.
+    float normalSpinDuration = 1.5f;
+    float turboSpinDuration = 2;
+    float quickSpinCycleDuration = 0.8f;
+    /// Otherwise the least time is taken once, when the reels start.
+    bool readsMinimumEachFrame = true;
+    /// Choosing the quick speed while the reels land makes them land quickly.
+    bool hurriesOnQuickSpeed = true;
+    /// From the start of a quick landing to the round going on; 0 goes on when the reels settle.
+    float quickLandingWait = 0;
+    /// A win stays shown this long at least before autoplay spins again; 0 waits only the pause.
+    float autoPlayWinMinimum = 1;
+    float autoPlayPause = 0.5f;
+    float quickAutoPlayPause = 0.3f;
+    /// The stake's lines when the init names none.
+    int fallbackLines = 25;
+    /// The ids that answer a spin.
+    std::vector<std::string> resultIds = {"ResultData"};
+};
+
+/// The collaborators of a round, made by the scene.
+struct RoundParts {
+    Session& session;
+    Interface& ui;
+    PopupManager& popups;
+    GameAudio& audio;
+    ReelView& reels;
+};
+
+/// The round of a classic three-reel slot: the bet, the speed, autoplay and one spin at a time. The server decides
+/// every outcome; this shows it. A game reads its own messages in `ReadInit` and `ReadResult`, and changes a step by
+/// overriding it: they stand in the order in which a round meets them.
+class GameManager : public Component {
+public:
+    GameManager(const RoundParts& parts, RoundOptions options);
+
+    // What the controls ask for
+
+    void IncreaseBet();
+    void DecreaseBet();
+    void RequestSpin();
+    void RequestStop();
+    void SetSpinSpeed(SpinSpeed speed);
+    void StartAutoPlay(int rounds);
+    void StopAutoPlay();
+    void ExitGame();
+
+    // What the interface reads
+
+    GameState State() const { return currentState; }
+    SpinSpeed Speed() const { return currentSpinSpeed; }
+    bool IsSpinning() const { return currentState == GameState::Spinning || currentState == GameState::Stopping; }
+    bool IsInitialized() const { return isInitialized; }
+    bool InitializationFailed() const { return initializationFailed; }
+    bool IsAutoPlaying() const { return isAutoPlaying; }
+    int AutoPlayTotalRounds() const { return autoPlayTotalRounds; }
+    int AutoPlayRemainingRounds() const { return autoPlayRemainingRounds; }
+    bool HasPendingResult() const { return lastResult.has_value(); }
+    double Balance() const { return balance; }
+    double BetAmount() const { return currentBetAmount; }
+    int BetIndex() const { return currentBetIndex; }
+    const std::vector<double>& Bets() const { return availableBets; }
+    /// The bet times the lines: what a spin costs.
+    double GetTotalPay() const;
+    /// Also known by name, for whoever drives the game from outside.
+    bool IsAtRest() const;
+    /// Free games are awarded or under way.
+    virtual bool InFreeGames() const { return false; }
+    /// Something of the game's own is shown that the round waits for.
+    virtual bool IsPresenting() const { return false; }
+    /// The win that the readouts show for a round.
+    virtual double ShownWin(const Outcome& outcome) const { return outcome.winAmount; }
+
+protected:
+    /// What an init gives the round; the game keeps the rest.
+    struct Setup {
+        std::vector<double> bets;
+        int lines = 0;
+        double balance = 0;
+        Matrix initialMatrix;
+    };
+
+    /// Throws when the init cannot be read.
+    virtual Setup ReadInit(const Json& message) = 0;
+    /// Throws when the answer cannot be used.
+    virtual Outcome ReadResult(const Json& message) = 0;
+    virtual Json SpinPayload() const { return {{"betIndex", currentBetIndex}}; }
+    /// Whether a spin may start now, besides the state, the link and the funds.
+    virtual bool MaySpin() const { return true; }
+    /// Whether this spin costs the stake.
+    virtual bool IsPaidSpin() const { return true; }
+    /// Whether a stop press may hurry this spin.
+    virtual bool MayStop() const { return true; }
+    /// After autoplay has ended, for whatever a game shows again then.
+    virtual void OnAutoPlayEnded() {}
+    /// The reels have settled on the pending result: show it, then `CompleteSpinPresentation`.
+    virtual Routine PresentResult();
+    /// Closes the round of the pending result.
+    virtual void ProcessSpinResult();
+    /// When a bet change is done.
+    virtual void OnBetChanged() {}
+    virtual void OnDisconnected();
+
+    /// Closes the round now, or after autoplay's pause; a win shown at that time keeps it a while longer.
+    void CompleteSpinPresentation(std::optional<double> winShownAt);
+    /// The pause before the next autoplay round, then `ProcessSpinResult`.
+    Routine AutoPlayPause(std::optional<double> shownAt);
+    /// After the round of an autoplay: counts it, and spins again or ends.
+    void ContinueAutoPlay();
+    void SetBalance(double amount);
+    double WinTotal(const Outcome& outcome) const;
+
+    Ref<Session> session;
+    Ref<Interface> ui;
+    Ref<PopupManager> popups;
+    Ref<GameAudio> audio;
+    Ref<ReelView> reels;
+    RoundOptions options;
+
+    std::optional<Outcome> lastResult;
+    GameState currentState = GameState::Initializing;
+    SpinSpeed currentSpinSpeed = SpinSpeed::Normal;
+    bool isAutoPlaying = false;
+    int autoPlayTotalRounds = 0;
+    int autoPlayRemainingRounds = 0;
+    bool stopRequested = false;
+    /// The balance that the readouts show.
+    double balance = 0;
+    RoutineHandle spinRoutine, autoPlayPause;
+
+private:
+    void OnInitDataReceived(const Json& message);
+    void SetBetIndex(int index);
+    void StepBet(int step);
+    void StartSpin();
+    Routine SpinRoutine(Answer<Json> answer);
+    void EndFailedRound(const RoundFailure& failure);
+    float GetSpinDuration() const;
+
+    std::vector<double> availableBets;
+    int lines = 0;
+    int currentBetIndex = 0;
+    double currentBetAmount = 0;
+    bool isInitialized = false;
+    bool initializationFailed = false;
+};
+
+} // namespace Kit::Classic

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+#include "kit/classic_slot/Outcome.h"
+#include "kit/orientation/OCController.h"
+#include "kit/session/Jackpots.h"
+#include "kit/widgets/Twin.h"
+
+namespace Kit {
+class PopupManager;
+class Session;
+} // namespace Kit
+
+namespace Kit::Classic {
+
+class GameManager;
+
+struct InterfaceOptions {
+    std::function<std::string(double)> formatAmount = PlainAmount;
+    /// The rounds that the autoplay panel offers; -1 is without end.
+    std::vector<int> autoPlayRounds = {10, 50, 100, 200, 500, -1};
+    float holdDuration = 3;
+    /// Real seconds in which a second stop press is ignored.
+    float rapidStopCooldown = 1;
+    /// Game seconds that the configuration may take.
+    float initializationLimit = 20;
+    /// One spin button that also stops, ends autoplay, starts free games and takes wins, and one speed button that
+    /// shows the speed; otherwise the spin, stop and autoplay-stop buttons and the three speed buttons stand apart.
+    bool oneSpinButton = false;
+    /// Shows the stake's lines beside the bet.
+    bool showsLineCount = false;
+};
+
+/// What the one spin button does when pressed. The last three are set by the game, and stay until it sets another.
+enum class SpinButtonMode { Spin, Stop, AutoplayStop, FreeGamesStart, FreeGamesTake, BigWinTake };
+
+/// The readouts, buttons and panels of a classic slot, in a landscape and a portrait copy: the presses go to the
+/// round, and the round tells it what to show. Its nodes are named for the controls ("Spin", "Balance", ...).
+class Interface : public Component {
+public:
+    static Interface& Build(Node& stage, OCController& layout, GameAudio& audio, InterfaceOptions options = {});
+    Interface(Node& stage, OCController& layout, GameAudio& audio, InterfaceOptions options);
+
+    void Attach(GameManager& round, Session& link, PopupManager& popupManager);
+
+    // What the round and the session tell it
+
+    void OnGameInitialized();
+    void UpdateBetDisplay();
+    void UpdateBalanceDisplay();
+    void UpdateWinDisplay(double amount);
+    void OnSpinStarted();
+    void DisableSpinButtonDuringStop();
+    /// The reels have settled: the server's balance, and the result's win.
+    void OnSpinStopping(const Outcome* result);
+    void OnSpinCompleted(const Outcome* result);
+    void OnAutoPlayStarted();
+    void OnAutoPlayStopped();
+    void UpdateAutoPlayCount();
+    void SetSpinStopButtonStates(bool spinning, bool interactable);
+    void SetBetControlsEnabled(bool enabled);
+    void UpdateJackpotDisplay(const JackpotValues& values);
+    void UpdatePingDisplay(const std::string& text) { pingText.SetText(text); }
+    void UpdatePingDisplay(int milliseconds) { pingText.SetText(fmt::format("{} ms", milliseconds)); }
+    std::string FormatAmount(double amount) const { return options.formatAmount(amount); }
+    static std::string FormatJackpotValue(const std::string& value);
+    void UpdateLineCountDisplay(int lines) { lineCountText.SetText(std::to_string(lines)); }
+
+    // The one spin button, and free games
+
+    void SetSpinButtonMode(SpinButtonMode mode, bool interactable);
+    /// Leaves a mode that the game set, without changing the button yet: the next update of the spin state does.
+    void ReleaseSpinButtonMode() { spinButtonMode = SpinButtonMode::Spin; }
+    SpinButtonMode Mode() const { return spinButtonMode; }
+    /// The one spin button waits for a start or a take. Also known by name, for whoever drives the game from outside.
+    bool IsAwaitingPress() const;
+    /// Locks the bet and the panels while free games run; the spin, speed, exit and jackpot buttons stay.
+    void SetFreeGamesButtonLock(bool locked);
+    void DisableControlsDuringWinAnimation();
+    void EnableControlsAfterWinAnimation();
+    /// A big win's popup is shown: the controls wait for it.
+    bool isSpecialWinActive = false;
+    /// Shown in the plain spin mode, and hidden while free games wait for their start.
+    Ref<Node> gameLogoObject;
+
+    // Messages that a host sends by name; "1" is yes
+
+    void OnFocusChanged(std::string value);
+    void OnFullscreenChanged(std::string value);
+    void OpenQuitPopup();
+    void CloseQuitPopup();
+    void OnExitButtonPressed();
+
+    /// Where a game writes its paytable and its guide.
+    Ref<Node> rulesContent, guideContent;
+    /// Each named for its tier; a game decides what a press does.
+    Twin<Button> jackpotButtons;
+    /// After every bet display, for texts that follow the bet.
+    Event<> onBetShown;
+    /// A press of the one spin button in a mode that the game set: a start, a take.
+    Event<SpinButtonMode> onModePressed;
+
+private:
+    struct Layout;
+
+    void Start() override;
+    void OnDestroy() override;
+    void BuildControls(Node& root, const Layout& at);
+    void BuildJackpots(Node& root, const Layout& at);
+    void BuildPanels(Node& stage, OCController& layout);
+    Node& BuildPage(Node& stage, OCController& layout, const std::string& name, const std::string& title,
+                    Ref<Node>& content);
+    void Bind();
+
+    void OnSpinButtonPressed();
+    void OnModeButtonPressed();
+    void ApplySpinButtonState(SpinButtonMode mode, bool interactable);
+    static bool IsExplicitMode(SpinButtonMode mode) { return mode >= SpinButtonMode::FreeGamesStart; }
+    void OnStopButtonPressed();
+    void OnSpinButtonHeld();
+    void StopAutoPlayPressed();
+    void SetSpeedMode(SpinSpeed speed);
+    void UpdateSpeedButtonsVisibility(SpinSpeed speed);
+    void OpenAutoPlayPanel();
+    void CloseAutoPlayPanel();
+    void CloseAutoPlayPanelImmediate();
+    void OpenSettingsPanel();
+    void CloseSettingsPanel();
+    void CloseSettingsPanelImmediate();
+    void SetSettingsButtons(bool open);
+    void OpenSoundPanel();
+    void CloseSoundPanel();
+    void OpenPage(Node& page);
+    void ClosePage(Node& page);
+    void SetExpandShrinkButtons(bool expanded);
+    void LevitateJackpots(bool on);
+    void Play(std::string_view cue) { audio->Play(cue); }
+    Routine WaitForInitialization();
+    Routine ScrollToTop(Ref<ScrollView> scroll);
+
+    InterfaceOptions options;
+    Ref<GameAudio> audio;
+    Ref<OCController> layout;
+    Ref<GameManager> game;
+    Ref<Session> session;
+    Ref<PopupManager> popups;
+
+    Twin<Label> balanceText, pingText, autoSpinRemainingText, lineCountText;
+    Twin<Node> autoSpinRemainingObject;
+    Ref<Label> betAmountText, betAmountTextPortrait, winAmountText, winAmountTextPortrait;
+    Twin<Node> winTextObject, goodLuckObject;
+    Twin<Label> grandJackpotText, majorJackpotText, minorJackpotText, miniJackpotText;
+    Twin<Button> betPlusButton, betMinusButton, spinButton, stopButton, autoSpinStopButton;
+    Twin<Button> normalSpeedButton, turboSpeedButton, quickSpeedButton, expandButton, shrinkButton;
+    Twin<Node> settingsPanel, autoPlayPanel;
+    Twin<Button> settingsOpenButton, settingsCloseButton, settingsBgCloseButton, gameQuitButton;
+    Twin<Button> soundPanelOpenButton, gameRulesOpenButton, guideOpenButton, autoPlayCloseButton;
+    std::map<int, Twin<Button>> autoPlayButtons;
+    std::vector<Ref<Node>> portraitJackpots;
+    std::vector<Tween> jackpotTweens;
+    Ref<Node> soundPanel, soundPanelRect, gameRulesPanel, guidePanel;
+    Ref<Slider> musicSlider, sfxSlider;
+
+    SpinButtonMode spinButtonMode = SpinButtonMode::Spin;
+    bool isExpanded = false;
+    bool isSettingsPanelOpen = false;
+    double lastRapidStopTime = -99;
+};
+
+} // namespace Kit::Classic

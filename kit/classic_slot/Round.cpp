@@ -1,0 +1,113 @@
+// One spin of a classic round: from the press to the close of its result.
+
+#include "kit/classic_slot/GameManager.h"
+#include "kit/classic_slot/Interface.h"
+
+namespace Kit::Classic {
+
+void GameManager::RequestSpin() {
+    if (currentState != GameState::Idle || !session->IsConnected() || !MaySpin()) return;
+    // A balance equal to the stake is enough.
+    if (IsPaidSpin() && balance < GetTotalPay()) return popups->ShowInsufficientFundsError();
+    StartSpin();
+}
+
+void GameManager::StartSpin() {
+    if (lastResult) ProcessSpinResult();
+    // A pause that outlived its round must not close this one.
+    autoPlayPause.Stop();
+    lastResult.reset();
+    stopRequested = false;
+    currentState = GameState::Spinning;
+    if (IsPaidSpin()) SetBalance(std::max(balance - GetTotalPay(), 0.0));
+    ui->OnSpinStarted();
+    reels->StartSpin();
+    Answer<Json> answer = session->Request<Json>("SPIN", SpinPayload(), {.ids = options.resultIds});
+    spinRoutine.Stop();
+    spinRoutine = StartRoutine(
+        GuardRound(SpinRoutine(std::move(answer)), [this](const RoundFailure& failure) { EndFailedRound(failure); }));
+}
+
+Routine GameManager::SpinRoutine(Answer<Json> answer) {
+    const float once = GetSpinDuration();
+    double elapsed = 0;
+    while (true) {
+        if (stopRequested) {
+            co_await Wait(0.5);
+            break;
+        }
+        if (elapsed >= (options.readsMinimumEachFrame ? GetSpinDuration() : once)) break;
+        elapsed += Clock::DeltaTime();
+        co_await NextFrame();
+    }
+    const Json message = co_await answer;
+    lastResult = ReadResult(message);
+    session->SetServerBalance(lastResult->balance);
+
+    currentState = GameState::Stopping;
+    const bool quick = stopRequested || currentSpinSpeed == SpinSpeed::QuickSpin;
+    const Landing landing = quick                                  ? Landing::Quick
+                            : currentSpinSpeed == SpinSpeed::Turbo ? Landing::Turbo
+                                                                   : Landing::Normal;
+    if (quick && options.quickLandingWait > 0) {
+        // The round goes on after this wait, whether or not the reels have settled by then.
+        StartRoutineFor(reels, reels->Land(lastResult->matrix, landing));
+        co_await Wait(options.quickLandingWait);
+    } else {
+        co_await reels->Land(lastResult->matrix, landing);
+    }
+    co_await PresentResult();
+}
+
+Routine GameManager::PresentResult() {
+    const Outcome& result = *lastResult;
+    balance = result.balance;
+    ui->OnSpinStopping(&result);
+    currentState = GameState::Idle;
+    std::optional<double> shownAt;
+    if (WinTotal(result) > 0) {
+        StartRoutineFor(reels,
+                        reels->ShowWins(result.winLines, {.isUnattended = isAutoPlaying, .spinWin = WinTotal(result)}));
+        if (isAutoPlaying) shownAt = Clock::Time();
+    }
+    CompleteSpinPresentation(shownAt);
+    co_return;
+}
+
+void GameManager::CompleteSpinPresentation(std::optional<double> winShownAt) {
+    if (!isAutoPlaying) return ProcessSpinResult();
+    autoPlayPause = StartRoutine(AutoPlayPause(winShownAt));
+}
+
+Routine GameManager::AutoPlayPause(std::optional<double> shownAt) {
+    double pause = currentSpinSpeed == SpinSpeed::QuickSpin ? options.quickAutoPlayPause : options.autoPlayPause;
+    if (shownAt) pause = std::max(pause, options.autoPlayWinMinimum - (Clock::Time() - *shownAt));
+    co_await Wait(pause);
+    ProcessSpinResult();
+}
+
+void GameManager::ProcessSpinResult() {
+    if (!lastResult) return;
+    const Outcome result = *std::exchange(lastResult, std::nullopt);
+    balance = result.balance;
+    ui->OnSpinCompleted(&result);
+    if (!isAutoPlaying) {
+        currentState = GameState::Idle;
+        return;
+    }
+    ContinueAutoPlay();
+}
+
+void GameManager::EndFailedRound(const RoundFailure& failure) {
+    if (failure.kind == RoundFailure::Kind::Refused) Log::Error("[SocketIO] Spin failed");
+    else Log::Error("[SocketIO] Result parse failed: {}", failure.what());
+    // The round ends on the last balance that the server gave, and nothing of the answer shows.
+    lastResult.reset();
+    if (isAutoPlaying) StopAutoPlay();
+    currentState = GameState::Idle;
+    balance = session->ServerBalance();
+    ui->OnSpinCompleted(nullptr);
+    if (reels->IsSpinning()) StartRoutineFor(reels, reels->Land(reels->DisplayMatrix(), Landing::Quick));
+}
+
+} // namespace Kit::Classic

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit {
+
+/// How a column of the cylinder reels is filled around the server's ids. Symbol N is the sprite "symbol/N" and its
+/// win the sequence "win/N".
+struct CylinderFill {
+    /// What passes by a turning reel and stands beyond the window, drawn shuffled; an id may stand several times.
+    std::vector<int> fillers = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    /// The ids of the column are taken out of the fillers first, once each, so that they stand out.
+    bool fillerSkipsShown = false;
+    /// A blank in the middle row rests the reel between the symbols above and below it, on the pay line; one that is
+    /// no id leaves every reel resting on its three rows.
+    int straddledBlank = -1;
+    /// With a symbol on the pay line, the cells above and below it show fillers rather than the server's ids.
+    bool onlyPaylineShown = false;
+    /// Ids drawn with the pictures of another.
+    std::map<int, int> drawnAs = {};
+    /// Ids that show nothing: the reel's face shows through.
+    std::set<int> blanks = {};
+};
+
+/// The curve of a cylinder: cells shrink toward the window's edges, and the outer reels' cells are pulled inward.
+struct CylinderCurve {
+    bool enabled = true;
+    /// Half the window's height, and that of the band beyond it in which the curve goes on.
+    float visibleHalfHeight = 360;
+    float outerHalfHeight = 540;
+    /// Of the left reel; mirrored on the right.
+    float reelEdgeX = 22;
+    float reelOuterX = 34;
+    float edgeScale = 0.94f;
+    float outerScale = 0.9f;
+    /// The middle row's size against the rest's.
+    float middleRowBoost = 1;
+};
+
+/// Where a reel's win boxes stand, each column having its own.
+enum class WinBoxLayout {
+    /// One for each row.
+    OnePerRow,
+    /// One for the top and one for the bottom row; the top one is lifted to the middle row when that wins.
+    TopAndBottom,
+};
+
+/// Lengths are design units and times seconds.
+struct CylinderOptions {
+    int reelCount = 3;
+    Vec2 reelSize{330, 750};
+    float reelGap = 22;
+    float symbolSize = 210;
+    /// From one image of a strip to the next.
+    float symbolHeight = 250;
+    int imageCount = 14;
+
+    float spinSpeed = 5000;
+    /// A pass of a turning strip, in images; 0 is all but three.
+    int spinBufferCount = 0;
+    float reelStartStagger = 0.08f;
+    float reelStopStagger = 0.12f;
+    float stopOvershootDistance = 125;
+    float stopOvershootDuration = 0.2f;
+    float stopSettleDuration = 0.3f;
+    float quickStopStagger = 0.06f;
+    float quickStopOvershoot = 50;
+    float quickStopDuration = 0.2f;
+    int minSpinCyclesBeforeStop = 3;
+    /// How much later the last reel stops under its tension frame, when a game asks for it.
+    float tensionSpinExtraDuration = 2;
+
+    CylinderFill fill = {};
+    CylinderCurve curve = {};
+
+    float winSymbolLoopDuration = 1.2f;
+    WinBoxLayout winBoxes = WinBoxLayout::OnePerRow;
+    /// A winning cell whose symbol has no frames swells and sinks a still copy of it, rather than showing nothing.
+    bool pulsesFramelessWins = false;
+    /// Its box's scale against the box's own, and how far and how long one way it swells.
+    float staticSymbolBoxScale = 0.7f;
+    float staticPulseAmount = 1.08f;
+    float staticPulseLegDuration = 0.5f;
+    /// Each box takes the cylinder's scale of the cell that it covers.
+    bool scalesBoxesToCells = false;
+    /// The total of a win in the glyphs of the bundle's sheet "digits"; characters outside it stay text.
+    std::function<std::string(double)> formatTotal = [](double amount) { return FormatNumber(amount, "0.###"); };
+};
+
+} // namespace Kit

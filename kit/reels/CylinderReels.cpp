@@ -1,0 +1,511 @@
+#include "kit/reels/CylinderReels.h"
+
+namespace Kit {
+namespace {
+
+constexpr int rowCount = 3;
+/// The images that show the three rows; the middle one sits on the pay line.
+constexpr int topImage = 6;
+constexpr int middleImage = 7;
+
+} // namespace
+
+CylinderReels& CylinderReels::Build(Node& parent, GameAudio& audio, const CylinderOptions& options) {
+    const float width = float(options.reelCount) * (options.reelSize.x + options.reelGap) - options.reelGap;
+    Node& area = parent.AddChild("Reels", {.size = {width, options.reelSize.y}});
+    return area.Add<CylinderReels>(area, audio, options);
+}
+
+CylinderReels::CylinderReels(Node& area, GameAudio& audio, const CylinderOptions& options)
+    : options(options), audio(audio) {
+    area.Add<RectMask>();
+    for (int column = 0; column < options.reelCount; ++column) BuildReel(area, column);
+
+    // The drums turn away from the light toward the top and the bottom.
+    const Color shade = Rgb(0x0c0614, 0.78f);
+    const Vec2 band{0, options.reelSize.y * 0.3f};
+    Panel(area, "Shade",
+          {.anchor = Anchor::TopEdge, .size = band, .fill = Gradient::Vertical(shade, shade.WithAlpha(0))});
+    Panel(area, "Shade",
+          {.anchor = Anchor::BottomEdge, .size = band, .fill = Gradient::Vertical(shade.WithAlpha(0), shade)});
+    Panel(area, "Payline", {.anchor = Anchor::Across, .size = {0, 6}, .fill = Rgb(0xffc83d, 0.7f)});
+
+    const Vec2 last{(float(options.reelCount - 1) / 2) * (options.reelSize.x + options.reelGap), 0};
+    tensionFrame = Panel(area, "TensionFrame",
+                         {.at = last,
+                          .size = options.reelSize - Vec2(6),
+                          .fill = Rgb(0xff3d6e, 0.12f),
+                          .radius = 14,
+                          .border = Rgb(0xffd24a),
+                          .borderWidth = 10,
+                          .glow = Rgb(0xff3d6e)});
+    tensionFrame->SetActive(false);
+
+    BuildWinBoxes(area);
+    Label& total =
+        Title(area, "TotalWin", {.at = {0, -options.symbolHeight * 0.9f}, .size = {900, 170}, .fontSize = 130});
+    phase1TotalWinText = SpriteDigits(total, "digits");
+    total.GetNode().SetActive(false);
+}
+
+void CylinderReels::BuildReel(Node& area, int column) {
+    const float fromMiddle = float(column) - float(options.reelCount - 1) / 2;
+    Node& window = Panel(area, fmt::format("Reel{}", column),
+                         {.at = {fromMiddle * (options.reelSize.x + options.reelGap), 0},
+                          .size = options.reelSize,
+                          .fill = Rgb(0xf4efe6),
+                          .radius = 14,
+                          .border = Rgb(0x8f7a5a),
+                          .borderWidth = 4});
+    Reel reel{.strip = window.AddChild("Strip")};
+    reel.side = column == 0 ? 1 : column == options.reelCount - 1 ? -1 : 0;
+    for (int index = 0; index < options.imageCount; ++index) {
+        const float y = (float(middleImage) - 0.5f - float(index)) * options.symbolHeight;
+        Image& image =
+            Picture(*reel.strip, fmt::format("Cell{}", index), {.at = {0, y}, .size = Vec2(options.symbolSize)});
+        reel.images.emplace_back(image);
+        reel.ids.push_back(-1);
+        if (index >= topImage && index < topImage + rowCount)
+            image.GetNode().Add<PointerEvents>().onClick.Add(this, [this, column, index] { TapCell(column, index); });
+    }
+    reels.push_back(std::move(reel));
+    SetReelSymbols(column, {options.fill.fillers.front(), options.fill.fillers.front(), options.fill.fillers.front()});
+}
+
+void CylinderReels::BuildWinBoxes(Node& area) {
+    winAnimationParent = Group(area, "WinBoxes");
+    const int perColumn = options.winBoxes == WinBoxLayout::TopAndBottom ? 2 : rowCount;
+    // A still copy rests at `staticSymbolBoxScale` of its box, which is as large as the symbol.
+    const float stillSize = options.symbolSize / (options.pulsesFramelessWins ? options.staticSymbolBoxScale : 1);
+    for (int column = 0; column < options.reelCount; ++column) {
+        std::vector<WinBox>& boxes = winBoxes.emplace_back();
+        const float x = reels[column].strip->Parent()->Position().x;
+        for (int box = 0; box < perColumn; ++box) {
+            const int row = perColumn == 2 ? box * 2 : box;
+            const Vec2 home{x, float(1 - row) * options.symbolHeight};
+            Node& node = winAnimationParent->AddChild("WinBox", {.at = home, .size = Vec2(stillSize)});
+            Image& frames = Picture(node, "Frames", {.size = Vec2(options.symbolSize * 1.08f)});
+            Image& still = Picture(node, "Still", {.anchor = Anchor::Fill});
+            node.SetActive(false);
+            boxes.push_back(
+                {.node = node, .frames = frames.GetNode().Add<ImageAnimation>(), .still = still, .home = home});
+        }
+    }
+    winAnimationParent->SetActive(false);
+}
+
+bool CylinderReels::IsWhole(const Matrix& matrix) const {
+    return matrix.size() == reels.size() &&
+           std::ranges::all_of(matrix, [](const std::vector<int>& column) { return column.size() == rowCount; });
+}
+
+bool CylinderReels::ShowsMiddle(const std::vector<int>& column) const {
+    return column.size() >= rowCount && column[1] != options.fill.straddledBlank;
+}
+
+float CylinderReels::TargetYFor(const std::vector<int>& column) const {
+    return ShowsMiddle(column) ? options.symbolHeight / 2 : 0;
+}
+
+void CylinderReels::SetImageSymbol(Reel& reel, int image, int id) {
+    Image& picture = *reel.images.at(image);
+    reel.ids.at(image) = id;
+    const auto drawn = options.fill.drawnAs.find(id);
+    const int shown = drawn == options.fill.drawnAs.end() ? id : drawn->second;
+    const bool isBlank = options.fill.blanks.contains(id);
+    picture.SetSprite(isBlank ? Sprite() : Assets::FindSprite(fmt::format("symbol/{}", shown)));
+    picture.SetAlpha(isBlank ? 0 : 1);
+}
+
+void CylinderReels::SetReelSymbols(int column, const std::vector<int>& ids) {
+    Reel& reel = reels.at(column);
+    std::vector<int> pool = options.fill.fillers;
+    if (options.fill.fillerSkipsShown)
+        for (const int id : ids)
+            if (const auto found = std::ranges::find(pool, id); found != pool.end() && pool.size() > 1)
+                pool.erase(found);
+    Random::Shuffle(pool);
+    const auto randomFiller = [&] { return pool[Random::Range(0, int(pool.size()))]; };
+
+    std::set<int> placed;
+    if (!ShowsMiddle(ids)) {
+        // The blank is the gap between the two on either side of the line.
+        SetImageSymbol(reel, topImage, ids.at(0));
+        SetImageSymbol(reel, middleImage, ids.at(2));
+        placed = {topImage, middleImage};
+    } else {
+        for (int row = 0; row < rowCount; ++row) {
+            const bool isFiller = options.fill.onlyPaylineShown && row != 1;
+            SetImageSymbol(reel, topImage + row, isFiller ? randomFiller() : ids.at(row));
+            placed.insert(topImage + row);
+        }
+    }
+    for (int image = 0, used = 0; image < options.imageCount; ++image)
+        if (!placed.contains(image)) SetImageSymbol(reel, image, pool[used++ % pool.size()]);
+}
+
+void CylinderReels::SetInitialMatrix(const Matrix& matrix) {
+    if (!IsWhole(matrix)) return;
+    KillWinTweens();
+    currentDisplayMatrix = matrix;
+    for (std::size_t column = 0; column < reels.size(); ++column) {
+        Reel& reel = reels[column];
+        reel.motion.Kill();
+        reel.settle.Kill();
+        reel.curve = ShowsMiddle(matrix[column]) ? 1 : 0;
+        SetReelSymbols(int(column), matrix[column]);
+        reel.strip->SetY(TargetYFor(matrix[column]));
+    }
+}
+
+void CylinderReels::StartSpin() {
+    if (std::exchange(isSpinning, true)) return;
+    DisableAllOverlays();
+    audio->Play("spin-loop");
+    for (int column = 0; column < int(reels.size()); ++column) {
+        Reel& reel = reels[column];
+        reel.stop.Stop();
+        reel.settle.Kill();
+        reel.motion.Kill();
+        reel.cycles = 0;
+        const float delay = options.reelStartStagger * float(column);
+        if (delay <= 0) StartReelCycle(column);
+        else reel.motion = Tweens::Delay(this, delay).OnComplete([this, column] { StartReelCycle(column); });
+    }
+}
+
+void CylinderReels::StartReelCycle(int column) {
+    if (!isSpinning) return;
+    Reel& reel = reels.at(column);
+    reel.settle.Kill();
+    reel.curve = 1;
+    const int all = options.imageCount - 3;
+    const int pass = options.spinBufferCount > 0 ? std::min(options.spinBufferCount, all) : all;
+    const float distance = float(pass) * options.symbolHeight;
+    reel.strip->SetY(distance / 2);
+    reel.motion = Tweens::MoveY(*reel.strip, -distance / 2, distance / options.spinSpeed)
+                      .SetEase(Ease::Linear)
+                      .SetLoops(Tween::endless)
+                      .OnLoop([this, column] { ++reels.at(column).cycles; });
+}
+
+Routine CylinderReels::Land(Matrix matrix, Landing landing) {
+    if (!IsWhole(matrix)) throw std::invalid_argument("the matrix does not fit the reels");
+    currentDisplayMatrix = matrix;
+    isHurried = false;
+    const bool tension = std::exchange(pendingTension, false);
+    if (!isSpinning) {
+        for (int column = 0; column < int(reels.size()); ++column) {
+            reels[column].motion.Kill();
+            SetReelSymbols(column, matrix[column]);
+            reels[column].strip->SetY(TargetYFor(matrix[column]));
+        }
+        co_return;
+    }
+
+    const int count = int(reels.size());
+    const auto start = [&](bool quick, bool turbo) {
+        const float stagger = quick ? options.quickStopStagger : options.reelStopStagger * (turbo ? 0.5f : 1);
+        const bool tense = tension && !quick;
+        for (int column = 0; column < count; ++column) {
+            const bool isLast = column == count - 1;
+            const float delay = stagger * float(column) + (tense && isLast ? options.tensionSpinExtraDuration : 0);
+            RestartRoutine(reels[column].stop, StopSingleReel(column, delay, quick || turbo, tense && isLast, stagger));
+        }
+        const float motion = quick ? options.quickStopDuration
+                                   : (options.stopOvershootDuration + options.stopSettleDuration) * (turbo ? 0.5f : 1);
+        return stagger * float(count - 1) + (tense ? options.tensionSpinExtraDuration : 0) + motion;
+    };
+
+    const bool quick = landing == Landing::Quick;
+    const bool turbo = landing == Landing::Turbo;
+    if (!quick && !turbo) {
+        const auto hasTurned = [this](const Reel& reel) { return reel.cycles >= options.minSpinCyclesBeforeStop; };
+        co_await WaitUntil([&] { return isHurried || std::ranges::all_of(reels, hasTurned); });
+    }
+    audio->Stop("spin-loop");
+    // The stops keep their own time; the sequence waits for it rather than for their motions.
+    co_await WaitUntil([this] { return isHurried; }, start(quick || isHurried, turbo));
+    if (isHurried) co_await Wait(start(true, false));
+
+    tensionFrame->SetActive(false);
+    audio->Stop("tension");
+    isSpinning = false;
+    for (int column = 0; column < count; ++column) {
+        Reel& reel = reels[column];
+        reel.stop.Stop();
+        reel.motion.Kill();
+        reel.strip->SetY(TargetYFor(matrix[column]));
+        if (!ShowsMiddle(matrix[column])) {
+            reel.settle.Kill();
+            reel.curve = 0;
+        }
+        Bend(reel, true);
+    }
+}
+
+Routine CylinderReels::StopSingleReel(int column, float delay, bool quickMotion, bool tension, float stagger) {
+    if (tension) {
+        // The frame shows as the reel before it begins to stop.
+        const float moment = column >= 1 ? stagger * float(column - 1) : 0;
+        if (delay <= moment) ShowTension();
+        else {
+            if (moment > 0) co_await Wait(moment);
+            ShowTension();
+            delay -= moment;
+        }
+    }
+    if (delay > 0) co_await Wait(delay);
+
+    Reel& reel = reels.at(column);
+    const std::vector<int> ids = currentDisplayMatrix.at(column);
+    reel.motion.Kill();
+    const float target = TargetYFor(ids);
+    SetReelSymbols(column, ids);
+    reel.settle.Kill();
+    if (ShowsMiddle(ids)) reel.curve = 1;
+    else {
+        const float seconds = quickMotion ? options.quickStopDuration * 0.7f : options.stopSettleDuration;
+        reel.settle = Tweens::Number(this, reel.curve, 0, seconds,
+                                     [this, column](double strength) { reels.at(column).curve = float(strength); });
+    }
+
+    reel.strip->SetY(target + 2 * options.symbolHeight);
+    audio->Play("reel-stop");
+    if (std::ranges::count(ids, setup.wildSymbolId) > 0) audio->Play("reel-stop");
+    const float overshoot = quickMotion ? options.quickStopOvershoot : options.stopOvershootDistance;
+    const float down = quickMotion ? options.quickStopDuration * 0.3f : options.stopOvershootDuration;
+    const float back = quickMotion ? options.quickStopDuration * 0.7f : options.stopSettleDuration;
+    reel.motion = Tweens::Sequence(this)
+                      .Append(Tweens::MoveY(*reel.strip, target - overshoot, down).SetEase(Ease::OutQuad))
+                      .Append(Tweens::MoveY(*reel.strip, target, back).SetEase(Ease::InOutQuad));
+    co_await reel.motion;
+}
+
+void CylinderReels::ShowTension() {
+    tensionFrame->SetActive(true);
+    audio->Play("tension");
+}
+
+void CylinderReels::LateUpdate() {
+    for (Reel& reel : reels) Bend(reel, false);
+}
+
+void CylinderReels::Bend(Reel& reel, bool force) {
+    const CylinderCurve& curve = options.curve;
+    if (!curve.enabled) return;
+    const float height = reel.strip->Position().y;
+    if (!force && reel.bentAt == height && reel.bentCurve == reel.curve) return;
+    reel.bentAt = height;
+    reel.bentCurve = reel.curve;
+    const float inside = std::max(curve.visibleHalfHeight, 1.0f);
+    const float outer = std::max(std::max(curve.outerHalfHeight, 1.5f * inside) - inside, 1.0f);
+    const float strength = reel.curve;
+    const float clamped = Clamp01(strength);
+    for (const Ref<Image>& image : reel.images) {
+        Node& node = image->GetNode();
+        // How far the image is from the pay line.
+        const float distance = std::abs(height + node.Position().y);
+        float shift = 0;
+        float scale = 1;
+        if (distance <= inside) {
+            const float t = Clamp01(strength * (distance / inside) * (distance / inside));
+            shift = t * curve.reelEdgeX;
+            scale = 1 + t * (curve.edgeScale - 1);
+        } else {
+            const float u = Clamp01((distance - inside) / outer);
+            shift = strength * (curve.reelEdgeX + u * (curve.reelOuterX - curve.reelEdgeX));
+            scale = 1 + clamped * (curve.edgeScale + u * (curve.outerScale - curve.edgeScale) - 1);
+        }
+        scale *= curve.middleRowBoost + Clamp01(distance / inside) * (1 - curve.middleRowBoost);
+        node.SetX(reel.side * shift);
+        node.SetScale(scale);
+    }
+}
+
+void CylinderReels::TapCell(int column, int image) {
+    if (isSpinning) return onSymbolTapped.Raise({.column = column, .row = image - topImage});
+    const Reel& reel = reels.at(column);
+    const int id = reel.ids.at(image);
+    const bool middle = ShowsMiddle(currentDisplayMatrix.empty() ? std::vector<int>{} : currentDisplayMatrix[column]);
+    const int row = image - topImage;
+    const float offset = middle ? float(row - 1) * 10 : 0;
+    onSymbolTapped.Raise(
+        {column, row, options.fill.blanks.contains(id) ? -1 : id, reel.images.at(image)->GetNode(), offset});
+}
+
+// Wins
+
+CylinderReels::WinBox* CylinderReels::BoxFor(int column, int row) {
+    if (column < 0 || column >= int(winBoxes.size()) || row < 0 || row >= rowCount) return nullptr;
+    std::vector<WinBox>& boxes = winBoxes[column];
+    if (options.winBoxes == WinBoxLayout::OnePerRow) return &boxes.at(row);
+    // Two boxes for three rows: the top one stands in for the middle row, lifted onto the line.
+    WinBox& box = boxes.at(row == 2 ? 1 : 0);
+    box.node->SetPosition(row == 1 ? Vec2(box.home.x, 0) : box.home);
+    return &box;
+}
+
+bool CylinderReels::Cover(int column, int row, bool looping, std::function<void()> onLoop, int loops) {
+    if (column >= int(currentDisplayMatrix.size()) || row >= int(currentDisplayMatrix[column].size())) return false;
+    // The cell as the reel shows it: a reel that straddles a blank holds rows 0 and 2 on images 6 and 7.
+    const bool middle = ShowsMiddle(currentDisplayMatrix[column]);
+    if (!middle && row == 1) return false;
+    const int image = middle ? topImage + row : topImage + row / 2;
+    const int id = reels.at(column).ids.at(image);
+    if (id < 0 || options.fill.blanks.contains(id)) return false;
+    WinBox* box = BoxFor(column, row);
+    if (!box) return false;
+    // A box that two rows share plays the later one.
+    Uncover(*box);
+
+    Image& cell = *reels.at(column).images.at(image);
+    const auto drawn = options.fill.drawnAs.find(id);
+    const std::vector<Sprite> frames =
+        Assets::FindSequence(fmt::format("win/{}", drawn == options.fill.drawnAs.end() ? id : drawn->second));
+    if (frames.empty()) {
+        if (options.pulsesFramelessWins) PulseStill(*box, cell, looping);
+        return false;
+    }
+    Node& node = *box->node;
+    node.SetScale(options.scalesBoxesToCells ? cell.GetNode().Scale().x : 1);
+    node.SetY(cell.GetNode().Parent()->Position().y + cell.GetNode().Position().y);
+    node.SetActive(true);
+    winAnimationParent->SetActive(true);
+    box->still->GetNode().SetActive(false);
+    box->covered = cell;
+    cell.SetAlpha(0);
+
+    ImageAnimation& animation = *box->frames;
+    animation.GetNode().SetActive(true);
+    animation.onLoopComplete.Clear();
+    animation.textureArray = frames;
+    animation.delayBetweenLoop = 0;
+    animation.animationMode = AnimationMode::SINGLE_PHASE;
+    animation.doLoopAnimation = true;
+    animation.useDynamicFramerate = true;
+    animation.dynamicLoopDuration = options.winSymbolLoopDuration;
+    if (onLoop) {
+        box->onDone = std::move(onLoop);
+        animation.onLoopComplete.Add(this, [this, box, loops](int done) {
+            if (done >= loops) Uncover(*box);
+        });
+    }
+    animation.StartAnimation();
+    return looping || box->onDone;
+}
+
+void CylinderReels::PulseStill(WinBox& box, Image& cell, bool looping) {
+    Node& node = *box.node;
+    Tweens::Kill(node);
+    node.SetY(cell.GetNode().Parent()->Position().y + cell.GetNode().Position().y);
+    node.SetScale(options.staticSymbolBoxScale);
+    node.SetActive(true);
+    winAnimationParent->SetActive(true);
+    box.frames->StopAnimation();
+    box.frames->GetNode().SetActive(false);
+    box.still->GetNode().SetActive(true);
+    box.still->SetSprite(cell.GetSprite());
+    box.covered = cell;
+    cell.SetAlpha(0);
+    const float peak = options.staticSymbolBoxScale * options.staticPulseAmount;
+    Tween pulse = Tweens::Scale(node, peak, options.staticPulseLegDuration)
+                      .SetEase(Ease::InOutSine)
+                      .SetLoops(looping ? Tween::endless : 2, Loop::Yoyo);
+    if (!looping) pulse.OnComplete([this, &box] { Uncover(box); });
+}
+
+void CylinderReels::Uncover(WinBox& box) {
+    if (std::function<void()> done = std::exchange(box.onDone, {})) done();
+    Tweens::Kill(*box.node);
+    box.frames->onLoopComplete.Clear();
+    box.frames->StopAnimation();
+    box.node->SetActive(false);
+    box.node->SetPosition(box.home);
+    box.node->SetScale(1);
+    if (box.covered) std::exchange(box.covered, nullptr)->SetAlpha(1);
+}
+
+void CylinderReels::KillWinTweens() {
+    for (std::vector<WinBox>& boxes : winBoxes)
+        for (WinBox& box : boxes) Uncover(box);
+    winAnimationParent->SetActive(false);
+    Node& total = phase1TotalWinText.GetLabel().GetNode();
+    Tweens::Kill(total);
+    total.SetScale(1);
+    total.SetActive(false);
+    for (Reel& reel : reels)
+        for (std::size_t image = 0; image < reel.images.size(); ++image)
+            reel.images[image]->SetAlpha(options.fill.blanks.contains(reel.ids[image]) ? 0 : 1);
+}
+
+void CylinderReels::DisableAllOverlays() {
+    KillWinTweens();
+    tensionFrame->SetActive(false);
+    audio->Stop("tension");
+    audio->Stop("spin-loop");
+}
+
+void CylinderReels::ShowTotal(double total) {
+    Node& text = phase1TotalWinText.GetLabel().GetNode();
+    phase1TotalWinText.SetText(options.formatTotal(total));
+    Tweens::Kill(text);
+    text.SetScale(0);
+    text.SetActive(true);
+    Tweens::Sequence(text)
+        .Append(Tweens::Scale(text, 1.2f, 0.15f).SetEase(Ease::OutQuad))
+        .Append(Tweens::Scale(text, 1, 0.1f).SetEase(Ease::InQuad));
+}
+
+Routine CylinderReels::HideTotal() {
+    Node& text = phase1TotalWinText.GetLabel().GetNode();
+    Tweens::Kill(text);
+    if (text.IsActiveSelf()) co_await Tweens::Scale(text, 0, 0.15f).SetEase(Ease::InQuad);
+    text.SetActive(false);
+    text.SetScale(1);
+}
+
+Routine CylinderReels::ShowWins(std::vector<WinLine> lines, WinShow show) {
+    std::set<int> positions;
+    double total = 0;
+    for (const WinLine& line : lines) {
+        positions.insert(line.positions.begin(), line.positions.end());
+        total += line.winAmount;
+    }
+    const int reelCount = setup.reelCount > 0 ? setup.reelCount : 3;
+    std::erase_if(positions, [&](int position) { return position < 0 || position >= reelCount * rowCount; });
+    if (positions.empty()) co_return;
+
+    KillWinTweens();
+    ShowTotal(total);
+    audio->Play("win");
+    if (!show.isUnattended) {
+        for (const int position : positions) Cover(position % reelCount, position / reelCount, true, {}, 0);
+        co_return;
+    }
+    // Shared with the loop handlers, which may outlive this routine when the round drops it.
+    const auto pending = std::make_shared<int>(0);
+    for (const int position : positions)
+        *pending += Cover(position % reelCount, position / reelCount, false, [pending] { --*pending; }, 1) ? 1 : 0;
+    if (*pending == 0) co_await Wait(options.winSymbolLoopDuration);
+    else co_await WaitUntil([pending] { return *pending <= 0; });
+    co_await HideTotal();
+    co_await Wait(0.15f);
+}
+
+Routine CylinderReels::AnimateAll(std::set<int> ids, int loops) {
+    KillWinTweens();
+    const auto pending = std::make_shared<int>(0);
+    // What the reels show, which beside a symbol on the line is filler rather than the server's rows.
+    for (int column = 0; column < int(currentDisplayMatrix.size()); ++column)
+        for (int row = 0; row < rowCount; ++row) {
+            const bool middle = ShowsMiddle(currentDisplayMatrix[column]);
+            if (!middle && row == 1) continue;
+            if (ids.contains(reels[column].ids.at(middle ? topImage + row : topImage + row / 2)))
+                *pending += Cover(column, row, false, [pending] { --*pending; }, loops) ? 1 : 0;
+        }
+    co_await WaitUntil([pending] { return *pending <= 0; });
+    DisableAllOverlays();
+}
+
+} // namespace Kit

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+#include "kit/reels/CylinderOptions.h"
+#include "kit/reels/ReelView.h"
+#include "kit/widgets/ImageAnimation.h"
+#include "kit/widgets/SpriteDigits.h"
+
+namespace Kit {
+
+/// Three rows on strips that turn as cylinders, with one pay line across the middle row. Each reel stops with an
+/// overshoot on a time of its own, without waiting for its motion; all winning cells play at once under the total,
+/// written in the glyphs of the sheet "digits". It plays the cues "spin-loop", "reel-stop" (twice for a reel that
+/// shows the wild), "tension" and "win".
+///
+///     CylinderReels& reels = CylinderReels::Build(*client.board, *client.audio, {.fill = {.straddledBlank = 0}});
+class CylinderReels : public ReelView {
+public:
+    /// Centred in `parent`, with the drums' faces, their shading and the pay line; the frame around them is the game's.
+    static CylinderReels& Build(Node& parent, GameAudio& audio, const CylinderOptions& options = {});
+    CylinderReels(Node& area, GameAudio& audio, const CylinderOptions& options);
+
+    /// Ignored unless every column has three entries.
+    void SetInitialMatrix(const Matrix& matrix) override;
+    void StartSpin() override;
+    Routine Land(Matrix matrix, Landing landing) override;
+    void Hurry() override { isHurried = true; }
+    /// In autoplay one loop of every cell, then the total shrinks away; otherwise the cells loop until the next spin.
+    Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
+
+    /// The next landing stops the last reel `tensionSpinExtraDuration` late, under its tension frame.
+    void SetTension(bool on) { pendingTension = on; }
+    /// Every cell that shows one of `ids` plays its frames `loops` times; a cell without frames counts as done.
+    Routine AnimateAll(std::set<int> ids, int loops);
+    /// Ends any presentation and hides the tension frame and its sound.
+    void DisableAllOverlays();
+
+    /// The frame around the last reel, for its delayed stop; hidden at rest.
+    Node& TensionFrame() const { return *tensionFrame; }
+    /// How hard a reel is bent, from 0 for flat to 1.
+    float CurveOf(int column) const { return reels.at(column).curve; }
+    Node& StripOf(int column) const { return *reels.at(column).strip; }
+    /// Where a reel rests for its column: on the middle image, or between two for a straddled blank.
+    float TargetYFor(const std::vector<int>& column) const;
+
+private:
+    struct Reel {
+        Ref<Node> strip;
+        std::vector<Ref<Image>> images;
+        /// The id drawn on each image; -1 for none.
+        std::vector<int> ids;
+        float curve = 1;
+        float side = 0;
+        int cycles = 0;
+        Tween motion, settle;
+        RoutineHandle stop;
+        std::optional<float> bentAt;
+        float bentCurve = -1;
+    };
+    struct WinBox {
+        Ref<Node> node;
+        Ref<ImageAnimation> frames;
+        Ref<Image> still;
+        Vec2 home;
+        float baseScale = 1;
+        /// The strip image under it.
+        Ref<Image> covered;
+        /// Told when the box is let go, whether its loops have played or not.
+        std::function<void()> onDone;
+    };
+
+    void LateUpdate() override;
+    void BuildReel(Node& area, int column);
+    void BuildWinBoxes(Node& area);
+    bool IsWhole(const Matrix& matrix) const;
+    bool ShowsMiddle(const std::vector<int>& column) const;
+    void SetImageSymbol(Reel& reel, int image, int id);
+    void SetReelSymbols(int column, const std::vector<int>& ids);
+    void StartReelCycle(int column);
+    Routine StopSingleReel(int column, float delay, bool quickMotion, bool tension, float stagger);
+    void ShowTension();
+    void Bend(Reel& reel, bool force);
+    void TapCell(int column, int image);
+
+    WinBox* BoxFor(int column, int row);
+    /// Hides the still symbol under the box and shows the box; false when the cell has nothing to play.
+    bool Cover(int column, int row, bool looping, std::function<void()> onLoop, int loops);
+    void Uncover(WinBox& box);
+    void PulseStill(WinBox& box, Image& cell, bool looping);
+    void KillWinTweens();
+    void ShowTotal(double total);
+    Routine HideTotal();
+
+    const CylinderOptions options;
+    const Ref<GameAudio> audio;
+    std::vector<Reel> reels;
+    /// By column, then box.
+    std::vector<std::vector<WinBox>> winBoxes;
+    Ref<Node> winAnimationParent, tensionFrame;
+    SpriteDigits phase1TotalWinText;
+    bool isHurried = false;
+    bool pendingTension = false;
+};
+
+} // namespace Kit
