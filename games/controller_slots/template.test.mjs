@@ -2,6 +2,12 @@
 import { assert, launch, test } from "../../tests/support/game.mjs";
 import { logged, near, nearEach, open, spin, untilResult } from "../../kit/slot_controller/scenarios.mjs";
 
+// SL_GAVO shows the total bet in sprite digits, in cents.
+const shownBet = async (game, code) =>
+  code === "SL_GAVO"
+    ? Number((await game.texts("TotalBet/Digit")).join("")) / 100
+    : Number(await game.text("TotalBet/Value"));
+
 for (const code of ["SL_FOXI", "SL_PEXU", "SL_GAVO"]) {
   test(`${code}: the handshake, and a request that leaves only once the reels loop`, async (t) => {
     const game = await open(t, code);
@@ -16,9 +22,27 @@ for (const code of ["SL_FOXI", "SL_PEXU", "SL_GAVO"]) {
     assert.equal(await game.shownBalance(), 90);
     await game.rest();
 
-    game.server.push("game:init", { id: "initData", gameData: { bets: [7], lines: [[0]] }, player: { balance: 90 } });
+    // A second init replaces the bets and the balance: the bar shows the stake that goes out and the balance that
+    // the spin is tested against.
+    game.server.push("game:init", { id: "initData", gameData: { bets: [7], lines: [[0]] }, player: { balance: 6 } });
     await game.frames(2);
     assert.ok(logged(game, "Received init again"));
+    assert.equal(await shownBet(game, code), 7);
+    assert.equal(await game.shownBalance(), 6);
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup");
+    assert.equal(game.server.requests.length, 1);
+
+    game.server.push("game:init", { id: "initData", gameData: { bets: [2], lines: [[0]] }, player: { balance: 90 } });
+    await game.frames(2);
+    await game.tapThrough("LowBalancePopup/Ok");
+    assert.equal(await shownBet(game, code), 2);
+    assert.equal(await game.shownBalance(), 90);
+    await spin(game, "loss");
+    assert.equal(await game.shownBalance(), 88);
+    await game.until(() => game.server.requests.length === 2);
+    assert.equal(game.server.requests[1].payload.betIndex, 0);
+    await game.rest();
   });
 
   test(`${code}: a balance equal to the bet spins, and one cent less does not`, async (t) => {

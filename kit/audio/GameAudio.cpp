@@ -81,6 +81,7 @@ void GameAudio::StopSource(const std::string& name) {
 }
 
 void GameAudio::SetVolume(Level& level, float volume) {
+    if (options.settingsLiftMute) SetMuteAll(false);
     level.volume = Clamp01(volume);
     ApplyLevels();
     if (!options.storesLevels) return;
@@ -89,6 +90,7 @@ void GameAudio::SetVolume(Level& level, float volume) {
 }
 
 void GameAudio::SetSwitch(Level& level, bool on) {
+    if (options.settingsLiftMute) SetMuteAll(false);
     level.enabled = on;
     ApplyLevels();
     if (!options.storesLevels) return;

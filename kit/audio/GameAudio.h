@@ -35,6 +35,8 @@ struct AudioOptions {
     std::string keyPrefix = {};
     float musicVolume = 0.5f;
     float sfxVolume = 1;
+    /// A change of a level or a switch lifts `SetMuteAll`, so that the player hears what they chose.
+    bool settingsLiftMute = false;
     /// Follows the application's focus and pause reports with `SetMuteAll`.
     bool mutesWithoutFocus = true;
     /// Plays "music" when the scene starts.

@@ -29,14 +29,21 @@ BigWinPopup::BigWinPopup(const Slot::Client& client, BigWinPopupOptions chosen)
     Image& rays = Picture(*popup, "Rays", {.size = {1600, 1600}, .sprite = "fx/rays", .color = light.WithAlpha(0.5f)});
     rays.GetNode().Add<Spinner>().degreesPerSecond = 18;
     card = popup->AddChild("Card");
-    Panel(*card, "Plate",
-          {.size = {660, 380},
-           .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
-           .radius = 48,
-           .border = Gradient::Vertical(Lighter(light, 0.5f), light),
-           .borderWidth = 10,
-           .glow = light.WithAlpha(0.6f)});
-    Picture(*card, "Title", {.at = {0, 170}, .size = {700, 196}, .sprite = options.title});
+    shade =
+        Picture(*card, "Shade",
+                {.size = {980, 520}, .sprite = "fx/glow", .color = Color::Black.WithAlpha(0.85f), .fit = Fit::Stretch})
+            .GetNode();
+    skeletal =
+        Group(*card, "Skeletal", {.at = {0, 90}, .size = {700, 300}}).Add<RigGraphic>(Assets::FindRig(options.rig));
+    skeletal->GetNode().SetActive(false);
+    plate = Panel(*card, "Plate",
+                  {.size = {660, 380},
+                   .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
+                   .radius = 48,
+                   .border = Gradient::Vertical(Lighter(light, 0.5f), light),
+                   .borderWidth = 10,
+                   .glow = light.WithAlpha(0.6f)});
+    title = Picture(*card, "Title", {.at = {0, 170}, .size = {700, 196}, .sprite = options.title}).GetNode();
     amount =
         SpriteDigits(Title(*card, "Amount", {.at = {0, -50}, .size = {600, 150}, .fontSize = 140}), options.glyphSheet);
     popup->SetActive(false);
@@ -49,6 +56,19 @@ BigWinPopup::BigWinPopup(const Slot::Client& client, BigWinPopupOptions chosen)
 
 void BigWinPopup::Take() { isTaken = true; }
 
+float BigWinPopup::ClipLength(const std::string& name) const {
+    return skeletal->HasAnimation(name) ? skeletal->Duration(name) : 0;
+}
+
+void BigWinPopup::StartCountUp(double win) {
+    countUp.Kill();
+    amount.SetText(FormatNumber(win > 0 ? 0 : win, "0.00"));
+    if (win > 0)
+        countUp = Tweens::Number(this, 0, win, std::max(options.countUpDuration, 0.0f), [this](double shown) {
+                      amount.SetText(FormatNumber(shown, "0.00"));
+                  }).OnComplete([this] { amount.SetText(FormatNumber(target, "0.00")); });
+}
+
 Routine BigWinPopup::ShowBigWin(double win, double) {
     target = win;
     isTaken = false;
@@ -57,29 +77,70 @@ Routine BigWinPopup::ShowBigWin(double win, double) {
     takeButton.SetActive(true);
     takeButton.SetInteractable(true);
     Tweens::Kill(*card);
-    card->SetScale(0);
-    Tweens::Sequence(*card)
-        .Append(Tweens::Scale(*card, 1.1f, 0.5f).SetEase(Ease::OutQuad))
-        .Append(Tweens::Scale(*card, 1.5f, 4).SetEase(Ease::Linear));
-    countUp.Kill();
-    amount.SetText(FormatNumber(0, "0.00"));
-    if (win > 0)
-        countUp = Tweens::Number(this, 0, win, std::max(options.countUpDuration, 0.0f), [this](double shown) {
-                      amount.SetText(FormatNumber(shown, "0.00"));
-                  }).OnComplete([this] { amount.SetText(FormatNumber(target, "0.00")); });
-    else amount.SetText(FormatNumber(win, "0.00"));
-    co_await WaitUntil([this] { return isTaken; }, options.autoCloseDelay);
+    timeline.Kill();
+    const float appear = ClipLength("appear");
+    const bool isSkeletal = appear > 0;
+    plate->SetActive(!isSkeletal);
+    title->SetActive(!isSkeletal);
+    shade->SetActive(isSkeletal);
+    skeletal->GetNode().SetActive(isSkeletal);
+    if (!isSkeletal) {
+        card->SetScale(0);
+        Tweens::Sequence(*card)
+            .Append(Tweens::Scale(*card, 1.1f, 0.5f).SetEase(Ease::OutQuad))
+            .Append(Tweens::Scale(*card, 1.5f, 4).SetEase(Ease::Linear));
+        StartCountUp(win);
+        co_await WaitUntil([this] { return isTaken; }, options.autoCloseDelay);
+        co_await Close();
+        co_return;
+    }
+    // The skeletal form: its timeline, and it closes itself when the loops end.
+    card->SetScale(1);
+    Node& shown = amount.GetLabel().GetNode();
+    shown.SetScale(0);
+    skeletal->ClearTracks();
+    skeletal->SetToSetupPose();
+    skeletal->Play("appear");
+    const float loop = ClipLength("loop");
+    const float showAt = options.amountShowAt < 0 ? 0 : std::min(appear, options.amountShowAt);
+    const float end = loop > 0 && options.loops > 0 ? appear + loop * float(options.loops) : appear;
+    timeline = Tweens::Sequence(this)
+                   .InsertCallback(showAt,
+                                   [this, win] {
+                                       Node& label = amount.GetLabel().GetNode();
+                                       Tweens::Scale(label, 1, options.amountPopDuration).SetEase(Ease::OutBack);
+                                       StartCountUp(win);
+                                   })
+                   .InsertCallback(appear,
+                                   [this, loop] {
+                                       if (loop > 0) skeletal->Play("loop", true);
+                                   })
+                   .AppendInterval(end - appear);
+    co_await WaitUntil([this] { return isTaken || !timeline.IsActive(); });
     co_await Close();
 }
 
 Routine BigWinPopup::Close() {
     // A taken win shows its whole amount before it goes.
     countUp.Kill();
+    timeline.Kill();
     amount.SetText(FormatNumber(target, "0.00"));
     takeButton.SetInteractable(false);
     audio->Stop("big-win-loop");
     Tweens::Kill(*card);
-    co_await Tweens::Scale(*card, 0, 0.5f).SetEase(Ease::InQuad);
+    if (skeletal->GetNode().IsActiveSelf()) {
+        Node& shown = amount.GetLabel().GetNode();
+        Tweens::Kill(shown);
+        Tweens::Scale(shown, 0, 0.07f).SetEase(Ease::InQuad);
+        if (const float out = ClipLength("out"); out > 0) {
+            skeletal->Play("out");
+            co_await Wait(out);
+        }
+        skeletal->GetNode().SetActive(false);
+        shown.SetScale(1);
+    } else {
+        co_await Tweens::Scale(*card, 0, 0.5f).SetEase(Ease::InQuad);
+    }
     takeButton.SetActive(false);
     card->SetScale(1);
     popup->SetActive(false);

@@ -14,6 +14,12 @@ struct BigWinPopupOptions {
     std::string take = "TAKE";
     /// The picture over the amount.
     std::string title = "big-win";
+    /// A rig with the animations "appear", "loop" and "out" turns the popup into their timeline: "appear" once, with
+    /// the amount popping in `amountShowAt` into it, "loop" `loops` times, then "out" as it closes.
+    std::string rig = "big-win";
+    int loops = 3;
+    float amountShowAt = 0.23f;
+    float amountPopDuration = 0.6f;
 };
 
 /// A big win's celebration: the card swells in while the amount counts up in glyphs, and it closes by itself, or when
@@ -30,13 +36,17 @@ public:
 
 private:
     Routine Close();
+    void StartCountUp(double win);
+    /// The length of an animation of the rig; 0 without one.
+    float ClipLength(const std::string& name) const;
 
     BigWinPopupOptions options;
     Ref<GameAudio> audio;
-    Ref<Node> popup, card;
+    Ref<Node> popup, card, shade, plate, title;
+    Ref<RigGraphic> skeletal;
     SpriteDigits amount;
     Twin<Button> takeButton;
-    Tween countUp;
+    Tween countUp, timeline;
     double target = 0;
     bool isTaken = false;
 };

@@ -35,6 +35,8 @@ struct AnticipationRule {
 struct WinPresenterOptions {
     /// Passes of all the winning cells together, of each line in the walk, and walks over the list.
     int phase1Passes = 2;
+    /// Passes of the first phase when the rounds run by themselves; without it, `phase1Passes`.
+    std::optional<int> unattendedPhase1Passes = {};
     int linePasses = 2;
     int walkPasses = 2;
     /// How long cells that have no frames are held, for each call.
@@ -47,6 +49,10 @@ struct WinPresenterOptions {
     Color dim = Color::Black.WithAlpha(0.55f);
     /// Rows of each configured line, by line id; a line's amount shows on its row of the middle reel.
     std::vector<std::vector<int>> paylines = {};
+    /// With a name, two or three winning wilds above one another in a reel show as one tall stack that plays the
+    /// sequence "NAME/2" or "NAME/3", where the bundle has it, and stays until the next spin.
+    std::string stackSequences = {};
+    float wildStackFadeDuration = 0.35f;
 };
 
 /// The look and motion of `BufferReels`. Lengths are units of the board, times seconds of game time.
@@ -75,8 +81,8 @@ struct BufferReelOptions {
     float anticipationExtraTimeTurbo = 1;
     /// A stop gives up waiting for reels that never report their landing this long after the last should have.
     float landingTimeoutMargin = 2;
-    /// Without a landing count, the stop ends this long after the last reel began to land.
-    std::optional<float> fixedStopWait = {};
+    /// Otherwise a stop ends a fixed time after the last reel began to land, however the reels fare.
+    bool countsLandings = true;
 
     BufferSymbolTable symbols = {};
     /// The sequence "NAME/ID" plays on a winning cell where the bundle has one.

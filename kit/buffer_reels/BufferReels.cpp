@@ -71,6 +71,10 @@ void BufferReels::ApplySymbol(Image& image, int id) const {
     image.GetNode().SetSize(isKnown ? options.symbols.SizeOf(id) : options.symbols.normalSymbolSize);
 }
 
+void BufferReels::SetColumnReelsVisible(bool visible) {
+    for (const Reel& reel : reels) reel.strip->SetActive(visible);
+}
+
 void BufferReels::SetFillerRules(FillerRules rules) {
     fillerRules = std::move(rules);
     fillers.reset();
@@ -140,6 +144,7 @@ void BufferReels::StartSpin(bool together) {
     wins->ForgetHiddenCells();
     KillAllTweens();
     for (Reel& reel : reels) reel.glow->SetActive(false);
+    OnSpinStart();
     audio->Play("spin-loop");
     for (int column = 0; column < options.reelCount; ++column) {
         const std::vector<int>& ids = FillerIds(column);
@@ -218,8 +223,8 @@ Routine BufferReels::StopSpinSequence(Landing landing) {
         StartRoutine(StopSingleReel(column, stagger * float(column) + hold * float(held), landing));
     }
     const float last = stagger * float(options.reelCount - 1) + hold * float(anticipatedReels.size());
-    if (options.fixedStopWait) {
-        co_await Wait(last + *options.fixedStopWait);
+    if (!options.countsLandings) {
+        co_await Wait(last + duration);
     } else {
         const double giveUp = Clock::Time() + last + duration + options.landingTimeoutMargin;
         co_await WaitUntil([&] { return landedReels >= options.reelCount || Clock::Time() >= giveUp; });

@@ -37,6 +37,8 @@ public:
     void RestoreBoard(const Matrix& matrix);
 
     void SetFillerRules(FillerRules rules);
+    /// Hides the reels' strips, for a feature that lays cells of its own over them.
+    void SetColumnReelsVisible(bool visible);
     void SetAnticipation(AnticipationRule rule) { anticipation = rule; }
     /// Selects the free games' fillers.
     bool useFreeGamesFiller = false;
@@ -59,6 +61,8 @@ protected:
     virtual std::set<int> ComputeAnticipatedReels(const Matrix& result) const;
     /// By `FillerRules`, built once for each reel.
     virtual const std::vector<int>& FillerIds(int column);
+    /// As the reels begin to turn, after the wins are cleared.
+    virtual void OnSpinStart() {}
     /// As a visible cell gets its symbol, at the start matrix and at each stop.
     virtual void OnCellWritten(int column, int row, Image& image, int id);
     /// As a reel begins to land: its sound, and the trigger symbol's.

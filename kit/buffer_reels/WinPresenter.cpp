@@ -20,6 +20,11 @@ WinPresenter::WinPresenter(Node& area, BufferReels& reels, GameAudio& audio, Win
             image.GetNode().SetActive(false);
             cells.push_back({image, ImageAnimation::On(image)});
         }
+    for (int column = 0; column < look.reelCount; ++column) {
+        Image& image = Picture(*layer, fmt::format("Stack{}", column), {.at = {reels.PositionOf(column, 0).x, 0}});
+        image.GetNode().SetActive(false);
+        stacks.push_back({image, ImageAnimation::On(image)});
+    }
     Node& amountLayer = Group(area, "WinAmounts");
     for (int row = 0; row < look.rowCount; ++row) {
         Label& label = Title(
@@ -67,7 +72,9 @@ Routine WinPresenter::PlayTwoPhase(std::vector<WinLine> lines, bool unattended) 
     Log::Info("[PlayTwoPhaseWinLines] Phase 1: Showing all {0} winning icons at once for {1} wins, total {2}",
               positions.size(), lines.size(), MoneyText(total));
     audio->Play("win");
-    co_await Animate(positions, options.phase1Passes, false, true);
+    const int passes =
+        unattended ? options.unattendedPhase1Passes.value_or(options.phase1Passes) : options.phase1Passes;
+    co_await Animate(positions, passes, false, true);
     Clear(false);
     phaseOneEnded = true;
     if (!unattended || lineWalkRequested) {
@@ -75,7 +82,7 @@ Routine WinPresenter::PlayTwoPhase(std::vector<WinLine> lines, bool unattended) 
         co_return;
     }
     dim->SetActive(false);
-    layer->SetActive(false);
+    layer->SetActive(!pinnedStackCells.empty());
 }
 
 void WinPresenter::PlayWinLineCycle() {
@@ -136,7 +143,60 @@ void WinPresenter::ShowLineAmount(const WinLine& line) {
         .Append(Tweens::Scale(node, 1.3f, 0.1f).SetEase(Ease::InQuad));
 }
 
+void WinPresenter::ShowWildStacks(std::set<int>& positions) {
+    if (options.stackSequences.empty() || stackSymbolId < 0) return;
+    const int columns = reels->ReelCount();
+    for (int column = 0; column < columns; ++column) {
+        // Runs of consecutive rows that show the wild, among the cells to animate.
+        std::vector<std::vector<int>> runs(1);
+        for (int row = 0; row < reels->RowCount(); ++row) {
+            const int cell = row * columns + column;
+            if (positions.contains(cell) && SymbolAt(cell) == stackSymbolId) runs.back().push_back(cell);
+            else if (!runs.back().empty()) runs.emplace_back();
+        }
+        for (const std::vector<int>& run : runs) {
+            const int height = int(run.size());
+            const Frames frames = Frames::Named(fmt::format("{}/{}", options.stackSequences, height));
+            if (height < 2 || frames.IsEmpty()) continue;
+            const Stack& stack = stacks.at(column);
+            Node& node = stack.image->GetNode();
+            Tweens::Kill(*stack.image);
+            stack.image->SetAlpha(1);
+            node.SetY((reels->PositionOf(column, run.front() / columns).y +
+                       reels->PositionOf(column, run.back() / columns).y) /
+                      2);
+            const Vec2 size = reels->Options().symbols.SizeOf(stackSymbolId);
+            node.SetSize({size.x, size.y + reels->Options().symbolHeight * float(height - 1)});
+            node.SetActive(true);
+            stack.animation->textureArray = frames.textureArray;
+            stack.animation->AnimationSpeed = frames.AnimationSpeed;
+            stack.animation->doLoopAnimation = true;
+            stack.animation->PlayAgain();
+            for (const int cell : run) {
+                positions.erase(cell);
+                pinnedStackCells.insert(cell);
+                reels->DisplayImage(column, cell / columns).GetNode().SetActive(false);
+            }
+        }
+    }
+}
+
+void WinPresenter::FadeOutWildStacks() {
+    pinnedStackCells.clear();
+    for (const Stack& stack : stacks) {
+        if (!stack.image->GetNode().IsActiveSelf()) continue;
+        Tweens::Kill(*stack.image);
+        Tweens::Fade(*stack.image, 0, options.wildStackFadeDuration).OnComplete([stack] {
+            stack.animation->StopAnimation();
+            stack.image->GetNode().SetActive(false);
+        });
+    }
+}
+
 Routine WinPresenter::Animate(std::set<int> positions, int passes, bool scatters, bool dims) {
+    for (const int cell : pinnedStackCells) positions.erase(cell);
+    ShowWildStacks(positions);
+    if (!pinnedStackCells.empty()) layer->SetActive(true);
     if (positions.empty()) co_return;
     std::vector<Ref<ImageAnimation>> animated;
     std::vector<Ref<Image>> still;
@@ -192,18 +252,24 @@ void WinPresenter::Clear(bool stopsRoutine) {
         Tweens::Kill(cell.image->GetNode());
         cell.image->GetNode().SetActive(false);
     }
+    // A stack stays through the presentation, and fades out when the board is cleared for good.
+    if (stopsRoutine) FadeOutWildStacks();
     for (int column = 0; column < reels->ReelCount(); ++column)
-        for (int row = 0; row < reels->RowCount(); ++row)
+        for (int row = 0; row < reels->RowCount(); ++row) {
+            const int cell = row * reels->ReelCount() + column;
             reels->DisplayImage(column, row)
                 .GetNode()
-                .SetActive(!keptHiddenCells.contains(row * reels->ReelCount() + column));
+                .SetActive(!keptHiddenCells.contains(cell) && !pinnedStackCells.contains(cell));
+        }
     for (const SpriteDigits& amount : amounts) {
         Tweens::Kill(amount.GetLabel().GetNode());
         amount.GetLabel().GetNode().SetScale(1);
         amount.GetLabel().GetNode().SetActive(false);
     }
     if (!stopsRoutine) return;
-    layer->SetActive(false);
+    // The layer stays while a stack fades.
+    layer->SetActive(
+        std::ranges::any_of(stacks, [](const Stack& stack) { return stack.image->GetNode().IsActiveSelf(); }));
     dim->SetActive(false);
 }
 

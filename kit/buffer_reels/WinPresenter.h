@@ -36,6 +36,10 @@ public:
     void SetPaylines(std::vector<std::vector<int>> lines) { options.paylines = std::move(lines); }
     /// Symbols that the win cells leave out.
     std::function<bool(int symbolId)> isScatter = [](int) { return false; };
+    /// The symbol whose runs stack, with `stackSequences`.
+    int stackSymbolId = -1;
+    /// The cells that a stack covers now.
+    const std::set<int>& StackedCells() const { return pinnedStackCells; }
 
     bool IsPresenting() const { return bool(presentation); }
     const std::vector<WinLine>& LastWins() const { return lastWinLines; }
@@ -48,6 +52,14 @@ private:
         Ref<ImageAnimation> animation;
     };
 
+    struct Stack {
+        Ref<Image> image;
+        Ref<ImageAnimation> animation;
+    };
+
+    /// Draws the runs of winning wilds as stacks and takes their cells out of `positions`.
+    void ShowWildStacks(std::set<int>& positions);
+    void FadeOutWildStacks();
     Routine PlayTwoPhase(std::vector<WinLine> lines, bool unattended);
     Routine Walk(std::vector<WinLine> lines);
     Routine Animate(std::set<int> positions, int passes, bool scatters, bool dims);
@@ -63,7 +75,8 @@ private:
     std::vector<Cell> cells;
     std::vector<SpriteDigits> amounts;
     std::vector<WinLine> lastWinLines;
-    std::set<int> keptHiddenCells;
+    std::set<int> keptHiddenCells, pinnedStackCells;
+    std::vector<Stack> stacks;
     RoutineHandle presentation;
     bool lineWalkRequested = false;
     bool phaseOneEnded = false;

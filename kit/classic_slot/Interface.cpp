@@ -636,9 +636,6 @@ void Interface::OpenQuitPopup() { popups->ShowExitGamePopup(); }
 
 void Interface::CloseQuitPopup() { popups->OnExitGameNoClicked(); }
 
-void Interface::OnExitButtonPressed() {
-    if (isSettingsPanelOpen) CloseSettingsPanelImmediate();
-    popups->ShowExitGamePopup();
-}
+void Interface::OnExitButtonPressed() { popups->ShowExitGamePopup(); }
 
 } // namespace Kit::Classic

@@ -43,13 +43,14 @@ protected:
     void TweenTo(bool turned, float match);
 
     void Start() override { ApplyMatch(Screen::Width(), Screen::Height()); }
-    void LateUpdate() override { CoverWindow(); }
+    void LateUpdate() override;
     void OnDisable() override;
 
     OrientationOptions options;
     Ref<CanvasScaler> scaler;
 
 private:
+    void KeepDesignInWindow();
     void CoverWindow();
 
     Ref<Node> UIWrapper;
@@ -57,6 +58,7 @@ private:
     Timer pendingSwitch;
     bool isTurned = false;
     bool hasApplied = false;
+    Vec2 lastWindow{0};
 };
 
 /// Builds a game's canvas with its orientation: `auto& orientation = BuildStage<OrientationChange>(root);`.

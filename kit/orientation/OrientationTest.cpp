@@ -36,5 +36,24 @@ TEST_F(OrientationTest, ATurnedDesignFitsWhole) {
         EXPECT_NEAR(TurningOrientation::MatchFor(window, {1920, 1080}), match, 0.001) << window.x;
 }
 
+TEST_F(OrientationTest, AWindowThatTheDesignNoLongerFitsIsFollowedAtOnceOthersWaitForTheWord) {
+    Screen::SetSize(2340, 1080);
+    auto& orientation = BuildStage<TurningOrientation>(root, TurningOrientation::standard);
+    const CanvasScaler& scaler = orientation.GetNode().Require<CanvasScaler>();
+    Frames(2);
+    const float wide = scaler.Match();
+    const auto fitsWhole = [&scaler] { return scaler.ScaleFactor() * 1920 <= float(Screen::Width()) + 0.5f; };
+
+    Screen::SetSize(2400, 1080);
+    Seconds(0.7);
+    EXPECT_EQ(scaler.Match(), wide) << "a window that the design still fits waits for the platform's word";
+    Screen::SetSize(1024, 768);
+    Frames(1);
+    EXPECT_FALSE(fitsWhole());
+    Seconds(0.6);
+    EXPECT_TRUE(fitsWhole());
+    EXPECT_NEAR(scaler.Match(), TurningOrientation::MatchFor({1024, 768}, {1920, 1080}), 0.001);
+}
+
 } // namespace
 } // namespace Kit

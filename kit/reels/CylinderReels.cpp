@@ -42,10 +42,16 @@ CylinderReels::CylinderReels(Node& area, GameAudio& audio, const CylinderOptions
     tensionFrame->SetActive(false);
 
     BuildWinBoxes(area);
-    Label& total =
-        Title(area, "TotalWin", {.at = {0, -options.symbolHeight * 0.9f}, .size = {900, 170}, .fontSize = 130});
-    phase1TotalWinText = SpriteDigits(total, "digits");
-    total.GetNode().SetActive(false);
+    // On a plate of its own, so that it reads over the symbols of the bottom row.
+    totalWin = Panel(area, "TotalWin",
+                     {.at = {0, -options.symbolHeight * 0.9f},
+                      .size = {440, 150},
+                      .fill = Rgb(0x0c0614, 0.88f),
+                      .radius = 80,
+                      .border = Rgb(0xffc83d, 0.8f),
+                      .borderWidth = 4});
+    phase1TotalWinText = SpriteDigits(Title(*totalWin, "Amount", {.size = {400, 140}, .fontSize = 200}), "digits");
+    totalWin->SetActive(false);
 }
 
 void CylinderReels::BuildReel(Node& area, int column) {
@@ -69,7 +75,8 @@ void CylinderReels::BuildReel(Node& area, int column) {
             image.GetNode().Add<PointerEvents>().onClick.Add(this, [this, column, index] { TapCell(column, index); });
     }
     reels.push_back(std::move(reel));
-    SetReelSymbols(column, {options.fill.fillers.front(), options.fill.fillers.front(), options.fill.fillers.front()});
+    const int first = options.fill.fillers.empty() ? 0 : options.fill.fillers.front();
+    SetReelSymbols(column, {first, first, first});
 }
 
 void CylinderReels::BuildWinBoxes(Node& area) {
@@ -124,6 +131,7 @@ void CylinderReels::SetReelSymbols(int column, const std::vector<int>& ids) {
         for (const int id : ids)
             if (const auto found = std::ranges::find(pool, id); found != pool.end() && pool.size() > 1)
                 pool.erase(found);
+    if (pool.empty()) pool = {ids.at(1)};
     Random::Shuffle(pool);
     const auto randomFiller = [&] { return pool[Random::Range(0, int(pool.size()))]; };
 
@@ -206,7 +214,8 @@ Routine CylinderReels::Land(Matrix matrix, Landing landing) {
     const int count = int(reels.size());
     const auto start = [&](bool quick, bool turbo) {
         const float stagger = quick ? options.quickStopStagger : options.reelStopStagger * (turbo ? 0.5f : 1);
-        const bool tense = tension && !quick;
+        // A hurried landing keeps the last reel's tension too.
+        const bool tense = tension;
         for (int column = 0; column < count; ++column) {
             const bool isLast = column == count - 1;
             const float delay = stagger * float(column) + (tense && isLast ? options.tensionSpinExtraDuration : 0);
@@ -430,7 +439,8 @@ void CylinderReels::KillWinTweens() {
     for (std::vector<WinBox>& boxes : winBoxes)
         for (WinBox& box : boxes) Uncover(box);
     winAnimationParent->SetActive(false);
-    Node& total = phase1TotalWinText.GetLabel().GetNode();
+    Node& total = *totalWin;
+    hidingTotal.Stop();
     Tweens::Kill(total);
     total.SetScale(1);
     total.SetActive(false);
@@ -447,7 +457,7 @@ void CylinderReels::DisableAllOverlays() {
 }
 
 void CylinderReels::ShowTotal(double total) {
-    Node& text = phase1TotalWinText.GetLabel().GetNode();
+    Node& text = *totalWin;
     phase1TotalWinText.SetText(options.formatTotal(total));
     Tweens::Kill(text);
     text.SetScale(0);
@@ -458,7 +468,7 @@ void CylinderReels::ShowTotal(double total) {
 }
 
 Routine CylinderReels::HideTotal() {
-    Node& text = phase1TotalWinText.GetLabel().GetNode();
+    Node& text = *totalWin;
     Tweens::Kill(text);
     if (text.IsActiveSelf()) co_await Tweens::Scale(text, 0, 0.15f).SetEase(Ease::InQuad);
     text.SetActive(false);
@@ -489,7 +499,8 @@ Routine CylinderReels::ShowWins(std::vector<WinLine> lines, WinShow show) {
         *pending += Cover(position % reelCount, position / reelCount, false, [pending] { --*pending; }, 1) ? 1 : 0;
     if (*pending == 0) co_await Wait(options.winSymbolLoopDuration);
     else co_await WaitUntil([pending] { return *pending <= 0; });
-    co_await HideTotal();
+    // The total shrinks away as the round goes on.
+    RestartRoutine(hidingTotal, HideTotal());
     co_await Wait(0.15f);
 }
 

@@ -96,8 +96,9 @@ private:
     std::vector<Reel> reels;
     /// By column, then box.
     std::vector<std::vector<WinBox>> winBoxes;
-    Ref<Node> winAnimationParent, tensionFrame;
+    Ref<Node> winAnimationParent, tensionFrame, totalWin;
     SpriteDigits phase1TotalWinText;
+    RoutineHandle hidingTotal;
     bool isHurried = false;
     bool pendingTension = false;
 };

@@ -83,9 +83,15 @@ public:
     bool IsBigWin(double win) const { return WinRatio(win) >= options.WinThreshold; }
     /// By `RoundOptions::winMeasure`.
     double WinOf(const SpinResult& result) const;
-    WinShow ShowFor(const SpinResult& result) const;
+    virtual WinShow ShowFor(const SpinResult& result) const;
     /// Starts free spins without an announcement, putting autoplay aside, or adds to those that run. Shows the count.
     void AwardFreeSpins(int spins);
+    /// Puts autoplay aside for a feature that the round plays itself, and gives it back afterwards, so that the round
+    /// is counted as usual.
+    std::optional<AutoPlay> SuspendAutoPlay() { return std::exchange(autoPlay, std::nullopt); }
+    void ResumeAutoPlay(std::optional<AutoPlay> run) {
+        if (run) autoPlay = run;
+    }
 
     const Client client;
     /// A game with free spins sets it.
@@ -145,6 +151,9 @@ protected:
     void StartPlaying();
     void SetBetIndex(int index);
     void HoldResult(const Json& message);
+    /// Ends the round under way at once as a failed one, through `EndFailedRound`: for a message that the round must
+    /// not outlive, such as a repeated init.
+    void CancelRound(const RoundFailure& failure);
     /// Fails the round unless the matrix has the reels' size.
     void ExpectWhole(const Matrix& matrix) const;
     void SetState(GameState state) { currentState = state; }

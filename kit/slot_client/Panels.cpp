@@ -99,14 +99,17 @@ void Panels::OpenSettingsPanel() {
     audio->Play(options.sounds.button);
     SetSettingsOpen(true);
     hud.settingsPanel.SetActive(true);
-    for (const Ref<Node>& panel : hud.settingsPanel) Tweens::Fade(*panel, 1, slideDuration);
+    for (const Ref<Node>& panel : hud.settingsPanel)
+        Tweens::Fade(*panel, 1, options.settingsFade).SetRealTime(options.settingsFadeInRealTime);
 }
 
 void Panels::CloseSettingsPanel() {
     audio->Play(options.sounds.button);
     SetSettingsOpen(false);
     for (const Ref<Node>& panel : hud.settingsPanel)
-        Tweens::Fade(*panel, 0, slideDuration).OnComplete([panel] { panel->SetActive(false); });
+        Tweens::Fade(*panel, 0, options.settingsFade).SetRealTime(options.settingsFadeInRealTime).OnComplete([panel] {
+            panel->SetActive(false);
+        });
 }
 
 void Panels::CloseSettingsPanelImmediate() {

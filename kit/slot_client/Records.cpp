@@ -71,6 +71,16 @@ FreeSpinData ConvertFreeGames(const std::optional<ServerFreeGamesResult>& games,
             .isRoundOver = awarded > 0 && played >= awarded};
 }
 
+std::string ThreeOfAKindLines(const SymbolInfo* symbol, double bet) {
+    if (!symbol) return {};
+    std::string text;
+    for (const double multiplier : symbol->multipliers) {
+        if (!text.empty()) text += '\n';
+        text += "<color=#FFC700>X3</color>   " + FormatNumber(bet * multiplier, "0.###");
+    }
+    return text;
+}
+
 double FirstPositive(std::initializer_list<double> amounts) {
     const auto found = std::ranges::find_if(amounts, [](double amount) { return amount > 0; });
     return found != amounts.end() ? *found : *std::rbegin(amounts);

@@ -113,6 +113,9 @@ std::vector<WinLine> ConvertWaysWins(const std::vector<ServerWaysWin>& wins, int
 /// The last two count when the payload has no "freeGames".
 FreeSpinData ConvertFreeGames(const std::optional<ServerFreeGamesResult>& games, double totalRoundWin,
                               bool isRoundOver);
+/// A symbol card's lines in a game of three reels: "X3" and what each of the symbol's payouts is worth at the bet, in
+/// markup; nothing for a symbol that is not known.
+std::string ThreeOfAKindLines(const SymbolInfo* symbol, double bet);
 /// The first that is above 0, else the last.
 double FirstPositive(std::initializer_list<double> amounts);
 

@@ -21,5 +21,12 @@ TEST(SlotRecords, FreeGamesAreOverWhenAllThatWereAwardedArePlayed) {
     EXPECT_TRUE(ConvertFreeGames(std::nullopt, 0, true).isRoundOver);
 }
 
+TEST(SlotRecords, ACardHasALineForEachPayoutAtTheBet) {
+    const SymbolInfo symbol{.multipliers = {10, 20, 1.23456}};
+    EXPECT_EQ(ThreeOfAKindLines(&symbol, 0.5),
+              "<color=#FFC700>X3</color>   5\n<color=#FFC700>X3</color>   10\n<color=#FFC700>X3</color>   0.617");
+    EXPECT_EQ(ThreeOfAKindLines(nullptr, 1), "");
+}
+
 } // namespace
 } // namespace Kit::Slot

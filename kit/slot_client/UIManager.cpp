@@ -92,10 +92,10 @@ Routine UIManager::WaitForInitialization() {
         client.audio->Play("music");
     } else if (!client.session->isExiting) {
         client.session->SetRaycastBlocker(false);
-        client.popups->ShowErrorPopup("Connection Error",
-                                      hasFailed() ? "Game failed to initialize."
-                                                  : "Initialization timed out. Please check your connection.",
-                                      true);
+        if (hasFailed()) client.popups->ShowErrorPopup(options.initFailedTitle, options.initFailedText, true);
+        else
+            client.popups->ShowErrorPopup("Connection Error", "Initialization timed out. Please check your connection.",
+                                          true);
     }
 }
 
@@ -134,18 +134,7 @@ void UIManager::OnSpinStarted() {
 }
 
 void UIManager::UpdateBalanceDisplay(double balance) {
-    if (isBalanceHeld) {
-        heldBalance = balance;
-        return;
-    }
     hud.balanceText.SetText(Fill(options.balanceText, FormatAmount(balance)));
-}
-
-void UIManager::HoldBalance(bool hold) {
-    isBalanceHeld = hold;
-    if (!hold)
-        if (const std::optional<double> latest = std::exchange(heldBalance, std::nullopt))
-            UpdateBalanceDisplay(*latest);
 }
 
 void UIManager::UpdateBetDisplay(double totalPay) {
@@ -168,10 +157,10 @@ void UIManager::UpdateLineCount(const std::string& landscape, const std::string&
 }
 
 void UIManager::UpdateJackpotDisplay(const JackpotValues& values) {
-    hud.grandJackpotText.SetText(FormatJackpotValue(values.grandJackpot));
-    hud.majorJackpotText.SetText(FormatJackpotValue(values.majorJackpot));
-    hud.minorJackpotText.SetText(FormatJackpotValue(values.minorJackpot));
-    hud.miniJackpotText.SetText(FormatJackpotValue(values.miniJackpot));
+    hud.grandJackpotText.SetText(options.formatJackpot(values.grandJackpot));
+    hud.majorJackpotText.SetText(options.formatJackpot(values.majorJackpot));
+    hud.minorJackpotText.SetText(options.formatJackpot(values.minorJackpot));
+    hud.miniJackpotText.SetText(options.formatJackpot(values.miniJackpot));
 }
 
 void UIManager::SetExpandShrinkButtons(bool isExpanded) {

@@ -20,12 +20,7 @@ public:
     void Attach(GameManager& game);
 
     std::string FormatAmount(double amount) const { return options.formatAmount(amount); }
-    /// Unless the balance is held.
     void UpdateBalanceDisplay(double balance);
-    /// While a feature keeps its win from the balance: the balance shown stays, and the last one given shows when the
-    /// hold ends.
-    void HoldBalance(bool hold);
-    bool IsBalanceHeld() const { return isBalanceHeld; }
     void UpdateBetDisplay(double totalPay);
     /// At 0 it wishes good luck instead, except in free spins or when the win is to show anyway.
     void UpdateWinDisplay(double amount, bool forceWinVisible = false);
@@ -63,8 +58,6 @@ private:
     Ref<GameManager> gameManager;
     double lastRapidStopTime = -99;
     double currentWinDisplayValue = 0;
-    std::optional<double> heldBalance;
-    bool isBalanceHeld = false;
 };
 
 } // namespace Kit::Slot

@@ -50,7 +50,16 @@ void GameManager::TakeInit(const InitData& data) {
     Expect(!options.stakeIsPerLine || !data.gameData.lines.empty(), "lines");
     init = data;
     betCounter = std::min(betCounter, int(init.gameData.bets.size()) - 1);
-    if (initiated) return Log::Warning("Received init again");
+    if (initiated) {
+        Log::Warning("Received init again");
+        // The stored bets and balance are the new ones now, so the bar shows what the next spin stakes and is
+        // tested against.
+        ShowBet();
+        if (!IsIdle()) return;
+        ShowServerBalance();
+        if (hud.SlotStart_Button->IsInteractable()) ToggleButtonGrp(true);
+        return;
+    }
 
     InitGame(init.features);
     initiated = true;

@@ -12,9 +12,9 @@ Routine WinLines::PlaySyncedPass() {
 }
 
 Routine WinLines::Play(WinLine line, bool isSyncedPass) {
-    if (!isSyncedPass && !line.cells.empty()) onLine.Raise();
     std::vector<RoutineHandle> playing;
     for (const Ref<WinCell>& cell : line.cells) {
+        if (!isSyncedPass) onLoopCell.Raise();
         const auto amount = cell == line.amountCell ? std::optional(line.amount) : std::nullopt;
         playing.push_back(StartRoutine(cell->PlayWinIteration(amount, isSyncedPass)));
     }

@@ -30,8 +30,8 @@ public:
     void StopWinLoop() { StopAllRoutines(); }
 
     float betweenLineDelay = 0.25f;
-    /// Each time the loop starts a line.
-    Event<> onLine;
+    /// Each time the loop starts a cell of a line.
+    Event<> onLoopCell;
 
 private:
     Routine SingleLineLoop();

@@ -52,10 +52,17 @@ void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, doubl
 Slot::CardContent SetupCardContent(int symbolId, const Slot::GameConfig& config, double bet) {
     const Slot::SymbolInfo* symbol = config.FindSymbol(symbolId);
     if (!symbol) return {.text = "", .isProse = true};
-    if (symbol->isScatter)
-        return {.text = "Moon orbs on enough reels start the free games with their frames.", .isProse = true};
-    if (symbol->isWild) return {.text = "Substitutes for every symbol but the moon orb.", .isProse = true};
-    return {.text = PayLines(*symbol, config.reelCount, bet, "<color=#FFC700>X{0}</color>   {1}")};
+    if (symbol->isScatter) return {.text = "3 or more Bonus symbols trigger Free Games.", .isProse = true};
+    if (symbol->isWild)
+        return {.text = "Substitutes for other symbols to complete winning combinations.", .isProse = true};
+    std::string text;
+    const int reelCount = config.reelCount > 0 ? config.reelCount : 5;
+    for (std::size_t index = 0; index < symbol->multipliers.size(); ++index) {
+        if (!text.empty()) text += '\n';
+        text += fmt::format("<color=#FFC700>X{0}</color>   {1}", reelCount - int(index),
+                            FormatNumber(bet * symbol->multipliers[index], "0.###"));
+    }
+    return {.text = text};
 }
 
 } // namespace Platform::Games::SL_KOMZ

@@ -89,6 +89,12 @@ export default {
       { frames: 30, loop: false },
     ),
   },
+  rigs: {
+    "big-win": art.actor("big-win", {
+      size: [700, 196],
+      animations: { appear: ["appear", 1], loop: ["pulse", 0.8], out: ["vanish", 0.4] },
+    }),
+  },
   sounds: {
     ...art.sounds(
       ..."click spin bet max-bet select whoosh open stop tension scatter reveal pop coin coins count win win-loop big-win fanfare".split(

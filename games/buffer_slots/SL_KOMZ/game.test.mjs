@@ -93,6 +93,11 @@ test("a big win opens its popup 1.5 s after the cells, and the readouts change o
   assert.equal(await glyphs(game, "BigWin/Card/Amount"), "100.00");
   await game.untilHidden("BigWin");
   await game.untilTappable("Spin");
+
+  // Untaken, it plays its appearance, three loops and its way out: 1 + 3 x 0.8 + 0.4 s.
+  await land(game, "10x");
+  await game.untilVisible("BigWin");
+  near(await game.timeUntil(async () => !(await game.visible("BigWin"))), 3.8, 0.15);
 });
 
 test("free games take the trigger over, chain after one press, and end on the server's total", async (t) => {
@@ -190,5 +195,55 @@ test("leaving shows the loading popup and returns at once", async (t) => {
   await game.step(0.6);
   await game.tap("QuitPopup/Yes");
   await game.untilVisible("LoadingPopup", { within: 1 });
+  await game.untilLeft();
+});
+
+test("an init that contradicts itself is logged and carried on; cells outside the grid are left out", async (t) => {
+  const edit = (init) => {
+    const fairy = init.uiData.paylines.symbols[0];
+    Object.assign(fairy, { payouts: { 3: 5, 4: 10, 5: 20, 6: 1 }, minMatch: 2 });
+    init.uiData.paylines.symbols[5].group = " LOW ";
+    init.gameData.creditDivisor = 0;
+  };
+  const game = await launch(t, "SL_KOMZ", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit });
+    },
+  });
+  const logged = (pattern) => game.log.some(({ text }) => pattern.test(text));
+  assert.ok(logged(/Symbol id 0 sends a payout for '6' — not a match count on 5 reels; ignored\./));
+  assert.ok(logged(/Symbol id 0 \(name 'Fairy'\) sends minMatch 2 but its paytable starts at 3-of-a-kind/));
+  assert.ok(!logged(/unrecognised group/));
+  assert.ok(logged(/Init carried no creditDivisor — total bet assumed to be bet x 50\./));
+  assert.equal(await game.text("Bet/Value"), "10.00");
+
+  game.server.force("loss");
+  const outside = { symbolId: 5, matchCount: 3, waysCount: 1, matchedPositions: [{ row: 3, col: 0 }], winInCash: 0 };
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[0][0] = "0";
+      answer.payload.waysWins = [outside];
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.rest();
+  assert.ok(logged(/waysWins\[0\] cell \(3,0\) is outside the 3x5 grid — cell skipped\./));
+  await game.tap("Reel0/Row0");
+  assert.equal(await game.text("SymbolInfoCard"), "X5   4\nX4   2\nX3   1");
+});
+
+test("an init that never comes ends in the connection error after 20 s, from which the player can leave", async (t) => {
+  const game = await launch(t, "SL_KOMZ");
+  await game.leave();
+  game.server.fault("game:init", { silence: true, times: 1 });
+  await game.enter({ ready: false });
+  const message = "ErrorPopup/text=Initialization timed out. Please check your connection.";
+  near(await game.timeUntil(() => game.visible(message), { every: 0.1 }), 19.4, 0.7);
+  assert.equal(await game.text("ErrorPopup/Title"), "Connection Error");
+  assert.equal(await game.text("ErrorPopup/Ok"), "Exit Game");
+  await game.step(0.4);
+  await game.tap("ErrorPopup/Ok");
   await game.untilLeft();
 });

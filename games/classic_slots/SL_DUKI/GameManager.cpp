@@ -86,6 +86,12 @@ void GameManager::OnAutoPlayEnded() {
     if (!isInFreeSpins) view->PlayWinLineCycle();
 }
 
+void GameManager::OnDisconnected() {
+    Classic::GameManager::OnDisconnected();
+    // The reels stay as they are, but their sound does not run on under the popup.
+    audio->Stop("spin-start");
+}
+
 // The round after the reels have settled
 
 Routine GameManager::PresentResult() {

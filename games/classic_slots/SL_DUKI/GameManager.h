@@ -29,6 +29,7 @@ private:
     bool MayStop() const override { return !isInFreeSpins; }
     void OnBetChanged() override { view->OnBetChanged(); }
     void OnAutoPlayEnded() override;
+    void OnDisconnected() override;
     Routine PresentResult() override;
     void ProcessSpinResult() override;
 

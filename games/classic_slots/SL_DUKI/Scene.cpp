@@ -2,14 +2,14 @@
 
 #include "GameManager.h"
 #include "kit/classic_slot/Audio.h"
-#include "kit/classic_slot/Interface.h"
-#include "kit/orientation/OCController.h"
+#include "kit/classic_slot/Cabinet.h"
 
 namespace Platform::Games::SL_DUKI {
 namespace {
 
 SessionOptions Link() {
     return {
+        // The same hand-off again keeps the link.
         .repeatedHandOff = RepeatedHandOff::SameLink,
         .connectTimeout = 3,
         .initMark = InitMark::Event,
@@ -17,6 +17,7 @@ SessionOptions Link() {
         .entering = Entering::EveryInit,
         .errors = SocketErrors::Report,
         .logsNotices = false,
+        // The pings begin with the init, and the popup counts from the first that goes unanswered.
         .heartbeat = {.startsWithInit = true,
                       .countsBeforeInit = false,
                       .warnAtMiss = 1,
@@ -24,21 +25,12 @@ SessionOptions Link() {
                       .steadyAtPong = true},
         .background = {.source = FocusSource::HostMessage, .clock = TimeBase::Game},
         .exitWait = 0,
-        .log = {.connected = "[SocketIO] Connected",
-                .disconnected = "[SocketIO] Disconnected",
-                .error = "[SocketIO] Error: {0}",
-                .missedPong = "",
-                .gaveUp = "[SocketIO] Max pongs missed - disconnecting",
-                .anotherDevice = "[SocketIO] Another device login",
-                .sent = "[SocketIO] Spin request: {0}",
-                .init = "[SocketIO] Init received: {0}",
-                .result = "[SocketIO] Result received: {0}",
-                .closing = ""},
+        .log = Classic::StandardLog(),
     };
 }
 
 AudioOptions Sounds() {
-    return Classic::StandardAudio({
+    AudioOptions options = Classic::StandardAudio({
         {"spin-start", {"spin-loop"}, Cue::Kind::Loop, "spin-loop"},
         {"wild-land", {"wild"}},
         {"bonus-land", {"scatter"}},
@@ -50,6 +42,9 @@ AudioOptions Sounds() {
         {"choose-free-games", {"select"}},
         {"card-reveal", {"reveal"}},
     });
+    // Moving a level while the game is muted makes it heard again.
+    options.settingsLiftMute = true;
+    return options;
 }
 
 void Rules(Node& page) {
@@ -90,49 +85,31 @@ void Guide(Node& page) {
 } // namespace
 
 void BuildScene(Node& root) {
-    Session& session = root.Add<Session>(Link());
-    GameAudio& audio = root.Add<GameAudio>(Sounds());
-    OrientationChange& orientation = BuildStage<OrientationChange>(root);
-    Node& stage = orientation.Stage();
-    OCController& layout = stage.Add<OCController>(orientation);
-    SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
-
-    for (const auto [kind, sprite] :
-         {std::pair{LayoutKind::Landscape, "backdrop"}, std::pair{LayoutKind::Portrait, "backdrop-portrait"}})
-        layout.ShowIn(
-            kind,
-            Picture(stage, "Background", {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Cover}).GetNode());
-    Node& board =
-        layout.Arrange(stage.AddChild("Board"), {.at = {0, 8}, .scale = 0.82f}, {.at = {0, 40}, .scale = 0.86f});
-    Image& frame = Picture(board, "Frame", {.size = {1240, 980}, .sprite = "frame"});
-    Node& logo = layout.Arrange(Picture(stage, "Logo", {.size = {640, 124}, .sprite = "title"}).GetNode(),
-                                {.at = {0, 474}}, {.at = {0, 590}, .scale = 1.2f});
-    Slot::SymbolInfoCard& card =
-        Slot::SymbolInfoCard::Build(stage, {.xSpacing = 330, .autoCloseDuration = 1.5f, .rightOfColumnsBelow = 1});
-    SlotView& view = SlotView::Build(board, audio, card);
-
-    // Under the controls, whose spin button starts free games and takes the wins.
-    Node& features = Group(stage, "Features");
-    Interface& ui = Interface::Build(stage, layout, audio,
-                                     {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
-                                      .oneSpinButton = true,
-                                      .showsLineCount = true});
-    ui.gameLogoObject = logo;
+    const Classic::Cabinet cabinet =
+        Classic::BuildCabinet(root, {.session = Link(),
+                                     .audio = Sounds(),
+                                     .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
+                                            .oneSpinButton = true,
+                                            .showsLineCount = true},
+                                     .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .rightOfColumnsBelow = 1},
+                                     .landscapeBoard = {.at = {0, 8}, .scale = 0.82f},
+                                     .portraitBoard = {.at = {0, 40}, .scale = 0.86f},
+                                     .portraitLogo = {.at = {0, 590}, .scale = 1.2f}});
+    Interface& ui = *cabinet.ui;
+    Image& frame = Picture(*cabinet.board, "Frame", {.size = {1240, 980}, .sprite = "frame"});
+    SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio, *cabinet.card);
+    ui.gameLogoObject = cabinet.logo;
     Rules(*ui.rulesContent);
     Guide(*ui.guideContent);
-    FreeGameView& freeGames = FreeGameView::Build(features, stage, layout, ui, audio, frame);
-    BigWinPopup& bigWin = BigWinPopup::Build(features, ui, audio);
-
-    session.RaycastBlocker = InputBlocker(stage);
-    PopupManager& popups = PopupManager::Build(
-        stage, {.disconnected = "Game disconnected due to network error. Please relaunch the game."});
-    popups.Follow(session);
-    popups.onAnimation.Add(&audio, [&audio] { audio.Play("popup"); });
+    FreeGameView& freeGames =
+        FreeGameView::Build(*cabinet.features, *cabinet.stage, *cabinet.layout, ui, *cabinet.audio, frame);
+    BigWinPopup& bigWin = BigWinPopup::Build(*cabinet.features, ui, *cabinet.audio);
     // Leaving shows that it is under way, until the lobby takes over.
-    session.OnGameExited.Add(&popups, [&popups] {
+    PopupManager& popups = *cabinet.popups;
+    cabinet.session->OnGameExited.Add(&popups, [&popups] {
         if (!popups.IsLoadingPopupActive()) popups.ShowLoadingPopup(0);
     });
-    root.Add<GameManager>(RoundParts{session, ui, popups, audio, view}, view, card, bigWin, freeGames);
+    root.Add<GameManager>(cabinet.Parts(view), view, *cabinet.card, bigWin, freeGames);
 }
 
 } // namespace Platform::Games::SL_DUKI

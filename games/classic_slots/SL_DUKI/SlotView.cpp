@@ -95,13 +95,16 @@ void SlotView::BuildWays(Node& area) {
                                    .glow = gold});
             segment.SetRotation(glm::degrees(std::atan2(span.y, span.x)));
         }
-        Label& amount = Text(line, "Amount",
-                             {.at = CellCentre(1, rows[1]) + Vec2(0, -options.symbolHeight * 0.36f),
-                              .size = {300, 64},
-                              .text = "0.00",
-                              .fontSize = 52,
-                              .font = Font::Bold,
-                              .color = gold});
+        // On a plate of its own, as it may lie over the drawing.
+        Node& plate = Panel(line, "Plate",
+                            {.at = CellCentre(1, rows[1]) + Vec2(0, -options.symbolHeight * 0.36f),
+                             .size = {220, 70},
+                             .fill = Color::Black.WithAlpha(0.75f),
+                             .radius = 35,
+                             .border = gold,
+                             .borderWidth = 3});
+        Label& amount = Text(plate, "Amount",
+                             {.size = {200, 60}, .text = "0.00", .fontSize = 52, .font = Font::Bold, .color = gold});
         ways.push_back({line, amount});
     }
 }

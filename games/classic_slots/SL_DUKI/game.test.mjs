@@ -91,9 +91,13 @@ test("bonus symbols on the first reels hold the later ones back", async (t) => {
   const game = await open(t);
   game.server.force("free games");
   await game.tap("Spin");
-  const [first, second, third] = await stopTimes(game, 3);
-  near(second - first, 2.12);
-  near(third - first, 2.24);
+  await stopTimes(game, 1);
+  assert.ok(await game.visible("Anticipation1"), "reel 0's landing shows reel 1's tease");
+  const [second, third] = await stopTimes(game, 2);
+  near(second, 2.12);
+  near(third, 2.24);
+  await game.step(0.55);
+  assert.equal(await game.visible("Anticipation1"), false);
   await game.rest();
 
   game.server.force("tease on reel 2");
@@ -101,6 +105,14 @@ test("bonus symbols on the first reels hold the later ones back", async (t) => {
   const held = await stopTimes(game, 3);
   near(held[1] - held[0], 0.12);
   near(held[2] - held[0], 2.24);
+  await game.rest();
+
+  // At turbo speed the hold is a second.
+  await game.tap("Speed");
+  game.server.force("free games");
+  await game.tap("Spin");
+  const turbo = await stopTimes(game, 3);
+  near(turbo[1] - turbo[0], 1.12);
   await game.rest();
 });
 
@@ -239,4 +251,37 @@ test("autoplay set aside for free games resumes after them with the rounds it ha
   assert.equal(await game.text("Spin/Count/Remaining"), "9");
   await game.tap("Spin");
   await game.rest();
+});
+
+test("ways whose cells the answer leaves out show their total, and the idle cycle over them waits between passes", async (t) => {
+  const game = await open(t);
+  await game.tap("Speed");
+  await game.tap("Speed");
+  game.server.force("lines without positions");
+  await game.tap("Spin");
+  await game.untilVisible("Phase1Total", { every: 0, within: 3 });
+  assert.equal(await shown(game, "Phase1Total"), "5.00");
+  await game.untilHidden("Phase1Total", { within: 4 });
+  // A cycle that went round without waiting would hold the frame, and these would never come.
+  await game.frames(30);
+  assert.equal(
+    (await ways(game)).some(({ active }) => active),
+    false,
+  );
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("moving a sound level while the game is muted makes it heard again", async (t) => {
+  const game = await open(t);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.tap("Speed");
+  assert.equal(game.sounds.at(-1).volume, 0);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Effects", { x: -60 });
+  await game.tapThrough("SoundPanel/Close", "SettingsClose");
+  await game.step(0.5);
+  await game.tap("Speed");
+  assert.ok(game.sounds.at(-1).volume > 0);
 });

@@ -59,3 +59,16 @@ test("without an init in 20 s the game says so", async (t) => {
   await game.tap("ErrorPopup/Ok");
   await game.untilLeft();
 });
+
+test("a jackpot press asks for its tier at most once a second, also during a spin", async (t) => {
+  const game = await launch(t, "SL_DUKI");
+  game.server.force("loss");
+  await game.tap("Spin");
+  for (const wait of [0.5, 0.6, 0]) {
+    await game.tap("Jackpots/major");
+    await game.step(wait);
+  }
+  const opened = game.server.requests.filter(({ type }) => type === "JACKPOT_OPEN");
+  assert.deepEqual(opened, Array(2).fill({ type: "JACKPOT_OPEN", payload: { tier: "major" } }));
+  await game.rest();
+});

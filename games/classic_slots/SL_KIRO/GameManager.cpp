@@ -36,10 +36,16 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
                                                                 gameConfig);
 }
 
+WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
+    WinShow show = Slot::GameManager::ShowFor(result);
+    show.isUnattended &= !IsBigWin(WinOf(result));
+    return show;
+}
+
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     if (symbolId == pigId) return {.text = "Pays On Any 3 Or More, Anywhere On The Reels", .isProse = true};
     if (symbolId == wildId) return {.text = "Substitutes For Any Other Symbol Except Pig", .isProse = true};
-    return {.text = Paytable::PayLines(gameConfig.FindSymbol(symbolId), BetAmount())};
+    return {.text = Slot::ThreeOfAKindLines(gameConfig.FindSymbol(symbolId), BetAmount())};
 }
 
 } // namespace Platform::Games::SL_KIRO

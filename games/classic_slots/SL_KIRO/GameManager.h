@@ -12,6 +12,9 @@ class GameManager final : public Slot::GameManager {
 public:
     GameManager(const Slot::Client& client, CylinderReels& reels, Slot::WinPopup& winPopup, Paytable paytable);
 
+    /// A big win's cells loop under its popup, in autoplay too.
+    WinShow ShowFor(const Slot::SpinResult& result) const override;
+
 private:
     Slot::GameInit ReadInit(const Json& message) override;
     Slot::SpinResult ReadResult(const Json& message) override;

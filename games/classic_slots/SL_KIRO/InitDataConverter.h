@@ -4,12 +4,6 @@
 
 namespace Platform::Games::SL_KIRO::InitDataConverter {
 
-/// What the game keeps of the init beyond the common configuration.
-struct Features {
-    std::optional<AnyBarsPayoutFeature> anyBarsPayout;
-    std::optional<AnySevensGroupFeature> anySevensGroup;
-};
-
 /// Wild and scatter come from the symbols' groups, "wild" and "scatter" exactly, and their ids from the features.
 Slot::GameConfig ConvertToGameConfig(const InitData& init);
 /// `currentBalance` is the one shown, from which the stake is already taken. A pig win is a line of its own, -1.

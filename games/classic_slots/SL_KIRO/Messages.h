@@ -25,50 +25,23 @@ struct ServerUIData {
 };
 RECORD(ServerUIData, paylines)
 
-struct FreeGamesFeature {
-    int maxTotalFreeGames = 0;
-};
-RECORD(FreeGamesFeature, maxTotalFreeGames)
-
 struct ScatterFeature {
-    bool enabled = false;
     int scatterSymbolId = 0;
 };
-RECORD(ScatterFeature, enabled, scatterSymbolId)
-
-struct AnyBarsPayoutFeature {
-    double payout = 0;
-    bool enabled = false;
-    std::string groupName;
-};
-RECORD(AnyBarsPayoutFeature, payout, enabled, groupName)
-
-struct AnySevensGroupFeature {
-    bool enabled = false;
-    std::string groupName;
-    double redBlue7Payout = 0;
-};
-RECORD(AnySevensGroupFeature, enabled, groupName, redBlue7Payout)
+RECORD(ScatterFeature, scatterSymbolId)
 
 struct WildSubstitutionFeature {
-    bool enabled = false;
     int wildSymbolId = 1;
-    std::vector<int> substituteAllExcept;
 };
-RECORD(WildSubstitutionFeature, enabled, wildSymbolId, substituteAllExcept)
+RECORD(WildSubstitutionFeature, wildSymbolId)
 
-/// The pays themselves are the server's; the client keeps these to describe them.
+/// The pays themselves are the server's, any bars and any sevens among them; the client takes only its ids.
 struct ServerFeatures {
     double baseCoinValue = 1;
-    std::optional<FreeGamesFeature> freeGames;
-    int betMultiplier = 0;
     std::optional<ScatterFeature> scatter;
-    std::optional<AnyBarsPayoutFeature> anyBarsPayout;
-    std::optional<AnySevensGroupFeature> anySevensGroup;
     std::optional<WildSubstitutionFeature> wildSubstitution;
 };
-RECORD(ServerFeatures, baseCoinValue, freeGames, betMultiplier, scatter, anyBarsPayout, anySevensGroup,
-       wildSubstitution)
+RECORD(ServerFeatures, baseCoinValue, scatter, wildSubstitution)
 
 struct InitData {
     Slot::ServerGameData gameData;
@@ -92,11 +65,10 @@ RECORD(ServerWinLine, lineId, lineIndex, symbolId, positions, matchedPositions, 
 /// The pig's pay, anywhere on the reels.
 struct ResultScatter {
     bool triggered = false;
-    int scatterCount = 0;
     std::vector<std::vector<int>> positions;
     double award = 0;
 };
-RECORD(ResultScatter, triggered, scatterCount, positions, award)
+RECORD(ResultScatter, triggered, positions, award)
 
 struct ResultFeatures {
     std::optional<ResultScatter> scatter;
@@ -109,10 +81,9 @@ struct ServerMoneyBagResultDetail {
 RECORD(ServerMoneyBagResultDetail, winInCash)
 
 struct ServerMoneyBagResult {
-    bool triggered = false;
     std::optional<ServerMoneyBagResultDetail> result;
 };
-RECORD(ServerMoneyBagResult, triggered, result)
+RECORD(ServerMoneyBagResult, result)
 
 struct ServerPayload {
     Slot::ServerMatrix reels;

@@ -37,14 +37,4 @@ void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config) const
     }
 }
 
-std::string Paytable::PayLines(const Slot::SymbolInfo* symbol, double bet) {
-    if (!symbol) return {};
-    std::string text;
-    for (const double multiplier : symbol->multipliers) {
-        if (!text.empty()) text += '\n';
-        text += "<color=#FFC700>X3</color>   " + FormatNumber(bet * multiplier, "0.###");
-    }
-    return text;
-}
-
 } // namespace Platform::Games::SL_KIRO

@@ -11,8 +11,6 @@ public:
 
     /// A symbol that the init leaves out keeps its text.
     void UpdateGameRulesDynamicTexts(const Slot::GameConfig& config) const;
-    /// A line for each payout at `bet`; nothing for an unknown symbol.
-    static std::string PayLines(const Slot::SymbolInfo* symbol, double bet);
 
 private:
     std::vector<Ref<Label>> ruleTexts;

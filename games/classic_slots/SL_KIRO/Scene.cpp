@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/slot_client/JackpotFloat.h"
 #include "kit/slot_client/TieredWinPopup.h"
 
 namespace Platform::Games::SL_KIRO {
@@ -8,7 +9,8 @@ namespace {
 
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
-        .ui = {.usesSpaceKey = false},
+        .layout = {.portraitBoard = {.at = {0, -140}, .scale = 0.92f}},
+        .ui = {.usesSpaceKey = false, .settingsFade = 0.3f, .settingsFadeInRealTime = true},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
     };
     options.session.connectTimeout = 3;
@@ -40,6 +42,7 @@ void BuildScene(Node& root) {
     CylinderReels& reels = CylinderReels::Build(*client.board, *client.audio, Reels());
     Slot::WinPopup& winPopup = Slot::TieredWinPopup::Build(*client.celebrations, *client.audio, {.rainsStars = true});
 
+    root.Add<Slot::JackpotFloat>(client);
     Slot::StandardGuide(*client.guide);
     root.Add<GameManager>(client, reels, winPopup, Paytable(*client.rules));
 }

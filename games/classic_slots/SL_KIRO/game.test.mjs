@@ -48,7 +48,7 @@ test("the pig pays anywhere, as a line of its own that animates its cells and ad
       [352, -250],
     ],
   );
-  assert.equal((await game.node("TotalWin")).text, "3");
+  assert.equal((await game.node("TotalWin/Amount")).text, "3");
 });
 
 test("a win on a symbol without frames swells a still copy, in autoplay too, which goes on", async (t) => {
@@ -60,11 +60,16 @@ test("a win on a symbol without frames swells a still copy, in autoplay too, whi
 
   await game.tapThrough("NormalSpeed", "TurboSpeed");
   game.server.force("frameless win");
+  game.server.force("big");
   await startAutoPlay(game, 10);
   await game.untilVisible("WinBox/Still", { every: 0 });
   const sent = game.server.requests.length;
-  near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0 }), 1.2 + 0.15 + 0.15 + 0.3, 0.12);
+  near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0 }), 1.2 + 0.15 + 0.3, 0.12);
   assert.equal(await game.text("Remaining"), "9");
+  // A big win's cells loop on under its popup, past the one loop of autoplay.
+  await game.untilVisible("WinTypePopup", { every: 0 });
+  await game.step(1);
+  assert.ok(await game.visible("WinBox"));
   await game.rest();
   assert.equal(game.server.requests.length, 11);
   await game.checkBalance();

@@ -41,6 +41,7 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
             .GetNode();
     winBoxObject =
         Picture(area, "WinBox", {.size = {area.Size().x + 20, options.cellSize.y + 20}, .sprite = "win-box"}).GetNode();
+    stars = area.AddChild("StarRain", {.anchor = Anchor::Fill}).Add<StarRain>(RainOptions{.size = 56});
     DisableAllOverlays();
     currentDisplayMatrix = Matrix(rowCount, std::vector<int>(rowCount, 0));
 }
@@ -164,6 +165,7 @@ void SlotView::KillAllTweens() {
 void SlotView::DisableAllOverlays() {
     anticipationObject->SetActive(false);
     winBoxObject->SetActive(false);
+    stars->StopStarRain();
     card->HideCard();
     audio->Stop("tension");
 }
@@ -312,6 +314,7 @@ Routine SlotView::StopSingleReel(int column, float delay, bool quick) {
 
 Routine SlotView::ShowWins(std::vector<WinLine>, WinShow) {
     winBoxObject->SetActive(true);
+    stars->PlayStarRain();
     audio->Play("win-box");
     co_return;
 }

@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "kit/audio/GameAudio.h"
 #include "kit/slot_client/SymbolInfoCard.h"
+#include "kit/widgets/StarRain.h"
 
 namespace Platform::Games::SL_NOXA {
 
@@ -99,6 +100,8 @@ private:
     Ref<GameAudio> audio;
     Ref<Slot::SymbolInfoCard> card;
     Ref<Node> anticipationObject, winBoxObject;
+    /// Falls over the reels while a win's box shows.
+    Ref<StarRain> stars;
     std::vector<Reel> reels;
     RoutineHandle stopSpinRoutine;
     std::vector<RoutineHandle> stopReelRoutines;

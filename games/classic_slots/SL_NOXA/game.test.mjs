@@ -207,3 +207,41 @@ test("a refused or unreadable answer ends the round on the server's last balance
   await game.play("line win");
   await game.checkBalance();
 });
+
+test("choosing the quick speed while the reels land lands every reel again, quickly, and the round closes once", async (t) => {
+  const game = await open(t);
+  game.server.force("line win");
+  await game.tap("Spin");
+  await stopTimes(game, 1);
+  const chosen = game.time;
+  await speedTo(game, "Quick");
+  await game.until(() => stops(game) === 4, { every: 0 });
+  assert.ok(game.time - chosen < 0.5, `the reels landed again after ${game.time - chosen} s`);
+  await game.rest();
+  assert.equal(stops(game), 4);
+  assert.equal(game.server.requests.length, 1);
+  assert.equal(await game.text("Win"), "2.5");
+  await game.checkBalance();
+});
+
+test("the bet wraps at both ends, with the highest bet's own sound, and stands while the reels turn", async (t) => {
+  const game = await open(t);
+  const last = () => game.sounds.at(-1).clip;
+  await game.tap("BetMinus");
+  assert.deepEqual([await game.text("Bet/Value"), last()], ["10", "max-bet"]);
+  await game.tap("BetPlus");
+  assert.deepEqual([await game.text("Bet/Value"), last()], ["0.25", "bet"]);
+  game.server.force("loss");
+  await game.tap("Spin");
+  assert.equal(await game.tappable("BetPlus"), false);
+  await game.rest();
+  assert.equal(await game.text("Bet/Value"), "0.25");
+
+  // The card of the double bar on the line says what three of them pay at this bet, and follows the bet.
+  await speedTo(game, "Quick");
+  await game.play("line win");
+  await game.tap("Reel0/Strip/Cell6");
+  assert.equal(await game.text("SymbolInfoCard"), "X3   2.5");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("SymbolInfoCard"), "X3   5");
+});

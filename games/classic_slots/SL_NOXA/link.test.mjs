@@ -121,3 +121,16 @@ test("out of focus it is silent, and after 60 s away its link is closed at once 
   assert.equal(await game.text("DisconnectPopup/Message"), disconnected);
   assert.equal(isLinked(game), false);
 });
+
+test("a second init applies itself again, from the first bet", async (t) => {
+  const game = await launch(t, "SL_NOXA", { before: (server) => (server.balance = 100) });
+  await game.tap("BetPlus");
+  assert.equal(await game.text("Bet/Value"), "0.5");
+  const { server } = game;
+  server.balance = 42;
+  server.push("game:init", server.session.game.rules.init(server.session));
+  await game.frames(3);
+  assert.deepEqual([await game.text("Bet/Value"), await game.text("Balance")], ["0.25", "BALANCE : 42"]);
+  await game.play("line win");
+  await game.checkBalance();
+});

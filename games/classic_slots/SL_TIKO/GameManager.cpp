@@ -94,7 +94,7 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     // Id 14 is drawn as the red wheel, and says what it says.
     if (wheelSymbols.contains(symbolId) || symbolId == 14)
         return {.text = "2 Bonus Symbols + Wheel Bonus Triggers Lucky Wheels", .isProse = true};
-    return {.text = Paytable::PayLines(gameConfig.FindSymbol(symbolId), BetAmount())};
+    return {.text = Slot::ThreeOfAKindLines(gameConfig.FindSymbol(symbolId), BetAmount())};
 }
 
 } // namespace Platform::Games::SL_TIKO

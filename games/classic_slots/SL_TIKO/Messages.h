@@ -9,11 +9,10 @@ using namespace Kit;
 struct ServerSymbolInfo {
     int id = 0;
     std::string name;
-    std::string group;
     double payout = 0;
     int minMatch = 0;
 };
-RECORD(ServerSymbolInfo, id, name, group, payout, minMatch)
+RECORD(ServerSymbolInfo, id, name, payout, minMatch)
 
 struct PaylineData {
     std::vector<ServerSymbolInfo> symbols;
@@ -27,31 +26,23 @@ RECORD(ServerUIData, paylines)
 
 /// The values of the two bonus wheels, laid on their 8 and 12 segments.
 struct TwinDialsFeature {
-    bool enabled = false;
     std::vector<double> greenWheelValues;
     std::vector<double> redWheelValues;
 };
-RECORD(TwinDialsFeature, enabled, greenWheelValues, redWheelValues)
+RECORD(TwinDialsFeature, greenWheelValues, redWheelValues)
 
-/// The group pays, as multiples of the bet.
+/// The group pays that the rules show, as multiples of the bet.
 struct AnyPayoutsData {
-    double any7 = 0, anyBar = 0, wilds2x = 0, wilds3x = 0, anyOneRed3X = 0, anyWilds = 0, anyOneBlue2X = 0;
+    double any7 = 0, anyBar = 0, anyOneRed3X = 0, anyWilds = 0, anyOneBlue2X = 0;
 };
-RECORD(AnyPayoutsData, any7, anyBar, wilds2x, wilds3x, anyOneRed3X, anyWilds, anyOneBlue2X)
-
-struct FreeGamesFeature {
-    int maxTotalFreeGames = 0;
-};
-RECORD(FreeGamesFeature, maxTotalFreeGames)
+RECORD(AnyPayoutsData, any7, anyBar, anyOneRed3X, anyWilds, anyOneBlue2X)
 
 struct ServerFeatures {
     double baseCoinValue = 1;
     std::optional<TwinDialsFeature> twinDials;
     std::optional<AnyPayoutsData> anyPayouts;
-    std::optional<FreeGamesFeature> freeGames;
-    int betMultiplier = 0;
 };
-RECORD(ServerFeatures, baseCoinValue, twinDials, anyPayouts, freeGames, betMultiplier)
+RECORD(ServerFeatures, baseCoinValue, twinDials, anyPayouts)
 
 struct InitData {
     Slot::ServerGameData gameData;
@@ -95,10 +86,9 @@ struct ServerMoneyBagResultDetail {
 RECORD(ServerMoneyBagResultDetail, winInCash)
 
 struct ServerMoneyBagResult {
-    bool triggered = false;
     std::optional<ServerMoneyBagResultDetail> result;
 };
-RECORD(ServerMoneyBagResult, triggered, result)
+RECORD(ServerMoneyBagResult, result)
 
 struct ServerPayload {
     Slot::ServerMatrix reels;

@@ -61,14 +61,4 @@ void Paytable::UpdateAnyPayouts(const AnyPayoutsData& payouts) const {
         anyTexts[index]->SetText(Times(payouts.*anyPays[index].payout));
 }
 
-std::string Paytable::PayLines(const Slot::SymbolInfo* symbol, double bet) {
-    if (!symbol) return {};
-    std::string text;
-    for (const double multiplier : symbol->multipliers) {
-        if (!text.empty()) text += '\n';
-        text += "<color=#FFC700>X3</color>   " + FormatNumber(bet * multiplier, "0.###");
-    }
-    return text;
-}
-
 } // namespace Platform::Games::SL_TIKO

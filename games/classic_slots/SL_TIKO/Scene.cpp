@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/slot_client/JackpotFloat.h"
 
 namespace Platform::Games::SL_TIKO {
 namespace {
@@ -13,7 +14,12 @@ Slot::ClientOptions Options() {
                                       {"wheel-spin", {"spin-loop"}, Cue::Kind::Loop, "wheel"},
                                       {"wheel-stop", {"stop"}},
                                       {"result-popup", {"reveal", "open"}}}),
-        .ui = {.usesSpaceKey = false, .readsFullscreen = true, .pagesRewind = false},
+        .layout = {.portraitBoard = {.at = {0, -140}, .scale = 0.92f}},
+        .ui = {.usesSpaceKey = false,
+               .readsFullscreen = true,
+               .pagesRewind = false,
+               .settingsFade = 0.3f,
+               .settingsFadeInRealTime = true},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
     };
     options.session.checksHandOff = false;
@@ -41,15 +47,18 @@ CylinderOptions Reels() {
 
 void BuildScene(Node& root) {
     const Slot::Client client = Slot::BuildClient(root, Options());
-    Image& rainbow = Picture(*client.board, "RainbowPanel", {.size = {1220, 940}, .sprite = "rainbow"});
-    Picture(*client.board, "Frame", {.size = {1120, 840}, .sprite = "frame"});
-    CylinderReels& reels = CylinderReels::Build(*client.board, *client.audio, Reels());
+    // What slides away for the bonus, inside the board that the layout places.
+    Node& slot = client.board->AddChild("Slot");
+    Image& rainbow = Picture(slot, "RainbowPanel", {.size = {1220, 940}, .sprite = "rainbow"});
+    Picture(slot, "Frame", {.size = {1120, 840}, .sprite = "frame"});
+    CylinderReels& reels = CylinderReels::Build(slot, *client.audio, Reels());
     auto& winPopup = Slot::TieredWinPopup::Build(*client.celebrations, *client.audio, {.rainsStars = true});
 
-    TwinDials& twinDials = root.Add<TwinDials>(client, reels);
+    TwinDials& twinDials = root.Add<TwinDials>(client, reels, slot);
     twinDials.rainbowPanel = rainbow.GetNode();
     rainbow.GetNode().SetActive(false);
 
+    root.Add<Slot::JackpotFloat>(client);
     Slot::StandardGuide(*client.guide);
     root.Add<GameManager>(client, reels, winPopup, twinDials, Paytable(*client.rules));
 }

@@ -51,7 +51,8 @@ struct WheelChoice {
 
 } // namespace
 
-TwinDials::TwinDials(const Slot::Client& client, CylinderReels& reels) : client(client), reels(reels) {
+TwinDials::TwinDials(const Slot::Client& client, CylinderReels& reels, Node& slot)
+    : client(client), reels(reels), slotObject(slot) {
     Node& layer = *client.features;
     wheelLayer = Group(layer, "TwinDials");
     // Behind the reels, which slide away from it.
@@ -182,11 +183,12 @@ void TwinDials::SetSpinButtonsInteractable(bool on) {
 Routine TwinDials::PlayTitle(Node& title) {
     title.SetActive(true);
     ImageAnimation& animation = title.Require<ImageAnimation>();
-    bool looped = false;
-    animation.onLoopComplete.Add(this, [&looped](int loops) { looped |= loops > 0; });
+    // Shared with the handler, which may outlive this routine when the round drops it.
+    const auto looped = std::make_shared<bool>(false);
+    animation.onLoopComplete.Add(this, [looped](int loops) { *looped |= loops > 0; });
     animation.StartAnimation();
     constexpr float longest = 2;
-    co_await WaitUntil([&looped] { return looped; }, animation.textureArray.empty() ? 1.5f : longest);
+    co_await WaitUntil([looped] { return *looped; }, animation.textureArray.empty() ? 1.5f : longest);
     animation.onLoopComplete.RemoveAll(this);
     title.SetActive(false);
 }
@@ -202,7 +204,7 @@ Routine TwinDials::Play(TwinDialsBonusData bonus, double bet, std::function<void
     const WheelChoice choice(bonus.wheelType);
     const bool both = choice.both;
     const bool red = !both && choice.red;
-    Node& slot = *client.board;
+    Node& slot = *slotObject;
     Node& redNode = redWheel->Root();
     Node& greenNode = greenWheel->Root();
 
@@ -222,6 +224,7 @@ Routine TwinDials::Play(TwinDialsBonusData bonus, double bet, std::function<void
     wheelSpinButton.SetActive(true);
     SetSpinButtonsInteractable(false);
     reels->DisableAllOverlays();
+    SetTopBarsVisible(false);
     rainbowPanel->SetActive(false);
     co_await Tweens::MoveY(slot, places.slotTargetY, slotBgMoveDuration).SetEase(Ease::InOutCubic);
 
@@ -271,17 +274,25 @@ Routine TwinDials::Play(TwinDialsBonusData bonus, double bet, std::function<void
     wheelBackground->SetActive(false);
     redWheel->ResetWheelEffects();
     greenWheel->ResetWheelEffects();
+    SetTopBarsVisible(true);
     reels->DisableAllOverlays();
     for (Node* node : {&slot, &redNode, &greenNode}) Tweens::Kill(*node);
-    Tweens::Move(redNode, redHome, wheelMoveDuration).SetEase(Ease::OutCubic);
-    Tweens::Scale(redNode, redScale, wheelMoveDuration).SetEase(Ease::OutCubic);
+    Tweens::Move(slot, slotHome, slotBgMoveDuration).SetEase(Ease::InOutCubic);
     Tweens::Move(greenNode, greenHome, wheelMoveDuration).SetEase(Ease::OutCubic);
     Tweens::Scale(greenNode, greenScale, wheelMoveDuration).SetEase(Ease::OutCubic);
-    co_await Tweens::Move(slot, slotHome, slotBgMoveDuration).SetEase(Ease::InOutCubic);
+    Tweens::Move(redNode, redHome, wheelMoveDuration).SetEase(Ease::OutCubic);
+    // The wheels, which take longest, are back at rest before a big win's popup makes them pulse.
+    co_await Tweens::Scale(redNode, redScale, wheelMoveDuration).SetEase(Ease::OutCubic);
 
     isWheelBonusActive = false;
     wheelSpinButton.SetActive(false);
     client.audio->Play("music");
+}
+
+void TwinDials::SetTopBarsVisible(bool visible) {
+    // The jackpot bars of both layouts, so that a turn of the window during the bonus brings neither back.
+    for (const Ref<Button>& pool : client.ui->hud.jackpotButtons)
+        if (Node* bar = pool->GetNode().Parent()) bar->SetActive(visible);
 }
 
 Routine TwinDials::ShowWheelResultPopup(const TwinDialsBonusData& bonus, double bet, bool red, bool green, bool both) {

@@ -23,7 +23,8 @@ struct WheelPlaces {
 /// player takes the win.
 class TwinDials : public Component {
 public:
-    TwinDials(const Slot::Client& client, CylinderReels& reels);
+    /// `slot` holds the reels and their frame.
+    TwinDials(const Slot::Client& client, CylinderReels& reels, Node& slot);
 
     /// The values of the init: 8 on the red wheel, 12 on the green.
     void SetupTwinDials(const TwinDialsFeature& feature);
@@ -43,6 +44,8 @@ private:
     void BuildResultPopup(Node& layer);
     void OnWheelSpinClicked();
     void SetSpinButtonsInteractable(bool on);
+    /// The bonus plays without the jackpot bars over it.
+    void SetTopBarsVisible(bool visible);
     const WheelPlaces& Places() const;
     void PlaceAtRest();
     Routine PlayTitle(Node& title);
@@ -51,6 +54,7 @@ private:
 
     Slot::Client client;
     Ref<CylinderReels> reels;
+    Ref<Node> slotObject;
     Ref<WheelSpinController> redWheel, greenWheel;
     Ref<Node> wheelLayer, wheelBackground, redWheelTitleObject, greenWheelTitleObject, twinDialTitleObject;
     Twin<Button> wheelSpinButton;

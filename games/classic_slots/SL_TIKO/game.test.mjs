@@ -1,5 +1,5 @@
 import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -87,12 +87,19 @@ test("the wheels hold their win back until it is taken, and wait for the player'
   assert.equal(await game.visible("WinTypePopup"), false);
 
   // The wheel symbols loop twice; then the reels slide away and the wheels come in.
-  near(await game.timeUntil(async () => (await game.node("Board")).position.y < 0, { every: 0 }), 2.45, 0.12);
+  near(await game.timeUntil(async () => (await game.node("Slot")).position.y < 0, { every: 0 }), 2.45, 0.12);
   await game.step(0.5);
-  assert.equal((await game.node("Board")).position.y, -1000);
+  assert.equal((await game.node("Slot")).position.y, -1000);
   await game.untilTappable("WheelSpin");
   await game.step(30);
   assert.deepEqual([await game.visible("Spin"), await game.visible("ResultBG")], [false, false]);
+  // The jackpot bars stay away while the bonus runs, even when the window turns.
+  assert.equal(await game.visible("Jackpots"), false);
+  await game.resize(...PORTRAIT);
+  await game.step(2);
+  assert.equal(await game.visible("Jackpots"), false);
+  await game.resize(...LANDSCAPE);
+  await game.step(2);
 
   await game.tap("WheelSpin");
   assert.equal(await game.tappable("WheelSpin"), false);
@@ -107,9 +114,17 @@ test("the wheels hold their win back until it is taken, and wait for the player'
   await game.tap("ResultBG/Take");
   await game.untilHidden("ResultBG");
   assert.deepEqual([await game.shownBalance(), await game.text("Win")], [server, "17"]);
+  assert.equal(await game.visible("Jackpots"), true);
   await game.untilVisible("WinTypePopup/mega-win");
+  // Under it the wheels pulse in opposite phase, and shrink back to rest as it closes.
+  const scales = async () => [(await game.node("RedWheel")).scale.x, (await game.node("GreenWheel")).scale.x];
+  const rest = 0.42;
+  await game.until(async () => (await scales())[0] > rest * 1.19, { every: 0 });
+  const [, green] = await scales();
+  near(green, rest, 0.01);
   await game.rest();
-  assert.equal((await game.node("Board")).position.y, 14);
+  assert.deepEqual(await scales(), [rest, rest]);
+  assert.equal((await game.node("Slot")).position.y, 0);
   await game.checkBalance();
 });
 
@@ -142,7 +157,7 @@ test("one wheel plays alone by its type, and a stop index of -1 is found by valu
 test("wins play all at once, once in autoplay, and autoplay counts its rounds at their end", async (t) => {
   const game = await open(t, 100);
   await game.play("lines");
-  assert.equal((await game.node("TotalWin")).text, "1");
+  assert.equal((await game.node("TotalWin/Amount")).text, "1");
   assert.ok(await game.visible("WinBox"));
   await game.step(5);
   assert.ok(await game.visible("WinBox"), "a manual win loops until the next spin");
@@ -155,7 +170,7 @@ test("wins play all at once, once in autoplay, and autoplay counts its rounds at
   assert.ok(await game.visible("WinBox"));
   near(await game.timeUntil(async () => !(await game.visible("TotalWin")), { every: 0 }), 1.2 + 0.15, 0.1);
   const sent = game.server.requests.length;
-  near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0 }), 0.15 + 0.3, 0.1);
+  near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0 }), 0.3, 0.1);
   assert.equal(await game.text("Remaining"), "9");
   await game.rest();
   assert.equal(game.server.requests.length, 11);

@@ -39,7 +39,7 @@ SlotController& SlotController::Build(const Cabinet& cabinet) {
                                                     *reels.At<SlotIconView>({row, col})));
     }
     reels.winLines = board.Add<WinLines>();
-    reels.winLines->onLine.Add(&reels, [audio = cabinet.audio] { audio->Play("blink"); });
+    reels.winLines->onLoopCell.Add(&reels, [audio = cabinet.audio] { audio->Play("blink"); });
     return reels;
 }
 

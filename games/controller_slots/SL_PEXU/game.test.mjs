@@ -217,3 +217,20 @@ test("the count-up's stage follows the size of the win", async (t) => {
     assert.deepEqual([await game.visible("big-win"), await game.visible("super-win")], [isBig, isSuper]);
   }
 });
+
+test("each pass of the win loop blinks once for every cell of its line, and the first pass is silent", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  for (const outcome of ["one line", "two lines"]) {
+    const earlier = played(game, "blink").length;
+    await spin(game, outcome);
+    await game.untilVisible("Lifted/Border");
+    assert.equal(played(game, "blink").length, earlier, "the pass over all the lines together plays no sound");
+    await game.rest();
+    await game.step(3.5);
+    const passes = {};
+    for (const time of played(game, "blink").slice(earlier))
+      passes[time.toFixed(2)] = (passes[time.toFixed(2)] ?? 0) + 1;
+    assert.ok(Object.keys(passes).length >= 3);
+    assert.deepEqual(Object.values(passes), Array(Object.keys(passes).length).fill(3));
+  }
+});

@@ -297,11 +297,21 @@ Routine GameManager::PlayRespins(Outcome trigger) {
         co_await Wait(0.3f);
         co_await WaitForCelebration();
         view->StartZazuVudorRespin();
+        const double started = Clock::Time();
         const Json message = co_await client.session->Request<Json>(
             "SPIN", {{"betIndex", BetIndex()}, {"isFreeSpin", true}}, {.ids = options.resultIds});
+        // A respin turns as long as a spin would at the speed chosen.
+        const float least = Speed() == Slot::SpinSpeed::QuickSpin ? options.quickSpinCycleDuration
+                            : Speed() == Slot::SpinSpeed::Turbo   ? options.turboSpinDuration
+                                                                  : options.normalSpinDuration;
+        if (const double left = least - (Clock::Time() - started); left > 0) co_await Wait(float(left));
         Expect(message["success"].AsBool(), "a successful respin");
         last = InitDataConverter::ConvertServerResponseToSpinResult(message, Balance(), config);
         co_await view->StopZazuVudorRespin(RespinBoard(tier, last));
+        // Trains and barrels of a respin land on its board as they do on the base game's.
+        board->SetTrainsHeldBack(false);
+        board->Prepare(last.placements);
+        board->RevealAllFeatures();
         if (last.zazuVudor) {
             board->ShowPrizes(last.zazuVudor->prizes);
             board->SetRespinCount(std::max(last.zazuVudor->remainingRespins, 0));

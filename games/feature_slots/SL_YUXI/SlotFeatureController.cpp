@@ -1,5 +1,7 @@
 #include "SlotFeatureController.h"
 
+#include "kit/widgets/ImageAnimation.h"
+
 namespace Platform::Games::SL_YUXI {
 
 SlotFeatureController::SlotFeatureController(const Slot::Client& client, const Slot::LayoutOptions& poses,
@@ -130,13 +132,22 @@ Routine SlotFeatureController::Reveal(std::size_t index) {
 // Respins
 
 Task<bool> SlotFeatureController::PlayZazuVudorTriggerPresentation(ZazuVudorTier tier, Matrix entry) {
-    // The barrels that carried the trigger blast open.
-    std::vector<Tween> blasts;
-    for (const Shown& piece : shown)
-        if (!piece.isTrain && piece.node && piece.node->IsActive())
-            blasts.push_back(Tweens::ShakeRotation(*piece.node, 8, blastDuration * float(blastLoops)).SetRealTime());
-    audio->Play("blast");
-    for (const Tween& blast : blasts) co_await blast;
+    // The barrels that carried the trigger blast open, twice through their frames.
+    std::vector<Ref<ImageAnimation>> blasts;
+    for (const Shown& piece : shown) {
+        if (piece.isTrain || !piece.node || !piece.node->IsActive()) continue;
+        const Frames frames = Frames::Named(piece.rowCount == 3 ? "barrel-blast-3" : "barrel-blast-2");
+        if (frames.IsEmpty()) continue;
+        ImageAnimation& blast = ImageAnimation::On((*piece.node)["Picture"].Require<Image>(), frames, true);
+        blast.useDynamicFramerate = true;
+        blast.dynamicLoopDuration = blastDuration;
+        blast.StartAnimation();
+        blasts.emplace_back(blast);
+    }
+    if (!blasts.empty()) {
+        audio->Play("blast");
+        co_await WaitRealtime(blastDuration * float(blastLoops));
+    }
     for (const Shown& piece : shown) FadeCells(piece, 1);
     ResetFeatures();
 

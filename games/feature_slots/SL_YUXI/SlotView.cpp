@@ -11,14 +11,15 @@ struct Grid {
     /// Of one board, and the frame's picture.
     int boardReels;
     std::string_view frame;
-    /// The scale of the whole in a portrait window.
+    /// The place and scale of the whole in a portrait window, where two boards stand one above the other.
     float portraitScale;
+    float portraitY = 0;
 };
 
 Grid GridOf(GridLayout layout) {
     switch (layout) {
     case GridLayout::Mega: return {boardReels, {180, 172}, boardReels, "frame-7x3", 0.8f};
-    case GridLayout::Ultimate: return {2 * boardReels, {118, 128}, boardReels, "frame-board", 1};
+    case GridLayout::Ultimate: return {2 * boardReels, {118, 128}, boardReels, "frame-board", 0.78f, -150};
     default: return {5, {236, 210}, 5, "frame-5x3", 0.78f};
     }
 }
@@ -72,6 +73,7 @@ void SlotView::SetConfig(const GameConfig& newConfig) {
     config = newConfig;
     hasConfig = true;
     spritesByServerId.clear();
+    mappedServerSymbolIds.clear();
     reportedUnknownSymbolIds.clear();
     for (const Slot::SymbolInfo& symbol : config.symbols) {
         const std::string name = NormalizeSymbolName(symbol.name);
@@ -87,6 +89,7 @@ void SlotView::SetConfig(const GameConfig& newConfig) {
             continue;
         }
         spritesByServerId[symbol.id] = pictures[index];
+        mappedServerSymbolIds.push_back(symbol.id);
     }
 }
 
@@ -97,7 +100,7 @@ Sprite SlotView::GetSymbolSprite(int symbolId) const {
         return symbolId >= 0 && symbolId < int(pictures.size()) ? pictures[symbolId] : pictures.at(0);
     if (reportedUnknownSymbolIds.insert(symbolId).second)
         Log::Error("[SlotView] Symbol id {0} is missing a sprite mapping.", symbolId);
-    return spritesByServerId.begin()->second;
+    return spritesByServerId.at(mappedServerSymbolIds.front());
 }
 
 void SlotView::SetLayout(GridLayout wanted) {
@@ -200,6 +203,7 @@ void SlotView::Place() {
         (*winLayer)[fmt::format("WinBox{}", cell.row * grid.reels + cell.column)].SetPosition(at);
     }
     window->SetScale(isPortrait ? grid.portraitScale : 1);
+    window->SetPosition({0, isPortrait ? grid.portraitY : 0});
 }
 
 Vec2 SlotView::CellCenter(int column, int row) const {
@@ -510,6 +514,7 @@ Routine SlotView::QuickLanding(int column) {
 void SlotView::StartZazuVudorRespin() {
     if (isSpinning || reels.empty()) return;
     StopWinAnimations();
+    if (features) features->BeginSpinPresentation();
     isSpinning = true;
     quickStopRequested = false;
     audio->Play("spin-loop");

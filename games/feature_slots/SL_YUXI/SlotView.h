@@ -137,6 +137,8 @@ private:
     GameConfig config;
     bool hasConfig = false;
     std::map<int, Sprite> spritesByServerId;
+    /// In the order of the init's table.
+    std::vector<int> mappedServerSymbolIds;
     std::vector<Sprite> pictures;
     mutable std::set<int> reportedUnknownSymbolIds;
     std::vector<Reel> reels;

@@ -1,6 +1,7 @@
 #include "TransitionController.h"
 
 #include "kit/slot_client/UniversalWinPopup.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_YUXI {
 namespace {
@@ -77,7 +78,7 @@ void TransitionController::BuildFreeGamePanels(OCController& layout, const Slot:
     track->SetActive(false);
     trolley = Picture(*screen, "Trolley", {.size = {420, 360}, .sprite = "trolley"}).GetNode();
     trolley->SetActive(false);
-    introTitle = Picture(*screen, "RespinIntro", {.size = {1100, 300}, .sprite = "title-cold"}).GetNode();
+    introTitle = Picture(*screen, "RespinIntro", {.size = {1140, 210}, .sprite = "title-cold"}).GetNode();
     introTitle->SetActive(false);
 
     // The counters stand in the title's place, plates in the look of the jackpots.
@@ -217,13 +218,32 @@ Routine TransitionController::Conclude(double totalWin, int) {
 void TransitionController::SetDarkBackground(bool shown) { darkBackground->SetActive(shown); }
 
 Routine TransitionController::PlayZazuVudorIntro(ZazuVudorTier tier) {
-    static constexpr std::array titles = {"title-cold", "title-mega", "title-ultimate"};
-    introTitle->Require<Image>().SetSprite(titles.at(std::size_t(tier)));
+    static constexpr std::array intros = {"intro-cold", "intro-mega", "intro-ultimate"};
+    const Frames frames = Frames::Named(intros.at(std::size_t(tier)));
     introTitle->SetActive(true);
-    introTitle->SetScale(0.2f);
     audio->Play("feature");
-    co_await Tweens::Scale(*introTitle, 1, introDuration * 0.4f).SetEase(Ease::OutBack).SetRealTime();
-    co_await WaitRealtime(introDuration * 0.6f);
+    ImageAnimation& animation = introTitle->GetOrAdd<ImageAnimation>();
+    // Without frames the intro only flashes for a frame.
+    if (frames.IsEmpty()) {
+        co_await NextFrame();
+        introTitle->SetActive(false);
+        co_return;
+    }
+    animation.textureArray = frames.textureArray;
+    animation.doLoopAnimation = false;
+    animation.holdAtLastFrame = true;
+    animation.useDynamicFramerate = true;
+    animation.dynamicLoopDuration =
+        std::max(float(frames.textureArray.size()) / std::max(introFramesPerSecond, 1.0f), 0.0f);
+    const auto done = std::make_shared<bool>(false);
+    const Subscription listening = animation.onLoopComplete.Add(this, [done](int) { *done = true; });
+    animation.StartAnimation();
+    const double limit = animation.dynamicLoopDuration + 0.5;
+    const double start = Clock::RealTime();
+    co_await WaitUntil([&] { return *done || Clock::RealTime() - start >= limit || !introTitle->IsActive(); });
+    animation.onLoopComplete.Remove(listening);
+    animation.StopAnimation();
+    co_await WaitRealtime(introHold);
     introTitle->SetActive(false);
 }
 

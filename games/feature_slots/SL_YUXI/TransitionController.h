@@ -49,7 +49,9 @@ public:
 
     float fadeDuration = 0.4f;
     float trackDuration = 1.2f;
-    float introDuration = 1.2f;
+    float introFramesPerSecond = 29;
+    /// The title stays after its frames so long.
+    float introHold = 0.4f;
     float trolleyDuration = 1.4f;
     float panelCountDuration = 2;
     float wagonCountDuration = 0.45f;

@@ -142,6 +142,13 @@ export default {
     congratulations: art.title({ text: "CONGRATULATIONS", size: [1040, 190] }),
     "big-win": art.title({ text: "BIG WIN", size: [1000, 280] }),
   },
+  sequences: {
+    "intro-cold": art.sequence("title-cold", "appear", { frames: 29, fps: 29 }),
+    "intro-mega": art.sequence("title-mega", "appear", { frames: 29, fps: 29 }),
+    "intro-ultimate": art.sequence("title-ultimate", "appear", { frames: 29, fps: 29 }),
+    "barrel-blast-2": art.sequence("barrel-2", "burst"),
+    "barrel-blast-3": art.sequence("barrel-3", "burst"),
+  },
   sounds: {
     ...art.sounds(
       ..."click spin bet max-bet select whoosh open pop stop tension wild scatter reveal win big-win fanfare bonus coin coins explosion jump bounce win-loop spin-loop count".split(

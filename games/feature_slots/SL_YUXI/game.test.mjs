@@ -177,7 +177,10 @@ test("free games: the trigger, the start panel, the free requests, a retrigger a
 
   await game.untilVisible("FreeGamesRetrigger");
   assert.equal(await game.text("FreeGamesRetrigger/Text"), "+5\nFREE GAMES");
+  // The second game won five more; they count once they have been presented.
+  assert.equal(await game.text("FreeGameCounter/Text"), "FREE GAMES LEFT 6");
   await game.untilHidden("FreeGamesRetrigger");
+  assert.equal(await game.text("FreeGameCounter/Text"), "FREE GAMES LEFT 11");
   await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
   assert.equal(await game.shownBalance(), before);
   await game.step(2.5);
@@ -217,6 +220,16 @@ test("a Mega respin plays on seven reels, keeps its gold still, and collects box
   assert.ok(await game.visible("Reel6"), "seven reels");
   await game.until(() => spins(game).length > 1);
   assert.deepEqual(spins(game)[1].payload, { betIndex: 0, isFreeSpin: true });
+  // While a respin turns, the gold stands still and every other cell turns in its place.
+  await game.frames(2);
+  const cells = await Promise.all(Array.from({ length: 21 }, (_, index) => game.node(`Reels/Cell${index}`)));
+  const isGold = ({ sprite }) => ["symbol/11", "symbol/12", "symbol/13"].includes(sprite);
+  assert.ok(cells.filter(isGold).length >= 6, "the gold of the trigger is on the board");
+  const rests = ({ position }) => [172, 0, -172].includes(position.y);
+  assert.ok(
+    cells.every((cell) => isGold(cell) === rests(cell)),
+    "only the gold stands still",
+  );
   const before = await game.shownBalance();
   await game.untilVisible("TrainJourney/Go", { within: 120 });
   assert.deepEqual(await game.texts("Wagons/Amount"), ["10", "20", "30"]);
@@ -354,4 +367,55 @@ test("a win sounds by what it is made of: wilds, donkeys or boots with cards, el
       assert.ok(!played.includes(other), `${symbols} played ${other}`);
     await game.rest();
   }
+});
+
+test("placements with holes, of another board or given twice are read as the server means them", async (t) => {
+  const game = await open(t);
+  const block = (rows, cols) => rows.flatMap((row) => cols.map((col) => ({ row, col })));
+  const cases = [
+    ["a train with a gap", [{ coveredPositions: block([0, 1], [0, 1, 3]), payout: 5 }], []],
+    ["a barrel of the second board", [{ setIndex: 1, coveredPositions: block([0, 1], [2]) }], []],
+    [
+      "one train given twice",
+      [
+        { coveredPositions: block([1, 2], [1, 2]), payout: 25 },
+        { coveredPositions: block([1, 2], [1, 2]), trainJourney: [1, 2] },
+      ],
+      ["Train0"],
+    ],
+  ];
+  for (const [name, features, shown] of cases) {
+    await land(game, "loss", ({ payload }) => (payload.features = features));
+    await game.step(1);
+    const pieces = [];
+    for (const piece of ["Train0", "Train1", "Barrel0", "Barrel1", "Barrel2", "Barrel3"])
+      if (await game.visible(`Features/${piece}`)) pieces.push(piece);
+    assert.deepEqual(pieces, shown, name);
+    if (shown.length) assert.equal(await game.text("Train0/Payout"), "25", name);
+    await game.rest();
+  }
+});
+
+test("pictures follow the init's symbol names; an id it lacks shows its first symbol", async (t) => {
+  const game = await launch(t, "SL_YUXI", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (init) => {
+          const symbols = init.uiData.paylines.symbols;
+          [symbols[0].id, symbols[1].id] = [1, 0];
+          symbols.push({ id: 14, name: "GOLD_HELMET", payout: [], minMatch: 3 });
+        },
+        times: 1,
+      });
+    },
+  });
+  await land(game, "loss", (answer) => {
+    answer.matrix[0] = ["0", "1", "14", "42", "5"];
+  });
+  await game.rest();
+  const sprites = [];
+  for (let cell = 0; cell < 5; cell++) sprites.push((await game.node(`Reels/Cell${cell}`)).sprite);
+  // The first entry of the table, not the lowest id, stands in.
+  assert.deepEqual(sprites, ["symbol/1", "symbol/0", "symbol/2", "symbol/0", "symbol/5"]);
 });

@@ -36,6 +36,8 @@ int BallLauncher::OnBoard(int catcher) const {
 }
 
 void BallLauncher::Update() {
+    for (const PooledBall& pooled : ballPool)
+        if (pooled.ball->GetNode().Scale().x != board->BallScale()) pooled.ball->GetNode().SetScale(board->BallScale());
     if (held || spawnQueue.empty() || Clock::Time() < nextSpawn) return;
     BallController* ball = FreeBall();
     if (!ball) return;

@@ -44,13 +44,28 @@ void BoardController::UpdateCatcherMultipliers(const std::vector<double>& multip
         catchers[index]->SetMultiplier(multipliers[index]);
 }
 
-void BoardController::LateUpdate() {
-    const float top = (Pyramid::start.y + 1) * unit;
-    const float bottom = (pyramid.Catcher(0).y - 0.6f) * unit;
-    const Vec2 extent{(float(pyramid.rows) + 1.4f) * unit, top - bottom};
+namespace {
+
+constexpr float ballScaleAt8Rows = 1;
+constexpr float ballScaleAt16Rows = 0.6f;
+constexpr float top = (Pyramid::start.y + 1) * BoardController::unit;
+
+float BottomOf(const Pyramid& pyramid) { return (pyramid.Catcher(0).y - 0.6f) * BoardController::unit; }
+
+} // namespace
+
+float BoardController::FitScale(int rows) const {
+    const Vec2 extent{(float(rows) + 1.4f) * unit, top - BottomOf(Pyramid{.rows = rows})};
     const Vec2 fits = GetNode().Parent()->Size() / extent;
-    const float scale = std::max(std::min(fits.x, fits.y), 0.1f);
-    const float y = -scale * (top + bottom) / 2;
+    return std::max(std::min(fits.x, fits.y), 0.1f);
+}
+
+void BoardController::LateUpdate() {
+    const float scale = FitScale(pyramid.rows);
+    const float more = Clamp01(float(pyramid.rows - PegDropRow::fewest) / 8);
+    ballScale =
+        (ballScaleAt8Rows + (ballScaleAt16Rows - ballScaleAt8Rows) * more) * FitScale(PegDropRow::fewest) / scale;
+    const float y = -scale * (top + BottomOf(pyramid)) / 2;
     if (scale == GetNode().Scale().x && y == GetNode().Position().y) return;
     GetNode().SetScale(scale);
     GetNode().SetY(y);

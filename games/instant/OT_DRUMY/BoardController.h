@@ -18,6 +18,9 @@ public:
     /// From the left; catchers beyond the list keep their labels.
     void UpdateCatcherMultipliers(const std::vector<double>& multipliers);
     BallCatcher& Catcher(int index) const { return *catchers.at(std::size_t(index)); }
+    /// Of a ball on the board. The board shrinks to fit more rows, and a ball less so: on screen it has the size that
+    /// it has on the fewest rows times `ballScaleAt8Rows`, `ballScaleAt16Rows` or a scale between them.
+    float BallScale() const { return ballScale; }
 
     /// With the catcher's index.
     Event<int> onCatcherEnter, onCatcherClick;
@@ -25,11 +28,14 @@ public:
 
 private:
     void LateUpdate() override;
+    /// The scale at which a board of that many rows fits its parent.
+    float FitScale(int rows) const;
 
     Pyramid pyramid;
     Ref<Node> pegHolder;
     std::vector<Ref<Node>> pegPool;
     std::vector<Ref<BallCatcher>> catchers;
+    float ballScale = 1;
 };
 
 } // namespace Platform::Games::OT_DRUMY

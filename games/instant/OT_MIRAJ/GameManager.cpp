@@ -101,6 +101,11 @@ void GameManager::SelectAutoBetRounds(int index) {
     MarkChosen(view.setrounds_Buttons, index);
     autoBetTotalCount = roundCounts.at(std::size_t(index));
     view.AutoBetCustomize_Button->label->SetText(std::to_string(*autoBetTotalCount));
+    ShowRoundsLeft(*autoBetTotalCount);
+}
+
+void GameManager::ShowRoundsLeft(int count) {
+    view.autoBet_Stop->label->SetText(fmt::format("STOP (<size=28><color=#9CA3AF>{0}</color></size>)", count));
 }
 
 void GameManager::ToggleUI(bool on) {

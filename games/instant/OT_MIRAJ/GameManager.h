@@ -46,6 +46,8 @@ private:
     void SetAutoMode(bool on);
     void SelectBetRounds();
     void SelectAutoBetRounds(int index);
+    /// On the stop button.
+    void ShowRoundsLeft(int count);
     void ToggleUI(bool on);
     bool CoversBet() const { return cabinet.session->ServerBalance() >= bets.Value(); }
     void LowBalance();

@@ -67,13 +67,11 @@ Routine GameManager::StartAutoBet(Range range) {
     stop.image->shape->border = sideColors[range];
     stop.image->shape->shadow.color = sideColors[range];
     stop.GetNode().SetActive(true);
-    stop.label->SetText("STOP");
+    if (!autoBetTotalCount) stop.label->SetText("STOP");
     view.autoSwitch->SetInteractable(false);
     for (int played = 0; !autoBetTotalCount || played < *autoBetTotalCount; ++played) {
         if (!CoversBet()) co_return LowBalance();
-        if (autoBetTotalCount)
-            stop.label->SetText(
-                fmt::format("STOP (<size=28><color=#9CA3AF>{0}</color></size>)", *autoBetTotalCount - played - 1));
+        if (autoBetTotalCount) ShowRoundsLeft(*autoBetTotalCount - played - 1);
         StartRound(range);
         co_await round;
         co_await Wait(2);

@@ -73,7 +73,12 @@ test("a balance short of the stake sends nothing, and ends a run when a sync bri
 
 test("a counted run ends in manual mode, and reopening the popup forgets the count", async (t) => {
   const game = await launch(t, "OT_MIRAJ");
-  await game.tapThrough("Rounds", "Count3", "SelectRounds/Close", "AutoSwitch", "PurpleSide/AutoBet");
+  await game.tapThrough("Rounds", "Count3");
+  // The stop button is hidden until the run starts, and has the count on it already.
+  const [{ children }] = await game.tree("StopAuto", { inactive: true });
+  const stopLabel = children.map(({ text }) => text).find(Boolean);
+  assert.deepEqual([await game.text("Rounds"), stopLabel], ["3", "STOP (3)"]);
+  await game.tapThrough("SelectRounds/Close", "AutoSwitch", "PurpleSide/AutoBet");
   assert.equal(await game.text("StopAuto"), "STOP (2)");
   await game.rest();
   assert.equal(game.server.requests.length, 3);

@@ -10,12 +10,21 @@ SlotBehaviour::SlotBehaviour(Cabinet around, Controls built, Road& crossed)
         ShowBalance();
         if (balance < bets.Value()) cabinet.ui->LowBalPopup();
     });
+    // Every step answer is shown, also one that no GO of ours waits for.
+    session.OnMessage<RoundAnswer<Payload>>("Go", this, [this](const RoundAnswer<Payload>& answer) {
+        if (std::exchange(stepAwaited, false)) return;
+        const Payload& step = answer.Outcome();
+        cabinet.session->SetServerBalance(answer.player->balance);
+        OnStep(step);
+    });
     // A server may also drive a crossing by events: "Play" asks for a step, and "Go" shows the last one again.
     session.TextEvent("Play").Add(this, [this](const std::string& difficulty) {
-        if (phase != Phase::Busy) Run(Go({.difficulty = difficulty}));
+        if (phase != Phase::Busy) return Run(Go({.difficulty = difficulty}));
+        // Its answer comes while this exchange is under way, and is shown as any other step.
+        cabinet.session->Send("GO", Data{.difficulty = difficulty});
     });
     session.TextEvent("Go").Add(this, [this] {
-        if (phase == Phase::WaitingForPlayer && lastStep) Run(PresentStep(*lastStep));
+        if (lastStep) OnStep(*lastStep);
     });
 
     cabinet.Bind(*controls.PlayBtn, this, "click", [this] { OnClickPlay(); });
@@ -93,11 +102,23 @@ Routine SlotBehaviour::Play() {
 }
 
 Routine SlotBehaviour::Go(Data request) {
-    lastStep = co_await Ask("GO", "Go", request);
-    co_await PresentStep(*lastStep);
+    stepAwaited = true;
+    co_await PresentStep(co_await Ask("GO", "Go", request));
+}
+
+void SlotBehaviour::OnStep(const Payload& step) {
+    if (phase == Phase::BetweenRounds) return ShowBalance();
+    if (phase == Phase::WaitingForPlayer) return Run(PresentStep(step));
+    // A step is being shown, or the round is closing: the balance and the Collect button take the answer at once,
+    // and a crash or the finish follows the step under way.
+    lastStep = step;
+    ShowBalance();
+    controls.ShowCashcollect(step.isCrash || step.completedAllSteps ? 0 : step.currentWinAmount);
+    if (isJumping && (step.isCrash || step.completedAllSteps)) endingStep = step;
 }
 
 Routine SlotBehaviour::PresentStep(Payload step) {
+    lastStep = step;
     ShowBalance();
     if (step.completedAllSteps) {
         co_await road->Win();
@@ -106,7 +127,11 @@ Routine SlotBehaviour::PresentStep(Payload step) {
         co_await road->Die();
     } else {
         controls.ShowCashcollect(step.currentWinAmount);
+        isJumping = true;
         co_await road->JumpHopper();
+        isJumping = false;
+        if (const std::optional<Payload> ending = std::exchange(endingStep, std::nullopt))
+            co_return co_await PresentStep(*ending);
         co_return Enter(Phase::WaitingForPlayer);
     }
     ResetGame();
@@ -126,6 +151,8 @@ Routine SlotBehaviour::CashOut() {
 void SlotBehaviour::ResetGame() {
     road->Reset();
     lastStep.reset();
+    endingStep.reset();
+    stepAwaited = isJumping = false;
     cabinet.audio->Play("cashout");
     controls.WinPopup->SetActive(false);
     Enter(Phase::BetweenRounds);

@@ -30,6 +30,8 @@ private:
     Data Choices() const { return {.betIndex = bets.Index(), .difficulty = levelNames.at(std::size_t(level))}; }
     Routine Play();
     Routine Go(Data request);
+    /// A step answer that no request of ours waits for.
+    void OnStep(const Payload& step);
     Routine PresentStep(Payload step);
     Routine CashOut();
     void ResetGame();
@@ -43,6 +45,11 @@ private:
     Phase phase = Phase::BetweenRounds;
     /// Of the crossing under way.
     std::optional<Payload> lastStep;
+    /// A GO is out, and its answer goes to the round that sent it.
+    bool stepAwaited = false;
+    /// A safe step moves the character; one that ends the round waits for it in `endingStep`.
+    bool isJumping = false;
+    std::optional<Payload> endingStep;
 };
 
 } // namespace Platform::Games::OT_WUMO

@@ -118,3 +118,37 @@ test("the avatar is stored, and saving without a choice keeps it", async (t) => 
   await game.tapThrough("ChangeAvatar", "Save");
   assert.equal((await game.node("ChangeAvatar")).sprite, "photo/5");
 });
+
+test("a step answer that comes while a step is shown sets Collect, and a Play event sends a GO at any time", async (t) => {
+  const game = await launch(t, "OT_WUMO");
+  const played = (clip) => game.sounds.filter((sound) => sound.clip === clip).length;
+  const step = (payload, balance = game.server.balance) =>
+    game.server.push("result", { id: "Go", success: true, payload, player: { balance } });
+  game.server.force("cash out");
+  await game.tap("Play");
+  await game.until(() => played("go") === 1);
+  step({ currentWinAmount: 3.5 }, 42);
+  await game.frames(2);
+  assert.equal(await game.text("Collect"), "Collect : \n3.5");
+  assert.equal(await game.shownBalance(), 42);
+
+  game.server.push("Play", "easy");
+  await game.frames(3);
+  const { type, payload } = game.server.requests.at(-1);
+  assert.deepEqual([game.server.requests.length, type, payload.betIndex, payload.difficulty], [3, "GO", 0, "easy"]);
+  assert.notEqual(await game.text("Collect"), "Collect : \n3.5", "the answer to that GO is shown too");
+  await game.untilTappable("Go");
+  assert.equal(played("go"), 1, "answers during a step move nothing");
+
+  // Waiting for the player, an answer moves the character on; a crash during that step follows the step.
+  step({ currentWinAmount: 4 });
+  await game.frames(2);
+  assert.equal(played("go"), 2);
+  step({ isCrash: true });
+  await game.frames(2);
+  assert.equal(await game.text("Collect"), "Collect : \n0");
+  await game.until(() => played("crash") === 1);
+  assert.ok(!(await game.tappable("Go")));
+  await game.untilTappable("Play");
+  assert.equal(await game.shownBalance(), game.server.balance);
+});

@@ -1,5 +1,6 @@
 import { clipsOf, near, sliceAtPointer, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkReachWhileStill } from "../../../tools/lib/tour/Watcher.mjs";
 
 const start = (t) => launch(t, "SL_KANU", { before: (server) => (server.balance = 1000) });
 
@@ -81,4 +82,22 @@ test("a swipe turns one page of the paytable, and a slow short drag none", async
     assert.equal(await page(), expected);
   }
   assert.match(await game.text("AboutGoldenBonus/Text"), /^3 or more G anywhere .* any B prize/);
+});
+
+test("a 4:3 window brings the stage to the tablet scale, and keeps the controls in reach on the way", async (t) => {
+  const game = await start(t);
+  for (const [width, height, scale] of [
+    [1024, 768, 0.9],
+    [2400, 1080, 1],
+    [1024, 768, 0.9],
+  ]) {
+    await game.resize(width, height);
+    let cut;
+    for (let look = 0; look < 15; look++) {
+      cut = await checkReachWhileStill(game, cut);
+      await game.step(0.1);
+    }
+    assert.deepEqual([(await game.node("OC/Stage")).scale.x, await game.offscreen()], [scale, []]);
+    assert.ok(await game.tappable("Spin"));
+  }
 });

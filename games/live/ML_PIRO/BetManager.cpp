@@ -83,7 +83,8 @@ void BetManager::SetTotalBet(double totalBet) {
 }
 
 void BetManager::ShowStake(double balance, double totalBet) {
-    table.hud->UpdateBalance(balance);
+    // The board writes the balance compactly, as it writes the stakes: 12500 reads 12.5K.
+    table.hud->Balance_Text->SetText(FormatAmount(balance));
     SetTotalBet(totalBet);
 }
 
@@ -145,6 +146,9 @@ void BetManager::OnRoundEnd() {
 void BetManager::OnHome() {
     OnRoundEnd();
     hasPlacedBet = false;
+    // The next room has no bets of the player's to repeat or to change.
+    for (Node* panel : {BetButtonPanel.Get(), RepeatBetPanel.Get()})
+        if (panel->IsActiveSelf()) SlideOutToLeft(*panel);
 }
 
 void BetManager::ToggleCardBlackBg(bool show) {

@@ -525,3 +525,23 @@ test("a refused first connect can be left through the disconnection popup", asyn
   await game.tapThrough("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("a bet answer writes a large balance compactly, and a level switch takes the repeat panel away", async (t) => {
+  const { game, server, push, bet } = await atTable(t, (server) => (server.balance = 12345));
+  assert.equal(await game.text("Player/Balance/Value"), "12345.00");
+  await bet("K", 10);
+  assert.ok(server.balance < 12345);
+  assert.equal(await game.text("Player/Balance/Value"), `${Number((server.balance / 1000).toFixed(2))}K`);
+  await push("game:round_start", { roundId: "next" });
+  await game.untilTappable("Repeat");
+
+  await game.tapThrough("LevelSelection", "LevelPopup/novice", "Confirm");
+  await game.untilHidden("LoadingScreen");
+  assert.deepEqual(sent(game, "HOME"), ['{"level":"","page":0}']);
+  await game.step(1);
+  assert.ok(!(await game.visible("Repeat")), "nothing of the last room is offered again");
+  await game.tapThrough("Spots/K");
+  await game.step(0.8);
+  assert.ok((await game.visible("Undo")) && !(await game.visible("Repeat")));
+  assert.equal(server.requests.filter(({ type }) => type === "REPEAT_BET").length, 0);
+});

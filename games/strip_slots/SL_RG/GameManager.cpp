@@ -40,7 +40,11 @@ GameManager::GameManager(const Slot::Client& client, Reels& reels, Interface& in
     : Slot::GameManager(client, reels, reels.GetNode().Add<NoCelebration>(), Rules()), rgReels(reels),
       interface(interface), screens(screens), paytable(std::move(paytable)) {
     freeSpinPresenter = screens;
+    interface.shownBalance = [this] { return DisplayBalance(); };
+    interface.onBalanceReleased.Add(this, [this] { SetBalance(Balance()); });
 }
+
+double GameManager::DisplayBalance() const { return interface->HeldBalance().value_or(Balance()); }
 
 double GameManager::GetTotalPay() const {
     const double multiplier = rgConfig.totalBetMultiplier > 0 ? rgConfig.totalBetMultiplier : 25;

@@ -16,6 +16,8 @@ public:
                 Paytable paytable);
 
     double GetTotalPay() const override;
+    /// The balance that a feature holds, while it does.
+    double DisplayBalance() const override;
     Slot::ControlState Controls() const override;
     const GameConfig& RGConfig() const { return rgConfig; }
     /// For the symbol card and the rules: (count, payout) from five of a kind down.

@@ -11,12 +11,19 @@ Interface::Interface(const Slot::Client& client, SidePanel& side, JackpotBoard& 
 
 void Interface::HoldRoyalGarnetFreeSpinBalance(bool hold) {
     holdRoyalGarnetFreeSpinBalance = hold;
-    client.ui->HoldBalance(holdRoyalGarnetFreeSpinBalance || holdRoyalGarnetJackpotBalance);
+    ApplyHolds();
 }
 
 void Interface::HoldRoyalGarnetJackpotBalance(bool hold) {
     holdRoyalGarnetJackpotBalance = hold;
-    client.ui->HoldBalance(holdRoyalGarnetFreeSpinBalance || holdRoyalGarnetJackpotBalance);
+    ApplyHolds();
+}
+
+void Interface::ApplyHolds() {
+    const bool isHeld = holdRoyalGarnetFreeSpinBalance || holdRoyalGarnetJackpotBalance;
+    if (isHeld && !heldBalance) heldBalance = shownBalance();
+    if (isHeld || !std::exchange(heldBalance, std::nullopt)) return;
+    onBalanceReleased.Raise();
 }
 
 std::function<void(float)> Interface::BeginWinDisplayCountUp(double start, double target) {

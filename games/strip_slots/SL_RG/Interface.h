@@ -72,6 +72,8 @@ public:
     /// Either keeps the balance shown until it ends.
     void HoldRoyalGarnetFreeSpinBalance(bool hold);
     void HoldRoyalGarnetJackpotBalance(bool hold);
+    /// What the balance readout keeps while a hold is in force.
+    std::optional<double> HeldBalance() const { return heldBalance; }
     /// Writes the start and gives the writer of the way to the target, by progress from 0 to 1; its sound ends at 1.
     std::function<void(float)> BeginWinDisplayCountUp(double start, double target);
     float WinDisplayCountUpDuration() const { return std::max(0.0f, winDisplayCountUpDuration); }
@@ -85,10 +87,17 @@ public:
     const Ref<SidePanel> side;
     const Ref<JackpotBoard> jackpots;
     const Ref<TotalWinPopup> totalWin;
+    /// The balance shown as a hold begins.
+    std::function<double()> shownBalance;
+    /// The last hold has ended: the balance is to be shown again.
+    Event<> onBalanceReleased;
 
 private:
+    void ApplyHolds();
+
     bool holdRoyalGarnetFreeSpinBalance = false;
     bool holdRoyalGarnetJackpotBalance = false;
+    std::optional<double> heldBalance;
 };
 
 /// The way into free spins: the trigger popup with the lit diamonds and the spins won, then the start button in the

@@ -40,7 +40,7 @@ Paytable::Paytable(Node& page) {
     }
     totalLineCountText = Slot::Paragraph(page, "");
     Slot::Paragraph(page, "Lines pay from the leftmost reel. The first card shows what five, four and three of a kind "
-                          "pay at your bet; the cherry's card beside it gives those payouts as multiples of the bet.");
+                          "pay at your bet; the last cherry card gives them as multiples of the bet.");
     Slot::Heading(page, "FEATURES");
     Slot::Illustrated(page, "symbol/0",
                       "<b>The star is wild.</b> It substitutes for all symbols except the Bonus Diamond and the "
@@ -61,7 +61,7 @@ void Paytable::UpdateGameRulesDynamicTexts(const GameManager& game) const {
         const RuleText rule = RuleTextAt(index);
         const auto rows = game.GetSymbolPayoutRows(config.FindSymbol(rule.symbolId), rule.scaled);
         if (!rule.scaled && rows.empty()) continue;
-        ruleSymbolTexts[index]->SetText(PayRows(rows, rule.scaled ? "{0}   {1}" : "{0}     x{1}"));
+        ruleSymbolTexts[index]->SetText(PayRows(rows, rule.scaled ? "{0}   {1}" : "{0}     {1}"));
     }
 }
 

@@ -59,17 +59,31 @@ test("a result with a symbol that the reels cannot draw stops the game's play", 
   await game.checkBalance();
 });
 
-test("a refused spin ends its round with the server's balance, and the next may be played", async (t) => {
+test("a refused or unreadable spin ends its round with the server's balance, and the next may be played", async (t) => {
   const game = await open(t);
-  game.server.force("loss", "loss");
-  await startAutoPlay(game, 10);
-  game.server.fault("SPIN", { refuse: "No.", times: 1 });
-  await game.step(6);
-  assert.equal(await game.visible("AutoStop"), false);
-  await game.untilTappable("Spin");
-  await game.checkBalance();
-  await game.play("loss");
-  await game.checkBalance();
+  for (const fault of [{ refuse: "No." }, { malformed: true }]) {
+    const before = await game.shownBalance();
+    game.server.fault("SPIN", { ...fault, times: 1 });
+    await startAutoPlay(game, 10);
+    await game.untilTappable("Spin");
+    assert.equal(await game.visible("AutoStop"), false);
+    // The last balance that the server gave; an answer that cannot be read gives none.
+    assert.equal(await game.shownBalance(), before);
+    await game.play("loss");
+    await game.checkBalance();
+  }
+});
+
+test("the rules give symbols 1 to 8 at the bet, and the cherry again in multiples", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RuleSymbol0/Pays"), "5   3\n4   0.75\n3   0.2");
+  assert.equal(await game.text("RuleSymbol7/Pays"), "5   0.4\n4   0.1\n3   0.025");
+  assert.equal(await game.text("RuleSymbol8/Pays"), "5     8\n4     2\n3     0.5");
+  await game.tap("RulesPanel/Back");
+  await game.tapThrough("BetPlus");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RuleSymbol0/Pays"), "5   6\n4   1.5\n3   0.4");
 });
 
 test("lines show together while the win counts up, then one by one with the line popup", async (t) => {
@@ -195,4 +209,25 @@ test("a tapped symbol tells its pays at the bet, and the diamond and the Inferno
   assert.match(await game.text("SymbolInfoCard"), /^3 Bonus symbols award 6 free spins/);
   await game.tap("Reel2/Row0");
   assert.match(await game.text("SymbolInfoCard"), /^Landing 5 or more Jackpot Inferno symbols/);
+});
+
+test("diamonds won in free spins add to the spins left without a new announcement", async (t) => {
+  const game = await open(t);
+  await spin(game, "trigger 3");
+  await game.untilTappable("SpinControls/Start");
+  game.server.force("retrigger");
+  await game.tap("SpinControls/Start");
+  await game.until(async () => (await game.text("FreeSpinCount/SpinsLeft")) === "11");
+  await game.step(2);
+  assert.equal(await game.visible("FreeSpinTriggerPopup"), false);
+  assert.equal(game.server.session.state.free.remaining, 11);
+});
+
+test("a stake above the balance is refused with a popup and no request", async (t) => {
+  const game = await launch(t, "SL_RG", { before: (server) => (server.balance = 0.5) });
+  await game.tapThrough("BetPlus", "BetPlus");
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup");
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  assert.equal(game.server.requests.length, 0);
 });

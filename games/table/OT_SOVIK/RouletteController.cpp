@@ -84,7 +84,7 @@ Routine RouletteController::Spin() {
     Log::Info("Spinning Started");
     const auto answer = session.Request<ResultData>("SPIN", Data{ui.betManager.Placements()},
                                                     {.ids = {"ResultData"}, .acceptsRefusal = true});
-    ui.UpdateBalanceDisplay(session.ServerBalance() - ui.betManager.Total());
+    ui.UpdateBalance(session.ServerBalance() - ui.betManager.Total());
     const Payload result = (co_await answer).payload;
     Expect(IsPocket(result.winningNumber), "a winning number that has a pocket");
 

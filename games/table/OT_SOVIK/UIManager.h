@@ -15,6 +15,8 @@ public:
 
     void InitializeUIData(const GameData& data);
     void UpdateBalanceDisplay(double balance) const { readouts.balance->SetText(FormatNumber(balance, "F2")); }
+    /// During a spin the balance less the stake shows as a plain number, until the result brings the server's.
+    void UpdateBalance(double balance) const { readouts.balance->SetText(FormatNumber(balance)); }
     /// Opens the table for bets, or locks it for a spin.
     void ToggleButtons(bool status);
     void BetLimitPopup() const { room.popups->OpenPopup(*BetLimitPopup_Object); }

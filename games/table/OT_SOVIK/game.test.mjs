@@ -49,7 +49,7 @@ test("the ball lands in the server's pocket, which is read, marked and recorded"
       { type: "straight_up", amount: 5, numbers: ["00"] },
       { type: "dozen_1", amount: 1, numbers: [] },
     ]);
-    assert.equal(await game.text("Balance/Value"), (before - 6).toFixed(2));
+    assert.equal(await game.text("Balance/Value"), String(before - 6), "the plain amount during the spin");
     await game.tap("straight_up_5");
     assert.equal(await total(game), "6");
 

@@ -15,6 +15,19 @@ export async function checkReach(client) {
   assert.deepEqual(await client.offscreen(), [], "controls reach past the window");
 }
 
+/**
+ * The controls that the window cuts off and that have not moved since `earlier` (the last call's answer): a layout
+ * that has not yet followed the window, rather than one on its way. A control still cut off at the end of the change
+ * fails `checkReach` there.
+ */
+export async function checkReachWhileStill(client, earlier = new Map(), during = "while it changes") {
+  const cut = new Map();
+  for (const path of await client.offscreen()) cut.set(path, JSON.stringify((await client.node(path)).box));
+  const still = [...cut].filter(([path, box]) => earlier.get(path) === box).map(([path]) => path);
+  assert.deepEqual(still, [], `controls stay cut off by the window ${during}`);
+  return cut;
+}
+
 /** Looks at a client four times a second, whoever steps it: for labels that overflow, and for a round's height. */
 export class Watcher {
   #client;

@@ -3,7 +3,10 @@ import { assert, LANDSCAPE, ODD_WINDOWS, PORTRAIT, prepare, Scenario } from "../
 import { Album } from "./Album.mjs";
 import { checkGrowth } from "./growth.mjs";
 import { checkSecrets, loggingFor } from "./secrets.mjs";
-import { checkOverflows, checkReach, Watcher } from "./Watcher.mjs";
+import { checkOverflows, checkReach, checkReachWhileStill, Watcher } from "./Watcher.mjs";
+
+const TURN_SECONDS = 2;
+const TURN_LOOKS = 20;
 
 /** So that no run of losses ends the tour. */
 export const deepPockets = (server) => (server.balance = 10_000);
@@ -46,9 +49,16 @@ async function showPanels(game, prefix) {
   }
 }
 
+/** A game may take a moment to follow the window, but meanwhile it leaves no control out of reach. */
 async function turnTo(game, size) {
   await game.resize(...size);
-  await game.step(2);
+  let cut;
+  for (let look = 0; look < TURN_LOOKS; look++) {
+    await game.step(TURN_SECONDS / TURN_LOOKS);
+    // A live table slides its bet controls away while the bets are closed.
+    const during = `while it changes to ${size.join("x")}`;
+    cut = (await game.player.isAtRest(game)) ? await checkReachWhileStill(game, cut, during) : undefined;
+  }
 }
 
 async function showQuitPopup(game) {

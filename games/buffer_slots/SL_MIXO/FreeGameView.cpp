@@ -1,0 +1,131 @@
+#include "FreeGameView.h"
+
+namespace Platform::Games::SL_MIXO {
+
+FreeGameView::FreeGameView(const Slot::Client& client) : client(client) {
+    const Color light = Assets::GetColor("accent");
+    const Slot::LayoutOptions layout;
+    Node& place = client.layout->Arrange(client.logo->Parent()->AddChild("FreeGamesTexts"), layout.landscapeLogo,
+                                         layout.portraitLogo);
+    place.SetSiblingIndex(client.logo->SiblingIndex() + 1);
+    panel = Panel(place, "FreeGamesPanel",
+                  {.size = {820, 130},
+                   .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
+                   .radius = Shape::round,
+                   .border = light,
+                   .borderWidth = 5,
+                   .glow = light.WithAlpha(0.5f)});
+    prompt = Title(*panel, "PressStart", {.size = {740, 96}, .text = "PRESS START", .fontSize = 80}).GetNode();
+    counter = Group(*panel, "Counter");
+    Title(*counter, "Caption",
+          {.at = {-190, 0}, .size = {360, 70}, .text = "FREE GAMES", .fontSize = 56, .color = Color::White});
+    remainingText =
+        SpriteDigits(Title(*counter, "Remaining", {.at = {90, 0}, .size = {150, 96}, .fontSize = 88}), "digits");
+    Title(*counter, "Of", {.at = {200, 0}, .size = {70, 70}, .text = "OF", .fontSize = 44, .color = Color::White});
+    totalText = SpriteDigits(Title(*counter, "Total", {.at = {310, 0}, .size = {150, 96}, .fontSize = 88}), "digits");
+
+    overlay = Panel(*client.celebrations, "FreeGamesShade", {.anchor = Anchor::Fill, .fill = Color::Black});
+    summary = Panel(*client.celebrations, "FreeGamesSummary",
+                    {.size = {900, 460},
+                     .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
+                     .radius = 60,
+                     .border = Gradient::Vertical(Lighter(light, 0.5f), light),
+                     .borderWidth = 12,
+                     .glow = light.WithAlpha(0.6f)});
+    Title(*summary, "Title", {.at = {0, 140}, .size = {800, 110}, .text = "CONGRATULATIONS", .fontSize = 96});
+    Title(*summary, "Subtitle",
+          {.at = {0, 50}, .size = {700, 70}, .text = "FREE GAMES WIN", .fontSize = 60, .color = Color::White});
+    winText = SpriteDigits(Title(*summary, "Amount", {.at = {0, -90}, .size = {800, 170}, .fontSize = 160}), "digits");
+
+    startButton = SpinPlaceButtons(client, "FreeGamesStart", "START");
+    startButton.OnClick(this, [this] {
+        if (!std::exchange(isAwaitingStart, false)) return;
+        this->client.audio->Play("spin-button");
+        startButton.SetActive(false);
+    });
+    takeButton = SpinPlaceButtons(client, "FreeGamesTake", "TAKE");
+    takeButton.OnClick(this, [this] {
+        if (!std::exchange(isAwaitingTake, false)) return;
+        this->client.audio->Play("take");
+        takeButton.SetActive(false);
+    });
+    ResetToDefault();
+}
+
+void FreeGameView::ResetToDefault() {
+    pulse.Kill();
+    count.Kill();
+    isAwaitingStart = isAwaitingTake = false;
+    startButton.SetActive(false);
+    takeButton.SetActive(false);
+    panel->SetActive(false);
+    overlay->SetActive(false);
+    summary->SetActive(false);
+    client.logo->SetActive(true);
+}
+
+Routine FreeGameView::Announce(int spins) {
+    ResetToDefault();
+    client.logo->SetActive(false);
+    panel->SetActive(true);
+    prompt->SetActive(true);
+    counter->SetActive(false);
+    Label& text = prompt->Require<Label>();
+    text.SetAlpha(1);
+    pulse = Tweens::Fade(text, promptPulseAlpha, promptPulseDuration).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo);
+    isAwaitingStart = true;
+    startButton.SetActive(true);
+    startButton.SetInteractable(true);
+    co_await WaitUntil([this] { return !isAwaitingStart; });
+    pulse.Kill();
+    prompt->SetActive(false);
+    co_await CountTotal(spins, 0, spins);
+}
+
+void FreeGameView::UpdateCounter(int remaining, int total) {
+    prompt->SetActive(false);
+    counter->SetActive(true);
+    remainingText.SetText(std::to_string(remaining));
+    totalText.SetText(std::to_string(total));
+}
+
+Routine FreeGameView::AnimateTotalTo(int remaining, int fromTotal, int newTotal) {
+    co_await CountTotal(remaining, fromTotal, newTotal);
+}
+
+Routine FreeGameView::CountTotal(int remaining, int fromTotal, int toTotal) {
+    UpdateCounter(remaining, fromTotal);
+    count.Kill();
+    count = Tweens::Number(this, fromTotal, toTotal, counterCountUpDuration,
+                           [this](double shown) { totalText.SetText(std::to_string(int(std::lround(shown)))); });
+    co_await count;
+    totalText.SetText(std::to_string(toTotal));
+}
+
+Routine FreeGameView::Conclude(double totalWin, int) {
+    client.audio->Play("free-games-complete");
+    overlay->SetActive(true);
+    Tweens::Kill(*overlay);
+    co_await Tweens::Fade(*overlay, 0, 0);
+    co_await Tweens::Fade(*overlay, darkOverlayAlpha, overlayFadeDuration);
+    panel->SetActive(false);
+    summary->SetActive(true);
+    summary->SetScale(0);
+    client.audio->Play("congratulations");
+    co_await Tweens::Scale(*summary, 1, 0.4f).SetEase(Ease::OutBack);
+    winText.SetText(MoneyText(0));
+    co_await Wait(summaryHoldBeforeCountUp);
+    count = Tweens::Number(this, 0, totalWin, totalWinCountUpDuration,
+                           [this](double shown) { winText.SetText(MoneyText(shown)); });
+    co_await count;
+    winText.SetText(MoneyText(totalWin));
+    isAwaitingTake = true;
+    takeButton.SetActive(true);
+    takeButton.SetInteractable(true);
+    co_await WaitUntil([this] { return !isAwaitingTake; });
+    summary->SetActive(false);
+    co_await Tweens::Fade(*overlay, 0, overlayFadeDuration);
+    ResetToDefault();
+}
+
+} // namespace Platform::Games::SL_MIXO

@@ -1,0 +1,186 @@
+#include "GameManager.h"
+
+namespace Platform::Games::SL_MIXO {
+namespace {
+
+constexpr float scatterTriggerHold = 3.5f;
+constexpr int fallbackLines = 27;
+
+Slot::RoundOptions Rules() {
+    return {.stake = Slot::Stake::BetTimesLines,
+            .quickSpinCycleDuration = 0.1f,
+            .winMeasure = Slot::WinMeasure::SpinWin,
+            .winNeedsLines = true,
+            .ratioBase = Slot::RatioBase::Stake,
+            .WinThreshold = BigWinMultiplierThreshold,
+            .bigWinDelay = 1.5f,
+            .bigWinCue = "",
+            .autoPlayCounted = Slot::CountedAt::End,
+            .firstFreeSpinDelay = 0.5f,
+            .nextFreeSpinDelay = 0.3f};
+}
+
+} // namespace
+
+GameManager::GameManager(const Slot::Client& client, MixoReels& reels, BigWinPopup& bigWin, FreeGameView& freeGames,
+                         HoldAndSpinView& holdAndSpin)
+    : Slot::GameManager(client, reels, bigWin, Rules()), mixo(reels), bigWin(bigWin), freeGames(freeGames),
+      holdAndSpin(holdAndSpin) {}
+
+Slot::GameInit GameManager::ReadInit(const Json& message) {
+    const auto init = ReadMessage<InitData>(message);
+    InitDataConverter::Config config = InitDataConverter::ConvertToGameConfig(init);
+    roles = config.roles;
+    if (config.game.paylineCount < 1) config.game.paylineCount = fallbackLines;
+    mixo->SetRoles(roles);
+    mixo->Wins().SetPaylines(config.game.paylines);
+    const double balance = init.player ? init.player->balance.value_or(0) : 0;
+    return {std::move(config.game), balance, init.jackpotData.values};
+}
+
+void GameManager::OnInitialized() {
+    // The count of lines is not shown.
+    client.ui->UpdateLineCount("0", "0");
+    mixo->Wins().isScatter = [scatter = roles.scatter](int id) { return id == scatter; };
+    mixo->Wins().stackSymbolId = roles.wild;
+}
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    const Slot::SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
+    if (!symbol) return {.text = "", .isProse = true};
+    if (symbol->isScatter) return {.text = "3 or more Bonus symbols trigger Free Games.", .isProse = true};
+    if (symbol->isWild)
+        return {.text = "Substitutes for other symbols to complete winning combinations.", .isProse = true};
+    std::string text;
+    for (std::size_t index = 0; index < symbol->multipliers.size(); ++index) {
+        const double pay = symbol->multipliers[symbol->multipliers.size() - 1 - index];
+        if (pay <= 0) continue;
+        if (!text.empty()) text += '\n';
+        text += fmt::format("<color=#FFC700>X{0}</color>   {1}", gameConfig.reelCount - int(index),
+                            FormatNumber(BetAmount() * pay, "0.###"));
+    }
+    return {.text = text};
+}
+
+Slot::SpinResult GameManager::ReadResult(const Json& message) {
+    outcome = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message), Balance(),
+                                                                   gameConfig);
+    Slot::SpinResult spin = outcome->spin;
+    Slot::FreeSpinData& counts = spin.freeSpinData;
+    retriggerTotalBefore.reset();
+    if (const std::optional<FreeGameData>& free = outcome->freeGame) {
+        const Slot::FreeSpins& now = FreeSpinCounts();
+        if (IsInFreeSpins()) {
+            const int used = now.used + 1;
+            counts.spinsUsed = used;
+            counts.spinsRemaining = std::max(free->spinsRemaining, 0);
+            counts.spinsAwarded = counts.spinsRemaining + used;
+            counts.totalRoundWin = free->roundWin;
+            counts.isRoundOver = counts.spinsRemaining < 1;
+            if (free->spinsAwarded) retriggerTotalBefore = now.remaining + now.used;
+        } else if (free->spinsAwarded && !free->isFreeGame) {
+            counts.isTriggered = true;
+            counts.spinsAwarded = counts.spinsRemaining = std::max(free->spinsRemaining, 0);
+        }
+    }
+    const bool startsHoldAndSpin = outcome->holdAndSpin.triggered && !isInHoldAndSpin;
+    spin.hasFeature = counts.isTriggered || retriggerTotalBefore.has_value() || startsHoldAndSpin;
+    return spin;
+}
+
+void GameManager::OnResultArrived() { mixo->SetPending(outcome->mysteryPositions, outcome->holdAndSpin.orbPrizes); }
+
+Answer<Json> GameManager::StartSpin() {
+    Log::Info("[SocketIO] Spin request: betIndex={0}", BetIndex());
+    return Slot::GameManager::StartSpin();
+}
+
+Routine GameManager::LandReels(Matrix matrix) {
+    co_await Slot::GameManager::LandReels(std::move(matrix));
+    co_await mixo->PlayMysteryReveal();
+}
+
+double GameManager::ShownWin(const Slot::SpinResult& result) const {
+    if (IsInFreeSpins()) return result.freeSpinData.totalRoundWin;
+    return Slot::GameManager::ShownWin(result);
+}
+
+Routine GameManager::PresentResult() {
+    const bool startsFeature =
+        lastResult->freeSpinData.isTriggered || (outcome->holdAndSpin.triggered && !isInHoldAndSpin);
+    if (!startsFeature) {
+        co_await Slot::GameManager::PresentResult();
+        co_return;
+    }
+    SetBalance(lastResult->balance);
+    client.ui->UpdateWinDisplay(ShownWin(*lastResult));
+}
+
+Routine GameManager::PresentFeatures() {
+    if (outcome->holdAndSpin.triggered && !isInHoldAndSpin) {
+        co_await PlayHoldAndSpin();
+        co_return;
+    }
+    client.audio->Play("scatter-trigger");
+    if (retriggerTotalBefore) {
+        const int before = *retriggerTotalBefore;
+        mixo->Wins().LoopSymbolCells(roles.scatter);
+        co_await Wait(scatterTriggerHold);
+        const Slot::FreeSpins& counts = FreeSpinCounts();
+        co_await freeGames->AnimateTotalTo(counts.remaining, before, counts.remaining + counts.used);
+        co_return;
+    }
+    // The trigger's scatters animate until the board is cleared.
+    mixo->Wins().LoopSymbolCells(roles.scatter);
+    co_await Wait(scatterTriggerHold);
+}
+
+float GameManager::HoldSpinDuration() const {
+    constexpr float holdSpinDuration = 1.2f;
+    constexpr float normal = 3.5f, turbo = 2;
+    return Speed() == Slot::SpinSpeed::Normal ? holdSpinDuration : holdSpinDuration * turbo / normal;
+}
+
+Routine GameManager::PlayHoldAndSpin() {
+    const std::optional<Slot::AutoPlay> suspended = SuspendAutoPlay();
+    const Matrix baseMatrix = lastResult->resultMatrix;
+    isInHoldAndSpin = true;
+    client.audio->Play("free-spins-music");
+    HoldAndSpinData hold = outcome->holdAndSpin;
+    co_await holdAndSpin->BeginTrigger(hold.orbPrizes);
+    holdAndSpin->StartRound(hold.spinsRemaining);
+    double roundWin = 0;
+    while (true) {
+        co_await Wait(0.3f);
+        holdAndSpin->StartCellSpin();
+        const double start = Clock::Time();
+        Log::Info("[SocketIO] Spin request: betIndex={0}", BetIndex());
+        const Answer<Json> answer = client.session->Request<Json>("SPIN", SpinPayload(), {.ids = options.resultIds});
+        co_await WaitUntil([&] { return answer.IsSettled() && Clock::Time() - start >= HoldSpinDuration(); });
+        HoldResult(answer.Take());
+        hold = outcome->holdAndSpin;
+        roundWin = lastResult->winAmount;
+        co_await holdAndSpin->RunSpin(lastResult->resultMatrix, hold.orbPrizes, hold.spinsRemaining);
+        if (!hold.active) break;
+    }
+    isInHoldAndSpin = false;
+    client.audio->Play("music");
+    co_await holdAndSpin->PlayOutro(roundWin, hold.orbPrizes, baseMatrix);
+    ResumeAutoPlay(suspended);
+}
+
+void GameManager::EndFailedRound(const RoundFailure& failure) {
+    isInHoldAndSpin = false;
+    holdAndSpin->ResetToDefault();
+    Slot::GameManager::EndFailedRound(failure);
+}
+
+Slot::ControlState GameManager::Controls() const {
+    using Shown = Slot::ControlState::Shown;
+    if (bigWin->IsSpecialWinActive() || freeGames->IsAwaitingPress() || holdAndSpin->IsAwaitingPress())
+        return {Shown::Nothing};
+    if (isInHoldAndSpin || holdAndSpin->IsActive()) return {Shown::Stop, false};
+    return Slot::GameManager::Controls();
+}
+
+} // namespace Platform::Games::SL_MIXO

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "FreeGameView.h"
+#include "HoldAndSpinView.h"
+#include "InitDataConverter.h"
+#include "MixoReels.h"
+#include "kit/slot_client/GameManager.h"
+
+namespace Platform::Games::SL_MIXO {
+
+/// From this multiple of the stake a win is a big win.
+constexpr double BigWinMultiplierThreshold = 500;
+
+/// The common round on the buffer-row reels with lines from the init: mystery cells open after the last reel, orbs
+/// show their prizes, a free-spin trigger holds its scatters for 3.5 s, and a retrigger counts the total up.
+class GameManager final : public Slot::GameManager {
+public:
+    GameManager(const Slot::Client& client, MixoReels& reels, BigWinPopup& bigWin, FreeGameView& freeGames,
+                HoldAndSpinView& holdAndSpin);
+
+    Slot::ControlState Controls() const override;
+
+private:
+    Slot::GameInit ReadInit(const Json& message) override;
+    Slot::SpinResult ReadResult(const Json& message) override;
+    Slot::CardContent DescribeSymbol(int symbolId) const override;
+    Json SpinPayload() const override { return {{"betIndex", BetIndex()}}; }
+    void OnInitialized() override;
+    void OnResultArrived() override;
+    Answer<Json> StartSpin() override;
+    Routine LandReels(Matrix matrix) override;
+    /// A spin that starts free spins or the hold-and-spin shows no wins.
+    Routine PresentResult() override;
+    Routine PresentFeatures() override;
+    double ShownWin(const Slot::SpinResult& result) const override;
+    void EndFailedRound(const RoundFailure& failure) override;
+
+    /// From the trigger's start press to the take press; the round is counted as one.
+    Routine PlayHoldAndSpin();
+    float HoldSpinDuration() const;
+
+    Ref<MixoReels> mixo;
+    Ref<BigWinPopup> bigWin;
+    Ref<FreeGameView> freeGames;
+    Ref<HoldAndSpinView> holdAndSpin;
+    bool isInHoldAndSpin = false;
+    Roles roles;
+    std::optional<Outcome> outcome;
+    /// The total of free spins before a retrigger of the result in hand.
+    std::optional<int> retriggerTotalBefore;
+};
+
+} // namespace Platform::Games::SL_MIXO

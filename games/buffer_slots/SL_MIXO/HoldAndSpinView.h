@@ -1,0 +1,102 @@
+#pragma once
+
+#include "MixoReels.h"
+#include "kit/buffer_reels/BigWinPopup.h"
+#include "kit/slot_client/Client.h"
+
+namespace Platform::Games::SL_MIXO {
+
+/// One cell of the hold-and-spin: a short strip that scrolls inside the cell until it lands, or stays frozen under an
+/// orb that it holds.
+class HoldAndSpinCell : public Component {
+public:
+    static constexpr int stripLength = 6;
+
+    HoldAndSpinCell(Node& cell, Vec2 size, float cellHeight);
+
+    void StartSpin();
+    /// The first picture drops in from one cell above.
+    void Stop();
+    void Freeze();
+    void ResetCell();
+    bool IsLocked() const { return isLocked; }
+    Image& RestingImage() const { return *stripSymbols.front(); }
+    const std::vector<Ref<Image>>& StripImages() const { return stripSymbols; }
+
+    static constexpr float scrollSpeed = 6000;
+    static constexpr float landDuration = 0.15f;
+
+private:
+    Ref<Node> spinStrip;
+    std::vector<Ref<Image>> stripSymbols;
+    float cellHeight;
+    Tween spinTween;
+    bool isLocked = false;
+};
+
+/// Carries a prize from an orb to the box that collects them, along a bend, leaving a fading trail.
+class DragonFlyer : public Component {
+public:
+    explicit DragonFlyer(Node& layer);
+
+    /// Ends when the flight has arrived and its trail has faded.
+    Routine FlyTo(Vec2 fromWorld, Vec2 toWorld, float seconds, std::function<void()> arrived);
+    void CancelFlight();
+
+private:
+    Ref<Node> dragon;
+    std::vector<Ref<Node>> trail;
+    Tween flight;
+};
+
+/// The hold-and-spin over the reels: the board darkens, single-cell reels replace the strips, orbs that land are held
+/// and counted, and at the end a dragon carries each prize into a box, the round win counts up in another, and a
+/// blackout hides the return to the base board with the trigger's orbs. The player starts it and takes it with the
+/// button in the spin button's place. It plays "hold-trigger", "hold-orb", "dragon" and "winner".
+class HoldAndSpinView : public Component {
+public:
+    HoldAndSpinView(const Slot::Client& client, MixoReels& reels);
+
+    /// Until the start press.
+    Routine BeginTrigger(std::map<int, double> orbPrizes);
+    void StartRound(int spinsRemaining);
+    void StartCellSpin();
+    /// Lands the cells that are not held, column by column.
+    Routine RunSpin(Matrix resultMatrix, std::map<int, double> orbPrizes, int spinsRemaining);
+    /// Until the take press; the base board is back by then.
+    Routine PlayOutro(double roundWin, std::map<int, double> orbPrizes, Matrix baseMatrix);
+    void ResetToDefault();
+
+    bool IsAwaitingPress() const { return isAwaitingStart || isAwaitingTake; }
+    bool IsActive() const { return cellLayer->IsActiveSelf(); }
+    int HeldCount() const { return int(heldCells.size()); }
+
+    float triggerOrbHold = 1;
+    float promptPulseAlpha = 0.25f;
+    float promptPulseDuration = 0.7f;
+    float cellStopStagger = 0.08f;
+    float blackoutFadeDuration = 1.2f;
+    float payoutHoldBeforeCountUp = 0.4f;
+    float payoutCountUpDuration = 2.5f;
+    float dragonFlightDuration = 0.8f;
+
+private:
+    void PrepareCellLayer();
+    void UpdateCounters(int spinsRemaining);
+    HoldAndSpinCell* GetCell(int position) const;
+
+    Slot::Client client;
+    Ref<MixoReels> reels;
+    Ref<Node> cellLayer, prompt, counterPanel, winnerPanel, blueBox, redBox, blackout;
+    std::vector<Ref<HoldAndSpinCell>> cells;
+    SpriteDigits orbCountText, spinsRemainingCount;
+    Ref<Label> blueText, redText;
+    Ref<DragonFlyer> dragon;
+    Twin<Button> startButton, takeButton;
+    std::set<int> heldCells;
+    std::map<int, double> triggerOrbPrizes;
+    Tween pulse, count;
+    bool isAwaitingStart = false, isAwaitingTake = false;
+};
+
+} // namespace Platform::Games::SL_MIXO

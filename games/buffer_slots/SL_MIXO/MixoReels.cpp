@@ -1,0 +1,157 @@
+#include "MixoReels.h"
+
+namespace Platform::Games::SL_MIXO {
+
+MixoReels::MixoReels(Node& area, GameAudio& audio, const BufferReelOptions& options)
+    : BufferReels(area, audio, options), mysteryLayer(Group(area, "Mysteries")),
+      featureDim(Panel(area, "FeatureDim", {.size = options.WindowSize(), .fill = Color::Black.WithAlpha(0.45f)})),
+      cellLayer(Group(area, "HoldCells")), orbLayer(Group(area, "Orbs")) {
+    featureDim->SetActive(false);
+    for (int row = 0; row < options.rowCount; ++row)
+        for (int column = 0; column < options.reelCount; ++column) {
+            const int cell = row * options.reelCount + column;
+            Image& door = Picture(*mysteryLayer, fmt::format("Mystery{}", cell),
+                                  {.at = PositionOf(column, row), .size = options.symbols.normalSymbolSize});
+            door.GetNode().SetActive(false);
+            mysteryDoors.emplace_back(door);
+            mysteryAnimations.emplace_back(ImageAnimation::On(door, Frames::Named("mystery-open"), false));
+            Image& orb =
+                Picture(*orbLayer, fmt::format("HeldOrb{}", cell),
+                        {.at = PositionOf(column, row), .size = options.symbols.SizeOf(2), .sprite = "symbol/2"});
+            orb.GetNode().SetActive(false);
+            Label& prize = Title(*orbLayer, fmt::format("Orb{}", cell),
+                                 {.at = PositionOf(column, row) + Vec2(0, -options.symbolHeight * 0.3f),
+                                  .size = {options.columnWidth - 16, 64},
+                                  .fontSize = 56});
+            prize.GetNode().SetActive(false);
+            orbs.push_back({orb, SpriteDigits(prize, "digits"), std::nullopt});
+        }
+}
+
+void MixoReels::SetRoles(const Roles& newRoles) {
+    roles = newRoles;
+    fillers.clear();
+    for (int id = 0; id < options.symbols.symbolCount; ++id)
+        if (id != roles.orb && id != roles.mystery) fillers.push_back(id);
+}
+
+const std::vector<int>& MixoReels::FillerIds(int column) {
+    if (fillers.empty()) return BufferReels::FillerIds(column);
+    return fillers;
+}
+
+std::set<int> MixoReels::ComputeAnticipatedReels(const Matrix& result) const {
+    std::set<int> anticipated;
+    if (roles.scatter < 0 || result.size() < 2) return anticipated;
+    int seen = 0;
+    for (int column = 0; column < int(result.size()); ++column) {
+        if (column > 0 && seen == 2) anticipated.insert(column);
+        const std::vector<int>& reel = result[column];
+        seen +=
+            int(std::count(reel.begin(), reel.begin() + std::min<int>(RowCount(), int(reel.size())), roles.scatter));
+        if (seen > 2) break;
+    }
+    return anticipated;
+}
+
+void MixoReels::SetPending(std::vector<int> mysteryPositions, std::map<int, double> orbPrizes) {
+    mysteryCells = {mysteryPositions.begin(), mysteryPositions.end()};
+    pendingOrbPrizes = std::move(orbPrizes);
+}
+
+void MixoReels::OnSpinStart() {
+    for (const Ref<Image>& door : mysteryDoors) door->GetNode().SetActive(false);
+    for (OrbCell& orb : orbs) {
+        orb.shown.reset();
+        orb.orb->GetNode().SetActive(false);
+        orb.prize.GetLabel().GetNode().SetActive(false);
+    }
+}
+
+void MixoReels::HoldOrb(int cell, double prize) {
+    if (cell < 0 || cell >= int(orbs.size())) return;
+    pendingOrbPrizes[cell] = prize;
+    DrawOrb(cell);
+    Node& orb = orbs[cell].orb->GetNode();
+    orb.SetActive(true);
+    orb.SetScale(0.6f);
+    Tweens::Scale(orb, 1, 0.3f).SetEase(Ease::OutBack);
+}
+
+void MixoReels::ApplyOrbLayer(const std::map<int, double>& prizes) {
+    OnSpinStart();
+    pendingOrbPrizes = prizes;
+    for (const auto& [cell, prize] : prizes) DrawOrb(cell);
+}
+
+Vec2 MixoReels::OrbPosition(int cell) const {
+    return orbs.at(std::clamp(cell, 0, int(orbs.size()) - 1)).orb->GetNode().WorldPosition();
+}
+
+void MixoReels::SetFeatureDim(bool held) { featureDim->SetActive(held); }
+
+void MixoReels::OnCellWritten(int column, int row, Image& image, int) {
+    if (roles.mystery >= 0 && mysteryCells.contains(row * ReelCount() + column) && IsSpinning())
+        ApplySymbol(image, roles.mystery);
+}
+
+void MixoReels::OnReelStopping(int column) {
+    audio->Play("reel-stop");
+    const std::vector<int>& ids = DisplayMatrix().at(column);
+    if (roles.scatter >= 0 && std::ranges::count(ids, roles.scatter) > 0) audio->Play("scatter-land");
+    if (roles.orb >= 0 && std::ranges::count(ids, roles.orb) > 0) audio->Play("orb-land");
+}
+
+void MixoReels::OnReelLanded(int column) {
+    for (int row = 0; row < RowCount(); ++row) {
+        const int cell = row * ReelCount() + column;
+        if (!mysteryCells.contains(cell)) DrawOrb(cell);
+    }
+}
+
+void MixoReels::DrawOrb(int cell) {
+    const auto prize = pendingOrbPrizes.find(cell);
+    if (prize == pendingOrbPrizes.end() || cell < 0 || cell >= int(orbs.size())) return;
+    OrbCell& orb = orbs[cell];
+    orb.shown = prize->second;
+    orb.prize.SetText(MoneyText(prize->second));
+    Node& label = orb.prize.GetLabel().GetNode();
+    label.SetScale(0);
+    label.SetActive(true);
+    Tweens::Scale(label, 1, 0.25f).SetEase(Ease::OutBack);
+}
+
+std::optional<double> MixoReels::ShownPrize(int cell) const {
+    return cell >= 0 && cell < int(orbs.size()) ? orbs[cell].shown : std::nullopt;
+}
+
+Routine MixoReels::PlayMysteryReveal() {
+    std::vector<int> cells;
+    for (const int cell : mysteryCells)
+        if (cell >= 0 && cell < ReelCount() * RowCount()) cells.push_back(cell);
+    if (cells.empty() || roles.mystery < 0) co_return;
+    audio->Play("door");
+    for (const int cell : cells) {
+        Image& door = *mysteryDoors[cell];
+        ApplySymbol(door, roles.mystery);
+        DisplayImage(cell % ReelCount(), cell / ReelCount()).GetNode().SetActive(false);
+        door.GetNode().SetActive(true);
+        mysteryAnimations[cell]->doLoopAnimation = false;
+        mysteryAnimations[cell]->PlayAgain();
+    }
+    co_await WaitWhile(
+        [&] { return std::ranges::any_of(cells, [&](int cell) { return mysteryAnimations[cell]->IsPlaying(); }); });
+    for (const int cell : cells) {
+        const int column = cell % ReelCount();
+        const int row = cell / ReelCount();
+        Image& shown = DisplayImage(column, row);
+        ApplySymbol(shown, DisplayMatrix().at(column).at(row));
+        shown.GetNode().SetActive(true);
+        mysteryDoors[cell]->GetNode().SetActive(false);
+        DrawOrb(cell);
+    }
+    mysteryCells.clear();
+    if (mysteryToWinAnimationDelay > 0) co_await Wait(mysteryToWinAnimationDelay);
+}
+
+} // namespace Platform::Games::SL_MIXO

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Messages.h"
+#include "kit/buffer_reels/BufferReels.h"
+#include "kit/buffer_reels/WinPresenter.h"
+#include "kit/widgets/ImageAnimation.h"
+#include "kit/widgets/SpriteDigits.h"
+
+namespace Platform::Games::SL_MIXO {
+
+/// The buffer-row reels with two layers of their own: mystery cells, which land as the mystery symbol and open onto
+/// the result's symbol after the last reel, and orbs, whose prizes show as their reel lands (or, under a mystery cell,
+/// once it has opened). A reel is held back after exactly two scatters. It plays "door", "scatter-land" and
+/// "orb-land".
+class MixoReels : public BufferReels {
+public:
+    MixoReels(Node& area, GameAudio& audio, const BufferReelOptions& options);
+
+    void SetRoles(const Roles& roles);
+    /// What the result in hand marks, before the reels stop.
+    void SetPending(std::vector<int> mysteryPositions, std::map<int, double> orbPrizes);
+    /// Opens every mystery cell at once; ends when their symbols show.
+    Routine PlayMysteryReveal();
+    /// The prize that a cell's orb shows, if any.
+    std::optional<double> ShownPrize(int cell) const;
+    /// An orb with its prize over the cell, whatever the reels show, for the hold-and-spin.
+    void HoldOrb(int cell, double prize);
+    /// Only the prizes of these orbs, as the reels show them.
+    void ApplyOrbLayer(const std::map<int, double>& prizes);
+    /// Where a cell's orb stands, in the world.
+    Vec2 OrbPosition(int cell) const;
+    /// The darkening of the board behind a feature.
+    void SetFeatureDim(bool held);
+    /// The ids that pass by: all but the orb and the mystery symbol.
+    const std::vector<int>& Fillers() const { return fillers; }
+    /// Between the darkening and the orbs, for cells that a feature lays over the reels.
+    Node& CellLayer() const { return *cellLayer; }
+
+    float mysteryToWinAnimationDelay = 0.1f;
+
+protected:
+    std::set<int> ComputeAnticipatedReels(const Matrix& result) const override;
+    const std::vector<int>& FillerIds(int column) override;
+    void OnCellWritten(int column, int row, Image& image, int id) override;
+    void OnReelStopping(int column) override;
+    void OnReelLanded(int column) override;
+    void OnSpinStart() override;
+
+private:
+    struct OrbCell {
+        Ref<Image> orb;
+        SpriteDigits prize;
+        std::optional<double> shown;
+    };
+
+    void DrawOrb(int cell);
+
+    Roles roles;
+    std::vector<int> fillers;
+    std::set<int> mysteryCells;
+    std::map<int, double> pendingOrbPrizes;
+    Ref<Node> mysteryLayer, featureDim, cellLayer, orbLayer;
+    std::vector<Ref<Image>> mysteryDoors;
+    std::vector<Ref<ImageAnimation>> mysteryAnimations;
+    std::vector<OrbCell> orbs;
+};
+
+} // namespace Platform::Games::SL_MIXO

@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_MIXO {
+
+const Engine::SceneBuilder scene{"SL_MIXO", BuildScene};
+
+}

@@ -1,0 +1,89 @@
+#include "Scene.h"
+
+#include "GameManager.h"
+#include "kit/slot_client/InfoPage.h"
+
+namespace Platform::Games::SL_MIXO {
+namespace {
+
+Slot::ClientOptions Options() {
+    Slot::ClientOptions options{
+        .audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Loop},
+                                      {"scatter-land", {"scatter"}},
+                                      {"orb-land", {"coin"}},
+                                      {"door", {"reveal"}},
+                                      {"scatter-trigger", {"bonus", "fanfare"}},
+                                      {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop},
+                                      {"take", {"coins", "click"}},
+                                      {"free-games-complete", {"fanfare"}},
+                                      {"congratulations", {"coins"}},
+                                      {"hold-trigger", {"bonus", "fanfare"}},
+                                      {"hold-orb", {"coin"}},
+                                      {"dragon", {"whoosh"}},
+                                      {"winner", {"fanfare"}},
+                                      {"free-spins-music", {}, Cue::Kind::Music}}),
+        .orientation = {.supports = Supports::PortraitOnly},
+        .layout = {.landscapeBoard = {.at = {0, 14}, .scale = 1.36f}, .portraitBoard = {.at = {0, -70}, .scale = 1.0f}},
+        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }},
+        .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
+        .card = {.xSpacing = 210, .autoCloseDuration = 2, .size = {300, 220}}};
+    SessionOptions& session = options.session;
+    // Empty launch data falls back to the settings; the same data again is only a warning.
+    session.checksHandOff = false;
+    session.repeatedHandOff = RepeatedHandOff::SameLink;
+    session.connectTimeout = 3;
+    session.entering = Entering::EveryInit;
+    session.exitWait = 0.5;
+    session.exitClock = TimeBase::Real;
+    session.heartbeat.startsWithInit = true;
+    session.heartbeat.warnAtMiss = 1;
+    session.log.sent = "";
+    session.log.backgroundTimeout = "[SocketIO] Background timeout - closing connection";
+    return options;
+}
+
+BufferReelOptions ReelOptions() {
+    BufferReelOptions options;
+    options.symbolHeight = 175;
+    options.columnWidth = 190;
+    options.countsLandings = false;
+    options.symbols.normalSymbolSize = {160, 160};
+    options.symbols.sizes = {{0, {172, 172}}, {1, {172, 172}}, {2, {176, 176}}, {3, {172, 172}},
+                             {4, {172, 172}}, {5, {172, 172}}, {7, {172, 172}}};
+    options.wins.popsAmounts = true;
+    options.wins.stackSequences = "wild-stack";
+    return options;
+}
+
+void BuildRules(Node& page) {
+    Slot::Paragraph(page, "50 lines pay from the leftmost reel. The amounts that a symbol card shows follow the bet.");
+    Slot::Heading(page, "FEATURES");
+    Slot::Illustrated(page, "symbol/0",
+                      "<b>The dragon is wild.</b> It stands in for every symbol but the gong, the "
+                      "pearl and the mystery gate.");
+    Slot::Illustrated(page, "symbol/1",
+                      "<b>Free spins.</b> Three gongs start free spins; three more during them add "
+                      "spins.");
+    Slot::Illustrated(page, "symbol/3", "<b>Mystery gates</b> open, once the reels stand, onto the symbol they hide.");
+    Slot::Illustrated(page, "symbol/2", "<b>Pearls</b> carry prizes.");
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Slot::ClientOptions options = Options();
+    const Slot::Client client = Slot::BuildClient(root, options);
+    Slot::StandardGuide(*client.guide);
+    BuildRules(*client.rules);
+
+    const BufferReelOptions look = ReelOptions();
+    Picture(*client.board, "Frame", {.size = look.WindowSize() + Vec2(60, 56), .sprite = "frame"});
+    MixoReels& reels = BufferReels::Build<MixoReels>(*client.board, *client.audio, look);
+    BigWinPopup& bigWin = root.Add<BigWinPopup>(client);
+    FreeGameView& freeGames = root.Add<FreeGameView>(client);
+    HoldAndSpinView& holdAndSpin = root.Add<HoldAndSpinView>(client, reels);
+    GameManager& game = root.Add<GameManager>(client, reels, bigWin, freeGames, holdAndSpin);
+    game.freeSpinPresenter = freeGames;
+}
+
+} // namespace Platform::Games::SL_MIXO

@@ -1,0 +1,79 @@
+import * as art from "#art";
+
+const { pen } = art;
+
+/** A glowing pearl, the symbol that carries a prize. */
+const pearl = art.svg(256, () =>
+  pen.join(
+    pen.glow(128, 128, 124, "#fde68a", 0.7),
+    pen.circle(128, 128, 92, { fill: pen.radial(["#ffffff", "#fde7c4", "#d4a373"], { cx: 0.36, cy: 0.3 }) }),
+    pen.circle(128, 128, 92, pen.stroke(pen.metal("#f5b625"), 8)),
+    pen.sparkle(92, 86, 18),
+  ),
+);
+
+/** The dragon wild two or three cells high, for a stack of winning wilds. */
+const tallWild = (cells) =>
+  art.svg([256, 256 + 236 * (cells - 1)], (theme) => {
+    const height = 256 + 236 * (cells - 1);
+    return pen.join(
+      pen.rect(14, 14, 228, height - 28, {
+        ...pen.stroke(pen.metal("#f5b625"), 10),
+        rx: 40,
+        fill: pen.linear([theme.color("#7f1d1d"), theme.color("#dc2626"), theme.color("#7f1d1d")]),
+      }),
+      pen.glow(128, height / 2, 120, "#fcd34d", 0.6),
+      pen.emoji("dragon", 128, height / 2 - 20, 200),
+      pen.lettering("WILD", 128, height - 70, 64, { color: "#fcd34d", width: 200 }),
+    );
+  });
+
+const symbols = [
+  art.symbol("dragon", { plate: "burst", plateColor: "red", ribbon: "WILD", ribbonColor: "gold" }),
+  art.symbol("bell", { plate: "glow", plateColor: "gold", ribbon: "BONUS", ribbonColor: "red" }),
+  pearl,
+  art.symbol("door", { plate: "shield", plateColor: "purple", ribbon: "MYSTERY", ribbonColor: "purple" }),
+  art.symbol("ninja", { plate: "medal", plateColor: "teal" }),
+  art.symbol("princess", { plate: "medal", plateColor: "pink" }),
+  art.symbol("scroll", { plate: "tile", plateColor: "orange" }),
+  art.symbol("drum", { plate: "tile", plateColor: "red" }),
+  ...Object.entries({ A: "red", K: "blue", Q: "purple", J: "green" }).map(([rank, color]) =>
+    art.letter(rank, { color }),
+  ),
+  art.letter("10", { color: "orange" }),
+];
+
+export default {
+  title: "Jade Dragon Gate",
+  description: "50 lines at the dragon's gate: mystery gates, pearls with prizes and free spins that grow.",
+  category: "Slot",
+  type: "HOT",
+  hero: "dragon",
+  cast: ["red-paper-lantern", "ninja"],
+  palette: { primary: "#047857", secondary: "#b91c1c", accent: "#fcd34d" },
+  tune: { key: "D", scale: "pentatonic", tempo: 110, timbre: "pluck", groove: "tribal" },
+  pictures: {
+    backdrop: art.backdrop("temple", { scenery: ["red-paper-lantern", "japanese-castle"] }),
+    title: art.title(),
+    frame: art.frame({ style: "jewelled", size: [1010, 581], columns: 5 }),
+    symbol: symbols,
+    digits: art.digits({ height: 160 }),
+    "big-win": art.title({ text: "BIG WIN" }),
+    dragon: art.emoji("dragon", { size: 200 }),
+    "wild-tall": [tallWild(2), tallWild(3)],
+  },
+  sequences: {
+    win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id === 0 ? "swing" : id === 1 ? "shake" : "pulse")),
+    "mystery-open": art.sequence("symbol/3", "vanish", { frames: 14 }),
+    "wild-stack": { 2: art.sequence("wild-tall/0", "pulse"), 3: art.sequence("wild-tall/1", "pulse") },
+  },
+  sounds: {
+    ...art.sounds(
+      ..."click spin bet max-bet select whoosh open stop tension scatter reveal coin coins win win-loop big-win fanfare bonus".split(
+        " ",
+      ),
+    ),
+    music: art.music(),
+    "free-spins-music": art.music({ variation: 1, lively: true, tempo: 126, timbre: "brass" }),
+  },
+};

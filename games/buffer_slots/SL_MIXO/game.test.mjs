@@ -1,0 +1,181 @@
+import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.1) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const glyphs = async (game, target) => {
+  const { text } = await game.node(target);
+  return text.replace(/<sprite=(\d+)>/g, (_, index) => "0123456789.,"[Number(index)]);
+};
+
+async function open(t, balance = 100) {
+  return launch(t, "SL_MIXO", { before: (server) => (server.balance = balance) });
+}
+
+test("a mystery cell lands as the gate, opens after the last reel onto the result, and only then shows its orb", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[1][2] = "2";
+      answer.matrix[0][0] = "2";
+      answer.cellMetadata = { "1:2": "mystery" };
+      answer.payload.orbPrizeMap = { "1:2": 2.5, "0:0": 1 };
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.until(async () => (await game.node("Reel2/Row1")).sprite === "symbol/3", { every: 0 });
+  assert.equal(await game.visible("Orbs/Orb0"), false);
+  await game.untilVisible("Orbs/Orb0");
+  assert.equal(await glyphs(game, "Orbs/Orb0"), "1.00");
+  assert.equal(await game.visible("Orbs/Orb7"), false);
+  await game.untilVisible("Mysteries/Mystery7");
+  assert.ok(
+    game.sounds.some(({ clip }) => clip === "reveal"),
+    "the gate opens with its sound",
+  );
+  assert.equal(await game.visible("Orbs/Orb7"), false);
+  await game.untilVisible("Orbs/Orb7");
+  assert.equal((await game.node("Reel2/Row1")).sprite, "symbol/2");
+  assert.equal(await glyphs(game, "Orbs/Orb7"), "2.50");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("winning wilds above one another stack, and the stack stays until the next spin", async (t) => {
+  const game = await open(t);
+  game.server.force("stacked wilds");
+  await game.tap("Spin");
+  await game.untilVisible("WinAnimations/Stack1");
+  assert.deepEqual([await game.visible("Reel1/Row0"), await game.visible("Reel1/Row1")], [false, false]);
+  await game.rest();
+  await game.step(6);
+  assert.equal(await game.visible("WinAnimations/Stack1"), true);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.equal(await game.visible("WinAnimations/Stack1"), false);
+});
+
+test("a win of 500 stakes opens the big win, and the stake is the bet on every line", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.text("Bet/Value"), "1.00");
+  game.server.force("500x");
+  await game.tap("Spin");
+  await game.frames(1);
+  assert.equal(await game.text("Balance"), "BALANCE : 99.00");
+  assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0 } });
+  await game.untilVisible("WinAnimations");
+  near(await game.timeUntil(() => game.visible("BigWin")), 1.5);
+  await game.untilTappable("BigWinTake");
+  await game.tap("BigWinTake");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("free spins wait for the press, count up, grow by a retrigger, and hand autoplay back", async (t) => {
+  const game = await open(t);
+  const outcomes = ["loss", "loss", "loss", "trigger", "no trigger", "no trigger", "retrigger"];
+  for (const outcome of outcomes.concat(Array(17).fill("no trigger"))) game.server.force(outcome);
+  await startAutoPlay(game, 10);
+  await game.untilVisible("WinAnimations", { within: 30 });
+  // The trigger shows no win cells, only its scatters, for 3.5 s.
+  assert.equal(await game.visible("WinDim"), false);
+  await game.untilVisible("PressStart");
+  const asked = game.server.requests.length;
+  assert.equal(asked, 4);
+  await game.untilTappable("FreeGamesStart", { within: 10 });
+  await game.step(2);
+  assert.equal(game.server.requests.length, asked);
+  await game.tap("FreeGamesStart");
+  await game.step(0.5);
+  const total = Number(await glyphs(game, "Counter/Total"));
+  assert.ok(total > 0 && total < 10, `the total counts up: ${total}`);
+  near(await game.timeUntil(() => game.server.requests.length > asked, { every: 0.05 }), 1, 0.15);
+  assert.equal(await glyphs(game, "Counter/Total"), "10");
+  assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0 } });
+
+  await game.until(async () => (await glyphs(game, "Counter/Total")) === "11", { within: 60, every: 0.05 });
+  assert.equal(await glyphs(game, "Counter/Remaining"), "17");
+  await game.until(async () => (await glyphs(game, "Counter/Total")) === "20", { every: 0.05 });
+  await game.untilTappable("FreeGamesTake", { within: 300 });
+  const win = game.server.session.state.free;
+  assert.equal(win, null);
+  await game.tap("FreeGamesTake");
+  await game.untilVisible("AutoStop");
+  assert.equal(await game.text("AutoStop/Remaining"), "6");
+});
+
+test("leaving waits half a second after the link closes, without the loading popup", async (t) => {
+  const game = await launch(t, "SL_MIXO", { road: "lobby" });
+  await game.back();
+  await game.step(0.6);
+  await game.tap("QuitPopup/Yes");
+  // The popup closes first, and its button acts then.
+  await game.timeUntil(() => game.server.world.host.sessions.size === 0);
+  near(await game.timeUntil(() => game.send("launching")), 0.5, 0.1);
+  assert.equal(await game.visible("LoadingPopup"), false);
+  await game.untilLeft();
+});
+
+test("hold-and-spin holds each orb once, carries the prizes in cell order, and puts the trigger's orbs back", async (t) => {
+  const game = await open(t);
+  let trigger;
+  game.server.force("hold-and-spin trigger");
+  game.server.fault("SPIN", { edit: (answer) => (trigger = answer), times: 1 });
+  await game.tap("Spin");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  const cellOf = (key) =>
+    key
+      .split(":")
+      .map(Number)
+      .reduce((row, col) => row * 5 + col);
+  const prizes = trigger.payload.orbPrizeMap;
+  const held = Object.keys(prizes).map(cellOf);
+  for (const cell of held) assert.equal(await game.visible(`HoldCells/Cell${cell}/Strip`), false);
+
+  game.server.force("new and repeated orb");
+  const asked = game.server.requests.length;
+  await game.tap("HoldAndSpinStart");
+  near(await game.timeUntil(() => game.server.requests.length > asked, { every: 0.02 }), 0.3, 0.05);
+  const grown = String(held.length + 1);
+  const landed = await game.timeUntil(async () => (await glyphs(game, "HoldCounters/Orbs")) === grown, { every: 0.02 });
+  assert.ok(landed >= 1.2, `the respin lasted ${landed} s`);
+  assert.equal(game.sounds.filter(({ clip }) => clip === "coin").length >= 1, true);
+
+  for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
+  await game.untilVisible("WinnerBlue", { within: 60 });
+  near(await game.timeUntil(async () => (await game.text("WinnerBlue")) !== "0.00", { every: 0.02 }), 0.8, 0.1);
+  await game.untilVisible("WinnerRed", { within: 60 });
+  near(await game.timeUntil(() => game.visible("Blackout"), { every: 0.02 }), 2.5, 0.15);
+  await game.untilTappable("HoldAndSpinTake", { within: 10 });
+  for (const [key, prize] of Object.entries(prizes))
+    assert.equal(await glyphs(game, `Orbs/Orb${cellOf(key)}`), prize.toFixed(2));
+  assert.equal(await game.visible("HoldCells"), false);
+  await game.tap("HoldAndSpinTake");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("keys and lines that miss the grid are logged and left out, and the rest of the answer still plays", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.cellMetadata = { "3:0": "m", 12: "m", "a:b": "m", "0:1": "m" };
+      answer.payload.lineWins = [{ lineIndex: 70, positions: [0, 1, 2], win: 0 }];
+      answer.matrix[0][1] = "5";
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.rest();
+  const logged = (pattern) => game.log.some(({ text }) => pattern.test(text));
+  assert.ok(logged(/cellMetadata key '3:0' is outside the 3x5 grid — cell skipped\./));
+  assert.ok(logged(/cellMetadata key '12' is not in the expected row:col form — cell skipped\./));
+  assert.ok(logged(/Could not read row\/col out of cellMetadata key 'a:b' — cell skipped\./));
+  assert.ok(logged(/Win references payline 70, outside the lines sent at init — win not shown\./));
+  assert.equal((await game.node("Reel1/Row0")).sprite, "symbol/5");
+  await game.checkBalance();
+});

@@ -1,0 +1,6 @@
+import { slotClientPlayer } from "../../../kit/slot_client/player.mjs";
+
+export default {
+  ...slotClientPlayer,
+  prompts: ["BigWinTake", "FreeGamesStart", "FreeGamesTake", "HoldAndSpinStart", "HoldAndSpinTake"],
+};

@@ -1,0 +1,50 @@
+#include "kit/classic_slot/Cabinet.h"
+
+namespace Kit::Classic {
+
+SessionLog StandardLog() {
+    return {.connected = "[SocketIO] Connected",
+            .disconnected = "[SocketIO] Disconnected",
+            .error = "[SocketIO] Error: {0}",
+            .missedPong = "",
+            .gaveUp = "[SocketIO] Max pongs missed - disconnecting",
+            .anotherDevice = "[SocketIO] Another device login",
+            .sent = "[SocketIO] Spin request: {0}",
+            .init = "[SocketIO] Init received: {0}",
+            .result = "[SocketIO] Result received: {0}",
+            .closing = ""};
+}
+
+Cabinet BuildCabinet(Node& root, CabinetOptions options) {
+    Cabinet cabinet;
+    cabinet.session = root.Add<Session>(std::move(options.session));
+    cabinet.audio = root.Add<GameAudio>(std::move(options.audio));
+    OrientationChange& orientation = BuildStage<OrientationChange>(root);
+    Node& stage = orientation.Stage();
+    cabinet.stage = stage;
+    OCController& layout = stage.Add<OCController>(orientation);
+    cabinet.layout = layout;
+    SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
+
+    for (const auto [kind, sprite] :
+         {std::pair{LayoutKind::Landscape, "backdrop"}, std::pair{LayoutKind::Portrait, "backdrop-portrait"}})
+        layout.ShowIn(
+            kind,
+            Picture(stage, "Background", {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Cover}).GetNode());
+    cabinet.board = layout.Arrange(stage.AddChild("Board"), options.landscapeBoard, options.portraitBoard);
+    cabinet.logo = layout.Arrange(Picture(stage, "Logo", {.size = {640, 124}, .sprite = "title"}).GetNode(),
+                                  options.landscapeLogo, options.portraitLogo);
+    cabinet.card = Slot::SymbolInfoCard::Build(stage, options.card);
+    cabinet.features = Group(stage, "Features");
+    cabinet.ui = Interface::Build(stage, layout, *cabinet.audio, std::move(options.ui));
+
+    cabinet.session->RaycastBlocker = InputBlocker(stage);
+    PopupManager& popups = PopupManager::Build(
+        stage, {.disconnected = "Game disconnected due to network error. Please relaunch the game."});
+    popups.Follow(*cabinet.session);
+    popups.onAnimation.Add(cabinet.audio, [audio = cabinet.audio] { audio->Play("popup"); });
+    cabinet.popups = popups;
+    return cabinet;
+}
+
+} // namespace Kit::Classic

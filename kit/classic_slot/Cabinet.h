@@ -1,0 +1,45 @@
+#pragma once
+
+#include "kit/classic_slot/GameManager.h"
+#include "kit/classic_slot/Interface.h"
+#include "kit/orientation/OCController.h"
+#include "kit/slot_client/SymbolInfoCard.h"
+
+namespace Kit::Classic {
+
+/// The log lines of a classic slot's session.
+SessionLog StandardLog();
+
+/// Where the play area and the logo stand, from the stage's centre: in landscape the bars leave y from -390 to 420
+/// free (of 1920x1080); in portrait the jackpots end at about 730 and the controls begin at -440 (of 1080x1920).
+struct CabinetOptions {
+    SessionOptions session;
+    AudioOptions audio;
+    InterfaceOptions ui = {};
+    Slot::CardOptions card = {.xSpacing = 330, .autoCloseDuration = 1.5f};
+    Pose landscapeBoard{.at = {0, 6}};
+    Pose portraitBoard{.at = {0, -30}, .scale = 0.72f};
+    Pose landscapeLogo{.at = {0, 474}};
+    Pose portraitLogo{.at = {0, 540}, .scale = 1.2f};
+};
+
+/// Everything of a classic slot but its reels, its features and its round, in the order in which they cover each
+/// other: backdrop, board, logo, card, features, controls, input blocker, popups.
+struct Cabinet {
+    Ref<Session> session;
+    Ref<GameAudio> audio;
+    Ref<OCController> layout;
+    Ref<Node> stage;
+    /// Where the reels and their frame go.
+    Ref<Node> board, logo;
+    Ref<Slot::SymbolInfoCard> card;
+    /// Under the controls, for what the spin button may have to take.
+    Ref<Node> features;
+    Ref<Interface> ui;
+    Ref<PopupManager> popups;
+
+    RoundParts Parts(ReelView& reels) const { return {*session, *ui, *popups, *audio, reels}; }
+};
+Cabinet BuildCabinet(Node& root, CabinetOptions options);
+
+} // namespace Kit::Classic

@@ -1,0 +1,47 @@
+#include "kit/slot_client/JackpotFloat.h"
+
+namespace Kit::Slot {
+
+JackpotFloat::JackpotFloat(const Client& client, FloatOptions options)
+    : options(options), orientation(client.orientation) {
+    const Hud& hud = client.ui->hud;
+    for (const Twin<Label>* jackpot :
+         {&hud.grandJackpotText, &hud.majorJackpotText, &hud.minorJackpotText, &hud.miniJackpotText}) {
+        const auto portrait = std::next(jackpot->begin());
+        if (std::distance(jackpot->begin(), jackpot->end()) < 2) continue;
+        // The plate that holds the readout.
+        Node* readout = (*portrait)->GetNode().Parent();
+        if (Node* plate = readout ? readout->Parent() : nullptr) labels.emplace_back(*plate, Vec2{});
+    }
+    orientation->OnOrientationChanged.Add(this, [this](OrientationMode mode, int, int) { Follow(mode); });
+}
+
+void JackpotFloat::Start() {
+    for (auto& [label, rest] : labels) rest = label->Position();
+    Follow(orientation->CurrentMode());
+}
+
+void JackpotFloat::Follow(OrientationMode mode) {
+    if (mode == OrientationMode::Landscape) StopFloating();
+    else StartFloating();
+}
+
+void JackpotFloat::StartFloating() {
+    StopFloating();
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        Node& label = *labels[index].first;
+        tweens.push_back(Tweens::MoveY(label, labels[index].second.y + options.height, options.duration)
+                             .SetEase(Ease::InOutSine)
+                             .SetDelay(options.stagger * float(index))
+                             .SetLoops(Tween::endless, Loop::Yoyo));
+    }
+}
+
+void JackpotFloat::StopFloating() {
+    for (Tween& tween : tweens) tween.Kill();
+    tweens.clear();
+    for (const auto& [label, rest] : labels)
+        if (label) label->SetPosition(rest);
+}
+
+} // namespace Kit::Slot

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "kit/slot_client/Client.h"
+
+namespace Kit::Slot {
+
+struct FloatOptions {
+    float height = 10;
+    /// One way up or down.
+    float duration = 1.4f;
+    /// Between one jackpot's start and the next one's.
+    float stagger = 0.15f;
+};
+
+/// Lets the portrait layout's four jackpots float up and down, one after another, while the window stands upright.
+class JackpotFloat : public Component {
+public:
+    JackpotFloat(const Client& client, FloatOptions options = {});
+
+private:
+    void Start() override;
+    void OnDisable() override { StopFloating(); }
+    void Follow(OrientationMode mode);
+    void StartFloating();
+    void StopFloating();
+
+    FloatOptions options;
+    Ref<OrientationChange> orientation;
+    /// Grand, major, minor and mini, each with where it rests.
+    std::vector<std::pair<Ref<Node>, Vec2>> labels;
+    std::vector<Tween> tweens;
+};
+
+} // namespace Kit::Slot
