@@ -178,6 +178,7 @@ private:
     Routine Play();
     Routine Celebrate(double win);
     void EnterFreeSpins(int spins);
+    void CountBalance(double from);
     Routine AnnounceFreeSpins(int spins);
     Task<bool> ContinueFreeSpins(FreeSpinData data);
     bool ContinueAutoPlay();
@@ -191,6 +192,7 @@ private:
     Matrix restingMatrix;
     std::optional<AutoPlay> autoPlay, savedAutoPlay;
     RoutineHandle playing, celebration;
+    Tween balanceCount;
     bool initializationFailed = false;
     bool stopRequested = false;
     /// Autoplay was stopped and its last round is still in flight.

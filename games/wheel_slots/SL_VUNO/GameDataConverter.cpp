@@ -123,6 +123,7 @@ std::vector<CloverHoardSymbolInfo> TryReadSymbols(const Json& array) {
                                      .payout3x = double(ReadJsonInt(entry, "payout3x")),
                                      .payout4x = double(ReadJsonInt(entry, "payout4x")),
                                      .payout5x = double(ReadJsonInt(entry, "payout5x"))};
+        for (const int multiplier : ReadJsonIntList(entry, "multiplier")) symbol.multipliers.push_back(multiplier);
         const char* expected = CloverHoardSymbolIds::GetName(symbol.id);
         if (!expected || !seen.insert(symbol.id).second)
             Fail("SL-VUNO config contains a null, duplicate, or out-of-range symbol ID.");

@@ -21,8 +21,8 @@ Slot::RoundOptions Rules() {
 
 GameManager::GameManager(const Slot::Client& client, StripReels& reels, Slot::WinPopup& popup,
                          ScatterWheelPresentationManager& scatter, UltraWheelController& ultra, InfoPage info)
-    : Slot::GameManager(client, reels, popup, Rules()), scatterWheels(scatter), ultraWheels(ultra),
-      infoPage(std::move(info)) {
+    : Slot::GameManager(client, reels, popup, Rules()), highlights(reels.Wins()), scatterWheels(scatter),
+      ultraWheels(ultra), infoPage(std::move(info)) {
     Node& badge = Panel(*client.board, "WildBadge",
                         {.at = {470, 330},
                          .size = {240, 84},
@@ -87,6 +87,13 @@ void GameManager::OnServerBalanceSync(double amount) {
     if (amount >= GetTotalPay() && client.popups->IsErrorPopupActive()) client.popups->CloseErrorPopup();
 }
 
+void GameManager::OnDisconnected() {
+    Slot::GameManager::OnDisconnected();
+    // A link lost before the game could start is a start that failed.
+    if (!client.session->IsInitialized())
+        client.popups->ShowErrorPopup("INITIALIZATION FAILED", "Please restart the game.", true);
+}
+
 void GameManager::EndFailedRound(const RoundFailure& failure) {
     const std::optional<double> serverBalance = failure.message["player"]["balance"].ToDouble();
     Slot::GameManager::EndFailedRound(failure);
@@ -114,6 +121,10 @@ Slot::ControlState GameManager::Controls() const {
 Routine GameManager::PresentFeatures() {
     if (!answer) co_return;
     const double serverBalance = lastResult->balance;
+    // The symbols that triggered the feature are shown first, on the reels.
+    co_await highlights->BoxAndAnimateAll(
+        answer->scatter ? CloverHoardSymbolIds::ScatterWheel : CloverHoardSymbolIds::UltraWheel, 2);
+    highlights->KillWinTweens();
     if (answer->scatter) {
         co_await scatterWheels->Play(*answer->scatter);
         client.ui->UpdateWinDisplay(answer->scatter->totalAward + lastResult->winAmount);

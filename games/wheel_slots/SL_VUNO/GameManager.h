@@ -33,7 +33,9 @@ private:
     Routine PresentFeatures() override;
     void EndFailedRound(const RoundFailure& failure) override;
     void OnServerBalanceSync(double amount) override;
+    void OnDisconnected() override;
 
+    Ref<TwoPhaseWins> highlights;
     Ref<ScatterWheelPresentationManager> scatterWheels;
     Ref<UltraWheelController> ultraWheels;
     InfoPage infoPage;

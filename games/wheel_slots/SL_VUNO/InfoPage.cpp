@@ -57,11 +57,31 @@ void InfoPage::Update(const CloverHoardGameConfig& config) const {
 }
 
 Slot::CardContent InfoPage::Describe(int symbolId, const CloverHoardGameConfig& config, double bet) const {
+    static const std::map<int, std::string> fixed{
+        {CloverHoardSymbolIds::Wild, "Substitutes for all Symbols except Scatter"},
+        {CloverHoardSymbolIds::ScatterWheel, "3 or more, in any position, trigger the scatter wheel feature"},
+        {CloverHoardSymbolIds::UltraWheel, "3 in any position on reels 2,3 and 4 trigger the ultra wheel bonus"},
+        {CloverHoardSymbolIds::JadeShrine,
+         "Multiplies wins by 5x when included, substitutes for all symbols except Scatter and Ultra"}};
+    if (const auto found = fixed.find(symbolId); found != fixed.end()) return {.text = found->second, .isProse = true};
     const CloverHoardSymbolInfo* symbol = Find(config, symbolId);
     if (!symbol) return {};
-    const std::string pays = PayLines(*symbol, bet, "<color=#FFC700>X{0}</color>   {1}");
-    if (!pays.empty() && symbolId < payingSymbols) return {.text = pays};
-    return {.text = EscapeMarkup(symbol->description.empty() ? symbol->name : symbol->description), .isProse = true};
+    if (ToLower(symbol->group) == "special" || ContainsIgnoreCase(symbol->name, "wild") ||
+        ContainsIgnoreCase(symbol->name, "scatter")) {
+        // The server's words are shown as they stand, never read as markup.
+        const std::string description = Trim(symbol->description);
+        return {.text = EscapeMarkup(description), .isProse = true};
+    }
+    std::array<double, 3> pays{symbol->payout5x, symbol->payout4x, symbol->payout3x};
+    if (pays == std::array<double, 3>{}) {
+        if (symbol->multipliers.size() < 3) return {};
+        pays = {symbol->multipliers[0], symbol->multipliers[1], symbol->multipliers[2]};
+    }
+    std::string text;
+    for (int index = 0; index < 3; ++index)
+        text += fmt::format("{}<color=#FFC700>X{}</color> {}", index ? "\n" : "", 5 - index,
+                            ServerAmountFormatter::Format(pays[index] * std::max(bet, 0.0)));
+    return {.text = text};
 }
 
 } // namespace Platform::Games::SL_VUNO

@@ -28,6 +28,8 @@ struct CloverHoardSymbolInfo {
     int id = 0;
     std::string name, group, description;
     double payout3x = 0, payout4x = 0, payout5x = 0;
+    /// For five, four and three of a kind, when the payouts are all 0.
+    std::vector<double> multipliers;
 };
 
 struct ScatterWheelAwardTable {

@@ -12,6 +12,7 @@ Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .audio =
             Slot::StandardAudio({{"feature", {"whoosh", "open"}}, {"tick", {"tick"}}, {"anticipation", {"tension"}}}),
+        .layout = {.portraitBoard = {.at = {0, -70}, .scale = 0.78f}},
         .ui = {.formatAmount = ServerAmountFormatter::Format,
                .balanceText = "BALANCE:  {0}",
                .formatJackpot = ServerAmountFormatter::FormatJackpot,
@@ -29,8 +30,10 @@ Slot::ClientOptions Options() {
                    .reconnectingTitle = "CONNECTION LOST",
                    .reconnectingText = "Trying to reconnect...",
                    .popupScaleOutDuration = 0.25f},
-        .card = {.xSpacing = 280, .size = {340, 240}}};
+        .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.session.checksHandOff = false;
+    // Errors after the start are only logged; one before it, or "Session expired", loses the link.
+    options.session.errors = SocketErrors::Log;
     options.session.connectTimeout = 3;
     // A check counts a miss only once the last pong, or the connect, is over 5 s old.
     options.session.heartbeat = {.interval = 2,

@@ -18,6 +18,15 @@ bool SlotView::Anticipates(int column) const {
     return countBefore(CloverHoardSymbolIds::ScatterWheel) == 2 || countBefore(CloverHoardSymbolIds::UltraWheel) == 2;
 }
 
+Routine SlotView::Land(Matrix matrix, Landing landing) {
+    currentLanding = landing;
+    co_await StripReels::Land(std::move(matrix), landing);
+}
+
+int SlotView::LeastCycles(int column) const {
+    return currentLanding == Landing::Turbo ? 0 : StripReels::LeastCycles(column);
+}
+
 float SlotView::StopDelay(int column, Landing landing) const {
     float delay = StripReels::StopDelay(column, landing);
     if (landing != Landing::Normal) return delay;

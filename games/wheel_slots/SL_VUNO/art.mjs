@@ -62,6 +62,9 @@ export default {
     congratulations: art.title({ text: "CONGRATULATIONS", size: [1040, 190] }),
     "big-win": art.title({ text: "BIG WIN", size: [1000, 280] }),
   },
+  sequences: {
+    win: { 10: art.sequence("symbol/10", "heartbeat"), 11: art.sequence("symbol/11", "heartbeat") },
+  },
   sounds: {
     ...art.sounds(..."click spin bet max-bet whoosh open stop tick tension win win-loop".split(" ")),
     music: art.music(),

@@ -238,3 +238,82 @@ test("in manual play the lines follow the total in turn, each amount on the midd
     await game.step(3);
   }
 });
+
+test("a tapped symbol tells its pays at the bet, the features their fixed words, a special one the server's own", async (t) => {
+  const special = (init) => Object.assign(init.symbols[5], { group: "Special", description: "  <b>Cheers</b>  " });
+  const game = await launch(t, "SL_VUNO", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", { edit: special });
+    },
+  });
+  const row = [0, 10, 5, 11, 12];
+  game.server.fault("SPIN", { edit: (answer) => (answer.matrix = [row, [1, 2, 3, 4, 6], [1, 2, 3, 4, 6]]), times: 1 });
+  await game.play("loss");
+  const cases = [
+    ["Reel0/Row0", "X5 0.5\nX4 0.15\nX3 0.05"],
+    ["Reel1/Row0", "3 or more, in any position, trigger the scatter wheel feature"],
+    ["Reel2/Row0", "<b>Cheers</b>"],
+    ["Reel3/Row0", "3 in any position on reels 2,3 and 4 trigger the ultra wheel bonus"],
+  ];
+  for (const [target, text] of cases) {
+    await game.tap(target);
+    assert.equal(await game.text("SymbolInfoCard"), text, target);
+  }
+});
+
+test("an init that never comes keeps the controls blocked without a limit, and the back key still leaves", async (t) => {
+  const game = await launch(t, "SL_VUNO", {
+    ready: false,
+    before: (server) => server.fault("game:init", { silence: true }),
+  });
+  await game.step(60);
+  assert.equal(await game.visible("ErrorPopup"), false);
+  assert.equal(await game.tappable("Spin"), false, "the blocker lies over the controls");
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes");
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+});
+
+test("a connect that fails ends in the start's failure, and a later socket error shows nothing", async (t) => {
+  const refused = await launch(t, "SL_VUNO", {
+    ready: false,
+    before: (server) => server.fault("connect /playground", { refuse: "no entry" }),
+  });
+  await refused.untilVisible("ErrorPopup");
+  assert.match(await refused.text("ErrorPopup"), /INITIALIZATION FAILED Please restart the game\./);
+  await refused.tap("ErrorPopup/Ok");
+  await refused.untilLeft();
+
+  const game = await open(t);
+  game.server.socketError("Something went wrong");
+  await game.step(2);
+  assert.equal(await game.visible("ErrorPopup"), false);
+  await game.tap("Spin");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("in turbo the reels land as soon as the answer is in", async (t) => {
+  const game = await open(t, 1000);
+  await game.tap("NormalSpeed");
+  assert.equal(await game.visible("TurboSpeed"), true);
+  await spinOnce(game, "loss");
+  await game.frames(1);
+  const landing = await game.timeUntil(async () => !(await game.visible("Stop")));
+  assert.ok(landing < 0.6, `the reels took ${landing} s`);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a balance broadcast during a spin shows at once, and the answer's balance wins at the landing", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await spinOnce(game, "broadcast during a spin");
+  await game.until(async () => (await game.shownBalance()) > 500);
+  assert.equal(await game.visible("Stop"), true, "the reels still turn");
+  await untilLanded(game);
+  await game.rest();
+  await game.checkBalance();
+});

@@ -39,7 +39,7 @@ function deal(random, bet, rig) {
     wildMultiplier: win.cells.some(({ row, col }) => grid[row][col] === WILD) ? 2 : 1,
   }));
   const scatterCells = cellsOf(grid, SCATTER);
-  return { grid, wins, scatterCells, ultra: Boolean(rig.ultra), ultraWheels: rig.ultraWheels ?? 2 };
+  return { grid, wins, scatterCells, ultra: Boolean(rig.ultra), ultraWheels: rig.ultraWheels ?? 2, syncs: rig.sync };
 }
 
 function scatterBonusOf(random, cells, bet) {
@@ -99,6 +99,7 @@ export default {
       edit: ({ payload }) => (payload.scatterTriggered = true),
     },
     "no balance": { when: plain(() => true), edit: (answer) => delete answer.player },
+    "broadcast during a spin": { rig: { sync: true }, when: plain(() => true) },
   },
 
   init: ({ player, jackpotData }) => ({
@@ -165,6 +166,7 @@ export default {
       const bonusWin = scatterBonus?.totalAward ?? ultraBonus?.totalAward ?? 0;
       const totalWin = sum([lineWin, bonusWin]);
       session.pay(totalWin);
+      if (round.syncs) session.send("balance:sync", JSON.stringify({ balance: session.balance + 500 }));
       const payload = {
         winAmount: lineWin,
         totalWin,
