@@ -141,13 +141,16 @@ Routine FreeSpinPresenter::Announce(int spins) {
     counter->SetActive(true);
     client.logo->SetActive(false);
     if (PigFeatures::Has(contributors, PigFeature::Yellow)) co_await pigMeters->ShowHolePanels(true);
+    introPending = true;
+}
+
+Routine FreeSpinPresenter::PlayIntroPopups() {
+    if (!std::exchange(introPending, false)) co_return;
     // Each pig's award, yellow, blue and red.
     const FreeSpinRound round = game ? game->PigRound() : FreeSpinRound();
-    bool first = true;
     for (const int index : {1, 0, 2}) {
-        if (!PigFeatures::Has(contributors, PigFeatures::All[std::size_t(index)])) continue;
-        co_await Wait(first ? pigPopupGap : pigPopupGap);
-        first = false;
+        if (!PigFeatures::Has(round.contributors, PigFeatures::All[std::size_t(index)])) continue;
+        co_await Wait(pigPopupGap);
         const std::string value = index == 0   ? std::to_string(round.blueAward)
                                   : index == 2 ? std::to_string(round.redWildCount)
                                                : std::string("JACKPOTS");

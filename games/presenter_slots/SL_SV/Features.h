@@ -14,6 +14,8 @@ public:
     Routine Announce(int spins) override;
     void ShowCount(int played, int total) override;
     Routine Conclude(double totalWin, int spinsUsed) override;
+    /// The pigs' popups, yellow, blue and red, over the round's first spin; nothing on the others.
+    Routine PlayIntroPopups();
 
     Ref<GameManager> game;
     Ref<Image> freeBackdrop;
@@ -41,6 +43,7 @@ private:
     Ref<Label> spinsText, totalText, counterText;
     Ref<Button> okButton, collectButton;
     bool pressed = false;
+    bool introPending = false;
 };
 
 /// The win popup by the multiple of the total stake: Normal from 0 and Big from 10, the highest that the win reaches.

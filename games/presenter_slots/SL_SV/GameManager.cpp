@@ -80,6 +80,7 @@ Slot::RoundOptions Rules() {
     options.WinThreshold = 0;
     options.ratioBase = Slot::RatioBase::Stake;
     options.bigWinDelay = 1;
+    options.firstFreeSpinDelay = 1;
     return options;
 }
 
@@ -114,6 +115,13 @@ void GameManager::OnBetChanged() {
 Answer<Json> GameManager::StartSpin() {
     Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins());
     return Presenter::GameManager::StartSpin();
+}
+
+Routine GameManager::TurnReels(std::optional<Answer<Json>> answer) {
+    RoutineHandle intro;
+    if (IsInFreeSpins() && spinIntro) intro = StartRoutine(spinIntro());
+    co_await Presenter::GameManager::TurnReels(std::move(answer));
+    co_await intro;
 }
 
 Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFeatures& found) {

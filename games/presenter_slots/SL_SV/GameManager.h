@@ -29,6 +29,8 @@ public:
 
     /// The round under way, or the one that the last trigger latched.
     const FreeSpinRound& PigRound() const { return pigRound; }
+    /// Plays while a free spin turns; its reels land only after it. The pigs' popups of the round's first spin.
+    std::function<Routine()> spinIntro;
 
 private:
     Slot::GameInit ReadInit(const Json& message) override;
@@ -36,6 +38,7 @@ private:
     int AwardedSpins(const Slot::SpinResult& result, const Presenter::ResultFeatures& found) const override;
     Slot::CardContent DescribeSymbol(int symbolId) const override;
     Answer<Json> StartSpin() override;
+    Routine TurnReels(std::optional<Answer<Json>> answer) override;
     void OnInitialized() override;
     void OnBetChanged() override;
     void OnResultArrived() override;

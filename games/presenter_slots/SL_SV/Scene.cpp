@@ -5,9 +5,16 @@
 namespace Platform::Games::SL_SV {
 namespace {
 
+SessionOptions Link() {
+    SessionOptions options = Presenter::StandardSession();
+    // The application's own focus and pause, counted in real time.
+    options.background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real};
+    return options;
+}
+
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
-        .session = Presenter::StandardSession(),
+        .session = Link(),
         .audio = Slot::StandardAudio({{"meter-add", {"coin"}},
                                       {"mystery-reveal", {"reveal"}},
                                       {"jackpot-increase", {"coins", "coin"}},
@@ -62,6 +69,7 @@ void BuildScene(Node& root) {
     presenter.game = game;
     presenter.freeBackdrop = freeBackdrop;
     game.freeSpinPresenter = presenter;
+    game.spinIntro = [&presenter] { return presenter.PlayIntroPopups(); };
 }
 
 } // namespace Platform::Games::SL_SV

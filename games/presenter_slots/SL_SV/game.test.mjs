@@ -114,14 +114,18 @@ test("two pigs start free spins: they glow, the popup waits for OK, and the spin
   assert.equal(await game.visible("FreeSpinsPopup"), true, "the popup closed by itself");
   const balance = await game.shownBalance();
   const sent = game.server.requests.length;
+  game.sounds.length = 0;
   await game.tap("FreeSpinsPopup/Card/Ok");
-  await game.untilVisible("BluePopup", { within: 5 });
-  assert.equal(await game.text("BluePopup/Card/Value"), "12");
-  await game.untilVisible("RedPopup", { within: 5 });
-  assert.equal(await game.text("RedPopup/Card/Value"), "20");
+  // The first free spin goes out, and its reels turn behind the pigs' popups.
   await game.until(async () => game.server.requests.length > sent, { within: 10 });
   assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: true });
-  assert.ok((await game.shownBalance()) >= balance, "a free spin took a stake");
+  assert.equal(await game.shownBalance(), balance, "a free spin took a stake");
+  near(await game.timeUntil(() => game.visible("BluePopup")), 0.5, 0.1);
+  assert.equal(await game.text("BluePopup/Card/Value"), "12");
+  near(await game.timeUntil(() => game.visible("RedPopup")), 1.5 + 0.5, 0.15);
+  assert.equal(await game.text("RedPopup/Card/Value"), "20");
+  assert.equal(game.sounds.filter(({ clip }) => clip === "stop").length, 0, "a reel landed before the popups ended");
+  await game.untilVisible("FreeSpinCounter");
 });
 
 test("a refused or unreadable spin gives the stake back, ends autoplay and leaves only the way out", async (t) => {

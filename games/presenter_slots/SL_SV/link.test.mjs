@@ -62,3 +62,18 @@ test("a stake above the balance sends nothing and says so; a sign-in elsewhere c
     "Warning Your account has been logged in from another device. This session will be closed. Exit Game",
   );
 });
+
+test("59 s away from the window keeps the game; 60 s or more ends it on return", async (t) => {
+  const game = await launch(t, "SL_SV");
+  await game.focus(false);
+  await game.step(59);
+  await game.focus(true);
+  await game.step(3);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+
+  await game.focus(false);
+  await game.step(61);
+  await game.focus(true);
+  await game.step(0.5);
+  assert.equal(await game.text("DisconnectPopup/Message"), disconnected);
+});
