@@ -99,7 +99,7 @@ void GameManager::SetBetIndex(int index) {
 }
 
 bool GameManager::IsLocked() const {
-    return currentState == GameState::Initializing || celebration || isPresenting || hasFailed;
+    return currentState == GameState::Initializing || celebration || isPresenting || hasFailed || HoldsRounds();
 }
 
 bool GameManager::IsAtRest() const { return currentState == GameState::Idle && !playing && !celebration; }

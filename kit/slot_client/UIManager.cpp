@@ -157,10 +157,10 @@ void UIManager::UpdateLineCount(const std::string& landscape, const std::string&
 }
 
 void UIManager::UpdateJackpotDisplay(const JackpotValues& values) {
-    hud.grandJackpotText.SetText(FormatJackpotValue(values.grandJackpot));
-    hud.majorJackpotText.SetText(FormatJackpotValue(values.majorJackpot));
-    hud.minorJackpotText.SetText(FormatJackpotValue(values.minorJackpot));
-    hud.miniJackpotText.SetText(FormatJackpotValue(values.miniJackpot));
+    hud.grandJackpotText.SetText(options.formatJackpot(values.grandJackpot));
+    hud.majorJackpotText.SetText(options.formatJackpot(values.majorJackpot));
+    hud.minorJackpotText.SetText(options.formatJackpot(values.minorJackpot));
+    hud.miniJackpotText.SetText(options.formatJackpot(values.miniJackpot));
 }
 
 void UIManager::SetExpandShrinkButtons(bool isExpanded) {
