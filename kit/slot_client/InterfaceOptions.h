@@ -47,6 +47,8 @@ struct InterfaceOptions {
     /// In real time, between two stop presses that count.
     float rapidStopCooldown = 1;
     float initializationTimeout = 20;
+    /// A start that fails or runs out of that time opens the connection-error popup; otherwise the game tells of it.
+    bool reportsFailedStart = true;
     /// The settings panel's fade in and out, and whether it runs in real time, so that a slowed game does not slow it.
     float settingsFade = 0.35f;
     bool settingsFadeInRealTime = false;
