@@ -39,6 +39,12 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     return {javuConfig.common, init.player->balance.value_or(0), init.jackpotData.values};
 }
 
+/// A game that could not start is of no use: the player is told to relaunch it, and can always leave.
+void GameManager::OnInitFailed() {
+    if (client.session->IsInitialized()) Slot::GameManager::OnInitFailed();
+    else client.popups->ShowDisconnectionPopup();
+}
+
 Matrix GameManager::StartMatrix() const { return board->RandomMatrix(); }
 
 void GameManager::OnInitialized() {
@@ -135,6 +141,14 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
                                     ? std::string(failure.what())
                                     : "The spin request failed before a valid result was received.";
     client.popups->ShowErrorPopup("SERVER ERROR", message, false);
+}
+
+/// Autoplay pauses longer after a win, so that it can be seen.
+Routine GameManager::DelayBeforeNextRound() {
+    constexpr float afterWin = 0.9f;
+    if (IsAutoPlaying() && !IsInFreeSpins() && lastResult && WinOf(*lastResult) > 0)
+        co_await WaitRealtime(afterWin - options.nextRoundDelay);
+    co_await Slot::GameManager::DelayBeforeNextRound();
 }
 
 Routine GameManager::LandReels(Matrix matrix) {

@@ -35,10 +35,12 @@ private:
     void OnBetChanged() override;
     void OnResultArrived() override;
     void EndFailedRound(const RoundFailure& failure) override;
+    void OnInitFailed() override;
     bool HoldsRounds() const override { return waitingForLateResult; }
 
     Routine TurnReels(std::optional<Answer<Json>> answer) override;
     Routine LandReels(Matrix matrix) override;
+    Routine DelayBeforeNextRound() override;
     Routine PresentResult() override;
     Routine PresentSanta(bool immediately);
     Routine PresentGifts();

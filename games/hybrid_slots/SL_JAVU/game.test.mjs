@@ -154,3 +154,17 @@ test("free games hold the balance until they are taken, and autoplay goes aside"
   const flags = game.server.requests.map(({ payload }) => payload.isFreeSpin);
   assert.deepEqual(flags.slice(0, 10), [false, true, true, true, true, true, true, true, true, false]);
 });
+
+test("a first init that cannot be played opens the disconnection popup, from which the player leaves", async (t) => {
+  const game = await launch(t, "SL_JAVU", {
+    ready: false,
+    before: (server) => server.fault("game:init", { edit: (init) => (init.gameData.bets = []), times: 1 }),
+  });
+  await game.untilVisible("DisconnectPopup");
+  assert.equal(
+    await game.text("DisconnectPopup/Message"),
+    "Game disconnected due to network error. Please relaunch the game.",
+  );
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
