@@ -27,15 +27,16 @@ Slot::RoundOptions Rules() {
 } // namespace
 
 GameManager::GameManager(const Slot::Client& client, SlotBehaviour& board, BigWinPanel& bigWins, SantaCrossing& sleigh,
-                         Paytable paytable)
+                         PaylineDrawing& paylines, Paytable paytable)
     : Slot::GameManager(client, board, bigWins, Rules()), board(board), bigWins(bigWins), sleigh(sleigh),
-      paytable(std::move(paytable)) {}
+      paylines(paylines), paytable(std::move(paytable)) {}
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
     Expect(init.player.has_value(), "a player");
     javuConfig = InitDataConverter::ConvertToGameConfig(init);
     board->MapSymbols(javuConfig);
+    paylines->SetLines(javuConfig.paysWays ? std::vector<std::vector<int>>() : javuConfig.common.paylines);
     return {javuConfig.common, init.player->balance.value_or(0), init.jackpotData.values};
 }
 

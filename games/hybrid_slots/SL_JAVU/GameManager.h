@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BigWinPanel.h"
+#include "PaylineDrawing.h"
 #include "Paytable.h"
 #include "SantaCrossing.h"
 #include "SlotBehaviour.h"
@@ -17,7 +18,7 @@ public:
     static constexpr float resultTimeout = 12;
 
     GameManager(const Slot::Client& client, SlotBehaviour& board, BigWinPanel& bigWins, SantaCrossing& sleigh,
-                Paytable paytable);
+                PaylineDrawing& paylines, Paytable paytable);
 
     double DisplayBalance() const override;
     Slot::ControlState Controls() const override;
@@ -51,6 +52,7 @@ private:
     Ref<SlotBehaviour> board;
     Ref<BigWinPanel> bigWins;
     Ref<SantaCrossing> sleigh;
+    Ref<PaylineDrawing> paylines;
     Paytable paytable;
     JavuConfig javuConfig;
     Extras extras;

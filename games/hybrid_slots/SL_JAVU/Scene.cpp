@@ -2,6 +2,7 @@
 
 #include "FreeGames.h"
 #include "GameManager.h"
+#include "PaylineDrawing.h"
 #include "kit/widgets/StarRain.h"
 
 namespace Platform::Games::SL_JAVU {
@@ -86,7 +87,8 @@ void BuildScene(Node& root) {
     TransitionFilm& film = TransitionFilm::Build(*client.celebrations, Assets::GetColor("panel"));
     Picture(film.GetNode(), "Emblem", {.size = {420, 420}, .sprite = "emblem"});
 
-    GameManager& game = root.Add<GameManager>(client, board, bigWins, sleigh, Paytable(*client.rules));
+    PaylineDrawing& paylines = root.Add<PaylineDrawing>(board, *client.audio);
+    GameManager& game = root.Add<GameManager>(client, board, bigWins, sleigh, paylines, Paytable(*client.rules));
     FreeGames& freeGames = root.Add<FreeGames>(client, popup, film, options.layout);
     freeGames.onTaken.Add(game, [game = Ref(game)] { game->ReleaseBalance(); });
     game.freeSpinPresenter = freeGames;
