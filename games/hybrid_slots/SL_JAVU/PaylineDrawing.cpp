@@ -11,7 +11,11 @@ void PaylineDrawing::Awake() {
 
 void PaylineDrawing::Show(const std::vector<WinLine>& shown) {
     Clear();
-    if (!layer) layer = board->GetNode().AddChild("Paylines", {.anchor = Anchor::Fill});
+    if (!layer) {
+        layer = board->GetNode().AddChild("Paylines", {.anchor = Anchor::Fill});
+        // Over the symbols and Santa, under the amounts.
+        if (const Node* amounts = board->GetNode().Find("WinAmounts")) layer->SetSiblingIndex(amounts->SiblingIndex());
+    }
     const int reels = std::min<int>(5, board->DisplayMatrix().size());
     for (const WinLine& line : shown) {
         if (line.lineId < 0 || line.lineId >= int(lines.size())) continue;

@@ -20,6 +20,7 @@ Slot::ClientOptions Options() {
         .audio = Slot::StandardAudio({{"santa", {"wild", "scatter"}},
                                       {"gift", {"reveal", "whoosh"}},
                                       {"moon", {"scatter", "bonus"}},
+                                      {"anticipation", {"tension"}},
                                       {"free-spins-music", {}, Cue::Kind::Music}}),
         .layout = {.portraitBoard = {.at = {0, -70}, .scale = 0.8f}},
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00##"); },
@@ -83,7 +84,9 @@ void BuildScene(Node& root) {
     BigWinPanel& bigWins = BigWinPanel::Build(*client.celebrations, *client.audio);
     SantaCrossing& sleigh = SantaCrossing::Build(*client.features, *client.audio);
 
-    Slot::UniversalWinPopup& popup = Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio);
+    Slot::UniversalWinPopup& popup =
+        Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio,
+                                       {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }});
     TransitionFilm& film = TransitionFilm::Build(*client.celebrations, Assets::GetColor("panel"));
     Picture(film.GetNode(), "Emblem", {.size = {420, 420}, .sprite = "emblem"});
 

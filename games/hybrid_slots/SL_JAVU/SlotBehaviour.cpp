@@ -6,6 +6,8 @@ namespace {
 constexpr int introFrames = 60;
 constexpr int loopFrom = 33;
 constexpr float framesPerSecond = 30;
+constexpr float anticipationSeconds = 1.5f, turboShare = 0.55f;
+constexpr int moonsForAnticipation = 2;
 
 } // namespace
 
@@ -21,6 +23,7 @@ void SlotBehaviour::MapSymbols(const JavuConfig& config) {
         const bool isFeature = id == santaId || id == config.giftSymbolId || id == config.common.scatterSymbolId;
         if (!isFeature) fillers.push_back(id);
     }
+    moonId = config.common.scatterSymbolId;
     fallback = sprites.empty() ? Sprite() : sprites.begin()->second;
 }
 
@@ -35,6 +38,32 @@ Sprite SlotBehaviour::GetSymbolSprite(int, int id) const {
 int SlotBehaviour::RandomFiller() const {
     if (fillers.empty()) return santaId + 1;
     return fillers[Random::Range(0, int(fillers.size()))];
+}
+
+float SlotBehaviour::AnticipationOf(int column, Landing landing) const {
+    if (landing == Landing::Quick || column >= int(currentDisplayMatrix.size())) return 0;
+    int moons = 0;
+    for (int before = 0; before < column; ++before)
+        moons += int(std::ranges::count(currentDisplayMatrix[before], moonId));
+    if (moons != moonsForAnticipation) return 0;
+    return anticipationSeconds * (landing == Landing::Turbo ? turboShare : 1);
+}
+
+float SlotBehaviour::StopDelay(int column, Landing landing) const {
+    float delay = StripReels::StopDelay(column, landing);
+    for (int reel = 0; reel <= column; ++reel) delay += AnticipationOf(reel, landing);
+    return delay;
+}
+
+Routine SlotBehaviour::StopSingleReel(int column, Landing landing) {
+    if (const float suspense = AnticipationOf(column, landing); suspense > 0)
+        StartRoutine(Anticipate(StopDelay(column, landing) - suspense));
+    co_await StripReels::StopSingleReel(column, landing);
+}
+
+Routine SlotBehaviour::Anticipate(float after) {
+    co_await Wait(after);
+    audio->Play("anticipation");
 }
 
 Matrix SlotBehaviour::RandomMatrix() const {
@@ -74,6 +103,9 @@ void SlotBehaviour::ShowSanta(int column) {
         Image& picture = Picture(GetNode(), fmt::format("Santa{}", column),
                                  {.at = PositionOf(column, 1), .size = {cell.x, cell.y * 3}, .sprite = "santa-tall"});
         ImageAnimation::On(picture, {}, false);
+        // Over the symbols, under the wins' frames and amounts.
+        if (const Node* window = GetNode().Find("Window"))
+            picture.GetNode().SetSiblingIndex(window->SiblingIndex() + 1);
         santas[column] = picture.GetNode();
     }
     santaRuns.push_back(StartRoutine(PlaySanta(column)));

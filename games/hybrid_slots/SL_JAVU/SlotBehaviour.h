@@ -29,16 +29,23 @@ public:
 
     void StartSpin() override;
 
+    /// How long the reel waits before its stop in suspense: exactly two moons have been scheduled to its left.
+    float AnticipationOf(int column, Landing landing) const;
+
 protected:
     Sprite GetSymbolSprite(int column, int id) const override;
+    float StopDelay(int column, Landing landing) const override;
+    Routine StopSingleReel(int column, Landing landing) override;
     int RandomFiller() const override;
 
 private:
     Routine PlaySanta(int column);
+    Routine Anticipate(float after);
     void HideSantas();
 
     std::map<int, Sprite> sprites;
     std::vector<int> fillers;
+    int moonId = -1;
     Sprite fallback;
     mutable std::set<int> reportedUnknownSymbolIds;
     std::vector<Ref<Node>> santas;

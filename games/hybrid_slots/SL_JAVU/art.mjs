@@ -90,7 +90,7 @@ export default {
   },
   sounds: {
     ...art.sounds(
-      ..."click spin bet max-bet select whoosh open stop spin-loop wild scatter reveal bonus win win-loop fanfare".split(
+      ..."click spin bet max-bet select whoosh open stop spin-loop tension wild scatter reveal bonus win win-loop fanfare".split(
         " ",
       ),
     ),

@@ -168,3 +168,18 @@ test("a first init that cannot be played opens the disconnection popup, from whi
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("exactly two moons hold each later reel in suspense for 1.5 s", async (t) => {
+  const game = await open(t);
+  const spinTime = async (outcome) => {
+    game.server.force(outcome);
+    await game.tap("Spin");
+    const seconds = await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0 });
+    await game.rest();
+    return seconds;
+  };
+  const plain = await spinTime("loss");
+  near(plain, 1.8 + 4 * 0.6 + 0.5, 0.35);
+  near((await spinTime("anticipation")) - plain, 3 * 1.5, 0.3);
+  assert.ok(game.sounds.some(({ clip }) => clip === "tension"));
+});
