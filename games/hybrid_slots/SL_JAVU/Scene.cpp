@@ -84,6 +84,7 @@ void BuildScene(Node& root) {
     BigWinPanel& bigWins = BigWinPanel::Build(*client.celebrations, *client.audio);
     SantaCrossing& sleigh = SantaCrossing::Build(*client.features, *client.audio);
 
+    Image& dusk = Panel(*client.celebrations, "Dusk", {.anchor = Anchor::Fill, .fill = Color::Black}).Require<Image>();
     Slot::UniversalWinPopup& popup =
         Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio,
                                        {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }});
@@ -92,7 +93,7 @@ void BuildScene(Node& root) {
 
     PaylineDrawing& paylines = root.Add<PaylineDrawing>(board, *client.audio);
     GameManager& game = root.Add<GameManager>(client, board, bigWins, sleigh, paylines, Paytable(*client.rules));
-    FreeGames& freeGames = root.Add<FreeGames>(client, popup, film, options.layout);
+    FreeGames& freeGames = root.Add<FreeGames>(client, popup, film, options.layout, dusk, board);
     freeGames.onTaken.Add(game, [game = Ref(game)] { game->ReleaseBalance(); });
     game.freeSpinPresenter = freeGames;
 }
