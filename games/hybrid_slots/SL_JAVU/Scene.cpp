@@ -69,6 +69,10 @@ void BuildScene(Node& root) {
     Title(lines, "Caption",
           {.at = {0, -34}, .size = {180, 32}, .text = "LINES", .fontSize = 26, .color = Color::White});
     Slot::StandardGuide(*client.guide);
+    // The way out waits half a second behind the loading popup.
+    client.popups->onLeave.Add(client.popups, [popups = client.popups] {
+        if (!popups->IsLoadingPopupActive()) popups->ShowLoadingPopup(0);
+    });
 
     StarRain& snow = client.scenery->AddChild("Snow", {.anchor = Anchor::Fill})
                          .Add<StarRain>(RainOptions{.sprite = "snowflake",

@@ -183,3 +183,28 @@ test("exactly two moons hold each later reel in suspense for 1.5 s", async (t) =
   near((await spinTime("anticipation")) - plain, 3 * 1.5, 0.3);
   assert.ok(game.sounds.some(({ clip }) => clip === "tension"));
 });
+
+test("withheld pongs count up to the disconnection popup; the back key opens the exit question", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.untilTappable("QuitPopup/No");
+  await game.tap("QuitPopup/No");
+  await game.untilHidden("QuitPopup");
+
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=2 / 5");
+  await game.untilVisible("ReconnectPopup/text=4 / 5");
+  await game.untilVisible("DisconnectPopup/text=Game disconnected due to network error. Please relaunch the game.");
+  lift();
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("leaving waits behind the loading popup", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes");
+  await game.tap("QuitPopup/Yes");
+  await game.untilVisible("LoadingPopup", { within: 1 });
+  await game.untilLeft();
+});
