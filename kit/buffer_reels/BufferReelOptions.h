@@ -35,6 +35,8 @@ struct AnticipationRule {
 struct WinPresenterOptions {
     /// Passes of all the winning cells together, of each line in the walk, and walks over the list.
     int phase1Passes = 2;
+    /// Passes of the first phase when the rounds run by themselves; without it, `phase1Passes`.
+    std::optional<int> unattendedPhase1Passes = {};
     int linePasses = 2;
     int walkPasses = 2;
     /// How long cells that have no frames are held, for each call.

@@ -72,7 +72,9 @@ Routine WinPresenter::PlayTwoPhase(std::vector<WinLine> lines, bool unattended) 
     Log::Info("[PlayTwoPhaseWinLines] Phase 1: Showing all {0} winning icons at once for {1} wins, total {2}",
               positions.size(), lines.size(), MoneyText(total));
     audio->Play("win");
-    co_await Animate(positions, options.phase1Passes, false, true);
+    const int passes =
+        unattended ? options.unattendedPhase1Passes.value_or(options.phase1Passes) : options.phase1Passes;
+    co_await Animate(positions, passes, false, true);
     Clear(false);
     phaseOneEnded = true;
     if (!unattended || lineWalkRequested) {

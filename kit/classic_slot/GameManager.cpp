@@ -128,11 +128,13 @@ void GameManager::ContinueAutoPlay() {
 }
 
 void GameManager::RequestStop() {
-    if (currentState != GameState::Spinning) return;
+    const bool landing = options.stopsWhileLanding && currentState == GameState::Stopping;
+    if (currentState != GameState::Spinning && !landing) return;
     // A stop during autoplay ends the autoplay; the spin keeps its pace.
     if (isAutoPlaying) return StopAutoPlay();
     if (!MayStop()) return;
     stopRequested = true;
+    if (landing) reels->Hurry();
     ui->DisableSpinButtonDuringStop();
 }
 

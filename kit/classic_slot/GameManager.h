@@ -28,6 +28,8 @@ struct RoundOptions {
     float quickAutoPlayPause = 0.3f;
     /// The stake's lines when the init names none.
     int fallbackLines = 25;
+    /// A stop press is also taken while the reels land, and hurries them (`ReelView::Hurry`).
+    bool stopsWhileLanding = false;
     /// The ids that answer a spin.
     std::vector<std::string> resultIds = {"ResultData"};
 };

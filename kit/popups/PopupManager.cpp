@@ -32,11 +32,11 @@ PopupManager::PopupManager(Node& holder, PopupOptions chosen)
                                      .confirm = options.exitConfirm,
                                      .cancel = options.exitCancel});
     exitGamePopup = exit.node;
-    disconnection =
-        BuildDialog(parent, "DisconnectPopup", {.icon = "wifi-off", .title = "Disconnected", .confirm = "OK"});
+    disconnection = BuildDialog(parent, "DisconnectPopup",
+                                {.icon = "wifi-off", .title = options.disconnectedTitle, .confirm = "OK"});
     error = BuildDialog(parent, "ErrorPopup", {.icon = "triangle-alert", .confirm = "OKAY"});
     loading = BuildDialog(parent, "LoadingPopup", {.icon = "loader-circle", .title = "Loading"});
-    reconnection = BuildDialog(parent, "ReconnectPopup", {.icon = "loader-circle", .title = "Reconnecting"});
+    reconnection = BuildDialog(parent, "ReconnectPopup", {.icon = "loader-circle", .title = options.reconnectingTitle});
     for (const Dialog* waiting : {&loading, &reconnection}) {
         waiting->icon->GetNode().Add<Spinner>();
         waiting->message->SetFontSize(64);
@@ -76,7 +76,7 @@ void PopupManager::ShowErrorPopup(const std::string& title, const std::string& m
 }
 
 void PopupManager::ShowReconnectionPopup(int currentTry, int maxTries) {
-    reconnection.message->SetText(fmt::format("{0} / {1}", currentTry, maxTries));
+    reconnection.message->SetText(fmt::format(fmt::runtime(options.reconnectingText), currentTry, maxTries));
     if (currentActivePopup != reconnection.node) OpenOnTop(*reconnection.node);
 }
 

@@ -8,7 +8,12 @@ class Session;
 
 struct PopupOptions {
     std::string disconnected = "Please restart the game.";
+    std::string disconnectedTitle = "Disconnected";
     std::string insufficientFunds = "Insufficient balance. Please add funds to continue.";
+    std::string insufficientFundsTitle = "Information";
+    std::string reconnectingTitle = "Reconnecting";
+    /// "{0}" is the miss, "{1}" the one at which the link is given up.
+    std::string reconnectingText = "{0} / {1}";
     std::string anotherDevice = "Your account has been logged in from another device. This session will be closed.";
     std::string exitQuestion = "Do you want to leave the game and return to the lobby?";
     std::string exitTitle = "Exit Game";
@@ -39,7 +44,15 @@ public:
     void ShowErrorPopup(const std::string& title, const std::string& message, bool isCritical);
     void ShowServerError(const std::string& message) { ShowErrorPopup("Server Error", message, true); }
     void ShowAnotherDeviceError() { ShowErrorPopup("Warning", options.anotherDevice, true); }
-    void ShowInsufficientFundsError() { ShowErrorPopup("Information", options.insufficientFunds, false); }
+    void ShowInsufficientFundsError() {
+        ShowErrorPopup(options.insufficientFundsTitle, options.insufficientFunds, false);
+    }
+
+    /// Closes an error popup that does not end the game, such as the one of too little balance.
+    void CloseErrorPopup() {
+        if (!isErrorCritical) Close(*error.node);
+    }
+    bool IsErrorPopupActive() const { return error.node->IsActiveSelf(); }
 
     /// The one that stands over another popup instead of replacing it.
     void ShowReconnectionPopup(int currentTry, int maxTries);

@@ -4,8 +4,8 @@
 
 namespace Kit {
 
-/// The cell of a line that shows its amount.
-enum class AmountCell { First, Rightmost };
+/// The cell of a line that shows its amount. `Centre` is the line's cell on the middle reel, else its first.
+enum class AmountCell { First, Rightmost, Centre };
 
 /// How the wins of `StripReels` are shown.
 struct StripWinOptions {

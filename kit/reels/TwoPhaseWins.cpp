@@ -85,8 +85,12 @@ Routine TwoPhaseWins::ShowInTurn(std::vector<WinLine> lines, WinShow show) {
 }
 
 int TwoPhaseWins::AmountCellOf(const WinLine& line) const {
-    if (options.amountCell == AmountCell::First) return IsOnGrid(line.positions.front()) ? line.positions.front() : -1;
     const int reelCount = int(reels->DisplayMatrix().size());
+    if (options.amountCell == AmountCell::Centre)
+        for (const int position : line.positions)
+            if (IsOnGrid(position) && position % reelCount == reelCount / 2) return position;
+    if (options.amountCell != AmountCell::Rightmost)
+        return IsOnGrid(line.positions.front()) ? line.positions.front() : -1;
     int rightmost = -1;
     for (const int position : line.positions)
         if (IsOnGrid(position) && (rightmost < 0 || position % reelCount > rightmost % reelCount)) rightmost = position;

@@ -19,7 +19,10 @@ bool Fits(const RequestOptions& request, const OpenRequests::Arrival& arrival) {
     // What cannot be read, or says no without an id, can only have been meant for whoever waits.
     if (!arrival.message || !arrival.message->IsObject()) return true;
     const std::string id = (*arrival.message)["id"].AsString();
-    return std::ranges::count(request.ids, id) > 0 || (id.empty() && IsRefusal(*arrival.message));
+    const bool named = std::ranges::any_of(request.ids, [&](const std::string& wanted) {
+        return arrival.idsInAnyCase ? EqualsIgnoreCase(wanted, id) : wanted == id;
+    });
+    return named || (id.empty() && IsRefusal(*arrival.message));
 }
 
 } // namespace

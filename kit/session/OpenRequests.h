@@ -14,6 +14,8 @@ public:
         std::string_view text;
         const Result<Json>& message;
         bool rawIdFilter = false;
+        /// A parsed id counts in any letter case.
+        bool idsInAnyCase = false;
     };
 
     std::shared_ptr<OpenRequest> Open(RequestOptions options);

@@ -79,9 +79,10 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
         return LoseLink(LinkLoss::ClosedByServer);
     }
 
-    const bool answers = requests.Deliver({"", text, message, options.rawIdFilter}) != nullptr;
+    const bool answers = requests.Deliver({"", text, message, options.rawIdFilter, options.idsInAnyCase}) != nullptr;
     if (answers || !options.rawIdFilter) Write(Log::Level::Info, options.log.result, text);
     if (!message) return;
+    if (!answers && event != "game:init" && !messages.contains(id)) Write(Log::Level::Info, options.log.unsupported);
     if (answers) NoteBalance(*message);
     if (const auto handlers = messages.find(id); handlers != messages.end()) handlers->second.Raise(*message);
     onMessage.Raise(*message);

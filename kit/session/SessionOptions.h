@@ -68,6 +68,8 @@ struct SessionLog {
     std::string init = "{0}";
     std::string result = "{0}";
     std::string closing = "Closing Socket";
+    /// An answer that no request and no handler takes.
+    std::string unsupported = "";
     /// A checked hand-off without an address or a token.
     std::string missingAuth = "[SocketIO] Missing or invalid platform authentication.";
 };
@@ -98,6 +100,8 @@ struct SessionOptions {
     std::string initId = "initData";
     /// An answer's id counts only when its text holds it without blanks, as `"id":"ResultData"`.
     bool rawIdFilter = false;
+    /// Otherwise the parsed id of an answer must match in letter case too.
+    bool idsInAnyCase = false;
     Entering entering = Entering::Once;
     ExitUser exitUser = ExitUser::CloseLink;
     SocketErrors errors = SocketErrors::Log;

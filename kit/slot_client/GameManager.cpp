@@ -64,6 +64,12 @@ void GameManager::OnDisconnected() {
     currentState = GameState::Idle;
 }
 
+void GameManager::CancelRound(const RoundFailure& failure) {
+    if (!playing) return;
+    playing.Stop();
+    EndFailedRound(failure);
+}
+
 void GameManager::OnServerBalanceSync(double amount) {
     stakeTaken = 0;
     SetBalance(amount);

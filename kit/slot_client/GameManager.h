@@ -155,6 +155,9 @@ protected:
     void StartPlaying();
     void SetBetIndex(int index);
     void HoldResult(const Json& message);
+    /// Ends the round under way at once as a failed one, through `EndFailedRound`: for a message that the round must
+    /// not outlive, such as a repeated init.
+    void CancelRound(const RoundFailure& failure);
     /// Fails the round unless the matrix has the reels' size.
     void ExpectWhole(const Matrix& matrix) const;
     void SetState(GameState state) { currentState = state; }

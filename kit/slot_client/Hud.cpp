@@ -167,7 +167,7 @@ private:
         Text(won, "Caption", {.at = {0, 40}, .size = {200, 28}, .text = "WIN", .style = ThemeOf(root).caption});
         hud.winAmountText = Text(won, "Win", {.at = {0, -14}, .size = {460, 80}, .style = Gold(68)});
         hud.goodLuckObject.Add(
-            Text(win, "GoodLuck", {.size = {460, 80}, .text = "GOOD LUCK!", .style = Gold(50)}).GetNode());
+            Text(win, "GoodLuck", {.size = {460, 80}, .text = options.goodLuckText, .style = Gold(50)}).GetNode());
     }
 
     void BuildPortraitReadouts() {
@@ -190,7 +190,7 @@ private:
             hud.winAmountTextPortrait->GetNode().SetPlace({.at = {0, -10}, .size = {640, 84}});
         }
         hud.goodLuckObject.Add(
-            Text(win, "GoodLuck", {.size = {900, 100}, .text = "GOOD LUCK!", .style = Gold(66)}).GetNode());
+            Text(win, "GoodLuck", {.size = {900, 100}, .text = options.goodLuckText, .style = Gold(66)}).GetNode());
     }
 
     void BuildSpinButtons() {

@@ -25,6 +25,12 @@ struct InterfaceOptions {
     std::function<std::string(double)> formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); };
     /// "{0}" is the amount.
     std::string balanceText = "BALANCE : {0}";
+    /// A jackpot's value as the server writes it, shown.
+    std::function<std::string(const std::string&)> formatJackpot = [](const std::string& value) {
+        return FormatJackpotValue(value);
+    };
+    /// In the win readout's place before a win.
+    std::string goodLuckText = "GOOD LUCK!";
     std::string portraitBetText = "TOTAL PAY : {0}";
     std::string portraitWinText = "WIN {0}";
 
@@ -47,6 +53,9 @@ struct InterfaceOptions {
     /// In real time, between two stop presses that count.
     float rapidStopCooldown = 1;
     float initializationTimeout = 20;
+    /// The popup of an init that the game could not use.
+    std::string initFailedTitle = "Connection Error";
+    std::string initFailedText = "Game failed to initialize.";
     /// A start that fails or runs out of that time opens the connection-error popup; otherwise the game tells of it.
     bool reportsFailedStart = true;
     /// The settings panel's fade in and out, and whether it runs in real time, so that a slowed game does not slow it.

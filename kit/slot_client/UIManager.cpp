@@ -92,10 +92,10 @@ Routine UIManager::WaitForInitialization() {
         client.audio->Play("music");
     } else if (!client.session->isExiting && options.reportsFailedStart) {
         client.session->SetRaycastBlocker(false);
-        client.popups->ShowErrorPopup("Connection Error",
-                                      hasFailed() ? "Game failed to initialize."
-                                                  : "Initialization timed out. Please check your connection.",
-                                      true);
+        if (hasFailed()) client.popups->ShowErrorPopup(options.initFailedTitle, options.initFailedText, true);
+        else
+            client.popups->ShowErrorPopup("Connection Error", "Initialization timed out. Please check your connection.",
+                                          true);
     }
 }
 

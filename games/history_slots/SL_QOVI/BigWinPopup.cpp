@@ -8,7 +8,7 @@ std::string Money(double amount) { return FormatNumber(amount, "F2"); }
 } // namespace
 
 BigWinPopup::BigWinPopup(Node& layer, GameAudio& audio) : audio(audio) {
-    winPopupPanel = layer.AddChild("WinPopup");
+    winPopupPanel = Group(layer, "WinPopup");
     Backdrop(*winPopupPanel, "Shade", {.color = Color::Black.WithAlpha(0.6f)});
     Node& rig = winPopupPanel->AddChild("Animation", {.at = {0, 90}, .size = {900, 420}});
     graphic = rig.Add<RigGraphic>();

@@ -32,7 +32,7 @@ BigWinPopup::BigWinPopup(Node& layer, Node& panel, GameAudio& audio) : audio(aud
     winRing = Picture(layer, "WinRing", {.size = {1320, 860}, .sprite = "win-ring", .fit = Fit::Stretch}).GetNode();
     Tweens::Fade(*winRing, 0.5f, 0.4f).SetLoops(Tween::endless, Loop::Yoyo).SetEase(Ease::InOutSine);
     winRing->SetActive(false);
-    winPopupPanel = layer.AddChild("WinPopup");
+    winPopupPanel = Group(layer, "WinPopup");
     Backdrop(*winPopupPanel, "Shade", {.color = Color::Black.WithAlpha(0.55f)});
     winPopupImageRect = winPopupPanel->AddChild("Picture", {.size = {1000, 620}});
     Image& burst = Picture(*winPopupImageRect, "Burst", {.size = {900, 900}, .sprite = "burst"});

@@ -21,7 +21,7 @@ BuyPanel::BuyPanel(const Slot::Client& client, GameManager& game) : client(clien
         OpenBuyFreeSpinPanel();
     });
 
-    buyFreeSpinPanel = client.celebrations->AddChild("BuyFreeSpinPanel");
+    buyFreeSpinPanel = Group(*client.celebrations, "BuyFreeSpinPanel");
     Backdrop(*buyFreeSpinPanel, "Shade", {.color = Color::Black.WithAlpha(0.6f)});
     buyFreeSpinPanelRect = Panel(*buyFreeSpinPanel, "Frame", {.size = {900, 640}, .sprite = "popup-frame"});
     Node& frame = *buyFreeSpinPanelRect;

@@ -30,7 +30,7 @@ FreeSpinPopups::FreeSpinPopups(const Slot::Client& client, Node& backdrop) : cli
     endCount = DigitPictures::Build(spins, "Count", {0, 0}, 74);
     Text(spins, "Spins", {.at = {150, 0}, .size = {200, 50}, .text = "SPINS", .fontSize = 40, .font = Font::Display});
 
-    freeSpinIntroAnimation = layer.AddChild("FreeSpinIntro");
+    freeSpinIntroAnimation = Group(layer, "FreeSpinIntro");
     Backdrop(*freeSpinIntroAnimation, "Shade", {.color = Color::Black.WithAlpha(0.7f)});
     Picture(*freeSpinIntroAnimation, "Picture", {.size = {1100, 620}, .sprite = "intro"});
     freeSpinIntroAnimation->SetActive(false);
@@ -47,7 +47,7 @@ FreeSpinPopups::FreeSpinPopups(const Slot::Client& client, Node& backdrop) : cli
 
 FreeSpinPopups::Popup FreeSpinPopups::BuildPopup(Node& layer, std::string name, std::string title, std::string button) {
     Popup popup;
-    popup.node = layer.AddChild(std::move(name));
+    popup.node = Group(layer, std::move(name));
     Backdrop(*popup.node, "Shade", {.color = Color::Black.WithAlpha(0.55f)});
     popup.frame = Panel(*popup.node, "Frame", {.size = {860, 600}, .sprite = "popup-frame"});
     Picture(*popup.frame, "Title", {.at = {0, 200}, .size = {760, 170}, .sprite = title});

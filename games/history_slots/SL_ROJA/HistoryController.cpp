@@ -81,7 +81,7 @@ void HistoryRow::ClearRowData() {
 }
 
 HistoryController::HistoryController(const Slot::Client& client, Node& layer) : client(client) {
-    historyPanel = layer.AddChild("HistoryPanel");
+    historyPanel = Group(layer, "HistoryPanel");
     Backdrop(*historyPanel, "Shade", {.color = Color::Black.WithAlpha(0.7f)});
     historyPanelRect = client.layout->Arrange(Panel(*historyPanel, "Frame", {.size = {1800, 960}, .blocksInput = true}),
                                               {}, {.scale = 0.58f});

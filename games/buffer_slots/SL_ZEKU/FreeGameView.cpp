@@ -1,0 +1,127 @@
+#include "FreeGameView.h"
+
+#include "kit/popups/Dialog.h"
+
+namespace Platform::Games::SL_ZEKU {
+
+FreeGameView::FreeGameView(const Slot::Client& client, FreeGameViewOptions chosen)
+    : options(std::move(chosen)), client(client) {
+    const Color light = Assets::GetColor("accent");
+    const Slot::LayoutOptions layout;
+    Node& place = client.layout->Arrange(client.logo->Parent()->AddChild("FreeGamesCounter"), layout.landscapeLogo,
+                                         layout.portraitLogo);
+    place.SetSiblingIndex(client.logo->SiblingIndex() + 1);
+    counterPanel = Panel(place, "Counter",
+                         {.size = {720, 130},
+                          .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
+                          .radius = Shape::round,
+                          .border = light,
+                          .borderWidth = 5,
+                          .glow = light.WithAlpha(0.5f)});
+    Title(*counterPanel, "Caption",
+          {.at = {-150, 0}, .size = {360, 70}, .text = "FREE GAMES", .fontSize = 54, .color = Color::White});
+    remainingSpinsText =
+        SpriteDigits(Title(*counterPanel, "Remaining", {.at = {95, 0}, .size = {120, 96}, .fontSize = 84}), "digits");
+    Title(*counterPanel, "Of",
+          {.at = {190, -4}, .size = {70, 60}, .text = "OF", .fontSize = 40, .color = Color::White});
+    totalSpinsText =
+        SpriteDigits(Title(*counterPanel, "Total", {.at = {285, 0}, .size = {120, 96}, .fontSize = 84}), "digits");
+    counterPanel->SetActive(false);
+
+    congratulationsPanel = Panel(*client.celebrations, "Congratulations",
+                                 {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.55f), .blocksInput = true});
+    card = congratulationsPanel->AddChild("Card", {.size = {980, 640}});
+    Picture(*card, "Rays", {.size = {1200, 1200}, .sprite = "fx/rays", .color = light.WithAlpha(0.5f)})
+        .GetNode()
+        .Add<Spinner>()
+        .degreesPerSecond = 16;
+    Panel(*card, "Plate",
+          {.size = {900, 560},
+           .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
+           .radius = 48,
+           .border = light,
+           .borderWidth = 6,
+           .glow = light.WithAlpha(0.5f)});
+    congratulationsTitle =
+        Picture(*card, "CongratulationsTitle", {.at = {0, 170}, .size = {760, 160}, .sprite = "congratulations"})
+            .GetNode();
+    awardedSpinsText =
+        SpriteDigits(Title(*card, "Awarded", {.at = {0, -10}, .size = {400, 180}, .fontSize = 170}), "digits");
+    freeGamesAwardedTitle =
+        Title(*card, "FreeGamesTitle", {.at = {0, -170}, .size = {700, 90}, .text = "FREE GAMES", .fontSize = 80})
+            .GetNode();
+    congratulationsTitleHome = congratulationsTitle->Position();
+    freeGamesAwardedTitleHome = freeGamesAwardedTitle->Position();
+    congratulationsPanel->SetActive(false);
+}
+
+void FreeGameView::WriteCounter(int remaining, int total) {
+    remainingSpinsText.SetText(std::to_string(remaining));
+    totalSpinsText.SetText(std::to_string(total));
+}
+
+void FreeGameView::ShowCounter(int remaining, int total) {
+    counterPanel->SetActive(true);
+    client.logo->SetActive(false);
+    WriteCounter(remaining, total);
+}
+
+void FreeGameView::HideCounter() {
+    counterPanel->SetActive(false);
+    client.logo->SetActive(true);
+}
+
+void FreeGameView::StopCongratulationsAnimations() {
+    panelScale.Kill();
+    for (Tween& tween : titleTweens) tween.Kill();
+    titleTweens.clear();
+    card->SetScale(1);
+    congratulationsTitle->SetScale(1);
+    freeGamesAwardedTitle->SetScale(1);
+    awardedSpinsText.GetLabel().GetNode().SetScale(1);
+    congratulationsTitle->SetPosition(congratulationsTitleHome);
+    freeGamesAwardedTitle->SetPosition(freeGamesAwardedTitleHome);
+}
+
+void FreeGameView::PopAndPulse(Node& title, float delay) {
+    title.SetScale(0);
+    Tween pop =
+        Tweens::Scale(title, 1, std::max(options.titlePopDuration, 0.01f)).SetEase(Ease::OutBack).SetDelay(delay);
+    pop.OnComplete([this, &title] {
+        titleTweens.push_back(Tweens::Scale(title, options.titlePulseScale, std::max(options.titlePulseDuration, 0.01f))
+                                  .SetEase(Ease::InOutSine)
+                                  .SetLoops(-1, Loop::Yoyo));
+    });
+    titleTweens.push_back(pop);
+}
+
+Routine FreeGameView::ShowCongratulations(int awarded) {
+    StopCongratulationsAnimations();
+    client.audio->Play("congratulations");
+    awardedSpinsText.SetText(std::to_string(awarded));
+    congratulationsTitle->SetScale(0);
+    freeGamesAwardedTitle->SetScale(0);
+    congratulationsPanel->SetActive(true);
+    card->SetScale(0);
+    panelScale = Tweens::Scale(*card, 1, options.panelScaleUpDuration).SetEase(Ease::OutBack);
+    co_await panelScale;
+    co_await Wait(options.titleLead);
+    PopAndPulse(*congratulationsTitle, 0);
+    PopAndPulse(*freeGamesAwardedTitle, std::max(options.titleStagger, 0.0f));
+    co_await Wait(std::max(options.titleStagger, 0.0f) + std::max(options.titlePopDuration, 0.01f) +
+                  std::max(options.titlesPulseHold, 0.0f));
+    client.audio->Play("congrats-close");
+    for (Tween& tween : titleTweens) tween.Kill();
+    titleTweens.clear();
+    const float closing = options.panelScaleDownDuration;
+    panelScale = Tweens::Scale(*card, 0, closing);
+    for (Node* title : {congratulationsTitle.Get(), freeGamesAwardedTitle.Get()}) {
+        titleTweens.push_back(Tweens::MoveY(*title, 0, closing).SetEase(Ease::InOutSine));
+        titleTweens.push_back(Tweens::Scale(*title, 0, closing));
+    }
+    co_await panelScale;
+    StopCongratulationsAnimations();
+    congratulationsPanel->SetActive(false);
+}
+
+} // namespace Platform::Games::SL_ZEKU

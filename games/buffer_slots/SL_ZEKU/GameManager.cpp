@@ -1,0 +1,234 @@
+#include "GameManager.h"
+
+namespace Platform::Games::SL_ZEKU {
+namespace {
+
+constexpr float scatterCelebration = 3.5f;
+constexpr float firstFreeSpinDelay = 0.5f;
+
+Slot::RoundOptions Rules() {
+    return {.stake = Slot::Stake::BetTimesDivisor,
+            .quickSpinCycleDuration = 0.1f,
+            .winNeedsLines = true,
+            .ratioBase = Slot::RatioBase::Stake,
+            .WinThreshold = BigWinMultiplierThreshold,
+            .bigWinDelay = 1.5f,
+            .bigWinCue = "",
+            .autoPlayCounted = Slot::CountedAt::End,
+            .firstFreeSpinDelay = 0,
+            .nextFreeSpinDelay = 0.3f,
+            .clearsWinAfterFreeSpins = false};
+}
+
+} // namespace
+
+GameManager::GameManager(const Slot::Client& client, SlotView& reels, const FeatureViews& views, Paytable paytable)
+    : Slot::GameManager(client, reels, *views.bigWin, Rules()), slotView(reels), views(views),
+      paytable(std::move(paytable)), wheelStartButton(SpinPlaceButtons(client, "GenieWheelStart", "START")),
+      winnerTakeButton(SpinPlaceButtons(client, "WinnerTake", "TAKE")) {
+    wheelStartButton.OnClick(this, [this] { PressWheelStart(); });
+    winnerTakeButton.OnClick(this, [this] { PressWinnerTake(); });
+    // Leaving shows the loading popup until the lobby takes over.
+    client.session->OnGameExited.Add(this, [popups = client.popups] {
+        if (!popups->IsLoadingPopupActive()) popups->ShowLoadingPopup(0);
+    });
+}
+
+Slot::GameInit GameManager::ReadInit(const Json& message) {
+    const auto init = ReadMessage<InitData>(message);
+    InitDataConverter::Config config = InitDataConverter::ConvertToGameConfig(init);
+    wheelSlices = std::move(config.wheelSlices);
+    slotView->wildSymbolId = config.game.wildSymbolId;
+    slotView->SetAnticipation({.symbolId = config.game.scatterSymbolId, .minTrigger = 3});
+    const double balance = init.player ? init.player->balance.value_or(0) : 0;
+    return {std::move(config.game), balance, init.jackpotData.values};
+}
+
+void GameManager::OnInitialized() {
+    const std::string ways = std::to_string(gameConfig.paylineCount);
+    client.ui->UpdateLineCount(ways, ways);
+    slotView->Wins().isScatter = [config = gameConfig](int id) {
+        const Slot::SymbolInfo* symbol = config.FindSymbol(id);
+        return symbol && symbol->isScatter;
+    };
+    views.wheel->SetSlices(wheelSlices, GetTotalPay());
+}
+
+void GameManager::OnBetChanged() {
+    paytable.UpdateGameRulesDynamicTexts(gameConfig, BetAmount());
+    views.wheel->WriteLabels(GetTotalPay());
+}
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    return SetupCardContent(symbolId, gameConfig, BetAmount());
+}
+
+Slot::SpinResult GameManager::ReadResult(const Json& message) {
+    pending = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message), Balance(),
+                                                                   gameConfig);
+    Slot::SpinResult spin = pending.spin;
+    Slot::FreeSpinData& counts = spin.freeSpinData;
+    if (IsInFreeSpins()) {
+        const Slot::FreeSpins& now = FreeSpinCounts();
+        const FreeGameData& games = pending.freeGame;
+        counts.spinsUsed = now.used + 1;
+        counts.spinsRemaining = games.isPresent ? std::max(games.spinsRemaining, 0) : std::max(now.remaining - 1, 0);
+        counts.spinsAwarded = counts.spinsUsed + counts.spinsRemaining;
+        counts.totalRoundWin = games.isPresent ? games.roundWin : spin.grandTotalWin;
+        counts.isRoundOver = counts.spinsRemaining <= 0;
+        retriggerPending = games.isPresent && games.spinsAwarded;
+    } else if (pending.genieWheel.triggered) {
+        spin.hasFeature = true;
+        if (pending.genieWheel.type != WheelSliceType::FreeGames) spin.heldBack = pending.genieWheel.winAmount;
+    }
+    return spin;
+}
+
+void GameManager::OnResultArrived() { slotView->landedGenieMultipliers = pending.genieMultipliers; }
+
+void GameManager::OnRoundEnded(const Slot::SpinResult&) { releasedWheelPrize.reset(); }
+
+double GameManager::ShownWin(const Slot::SpinResult& result) const {
+    if (releasedWheelPrize) return *releasedWheelPrize;
+    // While the wheel's prize is held, only the ways win shows.
+    if (isInGenieWheel) return pending.waysWinAmount;
+    return Slot::GameManager::ShownWin(result);
+}
+
+Slot::ControlState GameManager::Controls() const {
+    using Shown = Slot::ControlState::Shown;
+    if (views.bigWin->IsSpecialWinActive() || isInGenieWheel || isAwaitingTake) return {Shown::Nothing};
+    return Slot::GameManager::Controls();
+}
+
+void GameManager::PressWheelStart() {
+    if (!isAwaitingWheelStart) return;
+    client.audio->Play("spin-button");
+    isAwaitingWheelStart = false;
+    wheelStartButton.SetActive(false);
+}
+
+void GameManager::PressWinnerTake() {
+    if (!isAwaitingTake) return;
+    client.audio->Play("take");
+    isAwaitingTake = false;
+    winnerTakeButton.SetActive(false);
+}
+
+void GameManager::ShowFreeGameCount(int played, int total) {
+    // A retrigger shows its count after its celebration.
+    if (!retriggerPending) views.freeGames->WriteCounter(total - played, total);
+}
+
+Routine GameManager::PresentResult() {
+    if (pending.genieWheel.triggered && IsInFreeSpins())
+        Log::Warning("[GameManager] Genie Wheel triggered during free spins — not supported yet, presented as an "
+                     "ordinary spin. See ToDo.md.");
+    if (lastResult->hasFeature) {
+        isInGenieWheel = true;
+        views.wheel->Freeze();
+        SetBalance(lastResult->balance - lastResult->heldBack);
+        client.ui->UpdateWinDisplay(ShownWin(*lastResult));
+        co_return;
+    }
+    co_await Slot::GameManager::PresentResult();
+    if (IsInFreeSpins() && retriggerPending) co_await PlayRetriggerSequence();
+}
+
+Routine GameManager::PresentFeatures() {
+    if (isInGenieWheel) co_await GenieWheelRoutine();
+}
+
+Routine GameManager::DelayBeforeNextRound() {
+    if (std::exchange(freeSpinsJustStarted, false)) {
+        // The next-spin wait of the free games makes up the rest.
+        co_await Wait(firstFreeSpinDelay - options.nextFreeSpinDelay);
+        co_return;
+    }
+    co_await Slot::GameManager::DelayBeforeNextRound();
+}
+
+Routine GameManager::GenieWheelRoutine() {
+    const GenieWheelData wheel = pending.genieWheel;
+    client.audio->Play("scatter-trigger");
+    slotView->Wins().LoopSymbolCells(gameConfig.scatterSymbolId);
+    co_await Wait(scatterCelebration);
+
+    client.audio->Play("wheel-music");
+    co_await views.wheel->PlayEntryTransition([this] { slotView->Wins().ClearWinPresentation(); });
+    views.wheel->ShowAwaitingStart();
+    isAwaitingWheelStart = true;
+    wheelStartButton.SetActive(true);
+    wheelStartButton.SetInteractable(true);
+    co_await WaitUntil([this] { return !isAwaitingWheelStart; });
+
+    co_await views.wheel->PlayUndimSweep();
+    co_await views.wheel->SpinToSlice(wheel.sliceIndex);
+    if (wheel.type == WheelSliceType::FreeGames) co_await FreeGamesLandingRoutine(wheel);
+    else co_await CashLandingRoutine(wheel);
+    isInGenieWheel = false;
+}
+
+Routine GameManager::CashLandingRoutine(GenieWheelData wheel) {
+    co_await views.wheel->PlayDimTransition([this] {
+        views.wheel->ResetStageToBase(false);
+        client.audio->Play("music");
+    });
+    releasedWheelPrize = wheel.winAmount;
+    SetBalance(lastResult->balance);
+    client.ui->UpdateWinDisplay(wheel.winAmount);
+    if (wheel.winAmount > 0) co_await WinnerPanelRoutine(wheel.winAmount);
+}
+
+Routine GameManager::FreeGamesLandingRoutine(GenieWheelData wheel) {
+    const int spins = pending.freeGame.isPresent ? pending.freeGame.spinsRemaining : wheel.freeGames;
+    if (spins != wheel.freeGames)
+        Log::Warning("[GameManager] Wheel awarded {0} free games but the round reports {1} remaining. The counter "
+                     "follows the round.",
+                     wheel.freeGames, spins);
+    co_await views.freeGames->ShowCongratulations(wheel.freeGames);
+    SetBalance(lastResult->balance);
+    co_await views.wheel->PlayDimTransition([this, spins] {
+        views.wheel->ResetStageToBase(true);
+        StartFreeSpins(spins);
+    });
+}
+
+void GameManager::StartFreeSpins(int spins) {
+    spins = std::max(spins, 0);
+    retriggerPending = false;
+    // The round that the wheel ends goes on into the free games.
+    lastResult->freeSpinData = {.spinsRemaining = spins, .isRoundOver = spins == 0};
+    AwardFreeSpins(spins);
+    views.freeGames->ShowCounter(spins, spins);
+    freeSpinsJustStarted = true;
+}
+
+Routine GameManager::PlayRetriggerSequence() {
+    retriggerPending = false;
+    client.audio->Play("scatter-trigger");
+    slotView->Wins().LoopSymbolCells(gameConfig.scatterSymbolId);
+    co_await Wait(scatterCelebration);
+    views.freeGames->UpdateCounter(FreeSpinCounts().remaining, FreeSpinCounts().total);
+}
+
+Routine GameManager::WinnerPanelRoutine(double amount) {
+    isAwaitingTake = true;
+    co_await views.wheel->ShowWinner(amount);
+    winnerTakeButton.SetActive(true);
+    winnerTakeButton.SetInteractable(true);
+    co_await WaitUntil([this] { return !isAwaitingTake; });
+    co_await views.wheel->CloseWinner();
+}
+
+Routine GameManager::PlayFreeGamesEnd(double roundWin) {
+    co_await WinnerPanelRoutine(roundWin);
+    co_await views.wheel->PlayDimTransition([this] {
+        views.wheel->SetFeatureBackground(false);
+        views.freeGames->HideCounter();
+        client.audio->Play("music");
+    });
+    client.ui->UpdateWinDisplay(roundWin);
+}
+
+} // namespace Platform::Games::SL_ZEKU

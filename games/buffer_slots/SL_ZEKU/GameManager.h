@@ -1,0 +1,91 @@
+#pragma once
+
+#include "FreeGameView.h"
+#include "GenieWheelView.h"
+#include "InitDataConverter.h"
+#include "Paytable.h"
+#include "SlotView.h"
+#include "kit/buffer_reels/BigWinPopup.h"
+#include "kit/buffer_reels/WinPresenter.h"
+#include "kit/slot_client/GameManager.h"
+
+namespace Platform::Games::SL_ZEKU {
+
+/// Of the total bet, from which a win is a big win.
+constexpr double BigWinMultiplierThreshold = 10;
+
+struct FeatureViews {
+    Ref<BigWinPopup> bigWin;
+    Ref<GenieWheelView> wheel;
+    Ref<FreeGameView> freeGames;
+};
+
+/// The ways round on the buffer-row reels, with the genie wheel that a result can trigger: the prize stays out of the
+/// balance until the wheel has landed and the reels are back; a cash prize is counted up in the winner panel, free
+/// games start by themselves under the wheel's music and end in the winner panel.
+class GameManager final : public Slot::GameManager {
+public:
+    GameManager(const Slot::Client& client, SlotView& reels, const FeatureViews& views, Paytable paytable);
+
+    Slot::ControlState Controls() const override;
+    void PressWheelStart();
+    void PressWinnerTake();
+    bool IsInGenieWheel() const { return isInGenieWheel; }
+
+    // For the free games' presenter.
+
+    void ShowFreeGameCount(int played, int total);
+    Routine PlayFreeGamesEnd(double roundWin);
+
+private:
+    Slot::GameInit ReadInit(const Json& message) override;
+    Slot::SpinResult ReadResult(const Json& message) override;
+    Slot::CardContent DescribeSymbol(int symbolId) const override;
+    Json SpinPayload() const override { return {{"betIndex", BetIndex()}}; }
+    void OnInitialized() override;
+    void OnBetChanged() override;
+    void OnResultArrived() override;
+    void OnRoundEnded(const Slot::SpinResult&) override;
+    Routine PresentResult() override;
+    Routine PresentFeatures() override;
+    Routine DelayBeforeNextRound() override;
+    double ShownWin(const Slot::SpinResult& result) const override;
+
+    Routine GenieWheelRoutine();
+    Routine CashLandingRoutine(GenieWheelData wheel);
+    Routine FreeGamesLandingRoutine(GenieWheelData wheel);
+    Routine WinnerPanelRoutine(double amount);
+    Routine PlayRetriggerSequence();
+    void StartFreeSpins(int spins);
+
+    Ref<SlotView> slotView;
+    FeatureViews views;
+    Paytable paytable;
+    std::vector<WheelSlice> wheelSlices;
+    Twin<Button> wheelStartButton, winnerTakeButton;
+    /// The extras of the result in hand.
+    Outcome pending;
+    bool isInGenieWheel = false;
+    bool isAwaitingWheelStart = false;
+    bool isAwaitingTake = false;
+    bool retriggerPending = false;
+    /// The free games have just been started by the wheel.
+    bool freeSpinsJustStarted = false;
+    /// The wheel's cash, shown as the round's win once it has landed.
+    std::optional<double> releasedWheelPrize;
+};
+
+/// Free games as the round leaves them; the wheel enters them itself.
+class FreeGamesPresenter : public Slot::FreeSpinPresenter {
+public:
+    explicit FreeGamesPresenter(GameManager& game) : game(game) {}
+
+    Routine Announce(int) override { co_return; }
+    void ShowCount(int played, int total) override { game->ShowFreeGameCount(played, total); }
+    Routine Conclude(double totalWin, int) override { return game->PlayFreeGamesEnd(totalWin); }
+
+private:
+    Ref<GameManager> game;
+};
+
+} // namespace Platform::Games::SL_ZEKU

@@ -1,0 +1,74 @@
+#include "Scene.h"
+
+#include "GameManager.h"
+
+namespace Platform::Games::SL_ZEKU {
+namespace {
+
+Slot::ClientOptions Options() {
+    Slot::ClientOptions options{
+        .audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Loop},
+                                      {"trigger-land", {"scatter"}},
+                                      {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop},
+                                      {"take", {"coins", "click"}},
+                                      {"scatter-trigger", {"fanfare"}},
+                                      {"wheel-music", {}, Cue::Kind::Music},
+                                      {"wheel-sweep", {"whoosh"}},
+                                      {"wheel-spin", {"wheel-spin", "spin"}},
+                                      {"wheel-win", {"reveal", "coin"}},
+                                      {"winner", {"big-win", "fanfare"}},
+                                      {"congratulations", {"fanfare"}},
+                                      {"congrats-close", {"whoosh"}}}),
+        .layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -40}, .scale = 0.8f}},
+        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .linesCaption = "WAYS"},
+        .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
+        .card = {.xSpacing = 230, .autoCloseDuration = 2, .size = {340, 240}}};
+    SessionOptions& session = options.session;
+    session.keepsEmptyNameSpace = true;
+    session.connectTimeout = 3;
+    session.entering = Entering::EveryInit;
+    session.exitWait = 0;
+    // The reconnection popup counts from the first missed answer.
+    session.heartbeat.startsWithInit = true;
+    session.heartbeat.warnAtMiss = 1;
+    session.log.sent = "";
+    session.log.backgroundTimeout = "[SL-ZEKU] Background timeout: closing connection.";
+    session.log.missingAuth = "[SL-ZEKU] Missing platform authentication.";
+    return options;
+}
+
+BufferReelOptions ReelOptions() {
+    BufferReelOptions options;
+    options.symbolHeight = 175;
+    options.columnWidth = 240;
+    options.countsLandings = false;
+    options.symbols.symbolCount = 10;
+    options.symbols.sizes = {{0, {172, 172}}, {1, {172, 172}}, {2, {172, 172}}, {3, {172, 172}}, {4, {172, 172}},
+                             {5, {172, 172}}, {6, {184, 184}}, {7, {172, 172}}, {8, {196, 196}}, {9, {190, 190}}};
+    options.wins.walkPasses = 0;
+    options.wins.unattendedPhase1Passes = 1;
+    return options;
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Slot::ClientOptions options = Options();
+    const Slot::Client client = Slot::BuildClient(root, options);
+    Node& ways = *client.ui->hud.totalLineCountText->GetNode().Parent();
+    Title(ways, "Caption", {.at = {0, -34}, .size = {180, 32}, .text = "WAYS", .fontSize = 26, .color = Color::White});
+    Slot::StandardGuide(*client.guide);
+
+    const BufferReelOptions look = ReelOptions();
+    Node& slot = client.board->AddChild("Slot");
+    Picture(slot, "Frame", {.size = look.WindowSize() + Vec2(72, 64), .sprite = "frame"});
+    SlotView& reels = BufferReels::Build<SlotView>(slot, *client.audio, look);
+
+    const FeatureViews views{.bigWin = root.Add<BigWinPopup>(client),
+                             .wheel = root.Add<GenieWheelView>(client, slot),
+                             .freeGames = root.Add<FreeGameView>(client)};
+    GameManager& game = root.Add<GameManager>(client, reels, views, Paytable(*client.rules));
+    game.freeSpinPresenter = root.Add<FreeGamesPresenter>(game);
+}
+
+} // namespace Platform::Games::SL_ZEKU

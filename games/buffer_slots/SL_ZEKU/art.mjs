@@ -1,0 +1,105 @@
+import * as art from "#art";
+
+const { pen } = art;
+
+const FREE_GAMES_WEDGES = [5, 11, 17];
+const wedgeColors = ["#7c3aed", "#0e7490", "#be123c", "#1d4ed8", "#047857", "#9d174d"];
+
+/** Eighteen wedges; the free-games wedges are gold. */
+const wheel = art.wheel(
+  Array.from({ length: 18 }, (_, index) => ({
+    color: FREE_GAMES_WEDGES.includes(index) ? "#d97706" : wedgeColors[index % wedgeColors.length],
+  })),
+  { size: 800, emblem: "diya-lamp" },
+);
+
+/** The dark disc that the sweep winds off the wheel. */
+const wheelMask = art.svg(800, () => pen.circle(400, 400, 362, { fill: "#05021acc" }));
+
+/** One dark wedge at the top, of an eighteenth of the wheel. */
+const wedgeMask = art.svg(800, () => pen.place({ x: 400, y: 400 }, pen.wedge(356, -10, 10, { fill: "#05021ad9" })));
+
+/** A glowing ring round the wheel. */
+const wheelRing = art.svg(1024, () =>
+  pen.join(
+    pen.circle(512, 512, 470, { ...pen.stroke("#fcd34d", 26), opacity: 0.35 }),
+    pen.circle(512, 512, 470, pen.stroke("#fff7d6", 6)),
+    pen.sparkle(512, 42, 30),
+    pen.sparkle(982, 512, 24),
+    pen.sparkle(512, 982, 30),
+    pen.sparkle(42, 512, 24),
+  ),
+);
+
+/** The smoke that covers the screen as the wheel comes in. */
+const veil = art.svg(1024, () =>
+  pen.join(
+    pen.circle(512, 512, 510, { fill: pen.radial(["#fde68a", "#7c3aed", "#2e1065", "#0b0720"]) }),
+    pen.emoji("person-genie", 512, 512, 260),
+    pen.sparkle(360, 380, 30),
+    pen.sparkle(660, 650, 24),
+  ),
+);
+
+const genie = (ribbon) =>
+  art.symbol("person-genie", { plate: "burst", plateColor: "gold", ribbon, ribbonColor: "purple" });
+
+const symbols = [
+  art.symbol("prince", { plate: "medal", plateColor: "blue" }),
+  art.symbol("princess", { plate: "medal", plateColor: "pink" }),
+  art.symbol("two-hump-camel", { plate: "hexagon", plateColor: "orange" }),
+  art.symbol("parrot", { plate: "hexagon", plateColor: "green" }),
+  art.symbol("person-wearing-turban", { plate: "tile", plateColor: "teal" }),
+  art.symbol("scroll", { plate: "tile", plateColor: "red" }),
+  art.symbol("crossed-swords", { plate: "tile", plateColor: "silver" }),
+  art.symbol("crystal-ball", { plate: "tile", plateColor: "purple" }),
+  genie("WILD"),
+  art.symbol("diya-lamp", { plate: "glow", plateColor: "gold", ribbon: "BONUS", ribbonColor: "red" }),
+];
+
+export default {
+  title: "Genie's Fortune Wheel",
+  description: "Ways across the desert: genie wilds that multiply, and a lamp-lit wheel of coins and free games.",
+  category: "Slot",
+  type: "SPECIAL",
+  hero: "person-genie",
+  cast: ["diya-lamp", "two-hump-camel"],
+  palette: { primary: "#5b21b6", secondary: "#b45309", accent: "#fcd34d" },
+  tune: { key: "D", scale: "arabic", tempo: 104, timbre: "pluck", groove: "tribal" },
+  pictures: {
+    backdrop: art.backdrop("desert", { scenery: ["mosque", "palm-tree"] }),
+    "wheel-backdrop": art.backdrop("space", {
+      scenery: ["star-and-crescent", "sparkles"],
+      color: "#3b0764",
+      second: "#b45309",
+    }),
+    title: art.title(),
+    frame: art.frame({ style: "jewelled", size: [1272, 589], columns: 5 }),
+    symbol: symbols,
+    "genie-x2": genie("x2"),
+    "genie-x3": genie("x3"),
+    "genie-x4": genie("x4"),
+    wheel,
+    "wheel-mask": wheelMask,
+    "wedge-mask": wedgeMask,
+    "wheel-ring": wheelRing,
+    pointer: art.pointer({ color: "red" }),
+    veil,
+    digits: art.digits({ height: 160, characters: "0123456789.x" }),
+    "big-win": art.title({ text: "BIG WIN" }),
+    winner: art.title({ text: "WINNER" }),
+    congratulations: art.title({ text: "CONGRATULATIONS" }),
+  },
+  sequences: {
+    win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id === 8 ? "swing" : id === 9 ? "flash" : "pulse")),
+  },
+  sounds: {
+    ...art.sounds(
+      ..."click spin bet max-bet select whoosh open stop tension scatter reveal pop coin coins count win win-loop big-win fanfare".split(
+        " ",
+      ),
+    ),
+    music: art.music(),
+    "wheel-music": art.music({ variation: 1, lively: true, tempo: 126, timbre: "flute" }),
+  },
+};

@@ -1,0 +1,190 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.15) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0 });
+const balance = (game) => game.text("Balance");
+/** What a label of glyphs shows, with its line breaks. */
+const glyphs = async (game, target) => {
+  const { text } = await game.node(target);
+  return text.replace(/<sprite=(\d+)>/g, (_, index) => "0123456789.x"[Number(index)]);
+};
+const logged = (game, pattern) => game.log.some(({ text }) => pattern.test(text));
+
+async function open(t, { balance: start = 100, init } = {}) {
+  return launch(t, "SL_ZEKU", {
+    before: (server) => {
+      server.balance = start;
+      if (init) server.fault("game:init", { edit: init, times: 1 });
+    },
+  });
+}
+
+/** Spins into `outcome`, with the answer changed by `change`, and gives the payload once the reels have landed. */
+async function land(game, outcome, change = () => {}) {
+  let sent;
+  if (outcome) game.server.force(outcome);
+  game.server.fault("SPIN", { edit: (answer) => change((sent = answer.payload), answer), times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  await untilLanded(game);
+  return sent;
+}
+
+/** A wheel on slice 0, a COIN of `cash`, beside a ways win of `ways`; the server's balance includes both. */
+const coinWheel = (cash, ways) => (payload, answer) => {
+  payload.waysWins = payload.waysWins.slice(0, 1);
+  if (payload.waysWins[0]) payload.waysWins[0].winInCash = ways;
+  payload.winAmount = ways;
+  payload.genieWheel = {
+    triggered: true,
+    result: { sliceIndex: 0, type: "COIN", coinAwarded: 8, multiplierAwarded: 0, freeGamesAwarded: 0, winInCash: cash },
+  };
+  payload.grandTotalWin = ways + cash;
+  answer.player.balance = 100 - 2.5 + ways + cash;
+};
+
+test("the wedges read the init's slices at the total bet, down the wedge, and follow the bet", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.text("Bet/Value"), "2.50");
+  assert.equal(await glyphs(game, "Slice0/AmountText"), "5\n.\n0\n0");
+  assert.equal(await glyphs(game, "Slice5/AmountText"), "10");
+  assert.equal(await glyphs(game, "Slice1/MultiplierText"), "x3");
+  assert.equal(await glyphs(game, "Slice1/AmountText"), "7\n.\n5\n0");
+  await game.tap("BetPlus");
+  await game.step(0.2);
+  assert.equal(await game.text("Bet/Value"), "5.00");
+  assert.equal(await glyphs(game, "Slice0/AmountText"), "1\n0\n.\n0\n0");
+  assert.ok(!logged(game, /\[GenieWheelView\]/), "a matching wheel logs nothing");
+
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 1 } });
+});
+
+test("a wheel that the scene does not match is logged, and what can be written still is", async (t) => {
+  const game = await open(t, {
+    init: (init) => {
+      init.features.genieWheel.segments.pop();
+      init.features.genieWheel.segments[2].type = "PRIZE";
+    },
+  });
+  assert.ok(logged(game, /^\[GenieWheelView\] The backend sends 17 wheel slices but the scene has 18\. The wheel/));
+  assert.ok(logged(game, /^\[GenieWheelView\] Free Games Masks element 0 has reveal step 18; it must be 1–17\.$/));
+  assert.ok(
+    logged(game, /\[InitDataConverter\] wheel slice 2 has unrecognised type 'PRIZE' — read as Coin from its figures\./),
+  );
+  assert.equal(await glyphs(game, "Slice2/AmountText"), "1\n2\n.\n5\n0");
+  assert.equal(await glyphs(game, "Slice16/AmountText"), "2\n.\n5\n0");
+});
+
+test("a genie lands with the multiplier it carries, and a win of ten stakes is a big win", async (t) => {
+  const game = await open(t);
+  await land(game, "genie x3");
+  assert.equal((await game.node("Reel3/Row1")).sprite, "genie-x3");
+
+  await game.rest();
+  await land(game, "10x", (payload, answer) => {
+    payload.waysWins = payload.waysWins.slice(0, 1);
+    payload.waysWins[0].winInCash = payload.winAmount = payload.grandTotalWin = 25;
+    payload.genieWheel = { triggered: false };
+    answer.player.balance = game.server.balance;
+  });
+  await game.untilVisible("WinAnimations");
+  near(await game.timeUntil(() => game.visible("BigWin")), 1.5);
+  near(await game.timeUntil(() => game.visible("BigWinTake")), 0, 4);
+  await game.untilHidden("BigWin", { within: 6 });
+  await game.untilTappable("Spin");
+});
+
+test("the wheel holds its prize out of the balance until it has landed and the reels are back", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel COIN", coinWheel(20, 3));
+  // The ways win is in, the wheel's 20 not yet.
+  assert.equal(await balance(game), "BALANCE : 100.50");
+  assert.equal(await game.text("Win"), "3.00");
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  const asked = game.server.requests.length;
+  await game.step(3);
+  assert.equal(await game.tappable("GenieWheelStart"), true, "the start waits for the player");
+  assert.equal(await game.visible("Spin"), false);
+  await game.tap("GenieWheelStart");
+  // The sweep, the spin and the hold on the landed wedge.
+  near(await game.timeUntil(() => game.visible("WinHighlight"), { every: 0.05 }), 2.5 + 0.5 + 6, 0.3);
+  assert.equal(await balance(game), "BALANCE : 100.50");
+  near((((await game.node("GenieWheel/Wheel")).rotation % 360) + 360) % 360, 10, 0.5);
+  await game.untilVisible("Winner", { within: 5 });
+  assert.equal(await balance(game), "BALANCE : 120.50");
+  assert.equal(await game.text("Win"), "20.00");
+  assert.equal(await game.visible("Reels"), true);
+  await game.untilTappable("WinnerTake", { within: 3 });
+  assert.equal(await glyphs(game, "Winner/Amount"), "20.00");
+  await game.step(2);
+  assert.equal(await game.visible("Winner"), true, "the panel waits for take");
+  await game.tap("WinnerTake");
+  await game.untilHidden("Winner", { within: 2 });
+  await game.untilTappable("Spin");
+  assert.equal(game.server.requests.length, asked);
+});
+
+test("wheel free games play by themselves under the counter and end in the winner panel, even at nothing", async (t) => {
+  const game = await open(t);
+  // Free games that win nothing, on the balance after the wheel.
+  let kept;
+  game.server.fault("SPIN", {
+    edit: ({ payload, player }) => {
+      kept ??= player.balance;
+      if (payload.freeGames?.played > 0) {
+        payload.waysWins = [];
+        payload.winAmount = payload.grandTotalWin = payload.freeGames.totalFreeGamesWin = 0;
+        player.balance = kept;
+      }
+    },
+  });
+  game.server.force("remaining off the wheel");
+  await game.tap("Spin");
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  await game.tap("GenieWheelStart");
+  await game.untilVisible("Congratulations", { within: 12 });
+  const awarded = game.server.requests.length;
+  await game.untilVisible("Counter", { within: 8 });
+  const warning =
+    /^\[GameManager\] Wheel awarded (\d+) free games but the round reports (\d+) remaining\. The counter follows the round\.$/;
+  const [, wheel, spins] = game.log.map(({ text }) => text.match(warning)).find(Boolean);
+  assert.equal(Number(wheel) + 2, Number(spins));
+  assert.equal(await glyphs(game, "Congratulations/Awarded"), wheel);
+  assert.equal(await glyphs(game, "Counter/Remaining"), spins);
+  assert.equal(await glyphs(game, "Counter/Total"), spins);
+  await game.until(() => game.server.requests.length > awarded, { within: 3 });
+  await game.untilVisible("Winner", { within: 200 });
+  assert.equal(game.server.requests.length, awarded + Number(spins));
+  assert.ok(game.server.requests.slice(awarded).every(({ payload }) => Object.keys(payload).join() === "betIndex"));
+  assert.equal(await balance(game), `BALANCE : ${kept.toFixed(2)}`);
+  await game.untilTappable("WinnerTake", { within: 3 });
+  assert.equal(await glyphs(game, "Winner/Amount"), "0.00");
+  await game.tap("WinnerTake");
+  await game.untilHidden("Counter", { within: 4 });
+  await game.untilTappable("Spin");
+});
+
+test("a slice the wheel does not have still ends the round", async (t) => {
+  const game = await open(t);
+  game.server.force("bad slice");
+  await game.tap("Spin");
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  await game.tap("GenieWheelStart");
+  await game.untilTappable("WinnerTake", { within: 10 });
+  assert.ok(logged(game, /^\[GenieWheelView\] Spin to slice 40 refused \(out of range, 18 slices\)\.$/));
+  await game.tap("WinnerTake");
+  await game.untilTappable("Spin");
+  await game.checkBalance();
+});
+
+test("a minute in the background closes the link", async (t) => {
+  const game = await open(t);
+  await game.focus(false);
+  const lost = "DisconnectPopup/text=Game disconnected due to network error. Please relaunch the game.";
+  near(await game.timeUntil(() => game.visible(lost), { within: 70, every: 0.25 }), 60.5, 0.8);
+  assert.ok(logged(game, /^\[SL-ZEKU\] Background timeout: closing connection\.$/));
+});

@@ -1,0 +1,195 @@
+#include "FreeGamesPanels.h"
+
+#include "kit/widgets/SpriteDigits.h"
+
+namespace Platform::Games::SL_WUXA {
+
+FreeGamesPanels& FreeGamesPanels::Build(Node& layer, OCController& layout, Interface& ui, GameAudio& audio) {
+    return layer.Add<FreeGamesPanels>(layer, layout, ui, audio);
+}
+
+FreeGamesPanels::FreeGamesPanels(Node& layer, OCController& layouts, Interface& face, GameAudio& sounds)
+    : ui(face), layout(layouts), audio(sounds) {
+    root = Group(layer, "FreeGames");
+    film = Panel(*root, "BlackFilm", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.72f)});
+    brokenGlass =
+        Picture(*root, "BrokenGlass", {.anchor = Anchor::Fill, .sprite = "broken-glass", .fit = Fit::Cover}).GetNode();
+    const auto digits = [](Node& parent, const std::string& name, Vec2 at, Vec2 size, float fontSize) -> Label& {
+        Label& label = Text(parent, name, {.at = at, .size = size, .text = "0", .fontSize = fontSize});
+        SpriteDigits(label, "digits");
+        return label;
+    };
+    const auto caption = [](Node& parent, const std::string& name, Vec2 at, const std::string& text, float size) {
+        Title(parent, name, {.at = at, .size = {760, size * 1.3f}, .text = text, .fontSize = size});
+    };
+
+    startPanel = Picture(*root, "Start", {.size = {900, 620}, .sprite = "panel"}).GetNode();
+    caption(*startPanel, "Title", {0, 190}, "FREE GAMES", 92);
+    awardedText = digits(*startPanel, "Games", {0, 10}, {560, 200}, 180);
+    caption(*startPanel, "Caption", {0, -170}, "AWARDED", 60);
+
+    midPanel = layouts.Arrange(Picture(*root, "Mid", {.size = {360, 560}, .sprite = "panel"}).GetNode(),
+                               {.at = {-770, 20}}, {.at = {0, 640}, .scale = 1.1f});
+    caption(*midPanel, "GamesCaption", {0, 200}, "GAMES LEFT", 44);
+    remainingText = digits(*midPanel, "Remaining", {0, 100}, {280, 110}, 96);
+    caption(*midPanel, "WinCaption", {0, 10}, "WIN", 44);
+    runningWinText = digits(*midPanel, "Win", {0, -70}, {300, 90}, 76);
+    startButton =
+        TextButton(*midPanel, "StartButton",
+                   {.at = {0, -180}, .size = {240, 88}, .text = "START", .color = Rgb(0x2f9e44), .fontSize = 48});
+    startButton->onClick.Add(this, [this] { OnStartPressed(); });
+
+    endPanel = Picture(*root, "End", {.size = {1000, 760}, .sprite = "panel"}).GetNode();
+    endTitle =
+        Title(*endPanel, "Title", {.at = {0, 270}, .size = {800, 120}, .text = "FEATURE COMPLETE", .fontSize = 80})
+            .GetNode();
+    const std::array rows{std::pair{"GameWin", "GAME WIN"}, std::pair{"FeatureWin", "FEATURE WIN"},
+                          std::pair{"TotalWin", "TOTAL WIN"}};
+    std::array<Ref<Label>, 3> amounts;
+    for (int index = 0; index < 3; ++index) {
+        const float y = 130 - float(index) * 140;
+        Text(*endPanel, std::string(rows[index].first) + "Caption",
+             {.at = {-220, y}, .size = {400, 70}, .text = rows[index].second, .fontSize = 46, .align = Align::Left});
+        amounts[index] = digits(*endPanel, rows[index].first, {200, y}, {420, 96}, 84);
+    }
+    gameWinText = amounts[0];
+    featureWinText = amounts[1];
+    totalWinText = amounts[2];
+    takeButton =
+        TextButton(*endPanel, "TakeButton",
+                   {.at = {0, -290}, .size = {300, 100}, .text = "TAKE", .color = Rgb(0xd4a017), .fontSize = 52});
+    takeButton->onClick.Add(this, [this] { OnTakePressed(); });
+    SetPanelState(false, false, false, false);
+    layouts.onChanged.Add(this, [this](LayoutKind) {
+        if (root->IsActiveSelf())
+            SetPanelState(true, startPanel->IsActiveSelf(), midPanel->IsActiveSelf(), endPanel->IsActiveSelf());
+    });
+}
+
+void FreeGamesPanels::SetDigits(Label& label, const std::string& text) {
+    label.SetText(ToSpriteText(text, "0123456789.,"));
+}
+
+void FreeGamesPanels::SetPanelState(bool shown, bool start, bool mid, bool end) {
+    root->SetActive(shown);
+    startPanel->SetActive(start);
+    midPanel->SetActive(mid);
+    endPanel->SetActive(end);
+    film->SetActive(start || end);
+    brokenGlass->SetActive(end);
+    startButton->GetNode().SetActive(mid && isAwaitingStart);
+    // In portrait the running panel stands where the logo does.
+    if (ui->gameLogoObject) ui->gameLogoObject->SetActive(!(shown && mid && layout->IsPortrait()));
+}
+
+void FreeGamesPanels::OnFreeSpinsStarted(int spinsRemaining, double gameWin, double featureWin, bool resumeExisting) {
+    pendingFreeSpins = remaining = std::max(spinsRemaining, 0);
+    isRetriggerStart = false;
+    isEndScreenActive = false;
+    SetDigits(*remainingText, std::to_string(remaining));
+    SetDigits(*runningWinText, ui->FormatAmount(featureWin));
+    ui->SetSpinStopButtonStates(false, false);
+    (void)gameWin;
+    if (resumeExisting) {
+        announcement.Stop();
+        ShowMidAwaitingStart();
+        Log::Info("[FreeGames] Restored server session to Mid with {} games remaining. Waiting for START.", remaining);
+        return;
+    }
+    SetPanelState(true, true, false, false);
+    Log::Info("[FreeGames] Showing Start panel with {} awarded spins.", remaining);
+    SetDigits(*awardedText, std::to_string(remaining));
+    audio->Play("free-games-awarded");
+    announcement.Stop();
+    announcement = StartRoutine(Announce());
+}
+
+Routine FreeGamesPanels::Announce() {
+    Node& panel = *startPanel;
+    panel.SetScale(0.6f);
+    Tweens::Scale(panel, 1, 0.3f).SetEase(Ease::OutBack);
+    co_await Wait(startDisplayDuration);
+    if (!isEndScreenActive && pendingFreeSpins > 0) ShowMidAwaitingStart();
+}
+
+void FreeGamesPanels::ShowMidAwaitingStart() {
+    isAwaitingStart = true;
+    SetPanelState(true, false, true, false);
+    Log::Info("[FreeGames] Mid panel ready. Waiting for START before requesting free games.");
+}
+
+void FreeGamesPanels::OnStartPressed() {
+    if (!isAwaitingStart) return;
+    isAwaitingStart = false;
+    audio->Play("button");
+    SetPanelState(true, false, true, false);
+    const bool retrigger = std::exchange(isRetriggerStart, false);
+    if (retrigger)
+        Log::Info("[FreeGames] START pressed after retrigger. Resuming Mid without resetting the accumulated WIN.");
+    else Log::Info("[FreeGames] START pressed. Beginning automatic free games from Mid.");
+    if (round.startPressed) round.startPressed(retrigger);
+}
+
+void FreeGamesPanels::UpdateFreeSpinCount(int spinsUsed, int totalSpins) {
+    remaining = std::max(totalSpins - spinsUsed, 0);
+    SetDigits(*remainingText, std::to_string(remaining));
+}
+
+void FreeGamesPanels::UpdateRunningWin(double amount) { SetDigits(*runningWinText, ui->FormatAmount(amount)); }
+
+void FreeGamesPanels::OnFreeSpinsRetriggered(int spinsAwarded) {
+    pendingFreeSpins = spinsAwarded;
+    isRetriggerStart = true;
+    isAwaitingStart = false;
+    isEndScreenActive = false;
+    SetPanelState(true, true, false, false);
+    SetDigits(*awardedText, std::to_string(spinsAwarded));
+    Log::Info("[FreeGames] Retriggered {} more games. Showing Start panel again.", spinsAwarded);
+    audio->Play("free-games-awarded");
+    announcement.Stop();
+    announcement = StartRoutine(Announce());
+}
+
+void FreeGamesPanels::OnFreeSpinsEnded(double gameWin, double featureWin, int) {
+    isAwaitingStart = false;
+    isEndScreenActive = true;
+    isAmountAnimationComplete = false;
+    announcement.Stop();
+    SetPanelState(true, false, false, true);
+    Log::Info("[FreeGames] Showing End with the existing BlackFilm and BrokenGlass.");
+    titlePulse.Kill();
+    endTitle->SetScale(0);
+    titlePulse = Tweens::Scale(*endTitle, 1, 0.4f).SetEase(Ease::OutBack).OnComplete([this] {
+        titlePulse = Tweens::Scale(*endTitle, 1.06f, 0.6f).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo);
+    });
+    takeButton->SetInteractable(false);
+    for (const Ref<Label>& label : {gameWinText, featureWinText, totalWinText}) SetDigits(*label, ui->FormatAmount(0));
+    counting.Stop();
+    counting = StartRoutine(CountAmounts(gameWin, featureWin));
+}
+
+Routine FreeGamesPanels::CountAmounts(double gameWin, double featureWin) {
+    const std::array targets{std::pair{gameWinText, gameWin}, std::pair{featureWinText, featureWin},
+                             std::pair{totalWinText, gameWin + featureWin}};
+    for (const auto& [label, amount] : targets) {
+        audio->Play("count");
+        co_await Tweens::Number(this, 0, amount, std::max(amountCountDuration, 0.01f), [this, label](double value) {
+            SetDigits(*label, ui->FormatAmount(value));
+        }).SetEase(Ease::Linear);
+        SetDigits(*label, ui->FormatAmount(amount));
+    }
+    audio->Stop("count");
+    isAmountAnimationComplete = true;
+    takeButton->SetInteractable(true);
+}
+
+void FreeGamesPanels::OnTakePressed() {
+    if (!isEndScreenActive || !isAmountAnimationComplete) return;
+    audio->Play("button");
+    isEndScreenActive = false;
+    titlePulse.Kill();
+    SetPanelState(false, false, false, false);
+    if (round.taken) round.taken();
+}
+
+} // namespace Platform::Games::SL_WUXA

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+#include "kit/classic_slot/Interface.h"
+
+namespace Platform::Games::SL_WUXA {
+
+using namespace Kit;
+using namespace Kit::Classic;
+
+/// What the panels ask of the round.
+struct PanelRound {
+    /// START on the running panel; true when it goes on after a retrigger.
+    std::function<void(bool retrigger)> startPressed;
+    /// The end's total has been taken.
+    std::function<void()> taken;
+};
+
+/// The free games' panels: Start announces the games over a dark film for a while, Mid stands beside the reels with
+/// the games left and the running win, and waits for START before the games play; End counts the triggering win,
+/// the free games' win and their total up, one after the other, over a film and broken glass, and waits for TAKE.
+class FreeGamesPanels : public Component {
+public:
+    static constexpr float startDisplayDuration = 3;
+    static constexpr float amountCountDuration = 2;
+
+    static FreeGamesPanels& Build(Node& layer, OCController& layout, Interface& ui, GameAudio& audio);
+    FreeGamesPanels(Node& layer, OCController& layout, Interface& ui, GameAudio& audio);
+
+    PanelRound round;
+
+    /// A restore opens Mid at once; new games show Start first.
+    void OnFreeSpinsStarted(int spinsRemaining, double gameWin, double featureWin, bool resumeExisting);
+    void OnFreeSpinsRetriggered(int spinsAwarded);
+    void UpdateFreeSpinCount(int spinsUsed, int totalSpins);
+    void UpdateRunningWin(double amount);
+    void OnFreeSpinsEnded(double gameWin, double featureWin, int spinsUsed);
+    /// A panel waits for a press or is counting.
+    bool IsBusy() const { return isAwaitingStart || isEndScreenActive || announcement.IsRunning(); }
+    bool IsAwaitingPress() const { return isAwaitingStart || (isEndScreenActive && isAmountAnimationComplete); }
+
+private:
+    void SetPanelState(bool root, bool start, bool mid, bool end);
+    Routine Announce();
+    void ShowMidAwaitingStart();
+    void OnStartPressed();
+    Routine CountAmounts(double gameWin, double featureWin);
+    void OnTakePressed();
+    static void SetDigits(Label& label, const std::string& text);
+
+    Ref<Interface> ui;
+    Ref<OCController> layout;
+    Ref<GameAudio> audio;
+    Ref<Node> root, film, startPanel, midPanel, endPanel, brokenGlass, endTitle;
+    Ref<Label> awardedText, remainingText, runningWinText, gameWinText, featureWinText, totalWinText;
+    Ref<Button> startButton, takeButton;
+    RoutineHandle announcement, counting;
+    Tween titlePulse;
+    int pendingFreeSpins = 0, remaining = 0;
+    bool isAwaitingStart = false, isRetriggerStart = false;
+    bool isEndScreenActive = false, isAmountAnimationComplete = false;
+};
+
+} // namespace Platform::Games::SL_WUXA

@@ -1,0 +1,310 @@
+#include "GameManager.h"
+
+#include "kit/classic_slot/Interface.h"
+
+namespace Platform::Games::SL_WUXA {
+
+GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::SymbolInfoCard& card,
+                         FreeGamesPanels& freeGames)
+    : Classic::GameManager(parts, {.normalSpinDuration = 0,
+                                   .turboSpinDuration = 0,
+                                   .quickSpinCycleDuration = 0,
+                                   .readsMinimumEachFrame = false,
+                                   .hurriesOnQuickSpeed = false,
+                                   .autoPlayWinMinimum = 0,
+                                   .fallbackLines = 40,
+                                   .stopsWhileLanding = true}),
+      view(slotView), panels(freeGames) {
+    view->round = {.config = [this]() -> const GameConfig& { return gameConfig; },
+                   .speed = [this] { return currentSpinSpeed; },
+                   .isUnattended = [this] { return isInFreeSpins || isAutoPlaying; },
+                   .featureTriggered = [this] { return current.freeSpinData && current.freeSpinData->isTriggered; }};
+    card.describe = [this](int id) { return DescribeSymbol(id); };
+    panels->round = {.startPressed =
+                         [this](bool retrigger) {
+                             if (retrigger) ContinueFreeSpinsAfterRetrigger();
+                             else StartFirstFreeSpin();
+                         },
+                     .taken = [this] { CompleteFreeSpinPresentation(); }};
+}
+
+bool GameManager::AreFreeSpinControlsLocked() const {
+    return isInFreeSpins || waitingForFreeSpinStart || isFreeSpinPresentationPending ||
+           (lastResult && current.freeSpinData && current.freeSpinData->isTriggered) ||
+           (lastResult && current.freeGames && current.freeGames->active && current.serverSpinsRemaining > 0);
+}
+
+GameManager::Setup GameManager::ReadInit(const Json& message) {
+    const InitData init = ReadMessage<InitData>(message);
+    gameConfig = InitDataConverter::ConvertToGameConfig(init, message);
+    Expect(message["player"].IsObject(), "an init with its player");
+    if (init.jackpotData.values) ui->UpdateJackpotDisplay(*init.jackpotData.values);
+    ui->UpdateLineCountDisplay(gameConfig.paylineCount);
+    view->OnConfigured();
+    WriteRules();
+    return {
+        .bets = gameConfig.availableBets, .lines = gameConfig.paylineCount, .balance = init.player.balance.value_or(0)};
+}
+
+Outcome GameManager::ReadResult(const Json& message) {
+    Expect(message["payload"].IsObject(), "Spin response is missing payload data.");
+    const auto response = ReadMessage<ServerSpinResponse>(message);
+    SpinResult result = InitDataConverter::ConvertServerResponseToSpinResult(response, Balance(), gameConfig);
+    // The reels read five columns of the configured rows; any other grid cannot be shown.
+    Expect(int(result.outcome.matrix.size()) == SlotView::reelCount &&
+               std::ranges::all_of(
+                   result.outcome.matrix,
+                   [this](const std::vector<int>& reel) { return int(reel.size()) == gameConfig.rowCount; }),
+           "a matrix of five reels of the configured rows");
+    current = std::move(result);
+    currentFreeGamesState = current.freeGames;
+    if (current.freeSpinData && current.freeSpinData->isTriggered) ui->SetFreeGamesButtonLock(true);
+    if (isInFreeSpins) ApplyFreeGamesState(current);
+    return current.outcome;
+}
+
+bool GameManager::MaySpin() const {
+    if (waitingForFreeSpinStart) return false;
+    return isInFreeSpins || !AreFreeSpinControlsLocked();
+}
+
+void GameManager::ApplyFreeGamesState(const SpinResult& result) {
+    if (const std::optional<ServerFreeGamesState>& state = result.freeGames) {
+        const int before = totalFreeSpinsAwarded;
+        totalFreeSpinsAwarded = std::max(0, state->totalSpins);
+        if (state->retriggered && current.freeSpinData)
+            current.freeSpinData->spinsAwarded = std::max(0, totalFreeSpinsAwarded - before);
+        totalFreeSpinWin = state->featureWin     ? *state->featureWin
+                           : state->totalWinCash ? *state->totalWinCash
+                                                 : totalFreeSpinWin + result.outcome.winAmount;
+        totalFreeSpinWin = std::max(0.0, totalFreeSpinWin);
+    } else {
+        if (result.freeSpinData && result.freeSpinData->isTriggered)
+            totalFreeSpinsAwarded += std::max(0, result.freeSpinData->spinsAwarded);
+        totalFreeSpinWin += result.outcome.winAmount;
+    }
+    freeSpinsRemaining = result.serverSpinsRemaining;
+    freeSpinsUsed = std::max(0, totalFreeSpinsAwarded - freeSpinsRemaining);
+    const bool retrigger =
+        current.freeSpinData && current.freeSpinData->isTriggered && current.freeSpinData->spinsAwarded >= 1;
+    if (!retrigger) panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
+}
+
+// The round after the reels have stopped
+
+Routine GameManager::PresentResult() {
+    const Outcome result = *lastResult;
+    // Free games hold the balance of their trigger until they are taken.
+    if (!isInFreeSpins) balance = result.balance;
+    const bool triggered = current.freeSpinData && current.freeSpinData->isTriggered;
+    if (result.winAmount > 0 && !result.winLines.empty()) {
+        currentState = GameState::ShowingWin;
+        ui->OnSpinStopping(&result);
+        ui->OnSpinCompleted(&result);
+        if (isInFreeSpins) panels->UpdateRunningWin(totalFreeSpinWin);
+        if (!triggered) audio->Play("win-normal");
+        co_await view->ShowWins(result.winLines, {.isUnattended = isAutoPlaying || isInFreeSpins});
+    } else {
+        ui->OnSpinStopping(&result);
+    }
+    if (currentState == GameState::ShowingWin || currentState == GameState::Stopping) currentState = GameState::Idle;
+    if (!AreFreeSpinControlsLocked()) ui->EnableControlsAfterWinAnimation();
+    co_await SpecialFeatures();
+}
+
+Routine GameManager::SpecialFeatures() {
+    co_await WaitWhile([this] { return ui->isSpecialWinActive; });
+    if (lastResult && current.freeSpinData && current.freeSpinData->isTriggered) {
+        view->AnimateAllScatters(2);
+        co_await Wait(2.0);
+        co_return ProcessSpinResult();
+    }
+    if (!isAutoPlaying && !isInFreeSpins) co_return ProcessSpinResult();
+    co_await PauseBeforeNextRound();
+}
+
+Routine GameManager::PauseBeforeNextRound() {
+    co_await Wait(currentSpinSpeed == SpinSpeed::QuickSpin ? 0.3 : 0.5);
+    co_await WaitWhile([this] { return ui->isSpecialWinActive; });
+    ProcessSpinResult();
+}
+
+void GameManager::ProcessSpinResult() {
+    if (!lastResult) return;
+    const Outcome result = *lastResult;
+    if (!isInFreeSpins) balance = result.balance;
+    ui->OnSpinCompleted(&result);
+    const bool retrigger = isInFreeSpins && current.freeSpinData && current.freeSpinData->isTriggered &&
+                           current.freeSpinData->spinsAwarded >= 1;
+    if (isInFreeSpins && current.serverSpinsRemaining != freeSpinsRemaining)
+        freeSpinsRemaining = current.serverSpinsRemaining;
+    const bool running = current.ReportsRunningSession();
+    if (!isInFreeSpins) {
+        if (current.freeSpinData && (current.freeSpinData->isTriggered || running)) {
+            StartFreeSpins(current.freeSpinData->spinsAwarded);
+            lastResult.reset();
+            return;
+        }
+        if (running) {
+            StartFreeSpins(current.serverSpinsRemaining);
+            lastResult.reset();
+            return;
+        }
+    }
+    if (retrigger) {
+        waitingForFreeSpinStart = true;
+        currentState = GameState::Idle;
+        lastResult.reset();
+        panels->OnFreeSpinsRetriggered(current.freeSpinData->spinsAwarded);
+        return;
+    }
+    lastResult.reset();
+    if (!isInFreeSpins) {
+        if (isAutoPlaying) return ContinueAutoPlay();
+        currentState = GameState::Idle;
+        return;
+    }
+    if (freeSpinsRemaining < 1) return EndFreeSpins(totalFreeSpinWin, freeSpinsUsed);
+    currentState = GameState::Idle;
+    StartRoutine(NextFreeSpin(0.3f));
+}
+
+Routine GameManager::NextFreeSpin(float pause) {
+    co_await Wait(pause);
+    co_await WaitWhile([this] { return ui->isSpecialWinActive; });
+    RequestSpin();
+}
+
+// Free games
+
+void GameManager::StartFreeSpins(int spins) {
+    isFreeSpinPresentationPending = true;
+    isInFreeSpins = true;
+    bool resumeExisting = false;
+    if (const std::optional<ServerFreeGamesState>& state = currentFreeGamesState) {
+        freeSpinsRemaining = std::max(0, state->spinsRemaining);
+        totalFreeSpinsAwarded = std::max(0, state->totalSpins);
+        freeSpinsUsed = std::max(0, totalFreeSpinsAwarded - freeSpinsRemaining);
+        resumeExisting = state->active && !state->isCompleted;
+        totalFreeSpinWin = std::max(0.0, state->featureWin ? *state->featureWin : state->totalWinCash.value_or(0));
+    } else {
+        freeSpinsRemaining = totalFreeSpinsAwarded = std::max(0, spins);
+        freeSpinsUsed = 0;
+        totalFreeSpinWin = 0;
+    }
+    waitingForFreeSpinStart = true;
+    audio->Play("free-games-music");
+    ui->SetFreeGamesButtonLock(true);
+    if (isAutoPlaying) {
+        const int total = autoPlayTotalRounds, remaining = autoPlayRemainingRounds;
+        StopAutoPlay();
+        wasAutoPlayingBeforeFreeSpins = true;
+        // The spin that won them counts as a round.
+        savedAutoPlayRemainingRounds = total == -1 ? -1 : remaining - 1;
+        savedAutoPlayTotalRounds = total;
+    }
+    double gameWin = lastResult ? lastResult->winAmount : 0;
+    if (currentFreeGamesState && currentFreeGamesState->gameWin) gameWin = *currentFreeGamesState->gameWin;
+    panels->OnFreeSpinsStarted(freeSpinsRemaining, std::max(0.0, gameWin), totalFreeSpinWin, resumeExisting);
+    currentState = GameState::Idle;
+}
+
+void GameManager::StartFirstFreeSpin() {
+    waitingForFreeSpinStart = false;
+    // From here the win readout shows the free games' running win.
+    ui->UpdateWinDisplay(totalFreeSpinWin);
+    StartRoutine(NextFreeSpin(0.5f));
+}
+
+void GameManager::ContinueFreeSpinsAfterRetrigger() {
+    if (!isInFreeSpins || !waitingForFreeSpinStart) return;
+    waitingForFreeSpinStart = false;
+    currentState = GameState::Idle;
+    panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
+    StartRoutine(NextFreeSpin(0.5f));
+}
+
+void GameManager::EndFreeSpins(double totalRoundWin, int spinsUsed) {
+    isFreeSpinPresentationPending = true;
+    isInFreeSpins = false;
+    freeSpinsRemaining = 0;
+    totalFreeSpinsAwarded = 0;
+    audio->Play("music");
+    const double gameWin =
+        currentFreeGamesState && currentFreeGamesState->gameWin ? *currentFreeGamesState->gameWin : 0;
+    panels->OnFreeSpinsEnded(gameWin, totalRoundWin, spinsUsed);
+    currentState = GameState::Idle;
+}
+
+void GameManager::CompleteFreeSpinPresentation() {
+    isFreeSpinPresentationPending = false;
+    waitingForFreeSpinStart = false;
+    totalFreeSpinWin = 0;
+    currentFreeGamesState.reset();
+    // The take shows what the server holds, and the round's win is done.
+    balance = session->ServerBalance();
+    ui->SetFreeGamesButtonLock(false);
+    ui->UpdateBalanceDisplay();
+    ui->UpdateWinDisplay(0);
+    ui->EnableControlsAfterWinAnimation();
+    currentState = GameState::Idle;
+    ResumeAutoPlay();
+}
+
+void GameManager::ResumeAutoPlay() {
+    if (!wasAutoPlayingBeforeFreeSpins || AreFreeSpinControlsLocked()) return;
+    wasAutoPlayingBeforeFreeSpins = false;
+    if (savedAutoPlayTotalRounds != -1 && savedAutoPlayRemainingRounds <= 0) return;
+    if (currentState != GameState::Idle) return;
+    if (balance < GetTotalPay()) return popups->ShowInsufficientFundsError();
+    autoPlayTotalRounds = savedAutoPlayTotalRounds;
+    autoPlayRemainingRounds = savedAutoPlayRemainingRounds;
+    isAutoPlaying = true;
+    ui->OnAutoPlayStarted();
+    RequestSpin();
+}
+
+void GameManager::WriteRules() const {
+    if (!rules) return;
+    rules->DestroyChildren();
+    Node& page = *rules;
+    const auto paragraph = [&](const std::string& text) {
+        Text(page, "Paragraph", {.anchor = Anchor::Across, .text = text, .fontSize = 34, .wrap = true});
+    };
+    Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = "PAYTABLE", .fontSize = 48});
+    for (const SymbolInfo& symbol : gameConfig.symbols) {
+        Node& row = Row(page, "Symbol", {.anchor = Anchor::Across, .size = {0, 150}, .spacing = 24});
+        Picture(row, "Picture", {.size = {150, 130}, .sprite = fmt::format("symbol/{}", std::clamp(symbol.id, 0, 11))});
+        std::string text;
+        if (symbol.isScatter) text = "3 or more Scatter symbols anywhere award Free Games.";
+        else if (symbol.isWild) text = "Substitutes for all symbols except Scatter.";
+        else
+            for (int index = int(symbol.multipliers.size()) - 1; index >= 0; --index)
+                text += fmt::format("{}{} - x{}", text.empty() ? "" : "\n", symbol.minMatch + index,
+                                    PlainAmount(symbol.multipliers[index]));
+        Text(row, "Pays", {.size = {560, 140}, .text = text, .fontSize = 32, .wrap = true});
+    }
+    Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = "40 LINES", .fontSize = 48});
+    paragraph(fmt::format("Wins pay from the leftmost reel along the {} lines, as the bet times the figure shown. Only "
+                          "the highest win of each line is paid.",
+                          gameConfig.paylineCount));
+    Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = "FREE GAMES", .fontSize = 48});
+    paragraph(fmt::format("Scatter symbols award {} free games, which may be won again while they play. Free games "
+                          "cost nothing; their total is paid when they end.",
+                          gameConfig.initialFreeSpins));
+}
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    const SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
+    if (symbol && symbol->isScatter) return {.text = "3 or more Scatter symbols award Free Games.", .isProse = true};
+    if (symbol && symbol->isWild) return {.text = "Substitutes for all symbols except Scatter.", .isProse = true};
+    const double bet = BetAmount();
+    std::vector<std::string> lines;
+    if (symbol)
+        for (int index = int(symbol->multipliers.size()) - 1; index >= 0; --index)
+            lines.push_back(fmt::format("<color=#FFC700>{}</color>   {}", symbol->minMatch + index,
+                                        PlainAmount(bet * symbol->multipliers[index])));
+    return {.text = Join(lines, "\n")};
+}
+
+} // namespace Platform::Games::SL_WUXA

@@ -1,0 +1,143 @@
+#include "InitDataConverter.h"
+
+namespace Platform::Games::SL_WUXA::InitDataConverter {
+
+GameConfig ConvertToGameConfig(const InitData& init, const Json& message) {
+    if (!message["gameData"].IsObject() || !message["uiData"]["paylines"]["symbols"].IsArray())
+        throw std::runtime_error("Initialization payload is missing gameData or uiData.paylines.symbols.");
+    GameConfig config;
+    const std::vector<std::vector<int>>& lines = init.gameData.lines;
+    if (!lines.empty()) {
+        int highest = 3;
+        bool any = false;
+        for (const std::vector<int>& line : lines)
+            for (const int row : line) highest = any ? std::max(highest, row) : row, any = true;
+        config.rowCount = std::clamp(highest + 1, 1, 8);
+    }
+    config.symbolCount = int(init.uiData.paylines.symbols.size());
+    config.paylineCount = init.gameData.totalLines >= 1            ? init.gameData.totalLines
+                          : message["gameData"]["lines"].IsArray() ? int(lines.size())
+                                                                   : 40;
+    config.paylines = lines;
+    config.availableBets = init.gameData.bets;
+    config.freeGames = init.features.freeGames;
+    if (config.freeGames) config.initialFreeSpins = config.freeGames->spinsCount;
+    for (const ServerSymbolInfo& symbol : init.uiData.paylines.symbols) {
+        SymbolInfo& info = config.symbols.emplace_back(SymbolInfo{
+            .id = symbol.id,
+            .name = symbol.name,
+            .description = symbol.description,
+            .multipliers = {symbol.multiplier.rbegin(), symbol.multiplier.rend()},
+            .isWild = ContainsIgnoreCase(symbol.name, "wild"),
+            .isScatter = ContainsIgnoreCase(symbol.name, "scatter"),
+        });
+        info.minMatch = info.multipliers.empty() ? 0 : 6 - int(info.multipliers.size());
+        if (info.isWild) config.wildSymbolId = info.id;
+        if (info.isScatter) config.scatterSymbolId = info.id;
+    }
+    return config;
+}
+
+Matrix ConvertMatrix(const Json& rows, const GameConfig& config) {
+    if (!rows.IsArray() || rows.Size() == 0) {
+        Log::Error("Invalid server matrix: matrix is null or empty");
+        return Matrix(5, std::vector<int>(config.rowCount, 0));
+    }
+    if (!rows[0].IsArray()) return {};
+    const int reelCount = int(rows[0].Size());
+    const int rowCount = int(rows.Size());
+    Matrix matrix(reelCount, std::vector<int>(rowCount, 0));
+    for (int reel = 0; reel < reelCount; ++reel)
+        for (int row = 0; row < rowCount; ++row) {
+            const Json& line = rows[row];
+            if (!line.IsArray() || std::size_t(reel) >= line.Size()) {
+                Log::Error("Invalid server data at row {}, col {}", row, reel);
+                continue;
+            }
+            const Json& cell = line[reel];
+            const std::optional<int> id = cell.IsNumber() ? cell.ToInt() : ParseInt(cell.AsString());
+            if (!id) Log::Error("Failed to parse symbol: {}", cell.IsString() ? cell.AsString() : cell.Dump());
+            matrix[reel][row] = id.value_or(0);
+        }
+    return matrix;
+}
+
+std::vector<WinLine> ConvertWinningLines(const std::vector<ServerLineWin>& lines, const GameConfig& config) {
+    std::vector<WinLine> converted;
+    for (const ServerLineWin& line : lines) {
+        const std::optional<int> symbol =
+            line.symbolId.IsNumber() ? line.symbolId.ToInt() : ParseInt(line.symbolId.AsString());
+        WinLine& win = converted.emplace_back(
+            WinLine{.lineId = line.lineIndex, .symbolId = symbol.value_or(0), .winAmount = line.payout});
+        for (const ServerLineWinPosition& cell : line.positions)
+            if (cell.position.size() >= 2)
+                win.positions.push_back(cell.position[0] * config.reelCount + cell.position[1]);
+    }
+    return converted;
+}
+
+int CountSymbol(const Matrix& matrix, int symbolId) {
+    int count = 0;
+    for (const std::vector<int>& reel : matrix) count += int(std::ranges::count(reel, symbolId));
+    return count;
+}
+
+std::vector<int> FindSymbolPositions(const Matrix& matrix, int symbolId) {
+    std::vector<int> positions;
+    const int reels = int(matrix.size());
+    for (int reel = 0; reel < reels; ++reel)
+        for (int row = 0; row < int(matrix[reel].size()); ++row)
+            if (matrix[reel][row] == symbolId) positions.push_back(reel + row * reels);
+    return positions;
+}
+
+std::optional<FreeSpinData> ConvertFreeSpinData(const ServerPayload& payload) {
+    if (const std::optional<ServerFreeGamesState>& state = payload.freeGames) {
+        if (!state->triggered && !state->retriggered) return std::nullopt;
+        return FreeSpinData{.isTriggered = true,
+                            .spinsAwarded = state->retriggered ? 0 : std::max(0, state->totalSpins),
+                            .remainingSpins = std::max(0, state->spinsRemaining)};
+    }
+    if (!payload.isFreeSpinsTriggered) return std::nullopt;
+    return FreeSpinData{.isTriggered = true,
+                        .spinsAwarded = std::max(0, payload.freeSpinsAwarded),
+                        .remainingSpins = std::max(0, payload.freeSpinsRemaining)};
+}
+
+SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
+                                             const GameConfig& config) {
+    const ServerPayload& payload = response.payload;
+    const double win = payload.winAmount;
+    const std::optional<double> balance = response.player ? response.player->balance : std::nullopt;
+    Matrix matrix = ConvertMatrix(response.matrix, config);
+    std::vector<WinLine> lines = ConvertWinningLines(payload.lineWins, config);
+    const int scatter = config.scatterSymbolId;
+    const int scatters = CountSymbol(matrix, scatter);
+    if (payload.scatterWin > 0 && scatters > 0) {
+        // Scatter positions are listed reel by reel; the cells of a line are row * reels + reel.
+        std::vector<int> positions;
+        for (int reel = 0; reel < int(matrix.size()); ++reel)
+            for (int row = 0; row < int(matrix[reel].size()); ++row)
+                if (matrix[reel][row] == scatter) positions.push_back(row * int(matrix.size()) + reel);
+        lines.push_back({.lineId = -1, .symbolId = scatter, .positions = positions, .winAmount = payload.scatterWin});
+    }
+    SpinResult result{.outcome = {.matrix = std::move(matrix),
+                                  .winAmount = win,
+                                  .grandTotalWin = win,
+                                  .balance = balance.value_or(payload.outBalance.value_or(currentBalance + win)),
+                                  .winLines = std::move(lines)},
+                      .freeSpinData = ConvertFreeSpinData(payload),
+                      .freeGames = payload.freeGames,
+                      .scatterWin = payload.scatterWin,
+                      .globalMultiplier = payload.globalMultiplier > 0 ? payload.globalMultiplier : 1};
+    if (const std::optional<ServerFreeGamesState>& state = payload.freeGames) {
+        result.serverSpinsRemaining = state->isCompleted ? 0 : std::max(0, state->spinsRemaining);
+        result.isFreeSpinActive = state->active && !state->isCompleted;
+    } else {
+        result.serverSpinsRemaining = std::max(0, payload.freeSpinsRemaining);
+        result.isFreeSpinActive = payload.isFreeSpinActive;
+    }
+    return result;
+}
+
+} // namespace Platform::Games::SL_WUXA::InitDataConverter

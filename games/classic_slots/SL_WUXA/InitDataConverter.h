@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Messages.h"
+
+/// Turns the server's records into the game's.
+namespace Platform::Games::SL_WUXA::InitDataConverter {
+
+/// Throws when the init lacks its game data or its symbols.
+GameConfig ConvertToGameConfig(const InitData& init, const Json& message);
+SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
+                                             const GameConfig& config);
+/// Rows of texts become a list for each reel; a cell that is missing or unreadable is 0.
+Matrix ConvertMatrix(const Json& rows, const GameConfig& config);
+/// [row, col] positions become row * reels + col.
+std::vector<WinLine> ConvertWinningLines(const std::vector<ServerLineWin>& lines, const GameConfig& config);
+int CountSymbol(const Matrix& matrix, int symbolId);
+/// Reel by reel, each from the top.
+std::vector<int> FindSymbolPositions(const Matrix& matrix, int symbolId);
+std::optional<FreeSpinData> ConvertFreeSpinData(const ServerPayload& payload);
+
+} // namespace Platform::Games::SL_WUXA::InitDataConverter

@@ -1,0 +1,497 @@
+#include "SlotView.h"
+
+#include "kit/widgets/SpriteDigits.h"
+
+namespace Platform::Games::SL_WUXA {
+namespace {
+
+constexpr int symbolPictures = 12;
+constexpr int fillersAbove = 8, fillersBelow = 2;
+constexpr Vec2 symbolSize{224, 186};
+
+Sprite SymbolSprite(int id) {
+    if (id < 0 || id >= symbolPictures) {
+        Log::Warning("[SlotView] Invalid symbolId {}, using default sprite 0. Total sprites: {}", id, symbolPictures);
+        id = 0;
+    }
+    return Assets::GetSprite(fmt::format("symbol/{}", id));
+}
+
+/// An amount as glyphs: the digits are glyphs 0 to 9 and the point glyph 10; anything else is left out.
+std::string AmountGlyphs(double amount) {
+    std::string glyphs;
+    for (const char character : FormatNumber(amount, "0.###")) {
+        if (character >= '0' && character <= '9') glyphs += fmt::format("<sprite={}>", character - '0');
+        else if (character == '.') glyphs += "<sprite=10>";
+    }
+    return glyphs;
+}
+
+} // namespace
+
+Color SlotView::LineColor(int lineIndex) {
+    static const std::array palette{Rgb(0xffd34d), Rgb(0x5ee0ff), Rgb(0xff6b9a), Rgb(0x8dff6b), Rgb(0xc08bff),
+                                    Rgb(0xff9a3c), Rgb(0x4dffc3), Rgb(0xff5252), Rgb(0x7aa2ff), Rgb(0xf2f27a)};
+    if (lineIndex < 0 || lineIndex >= lineCount) return Color::White;
+    return palette[std::size_t(lineIndex) % palette.size()];
+}
+
+SlotView& SlotView::Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options) {
+    const float width = reelCount * (reelWidth + reelGap) - reelGap;
+    Node& area = board.AddChild("Reels", {.size = {width, rowCount * symbolHeight}});
+    return area.Add<SlotView>(area, audio, card, options);
+}
+
+SlotView::SlotView(Node& reelArea, GameAudio& sounds, Slot::SymbolInfoCard& infoCard, ViewOptions chosen)
+    : options(chosen), audio(sounds), card(infoCard), area(reelArea) {
+    setup = {.reelCount = reelCount, .rowCount = rowCount};
+    for (int column = 0; column < reelCount; ++column) BuildReel(reelArea, column);
+    for (int index = 0; index < reelCount - 1; ++index) {
+        anticipation[index] = Picture(reelArea, fmt::format("Anticipation{}", index + 1),
+                                      {.at = {CellCentre(index + 1, 0).x, 0},
+                                       .size = {reelWidth + 30, rowCount * symbolHeight + 30},
+                                       .sprite = "tease"})
+                                  .GetNode();
+        anticipation[index]->SetActive(false);
+    }
+    winLayer = Group(reelArea, "WinLayer");
+    for (int position = 0; position < reelCount * rowCount; ++position) {
+        const Vec2 at = CellCentre(position % reelCount, position / reelCount);
+        Node& cell = winLayer->AddChild(fmt::format("Cell{}", position), {.at = at, .size = symbolSize});
+        Node& rig = Group(cell, "Rig");
+        Image& box = Picture(cell, "WinBox", {.size = {reelWidth + 4, symbolHeight + 2}, .sprite = "win-box"});
+        box.raycastTarget = false;
+        box.GetNode().SetActive(false);
+        cells.push_back({box.GetNode(), rig.Add<SymbolAnimation>(rig.Add<RigGraphic>())});
+        rig.SetActive(false);
+    }
+    Node& lines = Group(reelArea, "Lines");
+    for (int index = 0; index < lineCount; ++index) {
+        Node& line = Group(lines, fmt::format("Line{}", index));
+        LineConnector& connector = line.Add<LineConnector>();
+        connector.lineColor = LineColor(index);
+        connector.thickness = 12;
+        connector.useBorder = true;
+        connector.borderColor = Color::Black.WithAlpha(0.6f);
+        connector.borderWidth = 3;
+        connector.roundCorners = true;
+        line.SetActive(false);
+        lineObjects.emplace_back(line);
+        connectors.emplace_back(connector);
+    }
+    static constexpr std::array names{"WinAmountTop", "WinAmountMid", "WinAmountLowerMid", "WinAmountBottom"};
+    for (int row = 0; row < rowCount; ++row) {
+        Label& label = Text(reelArea, names[row],
+                            {.at = CellCentre(2, row), .size = {420, 96}, .text = "", .fontSize = 84, .markup = true});
+        SpriteDigits(label, "digits");
+        label.GetNode().SetActive(false);
+        amountLabels[row] = label;
+    }
+    currentDisplayMatrix = Matrix(reelCount, std::vector<int>(rowCount, 0));
+}
+
+void SlotView::BuildReel(Node& reelArea, int column) {
+    Node& window = Panel(reelArea, fmt::format("Reel{}", column),
+                         {.at = {CellCentre(column, 0).x, 0},
+                          .size = {reelWidth, rowCount * symbolHeight},
+                          .fill = Gradient::Vertical(Rgb(0x1b2a2a).WithAlpha(0.85f), Rgb(0x0b1414).WithAlpha(0.9f)),
+                          .clips = true});
+    Reel& reel = reels.emplace_back();
+    reel.strip = window.AddChild("Strip");
+    for (int index = 1; index <= fillersAbove; ++index)
+        reel.fillers.emplace_back(Picture(*reel.strip, fmt::format("Filler{}", index),
+                                          {.at = {0, (1.5f + float(index)) * symbolHeight}, .size = symbolSize}));
+    for (int index = 0; index < fillersBelow; ++index)
+        reel.fillers.emplace_back(
+            Picture(*reel.strip, fmt::format("Below{}", index),
+                    {.at = {0, (1.5f - float(rowCount + index)) * symbolHeight}, .size = symbolSize}));
+    for (int row = 0; row < rowCount; ++row) {
+        Image& image = Picture(*reel.strip, fmt::format("Cell{}", row),
+                               {.at = {0, (1.5f - float(row)) * symbolHeight}, .size = symbolSize});
+        reel.cells[row] = image;
+        image.GetNode().Add<PointerEvents>().onClick.Add(this, [this, column, row] { OnSymbolClicked(column, row); });
+    }
+}
+
+void SlotView::OnDestroy() {
+    stopSequence.Stop();
+    for (Reel& reel : reels) reel.drop.Kill();
+    KillWinTweens(true);
+}
+
+Vec2 SlotView::CellCentre(int column, int row) const {
+    return {float(column - 2) * (reelWidth + reelGap), (1.5f - float(row)) * symbolHeight};
+}
+
+void SlotView::OnConfigured() {
+    const GameConfig& config = round.config();
+    for (int index = 0; index < lineCount; ++index) {
+        std::vector<Vec2> points;
+        if (index < int(config.paylines.size()) && int(config.paylines[index].size()) >= reelCount) {
+            const std::vector<int>& rows = config.paylines[index];
+            // The line reaches from the frame's left edge to its right one.
+            points.push_back(CellCentre(0, std::clamp(rows[0], 0, rowCount - 1)) - Vec2(reelWidth / 2, 0));
+            for (int column = 0; column < reelCount; ++column)
+                points.push_back(CellCentre(column, std::clamp(rows[column], 0, rowCount - 1)));
+            points.push_back(CellCentre(reelCount - 1, std::clamp(rows[reelCount - 1], 0, rowCount - 1)) +
+                             Vec2(reelWidth / 2, 0));
+        }
+        connectors[index]->points = std::move(points);
+        connectors[index]->RebuildLine();
+    }
+    // Until the first spin: symbols that pay, none of them special.
+    Matrix first(reelCount, std::vector<int>(rowCount));
+    for (std::vector<int>& reel : first)
+        for (int& id : reel) id = Random::Range(2, symbolPictures);
+    SetInitialMatrix(first);
+}
+
+void SlotView::SetInitialMatrix(const Matrix& matrix) {
+    if (int(matrix.size()) != reelCount) return;
+    currentDisplayMatrix = matrix;
+    for (int column = 0; column < reelCount; ++column) {
+        SetResultSymbols(column, matrix[column]);
+        for (const Ref<Image>& filler : reels[column].fillers) filler->SetSprite(SymbolSprite(Random::Range(2, 12)));
+        reels[column].strip->SetY(0);
+    }
+}
+
+void SlotView::SetResultSymbols(int column, const std::vector<int>& ids) {
+    if (column < 0 || column >= int(reels.size()))
+        return Log::Error("SetResultSymbols: Invalid column index {}", column);
+    if (int(ids.size()) != rowCount)
+        return Log::Error("SetResultSymbols: Invalid visibleSymbolIds count {}, expected {}", ids.size(), rowCount);
+    for (int row = 0; row < rowCount; ++row) {
+        Image& image = *reels[column].cells[row];
+        image.SetSprite(SymbolSprite(ids[row]));
+        image.SetAlpha(1);
+        image.GetNode().SetScale(1);
+        image.GetNode().SetActive(true);
+    }
+}
+
+// Turning
+
+const SpinModeSettings& SlotView::Settings() const {
+    switch (round.speed ? round.speed() : SpinSpeed::Normal) {
+    case SpinSpeed::QuickSpin: return options.quick;
+    case SpinSpeed::Turbo: return options.turbo;
+    default: return options.normal;
+    }
+}
+
+float SlotView::StopTimeScale() const {
+    if (round.speed() != SpinSpeed::Turbo) return 1;
+    return std::max(options.turbo.movementSpeed / std::max(options.normal.movementSpeed, 1.0f), 1.0f);
+}
+
+bool SlotView::SkipsWaits() const { return manualStopRequested || round.speed() == SpinSpeed::QuickSpin; }
+
+bool SlotView::AnticipationAllowed() const { return !manualStopRequested && round.speed() == SpinSpeed::Normal; }
+
+void SlotView::StartSpin() {
+    if (isSpinning) return;
+    card->HideCard();
+    stopSequence.Stop();
+    EndAnticipations();
+    KillWinTweens(true);
+    pendingResultMatrix.reset();
+    manualStopRequested = false;
+    isSpinning = true;
+    audio->Play("spin-start");
+    for (Reel& reel : reels) {
+        reel.drop.Kill();
+        reel.cycles = 0;
+        reel.prepared = reel.stopped = false;
+        reel.cycling = true;
+        reel.strip->SetY(0);
+        for (const Ref<Image>& filler : reel.fillers) filler->SetSprite(SymbolSprite(Random::Range(0, 12)));
+    }
+}
+
+void SlotView::Update() {
+    if (!isSpinning) return;
+    const float step = std::max(Settings().movementSpeed, 1.0f) * Clock::DeltaTime();
+    for (int column = 0; column < reelCount; ++column) {
+        Reel& reel = reels[column];
+        if (!reel.cycling) continue;
+        float y = reel.strip->Position().y - step;
+        if (-y / cycleTravel >= 0.95f) ApplyPending(column, false);
+        while (y <= -cycleTravel) {
+            y += cycleTravel;
+            ApplyPending(column, true);
+            ++reel.cycles;
+        }
+        reel.strip->SetY(y);
+    }
+    if (!AnticipationAllowed()) EndAnticipations();
+}
+
+void SlotView::ApplyPending(int column, bool force) {
+    Reel& reel = reels[column];
+    if (!isSpinning || reel.prepared || !pendingResultMatrix) return;
+    if (column >= int(pendingResultMatrix->size()) || int((*pendingResultMatrix)[column].size()) != rowCount) return;
+    if (!force && std::clamp(-reel.strip->Position().y / cycleTravel, 0.0f, 1.0f) < 0.95f) return;
+    SetResultSymbols(column, (*pendingResultMatrix)[column]);
+    reel.prepared = true;
+}
+
+Routine SlotView::Land(Matrix matrix, Landing landing) {
+    if (!isSpinning) {
+        currentDisplayMatrix = matrix;
+        for (int column = 0; column < std::min(int(matrix.size()), reelCount); ++column) {
+            SetResultSymbols(column, matrix[column]);
+            reels[column].strip->SetY(0);
+        }
+        co_return;
+    }
+    if (stopSequence.IsRunning()) co_return;
+    currentDisplayMatrix = matrix;
+    pendingResultMatrix = std::move(matrix);
+    // A quick landing at another speed is the player's stop.
+    if (landing == Landing::Quick && round.speed() != SpinSpeed::QuickSpin) Hurry();
+    stopSequence = StartRoutine(StopSequence());
+    const RoutineHandle sequence = stopSequence;
+    co_await WaitWhile([sequence] { return sequence.IsRunning(); });
+}
+
+void SlotView::Hurry() {
+    if (!isSpinning) return;
+    manualStopRequested = true;
+    EndAnticipations();
+}
+
+Routine SlotView::StopSequence() {
+    const int scatter = round.config().scatterSymbolId;
+    int landed = 0;
+    for (int column = 0; column < reelCount; ++column) {
+        if (column > 0 && landed == 2 && AnticipationAllowed()) co_await PlayScatterAnticipation(column);
+        co_await StopSingleReel(column);
+        const std::vector<int>& ids = currentDisplayMatrix.at(column);
+        landed += int(std::ranges::count(ids, scatter));
+    }
+    co_await WaitUntil([this] { return std::ranges::all_of(reels, &Reel::stopped); });
+    isSpinning = false;
+    audio->Stop("spin-start");
+}
+
+Routine SlotView::StopSingleReel(int column) {
+    Reel& reel = reels.at(column);
+    const int cyclesAtRequest = reel.cycles;
+    while (true) {
+        const bool enough = manualStopRequested || reel.cycles >= std::max(Settings().resetsBeforeStopping, 1);
+        const bool boundary =
+            SkipsWaits() || (round.speed() == SpinSpeed::Turbo && column > 0) || reel.cycles > cyclesAtRequest;
+        if (enough && boundary) break;
+        co_await NextFrame();
+    }
+    reel.cycling = false;
+    reel.strip->SetY(dropHeight);
+    ApplyPending(column, true);
+    SetResultSymbols(column, currentDisplayMatrix.at(column));
+    const std::vector<int> ids = currentDisplayMatrix.at(column);
+    const int scatter = round.config().scatterSymbolId;
+    reel.drop = Tweens::MoveY(*reel.strip, 0, 0.25f / StopTimeScale())
+                    .SetEase(Ease::OutBack)
+                    .OnComplete([this, column, ids, scatter] {
+                        reels[column].stopped = true;
+                        audio->Play("reel-stop");
+                        if (std::ranges::count(ids, scatter) > 0) audio->Play("scatter-land");
+                    });
+    if (SkipsWaits()) co_return;
+    const bool turbo = round.speed() == SpinSpeed::Turbo;
+    const double wait = turbo && column < reelCount - 1
+                            ? 0.5 * cycleTravel / std::max(options.normal.movementSpeed, 1.0f)
+                            : 0.2 / StopTimeScale();
+    double elapsed = 0;
+    while (elapsed < wait && !SkipsWaits()) {
+        co_await NextFrame();
+        elapsed += Clock::DeltaTime();
+    }
+}
+
+Routine SlotView::PlayScatterAnticipation(int column) {
+    const float duration = options.scatterAnticipationDuration;
+    if (duration <= 0 || column < 1 || column >= reelCount || !AnticipationAllowed()) co_return;
+    anticipating[column] = true;
+    Node& visual = *anticipation[column - 1];
+    visual.SetActive(true);
+    visual.SetScale(1);
+    winTweens.push_back(Tweens::Scale(visual, 1.04f, 0.3f).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo));
+    audio->Play("tension");
+    double elapsed = 0;
+    while (elapsed < duration && anticipating[column] && AnticipationAllowed()) {
+        co_await NextFrame();
+        elapsed += Clock::RealDeltaTime();
+    }
+    visual.SetActive(false);
+    audio->Stop("tension");
+    anticipating[column] = false;
+}
+
+void SlotView::EndAnticipations() {
+    bool any = false;
+    for (int column = 1; column < reelCount; ++column) {
+        any = any || anticipating[column] || anticipation[column - 1]->IsActiveSelf();
+        anticipating[column] = false;
+        anticipation[column - 1]->SetActive(false);
+    }
+    if (any) audio->Stop("tension");
+}
+
+// Wins
+
+Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow) {
+    HideLinePresentation();
+    if (lines.empty()) co_return;
+    KillWinTweens(true);
+    const Future<bool> phaseOne;
+    winRoutine = StartRoutine(PlayTwoPhaseWinLines(std::move(lines), phaseOne));
+    const RoutineHandle presentation = winRoutine;
+    co_await WaitUntil([phaseOne, presentation] { return phaseOne.IsSet() || !presentation.IsRunning(); });
+}
+
+Routine SlotView::PlayTwoPhaseWinLines(std::vector<WinLine> lines, Future<bool> phaseOne) {
+    std::vector<int> all;
+    for (const WinLine& line : lines)
+        for (const int position : line.positions)
+            if (std::ranges::find(all, position) == all.end()) all.push_back(position);
+    Log::Info("[PlayTwoPhaseWinLines] Phase 1: Showing all {} winning icons at once for {} win lines", all.size(),
+              lines.size());
+    if (round.featureTriggered()) {
+        co_await AnimateWinPositions(all, 1, 0, false);
+        KillWinTweens(false);
+        Log::Info("[PlayTwoPhaseWinLines] Free-spin trigger animation complete. Continuing game flow.");
+        phaseOne.Set(true);
+        co_return;
+    }
+    std::vector<WinLine> shown;
+    for (const WinLine& line : lines)
+        if (!line.positions.empty()) shown.push_back(line);
+    co_await AnimateWinPositions(all, 2, 0, false);
+    HideLinePresentation();
+    phaseOne.Set(true);
+    if (round.featureTriggered() || round.isUnattended() || shown.empty()) {
+        KillWinTweens(false);
+        co_return;
+    }
+    for (int pass = 0; pass < 2; ++pass)
+        for (const WinLine& line : shown) {
+            HideLinePresentation();
+            audio->Play("win-line");
+            ShowLinePresentation(line);
+            co_await AnimateWinPositions(line.positions, 2, line.lineId, false);
+        }
+    HideLinePresentation();
+    co_await AnimateWinPositions(all, 2, 0, true);
+}
+
+bool SlotView::PrepareCell(int position, Color boxColor) {
+    const int column = position % reelCount, row = position / reelCount;
+    const int id = currentDisplayMatrix.at(column).at(row);
+    const Rig rig = id >= 0 && id < symbolPictures ? Assets::FindRig(fmt::format("win/{}", id)) : Rig{};
+    Cell& cell = cells[position];
+    if (!cell.animation->BeginSynchronizedPlayback(rig)) {
+        cell.animation->Stop();
+        return false;
+    }
+    cell.animation->GetNode().Parent()->SetActive(true);
+    reels[column].cells[row]->SetAlpha(0);
+    cell.box->SetActive(true);
+    cell.box->Require<Image>().SetColor(boxColor);
+    return true;
+}
+
+void SlotView::ResetCell(int position) {
+    if (position < 0 || position >= int(cells.size())) return;
+    const int column = position % reelCount, row = position / reelCount;
+    Cell& cell = cells[position];
+    cell.box->SetActive(false);
+    cell.animation->Stop();
+    Image& image = *reels[column].cells[row];
+    Tweens::Kill(image.GetNode());
+    image.GetNode().SetScale(1);
+    image.SetAlpha(1);
+    image.GetNode().SetActive(true);
+}
+
+Routine SlotView::AnimateWinPositions(std::vector<int> positions, int loops, int boxLine, bool endless) {
+    const float loop = std::max(options.winSymbolLoopDuration, 0.01f);
+    const Color color = LineColor(boxLine);
+    std::vector<int> active;
+    for (const int position : positions) {
+        if (position < 0 || position >= reelCount * rowCount) continue;
+        if (std::ranges::find(active, position) != active.end()) continue;
+        if (PrepareCell(position, color)) active.push_back(position);
+    }
+    const double phase = double(loop) * std::max(loops, 1);
+    if (active.empty()) {
+        co_await Wait(phase);
+        co_return;
+    }
+    double elapsed = 0;
+    while (elapsed < phase || endless) {
+        for (const int position : active) cells[position].animation->SetSynchronizedTime(elapsed, loop);
+        co_await NextFrame();
+        elapsed += Clock::DeltaTime();
+    }
+    for (const int position : active) cells[position].animation->SetSynchronizedTime(phase, loop);
+    for (const int position : active) ResetCell(position);
+}
+
+int SlotView::AmountRow(const WinLine& line) const {
+    const GameConfig& config = round.config();
+    const int centre = config.reelCount / 2;
+    if (line.lineId >= 0 && line.lineId < int(config.paylines.size()) &&
+        centre < int(config.paylines[line.lineId].size()))
+        return std::clamp(config.paylines[line.lineId][centre], 0, rowCount - 1);
+    for (const int position : line.positions)
+        if (position >= 0 && position % reelCount == centre) return std::clamp(position / reelCount, 0, rowCount - 1);
+    return line.positions.empty() ? 0 : std::clamp(line.positions.front() / reelCount, 0, rowCount - 1);
+}
+
+void SlotView::ShowLinePresentation(const WinLine& line) {
+    HideLinePresentation();
+    if (line.positions.empty()) return;
+    if (line.lineId >= 0 && line.lineId < int(lineObjects.size())) lineObjects[line.lineId]->SetActive(true);
+    Label& label = *amountLabels[AmountRow(line)];
+    label.SetText(AmountGlyphs(line.winAmount));
+    label.GetNode().SetActive(true);
+}
+
+void SlotView::HideLinePresentation() {
+    for (const Ref<Node>& line : lineObjects) line->SetActive(false);
+    for (const Ref<Label>& label : amountLabels) label->GetNode().SetActive(false);
+}
+
+void SlotView::AnimateAllScatters(int loopCount) {
+    KillWinTweens(true);
+    const int scatter = round.config().scatterSymbolId;
+    if (scatter < 0) return;
+    std::vector<int> positions;
+    for (int column = 0; column < reelCount; ++column)
+        for (int row = 0; row < rowCount; ++row)
+            if (currentDisplayMatrix.at(column).at(row) == scatter) positions.push_back(row * reelCount + column);
+    winRoutine = StartRoutine(AnimateWinPositions(positions, loopCount, 0, false));
+}
+
+void SlotView::KillWinTweens(bool stopRoutines) {
+    for (const Tween& tween : std::exchange(winTweens, {})) tween.Kill();
+    if (stopRoutines) {
+        winRoutine.Stop();
+        winRoutine = {};
+    }
+    for (int position = 0; position < int(cells.size()); ++position) ResetCell(position);
+    HideLinePresentation();
+}
+
+void SlotView::OnSymbolClicked(int column, int row) {
+    if (isSpinning) return card->HideCard();
+    if (column >= int(currentDisplayMatrix.size()) || row >= int(currentDisplayMatrix[column].size())) return;
+    card->ShowCard({.column = column,
+                    .row = row,
+                    .symbolId = currentDisplayMatrix[column][row],
+                    .cell = reels[column].cells[row]->GetNode()});
+}
+
+} // namespace Platform::Games::SL_WUXA

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "LineConnector.h"
+#include "Messages.h"
+#include "SymbolAnimation.h"
+#include "kit/audio/GameAudio.h"
+#include "kit/reels/ReelView.h"
+#include "kit/slot_client/SymbolInfoCard.h"
+
+namespace Platform::Games::SL_WUXA {
+
+/// Cycles of a strip before a reel may stop, and its speed in units a second.
+struct SpinModeSettings {
+    int resetsBeforeStopping = 2;
+    float movementSpeed = 1800;
+};
+
+/// The tuning of the reels: units and seconds.
+struct ViewOptions {
+    SpinModeSettings normal{2, 1800}, turbo{2, 2600}, quick{1, 5200};
+    float scatterAnticipationDuration = 3;
+    float winSymbolLoopDuration = 1.5f;
+};
+
+/// What the view asks of the round.
+struct RoundView {
+    std::function<const GameConfig&()> config;
+    std::function<SpinSpeed()> speed;
+    std::function<bool()> isUnattended, featureTriggered;
+};
+
+/// Five reels of four rows. The strips start together and cycle at the speed's pace; the answer is laid on a strip
+/// while its cells are out of sight, and the reels stop left to right, each once it has cycled enough and crossed a
+/// new cycle. Two scatters that have landed make each later reel wait under a tension frame. Wins show in two
+/// phases: every winning cell boxed, then each line drawn with its amount, twice, then every cell again until the
+/// next spin. All winning symbols play on one clock.
+class SlotView final : public ReelView {
+public:
+    static constexpr int reelCount = 5;
+    static constexpr int rowCount = 4;
+    static constexpr int lineCount = 40;
+    /// One cycle of a strip, and how far above its rest a stopping strip drops from.
+    static constexpr float cycleTravel = 1557;
+    static constexpr float dropHeight = 350;
+    static constexpr float symbolHeight = cycleTravel / 8;
+    static constexpr float reelWidth = 236;
+    static constexpr float reelGap = 10;
+
+    static SlotView& Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options = {});
+    SlotView(Node& area, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options);
+
+    RoundView round;
+
+    /// The init has come: the lines are drawn for its pay lines.
+    void OnConfigured();
+    void SetInitialMatrix(const Matrix& matrix) override;
+    void StartSpin() override;
+    Routine Land(Matrix matrix, Landing landing) override;
+    /// The player's stop: no more waits or tension.
+    void Hurry() override;
+    /// Ends after phase 1, or after the one loop of a trigger; the rest goes on by itself.
+    Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
+    void AnimateAllScatters(int loopCount);
+    void OnBetChanged() { card->RefreshCard(); }
+
+    static Color LineColor(int lineIndex);
+
+private:
+    struct Reel {
+        Ref<Node> strip;
+        std::vector<Ref<Image>> fillers;
+        std::array<Ref<Image>, rowCount> cells;
+        Tween drop;
+        int cycles = 0;
+        bool cycling = false, prepared = false, stopped = true;
+    };
+    struct Cell {
+        Ref<Node> box;
+        Ref<SymbolAnimation> animation;
+    };
+
+    void Update() override;
+    void OnDestroy() override;
+    void BuildReel(Node& area, int column);
+    Vec2 CellCentre(int column, int row) const;
+    const SpinModeSettings& Settings() const;
+    float StopTimeScale() const;
+    bool SkipsWaits() const;
+    bool AnticipationAllowed() const;
+    void SetResultSymbols(int column, const std::vector<int>& ids);
+    void ApplyPending(int column, bool force);
+    Routine StopSequence();
+    Routine StopSingleReel(int column);
+    Routine PlayScatterAnticipation(int column);
+    void EndAnticipations();
+    Routine PlayTwoPhaseWinLines(std::vector<WinLine> lines, Future<bool> phaseOne);
+    /// Plays the cells for so many loops of one clock, boxed in the line's colour; endless keeps them going after.
+    Routine AnimateWinPositions(std::vector<int> positions, int loops, int boxLine, bool endless);
+    bool PrepareCell(int position, Color boxColor);
+    void ResetCell(int position);
+    void ShowLinePresentation(const WinLine& line);
+    void HideLinePresentation();
+    int AmountRow(const WinLine& line) const;
+    void KillWinTweens(bool stopRoutines);
+    void OnSymbolClicked(int column, int row);
+
+    ViewOptions options;
+    Ref<GameAudio> audio;
+    Ref<Slot::SymbolInfoCard> card;
+    Ref<Node> area;
+    std::vector<Reel> reels;
+    std::vector<Cell> cells;
+    std::vector<Ref<Node>> lineObjects;
+    std::vector<Ref<LineConnector>> connectors;
+    std::array<Ref<Label>, rowCount> amountLabels;
+    std::array<Ref<Node>, reelCount - 1> anticipation;
+    std::array<bool, reelCount> anticipating{};
+    Ref<Node> winLayer;
+    std::vector<Tween> winTweens;
+    RoutineHandle stopSequence, winRoutine;
+    std::optional<Matrix> pendingResultMatrix;
+    bool manualStopRequested = false;
+};
+
+} // namespace Platform::Games::SL_WUXA

@@ -1,0 +1,202 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.06) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const stops = (game) => game.sounds.filter(({ clip }) => clip === "stop").length;
+/** The seconds from now until each of the next `count` reel stops. */
+async function stopTimes(game, count) {
+  const start = game.time;
+  const times = [];
+  for (let index = 0; index < count; index++) {
+    const earlier = stops(game);
+    await game.timeUntil(() => stops(game) > earlier, { every: 0, within: 20 });
+    times.push(game.time - start);
+  }
+  return times;
+}
+const logged = (game, text) => game.log.some((line) => line.text.includes(text));
+const gaps = (times) => times.slice(1).map((time, index) => time - times[index]);
+
+async function open(t) {
+  return launch(t, "SL_WUXA", { before: (server) => (server.balance = 100) });
+}
+
+test("the reels stop left to right after their cycles, at the pace of each speed", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.text("Balance"), "BALANCE : 100.00");
+  game.server.force("loss");
+  await game.tap("Spin");
+  assert.deepEqual(game.server.requests, [{ type: "SPIN", payload: { betIndex: 0, isFreeSpin: false } }]);
+  assert.equal(await game.text("Balance"), "BALANCE : 99.60", "the stake is the bet times 40 lines");
+  // Two cycles of 0.865 s and the drop of 0.25 s; then each reel waits for a new cycle.
+  const normal = await stopTimes(game, 5);
+  near(normal[0], 1.98, 0.08);
+  for (const gap of gaps(normal)) near(gap, 0.865, 0.05);
+  await game.rest();
+
+  await game.tap("NormalSpeed");
+  game.server.force("loss");
+  await game.tap("Spin");
+  const turbo = await stopTimes(game, 5);
+  near(turbo[0], 1.37, 0.08);
+  for (const gap of gaps(turbo)) near(gap, 0.4325, 0.04);
+  await game.rest();
+
+  await game.tap("TurboSpeed");
+  game.server.force("loss");
+  await game.tap("Spin");
+  // One cycle of 0.299 s and the drop; the reels land together.
+  const before = stops(game);
+  near(await game.timeUntil(() => stops(game) >= before + 5, { every: 0 }), 0.55, 0.05);
+  await game.rest();
+});
+
+/** A reel held under tension stops 3 s later than it could, and at most a cycle more for its boundary. */
+const heldGap = (gap) => assert.ok(gap > 3.15 && gap < 4.2, `${gap} is no 3-s hold`);
+
+test("two scatters on the first reels hold each later reel 3 s under tension, until a third lands", async (t) => {
+  const game = await open(t);
+  game.server.force("two scatters");
+  await game.tap("Spin");
+  const held = await stopTimes(game, 5);
+  near(held[1] - held[0], 0.865, 0.05);
+  gaps(held).slice(1).forEach(heldGap);
+  assert.ok(game.sounds.some(({ clip }) => clip === "tension"));
+  await game.rest({ within: 60 });
+
+  game.server.force("two scatters and a third");
+  await game.tap("Spin");
+  const freed = await stopTimes(game, 5);
+  gaps(freed).slice(1, 3).forEach(heldGap);
+  near(freed[4] - freed[3], 0.865, 0.05);
+  await game.rest();
+
+  await game.tap("NormalSpeed");
+  game.server.force("two scatters");
+  await game.tap("Spin");
+  const turbo = await stopTimes(game, 5);
+  for (const gap of gaps(turbo)) near(gap, 0.4325, 0.04);
+  await game.rest({ within: 60 });
+});
+
+test("a line win: balance and win at the stop, all cells, then the line with its connector and amount, twice", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.payload.lineWins[0].payout = 12.5;
+      answer.payload.winAmount = 12.5;
+    },
+    times: 1,
+  });
+  game.server.force("one line");
+  await game.tap("Spin");
+  await stopTimes(game, 5);
+  await game.frames(2);
+  assert.equal(await game.text("Win"), "12.50");
+  assert.ok(game.sounds.some(({ clip }) => clip === "win"));
+  assert.ok((await game.node("WinLayer/Cell5/WinBox")).active, "the line's first cell is boxed");
+  assert.equal(await game.visible("Lines/Line0"), false, "phase 1 draws no line");
+  await game.step(3.1);
+  assert.ok(await game.visible("Lines/Line0/Segment_0"));
+  assert.equal(await game.visible("Lines/Line1"), false, "only the winning line is drawn");
+  assert.equal(
+    (await game.node("WinAmountMid")).text,
+    "12.5",
+    "glyphs 1, 2, the point and 5, on the centre reel's row",
+  );
+  await game.step(3);
+  assert.ok(await game.visible("Lines/Line0"), "the second pass");
+  await game.step(3);
+  assert.equal(await game.visible("Lines/Line0"), false);
+  assert.ok((await game.node("WinLayer/Cell5/WinBox")).active, "the endless loop of all cells");
+
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal((await game.node("WinLayer/Cell0/WinBox")).active, false);
+  await game.rest();
+});
+
+test("free games: Start, then Mid with START, unpaid spins on a held balance, a retrigger, and the End taken", async (t) => {
+  const game = await open(t);
+  await game.tap("NormalSpeed");
+  await game.tap("TurboSpeed");
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.untilVisible("FreeGames/Start", { within: 20 });
+  const shownAt = game.time;
+  assert.equal((await game.node("FreeGames/Start/Games")).text, "10");
+  const held = await game.text("Balance");
+  await game.untilVisible("FreeGames/Mid/StartButton", { within: 4 });
+  near(game.time - shownAt, 3, 0.15);
+  const sent = game.server.requests.length;
+  await game.step(1);
+  assert.equal(game.server.requests.length, sent, "nothing spins before START");
+  await game.tap("FreeGames/Mid/StartButton");
+  await game.until(() => game.server.requests.length > sent, { within: 1 });
+  assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: true });
+  assert.equal(await game.text("Balance"), held);
+
+  game.server.force("free games");
+  await game.untilVisible("FreeGames/Start", { within: 30 });
+  assert.equal((await game.node("FreeGames/Start/Games")).text, "5");
+  // Chance may retrigger them again; each retrigger waits for START.
+  await game.until(
+    async () => {
+      if (await game.visible("FreeGames/Mid/StartButton")) await game.tap("FreeGames/Mid/StartButton");
+      return game.visible("FreeGames/End");
+    },
+    { within: 400, every: 0.5 },
+  );
+  const retriggers = game.log.filter(({ text }) => text.includes("[FreeGames] Retriggered 5 more games")).length;
+  assert.equal(game.server.requests.filter(({ payload }) => payload.isFreeSpin).length, 10 + 5 * retriggers);
+  assert.equal(await game.text("Balance"), held);
+  assert.equal(await game.tappable("FreeGames/End/TakeButton"), false, "the take waits for the counts");
+  await game.step(6.2);
+  const amount = async (name) => Number((await game.node(`FreeGames/End/${name}`)).text);
+  near(await amount("TotalWin"), (await amount("GameWin")) + (await amount("FeatureWin")), 0.001);
+  await game.untilTappable("FreeGames/End/TakeButton", { within: 1 });
+  await game.tap("FreeGames/End/TakeButton");
+  await game.frames(2);
+  assert.equal(await game.text("Balance"), `BALANCE : ${game.server.balance.toFixed(2)}`);
+  assert.ok(await game.visible("GoodLuck"), "the win is taken");
+  await game.rest();
+});
+
+test("a base answer with free games under way goes straight to Mid with the server's counts and win", async (t) => {
+  const game = await open(t);
+  game.server.force("restore");
+  await game.tap("Spin");
+  await game.untilVisible("FreeGames/Mid/StartButton", { within: 20 });
+  assert.equal(await game.visible("FreeGames/Start"), false);
+  assert.equal((await game.node("FreeGames/Mid/Remaining")).text, "7");
+  assert.equal((await game.node("FreeGames/Mid/Win")).text, "12.50");
+  assert.ok(logged(game, "[FreeGames] Restored server session to Mid with 7 games remaining. Waiting for START."));
+  await game.leave();
+});
+
+test("answers: an id in any case is taken, another is ignored, and a grid of four reels ends the round", async (t) => {
+  const game = await open(t);
+  game.server.force("resultdata");
+  await game.tap("Spin");
+  await stopTimes(game, 5);
+  await game.rest();
+
+  const before = await game.text("Balance");
+  game.server.force("four reels");
+  await game.tap("Spin");
+  await game.rest({ within: 10 });
+  assert.equal(await game.text("Balance"), `BALANCE : ${game.server.balance.toFixed(2)}`);
+  assert.notEqual(before, "");
+  assert.deepEqual(game.takeFaults(), []);
+
+  game.server.force("outBalance only");
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(await game.text("Balance"), `BALANCE : ${game.server.balance.toFixed(2)}`);
+
+  game.server.force("spinResult");
+  await game.tap("Spin");
+  await game.until(() => logged(game, "[SocketIO] Ignoring an unsupported result payload."), { within: 5 });
+  await game.leave();
+});

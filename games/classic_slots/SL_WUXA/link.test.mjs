@@ -1,0 +1,57 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.06) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const isLinked = ({ server }) => server.world.host.sessions.size > 0;
+
+test("a hand-off is checked: its namespace trimmed, an address without a scheme refused and nothing opened", async (t) => {
+  const game = await launch(t, "SL_WUXA");
+  const { server } = game;
+  const handOff = async (fields) => {
+    const cookie = await server.launchToken("SL_WUXA");
+    await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify({ cookie, ...fields }));
+    await game.step(0.5);
+    return cookie;
+  };
+  const earlier = server.received("connect /playground").length;
+  const token = await handOff({ socketURL: server.url, nameSpace: "/playground/" });
+  assert.equal(server.received("connect /playground").length, earlier + 1);
+  assert.ok(!game.log.some(({ text }) => text.includes(token)), "the token was logged");
+  assert.equal(server.world.host.sessions.size, 1, "the old link is torn down");
+  assert.equal(await game.visible("DisconnectPopup"), false);
+
+  const opened = server.record.length;
+  await handOff({ socketURL: server.url.replace(/^\w+:\/\//, ""), nameSpace: "playground" });
+  assert.ok(game.log.some(({ text }) => text === "[SocketIO] Missing or invalid platform authentication."));
+  assert.equal(server.record.slice(opened).filter(({ kind }) => kind === "connect").length, 0);
+});
+
+test("without an init in 20 s the game says so", async (t) => {
+  const game = await launch(t, "SL_WUXA");
+  await game.leave();
+  game.server.fault("game:init", { silence: true, times: 1 });
+  await game.enter({ ready: false });
+  const message = "Initialization timed out. Please check your connection.";
+  near(await game.timeUntil(() => game.visible(`ErrorPopup/text=${message}`), { every: 0.1 }), 19.4, 0.4);
+  assert.equal(await game.text("ErrorPopup/Title"), "Connection Error");
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});
+
+test("a lost link asks for a restart, and leaving closes the link and waits half a second", async (t) => {
+  const game = await launch(t, "SL_WUXA");
+  game.server.drop();
+  await game.step(0.5);
+  assert.equal(await game.text("DisconnectPopup/Message"), "Please restart the game.");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+
+  await game.enter();
+  await game.back();
+  await game.step(0.5);
+  const pressed = game.time;
+  await game.tap("QuitPopup/Yes");
+  await game.timeUntil(() => !isLinked(game), { every: 0 });
+  await game.untilLeft();
+  assert.ok(game.time - pressed >= 0.5, "the lobby came before the wait");
+});

@@ -1,0 +1,91 @@
+#include "FreeGames.h"
+
+namespace Platform::Games::SL_QOWE {
+namespace {
+
+std::string TitleOf(const std::string& mode) { return mode == "velvetRogue" ? "velvet-title" : "drumon-title"; }
+
+} // namespace
+
+FreeGames::FreeGames(const Slot::Client& client, FeatureVideos& videos, Celebration& celebration)
+    : client(client), videos(videos), celebration(celebration) {
+    freeBackground = Picture(*client.scenery, "FreeBackground",
+                             {.anchor = Anchor::Fill, .sprite = "free-backdrop", .fit = Fit::Cover})
+                         .GetNode();
+    freeBackground->SetActive(false);
+
+    freeGamesIntroPanel = Group(*client.celebrations, "FreeGamesIntroPanel");
+    Backdrop(*freeGamesIntroPanel, "Shade", {.color = Color::Black.WithAlpha(0.7f)});
+    Node& card = Panel(*freeGamesIntroPanel, "Card", {.size = {900, 620}, .blocksInput = true});
+    introTitle = Picture(card, "Title", {.at = {0, 170}, .size = {780, 200}});
+    Text(card, "Offer",
+         {.at = {0, 10}, .size = {760, 90}, .text = "FREE GAMES ARE YOURS", .fontSize = 52, .font = Font::Display});
+    Button& start = TextButton(card, "FreeGamesStart",
+                               {.at = {0, -190},
+                                .size = {380, 120},
+                                .text = "START",
+                                .style = ButtonStyle::Main(Assets::GetColor("button")),
+                                .fontSize = 52});
+    start.onClick.Add(this, [this] {
+        this->client.audio->Play("button");
+        Tweens::Fade(*freeGamesIntroPanel, 0, 0.5f).OnComplete([this] {
+            freeGamesIntroPanel->SetActive(false);
+            freeSpinTrigger = true;
+        });
+    });
+    freeGamesIntroPanel->Add<CanvasGroup>();
+    freeGamesIntroPanel->SetActive(false);
+
+    counter = client.logo->AddChild("FreeGamesCount");
+    modeTitle = Picture(*counter, "Mode", {.at = {0, 30}, .size = {620, 110}});
+    countText = Title(*counter, "Count", {.at = {0, -60}, .size = {600, 70}, .fontSize = 56});
+    counter->SetActive(false);
+}
+
+Routine FreeGames::Intro(const std::string& mode) {
+    isWaiting = true;
+    freeSpinTrigger = false;
+    introTitle->SetSprite(Assets::GetSprite(TitleOf(mode)));
+    Node& panel = *freeGamesIntroPanel;
+    panel.Require<CanvasGroup>().alpha = 0;
+    panel.SetActive(true);
+    Tweens::Fade(panel, 1, 0.3f).SetEase(Ease::InOutSine);
+    co_await WaitUntil([this] { return freeSpinTrigger; });
+    client.audio->Stop("music");
+    if (mode == "drumOn") {
+        client.audio->Play("drumon-music");
+        co_await videos->PlayVideo(0);
+    } else if (mode == "velvetRogue") {
+        co_await videos->PlayVideo(2);
+        client.audio->Play("velvet-music");
+    }
+    SetLook(mode);
+    isWaiting = false;
+}
+
+void FreeGames::SetLook(const std::string& mode) {
+    const bool isFree = !mode.empty();
+    freeBackground->SetActive(isFree);
+    counter->SetActive(isFree);
+    client.logo->Require<Image>().SetAlpha(isFree ? 0 : 1);
+    if (isFree) modeTitle->SetSprite(Assets::GetSprite(TitleOf(mode)));
+}
+
+void FreeGames::ShowCount(int, int) { countText->SetText(fmt::format("FREE GAMES LEFT  {0}", remaining())); }
+
+Routine FreeGames::Conclude(double totalWin, int) {
+    isWaiting = true;
+    const auto backToBase = [this] {
+        SetLook("");
+        client.audio->Play("music");
+    };
+    if (totalWin > 0) {
+        co_await celebration->WinPanelRoutine(backToBase);
+        co_await celebration->PlayBigWinVisuals(totalWin, true);
+    } else {
+        backToBase();
+    }
+    isWaiting = false;
+}
+
+} // namespace Platform::Games::SL_QOWE

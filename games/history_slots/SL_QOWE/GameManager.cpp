@@ -1,0 +1,131 @@
+#include "GameManager.h"
+
+namespace Platform::Games::SL_QOWE {
+namespace {
+
+Slot::RoundOptions Rules() {
+    return {.stake = Slot::Stake::BetTimesLines,
+            .ratioBase = Slot::RatioBase::Stake,
+            .WinThreshold = Celebration::bigWinRatio,
+            .bigWinDelay = 1.5f,
+            // The celebration plays its own sound.
+            .bigWinCue = "",
+            .autoPlayCounted = Slot::CountedAt::End,
+            .resumesAutoPlay = false,
+            .nextFreeSpinDelay = 0};
+}
+
+constexpr float firstFreeSpinDelay = 0.5f;
+constexpr float nextFreeSpinDelay = 0.3f;
+
+} // namespace
+
+GameManager::GameManager(const Slot::Client& client, SlotView& slotView, Celebration& celebration, WheelBonus& wheel,
+                         FreeGames& freeGames, FeatureVideos& videos, Paytable paytable)
+    : Slot::GameManager(client, slotView, celebration, Rules()), slotView(slotView), celebration(celebration),
+      wheel(wheel), freeGames(freeGames), videos(videos), paytable(std::move(paytable)) {
+    freeSpinPresenter = freeGames;
+}
+
+void GameManager::Awake() {
+    Slot::GameManager::Awake();
+    // A balance that no longer covers a spin is told at once.
+    client.session->onBalanceSync.Add(this, [this](double balance) {
+        if (balance + 1e-9 < GetTotalPay()) client.popups->ShowInsufficientFundsError();
+    });
+    client.session->onLost.Add(this, [this](LinkLoss loss) {
+        if (loss == LinkLoss::SessionExpired)
+            client.popups->ShowErrorPopup("Warning", "Your session has expired. Please log in again.", true);
+    });
+}
+
+Slot::GameInit GameManager::ReadInit(const Json& message) {
+    const InitData init = ReadMessage<InitData>(message);
+    configuration = InitDataConverter::ConvertToGameConfig(init);
+    return {configuration.game, init.player->balance.value_or(0)};
+}
+
+void GameManager::OnInitialized() {
+    const std::string lines = std::to_string(gameConfig.paylineCount);
+    client.ui->UpdateLineCount(lines, lines);
+    slotView->SetBonusSymbol(configuration.bonusSymbolId);
+    videos->PreloadVideos();
+}
+
+void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(configuration, BetAmount()); }
+
+Json GameManager::SpinPayload() const { return {{"betIndex", BetIndex()}, {"spins", 100}}; }
+
+Answer<Json> GameManager::StartSpin() {
+    Log::Info("[SocketIO] Spin request: betIndex={0}, spins={1}", BetIndex(), 100);
+    return Slot::GameManager::StartSpin();
+}
+
+Slot::SpinResult GameManager::ReadResult(const Json& message) {
+    Outcome read = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
+                                                                        client.session->ServerBalance(), configuration);
+    read.spin.hasFeature = read.wheelBonus.has_value();
+    // Free games from the wheel go on from the count that it awards.
+    if (read.wheelBonus && read.wheelBonus->result.type == "freeGames")
+        read.spin.freeSpinData.spinsRemaining = read.wheelBonus->result.count.value_or(0);
+    outcome = read;
+    return read.spin;
+}
+
+void GameManager::OnResultArrived() { slotView->PrepareLanding(*outcome); }
+
+/// Stacked wilds, then Driftstep wilds, while the reels still turn.
+Routine GameManager::LandReels(Matrix matrix) {
+    if (outcome && !outcome->stackedWildReels.empty()) co_await slotView->ShowStackedWilds(outcome->stackedWildReels);
+    if (outcome && !outcome->driftstepWildPositions.empty())
+        co_await slotView->ShowDriftStepWilds(outcome->driftstepWildPositions, matrix);
+    co_await Slot::GameManager::LandReels(std::move(matrix));
+    slotView->HideAllStackWildAndDriftStepWildUI();
+}
+
+/// The wheel; its credits are in the result's balance already.
+Routine GameManager::PresentFeatures() {
+    const ServerWheelBonusResult prize = *outcome->wheelBonus;
+    co_await wheel->Play(configuration.wheelBonus, prize);
+    if (prize.result.type == "freeGames") {
+        wheel->Hide();
+        co_await freeGames->Intro(prize.result.feature);
+        AwardFreeSpins(prize.result.count.value_or(0));
+        startsFreeGames = true;
+    } else if (prize.creditAward > 0) {
+        co_await celebration->WinPanelRoutine([this] { wheel->Hide(); });
+        co_await celebration->PlayBigWinVisuals(prize.creditAward, true);
+    } else {
+        wheel->Hide();
+    }
+    client.ui->UpdateWinDisplay(lastResult->winAmount);
+}
+
+Routine GameManager::DelayBeforeNextRound() {
+    if (!IsInFreeSpins()) {
+        co_await Slot::GameManager::DelayBeforeNextRound();
+        co_return;
+    }
+    co_await Wait(std::exchange(startsFreeGames, false) ? firstFreeSpinDelay : nextFreeSpinDelay);
+    co_await WaitForCelebration();
+}
+
+Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
+    const bool wasFree = IsInFreeSpins();
+    const bool goesOn = co_await Slot::GameManager::PrepareNextRound(std::move(finished));
+    if (wasFree && !IsInFreeSpins()) slotView->ClearStickyWilds();
+    outcome.reset();
+    co_return goesOn;
+}
+
+Slot::ControlState GameManager::Controls() const {
+    using Shown = Slot::ControlState::Shown;
+    if (wheel->IsOpen() || freeGames->IsWaiting() || celebration->IsSpecialWinActive()) return {Shown::Spin, false};
+    return Slot::GameManager::Controls();
+}
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    return SetupCardContent(symbolId, configuration, BetAmount());
+}
+
+} // namespace Platform::Games::SL_QOWE

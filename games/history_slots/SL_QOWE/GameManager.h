@@ -1,0 +1,47 @@
+#pragma once
+
+#include "FreeGames.h"
+#include "Paytable.h"
+#include "SlotView.h"
+#include "WheelBonus.h"
+#include "kit/slot_client/GameManager.h"
+
+namespace Platform::Games::SL_QOWE {
+
+/// The common round on 25 lines, with stacked and Driftstep wilds shown before the stop, and a wheel bonus after it
+/// whose free games come in two modes.
+class GameManager final : public Slot::GameManager {
+public:
+    GameManager(const Slot::Client& client, SlotView& slotView, Celebration& celebration, WheelBonus& wheel,
+                FreeGames& freeGames, FeatureVideos& videos, Paytable paytable);
+
+    Slot::ControlState Controls() const override;
+
+private:
+    Slot::GameInit ReadInit(const Json& message) override;
+    Slot::SpinResult ReadResult(const Json& message) override;
+    Slot::CardContent DescribeSymbol(int symbolId) const override;
+    Json SpinPayload() const override;
+    Answer<Json> StartSpin() override;
+    void OnInitialized() override;
+    void OnBetChanged() override;
+    void OnResultArrived() override;
+    void Awake() override;
+
+    Routine LandReels(Matrix matrix) override;
+    Routine PresentFeatures() override;
+    Routine DelayBeforeNextRound() override;
+    Task<bool> PrepareNextRound(Slot::SpinResult finished) override;
+
+    Ref<SlotView> slotView;
+    Ref<Celebration> celebration;
+    Ref<WheelBonus> wheel;
+    Ref<FreeGames> freeGames;
+    Ref<FeatureVideos> videos;
+    Paytable paytable;
+    Configuration configuration;
+    std::optional<Outcome> outcome;
+    bool startsFreeGames = false;
+};
+
+} // namespace Platform::Games::SL_QOWE

@@ -1,0 +1,62 @@
+#include "Scene.h"
+
+#include "GameManager.h"
+
+namespace Platform::Games::SL_QOWE {
+namespace {
+
+Slot::ClientOptions Options() {
+    Slot::ClientOptions options{
+        .audio = Slot::StandardAudio({{"snap", {"pop"}},
+                                      {"stack-wild", {"wild"}},
+                                      {"driftstep", {"whoosh"}},
+                                      {"anticipation", {"tension"}},
+                                      {"bonus-pop", {"scatter"}},
+                                      {"win-line", {"win"}},
+                                      {"colossal-win", {"big-win", "fanfare"}},
+                                      {"win-panel", {"whoosh"}},
+                                      {"wheel-start", {"bonus"}},
+                                      {"wheel-music", {"feature-music"}, Cue::Kind::Music},
+                                      {"inner-wheel", {"spin"}},
+                                      {"sparkle", {"coins"}},
+                                      {"drumon-music", {}, Cue::Kind::Music},
+                                      {"velvet-music", {}, Cue::Kind::Music}}),
+        .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -60}, .scale = 0.82f}},
+        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "F3"); },
+               .balanceText = "{0}",
+               .portraitBetText = "{0}",
+               .captionsReadouts = true,
+               .showsJackpots = false}};
+    SessionOptions& session = options.session;
+    session.checksHandOff = false;
+    session.connectTimeout = 3;
+    session.entering = Entering::EveryInit;
+    session.exitWait = 0;
+    session.heartbeat = {
+        .warnAtMiss = 1, .lostAtMiss = 15, .repeatsWarning = true, .steadyAtPong = true, .pongTimeout = 5};
+    return options;
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Slot::ClientOptions options = Options();
+    const Slot::Client client = Slot::BuildClient(root, options);
+    Slot::StandardGuide(*client.guide);
+
+    Picture(*client.board, "Frame", {.size = {1330, 770}, .sprite = "frame"});
+    FeatureVideos& videos = client.celebrations->Add<FeatureVideos>(*client.celebrations);
+    Node& area = client.board->AddChild("Reels", {.size = SlotView::Options().size});
+    CharacterMoves& moves = area.Add<CharacterMoves>(area, videos);
+    SlotView& reels = area.Add<SlotView>(area, *client.audio, SlotView::Options(), moves);
+    moves.cellAt = [reels = Ref(reels)](int row, int column) { return reels->PositionOf(column, row); };
+    Celebration& celebration = client.celebrations->Add<Celebration>(*client.celebrations, *client.audio);
+    WheelBonus& wheel = root.Add<WheelBonus>(client);
+    FreeGames& freeGames = root.Add<FreeGames>(client, videos, celebration);
+    GameManager& game =
+        root.Add<GameManager>(client, reels, celebration, wheel, freeGames, videos, Paytable(*client.rules));
+    freeGames.remaining = [&game] { return game.FreeSpinCounts().remaining; };
+    celebration.onCount = [ui = client.ui](double amount) { ui->UpdateWinDisplay(amount); };
+}
+
+} // namespace Platform::Games::SL_QOWE

@@ -1,0 +1,181 @@
+#include "WheelBonus.h"
+
+namespace Platform::Games::SL_QOWE {
+namespace {
+
+using Kind = WheelBonus::Kind;
+
+/// The main wheel's twelve segments, clockwise from the top.
+const std::vector<WheelBonus::Segment>& Layout() {
+    static const std::vector<WheelBonus::Segment> layout = {
+        {Kind::Credits}, {Kind::MultiplierWheel}, {Kind::Credits}, {Kind::FreeGames, "drumOn"},
+        {Kind::Credits}, {Kind::MultiplierWheel}, {Kind::Credits}, {Kind::FreeGames, "velvetRogue"},
+        {Kind::Credits}, {Kind::MultiplierWheel}, {Kind::Credits}, {Kind::Credits},
+    };
+    return layout;
+}
+
+constexpr int miniSegments = 8;
+
+std::string SegmentText(const WheelBonus::Segment& segment) {
+    switch (segment.kind) {
+    case Kind::FreeGames: return segment.featureName == "drumOn" ? "DRUM\nON" : "VELVET\nROGUE";
+    case Kind::MultiplierWheel: return "MULTI\nX";
+    default: return FormatNumber(segment.assignedValue);
+    }
+}
+
+} // namespace
+
+WheelBonus::WheelBonus(const Slot::Client& client) : client(client) {
+    wheelBonusPanel = Group(*client.celebrations, "WheelBonusPanel");
+    Backdrop(*wheelBonusPanel, "Shade", {.color = Color::Black.WithAlpha(0.75f)});
+    Node& stand = client.layout->Arrange(wheelBonusPanel->AddChild("Stand", {.size = {1000, 1000}}), {.scale = 0.95f},
+                                         {.scale = 1});
+    title = Picture(stand, "Title", {.at = {0, 470}, .size = {760, 140}, .sprite = "wheel-title"}).GetNode();
+
+    const WheelOptions main{.sliceCount = int(Layout().size()), .spinDuration = 5, .extraSpins = 4};
+    const WheelFace face = BuildWheelFace(stand, {0, -20}, main, {.diameter = 820, .labelSize = {170, 100}});
+    mainWheel = face.wheel->Add<AngleWheel>(main);
+    labels = face.labels;
+
+    const WheelOptions mini{.sliceCount = miniSegments, .spinDuration = 5, .extraSpins = 4};
+    miniWheelNode = stand.AddChild("MiniWheel", {.at = {0, -20}});
+    const WheelFace inner = BuildWheelFace(*miniWheelNode, {}, mini,
+                                           {.picture = "mini-wheel",
+                                            .diameter = 380,
+                                            .labelRadius = 128,
+                                            .labelSize = {80, 56},
+                                            .style = {.font = Font::Display, .size = 40, .outline = {0.1f}},
+                                            .pointerSize = {60, 70}});
+    miniWheel = inner.wheel->Add<AngleWheel>(mini);
+    for (int index = 0; index < miniSegments; ++index) inner.labels[index]->SetText("");
+    miniValues.assign(miniSegments, 0);
+    miniWheelArrow = inner.pointer;
+    miniWheelNode->Add<CanvasGroup>();
+    labels.insert(labels.end(), inner.labels.begin(), inner.labels.end());
+
+    winAmountText = Title(stand, "WinAmount", {.at = {0, -470}, .size = {700, 110}, .fontSize = 96});
+    freeSpinCountText = Title(stand, "FreeSpinCount", {.at = {0, -470}, .size = {700, 110}, .fontSize = 96});
+
+    swipeArea = ButtonArea(*wheelBonusPanel, "SwipeArea").GetNode();
+    Text(*swipeArea, "Instruction",
+         {.anchor = Anchor::Bottom,
+          .at = {0, 60},
+          .size = {900, 60},
+          .text = "SWIPE DOWN TO SPIN THE WHEEL",
+          .fontSize = 44,
+          .font = Font::Display});
+    PointerEvents& pointer = swipeArea->Add<PointerEvents>();
+    pointer.onBeginDrag.Add(this, [this](const PointerEvent&) {
+        Log::Info("[SwipeHandler] Drag started");
+        swipeDetected = false;
+    });
+    pointer.onDrag.Add(this, [this](const PointerEvent& event) {
+        if (swipeDetected || event.pressPosition.y - event.position.y <= minSwipeDistance) return;
+        swipeDetected = true;
+        Log::Info("[SwipeHandler] Swipe down detected");
+        if (!spinTriggered) {
+            spinTriggered = true;
+            swipeArea->SetActive(false);
+        }
+    });
+    pointer.onEndDrag.Add(this, [this](const PointerEvent&) { swipeDetected = false; });
+    wheelBonusPanel->SetActive(false);
+}
+
+/// Credit and multiplier segments take the configuration's values in turn; free-game segments their count.
+void WheelBonus::Setup(const WheelBonusConfig& config) {
+    segments = Layout();
+    std::vector<double> credits, multipliers;
+    for (const WheelSegment& entry : config.wheelSegments) {
+        if (entry.type == "credits") credits.push_back(entry.value);
+        if (entry.type == "multiplierWheel") multipliers.push_back(entry.value);
+    }
+    std::size_t credit = 0, multiplier = 0;
+    for (Segment& segment : segments) {
+        if (segment.kind == Kind::Credits && !credits.empty())
+            segment.assignedValue = credits[credit++ % credits.size()];
+        if (segment.kind == Kind::MultiplierWheel && !multipliers.empty())
+            segment.assignedValue = multipliers[multiplier++ % multipliers.size()];
+        if (segment.kind == Kind::FreeGames)
+            for (const WheelSegment& entry : config.wheelSegments)
+                if (entry.type == "freeGames" && entry.feature == segment.featureName) {
+                    segment.assignedValue = entry.count.value_or(0);
+                    break;
+                }
+    }
+    for (std::size_t index = 0; index < segments.size(); ++index) labels[index]->SetText(SegmentText(segments[index]));
+    for (int index = 0; index < miniSegments; ++index)
+        if (index < int(config.multiplierWheelSegments.size())) {
+            miniValues[index] = config.multiplierWheelSegments[index];
+            labels[segments.size() + index]->SetText(fmt::format("x{}", config.multiplierWheelSegments[index]));
+        }
+    winAmountText->SetText("");
+    freeSpinCountText->SetText("");
+    miniWheelNode->SetActive(false);
+    spinTriggered = false;
+    swipeArea->SetActive(true);
+}
+
+int WheelBonus::FindMainWheelTargetIndex(const WheelBonusResultDetail& result) const {
+    const Kind kind = result.type == "freeGames"         ? Kind::FreeGames
+                      : result.type == "multiplierWheel" ? Kind::MultiplierWheel
+                                                         : Kind::Credits;
+    std::vector<int> candidates;
+    for (int index = 0; index < int(segments.size()); ++index) {
+        const Segment& segment = segments[index];
+        if (segment.kind != kind) continue;
+        const bool matches = kind == Kind::FreeGames ? segment.featureName == result.feature
+                                                     : std::abs(segment.assignedValue - result.value) < 0.01;
+        if (matches) candidates.push_back(index);
+    }
+    if (candidates.empty()) {
+        Log::Error("[WheelBonusPanel] No segment found matching type {0} value {1}", result.type, result.value);
+        return -1;
+    }
+    return candidates[Random::Range(0, int(candidates.size()))];
+}
+
+int WheelBonus::FindMiniWheelTargetIndex(std::optional<int> multiplier) const {
+    if (!multiplier) return 0;
+    std::vector<int> candidates;
+    for (int index = 0; index < miniSegments; ++index)
+        if (std::abs(miniValues[index] - *multiplier) < 0.01) candidates.push_back(index);
+    return candidates.empty() ? 0 : candidates[Random::Range(0, int(candidates.size()))];
+}
+
+Routine WheelBonus::Play(const WheelBonusConfig& config, const ServerWheelBonusResult& outcome) {
+    Setup(config);
+    client.audio->Play("wheel-start");
+    co_await Wait(1.5f);
+    wheelBonusPanel->SetActive(true);
+    PopIn(*title);
+    client.audio->Play("wheel-music");
+    co_await WaitUntil([this] { return spinTriggered; });
+
+    const int target = FindMainWheelTargetIndex(outcome.result);
+    if (target < 0) {
+        Log::Error("Could not find matching segment on main wheel!");
+        co_return;
+    }
+    co_await mainWheel->SpinToIndex(target);
+    co_await Wait(0.5f);
+    if (outcome.result.type == "multiplierWheel") {
+        Node& mini = *miniWheelNode;
+        mini.Require<CanvasGroup>().alpha = 0;
+        mini.SetActive(true);
+        co_await Tweens::Fade(mini, 1, 1).SetEase(Ease::InOutSine);
+        co_await Wait(1);
+        client.audio->Play("inner-wheel");
+        co_await miniWheel->SpinToIndex(FindMiniWheelTargetIndex(outcome.multiplierResult));
+        co_await Wait(0.5f);
+    }
+    client.audio->Play("sparkle");
+    if (outcome.result.type == "freeGames")
+        freeSpinCountText->SetText(outcome.result.count ? fmt::format("{0} ", *outcome.result.count) : " ");
+    else winAmountText->SetText(FormatNumber(outcome.creditAward));
+    co_await Wait(1.5f);
+}
+
+} // namespace Platform::Games::SL_QOWE

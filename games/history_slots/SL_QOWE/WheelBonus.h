@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Messages.h"
+#include "kit/slot_client/Client.h"
+#include "kit/widgets/AngleWheel.h"
+
+namespace Platform::Games::SL_QOWE {
+
+/// The wheel bonus: a swipe down starts the main wheel, which lands on a segment that matches the server's outcome;
+/// a multiplier segment brings in the mini wheel. It needs the pictures "wheel", "mini-wheel", "pointer" and
+/// "wheel-title", and plays "wheel-start", "wheel-music", "sparkle" and "inner-wheel".
+class WheelBonus : public Component {
+public:
+    enum class Kind { Credits, MultiplierWheel, FreeGames };
+    struct Segment {
+        Kind kind = Kind::Credits;
+        /// For free games, their mode.
+        std::string featureName;
+        double assignedValue = 0;
+    };
+
+    explicit WheelBonus(const Slot::Client& client);
+
+    /// Ends when the outcome has been shown.
+    Routine Play(const WheelBonusConfig& config, const ServerWheelBonusResult& outcome);
+    bool IsOpen() const { return wheelBonusPanel->IsActiveSelf(); }
+    void Hide() { wheelBonusPanel->SetActive(false); }
+    /// -1 when none matches.
+    int FindMainWheelTargetIndex(const WheelBonusResultDetail& result) const;
+
+    static constexpr float minSwipeDistance = 50;
+
+private:
+    void Setup(const WheelBonusConfig& config);
+    int FindMiniWheelTargetIndex(std::optional<int> multiplier) const;
+
+    Slot::Client client;
+    Ref<Node> wheelBonusPanel, miniWheelNode, miniWheelArrow, swipeArea, title;
+    Ref<AngleWheel> mainWheel, miniWheel;
+    std::vector<Segment> segments;
+    std::vector<double> miniValues;
+    std::vector<Ref<Label>> labels;
+    Ref<Label> winAmountText, freeSpinCountText;
+    bool swipeDetected = false;
+    bool spinTriggered = false;
+};
+
+} // namespace Platform::Games::SL_QOWE

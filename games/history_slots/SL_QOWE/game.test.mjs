@@ -1,0 +1,155 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.1) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0, within: 30 });
+const played = (game, clip, since = 0) => game.sounds.slice(since).filter((sound) => sound.clip === clip).length;
+const open = (t, balance = 100) => launch(t, "SL_QOWE", { before: (server) => (server.balance = balance) });
+
+/** Forces an outcome, lets `change` edit its answer, and spins. */
+async function spin(game, outcome, change) {
+  if (outcome) game.server.force(outcome);
+  if (change) game.server.fault("SPIN", { edit: change, times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+}
+
+test("a spin asks for a hundred spins; stacked and Driftstep wilds play before the stop, bonuses hold the reels", async (t) => {
+  const game = await open(t);
+  await spin(game, "stacked wilds");
+  assert.equal(
+    game.log.find(({ text }) => text.startsWith('[SocketIO] Request: {"type":"SPIN"'))?.text,
+    '[SocketIO] Request: {"type":"SPIN","payload":{"betIndex":0,"spins":100}}',
+  );
+  const since = game.sounds.length;
+  await game.step(3.3);
+  assert.equal(await game.visible("Stop"), true, "the reels turn for 3.5 s at least");
+  await game.untilVisible("StackedWild1", { within: 15 });
+  // Nine flashes, then the flash of reel 1 that brings its column.
+  assert.equal(played(game, "wild", since), 10);
+  await game.untilVisible("StackedWild3", { within: 3 });
+  await untilLanded(game);
+  await game.rest();
+
+  await spin(game, "driftstep");
+  await game.step(3.4);
+  await game.untilVisible("DriftstepCharacter", { within: 3 });
+  near(await game.timeUntil(() => game.visible("Driftstep4"), { every: 0.05 }), 2.7, 0.1);
+  near(await game.timeUntil(() => game.visible("Driftstep10"), { every: 0.05 }), 1.6, 0.1);
+  await untilLanded(game);
+  await game.rest();
+
+  await spin(game, "two bonus");
+  await game.untilVisible("SlotBg2", { within: 10 });
+  near(await game.timeUntil(async () => !(await game.visible("SlotBg2")), { every: 0.05 }), 1.5, 0.1);
+  await game.untilVisible("SlotBg3", { within: 1 });
+  await game.rest();
+});
+
+test("wins pop together, then take turns with their amounts; the stake leaves the balance at once", async (t) => {
+  const game = await open(t, 12);
+  await game.tapThrough("BetPlus", "BetPlus");
+  await spin(game, "three lines", ({ payload }) => payload.lineWins.forEach((line) => (line.win = 12.5)));
+  assert.equal(await game.text("Purse/Balance/Value"), "10.750");
+  await untilLanded(game);
+  await game.step(0.55);
+  const cells = await Promise.all([0, 1, 2, 3, 4].map((reel) => game.nodes(`Reels/Window/Reel${reel}/Strip/Row1`)));
+  assert.ok(
+    cells.flat().some(({ scale }) => scale.x > 1.01),
+    "the winning cells pop after half a second",
+  );
+  const label = async () => {
+    for (const row of [0, 1, 2]) if (await game.visible(`LinePays${row}/text=12.500`)) return row;
+    return -1;
+  };
+  near(await game.timeUntil(async () => (await label()) >= 0, { every: 0.05 }), 0.95, 0.1);
+  await game.step(1.25);
+  assert.ok((await label()) >= 0, "the next line shows its amount");
+  assert.equal(await game.tappable("Spin"), true);
+  await game.checkBalance();
+});
+
+test("a win of thirty stakes is celebrated and settled; above fifty the colossal title plays and the controls come back", async (t) => {
+  const game = await open(t);
+  for (const [ratio, title] of [
+    [30, "BigTitle"],
+    [60, "ColossalTitle"],
+  ]) {
+    await spin(game, "one line", ({ payload }) => {
+      payload.currentWinning = ratio * 0.25;
+    });
+    await untilLanded(game);
+    await game.untilVisible(`WinPopup/${title}`, { within: 6 });
+    await game.untilHidden("WinPopup", { within: 10 });
+    await game.rest();
+    assert.equal(await game.text("WinReadout/Won/Win"), (ratio * 0.25).toFixed(3));
+    await game.checkBalance();
+    assert.equal(await game.tappable("Spin"), true);
+  }
+});
+
+test("the wheel turns on a swipe down to a segment of the outcome, and pays, multiplies or gives free games", async (t) => {
+  const game = await open(t);
+  await spin(game, "wheel credits");
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.step(0.5);
+  await game.drag("SwipeArea", { y: -200 });
+  await game.drag("SwipeArea", { y: 40 });
+  await game.step(1);
+  assert.equal(await game.visible("SwipeArea"), true, "neither an upward swipe nor a short one starts it");
+  await game.drag("SwipeArea", { y: 200 });
+  const shown = await game.timeUntil(async () => (await game.text("WinAmount")) !== "", { within: 8 });
+  near(shown, 5 + 0.5, 0.2);
+  const rotation = (await game.node("Stand/Wheel")).rotation;
+  near(((rotation % 30) + 30) % 30, 0, 0.5);
+  await game.untilVisible("WinPopup/ColossalTitle", { within: 10 });
+  await game.rest();
+  await game.checkBalance();
+
+  await spin(game, "wheel multiplier");
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.drag("SwipeArea", { y: 200 });
+  await game.untilVisible("MiniWheel", { within: 8 });
+  const fading = (await game.node("MiniWheel")).alpha;
+  assert.ok(fading < 1, "the mini wheel fades in");
+  await game.rest();
+
+  await spin(game, "drum on");
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.drag("SwipeArea", { y: 200 });
+  await game.untilVisible("WheelBonusPanel/text=8 ", { within: 8 });
+});
+
+test("free games start from their panel with their film, cost nothing, and count down", async (t) => {
+  const game = await open(t);
+  await spin(game, "drum on");
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.drag("SwipeArea", { y: 200 });
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  const balance = game.server.balance;
+  const requests = game.server.requests.length;
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("FeatureVideo/Video0", { within: 2 });
+  await game.untilHidden("FeatureVideo", { within: 5 });
+  near(await game.timeUntil(() => game.server.requests.length > requests), 0.5, 0.1);
+  assert.equal(game.server.balance, balance);
+  await game.untilVisible("FreeGamesCount/text=FREE GAMES LEFT  7", { within: 5 });
+  // Two new sticky wilds: the film of the move, then a step to each.
+  await game.untilVisible("FeatureVideo/Video1", { within: 10 });
+  await game.untilVisible("Dancer", { within: 5 });
+  await game.untilVisible("StickyWild7", { within: 5 });
+  await game.rest({ within: 200 });
+  await game.checkBalance();
+
+  await spin(game, "velvet rogue");
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.drag("SwipeArea", { y: 200 });
+  await game.tapThrough("FreeGamesStart");
+  await game.untilVisible("FeatureVideo/Video2", { within: 2 });
+  const before = played(game, "velvet-music");
+  assert.equal(before, 0, "its music waits for the film");
+  await game.untilHidden("FeatureVideo", { within: 5 });
+  await game.step(0.1);
+  assert.ok(played(game, "velvet-music") > 0);
+  await game.rest({ within: 200 });
+});

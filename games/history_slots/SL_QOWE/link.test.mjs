@@ -1,0 +1,41 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+
+test("silent pongs show their count against fifteen from the first miss, and the fifteenth ends the game", async (t) => {
+  const game = await launch(t, "SL_QOWE");
+  game.server.fault("game:ping", { silence: true });
+  const started = game.time;
+  await game.untilVisible("ReconnectPopup/text=1 / 15", { within: 10 });
+  near(game.time - started, 6, 2.1);
+  await game.untilVisible("ReconnectPopup/text=14 / 15", { within: 30 });
+  await game.untilVisible("DisconnectPopup/text=Please restart the game.", { within: 4 });
+  near(game.time - started, 34, 2.1);
+});
+
+test("an expired session says so, and its button leaves", async (t) => {
+  const game = await launch(t, "SL_QOWE");
+  game.server.socketError("Session expired");
+  await game.untilVisible("ErrorPopup/text=Your session has expired. Please log in again.", { within: 2 });
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});
+
+test("a start without an init ends in the timed-out popup after 20 s", async (t) => {
+  const game = await launch(t, "SL_QOWE");
+  await game.leave();
+  game.server.fault("game:init", { silence: true, times: 1 });
+  await game.enter({ ready: false });
+  near(
+    await game.timeUntil(
+      () => game.visible("ErrorPopup/text=Initialization timed out. Please check your connection."),
+      {
+        every: 0.1,
+        within: 25,
+      },
+    ),
+    19.4,
+    0.5,
+  );
+});

@@ -1,0 +1,11 @@
+import { slotClientPlayer } from "../../../kit/slot_client/player.mjs";
+
+export default {
+  ...slotClientPlayer,
+  decimals: 3,
+  prompts: ["FreeGamesStart"],
+  /** The wheel starts with a swipe down. */
+  async assist(game) {
+    if (await game.tappable("SwipeArea")) await game.drag("SwipeArea", { y: 200 });
+  },
+};

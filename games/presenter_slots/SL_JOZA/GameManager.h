@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Messages.h"
+#include "Paytable.h"
+#include "kit/presenter_slot/Round.h"
+
+namespace Platform::Games::SL_JOZA {
+
+/// The symbols of this game's art, which the init may name otherwise.
+constexpr int wildId = 0;
+constexpr int scatterId = 9;
+constexpr int giftId = 10;
+
+namespace InitDataConverter {
+
+/// Throws without a bet or a symbol.
+Slot::GameConfig ConvertToGameConfig(const InitData& init);
+/// Throws without a payload or a matrix.
+Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
+                                                   const Slot::GameConfig& config, Presenter::ResultFeatures& found);
+
+} // namespace InitDataConverter
+
+/// The symbol card: its payouts at the bet, five of a kind first, or the server's description as it stands.
+Slot::CardContent SetupCardContent(const Slot::SymbolInfo* symbol, const std::string& description, double bet);
+
+/// The presenter-style round: free games with a multiplier, and a gift pick after the win.
+class GameManager final : public Presenter::GameManager {
+public:
+    GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup, Paytable paytable);
+
+private:
+    Slot::GameInit ReadInit(const Json& message) override;
+    Slot::SpinResult ReadSpin(const Json& message, Presenter::ResultFeatures& found) override;
+    Slot::CardContent DescribeSymbol(int symbolId) const override;
+    Answer<Json> StartSpin() override;
+    void OnInitialized() override;
+    void OnBetChanged() override;
+
+    Paytable paytable;
+    std::map<int, std::string> descriptions;
+};
+
+} // namespace Platform::Games::SL_JOZA

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "kit/slot_client/Records.h"
+
+namespace Platform::Games::SL_JOZA {
+
+using namespace Kit;
+
+struct ScatterFeature {
+    std::optional<int> scatterSymbolId;
+};
+RECORD(ScatterFeature, scatterSymbolId)
+
+struct WildSubstitution {
+    std::vector<int> wildSymbolIds;
+};
+RECORD(WildSubstitution, wildSymbolIds)
+
+struct FreeGamesFeature {
+    int spinsAwarded = 0;
+    int winMultiplier = 0;
+    int retriggerSpins = 0;
+};
+RECORD(FreeGamesFeature, spinsAwarded, winMultiplier, retriggerSpins)
+
+struct GiftsFeature {
+    std::optional<int> bonusSymbolId;
+};
+RECORD(GiftsFeature, bonusSymbolId)
+
+struct ServerFeatures {
+    ScatterFeature scatter;
+    WildSubstitution wildSubstitution;
+    FreeGamesFeature freeGames;
+    GiftsFeature christmasGiftsBonus;
+};
+RECORD(ServerFeatures, scatter, wildSubstitution, freeGames, christmasGiftsBonus)
+
+struct ServerSymbolInfo {
+    int id = 0;
+    std::string name;
+    std::string description;
+    /// By count: {"3": ..., "4": ..., "5": ...}.
+    Json payout;
+};
+RECORD(ServerSymbolInfo, id, name, description, payout)
+
+struct PaylineData {
+    std::vector<ServerSymbolInfo> symbols;
+};
+RECORD(PaylineData, symbols)
+
+struct ServerUIData {
+    PaylineData paylines;
+};
+RECORD(ServerUIData, paylines)
+
+struct InitData {
+    Slot::ServerGameData gameData;
+    ServerUIData uiData;
+    std::optional<Slot::ServerPlayer> player;
+    JackpotData jackpotData;
+    ServerFeatures features;
+};
+RECORD(InitData, gameData, uiData, player, jackpotData, features)
+
+struct ServerLineWin {
+    int lineIndex = 0;
+    int symbolId = 0;
+    int matchCount = 0;
+    double winInCash = 0;
+    /// Flat positions, row by row from the top left.
+    Json matchedPositions;
+};
+RECORD(ServerLineWin, lineIndex, symbolId, matchCount, winInCash, matchedPositions)
+
+struct ServerScatter {
+    bool freeGamesTriggered = false;
+    int spinsAwarded = 0;
+};
+RECORD(ServerScatter, freeGamesTriggered, spinsAwarded)
+
+struct ServerGifts {
+    bool triggered = false;
+    int pickCount = 0;
+    int giftCount = 0;
+};
+RECORD(ServerGifts, triggered, pickCount, giftCount)
+
+struct ServerPayload {
+    std::optional<Slot::ServerMatrix> matrix;
+    double winAmount = 0;
+    double totalWin = 0;
+    std::vector<ServerLineWin> paylineWins;
+    std::optional<int> freeSpinsRemaining;
+    std::optional<ServerScatter> scatter;
+    double gameWin = 0;
+    double featureWin = 0;
+    bool giftsBonusActive = false;
+    std::optional<ServerGifts> christmasGifts;
+};
+RECORD(ServerPayload, matrix, winAmount, totalWin, paylineWins, freeSpinsRemaining, scatter, gameWin, featureWin,
+       giftsBonusActive, christmasGifts)
+
+struct ServerSpinResponse {
+    std::optional<Slot::ServerPlayer> player;
+    std::optional<ServerPayload> payload;
+};
+RECORD(ServerSpinResponse, player, payload)
+
+struct BonusResultData {
+    int giftIndex = -1;
+    double prizeWin = 0;
+    int picksMade = 0;
+    std::optional<std::vector<int>> selectedIndexes;
+    bool isOver = false;
+};
+RECORD(BonusResultData, giftIndex, prizeWin, picksMade, selectedIndexes, isOver)
+
+struct BonusResponse {
+    std::optional<Slot::ServerPlayer> player;
+    std::optional<BonusResultData> payload;
+};
+RECORD(BonusResponse, player, payload)
+
+} // namespace Platform::Games::SL_JOZA

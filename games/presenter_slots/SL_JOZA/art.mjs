@@ -1,0 +1,56 @@
+import * as art from "#art";
+
+/** By symbol id: the wild, eight that pay on lines, the scatter that starts free games and the gift. */
+const symbols = {
+  0: art.symbol("snowman", { plate: "burst", plateColor: "gold", ribbon: "WILD", ribbonColor: "purple" }),
+  1: art.symbol("christmas-tree", { plate: "medal", plateColor: "green" }),
+  2: art.symbol("bell", { plate: "medal", plateColor: "gold" }),
+  3: art.symbol("sled", { plate: "tile", plateColor: "red" }),
+  4: art.symbol("deer", { plate: "tile", plateColor: "bronze" }),
+  5: art.letter("A", { color: "red" }),
+  6: art.letter("K", { color: "blue" }),
+  7: art.letter("Q", { color: "purple" }),
+  8: art.letter("J", { color: "green" }),
+  9: art.symbol("snowflake", { plate: "glow", plateColor: "cyan", ribbon: "FREE GAMES", ribbonColor: "blue" }),
+  10: art.symbol("wrapped-gift", { plate: "glow", plateColor: "gold", ribbon: "BONUS", ribbonColor: "red" }),
+};
+const ids = Object.keys(symbols).map(Number);
+
+export default {
+  title: "Frostbell Gifts",
+  description:
+    "Five reels on twenty lines under the winter stars, with free games that pay three times and a gift pick.",
+  category: "Slot",
+  type: "NEW",
+  hero: "wrapped-gift",
+  cast: ["snowman", "snowflake"],
+  palette: { primary: "#0f2a5c", secondary: "#1d6fa5", accent: "#ffd36b" },
+  tune: { key: "D", scale: "major", tempo: 104, timbre: "bell", groove: "calm" },
+  pictures: {
+    backdrop: art.backdrop("arctic", { scenery: ["christmas-tree", "snowman"] }),
+    "backdrop-free": art.backdrop("arctic", { second: "primary", dim: 0.35, scenery: ["shooting-star", "snowflake"] }),
+    title: art.title(),
+    frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),
+    "win-box": art.winBox({ color: "gold" }),
+    anticipation: art.winBox({ color: "gold" }),
+    symbol: symbols,
+    digits: art.digits({ height: 128 }),
+    gift: art.symbol("wrapped-gift"),
+    "gift-open": art.symbol("glowing-star", { plate: "glow", plateColor: "gold" }),
+  },
+  sequences: {
+    win: Object.fromEntries(
+      ids.map((id) => [id, art.sequence(`symbol/${id}`, id >= 9 || id === 0 ? "pulse" : "shake")]),
+    ),
+  },
+  sounds: {
+    ...art.sounds(
+      ..."click spin bet max-bet select whoosh open stop spin-loop tension scatter bonus fanfare reveal coin win".split(
+        " ",
+      ),
+    ),
+    music: art.music(),
+    "free-spins-music": art.music({ variation: 1, lively: true, tempo: 126 }),
+    "bonus-music": art.music({ variation: 2, tempo: 116 }),
+  },
+};

@@ -1,0 +1,183 @@
+import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.06) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+/** One time for each reel, though a reel with a wild sounds twice. */
+const stops = (game) => [...new Set(game.sounds.filter((sound) => sound.clip === "stop").map((sound) => sound.time))];
+const gaps = (times) => times.slice(1).map((time, index) => time - times[index]);
+const untilShown = (game, target) => game.timeUntil(() => game.visible(target));
+
+/** A board without a scatter or a gift. */
+const plainRows = [
+  ["1", "2", "3", "4", "5"],
+  ["5", "6", "7", "8", "1"],
+  ["1", "2", "3", "4", "5"],
+];
+
+/** With 100 in the purse and the lowest bet, 1, at a credit divisor of 20. */
+async function open(t, balance = 100) {
+  return launch(t, "SL_JOZA", { before: (server) => (server.balance = balance) });
+}
+
+/** Taps spin with that outcome, its answer changed, and gives the answer. */
+async function spin(game, outcome, change = () => {}) {
+  let sent;
+  game.server.force(outcome);
+  game.server.fault("SPIN", { edit: (answer) => change((sent = answer), answer), times: 1 });
+  await game.tap("Spin");
+  await game.until(async () => sent !== undefined);
+  return sent;
+}
+
+test("a spin takes the stake at once, turns 3.5 s at least and lands reel by reel on the server's balance", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.text("Bet"), "TOTAL PAY 20");
+  game.server.force("lines");
+  const started = game.time;
+  await game.tap("Spin");
+  assert.equal(await game.text("Balance"), "BALANCE : 80");
+  assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0, isFreeSpin: false } });
+  await game.rest();
+  const times = stops(game);
+  assert.ok(times[0] - started >= 3.5, `the first reel stopped after ${times[0] - started} s`);
+  for (const gap of gaps(times)) near(gap, 0.6, 0.05);
+  await game.checkBalance();
+
+  game.sounds.length = 0;
+  await game.tapThrough("NormalSpeed");
+  await spin(game, "loss", ({ payload }) => (payload.matrix = plainRows));
+  await game.rest();
+  for (const gap of gaps(stops(game))) near(gap, 0.2, 0.05);
+});
+
+test("two scatters hold each later reel back 2.5 s, glowing", async (t) => {
+  const game = await open(t);
+  // Scatters on the first two reels; nothing on the others starts a feature.
+  const rows = [
+    ["9", "1", "2", "3", "4"],
+    ["5", "9", "6", "7", "8"],
+    ["1", "2", "3", "4", "5"],
+  ];
+  await spin(game, "loss", ({ payload }) => (payload.matrix = rows));
+  await game.untilVisible("Anticipation2");
+  await game.rest();
+  const times = stops(game);
+  near(times[2] - times[1], 0.6 + 2.5, 0.08);
+  near(times[4] - times[3], 0.6 + 2.5, 0.08);
+  assert.equal(await game.visible("Anticipation4"), false);
+});
+
+test("three scatters: the card after 2 s, Start, free spins without a stake, and the end screen's three counts", async (t) => {
+  const game = await open(t, 1000);
+  const trigger = await spin(game, "free spins");
+  await game.until(async () => stops(game).length === 5, { within: 30, every: 0 });
+  // The last reel settles, 2 s of scatters, then the card fades in for 0.5 s and holds for 3.
+  near(await untilShown(game, "FreeGamesCard"), 0.5 + 2, 0.15);
+  assert.equal(await game.text("FreeGamesCard/Card/FreeGamesCount"), "10");
+  assert.equal(await game.text("FreeGamesCard/Card/MultiplierCount"), "3");
+  near(await game.timeUntil(() => game.visible("FreeGamesCard/Start")), 0.5 + 3, 0.15);
+  const balance = await game.shownBalance();
+  await game.tap("FreeGamesCard/Start");
+  await game.until(() => game.server.requests.length === 2);
+  assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: true });
+  assert.equal(await game.shownBalance(), balance);
+  assert.equal(await game.text("FreeGamesCounter/Count"), "10");
+
+  await game.untilVisible("FreeGamesEnd", { within: 200 });
+  const requests = game.server.requests.filter(({ type }) => type === "SPIN");
+  assert.equal(requests.length, 11);
+  await game.untilVisible("FreeGamesEnd/Take", { within: 12 });
+  const trigWin = trigger.payload.winAmount;
+  assert.equal(await game.text("FreeGamesEnd/Card/GameWin"), trigWin.toFixed(2));
+  await game.tap("FreeGamesEnd/Take");
+  await game.untilHidden("FreeGamesEnd");
+  await game.checkBalance();
+});
+
+test("a gift pick asks for each pick, reveals the rest and counts the total before Take", async (t) => {
+  const game = await open(t);
+  await spin(game, "gift pick");
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  await game.tap("GiftPick/Table/Start");
+  await game.untilTappable("Gift4");
+  await game.tap("Gift4");
+  await game.until(() => game.server.requests.length === 2);
+  assert.deepEqual(game.server.requests.at(-1), { type: "BONUS", payload: { Event: "tap", index: 4 } });
+  await game.untilVisible("Prize4");
+  assert.equal(await game.tappable("Gift4"), false);
+  for (const index of [0, 1]) {
+    await game.untilTappable(`Gift${index}`);
+    await game.tap(`Gift${index}`);
+  }
+  await game.untilVisible("LeftOver7");
+  near(await untilShown(game, "GiftPick/TotalWin"), 1, 0.1);
+  near(await game.timeUntil(() => game.visible("GiftPick/TotalWin/Take")), 1.5, 0.1);
+  const won = game.server.requests.length;
+  assert.equal(won, 4);
+  await game.tap("GiftPick/TotalWin/Take");
+  await game.untilHidden("GiftPick");
+  await game.checkBalance();
+});
+
+test("a refused pick leaves the gifts on show pickable again", async (t) => {
+  const game = await open(t);
+  await spin(game, "gift pick");
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  await game.tap("GiftPick/Table/Start");
+  for (const fault of [{ refuse: "No." }, { malformed: true }]) {
+    game.server.fault("BONUS", { ...fault, times: 1 });
+    await game.untilTappable("Gift2");
+    await game.tap("Gift2");
+    await game.step(0.5);
+    assert.equal(await game.tappable("Gift2"), true);
+  }
+  // The unreadable answer was a pick that the server counted, so another gift is picked.
+  await game.tap("Gift3");
+  await game.untilVisible("Prize3");
+});
+
+test("free games that latch with a gift pick go first, and the gift pick is dropped", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "free games with a gift");
+  await game.untilVisible("FreeGamesCard", { within: 30 });
+  assert.equal(await game.visible("GiftPick"), false);
+});
+
+test("a refused or unreadable spin gives the stake back, ends autoplay and leaves only the way out", async (t) => {
+  for (const fault of [{ refuse: "No." }, { malformed: true }]) {
+    const game = await open(t);
+    game.server.fault("SPIN", { ...fault, times: 1 });
+    await startAutoPlay(game, 10);
+    await game.untilVisible("ErrorPopup", { within: 10 });
+    assert.equal(await game.text("ErrorPopup"), "Server Error Spin failed Exit Game");
+    assert.equal(await game.shownBalance(), 100);
+    await game.step(3);
+    assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 1);
+    await game.tap("ErrorPopup/Ok");
+    await game.untilLeft();
+  }
+});
+
+test("the symbol card gives payouts at the bet, and a server's description as it stands", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:init", {
+    edit: (init) => (init.uiData.paylines.symbols[9].description = "<b>three</b> start free games"),
+    times: 1,
+  });
+  await game.leave();
+  await game.enter();
+  await spin(
+    game,
+    "loss",
+    ({ payload }) =>
+      (payload.matrix = [
+        ["9", "1", "2", "3", "4"],
+        ["5", "6", "7", "8", "1"],
+        ["1", "2", "3", "4", "5"],
+      ]),
+  );
+  await game.rest();
+  await game.tap("Reel0/Row0");
+  assert.equal(await game.text("SymbolInfoCard"), "<b>three</b> start free games");
+});

@@ -1,0 +1,15 @@
+import { slotClientPlayer } from "../../../kit/slot_client/player.mjs";
+
+export default {
+  ...slotClientPlayer,
+  prompts: [
+    "FreeGamesCard/Start",
+    "FreeGamesEnd/Take",
+    "GiftPick/Table/Start",
+    "Gift0",
+    "Gift1",
+    "Gift2",
+    "Gift3",
+    "TotalWin/Take",
+  ],
+};

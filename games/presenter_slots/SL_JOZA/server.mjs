@@ -1,0 +1,206 @@
+import {
+  Refusal,
+  asTexts,
+  cellsOf,
+  lineWins,
+  money,
+  payLines,
+  sprinkle,
+  spinReels,
+  sum,
+} from "../../../server/rules/index.mjs";
+
+const WILD = 0;
+const SCATTER = 9;
+const GIFT = 10;
+const names = "Snowman Tree Bell Sled Deer Ace King Queen Jack Snowflake Gift".split(" ");
+const bets = [1, 2, 5, 10, 20];
+const creditDivisor = 20;
+const lines = payLines(20, { rows: 3, cols: 5 });
+const spinsAwarded = 10;
+const retriggerSpins = 5;
+const winMultiplier = 3;
+const pickCount = 3;
+const giftCount = 8;
+
+/** In bets per line, for three, four and five of a kind. */
+const payouts = [
+  [5, 20, 100],
+  [2, 8, 40],
+  [2, 6, 30],
+  [1.5, 5, 20],
+  [1, 4, 15],
+  [0.5, 2, 8],
+  [0.5, 1.5, 6],
+  [0.25, 1, 5],
+  [0.25, 1, 4],
+];
+const pays = Object.fromEntries(payouts.map(([three, four, five], id) => [id, { 3: three, 4: four, 5: five }]));
+const weights = [3, 7, 8, 9, 10, 14, 15, 16, 17, 2, 2];
+/** Gift prizes, in multiples of the bet. */
+const giftPrizes = [1, 2, 3, 5, 8, 10, 15, 25];
+
+function deal(random, { bet, isFree }, { scatters, gifts }) {
+  const grid = spinReels(random, { rows: 3, cols: 5, weights, oncePerReel: [SCATTER, GIFT] });
+  if (scatters) sprinkle(random, grid, SCATTER, scatters);
+  if (gifts) sprinkle(random, grid, GIFT, gifts);
+  const factor = isFree ? winMultiplier : 1;
+  const wins = lineWins(grid, { lines, pays, wilds: [WILD], bet }).map((win) => ({
+    ...win,
+    win: money(win.win * factor),
+  }));
+  const scatterCount = cellsOf(grid, SCATTER).length;
+  const giftTotal = cellsOf(grid, GIFT).length;
+  return { grid, wins, win: sum(wins, (win) => win.win), scatterCount, giftTotal, isFree };
+}
+
+const plain = (holds) => (round) => round.scatterCount < 3 && round.giftTotal < 3 && holds(round);
+
+function paylineWins(wins) {
+  return wins.map(({ line, symbol, count, cells, win }) => ({
+    lineIndex: line,
+    symbolId: symbol,
+    matchCount: count,
+    winInCash: win,
+    matchedPositions: cells.map(({ row, col }) => row * 5 + col),
+  }));
+}
+
+export default {
+  state: { free: null, gifts: null },
+
+  outcomes: {
+    loss: plain(({ win }) => win === 0),
+    lines: plain(({ wins }) => wins.length >= 2),
+    "one line": plain(({ wins }) => wins.length === 1),
+    "free spins": { rig: { scatters: 3 }, when: ({ scatterCount, giftTotal }) => scatterCount === 3 && giftTotal < 3 },
+    "gift pick": { rig: { gifts: 3 }, when: ({ scatterCount, giftTotal }) => giftTotal === 3 && scatterCount < 3 },
+    "free games with a gift": {
+      rig: { scatters: 3, gifts: 3 },
+      when: ({ scatterCount, giftTotal }) => scatterCount >= 3 && giftTotal >= 3,
+    },
+  },
+  quirks: {
+    retrigger: { rig: { scatters: 3 }, when: ({ scatterCount, isFree }) => scatterCount >= 3 && isFree },
+    "no balance": { when: plain(({ win }) => win === 0), edit: (answer) => delete answer.player },
+  },
+
+  // A refused pick answers as a pick does.
+  refusal: (session, message, request) => ({
+    id: request?.type === "BONUS" ? "bonusResult" : "ResultData",
+    success: false,
+    message,
+    payload: { message },
+    player: session.player,
+  }),
+
+  init: ({ player, jackpotData }) => ({
+    id: "initData",
+    gameData: { lines, bets, creditDivisor },
+    uiData: {
+      paylines: {
+        symbols: [
+          ...payouts.map(([three, four, five], id) => ({
+            id,
+            name: names[id],
+            description: id === WILD ? "Stands in for every symbol but the snowflake and the gift." : "",
+            payout: { 3: three, 4: four, 5: five },
+          })),
+          {
+            id: SCATTER,
+            name: names[SCATTER],
+            description: "Three or more start ten free games at three times the win.",
+            payout: {},
+          },
+          { id: GIFT, name: names[GIFT], description: "Three or more open the gift pick.", payout: {} },
+        ],
+      },
+    },
+    player,
+    jackpotData,
+    features: {
+      scatter: { scatterSymbolId: SCATTER },
+      wildSubstitution: { wildSymbolIds: [WILD] },
+      freeGames: { spinsAwarded, winMultiplier, retriggerSpins },
+      christmasGiftsBonus: { bonusSymbolId: GIFT },
+    },
+  }),
+
+  requests: {
+    SPIN(session, request) {
+      const { state, random } = session;
+      const free = state.free;
+      if (Boolean(request.isFreeSpin) !== Boolean(free))
+        throw new Refusal(free ? "Free games are due" : "No free games");
+      const betIndex = free ? free.betIndex : request.betIndex;
+      const bet = session.choose(bets, betIndex);
+      session.stake(free ? 0 : money(bet * creditDivisor));
+      const round = session.draw((rig) => deal(random, { bet, isFree: Boolean(free) }, rig));
+      session.pay(round.win);
+      state.gifts = null;
+
+      let triggered = false;
+      let awarded = 0;
+      if (round.scatterCount >= 3) {
+        triggered = true;
+        awarded = free ? retriggerSpins : spinsAwarded;
+      }
+      let freeSpinsRemaining;
+      if (free) {
+        free.remaining += awarded - 1;
+        free.won = sum([free.won, round.win]);
+        freeSpinsRemaining = free.remaining;
+        if (free.remaining <= 0) state.free = null;
+      } else if (triggered) {
+        state.free = { betIndex, remaining: awarded, won: 0, trigger: round.win };
+        freeSpinsRemaining = awarded;
+      }
+      const gifts = round.giftTotal >= 3 && {
+        triggered: true,
+        pickCount,
+        giftCount,
+      };
+      if (gifts && !(triggered && !free)) {
+        const prizes = random.sample(giftPrizes, pickCount).map((times) => money(times * bet));
+        state.gifts = { prizes, selected: [] };
+      }
+      const payload = {
+        matrix: asTexts(round.grid),
+        winAmount: round.win,
+        totalWin: free ? sum([free.won, free.trigger]) : round.win,
+        paylineWins: paylineWins(round.wins),
+        ...(freeSpinsRemaining !== undefined && { freeSpinsRemaining }),
+        scatter: { freeGamesTriggered: triggered, spinsAwarded: awarded },
+        gameWin: free ? free.trigger : round.win,
+        featureWin: free ? free.won : 0,
+        giftsBonusActive: Boolean(gifts),
+        ...(gifts && { christmasGifts: gifts }),
+      };
+      return { id: "ResultData", success: true, player: session.player, payload };
+    },
+
+    BONUS(session, { Event, index }) {
+      const gifts = session.state.gifts;
+      if (!gifts || Event !== "tap") throw new Refusal("No gift pick");
+      if (!Number.isInteger(index) || index < 0 || index >= giftCount || gifts.selected.includes(index))
+        throw new Refusal("That gift cannot be picked");
+      const prizeWin = gifts.prizes[gifts.selected.length];
+      gifts.selected.push(index);
+      session.pay(prizeWin);
+      const isOver = gifts.selected.length >= pickCount;
+      if (isOver) session.state.gifts = null;
+      return {
+        id: "bonusResult",
+        success: true,
+        player: session.player,
+        payload: {
+          giftIndex: index,
+          prizeWin,
+          picksMade: gifts.selected.length,
+          selectedIndexes: gifts.selected,
+          isOver,
+        },
+      };
+    },
+  },
+};

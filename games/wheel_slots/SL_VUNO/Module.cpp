@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_VUNO {
+
+const Engine::SceneBuilder scene{"SL_VUNO", BuildScene};
+
+}

@@ -1,0 +1,105 @@
+#include "ScatterWheelPresentationManager.h"
+
+#include "ServerAmountFormatter.h"
+
+namespace Platform::Games::SL_VUNO {
+namespace {
+
+constexpr int scatterSegmentCount = 8;
+constexpr int maxWheels = 3;
+/// One turn at full speed, and at least three more while it slows.
+constexpr float wheelSpinDuration = 4.5f;
+constexpr float totalCountDuration = 1.2f;
+constexpr float totalPanelLife = 3.0f;
+const WheelOptions scatterSlices{.sliceCount = scatterSegmentCount, .spinDuration = wheelSpinDuration, .extraSpins = 4};
+
+} // namespace
+
+ScatterWheelPresentationManager::ScatterWheelPresentationManager(const Slot::Client& client) : audio(client.audio) {
+    screen = Panel(*client.features, "ScatterWheels", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.6f)});
+    screen->SetActive(false);
+    Node& row = client.layout->Arrange(screen->AddChild("Row"), {.at = {0, 20}}, {.at = {0, -40}, .scale = 0.62f});
+    Title(row, "Title", {.at = {0, 330}, .size = {1200, 110}, .text = "SCATTER WHEELS", .fontSize = 92});
+    FaceOptions look{.picture = "scatter-wheel",
+                     .diameter = 520,
+                     .labelRadius = 180,
+                     .labelSize = {110, 70},
+                     .pointerSize = {72, 96},
+                     .pointerOverlap = 12};
+    look.style = {.font = Font::Display, .size = 44, .outline = {0.12f, Rgb(0x0b2a12)}};
+    for (int i = 0; i < maxWheels; ++i) {
+        Node& holder = row.AddChild(fmt::format("Wheel{}", i));
+        const WheelFace face = BuildWheelFace(holder, {}, scatterSlices, look);
+        Wheel& wheel = wheels.emplace_back(Wheel{.holder = holder, .labels = face.labels});
+        wheel.wheel = face.wheel->Add<AngleWheel>(scatterSlices);
+        wheel.wheel->onTick.Add(this, [this] { audio->Play("tick"); });
+        wheel.prize = Title(holder, "Won", {.at = {0, -310}, .size = {360, 90}, .text = "", .fontSize = 72});
+    }
+    totalPanel = Panel(*screen, "TotalWinPanel", {.size = {900, 360}, .sprite = "panel"});
+    Title(*totalPanel, "Caption", {.at = {0, 90}, .size = {800, 90}, .text = "TOTAL WIN", .fontSize = 76});
+    totalText = Title(*totalPanel, "Amount", {.at = {0, -50}, .size = {800, 150}, .text = "0", .fontSize = 130});
+    totalPanel->SetActive(false);
+}
+
+void ScatterWheelPresentationManager::Configure(const CloverHoardGameConfig& config) {
+    for (std::size_t i = 0; i < wheels.size() && i < config.scatterWheels.size(); ++i) {
+        const std::vector<int>& awards = config.scatterWheels[i].awards;
+        for (std::size_t at = 0; at < awards.size() && at < wheels[i].labels.size(); ++at)
+            wheels[i].labels[at]->SetText(ServerAmountFormatter::Format(awards[at]));
+    }
+}
+
+Routine ScatterWheelPresentationManager::Play(ScatterBonus bonus) {
+    const int count = std::min(int(bonus.wheelSpins.size()), maxWheels);
+    constexpr float spacing = 620;
+    for (int i = 0; i < maxWheels; ++i) {
+        Wheel& wheel = wheels[i];
+        wheel.holder->SetActive(i < count);
+        wheel.holder->SetPosition({(float(i) - float(count - 1) / 2) * spacing, 0});
+        wheel.prize->SetText("");
+        if (i >= count) continue;
+        const ScatterWheelSpin& spin = bonus.wheelSpins[i];
+        for (std::size_t at = 0; at < spin.values.size() && at < wheel.labels.size(); ++at)
+            wheel.labels[at]->SetText(spin.values[at]);
+    }
+    screen->SetActive(true);
+    audio->Play("feature");
+    co_await Wait(0.6f);
+    int stopped = 0;
+    for (int i = 0; i < count; ++i)
+        StartRoutine([](Routine spin, int& stopped) -> Routine {
+            co_await std::move(spin);
+            ++stopped;
+        }(Spin(wheels[i], bonus.wheelSpins[i]), stopped));
+    co_await WaitUntil([&] { return stopped == count; });
+    co_await Wait(0.8f);
+
+    totalPanel->SetActive(true);
+    audio->Play("win");
+    const double total = bonus.totalAward;
+    Tweens::Number(*totalText, 0, total, totalCountDuration,
+                   [label = totalText](double amount) { label->SetText(ServerAmountFormatter::Format(amount)); });
+    co_await Wait(totalPanelLife);
+    totalText->SetText(ServerAmountFormatter::Format(total));
+    totalPanel->SetActive(false);
+    screen->SetActive(false);
+}
+
+Routine ScatterWheelPresentationManager::Spin(Wheel& wheel, const ScatterWheelSpin& spin) {
+    co_await wheel.wheel->SpinToIndex(spin.stopIndex);
+    const std::string text = spin.stopIndex < int(spin.values.size()) ? spin.values[spin.stopIndex] : "";
+    wheel.prize->SetText(text);
+    audio->Play("stop");
+    // The prize moves from the wheel onto the leaf below it, and blinks there.
+    Tweens::Kill(wheel.prize);
+    wheel.prize->GetNode().SetScale(1.6f);
+    Tweens::Scale(wheel.prize->GetNode(), 1, 0.35f);
+    for (int blink = 0; blink < 3; ++blink) {
+        co_await Wait(0.15f);
+        wheel.prize->GetNode().SetActive(false);
+        co_await Wait(0.15f);
+        wheel.prize->GetNode().SetActive(true);
+    }
+}
+
+} // namespace Platform::Games::SL_VUNO

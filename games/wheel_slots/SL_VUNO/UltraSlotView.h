@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Messages.h"
+
+namespace Platform::Games::SL_VUNO {
+
+/// The ultra slot's three reels of three rows. The middle row is the server's; the rows above and below are filler.
+class UltraSlotView : public Component {
+public:
+    explicit UltraSlotView(Node& board);
+
+    /// The ultra symbols as they stand on the main reels' middle row, with filler around them.
+    void Reset(const Matrix& mainReels);
+    /// Turns all three for `seconds`, then lands each on its wheel's colour, or empty for an inactive reel.
+    Routine SpinAndLand(const UltraBonus& bonus, float seconds);
+
+private:
+    void Fill(int column, bool middleToo);
+
+    /// By column, top to bottom.
+    std::array<std::array<Ref<Image>, 3>, 3> cells;
+};
+
+/// The sprite of a wheel's colour on the ultra reels: 1 green, 2 blue, 3 red; none for 0.
+std::string UltraWheelSprite(int wheelIndex);
+
+} // namespace Platform::Games::SL_VUNO

@@ -1,0 +1,319 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import rules from "./server.mjs";
+
+const near = (actual, expected, slack = 1e-6) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0 });
+
+/** With 100 in the purse and the bet of 1, so that a spin costs 30. */
+async function open(t, balance = 100) {
+  const game = await launch(t, "SL_VUNO", { before: (server) => (server.balance = balance) });
+  for (let step = 0; step < 6; step++) await game.tap("BetPlus");
+  return game;
+}
+
+async function spinOnce(game, outcome, edit) {
+  game.server.force(outcome);
+  if (edit) game.server.fault("SPIN", { edit, times: 1 });
+  await game.tap("Spin");
+}
+
+test("an init that breaks the game's fixed shape fails the start, and OK leaves", async (t) => {
+  const breaks = [
+    (init) => delete init.matrix,
+    (init) => (init.symbols[9].name = "wild"),
+    (init) => init.lines[3].splice(4, 1, 3),
+    (init) => (init.symbols[4].id = 3),
+    (init) => (init.features.totalLines = 20),
+  ];
+  for (const edit of breaks) {
+    const game = await launch(t, "SL_VUNO", { ready: false, before: (server) => server.fault("game:init", { edit }) });
+    await game.untilVisible("ErrorPopup");
+    assert.match(await game.text("ErrorPopup"), /INITIALIZATION FAILED Please restart the game\./);
+    assert.equal(game.server.requests.length, 0);
+    await game.tap("ErrorPopup/Ok");
+    await game.untilLeft();
+  }
+});
+
+test("a nested init is played like a flat one, and its amounts are cut to three decimals", async (t) => {
+  const nest = (init) => {
+    init.gameData = { lines: init.lines, bets: init.bets, totalLines: 30, isSpecial: false };
+    init.uiData = { paylines: { symbols: init.symbols } };
+    for (const key of ["lines", "bets", "symbols", "matrix"]) delete init[key];
+    init.id = "initData";
+  };
+  const game = await launch(t, "SL_VUNO", {
+    before: (server) => {
+      server.balance = 0.1239;
+      server.fault("game:init", { edit: nest });
+    },
+  });
+  assert.equal(await game.text("Balance"), "BALANCE:  0.123");
+});
+
+test("a spin takes the stake at once and shows the server's balance when the reels land", async (t) => {
+  const game = await open(t);
+  await spinOnce(game, "one line");
+  await game.frames(2);
+  assert.equal(await game.shownBalance(), 70);
+  assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 6, isFreeSpin: false } });
+  const landing = await game.timeUntil(async () => !(await game.visible("Stop")));
+  assert.ok(landing >= 2, `the reels landed after ${landing} s`);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("an answer that cannot be shown gives the stake back silently", async (t) => {
+  const game = await open(t, 1000);
+  for (const outcome of ["refused", "short row", "unknown id", "ultra and scatter", "no balance"]) {
+    await spinOnce(game, outcome);
+    await untilLanded(game);
+    await game.rest();
+    assert.equal(await game.visible("ErrorPopup"), false, outcome);
+    await game.checkBalance();
+  }
+  const scatter = ({ payload }) => (payload.scatterBonus.wheelSpins[0].stopIndex = 8);
+  await spinOnce(game, "three scatters", scatter);
+  await untilLanded(game);
+  await game.rest();
+  assert.equal(await game.visible("ScatterWheels"), false);
+  await game.checkBalance();
+});
+
+test("each scatter wheel stops on its award, and the balance settles after the total", async (t) => {
+  const game = await open(t);
+  let sent;
+  await spinOnce(game, "three scatters", ({ payload }) => void (sent = payload.scatterBonus));
+  await game.untilVisible("ScatterWheels");
+  const held = await game.shownBalance();
+  await game.untilVisible("TotalWinPanel");
+  const awards = [
+    [5, 10, 15, 20, 25, 50, 75, 100],
+    [8, 12, 16, 20, 30, 40, 60, 150],
+    [10, 15, 20, 25, 40, 60, 80, 200],
+  ];
+  for (const [index, spin] of sent.wheelSpins.entries())
+    assert.equal(await game.text(`Wheel${index}/Won`), String(awards[spin.wheelIndex][spin.stopIndex]));
+  assert.equal(await game.shownBalance(), held);
+  await game.step(1.3);
+  assert.equal(await game.text("TotalWinPanel/Amount"), String(sent.totalAward));
+  await game.untilHidden("TotalWinPanel");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the ultra slot goes Start, Start, Take, and Take shows the server's balance", async (t) => {
+  const game = await open(t);
+  await spinOnce(game, "ultra two wheels");
+  await game.untilTappable("UltraButton");
+  const held = await game.shownBalance();
+  assert.equal(await game.text("UltraButton"), "START");
+  await game.tap("UltraButton");
+  await game.step(2.2);
+  const middle = async (column) => (await game.node(`UltraCell${column}_1`)).sprite;
+  assert.deepEqual(
+    [await middle(0), await game.visible("UltraCell1_1"), await middle(2)],
+    ["ultra/blue", false, "ultra/green"],
+  );
+  await game.untilTappable("UltraButton");
+  await game.tap("UltraButton");
+  await game.step(6.5);
+  assert.equal(await game.text("RedLabel"), "");
+  await game.untilTappable("UltraButton");
+  assert.equal(await game.text("UltraButton"), "TAKE");
+  assert.equal(await game.shownBalance(), held);
+  await game.tap("UltraButton");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("silence shows the lost link at 6 s and the disconnection at 14 s; OK leaves", async (t) => {
+  const game = await launch(t, "SL_VUNO", { before: (server) => server.fault("ping", { silence: true }) });
+  const lost = await game.timeUntil(() => game.visible("ReconnectPopup"));
+  assert.match(await game.text("ReconnectPopup"), /CONNECTION LOST Trying to reconnect\.\.\./);
+  const dropped = await game.timeUntil(() => game.visible("DisconnectPopup"));
+  assert.ok(lost <= 6.1 && lost + dropped >= 13.5 && lost + dropped <= 14.5, `${lost} s, then ${dropped} s more`);
+  assert.match(await game.text("DisconnectPopup"), /DISCONNECTED Please restart the game\./);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("too little balance sends nothing and says so; a covering sync closes the popup", async (t) => {
+  const game = await open(t, 20);
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup");
+  assert.match(await game.text("ErrorPopup"), /INSUFFICIENT BALANCE Please add funds to continue\./);
+  assert.equal(game.server.requests.length, 0);
+  game.server.syncBalance(29);
+  await game.step(1);
+  assert.equal(await game.visible("ErrorPopup"), true, "29 does not cover a stake of 30");
+  game.server.syncBalance(30);
+  await game.untilHidden("ErrorPopup");
+  assert.equal(await game.shownBalance(), 30);
+});
+
+test("jackpots show as money, and a jackpot button asks at most once a second", async (t) => {
+  const game = await open(t);
+  game.server.push("jackpot:sync", { gameId: "SL-VUNO", values: { grandJackpot: "1234.5", miniJackpot: "7" } });
+  await game.frames(2);
+  assert.equal((await game.texts("Jackpots/Value"))[0], "$1,234.50");
+  assert.equal(await game.text("GoodLuck"), "GOOD LUCK !");
+  await game.tap("Jackpots/major");
+  await game.tap("Jackpots/major");
+  await game.step(1.1);
+  await game.tap("Jackpots/major");
+  assert.deepEqual(game.server.requests, [
+    { type: "JACKPOT_OPEN", payload: { tier: "major" } },
+    { type: "JACKPOT_OPEN", payload: { tier: "major" } },
+  ]);
+});
+
+test("an init during a spin ends the spin, gives the stake back, and the game plays on", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  await game.step(3);
+  assert.equal(await game.shownBalance(), 70);
+  const init = rules.init({ player: { balance: 100 }, jackpotData: {}, saved: {} });
+  game.server.push("game:init", JSON.stringify(init));
+  await untilLanded(game);
+  await game.rest();
+  assert.equal(await game.shownBalance(), 100);
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(game.server.requests.length, 2);
+});
+
+test("a reel holds back after exactly two scatter wheels on the reels before it", async (t) => {
+  const game = await open(t, 1000);
+  for (const [columns, holds] of [
+    [[0, 1], 3],
+    [[0, 1, 2], 1],
+    [[0], 0],
+  ]) {
+    const place = (answer) => {
+      answer.matrix = answer.matrix.map((row) => row.map((id) => (Number(id) === 10 ? 0 : id)));
+      for (const col of columns) answer.matrix[1][col] = 10;
+    };
+    const before = game.sounds.filter(({ clip }) => clip === "tension").length;
+    await spinOnce(game, "loss", place);
+    await untilLanded(game);
+    await game.rest();
+    const after = game.sounds.filter(({ clip }) => clip === "tension").length;
+    assert.equal(after - before, holds, `scatters on ${columns}`);
+  }
+});
+
+test("the bet wraps past the top, and a 0.75 s hold starts autoplay, its counter one below what remains", async (t) => {
+  const game = await open(t, 1000);
+  for (let step = 0; step < 3; step++) await game.tap("BetPlus");
+  assert.equal(await game.text("Bet"), "TOTAL PAY 0.3");
+  await game.hold("Spin", 0.8);
+  await game.step(0.4);
+  await game.tap("Auto10");
+  await game.untilVisible("AutoStop");
+  assert.equal(await game.text("AutoStop/Remaining"), "9");
+  await game.until(() => game.server.requests.length === 10, { within: 120 });
+  await game.rest();
+  assert.equal(await game.visible("AutoStop"), false);
+  assert.equal(game.server.requests.length, 10);
+});
+
+test("in manual play the lines follow the total in turn, each amount on the middle reel, wilds with their badge", async (t) => {
+  const game = await open(t, 1000);
+  let sent;
+  await spinOnce(game, "lines with wilds", ({ payload }) => void (sent = payload.lineWins));
+  await untilLanded(game);
+  assert.ok(sent.length >= 2);
+  const cellOf = (line) => `WinAmounts/Cell${line.positions.find(([, col]) => col === 2)[0] * 5 + 2}`;
+  const shown = async (line) => (await game.visible(cellOf(line))) && (await game.text(cellOf(line)));
+  const first = await game.timeUntil(async () => (await shown(sent[0])) === String(sent[0].winAmount));
+  assert.ok(first >= 2.9, `the lines came ${first} s after the landing`);
+  await game.step(1.5);
+  for (const line of [...sent, sent[0]]) {
+    assert.equal(await shown(line), String(line.winAmount));
+    assert.equal(await game.visible("WildBadge"), line.wildMultiplier > 1);
+    if (line.wildMultiplier > 1) assert.equal(await game.text("WildBadge"), `WILD ${line.wildMultiplier}x`);
+    await game.step(3);
+  }
+});
+
+test("a tapped symbol tells its pays at the bet, the features their fixed words, a special one the server's own", async (t) => {
+  const special = (init) => Object.assign(init.symbols[5], { group: "Special", description: "  <b>Cheers</b>  " });
+  const game = await launch(t, "SL_VUNO", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", { edit: special });
+    },
+  });
+  const row = [0, 10, 5, 11, 12];
+  game.server.fault("SPIN", { edit: (answer) => (answer.matrix = [row, [1, 2, 3, 4, 6], [1, 2, 3, 4, 6]]), times: 1 });
+  await game.play("loss");
+  const cases = [
+    ["Reel0/Row0", "X5 0.5\nX4 0.15\nX3 0.05"],
+    ["Reel1/Row0", "3 or more, in any position, trigger the scatter wheel feature"],
+    ["Reel2/Row0", "<b>Cheers</b>"],
+    ["Reel3/Row0", "3 in any position on reels 2,3 and 4 trigger the ultra wheel bonus"],
+  ];
+  for (const [target, text] of cases) {
+    await game.tap(target);
+    assert.equal(await game.text("SymbolInfoCard"), text, target);
+  }
+});
+
+test("an init that never comes keeps the controls blocked without a limit, and the back key still leaves", async (t) => {
+  const game = await launch(t, "SL_VUNO", {
+    ready: false,
+    before: (server) => server.fault("game:init", { silence: true }),
+  });
+  await game.step(60);
+  assert.equal(await game.visible("ErrorPopup"), false);
+  assert.equal(await game.tappable("Spin"), false, "the blocker lies over the controls");
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes");
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+});
+
+test("a connect that fails ends in the start's failure, and a later socket error shows nothing", async (t) => {
+  const refused = await launch(t, "SL_VUNO", {
+    ready: false,
+    before: (server) => server.fault("connect /playground", { refuse: "no entry" }),
+  });
+  await refused.untilVisible("ErrorPopup");
+  assert.match(await refused.text("ErrorPopup"), /INITIALIZATION FAILED Please restart the game\./);
+  await refused.tap("ErrorPopup/Ok");
+  await refused.untilLeft();
+
+  const game = await open(t);
+  game.server.socketError("Something went wrong");
+  await game.step(2);
+  assert.equal(await game.visible("ErrorPopup"), false);
+  await game.tap("Spin");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("in turbo the reels land as soon as the answer is in", async (t) => {
+  const game = await open(t, 1000);
+  await game.tap("NormalSpeed");
+  assert.equal(await game.visible("TurboSpeed"), true);
+  await spinOnce(game, "loss");
+  await game.frames(1);
+  const landing = await game.timeUntil(async () => !(await game.visible("Stop")));
+  assert.ok(landing < 0.6, `the reels took ${landing} s`);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a balance broadcast during a spin shows at once, and the answer's balance wins at the landing", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await spinOnce(game, "broadcast during a spin");
+  await game.until(async () => (await game.shownBalance()) > 500);
+  assert.equal(await game.visible("Stop"), true, "the reels still turn");
+  await untilLanded(game);
+  await game.rest();
+  await game.checkBalance();
+});

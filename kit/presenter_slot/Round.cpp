@@ -1,0 +1,246 @@
+#include "kit/presenter_slot/Round.h"
+
+namespace Kit::Presenter {
+
+SessionOptions StandardSession() {
+    SessionOptions options = Slot::StandardSession();
+    options.checksHandOff = false;
+    options.repeatedHandOff = RepeatedHandOff::SameLogin;
+    options.connectTimeout = 3;
+    options.entering = Entering::EveryInit;
+    options.heartbeat.startsWithInit = false;
+    options.background = {.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game};
+    options.exitWait = 0.5;
+    options.log.sent = "";
+    return options;
+}
+
+Slot::RoundOptions StandardRules() {
+    return {.stake = Slot::Stake::BetTimesDivisor,
+            .refundsOnFailure = true,
+            .failedRound = Slot::FailedRound::EndsGame,
+            .readsSpeedOnce = true,
+            .hurriesOnSpeedChange = false,
+            .winMeasure = Slot::WinMeasure::SpinWin,
+            .WinThreshold = std::numeric_limits<double>::infinity(),
+            .bigWinCue = "",
+            .autoPlayCounted = Slot::CountedAt::End,
+            .resumesAutoPlay = false,
+            .firstFreeSpinDelay = 0.3f};
+}
+
+FreeGameRound FreeGameRound::FromTrigger(int totalSpins, double triggerWin, int multiplier) {
+    return {.totalSpins = std::max(totalSpins, 0),
+            .multiplier = multiplier >= 2 ? multiplier : 1,
+            .accumulatedWin = triggerWin,
+            .triggerWin = triggerWin};
+}
+
+void FreeGameRound::AddSpins(int spins) { totalSpins += std::max(spins, 0); }
+
+void FreeGameRound::RecordSpin(double winAmount, int serverSpinsRemaining) {
+    accumulatedWin += winAmount;
+    featureWins += winAmount;
+    if (serverSpinsRemaining < 0) {
+        spinsUsed = std::min(spinsUsed + 1, totalSpins);
+        return;
+    }
+    if (totalSpins - spinsUsed < serverSpinsRemaining) totalSpins = serverSpinsRemaining + spinsUsed;
+    spinsUsed = std::clamp(totalSpins - serverSpinsRemaining, 0, totalSpins);
+}
+
+// The reels
+
+SlotView::SlotView(Node& area, GameAudio& audio, const StripOptions& options) : StripReels(area, audio, options) {}
+
+std::vector<int> SlotView::AnticipatedColumns(const Matrix& matrix) const {
+    std::vector<int> columns;
+    std::map<int, int> seen;
+    for (int column = 0; column < int(matrix.size()); ++column) {
+        const bool holds =
+            std::ranges::any_of(seen, [this](const auto& entry) { return entry.second >= anticipationCount; });
+        if (holds) columns.push_back(column);
+        for (const int id : matrix[column])
+            if (std::ranges::find(anticipatedSymbols, id) != anticipatedSymbols.end()) ++seen[id];
+    }
+    return columns;
+}
+
+std::vector<int> SlotView::PositionsOf(int symbolId) const {
+    std::vector<int> positions;
+    const Matrix& matrix = DisplayMatrix();
+    for (int column = 0; column < int(matrix.size()); ++column)
+        for (int row = 0; row < int(matrix[column].size()); ++row)
+            if (matrix[column][row] == symbolId) positions.push_back(row * int(matrix.size()) + column);
+    std::ranges::sort(positions);
+    return positions;
+}
+
+Routine SlotView::Land(Matrix matrix, Landing landing) {
+    held = landing == Landing::Quick || !IsSpinning() ? std::vector<int>() : AnticipatedColumns(matrix);
+    landingNow = landing;
+    if (!held.empty()) StartRoutine(Glow(held, landing));
+    co_await StripReels::Land(std::move(matrix), landing);
+    for (const Ref<Node>& glow : glows) glow->SetActive(false);
+    held.clear();
+}
+
+float SlotView::StopDelay(int column, Landing landing) const {
+    const float hold = landing == Landing::Normal ? anticipation : turboAnticipation;
+    const auto before = std::ranges::count_if(held, [column](int heldColumn) { return heldColumn <= column; });
+    return StripReels::StopDelay(column, landing) + float(before) * hold;
+}
+
+/// Each held column glows from the stop of the one before it to its own.
+Routine SlotView::Glow(std::vector<int> columns, Landing landing) {
+    while (int(glows.size()) < setup.reelCount) {
+        const int column = int(glows.size());
+        Image& glow = Picture(GetNode(), fmt::format("Anticipation{}", column),
+                              {.at = {PositionOf(column, 0).x, 0},
+                               .size = {CellSize().x * 1.08f, options.size.y * 1.04f},
+                               .sprite = "anticipation"});
+        glows.emplace_back(glow.GetNode());
+        glow.GetNode().SetActive(false);
+    }
+    const double start = Clock::Time();
+    for (const int column : columns) {
+        const float from = column > 0 ? StopDelay(column - 1, landing) : 0;
+        if (const double wait = from - (Clock::Time() - start); wait > 0) co_await Wait(float(wait));
+        Node& glow = *glows.at(column);
+        glow.SetActive(true);
+        glow.SetScale(1);
+        Tweens::Kill(glow);
+        Tweens::Scale(glow, 1.03f, 0.25f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
+        audio->Play("anticipation");
+        const float until = StopDelay(column, landing);
+        if (const double wait = until - (Clock::Time() - start); wait > 0) co_await Wait(float(wait));
+        audio->Stop("anticipation");
+        Tweens::Kill(glow);
+        glow.SetActive(false);
+    }
+}
+
+// The round
+
+GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinPopup& winPopup,
+                         Slot::RoundOptions options)
+    : Slot::GameManager(client, reels, winPopup, std::move(options)), slotView(reels) {}
+
+void GameManager::SetFreeGameRules(int spinsAwarded, int retriggerSpins, int winMultiplier) {
+    spinsPerTrigger = spinsAwarded > 0 ? spinsAwarded : 10;
+    spinsPerRetrigger = retriggerSpins;
+    multiplier = winMultiplier > 0 ? winMultiplier : 3;
+    retriggers = true;
+}
+
+int GameManager::CountScatters(const Matrix& matrix) const {
+    const int scatter = scatterSymbolId >= 0 ? scatterSymbolId : 1;
+    int count = 0;
+    for (const std::vector<int>& reel : matrix) count += int(std::ranges::count(reel, scatter));
+    return count;
+}
+
+int GameManager::AwardedSpins(const Slot::SpinResult& result, const ResultFeatures& found) const {
+    if (found.freeGamesTriggered) return found.spinsAwarded > 0 ? found.spinsAwarded : found.serverSpinsRemaining;
+    if (CountScatters(result.resultMatrix) >= 3)
+        return IsInFreeSpins() && spinsPerRetrigger > 0 ? spinsPerRetrigger : spinsPerTrigger;
+    // A round that the server reports as still open.
+    return !IsInFreeSpins() && found.serverSpinsRemaining >= 1 ? found.serverSpinsRemaining : 0;
+}
+
+Slot::SpinResult GameManager::ReadResult(const Json& message) {
+    ResultFeatures found;
+    Slot::SpinResult result = ReadSpin(message, found);
+    const int awarded = std::max(AwardedSpins(result, found), 0);
+    Slot::FreeSpinData& counts = result.freeSpinData;
+    if (IsInFreeSpins()) {
+        FreeGameRound next = round;
+        if (awarded > 0 && retriggers) next.AddSpins(awarded);
+        next.RecordSpin(result.winAmount, found.serverSpinsRemaining);
+        counts = {.isTriggered = awarded > 0 && retriggers,
+                  .spinsAwarded = next.totalSpins,
+                  .spinsUsed = next.spinsUsed,
+                  .spinsRemaining = next.Remaining(),
+                  .totalRoundWin = next.accumulatedWin,
+                  .isRoundOver = next.Remaining() == 0};
+        round = next;
+    } else if (awarded > 0) {
+        round = FreeGameRound::FromTrigger(awarded, result.winAmount, multiplier);
+        counts = {
+            .isTriggered = true, .spinsAwarded = awarded, .spinsRemaining = awarded, .totalRoundWin = result.winAmount};
+        // Free games that latch drop a bonus of the same result.
+        found.bonusPicks = found.bonusPrizes = 0;
+    }
+    result.hasFeature = (IsInFreeSpins() && counts.isTriggered) || (found.bonusPicks > 0 && found.bonusPrizes > 0);
+    features = found;
+    return result;
+}
+
+WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
+    WinShow show = Slot::GameManager::ShowFor(result);
+    // Each line in turn only when there are two or more to tell apart.
+    show.replays = !show.isUnattended && !show.featureFollows && result.winLines.size() >= 2;
+    return show;
+}
+
+double GameManager::ShownWin(const Slot::SpinResult& result) const {
+    return IsInFreeSpins() ? round.accumulatedWin : std::max(result.winAmount, 0.0);
+}
+
+Slot::ControlState GameManager::Controls() const {
+    if (isInBonus) return {Slot::ControlState::Shown::Spin, false};
+    return Slot::GameManager::Controls();
+}
+
+Routine GameManager::PresentFeatures() {
+    if (IsInFreeSpins() && lastResult->freeSpinData.isTriggered) {
+        slotView->Wins().BoxAll(scatterSymbolId);
+        client.audio->Play("scatter-trigger");
+        co_await Wait(TriggerSeconds());
+    }
+    if (features.bonusPicks > 0 && features.bonusPrizes > 0 && bonus)
+        co_await PlayBonus(std::exchange(features.bonusPicks, 0), std::exchange(features.bonusPrizes, 0));
+}
+
+Routine GameManager::PlayBonus(int picks, int prizes) {
+    // A bonus ends autoplay.
+    StopAutoPlay();
+    isInBonus = true;
+    slotView->Wins().BoxAll(bonusSymbolId);
+    client.audio->Play("bonus-trigger");
+    co_await Wait(TriggerSeconds());
+    client.audio->Stop("spin-loop");
+    co_await bonus->Play(picks, prizes, IsInFreeSpins());
+    isInBonus = false;
+    const double win = bonus->TotalWin();
+    if (const std::optional<double> balance = bonus->LastBalance()) lastResult->balance = *balance;
+    if (IsInFreeSpins()) {
+        round.accumulatedWin += win;
+        round.featureWins += win;
+        lastResult->freeSpinData.totalRoundWin = round.accumulatedWin;
+        client.ui->UpdateWinDisplay(round.accumulatedWin);
+    } else {
+        lastResult->winAmount += win;
+        if (win > 0) client.ui->UpdateWinDisplay(lastResult->winAmount);
+    }
+    client.ui->UpdateBalanceDisplay(lastResult->balance);
+}
+
+void GameManager::OnRoundEnded(const Slot::SpinResult&) {
+    if (!IsInFreeSpins() && !lastResult) features = {};
+}
+
+void GameManager::OnDisconnected() {
+    Slot::GameManager::OnDisconnected();
+    isInBonus = false;
+}
+
+void GameManager::EndFailedRound(const RoundFailure& failure) {
+    Slot::GameManager::EndFailedRound(failure);
+    isInBonus = false;
+    if (IsInFreeSpins()) freeSpins = {};
+    round = {};
+    features = {};
+}
+
+} // namespace Kit::Presenter

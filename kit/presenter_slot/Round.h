@@ -1,0 +1,140 @@
+#pragma once
+
+#include "kit/reels/StripReels.h"
+#include "kit/slot_client/GameManager.h"
+
+namespace Kit::Presenter {
+
+/// The link of a presenter-style client: a ping at the connect and every 2 s, a popup that counts from the second miss
+/// after the init, 3 s to connect, a repeated hand-off of the same token and address ignored, the background check
+/// only from the host's message on the frame clock, and half a second behind the loading popup on the way out.
+SessionOptions StandardSession();
+/// The stake is the credit divisor times the bet and leaves the balance at once; a refused or unreadable answer puts
+/// it back and ends the game's play with "Server Error". No win is big enough for a popup.
+Slot::RoundOptions StandardRules();
+
+/// A free-game round as the client counts it; the server's count of spins left always wins.
+struct FreeGameRound {
+    static FreeGameRound FromTrigger(int totalSpins, double triggerWin, int multiplier);
+    void AddSpins(int spins);
+    void RecordSpin(double winAmount, int serverSpinsRemaining);
+    int Remaining() const { return std::max(totalSpins - spinsUsed, 0); }
+
+    int totalSpins = 0;
+    int spinsUsed = 0;
+    int multiplier = 1;
+    /// The trigger's win and every free spin's.
+    double accumulatedWin = 0;
+    double triggerWin = 0;
+    /// The free spins' own wins, with those of any bonus played in them.
+    double featureWins = 0;
+};
+
+/// What one result starts beside its win.
+struct ResultFeatures {
+    /// The server says that free games were won, and how many; otherwise the scatters on the board decide.
+    bool freeGamesTriggered = false;
+    int spinsAwarded = 0;
+    /// -1 when the result does not say.
+    int serverSpinsRemaining = -1;
+    /// The bonus that the result announces, with its picks and prizes on offer; 0 for none.
+    int bonusPicks = 0;
+    int bonusPrizes = 0;
+    /// The round's amounts by kind, when the server gives them.
+    double gameWin = 0, featureWin = 0, totalWin = 0;
+};
+
+/// The bonus that a result may announce, played after its win.
+class BonusGame : public Component {
+public:
+    /// Ends when the player has taken the win. `inFreeGames` leaves the controls to the free games.
+    virtual Routine Play(int picks, int prizes, bool inFreeGames) = 0;
+    virtual double TotalWin() const = 0;
+    /// The balance of the bonus's last answer, if one gave it.
+    virtual std::optional<double> LastBalance() const = 0;
+};
+
+/// The reels of a presenter-style client: they stop column by column, and hold a column back, glowing, once enough of
+/// the symbols that start a feature stand on the columns before it.
+class SlotView : public StripReels {
+public:
+    SlotView(Node& area, GameAudio& audio, const StripOptions& options);
+
+    /// Two of any of these before a column hold it back, for `anticipation` (`turboAnticipation` at a faster landing).
+    std::vector<int> anticipatedSymbols;
+    int anticipationCount = 2;
+    float anticipation = 2.5f;
+    float turboAnticipation = 1.0f;
+
+    Routine Land(Matrix matrix, Landing landing) override;
+    /// The columns that are held back for the matrix, in their order.
+    std::vector<int> AnticipatedColumns(const Matrix& matrix) const;
+    /// The cells of the symbol, by flat position.
+    std::vector<int> PositionsOf(int symbolId) const;
+
+protected:
+    float StopDelay(int column, Landing landing) const override;
+
+private:
+    Routine Glow(std::vector<int> columns, Landing landing);
+
+    std::vector<int> held;
+    std::vector<Ref<Node>> glows;
+    Landing landingNow = Landing::Normal;
+};
+
+/// The round of a presenter-style client. It keeps the free-game round, with its multiplier and wins, plays a
+/// retrigger's scatters, and hands a bonus that a result announces to the `BonusGame` after the win, unless free games
+/// latch in the same result, which then go first and drop the bonus.
+///
+/// A game reads its messages in `ReadSpin`, filling the features beside the result, and may change the count rule
+/// (`AwardedSpins`) and what the scatters are (`scatterSymbolId`).
+class GameManager : public Slot::GameManager {
+public:
+    GameManager(const Slot::Client& client, SlotView& reels, Slot::WinPopup& winPopup,
+                Slot::RoundOptions options = StandardRules());
+
+    const FreeGameRound& FreeGames() const { return round; }
+    const ResultFeatures& Features() const { return features; }
+    /// The multiplier that free games won now would play at.
+    int FreeGameMultiplier() const { return multiplier; }
+    bool IsInBonus() const { return isInBonus; }
+    Slot::ControlState Controls() const override;
+
+    Ref<BonusGame> bonus;
+    int scatterSymbolId = -1;
+    int bonusSymbolId = -1;
+
+protected:
+    /// The result, with the features that it starts beside it.
+    virtual Slot::SpinResult ReadSpin(const Json& message, ResultFeatures& found) = 0;
+    /// The free games that a result gives, or 0: the server's word first, then three scatters or more.
+    virtual int AwardedSpins(const Slot::SpinResult& result, const ResultFeatures& found) const;
+
+    void SetFreeGameRules(int spinsAwarded, int retriggerSpins, int winMultiplier);
+    int CountScatters(const Matrix& matrix) const;
+
+    Slot::SpinResult ReadResult(const Json& message) final;
+    WinShow ShowFor(const Slot::SpinResult& result) const override;
+    double ShownWin(const Slot::SpinResult& result) const override;
+    Routine PresentFeatures() override;
+    void OnDisconnected() override;
+    void EndFailedRound(const RoundFailure& failure) override;
+    void OnRoundEnded(const Slot::SpinResult& result) override;
+
+    const Ref<SlotView> slotView;
+    FreeGameRound round;
+    ResultFeatures features;
+
+private:
+    Routine PlayBonus(int picks, int prizes);
+    float TriggerSeconds() const { return Speed() == Slot::SpinSpeed::Normal ? 2.0f : 1.5f; }
+
+    int spinsPerTrigger = 10;
+    int spinsPerRetrigger = 0;
+    int multiplier = 3;
+    bool retriggers = false;
+    bool isInBonus = false;
+};
+
+} // namespace Kit::Presenter
