@@ -40,8 +40,6 @@ struct InterfaceOptions {
     std::string linesCaption = "LINES";
 
     bool showsJackpots = true;
-    /// A jackpot's value as the server wrote it, for its readout.
-    std::function<std::string(const std::string&)> formatJackpot = FormatJackpotValue;
     /// Space spins and stops.
     bool usesSpaceKey = true;
     /// The full-screen indicator starts from the window's state instead of "not expanded".
