@@ -18,6 +18,8 @@ Slot::RoundOptions Rules() {
             .bigWinDelay = 0,
             .bigWinCue = "big-win",
             .autoPlayCounted = Slot::CountedAt::Start,
+            // A free-games award ends autoplay.
+            .resumesAutoPlay = false,
             .nextRoundDelay = 0.25f,
             .quickNextRoundDelay = 0.25f,
             .firstFreeSpinDelay = 1,
@@ -193,14 +195,20 @@ Routine GameManager::PresentResult() {
     const bool celebrates = !IsInFreeSpins() && IsBigWin(win);
     SetBalance(result.balance - result.heldBack);
     const auto showWin = [this, &result] { client.ui->UpdateWinDisplay(ShownWin(result)); };
-    if (!celebrates) showWin();
+    const bool hasLines = win > 0 && !result.winLines.empty();
+    // A big win's readout waits for its panel; a win with lines counts up beside them.
+    if (!celebrates && !hasLines) showWin();
     if (celebrates) CelebrateIfBig(win);
-    if (win > 0 && !result.winLines.empty()) {
+    if (hasLines) {
         WinShow show = ShowFor(result);
         const double from = IsInFreeSpins() ? result.freeSpinData.totalRoundWin - win : 0;
         const double to = ShownWin(result);
         show.countUpSeconds = countUpSeconds;
-        show.countUp = [this, from, to](float progress) { client.ui->UpdateWinDisplay(from + (to - from) * progress); };
+        // In whole cents, so that the readout does not flicker through fractions on its way.
+        if (!celebrates)
+            show.countUp = [this, from, to](float progress) {
+                client.ui->UpdateWinDisplay(RoundHalfAway(from + (to - from) * progress, 2));
+            };
         co_await board->ShowWins(result.winLines, show);
         if (IsInFreeSpins()) co_await Wait(freeGameBoxSeconds - countUpSeconds);
     }

@@ -93,6 +93,8 @@ test("big wins open at five and ten times the total bet, and only in the base ga
   const setWin = (amount) => (payload) =>
     Object.assign(payload, { spinWin: amount, winAmount: amount, grandTotalWin: amount, totalWin: amount });
   await land(game, "lines", setWin(4.99));
+  await game.step(0.3);
+  assert.match(await game.text("Won/Win"), /^\d+\.\d\d$/, "the count-up goes in cents");
   await game.rest();
   assert.equal(await game.visible("BigWinPanel"), false);
 
@@ -138,7 +140,7 @@ test("a refused spin, and one that times out, show why and give the balance back
   await game.rest();
 });
 
-test("free games hold the balance until they are taken, and autoplay goes aside", async (t) => {
+test("free games end autoplay, and hold the balance until they are taken", async (t) => {
   const game = await open(t);
   game.server.force("free games");
   for (let round = 0; round < 30; round++) game.server.force("loss");
@@ -151,8 +153,10 @@ test("free games hold the balance until they are taken, and autoplay goes aside"
   await game.untilTappable("UniversalWinPopup/Take", { within: 120 });
   await game.tap("UniversalWinPopup/Take");
   await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 20 });
+  await game.step(5);
   const flags = game.server.requests.map(({ payload }) => payload.isFreeSpin);
-  assert.deepEqual(flags.slice(0, 10), [false, true, true, true, true, true, true, true, true, false]);
+  assert.deepEqual(flags, [false, true, true, true, true, true, true, true, true]);
+  assert.equal(await game.visible("Spin"), true);
 });
 
 test("a first init that cannot be played opens the disconnection popup, from which the player leaves", async (t) => {
