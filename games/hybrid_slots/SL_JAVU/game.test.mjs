@@ -212,3 +212,27 @@ test("leaving waits behind the loading popup", async (t) => {
   await game.untilVisible("LoadingPopup", { within: 1 });
   await game.untilLeft();
 });
+
+test("a sync without a balance changes nothing; a refusal after the time-out only ends the wait", async (t) => {
+  const game = await open(t);
+  game.server.session.send("balance:sync", {});
+  await game.frames(2);
+  assert.equal(await game.text("Balance"), "BALANCE:  100.00");
+  game.server.session.send("balance:sync", { balance: 50 });
+  await game.frames(2);
+  assert.equal(await game.text("Balance"), "BALANCE:  50.00");
+
+  game.server.fault("SPIN", { refuse: "No.", delay: 14000, times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup", { within: 13 });
+  await game.tap("ErrorPopup/Ok");
+  await game.untilHidden("ErrorPopup");
+  await game.step(3);
+  assert.equal(await game.visible("ErrorPopup"), false, "no second popup");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(game.server.requests.length, 2, "the next round may start");
+  await game.rest();
+  await game.checkBalance();
+});
