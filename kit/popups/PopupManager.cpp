@@ -25,12 +25,9 @@ PopupManager::PopupManager(Node& holder, PopupOptions chosen)
     Node& parent = *popupParent;
     parent.SetActive(false);
     Backdrop(parent, "Backdrop");
-    const Dialog exit = BuildDialog(parent, "QuitPopup",
-                                    {.icon = "log-out",
-                                     .title = options.exitTitle,
-                                     .message = options.exitQuestion,
-                                     .confirm = options.exitConfirm,
-                                     .cancel = options.exitCancel});
+    const Dialog exit = BuildDialog(
+        parent, "QuitPopup",
+        {.icon = "log-out", .title = "Exit Game", .message = options.exitQuestion, .confirm = "YES", .cancel = "NO"});
     exitGamePopup = exit.node;
     disconnection = BuildDialog(parent, "DisconnectPopup",
                                 {.icon = "wifi-off", .title = options.disconnectedTitle, .confirm = "OK"});
@@ -68,11 +65,18 @@ void PopupManager::ShowDisconnectionPopup(const std::string& message) {
 }
 
 void PopupManager::ShowErrorPopup(const std::string& title, const std::string& message, bool isCritical) {
+    errorAutoClose.Cancel();
     isErrorCritical = isCritical;
     error.title->SetText(title);
     error.message->SetText(message);
     error.confirm->label->SetText(isCritical ? "Exit Game" : "OKAY");
     Open(*error.node);
+}
+
+void PopupManager::ShowInsufficientFundsError() {
+    ShowErrorPopup(options.insufficientFundsTitle, options.insufficientFunds, false);
+    if (options.insufficientFundsCloseAfter > 0)
+        errorAutoClose = After(this, options.insufficientFundsCloseAfter, [this] { Close(*error.node); });
 }
 
 void PopupManager::ShowReconnectionPopup(int currentTry, int maxTries) {

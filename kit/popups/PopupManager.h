@@ -16,12 +16,11 @@ struct PopupOptions {
     std::string reconnectingText = "{0} / {1}";
     std::string anotherDevice = "Your account has been logged in from another device. This session will be closed.";
     std::string exitQuestion = "Do you want to leave the game and return to the lobby?";
-    std::string exitTitle = "Exit Game";
-    std::string exitConfirm = "YES";
-    std::string exitCancel = "NO";
     float popupScaleInDuration = 0.3f;
     float popupScaleOutDuration = 0.2f;
     float defaultLoadingDuration = 5;
+    /// With one, the insufficient-funds popup closes by itself after so long.
+    float insufficientFundsCloseAfter = 0;
     float minLoadingDuration = 0.8f;
 };
 
@@ -44,9 +43,7 @@ public:
     void ShowErrorPopup(const std::string& title, const std::string& message, bool isCritical);
     void ShowServerError(const std::string& message) { ShowErrorPopup("Server Error", message, true); }
     void ShowAnotherDeviceError() { ShowErrorPopup("Warning", options.anotherDevice, true); }
-    void ShowInsufficientFundsError() {
-        ShowErrorPopup(options.insufficientFundsTitle, options.insufficientFunds, false);
-    }
+    void ShowInsufficientFundsError();
 
     /// Closes an error popup that does not end the game, such as the one of too little balance.
     void CloseErrorPopup() {
@@ -91,7 +88,7 @@ private:
     bool isErrorCritical = false;
 
     double loadingStartTime = 0;
-    Timer loadingDots, loadingAutoClose, loadingDelayedClose;
+    Timer loadingDots, loadingAutoClose, loadingDelayedClose, errorAutoClose;
     std::vector<std::function<void()>> onLoadingClosed;
     /// What each popup on its way out does once it is gone, even when another popup hides it first.
     std::vector<std::pair<Ref<Node>, std::function<void()>>> closing;

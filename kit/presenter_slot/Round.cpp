@@ -76,6 +76,30 @@ std::vector<int> SlotView::PositionsOf(int symbolId) const {
     return positions;
 }
 
+void SlotView::KeepWilds() {
+    for (const int position : PositionsOf(setup.wildSymbolId)) {
+        if (stickyWilds.contains(position)) continue;
+        const int column = position % setup.reelCount;
+        const int row = position / setup.reelCount;
+        const float side = std::min(CellSize().x, CellSize().y) * options.symbolShare;
+        Node& copy = Picture(GetNode(), fmt::format("StickyWild{}", position),
+                             {.at = PositionOf(column, row),
+                              .size = {side, side},
+                              .sprite = fmt::format("symbol/{}", setup.wildSymbolId)})
+                         .GetNode();
+        Tweens::Scale(copy, 1.06f, 0.5f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
+        stickyWilds.emplace(position, copy);
+    }
+}
+
+void SlotView::ClearStickyWilds() {
+    for (const auto& [position, copy] : stickyWilds) {
+        Tweens::Kill(*copy);
+        copy->Destroy();
+    }
+    stickyWilds.clear();
+}
+
 Routine SlotView::Land(Matrix matrix, Landing landing) {
     held = landing == Landing::Quick || !IsSpinning() ? std::vector<int>() : AnticipatedColumns(matrix);
     landingNow = landing;
@@ -202,17 +226,25 @@ Routine GameManager::PresentFeatures() {
         co_await PlayBonus(std::exchange(features.bonusPicks, 0), std::exchange(features.bonusPrizes, 0));
 }
 
-Routine GameManager::PlayBonus(int picks, int prizes) {
+Routine GameManager::PlayBonus(int picks, int prizes, bool announced) {
     // A bonus ends autoplay.
     StopAutoPlay();
     isInBonus = true;
-    slotView->Wins().BoxAll(bonusSymbolId);
-    client.audio->Play("bonus-trigger");
-    co_await Wait(TriggerSeconds());
+    if (announced) {
+        slotView->Wins().BoxAll(bonusSymbolId);
+        client.audio->Play("bonus-trigger");
+        co_await Wait(TriggerSeconds());
+    }
     client.audio->Stop("spin-loop");
     co_await bonus->Play(picks, prizes, IsInFreeSpins());
     isInBonus = false;
     const double win = bonus->TotalWin();
+    if (!lastResult) {
+        // Resumed at the init, outside a round.
+        if (const std::optional<double> balance = bonus->LastBalance()) SetBalance(*balance);
+        if (win > 0) client.ui->UpdateWinDisplay(win);
+        co_return;
+    }
     if (const std::optional<double> balance = bonus->LastBalance()) lastResult->balance = *balance;
     if (IsInFreeSpins()) {
         round.accumulatedWin += win;

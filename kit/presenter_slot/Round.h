@@ -71,6 +71,10 @@ public:
     std::vector<int> AnticipatedColumns(const Matrix& matrix) const;
     /// The cells of the symbol, by flat position.
     std::vector<int> PositionsOf(int symbolId) const;
+    /// Each wild that shows now stays as a looping copy over its cell, whatever lands under it, until
+    /// `ClearStickyWilds`.
+    void KeepWilds();
+    void ClearStickyWilds();
 
 protected:
     float StopDelay(int column, Landing landing) const override;
@@ -80,6 +84,7 @@ private:
 
     std::vector<int> held;
     std::vector<Ref<Node>> glows;
+    std::map<int, Ref<Node>> stickyWilds;
     Landing landingNow = Landing::Normal;
 };
 
@@ -112,6 +117,8 @@ protected:
     virtual int AwardedSpins(const Slot::SpinResult& result, const ResultFeatures& found) const;
 
     void SetFreeGameRules(int spinsAwarded, int retriggerSpins, int winMultiplier);
+    /// Plays the bonus; `announced` first boxes its symbols on the reels, which a bonus resumed at the init skips.
+    Routine PlayBonus(int picks, int prizes, bool announced = true);
     int CountScatters(const Matrix& matrix) const;
 
     Slot::SpinResult ReadResult(const Json& message) final;
@@ -127,7 +134,6 @@ protected:
     ResultFeatures features;
 
 private:
-    Routine PlayBonus(int picks, int prizes);
     float TriggerSeconds() const { return Speed() == Slot::SpinSpeed::Normal ? 2.0f : 1.5f; }
 
     int spinsPerTrigger = 10;

@@ -76,6 +76,7 @@ void GameManager::OnServerBalanceSync(double amount) {
 }
 
 void GameManager::SetBalance(double amount) {
+    balanceCount.Kill();
     balance = amount;
     client.ui->UpdateBalanceDisplay(DisplayBalance());
 }

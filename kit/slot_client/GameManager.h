@@ -182,6 +182,7 @@ private:
     Routine Play();
     Routine Celebrate(double win);
     void EnterFreeSpins(int spins);
+    void CountBalance(double from);
     Routine AnnounceFreeSpins(int spins);
     Task<bool> ContinueFreeSpins(FreeSpinData data);
     bool ContinueAutoPlay();
@@ -195,6 +196,7 @@ private:
     Matrix restingMatrix;
     std::optional<AutoPlay> autoPlay, savedAutoPlay;
     RoutineHandle playing, celebration;
+    Tween balanceCount;
     bool initializationFailed = false;
     bool stopRequested = false;
     /// Autoplay was stopped and its last round is still in flight.

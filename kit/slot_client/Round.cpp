@@ -129,8 +129,11 @@ WinShow GameManager::ShowFor(const SpinResult& result) const {
 Routine GameManager::PresentResult() {
     const SpinResult result = *lastResult;
     const double win = WinOf(result);
+    const double shown = DisplayBalance();
+    bool isCounting = false;
     const auto showReadouts = [&] {
-        client.ui->UpdateBalanceDisplay(DisplayBalance());
+        if (options.balanceCountDuration <= 0) client.ui->UpdateBalanceDisplay(DisplayBalance());
+        else if (!std::exchange(isCounting, true)) CountBalance(shown);
         client.ui->UpdateWinDisplay(ShownWin(result));
     };
     balance = result.balance - result.heldBack;
@@ -140,6 +143,17 @@ Routine GameManager::PresentResult() {
     if (win > 0 && !result.winLines.empty()) co_await reels->ShowWins(result.winLines, ShowFor(result));
     showReadouts();
     co_await WaitForCelebration();
+    co_await balanceCount;
+}
+
+void GameManager::CountBalance(double from) {
+    const double to = DisplayBalance();
+    balanceCount.Kill();
+    client.ui->UpdateBalanceDisplay(from);
+    if (std::abs(to - from) < 1e-4) return client.ui->UpdateBalanceDisplay(to);
+    balanceCount = Tweens::Number(this, from, to, options.balanceCountDuration, [this](double amount) {
+                       client.ui->UpdateBalanceDisplay(amount);
+                   }).SetEase(Ease::OutCubic);
 }
 
 void GameManager::CelebrateIfBig(double win) {

@@ -44,6 +44,9 @@ struct RoundOptions {
     /// Played as a big win's popup opens; empty when the popup plays its own.
     std::string bigWinCue = "big-win";
 
+    /// Over which the shown balance counts to a result's once the reels have landed; 0 shows it at once.
+    float balanceCountDuration = 0;
+
     CountedAt autoPlayCounted = CountedAt::Start;
     bool resumesAutoPlay = true;
     bool stopsInFreeSpins = false;

@@ -11,6 +11,17 @@ const page = (entry, panel) => async (game, shot) => {
   await game.tap(`${panel}/Back`);
 };
 
+/** Rules in pages: each page, and the way round to the first. */
+export const pagedRules = (count) => async (game, shot) => {
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  for (let page = 0; page < count; page++) {
+    await shot(page ? `page ${page + 1}` : undefined);
+    await game.tap("RulesPanel/NextPage");
+    await game.step(0.4);
+  }
+  await game.tap("RulesPanel/Back");
+};
+
 export async function openAutoPlay(game) {
   await game.hold("Spin", 3.1);
   await game.step(0.4);

@@ -12,10 +12,9 @@ Slot::RoundOptions Rules() {
             .bigWinDelay = 1.5f,
             // The popup plays its own loop.
             .bigWinCue = "",
+            .balanceCountDuration = 1,
             .autoPlayCounted = Slot::CountedAt::End};
 }
-
-constexpr float balanceCountDuration = 1;
 
 } // namespace
 
@@ -40,31 +39,12 @@ void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(configur
 
 Answer<Json> GameManager::StartSpin() {
     Log::Info("[SocketIO] Spin request: betIndex={0}", BetIndex());
-    balanceCount.Kill();
     return Slot::GameManager::StartSpin();
 }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
     return InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message), Balance(),
                                                                 gameConfig);
-}
-
-/// The balance counts from what was shown at the spin's start to the server's; a big win's meter counts in its popup.
-Routine GameManager::PresentResult() {
-    const Slot::SpinResult result = *lastResult;
-    const double win = WinOf(result);
-    const double from = Balance();
-    SetBalance(result.balance);
-    client.ui->UpdateBalanceDisplay(from);
-    balanceCount = Tweens::Number(this, from, result.balance, balanceCountDuration, [ui = client.ui](double shown) {
-                       ui->UpdateBalanceDisplay(shown);
-                   }).SetEase(Ease::OutCubic);
-    if (!IsBigWin(win)) client.ui->UpdateWinDisplay(ShownWin(result));
-    CelebrateIfBig(win);
-    if (win > 0 && !result.winLines.empty()) co_await reels->ShowWins(result.winLines, ShowFor(result));
-    co_await WaitForCelebration();
-    client.ui->UpdateWinDisplay(ShownWin(result));
-    co_await balanceCount;
 }
 
 Slot::ControlState GameManager::Controls() const {

@@ -20,7 +20,6 @@ private:
     Slot::SpinResult ReadResult(const Json& message) override;
     Slot::CardContent DescribeSymbol(int symbolId) const override;
     Answer<Json> StartSpin() override;
-    Routine PresentResult() override;
     void OnInitialized() override;
     void OnBetChanged() override;
 
@@ -28,7 +27,6 @@ private:
     Ref<BigWinPopup> bigWins;
     Paytable paytable;
     Configuration configuration;
-    Tween balanceCount;
 };
 
 } // namespace Platform::Games::SL_QOVI

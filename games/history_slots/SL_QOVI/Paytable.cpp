@@ -9,24 +9,28 @@ std::string Pay(double amount) { return FormatNumber(amount, "0.##"); }
 
 } // namespace
 
-Paytable::Paytable(Node& page) {
-    Slot::Heading(page, "PAYTABLE");
+Paytable::Paytable(const Slot::RulePages& pages) {
+    Node& page = pages.Page(0);
+    Slot::Heading(page, "THREE OF A KIND");
     Node& grid = Slot::PayGrid(page, {300, 250});
     for (int id = 0; id < blankId; ++id)
         ruleSymbolTexts.emplace_back(
             Slot::PayCard(grid, fmt::format("RuleSymbol{}", id),
                           {fmt::format("symbol/{}", id), fmt::format("symbol/{}", id), fmt::format("symbol/{}", id)}));
     Slot::Paragraph(page, "Three of a kind on a lit line pay the amount shown, for the current bet.");
-    Slot::Heading(page, "MIXED COMBINATIONS");
-    Node& mixed = Slot::PayGrid(page, {300, 250});
+    Node& combinations = pages.Page(1);
+    Slot::Heading(combinations, "MIXED COMBINATIONS");
+    Node& mixed = Slot::PayGrid(combinations, {300, 250});
     anyBarsText = Slot::PayCard(mixed, "AnyBars", {"symbol/6", "symbol/7", "symbol/6"});
     anySevensText = Slot::PayCard(mixed, "AnySevens", {"symbol/3", "symbol/4", "symbol/5"});
     anyWildsText = Slot::PayCard(mixed, "AnyWilds", {"symbol/2", "symbol/1", "symbol/0"});
-    Slot::Heading(page, "BLANKS");
-    Slot::Illustrated(page, "symbol/8", "<b>Blanks</b> pay nothing; the reel shows the gap between its symbols.");
-    Slot::Heading(page, "BETS");
-    ruleBetText = Slot::Paragraph(page, "");
-    Slot::Paragraph(page, "A malfunction voids all pays and plays.");
+    Slot::Heading(combinations, "BLANKS");
+    Slot::Illustrated(combinations, "symbol/8",
+                      "<b>Blanks</b> pay nothing; the reel shows the gap between its symbols.");
+    Node& bets = pages.Page(2);
+    Slot::Heading(bets, "BETS");
+    ruleBetText = Slot::Paragraph(bets, "");
+    Slot::Paragraph(bets, "A malfunction voids all pays and plays.");
 }
 
 void Paytable::UpdateGameRulesDynamicTexts(const Configuration& config, double bet) const {

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "InitDataConverter.h"
+#include "kit/slot_client/RulePages.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 
 namespace Platform::Games::SL_QOVI {
 
-/// The rules page: each symbol's pay on a line, the mixed combinations, and the bet multiplier, from the init.
+/// The rules, in pages: each symbol's pay on a line, the mixed combinations, and the bet multiplier, from the init.
 class Paytable {
 public:
-    explicit Paytable(Node& page);
+    static constexpr int pageCount = 3;
+
+    explicit Paytable(const Slot::RulePages& pages);
 
     void UpdateGameRulesDynamicTexts(const Configuration& config, double bet) const;
 

@@ -14,7 +14,7 @@ Slot::ClientOptions Options() {
                .portraitBetText = "{0}",
                .captionsReadouts = true,
                .showsJackpots = false},
-        .popups = {.exitQuestion = "Do you want to leave the game?"}};
+        .popups = {.exitQuestion = "Do you want to leave the game?", .insufficientFundsCloseAfter = 3.5f}};
     SessionOptions& session = options.session;
     session.checksHandOff = false;
     session.connectTimeout = 3;
@@ -36,7 +36,9 @@ void BuildScene(Node& root) {
     Picture(*client.board, "Frame", {.size = {900, 720}, .sprite = "frame"});
     SlotView& reels = StripReels::Build<SlotView>(*client.board, *client.audio, SlotView::Options());
     BigWinPopup& bigWins = client.celebrations->Add<BigWinPopup>(*client.celebrations, *client.audio);
-    root.Add<GameManager>(client, reels, bigWins, Paytable(*client.rules));
+    const Slot::RulePages& rules =
+        Slot::RulePages::Build(client.ui->panels->rules, *client.layout, *client.audio, Paytable::pageCount);
+    root.Add<GameManager>(client, reels, bigWins, Paytable(rules));
     bigWins.onCount = [ui = client.ui](double amount) { ui->UpdateWinDisplay(amount); };
 }
 

@@ -108,3 +108,21 @@ test("a win of five stakes opens the popup 1.5 s after landing and counts five a
   await game.untilVisible("WinPopup", { within: 6 });
   assert.equal(await game.visible("WinPopup/MegaWinAnimation"), true);
 });
+
+test("a wild that the server gives a multiplier keeps its own picture", async (t) => {
+  const game = await open(t);
+  game.server.force("wild details");
+  await game.tap("Spin");
+  await untilLanded(game);
+  assert.equal((await game.node("Reels/Window/Reel1/Strip/Row1")).sprite, "symbol/2");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a balance that does not cover the stake says so, and the notice closes by itself", async (t) => {
+  const game = await launch(t, "SL_QOVI", { before: (server) => (server.balance = 1) });
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup/text=Insufficient balance. Please add funds to continue.", { within: 1 });
+  near(await game.timeUntil(async () => !(await game.visible("ErrorPopup")), { every: 0.05 }), 3.5 + 0.3, 0.15);
+  assert.equal(game.server.requests.length, 0);
+});

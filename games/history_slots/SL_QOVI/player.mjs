@@ -1,3 +1,3 @@
-import { slotClientPlayer } from "../../../kit/slot_client/player.mjs";
+import { pagedRules, slotClientPlayer } from "../../../kit/slot_client/player.mjs";
 
-export default { ...slotClientPlayer, prompts: [] };
+export default { ...slotClientPlayer, prompts: [], panels: { ...slotClientPlayer.panels, rules: pagedRules(3) } };

@@ -20,7 +20,10 @@ Celebration::Celebration(Node& layer, GameAudio& audio) : audio(audio) {
     winPopupPanel->SetActive(false);
 }
 
-Routine Celebration::ShowBigWin(double win, double ratio) { co_await PlayBigWinVisuals(win, ratio > colossalWinRatio); }
+Routine Celebration::ShowBigWin(double win, double ratio) {
+    if (isQuiet()) co_return;
+    co_await PlayBigWinVisuals(win, ratio > colossalWinRatio);
+}
 
 Routine Celebration::PlayBigWinVisuals(double win, bool isColossal) {
     audio->Play("colossal-win");

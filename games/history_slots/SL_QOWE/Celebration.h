@@ -26,6 +26,8 @@ public:
 
     /// The meter, as the amount counts.
     std::function<void(double)> onCount;
+    /// While it holds, a round's big win is not celebrated: free games celebrate only their total.
+    std::function<bool()> isQuiet = [] { return false; };
 
 private:
     Ref<GameAudio> audio;

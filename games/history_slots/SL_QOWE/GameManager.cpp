@@ -10,6 +10,7 @@ Slot::RoundOptions Rules() {
             .bigWinDelay = 1.5f,
             // The celebration plays its own sound.
             .bigWinCue = "",
+            .balanceCountDuration = 1,
             .autoPlayCounted = Slot::CountedAt::End,
             .resumesAutoPlay = false,
             .nextFreeSpinDelay = 0};

@@ -18,8 +18,9 @@ std::string PayLines(const Slot::SymbolInfo& symbol, double bet) {
 
 } // namespace
 
-Paytable::Paytable(Node& page) {
-    Slot::Heading(page, "PAYTABLE");
+Paytable::Paytable(const Slot::RulePages& pages) {
+    Node& page = pages.Page(0);
+    Slot::Heading(page, "LINE PAYS");
     Node& grid = Slot::PayGrid(page, {272, 300});
     for (int id = 1; id <= 10; ++id) {
         Label& pays = Slot::PayCard(grid, fmt::format("RuleSymbol{}", id), {fmt::format("symbol/{}", id)});
@@ -28,18 +29,21 @@ Paytable::Paytable(Node& page) {
         ruleSymbolTexts.emplace_back(pays);
     }
     Slot::Paragraph(page, "25 lines pay from the leftmost reel. The amounts shown are for the current bet per line.");
-    Slot::Heading(page, "WILDS");
-    Slot::Illustrated(page, "symbol/0", "<b>Wild</b> stands in for every symbol but the bonus.");
-    Slot::Illustrated(page, "symbol/14", "<b>Stacked wilds.</b> Up to four reels can turn wild from top to bottom.");
-    Slot::Illustrated(page, "symbol/13", "<b>Driftstep wilds</b> slide onto the reels from the right.");
-    Slot::Heading(page, "WHEEL BONUS");
-    Slot::Illustrated(page, "symbol/12",
+    Node& wilds = pages.Page(1);
+    Slot::Heading(wilds, "WILDS");
+    Slot::Illustrated(wilds, "symbol/0", "<b>Wild</b> stands in for every symbol but the bonus.");
+    Slot::Illustrated(wilds, "symbol/14", "<b>Stacked wilds.</b> Up to four reels can turn wild from top to bottom.");
+    Slot::Illustrated(wilds, "symbol/13", "<b>Driftstep wilds</b> slide onto the reels from the right.");
+    Node& wheel = pages.Page(2);
+    Slot::Heading(wheel, "WHEEL BONUS");
+    Slot::Illustrated(wheel, "symbol/12",
                       "<b>Bonus.</b> The wheel pays credits, spins a multiplier wheel, or starts "
                       "free games. Swipe down to spin it.");
-    Slot::Heading(page, "FREE GAMES");
-    Slot::Paragraph(page, "<b>Drum On:</b> every wild that lands stays for the rest of the free games.");
-    Slot::Paragraph(page, "<b>Velvet Rogue:</b> reels that land all wild are revealed as wild reels.");
-    Slot::Paragraph(page, "A malfunction voids all pays and plays.");
+    Node& freeGames = pages.Page(3);
+    Slot::Heading(freeGames, "FREE GAMES");
+    Slot::Paragraph(freeGames, "<b>Drum On:</b> every wild that lands stays for the rest of the free games.");
+    Slot::Paragraph(freeGames, "<b>Velvet Rogue:</b> reels that land all wild are revealed as wild reels.");
+    Slot::Paragraph(freeGames, "A malfunction voids all pays and plays.");
 }
 
 void Paytable::UpdateGameRulesDynamicTexts(const Configuration& config, double bet) const {

@@ -53,9 +53,11 @@ void BuildScene(Node& root) {
     Celebration& celebration = client.celebrations->Add<Celebration>(*client.celebrations, *client.audio);
     WheelBonus& wheel = root.Add<WheelBonus>(client);
     FreeGames& freeGames = root.Add<FreeGames>(client, videos, celebration);
-    GameManager& game =
-        root.Add<GameManager>(client, reels, celebration, wheel, freeGames, videos, Paytable(*client.rules));
-    freeGames.remaining = [&game] { return game.FreeSpinCounts().remaining; };
+    const Slot::RulePages& rules =
+        Slot::RulePages::Build(client.ui->panels->rules, *client.layout, *client.audio, Paytable::pageCount);
+    GameManager& game = root.Add<GameManager>(client, reels, celebration, wheel, freeGames, videos, Paytable(rules));
+    freeGames.remaining = [game = Ref(game)] { return game->FreeSpinCounts().remaining; };
+    celebration.isQuiet = [game = Ref(game)] { return game->IsInFreeSpins(); };
     celebration.onCount = [ui = client.ui](double amount) { ui->UpdateWinDisplay(amount); };
 }
 

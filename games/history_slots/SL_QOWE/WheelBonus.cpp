@@ -20,7 +20,7 @@ constexpr int miniSegments = 8;
 std::string SegmentText(const WheelBonus::Segment& segment) {
     switch (segment.kind) {
     case Kind::FreeGames: return segment.featureName == "drumOn" ? "DRUM\nON" : "VELVET\nROGUE";
-    case Kind::MultiplierWheel: return "MULTI\nX";
+    case Kind::MultiplierWheel: return "MINI\nWHEEL";
     default: return FormatNumber(segment.assignedValue);
     }
 }

@@ -1,5 +1,7 @@
 import * as art from "#art";
 
+const { pen } = art;
+
 const wild = (ribbon, plateColor) =>
   art.symbol("mirror-ball", { plate: "burst", plateColor, ribbon, ribbonColor: "purple" });
 
@@ -56,7 +58,19 @@ export default {
     "colossal-win": art.title({ text: "COLOSSAL WIN", size: [1000, 280] }),
     "drumon-title": art.title({ text: "DRUM ON", size: [780, 200] }),
     "velvet-title": art.title({ text: "VELVET ROGUE", size: [780, 200] }),
-    fireworks: art.emoji("fireworks"),
+    fireworks: art.svg([1400, 900], () =>
+      pen.join(
+        pen.rays(700, 450, 700, "#f0abfc", { count: 20, strength: 0.45 }),
+        pen.glow(700, 450, 420, "#fde68a", 0.5),
+        [
+          [260, 220],
+          [1140, 240],
+          [330, 690],
+          [1060, 660],
+          [700, 120],
+        ].map(([x, y]) => pen.sparkle(x, y, 34, "#fff7cc")),
+      ),
+    ),
     emblem: art.emoji("mirror-ball"),
   },
   sequences: { win: Object.fromEntries(animated.map((id) => [id, art.sequence(`symbol/${id}`, "heartbeat")])) },

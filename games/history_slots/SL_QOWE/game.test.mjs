@@ -153,3 +153,25 @@ test("free games start from their panel with their film, cost nothing, and count
   assert.ok(played(game, "velvet-music") > 0);
   await game.rest({ within: 200 });
 });
+
+test("a big win in free games is not celebrated on its own", async (t) => {
+  const game = await open(t);
+  await spin(game, "drum on");
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.drag("SwipeArea", { y: 200 });
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  // A hundred and twenty stakes.
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.currentWinning = 30), times: 1 });
+  const requests = game.server.requests.length;
+  await game.tap("FreeGamesStart");
+  await game.until(() => game.server.requests.length > requests, { within: 10 });
+  // The spin, the dancer's reveal and the landing, and the time in which a celebration would have begun.
+  for (let step = 0; step < 120; step++) {
+    assert.equal(await game.visible("WinPopup"), false);
+    await game.step(0.1);
+  }
+  assert.ok(
+    game.log.some(({ text }) => text.includes('"currentWinning":30')),
+    "the big win was played",
+  );
+});

@@ -10,6 +10,7 @@ Slot::RoundOptions Rules() {
             .bigWinDelay = 1.5f,
             // The popup plays the jingle of its tier.
             .bigWinCue = "",
+            .balanceCountDuration = 1,
             .autoPlayCounted = Slot::CountedAt::End,
             .resumesAutoPlay = false};
 }

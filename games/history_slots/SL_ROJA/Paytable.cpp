@@ -15,8 +15,9 @@ std::string PayLines(const Slot::SymbolInfo& symbol, double bet) {
                        Pay(bet * symbol.multipliers[2]));
 }
 
-Paytable::Paytable(Node& page) {
-    Slot::Heading(page, "PAYTABLE");
+Paytable::Paytable(const Slot::RulePages& pages) {
+    Node& page = pages.Page(0);
+    Slot::Heading(page, "LINE PAYS");
     Node& grid = Slot::PayGrid(page, {272, 300});
     for (int id = 0; id < regularSymbolCount; ++id) {
         Label& pays = Slot::PayCard(grid, fmt::format("RuleSymbol{}", id), {fmt::format("symbol/{}", id)});
@@ -26,24 +27,27 @@ Paytable::Paytable(Node& page) {
     }
     Slot::Paragraph(page, "Line wins pay from the leftmost reel. The amounts shown are for the current bet.");
 
-    Slot::Heading(page, "WILDS");
-    Slot::Illustrated(page, "symbol/11",
+    Node& wilds = pages.Page(1);
+    Slot::Heading(wilds, "WILDS");
+    Slot::Illustrated(wilds, "symbol/11",
                       "<b>The sheriff's star is wild.</b> It stands in for every symbol but the "
                       "scatter.");
-    Slot::Illustrated(page, "symbol/13", "<b>Multiplier wilds</b> of 2x, 3x and 5x multiply the line they complete.");
+    Slot::Illustrated(wilds, "symbol/13", "<b>Multiplier wilds</b> of 2x, 3x and 5x multiply the line they complete.");
 
-    Slot::Heading(page, "FREE SPINS");
-    Slot::Illustrated(page, "symbol/12", "<b>Scatters.</b> Three or more anywhere start free spins.");
-    ruleFreeSpinText = Slot::Paragraph(page, "");
-    Slot::Illustrated(page, "star-badge",
+    Node& freeSpins = pages.Page(2);
+    Slot::Heading(freeSpins, "FREE SPINS");
+    Slot::Illustrated(freeSpins, "symbol/12", "<b>Scatters.</b> Three or more anywhere start free spins.");
+    ruleFreeSpinText = Slot::Paragraph(freeSpins, "");
+    Slot::Illustrated(freeSpins, "star-badge",
                       "<b>Sticky wilds.</b> Wilds that land during free spins stay on the reels "
                       "for the spins that follow. Stars that land add extra spins.");
 
-    Slot::Heading(page, "BETS AND LIMITS");
-    ruleBetMultiplierText = Slot::Paragraph(page, "");
-    ruleWinMultipliersText = Slot::Paragraph(page, "");
-    Slot::Paragraph(page, "Free spins can be bought from the button beside the reels, at the price it shows. "
-                          "A malfunction voids all pays and plays.");
+    Node& limits = pages.Page(3);
+    Slot::Heading(limits, "BETS AND LIMITS");
+    ruleBetMultiplierText = Slot::Paragraph(limits, "");
+    ruleWinMultipliersText = Slot::Paragraph(limits, "");
+    Slot::Paragraph(limits, "Free spins can be bought from the button beside the reels, at the price it shows. "
+                            "A malfunction voids all pays and plays.");
 }
 
 void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, const FeatureConfig& features,

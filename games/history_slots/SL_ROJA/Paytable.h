@@ -1,14 +1,17 @@
 #pragma once
 
 #include "InitDataConverter.h"
+#include "kit/slot_client/RulePages.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 
 namespace Platform::Games::SL_ROJA {
 
-/// The rules page, whose numbers come from the init and whose pays follow the bet.
+/// The rules, in pages, whose numbers come from the init and whose pays follow the bet.
 class Paytable {
 public:
-    explicit Paytable(Node& page);
+    static constexpr int pageCount = 4;
+
+    explicit Paytable(const Slot::RulePages& pages);
 
     void UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, const FeatureConfig& features, double bet) const;
 

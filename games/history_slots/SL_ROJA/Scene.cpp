@@ -1,8 +1,11 @@
 #include "Scene.h"
 
 #include "BuyPanel.h"
+#include "ExitQuestion.h"
 #include "GameManager.h"
 #include "HistoryController.h"
+#include "LoadingScreen.h"
+#include "MaxBetSign.h"
 
 namespace Platform::Games::SL_ROJA {
 namespace {
@@ -25,7 +28,8 @@ Slot::ClientOptions Options() {
                                       {"buy-close", {"click"}},
                                       {"buy-bet", {"bet", "click"}},
                                       {"page-swipe", {"whoosh", "click"}},
-                                      {"popup-close", {"click"}}}),
+                                      {"popup-close", {"click"}},
+                                      {"game-start", {"fanfare"}}}),
         .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -60}, .scale = 0.82f}},
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); },
                .balanceText = "{0}",
@@ -33,10 +37,7 @@ Slot::ClientOptions Options() {
                .captionsReadouts = true,
                .showsJackpots = false,
                .autoPlayRounds = {10, 25, 50, 100, 250, 500}},
-        .popups = {.exitQuestion = "Are you sure you want to quit?",
-                   .exitTitle = "Quit Game",
-                   .exitConfirm = "Yes",
-                   .exitCancel = "No"}};
+        .popups = {}};
     SessionOptions& session = options.session;
     session.checksHandOff = false;
     session.connectTimeout = 3;
@@ -47,8 +48,13 @@ Slot::ClientOptions Options() {
     return options;
 }
 
+/// Lives with the scene, and so does what reads it.
+struct SkipSwitch : Component {
+    bool isOn = false;
+};
+
 /// The history and the skip switch join the menu.
-void AddMenuEntries(const Slot::Client& client, HistoryController& history, bool& skipMode) {
+void AddMenuEntries(const Slot::Client& client, HistoryController& history, SkipSwitch& skipSwitch) {
     for (const Ref<Node>& panel : client.ui->hud.settingsPanel) {
         panel->SetHeight(panel->Size().y + 212);
         Node& list = (*panel)["Entries"];
@@ -64,9 +70,9 @@ void AddMenuEntries(const Slot::Client& client, HistoryController& history, bool
             list, "SkipScreens",
             {.size = {324, 90}, .text = "SKIP SCREENS: OFF", .icon = "fast-forward", .style = ButtonStyle::Glass()});
         skip.GetNode().SetSiblingIndex(3);
-        skip.onClick.Add(&history, [&skipMode, client] {
+        skip.onClick.Add(&skipSwitch, [skipSwitch = Ref(skipSwitch), client] {
             client.audio->Play("button");
-            skipMode = !skipMode;
+            const bool skipMode = skipSwitch->isOn = !skipSwitch->isOn;
             for (const Ref<Node>& each : client.ui->hud.settingsPanel)
                 (*each)["SkipScreens"].Require<Button>().label->SetText(skipMode ? "SKIP SCREENS: ON"
                                                                                  : "SKIP SCREENS: OFF");
@@ -74,33 +80,33 @@ void AddMenuEntries(const Slot::Client& client, HistoryController& history, bool
     }
 }
 
-/// Lives with the scene, and so does what reads it.
-struct SkipSwitch : Component {
-    bool isOn = false;
-};
-
 } // namespace
 
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
+    BuildExitQuestion(*client.popups);
     Slot::StandardGuide(*client.guide);
     SkipSwitch& skip = root.Add<SkipSwitch>();
 
     Picture(*client.board, "Frame", {.size = {1270, 790}, .sprite = "frame"});
     SlotView& reels = StripReels::Build<SlotView>(*client.board, *client.audio, SlotView::Options());
-    reels.isSkipMode = [&skip] { return skip.isOn; };
+    reels.isSkipMode = [skip = Ref(skip)] { return skip->isOn; };
     Node& display = client.board->AddChild("Display", {.at = {0, -392}});
     BigWinPopup& bigWins = client.celebrations->Add<BigWinPopup>(*client.celebrations, display, *client.audio);
-    bigWins.IsSkipMode = [&skip] { return skip.isOn; };
+    bigWins.IsSkipMode = [skip = Ref(skip)] { return skip->isOn; };
     FreeSpinPopups& freeSpins = root.Add<FreeSpinPopups>(client, *client.scenery);
 
-    GameManager& game = root.Add<GameManager>(client, reels, bigWins, freeSpins, Paytable(*client.rules));
-    freeSpins.remaining = [&game] { return game.FreeSpinCounts().remaining; };
+    const Slot::RulePages& rules =
+        Slot::RulePages::Build(client.ui->panels->rules, *client.layout, *client.audio, Paytable::pageCount);
+    GameManager& game = root.Add<GameManager>(client, reels, bigWins, freeSpins, Paytable(rules));
+    freeSpins.remaining = [game = Ref(game)] { return game->FreeSpinCounts().remaining; };
     bigWins.onCount = [ui = client.ui](double amount) { ui->UpdateWinDisplay(amount); };
     root.Add<BuyPanel>(client, game);
+    root.Add<MaxBetSign>(client, game);
+    root.Add<LoadingScreen>(client, game);
     HistoryController& history = root.Add<HistoryController>(client, *client.features);
-    AddMenuEntries(client, history, skip.isOn);
+    AddMenuEntries(client, history, skip);
 }
 
 } // namespace Platform::Games::SL_ROJA

@@ -74,6 +74,8 @@ export default {
     plus: art.icon("plus", { color: "gold" }),
     "last-spin": art.title({ text: "LAST SPIN", size: [560, 130] }),
     intro: art.title({ text: "FREE SPINS", stacked: true, size: [1100, 620] }),
+    "intro-title": art.title({ stacked: true, size: [1100, 620] }),
+    "loading-marker": art.emoji("cowboy-hat-face"),
     "buy-button": art.button({ emoji: "money-bag", size: 300 }),
     digit: art.digits({ characters: "0123456789.", color: "gold", height: 190 }),
     icon: art.icons("history", "fast-forward"),

@@ -66,7 +66,9 @@ test("a trigger shows its scatters and waits for the popup; free spins cost noth
 
 test("a purchase costs a hundred stakes, needs the balance for it, and lands at once", async (t) => {
   const game = await launch(t, "SL_ROJA", { before: (server) => (server.balance = 399) });
+  assert.equal(await game.text("BuyOpen/Cost"), "100.00");
   await game.tap("BetPlus");
+  assert.equal(await game.text("BuyOpen/Cost"), "400.00");
   await game.tap("BuyOpen");
   await game.untilTappable("BuyConfirm");
   assert.equal(await game.text("BuyFreeSpinPanel/Cost"), "400.00");
@@ -189,4 +191,68 @@ test("the history asks for its first page and shows each bet, the totals and the
   await game.takeFaults();
   await game.tap("HistoryPanel/BackToGame");
   await game.untilHidden("HistoryPanel");
+});
+
+test("a wild with a multiplier on a winning line shows the wild of that multiplier; four shows the plain wild", async (t) => {
+  const game = await open(t);
+  for (const [multiplier, sprite] of [
+    [5, "symbol/15"],
+    [4, "symbol/11"],
+  ]) {
+    let cell;
+    await spin(game, "multiplier wild", ({ payload }) => {
+      // Every line that crosses the cell names it; the last one counts.
+      cell = payload.winningLines.find(({ wildDetails }) => wildDetails.length > 0).wildDetails[0];
+      for (const { wildDetails } of payload.winningLines)
+        for (const detail of wildDetails)
+          if (detail.col === cell.col && detail.row === cell.row) detail.multiplier = multiplier;
+    });
+    await untilLanded(game);
+    assert.equal((await game.node(`Reels/Window/Reel${cell.col}/Strip/Row${cell.row}`)).sprite, sprite);
+    await game.rest();
+  }
+});
+
+test("the highest bet shows its sign for a second", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("BetPlus", "BetPlus", "BetPlus");
+  assert.equal(await game.visible("MaxBet"), false);
+  await game.tap("BetPlus");
+  await game.step(0.1);
+  await game.screenshot("/tmp/history-look/roja-maxbet.png");
+  console.log(await game.text("BetControls/Bet/Value"), JSON.stringify(await game.nodes("MaxBet")));
+  await game.untilVisible("MaxBet", { within: 0.2 });
+  near(await game.timeUntil(async () => !(await game.visible("MaxBet")), { every: 0.05 }), 1, 0.15);
+});
+
+test("a result without a balance takes the win on the balance shown, from which the stake is gone", async (t) => {
+  const game = await open(t);
+  game.server.force("no balance");
+  await game.tap("Spin");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the rules turn page by page and wrap around, and open again on the first", async (t) => {
+  const game = await open(t);
+  const lit = async () => {
+    const dots = await Promise.all([0, 1, 2, 3].map((index) => game.visible(`Dots/Dot${index}/Lit`)));
+    return dots.indexOf(true);
+  };
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await lit(), 0);
+  await game.tap("RulesPanel/PrevPage");
+  await game.step(0.4);
+  assert.equal(await lit(), 3);
+  assert.equal(await game.visible("RulesPanel/text=BETS AND LIMITS"), true);
+  await game.tap("RulesPanel/NextPage");
+  await game.step(0.1);
+  await game.tap("RulesPanel/NextPage");
+  await game.step(0.4);
+  assert.equal(await lit(), 0, "a press during the slide is not counted");
+  await game.tap("RulesPanel/NextPage");
+  await game.step(0.4);
+  await game.tap("RulesPanel/Back");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await lit(), 0);
 });

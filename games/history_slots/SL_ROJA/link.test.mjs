@@ -16,7 +16,7 @@ test("a ping counts as missed only 5 s after the last pong; the first miss shows
   assert.equal(await game.visible("ReconnectPopup"), false);
 });
 
-test("the back key toggles the quit question, whose Yes leaves at once", async (t) => {
+test("the back key toggles the quit question, a copy of the error popup, whose Yes leaves at once", async (t) => {
   const game = await launch(t, "SL_ROJA", { road: "lobby" });
   for (const isOpen of [true, false, true]) {
     await game.back();
@@ -24,7 +24,8 @@ test("the back key toggles the quit question, whose Yes leaves at once", async (
     assert.equal(await game.visible("QuitPopup/text=Quit Game"), isOpen);
   }
   assert.equal(await game.text("QuitPopup/Message"), "Are you sure you want to quit?");
+  assert.deepEqual(await game.texts("QuitPopup/Buttons"), ["Yes", "No"]);
   await game.tap("QuitPopup/Yes");
-  near(await game.timeUntil(() => !isLinked(game)), 0.3, 0.1);
+  near(await game.timeUntil(() => !isLinked(game)), 0, 0.05);
   await game.untilLeft();
 });

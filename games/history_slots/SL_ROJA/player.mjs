@@ -1,10 +1,13 @@
-import { slotClientPlayer } from "../../../kit/slot_client/player.mjs";
+import { pagedRules, slotClientPlayer } from "../../../kit/slot_client/player.mjs";
 
 export default {
   ...slotClientPlayer,
   prompts: ["FreeSpinStartPopup/Close", "FreeSpinEndPopup/Close"],
+  /** The loading screen stands until the game is ready. */
+  isAtRest: async (game) => !(await game.visible("LoadingScreen")) && (await slotClientPlayer.isAtRest(game)),
   panels: {
     ...slotClientPlayer.panels,
+    rules: pagedRules(4),
     async history(game, shot) {
       await game.tapThrough("SettingsOpen", "SettingsPanel/History");
       await game.untilTappable("HistoryPanel/BackToGame");

@@ -19,6 +19,7 @@ const FREE_SPINS = 8;
 const extraSpins = { 2: 1, 3: 2, 4: 3, 5: 5 };
 const lines = payLines(40, { rows: 4, cols: 5 });
 const HISTORY_KEPT = 200;
+const MOST_STICKY = 3;
 
 /** In bet values, for five, four and three of a kind. */
 const payouts = [
@@ -122,8 +123,10 @@ function play(session, { bet, stake, isBuy }) {
     series.remaining--;
     series.used++;
     series.totalWin = sum([series.totalWin, round.win]);
+    // A few wilds stick at most, so that a series stays a series of ordinary rounds.
     for (const { row, col } of cellsOf(round.grid, WILD))
-      series.sticky[key(row, col)] = round.wildMultipliers[key(row, col)];
+      if (Object.keys(series.sticky).length < MOST_STICKY)
+        series.sticky[key(row, col)] = round.wildMultipliers[key(row, col)];
   } else if (triggered) {
     series = state.free = { betIndex: state.betIndex, remaining: 0, used: 0, totalWin: 0, sticky: {}, bought: isBuy };
     series.next = round.next;

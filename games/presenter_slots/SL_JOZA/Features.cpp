@@ -1,31 +1,13 @@
 #include "Features.h"
 
+#include "kit/presenter_slot/Screens.h"
+
 namespace Platform::Games::SL_JOZA {
+
+using Presenter::Card, Presenter::MainButton;
 namespace {
 
 std::string Fixed(double amount) { return FormatNumber(amount, "0.00"); }
-
-Node& Card(Node& parent, const std::string& name, Vec2 size) {
-    const Color light = Assets::GetColor("accent");
-    Node& card = parent.AddChild(name);
-    Panel(card, "Plate",
-          {.size = size,
-           .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
-           .radius = 56,
-           .border = Gradient::Vertical(Lighter(light, 0.5f), light),
-           .borderWidth = 10,
-           .glow = light.WithAlpha(0.55f)});
-    return card;
-}
-
-Button& MainButton(Node& parent, const std::string& name, Vec2 at, const std::string& text) {
-    return TextButton(parent, name,
-                      {.at = at,
-                       .size = {380, 120},
-                       .text = text,
-                       .style = ButtonStyle::Main(Assets::GetColor("button")),
-                       .fontSize = 58});
-}
 
 SpriteDigits Digits(Node& parent, const std::string& name, Vec2 at, float height) {
     return SpriteDigits(Title(parent, name, {.at = at, .size = {760, height}, .fontSize = height * 0.9f}), "digits");
@@ -154,8 +136,8 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
 BonusManager::BonusManager(const Slot::Client& client) : client(client) {
     screen = Backdrop(*client.celebrations, "GiftPick");
     Node& table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 40}, .scale = 0.9f});
-    Title(table, "Title", {.at = {0, 390}, .size = {1100, 110}, .text = "GIFT PICK", .fontSize = 100});
-    prompt = table.AddChild("Prompt", {.at = {0, 290}});
+    Title(table, "Title", {.at = {0, 350}, .size = {1100, 110}, .text = "GIFT PICK", .fontSize = 96});
+    prompt = table.AddChild("Prompt", {.at = {0, 262}});
     promptText = Title(*prompt, "Text", {.size = {1100, 70}, .fontSize = 56, .color = Color::White});
     winPlate = table.AddChild("BonusWin", {.at = {0, -330}});
     Panel(*winPlate, "Plate",

@@ -4,32 +4,8 @@ namespace Platform::Games::SL_JOZA {
 namespace InitDataConverter {
 
 Slot::GameConfig ConvertToGameConfig(const InitData& init) {
-    Expect(!init.gameData.bets.empty(), "a bet");
-    Expect(!init.uiData.paylines.symbols.empty(), "symbols");
-    Slot::GameConfig config;
-    config.reelCount = 5;
-    config.rowCount = 3;
-    config.paylines = init.gameData.lines;
-    config.paylineCount = init.gameData.lines.empty() ? 20 : int(init.gameData.lines.size());
-    config.availableBets = init.gameData.bets;
-    // The stake: the credit divisor, else the lines, else 20.
-    config.creditDivisor = Slot::FirstPositive({init.gameData.creditDivisor, double(config.paylineCount), 20});
-    const ServerFeatures& features = init.features;
-    config.wildSymbolId =
-        features.wildSubstitution.wildSymbolIds.empty() ? wildId : features.wildSubstitution.wildSymbolIds[0];
-    config.scatterSymbolId = features.scatter.scatterSymbolId.value_or(scatterId);
-    for (const ServerSymbolInfo& symbol : init.uiData.paylines.symbols) {
-        std::vector<double> payouts;
-        for (const char* count : {"5", "4", "3"})
-            if (const std::optional<double> pays = symbol.payout[count].ToDouble(); pays && *pays > 0)
-                payouts.push_back(*pays);
-        config.symbols.push_back({.id = symbol.id,
-                                  .name = symbol.name,
-                                  .multipliers = std::move(payouts),
-                                  .isWild = symbol.id == config.wildSymbolId,
-                                  .isScatter = symbol.id == config.scatterSymbolId});
-    }
-    return config;
+    return Presenter::ConvertToGameConfig(init.gameData, init.uiData, init.features.scatter,
+                                          init.features.wildSubstitution, wildId, scatterId);
 }
 
 Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
@@ -42,11 +18,7 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
                             .grandTotalWin = payload.totalWin,
                             .balance = response.player && response.player->balance ? *response.player->balance
                                                                                    : currentBalance};
-    for (const ServerLineWin& line : payload.paylineWins)
-        result.winLines.push_back({.lineId = line.lineIndex,
-                                   .symbolId = line.symbolId,
-                                   .positions = Slot::FlatPositions(line.matchedPositions, config.reelCount),
-                                   .winAmount = line.winInCash});
+    result.winLines = Presenter::ConvertLineWins(payload.paylineWins, config.reelCount);
     found.serverSpinsRemaining = payload.freeSpinsRemaining.value_or(-1);
     if (payload.scatter) {
         found.freeGamesTriggered = payload.scatter->freeGamesTriggered;
@@ -64,20 +36,8 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
 
 } // namespace InitDataConverter
 
-Slot::CardContent SetupCardContent(const Slot::SymbolInfo* symbol, const std::string& description, double bet) {
-    if (!symbol) return {};
-    if (symbol->multipliers.empty()) return {.text = EscapeMarkup(description), .isProse = true};
-    std::string text;
-    int count = 5;
-    for (const double multiplier : symbol->multipliers) {
-        if (!text.empty()) text += '\n';
-        text += fmt::format("<color=#FFC700>X{}</color>   {}", count--, FormatNumber(multiplier * bet, "0.###"));
-    }
-    return {.text = std::move(text)};
-}
-
 GameManager::GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup,
-                         Paytable paytable)
+                         Presenter::Paytable paytable)
     : Presenter::GameManager(client, reels, winPopup), paytable(std::move(paytable)) {}
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
@@ -113,8 +73,9 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     const auto description = descriptions.find(symbolId);
-    return SetupCardContent(gameConfig.FindSymbol(symbolId),
-                            description == descriptions.end() ? std::string() : description->second, BetAmount());
+    return Presenter::DescribeSymbol(gameConfig.FindSymbol(symbolId),
+                                     description == descriptions.end() ? std::string() : description->second,
+                                     BetAmount());
 }
 
 } // namespace Platform::Games::SL_JOZA

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Messages.h"
-#include "Paytable.h"
+#include "kit/presenter_slot/Paytable.h"
 #include "kit/presenter_slot/Round.h"
 
 namespace Platform::Games::SL_JOZA {
@@ -21,13 +21,11 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
 
 } // namespace InitDataConverter
 
-/// The symbol card: its payouts at the bet, five of a kind first, or the server's description as it stands.
-Slot::CardContent SetupCardContent(const Slot::SymbolInfo* symbol, const std::string& description, double bet);
-
 /// The presenter-style round: free games with a multiplier, and a gift pick after the win.
 class GameManager final : public Presenter::GameManager {
 public:
-    GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup, Paytable paytable);
+    GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup,
+                Presenter::Paytable paytable);
 
 private:
     Slot::GameInit ReadInit(const Json& message) override;
@@ -37,7 +35,7 @@ private:
     void OnInitialized() override;
     void OnBetChanged() override;
 
-    Paytable paytable;
+    Presenter::Paytable paytable;
     std::map<int, std::string> descriptions;
 };
 

@@ -1,20 +1,12 @@
 #pragma once
 
-#include "kit/slot_client/Records.h"
+#include "kit/presenter_slot/Records.h"
 
 namespace Platform::Games::SL_JOZA {
 
 using namespace Kit;
-
-struct ScatterFeature {
-    std::optional<int> scatterSymbolId;
-};
-RECORD(ScatterFeature, scatterSymbolId)
-
-struct WildSubstitution {
-    std::vector<int> wildSymbolIds;
-};
-RECORD(WildSubstitution, wildSymbolIds)
+using Presenter::ScatterFeature, Presenter::WildSubstitution, Presenter::ServerUIData, Presenter::ServerLineWin,
+    Presenter::ServerScatter, Presenter::ServerSymbolInfo;
 
 struct FreeGamesFeature {
     int spinsAwarded = 0;
@@ -36,25 +28,6 @@ struct ServerFeatures {
 };
 RECORD(ServerFeatures, scatter, wildSubstitution, freeGames, christmasGiftsBonus)
 
-struct ServerSymbolInfo {
-    int id = 0;
-    std::string name;
-    std::string description;
-    /// By count: {"3": ..., "4": ..., "5": ...}.
-    Json payout;
-};
-RECORD(ServerSymbolInfo, id, name, description, payout)
-
-struct PaylineData {
-    std::vector<ServerSymbolInfo> symbols;
-};
-RECORD(PaylineData, symbols)
-
-struct ServerUIData {
-    PaylineData paylines;
-};
-RECORD(ServerUIData, paylines)
-
 struct InitData {
     Slot::ServerGameData gameData;
     ServerUIData uiData;
@@ -63,22 +36,6 @@ struct InitData {
     ServerFeatures features;
 };
 RECORD(InitData, gameData, uiData, player, jackpotData, features)
-
-struct ServerLineWin {
-    int lineIndex = 0;
-    int symbolId = 0;
-    int matchCount = 0;
-    double winInCash = 0;
-    /// Flat positions, row by row from the top left.
-    Json matchedPositions;
-};
-RECORD(ServerLineWin, lineIndex, symbolId, matchCount, winInCash, matchedPositions)
-
-struct ServerScatter {
-    bool freeGamesTriggered = false;
-    int spinsAwarded = 0;
-};
-RECORD(ServerScatter, freeGamesTriggered, spinsAwarded)
 
 struct ServerGifts {
     bool triggered = false;

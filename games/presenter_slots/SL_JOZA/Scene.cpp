@@ -38,6 +38,18 @@ public:
     Routine ShowBigWin(double, double) override { co_return; }
 };
 
+Presenter::PaytableTexts RulesTexts() {
+    return {
+        .lines = "Twenty lines pay from the leftmost reel. The total pay is twenty times the bet, and only the highest "
+                 "win of each line is paid.",
+        .features = {{"symbol/0", "<b>The snowman is wild.</b> It stands in for every symbol but the snowflake and "
+                                  "the gift."},
+                     {"symbol/9", "<b>Free Games.</b> Three snowflakes or more start ten free games, whose wins pay "
+                                  "three times. Three more during them add five games."},
+                     {"symbol/10", "<b>Gift Pick.</b> Three gifts or more open eight gifts, of which you pick three, "
+                                   "each with a prize."}}};
+}
+
 } // namespace
 
 void BuildScene(Node& root) {
@@ -54,8 +66,8 @@ void BuildScene(Node& root) {
     Picture(*client.board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
     Presenter::SlotView& reels = StripReels::Build<Presenter::SlotView>(*client.board, *client.audio, ReelLook());
 
-    GameManager& game =
-        root.Add<GameManager>(client, reels, reels.GetNode().Add<NoCelebration>(), Paytable(*client.rules));
+    GameManager& game = root.Add<GameManager>(client, reels, reels.GetNode().Add<NoCelebration>(),
+                                              Presenter::Paytable(*client.rules, RulesTexts()));
     FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client, reels);
     presenter.game = game;
     presenter.freeBackdrop = freeBackdrop.GetNode();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "GameManager.h"
+
+namespace Platform::Games::SL_ROJA {
+
+/// "MAX BET" over the bet for a second when the highest bet is chosen.
+class MaxBetSign : public Component {
+public:
+    MaxBetSign(const Slot::Client& client, GameManager& game);
+
+private:
+    void Awake() override;
+    void OnBetChanged();
+    Routine Show();
+
+    Ref<GameManager> game;
+    std::vector<Ref<Node>> signs;
+    RoutineHandle showing;
+};
+
+} // namespace Platform::Games::SL_ROJA

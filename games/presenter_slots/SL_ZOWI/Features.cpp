@@ -1,0 +1,287 @@
+#include "Features.h"
+
+#include "kit/presenter_slot/Screens.h"
+
+namespace Platform::Games::SL_ZOWI {
+
+using Presenter::Card, Presenter::MainButton;
+namespace {} // namespace
+
+FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client) : client(client) {
+    popup = Backdrop(*client.celebrations, "FreeSpinsPopup");
+    Node& card = Card(*popup, "Card", {900, 560});
+    Title(card, "Title", {.at = {0, 180}, .size = {800, 110}, .text = "FREE SPINS", .fontSize = 100});
+    countText = SpriteDigits(Title(card, "Count", {.at = {0, 20}, .size = {600, 190}, .fontSize = 170}), "digits");
+    startButton = MainButton(card, "Start", {0, -190}, "START");
+    startButton->onClick.Add(this, [this] { pressed = true; });
+    popup->SetActive(false);
+
+    congratulations = Backdrop(*client.celebrations, "Congratulations");
+    Node& end = Card(*congratulations, "Card", {940, 560});
+    Title(end, "Title", {.at = {0, 190}, .size = {860, 110}, .text = "CONGRATULATIONS", .fontSize = 92});
+    Title(end, "Caption",
+          {.at = {0, 90}, .size = {700, 70}, .text = "TOTAL WIN", .fontSize = 56, .color = Color::White});
+    totalText = SpriteDigits(Title(end, "Amount", {.at = {0, -30}, .size = {820, 170}, .fontSize = 150}), "digits");
+    collectButton = MainButton(end, "Collect", {0, -200}, "COLLECT");
+    collectButton->onClick.Add(this, [this] { pressed = true; });
+    congratulations->SetActive(false);
+
+    blackScreen = Group(*client.celebrations, "TransitionBlackScreen");
+    Panel(*blackScreen, "Black", {.anchor = Anchor::Fill, .fill = Color::Black});
+    blackScreen->SetActive(false);
+
+    const Slot::LayoutOptions layout;
+    counter = client.layout->Arrange(client.logo->Parent()->AddChild("FreeSpinsCounter"), layout.landscapeLogo,
+                                     layout.portraitLogo);
+    Panel(*counter, "Plate",
+          {.size = {760, 150},
+           .fill = Assets::GetColor("dark"),
+           .radius = 48,
+           .border = Assets::GetColor("accent"),
+           .borderWidth = 6});
+    Title(*counter, "Caption", {.at = {-120, 0}, .size = {440, 80}, .text = "FREE SPINS LEFT", .fontSize = 56});
+    counterText =
+        SpriteDigits(Title(*counter, "Count", {.at = {250, 0}, .size = {220, 110}, .fontSize = 100}), "digits");
+    counter->SetActive(false);
+}
+
+void FreeSpinPresenter::CancelImmediate() {
+    for (const Ref<Node>& node : {popup, congratulations, blackScreen}) {
+        Tweens::Kill(*node);
+        node->SetActive(false);
+    }
+    counter->SetActive(false);
+    client.logo->SetActive(true);
+    if (freeBackdrop) freeBackdrop->SetActive(false);
+}
+
+Routine FreeSpinPresenter::WaitForButton(Button& button) {
+    pressed = false;
+    button.SetInteractable(true);
+    co_await WaitUntil([this] { return pressed; });
+    button.SetInteractable(false);
+    client.audio->Play("button");
+}
+
+Routine FreeSpinPresenter::Transition(bool toFree) {
+    blackScreen->SetActive(true);
+    Tweens::Fade(*blackScreen, 0, 0);
+    co_await Tweens::Fade(*blackScreen, 1, transitionFade);
+    if (freeBackdrop) freeBackdrop->SetActive(toFree);
+    counter->SetActive(toFree);
+    client.logo->SetActive(!toFree);
+    client.audio->Play(toFree ? "free-spins-music" : "music");
+    co_await Tweens::Fade(*blackScreen, 0, transitionFade);
+    blackScreen->SetActive(false);
+}
+
+Routine FreeSpinPresenter::Announce(int spins) {
+    countText.SetText(std::to_string(spins));
+    popup->SetActive(true);
+    PopIn(*popup, 1, 0.3f);
+    client.audio->Play("free-games");
+    co_await WaitForButton(*startButton);
+    popup->SetActive(false);
+    ShowCount(0, spins);
+    co_await Transition(true);
+}
+
+void FreeSpinPresenter::ShowCount(int played, int total) {
+    counterText.SetText(std::to_string(std::max(total - played, 0)));
+}
+
+Routine FreeSpinPresenter::Conclude(double totalWin, int) {
+    totalText.SetText(FormatNumber(0, "0.00"));
+    congratulations->SetActive(true);
+    collectButton->SetInteractable(false);
+    PopIn(*congratulations, 1, 0.3f);
+    client.audio->Play("total-win");
+    const double start = Clock::Time();
+    for (double elapsed = 0; elapsed < congratulationsCount; elapsed = Clock::Time() - start) {
+        totalText.SetText(FormatNumber(totalWin * elapsed / congratulationsCount, "0.00"));
+        co_await NextFrame();
+    }
+    totalText.SetText(FormatNumber(totalWin, "0.00"));
+    co_await WaitForButton(*collectButton);
+    congratulations->SetActive(false);
+    co_await Transition(false);
+}
+
+// The board
+
+BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game) : client(client), game(game) {
+    screen = Backdrop(*client.celebrations, "BoardBonus");
+    Node& table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 40}, .scale = 0.55f});
+    Title(table, "Title", {.at = {0, 390}, .size = {1100, 100}, .text = "TREASURE TRAIL", .fontSize = 88});
+    board = table.AddChild("Board");
+    chancesText = Title(table, "Chances", {.at = {0, 112}, .size = {600, 56}, .fontSize = 46, .color = Color::White});
+    diceText = Title(table, "Dice", {.at = {0, 36}, .size = {300, 100}, .fontSize = 92});
+    infoText = Title(table, "Info", {.at = {0, -36}, .size = {600, 50}, .fontSize = 42});
+    rollButton = TextButton(table, "Roll",
+                            {.at = {0, -122},
+                             .size = {320, 96},
+                             .text = "ROLL",
+                             .style = ButtonStyle::Main(Assets::GetColor("button")),
+                             .fontSize = 52});
+    rollButton->onClick.Add(this, [this] { rolled = true; });
+
+    wheelPanel = Backdrop(*screen, "Wheel");
+    Node& wheelCard = Card(*wheelPanel, "Card", {760, 520});
+    Title(wheelCard, "Title", {.at = {0, 170}, .size = {680, 100}, .text = "PRIZE WHEEL", .fontSize = 86});
+    wheelText = Title(wheelCard, "Prize", {.at = {0, 20}, .size = {680, 150}, .fontSize = 120});
+    wheelButton = MainButton(wheelCard, "Spin", {0, -170}, "SPIN");
+    wheelButton->onClick.Add(this, [this] { wheelPressed = true; });
+    wheelPanel->SetActive(false);
+
+    winPopup = Backdrop(*screen, "BoardWin");
+    Node& winCard = Card(*winPopup, "Card", {900, 520});
+    Title(winCard, "Title", {.at = {0, 160}, .size = {800, 100}, .text = "BONUS WIN", .fontSize = 92});
+    winText = SpriteDigits(Title(winCard, "Amount", {.at = {0, 0}, .size = {800, 160}, .fontSize = 140}), "digits");
+    takeButton = MainButton(*winPopup, "Take", {0, -180}, "TAKE");
+    takeButton->onClick.Add(this, [this] { taken = true; });
+    winPopup->SetActive(false);
+    screen->SetActive(false);
+}
+
+Vec2 BoardBonus::TileAt(int index) const {
+    // Round a rectangle, clockwise from the bottom left.
+    constexpr float size = 160;
+    const int count = std::max(int(tiles.size()), 1);
+    const int perimeter = std::max(count, 4);
+    const int wide = std::max((perimeter + 4) / 3, 2);
+    const int high = std::max(perimeter / 2 - wide + 2, 2);
+    const int i = ((index % perimeter) + perimeter) % perimeter;
+    const Vec2 origin{-float(wide - 1) * size / 2, -float(high - 1) * size / 2 - 20};
+    if (i < wide) return origin + Vec2(float(i) * size, 0);
+    if (i < wide + high - 1) return origin + Vec2(float(wide - 1) * size, float(i - wide + 1) * size);
+    if (i < 2 * wide + high - 2) return origin + Vec2(float(2 * wide + high - 3 - i) * size, float(high - 1) * size);
+    return origin + Vec2(0, float(perimeter - i) * size);
+}
+
+void BoardBonus::BuildBoard(int tileCount) {
+    for (const Ref<Node>& tile : tiles) tile->Destroy();
+    tiles.clear();
+    const std::vector<MapTile>& map = game->Tiles();
+    for (int index = 0; index < tileCount; ++index) tiles.emplace_back(board->AddChild(fmt::format("Tile{}", index)));
+    for (int index = 0; index < tileCount; ++index) {
+        Node& tile = *tiles[index];
+        tile.SetPosition(TileAt(index));
+        const std::string type = index < int(map.size()) ? map[index].type : "coin";
+        const Color color = type == "wheel"      ? Assets::GetColor("accent")
+                            : type == "teleport" ? Rgb(0x7c3aed)
+                            : type == "boost"    ? Rgb(0x0d9488)
+                                                 : Assets::GetColor("secondary");
+        Panel(tile, "Plate", {.size = {148, 148}, .fill = color, .radius = 24, .border = Color::White.WithAlpha(0.6f)});
+        Title(tile, "Type", {.size = {150, 60}, .text = ToUpper(type == "start" ? "start" : type), .fontSize = 30});
+    }
+    if (!marker) {
+        marker = board->AddChild("Marker");
+        Picture(*marker, "Cat", {.size = {130, 130}, .sprite = "marker"});
+    }
+    marker->SetAsLastSibling();
+}
+
+Routine BoardBonus::Walk(int from, int to) {
+    const int count = std::max(int(tiles.size()), 1);
+    for (int step = from; step != to; step = (step + 1) % count) {
+        const int next = (step + 1) % count;
+        co_await Tweens::Move(*marker, TileAt(next), stepSeconds).SetEase(Ease::OutQuad);
+        client.audio->Play("step");
+        if (next == to) break;
+    }
+    position = to;
+}
+
+Routine BoardBonus::SpinWheel(double prize) {
+    wheelPanel->SetActive(true);
+    wheelText->SetText("?");
+    wheelPressed = false;
+    wheelButton->SetInteractable(true);
+    co_await WaitUntil([this] { return wheelPressed; }, wheelAutoSpin);
+    wheelButton->SetInteractable(false);
+    client.audio->Play("wheel");
+    co_await Wait(1);
+    wheelText->SetText(FormatNumber(prize, "0.##"));
+    co_await Wait(1);
+    wheelPanel->SetActive(false);
+}
+
+Routine BoardBonus::Play(int chances, int tileCount, bool) {
+    totalWin = 0;
+    lastBalance.reset();
+    position = 0;
+    BuildBoard(std::max(tileCount, 8));
+    marker->SetPosition(TileAt(0));
+    chancesText->SetText(fmt::format("ROLLS LEFT: {}", chances));
+    diceText->SetText("");
+    infoText->SetText("");
+    winPopup->SetActive(false);
+    screen->SetActive(true);
+    client.audio->Play("bonus-music");
+    bool isOver = false;
+    while (!isOver) {
+        rolled = false;
+        rollButton->SetInteractable(true);
+        co_await WaitUntil([this] { return rolled; });
+        rollButton->SetInteractable(false);
+        client.audio->Play("dice");
+        // While the board is open, whatever result comes is the roll's.
+        Answer<Json> answer =
+            client.session->Request<Json>("BONUS", {{"betIndex", game->BetIndex()}}, {.timeLimit = rollLimit});
+        std::optional<BoardResponse> response;
+        try {
+            const Json message = co_await answer;
+            if (message["success"].AsBool(true)) response = ReadMessage<BoardResponse>(message);
+        } catch (const RoundFailure& failure) {
+            Log::Error("[BonusManager] Roll failed: {}", failure.what());
+        }
+        if (!response || !response->payload) {
+            // No usable answer: the bonus ends with what it has won.
+            infoText->SetText("CONNECTION LOST");
+            co_await Wait(silentEndDelay);
+            break;
+        }
+        if (response->player && response->player->balance) lastBalance = response->player->balance;
+        const BoardRoll& roll = *response->payload;
+        diceText->SetText(std::to_string(roll.dice));
+        co_await Walk(position, roll.currentPosition);
+        if (roll.finalPosition != roll.currentPosition) {
+            infoText->SetText(roll.tileType == "teleport" ? "TELEPORT!" : fmt::format("BOOST +{}", roll.boostSteps));
+            if (roll.tileType == "teleport") {
+                co_await Tweens::Scale(*marker, 0, 0.2f);
+                marker->SetPosition(TileAt(roll.finalPosition));
+                position = roll.finalPosition;
+                co_await Tweens::Scale(*marker, 1, 0.2f);
+            } else {
+                co_await Walk(position, roll.finalPosition);
+            }
+        }
+        if (roll.tileType == "wheel") co_await SpinWheel(roll.wheelPrize);
+        if (roll.coinWin > 0) infoText->SetText(fmt::format("+{}", FormatNumber(roll.coinWin, "0.##")));
+        totalWin = roll.totalBonusWin;
+        chancesText->SetText(fmt::format("ROLLS LEFT: {}", std::max(roll.chancesRemaining, 0)));
+        isOver = roll.isOver;
+        co_await Wait(0.5f);
+    }
+    winPopup->SetActive(true);
+    takeButton->SetInteractable(false);
+    taken = false;
+    client.audio->Play("total-win");
+    const double start = Clock::Time();
+    bool takeable = false;
+    for (double elapsed = 0; elapsed < countSeconds || !takeable || !taken; elapsed = Clock::Time() - start) {
+        winText.SetText(FormatNumber(totalWin * std::min(elapsed / countSeconds, 1.0), "0.00"));
+        if (!takeable && elapsed >= takeDelay) {
+            takeable = true;
+            takeButton->SetInteractable(true);
+        }
+        if (taken && takeable) break;
+        co_await NextFrame();
+    }
+    winText.SetText(FormatNumber(totalWin, "0.00"));
+    client.audio->Play("take");
+    screen->SetActive(false);
+    client.audio->Play("music");
+}
+
+} // namespace Platform::Games::SL_ZOWI

@@ -1,0 +1,151 @@
+#include "GameManager.h"
+
+namespace Platform::Games::SL_ZOWI {
+namespace {
+
+Slot::RoundOptions Rules() {
+    Slot::RoundOptions rules = Presenter::StandardRules();
+    rules.debitsAtStart = false;
+    rules.ratioBase = Slot::RatioBase::Stake;
+    rules.WinThreshold = 20;
+    rules.bigWinCue = "big-win";
+    return rules;
+}
+
+bool NamesBoard(const std::optional<std::vector<std::string>>& features) {
+    if (!features) return false;
+    return std::ranges::any_of(*features, [](const std::string& name) {
+        const std::string lower = ToLower(name);
+        return Contains(lower, "treasure") || Contains(lower, "bonus");
+    });
+}
+
+} // namespace
+
+GameManager::GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup,
+                         Presenter::Paytable paytable)
+    : Presenter::GameManager(client, reels, winPopup, Rules()), paytable(std::move(paytable)) {}
+
+void GameManager::OnBetChanged() { paytable.Update(gameConfig, BetAmount()); }
+
+Slot::GameInit GameManager::ReadInit(const Json& message) {
+    const auto init = ReadMessage<InitData>(message);
+    Expect(init.player.has_value(), "a player");
+    Slot::GameConfig config = Presenter::ConvertToGameConfig(init.gameData, init.uiData, init.features.scatter,
+                                                             init.features.wildSubstitution, wildId, catId);
+    const ServerFeatures& features = init.features;
+    descriptions.clear();
+    for (const ServerSymbolInfo& symbol : init.uiData.paylines.symbols) descriptions[symbol.id] = symbol.description;
+    scatterSymbolId = config.scatterSymbolId;
+    const TreasureHuntSettings hunt = features.treasureHunt.value_or(TreasureHuntSettings());
+    bonusSymbolId = hunt.bonusSymbolId.value_or(mapId);
+    tiles = hunt.mapTiles;
+    initialChances = hunt.initialChances;
+    disabledDuringFreeGames = hunt.disabledDuringFreeGames;
+    slotView->anticipatedSymbols = {scatterSymbolId, bonusSymbolId};
+    resumedFreeSpins = std::max(features.freeSpinsRemaining, 0);
+    resumesBoard = features.treasureHuntActive || NamesBoard(features.activeFeature);
+    return {std::move(config), init.player->balance.value_or(0), init.jackpotData.values};
+}
+
+void GameManager::OnInitialized() {
+    const std::string lines = std::to_string(gameConfig.paylineCount);
+    client.ui->UpdateLineCount(lines, lines);
+    // Every init starts afresh, and goes on with what the server says is still open.
+    resuming.Stop();
+    if (cancelPresentation) cancelPresentation();
+    slotView->ClearStickyWilds();
+    if (resumesBoard || resumedFreeSpins > 0)
+        resuming = StartRoutine(Resume(std::exchange(resumedFreeSpins, 0), std::exchange(resumesBoard, false)));
+}
+
+Routine GameManager::Resume(int spins, bool boardBonus) {
+    if (boardBonus && bonus) co_await PlayBonus(InitialChances(), int(tiles.size()), false);
+    if (spins <= 0) co_return;
+    co_await Wait(0.3f);
+    round = Presenter::FreeGameRound::FromTrigger(spins, 0, 1);
+    AwardFreeSpins(spins);
+    StartPlaying();
+}
+
+int GameManager::AwardedSpins(const Slot::SpinResult& result, const Presenter::ResultFeatures& found) const {
+    // Nothing adds to free spins that run.
+    if (IsInFreeSpins()) return 0;
+    if (found.freeGamesTriggered && found.spinsAwarded > 0) return found.spinsAwarded;
+    if (found.serverSpinsRemaining >= 1) return found.serverSpinsRemaining;
+    const int cats = CountScatters(result.resultMatrix);
+    return cats >= 5 ? 11 : cats == 4 ? 9 : cats == 3 ? 7 : 0;
+}
+
+Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFeatures& found) {
+    const auto response = ReadMessage<ServerSpinResponse>(message);
+    Expect(response.payload.has_value(), "a payload");
+    const ServerPayload& payload = *response.payload;
+    Expect(payload.matrix.has_value() && !payload.matrix->empty(), "a matrix");
+    Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(*payload.matrix, gameConfig),
+                            .winAmount = std::max(payload.winAmount, 0.0),
+                            .grandTotalWin = payload.grandTotalWin,
+                            .balance = response.player && response.player->balance ? *response.player->balance
+                                                                                   : client.session->ServerBalance()};
+    result.winLines = Presenter::ConvertLineWins(payload.lineWins, gameConfig.reelCount);
+    found.serverSpinsRemaining = payload.freeSpinsRemaining.value_or(-1);
+    if (payload.scatter) {
+        found.freeGamesTriggered = payload.scatter->freeGamesTriggered;
+        found.spinsAwarded = payload.scatter->spinsAwarded;
+    }
+    const bool board = payload.treasureHuntActive || NamesBoard(payload.triggeredFeatures);
+    if (board && !(disabledDuringFreeGames && IsInFreeSpins())) {
+        found.bonusPicks = InitialChances();
+        found.bonusPrizes = std::max(int(tiles.size()), 1);
+    }
+    found.totalWin = payload.totalWin;
+    return result;
+}
+
+Routine GameManager::PresentResult() {
+    const Slot::SpinResult result = *lastResult;
+    const double win = WinOf(result);
+    SetBalance(result.balance);
+    client.ui->UpdateWinDisplay(ShownWin(result));
+    // A wild that lands in free spins stays for the rest of them.
+    if (IsInFreeSpins()) slotView->KeepWilds();
+    // The popup comes first, and the cells play once it has closed.
+    if (IsBigWin(win)) {
+        CelebrateIfBig(win);
+        co_await WaitForCelebration();
+    }
+    if (win > 0 && !result.winLines.empty()) co_await reels->ShowWins(result.winLines, ShowFor(result));
+    if (win <= 0 && !result.hasFeature && !result.freeSpinData.isTriggered && noWinShade) {
+        noWinShade->SetActive(true);
+        Tweens::Fade(*noWinShade, 0, 0);
+        Tweens::Fade(*noWinShade, 1, 0.25f);
+    }
+}
+
+Answer<Json> GameManager::StartSpin() {
+    if (noWinShade) {
+        Tweens::Kill(*noWinShade);
+        noWinShade->SetActive(false);
+    }
+    return Presenter::GameManager::StartSpin();
+}
+
+void GameManager::OnRoundEnded(const Slot::SpinResult& result) {
+    Presenter::GameManager::OnRoundEnded(result);
+    if (!IsInFreeSpins() || result.freeSpinData.isRoundOver) slotView->ClearStickyWilds();
+}
+
+WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
+    WinShow show = Slot::GameManager::ShowFor(result);
+    show.replays = !show.isUnattended && !show.featureFollows;
+    return show;
+}
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    const auto description = descriptions.find(symbolId);
+    return Presenter::DescribeSymbol(gameConfig.FindSymbol(symbolId),
+                                     description == descriptions.end() ? std::string() : description->second,
+                                     BetAmount());
+}
+
+} // namespace Platform::Games::SL_ZOWI

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Messages.h"
+#include "kit/presenter_slot/Paytable.h"
+#include "kit/presenter_slot/Round.h"
+
+namespace Platform::Games::SL_ZOWI {
+
+constexpr int wildId = 0;
+constexpr int catId = 9;
+constexpr int mapId = 10;
+
+/// The round of the board-bonus game: the balance waits for the server, a big win has its popup before the cells
+/// play, 3, 4 or 5 golden cats give 7, 9 or 11 free spins that nothing adds to, and the server's word starts the board
+/// bonus. An init resumes free spins or the board bonus.
+class GameManager final : public Presenter::GameManager {
+public:
+    GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup,
+                Presenter::Paytable paytable);
+
+    const std::vector<MapTile>& Tiles() const { return tiles; }
+    int InitialChances() const { return initialChances > 0 ? initialChances : 3; }
+    /// Run by every init: ends whatever the free spins present.
+    std::function<void()> cancelPresentation;
+    /// Darkens the grid after a spin without a win, until the next.
+    Ref<Node> noWinShade;
+
+private:
+    Slot::GameInit ReadInit(const Json& message) override;
+    Slot::SpinResult ReadSpin(const Json& message, Presenter::ResultFeatures& found) override;
+    Slot::CardContent DescribeSymbol(int symbolId) const override;
+    int AwardedSpins(const Slot::SpinResult& result, const Presenter::ResultFeatures& found) const override;
+    void OnInitialized() override;
+    Answer<Json> StartSpin() override;
+    void OnBetChanged() override;
+    Routine PresentResult() override;
+    void OnRoundEnded(const Slot::SpinResult& result) override;
+    WinShow ShowFor(const Slot::SpinResult& result) const override;
+    Routine Resume(int freeSpins, bool boardBonus);
+
+    Presenter::Paytable paytable;
+    std::vector<MapTile> tiles;
+    int initialChances = 0;
+    bool disabledDuringFreeGames = false;
+    int resumedFreeSpins = 0;
+    bool resumesBoard = false;
+    std::map<int, std::string> descriptions;
+    RoutineHandle resuming;
+};
+
+} // namespace Platform::Games::SL_ZOWI

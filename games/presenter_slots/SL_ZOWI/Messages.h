@@ -1,0 +1,87 @@
+#pragma once
+
+#include "kit/presenter_slot/Records.h"
+
+namespace Platform::Games::SL_ZOWI {
+
+using namespace Kit;
+using Presenter::ScatterFeature, Presenter::WildSubstitution, Presenter::ServerUIData, Presenter::ServerLineWin,
+    Presenter::ServerScatter, Presenter::ServerSymbolInfo;
+
+struct MapTile {
+    /// "start", "coin", "boost", "teleport" or "wheel".
+    std::string type;
+    double value = 0;
+};
+RECORD(MapTile, type, value)
+
+struct TreasureHuntSettings {
+    std::vector<MapTile> mapTiles;
+    int initialChances = 0;
+    std::optional<int> bonusSymbolId;
+    bool disabledDuringFreeGames = false;
+};
+RECORD(TreasureHuntSettings, mapTiles, initialChances, bonusSymbolId, disabledDuringFreeGames)
+
+struct ServerFeatures {
+    ScatterFeature scatter;
+    WildSubstitution wildSubstitution;
+    std::optional<TreasureHuntSettings> treasureHunt;
+    bool treasureHuntActive = false;
+    std::optional<std::vector<std::string>> activeFeature;
+    int freeSpinsRemaining = 0;
+};
+RECORD(ServerFeatures, scatter, wildSubstitution, treasureHunt, treasureHuntActive, activeFeature, freeSpinsRemaining)
+
+struct InitData {
+    Slot::ServerGameData gameData;
+    ServerUIData uiData;
+    std::optional<Slot::ServerPlayer> player;
+    JackpotData jackpotData;
+    ServerFeatures features;
+};
+RECORD(InitData, gameData, uiData, player, jackpotData, features)
+
+struct ServerPayload {
+    std::optional<Slot::ServerMatrix> matrix;
+    double winAmount = 0;
+    double totalWin = 0;
+    double grandTotalWin = 0;
+    std::vector<ServerLineWin> lineWins;
+    std::optional<int> freeSpinsRemaining;
+    std::optional<ServerScatter> scatter;
+    bool treasureHuntActive = false;
+    std::optional<std::vector<std::string>> triggeredFeatures;
+};
+RECORD(ServerPayload, matrix, winAmount, totalWin, grandTotalWin, lineWins, freeSpinsRemaining, scatter,
+       treasureHuntActive, triggeredFeatures)
+
+struct ServerSpinResponse {
+    std::optional<Slot::ServerPlayer> player;
+    std::optional<ServerPayload> payload;
+};
+RECORD(ServerSpinResponse, player, payload)
+
+struct BoardRoll {
+    int dice = 0;
+    int previousPosition = 0;
+    int currentPosition = 0;
+    int finalPosition = 0;
+    std::string tileType;
+    double wheelPrize = 0;
+    double coinWin = 0;
+    int chancesRemaining = 0;
+    double totalBonusWin = 0;
+    bool isOver = false;
+    int boostSteps = 0;
+};
+RECORD(BoardRoll, dice, previousPosition, currentPosition, finalPosition, tileType, wheelPrize, coinWin,
+       chancesRemaining, totalBonusWin, isOver, boostSteps)
+
+struct BoardResponse {
+    std::optional<Slot::ServerPlayer> player;
+    std::optional<BoardRoll> payload;
+};
+RECORD(BoardResponse, player, payload)
+
+} // namespace Platform::Games::SL_ZOWI

@@ -1,0 +1,153 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.08) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const spins = (game) => game.server.requests.filter(({ type }) => type === "SPIN");
+const rolls = (game) => game.server.requests.filter(({ type }) => type === "BONUS");
+
+/** With 100 in the purse and the lowest bet, 0.05, for a stake of 1. */
+async function open(t, balance = 100) {
+  return launch(t, "SL_ZOWI", { before: (server) => (server.balance = balance) });
+}
+
+async function spin(game, outcome, change = () => {}) {
+  let sent;
+  game.server.force(outcome);
+  game.server.fault("SPIN", { edit: (answer) => change((sent = answer), answer), times: 1 });
+  await game.tap("Spin");
+  await game.until(async () => sent !== undefined);
+  return sent;
+}
+
+/** Starts the game anew with its init changed. */
+async function reenter(game, change) {
+  await game.leave();
+  game.server.fault("game:init", { edit: change, times: 1 });
+  await game.enter();
+}
+
+test("the balance waits for the server, and a win of 20 stakes opens the big-win popup before the cells play", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.text("Bet"), "TOTAL PAY 1");
+  await spin(game, "lines", ({ payload }) => (payload.winAmount = 30));
+  assert.equal(await game.shownBalance(), 100);
+  await game.untilVisible("WinTypePopup", { within: 10 });
+  assert.equal((await game.nodes("WinBox")).length, 0);
+  await game.untilHidden("WinTypePopup", { within: 15 });
+  await game.untilVisible("WinBox", { within: 2 });
+  await game.rest();
+  await game.checkBalance();
+  assert.equal(await game.visible("NoWinShade"), false);
+
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(await game.visible("NoWinShade"), true);
+});
+
+test("the lines of a manual spin come in turn, each with its pay line drawn", async (t) => {
+  const game = await open(t, 1000);
+  const { payload } = await spin(game, "lines");
+  const seen = [];
+  await game.until(
+    async () => {
+      const line = await game.node("PayLine");
+      if (line.visible && line.points && JSON.stringify(line.points) !== JSON.stringify(seen.at(-1)))
+        seen.push(line.points);
+      return seen.length > payload.lineWins.length;
+    },
+    { within: 40, every: 0.1 },
+  );
+  // Every line of the result once, then the first again.
+  assert.equal(seen.length, payload.lineWins.length + 1);
+  assert.deepEqual(seen.at(-1), seen[0]);
+  assert.equal(new Set(seen.map((points) => JSON.stringify(points))).size, payload.lineWins.length);
+});
+
+test("four golden cats without a server count give 9 free spins that count down, then the total for 3 s", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins 4", ({ payload }) => {
+    delete payload.scatter;
+    delete payload.freeSpinsRemaining;
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "9");
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.untilVisible("TransitionBlackScreen");
+  await game.untilHidden("TransitionBlackScreen");
+  assert.equal(await game.text("FreeSpinsCounter/Count"), "9");
+  // The first free spin lands a wild, which stays as a copy through the next.
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix[0][0] = "0"), times: 1 });
+  await game.until(() => spins(game).length === 2);
+  assert.deepEqual(spins(game).at(-1).payload, { betIndex: 0, isFreeSpin: true });
+  await game.untilVisible("StickyWild0", { within: 10 });
+  assert.equal(await game.text("FreeSpinsCounter/Count"), "8");
+  await game.until(() => spins(game).length === 3, { within: 10 });
+  await game.step(1);
+  assert.equal(await game.visible("StickyWild0"), true);
+  await game.untilVisible("Congratulations", { within: 200 });
+  near(await game.timeUntil(() => game.tappable("Congratulations/Card/Collect")), 3, 0.1);
+  assert.equal(spins(game).length, 10);
+  await game.tap("Congratulations/Card/Collect");
+  await game.untilHidden("TransitionBlackScreen", { within: 3 });
+  assert.equal(await game.visible("StickyWild0"), false);
+  await game.checkBalance();
+});
+
+test("the board bonus rolls once per tap, walks to the server's tile and ends with its win", async (t) => {
+  const game = await open(t);
+  await spin(game, "board bonus");
+  for (let roll = 1; roll <= 3; roll++) {
+    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+    await game.tap("BoardBonus/Table/Roll");
+    await game.until(() => rolls(game).length === roll);
+    assert.deepEqual(rolls(game).at(-1).payload, { betIndex: 0 });
+  }
+  await game.untilVisible("BoardWin", { within: 20 });
+  await game.step(0.5);
+  assert.equal(await game.tappable("BoardWin/Take"), false);
+  await game.untilTappable("BoardWin/Take", { within: 1 });
+  await game.tap("BoardWin/Take");
+  await game.untilHidden("BoardBonus");
+  await game.checkBalance();
+});
+
+test("a roll without an answer in 15 s ends the board bonus 3 s later", async (t) => {
+  const game = await open(t);
+  await spin(game, "board bonus");
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+  game.server.fault("BONUS", { silence: true, times: 1 });
+  await game.tap("BoardBonus/Table/Roll");
+  near(await game.timeUntil(() => game.visible("BoardWin"), { every: 0.1 }), 18, 0.3);
+});
+
+test("an init resumes free spins 0.3 s later without their popup, and the board bonus from its first tile", async (t) => {
+  const game = await open(t);
+  await reenter(game, (init) => (init.features.freeSpinsRemaining = 5));
+  await game.until(() => spins(game).length === 1, { within: 2 });
+  assert.equal(spins(game)[0].payload.isFreeSpin, true);
+  assert.equal(await game.visible("FreeSpinsPopup"), false);
+
+  const other = await open(t);
+  await reenter(other, (init) => {
+    init.features.treasureHuntActive = true;
+    delete init.features.treasureHunt.initialChances;
+  });
+  await other.untilVisible("BoardBonus", { within: 2 });
+  assert.equal(await other.text("BoardBonus/Table/Chances"), "ROLLS LEFT: 3");
+});
+
+test("an init during the free spins' transition leaves nothing covering the screen", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.untilVisible("TransitionBlackScreen");
+  // A new hand-off links anew, and its init reaches the game that runs.
+  const { server } = game;
+  const handOff = { cookie: await server.launchToken("SL_ZOWI"), socketURL: server.url, nameSpace: "playground" };
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  // Sooner than the transition would end by itself.
+  await game.step(0.35);
+  assert.equal(await game.visible("TransitionBlackScreen"), false);
+  assert.equal(await game.visible("FreeSpinsPopup"), false);
+});

@@ -1,0 +1,221 @@
+import {
+  Refusal,
+  asTexts,
+  cellsOf,
+  lineWins,
+  money,
+  payLines,
+  place,
+  range,
+  sprinkle,
+  spinReels,
+  sum,
+} from "../../../server/rules/index.mjs";
+
+const WILD = 0;
+const CAT = 9;
+const MAP = 10;
+const names = "Paw Kitty Fish Yarn Cake Ace King Queen Jack GoldenCat Map".split(" ");
+const bets = [0.05, 0.1, 0.25, 0.5, 1];
+const creditDivisor = 20;
+const lines = payLines(20, { rows: 3, cols: 5 });
+const initialChances = 3;
+/** The board, from the start round the loop. */
+const mapTiles = [
+  "start",
+  "coin",
+  "coin",
+  "boost",
+  "coin",
+  "wheel",
+  "coin",
+  "teleport",
+  "coin",
+  "coin",
+  "boost",
+  "coin",
+  "wheel",
+  "coin",
+  "teleport",
+  "coin",
+].map((type, index) => ({ type, value: type === "coin" ? [2, 3, 5, 8][index % 4] : 0 }));
+const wheelPrizes = [5, 10, 15, 25, 50];
+
+/** In bets per line, for three, four and five of a kind. */
+const payouts = [
+  [5, 25, 100],
+  [2, 10, 50],
+  [2, 8, 40],
+  [1.5, 5, 20],
+  [1, 4, 15],
+  [0.5, 2, 8],
+  [0.5, 1.5, 6],
+  [0.25, 1, 5],
+  [0.25, 1, 4],
+];
+const pays = Object.fromEntries(payouts.map(([three, four, five], id) => [id, { 3: three, 4: four, 5: five }]));
+const weights = [3, 7, 8, 9, 10, 14, 15, 16, 17, 2, 2];
+
+function deal(random, { bet }, { cats, maps, wilds }) {
+  const grid = spinReels(random, { rows: 3, cols: 5, weights, oncePerReel: [CAT, MAP] });
+  if (cats) sprinkle(random, grid, CAT, cats);
+  if (maps) sprinkle(random, grid, MAP, maps);
+  if (wilds)
+    place(
+      grid,
+      WILD,
+      range(wilds).map((col) => ({ row: 1, col })),
+    );
+  const wins = lineWins(grid, { lines, pays, wilds: [WILD], bet });
+  return {
+    grid,
+    wins,
+    win: sum(wins, (win) => win.win),
+    catCount: cellsOf(grid, CAT).length,
+    mapCount: cellsOf(grid, MAP).length,
+  };
+}
+
+const plain = (holds) => (round) => round.catCount < 3 && round.mapCount < 3 && holds(round);
+const stakeOf = (bet) => money(bet * creditDivisor);
+
+function roll(session) {
+  const { state, random } = session;
+  const hunt = state.hunt;
+  const dice = random.int(1, 6);
+  const previousPosition = hunt.position;
+  const currentPosition = (previousPosition + dice) % mapTiles.length;
+  const tile = mapTiles[currentPosition];
+  let finalPosition = currentPosition;
+  let boostSteps = 0;
+  if (tile.type === "boost") finalPosition = (currentPosition + (boostSteps = 2)) % mapTiles.length;
+  if (tile.type === "teleport") finalPosition = (currentPosition + 5) % mapTiles.length;
+  const landed = mapTiles[finalPosition];
+  const wheelPrize = tile.type === "wheel" ? money(random.pick(wheelPrizes) * hunt.bet) : 0;
+  const coinWin = landed.type === "coin" ? money(landed.value * hunt.bet) : 0;
+  const win = sum([wheelPrize, coinWin]);
+  hunt.position = finalPosition;
+  hunt.chances -= 1;
+  hunt.total = sum([hunt.total, win]);
+  hunt.throws += 1;
+  session.pay(win);
+  const isOver = hunt.chances <= 0;
+  if (isOver) state.hunt = null;
+  return {
+    dice,
+    previousPosition,
+    currentPosition,
+    finalPosition,
+    tileType: tile.type,
+    wheelPrize,
+    diceThrows: hunt.throws,
+    coinWin,
+    chancesRemaining: Math.max(hunt.chances, 0),
+    totalBonusWin: hunt.total,
+    isOver,
+    boostSteps,
+  };
+}
+
+function lineWinsOf(wins) {
+  return wins.map(({ line, symbol, count, cells, win }) => ({
+    lineIndex: line,
+    symbolId: symbol,
+    matchCount: count,
+    winInCash: win,
+    matchedPositions: cells.map(({ row, col }) => row * 5 + col),
+  }));
+}
+
+export default {
+  state: { free: null, hunt: null },
+
+  outcomes: {
+    loss: plain(({ win }) => win === 0),
+    lines: plain(({ wins }) => wins.length >= 3),
+    "big win": { rig: { wilds: 5 }, when: plain(({ win }) => win > 0) },
+    "free spins": { rig: { cats: 3 }, when: ({ catCount, mapCount }) => catCount === 3 && mapCount < 3 },
+    "free spins 4": { rig: { cats: 4 }, when: ({ catCount, mapCount }) => catCount === 4 && mapCount < 3 },
+    "board bonus": { rig: { maps: 3 }, when: ({ catCount, mapCount }) => mapCount >= 3 && catCount < 3 },
+  },
+
+  refusal: (session, message, request) => ({
+    id: request?.type === "BONUS" ? "bonusResult" : "ResultData",
+    success: false,
+    message,
+    payload: { message },
+    player: session.player,
+  }),
+
+  init: ({ player, jackpotData, state }) => ({
+    id: "initData",
+    gameData: { lines, bets, creditDivisor },
+    uiData: {
+      paylines: {
+        symbols: [
+          ...payouts.map(([three, four, five], id) => ({
+            id,
+            name: names[id],
+            description: id === WILD ? "Stands in for every symbol but the golden cat and the map." : "",
+            payout: { 3: three, 4: four, 5: five },
+          })),
+          { id: CAT, name: names[CAT], description: "Three, four or five give 7, 9 or 11 free spins.", payout: {} },
+          { id: MAP, name: names[MAP], description: "Three or more open the board bonus.", payout: {} },
+        ],
+      },
+    },
+    player,
+    jackpotData,
+    features: {
+      scatter: { scatterSymbolId: CAT },
+      wildSubstitution: { wildSymbolIds: [WILD] },
+      treasureHunt: { mapTiles, initialChances, bonusSymbolId: MAP, disabledDuringFreeGames: true },
+      treasureHuntActive: Boolean(state.hunt),
+      freeSpinsRemaining: state.free?.remaining ?? 0,
+    },
+  }),
+
+  requests: {
+    SPIN(session, request) {
+      const { state, random } = session;
+      if (state.hunt) throw new Refusal("The board bonus is on");
+      const free = state.free;
+      const betIndex = free ? free.betIndex : request.betIndex;
+      const bet = session.choose(bets, betIndex);
+      session.stake(free ? 0 : stakeOf(bet));
+      const round = session.draw((rig) => deal(random, { bet }, rig));
+      session.pay(round.win);
+      const awarded = !free && round.catCount >= 3 ? [0, 0, 0, 7, 9, 11][Math.min(round.catCount, 5)] : 0;
+      let freeSpinsRemaining;
+      if (free) {
+        free.remaining -= 1;
+        free.won = sum([free.won, round.win]);
+        freeSpinsRemaining = free.remaining;
+        if (free.remaining <= 0) state.free = null;
+      } else if (awarded) {
+        state.free = { betIndex, remaining: awarded, won: round.win };
+        freeSpinsRemaining = awarded;
+      }
+      const hunt = !free && !awarded && round.mapCount >= 3;
+      if (hunt) state.hunt = { bet, position: 0, chances: initialChances, total: 0, throws: 0 };
+      const payload = {
+        matrix: asTexts(round.grid),
+        winAmount: round.win,
+        totalWin: free ? free.won : round.win,
+        grandTotalWin: round.win,
+        lineWins: lineWinsOf(round.wins),
+        ...(freeSpinsRemaining !== undefined && { freeSpinsRemaining }),
+        scatter: { freeGamesTriggered: awarded > 0, spinsAwarded: awarded },
+        treasureHuntActive: hunt,
+        triggeredFeatures: hunt ? ["treasureHunt"] : [],
+      };
+      return { id: "ResultData", success: true, player: session.player, payload };
+    },
+
+    BONUS(session) {
+      if (!session.state.hunt) throw new Refusal("No board bonus");
+      const payload = roll(session);
+      return { id: "bonusResult", success: true, player: session.player, payload };
+    },
+  },
+};

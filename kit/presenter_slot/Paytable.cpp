@@ -1,0 +1,35 @@
+#include "kit/presenter_slot/Paytable.h"
+
+#include "kit/slot_client/InfoPage.h"
+
+namespace Kit::Presenter {
+
+Paytable::Paytable(Node& page, const PaytableTexts& texts) {
+    Slot::Heading(page, "PAYS AT YOUR BET");
+    Node& grid = Slot::PayGrid(page, {272, 300});
+    for (int id = 0; id < texts.paidSymbols; ++id) {
+        Label& pays = Slot::PayCard(grid, fmt::format("RuleSymbol{}", id), {fmt::format("symbol/{}", id)});
+        pays.SetAlign(Align::Flush);
+        pays.GetNode().Stretch(56, 144, 56, 12);
+        ruleSymbolTexts.emplace_back(pays);
+    }
+    Slot::Paragraph(page, texts.lines);
+    Slot::Heading(page, "FEATURES");
+    for (const auto& [sprite, text] : texts.features) Slot::Illustrated(page, sprite, text);
+}
+
+void Paytable::Update(const Slot::GameConfig& config, double bet) const {
+    for (int id = 0; id < int(ruleSymbolTexts.size()); ++id) {
+        const Slot::SymbolInfo* symbol = config.FindSymbol(id);
+        if (!symbol) continue;
+        std::string text;
+        int count = 5;
+        for (const double multiplier : symbol->multipliers) {
+            if (!text.empty()) text += '\n';
+            text += fmt::format("{}     {}", count--, FormatNumber(multiplier * bet, "0.###"));
+        }
+        ruleSymbolTexts[id]->SetText(text);
+    }
+}
+
+} // namespace Kit::Presenter

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "kit/slot_client/Records.h"
+
+namespace Kit::Presenter {
+
+/// What the rules page tells besides the payouts.
+struct PaytableTexts {
+    /// Symbols 0 up to this one have payouts.
+    int paidSymbols = 9;
+    std::string lines;
+    /// A sprite and its text, in markup, for each feature.
+    std::vector<std::pair<std::string, std::string>> features;
+};
+
+/// The rules page, whose payouts come from the init and stand at the bet.
+class Paytable {
+public:
+    Paytable(Node& page, const PaytableTexts& texts);
+
+    void Update(const Slot::GameConfig& config, double bet) const;
+
+private:
+    /// By symbol id.
+    std::vector<Ref<Label>> ruleSymbolTexts;
+};
+
+} // namespace Kit::Presenter

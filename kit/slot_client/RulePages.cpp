@@ -1,0 +1,81 @@
+#include "kit/slot_client/RulePages.h"
+
+namespace Kit::Slot {
+
+RulePages& RulePages::Build(const InfoPage& rules, OCController& layout, GameAudio& audio, int count) {
+    return rules.panel->Add<RulePages>(rules, layout, audio, count);
+}
+
+RulePages::RulePages(const InfoPage& rules, OCController& layout, GameAudio& audio, int count) : audio(audio) {
+    Node& panel = *rules.panel;
+    rules.scroll->GetNode().SetActive(false);
+    Node& pageLayer = Panel(panel, "Pages", {.anchor = Anchor::Fill, .fill = Color::Clear, .clips = true});
+    for (int index = 0; index < std::max(count, 1); ++index) {
+        ScrollView& page =
+            ScrollList(pageLayer, "Scroll",
+                       {.anchor = Anchor::Upright, .size = {1500, -220}, .spacing = 20, .padding = {20, 20, 20, 60}});
+        layout.Arrange(page.GetNode(), {.at = {0, -70}, .size = Vec2(1500, -220)},
+                       {.at = {0, -70}, .size = Vec2(1020, -220)});
+        pages.emplace_back(page);
+    }
+    Node& bar = Row(panel, "Paging", {.anchor = Anchor::Bottom, .at = {0, 70}, .size = {900, 96}, .spacing = 28});
+    Button& previous = RoundButton(bar, "PrevPage", {.size = {84, 84}, .icon = "chevron-left"});
+    Node& dots = Row(bar, "Dots", {.size = {0, 40}, .spacing = 18});
+    for (int index = 0; index < int(pages.size()); ++index) {
+        Node& dot = Panel(dots, fmt::format("Dot{}", index),
+                          {.size = {26, 26}, .fill = Color::White.WithAlpha(0.3f), .radius = 13});
+        Panel(dot, "Lit", {.anchor = Anchor::Fill, .fill = Rgb(0xffd36b), .radius = 13});
+        rulePageIndicators.emplace_back(dot);
+    }
+    Button& next = RoundButton(bar, "NextPage", {.size = {84, 84}, .icon = "chevron-right"});
+    previous.onClick.Add(this, &RulePages::PrevRulesPage);
+    next.onClick.Add(this, &RulePages::NextRulesPage);
+}
+
+/// Each opening starts from the first page, at its top.
+void RulePages::OnEnable() {
+    isPageAnimating = false;
+    currentRulesPage = 0;
+    for (int index = 0; index < int(pages.size()); ++index) {
+        Node& page = pages[index]->GetNode();
+        Tweens::Kill(page);
+        page.SetX(0);
+        page.SetActive(index == 0);
+        pages[index]->StopMovement();
+        pages[index]->Content().SetY(0);
+    }
+    UpdateRulePageIndicators();
+}
+
+void RulePages::NextRulesPage() {
+    if (pages.size() > 1) SlideToPage((currentRulesPage + 1) % int(pages.size()), 1);
+}
+
+void RulePages::PrevRulesPage() {
+    if (pages.size() > 1) SlideToPage((currentRulesPage + int(pages.size()) - 1) % int(pages.size()), -1);
+}
+
+void RulePages::SlideToPage(int to, int direction) {
+    if (isPageAnimating) return;
+    isPageAnimating = true;
+    audio->Play("page-swipe");
+    Node& from = pages[currentRulesPage]->GetNode();
+    Node& target = pages[to]->GetNode();
+    target.SetX(float(direction) * pageSlideWidth);
+    target.SetActive(true);
+    Tweens::MoveX(from, -float(direction) * pageSlideWidth, slideDuration).SetEase(Ease::InOutCubic);
+    Tweens::MoveX(target, 0, slideDuration).SetEase(Ease::InOutCubic).OnComplete([this, from = Ref(from), to] {
+        from->SetActive(false);
+        from->SetX(0);
+        currentRulesPage = to;
+        isPageAnimating = false;
+        UpdateRulePageIndicators();
+    });
+}
+
+void RulePages::UpdateRulePageIndicators() {
+    for (int index = 0; index < int(rulePageIndicators.size()); ++index)
+        (*rulePageIndicators[index])["Lit"].SetActive(index == currentRulesPage);
+}
+
+} // namespace Kit::Slot
