@@ -60,7 +60,8 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, SlotView& reels
         Picture(plate, "Pig",
                 {.at = {0, 110},
                  .size = {200, 200},
-                 .sprite = fmt::format("pig/{}", std::array{"blue", "yellow", "red"}[std::size_t(index)])});
+                 .sprite = fmt::format("pig/{}", std::array{"blue", "yellow", "red"}[std::size_t(index)])})
+            .SetColor(Lighter(pigColors[std::size_t(index)], 0.35f));
         Title(plate, "Title",
               {.at = {0, -40}, .size = {620, 70}, .text = pigTitles[std::size_t(index)], .fontSize = 60});
         pigPopupValues[std::size_t(index)] =
@@ -159,8 +160,8 @@ Routine FreeSpinPresenter::PlayIntroPopups() {
 }
 
 void FreeSpinPresenter::ShowCount(int played, int total) {
-    counterText->SetText(
-        fmt::format("{0} / {1}", std::clamp(played + (played < total ? 1 : 0), 1, std::max(total, 1)), total));
+    // The spin under way, from 1.
+    counterText->SetText(fmt::format("{0} / {1}", std::clamp(played, 1, std::max(total, 1)), total));
 }
 
 Routine FreeSpinPresenter::Conclude(double totalWin, int) {

@@ -129,6 +129,9 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
     Slot::SpinResult result = InitDataConverter::ConvertServerResponseToSpinResult(response, Balance(), gameConfig);
     payload = response.payload.value_or(ServerPayload());
     found.serverSpinsRemaining = payload.freeSpinsRemaining.value_or(-1);
+    // The server's count of spins left never raises the round's total.
+    if (IsInFreeSpins() && found.serverSpinsRemaining >= 0)
+        found.serverSpinsRemaining = std::min(found.serverSpinsRemaining, std::max(FreeGames().Remaining() - 1, 0));
     // A free-spin round is never extended.
     latched = IsInFreeSpins() ? 0 : PigFeatures::Parse(payload.triggeredFeatures);
     found.freeGamesTriggered = latched != 0;

@@ -188,15 +188,14 @@ test("a win opens its popup by the multiple of the total stake: WIN from 0, BIG 
   }
 });
 
-test("a yellow round shows the hole panels with its popup; its end gives the congratulations, the motorboat and the base game back", async (t) => {
+test("a yellow round shows the hole panels with its popup, is never lengthened, and its end gives the congratulations, the motorboat and the base game back", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
   await game.untilVisible("FreeSpinsPopup/Card/Ok", { within: 30 });
   assert.equal(await game.visible("FreeSpinsPopup/Card/Ribbon1"), true);
   assert.equal(await game.visible("FreeSpinsPopup/Card/Ribbon0"), false);
   game.server.force("grand coin");
-  // The stand-in's round is longer; this spin is the last.
-  game.server.fault("SPIN", { edit: (answer) => (answer.payload.freeSpinsRemaining = 0), times: 1 });
+  // The trigger gave one spin: the stand-in's later count of seven left cannot lengthen the round.
   await game.tap("FreeSpinsPopup/Card/Ok");
   await game.untilVisible("PigMeters/Grand/Holes", { within: 5 });
   await game.untilVisible("YellowPopup", { within: 5 });
@@ -207,4 +206,30 @@ test("a yellow round shows the hole panels with its popup; its end gives the con
   await game.rest();
   assert.equal(await game.visible("PigMeters/Grand/Holes"), false);
   assert.equal(await game.visible("FreeBackdrop"), false);
+});
+
+test("two yellow coins on one tier step it in turn from the value on screen", async (t) => {
+  const game = await open(t);
+  const yellow = (position, added) => ({
+    position,
+    coin: "YellowCoin",
+    coinId: 13,
+    action: "added_to_meter",
+    addedToJackpot: "Grand",
+    jackpotMultiplierAdded: added,
+  });
+  await spin(game, "two yellow coins on one tier", (answer) => {
+    answer.payload.coinOverlays = [yellow([0, 1], 2), yellow([2, 3], 3)];
+    answer.payload.meters = { blue: 3, red: 7, yellow: { Grand: 15 } };
+  });
+  const shown = [];
+  await game.until(
+    async () => {
+      const value = await game.text(tier("Grand"));
+      if (shown.at(-1) !== value) shown.push(value);
+      return value === "0.60";
+    },
+    { within: 20, every: 0 },
+  );
+  assert.deepEqual(shown, ["0.40", "0.48", "0.60"]);
 });
