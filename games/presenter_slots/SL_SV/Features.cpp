@@ -119,7 +119,7 @@ Routine FreeSpinPresenter::ShowPigPopup(int index, const std::string& value) {
 
 Routine FreeSpinPresenter::Announce(int spins) {
     const int contributors = game ? game->PigRound().contributors : 0;
-    spinsText->SetText(std::to_string(spins));
+    spinsText->SetText(std::to_string(game ? game->PigRound().totalSpins : spins));
     for (int index = 0; index < 3; ++index)
         ribbons[std::size_t(index)]->SetActive(PigFeatures::Has(contributors, PigFeatures::All[std::size_t(index)]));
     popup->SetActive(true);

@@ -147,7 +147,8 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
 
 int GameManager::AwardedSpins(const Slot::SpinResult&, const Presenter::ResultFeatures& found) const {
     if (IsInFreeSpins() || !found.freeGamesTriggered) return 0;
-    return found.spinsAwarded;
+    // A trigger without spins still asks for its first free spin, as the server's round expects.
+    return std::max(found.spinsAwarded, 1);
 }
 
 void GameManager::OnResultArrived() {

@@ -233,3 +233,14 @@ test("two yellow coins on one tier step it in turn from the value on screen", as
   );
   assert.deepEqual(shown, ["0.40", "0.48", "0.60"]);
 });
+
+test("a trigger that names no spins still starts the round and asks for a free spin", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "0-spin trigger");
+  await game.untilVisible("FreeSpinsPopup/Card/Ok", { within: 30 });
+  assert.equal(await game.text("FreeSpinsPopup/Card/Spins"), "0");
+  const sent = game.server.requests.length;
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.until(async () => game.server.requests.length > sent, { within: 10 });
+  assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: true });
+});
