@@ -1,0 +1,28 @@
+#pragma once
+
+#include "kit/card_gamble/GambleController.h"
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Platform::Games::SL_BIRQ {
+
+using namespace Kit;
+using namespace Kit::LineSlot;
+using Kit::CardGamble::GambleController;
+
+/// Offers each win of a manual spin to the card gamble; the next spin withdraws the offer.
+class HollowSlot : public SlotBehaviour {
+public:
+    HollowSlot(const Cabinet& cabinet, SlotOptions options, Button& offer);
+
+private:
+    void Awake() override;
+    void ClearWins() override;
+    SpinResult ReadResult(const Json& message) override;
+    Routine Tail() override;
+    Json GamblePayload(std::string_view event) const;
+
+    Ref<Button> offer;
+    Ref<GambleController> gamble;
+};
+
+} // namespace Platform::Games::SL_BIRQ

@@ -1,0 +1,91 @@
+import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_BIRQ", { before: (server) => (server.balance = balance) });
+const gambleSent = (game) => sentTexts(game).filter((text) => text.includes('"GAMBLE"'));
+const cardsPickable = (game) => game.tappable("GambleGame/Table/Cards/Player/Card0/Pick");
+
+test("a spin sends the long payload, and a manual win is offered to the gamble until the next spin", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(sentTexts(game).at(-1), '{"type":"SPIN","payload":{"betIndex":0,"Event":"","lastWinning":0,"index":0}}');
+  assert.equal(await game.tappable("Gamble"), false);
+
+  await spin(game, "one line");
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), true);
+  await spin(game, "loss");
+  assert.equal(await game.tappable("Gamble"), false);
+  await game.rest();
+  assert.equal(gambleSent(game).length, 0);
+});
+
+test("a won draw doubles the win and can be doubled again without a new init; collect pays it", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("BetPlus", "BetPlus", "BetPlus");
+  await spin(game, "gamble won");
+  await game.rest();
+  const win = Number(await game.text("Win/Value"));
+  await game.tap("Gamble");
+  assert.equal(
+    gambleSent(game).at(-1),
+    '{"type":"GAMBLE","payload":{"betIndex":0,"Event":"init","lastWinning":3,"index":0}}',
+  );
+  // The bar drains in about 0.9 s and rests 1 s before the cards may be picked.
+  near(await game.timeUntil(() => cardsPickable(game)), 1.9, 0.15);
+  await game.screenshot("/tmp/gamble-shots/gamble-cards.png");
+
+  await game.tap("GambleGame/Table/Cards/Player/Card2/Pick");
+  assert.equal(await cardsPickable(game), false);
+  await game.untilVisible("GambleGame/Table/GambleEnd");
+  assert.equal(await game.text("GambleGame/Table/Outcome"), `YOU WIN\n${win * 2}`);
+  await game.step(1);
+  await game.screenshot("/tmp/gamble-shots/gamble-won.png");
+
+  await game.tap("GambleGame/Table/GambleEnd/Double");
+  assert.equal(await game.visible("GambleGame/Table/GambleEnd"), false);
+  // The last answer still stands, so the bar drains at once.
+  near(await game.timeUntil(() => cardsPickable(game)), 1.9, 0.15);
+  await game.tap("GambleGame/Table/Cards/Player/Card3/Pick");
+  await game.untilVisible("GambleGame/Table/GambleEnd");
+  assert.equal(gambleSent(game).filter((text) => text.includes('"init"')).length, 1);
+  assert.equal(await game.text("GambleGame/Table/Outcome"), `YOU WIN\n${win * 4}`);
+
+  await game.tap("GambleGame/Table/GambleEnd/Collect");
+  await game.rest();
+  assert.ok(gambleSent(game).at(-1).includes('"Event":"collect"'));
+  assert.equal(await game.visible("GambleGame"), false);
+  assert.equal(Number(await game.text("Win/Value")), win * 4);
+  await game.checkBalance();
+});
+
+test("a lost draw shows no win and closes by itself 4 s after the face shows, asking nothing", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble lost");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.until(() => cardsPickable(game));
+  await game.tap("GambleGame/Table/Cards/Player/Card0/Pick");
+  await game.until(async () => (await game.text("GambleGame/Table/Outcome")) === "YOU LOSE\n0");
+  await game.screenshot("/tmp/gamble-shots/gamble-lost.png");
+  near(await timeToHide(game, "GambleGame"), 4, 0.1);
+  assert.equal(gambleSent(game).length, 2);
+  assert.equal(await game.text("Win/Value"), "0.000");
+  assert.equal(await game.tappable("Gamble"), false);
+  await game.checkBalance();
+});
+
+test("an unusable draw ends the gamble with the server's balance", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.until(() => cardsPickable(game));
+  game.server.fault("GAMBLE", { edit: (answer) => delete answer.payload.playerWon, times: 1 });
+  await game.tap("GambleGame/Table/Cards/Player/Card1/Pick");
+  await game.untilHidden("GambleGame");
+  await game.rest();
+  await game.play("loss");
+  await game.checkBalance();
+});
