@@ -7,6 +7,7 @@ HollowSlot::HollowSlot(const Cabinet& cabinet, SlotOptions options, Button& offe
 
 void HollowSlot::Awake() {
     SlotBehaviour::Awake();
+    graves = BonusGame::Build(*features, *session, *audio);
     gamble = GambleController::Build(*features, *offer, *session, *audio,
                                      {.IsAutoSpin = [this] { return IsAutoSpin(); },
                                       .StopAutoSpin = [this] { StopAutoSpin(); },
@@ -35,7 +36,15 @@ SpinResult HollowSlot::ReadResult(const Json& message) {
     read.wins = ReadWins(message);
     read.scatter = Required<Scatter>(message, "scatter");
     read.freeSpin = Required<FreeSpins>(message, "freeSpin");
+    const Json& bonus = message["bonus"];
+    Expect(bonus["istriggered"].IsBool(), "bonus.istriggered");
+    read.bonus.BonusSpinStopIndex = bonus["istriggered"].AsBool() ? 0 : -1;
     return read;
+}
+
+Routine HollowSlot::PlayBonus() {
+    co_await graves->StartBonusGame(BetCounter, result.winAmount, result.winAmount);
+    Settle();
 }
 
 Routine HollowSlot::Tail() {

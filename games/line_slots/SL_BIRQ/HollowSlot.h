@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BonusGame.h"
 #include "kit/card_gamble/GambleController.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
@@ -9,7 +10,8 @@ using namespace Kit;
 using namespace Kit::LineSlot;
 using Kit::CardGamble::GambleController;
 
-/// Offers each win of a manual spin to the card gamble; the next spin withdraws the offer.
+/// Opens the graves on a triggered bonus, and offers each win of a manual spin to the card gamble; the next spin
+/// withdraws the offer.
 class HollowSlot : public SlotBehaviour {
 public:
     HollowSlot(const Cabinet& cabinet, SlotOptions options, Button& offer);
@@ -19,10 +21,12 @@ private:
     void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
+    Routine PlayBonus() override;
     Json GamblePayload(std::string_view event) const;
 
     Ref<Button> offer;
     Ref<GambleController> gamble;
+    Ref<BonusGame> graves;
 };
 
 } // namespace Platform::Games::SL_BIRQ

@@ -65,7 +65,7 @@ Button& BuildHud(Cabinet& cabinet) {
                                             .spinStyle = spin});
     cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
     cabinet.ui->AddExitButton(game, {Anchor::TopLeft, {40, -32}, {92, 92}});
-    return TextButton(game, "Gamble", {.at = {840, -250}, .size = {220, 92}, .text = "GAMBLE", .color = Rgb(0x9333ea)});
+    return TextButton(game, "Gamble", {.at = {770, -300}, .size = {200, 84}, .text = "GAMBLE", .color = Rgb(0x9333ea)});
 }
 
 void BuildPaytable(Paytable& paytable) {

@@ -14,7 +14,9 @@ const symbols = [
   art.symbol("full-moon-face", { plate: "medal", plateColor: "teal", ribbon: "FREE SPIN" }),
   art.symbol("person-vampire", { plate: "hexagon", plateColor: "purple", ribbon: "WILD" }),
   art.symbol("bat", { plate: "glow", plateColor: "green", ribbon: "SCATTER", ribbonColor: "purple" }),
+  art.symbol("coffin", { plate: "burst", plateColor: "orange", ribbon: "BONUS", ribbonColor: "green" }),
 ];
+const prizes = ["gem-stone", "money-bag", "crown", "ring"];
 
 export default {
   title: "Gravedigger's Gambit",
@@ -32,12 +34,21 @@ export default {
     symbol: symbols,
     bat: art.emoji("bat", { size: 96 }),
     tier: tierPictures(),
+    grave: art.emoji("headstone", { size: 220 }),
+    prize: prizes.map((name) => art.emoji(name, { size: 170 })),
+    over: [art.emoji("skull-and-crossbones", { size: 170 })],
     card: art.deck({ back: { color: "purple" } }),
   },
   sequences: {
     win: symbols.map((_, id) =>
       art.sequence(`symbol/${id}`, id < 5 ? "float" : id < 9 ? "bounce" : "pulse", { frames: id < 9 ? 16 : 30 }),
     ),
+    prize: prizes.map((_, index) => art.sequence(`prize/${index}`, "land", { frames: 16 })),
+    over: [art.sequence("over/0", "appear", { frames: 16 })],
   },
-  sounds: lineSlotSounds(),
+  sounds: {
+    ...lineSlotSounds(),
+    ...art.sounds("fanfare", "lose"),
+    "bonus-music": art.music({ bars: 4, variation: 1, lively: true }),
+  },
 };

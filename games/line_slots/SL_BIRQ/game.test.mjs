@@ -53,6 +53,7 @@ test("a won draw doubles the win and can be doubled again without a new init; co
   assert.equal(await game.text("GambleGame/Table/Outcome"), `YOU WIN\n${win * 4}`);
 
   await game.tap("GambleGame/Table/GambleEnd/Collect");
+  await game.until(async () => (await game.shownBalance()) === game.server.balance);
   await game.rest();
   assert.ok(gambleSent(game).at(-1).includes('"Event":"collect"'));
   assert.equal(await game.visible("GambleGame"), false);
@@ -87,5 +88,46 @@ test("an unusable draw ends the gamble with the server's balance", async (t) => 
   await game.untilHidden("GambleGame");
   await game.rest();
   await game.play("loss");
+  await game.checkBalance();
+});
+
+const grave = (index) => `GraveBonus/BonusGame/Yard/Grave${index}`;
+
+test("graves pay until one holds nothing, whose amount becomes the spin's win, and the gamble is offered", async (t) => {
+  const game = await start(t);
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  await game.tap(`${grave(4)}/Pick`);
+  await game.untilVisible(`${grave(4)}/Text`);
+  const first = await game.text(`${grave(4)}/Text`);
+  assert.match(first, /^\+\d+\.\d{3}$/);
+  assert.equal(await game.tappable(`${grave(4)}/Pick`), false);
+  await game.tap(`${grave(0)}/Pick`);
+  await game.step(0.3);
+  const second = await game.text(`${grave(0)}/Text`);
+  await game.screenshot("/tmp/gamble-shots/graves.png");
+  await game.tap(`${grave(1)}/Pick`);
+  await game.until(async () => (await game.text(`${grave(1)}/Text`)) === "GAME OVER");
+  near(await timeToHide(game, "GraveBonus/BonusGame"), 2, 0.1);
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), true);
+  // The spin itself won nothing: the losing answer names what the graves paid.
+  assert.equal(Number(await game.text("Win/Value")), Number(first) + Number(second));
+  await game.checkBalance();
+});
+
+test("a bonus in which every grave pays closes by itself, the spin keeping its own win", async (t) => {
+  const game = await start(t);
+  await spin(game, "graves, all paying");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  const spinWin = await game.text("Win/Value");
+  for (let index = 0; index < 6; index++) {
+    await game.until(() => game.tappable(`${grave(index)}/Pick`));
+    await game.tap(`${grave(index)}/Pick`);
+    await game.untilVisible(`${grave(index)}/Opened`);
+  }
+  near(await timeToHide(game, "GraveBonus/BonusGame"), 2, 0.1);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), spinWin);
   await game.checkBalance();
 });

@@ -1,4 +1,6 @@
 import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
 
-// The answer to a gamble offer comes after the round has ended.
-export default { ...lineSlotPlayer, restsFor: 0.2 };
+// A player opens the graves in order until the bonus ends.
+const graves = Array.from({ length: 6 }, (_, index) => `GraveBonus/BonusGame/Yard/Grave${index}/Pick`);
+
+export default { ...lineSlotPlayer, prompts: [...lineSlotPlayer.prompts, ...graves] };
