@@ -47,6 +47,13 @@ Routine HollowSlot::PlayBonus() {
     Settle();
 }
 
+// A scatter win below the tiers still gets a popup of its own.
+std::optional<WinTier> HollowSlot::WinTierOfResult() const {
+    if (const std::optional<WinTier> tier = SlotBehaviour::WinTierOfResult()) return tier;
+    if (result.scatter.amount > 0 && result.winAmount > 0) return WinTier::Scatter;
+    return std::nullopt;
+}
+
 Routine HollowSlot::Tail() {
     co_await SlotBehaviour::Tail();
     if (result.winAmount > 0 && !IsAutoSpin() && !IsFreeSpin()) gamble->Offer();

@@ -22,6 +22,7 @@ private:
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
     Routine PlayBonus() override;
+    std::optional<WinTier> WinTierOfResult() const override;
     Json GamblePayload(std::string_view event) const;
 
     Ref<Button> offer;

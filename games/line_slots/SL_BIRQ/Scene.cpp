@@ -38,11 +38,14 @@ CabinetOptions Hollow() {
                           .about = "Twenty lines in a moonlit churchyard. Any win of a manual spin may be staked on a "
                                    "card against the gravedigger's: beat it to double the win.",
                           .winPopup = {.countSeconds = 1,
-                                       .closeSeconds = 2,
+                                       .closeSeconds = 3.5f,
                                        .hasBackdrop = false,
                                        .timedCloseClicks = false,
-                                       .shower = "bat"},
-                          .freeSpinPopup = {.seconds = 1.5f, .hasBackdrop = false}}};
+                                       .shower = "bat",
+                                       .amountFormat = "F2"},
+                          .freeSpinPopup = {.seconds = 2,
+                                            .hasBackdrop = false,
+                                            .awardText = "You are awarded with {} extra free spins."}}};
 }
 
 Button& BuildHud(Cabinet& cabinet) {

@@ -33,7 +33,7 @@ export default {
     "win-box": art.winBox({ color: "green" }),
     symbol: symbols,
     bat: art.emoji("bat", { size: 96 }),
-    tier: tierPictures(),
+    tier: { ...tierPictures(), scatter: art.title({ text: "SCATTER WIN", stacked: true }) },
     grave: art.emoji("headstone", { size: 220 }),
     prize: prizes.map((name) => art.emoji(name, { size: 170 })),
     over: [art.emoji("skull-and-crossbones", { size: 170 })],

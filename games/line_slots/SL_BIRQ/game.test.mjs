@@ -21,6 +21,23 @@ test("a spin sends the long payload, and a manual win is offered to the gamble u
   assert.equal(gambleSent(game).length, 0);
 });
 
+test("a scatter win below the tiers gets its own title; tier amounts count in two decimals", async (t) => {
+  const game = await start(t);
+  await spin(game, "scatter");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/scatter");
+  await game.step(1.2);
+  assert.match(await game.text("WinPopup/Card/Plate/Amount"), /^\d+\.\d{2}$/);
+  near(await timeToHide(game, "WinPopup"), 3.5 - 1.2, 0.1);
+  await game.rest();
+
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  assert.equal(await game.text("FreeSpinPopup/Card/Message"), "You are awarded with 3 extra free spins.");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("a won draw doubles the win and can be doubled again without a new init; collect pays it", async (t) => {
   const game = await start(t);
   await game.tapThrough("BetPlus", "BetPlus", "BetPlus");
