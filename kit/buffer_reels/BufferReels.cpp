@@ -154,6 +154,25 @@ void BufferReels::StartSpin(bool together) {
     }
 }
 
+Routine BufferReels::RespinReel(int column, std::vector<int> ids, float seconds, Landing landing) {
+    if (isSpinning || column < 0 || column >= options.reelCount || int(ids.size()) != options.rowCount) co_return;
+    isSpinning = true;
+    respinStopRequested = false;
+    wins->ClearWinPresentation();
+    anticipatedReels.clear();
+    audio->Play("spin-loop");
+    const std::vector<int>& fillers = FillerIds(column);
+    for (const Ref<Image>& image : reels[column].buffer)
+        ApplySymbol(*image, fillers.empty() ? 0 : fillers[Random::Range(0, int(fillers.size()))]);
+    StartCycle(column, 0);
+    const double until = Clock::Time() + seconds;
+    co_await WaitUntil([this, until] { return respinStopRequested || Clock::Time() >= until; });
+    currentDisplayMatrix[column] = std::move(ids);
+    co_await StopSingleReel(column, 0, respinStopRequested ? Landing::Quick : landing);
+    isSpinning = false;
+    audio->Stop("spin-loop");
+}
+
 void BufferReels::StartCycle(int column, float delay) {
     Reel& reel = reels[column];
     const float travel = options.symbolHeight * float(options.bufferRowsAbove);

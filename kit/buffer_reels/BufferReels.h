@@ -35,6 +35,11 @@ public:
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
     /// Clears the presentation and every hidden cell, and shows the matrix at rest.
     void RestoreBoard(const Matrix& matrix);
+    /// Turns one reel again, the others at rest, for `seconds` or until `StopRespin`, and lands it on `ids`. Ends
+    /// once it has landed; at once when the reels turn or `ids` is not a whole reel.
+    Routine RespinReel(int column, std::vector<int> ids, float seconds, Landing landing);
+    /// Lands the respun reel at once, quickly.
+    void StopRespin() { respinStopRequested = true; }
 
     void SetFillerRules(FillerRules rules);
     /// Hides the reels' strips, for a feature that lays cells of its own over them.
@@ -103,6 +108,7 @@ private:
     std::set<int> anticipatedReels;
     int landedReels = 0;
     bool isAnticipating = false;
+    bool respinStopRequested = false;
     RoutineHandle stopping;
 };
 

@@ -1,0 +1,306 @@
+#include "Features.h"
+
+#include "kit/popups/Dialog.h"
+
+namespace Platform::Games::SL_LOFA {
+namespace {
+
+std::string Money(double amount) { return FormatNumber(amount, "0.00"); }
+std::string Times(double multiplier) { return "x" + FormatNumber(multiplier); }
+
+PanelOptions Plate(Vec2 size) {
+    const Color light = Assets::GetColor("accent");
+    return {.size = size,
+            .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
+            .radius = 44,
+            .border = light,
+            .borderWidth = 6,
+            .glow = light.WithAlpha(0.5f)};
+}
+
+} // namespace
+
+FeaturePopupView::FeaturePopupView(const Slot::Client& client, FeaturePopupOptions chosen)
+    : options(chosen), audio(client.audio) {
+    // Neither blocks the spin button's place, whose buttons answer them.
+    popup =
+        Panel(*client.celebrations, "FeaturePopup", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.45f)});
+    card = Panel(*popup, "Card", Plate({900, 460}));
+    title = Title(*card, "Title", {.at = {0, 120}, .size = {820, 110}, .fontSize = 92});
+    count = SpriteDigits(Title(*card, "Count", {.at = {0, -20}, .size = {400, 170}, .fontSize = 160}), "digits");
+    subtitle = Title(*card, "Subtitle", {.at = {0, -150}, .size = {820, 70}, .fontSize = 56, .color = Color::White});
+    popup->SetActive(false);
+
+    total = Panel(*client.celebrations, "TotalWin", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.45f)});
+    totalCard = Panel(*total, "Card", Plate({820, 360}));
+    Title(*totalCard, "Caption", {.at = {0, 90}, .size = {700, 90}, .text = "TOTAL WIN", .fontSize = 80});
+    totalAmount =
+        SpriteDigits(Title(*totalCard, "Amount", {.at = {0, -40}, .size = {700, 160}, .fontSize = 150}), "digits");
+    total->SetActive(false);
+}
+
+Routine FeaturePopupView::Announce(std::string_view heading, std::string_view words, std::optional<std::string> shown,
+                                   float hold) {
+    motion.Kill();
+    title->SetText(std::string(heading));
+    subtitle->SetText(std::string(words));
+    count.GetLabel().GetNode().SetActive(shown.has_value());
+    if (shown) count.SetText(*shown);
+    popup->SetActive(true);
+    card->SetScale(0);
+    audio->Play("congratulations");
+    motion = Tweens::Scale(*card, 1, options.popDuration).SetEase(Ease::OutBack);
+    co_await Wait(hold);
+    motion = Tweens::Scale(*card, 0, options.popDuration).SetEase(Ease::InBack);
+    co_await motion;
+    popup->SetActive(false);
+}
+
+Routine FeaturePopupView::ShowMysteryRespin() {
+    return Announce("MYSTERY RESPIN", "One reel spins again", std::nullopt, options.respinMessageHold);
+}
+
+Routine FeaturePopupView::ShowSandbellPickAwarded() {
+    return Announce("BELL BONUS", "Pick a bell to reveal your prize", std::nullopt, options.awardedHold);
+}
+
+Routine FeaturePopupView::ShowBallGalePickAwarded() {
+    return Announce("GEM BONUS", "Pick gems until the prize is complete", std::nullopt, options.awardedHold);
+}
+
+Routine FeaturePopupView::ShowFreeSpinsAwarded(int spins) {
+    return Announce("CONGRATULATIONS", "FREE SPINS", std::to_string(spins), options.awardedHold);
+}
+
+Routine FeaturePopupView::ShowTotalWin(double amount) {
+    countUp.Kill();
+    total->SetActive(true);
+    totalCard->SetScale(0);
+    Tweens::Scale(*totalCard, 1, options.popDuration).SetEase(Ease::OutBack);
+    totalAmount.SetText(Money(0));
+    audio->Play("total-win");
+    countUp = Tweens::Number(this, 0, amount, options.totalCountUpDuration,
+                             [this](double shown) { totalAmount.SetText(Money(shown)); });
+    co_await countUp;
+    audio->Stop("total-win");
+    totalAmount.SetText(Money(amount));
+}
+
+Routine FeaturePopupView::HideTotalWin() {
+    countUp.Kill();
+    if (!total->IsActiveSelf()) co_return;
+    co_await Tweens::Scale(*totalCard, 0, options.popDuration).SetEase(Ease::InBack);
+    total->SetActive(false);
+}
+
+void FeaturePopupView::HideImmediate() {
+    motion.Kill();
+    countUp.Kill();
+    popup->SetActive(false);
+    total->SetActive(false);
+}
+
+SandbellPickView::SandbellPickView(BufferReels& reels, GameAudio& audio) : reels(reels), audio(audio) {
+    layer = Group(reels.GetNode(), "BellPick");
+    layer->SetActive(false);
+}
+
+Routine SandbellPickView::ShowPick(std::vector<int> cells) {
+    HideImmediate();
+    layer->SetActive(true);
+    tapped.reset();
+    const int columns = reels->ReelCount();
+    // In reading order, so that "Bell[i]" is the i-th bell of the board.
+    std::ranges::sort(cells);
+    for (const int cell : cells) {
+        const Vec2 at = reels->PositionOf(cell % columns, cell / columns);
+        Button& bell = ButtonArea(*layer, "Bell", {.at = at, .size = {230, 220}});
+        Picture(bell.GetNode(), "Glow", {.size = {260, 260}, .sprite = "fx/glow", .color = Assets::GetColor("accent")});
+        pulses.push_back(Tweens::Scale(bell.GetNode(), 1.1f, 0.45f).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo));
+        bell.onClick.Add(this, [this, cell] {
+            if (tapped) return;
+            audio->Play("button");
+            tapped = cell;
+        });
+    }
+    co_await WaitUntil([this] { return tapped.has_value(); });
+    for (Tween& pulse : pulses) pulse.Kill();
+    pulses.clear();
+}
+
+void SandbellPickView::Reveal(int picked, const SandbellPickData& data) {
+    layer->DestroyChildren();
+    layer->SetActive(true);
+    const int columns = reels->ReelCount();
+    std::vector<int> others;
+    for (const BellCell& bell : data.cells)
+        if (bell.cell != picked) others.push_back(bell.cell);
+    for (std::size_t index = 0; index < data.cells.size(); ++index) {
+        const bool isPicked = index == 0;
+        const int cell = isPicked ? picked : (index - 1 < others.size() ? others[index - 1] : data.cells[index].cell);
+        Node& spot =
+            layer->AddChild(fmt::format("Revealed{}", cell), {.at = reels->PositionOf(cell % columns, cell / columns)});
+        if (isPicked) {
+            Image& burst =
+                Picture(spot, "Burst", {.size = {300, 300}, .sprite = "fx/ring", .color = Assets::GetColor("accent")});
+            burst.GetNode().SetScale(0.2f);
+            Tweens::Scale(burst.GetNode(), 1.6f, 0.6f).SetEase(Ease::OutQuad);
+            Tweens::Fade(burst, 0, 0.6f);
+            audio->Play("reveal");
+        }
+        Label& value = Title(spot, "Value",
+                             {.size = {220, 120},
+                              .text = Times(data.cells[index].multiplier),
+                              .fontSize = 96,
+                              .color = isPicked ? Assets::GetColor("accent") : Color::White});
+        value.GetNode().SetScale(isPicked ? 1.35f : 0.8f);
+    }
+}
+
+void SandbellPickView::HideImmediate() {
+    for (Tween& pulse : pulses) pulse.Kill();
+    pulses.clear();
+    layer->DestroyChildren();
+    layer->SetActive(false);
+}
+
+BallGalePickView::BallGalePickView(const Slot::Client& client, Node& slotArea, GameAudio& audio)
+    : slotArea(slotArea), audio(audio) {
+    board = Panel(*client.board, "GemBoard", Plate({1260, 700}));
+    Title(*board, "Caption", {.at = {0, 300}, .size = {900, 70}, .text = "PICK A GEM", .fontSize = 60});
+    for (int gem = 0; gem < GemCount; ++gem) {
+        const Vec2 at{-465 + 310.0f * float(gem % 4), 150 - 205.0f * float(gem / 4)};
+        Button& button = ButtonArea(*board, "Gem", {.at = at, .size = {200, 180}});
+        Picture(button.GetNode(), "Picture", {.size = {180, 180}, .sprite = "gem"});
+        Label& value = Title(button.GetNode(), "Value", {.size = {200, 90}, .fontSize = 72});
+        value.GetNode().SetActive(false);
+        button.onClick.Add(this, [this, gem] {
+            if (!isPicking || tapped) return;
+            tapped = gem;
+        });
+        gems.emplace_back(button);
+        values.emplace_back(value);
+    }
+    board->SetActive(false);
+}
+
+void BallGalePickView::ResetToBaseGame() {
+    slide.Kill();
+    board->SetActive(false);
+    slotArea->SetY(0);
+    slotArea->SetActive(true);
+    for (std::size_t gem = 0; gem < gems.size(); ++gem) {
+        values[gem]->GetNode().SetActive(false);
+        gems[gem]->GetNode().Child(0).SetActive(true);
+        gems[gem]->SetInteractable(false);
+    }
+}
+
+Routine BallGalePickView::EnterBonus() {
+    ResetToBaseGame();
+    audio->Play("transition");
+    slide = Tweens::MoveY(*slotArea, -1100, 0.6f).SetEase(Ease::InQuad);
+    co_await slide;
+    slotArea->SetActive(false);
+    board->SetActive(true);
+    board->SetY(-1100);
+    slide = Tweens::MoveY(*board, 0, 0.6f).SetEase(Ease::OutQuad);
+    co_await slide;
+}
+
+Routine BallGalePickView::OpenPicking() {
+    tapped.reset();
+    isPicking = true;
+    for (std::size_t gem = 0; gem < gems.size(); ++gem)
+        gems[gem]->SetInteractable(!values[gem]->GetNode().IsActiveSelf());
+    co_await WaitUntil([this] { return tapped.has_value(); });
+    isPicking = false;
+    for (const Ref<Button>& gem : gems) gem->SetInteractable(false);
+}
+
+Routine BallGalePickView::RevealGem(int gem, const ServerBallPick& pick, double runningTotal) {
+    if (gem < 0 || gem >= int(gems.size())) co_return;
+    gems[gem]->SetInteractable(false);
+    gems[gem]->GetNode().Child(0).SetActive(false);
+    Label& value = *values[gem];
+    value.SetText(pick.isCollect ? "COLLECT" : Times(runningTotal));
+    value.GetNode().SetActive(true);
+    value.GetNode().SetScale(0);
+    audio->Play(pick.isCollect ? "coin" : "reveal");
+    co_await Tweens::Scale(value.GetNode(), 1, 0.35f).SetEase(Ease::OutBack);
+    co_await Wait(0.4f);
+}
+
+void BallGalePickView::EndPicking() {
+    isPicking = false;
+    for (const Ref<Button>& gem : gems) gem->SetInteractable(false);
+}
+
+Routine BallGalePickView::ExitBonus() {
+    slide = Tweens::MoveY(*board, -1100, 0.6f).SetEase(Ease::InQuad);
+    co_await slide;
+    board->SetActive(false);
+    slotArea->SetActive(true);
+    slide = Tweens::MoveY(*slotArea, 0, 0.6f).SetEase(Ease::OutQuad);
+    co_await slide;
+}
+
+FreeGameView::FreeGameView(const Slot::Client& client) : client(client) {
+    const Slot::LayoutOptions layout;
+    Node& place = client.layout->Arrange(client.logo->Parent()->AddChild("FreeSpinsCounter"), layout.landscapeLogo,
+                                         layout.portraitLogo);
+    place.SetSiblingIndex(client.logo->SiblingIndex() + 1);
+    counter = Panel(place, "Counter", Plate({760, 130}));
+    Title(*counter, "Caption",
+          {.at = {-170, 0}, .size = {380, 70}, .text = "FREE SPINS", .fontSize = 54, .color = Color::White});
+    played = SpriteDigits(Title(*counter, "Played", {.at = {80, 0}, .size = {120, 96}, .fontSize = 84}), "digits");
+    Title(*counter, "Of", {.at = {180, -4}, .size = {70, 60}, .text = "OF", .fontSize = 40, .color = Color::White});
+    total = SpriteDigits(Title(*counter, "Total", {.at = {280, 0}, .size = {120, 96}, .fontSize = 84}), "digits");
+    counter->SetActive(false);
+    film = Panel(*client.celebrations, "Film", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
+    film->Add<CanvasGroup>();
+    film->SetActive(false);
+}
+
+void FreeGameView::WriteCounter(int shownPlayed, int shownTotal) {
+    played.SetText(std::to_string(std::max(shownPlayed, 0)));
+    total.SetText(std::to_string(std::max(shownTotal, 0)));
+}
+
+Routine FreeGameView::Film(std::function<void()> covered) {
+    CanvasGroup& group = *film->Get<CanvasGroup>();
+    group.alpha = 0;
+    film->SetActive(true);
+    fade = Tweens::Fade(group, 1, 0.5f);
+    co_await fade;
+    if (covered) covered();
+    co_await Wait(0.2f);
+    fade = Tweens::Fade(group, 0, 0.5f);
+    co_await fade;
+    film->SetActive(false);
+}
+
+Routine FreeGameView::EnterRound(int shownPlayed, int shownTotal, std::function<void()> covered) {
+    co_await Film([this, shownPlayed, shownTotal, covered] {
+        WriteCounter(shownPlayed, shownTotal);
+        counter->SetActive(true);
+        client.logo->SetActive(false);
+        client.audio->Play("free-spins-music");
+        if (covered) covered();
+    });
+}
+
+Routine FreeGameView::ExitRound(std::function<void()> covered) {
+    co_await Film([this, covered] {
+        ResetToBaseGame();
+        client.audio->Play("music");
+        if (covered) covered();
+    });
+}
+
+void FreeGameView::ResetToBaseGame() {
+    counter->SetActive(false);
+    client.logo->SetActive(true);
+}
+
+} // namespace Platform::Games::SL_LOFA

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "Messages.h"
+#include "kit/buffer_reels/BufferReels.h"
+#include "kit/slot_client/Client.h"
+#include "kit/widgets/SpriteDigits.h"
+
+namespace Platform::Games::SL_LOFA {
+
+struct FeaturePopupOptions {
+    float respinMessageHold = 1.9f;
+    float awardedHold = 6.9f;
+    float popDuration = 0.35f;
+    float totalCountUpDuration = 2;
+};
+
+/// The game's announcements: the mystery respin, each bonus won, the free spins won, and a total that counts up.
+/// Each closes by itself but the total, which stays until it is hidden. It plays "congratulations" and "total-win".
+class FeaturePopupView : public Component {
+public:
+    FeaturePopupView(const Slot::Client& client, FeaturePopupOptions options = {});
+
+    Routine ShowMysteryRespin();
+    Routine ShowSandbellPickAwarded();
+    Routine ShowBallGalePickAwarded();
+    Routine ShowFreeSpinsAwarded(int spins);
+    /// Ends when counted.
+    Routine ShowTotalWin(double amount);
+    Routine HideTotalWin();
+    void HideImmediate();
+
+private:
+    Routine Announce(std::string_view title, std::string_view subtitle, std::optional<std::string> count, float hold);
+
+    FeaturePopupOptions options;
+    Ref<GameAudio> audio;
+    Ref<Node> popup, card, total, totalCard;
+    Ref<Label> title, subtitle;
+    SpriteDigits count, totalAmount;
+    Tween motion, countUp;
+};
+
+/// The bell pick: the bells of the board pulse, one is tapped, and each shows its multiplier, the tapped one large
+/// and with a burst.
+class SandbellPickView : public Component {
+public:
+    SandbellPickView(BufferReels& reels, GameAudio& audio);
+
+    /// Ends when the player has tapped a bell, `Picked`.
+    Routine ShowPick(std::vector<int> cells);
+    int Picked() const { return tapped.value_or(-1); }
+    /// The picked cell shows the server's pick, the others the rest in order.
+    void Reveal(int picked, const SandbellPickData& data);
+    void HideImmediate();
+
+private:
+    Ref<BufferReels> reels;
+    Ref<GameAudio> audio;
+    Ref<Node> layer;
+    std::vector<Tween> pulses;
+    std::optional<int> tapped;
+};
+
+/// The ball pick: a board of gems slides up in the reels' place; each pick opens a gem onto the running total or the
+/// collect, until the server's last.
+class BallGalePickView : public Component {
+public:
+    BallGalePickView(const Slot::Client& client, Node& slotArea, GameAudio& audio);
+
+    Routine EnterBonus();
+    /// Ends when the player has tapped a gem, `Picked`.
+    Routine OpenPicking();
+    int Picked() const { return tapped.value_or(-1); }
+    Routine RevealGem(int gem, const ServerBallPick& pick, double runningTotal);
+    void EndPicking();
+    Routine ExitBonus();
+    void ResetToBaseGame();
+
+    static constexpr int GemCount = 12;
+
+private:
+    Ref<Node> slotArea, board;
+    Ref<GameAudio> audio;
+    std::vector<Ref<Button>> gems;
+    std::vector<Ref<Label>> values;
+    std::optional<int> tapped;
+    bool isPicking = false;
+    Tween slide;
+};
+
+/// Free spins' dress: a black film, behind which the counter of spins played takes the logo's place and the music
+/// changes. It plays "free-spins-music".
+class FreeGameView : public Component {
+public:
+    explicit FreeGameView(const Slot::Client& client);
+
+    /// `covered` runs while the screen is black.
+    Routine EnterRound(int played, int total, std::function<void()> covered);
+    Routine ExitRound(std::function<void()> covered);
+    void WriteCounter(int played, int total);
+    void ResetToBaseGame();
+
+private:
+    Routine Film(std::function<void()> covered);
+
+    Slot::Client client;
+    Ref<Node> film, counter;
+    SpriteDigits played, total;
+    Tween fade;
+};
+
+} // namespace Platform::Games::SL_LOFA

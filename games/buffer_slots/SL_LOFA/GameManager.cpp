@@ -1,0 +1,238 @@
+#include "GameManager.h"
+
+namespace Platform::Games::SL_LOFA {
+namespace {
+
+constexpr float triggerBoxesHold = 1.5f;
+constexpr float sandbellRevealHold = 2;
+constexpr float totalWinStayHold = 1.5f;
+constexpr float featureGap = 1;
+constexpr float respinDuration = 2.4f;
+
+Slot::RoundOptions Rules() {
+    return {.stake = Slot::Stake::BetTimesLines,
+            .fallbackLineCount = InitDataConverter::FallbackLineCount,
+            .quickSpinCycleDuration = 0.1f,
+            .winNeedsLines = true,
+            .ratioBase = Slot::RatioBase::Stake,
+            // It has no big-win popup.
+            .WinThreshold = std::numeric_limits<double>::infinity(),
+            .bigWinCue = "",
+            .autoPlayCounted = Slot::CountedAt::End,
+            .firstFreeSpinDelay = 0,
+            .nextFreeSpinDelay = 0.3f,
+            .clearsWinAfterFreeSpins = false};
+}
+
+} // namespace
+
+GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinPopup& none, const FeatureViews& views,
+                         Paytable paytable)
+    : Slot::GameManager(client, reels, none, Rules()), buffer(reels), views(views), paytable(std::move(paytable)) {
+    // Leaving shows the loading popup for half a second before the lobby takes over.
+    client.session->OnGameExited.Add(this, [popups = client.popups] {
+        if (!popups->IsLoadingPopupActive()) popups->ShowLoadingPopup(0);
+    });
+}
+
+Slot::GameInit GameManager::ReadInit(const Json& message) {
+    const auto init = ReadMessage<InitData>(message);
+    InitDataConverter::Config config = InitDataConverter::ConvertToGameConfig(init);
+    features = config.features;
+    buffer->features = features;
+    buffer->Wins().SetPaylines(config.game.paylines);
+    const double balance = init.player ? init.player->balance.value_or(0) : 0;
+    return {std::move(config.game), balance, init.jackpotData.values};
+}
+
+void GameManager::OnInitialized() {
+    const std::string lines = std::to_string(gameConfig.paylineCount);
+    client.ui->UpdateLineCount(lines, lines);
+    if (IsInFreeSpins()) return;
+    views.freeSpins->ResetToBaseGame();
+    views.popups->HideImmediate();
+    views.bells->HideImmediate();
+    views.balls->ResetToBaseGame();
+}
+
+void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(gameConfig, BetAmount()); }
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    return SetupCardContent(symbolId, gameConfig, BetAmount());
+}
+
+Slot::SpinResult GameManager::ReadResult(const Json& message) {
+    pending = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message), Balance(),
+                                                                   gameConfig);
+    Slot::SpinResult spin = pending.spin;
+    Slot::FreeSpinData& counts = spin.freeSpinData;
+    const std::optional<FreeSpinsBlock>& block = pending.freeSpins;
+    if (IsInFreeSpins()) {
+        if (!block) Log::Error("[GameManager] A free spin's result carried no freeSpins block — ending the round.");
+        counts.spinsRemaining = block ? std::max(block->spinsRemaining, 0) : 0;
+        counts.spinsUsed = block ? std::max(block->totalSpins - block->spinsRemaining, 0) : FreeSpinCounts().used + 1;
+        // A retrigger shows its new total after its announcement.
+        counts.spinsAwarded = block && !block->triggered ? block->totalSpins : 0;
+        counts.totalRoundWin = block ? block->totalWinCash : 0;
+        counts.isRoundOver = counts.spinsRemaining <= 0;
+    } else {
+        // Free spins start only from a block that awards them and is not already under way.
+        counts.isTriggered = block && block->triggered && !block->active;
+        counts.spinsAwarded = counts.isTriggered ? block->totalSpins : 0;
+        counts.spinsRemaining = counts.isTriggered ? block->spinsRemaining : 0;
+        spin.hasFeature = pending.bell || pending.ball;
+        // The picks' prizes reach the balance as they are paid.
+        if (spin.hasFeature)
+            spin.heldBack = (pending.bell ? pending.bell->winInCash : 0) + (pending.ball ? pending.ball->winInCash : 0);
+    }
+    if (IsInFreeSpins()) spin.hasFeature = pending.bell || pending.ball;
+    return spin;
+}
+
+Answer<Json> GameManager::StartSpin() {
+    Log::Info("[SocketIO] Spin request: betIndex={0}", BetIndex());
+    views.bells->HideImmediate();
+    return Slot::GameManager::StartSpin();
+}
+
+Slot::ControlState GameManager::Controls() const {
+    using Shown = Slot::ControlState::Shown;
+    if (respinInProgress) return {Shown::Stop, false};
+    return Slot::GameManager::Controls();
+}
+
+Routine GameManager::LandReels(Matrix matrix) {
+    const std::optional<RespinData> respin = pending.respin;
+    if (!respin || !InitDataConverter::IsRespinFeature(respin->featureName) ||
+        int(respin->originalMatrix.size()) != gameConfig.reelCount) {
+        co_await Slot::GameManager::LandReels(std::move(matrix));
+        co_return;
+    }
+    co_await Slot::GameManager::LandReels(respin->originalMatrix);
+    co_await PlayMysteryRespin(*respin, std::move(matrix));
+}
+
+Routine GameManager::PlayMysteryRespin(RespinData respin, Matrix final) {
+    const bool quick = Speed() == Slot::SpinSpeed::QuickSpin;
+    co_await views.popups->ShowMysteryRespin();
+    // The player starts it, unless the rounds run by themselves.
+    if (!IsAutoPlaying() && !IsInFreeSpins()) co_await WaitForPress();
+    const int reel = std::clamp(respin.reelIndex, 0, gameConfig.reelCount - 1);
+    respinInProgress = true;
+    co_await buffer->RespinReel(reel, final.at(reel), respinDuration, quick ? Landing::Quick : Landing::Normal);
+    respinInProgress = false;
+}
+
+Routine GameManager::PresentResult() {
+    const Slot::SpinResult& result = *lastResult;
+    const bool trigger = result.freeSpinData.isTriggered;
+    if (result.hasFeature || trigger) {
+        // The feature sequence takes the round over: its line wins are not walked.
+        SetBalance(result.balance - result.heldBack);
+        client.ui->UpdateBalanceDisplay(DisplayBalance());
+        client.ui->UpdateWinDisplay(ShownWin(result));
+        co_return;
+    }
+    co_await Slot::GameManager::PresentResult();
+    if (IsInFreeSpins() && pending.freeSpins && pending.freeSpins->triggered) {
+        const int added = pending.freeSpins->totalSpins - FreeSpinCounts().total;
+        co_await PlayRetrigger(added);
+    }
+}
+
+Routine GameManager::PresentFeatures() {
+    if (pending.bell) co_await PlaySandbellPick(*pending.bell);
+    if (pending.bell && pending.ball) {
+        views.bells->HideImmediate();
+        co_await Wait(featureGap);
+    }
+    if (pending.ball) co_await PlayBallGalePick(*pending.ball);
+    if (lastResult->freeSpinData.isTriggered) co_await Wait(featureGap);
+    if (IsInFreeSpins() && pending.freeSpins && pending.freeSpins->triggered) {
+        views.bells->HideImmediate();
+        co_await PlayRetrigger(pending.freeSpins->totalSpins - FreeSpinCounts().total);
+    }
+}
+
+void GameManager::ShowPickPrize(double prize) {
+    // In free spins the server's round win holds the prize.
+    if (IsInFreeSpins()) return;
+    SetBalance(Balance() + prize);
+}
+
+Routine GameManager::PlaySandbellPick(SandbellPickData bell) {
+    co_await views.popups->ShowSandbellPickAwarded();
+    std::vector<int> cells;
+    for (const BellCell& cell : bell.cells) cells.push_back(cell.cell);
+    buffer->Wins().LoopSymbolCells(features.bellSymbolId);
+    co_await views.bells->ShowPick(cells);
+    const int picked = views.bells->Picked() >= 0 ? views.bells->Picked() : cells.front();
+    buffer->Wins().ClearWinPresentation();
+    views.bells->Reveal(picked, bell);
+    co_await Wait(sandbellRevealHold);
+    co_await views.popups->ShowTotalWin(bell.winInCash);
+    ShowPickPrize(bell.winInCash);
+    co_await Wait(totalWinStayHold);
+    co_await views.popups->HideTotalWin();
+}
+
+Routine GameManager::PlayBallGalePick(BallGalePickData ball) {
+    buffer->Wins().LoopSymbolCells(features.ballSymbolId);
+    co_await Wait(triggerBoxesHold);
+    co_await views.popups->ShowBallGalePickAwarded();
+    buffer->Wins().ClearWinPresentation();
+    co_await views.balls->EnterBonus();
+    double runningTotal = 0;
+    for (std::size_t index = 0; index < ball.picks.size(); ++index) {
+        const ServerBallPick& pick = ball.picks[index];
+        co_await views.balls->OpenPicking();
+        if (!pick.isCollect) runningTotal += pick.multiplier;
+        co_await views.balls->RevealGem(views.balls->Picked(), pick, runningTotal);
+        if (pick.isEnd) break;
+        if (index + 1 == ball.picks.size())
+            Log::Warning("[GameManager] Ball Gale Pick: the picks ran out without one marked isEnd — ending here.");
+    }
+    views.balls->EndPicking();
+    co_await views.popups->ShowTotalWin(ball.winInCash);
+    co_await WaitForPress();
+    co_await views.popups->HideTotalWin();
+    co_await views.balls->ExitBonus();
+    ShowPickPrize(ball.winInCash);
+}
+
+Routine GameManager::PlayFreeSpinsTrigger() {
+    const FreeSpinsBlock block = pending.freeSpins.value_or(FreeSpinsBlock{});
+    buffer->Wins().LoopSymbolCells(features.freeSpinsSymbolId);
+    co_await Wait(triggerBoxesHold);
+    co_await views.popups->ShowFreeSpinsAwarded(block.totalSpins);
+    balanceHeld = true;
+    heldBalance = Balance();
+    shownTotalSpins = block.totalSpins;
+    co_await views.freeSpins->EnterRound(block.totalSpins - block.spinsRemaining, block.totalSpins, [this] {
+        buffer->Wins().ClearWinPresentation();
+        client.ui->UpdateWinDisplay(0);
+    });
+    co_await WaitForPress();
+}
+
+Routine GameManager::PlayRetrigger(int added) {
+    buffer->Wins().LoopSymbolCells(features.freeSpinsSymbolId);
+    co_await Wait(triggerBoxesHold);
+    co_await views.popups->ShowFreeSpinsAwarded(added >= 1 ? added : features.freeSpinsCount);
+    // The remaining count is the server's from the next spin on; the total grows by the award.
+    AwardFreeSpins(std::max(added, 0));
+}
+
+Routine GameManager::PlayFreeSpinsEnd(double totalWin) {
+    co_await views.popups->ShowTotalWin(totalWin);
+    co_await WaitForPress();
+    co_await views.popups->HideTotalWin();
+    buffer->Wins().ClearWinPresentation();
+    co_await views.freeSpins->ExitRound([this] {
+        balanceHeld = false;
+        client.ui->UpdateBalanceDisplay(DisplayBalance());
+    });
+    client.ui->UpdateWinDisplay(totalWin);
+}
+
+} // namespace Platform::Games::SL_LOFA

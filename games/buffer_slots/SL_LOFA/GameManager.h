@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Features.h"
+#include "InitDataConverter.h"
+#include "Paytable.h"
+#include "SlotView.h"
+#include "kit/buffer_reels/WinPresenter.h"
+#include "kit/slot_client/GameManager.h"
+
+namespace Platform::Games::SL_LOFA {
+
+struct FeatureViews {
+    Ref<FeaturePopupView> popups;
+    Ref<SandbellPickView> bells;
+    Ref<BallGalePickView> balls;
+    Ref<FreeGameView> freeSpins;
+};
+
+/// The 20-line round on the buffer-row reels: a near-miss respin of one reel, then the line wins, the bell pick, the
+/// ball pick and the free-spins trigger in that order. The balance holds through the picks and rises by each prize as
+/// it is paid; through free spins it holds at what it was when they began.
+class GameManager final : public Slot::GameManager {
+public:
+    GameManager(const Slot::Client& client, SlotView& reels, Slot::WinPopup& none, const FeatureViews& views,
+                Paytable paytable);
+
+    Slot::ControlState Controls() const override;
+    double DisplayBalance() const override { return balanceHeld ? heldBalance : Balance(); }
+    void StopRespin() { buffer->StopRespin(); }
+    bool IsRespinning() const { return respinInProgress; }
+
+    // For the free spins' presenter.
+
+    Routine PlayFreeSpinsTrigger();
+    void ShowFreeSpinCount(int played, int total) { views.freeSpins->WriteCounter(played, total); }
+    Routine PlayFreeSpinsEnd(double totalWin);
+
+private:
+    Slot::GameInit ReadInit(const Json& message) override;
+    Slot::SpinResult ReadResult(const Json& message) override;
+    Slot::CardContent DescribeSymbol(int symbolId) const override;
+    Json SpinPayload() const override { return {{"betIndex", BetIndex()}}; }
+    void OnInitialized() override;
+    void OnBetChanged() override;
+    Answer<Json> StartSpin() override;
+    Routine LandReels(Matrix matrix) override;
+    Routine PresentResult() override;
+    Routine PresentFeatures() override;
+
+    Routine PlayMysteryRespin(RespinData respin, Matrix final);
+    Routine PlaySandbellPick(SandbellPickData bell);
+    Routine PlayBallGalePick(BallGalePickData ball);
+    Routine PlayRetrigger(int added);
+    void ShowPickPrize(double prize);
+
+    Ref<SlotView> buffer;
+    FeatureViews views;
+    Paytable paytable;
+    FeatureConfig features;
+    /// The features of the result in hand.
+    Outcome pending;
+    int shownTotalSpins = 0;
+    bool balanceHeld = false;
+    double heldBalance = 0;
+    bool respinInProgress = false;
+};
+
+/// The game has no big-win popup.
+class NoBigWin : public Slot::WinPopup {
+public:
+    Routine ShowBigWin(double, double) override { co_return; }
+};
+
+class FreeSpinsPresenter : public Slot::FreeSpinPresenter {
+public:
+    explicit FreeSpinsPresenter(GameManager& game) : game(game) {}
+
+    Routine Announce(int) override { return game->PlayFreeSpinsTrigger(); }
+    void ShowCount(int played, int total) override { game->ShowFreeSpinCount(played, total); }
+    Routine Conclude(double totalWin, int) override { return game->PlayFreeSpinsEnd(totalWin); }
+
+private:
+    Ref<GameManager> game;
+};
+
+} // namespace Platform::Games::SL_LOFA

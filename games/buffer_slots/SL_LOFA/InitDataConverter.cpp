@@ -1,0 +1,149 @@
+#include "InitDataConverter.h"
+
+#include "kit/buffer_reels/BoardGrid.h"
+
+namespace Platform::Games::SL_LOFA::InitDataConverter {
+namespace {
+
+int FeatureSymbol(const std::optional<ServerPickBonusFeature>& feature) {
+    return feature && feature->symbolId ? *feature->symbolId : -1;
+}
+
+std::optional<int> CellOf(int row, int col, const Slot::GameConfig& config, std::string_view source) {
+    return TryGetFlatIndex(row, col, config.reelCount, config.rowCount, source);
+}
+
+} // namespace
+
+bool IsRespinFeature(std::string_view name) {
+    return name == "freeSpins" || name == "sandbellPickBonus" || name == "ballPickemBonus" || name == "ballPickem";
+}
+
+Config ConvertToGameConfig(const InitData& init) {
+    Config result;
+    Slot::GameConfig& config = result.game;
+    config.reelCount = 5;
+    config.rowCount = 3;
+    config.wildSymbolId = -1;
+    config.scatterSymbolId = -1;
+    config.paylineCount = init.gameData.totalLines;
+    if (config.paylineCount < 1) {
+        Log::Error("[InitDataConverter] Init carried no totalLines — total bet assumed to be bet x {0}.",
+                   FallbackLineCount);
+        config.paylineCount = FallbackLineCount;
+    }
+    const std::size_t sentLines = init.gameData.lines ? init.gameData.lines->size() : 0;
+    if (sentLines == 0) Log::Error("[InitDataConverter] Init carried no paylines — line wins cannot be traced.");
+    else if (int(sentLines) != config.paylineCount)
+        Log::Error("[InitDataConverter] Init says totalLines {0} but sends {1} lines — total bet uses totalLines.",
+                   config.paylineCount, sentLines);
+    config.creditDivisor = config.paylineCount;
+    if (init.gameData.lines)
+        for (std::size_t index = 0; index < init.gameData.lines->size(); ++index) {
+            const auto& line = (*init.gameData.lines)[index];
+            const bool isBad = !line || int(line->size()) != config.reelCount ||
+                               std::ranges::any_of(*line, [&](int row) { return row < 0 || row >= config.rowCount; });
+            if (isBad)
+                Log::Error("[InitDataConverter] Payline {0} is not 5 rows within 0..2 — it shows no path.", index);
+            config.paylines.push_back(isBad ? std::vector<int>{} : *line);
+        }
+    config.availableBets = init.gameData.bets.value_or(std::vector<double>{});
+    if (config.availableBets.empty())
+        Log::Error("[InitDataConverter] Init carried no bet levels — the bet controls will do nothing.");
+
+    const std::optional<ServerFeatures>& features = init.features;
+    if (!features || !features->freeSpins)
+        Log::Error("[InitDataConverter] Init carried no features.freeSpins — the Drum anticipation is off.");
+    if (features) {
+        if (features->wild && features->wild->symbolId) config.wildSymbolId = *features->wild->symbolId;
+        if (features->freeSpins) {
+            result.features.freeSpinsSymbolId = features->freeSpins->symbolId.value_or(-1);
+            result.features.freeSpinsCount = features->freeSpins->spinsCount;
+            result.features.triggerReels = features->freeSpins->triggerReels;
+            result.features.nearMissReels = features->freeSpins->nearMissReels;
+        }
+        result.features.ballSymbolId = FeatureSymbol(features->ballPickemBonus);
+        result.features.bellSymbolId = FeatureSymbol(features->sandbellPickBonus);
+    }
+    config.scatterSymbolId = result.features.freeSpinsSymbolId;
+
+    if (!init.uiData.paylines.symbols) {
+        Log::Error("[InitDataConverter] Init carried no symbol table — symbol art and paytables will be unresolved.");
+        return result;
+    }
+    for (const std::optional<ServerSymbolInfo>& entry : *init.uiData.paylines.symbols) {
+        if (!entry) continue;
+        std::vector<double> pays = entry->multiplier.value_or(std::vector<double>{});
+        std::ranges::reverse(pays);
+        const std::string group = ToLower(std::string(Trim(entry->group.value_or(""))));
+        const int minMatch = pays.empty() ? 0 : config.reelCount + 1 - int(pays.size());
+        config.symbols.push_back({.id = entry->id,
+                                  .name = entry->name,
+                                  .multipliers = std::move(pays),
+                                  .isWild = entry->id == config.wildSymbolId || group == "wild",
+                                  .isScatter = group == "scatter" || group == "bonus",
+                                  .minMatch = minMatch});
+    }
+    return result;
+}
+
+Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
+                                          const Slot::GameConfig& config) {
+    const ServerPayload payload = response.payload.value_or(ServerPayload{});
+    Outcome outcome;
+    Slot::SpinResult& spin = outcome.spin;
+    spin.winAmount = payload.winAmount;
+    spin.grandTotalWin = payload.grandTotalWin;
+    spin.balance = response.player.balance.value_or(currentBalance + payload.grandTotalWin);
+    spin.resultMatrix = ConvertMatrixToColumns(response.matrix, config.reelCount, config.rowCount);
+    for (std::size_t index = 0; index < payload.lineWins.size(); ++index) {
+        if (!payload.lineWins[index]) continue;
+        const ServerLineWin& win = *payload.lineWins[index];
+        WinLine line{.lineId = win.lineIndex, .symbolId = -1, .winAmount = win.winInCash};
+        for (const Slot::ServerPosition& cell : win.matchedPositions)
+            if (const auto flat = CellOf(cell.row, cell.col, config,
+                                         fmt::format("lineWins[{0}] cell ({1},{2})", index, cell.row, cell.col)))
+                line.positions.push_back(*flat);
+        if (!line.positions.empty()) {
+            const int first = line.positions.front();
+            line.symbolId = spin.resultMatrix[first % config.reelCount][first / config.reelCount];
+        }
+        spin.winLines.push_back(std::move(line));
+    }
+    if (const auto& respin = payload.nearMissRespin; respin && respin->triggered) {
+        if (!respin->originalMatrix)
+            Log::Error("[InitDataConverter] nearMissRespin carried no originalMatrix — respin ignored.");
+        else if (respin->reelIndex < 0 || respin->reelIndex >= config.reelCount)
+            Log::Error("[InitDataConverter] nearMissRespin.reelIndex {0} is outside the {1} reels — respin ignored.",
+                       respin->reelIndex, config.reelCount);
+        else
+            outcome.respin = RespinData{
+                .reelIndex = respin->reelIndex,
+                .originalMatrix = ConvertMatrixToColumns(respin->originalMatrix, config.reelCount, config.rowCount),
+                .featureName = respin->featureName};
+    }
+    if (const auto& games = payload.freeSpins)
+        outcome.freeSpins = FreeSpinsBlock{games->triggered, games->active, games->spinsRemaining, games->totalSpins,
+                                           games->totalWinCash};
+    if (const auto& bell = payload.sandbellPickBonus; bell && bell->triggered) {
+        SandbellPickData data{.winInCash = bell->winInCash};
+        if (bell->pickedPosition)
+            if (const auto cell =
+                    CellOf(bell->pickedPosition->row, bell->pickedPosition->col, config, "pickedPosition"))
+                data.cells.push_back({*cell, bell->pickedPosition->multiplier});
+        for (const ServerPickPosition& other : bell->unpickedPositions)
+            if (const auto cell = CellOf(other.row, other.col, config, "unpickedPositions"))
+                data.cells.push_back({*cell, other.multiplier});
+        if (!data.cells.empty()) outcome.bell = std::move(data);
+    }
+    if (const auto& ball = payload.ballPickemBonus; ball && ball->triggered && ball->picks.empty())
+        Log::Error("[InitDataConverter] ballPickemBonus carried no picks — bonus ignored.");
+    else if (ball && ball->triggered) {
+        BallGalePickData data{.picks = ball->picks, .winInCash = ball->winInCash};
+        std::ranges::sort(data.picks, {}, &ServerBallPick::pickIndex);
+        outcome.ball = std::move(data);
+    }
+    return outcome;
+}
+
+} // namespace Platform::Games::SL_LOFA::InitDataConverter

@@ -1,0 +1,189 @@
+#pragma once
+
+#include "kit/slot_client/Records.h"
+
+namespace Platform::Games::SL_LOFA {
+
+using namespace Kit;
+
+// The init
+
+struct ServerFreeSpinsFeature {
+    std::optional<int> symbolId;
+    int spinsCount = 0;
+    std::vector<int> triggerReels, nearMissReels;
+    int respinReel = 0;
+};
+RECORD(ServerFreeSpinsFeature, symbolId, spinsCount, triggerReels, nearMissReels, respinReel)
+
+struct ServerPickBonusFeature {
+    std::optional<int> symbolId;
+};
+RECORD(ServerPickBonusFeature, symbolId)
+
+struct ServerWildFeature {
+    std::optional<int> symbolId;
+};
+RECORD(ServerWildFeature, symbolId)
+
+struct ServerFeatures {
+    std::optional<ServerWildFeature> wild;
+    std::optional<ServerFreeSpinsFeature> freeSpins;
+    std::optional<ServerPickBonusFeature> ballPickemBonus, sandbellPickBonus;
+};
+RECORD(ServerFeatures, wild, freeSpins, ballPickemBonus, sandbellPickBonus)
+
+struct ServerSymbolInfo {
+    int id = 0;
+    std::string name;
+    std::optional<std::string> group;
+    /// From the shortest match to the longest.
+    std::optional<std::vector<double>> multiplier;
+};
+RECORD(ServerSymbolInfo, id, name, group, multiplier)
+
+struct PaylineData {
+    std::optional<std::vector<std::optional<ServerSymbolInfo>>> symbols;
+};
+RECORD(PaylineData, symbols)
+
+struct ServerUIData {
+    PaylineData paylines;
+};
+RECORD(ServerUIData, paylines)
+
+struct ServerGameData {
+    std::optional<std::vector<std::optional<std::vector<int>>>> lines;
+    std::optional<std::vector<double>> bets;
+    int totalLines = 0;
+};
+RECORD(ServerGameData, lines, bets, totalLines)
+
+struct InitData {
+    ServerGameData gameData;
+    std::optional<ServerFeatures> features;
+    ServerUIData uiData;
+    std::optional<Slot::ServerPlayer> player;
+    JackpotData jackpotData;
+};
+RECORD(InitData, gameData, features, uiData, player, jackpotData)
+
+// A spin's result
+
+struct ServerLineWin {
+    int lineIndex = 0;
+    std::vector<Slot::ServerPosition> matchedPositions;
+    int matchLength = 0;
+    double winInCash = 0;
+};
+RECORD(ServerLineWin, lineIndex, matchedPositions, matchLength, winInCash)
+
+struct ServerNearMissRespin {
+    bool triggered = false;
+    int reelIndex = 0;
+    std::optional<Slot::ServerMatrix> originalMatrix;
+    std::string featureName;
+};
+RECORD(ServerNearMissRespin, triggered, reelIndex, originalMatrix, featureName)
+
+struct ServerFreeSpinsResult {
+    bool triggered = false, active = false;
+    int spinsRemaining = 0, totalSpins = 0;
+    double totalWinCash = 0;
+};
+RECORD(ServerFreeSpinsResult, triggered, active, spinsRemaining, totalSpins, totalWinCash)
+
+struct ServerPickPosition {
+    int row = 0, col = 0;
+    double multiplier = 0;
+};
+RECORD(ServerPickPosition, row, col, multiplier)
+
+struct ServerSandbellPickBonus {
+    bool triggered = false;
+    std::optional<ServerPickPosition> pickedPosition;
+    std::vector<ServerPickPosition> unpickedPositions;
+    double winInCash = 0;
+};
+RECORD(ServerSandbellPickBonus, triggered, pickedPosition, unpickedPositions, winInCash)
+
+struct ServerBallPick {
+    int pickIndex = 0;
+    double multiplier = 0;
+    bool isEnd = false, isCollect = false;
+};
+RECORD(ServerBallPick, pickIndex, multiplier, isEnd, isCollect)
+
+struct ServerBallPickemBonus {
+    bool triggered = false;
+    std::vector<ServerBallPick> picks;
+    double winInCash = 0;
+};
+RECORD(ServerBallPickemBonus, triggered, picks, winInCash)
+
+struct ServerPayload {
+    double winAmount = 0;
+    std::vector<std::optional<ServerLineWin>> lineWins;
+    double grandTotalWin = 0;
+    std::optional<ServerNearMissRespin> nearMissRespin;
+    std::optional<ServerFreeSpinsResult> freeSpins;
+    std::optional<ServerSandbellPickBonus> sandbellPickBonus;
+    std::optional<ServerBallPickemBonus> ballPickemBonus;
+};
+RECORD(ServerPayload, winAmount, lineWins, grandTotalWin, nearMissRespin, freeSpins, sandbellPickBonus, ballPickemBonus)
+
+struct ServerSpinResponse {
+    std::optional<Slot::ServerMatrix> matrix;
+    std::optional<ServerPayload> payload;
+    Slot::ServerPlayer player;
+};
+RECORD(ServerSpinResponse, matrix, payload, player)
+
+// What the game makes of them
+
+struct RespinData {
+    int reelIndex = 0;
+    /// The grid that lands first.
+    Matrix originalMatrix;
+    std::string featureName;
+};
+
+struct BellCell {
+    int cell = 0;
+    double multiplier = 0;
+};
+
+struct SandbellPickData {
+    /// The server's pick first.
+    std::vector<BellCell> cells;
+    double winInCash = 0;
+};
+
+struct BallGalePickData {
+    /// By `pickIndex`.
+    std::vector<ServerBallPick> picks;
+    double winInCash = 0;
+};
+
+struct FreeSpinsBlock {
+    bool triggered = false, active = false;
+    int spinsRemaining = 0, totalSpins = 0;
+    double totalWinCash = 0;
+};
+
+struct FeatureConfig {
+    int freeSpinsSymbolId = -1, ballSymbolId = -1, bellSymbolId = -1;
+    int freeSpinsCount = 0;
+    std::vector<int> triggerReels, nearMissReels;
+};
+
+/// A result with the features beside it.
+struct Outcome {
+    Slot::SpinResult spin;
+    std::optional<RespinData> respin;
+    std::optional<FreeSpinsBlock> freeSpins;
+    std::optional<SandbellPickData> bell;
+    std::optional<BallGalePickData> ball;
+};
+
+} // namespace Platform::Games::SL_LOFA

@@ -1,0 +1,40 @@
+#include "Paytable.h"
+
+#include "kit/slot_client/InfoPage.h"
+
+namespace Platform::Games::SL_LOFA {
+namespace {
+
+constexpr int paidSymbols = 7;
+
+} // namespace
+
+Paytable::Paytable(Node& page) : cards(page, paidSymbols) {
+    Slot::Paragraph(page, "20 lines: symbols pay on a line from the leftmost reel. The amounts shown are for one line "
+                          "at your bet.");
+    Slot::Heading(page, "FEATURES");
+    Slot::Illustrated(page, "symbol/6", "<b>The jellyfish is wild.</b> It stands in for every paying symbol.");
+    Slot::Illustrated(page, "symbol/7",
+                      "<b>Free spins.</b> Anchors on the trigger reels start free spins; more anchors add more.");
+    Slot::Illustrated(page, "symbol/8",
+                      "<b>Gem bonus.</b> Pick gems from the board: each adds its multiplier until the last, and a "
+                      "collect gem adds nothing.");
+    Slot::Illustrated(page, "symbol/9", "<b>Bell bonus.</b> Pick one of the bells to reveal your prize.");
+    Slot::Paragraph(page, "A reel that nearly completed a feature may spin once more: the mystery respin.");
+}
+
+void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, double bet) const {
+    cards.Update(config, bet);
+}
+
+Slot::CardContent SetupCardContent(int symbolId, const Slot::GameConfig& config, double bet) {
+    const Slot::SymbolInfo* symbol = config.FindSymbol(symbolId);
+    if (!symbol) return {.text = "", .isProse = true};
+    if (symbolId == 7) return {.text = "Anchors on the trigger reels start free spins.", .isProse = true};
+    if (symbolId == 8) return {.text = "Gems start the gem bonus.", .isProse = true};
+    if (symbolId == 9) return {.text = "Bells start the bell bonus.", .isProse = true};
+    if (symbol->isWild) return {.text = "Substitutes for every paying symbol.", .isProse = true};
+    return {.text = PayLines(*symbol, config.reelCount, bet, "<color=#FFC700>X{0}</color>   {1}")};
+}
+
+} // namespace Platform::Games::SL_LOFA

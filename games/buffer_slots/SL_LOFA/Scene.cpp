@@ -1,0 +1,67 @@
+#include "Scene.h"
+
+#include "GameManager.h"
+
+namespace Platform::Games::SL_LOFA {
+namespace {
+
+Slot::ClientOptions Options() {
+    Slot::ClientOptions options{
+        .audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Loop},
+                                      {"trigger-land", {"scatter"}},
+                                      // The reels land without a sound of their own.
+                                      {"reel-stop", {}},
+                                      {"congratulations", {"fanfare"}},
+                                      {"total-win", {"count"}, Cue::Kind::Loop},
+                                      {"transition", {"whoosh"}},
+                                      {"reveal", {"reveal", "pop"}},
+                                      {"free-spins-music", {}, Cue::Kind::Music}}),
+        .layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -70}, .scale = 0.76f}},
+        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }},
+        .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
+        .card = {.xSpacing = 290, .autoCloseDuration = 2, .size = {340, 240}}};
+    SessionOptions& session = options.session;
+    // Empty launch data falls back to the settings; the same data again is only a warning.
+    session.checksHandOff = false;
+    session.repeatedHandOff = RepeatedHandOff::SameLink;
+    session.connectTimeout = 3;
+    session.entering = Entering::EveryInit;
+    // The background is known only from a host message that never comes.
+    session.background.source = FocusSource::HostMessage;
+    session.exitWait = 0.5;
+    session.exitClock = TimeBase::Real;
+    session.heartbeat.startsWithInit = true;
+    session.heartbeat.warnAtMiss = 1;
+    session.log.sent = "";
+    session.log.backgroundTimeout = "[SOCKET] Background timeout — closing connection";
+    return options;
+}
+
+BufferReelOptions ReelOptions() {
+    BufferReelOptions options;
+    options.symbols.symbolCount = 10;
+    options.symbols.normalSymbolSize = {225, 225};
+    return options;
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Slot::ClientOptions options = Options();
+    const Slot::Client client = Slot::BuildClient(root, options);
+    Slot::StandardGuide(*client.guide);
+
+    const BufferReelOptions look = ReelOptions();
+    Node& slot = client.board->AddChild("Slot");
+    Picture(slot, "Frame", {.size = look.WindowSize() + Vec2(72, 64), .sprite = "frame"});
+    SlotView& reels = BufferReels::Build<SlotView>(slot, *client.audio, look);
+
+    const FeatureViews views{.popups = root.Add<FeaturePopupView>(client),
+                             .bells = root.Add<SandbellPickView>(reels, *client.audio),
+                             .balls = root.Add<BallGalePickView>(client, slot, *client.audio),
+                             .freeSpins = root.Add<FreeGameView>(client)};
+    GameManager& game = root.Add<GameManager>(client, reels, root.Add<NoBigWin>(), views, Paytable(*client.rules));
+    game.freeSpinPresenter = root.Add<FreeSpinsPresenter>(game);
+}
+
+} // namespace Platform::Games::SL_LOFA

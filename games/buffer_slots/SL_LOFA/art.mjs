@@ -1,0 +1,45 @@
+import * as art from "#art";
+
+const symbols = [
+  art.symbol("tropical-fish", { plate: "medal", plateColor: "cyan" }),
+  art.symbol("octopus", { plate: "medal", plateColor: "purple" }),
+  art.symbol("crab", { plate: "hexagon", plateColor: "red" }),
+  art.symbol("spiral-shell", { plate: "hexagon", plateColor: "pink" }),
+  art.symbol("sailboat", { plate: "tile", plateColor: "blue" }),
+  art.symbol("fishing-pole", { plate: "tile", plateColor: "teal" }),
+  art.symbol("jellyfish", { plate: "burst", plateColor: "gold", ribbon: "WILD", ribbonColor: "purple" }),
+  art.symbol("anchor", { plate: "glow", plateColor: "blue", ribbon: "FREE", ribbonColor: "blue" }),
+  art.symbol("gem-stone", { plate: "glow", plateColor: "teal", ribbon: "BONUS", ribbonColor: "green" }),
+  art.symbol("bell", { plate: "glow", plateColor: "gold", ribbon: "BONUS", ribbonColor: "red" }),
+];
+
+export default {
+  title: "Harbour Bells",
+  description: "20 lines by the sea: a mystery respin, a bell pick and a gem pick, and free spins on the tide.",
+  category: "Slot",
+  type: "SPECIAL",
+  hero: "sailboat",
+  cast: ["bell", "gem-stone"],
+  palette: { primary: "#0e4a7a", secondary: "#0f766e", accent: "#fcd34d" },
+  tune: { key: "G", scale: "mixolydian", tempo: 110, timbre: "marimba", groove: "latin" },
+  pictures: {
+    backdrop: art.backdrop("beach", { scenery: ["sailboat", "spiral-shell"] }),
+    title: art.title(),
+    frame: art.frame({ style: "jewelled", size: [1382, 799], columns: 5 }),
+    symbol: symbols,
+    gem: art.symbol("gem-stone", { plate: "hexagon", plateColor: "blue" }),
+    digits: art.digits({ height: 160 }),
+  },
+  sequences: {
+    win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id === 6 ? "swing" : id >= 7 ? "flash" : "pulse")),
+  },
+  sounds: {
+    ...art.sounds(
+      ..."click spin bet max-bet select whoosh open stop tension scatter reveal pop coin coins count win win-loop big-win fanfare".split(
+        " ",
+      ),
+    ),
+    music: art.music(),
+    "free-spins-music": art.music({ variation: 1, lively: true, tempo: 124, timbre: "steel" }),
+  },
+};

@@ -1,0 +1,214 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.2) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0 });
+const balance = (game) => game.text("Balance");
+/** What a label of glyphs shows. */
+const glyphs = async (game, target) => {
+  const { text } = await game.node(target);
+  return text.replace(/<sprite=(\d+)>/g, (_, index) => "0123456789.,"[Number(index)]);
+};
+/** The symbol ids of a reel as the board shows them. */
+const reel = async (game, column) => {
+  const ids = [];
+  for (const row of [0, 1, 2]) ids.push((await game.node(`Reel${column}/Row${row}`)).sprite.replace("symbol/", ""));
+  return ids;
+};
+const columnOf = (matrix, column) => matrix.map((row) => row[column]);
+
+async function open(t) {
+  return launch(t, "SL_LOFA", { before: (server) => (server.balance = 100) });
+}
+
+test("a near-miss respin lands first on the grid before it, waits for a press, then turns one reel onto the result", async (t) => {
+  const game = await open(t);
+  let payload, matrix;
+  game.server.force("respin freeSpins");
+  game.server.fault("SPIN", { edit: (answer) => ({ payload, matrix } = answer), times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0 } });
+  await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 20 });
+  assert.deepEqual(await reel(game, 4), columnOf(payload.nearMissRespin.originalMatrix, 4));
+  near(await game.timeUntil(async () => !(await game.visible("FeaturePopup")), { every: 0.05 }), 1.9 + 0.35, 0.2);
+  await game.step(2);
+  assert.deepEqual(await reel(game, 4), columnOf(payload.nearMissRespin.originalMatrix, 4), "the respin waits");
+  await game.tap("Spin");
+  near(
+    await game.timeUntil(async () => (await reel(game, 4)).join() === columnOf(matrix, 4).join(), { every: 0.05 }),
+    2.4,
+    0.3,
+  );
+  assert.equal(game.server.requests.length, 1);
+  await game.rest();
+});
+
+test("a respin of a feature it does not know lands on the result at once", async (t) => {
+  const game = await open(t);
+  let matrix;
+  game.server.force("respin other");
+  game.server.fault("SPIN", { edit: (answer) => ({ matrix } = answer), times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  await untilLanded(game);
+  await game.step(0.6);
+  assert.deepEqual(await reel(game, 4), columnOf(matrix, 4));
+  assert.equal(await game.visible("FeaturePopup"), false);
+  await game.rest();
+});
+
+test("a respin of a reel the board lacks is logged and left out", async (t) => {
+  const game = await open(t);
+  game.server.force("respin freeSpins");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.nearMissRespin.reelIndex = 7), times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  await untilLanded(game);
+  assert.ok(
+    game.log.some(({ text }) =>
+      text.includes("[InitDataConverter] nearMissRespin.reelIndex 7 is outside the 5 reels — respin ignored."),
+    ),
+  );
+  assert.equal(await game.visible("FeaturePopup/text=MYSTERY RESPIN"), false);
+  await game.rest();
+});
+
+test("drums on the near-miss reels hold each later reel until the trigger could be complete", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: ({ matrix, payload }) => {
+      for (const row of matrix) row.fill("3");
+      matrix[0][0] = matrix[1][2] = "7";
+      payload.lineWins = [];
+      payload.winAmount = payload.grandTotalWin = 0;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.step(3.5);
+  await game.untilVisible("Reel3/Anticipation", { within: 3 });
+  near(await game.timeUntil(() => game.visible("Reel4/Anticipation"), { every: 0.05 }), 2.12, 0.2);
+  await game.rest();
+});
+
+test("any bell shows the server's prize; the balance waits for the prize and rises by it", async (t) => {
+  const game = await open(t);
+  game.server.force("bell");
+  game.server.fault("SPIN", {
+    edit: ({ payload, player }) => {
+      const bell = payload.sandbellPickBonus;
+      bell.pickedPosition = { row: 0, col: 1, multiplier: 4 };
+      bell.unpickedPositions = [
+        { row: 1, col: 2, multiplier: 2 },
+        { row: 2, col: 3, multiplier: 1 },
+      ];
+      const before = player.balance - payload.grandTotalWin;
+      bell.winInCash = 8;
+      payload.grandTotalWin = payload.winAmount + 8;
+      player.balance = before + payload.grandTotalWin;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=BELL BONUS", { within: 20 });
+  const before = await balance(game);
+  near(await game.timeUntil(async () => await game.tappable("BellPick/Bell[2]"), { every: 0.1 }), 6.9 + 0.35, 0.4);
+  assert.equal((await game.nodes("BellPick/Bell")).length, 3);
+  await game.tap("BellPick/Bell[2]");
+  await game.frames(2);
+  assert.equal(await game.text("Revealed13/Value"), "x4");
+  assert.equal(await game.text("Revealed1/Value"), "x2");
+  assert.equal(await game.text("Revealed7/Value"), "x1");
+  assert.equal(await balance(game), before);
+  await game.untilVisible("TotalWin", { within: 3 });
+  await game.until(async () => (await game.text("TotalWin/Amount")).length > 0);
+  const risen = `BALANCE : ${(Number(before.split(": ")[1]) + 8).toFixed(2)}`;
+  near(await game.timeUntil(async () => (await balance(game)) === risen, { every: 0.05 }), 2, 0.3);
+  await game.rest();
+});
+
+test("gems open onto the running total until the server's last, and the collect adds nothing", async (t) => {
+  const game = await open(t);
+  game.server.force("ball");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.ballPickemBonus.picks = [
+        { pickIndex: 0, multiplier: 2, isEnd: false, isCollect: false },
+        { pickIndex: 1, multiplier: 5, isEnd: false, isCollect: true },
+        { pickIndex: 2, multiplier: 3, isEnd: true, isCollect: false },
+        { pickIndex: 3, multiplier: 4, isEnd: false, isCollect: false },
+      ];
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
+  await game.untilTappable("GemBoard/Gem[0]", { within: 10 });
+  const shown = [];
+  for (const index of [0, 1, 2]) {
+    await game.untilTappable(`GemBoard/Gem[${index}]`, { within: 3 });
+    await game.tap(`GemBoard/Gem[${index}]`);
+    await game.step(0.9);
+    shown.push(await game.text(`GemBoard/Gem[${index}]/Value`));
+  }
+  assert.deepEqual(shown, ["x2", "COLLECT", "x5"]);
+  await game.untilVisible("TotalWin", { within: 2 });
+  await game.step(1);
+  assert.equal(await game.tappable("GemBoard/Gem[3]"), false, "the fourth pick is never offered");
+  await game.untilTappable("Spin", { within: 3 });
+  await game.tap("Spin");
+  await game.untilHidden("GemBoard", { within: 3 });
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("free spins start on a press behind the film, hold the balance, and end on the server's total", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=CONGRATULATIONS", { within: 25 });
+  assert.equal(await glyphs(game, "FeaturePopup/Card/Count"), "10");
+  await game.untilVisible("Film", { within: 9 });
+  await game.untilVisible("Counter", { within: 2 });
+  await game.untilTappable("Spin", { within: 3 });
+  const held = await balance(game);
+  const asked = game.server.requests.length;
+  await game.step(2);
+  assert.equal(game.server.requests.length, asked, "the free spins wait for the press");
+  await game.tap("Spin");
+  await game.untilVisible("TotalWin", { within: 200 });
+  assert.equal(game.server.requests.length, asked + 10);
+  assert.ok(game.server.requests.slice(asked).every(({ payload }) => Object.keys(payload).join() === "betIndex"));
+  assert.equal(await balance(game), held);
+  await game.untilTappable("Spin", { within: 4 });
+  await game.tap("Spin");
+  await game.untilHidden("Counter", { within: 3 });
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a trigger of free spins already under way starts none", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger already active");
+  await game.tap("Spin");
+  await game.frames(2);
+  await untilLanded(game);
+  await game.rest();
+  assert.equal(await game.visible("Counter"), false);
+  assert.equal(game.server.requests.length, 1);
+});
+
+test("leaving waits behind the loading popup, and the background alone never closes the link", async (t) => {
+  const game = await launch(t, "SL_LOFA", { road: "lobby" });
+  await game.focus(false);
+  await game.step(70);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.focus(true);
+  await game.back();
+  await game.step(0.6);
+  await game.tap("QuitPopup/Yes");
+  await game.untilVisible("LoadingPopup", { within: 1 });
+  await game.untilLeft();
+});

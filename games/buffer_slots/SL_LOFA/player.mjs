@@ -1,0 +1,13 @@
+import { slotClientPlayer } from "../../../kit/slot_client/player.mjs";
+
+const picks = [
+  ...[0, 1, 2].map((index) => `BellPick/Bell[${index}]`),
+  ...Array.from({ length: 12 }, (_, index) => `GemBoard/Gem[${index}]`),
+];
+
+/** Picks the first bell or gem that is offered, and answers a start or a take on the spin button. */
+async function assist(game) {
+  for (const target of [...picks, "Spin"]) if (await game.tappable(target)) return game.tap(target);
+}
+
+export default { ...slotClientPlayer, assist };

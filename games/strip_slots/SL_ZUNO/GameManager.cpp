@@ -1,0 +1,341 @@
+#include "GameManager.h"
+
+#include "kit/buffer_reels/BigWinPopup.h"
+
+namespace Platform::Games::SL_ZUNO {
+namespace {
+
+Slot::RoundOptions Rules() {
+    return {.stake = Slot::Stake::BetTimesDivisor,
+            .failedRound = Slot::FailedRound::EndsRound,
+            .resultIds = {"ResultData", "NudgeData"},
+            .quickSpinCycleDuration = 0.8f,
+            .winNeedsLines = false,
+            .ratioBase = Slot::RatioBase::Stake,
+            .WinThreshold = BigWinMultiplierThreshold,
+            .bigWinDelay = 0.8f,
+            .bigWinCue = "big-win",
+            .autoPlayCounted = Slot::CountedAt::End,
+            .resumesAutoPlay = false,
+            .firstFreeSpinDelay = 0.5f,
+            .clearsWinForFreeSpins = true,
+            .nextFreeSpinDelay = 0.5f};
+}
+
+std::string Joined(const std::vector<int>& ids) { return fmt::format("{}", fmt::join(ids, ",")); }
+
+bool OffersNudge(const Json& message) { return message["payload"]["awaitingNudge"].AsBool(); }
+
+} // namespace
+
+GameManager::GameManager(const Slot::Client& client, Reels& reels, NudgeController& nudges, WinPopups& popups,
+                         Paytable paytable)
+    : Slot::GameManager(client, reels, popups, Rules()), zunoReels(reels), nudges(nudges), popups(popups),
+      paytable(std::move(paytable)), startButton(SpinPlaceButtons(client, "FreeSpinsStart", "START")) {
+    reels.UseConfig(gameConfig);
+    nudges.onNudge.Add(this, [this](const NudgeMove& move) { ExecuteNudge(move.reel, move.direction); });
+    startButton.OnClick(this, [this] {
+        this->client.audio->Play("button");
+        PressStart();
+    });
+    // A socket error while a nudge is offered or under way ends it.
+    client.session->onError.Add(this, [this](const std::string&) {
+        if (!awaitingNudge && !isNudging) return;
+        linkFailed = true;
+        if (awaitingNudge) HandleNudgeFailure("Nudge failed. Please try again.");
+    });
+    // Leaving shows the loading popup until the lobby takes over.
+    client.session->OnGameExited.Add(this, [popups = client.popups] {
+        if (!popups->IsLoadingPopupActive()) popups->ShowLoadingPopup(0);
+    });
+}
+
+Slot::GameInit GameManager::ReadInit(const Json& message) {
+    const auto init = ReadMessage<InitData>(message);
+    Slot::GameConfig config = InitDataConverter::ConvertToGameConfig(init);
+    resumed = init.state;
+    return {std::move(config), init.player.balance.value_or(0), init.jackpotData.values};
+}
+
+void GameManager::OnInitialized() {
+    const std::string ways = std::to_string(gameConfig.paylineCount);
+    client.ui->UpdateLineCount(ways, ways);
+    const std::optional<ServerState> state = std::exchange(resumed, std::nullopt);
+    // A repeated init leaves a round under way alone.
+    if (IsInFreeSpins() || LastResult() || State() != Slot::GameState::Idle || isNudging || awaitingNudge) return;
+    zunoReels->ShowFullBoard(false, false);
+    if (!state) return;
+    if (state->isFreeGame || state->freeSpinsRemaining > 0) {
+        if (state->awaitingNudge)
+            Log::Warning("[ZUNO] Server sent awaitingNudge during free games on resume - ignored");
+        StartRoutine(ResumeFreeSpins(std::max(state->freeSpinsRemaining, 1), state->totalFreeSpinsWin));
+        return;
+    }
+    if (!state->awaitingNudge) return;
+    if (!ReadPendingNudge(state->pending)) {
+        Log::Error("[ZUNO] awaitingNudge is true but pending data is null or unparsable.");
+        client.popups->ShowErrorPopup(
+            "Server Error", "Pending nudge data could not be recovered. Please reload or contact support.", false);
+        return;
+    }
+    StartRoutine(GuardRound(RestorePendingNudge(), [this](const RoundFailure& failure) { EndFailedRound(failure); }));
+}
+
+bool GameManager::ReadPendingNudge(const Json& pending) {
+    if (!pending.IsObject()) return false;
+    const auto matrixRows = pending["matrix"].As<std::vector<std::vector<int>>>();
+    const auto above = pending["above"].As<std::vector<int>>();
+    const auto below = pending["below"].As<std::vector<int>>();
+    const auto options = pending["nudgeOptions"].IsNull()
+                             ? Result<std::vector<ServerNudgeOption>>(std::vector<ServerNudgeOption>{})
+                             : pending["nudgeOptions"].As<std::vector<ServerNudgeOption>>();
+    if (!matrixRows || !above || !below || !options) {
+        for (const std::string& why : {matrixRows ? "" : matrixRows.Error(), options ? "" : options.Error()})
+            if (!why.empty()) Log::Warning("[ZUNO] Failed to parse pending nudge: {0}", why);
+        return false;
+    }
+    const std::optional<Matrix> matrix = InitDataConverter::ConvertServerRowsToClientColumns(*matrixRows);
+    const auto isWhole = [this](const std::vector<int>& reel) { return int(reel.size()) == gameConfig.rowCount; };
+    if (!matrix || matrix->size() != 5 || !std::ranges::all_of(*matrix, isWhole)) return false;
+    zunoReels->SetInitialMatrix(*matrix);
+    zunoReels->SetNeighbours(*above, *below);
+    lastResult = Slot::SpinResult{.resultMatrix = *matrix, .balance = Balance()};
+    zuno = {.above = *above, .below = *below, .awaitingNudge = true, .nudgeOptions = *options};
+    return true;
+}
+
+Routine GameManager::RestorePendingNudge() {
+    co_await PresentResult();
+    FinishRound();
+}
+
+Routine GameManager::ResumeFreeSpins(int remaining, double won) {
+    AwardFreeSpins(remaining);
+    frozenBalance = Balance();
+    SetBalance(Balance());
+    zunoReels->ShowFullBoard(true, false);
+    client.audio->Play("free-spins-music");
+    if (won > 0) client.ui->UpdateWinDisplay(won);
+    awaitingStart = true;
+    startButton.SetActive(true);
+    startButton.SetInteractable(true);
+    co_await WaitUntil([this] { return !awaitingStart; });
+    startButton.SetActive(false);
+    co_await Wait(0.5f);
+    StartPlaying();
+}
+
+Slot::SpinResult GameManager::ReadResult(const Json& message) {
+    ZunoResult extra;
+    Slot::SpinResult result = InitDataConverter::ConvertServerResponseToSpinResult(
+        ReadMessage<ServerSpinResponse>(message), Balance(), gameConfig, extra);
+    // The money bag's and the wheel's cash stay out of the shown balance until the round is settled.
+    result.heldBack = std::clamp(extra.deferredWin, 0.0, std::max(result.balance, 0.0));
+    zuno = std::move(extra);
+    return result;
+}
+
+void GameManager::OnResultArrived() { zunoReels->SetNeighbours(zuno.above, zuno.below); }
+
+void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(gameConfig, BetAmount()); }
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    const Slot::SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
+    if (!symbol) return {};
+    if (symbol->isWild) return {.text = "Substitutes for all symbols except the bonus.", .isProse = true};
+    if (symbol->isScatter) return {.text = "3 or more award free spins.", .isProse = true};
+    return {.text = PayLines(*symbol, gameConfig.reelCount, BetAmount(), "<color=#FFC700>X{0}</color>   {1}")};
+}
+
+Answer<Json> GameManager::StartSpin() {
+    Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins());
+    nudges->DisableAllButtons();
+    zuno = {};
+    return Slot::GameManager::StartSpin();
+}
+
+Slot::ControlState GameManager::Controls() const {
+    using Shown = Slot::ControlState::Shown;
+    if (popups->IsOpen() || awaitingStart) return {Shown::Nothing};
+    if (awaitingNudge) return IsAutoPlaying() ? Slot::ControlState{Shown::AutoPlayStop, true} : Slot::ControlState{};
+    if (isNudging) return {Shown::Spin, false};
+    return Slot::GameManager::Controls();
+}
+
+double GameManager::DisplayBalance() const { return frozenBalance.value_or(Balance()); }
+
+double GameManager::ShownWin(const Slot::SpinResult& result) const {
+    if (IsInFreeSpins()) return result.freeSpinData.totalRoundWin;
+    return std::max(result.winAmount - result.heldBack, 0.0);
+}
+
+WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
+    WinShow show = Slot::GameManager::ShowFor(result);
+    const double to = ShownWin(result);
+    const double from = IsInFreeSpins() ? std::max(to - result.winAmount, 0.0) : 0;
+    show.countUp = [ui = client.ui, from, to](float progress) { ui->UpdateWinDisplay(from + (to - from) * progress); };
+    show.countUpSeconds = 0.8f;
+    return show;
+}
+
+Routine GameManager::PresentResult() {
+    if (zuno.awaitingNudge && IsInFreeSpins()) {
+        Log::Warning("[ZUNO] Server sent awaitingNudge during free games - ignored");
+    } else if (zuno.awaitingNudge) {
+        co_await PlayNudgeRound();
+        // A failed nudge leaves the offered result to be settled as it stands.
+        if (zuno.awaitingNudge) co_return;
+    }
+    co_await Slot::GameManager::PresentResult();
+    if (zuno.jackpot && zuno.jackpot->triggered) {
+        client.audio->Play("jackpot");
+        co_await popups->ShowJackpot(zuno.jackpot->tier, zuno.jackpot->amount);
+    }
+    if (IsInFreeSpins() && zuno.isFreeSpin && zuno.freeSpinsAwarded > 0) {
+        zunoReels->Wins().BoxAll(gameConfig.scatterSymbolId);
+        co_await Wait(TriggerHighlightSeconds);
+        co_await popups->ShowRetrigger(zuno.freeSpinsAwarded);
+    }
+}
+
+void GameManager::ExecuteNudge(int reel, std::string direction) {
+    if (!awaitingNudge || chosenNudge) return;
+    chosenNudge = NudgeMove{reel, std::move(direction)};
+}
+
+Routine GameManager::PlayNudgeRound() {
+    awaitingNudge = true;
+    chosenNudge.reset();
+    // Spins and bet changes wait; a lost link ends the round.
+    SetState(Slot::GameState::Stopping);
+    nudges->EnableNudgeMode(zuno.nudgeOptions);
+    co_await WaitUntil([this] { return chosenNudge.has_value() || !awaitingNudge; });
+    // Failed while offered: the offered result is settled as it stands.
+    if (!chosenNudge) co_return;
+    const NudgeMove move = *chosenNudge;
+    awaitingNudge = false;
+    isNudging = true;
+    nudgedReelIndex = move.reel;
+    nudges->DisableAllButtons();
+    Log::Info("[SocketIO] Sending Nudge request: reel={0}, direction={1}", move.reel, move.direction);
+    const Matrix& shown = zunoReels->DisplayMatrix();
+    const std::vector<int> before =
+        move.reel >= 0 && move.reel < int(shown.size()) ? shown[move.reel] : std::vector<int>{};
+    Answer<Json> answer =
+        client.session->Request<Json>("BONUS", {{"Event", "nudge"}, {"reel", move.reel}, {"direction", move.direction}},
+                                      {.ids = {"ResultData", "NudgeData"}, .acceptsRefusal = true});
+    RoutineHandle slide = StartRoutine(zunoReels->AnimateReelNudge(move.reel, move.direction));
+    const double tapped = Clock::Time();
+    std::optional<Json> reply;
+    bool failed = false;
+    linkFailed = false;
+    co_await WaitUntil([&] {
+        if (!reply && answer.IsSettled()) {
+            if (answer.HasFailed()) failed = true;
+            else if (Json message = answer.Take(); !message["success"].AsBool()) failed = true;
+            // An answer that offers a nudge again is not taken; the time-out ends the round.
+            else if (!OffersNudge(message)) reply = std::move(message);
+        }
+        if (!reply && (linkFailed || Clock::Time() - tapped >= NudgeTimeout)) failed = true;
+        return failed || (reply && !slide.IsRunning());
+    });
+    isNudging = false;
+    if (failed) {
+        slide.Stop();
+        HandleNudgeFailure("Nudge failed. Please try again.");
+        co_return;
+    }
+    HoldResult(*reply);
+    const Matrix& after = lastResult->resultMatrix;
+    if (move.reel >= 0 && move.reel < int(after.size())) zunoReels->SnapNudgedReel(move.reel, after[move.reel]);
+    zunoReels->UpdateMatrixAfterNudge(after);
+    std::vector<std::string> centre;
+    for (const std::vector<int>& reel : after) centre.push_back(reel.size() > 1 ? std::to_string(reel[1]) : "?");
+    Log::Info("[ZUNO Nudge] reel={0} dir={1} before=[{2}] after=[{3}] center=[{4}] win={5}", move.reel, move.direction,
+              before.empty() ? "?" : Joined(before),
+              move.reel >= 0 && move.reel < int(after.size()) ? Joined(after[move.reel]) : "?", fmt::join(centre, ","),
+              lastResult->winAmount);
+    nudgedReelIndex = -1;
+    SetState(Slot::GameState::Idle);
+}
+
+void GameManager::HandleNudgeFailure(const std::string& message) {
+    if (nudgedReelIndex >= 0) zunoReels->ResetReelPosition(nudgedReelIndex);
+    nudgedReelIndex = -1;
+    awaitingNudge = isNudging = false;
+    chosenNudge.reset();
+    nudges->DisableAllButtons();
+    StopAutoPlay();
+    SetState(Slot::GameState::Idle);
+    client.popups->ShowErrorPopup("Server Error", message, false);
+}
+
+void GameManager::OnDisconnected() {
+    if (nudgedReelIndex >= 0) zunoReels->ResetReelPosition(nudgedReelIndex);
+    nudgedReelIndex = -1;
+    awaitingNudge = isNudging = false;
+    chosenNudge.reset();
+    nudges->DisableAllButtons();
+    Slot::GameManager::OnDisconnected();
+}
+
+void GameManager::EndFailedRound(const RoundFailure& failure) {
+    if (nudgedReelIndex >= 0) zunoReels->ResetReelPosition(nudgedReelIndex);
+    nudgedReelIndex = -1;
+    awaitingNudge = isNudging = false;
+    chosenNudge.reset();
+    nudges->DisableAllButtons();
+    Slot::GameManager::EndFailedRound(failure);
+}
+
+Routine GameManager::PlayFreeSpinsTrigger(int spins) {
+    frozenBalance = Balance();
+    SetBalance(Balance());
+    if (gameConfig.scatterSymbolId >= 0) {
+        zunoReels->Wins().BoxAll(gameConfig.scatterSymbolId);
+        co_await Wait(TriggerHighlightSeconds);
+    }
+    client.audio->Play("free-spins-music");
+    co_await popups->ShowFreeSpinsAward(spins);
+    zunoReels->Wins().KillWinTweens();
+    zunoReels->ShowFullBoard(true);
+}
+
+Routine GameManager::PlayFreeSpinsEnd(double total) {
+    co_await popups->ShowFreeSpinsTotal(total);
+    client.audio->Stop("free-spins-music");
+    client.audio->Play("music");
+    zunoReels->ShowFullBoard(false);
+    frozenBalance.reset();
+    SetBalance(Balance());
+}
+
+FreeSpinScreens::FreeSpinScreens(GameManager& game, Node& board) : game(game) {
+    const Color light = Assets::GetColor("accent");
+    banner = Panel(board, "FreeSpinBanner",
+                   {.at = {0, 392},
+                    .size = {520, 64},
+                    .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
+                    .radius = 32,
+                    .border = Gradient::Vertical(Lighter(light, 0.5f), light),
+                    .borderWidth = 4});
+    count = Title(*banner, "FreeSpinCount", {.size = {480, 56}, .fontSize = 38, .color = light});
+    banner->SetActive(false);
+}
+
+Routine FreeSpinScreens::Announce(int spins) {
+    co_await game->PlayFreeSpinsTrigger(spins);
+    ShowCount(0, spins);
+}
+
+void FreeSpinScreens::ShowCount(int, int) {
+    banner->SetActive(true);
+    count->SetText(fmt::format("FREE SPINS LEFT  {0}", game->FreeSpinCounts().remaining));
+}
+
+Routine FreeSpinScreens::Conclude(double totalWin, int) {
+    banner->SetActive(false);
+    co_await game->PlayFreeSpinsEnd(totalWin);
+}
+
+} // namespace Platform::Games::SL_ZUNO

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Nudge.h"
+#include "Paytable.h"
+#include "WinPopups.h"
+#include "kit/slot_client/GameManager.h"
+
+namespace Platform::Games::SL_ZUNO {
+
+/// Of the total pay, from which a win gets the big-win popup.
+constexpr double BigWinMultiplierThreshold = 500;
+
+/// The common round with what this game adds: a base-game spin that the server leaves open for a nudge, free spins on
+/// the full board with the balance frozen, the jackpot after the wins, and a restart that resumes a nudge or free
+/// spins from the server's state. The money bag and the U-spin wheel are never shown; their wins stay out of the
+/// shown balance until the round is settled.
+class GameManager final : public Slot::GameManager {
+public:
+    GameManager(const Slot::Client& client, Reels& reels, NudgeController& nudges, WinPopups& popups,
+                Paytable paytable);
+
+    Slot::ControlState Controls() const override;
+    double DisplayBalance() const override;
+    bool IsAwaitingNudge() const { return awaitingNudge; }
+    /// A nudge button was pressed; nothing unless a nudge is offered.
+    void ExecuteNudge(int reel, std::string direction);
+    /// The free spins that wait for their start button.
+    bool IsAwaitingStart() const { return awaitingStart; }
+    void PressStart() { awaitingStart = false; }
+    /// The jackpot, retrigger and award screens, for the presenter.
+    Routine PlayFreeSpinsTrigger(int spins);
+    Routine PlayFreeSpinsEnd(double total);
+
+    static constexpr float NudgeTimeout = 5;
+    static constexpr float TriggerHighlightSeconds = 2;
+
+private:
+    Slot::GameInit ReadInit(const Json& message) override;
+    Slot::SpinResult ReadResult(const Json& message) override;
+    Slot::CardContent DescribeSymbol(int symbolId) const override;
+    Answer<Json> StartSpin() override;
+    void OnInitialized() override;
+    void OnBetChanged() override;
+    void OnResultArrived() override;
+    void OnDisconnected() override;
+    void EndFailedRound(const RoundFailure& failure) override;
+    WinShow ShowFor(const Slot::SpinResult& result) const override;
+    double ShownWin(const Slot::SpinResult& result) const override;
+    Routine PresentResult() override;
+
+    Routine PlayNudgeRound();
+    /// Ends the open nudge with the server-error popup; the offered result stays to be settled.
+    void HandleNudgeFailure(const std::string& message);
+    Routine ResumeFreeSpins(int remaining, double won);
+    Routine RestorePendingNudge();
+    bool ReadPendingNudge(const Json& pending);
+
+    Ref<Reels> zunoReels;
+    Ref<NudgeController> nudges;
+    Ref<WinPopups> popups;
+    Paytable paytable;
+    /// The game's part of the result in hand.
+    ZunoResult zuno;
+    std::optional<ServerState> resumed;
+    bool awaitingNudge = false;
+    bool isNudging = false;
+    /// The session reported a socket error during the nudge.
+    bool linkFailed = false;
+    std::optional<NudgeMove> chosenNudge;
+    int nudgedReelIndex = -1;
+    bool awaitingStart = false;
+    /// The balance as the free spins began, shown until they end.
+    std::optional<double> frozenBalance;
+    Twin<Button> startButton;
+};
+
+/// Free spins as the round enters and leaves them, with the count of those left over the reels.
+class FreeSpinScreens final : public Slot::FreeSpinPresenter {
+public:
+    FreeSpinScreens(GameManager& game, Node& board);
+
+    Routine Announce(int spins) override;
+    void ShowCount(int played, int total) override;
+    Routine Conclude(double totalWin, int spinsUsed) override;
+
+private:
+    Ref<GameManager> game;
+    Ref<Node> banner;
+    Ref<Label> count;
+};
+
+} // namespace Platform::Games::SL_ZUNO

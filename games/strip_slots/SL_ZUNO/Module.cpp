@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_ZUNO {
+
+const Engine::SceneBuilder scene{"SL_ZUNO", BuildScene};
+
+}

@@ -1,0 +1,55 @@
+#include "Paytable.h"
+
+#include "kit/slot_client/InfoPage.h"
+
+namespace Platform::Games::SL_ZUNO {
+namespace {
+
+constexpr int paidSymbols = 10;
+
+} // namespace
+
+std::string PayLines(const Slot::SymbolInfo& symbol, int reelCount, double bet, std::string_view pattern) {
+    std::string text;
+    int count = reelCount;
+    for (const double multiplier : symbol.multipliers) {
+        if (multiplier > 0) {
+            if (!text.empty()) text += '\n';
+            text += fmt::format(fmt::runtime(pattern), count, FormatNumber(bet * multiplier, "0.00"));
+        }
+        --count;
+    }
+    return text;
+}
+
+Paytable::Paytable(Node& page) {
+    Node& grid = Slot::PayGrid(page, {272, 300});
+    for (int id = 0; id < paidSymbols; ++id) {
+        Label& pays = Slot::PayCard(grid, fmt::format("RuleSymbol{}", id), {fmt::format("symbol/{}", id)});
+        pays.SetAlign(Align::Flush);
+        pays.GetNode().Stretch(56, 144, 56, 12);
+        ruleSymbolTexts.emplace_back(pays);
+    }
+    Slot::Paragraph(page, "Symbols pay on neighbouring reels from the leftmost, in any row that shows. In the base "
+                          "game the last two reels show their middle row only. The amounts shown follow your bet.");
+    Slot::Heading(page, "FEATURES");
+    Slot::Illustrated(page, "nudge-up",
+                      "<b>Nudge.</b> When a spin can be nudged, arrows appear on the first three reels. Tap one to "
+                      "move that reel up or down by one symbol; the arrows that pulse line up a win in the middle "
+                      "row.");
+    Slot::Illustrated(page, "symbol/10", "<b>The dragon is wild.</b> It stands in for every symbol but the bonus.");
+    Slot::Illustrated(page, "symbol/11",
+                      "<b>Free spins.</b> 3 or more bonus symbols award free spins, played on the whole board with "
+                      "your bet of the spin that won them. Bonus symbols in free spins award more.");
+    Slot::Paragraph(page, "<b>Jackpot.</b> Any spin can win a jackpot tier, paid after its wins.");
+}
+
+void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, double bet) const {
+    for (int id = 0; id < int(ruleSymbolTexts.size()); ++id) {
+        const Slot::SymbolInfo* symbol = config.FindSymbol(id);
+        ruleSymbolTexts[id]->SetText(symbol ? PayLines(*symbol, config.reelCount, bet, "{0}     {1}") : "");
+        ruleSymbolTexts[id]->GetNode().Parent()->SetActive(symbol != nullptr);
+    }
+}
+
+} // namespace Platform::Games::SL_ZUNO

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "InitDataConverter.h"
+#include "kit/reels/StripReels.h"
+
+namespace Platform::Games::SL_ZUNO {
+
+/// Five reels on cycling strips. In the base game the last two reels show only their middle row, under a cover with
+/// the nudge box around that row; in free spins the cover fades away and every cell shows. The server's neighbours of
+/// the window stand in the cells above and below it, and a nudge slides one reel by a row. It plays "bonus-landing"
+/// at a rising pitch for each reel that lands a bonus symbol, and "nudge-slide".
+class Reels final : public StripReels {
+public:
+    Reels(Node& area, GameAudio& audio, const StripOptions& options);
+
+    void UseConfig(const Slot::GameConfig& config) { gameConfig = &config; }
+    /// The symbols one row above and below the window of each reel, for the landing that follows.
+    void SetNeighbours(std::vector<int> above, std::vector<int> below);
+    void Configure(const ReelSetup& newSetup) override;
+    void StartSpin() override;
+    void SetInitialMatrix(const Matrix& matrix) override;
+
+    /// Base game: the last two reels show their middle row only. Free spins: every cell.
+    void ShowFullBoard(bool full, bool animate = true);
+    bool IsFullBoard() const { return fullBoard; }
+
+    /// Slides one reel by a row: "raise" brings its bottom cell to the middle, "lower" its top cell.
+    Routine AnimateReelNudge(int column, std::string direction);
+    /// Writes the answer's column and puts the reel at rest.
+    void SnapNudgedReel(int column, const std::vector<int>& symbols);
+    void UpdateMatrixAfterNudge(const Matrix& matrix);
+    void ResetReelPosition(int column);
+
+    /// The cue of a bonus landing rises with each reel that has one.
+    static float BonusLandingPitch(int landingIndex) { return 1.0f + 0.1f * float(std::min(landingIndex, 2)); }
+
+    float nudgeSlideDuration = 0.7f;
+    float nudgeSettleDuration = 0.25f;
+    /// In the units of a row.
+    float nudgeOvershoot = 0.08f;
+    float coverFadeDuration = 0.3f;
+
+private:
+    void Awake() override;
+    int RandomFiller() const override;
+    Sprite GetSymbolSprite(int column, int id) const override;
+    void SetReelSymbols(int column) override;
+    Routine StopSingleReel(int column, Landing landing) override;
+    void PlayStopAnimationsForColumn(int column) override;
+    void ApplyRestingVisibility();
+    void BuildCover();
+    int MiddleRow() const { return 1; }
+
+    const Slot::GameConfig* gameConfig = nullptr;
+    std::vector<int> above, below;
+    std::vector<bool> blurring = std::vector<bool>(5, false);
+    bool fullBoard = false;
+    int bonusLandings = 0;
+    Ref<Node> area, cover, nudgeBox;
+};
+
+} // namespace Platform::Games::SL_ZUNO

@@ -1,0 +1,64 @@
+#include "Scene.h"
+
+#include "GameManager.h"
+
+namespace Platform::Games::SL_ZUNO {
+namespace {
+
+Slot::ClientOptions Options() {
+    Slot::ClientOptions options{
+        .audio = Slot::StandardAudio({{"bonus-landing", {"scatter"}, Cue::Kind::Cut, "bonus-landing"},
+                                      {"nudge-show", {"open"}},
+                                      {"nudge-tap", {"click"}},
+                                      {"nudge-slide", {"whoosh"}},
+                                      {"popup-open", {"whoosh"}},
+                                      {"count", {"count"}, Cue::Kind::Loop},
+                                      {"take", {"coins", "click"}},
+                                      {"jackpot", {"fanfare"}},
+                                      {"big-win", {"big-win"}},
+                                      {"free-spins-music", {}, Cue::Kind::Music}}),
+        .layout = {.landscapeBoard = {.at = {0, 14}}, .portraitBoard = {.at = {0, -70}, .scale = 0.76f}},
+        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .linesCaption = "WAYS"},
+        .popups = {.disconnected = "Please restart the game."},
+        .card = {.xSpacing = 260, .autoCloseDuration = 2, .size = {340, 240}}};
+    options.audio.storesLevels = true;
+    options.audio.keyPrefix = "SL_ZUNO.";
+    SessionOptions& session = options.session;
+    session.keepsEmptyNameSpace = true;
+    session.connectTimeout = 3;
+    session.entering = Entering::EveryInit;
+    session.exitWait = 0;
+    session.log.sent = "";
+    session.log.backgroundTimeout = "[SL-ZUNO] Background timeout: closing connection.";
+    session.log.missingAuth = "[SL-ZUNO] Missing platform authentication.";
+    return options;
+}
+
+StripOptions ReelLook() {
+    return {.rowCount = 3,
+            .size = {1250, 700},
+            .symbolShare = 0.9f,
+            .stopSettleEase = Ease::OutBack,
+            .turboStopStagger = 0.0f,
+            .wins = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .phaseOneCue = "win"}};
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Slot::ClientOptions options = Options();
+    const Slot::Client client = Slot::BuildClient(root, options);
+    Slot::StandardGuide(*client.guide);
+    Node& ways = *client.ui->hud.totalLineCountText->GetNode().Parent();
+    Title(ways, "Caption", {.at = {0, -34}, .size = {180, 32}, .text = "WAYS", .fontSize = 26, .color = Color::White});
+
+    const StripOptions look = ReelLook();
+    Picture(*client.board, "Frame", {.size = look.size + Vec2(80, 120), .sprite = "frame"});
+    Reels& reels = StripReels::Build<Reels>(*client.board, *client.audio, look);
+    NudgeController& nudges = root.Add<NudgeController>(reels, *client.audio);
+    WinPopups& popups = root.Add<WinPopups>(client);
+    GameManager& game = root.Add<GameManager>(client, reels, nudges, popups, Paytable(*client.rules));
+    game.freeSpinPresenter = root.Add<FreeSpinScreens>(game, *client.board);
+}
+
+} // namespace Platform::Games::SL_ZUNO

@@ -1,0 +1,145 @@
+#include "WinPopups.h"
+
+namespace Platform::Games::SL_ZUNO {
+
+WinPopups::WinPopups(const Slot::Client& client) : audio(client.audio), popup(Group(*client.celebrations, "WinPopup")) {
+    const Color light = Assets::GetColor("accent");
+    Picture(*popup, "Shade", {.anchor = Anchor::Fill, .color = Color::Black.WithAlpha(0.6f)});
+    popup->Add<PointerEvents>();
+    Image& rays = Picture(*popup, "Rays", {.size = {1500, 1500}, .sprite = "fx/rays", .color = light.WithAlpha(0.45f)});
+    rays.GetNode().Add<Spinner>().degreesPerSecond = 16;
+    card = popup->AddChild("Card");
+    Panel(*card, "Plate",
+          {.size = {760, 460},
+           .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
+           .radius = 48,
+           .border = Gradient::Vertical(Lighter(light, 0.5f), light),
+           .borderWidth = 10,
+           .glow = light.WithAlpha(0.6f)});
+    title = Title(*card, "Title", {.at = {0, 150}, .size = {700, 90}, .fontSize = 72, .color = light});
+    figure = SpriteDigits(Title(*card, "Amount", {.at = {0, 10}, .size = {680, 160}, .fontSize = 140}), "digits");
+    subtitle = Text(*card, "Subtitle", {.at = {0, -90}, .size = {680, 50}, .fontSize = 36, .color = Color::White});
+    button = TextButton(*card, "Take",
+                        {.at = {0, -170}, .size = {260, 84}, .text = "TAKE", .color = Assets::GetColor("button")});
+    button->onClick.Add(this, [this] {
+        if (!IsTakeable()) return;
+        audio->Play("take");
+        Take();
+    });
+    popup->SetActive(false);
+}
+
+void WinPopups::Take() { isTaken = true; }
+
+void WinPopups::HideImmediate() {
+    ++showing;
+    countUp.Kill();
+    audio->Stop("count");
+    Tweens::Kill(*card);
+    popup->SetActive(false);
+}
+
+Routine WinPopups::Open(Spec spec) {
+    const int me = ++showing;
+    isTaken = false;
+    shown = spec.type;
+    countUp.Kill();
+    title->SetText(spec.title);
+    subtitle->SetText(spec.subtitle);
+    subtitle->GetNode().SetActive(!spec.subtitle.empty());
+    button->GetNode().SetActive(!spec.button.empty());
+    if (!spec.button.empty() && button->label) button->label->SetText(spec.button);
+    button->SetInteractable(!spec.takesAfterCount);
+    popup->SetActive(true);
+    audio->Play("popup-open");
+    Tweens::Kill(*card);
+    card->SetScale(0.2f);
+    Tweens::Scale(*card, 1, 0.35f).SetEase(Ease::OutBack);
+
+    if (spec.count) figure.SetText(std::to_string(*spec.count));
+    if (spec.amount) {
+        const double target = *spec.amount;
+        figure.SetText(FormatNumber(spec.countSeconds > 0 ? 0 : target, "0.00"));
+        if (spec.countSeconds > 0) {
+            audio->Play("count");
+            countUp = Tweens::Number(this, 0, target, spec.countSeconds, [this](double value) {
+                          figure.SetText(FormatNumber(value, "0.00"));
+                      }).OnComplete([this, target] {
+                figure.SetText(FormatNumber(target, "0.00"));
+                audio->Stop("count");
+                button->SetInteractable(true);
+            });
+        }
+    }
+    if (spec.takesAfterCount && spec.countSeconds <= 0) button->SetInteractable(true);
+    const double opened = Clock::Time();
+    co_await WaitUntil([&] {
+        if (me != showing) return true;
+        if (spec.autoClose && Clock::Time() - opened >= *spec.autoClose) return true;
+        return isTaken;
+    });
+    if (me != showing) co_return;
+    // What is taken early shows its whole amount before it goes.
+    countUp.Kill();
+    audio->Stop("count");
+    if (spec.amount) figure.SetText(FormatNumber(*spec.amount, "0.00"));
+    button->SetInteractable(false);
+    co_await Tweens::Scale(*card, 0, 0.25f).SetEase(Ease::InQuad);
+    if (me == showing) popup->SetActive(false);
+}
+
+Routine WinPopups::ShowBigWin(double win, double) {
+    co_await Open({.type = WinPopupType::BigWin,
+                   .title = "BIG WIN",
+                   .amount = win,
+                   .countSeconds = bigWinCountDuration,
+                   .autoClose = bigWinAutoClose});
+}
+
+Routine WinPopups::ShowFreeSpinsAward(int spins) {
+    co_await Open({.type = WinPopupType::FreeSpinsAward,
+                   .title = "YOU HAVE WON",
+                   .subtitle = "FREE SPINS",
+                   .count = spins,
+                   .button = "TAKE",
+                   .autoClose = awardAutoClose});
+}
+
+Routine WinPopups::ShowFreeSpinsStart(int spins) {
+    co_await Open({.type = WinPopupType::FreeSpinsStart,
+                   .title = "FREE SPINS",
+                   .subtitle = "REMAINING",
+                   .count = spins,
+                   .button = "START"});
+}
+
+Routine WinPopups::ShowFreeSpinsTotal(double total) {
+    co_await Open({.type = WinPopupType::FreeSpinsTotal,
+                   .title = "CONGRATULATIONS",
+                   .subtitle = "TOTAL WIN",
+                   .amount = total,
+                   .countSeconds = totalCountDuration,
+                   .button = "TAKE",
+                   .takesAfterCount = true});
+}
+
+Routine WinPopups::ShowJackpot(const std::string& tier, double amount) {
+    co_await Open({.type = WinPopupType::Jackpot,
+                   .title = tier.empty() ? "JACKPOT" : tier,
+                   .subtitle = "JACKPOT WIN",
+                   .amount = amount,
+                   .countSeconds = jackpotCountDuration,
+                   .button = "TAKE",
+                   .takesAfterCount = true,
+                   .autoClose = jackpotCountDuration + jackpotHold});
+}
+
+Routine WinPopups::ShowRetrigger(int spins) {
+    co_await Open({.type = WinPopupType::Retrigger,
+                   .title = "EXTRA FREE SPINS",
+                   .subtitle = "ADDED",
+                   .count = spins,
+                   .autoClose = retriggerHold});
+}
+
+} // namespace Platform::Games::SL_ZUNO

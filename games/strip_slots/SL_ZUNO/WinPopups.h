@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Messages.h"
+#include "kit/slot_client/Client.h"
+#include "kit/slot_client/WinPopup.h"
+#include "kit/widgets/SpriteDigits.h"
+
+namespace Platform::Games::SL_ZUNO {
+
+/// What each popup of the game shows and how it lets go.
+enum class WinPopupType { BigWin, FreeSpinsAward, FreeSpinsStart, FreeSpinsTotal, Jackpot, Retrigger };
+
+/// The game's popups on one card: a title, an amount or count in glyphs, and a button. Each showing ends when the
+/// popup has closed; one that is opened while another shows replaces it. It plays "popup-open", "count" (a loop while
+/// an amount counts) and "take".
+class WinPopups final : public Slot::WinPopup {
+public:
+    explicit WinPopups(const Slot::Client& client);
+
+    /// No button: it counts 2.5 s and closes 5 s after it opened.
+    Routine ShowBigWin(double win, double ratio) override;
+    /// Taken, or gone by itself after 3 s.
+    Routine ShowFreeSpinsAward(int spins);
+    /// For free spins that a restarted game goes on with: waits for its start button.
+    Routine ShowFreeSpinsStart(int spins);
+    /// Counts 2 s, and takes only after the count.
+    Routine ShowFreeSpinsTotal(double total);
+    /// The tier as the server names it, or "JACKPOT"; counts 2 s and closes 3 s later or when taken.
+    Routine ShowJackpot(const std::string& tier, double amount);
+    /// More free spins: 2 s.
+    Routine ShowRetrigger(int spins);
+
+    bool IsOpen() const { return popup->IsActiveSelf(); }
+    std::optional<WinPopupType> Shown() const { return IsOpen() ? std::optional(shown) : std::nullopt; }
+    /// Whether the button takes now.
+    bool IsTakeable() const { return IsOpen() && button->GetNode().IsActiveSelf() && button->IsInteractable(); }
+    void Take();
+    /// Closes without a callback's worth of waiting, as when the link is lost.
+    void HideImmediate();
+
+    float bigWinCountDuration = 2.5f;
+    float bigWinAutoClose = 5;
+    float awardAutoClose = 3;
+    float totalCountDuration = 2;
+    float jackpotCountDuration = 2;
+    float jackpotHold = 3;
+    float retriggerHold = 2;
+
+private:
+    struct Spec {
+        WinPopupType type;
+        std::string title, subtitle;
+        /// An amount to count to, or a count to show.
+        std::optional<double> amount;
+        std::optional<int> count;
+        float countSeconds = 0;
+        /// Empty: no button.
+        std::string button;
+        /// The button works only once the count is done.
+        bool takesAfterCount = false;
+        /// Closes by itself this long after it opened.
+        std::optional<float> autoClose;
+    };
+    Routine Open(Spec spec);
+
+    Ref<GameAudio> audio;
+    Ref<Node> popup, card;
+    Ref<Label> title, subtitle;
+    SpriteDigits figure;
+    Ref<Button> button;
+    Tween countUp;
+    WinPopupType shown = WinPopupType::BigWin;
+    bool isTaken = false;
+    int showing = 0;
+};
+
+} // namespace Platform::Games::SL_ZUNO

@@ -1,0 +1,301 @@
+import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.1) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0 });
+const nudgeButtons = ["1Raise", "1Lower", "2Raise", "2Lower", "3Raise", "3Lower"].map((name) => `Nudge${name}`);
+/** The amount that a label of glyphs shows. */
+const glyphs = async (game, target) => {
+  const { text } = await game.node(target);
+  return text.replace(/<sprite=(\d+)>/g, (_, index) => "0123456789.,+"[Number(index)]);
+};
+const pulsing = async (game) => {
+  const pulses = [];
+  for (const name of nudgeButtons) if ((await game.node(name)).scale.x > 1.01) pulses.push(name);
+  return pulses;
+};
+
+async function open(t, balance = 100) {
+  return launch(t, "SL_ZUNO", { before: (server) => (server.balance = balance) });
+}
+
+/** Spins into `outcome`, with the answer changed by `change`, and gives the payload once the reels have landed. */
+async function land(game, outcome, change = () => {}) {
+  let sent;
+  if (outcome) game.server.force(outcome);
+  game.server.fault("SPIN", { edit: (answer) => change((sent = answer.payload), answer), times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  await untilLanded(game);
+  return sent;
+}
+
+test("a spin stakes bet times the credit divisor, asks with the free-spin flag and lands in 0.98 s", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.text("Bet/Value"), "1.00");
+  // At rest the last two reels show only their middle row, under the cover.
+  assert.equal(await game.visible("Cover"), true);
+  assert.equal(await game.visible("NudgeBox"), true);
+
+  game.server.force("losing");
+  await game.tap("Spin");
+  await game.frames(1);
+  assert.equal(await game.text("Balance"), "BALANCE : 99.00");
+  assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0, isFreeSpin: false } });
+  await game.step(3.5);
+  near(await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0.02 }), 0.98, 0.15);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the first phase writes its total in digit pictures while the win read-out counts up in 0.8 s", async (t) => {
+  const game = await open(t);
+  await land(game, "winning", (payload) => {
+    payload.lineWins = payload.lineWins.slice(0, 1);
+    payload.lineWins[0].winInCash = payload.winAmount = payload.totalWin = 12.5;
+  });
+  await game.untilVisible("Phase1TotalWin");
+  // Read through the digit sheet "0123456789.,": the pictures 1, 2, 10, 5 and 0.
+  assert.equal(await game.text("Phase1TotalWin/Amount"), "12.50");
+  await game.step(0.4);
+  const halfway = Number(await game.text("WinReadout/Win"));
+  assert.ok(halfway > 3 && halfway < 10, `the win shows ${halfway} half-way`);
+  await game.step(0.6);
+  assert.equal(await game.text("WinReadout/Win"), "12.50");
+});
+
+test("turbo lands all reels together, quick spin 0.06 s apart", async (t) => {
+  const game = await open(t);
+  await game.tap("NormalSpeed");
+  game.server.force("losing");
+  game.sounds.length = 0;
+  await game.tap("Spin");
+  await game.rest();
+  const stops = game.sounds.filter(({ clip }) => clip === "stop").map(({ time }) => time);
+  assert.ok(stops.length >= 5 && stops.at(-1) - stops[0] < 0.02, `stops at ${stops}`);
+
+  await game.tap("TurboSpeed");
+  game.server.force("losing");
+  game.sounds.length = 0;
+  await game.tap("Spin");
+  await game.rest();
+  // A reel that lands a wild plays its stop twice.
+  const quick = [...new Set(game.sounds.filter(({ clip }) => clip === "stop").map(({ time }) => time))];
+  for (let reel = 1; reel < quick.length; reel++) near(quick[reel] - quick[reel - 1], 0.06, 0.02);
+  assert.ok(quick.length >= 5);
+});
+
+test("a refused or unreadable spin ends the round with the server's last balance, and play goes on", async (t) => {
+  const game = await open(t);
+  for (const fault of [{ refuse: "Bet is locked" }, { malformed: true }]) {
+    game.server.fault("SPIN", { ...fault, times: 1 });
+    await game.tap("Spin");
+    await game.step(4);
+    await game.untilTappable("Spin");
+    // Nothing readable came since the init.
+    assert.equal(await game.text("Balance"), "BALANCE : 100.00");
+  }
+  game.takeFaults();
+  game.server.force("losing");
+  await game.tap("Spin");
+  await game.step(5);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a win whose lines name no cells counts up and ends, without a line-by-line pass", async (t) => {
+  const game = await open(t);
+  const payload = await land(game, "winning", (sent) => {
+    for (const line of sent.lineWins) line.positions = [{ row: 7, col: 9 }];
+  });
+  await game.step(1);
+  assert.equal(await game.text("WinReadout/Win"), payload.winAmount.toFixed(2));
+  await game.untilTappable("Spin");
+  await game.checkBalance();
+});
+
+test("an offered nudge pulses its button, slides the reel on a tap and presents the server's answer", async (t) => {
+  const game = await open(t);
+  await land(game, "nudge");
+  await game.untilVisible("Nudge3Raise");
+  for (const name of nudgeButtons) assert.equal(await game.tappable(name), true, name);
+  await game.step(0.3);
+  assert.deepEqual(await pulsing(game), ["Nudge3Raise"]);
+  assert.equal(await game.tappable("Spin"), false);
+
+  await game.tap("Nudge3Raise");
+  await game.frames(1);
+  assert.deepEqual(game.server.requests.at(-1), {
+    type: "BONUS",
+    payload: { Event: "nudge", reel: 2, direction: "raise" },
+  });
+  for (const name of nudgeButtons) assert.equal(await game.visible(name), false);
+  await game.rest();
+  await game.checkBalance();
+  assert.ok(game.log.some(({ text }) => text.startsWith("[ZUNO Nudge] reel=2 dir=raise")));
+});
+
+test("without the server's options the middle-row check picks the moves that pulse", async (t) => {
+  const game = await open(t);
+  game.server.force("nudge without options");
+  await game.tap("Spin");
+  await game.untilVisible("Nudge3Raise");
+  await game.step(0.3);
+  // The middle row is 3, 3, 7 with a 3 below the third reel's window.
+  assert.deepEqual(await pulsing(game), ["Nudge3Raise"]);
+});
+
+test("a nudge without an answer, or with one that offers a nudge again, fails after 5 s and play goes on", async (t) => {
+  const game = await open(t);
+  for (const fault of [{ silence: true }, { edit: (answer) => (answer.payload.awaitingNudge = true) }]) {
+    await land(game, "nudge");
+    await game.untilVisible("Nudge1Lower");
+    game.server.fault("BONUS", { ...fault, times: 1 });
+    await game.tap("Nudge1Lower");
+    near(await game.timeUntil(() => game.visible("ErrorPopup")), 5, 0.2);
+    assert.equal(await game.text("ErrorPopup"), "Server Error Nudge failed. Please try again. OKAY");
+    assert.equal((await game.node("Reel0/Strip")).position[1], (await game.node("Reel1/Strip")).position[1]);
+    await game.tap("ErrorPopup/Ok");
+    await game.untilTappable("Spin");
+  }
+  game.server.force("losing");
+  await game.tap("Spin");
+  await game.rest();
+});
+
+test("a socket error while a nudge is offered ends it with the same message", async (t) => {
+  const game = await open(t);
+  await land(game, "nudge");
+  await game.untilVisible("Nudge3Raise");
+  game.server.socketError("reset by peer");
+  await game.untilVisible("ErrorPopup");
+  assert.equal(await game.text("ErrorPopup"), "Server Error Nudge failed. Please try again. OKAY");
+  assert.equal(await game.visible("Nudge3Raise"), false);
+  game.takeFaults();
+  await game.tap("ErrorPopup/Ok");
+  await game.untilTappable("Spin");
+  await game.checkBalance();
+});
+
+test("free spins: trigger cells, the award, the full board, a frozen balance and the total's take", async (t) => {
+  const game = await open(t);
+  const payload = await land(game, "free spins");
+  assert.equal(payload.freeSpinsAwarded, 10);
+  await game.untilVisible("WinPopup");
+  assert.equal(await game.text("WinPopup/Title"), "YOU HAVE WON");
+  assert.equal(await glyphs(game, "WinPopup/Amount"), "10");
+  const balance = await game.text("Balance");
+  await game.tap("WinPopup/Take");
+  await game.untilHidden("Cover");
+  assert.equal(await game.text("FreeSpinCount"), "FREE SPINS LEFT  10");
+  await game.until(() => game.server.requests.at(-1)?.payload?.isFreeSpin === true);
+  assert.equal(await game.tappable("Bet/Plus"), false);
+  await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
+  assert.equal(await game.text("Balance"), balance);
+  // Its take works once the 2 s count is done.
+  assert.equal((await game.node("WinPopup/Take")).interactable, false);
+  await game.step(2.1);
+  await game.tap("WinPopup/Take");
+  await game.untilVisible("Cover");
+  await game.untilTappable("Spin");
+  await game.checkBalance();
+});
+
+test("autoplay stays stopped after free spins", async (t) => {
+  const game = await open(t);
+  game.server.force("free spins");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("WinPopup");
+  await game.step(3.5);
+  await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 200 });
+  await game.step(2.1);
+  await game.tap("WinPopup/Take");
+  await game.untilTappable("Spin");
+  const asked = game.server.requests.length;
+  await game.step(3);
+  assert.equal(game.server.requests.length, asked);
+});
+
+test("a big win opens after 0.8 s, counts 2.5 s, has no take and closes after 5 s", async (t) => {
+  const game = await open(t);
+  game.server.force("big win");
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.untilVisible("WinPopup");
+  assert.equal(await game.text("WinPopup/Title"), "BIG WIN");
+  assert.equal(await game.visible("WinPopup/Take"), false);
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 5.25, 0.3);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the jackpot shows its tier, or JACKPOT without one, and counts to its amount in 2 s", async (t) => {
+  const game = await open(t);
+  for (const [outcome, title] of [
+    ["jackpot", "MAJOR"],
+    ["jackpot without a tier", "JACKPOT"],
+  ]) {
+    const payload = await land(game, outcome);
+    await game.untilVisible("WinPopup/text=JACKPOT WIN");
+    assert.equal(await game.text("WinPopup/Title"), title);
+    await game.step(2.1);
+    assert.equal(await glyphs(game, "WinPopup/Amount"), payload.jackpot.amount.toFixed(2));
+    await game.tap("WinPopup/Take");
+    await game.rest();
+    await game.checkBalance();
+  }
+});
+
+const initWith = (gameData, state) => ({
+  id: "initData",
+  gameData: { bets: [0.05, 0.1], creditDivisor: 20, totalLines: 243, ...gameData },
+  uiData: { paylines: { symbols: [{ id: 0, name: "Tiger", group: "high", payout: [1, 2, 3] }] } },
+  player: { balance: 100 },
+  state,
+});
+
+test("a restarted game puts a pending nudge back on the reels and offers it", async (t) => {
+  const game = await open(t);
+  const pending = {
+    matrix: [
+      [1, 2, 3, 4, 5],
+      [6, 6, 7, 8, 9],
+      [1, 2, 6, 3, 4],
+    ],
+    above: [1, 1, 1, 1, 1],
+    below: [2, 2, 2, 2, 2],
+    nudgeOptions: [{ reel: 0, direction: "lower" }],
+  };
+  game.server.push("game:init", initWith({}, { awaitingNudge: true, pending }));
+  await game.untilVisible("Nudge1Lower");
+  await game.step(0.3);
+  assert.deepEqual(await pulsing(game), ["Nudge1Lower"]);
+  assert.equal(await game.tappable("Spin"), false);
+});
+
+test("1024 ways give four rows, with the middle row of the last two reels shown", async (t) => {
+  const game = await open(t);
+  game.server.push("game:init", initWith({ totalLines: 1024 }));
+  await game.until(() => game.visible("Cell19"));
+  assert.equal(await game.visible("Cover3_3"), true);
+  assert.equal(await game.visible("Cover3_1"), false);
+  assert.match(await game.text("Lines"), /1024/);
+});
+
+test("a restarted game offers the start of its free spins, and names a pending nudge it cannot read", async (t) => {
+  const game = await open(t);
+  const init = (state) => initWith({}, state);
+  game.server.push("game:init", init({ awaitingNudge: true, pending: { matrix: [[1, 2, 3, 4]] } }));
+  await game.untilVisible("ErrorPopup");
+  assert.equal(
+    await game.text("ErrorPopup"),
+    "Server Error Pending nudge data could not be recovered. Please reload or contact support. OKAY",
+  );
+  await game.tap("ErrorPopup/Ok");
+
+  game.server.push("game:init", init({ freeSpinsRemaining: 2 }));
+  await game.untilTappable("FreeSpinsStart");
+  assert.equal(await game.text("FreeSpinCount"), "FREE SPINS LEFT  2");
+  assert.equal(await game.visible("Cover"), false);
+});
