@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "HollowSlot.h"
+#include "kit/line_slot/AutoSpinManager.h"
 
 namespace Platform::Games::SL_BIRQ {
 namespace {
@@ -104,7 +105,10 @@ void BuildScene(Node& root) {
     Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
     Button& offer = BuildHud(cabinet);
     BuildPaytable(*cabinet.ui->paytable);
-    root.Add<HollowSlot>(cabinet, Rules(), offer);
+    HollowSlot& slot = root.Add<HollowSlot>(cabinet, Rules(), offer);
+    // Holding the spin button starts auto spin too.
+    cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
+                                                                      1.5f);
     cabinet.AnimateButtons({.hovered = 1.1f});
 }
 

@@ -21,6 +21,17 @@ test("a spin sends the long payload, and a manual win is offered to the gamble u
   assert.equal(gambleSent(game).length, 0);
 });
 
+test("holding the spin button for 1.5 s starts endless auto spin, which offers no gamble", async (t) => {
+  const game = await start(t);
+  game.server.force("one line");
+  await game.hold("Spin", 1.6);
+  await game.until(() => game.server.requests.length >= 3, { within: 20 });
+  assert.equal(await game.tappable("Gamble"), false);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("a scatter win below the tiers gets its own title; tier amounts count in two decimals", async (t) => {
   const game = await start(t);
   await spin(game, "scatter");
