@@ -80,8 +80,8 @@ void BuildPaytable(Paytable& paytable) {
 
     Node& specials = Column(paytable.GetNode(), "Specials", {.anchor = Anchor::Right});
     int id = freeSpin;
-    for (const char* name : {"FreeSpin", "Wild", "Scatter"})
-        paytable.AddSpecial(specials, name, SymbolSprite(id++), {640, 230});
+    for (const char* name : {"FREESPIN", "WILD", "SCATTER", "BONUS"})
+        paytable.AddSpecial(specials, name, SymbolSprite(id++), {640, 172});
 }
 
 } // namespace

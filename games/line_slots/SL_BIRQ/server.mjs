@@ -20,9 +20,9 @@ const slot = wheelSlot({
     { name: "Lantern", weight: 5, pays: [400, 120, 30] },
     { name: "Skull", weight: 4, pays: [800, 200, 50] },
     { name: "FREESPIN", weight: 3.5, description: "3 or more moons award 3 free spins, also in free spins." },
-    { name: "WILD", weight: 8.2, description: "The gravedigger stands in for every symbol." },
+    { name: "WILD", weight: 8.2, description: "The vampire stands in for every symbol." },
     { name: "SCATTER", weight: 4, description: "3, 4 or 5 bats anywhere pay 2, 10 or 50 times the total bet." },
-    { name: "BONUS", weight: 3.5, description: "3 or more shovels open the graves: dig until one holds nothing." },
+    { name: "BONUS", weight: 3.5, description: "3 or more coffins open the graves: dig until one holds nothing." },
   ],
 });
 
