@@ -43,6 +43,7 @@ private:
     void OnBetChanged() override;
     void OnResultArrived() override;
     Routine PresentResult() override;
+    WinShow ShowFor(const Slot::SpinResult& result) const override;
     void EndFailedRound(const RoundFailure& failure) override;
 
     const Ref<SlotView> reelView;

@@ -40,7 +40,7 @@ StripOptions ReelLook() {
     return {.fillerCount = 11,
             .reelStopStagger = 0.6f,
             .turboStopStagger = 0.2f,
-            .wins = {.amountCell = AmountCell::First, .lineCue = "win"}};
+            .wins = {.amountCell = AmountCell::Centre, .lineCue = "win"}};
 }
 
 } // namespace
