@@ -36,7 +36,8 @@ Slot::ClientOptions Options() {
                .portraitBetText = "{0}",
                .captionsReadouts = true,
                .showsJackpots = false,
-               .autoPlayRounds = {10, 25, 50, 100, 250, 500}},
+               .autoPlayRounds = {10, 25, 50, 100, 250, 500},
+               .autoPlayStartText = "START AUTOPLAY({0})"},
         .popups = {}};
     SessionOptions& session = options.session;
     session.checksHandOff = false;

@@ -1,4 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { openAutoPlay } from "../../../kit/slot_client/player.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -255,4 +256,22 @@ test("the rules turn page by page and wrap around, and open again on the first",
   await game.tap("RulesPanel/Back");
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   assert.equal(await lit(), 0);
+});
+
+test("a choice of rounds only marks them; the start button starts that many once the panel is away", async (t) => {
+  const game = await open(t);
+  await openAutoPlay(game);
+  assert.equal(await game.text("AutoPlayStart/Label"), "START AUTOPLAY(10)");
+  await game.tap("Auto25");
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("Auto25/Selected"), await game.visible("Auto10/Selected")], [true, false]);
+  assert.equal(await game.text("AutoPlayStart/Label"), "START AUTOPLAY(25)");
+  assert.equal(sent(game, "SPIN").length, 0, "choosing starts nothing");
+  assert.equal(await game.visible("AutoPlayPanel"), true);
+
+  await game.tap("AutoPlayStart");
+  await game.until(() => sent(game, "SPIN").length > 0, { every: 0 });
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+  await game.untilVisible("AutoStop");
+  await game.tap("AutoStop");
 });
