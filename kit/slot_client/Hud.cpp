@@ -215,6 +215,7 @@ private:
             Text(autoStop, "Remaining", {.at = {0, 18}, .size = {150, 96}, .style = Gold(84)}));
         Text(autoStop, "Hint", {.at = {0, -50}, .size = {120, 36}, .text = "STOP", .fontSize = 28, .font = Font::Bold});
 
+        if (!options.showsSpeedButton) return;
         Node& speed = Spot("SpeedControls", Anchor::Bottom, plan.speed);
         hud.normalSpeedButton.Add(Disc(speed, "NormalSpeed", "zap"));
         hud.turboSpeedButton.Add(Disc(speed, "TurboSpeed", "zap-filled", {}, Rgb(0xe8930c)));
