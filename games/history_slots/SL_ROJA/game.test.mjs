@@ -275,3 +275,35 @@ test("a choice of rounds only marks them; the start button starts that many once
   await game.untilVisible("AutoStop");
   await game.tap("AutoStop");
 });
+
+test("turbo and quick spin exclude each other, mirror between the autoplay panel and the menu, and set the speed", async (t) => {
+  const game = await open(t);
+  const toggles = ["AutoPlayTurbo", "SettingsTurbo", "AutoPlayQuickSpin", "SettingsQuickSpin"];
+  const states = async () => Promise.all(toggles.map(async (name) => (await game.node(`LandscapePanel/${name}`)).on));
+  const landing = async () => {
+    game.server.force("loss");
+    await game.tap("Spin");
+    const seconds = await game.timeUntil(async () => !(await game.visible("Stop")));
+    await game.rest();
+    return seconds;
+  };
+  const normal = await landing();
+
+  await game.tapThrough("SettingsOpen", "SettingsPanel/SettingsTurbo");
+  assert.deepEqual(await states(), [true, true, false, false]);
+  await game.tap("SettingsPanel/SettingsQuickSpin");
+  assert.deepEqual(await states(), [false, false, true, true], "quick spin turns both turbos off");
+  await game.tap("SettingsClose");
+  const quick = await landing();
+
+  await openAutoPlay(game);
+  await game.tap("AutoPlayPanel/AutoPlayTurbo");
+  assert.deepEqual(await states(), [true, true, false, false]);
+  await game.tap("AutoPlayPanel/Close");
+  await game.step(0.5);
+  const turbo = await landing();
+  assert.ok(quick < turbo && turbo < normal, `quick ${quick}, turbo ${turbo}, normal ${normal}`);
+
+  await game.tapThrough("SettingsOpen", "SettingsPanel/SettingsTurbo");
+  assert.deepEqual(await states(), [false, false, false, false], "turning the one that is on off leaves normal speed");
+});
