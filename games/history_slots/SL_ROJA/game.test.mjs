@@ -237,14 +237,14 @@ test("a result without a balance takes the win on the balance shown, from which 
 test("the rules turn page by page and wrap around, and open again on the first", async (t) => {
   const game = await open(t);
   const lit = async () => {
-    const dots = await Promise.all([0, 1, 2, 3].map((index) => game.visible(`Dots/Dot${index}/Lit`)));
+    const dots = await Promise.all([0, 1, 2, 3, 4, 5].map((index) => game.visible(`Dots/Dot${index}/Lit`)));
     return dots.indexOf(true);
   };
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   assert.equal(await lit(), 0);
   await game.tap("RulesPanel/PrevPage");
   await game.step(0.4);
-  assert.equal(await lit(), 3);
+  assert.equal(await lit(), 5);
   assert.equal(await game.visible("RulesPanel/text=BETS AND LIMITS"), true);
   await game.tap("RulesPanel/NextPage");
   await game.step(0.1);
@@ -254,8 +254,13 @@ test("the rules turn page by page and wrap around, and open again on the first",
   await game.tap("RulesPanel/NextPage");
   await game.step(0.4);
   await game.tap("RulesPanel/Back");
+  await game.tap("BetPlus");
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   assert.equal(await lit(), 0);
+  // The price of a bought round follows the bet; its page lies off to the side until paged to.
+  const buy =
+    "Free spins can be bought from the button beside the reels for 100X the total bet, 400.00 at the current bet.";
+  assert.equal((await game.node(`RulesPanel/text=${buy}`)).text, buy);
 });
 
 test("a choice of rounds only marks them; the start button starts that many once the panel is away", async (t) => {
