@@ -215,6 +215,7 @@ private:
             Text(autoStop, "Remaining", {.at = {0, 18}, .size = {150, 96}, .style = Gold(84)}));
         Text(autoStop, "Hint", {.at = {0, -50}, .size = {120, 36}, .text = "STOP", .fontSize = 28, .font = Font::Bold});
 
+        if (!options.showsSpeedButton) return;
         Node& speed = Spot("SpeedControls", Anchor::Bottom, plan.speed);
         hud.normalSpeedButton.Add(Disc(speed, "NormalSpeed", "zap"));
         hud.turboSpeedButton.Add(Disc(speed, "TurboSpeed", "zap-filled", {}, Rgb(0xe8930c)));
@@ -246,10 +247,13 @@ private:
     void BuildAutoPlayPanel() {
         Shape sheet = ThemeOf(root).panel;
         sheet.corners = Corners::Top;
+        const bool hasStart = !options.autoPlayStartText.empty();
+        // The start button takes a row of its own under the choices.
+        const float startRow = hasStart ? 130 : 0;
         Node& panel = hud.autoPlayPanel.Add(Panel(root, "AutoPlayPanel",
                                                   {.anchor = Anchor::Bottom,
                                                    .at = {0, -600},
-                                                   .size = plan.autoPlaySize,
+                                                   .size = plan.autoPlaySize + Vec2(0, startRow),
                                                    .style = sheet,
                                                    .blocksInput = true}));
         Title(panel, "Title", {.anchor = Anchor::Top, .at = {0, -30}, .size = {600, 80}, .text = "AUTOPLAY"});
@@ -258,17 +262,32 @@ private:
         const Vec2 cell = isPortrait ? Vec2(290, 150) : Vec2(196, 130);
         Node& choices = Grid(panel, "Choices",
                              {.anchor = Anchor::Fill,
-                              .at = {0, -50},
-                              .size = {-60, -140},
+                              .at = {0, -50 + startRow / 2},
+                              .size = {-60, -140 - startRow},
                               .cell = cell,
                               .spacing = {22, 28},
                               .columns = plan.autoPlayColumns,
                               .align = Anchor::Center});
         for (const int rounds : options.autoPlayRounds) {
             const std::string text = rounds < 0 ? "∞" : std::to_string(rounds);
-            hud.autoPlayButtons[rounds].Add(TextButton(choices, rounds < 0 ? "AutoEndless" : "Auto" + text,
-                                                       {.size = cell, .text = text, .fontSize = 60, .radius = 28}));
+            Button& choice =
+                hud.autoPlayButtons[rounds].Add(TextButton(choices, rounds < 0 ? "AutoEndless" : "Auto" + text,
+                                                           {.size = cell, .text = text, .fontSize = 60, .radius = 28}));
+            if (hasStart)
+                hud.autoPlaySelectedIndicators[rounds].Add(Panel(choice.GetNode(), "Selected",
+                                                                 {.anchor = Anchor::Fill,
+                                                                  .fill = Color::Black.WithAlpha(0),
+                                                                  .radius = 28,
+                                                                  .border = Rgb(0xffd34a),
+                                                                  .borderWidth = 6}));
         }
+        if (hasStart)
+            hud.autoPlayStartButton.Add(TextButton(panel, "AutoPlayStart",
+                                                   {.anchor = Anchor::Bottom,
+                                                    .at = {0, 40 + 45},
+                                                    .size = {520, 90},
+                                                    .fontSize = 40,
+                                                    .style = ButtonStyle::Main(Assets::GetColor("button"))}));
     }
 
     Hud& hud;

@@ -33,6 +33,9 @@ struct Hud {
     Twin<Button> autoPlayCloseButton;
     /// By their number of rounds.
     std::map<int, Twin<Button>> autoPlayButtons;
+    /// Only with a start text: the mark of the chosen rounds, by their number, and the button that starts them.
+    std::map<int, Twin<Node>> autoPlaySelectedIndicators;
+    Twin<Button> autoPlayStartButton;
 };
 
 Hud BuildHud(Node& stage, OCController& layout, const InterfaceOptions& options);

@@ -47,6 +47,11 @@ struct InterfaceOptions {
     /// The rules and the guide open at their top.
     bool pagesRewind = true;
     std::vector<int> autoPlayRounds = {10, 50, 100, 200, 500, -1};
+    /// The one button that cycles the spin speed; a game with speed controls of its own goes without.
+    bool showsSpeedButton = true;
+    /// When set, a choice of rounds only marks it (the first is marked at the start) and a button with this text, "{0}"
+    /// the rounds, starts the run; when empty, a choice starts it at once.
+    std::string autoPlayStartText = {};
     float holdDuration = 3;
     /// In real time, between two stop presses that count.
     float rapidStopCooldown = 1;

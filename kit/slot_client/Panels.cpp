@@ -19,12 +19,14 @@ Panels::Panels(Node& layer, const Hud& controls, GameAudio& sounds, OCController
     CloseAutoPlayPanelImmediate();
     CloseSettingsPanelImmediate();
 
-    for (const auto& [rounds, button] : hud.autoPlayButtons)
-        button.OnClick(this, [this, rounds] {
-            audio->Play(options.sounds.autoPlaySelect);
-            CloseAutoPlayPanel();
-            onAutoPlayChosen.Raise(rounds);
-        });
+    if (options.autoPlayStartText.empty())
+        for (const auto& [rounds, button] : hud.autoPlayButtons)
+            button.OnClick(this, [this, rounds] {
+                audio->Play(options.sounds.autoPlaySelect);
+                CloseAutoPlayPanel();
+                onAutoPlayChosen.Raise(rounds);
+            });
+    else BindAutoPlayStart();
     hud.autoPlayCloseButton.OnClick(this, [this] { CloseAutoPlayPanel(); });
     hud.settingsOpenButton.OnClick(this, [this] { OpenSettingsPanel(); });
     hud.settingsCloseButton.OnClick(this, [this] { CloseSettingsPanel(); });
@@ -83,6 +85,28 @@ void Panels::CloseAutoPlayPanel() {
             panel->SetActive(false);
         });
     }
+}
+
+void Panels::BindAutoPlayStart() {
+    for (const auto& [rounds, button] : hud.autoPlayButtons)
+        button.OnClick(this, [this, rounds] {
+            audio->Play(options.sounds.autoPlaySelect);
+            SelectAutoPlayRounds(rounds);
+        });
+    if (!options.autoPlayRounds.empty()) SelectAutoPlayRounds(options.autoPlayRounds.front());
+    hud.autoPlayStartButton.OnClick(this, [this] {
+        // The rounds are those chosen at the press; the run starts once the panel is away.
+        const int rounds = selectedRounds;
+        CloseAutoPlayPanel();
+        Tweens::Delay(this, slideDuration).OnComplete([this, rounds] { onAutoPlayChosen.Raise(rounds); });
+    });
+}
+
+void Panels::SelectAutoPlayRounds(int rounds) {
+    selectedRounds = rounds;
+    for (const auto& [each, indicator] : hud.autoPlaySelectedIndicators) indicator.SetActive(each == rounds);
+    for (const Ref<Button>& button : hud.autoPlayStartButton)
+        button->label->SetText(fmt::format(fmt::runtime(options.autoPlayStartText), rounds));
 }
 
 void Panels::CloseAutoPlayPanelImmediate() { hud.autoPlayPanel.SetActive(false); }

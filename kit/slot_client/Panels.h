@@ -26,17 +26,23 @@ public:
     bool CoversControls() const;
 
     InfoPage rules, guide;
+    /// The rounds of a run to start: at the choice, or at the start button's press when the options give one.
     Event<int> onAutoPlayChosen;
+    /// Marks the rounds that the start button starts.
+    void SelectAutoPlayRounds(int rounds);
+    int SelectedAutoPlayRounds() const { return selectedRounds; }
 
 private:
     void BuildSoundPanel(Node& layer);
     void SetSettingsOpen(bool open);
+    void BindAutoPlayStart();
 
     Hud hud;
     Ref<GameAudio> audio;
     InterfaceOptions options;
     Ref<Node> soundPanel, soundPanelRect;
     Ref<Slider> musicSlider, sfxSlider;
+    int selectedRounds = 0;
 };
 
 } // namespace Kit::Slot

@@ -30,6 +30,8 @@ export async function openAutoPlay(game) {
 export async function startAutoPlay(game, rounds) {
   await openAutoPlay(game);
   await game.tap(`Auto${rounds}`);
+  // Where a choice only marks the rounds, the start button starts them.
+  if (await game.visible("AutoPlayStart")) await game.tap("AutoPlayStart");
 }
 
 export const slotClientPlayer = {

@@ -38,16 +38,25 @@ Paytable::Paytable(const Slot::RulePages& pages) {
     Slot::Heading(freeSpins, "FREE SPINS");
     Slot::Illustrated(freeSpins, "symbol/12", "<b>Scatters.</b> Three or more anywhere start free spins.");
     ruleFreeSpinText = Slot::Paragraph(freeSpins, "");
-    Slot::Illustrated(freeSpins, "star-badge",
-                      "<b>Sticky wilds.</b> Wilds that land during free spins stay on the reels "
-                      "for the spins that follow. Stars that land add extra spins.");
+    Slot::Paragraph(freeSpins, "Free spins play at the bet of the spin that won them and cost nothing.");
 
-    Node& limits = pages.Page(3);
+    Node& sticky = pages.Page(3);
+    Slot::Heading(sticky, "STICKY WILDS");
+    Slot::Illustrated(sticky, "star-badge",
+                      "<b>Sticky wilds.</b> Wilds that land during free spins stay on the reels "
+                      "for the spins that follow, multipliers and all.");
+    ruleExtraSpinText = Slot::Paragraph(sticky, "");
+
+    Node& buy = pages.Page(4);
+    Slot::Heading(buy, "BUY FREE SPINS");
+    ruleBuyText = Slot::Paragraph(buy, "");
+    Slot::Paragraph(buy, "A bought round starts with the scatter show and plays as a won one.");
+
+    Node& limits = pages.Page(5);
     Slot::Heading(limits, "BETS AND LIMITS");
     ruleBetMultiplierText = Slot::Paragraph(limits, "");
     ruleWinMultipliersText = Slot::Paragraph(limits, "");
-    Slot::Paragraph(limits, "Free spins can be bought from the button beside the reels, at the price it shows. "
-                            "A malfunction voids all pays and plays.");
+    Slot::Paragraph(limits, "A malfunction voids all pays and plays.");
 }
 
 void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, const FeatureConfig& features,
@@ -58,11 +67,20 @@ void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, const
     ruleWinMultipliersText->SetText(fmt::format("The smallest win is {0}X and the largest {1}X the bet.",
                                                 FormatNumber(features.minWinMultiplier, "N0"),
                                                 FormatNumber(features.maxWinMultiplier, "N0")));
-    std::string freeSpins = fmt::format("A trigger awards {0} free spins.", features.initialFreeSpins);
-    if (const auto& extra = features.extraSpinsData)
-        freeSpins += fmt::format(" 2, 3, 4 or 5 stars add {0}, {1}, {2} or {3} spins.", extra->_2, extra->_3, extra->_4,
-                                 extra->_5);
-    ruleFreeSpinText->SetText(freeSpins);
+    ruleFreeSpinText->SetText(fmt::format("A trigger awards {0} free spins.", features.initialFreeSpins));
+    const auto& extra = features.extraSpinsData;
+    ruleExtraSpinText->SetText(
+        extra ? fmt::format("Stars that land during free spins add spins: 2, 3, 4 or 5 stars add {0}, {1}, {2} or {3}.",
+                            extra->_2, extra->_3, extra->_4, extra->_5)
+              : "Stars that land during free spins can add spins.");
+    ruleBuyText->SetText(
+        features.buyFeatureEnabled
+            ? fmt::format(
+                  "Free spins can be bought from the button beside the reels for {0}X the total bet, {1} at the "
+                  "current bet.",
+                  FormatNumber(features.buyFeatureCostMultiplier, "0.##"),
+                  FormatNumber(features.buyFeatureCostMultiplier * bet * features.betMultiplier, "N2"))
+            : "Buying free spins is not offered at this table.");
     for (int id = 0; id < int(ruleSymbolTexts.size()); ++id)
         if (const Slot::SymbolInfo* symbol = config.FindSymbol(id); symbol && symbol->multipliers.size() > 2)
             ruleSymbolTexts[id]->SetText(PayLines(*symbol, bet));

@@ -9,7 +9,7 @@ namespace Platform::Games::SL_ROJA {
 /// The rules, in pages, whose numbers come from the init and whose pays follow the bet.
 class Paytable {
 public:
-    static constexpr int pageCount = 4;
+    static constexpr int pageCount = 6;
 
     explicit Paytable(const Slot::RulePages& pages);
 
@@ -18,7 +18,7 @@ public:
 private:
     /// Symbols 0 to 10.
     std::vector<Ref<Label>> ruleSymbolTexts;
-    Ref<Label> ruleBetMultiplierText, ruleWinMultipliersText, ruleFreeSpinText;
+    Ref<Label> ruleBetMultiplierText, ruleWinMultipliersText, ruleFreeSpinText, ruleExtraSpinText, ruleBuyText;
 };
 
 /// "5 - a", "4 - b" and "3 - c" on three lines, from the first three multipliers; empty with fewer.

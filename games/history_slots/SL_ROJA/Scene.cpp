@@ -36,7 +36,9 @@ Slot::ClientOptions Options() {
                .portraitBetText = "{0}",
                .captionsReadouts = true,
                .showsJackpots = false,
-               .autoPlayRounds = {10, 25, 50, 100, 250, 500}},
+               .autoPlayRounds = {10, 25, 50, 100, 250, 500},
+               .showsSpeedButton = false,
+               .autoPlayStartText = "START AUTOPLAY({0})"},
         .popups = {}};
     SessionOptions& session = options.session;
     session.checksHandOff = false;
@@ -80,6 +82,49 @@ void AddMenuEntries(const Slot::Client& client, HistoryController& history, Skip
     }
 }
 
+/// Turbo and quick spin, each a toggle in the autoplay panel and again in the menu: the two exclude each other, the
+/// copies mirror each other, and with both off the reels turn at normal speed.
+struct SpeedToggles : Component {
+    std::vector<Ref<Toggle>> turbo, quickSpin;
+};
+
+void AddSpeedToggles(const Slot::Client& client, GameManager& game) {
+    SpeedToggles& toggles = client.ui->GetNode().Add<SpeedToggles>();
+    const auto add = [&](Node& parent, const std::string& name, const ToggleOptions& turbo, ToggleOptions quick) {
+        toggles.turbo.emplace_back(Switch(parent, name + "Turbo", turbo));
+        toggles.quickSpin.emplace_back(Switch(parent, name + "QuickSpin", quick));
+    };
+    for (const Ref<Node>& panel : client.ui->hud.autoPlayPanel) {
+        // Either side of the start button.
+        const float x = panel->Size().x > 1200 ? 490 : 390, width = panel->Size().x > 1200 ? 300 : 200;
+        const ToggleOptions turbo{.anchor = Anchor::Bottom, .at = {-x, 85}, .size = {width, 70}, .text = "TURBO"};
+        add(*panel, "AutoPlay", turbo,
+            {.anchor = Anchor::Bottom,
+             .at = {x, 85},
+             .size = {width, 70},
+             .text = width > 250 ? "QUICK SPIN" : "QUICK"});
+    }
+    for (const Ref<Node>& panel : client.ui->hud.settingsPanel) {
+        panel->SetHeight(panel->Size().y + 160);
+        Node& list = (*panel)["Entries"];
+        add(list, "Settings", {.size = {324, 70}, .text = "TURBO"}, {.size = {324, 70}, .text = "QUICK SPIN"});
+        list["SettingsTurbo"].SetSiblingIndex(0);
+        list["SettingsQuickSpin"].SetSiblingIndex(1);
+    }
+    const auto apply = [&toggles, &game, audio = client.audio](Slot::SpinSpeed speed) {
+        audio->Play("button");
+        for (const Ref<Toggle>& each : toggles.turbo) each->SetOnWithoutNotify(speed == Slot::SpinSpeed::Turbo);
+        for (const Ref<Toggle>& each : toggles.quickSpin) each->SetOnWithoutNotify(speed == Slot::SpinSpeed::QuickSpin);
+        game.SetSpinSpeed(speed);
+    };
+    for (const Ref<Toggle>& each : toggles.turbo)
+        each->onValueChanged.Add(&toggles,
+                                 [apply](bool on) { apply(on ? Slot::SpinSpeed::Turbo : Slot::SpinSpeed::Normal); });
+    for (const Ref<Toggle>& each : toggles.quickSpin)
+        each->onValueChanged.Add(
+            &toggles, [apply](bool on) { apply(on ? Slot::SpinSpeed::QuickSpin : Slot::SpinSpeed::Normal); });
+}
+
 } // namespace
 
 void BuildScene(Node& root) {
@@ -107,6 +152,7 @@ void BuildScene(Node& root) {
     root.Add<LoadingScreen>(client, game);
     HistoryController& history = root.Add<HistoryController>(client, *client.features);
     AddMenuEntries(client, history, skip);
+    AddSpeedToggles(client, game);
 }
 
 } // namespace Platform::Games::SL_ROJA

@@ -1,4 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { openAutoPlay } from "../../../kit/slot_client/player.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -236,14 +237,14 @@ test("a result without a balance takes the win on the balance shown, from which 
 test("the rules turn page by page and wrap around, and open again on the first", async (t) => {
   const game = await open(t);
   const lit = async () => {
-    const dots = await Promise.all([0, 1, 2, 3].map((index) => game.visible(`Dots/Dot${index}/Lit`)));
+    const dots = await Promise.all([0, 1, 2, 3, 4, 5].map((index) => game.visible(`Dots/Dot${index}/Lit`)));
     return dots.indexOf(true);
   };
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   assert.equal(await lit(), 0);
   await game.tap("RulesPanel/PrevPage");
   await game.step(0.4);
-  assert.equal(await lit(), 3);
+  assert.equal(await lit(), 5);
   assert.equal(await game.visible("RulesPanel/text=BETS AND LIMITS"), true);
   await game.tap("RulesPanel/NextPage");
   await game.step(0.1);
@@ -253,6 +254,61 @@ test("the rules turn page by page and wrap around, and open again on the first",
   await game.tap("RulesPanel/NextPage");
   await game.step(0.4);
   await game.tap("RulesPanel/Back");
+  await game.tap("BetPlus");
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   assert.equal(await lit(), 0);
+  // The price of a bought round follows the bet; its page lies off to the side until paged to.
+  const buy =
+    "Free spins can be bought from the button beside the reels for 100X the total bet, 400.00 at the current bet.";
+  assert.equal((await game.node(`RulesPanel/text=${buy}`)).text, buy);
+});
+
+test("a choice of rounds only marks them; the start button starts that many once the panel is away", async (t) => {
+  const game = await open(t);
+  await openAutoPlay(game);
+  assert.equal(await game.text("AutoPlayStart/Label"), "START AUTOPLAY(10)");
+  await game.tap("Auto25");
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("Auto25/Selected"), await game.visible("Auto10/Selected")], [true, false]);
+  assert.equal(await game.text("AutoPlayStart/Label"), "START AUTOPLAY(25)");
+  assert.equal(sent(game, "SPIN").length, 0, "choosing starts nothing");
+  assert.equal(await game.visible("AutoPlayPanel"), true);
+
+  await game.tap("AutoPlayStart");
+  await game.until(() => sent(game, "SPIN").length > 0, { every: 0 });
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+  await game.untilVisible("AutoStop");
+  await game.tap("AutoStop");
+});
+
+test("turbo and quick spin exclude each other, mirror between the autoplay panel and the menu, and set the speed", async (t) => {
+  const game = await open(t);
+  const toggles = ["AutoPlayTurbo", "SettingsTurbo", "AutoPlayQuickSpin", "SettingsQuickSpin"];
+  const states = async () => Promise.all(toggles.map(async (name) => (await game.node(`LandscapePanel/${name}`)).on));
+  const landing = async () => {
+    game.server.force("loss");
+    await game.tap("Spin");
+    const seconds = await game.timeUntil(async () => !(await game.visible("Stop")));
+    await game.rest();
+    return seconds;
+  };
+  const normal = await landing();
+
+  await game.tapThrough("SettingsOpen", "SettingsPanel/SettingsTurbo");
+  assert.deepEqual(await states(), [true, true, false, false]);
+  await game.tap("SettingsPanel/SettingsQuickSpin");
+  assert.deepEqual(await states(), [false, false, true, true], "quick spin turns both turbos off");
+  await game.tap("SettingsClose");
+  const quick = await landing();
+
+  await openAutoPlay(game);
+  await game.tap("AutoPlayPanel/AutoPlayTurbo");
+  assert.deepEqual(await states(), [true, true, false, false]);
+  await game.tap("AutoPlayPanel/Close");
+  await game.step(0.5);
+  const turbo = await landing();
+  assert.ok(quick < turbo && turbo < normal, `quick ${quick}, turbo ${turbo}, normal ${normal}`);
+
+  await game.tapThrough("SettingsOpen", "SettingsPanel/SettingsTurbo");
+  assert.deepEqual(await states(), [false, false, false, false], "turning the one that is on off leaves normal speed");
 });

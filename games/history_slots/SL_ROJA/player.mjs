@@ -7,7 +7,7 @@ export default {
   isAtRest: async (game) => !(await game.visible("LoadingScreen")) && (await slotClientPlayer.isAtRest(game)),
   panels: {
     ...slotClientPlayer.panels,
-    rules: pagedRules(4),
+    rules: pagedRules(6),
     async history(game, shot) {
       await game.tapThrough("SettingsOpen", "SettingsPanel/History");
       await game.untilTappable("HistoryPanel/BackToGame");
