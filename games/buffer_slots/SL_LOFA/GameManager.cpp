@@ -8,6 +8,7 @@ constexpr float sandbellRevealHold = 2;
 constexpr float totalWinStayHold = 1.5f;
 constexpr float featureGap = 1;
 constexpr float respinDuration = 2.4f;
+constexpr float quickRespinDuration = 0.3f;
 
 Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesLines,
@@ -97,8 +98,14 @@ Answer<Json> GameManager::StartSpin() {
 
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
-    if (respinInProgress) return {Shown::Stop, false};
+    if (respinInProgress) return {Shown::Stop, !respinStopAsked};
     return Slot::GameManager::Controls();
+}
+
+void GameManager::RequestStop() {
+    if (!respinInProgress) return Slot::GameManager::RequestStop();
+    respinStopAsked = true;
+    buffer->StopRespin();
 }
 
 Routine GameManager::LandReels(Matrix matrix) {
@@ -119,7 +126,9 @@ Routine GameManager::PlayMysteryRespin(RespinData respin, Matrix final) {
     if (!IsAutoPlaying() && !IsInFreeSpins()) co_await WaitForPress();
     const int reel = std::clamp(respin.reelIndex, 0, gameConfig.reelCount - 1);
     respinInProgress = true;
-    co_await buffer->RespinReel(reel, final.at(reel), respinDuration, quick ? Landing::Quick : Landing::Normal);
+    respinStopAsked = false;
+    co_await buffer->RespinReel(reel, final.at(reel), quick ? quickRespinDuration : respinDuration,
+                                quick ? Landing::Quick : Landing::Normal);
     respinInProgress = false;
 }
 

@@ -26,7 +26,8 @@ public:
 
     Slot::ControlState Controls() const override;
     double DisplayBalance() const override { return balanceHeld ? heldBalance : Balance(); }
-    void StopRespin() { buffer->StopRespin(); }
+    /// While the respun reel turns, a stop lands it at once; otherwise as every spin.
+    void RequestStop() override;
     bool IsRespinning() const { return respinInProgress; }
 
     // For the free spins' presenter.
@@ -63,6 +64,7 @@ private:
     bool balanceHeld = false;
     double heldBalance = 0;
     bool respinInProgress = false;
+    bool respinStopAsked = false;
 };
 
 /// The game has no big-win popup.

@@ -44,6 +44,28 @@ test("a near-miss respin lands first on the grid before it, waits for a press, t
   await game.rest();
 });
 
+test("a stop pressed while the respun reel turns lands it at once, and a second press is not offered", async (t) => {
+  const game = await open(t);
+  let matrix;
+  game.server.force("respin freeSpins");
+  game.server.fault("SPIN", { edit: (answer) => ({ matrix } = answer), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 20 });
+  await game.untilTappable("Spin", { within: 5 });
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.notEqual((await reel(game, 4)).join(), columnOf(matrix, 4).join(), "the reel still turns");
+  assert.equal(await game.tappable("Stop"), true);
+  await game.tap("Stop");
+  near(
+    await game.timeUntil(async () => (await reel(game, 4)).join() === columnOf(matrix, 4).join(), { every: 0.02 }),
+    0,
+    0.1,
+  );
+  assert.equal(await game.tappable("Stop"), false);
+  await game.rest();
+});
+
 test("a respin of a feature it does not know lands on the result at once", async (t) => {
   const game = await open(t);
   let matrix;
