@@ -40,6 +40,8 @@ public:
     int stackSymbolId = -1;
     /// The cells that a stack covers now.
     const std::set<int>& StackedCells() const { return pinnedStackCells; }
+    /// The total shown when the wins' amounts add up to nothing, with `showsTotal`.
+    std::function<double()> fallbackTotal = [] { return 0.0; };
 
     bool IsPresenting() const { return bool(presentation); }
     const std::vector<WinLine>& LastWins() const { return lastWinLines; }
@@ -50,6 +52,8 @@ private:
     struct Cell {
         Ref<Image> image;
         Ref<ImageAnimation> animation;
+        Ref<Image> box;
+        Ref<ImageAnimation> boxAnimation;
     };
 
     struct Stack {
@@ -61,9 +65,12 @@ private:
     void ShowWildStacks(std::set<int>& positions);
     void FadeOutWildStacks();
     Routine PlayTwoPhase(std::vector<WinLine> lines, bool unattended);
-    Routine Walk(std::vector<WinLine> lines);
+    Routine Walk(std::vector<WinLine> lines, double total);
     Routine Animate(std::set<int> positions, int passes, bool scatters, bool dims);
     void ShowLineAmount(const WinLine& line);
+    void ShowTotal(double amount);
+    void HideTotal();
+    Routine WaitForTotalBurst();
     void Clear(bool stopsRoutine);
     std::set<int> PositionsOf(const std::vector<WinLine>& lines) const;
     int SymbolAt(int position) const;
@@ -74,6 +81,9 @@ private:
     Ref<Node> dim, layer;
     std::vector<Cell> cells;
     std::vector<SpriteDigits> amounts;
+    SpriteDigits total;
+    Ref<Image> burst;
+    Ref<ImageAnimation> burstAnimation;
     std::vector<WinLine> lastWinLines;
     std::set<int> keptHiddenCells, pinnedStackCells;
     std::vector<Stack> stacks;
