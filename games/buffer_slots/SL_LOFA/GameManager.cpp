@@ -34,6 +34,7 @@ GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinP
     client.session->OnGameExited.Add(this, [popups = client.popups] {
         if (!popups->IsLoadingPopupActive()) popups->ShowLoadingPopup(0);
     });
+    reels.Wins().fallbackTotal = [this] { return lastResult ? lastResult->winAmount : 0.0; };
 }
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {

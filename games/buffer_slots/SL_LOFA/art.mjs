@@ -29,8 +29,11 @@ export default {
     symbol: symbols,
     gem: art.symbol("gem-stone", { plate: "hexagon", plateColor: "blue" }),
     digits: art.digits({ height: 160 }),
+    "win-frame": art.winBox({ color: "gold", size: [262, 245] }),
   },
   sequences: {
+    "win-box": art.sequence("win-frame", "flash"),
+    "total-burst": art.sequence("fx/rays", "burst", { frames: 18 }),
     win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id === 6 ? "swing" : id >= 7 ? "flash" : "pulse")),
   },
   sounds: {

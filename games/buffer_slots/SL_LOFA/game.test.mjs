@@ -96,6 +96,36 @@ test("a respin of a reel the board lacks is logged and left out", async (t) => {
   await game.rest();
 });
 
+test("line wins box every winning cell and pop their total over the reels, before the walk and after it", async (t) => {
+  const game = await open(t);
+  let payload;
+  game.server.force("lines");
+  game.server.fault("SPIN", { edit: (answer) => ({ payload } = answer), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("WinTotal/Sum", { within: 20 });
+  const total = payload.lineWins.reduce((sum, line) => sum + line.winInCash, 0);
+  assert.equal(await glyphs(game, "WinTotal/Sum"), total.toFixed(2));
+  assert.equal(await game.visible("WinTotal/Burst"), true);
+  const cells = new Set(payload.lineWins.flatMap((line) => line.matchedPositions.map(({ row, col }) => row * 5 + col)));
+  for (let cell = 0; cell < 15; cell++)
+    assert.equal(await game.visible(`WinBoxes/Box${cell}`), cells.has(cell), `the box of cell ${cell}`);
+  await game.step(0.3);
+  near((await game.node("WinTotal/Sum")).scale.x, 1.3, 0.01);
+  await game.untilHidden("WinTotal/Sum", { within: 10 });
+  assert.equal(
+    (await game.visible("WinAmounts/Amount0")) ||
+      (await game.visible("WinAmounts/Amount1")) ||
+      (await game.visible("WinAmounts/Amount2")),
+    true,
+    "the walk shows a line's amount",
+  );
+  await game.untilVisible("WinTotal/Sum", { within: 40 });
+  assert.equal(await glyphs(game, "WinTotal/Sum"), total.toFixed(2));
+  // As long as its burst: 18 frames at 24 a second.
+  near(await game.timeUntil(async () => !(await game.visible("WinTotal/Sum")), { every: 0.05 }), 0.75, 0.15);
+  await game.rest();
+});
+
 test("drums on the near-miss reels hold each later reel until the trigger could be complete", async (t) => {
   const game = await open(t);
   game.server.force("loss");
