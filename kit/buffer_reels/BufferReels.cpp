@@ -51,6 +51,7 @@ void BufferReels::BuildReel(int column) {
     for (int row = 0; row < options.rowCount; ++row) {
         Node& target = reel.display[row]->GetNode();
         target.Add<PointerEvents>().onClick.Add(this, [this, column, row, cell = Ref(target)] {
+            if (symbolTapsBlocked) return;
             const int id = currentDisplayMatrix.at(column).at(row);
             onSymbolTapped.Raise({column, row, id, cell});
         });

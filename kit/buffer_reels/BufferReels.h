@@ -40,6 +40,8 @@ public:
     Routine RespinReel(int column, std::vector<int> ids, float seconds, Landing landing);
     /// Lands the respun reel at once, quickly.
     void StopRespin() { respinStopRequested = true; }
+    /// While a feature plays over the board, taps on its cells tell of nothing.
+    void SetSymbolTapsBlocked(bool blocked) { symbolTapsBlocked = blocked; }
 
     void SetFillerRules(FillerRules rules);
     /// Hides the reels' strips, for a feature that lays cells of its own over them.
@@ -109,6 +111,7 @@ private:
     int landedReels = 0;
     bool isAnticipating = false;
     bool respinStopRequested = false;
+    bool symbolTapsBlocked = false;
     RoutineHandle stopping;
 };
 

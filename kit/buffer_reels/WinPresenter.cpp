@@ -356,7 +356,7 @@ void WinPresenter::ClearWinPresentation() {
     Clear(true);
 }
 
-void WinPresenter::LoopSymbolCells(int symbolId) {
+void WinPresenter::LoopSymbolCells(int symbolId, bool dims) {
     ClearWinPresentation();
     if (symbolId < 0) return;
     std::set<int> positions;
@@ -365,7 +365,16 @@ void WinPresenter::LoopSymbolCells(int symbolId) {
             const int position = row * reels->ReelCount() + column;
             if (SymbolAt(position) == symbolId && !keptHiddenCells.contains(position)) positions.insert(position);
         }
-    if (!positions.empty()) presentation = StartRoutine(Animate(std::move(positions), 0, true, false));
+    if (!positions.empty()) presentation = StartRoutine(Animate(std::move(positions), 0, true, dims));
+}
+
+void WinPresenter::LoopCells(const std::vector<int>& cells, bool dims) {
+    ClearWinPresentation();
+    std::set<int> positions;
+    for (const int position : cells)
+        if (position >= 0 && position < reels->ReelCount() * reels->RowCount() && !keptHiddenCells.contains(position))
+            positions.insert(position);
+    if (!positions.empty()) presentation = StartRoutine(Animate(std::move(positions), 0, true, dims));
 }
 
 void WinPresenter::KeepCellsHidden(const std::vector<int>& positions) {

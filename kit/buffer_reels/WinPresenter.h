@@ -23,8 +23,10 @@ public:
     Routine Present(std::vector<WinLine> lines, bool unattended);
     /// The walk over the last wins: after the first phase when that still runs, otherwise now.
     void PlayWinLineCycle();
-    /// Loops every cell that shows the symbol, without the dim.
-    void LoopSymbolCells(int symbolId);
+    /// Loops every cell that shows the symbol, scatters too, under the dim when `dims`.
+    void LoopSymbolCells(int symbolId, bool dims = false);
+    /// Loops the cells given, scatters too, under the dim when `dims`.
+    void LoopCells(const std::vector<int>& cells, bool dims = false);
     /// Hidden until the next spin or board restore, through every clear.
     void KeepCellsHidden(const std::vector<int>& cells);
     /// Hidden until the next clear.
