@@ -94,6 +94,7 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
 Answer<Json> GameManager::StartSpin() {
     Log::Info("[SocketIO] Spin request: betIndex={0}", BetIndex());
     views.bells->HideImmediate();
+    BlockSymbolTaps(false);
     return Slot::GameManager::StartSpin();
 }
 
@@ -164,6 +165,11 @@ Routine GameManager::PresentFeatures() {
     }
 }
 
+void GameManager::BlockSymbolTaps(bool blocked) {
+    buffer->SetSymbolTapsBlocked(blocked);
+    if (blocked) client.card->HideCard();
+}
+
 void GameManager::ShowPickPrize(double prize) {
     // In free spins the server's round win holds the prize.
     if (IsInFreeSpins()) return;
@@ -174,8 +180,10 @@ Routine GameManager::PlaySandbellPick(SandbellPickData bell) {
     co_await views.popups->ShowSandbellPickAwarded();
     std::vector<int> cells;
     for (const BellCell& cell : bell.cells) cells.push_back(cell.cell);
-    buffer->Wins().LoopSymbolCells(features.bellSymbolId);
+    buffer->Wins().LoopCells(cells, true);
+    BlockSymbolTaps(true);
     co_await views.bells->ShowPick(cells);
+    BlockSymbolTaps(false);
     const int picked = views.bells->Picked() >= 0 ? views.bells->Picked() : cells.front();
     buffer->Wins().ClearWinPresentation();
     views.bells->Reveal(picked, bell);
@@ -187,7 +195,8 @@ Routine GameManager::PlaySandbellPick(SandbellPickData bell) {
 }
 
 Routine GameManager::PlayBallGalePick(BallGalePickData ball) {
-    buffer->Wins().LoopSymbolCells(features.ballSymbolId);
+    buffer->Wins().LoopSymbolCells(features.ballSymbolId, true);
+    BlockSymbolTaps(true);
     co_await Wait(triggerBoxesHold);
     co_await views.popups->ShowBallGalePickAwarded();
     buffer->Wins().ClearWinPresentation();
@@ -208,11 +217,12 @@ Routine GameManager::PlayBallGalePick(BallGalePickData ball) {
     co_await views.popups->HideTotalWin();
     co_await views.balls->ExitBonus();
     ShowPickPrize(ball.winInCash);
+    BlockSymbolTaps(false);
 }
 
 Routine GameManager::PlayFreeSpinsTrigger() {
     const FreeSpinsBlock block = pending.freeSpins.value_or(FreeSpinsBlock{});
-    buffer->Wins().LoopSymbolCells(features.freeSpinsSymbolId);
+    buffer->Wins().LoopSymbolCells(features.freeSpinsSymbolId, true);
     co_await Wait(triggerBoxesHold);
     co_await views.popups->ShowFreeSpinsAwarded(block.totalSpins);
     balanceHeld = true;
@@ -226,7 +236,7 @@ Routine GameManager::PlayFreeSpinsTrigger() {
 }
 
 Routine GameManager::PlayRetrigger(int added) {
-    buffer->Wins().LoopSymbolCells(features.freeSpinsSymbolId);
+    buffer->Wins().LoopSymbolCells(features.freeSpinsSymbolId, true);
     co_await Wait(triggerBoxesHold);
     co_await views.popups->ShowFreeSpinsAwarded(added >= 1 ? added : features.freeSpinsCount);
     // The remaining count is the server's from the next spin on; the total grows by the award.

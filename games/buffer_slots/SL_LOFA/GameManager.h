@@ -53,6 +53,8 @@ private:
     Routine PlayBallGalePick(BallGalePickData ball);
     Routine PlayRetrigger(int added);
     void ShowPickPrize(double prize);
+    /// While a pick plays over the board, a tap on a cell opens no symbol card.
+    void BlockSymbolTaps(bool blocked);
 
     Ref<SlotView> buffer;
     FeatureViews views;

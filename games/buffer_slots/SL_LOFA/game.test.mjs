@@ -168,6 +168,11 @@ test("any bell shows the server's prize; the balance waits for the prize and ris
   const before = await balance(game);
   near(await game.timeUntil(async () => await game.tappable("BellPick/Bell[2]"), { every: 0.1 }), 6.9 + 0.35, 0.4);
   assert.equal((await game.nodes("BellPick/Bell")).length, 3);
+  for (let cell = 0; cell < 15; cell++)
+    assert.equal(await game.visible(`WinBoxes/Box${cell}`), [1, 7, 13].includes(cell), `the box of cell ${cell}`);
+  await game.tap("Reel0/Row0");
+  await game.frames(2);
+  assert.equal(await game.visible("SymbolInfoCard"), false, "a cell tapped during the pick opens no card");
   await game.tap("BellPick/Bell[2]");
   await game.frames(2);
   assert.equal(await game.text("Revealed13/Value"), "x4");
