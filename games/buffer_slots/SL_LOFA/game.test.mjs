@@ -203,14 +203,28 @@ test("gems open onto the running total until the server's last, and the collect 
   await game.tap("Spin");
   await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
   await game.untilTappable("GemBoard/Gem[0]", { within: 10 });
-  const shown = [];
+  assert.equal(await game.member("BallGalePickView", "GlaringGems"), 0);
+  await game.step(1.6);
+  const glaring = await game.member("BallGalePickView", "GlaringGems");
+  assert.ok(glaring >= 3 && glaring <= 5, `a group of ${glaring} gems glares`);
+  const totals = [];
   for (const index of [0, 1, 2]) {
     await game.untilTappable(`GemBoard/Gem[${index}]`, { within: 3 });
     await game.tap(`GemBoard/Gem[${index}]`);
+    await game.frames(2);
+    assert.equal(await game.visible(`GemBoard/Gem[${index}]/Picture`), true, "the gem breaks before it vanishes");
     await game.step(0.9);
-    shown.push(await game.text(`GemBoard/Gem[${index}]/Value`));
+    assert.equal(await game.visible(`GemBoard/Gem[${index}]/Picture`), false);
+    totals.push(await game.text("GemBoard/Total"));
   }
-  assert.deepEqual(shown, ["x2", "COLLECT", "x5"]);
+  assert.deepEqual(totals, ["TOTAL x2", "TOTAL x2", "TOTAL x5"]);
+  assert.equal(await game.text("GemBoard/Gem[0]/Value"), "x2");
+  assert.equal(await game.visible("GemBoard/Gem[1]/Collect"), true, "the collect shows its image");
+  assert.equal(await game.visible("GemBoard/Gem[1]/Value"), false);
+  assert.equal(await game.text("GemBoard/Gem[2]/Value"), "x3");
+  const whole = [];
+  for (let index = 0; index < 12; index++) whole.push(await game.visible(`GemBoard/Gem[${index}]/Picture`));
+  assert.equal(whole.filter((shown) => !shown).length, 3, "only three gems break");
   await game.untilVisible("TotalWin", { within: 2 });
   await game.step(1);
   assert.equal(await game.tappable("GemBoard/Gem[3]"), false, "the fourth pick is never offered");
