@@ -368,6 +368,49 @@ void WinPresenter::LoopSymbolCells(int symbolId, bool dims) {
     if (!positions.empty()) presentation = StartRoutine(Animate(std::move(positions), 0, true, dims));
 }
 
+void WinPresenter::CelebrateSymbolCells(int symbolId, int loops, bool once) {
+    ClearWinPresentation();
+    if (symbolId < 0) return;
+    std::set<int> positions;
+    for (int column = 0; column < reels->ReelCount(); ++column)
+        for (int row = 0; row < reels->RowCount(); ++row) {
+            const int position = row * reels->ReelCount() + column;
+            if (SymbolAt(position) == symbolId) positions.insert(position);
+        }
+    if (!positions.empty()) presentation = StartRoutine(Celebrate(std::move(positions), loops, once));
+}
+
+Routine WinPresenter::Celebrate(std::set<int> positions, int loops, bool once) {
+    std::vector<Ref<ImageAnimation>> animated;
+    for (const int position : positions) {
+        const int id = SymbolAt(position);
+        const Frames frames = Frames::Named(fmt::format("{}/{}", reels->Options().winSequences, id));
+        if (frames.IsEmpty()) continue;
+        const Cell& cell = cells.at(position);
+        Tweens::Kill(cell.image->GetNode());
+        reels->ApplySymbol(*cell.image, id);
+        cell.image->GetNode().SetScale(1);
+        cell.image->GetNode().SetActive(true);
+        reels->DisplayImage(position % reels->ReelCount(), position / reels->ReelCount()).GetNode().SetActive(false);
+        cell.animation->textureArray = frames.textureArray;
+        cell.animation->AnimationSpeed = frames.AnimationSpeed;
+        cell.animation->doLoopAnimation = !once;
+        cell.animation->PlayAgain();
+        animated.push_back(cell.animation);
+    }
+    if (animated.empty()) co_return;
+    dim->SetActive(true);
+    layer->SetActive(true);
+    if (once || loops < 1) co_return;
+    co_await Wait(options.winSymbolLoopDuration * float(loops));
+    for (const Ref<ImageAnimation>& animation : animated) animation->StopAnimation();
+}
+
+int WinPresenter::PlayingCells() const {
+    return int(std::ranges::count_if(
+        cells, [](const Cell& cell) { return cell.image->GetNode().IsActive() && cell.animation->IsPlaying(); }));
+}
+
 void WinPresenter::LoopCells(const std::vector<int>& cells, bool dims) {
     ClearWinPresentation();
     std::set<int> positions;

@@ -25,6 +25,11 @@ public:
     void PlayWinLineCycle();
     /// Loops every cell that shows the symbol, scatters too, under the dim when `dims`.
     void LoopSymbolCells(int symbolId, bool dims = false);
+    /// Plays every cell that shows the symbol under the dim, a celebration: one pass with `once`, else `loops` loop
+    /// times (0: until the next clear). The cells stay shown until the next clear.
+    void CelebrateSymbolCells(int symbolId, int loops, bool once);
+    /// Cells whose animation plays now.
+    int PlayingCells() const;
     /// Loops the cells given, scatters too, under the dim when `dims`.
     void LoopCells(const std::vector<int>& cells, bool dims = false);
     /// Hidden until the next spin or board restore, through every clear.
@@ -69,6 +74,7 @@ private:
     Routine PlayTwoPhase(std::vector<WinLine> lines, bool unattended);
     Routine Walk(std::vector<WinLine> lines, double total);
     Routine Animate(std::set<int> positions, int passes, bool scatters, bool dims);
+    Routine Celebrate(std::set<int> positions, int loops, bool once);
     void ShowLineAmount(const WinLine& line);
     void ShowTotal(double amount);
     void HideTotal();
