@@ -104,6 +104,11 @@ test("the wheel holds its prize out of the balance until it has landed and the r
   // The ways win is in, the wheel's 20 not yet.
   assert.equal(await balance(game), "BALANCE : 100.50");
   assert.equal(await game.text("Win"), "3.00");
+  // The scatters celebrate once and then rest on the board, under the dim.
+  await game.until(async () => (await game.member("GameManager", "PlayingCells")) > 0, { within: 10 });
+  await game.step(1.5);
+  assert.equal(await game.member("GameManager", "PlayingCells"), 0, "the celebration does not loop");
+  assert.equal(await game.visible("WinAnimations"), true);
   await game.untilTappable("GenieWheelStart", { within: 25 });
   const asked = game.server.requests.length;
   await game.step(3);
