@@ -66,6 +66,10 @@ Sprite BufferReels::GetSymbolSprite(int id) const {
     return Assets::GetSprite("symbol/0");
 }
 
+Frames BufferReels::WinFrames(int, int, int id) const {
+    return Frames::Named(fmt::format("{}/{}", options.winSequences, id));
+}
+
 void BufferReels::ApplySymbol(Image& image, int id) const {
     image.SetSprite(GetSymbolSprite(id));
     const bool isKnown = id >= 0 && id < options.symbols.symbolCount;

@@ -272,18 +272,19 @@ Routine WinPresenter::Animate(std::set<int> positions, int passes, bool scatters
         const int id = SymbolAt(position);
         if (!scatters && isScatter(id)) continue;
         const Cell& cell = cells.at(position);
+        const int column = position % reels->ReelCount(), row = position / reels->ReelCount();
         Tweens::Kill(cell.image->GetNode());
-        reels->ApplySymbol(*cell.image, id);
+        reels->WriteWinCell(column, row, *cell.image, id);
         cell.image->GetNode().SetScale(1);
         cell.image->GetNode().SetActive(true);
-        reels->DisplayImage(position % reels->ReelCount(), position / reels->ReelCount()).GetNode().SetActive(false);
+        reels->DisplayImage(column, row).GetNode().SetActive(false);
         if (cell.box && !boxFrames.IsEmpty()) {
             cell.boxAnimation->textureArray = boxFrames.textureArray;
             cell.boxAnimation->AnimationSpeed = options.winBoxSpeed;
             cell.box->GetNode().SetActive(true);
             animated.push_back(cell.boxAnimation);
         }
-        const Frames frames = Frames::Named(fmt::format("{}/{}", reels->Options().winSequences, id));
+        const Frames frames = reels->WinFrames(column, row, id);
         if (frames.IsEmpty()) {
             still.push_back(cell.image);
             continue;
@@ -384,14 +385,15 @@ Routine WinPresenter::Celebrate(std::set<int> positions, int loops, bool once) {
     std::vector<Ref<ImageAnimation>> animated;
     for (const int position : positions) {
         const int id = SymbolAt(position);
-        const Frames frames = Frames::Named(fmt::format("{}/{}", reels->Options().winSequences, id));
+        const int column = position % reels->ReelCount(), row = position / reels->ReelCount();
+        const Frames frames = reels->WinFrames(column, row, id);
         if (frames.IsEmpty()) continue;
         const Cell& cell = cells.at(position);
         Tweens::Kill(cell.image->GetNode());
-        reels->ApplySymbol(*cell.image, id);
+        reels->WriteWinCell(column, row, *cell.image, id);
         cell.image->GetNode().SetScale(1);
         cell.image->GetNode().SetActive(true);
-        reels->DisplayImage(position % reels->ReelCount(), position / reels->ReelCount()).GetNode().SetActive(false);
+        reels->DisplayImage(column, row).GetNode().SetActive(false);
         cell.animation->textureArray = frames.textureArray;
         cell.animation->AnimationSpeed = frames.AnimationSpeed;
         cell.animation->doLoopAnimation = !once;
