@@ -83,6 +83,8 @@ test("a genie lands with the multiplier it carries, and a win of ten stakes is a
   const game = await open(t);
   await land(game, "genie x3");
   assert.equal((await game.node("Reel3/Row1")).sprite, "genie-x3");
+  await game.untilVisible("WinAnimations/Cell8", { within: 5 });
+  assert.equal((await game.node("WinAnimations/Cell8")).sprite, "genie-x3", "the winning genie keeps its art");
 
   await game.rest();
   await land(game, "10x", (payload, answer) => {
