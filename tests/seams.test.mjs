@@ -1,5 +1,6 @@
 // Where the lobby, its panels, the launcher and the mini games hand over to each other.
 import { enterLobby, bundleRoute } from "./games/SL_ABC/fixture.mjs";
+import { launch } from "./support/game.mjs";
 import { tapTile } from "./support/lobby.mjs";
 import { chooseMiniGame, openMiniGame, tapWhenReady, untilBackInLobby } from "./support/miniGames.mjs";
 import { signIn, submitLogin, tapThrough, untilInLobby } from "./support/player.mjs";
@@ -108,4 +109,38 @@ test("a sign-in elsewhere at any moment of a launch leaves no game behind the lo
     await submitLogin(client);
     await untilInLobby(client);
   }
+});
+
+test("a game is served on the namespace that its launch hands over, and each time it is entered is told", async (t) => {
+  const client = await enterLobby(t);
+  await client.member("GameLauncherManager", "LaunchGameBySlug", "SL_ABC", "Alpha", "", "tables-2");
+  await client.untilPlaying();
+  assert.match(
+    client.told().find((line) => line.startsWith("session")),
+    / tables-2$/,
+  );
+  assert.equal(client.server.received("connect /tables-2").length, 1);
+  assert.deepEqual(
+    client.entered.map(({ game }) => game),
+    ["SL_ABC"],
+  );
+  client.server.push("game:init", { player: { balance: 5 } });
+  await client.step(0.1);
+  assert.equal(client.entered.length, 2);
+  assert.ok(client.entered[1].time > client.entered[0].time);
+
+  const { text, markup } = await client.node("FixtureGame/Name");
+  assert.deepEqual([text, markup], ["A B C", "A <b>B</b> C"]);
+});
+
+test("the driver tells which frame an animation shows", async (t) => {
+  const game = await launch(t, "SL_PEXU");
+  const frames = new Set();
+  for (let step = 0; step < 12; step++) {
+    frames.add((await game.node("Mascot/Empress")).frame);
+    await game.step(0.1);
+  }
+  assert.ok(frames.size > 3, [...frames].join());
+  assert.ok([...frames].every((frame) => Number.isInteger(frame) && frame >= 0));
+  assert.equal((await game.node("Mascot/Slogan")).frame, undefined);
 });

@@ -1,4 +1,5 @@
 // The signed-in session as the player meets it: losing the link, losing the session, and what the log gives away.
+import { enterLobby } from "./games/SL_ABC/fixture.mjs";
 import { signIn, submitLogin, untilInLobby } from "./support/player.mjs";
 import { assert, test } from "./support/scenario.mjs";
 
@@ -34,6 +35,20 @@ test("a dropped link comes back by itself; a silent one waits for Reconnect", as
   assert.equal(lastIntent(client), "resume");
 });
 
+test("the back key over the notice of another device in a game asks to leave, and the game keeps its own popup shut", async (t) => {
+  const client = await enterLobby(t);
+  await client.launch();
+  await client.untilPlaying();
+  client.server.anotherDevice("features");
+  await client.untilTappable("ErrorPopup/Confirm");
+  await client.back();
+  await client.untilTappable("ConfirmationCanvas/Confirm");
+  assert.equal(await client.visible("QuitPopup"), false);
+  assert.ok(await client.visible("ErrorPopup/Confirm"));
+  await client.tap("ConfirmationCanvas/Confirm");
+  await client.until(() => client.hasQuit, { every: 0.1 });
+});
+
 test("another device logs the player out to a login screen that waits for them", async (t) => {
   const client = await signIn(t);
   client.server.anotherDevice("features");
@@ -41,9 +56,11 @@ test("another device logs the player out to a login screen that waits for them",
   assert.equal(await popupTitle(client), "LOGGED OUT");
   assert.equal(await client.visible("ErrorPopup/Close"), false);
   await client.back();
-  await client.step(0.5);
-  assert.ok(await client.tappable("ErrorPopup/Confirm"), "the back key leaves the notice to its button");
-  assert.equal(await client.visible("ConfirmationCanvas"), false);
+  await client.untilTappable("ConfirmationCanvas/Cancel");
+  assert.ok(await client.visible("ErrorPopup/Confirm"), "the notice stays under the question");
+  await client.tap("ConfirmationCanvas/Cancel");
+  await client.untilHidden("ConfirmationCanvas");
+  assert.equal(client.server.received("POST /auth/logout").length, 0);
   await client.tap("ErrorPopup/Confirm");
 
   await client.untilVisible("LoadingCanvas/Title");

@@ -17,10 +17,11 @@ Routine Enter(LaunchRequest request, std::shared_ptr<Bundle> bundle) {
 
 Json Launch(const Json& command) {
     const std::string code = command.At("code").AsString();
-    const LaunchRequest request{.sceneName = code,
-                                .socketUrl = command.At("url").AsString(),
-                                .token = command.At("token").AsString(),
-                                .gameSlug = code};
+    LaunchRequest request{.sceneName = code,
+                          .socketUrl = command.At("url").AsString(),
+                          .token = command.At("token").AsString(),
+                          .gameSlug = code};
+    if (command.Has("nameSpace")) request.nameSpace = command["nameSpace"].AsString();
     const auto bundle = *Bundle::FromFile(Paths::Content() / "games" / code / "game.bundle");
     entering.Stop();
     entering = StartRoutineFor(GameLauncherManager::Instance(), Enter(request, bundle));

@@ -32,9 +32,10 @@ void UIManager::HandleBackNavigation() {
     if (const Ref<BaseCanvasView> target = path.TakeBackTarget()) {
         if (target->isBack) return target->OnBack();
         if (target->isBackExit) return RequestExitConfirmation();
-        // A notice that cannot be closed, such as a sign-in elsewhere, waits for its button: what lies under it must
-        // not answer the key, or an exit question would open over it.
-        if (target->role == ViewRole::Panel) return;
+        // A notice that cannot be closed, such as a sign-in elsewhere, stays up with none of its actions run, and the
+        // key asks whether to leave over it. A running game under it does not answer the key: its own quit popup
+        // would open beneath the notice.
+        if (target->role == ViewRole::Panel) return IsLoading() ? HandleLoadingBack() : RequestExitConfirmation();
     }
     if (IsLoading()) return HandleLoadingBack();
     const auto launcher = PlatformContainer::TryResolveService<IGameLauncherManager>();

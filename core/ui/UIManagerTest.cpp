@@ -1,3 +1,4 @@
+#include "core/launch/IGameLauncherManager.h"
 #include "core/ui/ViewsTest.h"
 #include "core/ui/popups/ConfirmPopupView.h"
 #include "core/ui/popups/ErrorPopupView.h"
@@ -100,16 +101,39 @@ TEST_F(Manager, ASecondErrorPopupLeavesTheFirstInCharge) {
               "ErrorStill hereOK");
 }
 
-TEST_F(Manager, AnErrorThatCannotBeClosedRunsItsActionBeforeHiding) {
+TEST_F(Manager, BackOverAnErrorThatCannotBeClosedAsksToLeaveAboveIt) {
+    struct InGame final : Object, IGameLauncherManager {
+        bool IsInGame() const override { return true; }
+        bool IsLaunchingGame() const override { return false; }
+        void LaunchGameBySlug(const std::string&, const std::string&, const std::string&, const std::string&) override {
+        }
+        void LaunchGame(const LaunchRequest&) override {}
+        void CancelGameLaunch() override {}
+        void ReturnToLobby() override {}
+        void ForceExitGameToLogin() override {}
+        void HandleInGameBackKey() override { ++gameHandled; }
+        void TerminateActiveGameSockets() override {}
+        int gameHandled = 0;
+    } launcher;
+    PlatformContainer::RegisterService<IGameLauncherManager>(launcher);
     Open<BareLobby>("Lobby");
     std::optional<bool> showingInAction;
     views->ShowError("Logged Out", "Bye", [&] { showingInAction = views->IsViewShowing<ErrorView>(); }, "OK", false);
     const Ref popup = ErrorPopupView::Instance();
     Seconds(0.4);
     Back();
+    Seconds(0.4);
     EXPECT_TRUE(popup->IsShowing());
     EXPECT_FALSE(popup->GetNode()["Close"].IsActive());
-    EXPECT_FALSE(views->IsViewShowing<ConfirmPopupView>());
+    const Ref confirmation = views->GetView<ConfirmPopupView>();
+    ASSERT_TRUE(confirmation->IsShowing());
+    EXPECT_GT(confirmation->ViewCanvas().SortingOrder(), popup->ViewCanvas().SortingOrder());
+    EXPECT_EQ(launcher.gameHandled, 0);
+    Tap(confirmation->GetNode()["Cancel"]);
+    Seconds(0.4);
+    EXPECT_FALSE(showingInAction);
+    EXPECT_TRUE(popup->IsShowing());
+
     Tap(popup->GetNode()["Confirm"]);
     EXPECT_EQ(showingInAction, true);
     EXPECT_FALSE(popup->IsShowing());

@@ -20,6 +20,8 @@ std::map<std::string, std::function<Json(const Json&)>>& Commands() {
     return commands;
 }
 
+Driver* running = nullptr;
+
 /// Takes standard output for the answers alone: whatever a library prints goes to standard error.
 std::FILE* TakeStandardOutput() {
     std::FILE* output = fdopen(fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0), "w");
@@ -33,6 +35,10 @@ DriveCommand::DriveCommand(std::string name, std::function<Json(const Json&)> ru
     Commands()[name] = std::move(run);
 }
 
+void DriveRecord(std::string_view list, Json entry) {
+    if (running) running->Record(list, std::move(entry));
+}
+
 Driver::Driver() : output(TakeStandardOutput()) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Lockstep::Begin(std::to_string(getpid()));
@@ -44,9 +50,11 @@ Driver::Driver() : output(TakeStandardOutput()) {
                {{"clip", sound.clip}, {"volume", sound.volume}, {"loop", sound.loop}, {"time", Clock::RealTime()}});
     });
     Browser::SetSink([this](const std::string& address) { Record("opened", address); });
+    running = this;
 }
 
 Driver::~Driver() {
+    running = nullptr;
     Log::SetSink({});
     Browser::SetSink({});
     // What happened during the shutdown.

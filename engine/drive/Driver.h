@@ -23,9 +23,11 @@ public:
     /// One frame on the stepped clock, measured when the statistics are on.
     static void StepFrame(double seconds);
 
+    /// Goes out with the next answer, under the list's name. From any thread.
+    void Record(std::string_view list, Json entry);
+
 private:
     Json Answer(const std::string& line);
-    void Record(std::string_view list, Json entry);
 
     std::FILE* output;
     std::mutex mutex;

@@ -17,6 +17,19 @@
 namespace Engine {
 namespace {
 
+std::vector<std::function<void(const Node&, Json&)>>& Details() {
+    static std::vector<std::function<void(const Node&, Json&)>> details;
+    return details;
+}
+
+} // namespace
+
+DriveDetail::DriveDetail(std::function<void(const Node& node, Json& about)> describe) {
+    Details().push_back(std::move(describe));
+}
+
+namespace {
+
 Json Pair(Vec2 value) { return {{"x", value.x}, {"y", value.y}}; }
 
 std::string Hex(Color color) {
@@ -42,7 +55,10 @@ Json Describe(const Node& node) {
         {"tilt", Pair(node.Tilt())},
         {"interactable", control ? control->AcceptsInput() : Visibility::IsInteractable(node)}};
     if (const auto* graphic = node.Get<Graphic>()) about.Set("color", Hex(graphic->GetColor()));
-    if (const auto* label = node.Get<Label>()) about.Set("text", label->PlainText());
+    if (const auto* label = node.Get<Label>()) {
+        about.Set("text", label->PlainText());
+        about.Set("markup", label->GetText());
+    }
     if (const auto* image = node.Get<Image>()) {
         about.Set("sprite", image->GetSprite().Name());
         about.Set("fill", image->FillAmount());
@@ -55,6 +71,7 @@ Json Describe(const Node& node) {
     }
     if (const auto* slider = node.Get<Slider>()) about.Set("value", slider->Value());
     if (const auto* canvas = node.Get<Canvas>()) about.Set("sortingOrder", canvas->SortingOrder());
+    for (const auto& describe : Details()) describe(node, about);
     return about;
 }
 

@@ -210,9 +210,17 @@ bool Json::operator==(const Json& other) const {
     if (value.index() != other.value.index() || Size() != other.Size()) return false;
     if (IsArray()) return Items() == other.Items();
     if (!IsObject()) return ToString() == other.ToString();
-    return std::ranges::all_of(Members(), [&](const JsonMember& member) {
-        return other.Has(member.key) && other[member.key] == member.value;
-    });
+    // A key that a text repeats pairs with the same key in the other as often as it came before, so the repeats keep
+    // their order, which decides the value that the key reads as.
+    const std::vector<JsonMember>& mine = Members();
+    for (auto member = mine.begin(); member != mine.end(); ++member) {
+        const auto sameKey = [&](const JsonMember& another) { return another.key == member->key; };
+        auto earlier = std::count_if(mine.begin(), member, sameKey);
+        const auto match = std::ranges::find_if(
+            other.Members(), [&](const JsonMember& another) { return sameKey(another) && earlier-- == 0; });
+        if (match == other.Members().end() || !(match->value == member->value)) return false;
+    }
+    return true;
 }
 
 } // namespace Engine

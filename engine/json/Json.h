@@ -65,7 +65,8 @@ public:
     static Json Object();
     static Json Object(std::vector<JsonMember> members);
 
-    /// The error names the place of the fault and never quotes the text, which may hold secrets.
+    /// The error names the place of the fault and never quotes the text, which may hold secrets. A raw NUL anywhere
+    /// makes the whole text fail.
     static Result<Json> Parse(std::string_view text);
     /// Compact, with the shortest form of each number; infinities and NaN are written as null.
     std::string Dump() const;
@@ -122,7 +123,8 @@ public:
     Json& Push(Json item);
     void Remove(std::string_view key);
 
-    /// Numbers compare by value, and objects whatever the order of their keys.
+    /// Numbers compare by value, and objects whatever the order of their keys; the values of a key that is repeated
+    /// compare in the order that they came.
     bool operator==(const Json& other) const;
 
 private:

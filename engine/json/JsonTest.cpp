@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -28,6 +29,22 @@ TEST(Json, LooseAccessChainsAndCheckedAccessThrows) {
     EXPECT_THROW(json.At("missing"), JsonError);
     json = json["a"][0];
     EXPECT_EQ(json.Dump(), R"({"b":"12"})");
+}
+
+TEST(Json, ARepeatedKeyComparesInOrderAndKeysInAnyOrder) {
+    const Json twice = *Json::Parse(R"({"a":1,"b":[2],"a":3})");
+    EXPECT_EQ(twice, Json(twice));
+    EXPECT_EQ(twice, *Json::Parse(R"({"b":[2],"a":1,"a":3})"));
+    EXPECT_FALSE(twice == *Json::Parse(R"({"a":3,"b":[2],"a":1})"));
+    EXPECT_FALSE(twice == *Json::Parse(R"({"a":1,"b":[2],"c":3})"));
+    EXPECT_FALSE(twice == *Json::Parse(R"({"a":3,"b":[2]})"));
+}
+
+TEST(Json, ARawNulFailsTheWholeText) {
+    using namespace std::string_view_literals;
+    for (const std::string_view text : {"[1]\0garbage"sv, "\0[1]"sv, "[1]\0"sv, "{\"a\":\"b\0c\"}"sv, "[1,\0 2]"sv})
+        EXPECT_FALSE(Json::Parse(text)) << Json(std::string(text)).Dump();
+    EXPECT_TRUE(Json::Parse(R"(["\u0000"])"));
 }
 
 TEST(Json, DepthIsLimitedAndErrorsQuoteNothing) {

@@ -111,6 +111,10 @@ void Write(const Json& json, std::string& out, const std::string& lineStart) {
 } // namespace
 
 Result<Json> Json::Parse(std::string_view text) {
+    // The parser takes a NUL for the end of the input and would read what stands before it as the whole text. JSON
+    // has no place for a raw NUL, so a text that holds one is refused whole.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        return Failure{fmt::format("Invalid JSON at character {}.", nul + 1)};
     DocumentBuilder builder;
     if (!Library::sax_parse(text.begin(), text.end(), &builder)) return Failure{builder.error};
     return std::move(builder.document);

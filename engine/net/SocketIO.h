@@ -32,7 +32,8 @@ struct SocketMessage {
 struct SocketOptions {
     /// Asked each time a namespace connects or reconnects.
     std::function<Json()> auth;
-    /// Seconds of real time, like the delays below, until the server must have accepted a namespace.
+    /// Seconds of real time, like the delays below, until the server must have accepted a namespace. With reconnection
+    /// a namespace that is late fails the attempt, and the link is made anew; without, only that namespace gives up.
     double connectTimeout = 20;
     /// Whether a lost link or a failed attempt is tried again. A namespace that the server refused or sent away is not.
     bool reconnection = false;

@@ -157,7 +157,9 @@ void SocketSession::MindDeadlines() {
         return channel->isWanted && !channel->isOpen && now >= channel->connectDeadline;
     });
     if (late == channels.end()) return;
-    if (std::ranges::none_of(channels, &SocketChannel::isOpen)) return Lose(timedOut);
+    // A namespace that is never let in is a failed attempt: with reconnection the link is made anew for all of them,
+    // since the server may still be holding the request, and a fresh link is the only sure way to drop it.
+    if (options.reconnection || std::ranges::none_of(channels, &SocketChannel::isOpen)) return Lose(timedOut);
     const Channel channel = *late;
     Dismiss(*channel);
     channel->failed.Raise(timedOut);

@@ -20,11 +20,11 @@ struct Pattern::Compiled {
     std::unique_ptr<pcre2_code, decltype(&pcre2_code_free)> code;
 };
 
-Pattern::Pattern(std::string_view expression) {
+Pattern::Pattern(std::string_view expression, PatternInput input) {
     int error = 0;
     PCRE2_SIZE position = 0;
-    pcre2_code* code = pcre2_compile(Units(expression), expression.size(),
-                                     PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF, &error, &position, nullptr);
+    const std::uint32_t options = input == PatternInput::Utf8 ? PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF : 0;
+    pcre2_code* code = pcre2_compile(Units(expression), expression.size(), options, &error, &position, nullptr);
     if (!code) throw std::invalid_argument(fmt::format("The pattern '{}' is malformed at {}.", expression, position));
     compiled = std::make_shared<Compiled>(Compiled{{code, pcre2_code_free}});
 }

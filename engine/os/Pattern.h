@@ -18,11 +18,15 @@ struct PatternMatch {
     const std::string& operator[](std::size_t group) const { return groups.at(group); }
 };
 
+/// What an expression reads. In UTF-8 text a malformed byte is a wall that no match crosses; over bytes nothing is,
+/// and "\w", "\s" and case know only ASCII.
+enum class PatternInput { Utf8, Bytes };
+
 /// A Perl-compatible regular expression over UTF-8 text. Options go in the expression: "(?i)", "(?m)", "(?s)".
 /// Expressions are written by us, so a malformed one throws std::invalid_argument. Copies share the compiled form.
 class Pattern {
 public:
-    explicit Pattern(std::string_view expression);
+    explicit Pattern(std::string_view expression, PatternInput input = PatternInput::Utf8);
 
     /// Whether it matches anywhere in the text.
     bool Matches(std::string_view text) const { return Find(text).has_value(); }

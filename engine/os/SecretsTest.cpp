@@ -14,6 +14,14 @@ TEST(Secrets, AreMaskedInSoundAndBrokenText) {
         {"https://host/play?token=abc&lang=en", "https://host/play?token=***&lang=en"},
         {R"({"url":"https://s3/a b?X-Sig=1&e=2","key":"a"})", R"({"url":"https://s3/a b?***","key":"a"})"},
         {"\xff Bearer eyJhbGc.eyJleHA.c2ln-_ expired", "\xff Bearer *** expired"},
+        {"{\"accessToken\":\"ab\xff\xfe cd\",\"id\":1}", "{\"accessToken\":\"***\",\"id\":1}"},
+        {"\xc3{\"token\":\"\xe2\x82"
+         "ab\"}\xff",
+         "\xc3{\"token\":\"***\"}\xff"},
+        {"\xc3\"password\": \xff\xfesecret\xff,", "\xc3\"password\": ***,"},
+        {R"({"refresh\u0054oken":"abc","p\u0041ssw\u006frd":"def"})",
+         R"({"refresh\u0054oken":"***","p\u0041ssw\u006frd":"***"})"},
+        {R"(["{\"t\\u006fken\":\"inner\"}"])", R"(["{\"t\\u006fken\":"***"])"},
     };
     for (const auto& [text, masked] : cases) EXPECT_EQ(MaskSecrets(text), masked);
 }

@@ -15,6 +15,27 @@ SessionLog StandardLog() {
             .closing = ""};
 }
 
+SessionOptions CheckedSession() {
+    SessionLog log = StandardLog();
+    log.backgroundTimeout = "[SOCKET] Background timeout - closing connection";
+    log.unsupported = "[SocketIO] Ignoring an unsupported result payload.";
+    return {
+        .checksHandOff = true,
+        .connectTimeout = 3,
+        .initMark = InitMark::Event,
+        .rawIdFilter = false,
+        .idsInAnyCase = true,
+        .entering = Entering::Once,
+        .errors = SocketErrors::Report,
+        .logsNotices = false,
+        .heartbeat = {.countsBeforeInit = false, .warnAtMiss = 2, .repeatsWarning = true, .steadyAtPong = true},
+        .background = {.source = FocusSource::HostMessage, .clock = TimeBase::Real},
+        .exitWait = 0.5,
+        .exitClock = TimeBase::Real,
+        .log = std::move(log),
+    };
+}
+
 Cabinet BuildCabinet(Node& root, CabinetOptions options) {
     Cabinet cabinet;
     cabinet.session = root.Add<Session>(std::move(options.session));
@@ -39,8 +60,7 @@ Cabinet BuildCabinet(Node& root, CabinetOptions options) {
     cabinet.ui = Interface::Build(stage, layout, *cabinet.audio, std::move(options.ui));
 
     cabinet.session->RaycastBlocker = InputBlocker(stage);
-    PopupManager& popups = PopupManager::Build(
-        stage, {.disconnected = "Game disconnected due to network error. Please relaunch the game."});
+    PopupManager& popups = PopupManager::Build(stage, std::move(options.popups));
     popups.Follow(*cabinet.session);
     popups.onAnimation.Add(cabinet.audio, [audio = cabinet.audio] { audio->Play("popup"); });
     cabinet.popups = popups;

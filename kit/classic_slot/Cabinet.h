@@ -9,6 +9,10 @@ namespace Kit::Classic {
 
 /// The log lines of a classic slot's session.
 SessionLog StandardLog();
+/// A link that checks its hand-off (an absolute address and a token, the namespace trimmed of its slashes), enters
+/// the game once for each hand-off, takes an answer's parsed id in any letter case and says which answers it ignores,
+/// and waits half a second of real time between closing and the lobby.
+SessionOptions CheckedSession();
 
 /// Where the play area and the logo stand, from the stage's centre: in landscape the bars leave y from -390 to 420
 /// free (of 1920x1080); in portrait the jackpots end at about 730 and the controls begin at -440 (of 1080x1920).
@@ -21,6 +25,7 @@ struct CabinetOptions {
     Pose portraitBoard{.at = {0, -30}, .scale = 0.72f};
     Pose landscapeLogo{.at = {0, 474}};
     Pose portraitLogo{.at = {0, 540}, .scale = 1.2f};
+    PopupOptions popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."};
 };
 
 /// Everything of a classic slot but its reels, its features and its round, in the order in which they cover each

@@ -117,6 +117,26 @@ void GameManager::StopAutoPlay() {
     OnAutoPlayEnded();
 }
 
+void GameManager::SetAutoPlayAside() {
+    if (!isAutoPlaying) return;
+    const int total = autoPlayTotalRounds, remaining = autoPlayRemainingRounds;
+    StopAutoPlay();
+    autoPlayAside = std::pair{total, total == -1 ? -1 : remaining - 1};
+}
+
+void GameManager::ResumeAutoPlayAside() {
+    const std::optional<std::pair<int, int>> aside = std::exchange(autoPlayAside, std::nullopt);
+    if (!aside) return;
+    const auto [total, remaining] = *aside;
+    if ((total != -1 && remaining <= 0) || currentState != GameState::Idle) return;
+    if (balance < GetTotalPay()) return popups->ShowInsufficientFundsError();
+    autoPlayTotalRounds = total;
+    autoPlayRemainingRounds = remaining;
+    isAutoPlaying = true;
+    ui->OnAutoPlayStarted();
+    RequestSpin();
+}
+
 void GameManager::ContinueAutoPlay() {
     if (autoPlayTotalRounds != -1) --autoPlayRemainingRounds;
     ui->UpdateAutoPlayCount();

@@ -125,6 +125,12 @@ protected:
     void ContinueAutoPlay();
     void SetBalance(double amount);
     double WinTotal(const Outcome& outcome) const;
+    /// Stops a running autoplay and keeps its rounds for later, the round that interrupts it counted.
+    void SetAutoPlayAside();
+    /// Takes up the autoplay set aside, once: when it has rounds left, the round is at rest and the balance covers
+    /// the stake (otherwise the player hears why).
+    void ResumeAutoPlayAside();
+    bool HasAutoPlayAside() const { return autoPlayAside.has_value(); }
 
     Ref<Session> session;
     Ref<Interface> ui;
@@ -159,6 +165,8 @@ private:
     double currentBetAmount = 0;
     bool isInitialized = false;
     bool initializationFailed = false;
+    /// The total and the remaining rounds of an autoplay set aside.
+    std::optional<std::pair<int, int>> autoPlayAside;
 };
 
 } // namespace Kit::Classic

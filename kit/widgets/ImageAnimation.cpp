@@ -1,9 +1,15 @@
 #include "kit/widgets/ImageAnimation.h"
 
+#include "engine/drive/DriveCommand.h"
+
 namespace Kit {
 namespace {
 constexpr float idealFrameRate = 1.0f / 24;
-}
+
+const DriveDetail shownFrame{[](const Node& node, Json& about) {
+    if (const auto* animation = node.Get<ImageAnimation>()) about.Set("frame", animation->CurrentFrame());
+}};
+} // namespace
 
 Frames Frames::Named(std::string_view sequence) {
     Frames frames{Assets::FindSequence(sequence)};
@@ -107,6 +113,7 @@ void ImageAnimation::ShowRest() {
     if (!restPicture) return Show(0);
     if (!rendererDelegate) rendererDelegate = GetNode().Get<Image>();
     if (rendererDelegate) rendererDelegate->SetSprite(restPicture);
+    shownFrame = -1;
 }
 
 void ImageAnimation::PlaySequence(const Frames& sequence, bool loop) {
@@ -149,6 +156,14 @@ WaitUntil ImageAnimation::UntilDone() const {
     return WaitWhile([self = Ref(this)] { return self && self->IsPlaying(); });
 }
 
+int ImageAnimation::CurrentFrame() const {
+    // Unless something else has put another picture on the image since.
+    const Image* image = rendererDelegate ? rendererDelegate.Get() : GetNode().Get<Image>();
+    const bool stands = image && shownFrame >= 0 && shownFrame < FrameCount() &&
+                        image->GetSprite() == textureArray[std::size_t(shownFrame)];
+    return stands ? shownFrame : -1;
+}
+
 float ImageAnimation::Progress() const { return FrameCount() > 0 ? float(indexOfTexture) / float(FrameCount()) : 0; }
 
 void ImageAnimation::PauseAnimation() {
@@ -170,7 +185,9 @@ void ImageAnimation::RevertToInitialState() {
 
 void ImageAnimation::Show(int index) {
     if (!rendererDelegate) rendererDelegate = GetNode().Get<Image>();
-    if (rendererDelegate && index >= 0 && index < FrameCount()) rendererDelegate->SetSprite(textureArray[index]);
+    if (!rendererDelegate || index < 0 || index >= FrameCount()) return;
+    rendererDelegate->SetSprite(textureArray[index]);
+    shownFrame = index;
 }
 
 void ImageAnimation::Update() {

@@ -65,6 +65,8 @@ public:
     /// A run is under way, or paused: it is neither stopped nor at its end.
     bool IsPlaying() const;
     WaitUntil UntilDone() const;
+    /// The frame that the image shows, from 0; -1 for the rest picture or any other.
+    int CurrentFrame() const;
     /// A loop has ended since the last start.
     bool HasCompletedLoop() const { return currentLoopCount > 0; }
     /// From 0 to 1 through the frames, and 0 again when a run has ended.
@@ -132,6 +134,8 @@ private:
 
     ImageState currentAnimationState = ImageState::NONE;
     int indexOfTexture = 0;
+    /// The frame last put on the image, or -1 for the rest picture.
+    int shownFrame = -1;
     int currentLoopCount = 0;
     int currentPhase = 1;
     float delayBetweenAnimation = 0;

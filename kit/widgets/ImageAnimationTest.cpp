@@ -112,13 +112,22 @@ struct RestingAnimationTest : SceneTest {
 
 TEST_F(RestingAnimationTest, ARunEndsOnItsLastFrameAndStartsAgainOnlyAfterAStop) {
     ImageAnimation& animation = ImageAnimation::On(image, Letters("abc"), false);
+    EXPECT_EQ(animation.CurrentFrame(), -1);
     animation.StartAnimation();
-    EXPECT_EQ(Watch(5), "aabcc");
+    EXPECT_EQ(Watch(2), "aa");
+    for (const char* shown : {"b", "c"}) {
+        EXPECT_EQ(image.GetSprite().Name(), shown);
+        EXPECT_EQ(animation.CurrentFrame(), shown[0] - 'a');
+        Frames(6);
+    }
+    EXPECT_EQ(Watch(1), "c");
     EXPECT_FALSE(animation.IsPlaying());
     animation.StartAnimation();
     EXPECT_EQ(Watch(1), "c");
+    EXPECT_EQ(animation.CurrentFrame(), 2);
     animation.StopAnimation();
     EXPECT_EQ(Watch(1), "-");
+    EXPECT_EQ(animation.CurrentFrame(), -1);
 }
 
 TEST_F(RestingAnimationTest, ABorrowedSequenceGivesWayToItsOwnLoop) {

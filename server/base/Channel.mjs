@@ -4,12 +4,16 @@ import { Refusal } from "./Refusal.mjs";
 /** Cuts a socket's transport without a farewell packet, as a lost network does. */
 export const dropLink = (socket) => socket.conn.close();
 
-/** Opens a namespace behind the record, the faults set on "connect /name", and `authenticate`. */
+/**
+ * Opens a namespace behind the record, the faults set on "connect /name", and `authenticate`. `name` may be a function
+ * that accepts namespaces, as Socket.IO's `of` takes, for those that nothing else serves.
+ */
 export function openNamespace(world, name, authenticate) {
   const namespace = world.io.of(name);
   namespace.use((socket, next) => {
-    world.note({ kind: "connect", name: `connect ${name}`, auth: socket.handshake.auth });
-    const fault = world.faults.take(`connect ${name}`);
+    const target = `connect ${socket.nsp.name}`;
+    world.note({ kind: "connect", name: target, auth: socket.handshake.auth });
+    const fault = world.faults.take(target);
     const proceed = () => {
       try {
         if ("refuse" in fault) throw new Refusal(fault.refuse);
@@ -23,7 +27,8 @@ export function openNamespace(world, name, authenticate) {
     world.faults.admit(fault, { proceed, drop: () => dropLink(socket) });
   });
   namespace.on("connection", (socket) => {
-    socket.on("disconnect", (reason) => world.note({ kind: "disconnect", name: `disconnect ${name}`, reason }));
+    const target = `disconnect ${socket.nsp.name}`;
+    socket.on("disconnect", (reason) => world.note({ kind: "disconnect", name: target, reason }));
   });
   return namespace;
 }

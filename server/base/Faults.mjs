@@ -7,7 +7,9 @@ export function matches(target, name) {
   return new RegExp(`^${pattern}$`).test(name);
 }
 
-const EFFECTS = ["delay", "silence", "drop", "refuse", "status", "body", "edit", "malformed", "slow", "cut", "times"];
+const EFFECTS = [
+  ...["delay", "silence", "drop", "refuse", "status", "body", "edit", "malformed", "slow", "cut", "headers", "times"],
+];
 
 /** The faults that a test has set on routes, events and game requests. The README lists their effects. */
 export class Faults {

@@ -70,7 +70,11 @@ export class Rest {
     if (fault.malformed && Buffer.isBuffer(body)) bytes = firstHalf;
 
     response.type(type).set("Content-Length", bytes.length);
-    if (fault.cut) response.write(firstHalf, () => response.destroy());
+    // As given: Express would add a charset to a text type.
+    for (const [name, value] of Object.entries(fault.headers ?? {})) response.setHeader(name, value);
+    // `cut: true` breaks the connection half-way, and a number of bytes after that many.
+    const cutAt = fault.cut === true ? firstHalf.length : fault.cut;
+    if (Number.isInteger(cutAt)) response.write(bytes.subarray(0, cutAt), () => response.destroy());
     else if (fault.slow) this.#trickle(response, bytes, fault.slow);
     else response.end(bytes);
   }

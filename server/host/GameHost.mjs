@@ -6,8 +6,9 @@ import { GameLibrary } from "./GameLibrary.mjs";
 import { GameLink } from "./GameLink.mjs";
 import { Vandal } from "../base/Vandal.mjs";
 
-// The launch token says which game is played, so every namespace serves every game.
-const NAMESPACES = ["/playground", "/playground-multiplayer", "/"];
+// The launch token says which game is played, so every namespace serves every game: the root, and any other that
+// nothing else serves, whatever a launch hands over. A test's own `io.of(name)` still gets a namespace of its own.
+const NAMESPACES = ["/", (name, auth, accept) => accept(null, true)];
 const LAUNCH_TOKEN_LIFETIME = 12 * HOUR;
 
 /** The game servers: admits the holders of launch tokens and gives each a session with its game's rules. */

@@ -29,6 +29,22 @@ test("rounds move the one wallet and show in the reports", async (t) => {
   assert.equal((await player.data("GET /reports/sessions/me"))[0].spinsCount, 2);
 });
 
+test("a game is served on whatever namespace the launch hands over, and the platform's stay its own", async (t) => {
+  const { server, player } = await signedIn(t);
+  for (const namespace of ["/", "/tables-2", "/playground-multiplayer"]) {
+    const game = await player.launch("SL_TEST", namespace);
+    assert.equal(JSON.parse(await game.next("game:init")).player.balance, 10_000);
+    game.socket.close();
+  }
+  assert.deepEqual(
+    server.received("connect /*").map(({ name }) => name),
+    ["connect /", "connect /tables-2", "connect /playground-multiplayer"],
+  );
+  server.fault("connect /tables-2", { refuse: "Closed for the night" });
+  await assert.rejects(player.launch("SL_TEST", "/tables-2"), /Closed for the night/);
+  await assert.rejects(player.launch("SL_TEST", "/features"), /./);
+});
+
 test("rigging, quirks and misspelt outcomes", async (t) => {
   const { server, spin } = await inGame(t);
   assert.deepEqual(await server.outcomes("SL_TEST"), ["loss", "several lines", "free spins"]);

@@ -68,6 +68,24 @@ test("route faults hit their route, as often as asked, and every call is recorde
     server.fault("GET /changelog", effect);
     await assert.rejects(player.call("GET /changelog"));
   }
+  server.fault("GET /changelog", { headers: { "Retry-After": "30", "Content-Type": "text/plain" }, times: 1 });
+  const marked = await fetch(`${server.url}/api/changelog`, {
+    headers: { Authorization: `Bearer ${player.accessToken}` },
+  });
+  assert.deepEqual([marked.headers.get("retry-after"), marked.headers.get("content-type")], ["30", "text/plain"]);
+  assert.equal(JSON.parse(await marked.text()).success, true);
+
+  server.fault("GET /changelog", { cut: 7, times: 1 });
+  const cut = await fetch(`${server.url}/api/changelog`, {
+    headers: { Authorization: `Bearer ${player.accessToken}` },
+  });
+  const pieces = [];
+  await assert.rejects(async () => {
+    for await (const piece of cut.body) pieces.push(piece);
+  });
+  assert.equal(Buffer.concat(pieces).toString(), '{"succe');
+  assert.ok(Number(cut.headers.get("content-length")) > 7);
+
   server.fault("GET /changelog", { slow: 1000 });
   const headers = { Authorization: `Bearer ${player.accessToken}` };
   const slow = await fetch(`${server.url}/api/changelog?category=fixed`, { headers });

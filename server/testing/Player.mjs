@@ -55,9 +55,10 @@ export class Player {
     return new Link(this.server.url + namespace, all).opened;
   }
 
-  async launch(code) {
+  /** Opens the game's session on the namespace that the launch hands over. */
+  async launch(code, namespace = "/playground") {
     const query = new URL((await this.data(`GET /games/slug/${code}/play`)).token).searchParams;
-    return this.connect("/playground", { token: query.get("token") });
+    return this.connect(namespace, { token: query.get("token") });
   }
 }
 

@@ -21,10 +21,11 @@ export const ODD_WINDOWS = {
 const FROZEN_AFTER_MS = 120_000;
 
 export class Client {
-  /** Everything logged, played and opened in the browser so far. */
+  /** Everything logged, played and opened in the browser so far, and each time a game said it was entered. */
   log = [];
   sounds = [];
   opened = [];
+  entered = [];
   /** Seconds on the stepped clock. */
   time = 0;
   /** Whether the program ended by itself. */
@@ -57,7 +58,8 @@ export class Client {
   #epitaph = (status) => `the client ended (${status})\n${this.#errorOutput}`;
 
   #receive(answer) {
-    for (const list of ["log", "sounds", "opened"]) for (const entry of answer[list] ?? []) this[list].push(entry);
+    for (const list of ["log", "sounds", "opened", "entered"])
+      for (const entry of answer[list] ?? []) this[list].push(entry);
     this.time = answer.time ?? this.time;
     if (!answer.ended) this.#pending.shift().settle(answer);
   }

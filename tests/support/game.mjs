@@ -130,11 +130,11 @@ export async function chooseGame(client, code) {
 }
 
 /** A client that is ready to `enter` a game. */
-export async function prepare(t, code, { road = "direct", before, ...options } = {}) {
+export async function prepare(t, code, { road = "direct", before, nameSpace, ...options } = {}) {
   const server = options.server ?? (await t.startServer({ seed: options.seed ?? 1 }));
   await before?.(server);
   const client = await roads[road].start(t, { ...options, server });
-  return chooseGame(Object.assign(client, gameCalls, { road: roads[road] }), code);
+  return chooseGame(Object.assign(client, gameCalls, { road: roads[road], nameSpace }), code);
 }
 
 /**
@@ -143,8 +143,9 @@ export async function prepare(t, code, { road = "direct", before, ...options } =
  *     const game = await launch(t, "SL_QADO", { before: (server) => (server.balance = 100) });
  *
  * `road` is "direct" (the launcher alone: quick) or "lobby" (sign-in, tile, download and overlay). `before(server)` sets
- * balances and faults. With `ready: false` it returns as soon as the game has been handed its session, for a start that
- * goes wrong. Everything else is for `startClient`.
+ * balances and faults. `nameSpace` is what the direct road hands the game in place of "playground". With `ready: false`
+ * it returns as soon as the game has been handed its session, for a start that goes wrong. Everything else is for
+ * `startClient`.
  */
 export async function launch(t, code, { ready, ...options } = {}) {
   const game = await prepare(t, code, options);

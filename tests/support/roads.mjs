@@ -11,7 +11,8 @@ const direct = {
     const { server, code } = game;
     const token = await server.launchToken(code);
     const { cpuMs } = await game.statistics();
-    await game.send("launch", { code, url: server.url, token });
+    const { nameSpace } = game;
+    await game.send("launch", { code, url: server.url, token, ...(nameSpace !== undefined && { nameSpace }) });
     await game.until(() => game.isInGame(), { every: 0 });
     game.loadMs = (await game.statistics()).cpuMs - cpuMs;
     await (ready ? untilThrough(game) : game.step(0.6));

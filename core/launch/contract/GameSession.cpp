@@ -1,6 +1,7 @@
 #include "core/launch/contract/GameSession.h"
 
 #include "core/services/PlatformLogger.h"
+#include "engine/drive/DriveCommand.h"
 
 namespace Platform::Core::GameSession {
 namespace {
@@ -45,6 +46,10 @@ Future<bool> HandOver(const Scene& scene, const LaunchRequest& request, Owner li
         entered->Add(std::move(listener), [isGameReady] {
             PlatformLogger::LogNative("ON_GAME_ENTERED", "Received OnGameEntered event from SocketIOManager.");
             isGameReady.Set(true);
+        });
+        // Every time, for as long as the game runs, so that a test can tell each entry.
+        entered->Add(Owner(&session->GetNode()), [game = request.gameSlug] {
+            DriveRecord("entered", {{"game", game}, {"time", Clock::RealTime()}});
         });
     }
     const ClassInfo::Method* entry = FindEntry(*session);

@@ -108,6 +108,23 @@ TEST_F(Connection, AfterAnyOtherRefusalTheNextConnectTriesAgain) {
     EXPECT_EQ(ui.calls, Texts{});
 }
 
+TEST_F(Connection, ANamespaceThatIsNeverLetInFailsTheAttemptAndIsTriedAgain) {
+    Texts errors;
+    PlatformSocketIOManager::OnErrorReceived.Add(root, [&](const std::string& error) { errors.push_back(error); });
+    Server("fault", {"connect /features", {{"silence", true}, {"times", 1}}});
+    link->Connect();
+    ASSERT_TRUE(Until([&] { return link->IsSupportChatConnected(); }));
+    Seconds(5.8);
+    EXPECT_TRUE(link->IsConnecting());
+    Seconds(0.3);
+    EXPECT_EQ(errors, Texts{"Connection timed out"});
+    EXPECT_FALSE(link->IsConnecting() || link->IsConnected());
+    Seconds(3.1);
+    AwaitConnection();
+    EXPECT_EQ(Received("connect /features").Size(), 2u);
+    EXPECT_EQ(errors.size(), 1u);
+}
+
 TEST_F(Connection, AnotherDeviceClosesTheGameAndLeadsToLogout) {
     struct Launcher final : Object, IGameLauncherManager {
         bool IsInGame() const override { return true; }

@@ -195,14 +195,7 @@ void GameManager::StartFreeSpins(int spins) {
     waitingForFreeSpinStart = true;
     audio->Play("free-games-music");
     ui->SetFreeGamesButtonLock(true);
-    if (isAutoPlaying) {
-        const int total = autoPlayTotalRounds, remaining = autoPlayRemainingRounds;
-        StopAutoPlay();
-        wasAutoPlayingBeforeFreeSpins = true;
-        // The spin that won them counts as a round.
-        savedAutoPlayRemainingRounds = total == -1 ? -1 : remaining - 1;
-        savedAutoPlayTotalRounds = total;
-    }
+    SetAutoPlayAside();
     double gameWin = lastResult ? lastResult->winAmount : 0;
     if (currentFreeGamesState && currentFreeGamesState->gameWin) gameWin = *currentFreeGamesState->gameWin;
     panels->OnFreeSpinsStarted(freeSpinsRemaining, std::max(0.0, gameWin), totalFreeSpinWin, resumeExisting);
@@ -248,20 +241,7 @@ void GameManager::CompleteFreeSpinPresentation() {
     ui->UpdateWinDisplay(0);
     ui->EnableControlsAfterWinAnimation();
     currentState = GameState::Idle;
-    ResumeAutoPlay();
-}
-
-void GameManager::ResumeAutoPlay() {
-    if (!wasAutoPlayingBeforeFreeSpins || AreFreeSpinControlsLocked()) return;
-    wasAutoPlayingBeforeFreeSpins = false;
-    if (savedAutoPlayTotalRounds != -1 && savedAutoPlayRemainingRounds <= 0) return;
-    if (currentState != GameState::Idle) return;
-    if (balance < GetTotalPay()) return popups->ShowInsufficientFundsError();
-    autoPlayTotalRounds = savedAutoPlayTotalRounds;
-    autoPlayRemainingRounds = savedAutoPlayRemainingRounds;
-    isAutoPlaying = true;
-    ui->OnAutoPlayStarted();
-    RequestSpin();
+    ResumeAutoPlayAside();
 }
 
 void GameManager::WriteRules() const {
@@ -276,8 +256,8 @@ void GameManager::WriteRules() const {
         Node& row = Row(page, "Symbol", {.anchor = Anchor::Across, .size = {0, 150}, .spacing = 24});
         Picture(row, "Picture", {.size = {150, 130}, .sprite = fmt::format("symbol/{}", std::clamp(symbol.id, 0, 11))});
         std::string text;
-        if (symbol.isScatter) text = "3 or more Scatter symbols anywhere award Free Games.";
-        else if (symbol.isWild) text = "Substitutes for all symbols except Scatter.";
+        if (symbol.isScatter) text = "3 or more Scatter Symbols Activate Free Games";
+        else if (symbol.isWild) text = "SUBSTITUTES FOR ALL SYMBOLS EXCEPT SCATTER";
         else
             for (int index = int(symbol.multipliers.size()) - 1; index >= 0; --index)
                 text += fmt::format("{}{} - x{}", text.empty() ? "" : "\n", symbol.minMatch + index,
@@ -296,14 +276,14 @@ void GameManager::WriteRules() const {
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     const SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
-    if (symbol && symbol->isScatter) return {.text = "3 or more Scatter symbols award Free Games.", .isProse = true};
-    if (symbol && symbol->isWild) return {.text = "Substitutes for all symbols except Scatter.", .isProse = true};
-    const double bet = BetAmount();
+    if (symbol && symbol->isScatter) return {.text = "3 or more Scatter Symbols Activate Free Games", .isProse = true};
+    if (symbol && symbol->isWild) return {.text = "SUBSTITUTES FOR ALL SYMBOLS EXCEPT SCATTER", .isProse = true};
+    // The pays at the bet, the longest run first; the pays are kept from the shortest run.
     std::vector<std::string> lines;
     if (symbol)
         for (int index = int(symbol->multipliers.size()) - 1; index >= 0; --index)
-            lines.push_back(fmt::format("<color=#FFC700>{}</color>   {}", symbol->minMatch + index,
-                                        PlainAmount(bet * symbol->multipliers[index])));
+            lines.push_back(fmt::format("<color=#FFC700>X{}</color>   {}", symbol->minMatch + index,
+                                        PlainAmount(BetAmount() * symbol->multipliers[index])));
     return {.text = Join(lines, "\n")};
 }
 

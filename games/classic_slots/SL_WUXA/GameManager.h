@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FreeGamesPanels.h"
-#include "InitDataConverter.h"
 #include "SlotView.h"
+#include "kit/classic_slot/FreeGamesPanels.h"
 #include "kit/classic_slot/GameManager.h"
+#include "kit/classic_slot/LineConverter.h"
 
 namespace Platform::Games::SL_WUXA {
 
@@ -45,7 +45,6 @@ private:
     void ContinueFreeSpinsAfterRetrigger();
     void EndFreeSpins(double totalRoundWin, int spinsUsed);
     void CompleteFreeSpinPresentation();
-    void ResumeAutoPlay();
     Slot::CardContent DescribeSymbol(int symbolId) const;
     void WriteRules() const;
 
@@ -61,8 +60,6 @@ private:
     bool isFreeSpinPresentationPending = false;
     int freeSpinsRemaining = 0, freeSpinsUsed = 0, totalFreeSpinsAwarded = 0;
     double totalFreeSpinWin = 0;
-    bool wasAutoPlayingBeforeFreeSpins = false;
-    int savedAutoPlayRemainingRounds = 0, savedAutoPlayTotalRounds = 0;
 };
 
 } // namespace Platform::Games::SL_WUXA

@@ -319,8 +319,13 @@ Routine SlotView::PlayScatterAnticipation(int column) {
     visual.SetScale(1);
     winTweens.push_back(Tweens::Scale(visual, 1.04f, 0.3f).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo));
     audio->Play("tension");
+    AudioSource& tension = audio->Source("tension");
+    const float loud = tension.volume;
+    const float fade = std::min(options.scatterAnticipationSoundFadeDuration, duration);
     double elapsed = 0;
     while (elapsed < duration && anticipating[column] && AnticipationAllowed()) {
+        if (const double left = duration - elapsed; fade > 0 && left <= fade)
+            tension.volume = loud * float(std::max(left, 0.0) / fade);
         co_await NextFrame();
         elapsed += Clock::RealDeltaTime();
     }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "LineConnector.h"
-#include "Messages.h"
 #include "SymbolAnimation.h"
 #include "kit/audio/GameAudio.h"
+#include "kit/classic_slot/LineRecords.h"
 #include "kit/reels/ReelView.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 
 namespace Platform::Games::SL_WUXA {
+
+using namespace Kit::Classic;
 
 /// Cycles of a strip before a reel may stop, and its speed in units a second.
 struct SpinModeSettings {
@@ -19,6 +21,8 @@ struct SpinModeSettings {
 struct ViewOptions {
     SpinModeSettings normal{2, 1800}, turbo{2, 2600}, quick{1, 5200};
     float scatterAnticipationDuration = 3;
+    /// The tension sound fades out over the end of an anticipation.
+    float scatterAnticipationSoundFadeDuration = 0.4f;
     float winSymbolLoopDuration = 1.5f;
 };
 

@@ -200,3 +200,19 @@ test("answers: an id in any case is taken, another is ignored, and a grid of fou
   await game.until(() => logged(game, "[SocketIO] Ignoring an unsupported result payload."), { within: 5 });
   await game.leave();
 });
+
+test("a tapped symbol shows its pays at the bet, longest run first; the rules list the server's pays", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  await game.tap("Spin");
+  await game.rest();
+  await game.tap("BetPlus");
+  await game.tap("Reels/Reel0/Strip/Cell1");
+  assert.equal(await game.text("SymbolInfoCard"), "X5   5\nX4   1.2\nX3   0.3");
+  await game.tap("Reels/Reel0/Strip/Cell0");
+  assert.equal(await game.text("SymbolInfoCard"), "X5   2\nX4   0.4\nX3   0.1");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  const rules = await game.texts("RulesPanel");
+  assert.ok(rules.includes("5 - x250\n4 - x60\n3 - x15"), rules.join(" | "));
+  assert.ok(rules.includes("3 or more Scatter Symbols Activate Free Games"));
+});

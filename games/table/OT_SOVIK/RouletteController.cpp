@@ -9,8 +9,18 @@ constexpr double stakeCeiling = 5000;
 
 RouletteController::RouletteController(TableRoom& room) : session(*room.session), audio(*room.audio), ui(room) {
     session.OnInit<InitData>(this, [this](const InitData& init) {
+        // A table without chips or a limit can take no bet, so such an init fails like one that does not read.
+        const Bets& bets = init.gameData.bets;
+        Expect(!bets.available.empty() && bets.limits.max > 0, "the chip values and the table limit");
         if (!session.IsInitialized()) ui.InitializeUIData(init.gameData);
-        ui.betManager.maximum = init.gameData.bets.limits.max;
+        ui.betManager.maximum = bets.limits.max;
+    });
+    // The server's init event that carries no id at all cannot be told from an init without its keys.
+    session.TextEvent("game:init").Add(this, [this](const std::string& text) {
+        const Result<Json> message = Json::Parse(text);
+        if (session.IsInitialized() || (message && (*message)["id"].IsString())) return;
+        Log::Error("[SocketIO] Init parse failed: the init has no id");
+        session.LoseLink(LinkLoss::BadInit);
     });
     session.onBalanceSync.Add(this, [this](double balance) {
         ui.UpdateBalanceDisplay(balance);

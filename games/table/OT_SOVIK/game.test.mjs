@@ -23,6 +23,17 @@ async function ballPlace(game) {
   return Math.round(((degrees + 720) / 360) * 38) % 38;
 }
 
+test("an init that the table cannot use fails with the disconnection popup, and the player can leave", async (t) => {
+  for (const body of [{}, { id: "initData" }, { id: "initData", gameData: { bets: { available: [] } } }]) {
+    const game = await launch(t, "OT_SOVIK", { ready: false, before: (server) => server.fault("game:init", { body }) });
+    await game.untilTappable("DisconnectPopup/Ok");
+    assert.ok(game.log.some(({ level, text }) => level === "error" && text.includes("Init parse failed")));
+    assert.equal(await game.tappable("Spin"), false);
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  }
+});
+
 test("the ball lands in the server's pocket, which is read, marked and recorded", async (t) => {
   const game = await start(t);
   await tapEach(game, "Chip5", "straight_up_00", "Chip1", "dozen_1");

@@ -56,7 +56,7 @@ void BuildGame(Node& root) {
     root.Add<Orientation>();
     Node& stage = ScreenCanvas(root, "FixtureGame");
     Picture(stage, "Table", {.anchor = Anchor::Fill, .color = Color{0.05f, 0.35f, 0.2f, 1}});
-    Title(stage, "Name", {.at = {0, 300}, .text = "A B C"});
+    Title(stage, "Name", {.at = {0, 300}, .text = "A <b>B</b> C", .markup = true});
     TextButton(stage, "Play", {.at = {0, -300}, .text = "PLAY"});
 
     Node& popup = Panel(stage, "QuitPopup", {.size = {600, 300}});

@@ -3,10 +3,21 @@
 #include "kit/audio/GameAudio.h"
 #include "kit/classic_slot/Interface.h"
 
-namespace Platform::Games::SL_WUXA {
+namespace Kit::Classic {
 
-using namespace Kit;
-using namespace Kit::Classic;
+/// How a game's free-games panels look and count; the defaults show the end over a dark film and broken glass.
+struct PanelOptions {
+    /// Where the running panel stands, beside the reels in landscape and above them in portrait.
+    Pose midLandscape{.at = {-770, 20}};
+    Pose midPortrait{.at = {0, 640}, .scale = 1.1f};
+    /// Each of the end's three counts.
+    float countSeconds = 2;
+    Ease countEase = Ease::Linear;
+    /// Otherwise a grey film lies under the start and the end, and no glass.
+    bool brokenGlass = true;
+    /// After the counts and before TAKE may be pressed, for a celebration of the game's own.
+    std::function<Routine(double total)> takeStage = {};
+};
 
 /// What the panels ask of the round.
 struct PanelRound {
@@ -22,10 +33,10 @@ struct PanelRound {
 class FreeGamesPanels : public Component {
 public:
     static constexpr float startDisplayDuration = 3;
-    static constexpr float amountCountDuration = 2;
 
-    static FreeGamesPanels& Build(Node& layer, OCController& layout, Interface& ui, GameAudio& audio);
-    FreeGamesPanels(Node& layer, OCController& layout, Interface& ui, GameAudio& audio);
+    static FreeGamesPanels& Build(Node& layer, OCController& layout, Interface& ui, GameAudio& audio,
+                                  PanelOptions options = {});
+    FreeGamesPanels(Node& layer, OCController& layout, Interface& ui, GameAudio& audio, PanelOptions options);
 
     PanelRound round;
 
@@ -48,6 +59,7 @@ private:
     void OnTakePressed();
     static void SetDigits(Label& label, const std::string& text);
 
+    PanelOptions options;
     Ref<Interface> ui;
     Ref<OCController> layout;
     Ref<GameAudio> audio;
@@ -61,4 +73,4 @@ private:
     bool isEndScreenActive = false, isAmountAnimationComplete = false;
 };
 
-} // namespace Platform::Games::SL_WUXA
+} // namespace Kit::Classic

@@ -1,17 +1,21 @@
-#include "FreeGamesPanels.h"
+#include "kit/classic_slot/FreeGamesPanels.h"
 
 #include "kit/widgets/SpriteDigits.h"
 
-namespace Platform::Games::SL_WUXA {
+namespace Kit::Classic {
 
-FreeGamesPanels& FreeGamesPanels::Build(Node& layer, OCController& layout, Interface& ui, GameAudio& audio) {
-    return layer.Add<FreeGamesPanels>(layer, layout, ui, audio);
+FreeGamesPanels& FreeGamesPanels::Build(Node& layer, OCController& layout, Interface& ui, GameAudio& audio,
+                                        PanelOptions options) {
+    return layer.Add<FreeGamesPanels>(layer, layout, ui, audio, std::move(options));
 }
 
-FreeGamesPanels::FreeGamesPanels(Node& layer, OCController& layouts, Interface& face, GameAudio& sounds)
-    : ui(face), layout(layouts), audio(sounds) {
+FreeGamesPanels::FreeGamesPanels(Node& layer, OCController& layouts, Interface& face, GameAudio& sounds,
+                                 PanelOptions chosen)
+    : options(std::move(chosen)), ui(face), layout(layouts), audio(sounds) {
     root = Group(layer, "FreeGames");
-    film = Panel(*root, "BlackFilm", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.72f)});
+    film = options.brokenGlass
+               ? Panel(*root, "BlackFilm", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.72f)})
+               : Panel(*root, "GreyFilm", {.anchor = Anchor::Fill, .fill = Rgb(0x2b2b33).WithAlpha(0.6f)});
     brokenGlass =
         Picture(*root, "BrokenGlass", {.anchor = Anchor::Fill, .sprite = "broken-glass", .fit = Fit::Cover}).GetNode();
     const auto digits = [](Node& parent, const std::string& name, Vec2 at, Vec2 size, float fontSize) -> Label& {
@@ -29,7 +33,7 @@ FreeGamesPanels::FreeGamesPanels(Node& layer, OCController& layouts, Interface& 
     caption(*startPanel, "Caption", {0, -170}, "AWARDED", 60);
 
     midPanel = layouts.Arrange(Picture(*root, "Mid", {.size = {360, 560}, .sprite = "panel"}).GetNode(),
-                               {.at = {-770, 20}}, {.at = {0, 640}, .scale = 1.1f});
+                               options.midLandscape, options.midPortrait);
     caption(*midPanel, "GamesCaption", {0, 200}, "GAMES LEFT", 44);
     remainingText = digits(*midPanel, "Remaining", {0, 100}, {280, 110}, 96);
     caption(*midPanel, "WinCaption", {0, 10}, "WIN", 44);
@@ -76,7 +80,7 @@ void FreeGamesPanels::SetPanelState(bool shown, bool start, bool mid, bool end) 
     midPanel->SetActive(mid);
     endPanel->SetActive(end);
     film->SetActive(start || end);
-    brokenGlass->SetActive(end);
+    brokenGlass->SetActive(end && options.brokenGlass);
     startButton->GetNode().SetActive(mid && isAwaitingStart);
     // In portrait the running panel stands where the logo does.
     if (ui->gameLogoObject) ui->gameLogoObject->SetActive(!(shown && mid && layout->IsPortrait()));
@@ -173,12 +177,13 @@ Routine FreeGamesPanels::CountAmounts(double gameWin, double featureWin) {
                              std::pair{totalWinText, gameWin + featureWin}};
     for (const auto& [label, amount] : targets) {
         audio->Play("count");
-        co_await Tweens::Number(this, 0, amount, std::max(amountCountDuration, 0.01f), [this, label](double value) {
+        co_await Tweens::Number(this, 0, amount, std::max(options.countSeconds, 0.01f), [this, label](double value) {
             SetDigits(*label, ui->FormatAmount(value));
-        }).SetEase(Ease::Linear);
+        }).SetEase(options.countEase);
         SetDigits(*label, ui->FormatAmount(amount));
     }
     audio->Stop("count");
+    if (options.takeStage) co_await options.takeStage(gameWin + featureWin);
     isAmountAnimationComplete = true;
     takeButton->SetInteractable(true);
 }
@@ -192,4 +197,4 @@ void FreeGamesPanels::OnTakePressed() {
     if (round.taken) round.taken();
 }
 
-} // namespace Platform::Games::SL_WUXA
+} // namespace Kit::Classic

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Messages.h"
+#include "kit/classic_slot/LineRecords.h"
 
 /// Turns the server's records into the game's.
-namespace Platform::Games::SL_WUXA::InitDataConverter {
+namespace Kit::Classic::InitDataConverter {
 
-/// Throws when the init lacks its game data or its symbols.
-GameConfig ConvertToGameConfig(const InitData& init, const Json& message);
+/// Throws when the init lacks its game data or its symbols. What the init leaves out keeps the value in `defaults`.
+GameConfig ConvertToGameConfig(const InitData& init, const Json& message, GameConfig defaults = {});
 SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
                                              const GameConfig& config);
 /// Rows of texts become a list for each reel; a cell that is missing or unreadable is 0.
@@ -18,4 +18,4 @@ int CountSymbol(const Matrix& matrix, int symbolId);
 std::vector<int> FindSymbolPositions(const Matrix& matrix, int symbolId);
 std::optional<FreeSpinData> ConvertFreeSpinData(const ServerPayload& payload);
 
-} // namespace Platform::Games::SL_WUXA::InitDataConverter
+} // namespace Kit::Classic::InitDataConverter

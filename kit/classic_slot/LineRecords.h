@@ -3,10 +3,9 @@
 #include "kit/classic_slot/Outcome.h"
 #include "kit/session/Jackpots.h"
 
-namespace Platform::Games::SL_WUXA {
-
-using namespace Kit;
-using namespace Kit::Classic;
+/// The records of a five-reel line slot's server: the init with its lines and symbols, and a result with its grid,
+/// line wins, scatter pay and, where the server keeps them, the state of its free games.
+namespace Kit::Classic {
 
 struct ServerGameData {
     /// Each pay line gives, reel by reel, the row that it passes.
@@ -126,8 +125,10 @@ struct SymbolInfo {
 
 struct GameConfig {
     int reelCount = 5;
+    /// Without pay lines in the init.
     int rowCount = 4;
     int symbolCount = 12;
+    /// Without lines in the init.
     int paylineCount = 40;
     std::vector<std::vector<int>> paylines;
     std::vector<double> availableBets;
@@ -165,4 +166,4 @@ struct SpinResult {
     }
 };
 
-} // namespace Platform::Games::SL_WUXA
+} // namespace Kit::Classic

@@ -1,23 +1,22 @@
-#include "InitDataConverter.h"
+#include "kit/classic_slot/LineConverter.h"
 
-namespace Platform::Games::SL_WUXA::InitDataConverter {
+namespace Kit::Classic::InitDataConverter {
 
-GameConfig ConvertToGameConfig(const InitData& init, const Json& message) {
+GameConfig ConvertToGameConfig(const InitData& init, const Json& message, GameConfig defaults) {
     if (!message["gameData"].IsObject() || !message["uiData"]["paylines"]["symbols"].IsArray())
         throw std::runtime_error("Initialization payload is missing gameData or uiData.paylines.symbols.");
-    GameConfig config;
+    GameConfig config = std::move(defaults);
+    const int fallbackLines = config.paylineCount;
     const std::vector<std::vector<int>>& lines = init.gameData.lines;
-    if (!lines.empty()) {
-        int highest = 3;
-        bool any = false;
-        for (const std::vector<int>& line : lines)
-            for (const int row : line) highest = any ? std::max(highest, row) : row, any = true;
-        config.rowCount = std::clamp(highest + 1, 1, 8);
-    }
+    // The rows are as many as the lowest row that a line passes.
+    int lowest = -1;
+    for (const std::vector<int>& line : lines)
+        for (const int row : line) lowest = std::max(lowest, row);
+    if (lowest >= 0) config.rowCount = std::min(lowest + 1, 8);
     config.symbolCount = int(init.uiData.paylines.symbols.size());
     config.paylineCount = init.gameData.totalLines >= 1            ? init.gameData.totalLines
                           : message["gameData"]["lines"].IsArray() ? int(lines.size())
-                                                                   : 40;
+                                                                   : fallbackLines;
     config.paylines = lines;
     config.availableBets = init.gameData.bets;
     config.freeGames = init.features.freeGames;
@@ -114,12 +113,10 @@ SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response,
     const int scatter = config.scatterSymbolId;
     const int scatters = CountSymbol(matrix, scatter);
     if (payload.scatterWin > 0 && scatters > 0) {
-        // Scatter positions are listed reel by reel; the cells of a line are row * reels + reel.
-        std::vector<int> positions;
-        for (int reel = 0; reel < int(matrix.size()); ++reel)
-            for (int row = 0; row < int(matrix[reel].size()); ++row)
-                if (matrix[reel][row] == scatter) positions.push_back(row * int(matrix.size()) + reel);
-        lines.push_back({.lineId = -1, .symbolId = scatter, .positions = positions, .winAmount = payload.scatterWin});
+        lines.push_back({.lineId = -1,
+                         .symbolId = scatter,
+                         .positions = FindSymbolPositions(matrix, scatter),
+                         .winAmount = payload.scatterWin});
     }
     SpinResult result{.outcome = {.matrix = std::move(matrix),
                                   .winAmount = win,
@@ -140,4 +137,4 @@ SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response,
     return result;
 }
 
-} // namespace Platform::Games::SL_WUXA::InitDataConverter
+} // namespace Kit::Classic::InitDataConverter

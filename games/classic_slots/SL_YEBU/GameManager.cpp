@@ -1,0 +1,278 @@
+#include "GameManager.h"
+
+#include "kit/widgets/SpriteDigits.h"
+
+#include <regex>
+
+namespace Platform::Games::SL_YEBU {
+namespace {
+
+/// The symbols whose pays the paytable lists, in its order.
+constexpr std::array ruleSymbols{3, 4, 6, 8, 9, 11, 12, 1};
+constexpr const char* ruleTemplate = "5 - x200\n4 - x50\n3 - x10";
+
+} // namespace
+
+BigWinAnimation& BigWinAnimation::Build(Node& layer, Interface& ui, GameAudio& audio) {
+    Node& root = Group(layer, "BigWin");
+    return root.Add<BigWinAnimation>(root, ui, audio);
+}
+
+BigWinAnimation::BigWinAnimation(Node& node, Interface& face, GameAudio& sounds) : ui(face), audio(sounds), root(node) {
+    Panel(node, "Film", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.55f)});
+    Image& picture = Picture(node, "bigWinObject", {.at = {0, 90}, .size = {900, 520}, .sprite = "big-win-title"});
+    frames = picture.GetNode().Add<ImageAnimation>();
+    amountText = Text(node, "Amount", {.at = {0, -250}, .size = {800, 150}, .text = "", .fontSize = 130});
+    SpriteDigits(*amountText, "digits");
+    node.SetActive(false);
+}
+
+Routine BigWinAnimation::Play(double amount) {
+    playing = true;
+    root->SetActive(true);
+    amountText->SetText(ToSpriteText(ui->FormatAmount(amount), "0123456789.,"));
+    const Frames named = Frames::Named("big-win");
+    frames->textureArray = named.textureArray;
+    frames->AnimationSpeed = named.AnimationSpeed;
+    frames->doLoopAnimation = true;
+    int loops = 0;
+    const Subscription counting = frames->onLoopComplete.Add(this, [&loops](int done) { loops = done; });
+    audio->Play("big-win");
+    frames->StartAnimation();
+    co_await WaitUntil([&loops] { return loops >= 2; }, 8);
+    frames->onLoopComplete.Remove(counting);
+    frames->StopAnimation();
+    root->SetActive(false);
+    playing = false;
+}
+
+GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::SymbolInfoCard& card,
+                         FreeGamesPanels& freeGames, BigWinAnimation& celebration)
+    : Classic::GameManager(parts, {.normalSpinDuration = 3.5f,
+                                   .turboSpinDuration = 2,
+                                   .quickSpinCycleDuration = slotView.GetQuickSpinRotationDuration(),
+                                   .readsMinimumEachFrame = false,
+                                   .hurriesOnQuickSpeed = false,
+                                   .quickLandingWait = 0.5f,
+                                   .autoPlayWinMinimum = 0,
+                                   .fallbackLines = 15}),
+      view(slotView), panels(freeGames), bigWin(celebration) {
+    view->round = {.config = [this]() -> const GameConfig& { return gameConfig; },
+                   .speed = [this] { return currentSpinSpeed; },
+                   .isUnattended = [this] { return isInFreeSpins || isAutoPlaying; },
+                   .featureTriggered = [this] { return Triggers(); }};
+    card.describe = [this](int id) { return DescribeSymbol(id); };
+    panels->round = {.startPressed =
+                         [this](bool) {
+                             if (!waitingForFreeSpinStart) return;
+                             waitingForFreeSpinStart = false;
+                             currentState = GameState::Idle;
+                             ui->UpdateWinDisplay(freeGamesTriggerWin + totalFreeSpinWin);
+                             StartRoutine(NextFreeSpin(0.5f));
+                         },
+                     .taken = [this] { CompleteFreeSpinPresentation(); }};
+}
+
+GameManager::Setup GameManager::ReadInit(const Json& message) {
+    const InitData init = ReadMessage<InitData>(message);
+    gameConfig = InitDataConverter::ConvertToGameConfig(
+        init, message, {.rowCount = 3, .symbolCount = 13, .paylineCount = 15, .initialFreeSpins = 10});
+    Expect(message["player"].IsObject(), "an init with its player");
+    if (init.jackpotData.values) ui->UpdateJackpotDisplay(*init.jackpotData.values);
+    ui->UpdateLineCountDisplay(gameConfig.paylineCount);
+    view->OnConfigured();
+    WriteRules();
+    return {
+        .bets = gameConfig.availableBets, .lines = gameConfig.paylineCount, .balance = init.player.balance.value_or(0)};
+}
+
+Outcome GameManager::ReadResult(const Json& message) {
+    Expect(message["payload"].IsObject(), "Spin response is missing payload data.");
+    SpinResult result = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
+                                                                             Balance(), gameConfig);
+    // Both reel views read five reels of three rows; any other grid cannot be shown.
+    Expect(int(result.outcome.matrix.size()) == SlotView::reelCount &&
+               std::ranges::all_of(result.outcome.matrix,
+                                   [](const std::vector<int>& reel) { return int(reel.size()) == SlotView::rowCount; }),
+           "a matrix of five reels of three rows");
+    current = std::move(result);
+    if (Triggers()) ui->SetFreeGamesButtonLock(true);
+    if (isInFreeSpins) {
+        const bool retrigger = Triggers() && current.freeSpinData->spinsAwarded >= 1;
+        if (retrigger) totalFreeSpinsAwarded += current.freeSpinData->spinsAwarded;
+        freeSpinsRemaining = current.serverSpinsRemaining;
+        freeSpinsUsed = std::max(0, totalFreeSpinsAwarded - freeSpinsRemaining);
+        totalFreeSpinWin += current.outcome.winAmount;
+        if (!retrigger) panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
+    }
+    return current.outcome;
+}
+
+Routine GameManager::PresentResult() {
+    const Outcome result = *lastResult;
+    if (!isInFreeSpins) balance = result.balance;
+    const double stake = GetTotalPay();
+    const bool big = !Triggers() && stake > 0 && result.winAmount / stake >= bigWinMultiplierThreshold;
+    if (result.winAmount > 0 && !result.winLines.empty()) {
+        if (big) {
+            ui->DisableControlsDuringWinAnimation();
+            waitingForSpecialWin = true;
+            StartRoutine(BigWinTimer(result));
+        } else {
+            ui->OnSpinStopping(&result);
+            ui->EnableControlsAfterWinAnimation();
+            ui->OnSpinCompleted(&result);
+            if (isInFreeSpins) panels->UpdateRunningWin(freeGamesTriggerWin + totalFreeSpinWin);
+            if (!Triggers()) audio->Play("win-normal");
+        }
+        currentState = GameState::Idle;
+        co_await view->ShowWins(result.winLines, {.isUnattended = isAutoPlaying || isInFreeSpins});
+        // A big win's balance and win show at the end of the first phase.
+        if (big && lastResult) ui->OnSpinStopping(&*lastResult);
+    } else {
+        ui->OnSpinStopping(&result);
+        currentState = GameState::Idle;
+    }
+    co_await SpecialFeatures();
+}
+
+Routine GameManager::BigWinTimer(Outcome awaited) {
+    co_await Wait(1.5);
+    if (!lastResult || lastResult->matrix != awaited.matrix || lastResult->winAmount != awaited.winAmount) {
+        waitingForSpecialWin = false;
+        co_return;
+    }
+    co_await bigWin->Play(awaited.winAmount);
+    waitingForSpecialWin = false;
+    ui->EnableControlsAfterWinAnimation();
+}
+
+Routine GameManager::SpecialFeatures() {
+    co_await WaitWhile([this] { return waitingForSpecialWin || ui->isSpecialWinActive; });
+    if (lastResult && Triggers()) {
+        view->AnimateAllScatters(2);
+        co_await Wait(2.0);
+        co_return ProcessSpinResult();
+    }
+    if (!isAutoPlaying && !isInFreeSpins) co_return ProcessSpinResult();
+    co_await Wait(currentSpinSpeed == SpinSpeed::QuickSpin ? 0.3 : 0.5);
+    co_await WaitWhile([this] { return waitingForSpecialWin || ui->isSpecialWinActive; });
+    ProcessSpinResult();
+}
+
+void GameManager::ProcessSpinResult() {
+    if (!lastResult) return;
+    const Outcome result = *lastResult;
+    if (!isInFreeSpins) balance = result.balance;
+    ui->OnSpinCompleted(&result);
+    const bool triggered = Triggers();
+    if (isInFreeSpins) freeSpinsRemaining = current.serverSpinsRemaining;
+    lastResult.reset();
+    if (triggered && !isInFreeSpins) return StartFreeSpins(current.freeSpinData->spinsAwarded);
+    if (triggered && current.freeSpinData->spinsAwarded >= 1) {
+        waitingForFreeSpinStart = true;
+        currentState = GameState::Idle;
+        return panels->OnFreeSpinsRetriggered(current.freeSpinData->spinsAwarded);
+    }
+    if (!isInFreeSpins) {
+        if (isAutoPlaying) return ContinueAutoPlay();
+        currentState = GameState::Idle;
+        return;
+    }
+    if (freeSpinsRemaining < 1) return EndFreeSpins();
+    currentState = GameState::Idle;
+    StartRoutine(NextFreeSpin(0.3f));
+}
+
+Routine GameManager::NextFreeSpin(float pause) {
+    co_await Wait(pause);
+    co_await WaitWhile([this] { return waitingForSpecialWin || ui->isSpecialWinActive; });
+    RequestSpin();
+}
+
+void GameManager::StartFreeSpins(int spins) {
+    isInFreeSpins = isFreeSpinPresentationPending = waitingForFreeSpinStart = true;
+    freeSpinsRemaining = totalFreeSpinsAwarded = std::max(spins, 0);
+    freeSpinsUsed = 0;
+    totalFreeSpinWin = 0;
+    freeGamesTriggerWin = std::max(current.outcome.winAmount, 0.0);
+    audio->Play("free-games-music");
+    ui->SetFreeGamesButtonLock(true);
+    SetAutoPlayAside();
+    // The running win starts from the win of the spin that awarded them.
+    panels->OnFreeSpinsStarted(freeSpinsRemaining, freeGamesTriggerWin, freeGamesTriggerWin, false);
+    currentState = GameState::Idle;
+}
+
+void GameManager::EndFreeSpins() {
+    isInFreeSpins = false;
+    freeSpinsRemaining = totalFreeSpinsAwarded = 0;
+    audio->Play("music");
+    panels->OnFreeSpinsEnded(freeGamesTriggerWin, totalFreeSpinWin, freeSpinsUsed);
+    currentState = GameState::Idle;
+}
+
+void GameManager::CompleteFreeSpinPresentation() {
+    isFreeSpinPresentationPending = waitingForFreeSpinStart = false;
+    totalFreeSpinWin = freeGamesTriggerWin = 0;
+    balance = session->ServerBalance();
+    ui->SetFreeGamesButtonLock(false);
+    ui->UpdateBalanceDisplay();
+    ui->UpdateWinDisplay(0);
+    ui->EnableControlsAfterWinAnimation();
+    currentState = GameState::Idle;
+    ResumeAutoPlayAside();
+}
+
+void GameManager::WriteRules() const {
+    if (!rules) return;
+    rules->DestroyChildren();
+    Node& page = *rules;
+    Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = "PAYTABLE", .fontSize = 48});
+    const std::regex pay(R"((\d+) - x[0-9.]+)");
+    for (std::size_t index = 0; index < ruleSymbols.size(); ++index) {
+        const int id = ruleSymbols[index];
+        Node& row = Row(page, "Symbol", {.anchor = Anchor::Across, .size = {0, 150}, .spacing = 24});
+        Picture(row, "Picture", {.size = {150, 140}, .sprite = fmt::format("symbol/{}", id)});
+        // Each "count - xfigure" takes the server's figure for that count; counts it lacks keep the text.
+        const SymbolInfo* symbol = gameConfig.FindSymbol(id);
+        std::string text;
+        const std::string source = ruleTemplate;
+        std::size_t last = 0;
+        for (auto match = std::sregex_iterator(source.begin(), source.end(), pay); match != std::sregex_iterator();
+             ++match) {
+            text += source.substr(last, std::size_t(match->position()) - last);
+            const int count = std::stoi((*match)[1].str());
+            const int slot = gameConfig.reelCount - count;
+            text += symbol && slot >= 0 && slot < int(symbol->multipliers.size())
+                        ? fmt::format("{} - x{}", count, PlainAmount(symbol->multipliers[slot]))
+                        : match->str();
+            last = std::size_t(match->position() + match->length());
+        }
+        text += source.substr(last);
+        Text(row, fmt::format("ruleSymbol{}Text", index),
+             {.size = {560, 140}, .text = text, .fontSize = 32, .wrap = true});
+    }
+    Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = "FREE GAMES", .fontSize = 48});
+    Text(page, "Paragraph",
+         {.anchor = Anchor::Across,
+          .text = fmt::format("3 or more Scatter symbols anywhere award {} free games on the {} lines; they may be won "
+                              "again while they play. A win of 500 times the total pay is celebrated.",
+                              gameConfig.initialFreeSpins, gameConfig.paylineCount),
+          .fontSize = 34,
+          .wrap = true});
+}
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    const SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
+    if (symbol && symbol->isScatter) return {.text = "3 or more Scatter Symbols Activate Free Games", .isProse = true};
+    if (symbol && symbol->isWild) return {.text = "SUBSTITUTES FOR ALL SYMBOLS EXCEPT SCATTER", .isProse = true};
+    std::vector<std::string> lines;
+    if (symbol)
+        for (std::size_t index = 0; index < symbol->multipliers.size(); ++index)
+            lines.push_back(fmt::format("<color=#FFC700>X{}</color>   {}", gameConfig.reelCount - int(index),
+                                        PlainAmount(BetAmount() * symbol->multipliers[index])));
+    return {.text = Join(lines, "\n")};
+}
+
+} // namespace Platform::Games::SL_YEBU

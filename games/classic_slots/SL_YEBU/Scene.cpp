@@ -1,0 +1,66 @@
+#include "Scene.h"
+
+#include "GameManager.h"
+#include "kit/classic_slot/Audio.h"
+#include "kit/classic_slot/Cabinet.h"
+
+namespace Platform::Games::SL_YEBU {
+namespace {
+
+AudioOptions Sounds() {
+    return Classic::StandardAudio({
+        {"spin-start", {"spin-loop"}, Cue::Kind::Loop, "spin-loop"},
+        {"scatter-land", {"scatter"}},
+        {"win-normal", {"win"}},
+        {"big-win", {"big-win"}, Cue::Kind::Loop, "big-win"},
+        {"count", {"count"}, Cue::Kind::Loop, "count"},
+        {"free-games-music", {"free-music", "music"}, Cue::Kind::Music},
+        {"free-games-awarded", {"fanfare"}},
+    });
+}
+
+void Guide(Node& page) {
+    Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = "HOW TO PLAY", .fontSize = 48});
+    for (const char* text :
+         {"Choose the bet with the minus and plus buttons; the total pay is the bet times the 15 lines. Press the spin "
+          "button, and the stop button to land the reels at once.",
+          "Hold the spin button for three seconds to choose a number of rounds that play by themselves.",
+          "The lightning buttons change the speed: normal, turbo and quick.",
+          "Tap a symbol on a standing reel to see what it pays at your bet."})
+        Text(page, "Paragraph", {.anchor = Anchor::Across, .text = text, .fontSize = 34, .wrap = true});
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Classic::Cabinet cabinet = Classic::BuildCabinet(
+        root,
+        {.session = Classic::CheckedSession(),
+         .audio = Sounds(),
+         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .showsLineCount = true},
+         .card = {.xSpacing = 210, .autoCloseDuration = 1.5f},
+         .landscapeBoard = {.at = {0, 14}, .scale = 0.95f},
+         .portraitBoard = {.at = {0, 40}, .scale = 0.74f},
+         .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
+         .popups = {.disconnected = "Please restart the game."}});
+    Interface& ui = *cabinet.ui;
+    Picture(*cabinet.board, "Frame", {.size = {1400, 820}, .sprite = "frame"});
+    SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio, *cabinet.card);
+    ui.gameLogoObject = cabinet.logo;
+    Guide(*ui.guideContent);
+    // The end of free games replays the big win's celebration over its panel, which is built first.
+    const auto celebration = std::make_shared<Ref<BigWinAnimation>>();
+    FreeGamesPanels& panels =
+        FreeGamesPanels::Build(*cabinet.features, *cabinet.layout, ui, *cabinet.audio,
+                               {.midLandscape = {.at = {-800, 20}},
+                                .countSeconds = 1.5f,
+                                .countEase = Ease::OutQuad,
+                                .brokenGlass = false,
+                                .takeStage = [celebration](double total) { return (*celebration)->Play(total); }});
+    BigWinAnimation& bigWin = BigWinAnimation::Build(*cabinet.features, ui, *cabinet.audio);
+    *celebration = bigWin;
+    GameManager& game = root.Add<GameManager>(cabinet.Parts(view), view, *cabinet.card, panels, bigWin);
+    game.rules = ui.rulesContent;
+}
+
+} // namespace Platform::Games::SL_YEBU

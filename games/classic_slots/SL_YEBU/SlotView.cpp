@@ -1,0 +1,409 @@
+#include "SlotView.h"
+
+#include "kit/widgets/SpriteDigits.h"
+
+namespace Platform::Games::SL_YEBU {
+namespace {
+
+constexpr int symbolPictures = 13;
+/// Strip images from three symbols above the visible rows to three below them.
+constexpr int firstImage = -3, lastImage = 5;
+constexpr Vec2 symbolSize{236, 226};
+
+Sprite SymbolSprite(int id) {
+    if (id < 0 || id >= symbolPictures) {
+        Log::Warning("[SlotView] Invalid symbolId {}, using default sprite 0. Total sprites: {}", id, symbolPictures);
+        id = 0;
+    }
+    return Assets::GetSprite(fmt::format("symbol/{}", id));
+}
+
+Frames WinFrames(int id) {
+    return id >= 0 && id < symbolPictures ? Frames::Named(fmt::format("win/{}", id)) : Frames{};
+}
+
+Color LineColor(int index) {
+    static const std::array palette{Rgb(0xffd34d), Rgb(0x7df9ff), Rgb(0xff7ab8), Rgb(0x9dff7a), Rgb(0xd0a2ff)};
+    return palette[std::size_t(std::max(index, 0)) % palette.size()];
+}
+
+} // namespace
+
+SlotView& SlotView::Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options) {
+    Node& area = board.AddChild("Reels", {.size = {reelCount * (reelWidth + reelGap) - reelGap, rowCount * pitch}});
+    return area.Add<SlotView>(area, audio, card, options);
+}
+
+SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard, ViewOptions chosen)
+    : options(chosen), audio(sounds), card(infoCard) {
+    setup = {.reelCount = reelCount, .rowCount = rowCount};
+    for (int column = 0; column < reelCount; ++column) {
+        Node& window = Panel(area, fmt::format("Reel{}", column),
+                             {.at = {CellCentre(column, 1).x, 0},
+                              .size = {reelWidth, rowCount * pitch},
+                              .fill = Gradient::Vertical(Rgb(0x1d1630).WithAlpha(0.9f), Rgb(0x0c0a16).WithAlpha(0.9f)),
+                              .clips = true});
+        Reel& reel = reels.emplace_back();
+        reel.strip = window.AddChild("Strip");
+        for (int index = firstImage; index <= lastImage; ++index) {
+            const bool visible = index >= 0 && index < rowCount;
+            Image& image = Picture(*reel.strip, visible ? fmt::format("Cell{}", index) : fmt::format("Filler{}", index),
+                                   {.at = {0, float(1 - index) * pitch}, .size = symbolSize});
+            reel.images.emplace_back(image);
+            if (visible)
+                image.GetNode().Add<PointerEvents>().onClick.Add(
+                    this, [this, column, index] { OnSymbolClicked(column, index); });
+        }
+    }
+    for (int index = 0; index < reelCount - 1; ++index) {
+        anticipation[index] = Picture(area, fmt::format("Anticipation{}", index + 1),
+                                      {.at = {CellCentre(index + 1, 1).x, 0},
+                                       .size = {reelWidth + 30, rowCount * pitch + 30},
+                                       .sprite = "tease"})
+                                  .GetNode();
+        anticipation[index]->SetActive(false);
+    }
+    winLayer = Group(area, "WinLayer");
+    for (int position = 0; position < reelCount * rowCount; ++position) {
+        Image& image = Picture(*winLayer, fmt::format("Win{}", position),
+                               {.at = CellCentre(position % reelCount, position / reelCount), .size = symbolSize});
+        Picture(image.GetNode(), "Box", {.size = {reelWidth, pitch}, .sprite = "win-box"}).raycastTarget = false;
+        cells.push_back({image, image.GetNode().Add<ImageAnimation>()});
+        image.GetNode().SetActive(false);
+    }
+    Node& lines = Group(area, "Lines");
+    for (int index = 0; index < lineCount; ++index) {
+        Node& line = Group(lines, fmt::format("Line{}", index));
+        LineConnector& connector = line.Add<LineConnector>();
+        connector.lineColor = LineColor(index);
+        line.SetActive(false);
+        lineObjects.emplace_back(line);
+        connectors.emplace_back(connector);
+    }
+    static constexpr std::array names{"WinAmountTop", "WinAmountMid", "WinAmountBottom"};
+    for (int row = 0; row < rowCount; ++row) {
+        Label& label =
+            Text(area, names[row], {.at = CellCentre(2, row), .size = {420, 100}, .text = "", .fontSize = 88});
+        SpriteDigits(label, "digits");
+        label.GetNode().SetActive(false);
+        amountLabels[row] = label;
+    }
+    currentDisplayMatrix = Matrix(reelCount, std::vector<int>(rowCount, 2));
+}
+
+void SlotView::OnDestroy() {
+    stopSequence.Stop();
+    for (Reel& reel : reels) reel.start.Kill(), reel.drop.Kill();
+    KillWinTweens(true);
+}
+
+Vec2 SlotView::CellCentre(int column, int row) const {
+    return {float(column - 2) * (reelWidth + reelGap), float(1 - row) * pitch};
+}
+
+void SlotView::OnConfigured() {
+    const GameConfig& config = round.config();
+    for (int index = 0; index < lineCount; ++index) {
+        std::vector<Vec2> points;
+        if (index < int(config.paylines.size()) && int(config.paylines[index].size()) >= reelCount)
+            for (int column = 0; column < reelCount; ++column)
+                points.push_back(CellCentre(column, std::clamp(config.paylines[index][column], 0, rowCount - 1)));
+        connectors[index]->points = std::move(points);
+        connectors[index]->RebuildLine();
+    }
+    Matrix first(reelCount, std::vector<int>(rowCount));
+    for (std::vector<int>& reel : first)
+        for (int& id : reel) id = Random::Range(2, symbolPictures);
+    SetInitialMatrix(first);
+}
+
+void SlotView::SetInitialMatrix(const Matrix& matrix) {
+    if (int(matrix.size()) != reelCount) return;
+    currentDisplayMatrix = matrix;
+    for (int column = 0; column < reelCount; ++column) {
+        for (const Ref<Image>& image : reels[column].images) image->SetSprite(SymbolSprite(Random::Range(2, 13)));
+        SetResultSymbols(column, matrix[column]);
+    }
+}
+
+void SlotView::SetResultSymbols(int column, const std::vector<int>& ids) {
+    if (column < 0 || column >= reelCount) return Log::Error("SetResultSymbols: Invalid column index {}", column);
+    if (int(ids.size()) != rowCount)
+        return Log::Error("SetResultSymbols: Invalid visibleSymbolIds count {}, expected {}", ids.size(), rowCount);
+    for (int row = 0; row < rowCount; ++row) {
+        Image& image = *reels[column].images[row - firstImage];
+        image.SetSprite(SymbolSprite(ids[row]));
+        image.SetAlpha(1);
+        image.GetNode().SetActive(true);
+    }
+}
+
+// Turning
+
+float SlotView::LoopSeconds() const {
+    switch (round.speed()) {
+    case SpinSpeed::QuickSpin: return std::max(options.quickSpinCycleDuration, 0.01f);
+    case SpinSpeed::Turbo:
+        return std::max(options.normalSpinCycleDuration / std::max(0.01f, options.turboSpinSpeedMultiplier), 0.01f);
+    default: return std::max(options.normalSpinCycleDuration, 0.01f);
+    }
+}
+
+void SlotView::StartSpin() {
+    if (isSpinning) return;
+    card->HideCard();
+    stopSequence.Stop();
+    StopAllAnticipation();
+    KillWinTweens(true);
+    isSpinning = true;
+    landedReels = 0;
+    audio->Play("spin-start");
+    for (int column = 0; column < reelCount; ++column) {
+        Reel& reel = reels[column];
+        reel.drop.Kill();
+        reel.cycles = 0;
+        reel.landed = false;
+        reel.strip->SetY(0);
+        for (int index = 0; index < int(reel.images.size()); ++index)
+            if (index + firstImage < 0 || index + firstImage >= rowCount)
+                reel.images[index]->SetSprite(SymbolSprite(Random::Range(0, 13)));
+        reel.start = Tweens::Delay(this, float(column) * options.reelStartStagger).OnComplete([this, column] {
+            if (isSpinning) reels[column].looping = true;
+        });
+    }
+}
+
+void SlotView::Update() {
+    if (!isSpinning) return;
+    const float loop = LoopSeconds();
+    for (Reel& reel : reels) {
+        if (!reel.looping) continue;
+        const bool faster = reel.anticipating && round.speed() != SpinSpeed::QuickSpin;
+        float y =
+            reel.strip->Position().y - travel / loop * Clock::DeltaTime() *
+                                           (faster ? std::max(1.0f, options.scatterAnticipationSpeedMultiplier) : 1);
+        while (y <= -travel) {
+            y += travel;
+            ++reel.cycles;
+        }
+        reel.strip->SetY(y);
+    }
+}
+
+Routine SlotView::Land(Matrix matrix, Landing landing) {
+    const bool quick = round.speed() == SpinSpeed::QuickSpin;
+    if (!isSpinning) {
+        currentDisplayMatrix = matrix;
+        for (int column = 0; column < std::min(int(matrix.size()), reelCount); ++column) {
+            SetResultSymbols(column, matrix[column]);
+            reels[column].strip->SetY(0);
+        }
+        co_return;
+    }
+    if (stopSequence.IsRunning()) co_return;
+    currentDisplayMatrix = std::move(matrix);
+    const bool together = landing == Landing::Quick && !quick;
+    stopSequence = StartRoutine(StopSpinSequence(quick, together));
+    const RoutineHandle sequence = stopSequence;
+    co_await WaitWhile([sequence] { return sequence.IsRunning(); });
+}
+
+Routine SlotView::StopSpinSequence(bool quick, bool together) {
+    const int required = together ? 0 : quick ? 1 : options.minSpinCyclesBeforeStop;
+    co_await WaitUntil([this, required] {
+        return std::ranges::all_of(reels, [required](const Reel& reel) { return reel.cycles >= required; });
+    });
+    const bool normal = !quick && !together;
+    const float spacing = !normal                             ? 0
+                          : round.speed() == SpinSpeed::Turbo ? turboReelStopStagger
+                                                              : normalReelStopStagger;
+    const int scatter = round.config().scatterSymbolId;
+    double delay = 0;
+    int scatters = 0;
+    for (int column = 0; column < reelCount; ++column) {
+        if (column > 0) delay += spacing;
+        const float hold = normal && column > 0 && scatters == 2 ? options.scatterAnticipationDuration : 0;
+        StartRoutine(StopSingleReel(column, delay, hold, quick));
+        delay += hold;
+        const std::vector<int>& ids = currentDisplayMatrix.at(column);
+        if (scatter >= 0) scatters += int(std::count(ids.begin(), ids.begin() + std::min<int>(3, ids.size()), scatter));
+    }
+    co_await WaitUntil([this] { return landedReels >= reelCount; });
+    isSpinning = false;
+}
+
+Routine SlotView::StopSingleReel(int column, double delay, float hold, bool quick) {
+    double waited = 0;
+    while (waited < delay && round.speed() != SpinSpeed::QuickSpin) {
+        co_await NextFrame();
+        waited += Clock::DeltaTime();
+    }
+    if (hold > 0) co_await PlayScatterAnticipation(column, hold);
+    Reel& reel = reels[column];
+    reel.start.Kill();
+    reel.looping = false;
+    reel.anticipating = false;
+    reel.strip->SetY(travel);
+    const std::vector<int> ids = currentDisplayMatrix.at(column);
+    SetResultSymbols(column, ids);
+    const float seconds = quick || round.speed() == SpinSpeed::QuickSpin
+                              ? options.quickLandingDuration
+                              : (options.reelLandingDuration > 0 ? options.reelLandingDuration : 0.25f);
+    const int scatter = round.config().scatterSymbolId;
+    reel.drop = Tweens::MoveY(*reel.strip, 0, seconds).SetEase(Ease::OutBack).OnComplete([this, column, ids, scatter] {
+        reels[column].landed = true;
+        if (column == reelCount - 1) audio->Stop("spin-start");
+        audio->Play("reel-stop");
+        if (scatter >= 0 && std::ranges::count(ids, scatter) > 0) audio->Play("scatter-land");
+        ++landedReels;
+    });
+}
+
+Routine SlotView::PlayScatterAnticipation(int column, float duration) {
+    if (column < 1 || column >= reelCount || duration <= 0 || round.speed() == SpinSpeed::QuickSpin) co_return;
+    Reel& reel = reels[column];
+    reel.anticipating = true;
+    anticipation[column - 1]->SetActive(true);
+    audio->Play("tension");
+    AudioSource& tension = audio->Source("tension");
+    const float loud = tension.volume;
+    const float fade = std::min(options.scatterAnticipationSoundFadeDuration, duration);
+    double elapsed = 0;
+    while (elapsed < duration && reel.anticipating && round.speed() != SpinSpeed::QuickSpin) {
+        if (const double left = duration - elapsed; fade > 0 && left <= fade)
+            tension.volume = loud * float(std::max(left, 0.0) / fade);
+        co_await NextFrame();
+        elapsed += Clock::RealDeltaTime();
+    }
+    anticipation[column - 1]->SetActive(false);
+    audio->Stop("tension");
+    reel.anticipating = false;
+}
+
+void SlotView::StopAllAnticipation() {
+    audio->Stop("tension");
+    for (Reel& reel : reels) reel.anticipating = false;
+    for (const Ref<Node>& visual : anticipation) visual->SetActive(false);
+}
+
+// Wins
+
+Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow) {
+    HideLines();
+    if (lines.empty()) co_return;
+    KillWinTweens(true);
+    const Future<bool> phaseOne;
+    winRoutine = StartRoutine(PlayTwoPhaseWinLines(std::move(lines), phaseOne));
+    const RoutineHandle presentation = winRoutine;
+    co_await WaitUntil([phaseOne, presentation] { return phaseOne.IsSet() || !presentation.IsRunning(); });
+}
+
+Routine SlotView::PlayTwoPhaseWinLines(std::vector<WinLine> lines, Future<bool> phaseOne) {
+    std::vector<int> all;
+    for (const WinLine& line : lines)
+        for (const int position : line.positions)
+            if (std::ranges::find(all, position) == all.end()) all.push_back(position);
+    if (round.featureTriggered()) {
+        co_await AnimateWinPositions(all, 1, false);
+        phaseOne.Set(true);
+        co_return;
+    }
+    co_await AnimateWinPositions(all, 2, false);
+    phaseOne.Set(true);
+    std::vector<WinLine> shown;
+    for (const WinLine& line : lines)
+        if (!line.positions.empty()) shown.push_back(line);
+    if (round.isUnattended() || shown.empty()) co_return;
+    for (int pass = 0; pass < 2; ++pass)
+        for (const WinLine& line : shown) {
+            ShowLine(line);
+            co_await AnimateWinPositions(line.positions, 2, false);
+            HideLines();
+        }
+    co_await AnimateWinPositions(all, 1, true);
+}
+
+Routine SlotView::AnimateWinPositions(std::vector<int> positions, int loops, bool endless) {
+    const auto counts = std::make_shared<std::vector<int>>();
+    std::vector<std::pair<Ref<ImageAnimation>, Subscription>> started;
+    for (const int position : positions) {
+        if (position < 0 || position >= reelCount * rowCount) continue;
+        const int id = currentDisplayMatrix.at(position % reelCount).at(position / reelCount);
+        Cell& cell = cells[position];
+        if (cell.image->GetNode().IsActiveSelf()) continue;
+        cell.image->SetSprite(SymbolSprite(id));
+        cell.image->GetNode().SetActive(true);
+        Frames frames = WinFrames(id);
+        if (frames.IsEmpty()) continue;
+        cell.animation->textureArray = std::move(frames.textureArray);
+        cell.animation->AnimationSpeed = frames.AnimationSpeed;
+        cell.animation->doLoopAnimation = true;
+        const std::size_t slot = counts->size();
+        counts->push_back(0);
+        started.emplace_back(cell.animation, cell.animation->onLoopComplete.Add(
+                                                 this, [counts, slot](int done) { (*counts)[slot] = done; }));
+        cell.animation->StartAnimation();
+    }
+    winLayer->SetActive(true);
+    if (endless) co_await WaitUntil([] { return false; });
+    if (started.empty()) co_await Wait(options.winSymbolLoopDuration * float(loops));
+    else
+        co_await WaitUntil(
+            [counts, loops] { return std::ranges::all_of(*counts, [loops](int done) { return done >= loops; }); });
+    for (const auto& [animation, subscription] : started)
+        if (animation) {
+            animation->onLoopComplete.Remove(subscription);
+            animation->StopAnimation();
+        }
+    for (const int position : positions)
+        if (position >= 0 && position < int(cells.size())) cells[position].image->GetNode().SetActive(false);
+}
+
+void SlotView::ShowLine(const WinLine& line) {
+    HideLines();
+    if (line.lineId >= 0 && line.lineId < lineCount) lineObjects[line.lineId]->SetActive(true);
+    const GameConfig& config = round.config();
+    int row = line.positions.empty() ? 0 : line.positions.front() / reelCount;
+    if (line.lineId >= 0 && line.lineId < int(config.paylines.size()) && config.paylines[line.lineId].size() > 2)
+        row = config.paylines[line.lineId][2];
+    Label& label = *amountLabels[std::clamp(row, 0, rowCount - 1)];
+    label.SetText(ToSpriteText(FormatNumber(line.winAmount, "0.##"), "0123456789.,"));
+    label.GetNode().SetActive(true);
+}
+
+void SlotView::HideLines() {
+    for (const Ref<Node>& line : lineObjects) line->SetActive(false);
+    for (const Ref<Label>& label : amountLabels) label->GetNode().SetActive(false);
+}
+
+void SlotView::AnimateAllScatters(int loopCount) {
+    KillWinTweens(true);
+    const int scatter = round.config().scatterSymbolId;
+    std::vector<int> positions;
+    for (int column = 0; column < reelCount; ++column)
+        for (int row = 0; row < rowCount; ++row)
+            if (currentDisplayMatrix.at(column).at(row) == scatter) positions.push_back(row * reelCount + column);
+    winRoutine = StartRoutine(AnimateWinPositions(positions, loopCount, false));
+}
+
+void SlotView::KillWinTweens(bool stopRoutines) {
+    if (stopRoutines) {
+        winRoutine.Stop();
+        winRoutine = {};
+    }
+    for (Cell& cell : cells) {
+        cell.animation->StopAnimation();
+        cell.image->GetNode().SetActive(false);
+    }
+    HideLines();
+}
+
+void SlotView::OnSymbolClicked(int column, int row) {
+    if (isSpinning) return card->HideCard();
+    card->ShowCard({.column = column,
+                    .row = row,
+                    .symbolId = currentDisplayMatrix.at(column).at(row),
+                    .cell = reels[column].images[row - firstImage]->GetNode()});
+}
+
+} // namespace Platform::Games::SL_YEBU

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "LineConnector.h"
+#include "kit/audio/GameAudio.h"
+#include "kit/classic_slot/LineRecords.h"
+#include "kit/reels/ReelView.h"
+#include "kit/slot_client/SymbolInfoCard.h"
+#include "kit/widgets/ImageAnimation.h"
+
+namespace Platform::Games::SL_YEBU {
+
+using namespace Kit::Classic;
+
+/// The tuning of the reels: units and seconds.
+struct ViewOptions {
+    float normalSpinCycleDuration = 0.55f;
+    float turboSpinSpeedMultiplier = 1.4f;
+    float quickSpinCycleDuration = 0.27f;
+    float reelStartStagger = 0.08f;
+    float reelLandingDuration = 0.25f;
+    float quickLandingDuration = 0.2f;
+    float scatterAnticipationDuration = 3;
+    /// The tension sound fades out over the end of an anticipation.
+    float scatterAnticipationSoundFadeDuration = 0.4f;
+    float scatterAnticipationSpeedMultiplier = 1.5f;
+    int minSpinCyclesBeforeStop = 3;
+    float winSymbolLoopDuration = 1.5f;
+};
+
+/// What the view asks of the round.
+struct RoundView {
+    std::function<const GameConfig&()> config;
+    std::function<SpinSpeed()> speed;
+    std::function<bool()> isUnattended, featureTriggered;
+};
+
+/// Five reels of three rows, each a strip that loops downwards. A stop waits until every strip has looped enough,
+/// then the reels drop one after the other; while exactly two scatters have landed, each later reel first turns
+/// faster under a tension frame for a while. Wins show every winning cell's frames, then each line with its amount,
+/// twice, then every cell again until the next spin.
+class SlotView final : public ReelView {
+public:
+    static constexpr int reelCount = 5;
+    static constexpr int rowCount = 3;
+    static constexpr int lineCount = 15;
+    static constexpr float pitch = 240;
+    static constexpr float reelWidth = 250;
+    static constexpr float reelGap = 12;
+    /// One loop of a strip: whole symbols, about 800 units.
+    static constexpr float travel = 720;
+    static constexpr float normalReelStopStagger = 0.4f, turboReelStopStagger = 0.2f;
+
+    static SlotView& Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options = {});
+    SlotView(Node& area, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options);
+
+    RoundView round;
+
+    void OnConfigured();
+    void SetInitialMatrix(const Matrix& matrix) override;
+    void StartSpin() override;
+    Routine Land(Matrix matrix, Landing landing) override;
+    Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
+    void AnimateAllScatters(int loopCount);
+    void OnBetChanged() { card->RefreshCard(); }
+    /// The least time of a quick spin: one loop.
+    float GetQuickSpinRotationDuration() const { return options.quickSpinCycleDuration; }
+
+private:
+    struct Reel {
+        Ref<Node> strip;
+        std::vector<Ref<Image>> images;
+        Tween start, drop;
+        int cycles = 0;
+        bool looping = false, anticipating = false, landed = true;
+    };
+    struct Cell {
+        Ref<Image> image;
+        Ref<ImageAnimation> animation;
+    };
+
+    void Update() override;
+    void OnDestroy() override;
+    Vec2 CellCentre(int column, int row) const;
+    float LoopSeconds() const;
+    void SetResultSymbols(int column, const std::vector<int>& ids);
+    Routine StopSpinSequence(bool quick, bool together);
+    Routine StopSingleReel(int column, double delay, float anticipation, bool quick);
+    Routine PlayScatterAnticipation(int column, float duration);
+    void StopAllAnticipation();
+    Routine PlayTwoPhaseWinLines(std::vector<WinLine> lines, Future<bool> phaseOne);
+    Routine AnimateWinPositions(std::vector<int> positions, int loops, bool endless);
+    void ShowLine(const WinLine& line);
+    void HideLines();
+    void KillWinTweens(bool stopRoutines);
+    void OnSymbolClicked(int column, int row);
+
+    ViewOptions options;
+    Ref<GameAudio> audio;
+    Ref<Slot::SymbolInfoCard> card;
+    std::vector<Reel> reels;
+    std::vector<Cell> cells;
+    std::vector<Ref<Node>> lineObjects;
+    std::vector<Ref<LineConnector>> connectors;
+    std::array<Ref<Label>, rowCount> amountLabels;
+    std::array<Ref<Node>, reelCount - 1> anticipation;
+    Ref<Node> winLayer;
+    RoutineHandle stopSequence, winRoutine;
+    int landedReels = 0;
+};
+
+} // namespace Platform::Games::SL_YEBU

@@ -1,0 +1,55 @@
+import * as art from "#art";
+
+const size = 236;
+const luxury = (emoji, plateColor) => art.symbol(emoji, { size, plate: "hexagon", plateColor });
+const symbols = [
+  art.symbol("crown", { size, plate: "glow", plateColor: "gold", ribbon: "WILD", ribbonColor: "purple" }),
+  art.symbol("game-die", { size, plate: "burst", plateColor: "red", ribbon: "SCATTER", ribbonColor: "red" }),
+  luxury("money-bag", "gold"),
+  luxury("racing-car", "red"),
+  luxury("motor-boat", "blue"),
+  luxury("house-with-garden", "green"),
+  luxury("watch", "silver"),
+  luxury("gem-stone", "cyan"),
+  art.letter("A", { size, color: "red" }),
+  art.letter("K", { size, color: "purple" }),
+  art.letter("Q", { size, color: "teal" }),
+  art.letter("J", { size, color: "green" }),
+  art.letter("10", { size, color: "orange" }),
+];
+
+export default {
+  title: "Gilt Avenue",
+  description: "Cars, yachts and mansions on five reels of three rows and 15 lines, with dice that award free games.",
+  category: "Slot",
+  type: "VIDEO",
+  hero: "racing-car",
+  cast: ["gem-stone", "crown"],
+  palette: { primary: "#1e1b4b", secondary: "#b45309" },
+  tune: { key: "A", scale: "major", tempo: 116, timbre: "bell", groove: "swing" },
+  pictures: {
+    backdrop: art.backdrop("city", { scenery: ["racing-car", "gem-stone", "crown"] }),
+    title: art.title(),
+    frame: art.frame({ style: "metal", color: "gold", size: [1400, 820] }),
+    tease: art.winBox({ color: "gold" }),
+    "win-box": art.winBox({ color: "gold" }),
+    panel: art.frame({ style: "jewelled", color: "gold" }),
+    "broken-glass": art.backdrop("deco", { dim: 0.6 }),
+    digits: art.digits({ height: 120 }),
+    symbol: symbols,
+    "big-win-title": art.title({ text: "BIG WIN", stacked: true }),
+  },
+  sequences: {
+    win: symbols.map((_, id) => art.sequence(`symbol/${id}`, "heartbeat", { frames: 36, fps: 24 })),
+    "big-win": art.sequence("big-win-title", "pulse", { frames: 24, fps: 16 }),
+  },
+  sounds: {
+    ...art.sounds(
+      ..."click spin bet max-bet select whoosh open stop spin-loop scatter win big-win count tension fanfare".split(
+        " ",
+      ),
+    ),
+    music: art.music(),
+    "free-music": art.music({ lively: true, variation: 1 }),
+  },
+};

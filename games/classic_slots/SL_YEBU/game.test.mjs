@@ -1,0 +1,186 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.06) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const stops = (game) => game.sounds.filter(({ clip }) => clip === "stop").length;
+/** The seconds from now until each of the next `count` reel stops. */
+async function stopTimes(game, count) {
+  const start = game.time;
+  const times = [];
+  for (let index = 0; index < count; index++) {
+    const earlier = stops(game);
+    await game.timeUntil(() => stops(game) > earlier, { every: 0, within: 30 });
+    times.push(game.time - start);
+  }
+  return times;
+}
+const logged = (game, text) => game.log.some((line) => line.text.includes(text));
+
+async function open(t, balance = 100) {
+  return launch(t, "SL_YEBU", { before: (server) => (server.balance = balance) });
+}
+
+test("the stake must be covered; the reels turn 3.5 s and drop 0.4 s apart, or together at a stop press", async (t) => {
+  const game = await open(t, 7.49);
+  await game.tap("BetMinus");
+  assert.equal(await game.text("Bet/Value"), "7.50", "the bet of 0.50 on 15 lines");
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup", { within: 2 });
+  assert.equal(game.server.requests.length, 0);
+  await game.tap("ErrorPopup/Ok");
+  await game.leave();
+  game.server.balance = 7.5;
+  await game.enter();
+  await game.tap("BetMinus");
+  game.server.force("loss");
+  await game.tap("Spin");
+  assert.equal(await game.text("Balance"), "BALANCE : 0.00");
+  const normal = await stopTimes(game, 5);
+  near(normal[0], 3.75, 0.08);
+  normal.forEach((time, reel) => near(time - normal[0], 0.4 * reel, 0.04));
+  await game.rest();
+
+  game.server.balance = 100;
+  game.server.syncBalance(100);
+  await game.tap("BetPlus");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(1);
+  await game.tap("Stop");
+  const before = stops(game);
+  await game.timeUntil(() => stops(game) >= before + 1, { every: 0 });
+  assert.equal(stops(game), before + 5, "all five land in one frame");
+  await game.rest();
+});
+
+test("two scatters on the first reel hold each later reel 3 s, one after the other", async (t) => {
+  const game = await open(t);
+  game.server.force("two scatters on reel 0");
+  await game.tap("Spin");
+  const held = await stopTimes(game, 5);
+  [0, 3.4, 6.8, 10.2, 13.6].forEach((time, reel) => near(held[reel] - held[0], time, 0.06));
+  await game.rest();
+
+  // One on each of the first two reels: every later reel waits in turn.
+  game.server.force("two scatters on reels 0 and 1");
+  await game.tap("Spin");
+  const once = await stopTimes(game, 5);
+  [0, 0.4, 3.8, 7.2, 10.6].forEach((time, reel) => near(once[reel] - once[0], time, 0.06));
+  await game.rest();
+});
+
+test("a line shows its cells, then the line and amount twice; a win of 500 stakes plays its celebration", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  await game.tap("Spin");
+  await stopTimes(game, 5);
+  await game.frames(2);
+  assert.ok(await game.visible("WinLayer/Win5"));
+  assert.equal(await game.visible("Lines/Line0"), false);
+  await game.step(3.1);
+  assert.ok(await game.visible("Lines/Line0/Segment_0"));
+  assert.equal((await game.node("WinAmountMid")).text, "0.1");
+  await game.step(3);
+  assert.ok(await game.visible("Lines/Line0"), "the second pass");
+  await game.step(3);
+  assert.equal(await game.visible("Lines/Line0"), false);
+  assert.ok(await game.visible("WinLayer/Win5"), "the cells go on");
+  await game.rest();
+
+  game.server.force("500 times");
+  await game.tap("Spin");
+  await stopTimes(game, 5);
+  const landed = game.time;
+  assert.notEqual(await game.text("Win"), "75.00", "the win waits for the end of the first phase");
+  await game.untilVisible("BigWin/bigWinObject", { every: 0, within: 3 });
+  near(game.time - landed, 1.5, 0.1);
+  assert.ok(game.sounds.some(({ clip }) => clip === "big-win"));
+  await game.untilHidden("BigWin/bigWinObject", { within: 8 });
+  assert.equal(await game.text("Win"), "75.00");
+  await game.rest();
+
+  game.server.force("499 times");
+  await game.tap("Spin");
+  await stopTimes(game, 5);
+  await game.step(2);
+  assert.equal(await game.visible("BigWin/bigWinObject"), false);
+  await game.rest();
+});
+
+test("free games: the Start panel, START, the counter from 10, the totals counted, the celebration and the take", async (t) => {
+  const game = await open(t);
+  await game.tap("NormalSpeed");
+  await game.tap("TurboSpeed");
+  game.server.force("free games with a win");
+  await game.tap("Spin");
+  await game.untilVisible("FreeGames/Start", { within: 20 });
+  const trigger = await game.text("Win");
+  await game.untilVisible("FreeGames/Mid/StartButton", { within: 4 });
+  assert.equal((await game.node("FreeGames/Mid/Remaining")).text, "10");
+  assert.equal((await game.node("FreeGames/Mid/Win")).text, trigger);
+  const held = await game.text("Balance");
+  await game.until(
+    async () => {
+      if (await game.visible("FreeGames/Mid/StartButton")) await game.tap("FreeGames/Mid/StartButton");
+      return game.visible("FreeGames/End");
+    },
+    { within: 400, every: 0.5 },
+  );
+  assert.equal(await game.text("Balance"), held);
+  await game.step(4.6);
+  assert.equal((await game.node("FreeGames/End/GameWin")).text, trigger);
+  await game.untilVisible("BigWin/bigWinObject", { within: 1 });
+  assert.equal(await game.tappable("FreeGames/End/TakeButton"), false);
+  await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
+  await game.tap("FreeGames/End/TakeButton");
+  await game.frames(2);
+  assert.equal(await game.text("Balance"), `BALANCE : ${game.server.balance.toFixed(2)}`);
+  await game.rest();
+});
+
+test("the card and the paytable read the server's pays; answers in any case are taken, others ignored", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  await game.tap("Spin");
+  await game.rest();
+  for (let press = 0; press < 4; press++) await game.tap("BetPlus");
+  assert.equal(await game.text("Bet/Value"), "3.00", "the bet of 0.20 on 15 lines");
+  await game.tap("Reels/Reel0/Strip/Cell1");
+  assert.equal(await game.text("SymbolInfoCard"), "X5   50\nX4   10\nX3   2");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RulesPanel/ruleSymbol0Text"), "5 - x250\n4 - x50\n3 - x10");
+  await game.tap("RulesPanel/Back");
+
+  game.server.force("resultdata");
+  await game.tap("Spin");
+  await game.rest();
+  game.server.force("four reels");
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(await game.text("Balance"), `BALANCE : ${game.server.balance.toFixed(2)}`);
+  game.server.force("spinResult");
+  await game.tap("Spin");
+  await game.until(() => logged(game, "[SocketIO] Ignoring an unsupported result payload."), { within: 8 });
+  await game.leave();
+});
+
+test("autoplay of 10 that wins free games on its 4th round takes up again after them with 6", async (t) => {
+  const game = await open(t);
+  await game.tap("NormalSpeed");
+  await game.tap("TurboSpeed");
+  for (const outcome of ["loss", "loss", "loss", "free games"]) game.server.force(outcome);
+  await game.hold("Spin", 3.1);
+  await game.step(0.4);
+  await game.tap("Auto10");
+  await game.until(
+    async () => {
+      for (const button of ["FreeGames/Mid/StartButton", "FreeGames/End/TakeButton"])
+        if (await game.tappable(button)) await game.tap(button);
+      return game.server.requests.filter(({ payload }) => !payload.isFreeSpin).length > 4;
+    },
+    { within: 400, every: 0.5 },
+  );
+  assert.equal(await game.text("AutoStop/Remaining"), "6");
+  await game.tap("AutoStop");
+  await game.rest();
+});
