@@ -53,6 +53,15 @@ struct WinPresenterOptions {
     /// sequence "NAME/2" or "NAME/3", where the bundle has it, and stays until the next spin.
     std::string stackSequences = {};
     float wildStackFadeDuration = 0.35f;
+    /// With a name, every animated cell shows a box that plays the sequence NAME, looping, at `winBoxSpeed`.
+    std::string winBoxSequence = {};
+    float winBoxSpeed = 33;
+    /// The total of the wins over the reels, in glyphs, in the first phase and again after the walk, each time held
+    /// until its burst "NAME" (where the bundle has it) has played, and at least `winSymbolLoopDuration` after the
+    /// walk.
+    bool showsTotal = false;
+    std::string totalBurstSequence = {};
+    float totalBurstTimeout = 5;
 };
 
 /// The look and motion of `BufferReels`. Lengths are units of the board, times seconds of game time.

@@ -51,6 +51,7 @@ void BufferReels::BuildReel(int column) {
     for (int row = 0; row < options.rowCount; ++row) {
         Node& target = reel.display[row]->GetNode();
         target.Add<PointerEvents>().onClick.Add(this, [this, column, row, cell = Ref(target)] {
+            if (symbolTapsBlocked) return;
             const int id = currentDisplayMatrix.at(column).at(row);
             onSymbolTapped.Raise({column, row, id, cell});
         });
@@ -63,6 +64,10 @@ Sprite BufferReels::GetSymbolSprite(int id) const {
     Log::Warning("[SlotView] Invalid symbolId {0}, using default sprite 0. Total sprites: {1}", id,
                  options.symbols.symbolCount);
     return Assets::GetSprite("symbol/0");
+}
+
+Frames BufferReels::WinFrames(int, int, int id) const {
+    return Frames::Named(fmt::format("{}/{}", options.winSequences, id));
 }
 
 void BufferReels::ApplySymbol(Image& image, int id) const {

@@ -3,6 +3,7 @@
 #include "kit/audio/GameAudio.h"
 #include "kit/buffer_reels/BufferReelOptions.h"
 #include "kit/reels/ReelView.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Kit {
 
@@ -40,6 +41,8 @@ public:
     Routine RespinReel(int column, std::vector<int> ids, float seconds, Landing landing);
     /// Lands the respun reel at once, quickly.
     void StopRespin() { respinStopRequested = true; }
+    /// While a feature plays over the board, taps on its cells tell of nothing.
+    void SetSymbolTapsBlocked(bool blocked) { symbolTapsBlocked = blocked; }
 
     void SetFillerRules(FillerRules rules);
     /// Hides the reels' strips, for a feature that lays cells of its own over them.
@@ -57,6 +60,10 @@ public:
     Sprite GetSymbolSprite(int id) const;
     /// Puts the symbol's picture at its size on the image.
     void ApplySymbol(Image& image, int id) const;
+    /// A winning cell's copy as the wins draw it, and the frames that it plays: by default the symbol and its
+    /// "win/ID" sequence.
+    virtual void WriteWinCell(int /*column*/, int /*row*/, Image& image, int id) const { ApplySymbol(image, id); }
+    virtual Frames WinFrames(int column, int row, int id) const;
     const BufferReelOptions& Options() const { return options; }
     /// The reels that the stop under way holds back, by the rule.
     const std::set<int>& AnticipatedReels() const { return anticipatedReels; }
@@ -109,6 +116,7 @@ private:
     int landedReels = 0;
     bool isAnticipating = false;
     bool respinStopRequested = false;
+    bool symbolTapsBlocked = false;
     RoutineHandle stopping;
 };
 

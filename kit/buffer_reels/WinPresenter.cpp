@@ -20,6 +20,17 @@ WinPresenter::WinPresenter(Node& area, BufferReels& reels, GameAudio& audio, Win
             image.GetNode().SetActive(false);
             cells.push_back({image, ImageAnimation::On(image)});
         }
+    if (!this->options.winBoxSequence.empty()) {
+        Node& boxes = Group(*layer, "WinBoxes");
+        for (int position = 0; position < int(cells.size()); ++position) {
+            Image& box = Picture(boxes, fmt::format("Box{}", position),
+                                 {.at = reels.PositionOf(position % look.reelCount, position / look.reelCount),
+                                  .size = {look.columnWidth, look.symbolHeight}});
+            box.GetNode().SetActive(false);
+            cells[position].box = box;
+            cells[position].boxAnimation = ImageAnimation::On(box);
+        }
+    }
     for (int column = 0; column < look.reelCount; ++column) {
         Image& image = Picture(*layer, fmt::format("Stack{}", column), {.at = {reels.PositionOf(column, 0).x, 0}});
         image.GetNode().SetActive(false);
@@ -32,6 +43,18 @@ WinPresenter::WinPresenter(Node& area, BufferReels& reels, GameAudio& audio, Win
             {.at = reels.PositionOf(look.reelCount / 2, row), .size = {look.columnWidth * 1.6f, 96}, .fontSize = 84});
         label.GetNode().SetActive(false);
         amounts.emplace_back(label, this->options.glyphSheet);
+    }
+    if (this->options.showsTotal) {
+        Node& totalLayer = Group(area, "WinTotal");
+        const Vec2 centre = reels.PositionOf(look.reelCount / 2, look.rowCount / 2);
+        burst =
+            Picture(totalLayer, "Burst", {.at = centre, .size = {look.symbolHeight * 2.6f, look.symbolHeight * 2.6f}});
+        burst->GetNode().SetActive(false);
+        burstAnimation = ImageAnimation::On(*burst);
+        burstAnimation->deactivatesWhenDone = true;
+        Label& label = Title(totalLayer, "Sum", {.at = centre, .size = {look.columnWidth * 3, 150}, .fontSize = 130});
+        label.GetNode().SetActive(false);
+        total = SpriteDigits(label, this->options.glyphSheet);
     }
 }
 
@@ -69,16 +92,19 @@ Routine WinPresenter::PlayTwoPhase(std::vector<WinLine> lines, bool unattended) 
     const std::set<int> positions = PositionsOf(lines);
     double total = 0;
     for (const WinLine& line : lines) total += line.winAmount;
+    if (total <= 0) total = fallbackTotal();
     Log::Info("[PlayTwoPhaseWinLines] Phase 1: Showing all {0} winning icons at once for {1} wins, total {2}",
               positions.size(), lines.size(), MoneyText(total));
+    ShowTotal(total);
     audio->Play("win");
     const int passes =
         unattended ? options.unattendedPhase1Passes.value_or(options.phase1Passes) : options.phase1Passes;
     co_await Animate(positions, passes, false, true);
+    co_await WaitForTotalBurst();
     Clear(false);
     phaseOneEnded = true;
     if (!unattended || lineWalkRequested) {
-        co_await Walk(std::move(lines));
+        co_await Walk(std::move(lines), total);
         co_return;
     }
     dim->SetActive(false);
@@ -92,10 +118,12 @@ void WinPresenter::PlayWinLineCycle() {
         return;
     }
     Clear(true);
-    presentation = StartRoutine(Walk(lastWinLines));
+    double total = 0;
+    for (const WinLine& line : lastWinLines) total += line.winAmount;
+    presentation = StartRoutine(Walk(lastWinLines, total));
 }
 
-Routine WinPresenter::Walk(std::vector<WinLine> lines) {
+Routine WinPresenter::Walk(std::vector<WinLine> lines, double total) {
     for (int pass = 0; pass < options.walkPasses; ++pass) {
         const double start = Clock::Time();
         bool anyShown = false;
@@ -109,8 +137,47 @@ Routine WinPresenter::Walk(std::vector<WinLine> lines) {
         if (!anyShown || Clock::Time() <= start) break;
     }
     Clear(false);
+    ShowTotal(total);
+    const double shownAt = Clock::Time();
     // The winning cells loop until the next spin, on their own.
     co_await Animate(PositionsOf(lines), 0, false, true);
+    if (!options.showsTotal) co_return;
+    co_await WaitForTotalBurst();
+    const double rest = options.winSymbolLoopDuration - (Clock::Time() - shownAt);
+    if (Frames::Named(options.totalBurstSequence).IsEmpty() && rest > 0) co_await Wait(float(rest));
+    HideTotal();
+}
+
+void WinPresenter::ShowTotal(double amount) {
+    if (!options.showsTotal) return;
+    const Frames frames = Frames::Named(options.totalBurstSequence);
+    burstAnimation->StopAnimation();
+    burst->GetNode().SetActive(!frames.IsEmpty());
+    if (!frames.IsEmpty()) burstAnimation->PlaySequence(frames, false);
+    Node& node = total.GetLabel().GetNode();
+    total.SetText(MoneyText(amount));
+    Tweens::Kill(node);
+    node.SetScale(1);
+    node.SetActive(true);
+    Tweens::Sequence(node)
+        .Append(Tweens::Scale(node, 1.7f, 0.15f).SetEase(Ease::OutQuad))
+        .Append(Tweens::Scale(node, 1.3f, 0.1f).SetEase(Ease::InQuad));
+}
+
+void WinPresenter::HideTotal() {
+    if (!options.showsTotal) return;
+    Node& node = total.GetLabel().GetNode();
+    Tweens::Kill(node);
+    node.SetScale(1);
+    node.SetActive(false);
+    burstAnimation->StopAnimation();
+    burst->GetNode().SetActive(false);
+}
+
+Routine WinPresenter::WaitForTotalBurst() {
+    if (!options.showsTotal) co_return;
+    const double until = Clock::Time() + options.totalBurstTimeout;
+    co_await WaitUntil([this, until] { return !burst->GetNode().IsActive() || Clock::Time() >= until; });
 }
 
 void WinPresenter::ShowLineAmount(const WinLine& line) {
@@ -200,16 +267,24 @@ Routine WinPresenter::Animate(std::set<int> positions, int passes, bool scatters
     if (positions.empty()) co_return;
     std::vector<Ref<ImageAnimation>> animated;
     std::vector<Ref<Image>> still;
+    const Frames boxFrames = Frames::Named(options.winBoxSequence);
     for (const int position : positions) {
         const int id = SymbolAt(position);
         if (!scatters && isScatter(id)) continue;
         const Cell& cell = cells.at(position);
+        const int column = position % reels->ReelCount(), row = position / reels->ReelCount();
         Tweens::Kill(cell.image->GetNode());
-        reels->ApplySymbol(*cell.image, id);
+        reels->WriteWinCell(column, row, *cell.image, id);
         cell.image->GetNode().SetScale(1);
         cell.image->GetNode().SetActive(true);
-        reels->DisplayImage(position % reels->ReelCount(), position / reels->ReelCount()).GetNode().SetActive(false);
-        const Frames frames = Frames::Named(fmt::format("{}/{}", reels->Options().winSequences, id));
+        reels->DisplayImage(column, row).GetNode().SetActive(false);
+        if (cell.box && !boxFrames.IsEmpty()) {
+            cell.boxAnimation->textureArray = boxFrames.textureArray;
+            cell.boxAnimation->AnimationSpeed = options.winBoxSpeed;
+            cell.box->GetNode().SetActive(true);
+            animated.push_back(cell.boxAnimation);
+        }
+        const Frames frames = reels->WinFrames(column, row, id);
         if (frames.IsEmpty()) {
             still.push_back(cell.image);
             continue;
@@ -251,7 +326,11 @@ void WinPresenter::Clear(bool stopsRoutine) {
         cell.animation->StopAnimation();
         Tweens::Kill(cell.image->GetNode());
         cell.image->GetNode().SetActive(false);
+        if (!cell.box) continue;
+        cell.boxAnimation->StopAnimation();
+        cell.box->GetNode().SetActive(false);
     }
+    HideTotal();
     // A stack stays through the presentation, and fades out when the board is cleared for good.
     if (stopsRoutine) FadeOutWildStacks();
     for (int column = 0; column < reels->ReelCount(); ++column)
@@ -278,7 +357,7 @@ void WinPresenter::ClearWinPresentation() {
     Clear(true);
 }
 
-void WinPresenter::LoopSymbolCells(int symbolId) {
+void WinPresenter::LoopSymbolCells(int symbolId, bool dims) {
     ClearWinPresentation();
     if (symbolId < 0) return;
     std::set<int> positions;
@@ -287,7 +366,60 @@ void WinPresenter::LoopSymbolCells(int symbolId) {
             const int position = row * reels->ReelCount() + column;
             if (SymbolAt(position) == symbolId && !keptHiddenCells.contains(position)) positions.insert(position);
         }
-    if (!positions.empty()) presentation = StartRoutine(Animate(std::move(positions), 0, true, false));
+    if (!positions.empty()) presentation = StartRoutine(Animate(std::move(positions), 0, true, dims));
+}
+
+void WinPresenter::CelebrateSymbolCells(int symbolId, int loops, bool once) {
+    ClearWinPresentation();
+    if (symbolId < 0) return;
+    std::set<int> positions;
+    for (int column = 0; column < reels->ReelCount(); ++column)
+        for (int row = 0; row < reels->RowCount(); ++row) {
+            const int position = row * reels->ReelCount() + column;
+            if (SymbolAt(position) == symbolId) positions.insert(position);
+        }
+    if (!positions.empty()) presentation = StartRoutine(Celebrate(std::move(positions), loops, once));
+}
+
+Routine WinPresenter::Celebrate(std::set<int> positions, int loops, bool once) {
+    std::vector<Ref<ImageAnimation>> animated;
+    for (const int position : positions) {
+        const int id = SymbolAt(position);
+        const int column = position % reels->ReelCount(), row = position / reels->ReelCount();
+        const Frames frames = reels->WinFrames(column, row, id);
+        if (frames.IsEmpty()) continue;
+        const Cell& cell = cells.at(position);
+        Tweens::Kill(cell.image->GetNode());
+        reels->WriteWinCell(column, row, *cell.image, id);
+        cell.image->GetNode().SetScale(1);
+        cell.image->GetNode().SetActive(true);
+        reels->DisplayImage(column, row).GetNode().SetActive(false);
+        cell.animation->textureArray = frames.textureArray;
+        cell.animation->AnimationSpeed = frames.AnimationSpeed;
+        cell.animation->doLoopAnimation = !once;
+        cell.animation->PlayAgain();
+        animated.push_back(cell.animation);
+    }
+    if (animated.empty()) co_return;
+    dim->SetActive(true);
+    layer->SetActive(true);
+    if (once || loops < 1) co_return;
+    co_await Wait(options.winSymbolLoopDuration * float(loops));
+    for (const Ref<ImageAnimation>& animation : animated) animation->StopAnimation();
+}
+
+int WinPresenter::PlayingCells() const {
+    return int(std::ranges::count_if(
+        cells, [](const Cell& cell) { return cell.image->GetNode().IsActive() && cell.animation->IsPlaying(); }));
+}
+
+void WinPresenter::LoopCells(const std::vector<int>& cells, bool dims) {
+    ClearWinPresentation();
+    std::set<int> positions;
+    for (const int position : cells)
+        if (position >= 0 && position < reels->ReelCount() * reels->RowCount() && !keptHiddenCells.contains(position))
+            positions.insert(position);
+    if (!positions.empty()) presentation = StartRoutine(Animate(std::move(positions), 0, true, dims));
 }
 
 void WinPresenter::KeepCellsHidden(const std::vector<int>& positions) {

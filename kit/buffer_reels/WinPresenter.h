@@ -23,8 +23,15 @@ public:
     Routine Present(std::vector<WinLine> lines, bool unattended);
     /// The walk over the last wins: after the first phase when that still runs, otherwise now.
     void PlayWinLineCycle();
-    /// Loops every cell that shows the symbol, without the dim.
-    void LoopSymbolCells(int symbolId);
+    /// Loops every cell that shows the symbol, scatters too, under the dim when `dims`.
+    void LoopSymbolCells(int symbolId, bool dims = false);
+    /// Plays every cell that shows the symbol under the dim, a celebration: one pass with `once`, else `loops` loop
+    /// times (0: until the next clear). The cells stay shown until the next clear.
+    void CelebrateSymbolCells(int symbolId, int loops, bool once);
+    /// Cells whose animation plays now.
+    int PlayingCells() const;
+    /// Loops the cells given, scatters too, under the dim when `dims`.
+    void LoopCells(const std::vector<int>& cells, bool dims = false);
     /// Hidden until the next spin or board restore, through every clear.
     void KeepCellsHidden(const std::vector<int>& cells);
     /// Hidden until the next clear.
@@ -40,6 +47,8 @@ public:
     int stackSymbolId = -1;
     /// The cells that a stack covers now.
     const std::set<int>& StackedCells() const { return pinnedStackCells; }
+    /// The total shown when the wins' amounts add up to nothing, with `showsTotal`.
+    std::function<double()> fallbackTotal = [] { return 0.0; };
 
     bool IsPresenting() const { return bool(presentation); }
     const std::vector<WinLine>& LastWins() const { return lastWinLines; }
@@ -50,6 +59,8 @@ private:
     struct Cell {
         Ref<Image> image;
         Ref<ImageAnimation> animation;
+        Ref<Image> box;
+        Ref<ImageAnimation> boxAnimation;
     };
 
     struct Stack {
@@ -61,9 +72,13 @@ private:
     void ShowWildStacks(std::set<int>& positions);
     void FadeOutWildStacks();
     Routine PlayTwoPhase(std::vector<WinLine> lines, bool unattended);
-    Routine Walk(std::vector<WinLine> lines);
+    Routine Walk(std::vector<WinLine> lines, double total);
     Routine Animate(std::set<int> positions, int passes, bool scatters, bool dims);
+    Routine Celebrate(std::set<int> positions, int loops, bool once);
     void ShowLineAmount(const WinLine& line);
+    void ShowTotal(double amount);
+    void HideTotal();
+    Routine WaitForTotalBurst();
     void Clear(bool stopsRoutine);
     std::set<int> PositionsOf(const std::vector<WinLine>& lines) const;
     int SymbolAt(int position) const;
@@ -74,6 +89,9 @@ private:
     Ref<Node> dim, layer;
     std::vector<Cell> cells;
     std::vector<SpriteDigits> amounts;
+    SpriteDigits total;
+    Ref<Image> burst;
+    Ref<ImageAnimation> burstAnimation;
     std::vector<WinLine> lastWinLines;
     std::set<int> keptHiddenCells, pinnedStackCells;
     std::vector<Stack> stacks;

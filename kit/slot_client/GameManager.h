@@ -34,7 +34,7 @@ public:
     // The player's requests; each is ignored when it is not allowed.
 
     void RequestSpin();
-    void RequestStop();
+    virtual void RequestStop();
     void IncreaseBet() { StepBet(1); }
     void DecreaseBet() { StepBet(-1); }
     void StartAutoPlay(int rounds);

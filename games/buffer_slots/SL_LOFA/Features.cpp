@@ -8,6 +8,9 @@ namespace {
 std::string Money(double amount) { return FormatNumber(amount, "0.00"); }
 std::string Times(double multiplier) { return "x" + FormatNumber(multiplier); }
 
+const auto ballPickInfo = Reflect<BallGalePickView>("Platform.Games.SL_LOFA", "BallGalePickView")
+                              .Field("GlaringGems", &BallGalePickView::GlaringGems);
+
 PanelOptions Plate(Vec2 size) {
     const Color light = Assets::GetColor("accent");
     return {.size = size,
@@ -166,82 +169,142 @@ void SandbellPickView::HideImmediate() {
 
 BallGalePickView::BallGalePickView(const Slot::Client& client, Node& slotArea, GameAudio& audio)
     : slotArea(slotArea), audio(audio) {
-    board = Panel(*client.board, "GemBoard", Plate({1260, 700}));
-    Title(*board, "Caption", {.at = {0, 300}, .size = {900, 70}, .text = "PICK A GEM", .fontSize = 60});
-    for (int gem = 0; gem < GemCount; ++gem) {
-        const Vec2 at{-465 + 310.0f * float(gem % 4), 150 - 205.0f * float(gem / 4)};
+    board = Panel(*client.board, "GemBoard", Plate({1260, 760}));
+    Title(*board, "Caption", {.at = {-250, 325}, .size = {640, 70}, .text = "PICK A GEM", .fontSize = 60});
+    total = Title(*board, "Total",
+                  {.at = {330, 325}, .size = {400, 80}, .fontSize = 64, .color = Assets::GetColor("accent")});
+    glareFrames = Frames::Named("gem-glare");
+    breakFrames = Frames::Named("gem-break");
+    for (int index = 0; index < GemCount; ++index) {
+        const Vec2 at{-465 + 310.0f * float(index % 4), 165 - 205.0f * float(index / 4)};
         Button& button = ButtonArea(*board, "Gem", {.at = at, .size = {200, 180}});
-        Picture(button.GetNode(), "Picture", {.size = {180, 180}, .sprite = "gem"});
+        Image& image = Picture(button.GetNode(), "Picture", {.size = {180, 180}, .sprite = "gem"});
+        Node& collect = Picture(button.GetNode(), "Collect", {.size = {190, 190}, .sprite = "collect"}).GetNode();
+        collect.SetActive(false);
         Label& value = Title(button.GetNode(), "Value", {.size = {200, 90}, .fontSize = 72});
         value.GetNode().SetActive(false);
-        button.onClick.Add(this, [this, gem] {
+        button.onClick.Add(this, [this, index] {
             if (!isPicking || tapped) return;
-            tapped = gem;
+            tapped = index;
         });
-        gems.emplace_back(button);
-        values.emplace_back(value);
+        gems.push_back({button, image, ImageAnimation::On(image), value, collect});
     }
     board->SetActive(false);
 }
 
 void BallGalePickView::ResetToBaseGame() {
     slide.Kill();
+    StopGlare();
     board->SetActive(false);
     slotArea->SetY(0);
     slotArea->SetActive(true);
-    for (std::size_t gem = 0; gem < gems.size(); ++gem) {
-        values[gem]->GetNode().SetActive(false);
-        gems[gem]->GetNode().Child(0).SetActive(true);
-        gems[gem]->SetInteractable(false);
+    total->SetText("");
+    for (Gem& gem : gems) {
+        gem.isPicked = false;
+        gem.animation->StopAnimation();
+        gem.image->GetNode().SetActive(true);
+        gem.value->GetNode().SetActive(false);
+        gem.collect->SetActive(false);
+        gem.button->SetInteractable(false);
     }
 }
 
 Routine BallGalePickView::EnterBonus() {
     ResetToBaseGame();
     audio->Play("transition");
-    slide = Tweens::MoveY(*slotArea, -1100, 0.6f).SetEase(Ease::InQuad);
+    slide = Tweens::MoveY(*slotArea, -1100, 0.6f).SetEase(Ease::InCubic);
     co_await slide;
     slotArea->SetActive(false);
     board->SetActive(true);
     board->SetY(-1100);
-    slide = Tweens::MoveY(*board, 0, 0.6f).SetEase(Ease::OutQuad);
+    slide = Tweens::MoveY(*board, 0, 0.6f).SetEase(Ease::OutCubic);
     co_await slide;
+    if (!glareFrames.IsEmpty()) glare = StartRoutine(GlareLoop());
+}
+
+Routine BallGalePickView::GlareLoop() {
+    for (;;) {
+        co_await Wait(1.5f);
+        PlayGlareGroup();
+    }
+}
+
+void BallGalePickView::PlayGlareGroup() {
+    std::vector<int> candidates;
+    for (int index = 0; index < int(gems.size()); ++index)
+        if (!gems[index].isPicked && !gems[index].animation->IsPlaying()) candidates.push_back(index);
+    const int count = std::min(int(candidates.size()), Random::Range(3, 6));
+    for (int index = 0; index < count; ++index) {
+        std::swap(candidates[index], candidates[Random::Range(index, int(candidates.size()))]);
+        gems[candidates[index]].animation->PlaySequence(glareFrames, false);
+    }
+}
+
+int BallGalePickView::GlaringGems() const {
+    return int(std::ranges::count_if(gems, [](const Gem& gem) { return !gem.isPicked && gem.animation->IsPlaying(); }));
+}
+
+void BallGalePickView::StopGlare() {
+    glare.Stop();
+    for (const Gem& gem : gems)
+        if (!gem.isPicked) gem.animation->StopAnimation();
 }
 
 Routine BallGalePickView::OpenPicking() {
     tapped.reset();
     isPicking = true;
-    for (std::size_t gem = 0; gem < gems.size(); ++gem)
-        gems[gem]->SetInteractable(!values[gem]->GetNode().IsActiveSelf());
+    bool offered = false;
+    for (const Gem& gem : gems) {
+        gem.button->SetInteractable(!gem.isPicked);
+        offered |= !gem.isPicked;
+    }
+    if (!offered) {
+        Log::Warning("[BallGalePickView] No unpicked gem is wired to click — revealing the pick without one.");
+        tapped = -1;
+    }
     co_await WaitUntil([this] { return tapped.has_value(); });
     isPicking = false;
-    for (const Ref<Button>& gem : gems) gem->SetInteractable(false);
+    for (const Gem& gem : gems) gem.button->SetInteractable(false);
 }
 
-Routine BallGalePickView::RevealGem(int gem, const ServerBallPick& pick, double runningTotal) {
-    if (gem < 0 || gem >= int(gems.size())) co_return;
-    gems[gem]->SetInteractable(false);
-    gems[gem]->GetNode().Child(0).SetActive(false);
-    Label& value = *values[gem];
-    value.SetText(pick.isCollect ? "COLLECT" : Times(runningTotal));
-    value.GetNode().SetActive(true);
-    value.GetNode().SetScale(0);
-    audio->Play(pick.isCollect ? "coin" : "reveal");
-    co_await Tweens::Scale(value.GetNode(), 1, 0.35f).SetEase(Ease::OutBack);
-    co_await Wait(0.4f);
+Routine BallGalePickView::RevealGem(int index, const ServerBallPick& pick, double runningTotal) {
+    if (index >= 0 && index < int(gems.size())) {
+        Gem& gem = gems[index];
+        gem.isPicked = true;
+        audio->Play(pick.isCollect ? "coin" : "reveal");
+        if (pick.isCollect && Assets::HasSprite("collect")) {
+            gem.collect->SetActive(true);
+        } else {
+            gem.value->SetText(pick.isCollect ? "COLLECT" : Times(pick.multiplier));
+            gem.value->GetNode().SetActive(true);
+        }
+        // The gem breaks away from under what it held.
+        if (!breakFrames.IsEmpty()) {
+            gem.animation->PlaySequence(breakFrames, false);
+            co_await WaitUntil([&gem] { return !gem.animation->IsPlaying(); });
+            gem.animation->StopAnimation();
+        }
+        gem.image->GetNode().SetActive(false);
+    }
+    if (!pick.isCollect) total->SetText("TOTAL " + Times(runningTotal));
+    co_await WaitRealtime(0.3);
 }
 
 void BallGalePickView::EndPicking() {
     isPicking = false;
-    for (const Ref<Button>& gem : gems) gem->SetInteractable(false);
+    StopGlare();
+    for (const Gem& gem : gems) gem.button->SetInteractable(false);
 }
 
 Routine BallGalePickView::ExitBonus() {
-    slide = Tweens::MoveY(*board, -1100, 0.6f).SetEase(Ease::InQuad);
+    StopGlare();
+    audio->Play("transition");
+    slide = Tweens::MoveY(*board, -1100, 0.6f).SetEase(Ease::InCubic);
     co_await slide;
     board->SetActive(false);
+    board->SetY(0);
     slotArea->SetActive(true);
-    slide = Tweens::MoveY(*slotArea, 0, 0.6f).SetEase(Ease::OutQuad);
+    slide = Tweens::MoveY(*slotArea, 0, 0.6f).SetEase(Ease::OutCubic);
     co_await slide;
 }
 

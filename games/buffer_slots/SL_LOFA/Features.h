@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "kit/buffer_reels/BufferReels.h"
 #include "kit/slot_client/Client.h"
+#include "kit/widgets/ImageAnimation.h"
 #include "kit/widgets/SpriteDigits.h"
 
 namespace Platform::Games::SL_LOFA {
@@ -61,8 +62,8 @@ private:
     std::optional<int> tapped;
 };
 
-/// The ball pick: a board of gems slides up in the reels' place; each pick opens a gem onto the running total or the
-/// collect, until the server's last.
+/// The ball pick: a board of gems slides up in the reels' place; each pick breaks a gem onto its value or the collect,
+/// and the board's total adds up the values, until the server's last. Between picks, groups of gems glare.
 class BallGalePickView : public Component {
 public:
     BallGalePickView(const Slot::Client& client, Node& slotArea, GameAudio& audio);
@@ -77,15 +78,32 @@ public:
     void ResetToBaseGame();
 
     static constexpr int GemCount = 12;
+    /// Gems whose glare plays now.
+    int GlaringGems() const;
 
 private:
+    struct Gem {
+        Ref<Button> button;
+        Ref<Image> image;
+        Ref<ImageAnimation> animation;
+        Ref<Label> value;
+        Ref<Node> collect;
+        bool isPicked = false;
+    };
+
+    Routine GlareLoop();
+    void PlayGlareGroup();
+    void StopGlare();
+
     Ref<Node> slotArea, board;
+    Ref<Label> total;
     Ref<GameAudio> audio;
-    std::vector<Ref<Button>> gems;
-    std::vector<Ref<Label>> values;
+    std::vector<Gem> gems;
+    Frames glareFrames, breakFrames;
     std::optional<int> tapped;
     bool isPicking = false;
     Tween slide;
+    RoutineHandle glare;
 };
 
 /// Free spins' dress: a black film, behind which the counter of spins played takes the logo's place and the music

@@ -8,6 +8,7 @@ constexpr float sandbellRevealHold = 2;
 constexpr float totalWinStayHold = 1.5f;
 constexpr float featureGap = 1;
 constexpr float respinDuration = 2.4f;
+constexpr float quickRespinDuration = 0.3f;
 
 Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesLines,
@@ -33,6 +34,7 @@ GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinP
     client.session->OnGameExited.Add(this, [popups = client.popups] {
         if (!popups->IsLoadingPopupActive()) popups->ShowLoadingPopup(0);
     });
+    reels.Wins().fallbackTotal = [this] { return lastResult ? lastResult->winAmount : 0.0; };
 }
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
@@ -92,13 +94,20 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
 Answer<Json> GameManager::StartSpin() {
     Log::Info("[SocketIO] Spin request: betIndex={0}", BetIndex());
     views.bells->HideImmediate();
+    BlockSymbolTaps(false);
     return Slot::GameManager::StartSpin();
 }
 
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
-    if (respinInProgress) return {Shown::Stop, false};
+    if (respinInProgress) return {Shown::Stop, !respinStopAsked};
     return Slot::GameManager::Controls();
+}
+
+void GameManager::RequestStop() {
+    if (!respinInProgress) return Slot::GameManager::RequestStop();
+    respinStopAsked = true;
+    buffer->StopRespin();
 }
 
 Routine GameManager::LandReels(Matrix matrix) {
@@ -119,7 +128,9 @@ Routine GameManager::PlayMysteryRespin(RespinData respin, Matrix final) {
     if (!IsAutoPlaying() && !IsInFreeSpins()) co_await WaitForPress();
     const int reel = std::clamp(respin.reelIndex, 0, gameConfig.reelCount - 1);
     respinInProgress = true;
-    co_await buffer->RespinReel(reel, final.at(reel), respinDuration, quick ? Landing::Quick : Landing::Normal);
+    respinStopAsked = false;
+    co_await buffer->RespinReel(reel, final.at(reel), quick ? quickRespinDuration : respinDuration,
+                                quick ? Landing::Quick : Landing::Normal);
     respinInProgress = false;
 }
 
@@ -154,6 +165,11 @@ Routine GameManager::PresentFeatures() {
     }
 }
 
+void GameManager::BlockSymbolTaps(bool blocked) {
+    buffer->SetSymbolTapsBlocked(blocked);
+    if (blocked) client.card->HideCard();
+}
+
 void GameManager::ShowPickPrize(double prize) {
     // In free spins the server's round win holds the prize.
     if (IsInFreeSpins()) return;
@@ -164,8 +180,10 @@ Routine GameManager::PlaySandbellPick(SandbellPickData bell) {
     co_await views.popups->ShowSandbellPickAwarded();
     std::vector<int> cells;
     for (const BellCell& cell : bell.cells) cells.push_back(cell.cell);
-    buffer->Wins().LoopSymbolCells(features.bellSymbolId);
+    buffer->Wins().LoopCells(cells, true);
+    BlockSymbolTaps(true);
     co_await views.bells->ShowPick(cells);
+    BlockSymbolTaps(false);
     const int picked = views.bells->Picked() >= 0 ? views.bells->Picked() : cells.front();
     buffer->Wins().ClearWinPresentation();
     views.bells->Reveal(picked, bell);
@@ -177,7 +195,8 @@ Routine GameManager::PlaySandbellPick(SandbellPickData bell) {
 }
 
 Routine GameManager::PlayBallGalePick(BallGalePickData ball) {
-    buffer->Wins().LoopSymbolCells(features.ballSymbolId);
+    buffer->Wins().LoopSymbolCells(features.ballSymbolId, true);
+    BlockSymbolTaps(true);
     co_await Wait(triggerBoxesHold);
     co_await views.popups->ShowBallGalePickAwarded();
     buffer->Wins().ClearWinPresentation();
@@ -198,11 +217,12 @@ Routine GameManager::PlayBallGalePick(BallGalePickData ball) {
     co_await views.popups->HideTotalWin();
     co_await views.balls->ExitBonus();
     ShowPickPrize(ball.winInCash);
+    BlockSymbolTaps(false);
 }
 
 Routine GameManager::PlayFreeSpinsTrigger() {
     const FreeSpinsBlock block = pending.freeSpins.value_or(FreeSpinsBlock{});
-    buffer->Wins().LoopSymbolCells(features.freeSpinsSymbolId);
+    buffer->Wins().LoopSymbolCells(features.freeSpinsSymbolId, true);
     co_await Wait(triggerBoxesHold);
     co_await views.popups->ShowFreeSpinsAwarded(block.totalSpins);
     balanceHeld = true;
@@ -216,7 +236,7 @@ Routine GameManager::PlayFreeSpinsTrigger() {
 }
 
 Routine GameManager::PlayRetrigger(int added) {
-    buffer->Wins().LoopSymbolCells(features.freeSpinsSymbolId);
+    buffer->Wins().LoopSymbolCells(features.freeSpinsSymbolId, true);
     co_await Wait(triggerBoxesHold);
     co_await views.popups->ShowFreeSpinsAwarded(added >= 1 ? added : features.freeSpinsCount);
     // The remaining count is the server's from the next spin on; the total grows by the award.

@@ -26,7 +26,8 @@ public:
 
     Slot::ControlState Controls() const override;
     double DisplayBalance() const override { return balanceHeld ? heldBalance : Balance(); }
-    void StopRespin() { buffer->StopRespin(); }
+    /// While the respun reel turns, a stop lands it at once; otherwise as every spin.
+    void RequestStop() override;
     bool IsRespinning() const { return respinInProgress; }
 
     // For the free spins' presenter.
@@ -52,6 +53,8 @@ private:
     Routine PlayBallGalePick(BallGalePickData ball);
     Routine PlayRetrigger(int added);
     void ShowPickPrize(double prize);
+    /// While a pick plays over the board, a tap on a cell opens no symbol card.
+    void BlockSymbolTaps(bool blocked);
 
     Ref<SlotView> buffer;
     FeatureViews views;
@@ -63,6 +66,7 @@ private:
     bool balanceHeld = false;
     double heldBalance = 0;
     bool respinInProgress = false;
+    bool respinStopAsked = false;
 };
 
 /// The game has no big-win popup.

@@ -41,6 +41,9 @@ BufferReelOptions ReelOptions() {
     BufferReelOptions options;
     options.symbols.symbolCount = 10;
     options.symbols.normalSymbolSize = {225, 225};
+    options.wins.winBoxSequence = "win-box";
+    options.wins.showsTotal = true;
+    options.wins.totalBurstSequence = "total-burst";
     return options;
 }
 

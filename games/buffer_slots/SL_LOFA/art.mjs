@@ -28,9 +28,15 @@ export default {
     frame: art.frame({ style: "jewelled", size: [1382, 799], columns: 5 }),
     symbol: symbols,
     gem: art.symbol("gem-stone", { plate: "hexagon", plateColor: "blue" }),
+    collect: art.symbol("money-bag", { plate: "glow", plateColor: "green", ribbon: "COLLECT", ribbonColor: "green" }),
     digits: art.digits({ height: 160 }),
+    "win-frame": art.winBox({ color: "gold", size: [262, 245] }),
   },
   sequences: {
+    "win-box": art.sequence("win-frame", "flash"),
+    "total-burst": art.sequence("fx/rays", "burst", { frames: 18 }),
+    "gem-glare": art.sequence("gem", "flash", { frames: 16, loop: false }),
+    "gem-break": art.sequence("gem", "burst", { frames: 12 }),
     win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id === 6 ? "swing" : id >= 7 ? "flash" : "pulse")),
   },
   sounds: {

@@ -44,6 +44,28 @@ test("a near-miss respin lands first on the grid before it, waits for a press, t
   await game.rest();
 });
 
+test("a stop pressed while the respun reel turns lands it at once, and a second press is not offered", async (t) => {
+  const game = await open(t);
+  let matrix;
+  game.server.force("respin freeSpins");
+  game.server.fault("SPIN", { edit: (answer) => ({ matrix } = answer), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 20 });
+  await game.untilTappable("Spin", { within: 5 });
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.notEqual((await reel(game, 4)).join(), columnOf(matrix, 4).join(), "the reel still turns");
+  assert.equal(await game.tappable("Stop"), true);
+  await game.tap("Stop");
+  near(
+    await game.timeUntil(async () => (await reel(game, 4)).join() === columnOf(matrix, 4).join(), { every: 0.02 }),
+    0,
+    0.1,
+  );
+  assert.equal(await game.tappable("Stop"), false);
+  await game.rest();
+});
+
 test("a respin of a feature it does not know lands on the result at once", async (t) => {
   const game = await open(t);
   let matrix;
@@ -71,6 +93,36 @@ test("a respin of a reel the board lacks is logged and left out", async (t) => {
     ),
   );
   assert.equal(await game.visible("FeaturePopup/text=MYSTERY RESPIN"), false);
+  await game.rest();
+});
+
+test("line wins box every winning cell and pop their total over the reels, before the walk and after it", async (t) => {
+  const game = await open(t);
+  let payload;
+  game.server.force("lines");
+  game.server.fault("SPIN", { edit: (answer) => ({ payload } = answer), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("WinTotal/Sum", { within: 20 });
+  const total = payload.lineWins.reduce((sum, line) => sum + line.winInCash, 0);
+  assert.equal(await glyphs(game, "WinTotal/Sum"), total.toFixed(2));
+  assert.equal(await game.visible("WinTotal/Burst"), true);
+  const cells = new Set(payload.lineWins.flatMap((line) => line.matchedPositions.map(({ row, col }) => row * 5 + col)));
+  for (let cell = 0; cell < 15; cell++)
+    assert.equal(await game.visible(`WinBoxes/Box${cell}`), cells.has(cell), `the box of cell ${cell}`);
+  await game.step(0.3);
+  near((await game.node("WinTotal/Sum")).scale.x, 1.3, 0.01);
+  await game.untilHidden("WinTotal/Sum", { within: 10 });
+  assert.equal(
+    (await game.visible("WinAmounts/Amount0")) ||
+      (await game.visible("WinAmounts/Amount1")) ||
+      (await game.visible("WinAmounts/Amount2")),
+    true,
+    "the walk shows a line's amount",
+  );
+  await game.untilVisible("WinTotal/Sum", { within: 40 });
+  assert.equal(await glyphs(game, "WinTotal/Sum"), total.toFixed(2));
+  // As long as its burst: 18 frames at 24 a second.
+  near(await game.timeUntil(async () => !(await game.visible("WinTotal/Sum")), { every: 0.05 }), 0.75, 0.15);
   await game.rest();
 });
 
@@ -116,6 +168,11 @@ test("any bell shows the server's prize; the balance waits for the prize and ris
   const before = await balance(game);
   near(await game.timeUntil(async () => await game.tappable("BellPick/Bell[2]"), { every: 0.1 }), 6.9 + 0.35, 0.4);
   assert.equal((await game.nodes("BellPick/Bell")).length, 3);
+  for (let cell = 0; cell < 15; cell++)
+    assert.equal(await game.visible(`WinBoxes/Box${cell}`), [1, 7, 13].includes(cell), `the box of cell ${cell}`);
+  await game.tap("Reel0/Row0");
+  await game.frames(2);
+  assert.equal(await game.visible("SymbolInfoCard"), false, "a cell tapped during the pick opens no card");
   await game.tap("BellPick/Bell[2]");
   await game.frames(2);
   assert.equal(await game.text("Revealed13/Value"), "x4");
@@ -146,14 +203,28 @@ test("gems open onto the running total until the server's last, and the collect 
   await game.tap("Spin");
   await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
   await game.untilTappable("GemBoard/Gem[0]", { within: 10 });
-  const shown = [];
+  assert.equal(await game.member("BallGalePickView", "GlaringGems"), 0);
+  await game.step(1.6);
+  const glaring = await game.member("BallGalePickView", "GlaringGems");
+  assert.ok(glaring >= 3 && glaring <= 5, `a group of ${glaring} gems glares`);
+  const totals = [];
   for (const index of [0, 1, 2]) {
     await game.untilTappable(`GemBoard/Gem[${index}]`, { within: 3 });
     await game.tap(`GemBoard/Gem[${index}]`);
+    await game.frames(2);
+    assert.equal(await game.visible(`GemBoard/Gem[${index}]/Picture`), true, "the gem breaks before it vanishes");
     await game.step(0.9);
-    shown.push(await game.text(`GemBoard/Gem[${index}]/Value`));
+    assert.equal(await game.visible(`GemBoard/Gem[${index}]/Picture`), false);
+    totals.push(await game.text("GemBoard/Total"));
   }
-  assert.deepEqual(shown, ["x2", "COLLECT", "x5"]);
+  assert.deepEqual(totals, ["TOTAL x2", "TOTAL x2", "TOTAL x5"]);
+  assert.equal(await game.text("GemBoard/Gem[0]/Value"), "x2");
+  assert.equal(await game.visible("GemBoard/Gem[1]/Collect"), true, "the collect shows its image");
+  assert.equal(await game.visible("GemBoard/Gem[1]/Value"), false);
+  assert.equal(await game.text("GemBoard/Gem[2]/Value"), "x3");
+  const whole = [];
+  for (let index = 0; index < 12; index++) whole.push(await game.visible(`GemBoard/Gem[${index}]/Picture`));
+  assert.equal(whole.filter((shown) => !shown).length, 3, "only three gems break");
   await game.untilVisible("TotalWin", { within: 2 });
   await game.step(1);
   assert.equal(await game.tappable("GemBoard/Gem[3]"), false, "the fourth pick is never offered");

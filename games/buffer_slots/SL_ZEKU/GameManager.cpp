@@ -3,7 +3,11 @@
 namespace Platform::Games::SL_ZEKU {
 namespace {
 
+const auto info =
+    Reflect<GameManager>("Platform.Games.SL_ZEKU", "GameManager").Field("PlayingCells", &GameManager::PlayingCells);
+
 constexpr float scatterCelebration = 3.5f;
+constexpr int scatterTriggerLoops = 2;
 constexpr float firstFreeSpinDelay = 0.5f;
 
 Slot::RoundOptions Rules() {
@@ -151,7 +155,7 @@ Routine GameManager::DelayBeforeNextRound() {
 Routine GameManager::GenieWheelRoutine() {
     const GenieWheelData wheel = pending.genieWheel;
     client.audio->Play("scatter-trigger");
-    slotView->Wins().LoopSymbolCells(gameConfig.scatterSymbolId);
+    slotView->Wins().CelebrateSymbolCells(gameConfig.scatterSymbolId, 0, true);
     co_await Wait(scatterCelebration);
 
     client.audio->Play("wheel-music");
@@ -207,7 +211,7 @@ void GameManager::StartFreeSpins(int spins) {
 Routine GameManager::PlayRetriggerSequence() {
     retriggerPending = false;
     client.audio->Play("scatter-trigger");
-    slotView->Wins().LoopSymbolCells(gameConfig.scatterSymbolId);
+    slotView->Wins().CelebrateSymbolCells(gameConfig.scatterSymbolId, scatterTriggerLoops, false);
     co_await Wait(scatterCelebration);
     views.freeGames->UpdateCounter(FreeSpinCounts().remaining, FreeSpinCounts().total);
 }

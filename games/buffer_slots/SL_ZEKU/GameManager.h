@@ -31,6 +31,8 @@ public:
     void PressWheelStart();
     void PressWinnerTake();
     bool IsInGenieWheel() const { return isInGenieWheel; }
+    /// Board cells whose animation plays now.
+    int PlayingCells() const { return slotView->Wins().PlayingCells(); }
 
     // For the free games' presenter.
 

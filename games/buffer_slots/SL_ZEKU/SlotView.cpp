@@ -7,11 +7,30 @@ std::optional<std::string> SlotView::MultiplierSprite(int multiplier) {
     return fmt::format("genie-x{}", multiplier);
 }
 
-void SlotView::OnCellWritten(int column, int row, Image& image, int id) {
-    if (wildSymbolId < 0 || id != wildSymbolId) return;
+std::optional<int> SlotView::MultiplierAt(int column, int row, int id) const {
+    if (wildSymbolId < 0 || id != wildSymbolId) return std::nullopt;
     const auto found = landedGenieMultipliers.find(row * ReelCount() + column);
-    if (found == landedGenieMultipliers.end()) return;
-    if (const auto sprite = MultiplierSprite(found->second)) image.SetSprite(*sprite);
+    if (found == landedGenieMultipliers.end()) return std::nullopt;
+    return found->second;
+}
+
+void SlotView::OnCellWritten(int column, int row, Image& image, int id) {
+    const std::optional<int> multiplier = MultiplierAt(column, row, id);
+    if (!multiplier) return;
+    if (const auto sprite = MultiplierSprite(*multiplier)) image.SetSprite(*sprite);
+}
+
+void SlotView::WriteWinCell(int column, int row, Image& image, int id) const {
+    ApplySymbol(image, id);
+    const std::optional<int> multiplier = MultiplierAt(column, row, id);
+    if (!multiplier) return;
+    if (const auto sprite = MultiplierSprite(*multiplier)) image.SetSprite(*sprite);
+}
+
+Frames SlotView::WinFrames(int column, int row, int id) const {
+    const std::optional<int> multiplier = MultiplierAt(column, row, id);
+    if (multiplier && MultiplierSprite(*multiplier)) return Frames::Named(fmt::format("genie-win-x{}", *multiplier));
+    return BufferReels::WinFrames(column, row, id);
 }
 
 } // namespace Platform::Games::SL_ZEKU

@@ -16,7 +16,12 @@ public:
     /// "genie-x2" to "genie-x4", or nothing for a multiplier without art.
     static std::optional<std::string> MultiplierSprite(int multiplier);
 
+    /// A winning genie shows the multiplier that it carries, and plays that art's frames.
+    void WriteWinCell(int column, int row, Image& image, int id) const override;
+    Frames WinFrames(int column, int row, int id) const override;
+
 private:
+    std::optional<int> MultiplierAt(int column, int row, int id) const;
     void OnCellWritten(int column, int row, Image& image, int id) override;
 };
 

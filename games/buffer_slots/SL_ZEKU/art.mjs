@@ -92,6 +92,7 @@ export default {
   },
   sequences: {
     win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id === 8 ? "swing" : id === 9 ? "flash" : "pulse")),
+    ...Object.fromEntries([2, 3, 4].map((times) => [`genie-win-x${times}`, art.sequence(`genie-x${times}`, "swing")])),
   },
   sounds: {
     ...art.sounds(

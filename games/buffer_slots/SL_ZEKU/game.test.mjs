@@ -83,6 +83,8 @@ test("a genie lands with the multiplier it carries, and a win of ten stakes is a
   const game = await open(t);
   await land(game, "genie x3");
   assert.equal((await game.node("Reel3/Row1")).sprite, "genie-x3");
+  await game.untilVisible("WinAnimations/Cell8", { within: 5 });
+  assert.equal((await game.node("WinAnimations/Cell8")).sprite, "genie-x3", "the winning genie keeps its art");
 
   await game.rest();
   await land(game, "10x", (payload, answer) => {
@@ -104,6 +106,11 @@ test("the wheel holds its prize out of the balance until it has landed and the r
   // The ways win is in, the wheel's 20 not yet.
   assert.equal(await balance(game), "BALANCE : 100.50");
   assert.equal(await game.text("Win"), "3.00");
+  // The scatters celebrate once and then rest on the board, under the dim.
+  await game.until(async () => (await game.member("GameManager", "PlayingCells")) > 0, { within: 10 });
+  await game.step(1.5);
+  assert.equal(await game.member("GameManager", "PlayingCells"), 0, "the celebration does not loop");
+  assert.equal(await game.visible("WinAnimations"), true);
   await game.untilTappable("GenieWheelStart", { within: 25 });
   const asked = game.server.requests.length;
   await game.step(3);
