@@ -202,6 +202,32 @@ test("free spins: trigger cells, the award, the full board, a frozen balance and
   await game.checkBalance();
 });
 
+test("a stopped autoplay run counts the win read-out up to the sum of its wins", async (t) => {
+  const game = await open(t);
+  const amounts = [1.5, 2.25];
+  let spun = 0;
+  game.server.force("winning");
+  game.server.force("winning");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      const payload = answer.payload;
+      payload.lineWins = payload.lineWins.slice(0, 1);
+      payload.lineWins[0].winInCash = payload.winAmount = payload.totalWin = amounts[spun++];
+    },
+    times: 2,
+  });
+  await startAutoPlay(game, 10);
+  await game.until(() => spun === 2, { within: 400 });
+  await game.tap("AutoStop");
+  await game.untilTappable("Spin");
+  // The last spin alone won 2.25.
+  await game.step(3);
+  assert.equal(await game.text("WinReadout/Win"), "3.75");
+  const asked = game.server.requests.length;
+  await game.step(2);
+  assert.equal(game.server.requests.length, asked);
+});
+
 test("autoplay stays stopped after free spins", async (t) => {
   const game = await open(t);
   game.server.force("free spins");
