@@ -177,7 +177,8 @@ WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
     const double to = ShownWin(result);
     const double from = IsInFreeSpins() ? std::max(to - result.winAmount, 0.0) : 0;
     show.countUp = [ui = client.ui, from, to](float progress) { ui->UpdateWinDisplay(from + (to - from) * progress); };
-    show.countUpSeconds = 0.8f;
+    show.countUpSeconds = BottomWinCountUpSeconds;
+    show.countsAlongside = true;
     return show;
 }
 
@@ -220,6 +221,7 @@ void GameManager::ShowAutoPlayTotal() {
     const double total = std::exchange(autoPlayWinTotal, 0);
     if (total <= 0) return;
     autoPlayTotalCount.Kill();
+    zunoReels->Wins().StopCountUp();
     client.ui->UpdateWinDisplay(0);
     client.audio->Play("count");
     autoPlayTotalCount = Tweens::Number(this, 0, total, BottomWinCountUpSeconds, [ui = client.ui](double amount) {
