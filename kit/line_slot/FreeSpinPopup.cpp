@@ -28,7 +28,7 @@ Routine FreeSpinPopup::Announce(int extra) {
     if (extra > 0 || options.showsNoneAdded) {
         onOpening.Raise();
         heading->SetSprite("tier/free-spins");
-        Free_Text->SetText(fmt::format("{} Free spins awarded.", extra));
+        Free_Text->SetText(fmt::format(fmt::runtime(options.awardText), extra));
         FreeSpinPopup_Object->SetActive(true);
         PopIn(*card);
     }

@@ -11,6 +11,8 @@ struct FreeSpinPopupOptions {
     bool hasStartButton = false;
     /// Otherwise a result that adds no spins only takes the time.
     bool showsNoneAdded = true;
+    /// The line under the heading; "{}" is the number of spins won.
+    std::string awardText = "{} Free spins awarded.";
 };
 
 /// Tells how many free spins were won, under the picture "tier/free-spins".

@@ -53,7 +53,7 @@ WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& 
 }
 
 void WinPopup::SetPicture(WinTier tier) {
-    static constexpr std::array names{"tier/big", "tier/huge", "tier/mega", "tier/jackpot"};
+    static constexpr std::array names{"tier/big", "tier/huge", "tier/mega", "tier/jackpot", "tier/scatter"};
     const std::string_view name = names.at(int(tier) - 1);
     Win_Image->SetSprite(name);
     ImageAnimation& frames = Win_Image->GetNode().Require<ImageAnimation>();
@@ -67,7 +67,7 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount) {
     WinPopup_Object->SetActive(true);
     SetPicture(tier);
     PopIn(*card);
-    const auto show = [this](double counted) { Win_Text->SetText(FormatNumber(counted, "F3")); };
+    const auto show = [this](double counted) { Win_Text->SetText(FormatNumber(counted, options.amountFormat)); };
     show(0);
     const Tween count = Tweens::Number(this, 0, amount, options.countSeconds, show);
 

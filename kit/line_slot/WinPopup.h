@@ -5,7 +5,7 @@
 
 namespace Kit::LineSlot {
 
-enum class WinTier { Big = 1, Huge, Mega, Jackpot };
+enum class WinTier { Big = 1, Huge, Mega, Jackpot, Scatter };
 
 /// The tier that a win reaches, by the multiples of the total bet from which big, huge and mega start.
 std::optional<WinTier> TierOf(double win, double totalBet, const std::array<double, 3>& thresholds);
@@ -18,10 +18,12 @@ struct WinPopupOptions {
     bool timedCloseClicks = true;
     /// What rains down behind the amount.
     std::string shower = "fx/coin";
+    /// Of the amount as it counts.
+    std::string amountFormat = "F3";
 };
 
-/// A tier's picture ("tier/big", "tier/huge", "tier/mega", "tier/jackpot"; a sequence of that name plays instead) over
-/// an amount that counts up. A tap anywhere closes it.
+/// A tier's picture ("tier/big", "tier/huge", "tier/mega", "tier/jackpot", "tier/scatter"; a sequence of that name
+/// plays instead) over an amount that counts up. A tap anywhere closes it.
 class WinPopup : public Component {
 public:
     WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& options);

@@ -22,7 +22,7 @@ void GameManager::Awake() {
     session.OnInit<Json>(this, [this](const Json& message) { OnInitDataReceived(ReadInit(message)); });
     session.onInitFailed.Add(this, [this] {
         initializationFailed = true;
-        client.popups->ShowServerError("Failed to parse game initialization data.");
+        OnInitFailed();
     });
     session.onError.Add(this, [this] { initializationFailed |= !client.session->IsInitialized(); });
     session.onLost.Add(this, [this] { OnDisconnected(); });
@@ -52,6 +52,8 @@ void GameManager::OnInitDataReceived(const GameInit& init) {
 }
 
 Matrix GameManager::StartMatrix() const { return GenerateRandomMatrix(gameConfig); }
+
+void GameManager::OnInitFailed() { client.popups->ShowServerError("Failed to parse game initialization data."); }
 
 void GameManager::OnDisconnected() {
     autoPlay.reset();
@@ -106,7 +108,7 @@ void GameManager::SetBetIndex(int index) {
 }
 
 bool GameManager::IsLocked() const {
-    return currentState == GameState::Initializing || celebration || isPresenting || hasFailed;
+    return currentState == GameState::Initializing || celebration || isPresenting || hasFailed || HoldsRounds();
 }
 
 bool GameManager::IsAtRest() const { return currentState == GameState::Idle && !playing && !celebration; }

@@ -123,6 +123,10 @@ protected:
     virtual void OnDisconnected();
     /// A "balance:sync". By default it is shown at once.
     virtual void OnServerBalanceSync(double amount);
+    /// An init could not be read or applied; by default the server-error popup says so.
+    virtual void OnInitFailed();
+    /// A game's own reason to start no round yet, such as a result that is still awaited.
+    virtual bool HoldsRounds() const { return false; }
 
     // The steps, in their order
 

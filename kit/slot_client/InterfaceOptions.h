@@ -54,6 +54,8 @@ struct InterfaceOptions {
     /// The popup of an init that the game could not use.
     std::string initFailedTitle = "Connection Error";
     std::string initFailedText = "Game failed to initialize.";
+    /// A start that fails or runs out of that time opens the connection-error popup; otherwise the game tells of it.
+    bool reportsFailedStart = true;
     /// The settings panel's fade in and out, and whether it runs in real time, so that a slowed game does not slow it.
     float settingsFade = 0.35f;
     bool settingsFadeInRealTime = false;

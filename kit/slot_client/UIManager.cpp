@@ -90,7 +90,7 @@ Routine UIManager::WaitForInitialization() {
     co_await WaitUntil([&] { return client.session->IsInitialized() || hasFailed(); }, options.initializationTimeout);
     if (client.session->IsInitialized() && !hasFailed()) {
         client.audio->Play("music");
-    } else if (!client.session->isExiting) {
+    } else if (!client.session->isExiting && options.reportsFailedStart) {
         client.session->SetRaycastBlocker(false);
         if (hasFailed()) client.popups->ShowErrorPopup(options.initFailedTitle, options.initFailedText, true);
         else

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "InitDataConverter.h"
-#include "LineConnector.h"
 #include "kit/reels/StripReels.h"
+#include "kit/widgets/LineConnector.h"
 #include "kit/widgets/SkeletalAnimController.h"
 
 namespace Platform::Games::SL_QOVI {

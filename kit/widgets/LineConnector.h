@@ -2,9 +2,7 @@
 
 #include "kit/Kit.h"
 
-namespace Platform::Games::SL_QOVI {
-
-using namespace Kit;
+namespace Kit {
 
 /// A line drawn through its anchors, one straight segment between each two, rebuilt every frame so that it follows
 /// anchors that move. Each segment reaches a little past its ends, so that the joints have no gaps.
@@ -15,6 +13,8 @@ public:
     Color lineColor = Color::White;
     /// Of the thickness, at each end of a segment.
     float overlapExtension = 0.15f;
+    /// Round segment ends; otherwise square ones.
+    bool rounded = true;
 
     void RebuildLine();
     void SetColor(Color color);
@@ -26,4 +26,4 @@ private:
     std::vector<Ref<Node>> activeSegments;
 };
 
-} // namespace Platform::Games::SL_QOVI
+} // namespace Kit

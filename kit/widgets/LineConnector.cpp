@@ -1,6 +1,6 @@
-#include "LineConnector.h"
+#include "kit/widgets/LineConnector.h"
 
-namespace Platform::Games::SL_QOVI {
+namespace Kit {
 
 void LineConnector::EnsureSegmentCount(int count) {
     while (int(activeSegments.size()) > count) {
@@ -9,7 +9,7 @@ void LineConnector::EnsureSegmentCount(int count) {
     }
     while (int(activeSegments.size()) < count) {
         Node& segment = Panel(GetNode(), fmt::format("Segment_{}", activeSegments.size()),
-                              {.fill = Color::White, .radius = thickness / 2});
+                              {.fill = Color::White, .radius = rounded ? thickness / 2 : 0});
         segment.SetPivot({0, 0.5f});
         segment.Require<Image>().SetColor(lineColor);
         activeSegments.emplace_back(segment);
@@ -41,4 +41,4 @@ void LineConnector::SetColor(Color color) {
     for (const Ref<Node>& segment : activeSegments) segment->Require<Image>().SetColor(color);
 }
 
-} // namespace Platform::Games::SL_QOVI
+} // namespace Kit

@@ -1,0 +1,66 @@
+#include "BigWinPanel.h"
+
+#include "kit/popups/Dialog.h"
+
+namespace Platform::Games::SL_JAVU {
+namespace {
+
+constexpr float growSeconds = 0.3f, settleSeconds = 0.15f, countSeconds = 4, holdSeconds = 0.5f, shrinkSeconds = 0.2f;
+constexpr float grownScale = 1.12f;
+
+} // namespace
+
+BigWinPanel& BigWinPanel::Build(Node& parent, GameAudio& audio) {
+    return parent.Add<BigWinPanel>(Backdrop(parent, "BigWinPanel"), audio);
+}
+
+BigWinPanel::BigWinPanel(Node& backdrop, GameAudio& sounds) : panel(backdrop), audio(sounds) {
+    backdrop.SetActive(false);
+    coins = backdrop.AddChild("CoinShower", {.anchor = Anchor::Fill})
+                .Add<StarFountain>(StarOptions{.sprite = "coin", .size = 84, .starPoolSize = 160});
+    const Color light = Assets::GetColor("accent");
+    Node& body = backdrop.AddChild("Card", {.size = {1100, 760}});
+    card = body;
+    Picture(body, "Glow",
+            {.size = {1500, 1100}, .sprite = "fx/glow", .color = light.WithAlpha(0.5f), .fit = Fit::Stretch});
+    bigTitle = Picture(body, "BigWin", {.at = {0, 150}, .size = {940, 400}, .sprite = "big-win"}).GetNode();
+    superTitle =
+        Picture(body, "SuperBigWin", {.at = {0, 150}, .size = {940, 400}, .sprite = "super-big-win"}).GetNode();
+    Node& plate = Panel(body, "Plate",
+                        {.at = {0, -200},
+                         .size = {760, 180},
+                         .radius = Shape::round,
+                         .border = light,
+                         .borderWidth = 7,
+                         .glow = light.WithAlpha(0.6f)});
+    amount = Title(plate, "Amount", {.size = {680, 150}, .fontSize = 128});
+}
+
+Routine BigWinPanel::ShowBigWin(double win, double ratio) {
+    if (ratio < bigWinRatio) co_return;
+    const bool isSuper = ratio >= superBigWinRatio;
+    bigTitle->SetActive(!isSuper);
+    superTitle->SetActive(isSuper);
+    Node& body = *card;
+    panel->SetActive(true);
+    body.SetScale(0.2f);
+    amount->SetText(FormatNumber(0.0, "N2"));
+    audio->Play("win-popup");
+    co_await Tweens::Scale(body, grownScale, growSeconds).SetEase(Ease::OutCubic);
+    co_await Tweens::Scale(body, 1, settleSeconds).SetEase(Ease::InOutSine);
+
+    coins->PlayStarBurst();
+    const double start = Clock::Time();
+    for (double progress = 0; progress < 1; progress = (Clock::Time() - start) / countSeconds + 1e-6) {
+        amount->SetText(FormatNumber(win * progress, "N2"));
+        co_await NextFrame();
+    }
+    amount->SetText(FormatNumber(win, "N2"));
+    co_await Wait(holdSeconds);
+    coins->StopStarBurst();
+    audio->Stop("win-popup");
+    co_await Tweens::Scale(body, 0, shrinkSeconds).SetEase(Ease::InBack);
+    panel->SetActive(false);
+}
+
+} // namespace Platform::Games::SL_JAVU

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+#include "kit/slot_client/WinPopup.h"
+#include "kit/widgets/StarFountain.h"
+
+namespace Platform::Games::SL_JAVU {
+
+using namespace Kit;
+
+/// The panel of a base-game win of five times the total bet ("BIG WIN") or ten ("SUPER BIG WIN"): it grows in, counts
+/// the amount up over a shower of coins, holds and shrinks away. Nothing cuts it short.
+class BigWinPanel : public Slot::WinPopup {
+public:
+    static constexpr double bigWinRatio = 5, superBigWinRatio = 10;
+
+    static BigWinPanel& Build(Node& parent, GameAudio& audio);
+    BigWinPanel(Node& panel, GameAudio& audio);
+
+    Routine ShowBigWin(double win, double ratio) override;
+    bool IsOpen() const { return panel->IsActiveSelf(); }
+
+private:
+    Ref<Node> panel, card, bigTitle, superTitle;
+    Ref<Label> amount;
+    Ref<StarFountain> coins;
+    Ref<GameAudio> audio;
+};
+
+} // namespace Platform::Games::SL_JAVU

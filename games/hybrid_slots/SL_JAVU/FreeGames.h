@@ -1,0 +1,35 @@
+#pragma once
+
+#include "SlotBehaviour.h"
+#include "kit/slot_client/FreeSpinCounter.h"
+
+namespace Platform::Games::SL_JAVU {
+
+using namespace Kit;
+
+/// Free games as the template counts and sums them up. Their offer comes out of the dark to their own music, and
+/// once it is taken the symbols fade out and come back anew; the balance that they held is let go once they are
+/// taken at the end.
+class FreeGames final : public Slot::FreeSpinCounter {
+public:
+    static constexpr float darkening = 2, beforeOffer = 1, symbolFade = 1;
+
+    /// `dusk` covers the stage under the popup.
+    FreeGames(const Slot::Client& client, Slot::UniversalWinPopup& popup, TransitionFilm& film,
+              const Slot::LayoutOptions& layout, Image& dusk, SlotBehaviour& board);
+
+    Routine Announce(int spins) override;
+    Routine Conclude(double totalWin, int spinsUsed) override;
+
+    Event<> onTaken;
+
+private:
+    Routine RenewSymbols();
+
+    Ref<GameAudio> audio;
+    Ref<Slot::UniversalWinPopup> offer;
+    Ref<Image> dusk;
+    Ref<SlotBehaviour> board;
+};
+
+} // namespace Platform::Games::SL_JAVU

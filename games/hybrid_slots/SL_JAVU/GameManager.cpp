@@ -1,0 +1,219 @@
+#include "GameManager.h"
+
+namespace Platform::Games::SL_JAVU {
+namespace {
+
+constexpr float countUpSeconds = 0.65f;
+constexpr float freeGameBoxSeconds = 3;
+
+Slot::RoundOptions Rules() {
+    return {.stake = Slot::Stake::BetTimesDivisor,
+            .failedRound = Slot::FailedRound::EndsRound,
+            .normalSpinDuration = 1.8f,
+            .turboSpinDuration = 0.75f,
+            .quickSpinCycleDuration = 0,
+            .winMeasure = Slot::WinMeasure::GrandTotal,
+            .ratioBase = Slot::RatioBase::Stake,
+            .WinThreshold = BigWinPanel::bigWinRatio,
+            .bigWinDelay = 0,
+            .bigWinCue = "big-win",
+            .autoPlayCounted = Slot::CountedAt::Start,
+            // A free-games award ends autoplay.
+            .resumesAutoPlay = false,
+            .nextRoundDelay = 0.25f,
+            .quickNextRoundDelay = 0.25f,
+            .firstFreeSpinDelay = 1,
+            .nextFreeSpinDelay = 0.25f};
+}
+
+} // namespace
+
+GameManager::GameManager(const Slot::Client& client, SlotBehaviour& board, BigWinPanel& bigWins, SantaCrossing& sleigh,
+                         PaylineDrawing& paylines, Paytable paytable)
+    : Slot::GameManager(client, board, bigWins, Rules()), board(board), bigWins(bigWins), sleigh(sleigh),
+      paylines(paylines), paytable(std::move(paytable)) {}
+
+Slot::GameInit GameManager::ReadInit(const Json& message) {
+    const auto init = ReadMessage<InitData>(message);
+    Expect(init.player.has_value(), "a player");
+    javuConfig = InitDataConverter::ConvertToGameConfig(init);
+    board->MapSymbols(javuConfig);
+    paylines->SetLines(javuConfig.paysWays ? std::vector<std::vector<int>>() : javuConfig.common.paylines);
+    return {javuConfig.common, init.player->balance.value_or(0), init.jackpotData.values};
+}
+
+/// A game that could not start is of no use: the player is told to relaunch it, and can always leave.
+void GameManager::OnInitFailed() {
+    if (client.session->IsInitialized()) Slot::GameManager::OnInitFailed();
+    else client.popups->ShowDisconnectionPopup();
+}
+
+Matrix GameManager::StartMatrix() const { return board->RandomMatrix(); }
+
+void GameManager::OnInitialized() {
+    const std::string lines = std::to_string(gameConfig.paylineCount);
+    client.ui->UpdateLineCount(lines, lines);
+    paytable.UpdateGameRulesDynamicTexts(javuConfig, BetAmount());
+}
+
+void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(javuConfig, BetAmount()); }
+
+Answer<Json> GameManager::StartSpin() {
+    Log::Info("[GameManager] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins());
+    return Slot::GameManager::StartSpin();
+}
+
+Slot::SpinResult GameManager::ReadResult(const Json& message) {
+    Outcome outcome = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
+                                                                           client.session->ServerBalance(), javuConfig);
+    extras = std::move(outcome.extras);
+    return outcome.spin;
+}
+
+void GameManager::OnResultArrived() {
+    // Free games keep the balance of their start until they are taken.
+    if (lastResult->freeSpinData.isTriggered && !heldBalance) heldBalance = Balance();
+}
+
+double GameManager::DisplayBalance() const { return heldBalance.value_or(Balance()); }
+
+void GameManager::ReleaseBalance() {
+    heldBalance.reset();
+    SetBalance(Balance());
+}
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    return SetupCardContent(symbolId, javuConfig, BetAmount());
+}
+
+Slot::ControlState GameManager::Controls() const {
+    using Shown = Slot::ControlState::Shown;
+    if (bigWins->IsOpen() || sleigh->IsCrossing()) return {IsAutoPlaying() ? Shown::AutoPlayStop : Shown::Spin};
+    return Slot::GameManager::Controls();
+}
+
+Routine GameManager::TurnReels(std::optional<Answer<Json>> answer) {
+    if (answer) {
+        const double start = Clock::RealTime();
+        while (!answer->IsSettled()) {
+            if (Clock::RealTime() - start >= resultTimeout) {
+                lateAnswer = std::move(answer);
+                waitingForLateResult = true;
+                throw RoundFailure(RoundFailure::Kind::TimedOut, "Timed out while waiting for a server result.");
+            }
+            co_await NextFrame();
+        }
+    }
+    co_await Slot::GameManager::TurnReels(std::move(answer));
+}
+
+void GameManager::Update() {
+    if (lateAnswer && lateAnswer->IsSettled()) TakeLateResult();
+}
+
+/// The round already failed at the time-out: a late result only shows its symbols and balance, and anything else
+/// just ends the wait.
+void GameManager::TakeLateResult() {
+    Answer<Json> answer = *std::exchange(lateAnswer, std::nullopt);
+    waitingForLateResult = false;
+    try {
+        const Json message = answer.Take();
+        Expect(message["success"].AsBool(), "a successful spin");
+        const Outcome late = InitDataConverter::ConvertServerResponseToSpinResult(
+            ReadMessage<ServerSpinResponse>(message), client.session->ServerBalance(), javuConfig);
+        ExpectWhole(late.spin.resultMatrix);
+        Matrix shown = late.spin.resultMatrix;
+        for (const auto& [position, original] : late.extras.gifts)
+            if (position < int(shown.size() * gameConfig.rowCount))
+                shown[position % gameConfig.reelCount][position / gameConfig.reelCount] = javuConfig.giftSymbolId;
+        board->SetInitialMatrix(board->WithSantaColumns(shown, late.extras.expandedWilds));
+        client.session->SetServerBalance(late.spin.balance);
+        SetBalance(late.spin.balance);
+        client.ui->UpdateWinDisplay(late.spin.winAmount);
+        Log::Info("[GameManager] Late result shown.");
+    } catch (const std::exception& failure) {
+        Log::Warning("[GameManager] The late result could not be used: {}", failure.what());
+    }
+}
+
+void GameManager::EndFailedRound(const RoundFailure& failure) {
+    Slot::GameManager::EndFailedRound(failure);
+    SetBalance(client.session->ServerBalance());
+    if (failure.kind == RoundFailure::Kind::LinkLost) return;
+    const std::string message = failure.kind == RoundFailure::Kind::TimedOut
+                                    ? std::string(failure.what())
+                                    : "The spin request failed before a valid result was received.";
+    client.popups->ShowErrorPopup("SERVER ERROR", message, false);
+}
+
+/// Autoplay pauses longer after a win, so that it can be seen.
+Routine GameManager::DelayBeforeNextRound() {
+    constexpr float afterWin = 0.9f;
+    if (IsAutoPlaying() && !IsInFreeSpins() && lastResult && WinOf(*lastResult) > 0)
+        co_await WaitRealtime(afterWin - options.nextRoundDelay);
+    co_await Slot::GameManager::DelayBeforeNextRound();
+}
+
+Routine GameManager::LandReels(Matrix matrix) {
+    // The reels stop on what stood before the gifts, with Santa at the foot of the columns that he will fill.
+    for (const auto& [position, original] : extras.gifts)
+        matrix.at(position % gameConfig.reelCount).at(position / gameConfig.reelCount) = original;
+    co_await Slot::GameManager::LandReels(board->WithSantaColumns(std::move(matrix), extras.expandedWilds));
+}
+
+Routine GameManager::PresentSanta(bool immediately) {
+    if (extras.expandedWilds.empty()) co_return;
+    client.audio->Play("santa");
+    for (const int column : extras.expandedWilds) board->ShowSanta(column);
+    if (!immediately) co_await Wait(0.5f);
+}
+
+Routine GameManager::PresentGifts() {
+    if (extras.gifts.empty()) co_return;
+    std::vector<GiftDrop> drops;
+    for (const auto& [position, original] : extras.gifts)
+        drops.push_back(
+            {.cell = board->CellNode(position), .landed = [board = board, position, gift = javuConfig.giftSymbolId] {
+                 if (board) board->SetCell(position, gift);
+             }});
+    co_await sleigh->Deliver(std::move(drops));
+}
+
+Routine GameManager::PresentResult() {
+    const Slot::SpinResult result = *lastResult;
+    co_await PresentSanta(IsInFreeSpins());
+    co_await PresentGifts();
+    if (!extras.scatterPositions.empty() && extras.awardsFreeGames) {
+        client.audio->Play("moon");
+        for (const int position : extras.scatterPositions)
+            if (position >= 0 && position < gameConfig.reelCount * gameConfig.rowCount)
+                board->Wins().AnimateSymbolSingleLoop(position, 2);
+        co_await Wait(1.5f);
+    }
+
+    const double win = WinOf(result);
+    const bool celebrates = !IsInFreeSpins() && IsBigWin(win);
+    SetBalance(result.balance - result.heldBack);
+    const auto showWin = [this, &result] { client.ui->UpdateWinDisplay(ShownWin(result)); };
+    const bool hasLines = win > 0 && !result.winLines.empty();
+    // A big win's readout waits for its panel; a win with lines counts up beside them.
+    if (!celebrates && !hasLines) showWin();
+    if (celebrates) CelebrateIfBig(win);
+    if (hasLines) {
+        WinShow show = ShowFor(result);
+        const double from = IsInFreeSpins() ? result.freeSpinData.totalRoundWin - win : 0;
+        const double to = ShownWin(result);
+        show.countUpSeconds = countUpSeconds;
+        // In whole cents, so that the readout does not flicker through fractions on its way.
+        if (!celebrates)
+            show.countUp = [this, from, to](float progress) {
+                client.ui->UpdateWinDisplay(RoundHalfAway(from + (to - from) * progress, 2));
+            };
+        co_await board->ShowWins(result.winLines, show);
+        if (IsInFreeSpins()) co_await Wait(freeGameBoxSeconds - countUpSeconds);
+    }
+    showWin();
+    co_await WaitForCelebration();
+}
+
+} // namespace Platform::Games::SL_JAVU

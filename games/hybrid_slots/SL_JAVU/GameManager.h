@@ -1,0 +1,64 @@
+#pragma once
+
+#include "BigWinPanel.h"
+#include "PaylineDrawing.h"
+#include "Paytable.h"
+#include "SantaCrossing.h"
+#include "SlotBehaviour.h"
+#include "kit/slot_client/GameManager.h"
+
+namespace Platform::Games::SL_JAVU {
+
+/// The round of the game: the reels stop on the server's symbols with Santa standing in the columns that he fills and
+/// the original symbols where gifts will land; then Santa plays, the sleigh throws the gifts, and the wins of the final
+/// symbols count up. Big wins are the base game's alone, and the balance holds still through free games until they
+/// are taken. A result that is late by 12 seconds fails the round, and shows when it comes.
+class GameManager final : public Slot::GameManager {
+public:
+    static constexpr float resultTimeout = 12;
+
+    GameManager(const Slot::Client& client, SlotBehaviour& board, BigWinPanel& bigWins, SantaCrossing& sleigh,
+                PaylineDrawing& paylines, Paytable paytable);
+
+    double DisplayBalance() const override;
+    Slot::ControlState Controls() const override;
+    bool IsWaitingForLateResult() const { return waitingForLateResult; }
+    /// Lets go of the balance held through free games, once they are taken.
+    void ReleaseBalance();
+
+private:
+    Slot::GameInit ReadInit(const Json& message) override;
+    Slot::SpinResult ReadResult(const Json& message) override;
+    Slot::CardContent DescribeSymbol(int symbolId) const override;
+    Matrix StartMatrix() const override;
+    Answer<Json> StartSpin() override;
+    void OnInitialized() override;
+    void OnBetChanged() override;
+    void OnResultArrived() override;
+    void EndFailedRound(const RoundFailure& failure) override;
+    void OnInitFailed() override;
+    bool HoldsRounds() const override { return waitingForLateResult; }
+
+    Routine TurnReels(std::optional<Answer<Json>> answer) override;
+    Routine LandReels(Matrix matrix) override;
+    Routine DelayBeforeNextRound() override;
+    Routine PresentResult() override;
+    Routine PresentSanta(bool immediately);
+    Routine PresentGifts();
+
+    void Update() override;
+    void TakeLateResult();
+
+    Ref<SlotBehaviour> board;
+    Ref<BigWinPanel> bigWins;
+    Ref<SantaCrossing> sleigh;
+    Ref<PaylineDrawing> paylines;
+    Paytable paytable;
+    JavuConfig javuConfig;
+    Extras extras;
+    std::optional<double> heldBalance;
+    std::optional<Answer<Json>> lateAnswer;
+    bool waitingForLateResult = false;
+};
+
+} // namespace Platform::Games::SL_JAVU

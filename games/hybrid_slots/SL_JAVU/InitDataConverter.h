@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Messages.h"
+
+namespace Platform::Games::SL_JAVU {
+
+/// The expanding Santa is always id 0.
+constexpr int santaId = 0;
+
+/// A name without blanks or signs, in lower case: "Milk Cookie" is "milkcookie".
+std::string NormalizeSymbolName(std::string_view name);
+/// The game's cast, in the order of the bundle's "symbol/N" pictures.
+enum class Cast { Ten, Ace, Bell, Candle, Cookie, Deer, Gift, Jack, King, Moon, Queen, Santa, Socks };
+/// Who a normalised name stands for, if anyone of the cast.
+std::optional<Cast> CastOfName(std::string_view normalized);
+/// "symbol/N".
+std::string PictureOf(Cast cast);
+
+/// The game's part of a result, beside what the common round needs.
+struct Extras {
+    /// The columns that Santa fills.
+    std::vector<int> expandedWilds;
+    /// Flat positions of the gifts, with what the reels show there before a gift lands.
+    std::vector<std::pair<int, int>> gifts;
+    std::vector<int> scatterPositions;
+    bool awardsFreeGames = false;
+    int spinsAwarded = 0;
+    double totalFreeGamesWin = 0;
+};
+
+/// What the init gives beyond the common configuration.
+struct JavuConfig {
+    Slot::GameConfig common;
+    int giftSymbolId = 1;
+    /// Every symbol id and whom it shows.
+    std::map<int, Cast> sprites;
+    bool paysWays = false;
+};
+
+struct Outcome {
+    Slot::SpinResult spin;
+    Extras extras;
+};
+
+/// Both throw for a message that lacks what the game cannot do without.
+namespace InitDataConverter {
+
+JavuConfig ConvertToGameConfig(const InitData& init);
+/// `serverBalance` is the last that the server gave, for an answer without one.
+Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double serverBalance,
+                                          const JavuConfig& config);
+
+} // namespace InitDataConverter
+} // namespace Platform::Games::SL_JAVU

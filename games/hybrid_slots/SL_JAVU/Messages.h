@@ -1,0 +1,108 @@
+#pragma once
+
+#include "kit/slot_client/Records.h"
+
+namespace Platform::Games::SL_JAVU {
+
+using namespace Kit;
+
+// The init
+
+struct ExpandingWildFeature {
+    std::vector<int> baseGameReels, freeGameReels;
+    std::optional<int> santaSymbolId;
+};
+RECORD(ExpandingWildFeature, baseGameReels, freeGameReels, santaSymbolId)
+
+struct ExtraGiftWildFeature {
+    std::optional<int> giftSymbolId;
+};
+RECORD(ExtraGiftWildFeature, giftSymbolId)
+
+struct ServerFeatures {
+    std::optional<ExpandingWildFeature> expandingWild;
+    std::optional<ExtraGiftWildFeature> extraGiftWilds;
+};
+RECORD(ServerFeatures, expandingWild, extraGiftWilds)
+
+struct ServerSymbolInfo {
+    int id = 0;
+    std::optional<std::string> name;
+    /// An object by run length, or a list from the shortest run.
+    Json payout;
+    int minMatch = 3;
+};
+RECORD(ServerSymbolInfo, id, name, payout, minMatch)
+
+struct PaylineData {
+    std::optional<std::vector<ServerSymbolInfo>> symbols;
+};
+RECORD(PaylineData, symbols)
+
+struct ServerUIData {
+    PaylineData paylines;
+};
+RECORD(ServerUIData, paylines)
+
+struct InitData {
+    Slot::ServerGameData gameData;
+    ServerFeatures features;
+    ServerUIData uiData;
+    std::optional<Slot::ServerPlayer> player;
+    JackpotData jackpotData;
+};
+RECORD(InitData, gameData, features, uiData, player, jackpotData)
+
+// The result
+
+struct ServerPaylineWin {
+    int lineIndex = 0;
+    std::vector<Slot::ServerPosition> positions;
+    int symbolId = 0;
+    int matchCount = 0;
+    double winInCredits = 0;
+};
+RECORD(ServerPaylineWin, lineIndex, positions, symbolId, matchCount, winInCredits)
+
+struct ServerColumn {
+    int col = 0;
+};
+RECORD(ServerColumn, col)
+
+struct ServerGiftWild {
+    Slot::ServerPosition position;
+    int originalSymbolId = 0;
+};
+RECORD(ServerGiftWild, position, originalSymbolId)
+
+struct ServerScatter {
+    bool triggered = false;
+    int scatterCount = 0;
+    std::vector<Slot::ServerPosition> positions;
+    bool freeGamesTriggered = false;
+    int spinsAwarded = 0;
+    double payout = 0;
+};
+RECORD(ServerScatter, triggered, scatterCount, positions, freeGamesTriggered, spinsAwarded, payout)
+
+struct ServerPayload {
+    Slot::ServerMatrix matrix;
+    std::vector<ServerPaylineWin> paylineWins;
+    std::vector<Slot::ServerWaysWin> waysWins;
+    std::vector<ServerColumn> expandedWilds;
+    std::vector<ServerGiftWild> extraGiftWilds;
+    std::optional<ServerScatter> scatter;
+    double spinWin = 0, totalWin = 0, winAmount = 0, grandTotalWin = 0;
+    bool isFreeSpin = false;
+    std::optional<Slot::ServerFreeGamesResult> freeGames;
+};
+RECORD(ServerPayload, matrix, paylineWins, waysWins, expandedWilds, extraGiftWilds, scatter, spinWin, totalWin,
+       winAmount, grandTotalWin, isFreeSpin, freeGames)
+
+struct ServerSpinResponse {
+    Slot::ServerPlayer player;
+    std::optional<ServerPayload> payload;
+};
+RECORD(ServerSpinResponse, player, payload)
+
+} // namespace Platform::Games::SL_JAVU

@@ -1,0 +1,105 @@
+#include "Scene.h"
+
+#include "FreeGames.h"
+#include "GameManager.h"
+#include "PaylineDrawing.h"
+#include "kit/widgets/StarRain.h"
+
+namespace Platform::Games::SL_JAVU {
+namespace {
+
+/// "1234.5" reads "$1,234.50"; a text that is no number stands as it came.
+std::string FormatJackpot(const std::string& value) {
+    const std::optional<double> amount = Json(value).ToDouble();
+    if (value.empty() || !amount) return FormatJackpotValue(value);
+    return "$" + FormatNumber(*amount, "N2");
+}
+
+Slot::ClientOptions Options() {
+    Slot::ClientOptions options{
+        .audio = Slot::StandardAudio({{"santa", {"wild", "scatter"}},
+                                      {"gift", {"reveal", "whoosh"}},
+                                      {"moon", {"scatter", "bonus"}},
+                                      {"anticipation", {"tension"}},
+                                      {"free-spins-music", {}, Cue::Kind::Music}}),
+        .layout = {.portraitBoard = {.at = {0, -70}, .scale = 0.8f}},
+        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00##"); },
+               .balanceText = "BALANCE:  {0}",
+               .formatJackpot = FormatJackpot,
+               .usesSpaceKey = false,
+               .readsFullscreen = false,
+               .holdDuration = 0.75f,
+               // The blocker stays up for as long as no init comes; the player can always leave.
+               .initializationTimeout = 1e9f,
+               .reportsFailedStart = false,
+               .sounds = {.speed = "button", .quit = "button", .pageClose = "popup"}},
+        .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
+        .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
+    options.audio.keyPrefix = "Snowcrest.";
+    options.session.connectTimeout = 3;
+    options.session.rawIdFilter = true;
+    options.session.exitWait = 0.5;
+    options.session.exitClock = TimeBase::Real;
+    options.session.log.sent = "";
+    return options;
+}
+
+StripOptions ReelLook() {
+    return {.size = {1248, 716},
+            .symbolShare = 0.9f,
+            .reelStartStagger = 0.06f,
+            .reelStopStagger = 0.6f,
+            .stopOvershootDistance = 118 * 100 / 238.0f,
+            .stopOvershootDuration = 0.2f,
+            .stopSettleDuration = 0.3f,
+            .quickStopStagger = 0.03f,
+            .turboStopStagger = 0.06f,
+            .wins = {.winSymbolLoopDuration = 2,
+                     .winSymbolLoopCount = 1,
+                     .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
+                     .lineCue = "win"}};
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Slot::ClientOptions options = Options();
+    const Slot::Client client = Slot::BuildClient(root, options);
+    Node& lines = *client.ui->hud.totalLineCountText->GetNode().Parent();
+    Title(lines, "Caption",
+          {.at = {0, -34}, .size = {180, 32}, .text = "LINES", .fontSize = 26, .color = Color::White});
+    Slot::StandardGuide(*client.guide);
+    // The way out waits half a second behind the loading popup.
+    client.popups->onLeave.Add(client.popups, [popups = client.popups] {
+        if (!popups->IsLoadingPopupActive()) popups->ShowLoadingPopup(0);
+    });
+
+    StarRain& snow = client.scenery->AddChild("Snow", {.anchor = Anchor::Fill})
+                         .Add<StarRain>(RainOptions{.sprite = "snowflake",
+                                                    .size = 40,
+                                                    .disableEndFadeAndScale = true,
+                                                    .starPoolSize = 90,
+                                                    .fallDuration = {6, 10},
+                                                    .spawnInterval = {0.12f, 0.3f},
+                                                    .prewarmCount = {30, 45}});
+    snow.PlayStarRain();
+    Picture(*client.board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
+    SlotBehaviour& board = StripReels::Build<SlotBehaviour>(*client.board, *client.audio, ReelLook());
+    BigWinPanel& bigWins = BigWinPanel::Build(*client.celebrations, *client.audio);
+    SantaCrossing& sleigh = SantaCrossing::Build(*client.features, *client.audio);
+
+    Image& dusk = Panel(*client.celebrations, "Dusk", {.anchor = Anchor::Fill, .fill = Color::Black}).Require<Image>();
+    Slot::UniversalWinPopup& popup =
+        Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio,
+                                       {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }});
+    TransitionFilm& film = TransitionFilm::Build(*client.celebrations, Assets::GetColor("panel"));
+    Picture(film.GetNode(), "Emblem", {.size = {420, 420}, .sprite = "emblem"});
+
+    PaylineDrawing& paylines = root.Add<PaylineDrawing>(board, *client.audio);
+    GameManager& game = root.Add<GameManager>(client, board, bigWins, sleigh, paylines, Paytable(*client.rules));
+    FreeGames& freeGames = root.Add<FreeGames>(client, popup, film, options.layout, dusk, board);
+    freeGames.onTaken.Add(game, [game = Ref(game)] { game->ReleaseBalance(); });
+    game.freeSpinPresenter = freeGames;
+}
+
+} // namespace Platform::Games::SL_JAVU

@@ -1,0 +1,238 @@
+import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.1) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0 });
+const SANTA = "symbol/11";
+const GIFT = "symbol/6";
+const cell = (row, col) => `Reel${col}/Row${row}`;
+const sprite = async (game, row, col) => (await game.node(cell(row, col))).sprite;
+
+/** With 100 in the purse, a stake of 1. */
+async function open(t) {
+  return launch(t, "SL_JAVU", { before: (server) => (server.balance = 100) });
+}
+
+/** Gives the answer's payload once the reels have landed on it. */
+async function land(game, outcome, change = () => {}) {
+  let sent;
+  game.server.force(outcome);
+  game.server.fault("SPIN", { edit: ({ payload }) => change((sent = payload)), times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  await untilLanded(game);
+  return sent;
+}
+
+test("the readouts come from the init, and a spin takes the stake at once", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.text("Balance"), "BALANCE:  100.00");
+  assert.equal(await game.text("BetControls/Bet"), "TOTAL PAY 1.00");
+  game.server.session.send("jackpot:sync", { gameId: "another", values: { grandJackpot: "1234.5" } });
+  await game.frames(2);
+  assert.equal(await game.text("Jackpots/grand/Pool"), "GRAND $1,234.50");
+  const opened = () => game.server.requests.filter(({ type }) => type === "JACKPOT_OPEN");
+  await game.tap("Jackpots/grand");
+  await game.step(0.5);
+  await game.tap("Jackpots/grand");
+  await game.step(0.6);
+  await game.tap("Jackpots/minor");
+  await game.frames(2);
+  assert.deepEqual(
+    opened().map(({ payload }) => payload),
+    [{ tier: "grand" }, { tier: "minor" }],
+  );
+
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0, isFreeSpin: false } });
+  assert.equal(await game.text("Balance"), "BALANCE:  99.00");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("Santa stands over the reels that he fills, at their foot first", async (t) => {
+  const game = await open(t);
+  await land(game, "santa");
+  for (const col of [1, 3]) {
+    assert.equal(await sprite(game, 2, col), SANTA);
+    for (const row of [0, 1]) assert.notEqual(await sprite(game, row, col), SANTA);
+    assert.equal(await game.visible(`Santa${col}`), true);
+  }
+  assert.equal(await game.visible("Santa0"), false);
+  await game.rest();
+  assert.equal(await game.visible("Santa1"), true, "he stays until the next spin");
+  await land(game, "loss");
+  assert.equal(await game.visible("Santa1"), false);
+});
+
+test("gifts land where the original symbols stopped, two at a time, and win as wilds", async (t) => {
+  const game = await open(t);
+  const payload = await land(game, "three gifts");
+  const cells = payload.extraGiftWilds.map(({ position: { row, col } }) => [row, col]);
+  assert.equal(cells.length, 3);
+  for (const [row, col] of cells) assert.notEqual(await sprite(game, row, col), GIFT);
+  await game.untilVisible("Sleigh");
+  const landed = async () => {
+    let count = 0;
+    for (const [row, col] of cells) if ((await sprite(game, row, col)) === GIFT) count++;
+    return count;
+  };
+  near(await game.timeUntil(async () => (await landed()) === 2), 5 / 3 + 1.25 + 1.2, 0.2);
+  assert.equal(await landed(), 2, "the first pair lands together");
+  await game.until(async () => (await landed()) === 3);
+  await game.untilHidden("Sleigh");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("big wins open at five and ten times the total bet, and only in the base game", async (t) => {
+  const game = await open(t);
+  const setWin = (amount) => (payload) =>
+    Object.assign(payload, { spinWin: amount, winAmount: amount, grandTotalWin: amount, totalWin: amount });
+  await land(game, "lines", setWin(4.99));
+  await game.step(0.3);
+  assert.match(await game.text("Won/Win"), /^\d+\.\d\d$/, "the count-up goes in cents");
+  await game.rest();
+  assert.equal(await game.visible("BigWinPanel"), false);
+
+  await land(game, "lines", setWin(5));
+  await game.untilVisible("BigWinPanel/Card/BigWin");
+  const closing = await game.timeUntil(async () => !(await game.visible("BigWinPanel")), { within: 10 });
+  near(closing, 0.3 + 0.15 + 4 + 0.5 + 0.2, 0.4);
+
+  await land(game, "lines", setWin(10));
+  await game.untilVisible("BigWinPanel/Card/SuperBigWin");
+  await game.rest();
+});
+
+test("a refused spin, and one that times out, show why and give the balance back", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { refuse: "No.", times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup");
+  assert.equal(
+    await game.text("ErrorPopup"),
+    "SERVER ERROR The spin request failed before a valid result was received. OKAY",
+  );
+  await game.checkBalance();
+  await game.tap("ErrorPopup/Ok");
+  await game.untilHidden("ErrorPopup");
+
+  game.server.force("lines");
+  game.server.fault("SPIN", { delay: 15000, times: 1 });
+  await game.tap("Spin");
+  near(await game.timeUntil(() => game.visible("ErrorPopup"), { within: 20 }), 12, 0.3);
+  assert.match(await game.text("ErrorPopup"), /Timed out while waiting for a server result\./);
+  await game.checkBalance();
+  await game.tap("ErrorPopup/Ok");
+  await game.untilHidden("ErrorPopup");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(game.server.requests.length, 2, "no round starts while the result is awaited");
+  await game.step(3.5);
+  await game.checkBalance();
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(game.server.requests.length, 3);
+  await game.rest();
+});
+
+test("free games end autoplay, and hold the balance until they are taken", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  for (let round = 0; round < 30; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.untilTappable("UniversalWinPopup/Take");
+  const held = await game.shownBalance();
+  await game.tap("UniversalWinPopup/Take");
+  await game.until(() => game.server.requests.some(({ payload }) => payload.isFreeSpin), { within: 20 });
+  assert.equal(await game.shownBalance(), held);
+  await game.untilTappable("UniversalWinPopup/Take", { within: 120 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 20 });
+  await game.step(5);
+  const flags = game.server.requests.map(({ payload }) => payload.isFreeSpin);
+  assert.deepEqual(flags, [false, true, true, true, true, true, true, true, true]);
+  assert.equal(await game.visible("Spin"), true);
+});
+
+test("a first init that cannot be played opens the disconnection popup, from which the player leaves", async (t) => {
+  const game = await launch(t, "SL_JAVU", {
+    ready: false,
+    before: (server) => server.fault("game:init", { edit: (init) => (init.gameData.bets = []), times: 1 }),
+  });
+  await game.untilVisible("DisconnectPopup");
+  assert.equal(
+    await game.text("DisconnectPopup/Message"),
+    "Game disconnected due to network error. Please relaunch the game.",
+  );
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("exactly two moons hold each later reel in suspense for 1.5 s", async (t) => {
+  const game = await open(t);
+  const spinTime = async (outcome) => {
+    game.server.force(outcome);
+    await game.tap("Spin");
+    const seconds = await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0 });
+    await game.rest();
+    return seconds;
+  };
+  const plain = await spinTime("loss");
+  near(plain, 1.8 + 4 * 0.6 + 0.5, 0.35);
+  near((await spinTime("anticipation")) - plain, 3 * 1.5, 0.3);
+  assert.ok(game.sounds.some(({ clip }) => clip === "tension"));
+});
+
+test("withheld pongs count up to the disconnection popup; the back key opens the exit question", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.untilTappable("QuitPopup/No");
+  await game.tap("QuitPopup/No");
+  await game.untilHidden("QuitPopup");
+
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=2 / 5");
+  await game.untilVisible("ReconnectPopup/text=4 / 5");
+  await game.untilVisible("DisconnectPopup/text=Game disconnected due to network error. Please relaunch the game.");
+  lift();
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("leaving waits behind the loading popup", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes");
+  await game.tap("QuitPopup/Yes");
+  await game.untilVisible("LoadingPopup", { within: 1 });
+  await game.untilLeft();
+});
+
+test("a sync without a balance changes nothing; a refusal after the time-out only ends the wait", async (t) => {
+  const game = await open(t);
+  game.server.session.send("balance:sync", {});
+  await game.frames(2);
+  assert.equal(await game.text("Balance"), "BALANCE:  100.00");
+  game.server.session.send("balance:sync", { balance: 50 });
+  await game.frames(2);
+  assert.equal(await game.text("Balance"), "BALANCE:  50.00");
+
+  game.server.fault("SPIN", { refuse: "No.", delay: 14000, times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup", { within: 13 });
+  await game.tap("ErrorPopup/Ok");
+  await game.untilHidden("ErrorPopup");
+  await game.step(3);
+  assert.equal(await game.visible("ErrorPopup"), false, "no second popup");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(game.server.requests.length, 2, "the next round may start");
+  await game.rest();
+  await game.checkBalance();
+});

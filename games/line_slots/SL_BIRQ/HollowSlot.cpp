@@ -1,0 +1,62 @@
+#include "HollowSlot.h"
+
+namespace Platform::Games::SL_BIRQ {
+
+HollowSlot::HollowSlot(const Cabinet& cabinet, SlotOptions options, Button& offer)
+    : SlotBehaviour(cabinet, std::move(options)), offer(offer) {}
+
+void HollowSlot::Awake() {
+    SlotBehaviour::Awake();
+    graves = BonusGame::Build(*features, *session, *audio);
+    gamble = GambleController::Build(*features, *offer, *session, *audio,
+                                     {.IsAutoSpin = [this] { return IsAutoSpin(); },
+                                      .StopAutoSpin = [this] { StopAutoSpin(); },
+                                      .AutoSpin = [this] { AutoSpin(); },
+                                      .Payload = [this](std::string_view event) { return GamblePayload(event); },
+                                      .SetWin = [this](double amount) { result.winAmount = amount; },
+                                      .updateBalance =
+                                          [this] {
+                                              UpdateBalanceDisplay(session->ServerBalance());
+                                              ShowWin(result.winAmount);
+                                          }});
+}
+
+// The server reads the bet index where the last win would be.
+Json HollowSlot::GamblePayload(std::string_view event) const {
+    return SentDeta{.betIndex = 0, .Event = std::string(event), .lastWinning = double(BetCounter), .index = 0};
+}
+
+void HollowSlot::ClearWins() {
+    SlotBehaviour::ClearWins();
+    if (gamble) gamble->Withdraw();
+}
+
+SpinResult HollowSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    read.wins = ReadWins(message);
+    read.scatter = Required<Scatter>(message, "scatter");
+    read.freeSpin = Required<FreeSpins>(message, "freeSpin");
+    const Json& bonus = message["bonus"];
+    Expect(bonus["istriggered"].IsBool(), "bonus.istriggered");
+    read.bonus.BonusSpinStopIndex = bonus["istriggered"].AsBool() ? 0 : -1;
+    return read;
+}
+
+Routine HollowSlot::PlayBonus() {
+    co_await graves->StartBonusGame(BetCounter, result.winAmount, result.winAmount);
+    Settle();
+}
+
+// A scatter win below the tiers still gets a popup of its own.
+std::optional<WinTier> HollowSlot::WinTierOfResult() const {
+    if (const std::optional<WinTier> tier = SlotBehaviour::WinTierOfResult()) return tier;
+    if (result.scatter.amount > 0 && result.winAmount > 0) return WinTier::Scatter;
+    return std::nullopt;
+}
+
+Routine HollowSlot::Tail() {
+    co_await SlotBehaviour::Tail();
+    if (result.winAmount > 0 && !IsAutoSpin() && !IsFreeSpin()) gamble->Offer();
+}
+
+} // namespace Platform::Games::SL_BIRQ

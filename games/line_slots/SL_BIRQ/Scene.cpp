@@ -1,0 +1,115 @@
+#include "Scene.h"
+
+#include "HollowSlot.h"
+#include "kit/line_slot/AutoSpinManager.h"
+
+namespace Platform::Games::SL_BIRQ {
+namespace {
+
+enum SymbolId { freeSpin = 9, wild, scatter };
+
+SlotOptions Rules() {
+    return {.Lines = 20,
+            .initialMatrix = {{8, 11, 10, 9, 8}, {10, 8, 7, 8, 11}, {9, 10, 11, 10, 9}},
+            .payload = SpinPayload::SentDeta,
+            .featureSymbols = {.scatter = scatter, .freeSpin = freeSpin},
+            .tiers = {5, 10, 15}};
+}
+
+Theme Granite() {
+    Theme theme(Rgb(0xa3e635), Rgb(0x1a1426));
+    theme.panel.radius = 10;
+    theme.panel.borderWidth = 5;
+    theme.panel.border = Gradient::Vertical(Rgb(0xe9d5ff), Rgb(0x6b4f8a));
+    theme.roundButton.shape = {.radius = 14,
+                               .fill = Gradient::Vertical(Rgb(0x5b4a72), Rgb(0x231a33)),
+                               .borderWidth = 3,
+                               .border = theme.panel.border};
+    theme.button.shape.radius = 14;
+    theme.title.gradient = TextGradient(Color::White, Rgb(0xbef264));
+    theme.caption.color = Rgb(0xd9f99d);
+    return theme;
+}
+
+CabinetOptions Hollow() {
+    return {.theme = Granite(),
+            .session = {.exitUser = ExitUser::OrdinaryMessage},
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .interface = {.conflicts = PopupConflicts::None,
+                          .about = "Twenty lines in a moonlit churchyard. Any win of a manual spin may be staked on a "
+                                   "card against the gravedigger's: beat it to double the win.",
+                          .winPopup = {.countSeconds = 1,
+                                       .closeSeconds = 3.5f,
+                                       .hasBackdrop = false,
+                                       .timedCloseClicks = false,
+                                       .shower = "bat",
+                                       .amountFormat = "F2"},
+                          .freeSpinPopup = {.seconds = 2,
+                                            .hasBackdrop = false,
+                                            .awardText = "You are awarded with {} extra free spins."}}};
+}
+
+Button& BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = 3;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0x65a30d));
+    spin.shape.border = slab.border;
+    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -452}, size}; };
+    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-560, 462}, {320, 108}},
+                                            .lineBet = below(-690, {180, 108}),
+                                            .totalBet = below(-400, {200, 108}),
+                                            .win = {Anchor::Center, {560, 462}, {320, 108}},
+                                            .spin = {Anchor::Center, {0, -434}, {196, 196}},
+                                            .autoSpin = below(290, {210, 92}),
+                                            .maxBet = below(-164, {84, 84}),
+                                            .turbo = below(540, {250, 92}),
+                                            .freeSpins = {Anchor::Center, {840, 20}, {200, 170}},
+                                            .plate = slab,
+                                            .spinStyle = spin});
+    cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
+    cabinet.ui->AddExitButton(game, {Anchor::TopLeft, {40, -32}, {92, 92}});
+    return TextButton(game, "Gamble", {.at = {770, -300}, .size = {200, 84}, .text = "GAMBLE", .color = Rgb(0x9333ea)});
+}
+
+void BuildPaytable(Paytable& paytable) {
+    paytable.matchesExactly = true;
+    const Vec2 card{300, 249};
+    Node& pays = Grid(paytable.GetNode(), "Pays", {.anchor = Anchor::Left, .cell = card, .columns = 3});
+    for (int id = 0; id < freeSpin; ++id) paytable.AddSymbol(pays, id, card);
+
+    Node& specials = Column(paytable.GetNode(), "Specials", {.anchor = Anchor::Right});
+    int id = freeSpin;
+    for (const char* name : {"FREESPIN", "WILD", "SCATTER", "BONUS"})
+        paytable.AddSpecial(specials, name, SymbolSprite(id++), {640, 172});
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, Hollow());
+    cabinet.game->AddChild("Mist", {.at = {0, -560}})
+        .Add<Particles>(ParticleOptions{.rate = 7,
+                                        .life = 14,
+                                        .area = {2400, 0},
+                                        .direction = {80, 100},
+                                        .speed = {20, 40},
+                                        .size = {10, 24},
+                                        .prewarm = true});
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = {244, 222}, .symbols = {.speedOf = [](int id) {
+                                                                                        return id < freeSpin ? 12 : 30;
+                                                                                    }}});
+    cabinet.PayCalculator =
+        PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xbef264), Rgb(0xc4b5fd), Rgb(0xfda4af)}},
+                                 {.count = 20, .size = {64, 52}, .radius = 8});
+    Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
+    Button& offer = BuildHud(cabinet);
+    BuildPaytable(*cabinet.ui->paytable);
+    HollowSlot& slot = root.Add<HollowSlot>(cabinet, Rules(), offer);
+    // Holding the spin button starts auto spin too.
+    cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
+                                                                      1.5f);
+    cabinet.AnimateButtons({.hovered = 1.1f});
+}
+
+} // namespace Platform::Games::SL_BIRQ

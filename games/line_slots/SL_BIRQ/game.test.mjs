@@ -1,0 +1,161 @@
+import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_BIRQ", { before: (server) => (server.balance = balance) });
+const gambleSent = (game) => sentTexts(game).filter((text) => text.includes('"GAMBLE"'));
+const cardsPickable = (game) => game.tappable("GambleGame/Table/Cards/Player/Card0/Pick");
+
+test("a spin sends the long payload, and a manual win is offered to the gamble until the next spin", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(sentTexts(game).at(-1), '{"type":"SPIN","payload":{"betIndex":0,"Event":"","lastWinning":0,"index":0}}');
+  assert.equal(await game.tappable("Gamble"), false);
+
+  await spin(game, "one line");
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), true);
+  await spin(game, "loss");
+  assert.equal(await game.tappable("Gamble"), false);
+  await game.rest();
+  assert.equal(gambleSent(game).length, 0);
+});
+
+test("holding the spin button for 1.5 s starts endless auto spin, which offers no gamble", async (t) => {
+  const game = await start(t);
+  game.server.force("one line");
+  await game.hold("Spin", 1.6);
+  await game.until(() => game.server.requests.length >= 3, { within: 20 });
+  assert.equal(await game.tappable("Gamble"), false);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a scatter win below the tiers gets its own title; tier amounts count in two decimals", async (t) => {
+  const game = await start(t);
+  await spin(game, "scatter");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/scatter");
+  await game.step(1.2);
+  assert.match(await game.text("WinPopup/Card/Plate/Amount"), /^\d+\.\d{2}$/);
+  near(await timeToHide(game, "WinPopup"), 3.5 - 1.2, 0.1);
+  await game.rest();
+
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  assert.equal(await game.text("FreeSpinPopup/Card/Message"), "You are awarded with 3 extra free spins.");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a won draw doubles the win and can be doubled again without a new init; collect pays it", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("BetPlus", "BetPlus", "BetPlus");
+  await spin(game, "gamble won");
+  await game.rest();
+  const win = Number(await game.text("Win/Value"));
+  await game.tap("Gamble");
+  assert.equal(
+    gambleSent(game).at(-1),
+    '{"type":"GAMBLE","payload":{"betIndex":0,"Event":"init","lastWinning":3,"index":0}}',
+  );
+  // The bar drains in about 0.9 s and rests 1 s before the cards may be picked.
+  near(await game.timeUntil(() => cardsPickable(game)), 1.9, 0.15);
+  await game.screenshot("/tmp/gamble-shots/gamble-cards.png");
+
+  await game.tap("GambleGame/Table/Cards/Player/Card2/Pick");
+  assert.equal(await cardsPickable(game), false);
+  await game.untilVisible("GambleGame/Table/GambleEnd");
+  assert.equal(await game.text("GambleGame/Table/Outcome"), `YOU WIN\n${win * 2}`);
+  await game.step(1);
+  await game.screenshot("/tmp/gamble-shots/gamble-won.png");
+
+  await game.tap("GambleGame/Table/GambleEnd/Double");
+  assert.equal(await game.visible("GambleGame/Table/GambleEnd"), false);
+  // The last answer still stands, so the bar drains at once.
+  near(await game.timeUntil(() => cardsPickable(game)), 1.9, 0.15);
+  await game.tap("GambleGame/Table/Cards/Player/Card3/Pick");
+  await game.untilVisible("GambleGame/Table/GambleEnd");
+  assert.equal(gambleSent(game).filter((text) => text.includes('"init"')).length, 1);
+  assert.equal(await game.text("GambleGame/Table/Outcome"), `YOU WIN\n${win * 4}`);
+
+  await game.tap("GambleGame/Table/GambleEnd/Collect");
+  await game.until(async () => (await game.shownBalance()) === game.server.balance);
+  await game.rest();
+  assert.ok(gambleSent(game).at(-1).includes('"Event":"collect"'));
+  assert.equal(await game.visible("GambleGame"), false);
+  assert.equal(Number(await game.text("Win/Value")), win * 4);
+  await game.checkBalance();
+});
+
+test("a lost draw shows no win and closes by itself 4 s after the face shows, asking nothing", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble lost");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.until(() => cardsPickable(game));
+  await game.tap("GambleGame/Table/Cards/Player/Card0/Pick");
+  await game.until(async () => (await game.text("GambleGame/Table/Outcome")) === "YOU LOSE\n0");
+  await game.screenshot("/tmp/gamble-shots/gamble-lost.png");
+  near(await timeToHide(game, "GambleGame"), 4, 0.1);
+  assert.equal(gambleSent(game).length, 2);
+  assert.equal(await game.text("Win/Value"), "0.000");
+  assert.equal(await game.tappable("Gamble"), false);
+  await game.checkBalance();
+});
+
+test("an unusable draw ends the gamble with the server's balance", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.until(() => cardsPickable(game));
+  game.server.fault("GAMBLE", { edit: (answer) => delete answer.payload.playerWon, times: 1 });
+  await game.tap("GambleGame/Table/Cards/Player/Card1/Pick");
+  await game.untilHidden("GambleGame");
+  await game.rest();
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+const grave = (index) => `GraveBonus/BonusGame/Yard/Grave${index}`;
+
+test("graves pay until one holds nothing, whose amount becomes the spin's win, and the gamble is offered", async (t) => {
+  const game = await start(t);
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  await game.tap(`${grave(4)}/Pick`);
+  await game.untilVisible(`${grave(4)}/Text`);
+  const first = await game.text(`${grave(4)}/Text`);
+  assert.match(first, /^\+\d+\.\d{3}$/);
+  assert.equal(await game.tappable(`${grave(4)}/Pick`), false);
+  await game.tap(`${grave(0)}/Pick`);
+  await game.step(0.3);
+  const second = await game.text(`${grave(0)}/Text`);
+  await game.screenshot("/tmp/gamble-shots/graves.png");
+  await game.tap(`${grave(1)}/Pick`);
+  await game.until(async () => (await game.text(`${grave(1)}/Text`)) === "GAME OVER");
+  near(await timeToHide(game, "GraveBonus/BonusGame"), 2, 0.1);
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), true);
+  // The spin itself won nothing: the losing answer names what the graves paid.
+  assert.equal(Number(await game.text("Win/Value")), Number(first) + Number(second));
+  await game.checkBalance();
+});
+
+test("a bonus in which every grave pays closes by itself, the spin keeping its own win", async (t) => {
+  const game = await start(t);
+  await spin(game, "graves, all paying");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  const spinWin = await game.text("Win/Value");
+  for (let index = 0; index < 6; index++) {
+    await game.until(() => game.tappable(`${grave(index)}/Pick`));
+    await game.tap(`${grave(index)}/Pick`);
+    await game.untilVisible(`${grave(index)}/Opened`);
+  }
+  near(await timeToHide(game, "GraveBonus/BonusGame"), 2, 0.1);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), spinWin);
+  await game.checkBalance();
+});

@@ -1,0 +1,260 @@
+#include "Features.h"
+
+namespace Platform::Games::SL_SV {
+namespace {
+
+const std::array<const char*, 3> pigTitles{"BLUE PIGGY", "YELLOW PIGGY", "RED PIGGY"};
+const std::array<const char*, 3> pigPopupNames{"BluePopup", "YellowPopup", "RedPopup"};
+const std::array<Color, 3> pigColors{Color(0.25f, 0.55f, 1), Color(1, 0.8f, 0.2f), Color(0.95f, 0.3f, 0.3f)};
+
+Node& Card(Node& parent, const std::string& name, Vec2 size, Color border) {
+    Node& card = parent.AddChild(name);
+    Panel(card, "Plate",
+          {.size = size,
+           .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
+           .radius = 56,
+           .border = Gradient::Vertical(Lighter(border, 0.5f), border),
+           .borderWidth = 10,
+           .glow = border.WithAlpha(0.55f)});
+    return card;
+}
+
+Button& MainButton(Node& parent, const std::string& name, Vec2 at, const std::string& text) {
+    return TextButton(parent, name,
+                      {.at = at,
+                       .size = {340, 110},
+                       .text = text,
+                       .style = ButtonStyle::Main(Assets::GetColor("button")),
+                       .fontSize = 54});
+}
+
+std::string Fixed(double amount) { return FormatNumber(amount, "0.00"); }
+
+} // namespace
+
+FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, SlotView& reels, PigMeterController& pigMeters)
+    : client(client), reels(reels), pigMeters(pigMeters) {
+    const Color accent = Assets::GetColor("accent");
+    popup = Backdrop(*client.celebrations, "FreeSpinsPopup");
+    Node& card = Card(*popup, "Card", {900, 640}, accent);
+    Title(card, "Title", {.at = {0, 220}, .size = {800, 100}, .text = "FREE SPINS", .fontSize = 96});
+    spinsText = Title(card, "Spins", {.at = {0, 90}, .size = {400, 150}, .text = "0", .fontSize = 150});
+    for (int index = 0; index < 3; ++index) {
+        Node& ribbon = Panel(card, fmt::format("Ribbon{}", index),
+                             {.at = {0, -20 - 70.0f * float(index)},
+                              .size = {560, 60},
+                              .fill = Gradient::Vertical(Lighter(pigColors[std::size_t(index)], 0.2f),
+                                                         Darker(pigColors[std::size_t(index)], 0.35f)),
+                              .radius = 14});
+        Title(ribbon, "Text",
+              {.size = {520, 50}, .text = pigTitles[std::size_t(index)], .fontSize = 40, .color = Color::White});
+        ribbons[std::size_t(index)] = ribbon;
+    }
+    okButton = MainButton(card, "Ok", {0, -250}, "OK");
+    okButton->onClick.Add(this, [this] { pressed = true; });
+    popup->SetActive(false);
+
+    for (int index = 0; index < 3; ++index) {
+        Node& pigPopup = Backdrop(*client.celebrations, pigPopupNames[std::size_t(index)]);
+        Node& plate = Card(pigPopup, "Card", {700, 460}, pigColors[std::size_t(index)]);
+        Picture(plate, "Pig",
+                {.at = {0, 110},
+                 .size = {200, 200},
+                 .sprite = fmt::format("pig/{}", std::array{"blue", "yellow", "red"}[std::size_t(index)])})
+            .SetColor(Lighter(pigColors[std::size_t(index)], 0.35f));
+        Title(plate, "Title",
+              {.at = {0, -40}, .size = {620, 70}, .text = pigTitles[std::size_t(index)], .fontSize = 60});
+        pigPopupValues[std::size_t(index)] =
+            Title(plate, "Value", {.at = {0, -140}, .size = {600, 110}, .text = "", .fontSize = 100});
+        pigPopup.SetActive(false);
+        pigPopups[std::size_t(index)] = pigPopup;
+    }
+
+    congratulations = Backdrop(*client.celebrations, "Congratulations");
+    Node& end = Card(*congratulations, "Card", {960, 620}, accent);
+    Title(end, "Title", {.at = {0, 200}, .size = {880, 100}, .text = "CONGRATULATIONS", .fontSize = 88});
+    Title(end, "Caption",
+          {.at = {0, 90}, .size = {700, 60}, .text = "YOU HAVE WON", .fontSize = 52, .color = Color::White});
+    totalText = Title(end, "Total", {.at = {0, -30}, .size = {800, 150}, .text = "0.00", .fontSize = 140});
+    collectButton = MainButton(end, "Collect", {0, -220}, "COLLECT");
+    collectButton->onClick.Add(this, [this] { pressed = true; });
+    shower = congratulations->AddChild("CoinShower");
+    for (int index = 0; index < 14; ++index)
+        Picture(*shower, fmt::format("Coin{}", index),
+                {.at = {-780 + 120.0f * float(index), 640}, .size = {90, 90}, .sprite = "shower"});
+    congratulations->SetActive(false);
+
+    motorboat = client.celebrations->AddChild("Motorboat");
+    Picture(*motorboat, "Boat", {.size = {420, 420}, .sprite = "motorboat"});
+    motorboat->SetActive(false);
+
+    Node& logoParent = *client.logo->Parent();
+    counter = client.layout->Arrange(logoParent.AddChild("FreeSpinCounter"), Slot::LayoutOptions().landscapeLogo,
+                                     Slot::LayoutOptions().portraitLogo);
+    Panel(*counter, "Plate",
+          {.size = {700, 140}, .fill = Assets::GetColor("dark"), .radius = 48, .border = accent, .borderWidth = 6});
+    Title(*counter, "Caption", {.at = {-130, 0}, .size = {380, 80}, .text = "FREE SPINS", .fontSize = 60});
+    counterText = Title(*counter, "Count", {.at = {200, 0}, .size = {260, 100}, .text = "0 / 0", .fontSize = 80});
+    counter->SetActive(false);
+}
+
+/// The button takes a press from the moment that it shows.
+Routine FreeSpinPresenter::WaitForButton(Button& button) {
+    button.SetInteractable(true);
+    co_await WaitUntil([this] { return pressed; });
+    button.SetInteractable(false);
+    client.audio->Play("button");
+}
+
+Routine FreeSpinPresenter::ShowPigPopup(int index, const std::string& value) {
+    Node& shown = *pigPopups.at(std::size_t(index));
+    pigPopupValues.at(std::size_t(index))->SetText(value);
+    shown.SetActive(true);
+    shown.SetScale(0.6f);
+    Tweens::Scale(shown, 1.0f, 0.25f).SetEase(Ease::OutBack);
+    client.audio->Play("pig-popup");
+    co_await Wait(pigPopupDuration);
+    shown.SetActive(false);
+}
+
+Routine FreeSpinPresenter::Announce(int spins) {
+    const int contributors = game ? game->PigRound().contributors : 0;
+    spinsText->SetText(std::to_string(game ? game->PigRound().totalSpins : spins));
+    for (int index = 0; index < 3; ++index)
+        ribbons[std::size_t(index)]->SetActive(PigFeatures::Has(contributors, PigFeatures::All[std::size_t(index)]));
+    popup->SetActive(true);
+    popup->SetScale(0);
+    pressed = false;
+    okButton->SetInteractable(true);
+    client.audio->Play("free-spins-rewarded");
+    co_await Tweens::Scale(*popup, 1.0f, popupScaleDuration).SetEase(Ease::OutBack);
+    // No time limit: the round waits for OK.
+    co_await WaitForButton(*okButton);
+    popup->SetActive(false);
+
+    if (freeBackdrop) {
+        freeBackdrop->GetNode().SetActive(true);
+        freeBackdrop->SetAlpha(0);
+        co_await Tweens::Fade(*freeBackdrop, 1, backdropFadeDuration);
+    }
+    client.audio->Play("free-spins-music");
+    ShowCount(0, spins);
+    counter->SetActive(true);
+    client.logo->SetActive(false);
+    if (PigFeatures::Has(contributors, PigFeature::Yellow)) co_await pigMeters->ShowHolePanels(true);
+    introPending = true;
+}
+
+Routine FreeSpinPresenter::PlayIntroPopups() {
+    if (!std::exchange(introPending, false)) co_return;
+    // Each pig's award, yellow, blue and red.
+    const FreeSpinRound round = game ? game->PigRound() : FreeSpinRound();
+    for (const int index : {1, 0, 2}) {
+        if (!PigFeatures::Has(round.contributors, PigFeatures::All[std::size_t(index)])) continue;
+        co_await Wait(pigPopupGap);
+        const std::string value = index == 0   ? std::to_string(round.blueAward)
+                                  : index == 2 ? std::to_string(round.redWildCount)
+                                               : std::string("JACKPOTS");
+        co_await ShowPigPopup(index, value);
+    }
+}
+
+void FreeSpinPresenter::ShowCount(int played, int total) {
+    // The spin under way, from 1.
+    counterText->SetText(fmt::format("{0} / {1}", std::clamp(played, 1, std::max(total, 1)), total));
+}
+
+Routine FreeSpinPresenter::Conclude(double totalWin, int) {
+    const FreeSpinRound round = game ? game->PigRound() : FreeSpinRound();
+    // The last spin's coins left the meters to the round's end.
+    if (round.finalMeters) pigMeters->ResyncTo(round.finalMeters);
+    totalText->SetText(Fixed(std::max(totalWin, round.accumulatedWin)));
+    congratulations->SetActive(true);
+    congratulations->SetScale(0);
+    pressed = false;
+    collectButton->SetInteractable(true);
+    client.audio->Play("congratulations");
+    co_await Tweens::Scale(*congratulations, 1.0f, popupScaleDuration).SetEase(Ease::OutBack);
+    shower->SetActive(true);
+    Tweens::Fade(*shower, 0, 0);
+    Tweens::Fade(*shower, 1, showerInDuration);
+    for (const Ref<Node>& coin : shower->Children()) {
+        coin->SetY(640);
+        Tweens::MoveY(*coin, -640, 1.2f + 0.1f * float(coin->SiblingIndex() % 5))
+            .SetEase(Ease::InQuad)
+            .SetLoops(Tween::endless, Loop::Restart);
+    }
+    co_await Wait(showerInDuration + showerHoldDuration);
+    co_await Tweens::Fade(*shower, 0, showerOutDuration);
+    for (const Ref<Node>& coin : shower->Children()) Tweens::Kill(*coin);
+    co_await WaitForButton(*collectButton);
+    congratulations->SetActive(false);
+
+    pigMeters->ResetPigs();
+    co_await pigMeters->ShowHolePanels(false);
+    counter->SetActive(false);
+    client.logo->SetActive(true);
+    motorboat->SetActive(true);
+    motorboat->SetPosition({-1200, -120});
+    client.audio->Play("motorboat");
+    Tweens::MoveX(*motorboat, 1200, motorboatDuration).SetEase(Ease::Linear);
+    co_await Wait(motorboatDuration * backdropReturnAt);
+    if (freeBackdrop) freeBackdrop->GetNode().SetActive(false);
+    client.audio->Play("music");
+    co_await Wait(motorboatDuration * (1 - backdropReturnAt));
+    motorboat->SetActive(false);
+}
+
+// The win popup
+
+WinPopupController::WinPopupController(const Slot::Client& client, Node& parent) : client(client) {
+    root = parent.AddChild("WinPopup");
+    panel = root->AddChild("WinPanel");
+    Panel(*panel, "Plate",
+          {.size = {880, 420},
+           .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
+           .radius = 56,
+           .border = Assets::GetColor("accent"),
+           .borderWidth = 8,
+           .glow = Assets::GetColor("accent").WithAlpha(0.5f)});
+    title = Title(*panel, "Title", {.at = {0, 110}, .size = {760, 120}, .text = "WIN", .fontSize = 110});
+    amount = Title(*panel, "Amount", {.at = {0, -60}, .size = {760, 150}, .text = "0.00", .fontSize = 140});
+    // Apart from the panel, so that presses reach it.
+    skip = &TextButton(*root, "Skip",
+                       {.at = {0, -300},
+                        .size = {260, 90},
+                        .text = "SKIP",
+                        .style = ButtonStyle::Main(Assets::GetColor("button")),
+                        .fontSize = 46});
+    skip->onClick.Add(this, [this] { skipped = true; });
+    root->SetActive(false);
+}
+
+Routine WinPopupController::ShowBigWin(double win, double ratio) {
+    if (win <= 0) co_return;
+    // The highest tier that the win reaches; the later one on a tie.
+    const Tier* chosen = nullptr;
+    for (const Tier& tier : tiers)
+        if (ratio >= tier.threshold && (!chosen || tier.threshold >= chosen->threshold)) chosen = &tier;
+    if (!chosen) co_return;
+    title->SetText(chosen->title);
+    amount->SetText(Fixed(0));
+    skipped = false;
+    root->SetActive(true);
+    root->SetScale(1);
+    Tweens::Fade(*root, 1, 0);
+    skip->GetNode().SetActive(true);
+    skip->SetInteractable(true);
+    // The sound by the lowest tier: the normal-win sound for a Normal win.
+    client.audio->Play(chosen == &tiers.front() ? tiers.front().cue : chosen->cue);
+    Tween count = Tweens::Number(this, 0, win, countDuration, [this](double value) { amount->SetText(Fixed(value)); });
+    co_await WaitUntil([&] { return skipped || !count.IsActive(); });
+    count.Kill();
+    amount->SetText(Fixed(win));
+    skip->SetInteractable(false);
+    if (!std::exchange(skipped, false)) co_await WaitUntil([this] { return skipped; }, holdDuration);
+    co_await Tweens::Fade(*root, 0, fadeDuration);
+    root->SetActive(false);
+}
+
+} // namespace Platform::Games::SL_SV

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "GameManager.h"
+
+namespace Platform::Games::SL_SV {
+
+/// The way into pig free spins and out of them: a popup with the spins and a ribbon for each pig that waits for OK,
+/// the free backdrop fading over, a popup for each pig with its award, and at the end the congratulations with the
+/// round's total under a coin shower, then the motorboat that brings the base game back.
+class FreeSpinPresenter final : public Slot::FreeSpinPresenter {
+public:
+    FreeSpinPresenter(const Slot::Client& client, SlotView& reels, PigMeterController& pigMeters);
+
+    Routine Announce(int spins) override;
+    void ShowCount(int played, int total) override;
+    Routine Conclude(double totalWin, int spinsUsed) override;
+    /// The pigs' popups, yellow, blue and red, over the round's first spin; nothing on the others.
+    Routine PlayIntroPopups();
+
+    Ref<GameManager> game;
+    Ref<Image> freeBackdrop;
+    float popupScaleDuration = 0.35f;
+    float backdropFadeDuration = 0.5f;
+    float pigPopupDuration = 1.5f;
+    float pigPopupGap = 0.5f;
+    float showerInDuration = 0.35f;
+    float showerHoldDuration = 3;
+    float showerOutDuration = 0.25f;
+    float motorboatDuration = 2.5f;
+    /// Of the motorboat's pass, when the base backdrop returns.
+    float backdropReturnAt = 0.4f;
+
+private:
+    Routine WaitForButton(Button& button);
+    Routine ShowPigPopup(int index, const std::string& value);
+
+    Slot::Client client;
+    Ref<SlotView> reels;
+    Ref<PigMeterController> pigMeters;
+    Ref<Node> popup, congratulations, shower, motorboat, counter;
+    std::array<Ref<Node>, 3> ribbons, pigPopups;
+    std::array<Ref<Label>, 3> pigPopupValues;
+    Ref<Label> spinsText, totalText, counterText;
+    Ref<Button> okButton, collectButton;
+    bool pressed = false;
+    bool introPending = false;
+};
+
+/// The win popup by the multiple of the total stake: Normal from 0 and Big from 10, the highest that the win reaches.
+/// It counts the amount up; Skip, which sits apart from the panel, shows the whole amount at once.
+class WinPopupController final : public Slot::WinPopup {
+public:
+    WinPopupController(const Slot::Client& client, Node& parent);
+
+    Routine ShowBigWin(double win, double ratio) override;
+
+    struct Tier {
+        double threshold = 0;
+        std::string title;
+        std::string cue;
+    };
+    std::vector<Tier> tiers{{0, "WIN", "normal-win"}, {10, "BIG WIN", "big-wins"}};
+    float countDuration = 2;
+    float holdDuration = 1.5f;
+    float fadeDuration = 0.3f;
+
+private:
+    Slot::Client client;
+    Ref<Node> root, panel;
+    Ref<Label> title, amount;
+    Ref<Button> skip;
+    bool skipped = false;
+};
+
+} // namespace Platform::Games::SL_SV

@@ -1,0 +1,189 @@
+#include "GameManager.h"
+
+namespace Platform::Games::SL_SV {
+namespace InitDataConverter {
+
+Slot::GameConfig ConvertToGameConfig(const InitData& init) {
+    Expect(!init.gameData.bets.empty(), "a bet");
+    Expect(!init.uiData.paylines.symbols.empty(), "symbols");
+    Slot::GameConfig config;
+    config.reelCount = 5;
+    config.rowCount = 3;
+    config.paylines = init.gameData.lines;
+    config.paylineCount = init.gameData.lines.empty() ? (init.gameData.totalLines > 0 ? init.gameData.totalLines : 25)
+                                                      : int(init.gameData.lines.size());
+    config.availableBets = init.gameData.bets;
+    // The stake: the credit divisor, else 25.
+    config.creditDivisor = init.gameData.creditDivisor > 0 ? init.gameData.creditDivisor : 25;
+    for (const ServerSymbolInfo& symbol : init.uiData.paylines.symbols) {
+        std::vector<double> payouts;
+        for (const char* count : {"5", "4", "3"})
+            if (const std::optional<double> pays = symbol.payout[count].ToDouble(); pays && *pays > 0)
+                payouts.push_back(*pays);
+        config.symbols.push_back({.id = symbol.id,
+                                  .name = symbol.name,
+                                  .multipliers = std::move(payouts),
+                                  .isWild = EqualsIgnoreCase(symbol.name, "wild")});
+    }
+    return config;
+}
+
+std::optional<std::pair<int, int>> TryParseCell(const std::string& cell) {
+    const auto comma = cell.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    const std::optional<int> row = ParseInt(std::string_view(cell).substr(0, comma));
+    const std::optional<int> column = ParseInt(std::string_view(cell).substr(comma + 1));
+    if (!row || !column) return std::nullopt;
+    return std::pair{*row, *column};
+}
+
+Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
+                                                   const Slot::GameConfig& config) {
+    Expect(response.matrix.has_value() && !response.matrix->empty(), "a matrix");
+    const ServerPayload payload = response.payload.value_or(ServerPayload());
+    Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(*response.matrix, config),
+                            .winAmount = std::max(payload.winAmount, 0.0),
+                            .grandTotalWin = payload.winAmount,
+                            .balance = response.player && response.player->balance ? *response.player->balance
+                                                                                   : currentBalance};
+    for (const ServerLineWin& line : payload.lineWins) {
+        std::vector<int> positions;
+        for (const std::string& text : line.positions)
+            if (const auto cell = TryParseCell(text))
+                positions.push_back(Slot::FlatPosition(cell->first, cell->second, config.reelCount));
+        std::erase(positions, -1);
+        result.winLines.push_back(
+            {.lineId = line.lineIndex, .symbolId = line.symbolId, .positions = positions, .winAmount = line.winAmount});
+    }
+    return result;
+}
+
+} // namespace InitDataConverter
+
+Slot::CardContent SetupCardContent(const Slot::SymbolInfo* symbol, const std::string& description, double bet) {
+    if (!symbol) return {};
+    if (symbol->multipliers.empty()) return {.text = EscapeMarkup(description), .isProse = true};
+    std::string text;
+    int count = 5;
+    for (const double multiplier : symbol->multipliers) {
+        if (!text.empty()) text += '\n';
+        text += fmt::format("<color=#FFC700>X{}</color>   {}", count--, FormatNumber(multiplier * bet, "0.###"));
+    }
+    return {.text = std::move(text)};
+}
+
+namespace {
+
+Slot::RoundOptions Rules() {
+    Slot::RoundOptions options = Presenter::StandardRules();
+    // The win popup opens by the multiple of the total stake from its lowest tier, 0, up.
+    options.WinThreshold = 0;
+    options.ratioBase = Slot::RatioBase::Stake;
+    options.bigWinDelay = 1;
+    options.firstFreeSpinDelay = 1;
+    return options;
+}
+
+} // namespace
+
+GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinPopup& winPopup,
+                         PigMeterController& pigMeters, Paytable paytable)
+    : Presenter::GameManager(client, reels, winPopup, Rules()), reelView(reels), pigMeters(pigMeters),
+      paytable(std::move(paytable)) {}
+
+Slot::GameInit GameManager::ReadInit(const Json& message) {
+    const auto init = ReadMessage<InitData>(message);
+    Expect(init.player.has_value(), "a player");
+    Slot::GameConfig config = InitDataConverter::ConvertToGameConfig(init);
+    descriptions.clear();
+    for (const ServerSymbolInfo& symbol : init.uiData.paylines.symbols) descriptions[symbol.id] = symbol.description;
+    initFeatures = init.features;
+    return {std::move(config), init.player->balance.value_or(0), std::nullopt};
+}
+
+void GameManager::OnInitialized() {
+    const std::string lines = std::to_string(gameConfig.paylineCount);
+    client.ui->UpdateLineCount(lines, lines);
+    pigMeters->SeedFromInit(initFeatures, BetAmount());
+}
+
+void GameManager::OnBetChanged() {
+    pigMeters->RefreshJackpotTexts(BetAmount());
+    paytable.Update(gameConfig, BetAmount());
+}
+
+Answer<Json> GameManager::StartSpin() {
+    Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins());
+    return Presenter::GameManager::StartSpin();
+}
+
+Routine GameManager::TurnReels(std::optional<Answer<Json>> answer) {
+    RoutineHandle intro;
+    if (IsInFreeSpins() && spinIntro) intro = StartRoutine(spinIntro());
+    co_await Presenter::GameManager::TurnReels(std::move(answer));
+    co_await intro;
+}
+
+Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFeatures& found) {
+    const auto response = ReadMessage<ServerSpinResponse>(message);
+    Slot::SpinResult result = InitDataConverter::ConvertServerResponseToSpinResult(response, Balance(), gameConfig);
+    payload = response.payload.value_or(ServerPayload());
+    found.serverSpinsRemaining = payload.freeSpinsRemaining.value_or(-1);
+    // The server's count of spins left never raises the round's total.
+    if (IsInFreeSpins() && found.serverSpinsRemaining >= 0)
+        found.serverSpinsRemaining = std::min(found.serverSpinsRemaining, std::max(FreeGames().Remaining() - 1, 0));
+    // A free-spin round is never extended.
+    latched = IsInFreeSpins() ? 0 : PigFeatures::Parse(payload.triggeredFeatures);
+    found.freeGamesTriggered = latched != 0;
+    found.spinsAwarded = std::max(found.serverSpinsRemaining, 0);
+    if (latched != 0)
+        pigRound = FreeSpinRound::FromTrigger(latched, found.serverSpinsRemaining, payload.meters, result.winAmount);
+    else if (IsInFreeSpins()) {
+        pigRound.RecordSpin(result.winAmount, std::max(found.serverSpinsRemaining, 0));
+        if (found.serverSpinsRemaining < 1) pigRound.finalMeters = payload.meters;
+    }
+    return result;
+}
+
+int GameManager::AwardedSpins(const Slot::SpinResult&, const Presenter::ResultFeatures& found) const {
+    if (IsInFreeSpins() || !found.freeGamesTriggered) return 0;
+    // A trigger without spins still asks for its first free spin, as the server's round expects.
+    return std::max(found.spinsAwarded, 1);
+}
+
+void GameManager::OnResultArrived() {
+    const bool lastFreeSpin = IsInFreeSpins() && payload.freeSpinsRemaining.value_or(0) < 1;
+    reelView->ShowMysteryLockers(payload.mysteryReveals);
+    reelView->ShowCoinOverlays(payload.coinOverlays, payload.meters, lastFreeSpin);
+    pigMeters->SetPendingJackpotAwards(payload.jackpotWin, payload.yellowFSCollections);
+}
+
+Routine GameManager::PresentResult() {
+    if (latched != 0) pigMeters->EnterTriggerState(latched);
+    co_await Presenter::GameManager::PresentResult();
+    if (pigMeters->HasAwardedJackpotsToClear()) co_await pigMeters->ClearAwardedJackpots();
+    else pigMeters->SyncPendingJackpotCollections();
+}
+
+WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
+    WinShow show = Slot::GameManager::ShowFor(result);
+    // Manual play goes on to each line, even a single one; autoplay and free spins end after the popup.
+    show.replays = !show.isUnattended && !show.featureFollows;
+    return show;
+}
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    const auto description = descriptions.find(symbolId);
+    return SetupCardContent(gameConfig.FindSymbol(symbolId),
+                            description == descriptions.end() ? std::string() : description->second, BetAmount());
+}
+
+void GameManager::EndFailedRound(const RoundFailure& failure) {
+    reelView->StopCoinFlights();
+    Presenter::GameManager::EndFailedRound(failure);
+    if (latched != 0) pigMeters->ResetPigs();
+    latched = 0;
+    pigRound = {};
+}
+
+} // namespace Platform::Games::SL_SV

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Paytable.h"
+#include "Reels.h"
+
+namespace Platform::Games::SL_SV {
+
+namespace InitDataConverter {
+
+/// Throws without a bet or a symbol.
+Slot::GameConfig ConvertToGameConfig(const InitData& init);
+/// "row,col"; empty for anything else.
+std::optional<std::pair<int, int>> TryParseCell(const std::string& cell);
+/// Throws without a matrix.
+Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
+                                                   const Slot::GameConfig& config);
+
+} // namespace InitDataConverter
+
+/// The symbol card: the payouts at the bet, five of a kind first, or the server's description as it stands.
+Slot::CardContent SetupCardContent(const Slot::SymbolInfo* symbol, const std::string& description, double bet);
+
+/// The meter-and-coin round: coins feed the pigs while the reels land, pig features that the server names start free
+/// spins that are never extended, and awarded jackpot tiers are cleared from their panels after the wins.
+class GameManager final : public Presenter::GameManager {
+public:
+    GameManager(const Slot::Client& client, SlotView& reels, Slot::WinPopup& winPopup, PigMeterController& pigMeters,
+                Paytable paytable);
+
+    /// The round under way, or the one that the last trigger latched.
+    const FreeSpinRound& PigRound() const { return pigRound; }
+    /// Plays while a free spin turns; its reels land only after it. The pigs' popups of the round's first spin.
+    std::function<Routine()> spinIntro;
+
+private:
+    Slot::GameInit ReadInit(const Json& message) override;
+    Slot::SpinResult ReadSpin(const Json& message, Presenter::ResultFeatures& found) override;
+    int AwardedSpins(const Slot::SpinResult& result, const Presenter::ResultFeatures& found) const override;
+    Slot::CardContent DescribeSymbol(int symbolId) const override;
+    Answer<Json> StartSpin() override;
+    Routine TurnReels(std::optional<Answer<Json>> answer) override;
+    void OnInitialized() override;
+    void OnBetChanged() override;
+    void OnResultArrived() override;
+    Routine PresentResult() override;
+    WinShow ShowFor(const Slot::SpinResult& result) const override;
+    void EndFailedRound(const RoundFailure& failure) override;
+
+    const Ref<SlotView> reelView;
+    const Ref<PigMeterController> pigMeters;
+    Paytable paytable;
+    std::map<int, std::string> descriptions;
+    ServerFeatures initFeatures;
+    ServerPayload payload;
+    FreeSpinRound pigRound;
+    int latched = 0;
+};
+
+} // namespace Platform::Games::SL_SV

@@ -1,0 +1,263 @@
+#include "Pigs.h"
+
+namespace Platform::Games::SL_SV {
+
+Routine CoinFlyer::Fly(Node& coin, std::function<Vec2()> target, float seconds, float shrinkSeconds,
+                       std::function<void()> touchdown) {
+    const Vec2 from = coin.WorldPosition();
+    const double start = Clock::Time();
+    while (true) {
+        const float t = seconds > 0 ? std::min(float(Clock::Time() - start) / seconds, 1.0f) : 1.0f;
+        const float eased = Eased(Ease::InOutQuad, t);
+        // The target is read again on every frame.
+        coin.SetWorldPosition(from + (target() - from) * eased);
+        if (t >= 1) break;
+        co_await NextFrame();
+    }
+    if (touchdown) touchdown();
+    co_await Tweens::Scale(coin, 0.0f, shrinkSeconds).SetEase(Ease::InQuad);
+}
+
+namespace {
+
+const std::array<const char*, 3> pigNames{"BluePig", "YellowPig", "RedPig"};
+const std::array<const char*, 3> pigSprites{"pig/blue", "pig/yellow", "pig/red"};
+const std::array<Color, 3> pigTints{Color(0.55f, 0.75f, 1), Color(1, 0.9f, 0.45f), Color(1, 0.55f, 0.55f)};
+const std::array<Color, 6> tierColors{Color(0.93f, 0.25f, 0.3f), Color(0.72f, 0.4f, 0.95f), Color(0.3f, 0.6f, 1),
+                                      Color(0.2f, 0.8f, 0.75f),  Color(0.4f, 0.85f, 0.35f), Color(0.9f, 0.6f, 0.3f)};
+
+std::string Amount(double amount) { return FormatNumber(amount, "0.00"); }
+
+} // namespace
+
+PigMeterController::PigMeterController(const Slot::Client& client, Node& column) : client(client) {
+    const Color light = Assets::GetColor("accent");
+    for (int index = 0; index < 3; ++index) {
+        Node& node = client.layout->Arrange(column.AddChild(pigNames[std::size_t(index)]),
+                                            {.at = {-810, 250 - 250.0f * float(index)}},
+                                            {.at = {-300 + 300.0f * float(index), 190}, .scale = 0.72f});
+        Image& picture = Picture(node, "Pig", {.size = {190, 190}, .sprite = pigSprites[std::size_t(index)]});
+        Node& plate = Panel(node, "MeterPlate",
+                            {.at = {0, -100},
+                             .size = {150, 56},
+                             .fill = Assets::GetColor("dark"),
+                             .radius = 28,
+                             .border = light,
+                             .borderWidth = 3});
+        Label& meter = Title(plate, "Meter", {.size = {130, 48}, .text = "0", .fontSize = 42});
+        picture.SetColor(pigTints[std::size_t(index)]);
+        pigs[std::size_t(index)] = {node, picture, meter};
+        if (index == 1) {
+            meter.GetNode().Parent()->SetActive(false);
+        }
+    }
+    for (int index = 0; index < 6; ++index) {
+        const int id = Symbols::jackpotSymbolIds.at(std::size_t(index));
+        const std::string name = Symbols::JackpotTierName(id);
+        Node& node = client.layout->Arrange(
+            column.AddChild(name), {.at = {810, 345 - 108.0f * float(index)}},
+            {.at = {-330 + 330.0f * float(index % 3), 520 - 150.0f * float(index / 3)}, .scale = 0.9f});
+        const Color color = tierColors.at(std::size_t(index));
+        Panel(node, "Plate",
+              {.size = {290, 100},
+               .fill = Gradient::Vertical(Lighter(color, 0.1f), Darker(color, 0.55f)),
+               .radius = 24,
+               .border = light,
+               .borderWidth = 3});
+        // Letter case counts: the names stand as the server writes them.
+        Title(node, "Name", {.at = {0, 22}, .size = {250, 40}, .text = name, .fontSize = 34, .color = Color::White});
+        Label& value = Title(node, "Value", {.at = {0, -20}, .size = {260, 46}, .text = "0.00", .fontSize = 42});
+        Node& panel =
+            client.layout->Arrange(node.AddChild("Holes"), {.at = {-330, 0}}, {.at = {0, -92}, .scale = 0.8f});
+        const int holes = Symbols::JackpotMeterSpaces(id);
+        Panel(panel, "Plate",
+              {.size = {float(holes) * 56 + 16, 70}, .fill = Assets::GetColor("dark").WithAlpha(0.85f), .radius = 34});
+        std::vector<Ref<Image>> holeImages;
+        for (int hole = 0; hole < holes; ++hole)
+            holeImages.emplace_back(
+                Picture(panel, fmt::format("Hole{}", hole),
+                        {.at = {(float(hole) - float(holes - 1) / 2) * 56, 0}, .size = {50, 50}, .sprite = "hole"}));
+        panel.SetActive(false);
+        tiers.push_back({name, node, panel, value, std::move(holeImages)});
+    }
+}
+
+PigMeterController::Pig& PigMeterController::PigOf(int coinId) {
+    return pigs.at(std::size_t(std::clamp(coinId - Symbols::blueCoin, 0, 2)));
+}
+const PigMeterController::Pig& PigMeterController::PigOf(int coinId) const {
+    return pigs.at(std::size_t(std::clamp(coinId - Symbols::blueCoin, 0, 2)));
+}
+
+PigMeterController::Tier* PigMeterController::FindTier(const std::string& name) {
+    const auto found = std::ranges::find(tiers, name, &Tier::name);
+    return found == tiers.end() ? nullptr : &*found;
+}
+const PigMeterController::Tier* PigMeterController::FindTier(const std::string& name) const {
+    const auto found = std::ranges::find(tiers, name, &Tier::name);
+    return found == tiers.end() ? nullptr : &*found;
+}
+
+void PigMeterController::SeedFromInit(const ServerFeatures& features, double bet) {
+    betAmount = bet;
+    snapshot = MeterSnapshot::From(features.meters);
+    ResyncTo(features.meters);
+}
+
+void PigMeterController::RefreshJackpotTexts(double bet) {
+    betAmount = bet;
+    for (Tier& tier : tiers) tier.value->SetText(Amount(betAmount * snapshot.Yellow(tier.name)));
+}
+
+void PigMeterController::SetBlueText(int value) {
+    snapshot.blue = value;
+    PigOf(Symbols::blueCoin).meter->SetText(std::to_string(value));
+}
+
+void PigMeterController::SetRedText(int value) {
+    snapshot.red = value;
+    PigOf(Symbols::redCoin).meter->SetText(std::to_string(value));
+}
+
+void PigMeterController::SetJackpotText(const std::string& tier, double multiplier) {
+    snapshot.yellow[tier] = multiplier;
+    if (Tier* found = FindTier(tier)) found->value->SetText(Amount(betAmount * multiplier));
+}
+
+void PigMeterController::ResyncTo(const std::optional<ServerMeters>& meters) {
+    if (!meters) return;
+    snapshot = MeterSnapshot::From(meters);
+    SetBlueText(meters->blue);
+    SetRedText(meters->red);
+    RefreshJackpotTexts(betAmount);
+}
+
+void PigMeterController::PlayPigJump(int coinId) {
+    Node& node = PigOf(coinId).picture->GetNode();
+    Tweens::Kill(node, true);
+    Tweens::PunchPosition(node, {0, 36}, 0.35f, 2, 0.5f);
+}
+
+void PigMeterController::PlayMeterEffect(int coinId) {
+    Node& plate = *PigOf(coinId).meter->GetNode().Parent();
+    Tweens::Kill(plate, true);
+    Tweens::PunchScale(plate, 0.25f, 0.3f, 4);
+}
+
+void PigMeterController::PlayJackpotShine(const std::string& tier) {
+    if (Tier* found = FindTier(tier)) {
+        Tweens::Kill(*found->node, true);
+        Tweens::PunchScale(*found->node, 0.12f, 0.35f, 4);
+    }
+}
+
+Vec2 PigMeterController::PigTarget(int coinId) const { return PigOf(coinId).picture->GetNode().WorldPosition(); }
+
+Vec2 PigMeterController::JackpotTarget(const std::string& tier) const {
+    const Tier* found = FindTier(tier);
+    return found ? found->node->WorldPosition() : PigTarget(Symbols::yellowCoin);
+}
+
+void PigMeterController::EnterTriggerState(int contributors) {
+    for (int index = 0; index < 3; ++index) {
+        Pig& pig = pigs[std::size_t(index)];
+        Node& node = pig.picture->GetNode();
+        Tweens::Kill(node, true);
+        Tweens::Kill(*pig.picture, true);
+        if (PigFeatures::Has(contributors, PigFeatures::All[std::size_t(index)])) {
+            pig.picture->SetColor(pigTints[std::size_t(index)]);
+            Tweens::Scale(node, 1.12f, 0.4f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
+            Tweens::Fade(*pig.picture, 0.6f, 0.4f).SetLoops(Tween::endless, Loop::Yoyo);
+        } else {
+            pig.picture->SetColor(Color(0.35f, 0.35f, 0.4f));
+        }
+    }
+}
+
+void PigMeterController::ResetPigs() {
+    for (int index = 0; index < 3; ++index) {
+        Pig& pig = pigs[std::size_t(index)];
+        Tweens::Kill(pig.picture->GetNode());
+        Tweens::Kill(*pig.picture);
+        pig.picture->GetNode().SetScale(1);
+        pig.picture->SetColor(pigTints[std::size_t(index)]);
+    }
+}
+
+Routine PigMeterController::ShowHolePanels(bool shown) {
+    for (Tier& tier : tiers) {
+        tier.filled = 0;
+        for (const Ref<Image>& hole : tier.holes) hole->SetSprite("hole");
+        if (shown) {
+            tier.panel->SetActive(true);
+            Tweens::Fade(*tier.panel, 0, 0);
+            Tweens::Fade(*tier.panel, 1, panelFadeDuration);
+        } else {
+            tier.panel->SetActive(false);
+        }
+    }
+    if (shown) co_await Wait(panelFadeDuration);
+}
+
+void PigMeterController::SetPendingJackpotAwards(const std::vector<ServerJackpotWin>& wins,
+                                                 const std::map<std::string, int>& collections) {
+    awardedTiers.clear();
+    for (const ServerJackpotWin& win : wins) {
+        std::string tier = Symbols::JackpotTierName(win.symbolId);
+        if (tier.empty()) tier = win.symbolName;
+        if (FindTier(tier) && std::ranges::find(awardedTiers, tier) == awardedTiers.end()) awardedTiers.push_back(tier);
+    }
+    pendingCollections = collections;
+}
+
+int PigMeterController::ReserveHole(const std::string& tier) {
+    Tier* found = FindTier(tier);
+    if (!found) {
+        Log::Error("[PigMeters] No jackpot panel for the tier \"{0}\".", tier);
+        return -1;
+    }
+    if (found->filled >= int(found->holes.size())) {
+        Log::Warning("[PigMeters] Every hole of \"{0}\" is already filled.", tier);
+        return -1;
+    }
+    return found->filled++;
+}
+
+void PigMeterController::PlayHoleFill(const std::string& tier, int hole) {
+    Tier* found = FindTier(tier);
+    if (!found || hole < 0 || hole >= int(found->holes.size())) return;
+    Image& image = *found->holes[std::size_t(hole)];
+    const int index = int(std::ranges::find(tiers, tier, &Tier::name) - tiers.begin());
+    image.SetSprite(fmt::format("symbol/{}", Symbols::jackpotSymbolIds.at(std::size_t(index))));
+    Tweens::PunchScale(image.GetNode(), 0.3f, 0.3f, 4);
+}
+
+void PigMeterController::ForceFillTier(const std::string& tier) {
+    Tier* found = FindTier(tier);
+    if (!found) return;
+    while (found->filled < int(found->holes.size())) PlayHoleFill(tier, found->filled++);
+}
+
+Routine PigMeterController::ClearAwardedJackpots() {
+    std::vector<Tier*> clearing;
+    for (const std::string& name : std::exchange(awardedTiers, {}))
+        if (Tier* tier = FindTier(name)) clearing.push_back(tier);
+    for (Tier* tier : clearing)
+        for (const Ref<Image>& hole : tier->holes) Tweens::Fade(*hole, 0, holeFadeDuration);
+    co_await Wait(holeFadeDuration);
+    for (Tier* tier : clearing) {
+        tier->filled = 0;
+        for (const Ref<Image>& hole : tier->holes) {
+            hole->SetSprite("hole");
+            hole->SetAlpha(1);
+        }
+    }
+    SyncPendingJackpotCollections();
+}
+
+void PigMeterController::SyncPendingJackpotCollections() {
+    // The client counts the holes; the server's collections only say which tiers it has seen.
+    pendingCollections.clear();
+}
+
+} // namespace Platform::Games::SL_SV

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Meters.h"
+#include "kit/slot_client/Client.h"
+
+namespace Platform::Games::SL_SV {
+
+/// Flies a picture to a place that may move while it flies (the pigs follow the screen's turn), then shrinks it away.
+namespace CoinFlyer {
+Routine Fly(Node& coin, std::function<Vec2()> target, float seconds, float shrinkSeconds,
+            std::function<void()> touchdown);
+}
+
+/// The three pigs with their meters, and the six jackpot tiers of the yellow pig at the bet, with their hole panels in
+/// a yellow round. It keeps the snapshot that it shows, which the coins write through and the server's meters replace.
+class PigMeterController : public Component {
+public:
+    PigMeterController(const Slot::Client& client, Node& column);
+
+    void SeedFromInit(const ServerFeatures& features, double bet);
+    void RefreshJackpotTexts(double bet);
+    const MeterSnapshot& Snapshot() const { return snapshot; }
+
+    void SetBlueText(int value);
+    void SetRedText(int value);
+    void SetJackpotText(const std::string& tier, double multiplier);
+    void ResyncTo(const std::optional<ServerMeters>& meters);
+
+    void PlayPigJump(int coinId);
+    void PlayMeterEffect(int coinId);
+    void PlayJackpotShine(const std::string& tier);
+    /// Where a coin of that pig lands, in world units.
+    Vec2 PigTarget(int coinId) const;
+    Vec2 JackpotTarget(const std::string& tier) const;
+
+    /// The triggering pigs glow and blink; the others darken and stand still.
+    void EnterTriggerState(int contributors);
+    void ResetPigs();
+
+    /// The hole panels show in a yellow round only.
+    Routine ShowHolePanels(bool shown);
+    void SetPendingJackpotAwards(const std::vector<ServerJackpotWin>& wins,
+                                 const std::map<std::string, int>& collections);
+    const std::vector<std::string>& PendingAwardedTiers() const { return awardedTiers; }
+    /// The next free hole of the tier, counted as filled; -1 when it has none left.
+    int ReserveHole(const std::string& tier);
+    void PlayHoleFill(const std::string& tier, int hole);
+    void ForceFillTier(const std::string& tier);
+    bool HasAwardedJackpotsToClear() const { return !awardedTiers.empty(); }
+    /// The awarded tiers' holes fade out together.
+    Routine ClearAwardedJackpots();
+    void SyncPendingJackpotCollections();
+
+    float holeFadeDuration = 0.35f;
+    float panelFadeDuration = 0.4f;
+
+private:
+    struct Pig {
+        Ref<Node> node;
+        Ref<Image> picture;
+        Ref<Label> meter;
+    };
+    struct Tier {
+        std::string name;
+        Ref<Node> node, panel;
+        Ref<Label> value;
+        std::vector<Ref<Image>> holes;
+        int filled = 0;
+    };
+
+    Pig& PigOf(int coinId);
+    const Pig& PigOf(int coinId) const;
+    Tier* FindTier(const std::string& name);
+    const Tier* FindTier(const std::string& name) const;
+
+    Slot::Client client;
+    std::array<Pig, 3> pigs;
+    std::vector<Tier> tiers;
+    MeterSnapshot snapshot;
+    double betAmount = 1;
+    std::vector<std::string> awardedTiers;
+    std::map<std::string, int> pendingCollections;
+};
+
+} // namespace Platform::Games::SL_SV

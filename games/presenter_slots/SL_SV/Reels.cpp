@@ -1,0 +1,249 @@
+#include "Reels.h"
+
+namespace Platform::Games::SL_SV {
+
+SlotView::SlotView(Node& area, GameAudio& audio, const StripOptions& options)
+    : Presenter::SlotView(area, audio, options) {}
+
+void SlotView::Awake() {
+    Presenter::SlotView::Awake();
+    overlayLayer = GetNode().AddChild("CellOverlays");
+    const Vec2 size = CellSize();
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 5; ++column) {
+            Node& place =
+                overlayLayer->AddChild(fmt::format("Cell{}_{}", row, column), {.at = PositionOf(column, row)});
+            Image& locker = Picture(place, "Locker", {.size = size * 0.92f, .sprite = "locker"});
+            Image& coin = Picture(place, "Coin", {.size = size * 0.7f, .sprite = "coin/12"});
+            locker.GetNode().SetActive(false);
+            coin.GetNode().SetActive(false);
+            cells.push_back({locker, coin});
+        }
+}
+
+SlotView::Cell& SlotView::CellAt(int column, int row) { return cells.at(std::size_t(row * 5 + column)); }
+const SlotView::Cell& SlotView::CellAt(int column, int row) const { return cells.at(std::size_t(row * 5 + column)); }
+
+bool SlotView::IsLocked(int column, int row) const {
+    return column >= 0 && column < 5 && row >= 0 && row < 3 && CellAt(column, row).locker->GetNode().IsActiveSelf();
+}
+
+void SlotView::StartSpin() {
+    StopCoinFlights();
+    for (const auto& [column, row] : std::exchange(activeLockers, {}))
+        CellAt(column, row).locker->GetNode().SetActive(false);
+    Presenter::SlotView::StartSpin();
+}
+
+Routine SlotView::Land(Matrix matrix, Landing landing) {
+    co_await Presenter::SlotView::Land(std::move(matrix), landing);
+    co_await PlayStopAnimations();
+}
+
+void SlotView::ShowMysteryLockers(const std::vector<ServerMysteryReveal>& reveals) {
+    for (const auto& [column, row] : std::exchange(activeLockers, {}))
+        CellAt(column, row).locker->GetNode().SetActive(false);
+    for (const ServerMysteryReveal& reveal : reveals) {
+        if (reveal.position.size() < 2) continue;
+        const int row = reveal.position[0], column = reveal.position[1];
+        if (row < 0 || row >= 3 || column < 0 || column >= 5) continue;
+        Cell& cell = CellAt(column, row);
+        cell.locker->SetSprite("locker");
+        cell.locker->SetAlpha(1);
+        cell.locker->GetNode().SetScale(1);
+        cell.locker->GetNode().SetActive(true);
+        activeLockers.emplace_back(column, row);
+    }
+}
+
+void SlotView::ShowCoinOverlays(const std::vector<ServerCoinOverlay>& coins, const std::optional<ServerMeters>& meters,
+                                bool defer) {
+    StopCoinFlights();
+    pendingMeters = meters;
+    deferMeterResync = defer;
+    std::vector<ServerCoinOverlay> meterCoins = coins;
+    StampJackpotCoins(meterCoins);
+    const MeterSnapshot shown = pigMeters ? pigMeters->Snapshot() : MeterSnapshot();
+    for (CoinPlan& plan : CoinPlanBuilder::Build(shown, meters, meterCoins)) {
+        if (plan.row < 0 || plan.row >= 3 || plan.col < 0 || plan.col >= 5) continue;
+        Image& coin = *CellAt(plan.col, plan.row).coin;
+        coin.SetSprite(fmt::format("coin/{}", plan.coinSymbolId));
+        coin.GetNode().SetActive(true);
+        activeCoinPlans.push_back(std::move(plan));
+    }
+}
+
+std::vector<std::string> SlotView::StampJackpotCoins(std::vector<ServerCoinOverlay>& coins) {
+    std::vector<std::string> tiers;
+    std::erase_if(coins, [&](const ServerCoinOverlay& coin) {
+        const std::string tier = JackpotTierOf(coin);
+        if (tier.empty()) return false;
+        if (coin.position.size() < 2) {
+            Log::Error("[SlotView] Jackpot coin \"{0}\" has no usable [row, col] position.", tier);
+            return true;
+        }
+        const int row = coin.position[0], column = coin.position[1];
+        if (row >= 0 && row < 3 && column >= 0 && column < 5) {
+            Image& image = *CellAt(column, row).coin;
+            const auto id = std::ranges::find(Symbols::jackpotSymbolIds, coin.coinId) != Symbols::jackpotSymbolIds.end()
+                                ? coin.coinId
+                                : 15 + int(std::ranges::find(MeterDeltaAllocator::TierNames, tier) -
+                                           MeterDeltaAllocator::TierNames.begin());
+            image.SetSprite(fmt::format("symbol/{}", id));
+            image.GetNode().SetActive(true);
+        } else {
+            Log::Error("[SlotView] Jackpot coin \"{0}\" at row {1}, col {2} could not be shown on its cell. Its hole "
+                       "will still fill.",
+                       tier, row, column);
+        }
+        pendingJackpotHits.push_back({row, column, tier});
+        tiers.push_back(tier);
+        return true;
+    });
+    return tiers;
+}
+
+void SlotView::ReturnCoinHome(int column, int row) {
+    if (column < 0 || column >= 5 || row < 0 || row >= 3) return;
+    Image& coin = *CellAt(column, row).coin;
+    Node& node = coin.GetNode();
+    Tweens::Kill(node);
+    node.SetParent(*overlayLayer->Children().at(std::size_t(row * 5 + column)), Keep::Local);
+    node.SetPosition({0, 0});
+    node.SetScale(1);
+    node.SetActive(false);
+}
+
+void SlotView::StopCoinFlights() {
+    for (RoutineHandle& routine : coinRoutines) routine.Stop();
+    coinRoutines.clear();
+    for (const Ref<Node>& coin : std::exchange(spawnedJackpotCoins, {})) coin->Destroy();
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 5; ++column) ReturnCoinHome(column, row);
+    activeCoinPlans.clear();
+    pendingJackpotHits.clear();
+    pendingMeters.reset();
+    deferMeterResync = false;
+}
+
+float SlotView::FlightDurationFor(Vec2 from, Vec2 to) const {
+    if (coinFlightSpeed <= 0) return coinFlightDuration;
+    return std::clamp(glm::length(to - from) / coinFlightSpeed, coinMinFlightDuration, coinMaxFlightDuration);
+}
+
+Routine SlotView::PlayStopAnimations() {
+    co_await PlayMysteryReveal();
+    co_await PlayCoinFlights();
+    co_await PlayJackpotCollections();
+}
+
+Routine SlotView::PlayMysteryReveal() {
+    if (activeLockers.empty()) co_return;
+    if (lockerRevealDelay > 0) co_await Wait(lockerRevealDelay);
+    audio->Play("mystery-reveal");
+    // Every locker opens in the same frame.
+    for (const auto& [column, row] : activeLockers) {
+        Image& locker = *CellAt(column, row).locker;
+        locker.SetSprite("locker-open");
+        Tweens::Scale(locker.GetNode(), 1.15f, lockerOpenDuration).SetEase(Ease::OutQuad);
+        Tweens::Fade(locker, 0, lockerOpenDuration);
+    }
+    co_await Wait(lockerOpenDuration);
+    for (const auto& [column, row] : std::exchange(activeLockers, {}))
+        CellAt(column, row).locker->GetNode().SetActive(false);
+}
+
+Routine SlotView::PlayCoinFlights() {
+    int running = 0;
+    const std::vector<CoinPlan> plans = activeCoinPlans;
+    for (std::size_t index = 0; index < plans.size(); ++index) {
+        ++running;
+        coinRoutines.push_back(StartRoutine(RunCoin(plans[index], [&running] { --running; })));
+        if (index + 1 < plans.size() && coinLaunchStagger > 0) co_await Wait(coinLaunchStagger);
+    }
+    co_await WaitUntil([&running] { return running <= 0; });
+    if (pigMeters && pendingMeters && !deferMeterResync) pigMeters->ResyncTo(pendingMeters);
+    for (const CoinPlan& plan : plans) ReturnCoinHome(plan.col, plan.row);
+    activeCoinPlans.clear();
+    coinRoutines.clear();
+    pendingMeters.reset();
+    deferMeterResync = false;
+}
+
+Routine SlotView::RunCoin(CoinPlan plan, std::function<void()> onDone) {
+    Node& coin = CellAt(plan.col, plan.row).coin->GetNode();
+    coin.SetParent(*coinFlightLayer, Keep::World);
+    const int id = plan.coinSymbolId;
+    const auto target = [this, id] { return pigMeters ? pigMeters->PigTarget(id) : Vec2{}; };
+    co_await CoinFlyer::Fly(coin, target, FlightDurationFor(coin.WorldPosition(), target()), coinShrinkDuration,
+                            [this, &plan, id] {
+                                if (!pigMeters) return;
+                                pigMeters->PlayPigJump(id);
+                                if (!plan.movesMeter || id == Symbols::yellowCoin) return;
+                                if (id == Symbols::redCoin) pigMeters->SetRedText(plan.meterValueAfter);
+                                else pigMeters->SetBlueText(plan.meterValueAfter);
+                                pigMeters->PlayMeterEffect(id);
+                                audio->Play("meter-add");
+                            });
+    ReturnCoinHome(plan.col, plan.row);
+    for (const JackpotAward& award : plan.jackpotAwards) {
+        if (jackpotCoinDelay > 0) co_await Wait(jackpotCoinDelay);
+        co_await RunJackpotCoin(id, award);
+    }
+    onDone();
+}
+
+Routine SlotView::RunJackpotCoin(int pigCoinId, JackpotAward award) {
+    if (!pigMeters) co_return;
+    Image& coin = Picture(*coinFlightLayer, "JackpotCoin", {.size = CellSize() * 0.5f, .sprite = "coin/13"});
+    Ref<Node> node = coin.GetNode();
+    spawnedJackpotCoins.push_back(node);
+    node->SetWorldPosition(pigMeters->PigTarget(pigCoinId));
+    const std::string tier = award.tier;
+    const auto target = [this, tier] { return pigMeters->JackpotTarget(tier); };
+    co_await CoinFlyer::Fly(*node, target, FlightDurationFor(node->WorldPosition(), target()), coinShrinkDuration,
+                            [this, &award] {
+                                pigMeters->SetJackpotText(award.tier, award.valueAfter);
+                                pigMeters->PlayJackpotShine(award.tier);
+                                audio->Play("jackpot-increase");
+                            });
+    std::erase(spawnedJackpotCoins, node);
+    node->Destroy();
+}
+
+Routine SlotView::PlayJackpotCollections() {
+    const std::vector<JackpotHit> hits = std::exchange(pendingJackpotHits, {});
+    if (!hits.empty() && (!pigMeters || !coinFlightLayer))
+        Log::Error("[SlotView] Jackpot coins landed but pigMeters or coinFlightLayer is unassigned, so none can fly.");
+    else {
+        int running = 0;
+        for (std::size_t index = 0; index < hits.size(); ++index) {
+            ++running;
+            coinRoutines.push_back(StartRoutine(RunJackpotHit(hits[index], [&running] { --running; })));
+            if (index + 1 < hits.size() && coinLaunchStagger > 0) co_await Wait(coinLaunchStagger);
+        }
+        co_await WaitUntil([&running] { return running <= 0; });
+        coinRoutines.clear();
+    }
+    // A tier that the server awarded shows every hole filled.
+    if (pigMeters)
+        for (const std::string& tier : pigMeters->PendingAwardedTiers()) pigMeters->ForceFillTier(tier);
+}
+
+Routine SlotView::RunJackpotHit(JackpotHit hit, std::function<void()> onDone) {
+    const int hole = pigMeters->ReserveHole(hit.tier);
+    if (hit.row >= 0 && hit.row < 3 && hit.col >= 0 && hit.col < 5) {
+        Node& coin = CellAt(hit.col, hit.row).coin->GetNode();
+        coin.SetParent(*coinFlightLayer, Keep::World);
+        const std::string tier = hit.tier;
+        const auto target = [this, tier] { return pigMeters->JackpotTarget(tier); };
+        co_await CoinFlyer::Fly(coin, target, FlightDurationFor(coin.WorldPosition(), target()), coinShrinkDuration,
+                                [this, tier, hole] { pigMeters->PlayHoleFill(tier, hole); });
+        ReturnCoinHome(hit.col, hit.row);
+    } else {
+        pigMeters->PlayHoleFill(hit.tier, hole);
+    }
+    onDone();
+}
+
+} // namespace Platform::Games::SL_SV

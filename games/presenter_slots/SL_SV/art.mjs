@@ -1,0 +1,75 @@
+import * as art from "#art";
+
+const tierColors = { 15: "red", 16: "purple", 17: "blue", 18: "teal", 19: "green", 20: "bronze" };
+const tierNames = { 15: "MEGA", 16: "GRAND", 17: "MAJOR", 18: "MAXI", 19: "MINOR", 20: "MINI" };
+
+/** By symbol id: ten that pay on lines, the wild, the mystery, three pig coins and the six jackpot coins. */
+const symbols = {
+  0: art.symbol("crown", { plate: "burst", plateColor: "gold" }),
+  1: art.symbol("gem-stone", { plate: "medal", plateColor: "purple" }),
+  2: art.symbol("money-bag", { plate: "medal", plateColor: "green" }),
+  3: art.symbol("bell", { plate: "tile", plateColor: "gold" }),
+  4: art.symbol("four-leaf-clover", { plate: "tile", plateColor: "green" }),
+  5: art.letter("A", { color: "red" }),
+  6: art.letter("K", { color: "blue" }),
+  7: art.letter("Q", { color: "purple" }),
+  8: art.letter("J", { color: "green" }),
+  9: art.letter("10", { color: "orange" }),
+  10: art.symbol("pig-face", { plate: "burst", plateColor: "pink", ribbon: "WILD", ribbonColor: "purple" }),
+  11: art.symbol("locked", { plate: "glow", plateColor: "cyan", ribbon: "MYSTERY", ribbonColor: "blue" }),
+  12: art.coin({ color: "blue" }),
+  13: art.coin({ color: "gold" }),
+  14: art.coin({ color: "red" }),
+  ...Object.fromEntries(
+    Object.entries(tierNames).map(([id, name]) => [id, art.coin({ color: tierColors[id], text: name[0] })]),
+  ),
+};
+
+export default {
+  title: "Piggy Vault Meters",
+  description:
+    "Five reels on twenty-five lines where coins feed three piggy banks, and a golden pig guards six jackpots.",
+  category: "Slot",
+  type: "NEW",
+  hero: "pig-face",
+  cast: ["coin", "money-bag"],
+  palette: { primary: "#5a1a6e", secondary: "#b0367d", accent: "#ffd24a" },
+  tune: { key: "F", scale: "major", tempo: 112, timbre: "marimba", groove: "swing" },
+  pictures: {
+    backdrop: art.backdrop("velvet", { scenery: ["money-bag", "coin"] }),
+    "backdrop-free": art.backdrop("rays", { second: "primary", dim: 0.3, scenery: ["pig-face", "coin"] }),
+    title: art.title(),
+    frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),
+    "win-box": art.winBox({ color: "gold" }),
+    anticipation: art.winBox({ color: "gold" }),
+    symbol: symbols,
+    digits: art.digits({ height: 128 }),
+    pig: {
+      blue: art.symbol("pig-face", { plate: "glow", plateColor: "blue" }),
+      yellow: art.symbol("pig-face", { plate: "glow", plateColor: "gold" }),
+      red: art.symbol("pig-face", { plate: "glow", plateColor: "red" }),
+    },
+    coin: { 12: art.coin({ color: "blue" }), 13: art.coin({ color: "gold" }), 14: art.coin({ color: "red" }) },
+    locker: art.symbol("locked", { plate: "tile", plateColor: "silver" }),
+    "locker-open": art.symbol("unlocked", { plate: "tile", plateColor: "silver" }),
+    hole: art.coin({ color: "grey", text: "" }),
+    motorboat: art.emoji("motor-boat", { size: 320 }),
+    shower: art.coin({ size: 96 }),
+  },
+  sequences: {
+    win: Object.fromEntries(
+      Object.keys(symbols)
+        .filter((id) => Number(id) <= 11)
+        .map((id) => [id, art.sequence(`symbol/${id}`, Number(id) >= 10 ? "pulse" : "shake")]),
+    ),
+  },
+  sounds: {
+    ...art.sounds(
+      ..."click spin bet max-bet select whoosh open stop spin-loop tension scatter bonus fanfare reveal coin coins win big-win jump pop".split(
+        " ",
+      ),
+    ),
+    music: art.music(),
+    "free-spins-music": art.music({ variation: 1, lively: true, tempo: 128 }),
+  },
+};

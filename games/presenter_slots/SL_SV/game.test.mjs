@@ -1,0 +1,246 @@
+import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.08) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const meter = (pig) => `PigMeters/${pig}/MeterPlate/Meter`;
+const tier = (name) => `PigMeters/${name}/Value`;
+
+/** 100 in the purse at the lowest bet, 0.04, at a credit divisor of 25; the meters at blue 3, red 7 and Grand 10. */
+async function open(t, { balance = 100, meters = { blue: 3, red: 7, yellow: { Grand: 10 } } } = {}) {
+  return launch(t, "SL_SV", {
+    before: (server) => {
+      server.balance = balance;
+      server.fault("game:init", { edit: (init) => (init.features.meters = meters), times: 1 });
+    },
+  });
+}
+
+/** Taps spin with that outcome, its answer changed, and gives the answer. */
+async function spin(game, outcome, change = () => {}) {
+  let sent;
+  game.server.force(outcome);
+  game.server.fault("SPIN", { edit: (answer) => change((sent = answer), answer), times: 1 });
+  await game.tap("Spin");
+  await game.until(async () => sent !== undefined);
+  return sent;
+}
+
+test("the init seeds the meters and the tiers at the bet amount, and a bet step rewrites every tier", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.text("Balance"), "BALANCE : 100");
+  assert.equal(await game.text(meter("BluePig")), "3");
+  assert.equal(await game.text(meter("RedPig")), "7");
+  assert.equal(await game.text(tier("Grand")), "0.40");
+  assert.equal(await game.text(tier("Mega")), "0.00");
+  await game.tap("BetPlus");
+  assert.equal(await game.text(tier("Grand")), "0.80");
+});
+
+test("coins fly 1 s apart to their pigs, a yellow coin sends its award on to its tier, then the meters resync", async (t) => {
+  const game = await open(t);
+  const answer = await spin(game, "coins", (answer) => {
+    answer.payload.coinOverlays = [
+      { position: [0, 0], coin: "BlueCoin", coinId: 12, action: "added_to_meter", meterValueAfter: 4 },
+      {
+        position: [2, 4],
+        coin: "YellowCoin",
+        coinId: 13,
+        action: "added_to_meter",
+        addedToJackpot: "Grand",
+        jackpotMultiplierAdded: 2,
+      },
+    ];
+    answer.payload.meters = { blue: 5, red: 7, yellow: { Grand: 12 } };
+  });
+  assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0, isFreeSpin: false } });
+  assert.equal(await game.text("Balance"), "BALANCE : 99");
+  assert.ok(answer.payload.coinOverlays.length === 2);
+  await game.until(async () => (await game.text(meter("BluePig"))) === "4", { within: 10, every: 0 });
+  const blueAt = game.time;
+  // The yellow coin launches 1 s after the blue one, flies, shrinks, waits and sends its coin on to Grand.
+  await game.until(async () => (await game.text(tier("Grand"))) === "0.48", { within: 6, every: 0 });
+  assert.ok(game.time - blueAt >= 1 + 0.2 + 0.15, "the award landed too soon");
+  assert.equal(await game.text(meter("BluePig")), "4");
+  await game.rest();
+  // The server's meters win at the end of the beat.
+  assert.equal(await game.text(meter("BluePig")), "5");
+});
+
+test("coins without an action share the meters' differences; a triggered coin moves no meter", async (t) => {
+  const game = await open(t);
+  await spin(game, "coins", (answer) => {
+    answer.payload.coinOverlays = [
+      { position: [0, 0], coin: "bluecoin", coinId: 0 },
+      { position: [1, 1], coin: "BlueCoin", coinId: 12 },
+    ];
+    answer.payload.meters = { blue: 5, red: 7, yellow: { Grand: 10 } };
+  });
+  await game.rest();
+  assert.equal(await game.text(meter("BluePig")), "5");
+
+  await spin(game, "coins", (answer) => {
+    answer.payload.coinOverlays = [{ position: [0, 0], coin: "RedCoin", coinId: 14, action: "TRIGGERED" }];
+    answer.payload.meters = { blue: 5, red: 7, yellow: { Grand: 10 } };
+  });
+  const values = new Set();
+  await game.until(
+    async () => {
+      values.add(await game.text(meter("RedPig")));
+      return game.visible("Spin");
+    },
+    { within: 20, every: 0.05 },
+  );
+  assert.deepEqual([...values], ["7"]);
+});
+
+test("a mystery locker shows while the reels turn and opens 1 s after they land", async (t) => {
+  const game = await open(t);
+  await spin(game, "mystery");
+  await game.untilVisible("CellOverlays/Cell1_2/Locker", { within: 5 });
+  await game.until(async () => !(await game.visible("CellOverlays/Cell1_2/Locker")), { within: 12, every: 0 });
+  await game.rest();
+});
+
+test("two pigs start free spins: they glow, the popup waits for OK, and the spins go out free", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "blue and red pigs", (answer) => {
+    answer.payload.freeSpinsRemaining = 9;
+    answer.payload.meters = { blue: 12, red: 20, yellow: { Grand: 10 } };
+  });
+  await game.untilVisible("FreeSpinsPopup/Card/Ok", { within: 30 });
+  assert.equal(await game.text("FreeSpinsPopup/Card/Spins"), "9");
+  await game.step(3);
+  assert.equal(await game.visible("FreeSpinsPopup"), true, "the popup closed by itself");
+  const balance = await game.shownBalance();
+  const sent = game.server.requests.length;
+  game.sounds.length = 0;
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  // The first free spin goes out, and its reels turn behind the pigs' popups.
+  await game.until(async () => game.server.requests.length > sent, { within: 10 });
+  assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: true });
+  assert.equal(await game.shownBalance(), balance, "a free spin took a stake");
+  near(await game.timeUntil(() => game.visible("BluePopup")), 0.5, 0.1);
+  assert.equal(await game.text("BluePopup/Card/Value"), "12");
+  near(await game.timeUntil(() => game.visible("RedPopup")), 1.5 + 0.5, 0.15);
+  assert.equal(await game.text("RedPopup/Card/Value"), "20");
+  assert.equal(game.sounds.filter(({ clip }) => clip === "stop").length, 0, "a reel landed before the popups ended");
+  await game.untilVisible("FreeSpinCounter");
+});
+
+test("a refused or unreadable spin gives the stake back, ends autoplay and leaves only the way out", async (t) => {
+  for (const fault of [{ refuse: "No." }, { malformed: true }]) {
+    const game = await open(t);
+    game.server.fault("SPIN", { ...fault, times: 1 });
+    await startAutoPlay(game, 10);
+    await game.untilVisible("ErrorPopup", { within: 10 });
+    assert.equal(await game.text("ErrorPopup"), "Server Error Spin failed Exit Game");
+    assert.equal(await game.shownBalance(), 100);
+    await game.step(3);
+    assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 1);
+  }
+});
+
+test("the wild's description shows literally; the rows' own markup stays", async (t) => {
+  const game = await launch(t, "SL_SV", {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: (init) => (init.uiData.paylines.symbols[10].description = "<b>Wild</b> for all"),
+        times: 1,
+      }),
+  });
+  await spin(game, "loss", (answer) => {
+    answer.matrix = [
+      ["10", "1", "2", "3", "4"],
+      ["5", "6", "7", "8", "1"],
+      ["1", "2", "3", "4", "5"],
+    ];
+    answer.payload.lineWins = [];
+    answer.payload.winAmount = 0;
+  });
+  await game.rest();
+  await game.tap("Reel0/Row0");
+  assert.equal(await game.text("SymbolInfoCard"), "<b>Wild</b> for all");
+});
+
+test("a win opens its popup by the multiple of the total stake: WIN from 0, BIG WIN from 10; Skip shows the whole amount", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  for (const [times, title, cue] of [
+    [2, "WIN", "win"],
+    [12, "BIG WIN", "big-win"],
+  ]) {
+    game.sounds.length = 0;
+    await spin(game, "lines", (answer) => {
+      const amount = times * 1;
+      answer.payload.lineWins = answer.payload.lineWins.slice(0, 1).map((line) => ({ ...line, winAmount: amount }));
+      answer.payload.winAmount = amount;
+      answer.player.balance += amount - 0;
+    });
+    await game.untilVisible("WinPopup/Skip", { within: 20 });
+    assert.equal(await game.text("WinPopup/WinPanel/Title"), title);
+    assert.ok(
+      game.sounds.some(({ clip }) => clip === cue),
+      `no ${cue} sound`,
+    );
+    await game.tap("WinPopup/Skip");
+    assert.equal(await game.text("WinPopup/WinPanel/Amount"), `${times}.00`);
+    await game.rest();
+  }
+});
+
+test("a yellow round shows the hole panels with its popup, is never lengthened, and its end gives the congratulations, the motorboat and the base game back", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
+  await game.untilVisible("FreeSpinsPopup/Card/Ok", { within: 30 });
+  assert.equal(await game.visible("FreeSpinsPopup/Card/Ribbon1"), true);
+  assert.equal(await game.visible("FreeSpinsPopup/Card/Ribbon0"), false);
+  game.server.force("grand coin");
+  // The trigger gave one spin: the stand-in's later count of seven left cannot lengthen the round.
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("PigMeters/Grand/Holes", { within: 5 });
+  await game.untilVisible("YellowPopup", { within: 5 });
+  await game.untilVisible("Congratulations/Card/Collect", { within: 60 });
+  assert.equal(await game.text("FreeSpinCounter/Count"), "1 / 1");
+  await game.tap("Congratulations/Card/Collect");
+  await game.untilVisible("Motorboat", { within: 5 });
+  await game.rest();
+  assert.equal(await game.visible("PigMeters/Grand/Holes"), false);
+  assert.equal(await game.visible("FreeBackdrop"), false);
+});
+
+test("two yellow coins on one tier step it in turn from the value on screen", async (t) => {
+  const game = await open(t);
+  const yellow = (position, added) => ({
+    position,
+    coin: "YellowCoin",
+    coinId: 13,
+    action: "added_to_meter",
+    addedToJackpot: "Grand",
+    jackpotMultiplierAdded: added,
+  });
+  await spin(game, "two yellow coins on one tier", (answer) => {
+    answer.payload.coinOverlays = [yellow([0, 1], 2), yellow([2, 3], 3)];
+    answer.payload.meters = { blue: 3, red: 7, yellow: { Grand: 15 } };
+  });
+  const shown = [];
+  await game.until(
+    async () => {
+      const value = await game.text(tier("Grand"));
+      if (shown.at(-1) !== value) shown.push(value);
+      return value === "0.60";
+    },
+    { within: 20, every: 0 },
+  );
+  assert.deepEqual(shown, ["0.40", "0.48", "0.60"]);
+});
+
+test("a trigger that names no spins still starts the round and asks for a free spin", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "0-spin trigger");
+  await game.untilVisible("FreeSpinsPopup/Card/Ok", { within: 30 });
+  assert.equal(await game.text("FreeSpinsPopup/Card/Spins"), "0");
+  const sent = game.server.requests.length;
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.until(async () => game.server.requests.length > sent, { within: 10 });
+  assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: true });
+});

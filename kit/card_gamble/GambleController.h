@@ -1,0 +1,106 @@
+#pragma once
+
+#include "kit/cards/PlayingCard.h"
+#include "kit/line_slot/AudioController.h"
+#include "kit/session/Session.h"
+
+namespace Kit::CardGamble {
+
+/// A card as the gamble draws it: a suit name and the index of its face, 0 for the ace up to 12 for the king.
+struct cardStruct {
+    std::string suit;
+    int value = 0;
+};
+
+/// What the gamble asks of the slot that offers it.
+struct GambleHost {
+    std::function<bool()> IsAutoSpin;
+    std::function<void()> StopAutoSpin;
+    std::function<void()> AutoSpin;
+    /// The payload of a GAMBLE request with this "Event".
+    std::function<Json(std::string_view event)> Payload;
+    /// The amount now at stake, as the slot's win.
+    std::function<void(double)> SetWin;
+    /// Shows the server's balance and the win on the slot screen.
+    std::function<void()> updateBalance;
+};
+
+struct CardGambleOptions {
+    int cards = 4;
+    /// The offer button's pulse.
+    float pulseScale = 1.18f;
+    float pulseSeconds = 1;
+    /// After a lost draw: until the cards may no longer turn, then until the screen closes.
+    float lostSeconds = 2;
+    float closeSeconds = 2;
+    /// The empty bar rests this long before the cards may be picked.
+    float restSeconds = 1;
+    FlipTiming flip = {.seconds = 1, .faceAt = 0.3f, .ease = Ease::OutQuad};
+};
+
+/// The double-or-nothing draw against the dealer's card. The server decides the outcome, the amount and both values;
+/// the suits and the two spare faces are drawn here. Build it over the slot screen, with the slot's offer button.
+///
+///     gamble = &GambleController::Build(*cabinet.features, offerButton, *session, *audio, host);
+///     gamble->Offer();                // after a manual win
+///     gamble->Withdraw();             // as the next spin starts
+class GambleController : public Component {
+public:
+    GambleController(Button& offer, Session& session, LineSlot::AudioController& audio, GambleHost host,
+                     CardGambleOptions options);
+    static GambleController& Build(Node& parent, Button& offer, Session& session, LineSlot::AudioController& audio,
+                                   GambleHost host, CardGambleOptions options = {});
+
+    void GambleTweeningAnim(bool IsStart);
+    void Offer();
+    void Withdraw();
+    bool IsOpen() const;
+
+private:
+    void Wire();
+    void StartGamblegame(bool repeat);
+    Routine GambleCoroutine(bool repeat);
+    Routine loadingRoutine();
+    Routine FlipMainCard(int index);
+    void ComputeCards();
+    void FlipMyObject(int index, Sprite face);
+    void FlipAllCard();
+    Routine Collectroutine();
+    void OnReset();
+    Routine Collect();
+    void NormalCollectFunction();
+    void CoverCards();
+    void AllCardToggle(bool isOn);
+    cardStruct ChoseARandomeCard(int val) const;
+    static Sprite CardSet(const std::string& suit, int value);
+    void Fail();
+
+    CardGambleOptions options;
+    Ref<Button> doubleButton;
+    Ref<Session> socketManager;
+    Ref<LineSlot::AudioController> audioController;
+    GambleHost host;
+
+    Ref<Node> gamble_game, GambleEnd_Object, loadingScreen;
+    Ref<Label> winamount;
+    Ref<Image> slider;
+    Ref<Button> m_Collect_Button, m_Double_Button;
+    std::vector<Ref<CardScript>> allcards;
+    std::vector<Ref<Button>> cardButtons;
+    std::vector<bool> once;
+    Ref<CardScript> DealerCard_Script;
+    bool dealerTurned = false;
+
+    Sprite highcard_Sprite, lowcard_Sprite, spare1card_Sprite, spare2card_Sprite;
+    bool gambleStart = false;
+    bool isAutoSpinOn = false;
+    bool playerWon = false;
+    double gambleWin = 0;
+    std::array<std::string, 4> cardSuits{"Diamonds", "Hearts", "Clubs", "Spades"};
+    cardStruct dealerCard, playerCard, spare1Card, spare2Card;
+    int dealerValue = 0, playerValue = 0;
+    Tween Gamble_Tween_Scale;
+    RoutineHandle round, loading, closing, drawing;
+};
+
+} // namespace Kit::CardGamble
