@@ -25,6 +25,26 @@ void StripCell::Swell() {
     Tweens::Scale(symbol->GetNode(), 1.07f, 0.38f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
 }
 
+void StripCell::Pulse(int loops) {
+    Node& node = symbol->GetNode();
+    Tweens::KillInside(node);
+    node.SetScale(1);
+    symbol->SetAlpha(1);
+    pulsing = true;
+    Tweens::Sequence(node)
+        .Append(Tweens::Scale(node, 1.15f, 0.25f).SetEase(Ease::OutQuad))
+        .Append(Tweens::Scale(node, 1, 0.25f).SetEase(Ease::InQuad))
+        .Join(Tweens::Sequence(node)
+                  .Append(Tweens::Fade(*symbol, 0.4f, 0.12f).SetEase(Ease::OutQuad))
+                  .Append(Tweens::Fade(*symbol, 1, 0.12f).SetEase(Ease::InQuad)))
+        .SetLoops(std::max(loops, 1))
+        .OnComplete([this] {
+            symbol->GetNode().SetScale(1);
+            symbol->SetAlpha(1);
+            pulsing = false;
+        });
+}
+
 void StripCell::ShowWinLineText(const std::string& text) {
     winLineText->SetText(text);
     AnimateTextScaleAppear(winLineText->GetNode());
@@ -64,6 +84,7 @@ void StripCell::FadeSymbol(float alpha) {
 
 void StripCell::Clear() {
     timeBox.Cancel();
+    pulsing = false;
     Tweens::KillInside(symbol->GetNode());
     symbol->GetNode().SetScale(1);
     symbol->SetAlpha(1);

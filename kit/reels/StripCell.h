@@ -20,6 +20,9 @@ public:
     void DisableWinBox() { winBox->SetActive(false); }
     /// Lets the symbol breathe, for one that has no frames.
     void Swell();
+    /// Swells and dips the symbol `loops` times, 0.5 s each; `IsPulsing` until done.
+    void Pulse(int loops);
+    bool IsPulsing() const { return pulsing; }
     void Dim(Color tint) { symbol->tint = tint; }
     void ShowWinLineText(const std::string& text);
 
@@ -43,6 +46,7 @@ private:
     Ref<Label> winLineText;
     std::optional<int> loopTarget;
     Timer timeBox;
+    bool pulsing = false;
 };
 
 /// Shows a label with a pop from nothing.

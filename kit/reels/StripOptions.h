@@ -24,6 +24,14 @@ struct StripWinOptions {
     /// Pictures for the boxes, of which each box takes one at random, and each line in turn keeps the one it got
     /// first; without any, "win-box".
     std::vector<std::string> winBoxSprites = {};
+    /// The first phase's total goes after this long, if the phase has not ended first.
+    std::optional<float> totalShowTime = {};
+    /// Cells without frames pulse once a loop, 0.5 s each (a swell to 1.15 with a dip of the symbol to 0.4 alpha),
+    /// instead of swelling until cleared.
+    bool pulsesWithoutFrames = false;
+    /// A cell animation that never reports its end cannot hold the presentation: it is cut off after a loop of the
+    /// frames (0.5 s without frames) times the loops, plus 1 s, and at least 1.5 s.
+    bool limitsWinAnimation = false;
 };
 
 /// The look and motion of `StripReels`. Distances of motion are in the units in which a row is `symbolHeight` high,

@@ -61,6 +61,8 @@ Routine TwoPhaseWins::ShowTogether(std::vector<WinLine> lines, WinShow show) {
     if (const double amount = sum > 0 ? sum : show.spinWin; amount > 0) {
         phase1TotalWinText->SetText(options.formatAmount(amount));
         AnimateTextScaleAppear(*total);
+        if (options.totalShowTime)
+            totalClear = After(this, *options.totalShowTime, [this] { total->SetActive(false); });
     }
     if (!options.phaseOneCue.empty()) audio->Play(options.phaseOneCue);
     co_await AnimateWinPositions(lines, show.isUnattended ? 1 : options.winSymbolLoopCount, show);
@@ -106,7 +108,9 @@ Sprite TwoPhaseWins::BoxFor(const WinLine& line) {
 
 Routine TwoPhaseWins::AnimateWinPositions(std::vector<WinLine> lines, int loops, const WinShow& show,
                                           std::optional<Sprite> box) {
-    if (show.countUp && show.countUpSeconds <= 0) {
+    const bool countsApart = show.countUp && show.countsAlongside;
+    if (countsApart) countUp = StartRoutine(CountUp(show, false));
+    else if (show.countUp && show.countUpSeconds <= 0) {
         show.countUp(1);
         co_return;
     }
@@ -116,18 +120,24 @@ Routine TwoPhaseWins::AnimateWinPositions(std::vector<WinLine> lines, int loops,
         StripCell& cell = *cells[position];
         cell.EnableWinBox(box.value_or(boxes.sprites.empty() ? Sprite() : boxes.GetRandomSprite()));
         if (cell.Cover(SymbolAt(position))) hasFrames = true;
+        else if (options.pulsesWithoutFrames) cell.Pulse(loops);
         else cell.Swell();
     }
     onLinesShown.Raise(lines);
     if (options.winLineBoxToAnimationDelay > 0) co_await Wait(options.winLineBoxToAnimationDelay);
-    if (show.countUp) co_await CountUp(show);
-    else if (hasFrames) co_await PlayCovered(loops);
+    if (show.countUp && !countsApart) co_await CountUp(show, true);
+    else if (hasFrames || options.pulsesWithoutFrames) co_await PlayCovered(loops, hasFrames);
     else co_await Wait(options.winSymbolLoopDuration);
 }
 
-Routine TwoPhaseWins::CountUp(const WinShow& show) {
-    for (const Ref<StripCell>& cell : cells)
-        if (cell->IsCovered()) cell->PlayFor(show.countUpSeconds);
+Routine TwoPhaseWins::CountUp(WinShow show, bool playsCells) {
+    if (playsCells)
+        for (const Ref<StripCell>& cell : cells)
+            if (cell->IsCovered()) cell->PlayFor(show.countUpSeconds);
+    if (show.countUpSeconds <= 0) {
+        show.countUp(1);
+        co_return;
+    }
     const double start = Clock::Time();
     for (double elapsed = 0; elapsed < show.countUpSeconds; elapsed = Clock::Time() - start) {
         show.countUp(float(elapsed / show.countUpSeconds));
@@ -136,11 +146,22 @@ Routine TwoPhaseWins::CountUp(const WinShow& show) {
     show.countUp(1);
 }
 
-Routine TwoPhaseWins::PlayCovered(int loops) {
+Routine TwoPhaseWins::PlayCovered(int loops, bool hasFrames) {
     const auto isCovered = [](const Ref<StripCell>& cell) { return cell->IsCovered(); };
+    const auto isBusy = [](const Ref<StripCell>& cell) { return cell->IsCovered() || cell->IsPulsing(); };
     for (const Ref<StripCell>& cell : cells)
         if (isCovered(cell)) cell->PlayLoops(loops);
-    co_await WaitUntil([&] { return std::ranges::none_of(cells, isCovered); });
+    if (!options.limitsWinAnimation) {
+        co_await WaitUntil([&] { return std::ranges::none_of(cells, isBusy); });
+        co_return;
+    }
+    const float limit =
+        std::max((hasFrames ? options.winSymbolLoopDuration : 0.5f) * float(std::max(loops, 1)) + 1, 1.5f);
+    const double start = Clock::Time();
+    if (co_await WaitUntil([&] { return std::ranges::none_of(cells, isBusy); }, limit)) co_return;
+    Log::Warning("Win animation timeout after {0:.2f}s (maxWait: {1:.2f}s) - forcing completion", Clock::Time() - start,
+                 limit);
+    for (const Ref<StripCell>& cell : cells) cell->Clear();
 }
 
 void TwoPhaseWins::AnimateSymbolSingleLoop(int position, int loopCount) {
@@ -167,10 +188,12 @@ Routine TwoPhaseWins::BoxAndAnimateAll(int symbolId, int loops) {
 
 void TwoPhaseWins::KillWinTweens() {
     presentation.Stop();
+    countUp.Stop();
     Clear();
 }
 
 void TwoPhaseWins::Clear() {
+    totalClear.Cancel();
     for (const Ref<StripCell>& cell : cells) cell->Clear();
     total->SetActive(false);
     onCleared.Raise();

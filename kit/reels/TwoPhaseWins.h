@@ -32,6 +32,8 @@ public:
     Routine ShowWinLineAnimation(std::vector<WinLine> lines, WinShow show);
     /// Ends the presentation and clears every cell.
     void KillWinTweens();
+    /// Ends a count-up that runs beside the cells, for a readout that is about to show something else.
+    void StopCountUp() { countUp.Stop(); }
 
     // Each highlight replaces what was shown, and leaves its boxes on until the next spin.
 
@@ -54,11 +56,11 @@ private:
     /// With a count-up it lasts as long as that, whatever the frames.
     Routine AnimateWinPositions(std::vector<WinLine> lines, int loops, const WinShow& show = {},
                                 std::optional<Sprite> box = {});
-    Routine CountUp(const WinShow& show);
+    Routine CountUp(WinShow show, bool playsCells);
     /// On the grid, or -1.
     int AmountCellOf(const WinLine& line) const;
     Sprite BoxFor(const WinLine& line);
-    Routine PlayCovered(int loops);
+    Routine PlayCovered(int loops, bool hasFrames = true);
     void Clear();
     bool IsOnGrid(int position) const { return position >= 0 && position < int(cells.size()); }
     int SymbolAt(int position) const;
@@ -72,6 +74,8 @@ private:
     Ref<Node> total;
     Ref<Label> phase1TotalWinText;
     RoutineHandle presentation;
+    Timer totalClear;
+    RoutineHandle countUp;
     WinBoxSelector boxes;
     /// The box of each line in turn, by its id, for one presentation.
     std::map<int, Sprite> lineBoxes;

@@ -151,6 +151,9 @@ Answer<Json> GameManager::StartSpin() {
     Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins());
     nudges->DisableAllButtons();
     zuno = {};
+    if (autoPlayTotalCount.IsActive()) client.audio->Stop("count");
+    autoPlayTotalCount.Kill();
+    if (IsAutoPlaying() && !IsInFreeSpins() && !std::exchange(inAutoPlayRun, true)) autoPlayWinTotal = 0;
     return Slot::GameManager::StartSpin();
 }
 
@@ -174,7 +177,8 @@ WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
     const double to = ShownWin(result);
     const double from = IsInFreeSpins() ? std::max(to - result.winAmount, 0.0) : 0;
     show.countUp = [ui = client.ui, from, to](float progress) { ui->UpdateWinDisplay(from + (to - from) * progress); };
-    show.countUpSeconds = 0.8f;
+    show.countUpSeconds = BottomWinCountUpSeconds;
+    show.countsAlongside = true;
     return show;
 }
 
@@ -196,6 +200,36 @@ Routine GameManager::PresentResult() {
         co_await Wait(TriggerHighlightSeconds);
         co_await popups->ShowRetrigger(zuno.freeSpinsAwarded);
     }
+}
+
+void GameManager::OnRoundEnded(const Slot::SpinResult& result) {
+    if (inAutoPlayRun && !IsInFreeSpins()) autoPlayWinTotal += std::max(result.winAmount, 0.0);
+}
+
+Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
+    const bool goesOn = co_await Slot::GameManager::PrepareNextRound(std::move(finished));
+    // Run out, stopped by the player or handed over to free spins: the run is over.
+    if (inAutoPlayRun && !IsAutoPlaying()) {
+        inAutoPlayRun = false;
+        if (!IsInFreeSpins()) ShowAutoPlayTotal();
+        autoPlayWinTotal = 0;
+    }
+    co_return goesOn;
+}
+
+void GameManager::ShowAutoPlayTotal() {
+    const double total = std::exchange(autoPlayWinTotal, 0);
+    if (total <= 0) return;
+    autoPlayTotalCount.Kill();
+    zunoReels->Wins().StopCountUp();
+    client.ui->UpdateWinDisplay(0);
+    client.audio->Play("count");
+    autoPlayTotalCount = Tweens::Number(this, 0, total, BottomWinCountUpSeconds, [ui = client.ui](double amount) {
+                             ui->UpdateWinDisplay(amount);
+                         }).OnComplete([this, total] {
+        client.ui->UpdateWinDisplay(total);
+        client.audio->Stop("count");
+    });
 }
 
 void GameManager::ExecuteNudge(int reel, std::string direction) {
@@ -271,6 +305,8 @@ void GameManager::HandleNudgeFailure(const std::string& message) {
 }
 
 void GameManager::OnDisconnected() {
+    inAutoPlayRun = false;
+    autoPlayWinTotal = 0;
     if (nudgedReelIndex >= 0) zunoReels->ResetReelPosition(nudgedReelIndex);
     nudgedReelIndex = -1;
     awaitingNudge = isNudging = false;
@@ -280,6 +316,8 @@ void GameManager::OnDisconnected() {
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
+    inAutoPlayRun = false;
+    autoPlayWinTotal = 0;
     if (nudgedReelIndex >= 0) zunoReels->ResetReelPosition(nudgedReelIndex);
     nudgedReelIndex = -1;
     awaitingNudge = isNudging = false;

@@ -33,6 +33,7 @@ public:
 
     static constexpr float NudgeTimeout = 5;
     static constexpr float TriggerHighlightSeconds = 2;
+    static constexpr float BottomWinCountUpSeconds = 0.8f;
 
 private:
     Slot::GameInit ReadInit(const Json& message) override;
@@ -47,7 +48,11 @@ private:
     WinShow ShowFor(const Slot::SpinResult& result) const override;
     double ShownWin(const Slot::SpinResult& result) const override;
     Routine PresentResult() override;
+    void OnRoundEnded(const Slot::SpinResult& result) override;
+    Task<bool> PrepareNextRound(Slot::SpinResult finished) override;
 
+    /// Counts the win read-out up to what the auto-play run won, once the run is over.
+    void ShowAutoPlayTotal();
     Routine PlayNudgeRound();
     /// Ends the open nudge with the server-error popup; the offered result stays to be settled.
     void HandleNudgeFailure(const std::string& message);
@@ -72,6 +77,10 @@ private:
     /// The balance as the free spins began, shown until they end.
     std::optional<double> frozenBalance;
     Twin<Button> startButton;
+    /// The base-game wins of the auto-play run under way, shown as one amount when it ends.
+    bool inAutoPlayRun = false;
+    double autoPlayWinTotal = 0;
+    Tween autoPlayTotalCount;
 };
 
 /// Free spins as the round enters and leaves them, with the count of those left over the reels.

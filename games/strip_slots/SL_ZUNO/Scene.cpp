@@ -40,7 +40,11 @@ StripOptions ReelLook() {
             .symbolShare = 0.9f,
             .stopSettleEase = Ease::OutBack,
             .turboStopStagger = 0.0f,
-            .wins = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .phaseOneCue = "win"}};
+            .wins = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
+                     .phaseOneCue = "win",
+                     .totalShowTime = 2,
+                     .pulsesWithoutFrames = true,
+                     .limitsWinAnimation = true}};
 }
 
 } // namespace

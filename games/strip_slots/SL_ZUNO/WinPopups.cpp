@@ -52,9 +52,7 @@ Routine WinPopups::Open(Spec spec) {
     button->SetInteractable(!spec.takesAfterCount);
     popup->SetActive(true);
     audio->Play("popup-open");
-    Tweens::Kill(*card);
-    card->SetScale(0.2f);
-    Tweens::Scale(*card, 1, 0.35f).SetEase(Ease::OutBack);
+    PlayOpening(spec.motion);
 
     if (spec.count) figure.SetText(std::to_string(*spec.count));
     if (spec.amount) {
@@ -84,8 +82,39 @@ Routine WinPopups::Open(Spec spec) {
     audio->Stop("count");
     if (spec.amount) figure.SetText(FormatNumber(*spec.amount, "0.00"));
     button->SetInteractable(false);
-    co_await Tweens::Scale(*card, 0, 0.25f).SetEase(Ease::InQuad);
-    if (me == showing) popup->SetActive(false);
+    co_await PlayClosing(spec.motion);
+    if (me != showing) co_return;
+    popup->SetActive(false);
+    Tweens::Kill(*card);
+    card->SetScale(1);
+}
+
+void WinPopups::PlayOpening(const Motion& motion) {
+    Tweens::Kill(*card);
+    card->SetScale(motion.startScale);
+    if (motion.openTime <= 0) return;
+    const float open = motion.openTime, cycle = motion.breatheCycle;
+    Tweens::Sequence(*card)
+        .Append(Tweens::Scale(*card, motion.dipScale, 0.3f * open).SetEase(motion.dipEase))
+        .Append(Tweens::Scale(*card, motion.overshootScale, 0.4f * open).SetEase(Ease::OutSine))
+        .Append(Tweens::Scale(*card, 1, 0.3f * open).SetEase(Ease::InOutSine))
+        .OnComplete([this, cycle] {
+            Tweens::Scale(*card, panelBreatheScale, 0.5f * cycle)
+                .SetEase(Ease::InOutSine)
+                .SetLoops(Tween::endless, Loop::Yoyo);
+        });
+}
+
+Routine WinPopups::PlayClosing(const Motion& motion) {
+    Tweens::Kill(*card);
+    if (motion.openTime <= 0) {
+        co_await Tweens::Scale(*card, 0, popupFadeDuration).SetEase(Ease::InQuad);
+        co_return;
+    }
+    Tweens::Sequence(*card)
+        .Append(Tweens::Scale(*card, panelClosePopScale, panelClosePopTime).SetEase(Ease::OutQuad))
+        .Append(Tweens::Scale(*card, 0, panelCloseShrinkTime).SetEase(Ease::InQuad));
+    co_await Wait(panelClosePopTime + panelCloseShrinkTime);
 }
 
 Routine WinPopups::ShowBigWin(double win, double) {
@@ -93,7 +122,8 @@ Routine WinPopups::ShowBigWin(double win, double) {
                    .title = "BIG WIN",
                    .amount = win,
                    .countSeconds = bigWinCountDuration,
-                   .autoClose = bigWinAutoClose});
+                   .autoClose = bigWinAutoClose,
+                   .motion = BigWinMotion()});
 }
 
 Routine WinPopups::ShowFreeSpinsAward(int spins) {
@@ -120,7 +150,8 @@ Routine WinPopups::ShowFreeSpinsTotal(double total) {
                    .amount = total,
                    .countSeconds = totalCountDuration,
                    .button = "TAKE",
-                   .takesAfterCount = true});
+                   .takesAfterCount = true,
+                   .motion = YouWinMotion()});
 }
 
 Routine WinPopups::ShowJackpot(const std::string& tier, double amount) {

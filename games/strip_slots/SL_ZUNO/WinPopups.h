@@ -45,8 +45,20 @@ public:
     float jackpotCountDuration = 2;
     float jackpotHold = 3;
     float retriggerHold = 2;
+    float popupFadeDuration = 0.3f;
+    float panelBreatheScale = 1.04f;
+    float panelClosePopScale = 1.07f, panelClosePopTime = 0.2f, panelCloseShrinkTime = 0.35f;
 
 private:
+    /// How the card comes in, breathes and goes: the big win and the total swell in and pop out; the rest simply fade.
+    struct Motion {
+        float startScale = 1, dipScale = 1, overshootScale = 1;
+        float openTime = 0;
+        Ease dipEase = Ease::OutQuad;
+        float breatheCycle = 0;
+    };
+    static Motion BigWinMotion() { return {1.03f, 0.955f, 1.01f, 0.6f, Ease::OutQuad, 2}; }
+    static Motion YouWinMotion() { return {1.16f, 0.94f, 1.016f, 0.7f, Ease::InCubic, 1.35f}; }
     struct Spec {
         WinPopupType type;
         std::string title, subtitle;
@@ -60,7 +72,10 @@ private:
         bool takesAfterCount = false;
         /// Closes by itself this long after it opened.
         std::optional<float> autoClose;
+        Motion motion = {};
     };
+    void PlayOpening(const Motion& motion);
+    Routine PlayClosing(const Motion& motion);
     Routine Open(Spec spec);
 
     Ref<GameAudio> audio;

@@ -80,7 +80,12 @@ export default {
     digits: art.digits({ height: 150 }),
   },
   sequences: {
-    win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id === 10 ? "swing" : id === 11 ? "flash" : "pulse")),
+    // The letters have no rig: their winning cells pulse instead.
+    win: symbols.map((_, id) =>
+      id >= faces.length && id < faces.length + letters.length
+        ? null
+        : art.sequence(`symbol/${id}`, id === 10 ? "swing" : id === 11 ? "flash" : "pulse"),
+    ),
   },
   sounds: {
     ...art.sounds(

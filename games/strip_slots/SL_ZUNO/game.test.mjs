@@ -202,6 +202,57 @@ test("free spins: trigger cells, the award, the full board, a frozen balance and
   await game.checkBalance();
 });
 
+test("a rigged symbol plays its frames past the total, which goes after 2 s; a letter pulses three times", async (t) => {
+  const game = await open(t);
+  for (const [symbol, totalGoesAfter, framesAtEnd] of [
+    ["0", 2, true],
+    ["6", 1.55, false],
+  ]) {
+    await land(game, "winning", (payload, answer) => {
+      payload.lineWins = payload.lineWins.slice(0, 1);
+      payload.lineWins[0].winInCash = payload.winAmount = payload.totalWin = 12.5;
+      for (const { row, col } of payload.lineWins[0].positions)
+        answer.matrix[row][col] = payload.reels[row][col] = symbol;
+    });
+    await game.untilVisible("Phase1TotalWin");
+    near(
+      await game.timeUntil(async () => !(await game.visible("Phase1TotalWin")), { every: 0.02 }),
+      totalGoesAfter,
+      0.15,
+    );
+    assert.equal(await game.visible("WinAnimation"), framesAtEnd);
+    await game.step(6);
+    await game.rest();
+  }
+});
+
+test("a stopped autoplay run counts the win read-out up to the sum of its wins", async (t) => {
+  const game = await open(t);
+  const amounts = [1.5, 2.25];
+  let spun = 0;
+  game.server.force("winning");
+  game.server.force("winning");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      const payload = answer.payload;
+      payload.lineWins = payload.lineWins.slice(0, 1);
+      payload.lineWins[0].winInCash = payload.winAmount = payload.totalWin = amounts[spun++];
+    },
+    times: 2,
+  });
+  await startAutoPlay(game, 10);
+  await game.until(() => spun === 2, { within: 400 });
+  await game.tap("AutoStop");
+  // The last spin alone won 2.25.
+  await game.until(async () => (await game.text("WinReadout/Win")) === "3.75", { within: 15 });
+  await game.untilTappable("Spin");
+  await game.step(1);
+  assert.equal(await game.text("WinReadout/Win"), "3.75");
+  const asked = game.server.requests.length;
+  await game.step(2);
+  assert.equal(game.server.requests.length, asked);
+});
+
 test("autoplay stays stopped after free spins", async (t) => {
   const game = await open(t);
   game.server.force("free spins");
@@ -225,7 +276,11 @@ test("a big win opens after 0.8 s, counts 2.5 s, has no take and closes after 5 
   await game.untilVisible("WinPopup");
   assert.equal(await game.text("WinPopup/Title"), "BIG WIN");
   assert.equal(await game.visible("WinPopup/Take"), false);
-  near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 5.25, 0.3);
+  // It swells in from 1.03 through a dip to 0.955, then breathes; after 5 s it pops and shrinks away in 0.55 s.
+  near((await game.node("WinPopup/Card")).scale.x, 1.03, 0.02);
+  await game.step(0.18);
+  near((await game.node("WinPopup/Card")).scale.x, 0.955, 0.01);
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 5.55 - 0.18, 0.3);
   await game.rest();
   await game.checkBalance();
 });
