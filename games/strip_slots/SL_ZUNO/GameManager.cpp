@@ -368,6 +368,8 @@ Routine FreeSpinScreens::Announce(int spins) {
 
 void FreeSpinScreens::ShowCount(int, int) {
     banner->SetActive(true);
+    // A pill over the frame's top edge, drawn above the frame.
+    banner->SetAsLastSibling();
     count->SetText(fmt::format("FREE SPINS LEFT  {0}", game->FreeSpinCounts().remaining));
 }
 
