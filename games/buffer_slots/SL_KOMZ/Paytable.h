@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InitDataConverter.h"
+#include "kit/buffer_reels/PayCards.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 
 namespace Platform::Games::SL_KOMZ {
@@ -13,7 +14,7 @@ public:
     void UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, double bet) const;
 
 private:
-    std::vector<Ref<Label>> ruleSymbolTexts;
+    PayCards cards;
 };
 
 /// What the card beside a tapped symbol says.
