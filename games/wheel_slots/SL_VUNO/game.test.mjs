@@ -96,9 +96,11 @@ test("each scatter wheel stops on its award, and the balance settles after the t
   for (const [index, spin] of sent.wheelSpins.entries())
     assert.equal(await game.text(`Wheel${index}/Won`), String(awards[spin.wheelIndex][spin.stopIndex]));
   assert.equal(await game.shownBalance(), held);
-  await game.step(1.3);
+  // It grows in for 0.4 s, counts for 1.2 s, holds for 1 s and shrinks away in 0.4 s.
+  await game.step(1.65);
   assert.equal(await game.text("TotalWinPanel/Amount"), String(sent.totalAward));
-  await game.untilHidden("TotalWinPanel");
+  const left = await game.timeUntil(async () => !(await game.visible("TotalWinPanel")));
+  near(1.65 + left, 3.0, 0.1);
   await game.rest();
   await game.checkBalance();
 });
@@ -106,36 +108,40 @@ test("each scatter wheel stops on its award, and the balance settles after the t
 test("the ultra slot goes Start, Start, Take, and Take shows the server's balance", async (t) => {
   const game = await open(t);
   await spinOnce(game, "ultra two wheels");
-  await game.untilTappable("UltraButton");
+  await game.untilTappable("Start");
   const held = await game.shownBalance();
-  assert.equal(await game.text("UltraButton"), "START");
-  await game.tap("UltraButton");
+  assert.equal(await game.visible("Spin"), false, "Start stands in the spin button's place");
+  await game.tap("Start");
   await game.step(2.2);
   const middle = async (column) => (await game.node(`UltraCell${column}_1`)).sprite;
   assert.deepEqual(
     [await middle(0), await game.visible("UltraCell1_1"), await middle(2)],
     ["ultra/blue", false, "ultra/green"],
   );
-  await game.untilTappable("UltraButton");
-  await game.tap("UltraButton");
+  await game.untilTappable("Start");
+  await game.tap("Start");
   await game.step(6.5);
+  await game.untilVisible("UltraRewardPanel");
   assert.equal(await game.text("RedLabel"), "");
-  await game.untilTappable("UltraButton");
-  assert.equal(await game.text("UltraButton"), "TAKE");
+  await game.untilTappable("Take");
+  assert.equal(await game.visible("Start"), false);
   assert.equal(await game.shownBalance(), held);
-  await game.tap("UltraButton");
+  await game.tap("Take");
   await game.rest();
   await game.checkBalance();
 });
 
 test("silence shows the lost link at 6 s and the disconnection at 14 s; OK leaves", async (t) => {
   const game = await launch(t, "SL_VUNO", { before: (server) => server.fault("ping", { silence: true }) });
-  const lost = await game.timeUntil(() => game.visible("ReconnectPopup"));
-  assert.match(await game.text("ReconnectPopup"), /CONNECTION LOST Trying to reconnect\.\.\./);
-  const dropped = await game.timeUntil(() => game.visible("DisconnectPopup"));
+  const lost = await game.timeUntil(() => game.visible("ErrorPopup"));
+  assert.match(await game.text("ErrorPopup"), /CONNECTION LOST Trying to reconnect\.\.\./);
+  assert.equal(await game.visible("ErrorPopup/Ok"), false, "nothing the player can do but wait");
+  assert.equal(await game.tappable("Spin"), false, "the bottom panel is blocked meanwhile");
+  const dropped = await game.timeUntil(async () => /DISCONNECTED/.test(await game.text("ErrorPopup")));
   assert.ok(lost <= 6.1 && lost + dropped >= 13.5 && lost + dropped <= 14.5, `${lost} s, then ${dropped} s more`);
-  assert.match(await game.text("DisconnectPopup"), /DISCONNECTED Please restart the game\./);
-  await game.tap("DisconnectPopup/Ok");
+  assert.match(await game.text("ErrorPopup"), /DISCONNECTED Please restart the game\. OK/);
+  assert.equal(await game.text("Ping"), "-- ms");
+  await game.tap("ErrorPopup/Ok");
   await game.untilLeft();
 });
 
@@ -295,16 +301,23 @@ test("a connect that fails ends in the start's failure, and a later socket error
   await game.checkBalance();
 });
 
-test("in turbo the reels land as soon as the answer is in", async (t) => {
+test("the speed cycles fast, skip and back; a skip spin lands as soon as the answer is in", async (t) => {
   const game = await open(t, 1000);
-  await game.tap("NormalSpeed");
-  assert.equal(await game.visible("TurboSpeed"), true);
-  await spinOnce(game, "loss");
-  await game.frames(1);
-  const landing = await game.timeUntil(async () => !(await game.visible("Stop")));
-  assert.ok(landing < 0.6, `the reels took ${landing} s`);
-  await game.rest();
-  await game.checkBalance();
+  for (const [face, next, least, most] of [
+    ["NormalSpeed", "TurboSpeed", 0.75, 1.5],
+    ["TurboSpeed", "QuickSpeed", 0, 0.6],
+  ]) {
+    await game.tap(face);
+    assert.equal(await game.visible(next), true);
+    await spinOnce(game, "loss");
+    await game.frames(1);
+    const landing = await game.timeUntil(async () => !(await game.visible("Stop")));
+    assert.ok(landing >= least - 0.05 && landing < most, `${next}: the reels took ${landing} s`);
+    await game.rest();
+    await game.checkBalance();
+  }
+  await game.tap("QuickSpeed");
+  assert.equal(await game.visible("NormalSpeed"), true);
 });
 
 test("a balance broadcast during a spin shows at once, and the answer's balance wins at the landing", async (t) => {
