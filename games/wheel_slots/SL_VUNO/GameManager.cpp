@@ -202,9 +202,8 @@ bool GameManager::StartSpin() {
 
     currentState = GameState::Spinning;
     activeSpinSpeed = currentSpinSpeed;
-    restingMatrix = parts.slotView->DisplayMatrix();
     parts.card->HideCard();
-    parts.slotView->StartSpin();
+    parts.slotView->StartSpin(activeSpinSpeed);
     parts.audio->Play("spin-button");
     SpinActivityChanged.Raise(true);
     GamePresentationChanged.Raise();
@@ -282,7 +281,7 @@ void GameManager::CancelSpin(const std::string& error) {
     pendingAnswer.reset();
     manualStopRequested = false;
     // The reels go back to the board that they showed.
-    if (parts.slotView->IsSpinning()) StartRoutine(parts.slotView->Land(restingMatrix, Landing::Quick));
+    parts.slotView->CancelSpin();
     CancelOptimisticBalanceTransaction();
     if (isAutoPlaying) StopAutoPlay();
     currentState = GameState::Idle;
@@ -599,7 +598,7 @@ void GameManager::OnDisconnected(LinkLoss) {
     if (isAutoPlaying) StopAutoPlay();
     pendingAnswer.reset();
     manualStopRequested = false;
-    if (parts.slotView->IsSpinning()) StartRoutine(parts.slotView->Land(restingMatrix, Landing::Quick));
+    parts.slotView->CancelSpin();
     CancelOptimisticBalanceTransaction();
     ResetUltraSlotState();
     parts.scatterWheels->Hide();

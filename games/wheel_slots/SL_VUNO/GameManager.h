@@ -13,7 +13,6 @@
 namespace Platform::Games::SL_VUNO {
 
 enum class GameState { Initializing, Idle, Spinning, Stopping, ShowingWin };
-enum class SpinSpeed { Normal, FastSpin, SkipSpin };
 
 /// An autoplay count that never runs down.
 constexpr int InfiniteAutoPlayRounds = -1;
@@ -191,7 +190,6 @@ private:
     Timer autoPlayTimer;
     std::optional<SpinAnswer> pendingAnswer;
     std::optional<SpinAnswer> latestAnswer;
-    Matrix restingMatrix;
 
     bool hasOptimisticBalanceTransaction = false;
     double balanceBeforeActiveSpin = 0;

@@ -34,18 +34,19 @@ PopupManager::PopupManager(Node& stage, Node& panels, OCController& layout, Game
     Title(*ultraWheelStartPanel, "Caption",
           {.size = {820, 110}, .text = "PRESS START TO SPIN THE ULTRA SLOT", .fontSize = 46});
 
-    ultraWheelRewardPanel = Panel(centre, "UltraRewardPanel", {.at = {0, -60}, .size = {1180, 420}, .sprite = "panel"});
-    Title(*ultraWheelRewardPanel, "Caption", {.at = {0, 140}, .size = {900, 80}, .text = "ULTRA WIN", .fontSize = 66});
+    ultraWheelRewardPanel =
+        Panel(centre, "UltraRewardPanel", {.at = {0, -250}, .size = {1180, 300}, .sprite = "panel"});
+    Title(*ultraWheelRewardPanel, "Caption", {.at = {0, 100}, .size = {900, 64}, .text = "ULTRA WIN", .fontSize = 52});
     const auto wheelWin = [&](std::string name, const char* caption, float x, Color color) -> Label& {
         Node& slot = Panel(*ultraWheelRewardPanel, name + "Slot",
-                           {.at = {x, 20}, .size = {320, 120}, .fill = color.WithAlpha(0.55f), .radius = 30});
-        Text(slot, "Caption", {.at = {0, 36}, .size = {300, 34}, .text = caption, .fontSize = 28, .font = Font::Bold});
-        return Amount(slot, std::move(name), {0, -16}, 300, 54);
+                           {.at = {x, 8}, .size = {320, 104}, .fill = color.WithAlpha(0.55f), .radius = 30});
+        Text(slot, "Caption", {.at = {0, 28}, .size = {300, 30}, .text = caption, .fontSize = 24, .font = Font::Bold});
+        return Amount(slot, std::move(name), {0, -14}, 300, 48);
     };
     greenWheelWinText = wheelWin("GreenLabel", "GREEN WHEEL", -370, Rgb(0x15803d));
     blueWheelWinText = wheelWin("BlueLabel", "BLUE WHEEL", 0, Rgb(0x1d4ed8));
     redWheelWinText = wheelWin("RedLabel", "RED WHEEL", 370, Rgb(0xb91c1c));
-    ultraTotalWinText = Amount(*ultraWheelRewardPanel, "UltraTotal", {0, -120}, 900, 100);
+    ultraTotalWinText = Amount(*ultraWheelRewardPanel, "UltraTotal", {0, -92}, 900, 76);
 
     // The dialogs, over everything.
     popupParent = Group(stage, "PopupParent");

@@ -3,47 +3,185 @@
 namespace Platform::Games::SL_VUNO {
 namespace {
 
-constexpr float anticipationHold = 1.2f;
+constexpr float designSymbolHeight = 205;
+constexpr float turboDipDown = 0.06f;
+constexpr float turboDipBack = 0.14f;
 
 } // namespace
 
-bool SlotView::Anticipates(int column) const {
-    const Matrix& matrix = DisplayMatrix();
-    const auto countBefore = [&](int id) {
-        int count = 0;
-        for (int before = 0; before < column && before < int(matrix.size()); ++before)
-            count += int(std::ranges::count(matrix[before], id));
-        return count;
-    };
-    return countBefore(CloverHoardSymbolIds::ScatterWheel) == 2 || countBefore(CloverHoardSymbolIds::UltraWheel) == 2;
+std::vector<bool> SlotView::BuildAnticipationColumns(const Matrix& matrix) {
+    std::vector<bool> flags(matrix.size(), false);
+    int scatters = 0, ultras = 0;
+    for (std::size_t column = 0; column < matrix.size(); ++column) {
+        flags[column] = column >= 2 && (scatters == 2 || ultras == 2);
+        scatters += int(std::ranges::count(matrix[column], CloverHoardSymbolIds::ScatterWheel));
+        ultras += int(std::ranges::count(matrix[column], CloverHoardSymbolIds::UltraWheel));
+    }
+    return flags;
+}
+
+float SlotView::Units(float distance) const { return distance * StripAt(0).RowHeight() / designSymbolHeight; }
+
+float SlotView::StepTime(int column, bool isLanding) const {
+    float multiplier = activeSpinSpeed == SpinSpeed::Normal ? reelSpeedMultiplier : fastSpinReelSpeedMultiplier;
+    if (isLanding) multiplier = std::clamp(std::abs(multiplier), 0.25f, 2.0f);
+    else multiplier = multiplier > 0 ? std::clamp(multiplier, 0.25f, 2.0f) : 1;
+    if (!isLanding && column < int(anticipatingReels.size()) && anticipatingReels[column])
+        multiplier *= std::max(anticipationReelSpeedMultiplier, 1.0f);
+    return std::max(spinSpeed, 0.01f) / multiplier;
+}
+
+void SlotView::KillReels() {
+    for (const RoutineHandle& reel : reelRoutines) reel.Stop();
+    stopSpinRoutine.Stop();
+    reelRoutines.assign(setup.reelCount, {});
+    for (int column = 0; column < setup.reelCount; ++column) {
+        Strip& strip = StripAt(column);
+        Tweens::Kill(strip.Column());
+        strip.Rest();
+    }
+    anticipatingReels.assign(setup.reelCount, false);
+}
+
+void SlotView::StartSpin(SpinSpeed speed) {
+    if (isSpinning) return;
+    activeSpinSpeed = speed;
+    activeSpinStartTime = Clock::Time();
+    isSpinning = true;
+    Wins().KillWinTweens();
+    KillReels();
+    reelCycleCount.assign(setup.reelCount, 0);
+    audio->Play("spin-loop");
+    // The reels set off straight down, one after another; at the skip speed all at once.
+    const float stagger = speed == SpinSpeed::SkipSpin ? 0 : reelStartStagger;
+    for (int column = 0; column < setup.reelCount; ++column)
+        reelRoutines[column] = StartRoutine(ReelCycle(column, float(column) * stagger));
+}
+
+Routine SlotView::ReelCycle(int column, float delay) {
+    if (delay > 0) co_await WaitRealtime(delay);
+    Strip& strip = StripAt(column);
+    Node& reel = strip.Column();
+    reel.SetY(0);
+    while (isSpinning) {
+        co_await Tweens::MoveY(reel, -strip.RowHeight(), StepTime(column, false)).SetEase(Ease::Linear);
+        strip.Step();
+        reel.SetY(0);
+        ++reelCycleCount[column];
+    }
 }
 
 Routine SlotView::Land(Matrix matrix, Landing landing) {
-    currentLanding = landing;
-    co_await StripReels::Land(std::move(matrix), landing);
-}
-
-int SlotView::LeastCycles(int column) const {
-    return currentLanding == Landing::Turbo ? 0 : StripReels::LeastCycles(column);
-}
-
-float SlotView::StopDelay(int column, Landing landing) const {
-    float delay = StripReels::StopDelay(column, landing);
-    if (landing != Landing::Normal) return delay;
-    for (int reel = 0; reel <= column; ++reel)
-        if (Anticipates(reel)) delay += anticipationHold;
-    return delay;
-}
-
-Routine SlotView::StopSingleReel(int column, Landing landing) {
-    if (landing == Landing::Normal && Anticipates(column)) {
-        const float wait = StripReels::StopDelay(column, landing);
-        StartRoutine([](float wait, Ref<GameAudio> audio) -> Routine {
-            co_await Wait(wait);
-            audio->Play("anticipation");
-        }(wait, audio));
+    if (!isSpinning) {
+        SetInitialMatrix(matrix);
+        co_return;
     }
-    co_await StripReels::StopSingleReel(column, landing);
+    if (matrix.size() != std::size_t(setup.reelCount)) throw std::invalid_argument("the matrix does not fit the reels");
+    currentDisplayMatrix = std::move(matrix);
+    // The landing belongs to the view, so that it ends even when whoever waits for it does not.
+    stopSpinRoutine =
+        StartRoutine(landing == Landing::Turbo ? TurboStop() : StopSpinSequence(landing == Landing::Quick));
+    co_await stopSpinRoutine;
+}
+
+Routine SlotView::StopSpinSequence(bool quick) {
+    const int reels = int(currentDisplayMatrix.size());
+    co_await WaitUntil([this, reels] {
+        for (int column = 0; column < reels; ++column)
+            if (reelCycleCount[column] < minSpinCyclesBeforeStop) return false;
+        return true;
+    });
+    const float stagger = quick ? quickStopStagger : reelStopStagger;
+    const std::vector<bool> anticipates =
+        quick ? std::vector<bool>(reels, false) : BuildAnticipationColumns(currentDisplayMatrix);
+    stoppedReels = 0;
+    for (int column = 0; column < reels; ++column) {
+        if (column > 0 && stagger > 0) co_await Wait(stagger);
+        if (anticipates[column]) {
+            // It holds back, faster, until every reel before it has landed and the tension has played out.
+            co_await WaitUntil([this, column] { return stoppedReels >= column; });
+            anticipatingReels[column] = true;
+            audio->Play("anticipation");
+            if (anticipationDuration > 0) co_await WaitRealtime(anticipationDuration);
+            anticipatingReels[column] = false;
+        }
+        reelRoutines[column].Stop();
+        StartRoutine(LandReel(column, currentDisplayMatrix[column], quick));
+    }
+    co_await WaitUntil([this, reels] { return stoppedReels >= reels; });
+    audio->Stop("spin-loop");
+    isSpinning = false;
+}
+
+Routine SlotView::LandReel(int column, std::vector<int> target, bool quick) {
+    Strip& strip = StripAt(column);
+    Node& reel = strip.Column();
+    Tweens::Kill(reel);
+    const float step = strip.RowHeight();
+    const float time = StepTime(column, true);
+    const int rows = int(target.size());
+
+    // The step in progress ends first.
+    const float done = -reel.Position().y / step;
+    const float remaining = done < 0 ? time : time * (1 - std::min(done, 1.0f));
+    if (remaining > 0.001f) co_await Tweens::MoveY(reel, -step, remaining).SetEase(Ease::Linear);
+    strip.Step(target.at(rows - 1));
+    reel.SetY(0);
+
+    // The result comes in from the top, bottom row first, in four steps; the last overshoots the rest line.
+    const float bounce = Units(std::max(stopBounceDistance, 0.0f)) * (quick ? 0.7f : 1);
+    const int steps = rows + 1;
+    for (int k = 0; k < steps; ++k) {
+        const bool isFinal = k == steps - 1;
+        if (!isFinal) co_await Tweens::MoveY(reel, -step, time).SetEase(Ease::Linear);
+        else
+            co_await Tweens::MoveY(reel, -step - bounce,
+                                   quick ? std::max(quickStopDuration, 0.01f)
+                                         : time * std::max(finalStopDurationMultiplier, 2.0f))
+                .SetEase(Ease::OutCubic);
+        const int entering = rows - k - 2;
+        strip.Step(entering >= 0 ? std::optional(target[entering]) : std::nullopt);
+        reel.SetY(isFinal ? -bounce : 0);
+    }
+    OnReelStopping(column);
+    co_await Tweens::MoveY(reel, 0, std::max(stopBounceReturnDuration * (quick ? 0.7f : 1), 0.01f))
+        .SetEase(Ease::OutBounce);
+    PlayStopAnimationsForColumn(column);
+    ++stoppedReels;
+}
+
+Routine SlotView::TurboStop() {
+    const int reels = int(currentDisplayMatrix.size());
+    const double reveal = activeSpinStartTime + turboFinalReelMotionDuration;
+    co_await WaitUntil([reveal] { return Clock::Time() >= reveal; });
+    stoppedReels = 0;
+    for (int column = 0; column < reels; ++column) StartRoutine(TurboStopSingleReel(column));
+    co_await WaitUntil([this, reels] { return stoppedReels >= reels; });
+    audio->Stop("spin-loop");
+    isSpinning = false;
+}
+
+Routine SlotView::TurboStopSingleReel(int column) {
+    reelRoutines[column].Stop();
+    Strip& strip = StripAt(column);
+    Node& reel = strip.Column();
+    Tweens::Kill(reel);
+    SetReelSymbols(column);
+    reel.SetY(0);
+    // One dip and back, without a sound.
+    co_await Tweens::Sequence(reel)
+        .Append(Tweens::MoveY(reel, -Units(turboResultOvershootDistance), turboDipDown).SetEase(Ease::OutQuad))
+        .Append(Tweens::MoveY(reel, 0, turboDipBack).SetEase(Ease::InOutQuad));
+    ++stoppedReels;
+}
+
+void SlotView::CancelSpin() {
+    anticipatingReels.assign(setup.reelCount, false);
+    if (!isSpinning) return;
+    isSpinning = false;
+    KillReels();
+    for (int column = 0; column < setup.reelCount; ++column) SetReelSymbols(column);
+    audio->Stop("spin-loop");
 }
 
 } // namespace Platform::Games::SL_VUNO

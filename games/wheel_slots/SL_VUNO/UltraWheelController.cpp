@@ -31,10 +31,10 @@ UltraWheelController::UltraWheelController(Node& layer, OCController& layout, Ga
         labels[i] = face.labels;
         wheelHolders[i] = holder;
     }
-    // Green left, blue right and red in the middle.
-    wheelHolders[0]->SetPosition({-560, 60});
-    wheelHolders[1]->SetPosition({560, 60});
-    wheelHolders[2]->SetPosition({0, 60});
+    // Green left, blue right and red in the middle, over the room that the reward takes below them.
+    wheelHolders[0]->SetPosition({-560, 100});
+    wheelHolders[1]->SetPosition({560, 100});
+    wheelHolders[2]->SetPosition({0, 100});
 }
 
 void UltraWheelController::Open(const Matrix& mainReels) {
@@ -62,12 +62,13 @@ Routine UltraWheelController::ShowWheels(const UltraBonus& bonus) {
             labels[i][at]->SetText(ServerAmountFormatter::Format(active.awards[at]));
         wheelHolders[i]->SetActive(true);
     }
-    title->GetNode().SetActive(false);
+    // The board makes way, down and out, and the wheels that it has won rise in.
+    Tweens::Kill(board);
+    co_await Tweens::MoveY(*board, -1200, 0.6f).SetEase(Ease::InCubic);
+    board->SetActive(false);
     wheelPanel->SetActive(true);
-    // The board shrinks into the top, over the wheels that it has won.
-    Tweens::Move(*board, {0, 330}, 0.4f);
-    Tweens::Scale(*board, 0.4f, 0.4f);
-    co_await Wait(0.4f);
+    wheelPanel->SetY(-1200);
+    co_await Tweens::MoveY(*wheelPanel, 0, 0.6f).SetEase(Ease::OutCubic);
 }
 
 Routine UltraWheelController::SpinWheels(const UltraBonus& bonus) {

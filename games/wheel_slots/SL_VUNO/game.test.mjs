@@ -191,23 +191,25 @@ test("an init during a spin ends the spin, gives the stake back, and the game pl
   assert.equal(game.server.requests.length, 2);
 });
 
-test("a reel holds back after exactly two scatter wheels on the reels before it", async (t) => {
+test("a reel holds back after exactly two scatter wheels, or two ultra symbols, on the reels before it", async (t) => {
   const game = await open(t, 1000);
-  for (const [columns, holds] of [
-    [[0, 1], 3],
-    [[0, 1, 2], 1],
-    [[0], 0],
+  for (const [columns, id, holds] of [
+    [[0, 1], 10, 3],
+    [[0, 1, 2], 10, 1],
+    [[0], 10, 0],
+    [[0, 3], 10, 1],
+    [[1, 2], 11, 2],
   ]) {
     const place = (answer) => {
-      answer.matrix = answer.matrix.map((row) => row.map((id) => (Number(id) === 10 ? 0 : id)));
-      for (const col of columns) answer.matrix[1][col] = 10;
+      answer.matrix = answer.matrix.map((row) => row.map((cell) => ([10, 11].includes(Number(cell)) ? 0 : cell)));
+      for (const col of columns) answer.matrix[1][col] = id;
     };
     const before = game.sounds.filter(({ clip }) => clip === "tension").length;
     await spinOnce(game, "loss", place);
     await untilLanded(game);
     await game.rest();
     const after = game.sounds.filter(({ clip }) => clip === "tension").length;
-    assert.equal(after - before, holds, `scatters on ${columns}`);
+    assert.equal(after - before, holds, `${id} on ${columns}`);
   }
 });
 
@@ -304,15 +306,19 @@ test("a connect that fails ends in the start's failure, and a later socket error
 test("the speed cycles fast, skip and back; a skip spin lands as soon as the answer is in", async (t) => {
   const game = await open(t, 1000);
   for (const [face, next, least, most] of [
-    ["NormalSpeed", "TurboSpeed", 0.75, 1.5],
+    ["NormalSpeed", "TurboSpeed", 0.75, 2],
     ["TurboSpeed", "QuickSpeed", 0, 0.6],
   ]) {
     await game.tap(face);
     assert.equal(await game.visible(next), true);
+    const stops = game.sounds.filter(({ clip }) => clip === "stop").length;
     await spinOnce(game, "loss");
     await game.frames(1);
     const landing = await game.timeUntil(async () => !(await game.visible("Stop")));
     assert.ok(landing >= least - 0.05 && landing < most, `${next}: the reels took ${landing} s`);
+    // A skip spin dips once, silently; a fast one lands each reel with its sound.
+    const heard = game.sounds.filter(({ clip }) => clip === "stop").length - stops;
+    assert.equal(heard, next === "QuickSpeed" ? 0 : 5, next);
     await game.rest();
     await game.checkBalance();
   }
