@@ -18,6 +18,8 @@ struct StripWinOptions {
     Color bystanders = Rgb(0x8c8c8c);
     std::function<std::string(double)> formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); };
     AmountCell amountCell = AmountCell::First;
+    /// The first phase's total and each line's amount are shown; a game that shows them itself goes without.
+    bool showsAmounts = true;
     /// Played as the first phase begins, and as each line comes in turn; an empty name is silence.
     std::string phaseOneCue = "win";
     std::string lineCue = {};
