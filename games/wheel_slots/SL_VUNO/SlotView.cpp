@@ -20,6 +20,39 @@ std::vector<bool> SlotView::BuildAnticipationColumns(const Matrix& matrix) {
     return flags;
 }
 
+void SlotView::Awake() {
+    StripReels::Awake();
+    Wins().onCleared.Add(this, [this] { WinLineAmountPresentationChanged.Raise(-1, 0, false); });
+    Wins().onLinesShown.Add(this, [this](const std::vector<WinLine>& lines) {
+        if (!winStage) return;
+        // The first stage shows every line with the round's total; each later one a single line.
+        if ((*winStage)++ == 0) WinLineAmountPresentationChanged.Raise(1, winTotal, true);
+        else if (lines.size() == 1)
+            WinLineAmountPresentationChanged.Raise(GetPreferredCenterColumnRow(lines.front().positions),
+                                                   lines.front().winAmount, false);
+    });
+}
+
+int SlotView::GetPreferredCenterColumnRow(const std::vector<int>& positions) const {
+    const int reels = setup.reelCount, rows = setup.rowCount;
+    if (reels < 1 || rows < 1) return -1;
+    std::set<int> crossed;
+    for (const int position : positions)
+        if (position >= 0 && position % reels == reels / 2 && position / reels < rows) crossed.insert(position / reels);
+    for (const int row : {1, 0, 2})
+        if (crossed.contains(row)) return row;
+    return -1;
+}
+
+Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow show) {
+    winStage.reset();
+    if (lines.empty()) co_return;
+    winTotal = show.spinWin;
+    Wins().KillWinTweens();
+    winStage = 0;
+    co_await StripReels::ShowWins(std::move(lines), std::move(show));
+}
+
 float SlotView::Units(float distance) const { return distance * StripAt(0).RowHeight() / designSymbolHeight; }
 
 float SlotView::StepTime(int column, bool isLanding) const {
@@ -48,6 +81,7 @@ void SlotView::StartSpin(SpinSpeed speed) {
     activeSpinSpeed = speed;
     activeSpinStartTime = Clock::Time();
     isSpinning = true;
+    winStage.reset();
     Wins().KillWinTweens();
     KillReels();
     reelCycleCount.assign(setup.reelCount, 0);

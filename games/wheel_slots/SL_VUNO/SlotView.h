@@ -25,6 +25,13 @@ public:
     void CancelSpin();
     /// One flag for each reel.
     static std::vector<bool> BuildAnticipationColumns(const Matrix& matrix);
+    /// The row beside which a line's amount shows: where it crosses the centre reel, the middle row first; -1 for none.
+    int GetPreferredCenterColumnRow(const std::vector<int>& positions) const;
+    /// The win presentation tells the interface what amount to show beside which row.
+    Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
+
+    /// The row (-1 for none), the amount and whether it counts up: the total on the middle row, then each line's.
+    Event<int, double, bool> WinLineAmountPresentationChanged;
 
     /// In seconds of one step at a multiplier of 1, and the multipliers of the speeds.
     float spinSpeed = 0.05f;
@@ -46,6 +53,7 @@ public:
     float turboResultOvershootDistance = 20;
 
 private:
+    void Awake() override;
     Routine ReelCycle(int column, float delay);
     Routine StopSpinSequence(bool quick);
     Routine LandReel(int column, std::vector<int> target, bool quick);
@@ -65,6 +73,9 @@ private:
     std::vector<RoutineHandle> reelRoutines;
     RoutineHandle stopSpinRoutine;
     int stoppedReels = 0;
+    /// Of the win presentation under way: the stages shown so far, and its total.
+    std::optional<int> winStage;
+    double winTotal = 0;
 };
 
 } // namespace Platform::Games::SL_VUNO

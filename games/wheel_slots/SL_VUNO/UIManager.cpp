@@ -31,6 +31,7 @@ UIManager::UIManager(const Slot::Hud& controls, Node& panels, Slot::InfoPage rul
     BuildUltraButtons();
     BuildMoreGamesButtons();
     BuildSoundPanel(panels);
+    BuildWinLineAmounts();
     isPortraitPresentationActive = orientation->CurrentMode() == OrientationMode::MobilePortrait;
 
     // The play controls
@@ -117,6 +118,7 @@ UIManager::UIManager(const Slot::Hud& controls, Node& panels, Slot::InfoPage rul
         if (visible) CloseAutoPlayPanel();
         RefreshControlsForBlockingOverlayState();
     });
+    game->parts.slotView->WinLineAmountPresentationChanged.Add(this, &UIManager::OnWinLineAmountPresentationChanged);
     orientation->OnOrientationChanged.Add(this, [this](OrientationMode, int, int) { OnOrientationChanged(); });
 
     // The game only shows the platform's full-screen state; it never asks for a change.
@@ -185,6 +187,60 @@ void UIManager::BuildSoundPanel(Node& panels) {
     GameAudio& audio = *game->parts.audio;
     musicSlider->onValueChanged.Add(&audio, &GameAudio::SetMusicVolume);
     sfxSlider->onValueChanged.Add(&audio, &GameAudio::SetSfxVolume);
+}
+
+void UIManager::BuildWinLineAmounts() {
+    Node& layer = Group(*game->parts.board, "WinLineAmounts", {});
+    const float rowHeight = game->parts.slotView->CellSize().y;
+    TextStyle style = ThemeOf(layer).title;
+    style.size = winLineFinalFontSize;
+    const std::array<const char*, 3> names = {"WinLineTop", "WinLineMiddle", "WinLineBottom"};
+    for (int row = 0; row < 3; ++row) {
+        Label& label =
+            Text(layer, names[row], {.at = {0, (1 - float(row)) * rowHeight}, .size = {1200, 230}, .style = style});
+        label.SetAutoSize(false);
+        winLineAmountTexts[row] = label;
+    }
+    ResetWinLineAmounts();
+}
+
+void UIManager::ResetWinLineAmounts() {
+    winLineAmountFontSizeSequence.Kill();
+    for (const Ref<Label>& label : winLineAmountTexts) {
+        label->SetFontSize(std::max(1.0f, winLineFinalFontSize));
+        label->GetNode().SetActive(false);
+    }
+}
+
+void UIManager::OnWinLineAmountPresentationChanged(int row, double amount, bool countUpAmount) {
+    ResetWinLineAmounts();
+    if (row < 0 || row > 2 || amount <= 0) return;
+    Label& label = *winLineAmountTexts[row];
+    const int decimals = ServerAmountFormatter::GetDecimalPlaces(amount);
+    label.SetText(ServerAmountFormatter::Format(countUpAmount ? 0 : amount, decimals));
+    label.SetFontSize(1);
+    label.GetNode().SetActive(true);
+    const float peak = std::max(1.0f, winLinePeakFontSize);
+    const float final = std::clamp(winLineFinalFontSize, 1.0f, peak);
+    const float grow = std::max(0.01f, winLineGrowDuration);
+    const Ref<Label> text = label;
+    Tween sequence = Tweens::Sequence(label).Append(Tweens::Number(label, 0, peak, grow, [text](double size) {
+                                                        text->SetFontSize(std::max(1.0f, float(size)));
+                                                    }).SetEase(Ease::OutCubic));
+    if (countUpAmount)
+        sequence.Join(Tweens::Number(label, 0, amount, grow, [text, decimals](double shown) {
+                          text->SetText(ServerAmountFormatter::Format(shown, decimals));
+                      }).SetEase(Ease::Linear));
+    winLineAmountFontSizeSequence =
+        sequence
+            .Append(Tweens::Number(label, peak, final, std::max(0.01f, winLineSettleDuration),
+                                   [text](double size) { text->SetFontSize(float(size)); })
+                        .SetEase(Ease::OutCubic))
+            .SetRealTime()
+            .OnComplete([text, amount, final] {
+                text->SetText(ServerAmountFormatter::Format(amount));
+                text->SetFontSize(final);
+            });
 }
 
 // The blocking rule and the redraws

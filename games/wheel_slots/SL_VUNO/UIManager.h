@@ -34,6 +34,9 @@ public:
     void OnHomeButtonClicked();
     void OnMoreGamesButtonClicked() { OnHomeButtonClicked(); }
 
+    /// Beside a row of the reels, growing in: 0 to 184 in 1.2 s, then down to 148; the total counts up meanwhile.
+    void OnWinLineAmountPresentationChanged(int row, double amount, bool countUpAmount);
+
     // Called by the session, the popups and the host
     void UpdatePingDisplay(const std::string& text) { hud.pingText.SetText(text); }
     void UpdateJackpotDisplay(const JackpotValues& values);
@@ -55,6 +58,10 @@ public:
     float soundPanelOvershootScale = 1.08f;
     float soundPanelSettleDuration = 0.12f;
     float soundPanelCloseDuration = 0.25f;
+    float winLineGrowDuration = 1.2f;
+    float winLinePeakFontSize = 184;
+    float winLineFinalFontSize = 148;
+    float winLineSettleDuration = 0.25f;
 
 private:
     void Update() override;
@@ -63,6 +70,8 @@ private:
     void BuildUltraButtons();
     void BuildMoreGamesButtons();
     void BuildSoundPanel(Node& panels);
+    void BuildWinLineAmounts();
+    void ResetWinLineAmounts();
     void OnBetButtonClicked(bool up);
     void Play(const char* cue) { game->parts.audio->Play(cue); }
 
@@ -95,6 +104,9 @@ private:
     Ref<Node> soundPanel, soundPanelRect;
     Ref<Slider> musicSlider, sfxSlider;
     Tween soundPanelTween;
+    /// Top, middle and bottom.
+    std::array<Ref<Label>, 3> winLineAmountTexts;
+    Tween winLineAmountFontSizeSequence;
 
     bool isPortraitPresentationActive = false;
     bool isAutoPlayPanelOpen = false;

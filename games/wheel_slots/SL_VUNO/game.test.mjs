@@ -228,19 +228,39 @@ test("the bet wraps past the top, and a 0.75 s hold starts autoplay, its counter
   assert.equal(game.server.requests.length, 10);
 });
 
-test("in manual play the lines follow the total in turn, each amount on the middle reel, wilds with their badge", async (t) => {
+test("in manual play the total grows in on the middle row, then the lines follow in turn, wilds with their badge", async (t) => {
   const game = await open(t, 1000);
-  let sent;
-  await spinOnce(game, "lines with wilds", ({ payload }) => void (sent = payload.lineWins));
+  let sent, total;
+  await spinOnce(game, "lines with wilds", ({ payload }) => {
+    sent = payload.lineWins;
+    total = payload.winAmount;
+  });
   await untilLanded(game);
   assert.ok(sent.length >= 2);
-  const cellOf = (line) => `WinAmounts/Cell${line.positions.find(([, col]) => col === 2)[0] * 5 + 2}`;
-  const shown = async (line) => (await game.visible(cellOf(line))) && (await game.text(cellOf(line)));
+  const labels = ["WinLineTop", "WinLineMiddle", "WinLineBottom"].map((name) => `WinLineAmounts/${name}`);
+  const rowOf = (line) => {
+    const crossed = line.positions.filter(([, col]) => col === 2).map(([row]) => row);
+    return [1, 0, 2].find((row) => crossed.includes(row));
+  };
+  // The total counts up as its font grows to 184 in 1.2 s, and settles at 148.
+  await game.untilVisible(labels[1]);
+  await game.step(0.6);
+  const growing = await game.node(labels[1]);
+  assert.ok(growing.fontSize > 148 && growing.fontSize < 184, `at 0.6 s: ${growing.fontSize}`);
+  assert.ok(Number(growing.text) < total, `at 0.6 s: ${growing.text} of ${total}`);
+  await game.step(0.9);
+  const settled = await game.node(labels[1]);
+  assert.equal(settled.fontSize, 148);
+  assert.equal(settled.text, String(total));
+
+  const shown = async (line) => (await game.visible(labels[rowOf(line)])) && (await game.text(labels[rowOf(line)]));
   const first = await game.timeUntil(async () => (await shown(sent[0])) === String(sent[0].winAmount));
-  assert.ok(first >= 2.9, `the lines came ${first} s after the landing`);
+  assert.ok(first >= 1.3, `the lines came ${first} s after the total had settled`);
   await game.step(1.5);
   for (const line of [...sent, sent[0]]) {
     assert.equal(await shown(line), String(line.winAmount));
+    for (const other of labels.filter((_, row) => row !== rowOf(line)))
+      assert.equal(await game.visible(other), false, "one amount at a time");
     assert.equal(await game.visible("WildBadge"), line.wildMultiplier > 1);
     if (line.wildMultiplier > 1) assert.equal(await game.text("WildBadge"), `WILD ${line.wildMultiplier}x`);
     await game.step(3);
