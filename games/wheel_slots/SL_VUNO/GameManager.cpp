@@ -40,8 +40,12 @@ void GameManager::Awake() {
     parts.popupManager->onExitGame.Add(this, &GameManager::ExitGame);
 
     parts.slotView->onSymbolTapped.Add(this, [this](const SymbolTap& tap) {
-        if (parts.slotView->IsSpinning()) parts.card->HideCard();
-        else if (tap.symbolId >= 0) parts.card->ShowCard(tap);
+        if (parts.slotView->IsSpinning()) {
+            parts.card->HideCard();
+        } else if (tap.symbolId >= 0) {
+            parts.card->ShowCard(tap);
+            parts.audio->Play("info-arrow");
+        }
     });
     parts.card->describe = [this](int symbolId) {
         return infoPage.Describe(symbolId, cloverHoardConfig, currentBetAmount);
@@ -49,8 +53,10 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnDestroy() {
+    // The rest of the scene goes with it.
     autoPlayTimer.Cancel();
-    ResetUltraSlotState();
+    spinRoutine.Stop();
+    ultraRoutine.Stop();
 }
 
 // The configuration
@@ -331,6 +337,7 @@ Routine GameManager::OnReelsStoppedComplete() {
         CancelSpin("The reels stopped without a converted SpinResult.");
         co_return;
     }
+    parts.audio->Play("all-stopped");
     latestAnswer = std::exchange(pendingAnswer, std::nullopt);
     manualStopRequested = false;
     const SpinAnswer& answer = *latestAnswer;
@@ -517,6 +524,7 @@ bool GameManager::RequestUltraTake() {
 
 void GameManager::UnlockUltraSlot(UltraBonus bonus) {
     if (isAutoPlaying) StopAutoPlay();
+    parts.audio->Play("ultra-all-three");
     parts.popupManager->HideUltraStartImmediate();
     parts.popupManager->HideUltraWinImmediate();
     isUltraSlotUnlocked = true;
@@ -533,6 +541,8 @@ Routine GameManager::PlayUltra(UltraBonus bonus) {
     parts.slotView->Wins().KillWinTweens();
     parts.ultraWheels->Open(latestAnswer->spin.resultMatrix);
     parts.board->SetActive(false);
+    parts.audio->Play("leaves");
+    parts.audio->Play("ultra-music");
     const Future<bool> shown;
     parts.popupManager->ShowUltraStart([shown] { shown.Set(true); });
     co_await shown;
@@ -543,11 +553,14 @@ Routine GameManager::PlayUltra(UltraBonus bonus) {
     SetUltraPhase(UltraPhase::ResultHold);
     co_await WaitRealtime(ultraResultAnimationHoldDuration);
     SetUltraPhase(UltraPhase::WheelsEntering);
+    parts.audio->Play("music");
     co_await parts.ultraWheels->ShowWheels(bonus);
     SetUltraPhase(UltraPhase::WaitingSecondStart);
 
     co_await WaitUntil([this] { return ultraPhase != UltraPhase::WaitingSecondStart; });
+    parts.audio->Play("bonus-reel-spinning");
     co_await parts.ultraWheels->SpinWheels(bonus);
+    parts.audio->StopSource("bonus");
     SetUltraPhase(UltraPhase::Reward);
     const auto baseAward = [&bonus](int wheel) -> std::optional<double> {
         const auto found = std::ranges::find(bonus.activeWheels, wheel, &UltraActiveWheel::wheelIndex);
@@ -559,6 +572,7 @@ Routine GameManager::PlayUltra(UltraBonus bonus) {
     co_await rewarded;
     displayedWinAmount = bonus.totalAward;
     SetUltraPhase(UltraPhase::Returning);
+    parts.audio->Play("going-down");
     // The main reels come back under the reward, which stays until Take.
     parts.ultraWheels->Close();
     parts.board->SetActive(true);
@@ -570,6 +584,8 @@ Routine GameManager::PlayUltra(UltraBonus bonus) {
 
 void GameManager::ResetUltraSlotState() {
     ultraRoutine.Stop();
+    parts.audio->StopSource("bonus");
+    if (parts.audio->IsPlaying("ultra-music")) parts.audio->Play("music");
     parts.ultraWheels->Close();
     parts.popupManager->HideUltraStartImmediate();
     parts.popupManager->HideUltraWinImmediate();

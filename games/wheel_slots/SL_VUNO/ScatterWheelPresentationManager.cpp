@@ -58,7 +58,7 @@ Routine ScatterWheelPresentationManager::Play(ScatterBonus bonus) {
             wheel.labels[at]->SetText(spin.values[at]);
     }
     screen->SetActive(true);
-    audio->Play("feature");
+    audio->Play("scatter-wheel");
     co_await Wait(0.6f);
     wheelsStopped = 0;
     // The spins belong to this component, so that hiding it ends them.

@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "AudioController.h"
 #include "GameManager.h"
 #include "ServerAmountFormatter.h"
 #include "UIManager.h"
@@ -42,25 +43,6 @@ SessionOptions LinkOptions() {
     };
 }
 
-AudioOptions Sounds() {
-    return {.cues = {{"button", {"click"}},
-                     {"spin-button", {"spin", "click"}},
-                     {"bet", {"bet", "click"}},
-                     {"max-bet", {"max-bet", "bet"}},
-                     {"turbo", {"select", "click"}},
-                     {"autoplay-open", {"whoosh", "open"}},
-                     {"popup", {"open", "click"}},
-                     {"feature", {"whoosh", "open"}},
-                     {"tick", {"tick"}},
-                     {"anticipation", {"tension"}},
-                     {"spin-loop", {"spin-loop"}, Cue::Kind::Loop},
-                     {"reel-stop", {"stop"}},
-                     {"wild", {"wild", "scatter"}},
-                     {"win", {"win", "fanfare"}}},
-            .storesLevels = true,
-            .startsMusic = false};
-}
-
 Slot::InterfaceOptions Look() {
     return {.goodLuckText = "GOOD LUCK !",
             .portraitBetText = "TOTAL PAY : {0}",
@@ -72,7 +54,7 @@ Slot::InterfaceOptions Look() {
 
 void BuildScene(Node& root) {
     Session& session = root.Add<Session>(LinkOptions());
-    GameAudio& audio = root.Add<GameAudio>(Sounds());
+    GameAudio& audio = root.Add<GameAudio>(AudioController::Options());
     OrientationChange& orientation = BuildStage<OrientationChange>(root);
     Node& stage = orientation.Stage();
     OCController& layout = stage.Add<OCController>(orientation);

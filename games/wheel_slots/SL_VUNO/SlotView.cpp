@@ -1,11 +1,15 @@
 #include "SlotView.h"
 
+#include "AudioController.h"
+
 namespace Platform::Games::SL_VUNO {
 namespace {
 
 constexpr float designSymbolHeight = 205;
 constexpr float turboDipDown = 0.06f;
 constexpr float turboDipBack = 0.14f;
+constexpr int greenHat = 6;
+constexpr int queen = 2;
 
 } // namespace
 
@@ -49,6 +53,7 @@ Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow show) {
     if (lines.empty()) co_return;
     winTotal = show.spinWin;
     Wins().KillWinTweens();
+    if (std::ranges::any_of(lines, [](const WinLine& line) { return line.symbolId == queen; })) audio->Play("queen");
     winStage = 0;
     co_await StripReels::ShowWins(std::move(lines), std::move(show));
 }
@@ -85,7 +90,6 @@ void SlotView::StartSpin(SpinSpeed speed) {
     Wins().KillWinTweens();
     KillReels();
     reelCycleCount.assign(setup.reelCount, 0);
-    audio->Play("spin-loop");
     // The reels set off straight down, one after another; at the skip speed all at once.
     const float stagger = speed == SpinSpeed::SkipSpin ? 0 : reelStartStagger;
     for (int column = 0; column < setup.reelCount; ++column)
@@ -136,14 +140,16 @@ Routine SlotView::StopSpinSequence(bool quick) {
             co_await WaitUntil([this, column] { return stoppedReels >= column; });
             anticipatingReels[column] = true;
             audio->Play("anticipation");
-            if (anticipationDuration > 0) co_await WaitRealtime(anticipationDuration);
+            // As long as its sound lasts.
+            float hold = AudioController::MagicalReelLineLength();
+            if (hold <= 0) hold = std::max(anticipationDuration, 0.0f);
+            if (hold > 0) co_await WaitRealtime(hold);
             anticipatingReels[column] = false;
         }
         reelRoutines[column].Stop();
         StartRoutine(LandReel(column, currentDisplayMatrix[column], quick));
     }
     co_await WaitUntil([this, reels] { return stoppedReels >= reels; });
-    audio->Stop("spin-loop");
     isSpinning = false;
 }
 
@@ -177,10 +183,11 @@ Routine SlotView::LandReel(int column, std::vector<int> target, bool quick) {
         strip.Step(entering >= 0 ? std::optional(target[entering]) : std::nullopt);
         reel.SetY(isFinal ? -bounce : 0);
     }
-    OnReelStopping(column);
+    audio->Play("reel-stop");
     co_await Tweens::MoveY(reel, 0, std::max(stopBounceReturnDuration * (quick ? 0.7f : 1), 0.01f))
         .SetEase(Ease::OutBounce);
     PlayStopAnimationsForColumn(column);
+    if (std::ranges::count(target, greenHat) > 0) audio->Play("hat");
     ++stoppedReels;
 }
 
@@ -191,7 +198,6 @@ Routine SlotView::TurboStop() {
     stoppedReels = 0;
     for (int column = 0; column < reels; ++column) StartRoutine(TurboStopSingleReel(column));
     co_await WaitUntil([this, reels] { return stoppedReels >= reels; });
-    audio->Stop("spin-loop");
     isSpinning = false;
 }
 
@@ -215,7 +221,6 @@ void SlotView::CancelSpin() {
     isSpinning = false;
     KillReels();
     for (int column = 0; column < setup.reelCount; ++column) SetReelSymbols(column);
-    audio->Stop("spin-loop");
 }
 
 } // namespace Platform::Games::SL_VUNO

@@ -1,5 +1,6 @@
 #include "UIManager.h"
 
+#include "AudioController.h"
 #include "ServerAmountFormatter.h"
 #include "core/api/GameLauncherManager.h"
 #include "kit/widgets/HoldHandler.h"
@@ -184,9 +185,11 @@ void UIManager::BuildSoundPanel(Node& panels) {
     };
     musicSlider = level("Music", "music", 6);
     sfxSlider = level("Effects", "volume-2", -94);
-    GameAudio& audio = *game->parts.audio;
-    musicSlider->onValueChanged.Add(&audio, &GameAudio::SetMusicVolume);
-    sfxSlider->onValueChanged.Add(&audio, &GameAudio::SetSfxVolume);
+    // Down to 0 a slider switches its channel off, and up again on.
+    musicSlider->onValueChanged.Add(
+        this, [this](float value) { AudioController::SetMusicFromSlider(*game->parts.audio, value); });
+    sfxSlider->onValueChanged.Add(
+        this, [this](float value) { AudioController::SetSfxFromSlider(*game->parts.audio, value); });
 }
 
 void UIManager::BuildWinLineAmounts() {
@@ -220,6 +223,7 @@ void UIManager::OnWinLineAmountPresentationChanged(int row, double amount, bool 
     label.SetText(ServerAmountFormatter::Format(countUpAmount ? 0 : amount, decimals));
     label.SetFontSize(1);
     label.GetNode().SetActive(true);
+    if (countUpAmount) Play("total-win");
     const float peak = std::max(1.0f, winLinePeakFontSize);
     const float final = std::clamp(winLineFinalFontSize, 1.0f, peak);
     const float grow = std::max(0.01f, winLineGrowDuration);
@@ -458,7 +462,7 @@ void UIManager::SlideAutoPlayPanel(Node& panel, bool in) {
     if (in) {
         if (!reverses) panel.SetY(-distance);
         panel.SetActive(true);
-        Play("autoplay-open");
+        Play("going-down");
         Tweens::MoveY(panel, 0, seconds).SetEase(Ease::InOutCubic).SetRealTime();
     } else {
         waitForAutoPlayDismissPointerRelease = false;
@@ -579,8 +583,8 @@ void UIManager::OpenSoundPanel() {
     guidePage.panel->SetActive(false);
     soundPanelTween.Kill();
     soundPanel->SetActive(true);
-    musicSlider->SetValueWithoutNotify(game->parts.audio->MusicVolume());
-    sfxSlider->SetValueWithoutNotify(game->parts.audio->SfxVolume());
+    musicSlider->SetValueWithoutNotify(AudioController::MusicSliderValue(*game->parts.audio));
+    sfxSlider->SetValueWithoutNotify(AudioController::SfxSliderValue(*game->parts.audio));
     Node& card = *soundPanelRect;
     card.SetScale(0);
     soundPanelTween =

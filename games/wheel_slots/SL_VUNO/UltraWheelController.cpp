@@ -46,12 +46,11 @@ void UltraWheelController::Open(const Matrix& mainReels) {
     title->GetNode().SetActive(true);
     wheelPanel->SetActive(false);
     screen->SetActive(true);
-    audio->Play("feature");
 }
 
 Routine UltraWheelController::SpinSlot(const UltraBonus& bonus, float seconds) {
     co_await slot->SpinAndLand(bonus, seconds);
-    audio->Play("stop");
+    audio->Play("three-number-icon");
 }
 
 Routine UltraWheelController::ShowWheels(const UltraBonus& bonus) {

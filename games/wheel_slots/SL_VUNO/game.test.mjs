@@ -129,6 +129,9 @@ test("the ultra slot goes Start, Start, Take, and Take shows the server's balanc
   await game.tap("Take");
   await game.rest();
   await game.checkBalance();
+  const clips = game.sounds.map(({ clip }) => clip);
+  assert.ok(clips.includes("ultra-music"), "the ultra slot has its own tune");
+  assert.ok(clips.lastIndexOf("music") > clips.lastIndexOf("ultra-music"), "the main tune comes back for the wheels");
 });
 
 test("silence shows the lost link at 6 s and the disconnection at 14 s; OK leaves", async (t) => {
@@ -143,6 +146,24 @@ test("silence shows the lost link at 6 s and the disconnection at 14 s; OK leave
   assert.equal(await game.text("Ping"), "-- ms");
   await game.tap("ErrorPopup/Ok");
   await game.untilLeft();
+});
+
+test("a minute in the background, or an expired session, drops the link with DISCONNECTED, and OK leaves", async (t) => {
+  for (const [cause, drop, due] of [
+    ["the background", (game) => game.focus(false), 60],
+    ["an expired session", (game) => game.server.socketError("Session expired"), 0],
+  ]) {
+    const game = await open(t);
+    await drop(game);
+    const dropped = await game.timeUntil(
+      async () => (await game.visible("ErrorPopup")) && /DISCONNECTED/.test(await game.text("ErrorPopup")),
+      { within: 70, every: 0.25 },
+    );
+    near(dropped, due, 1.2);
+    assert.match(await game.text("ErrorPopup"), /DISCONNECTED Please restart the game\./, cause);
+    await game.tap("ErrorPopup/Ok");
+    await game.untilLeft();
+  }
 });
 
 test("too little balance sends nothing and says so; a covering sync closes the popup", async (t) => {
