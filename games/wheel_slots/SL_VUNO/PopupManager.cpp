@@ -23,7 +23,7 @@ Label& Amount(Node& panel, std::string name, Vec2 at, float size, float fontSize
 
 } // namespace
 
-PopupManager::PopupManager(Node& stage, Node& panels, OCController& layout, GameAudio& sounds) : audio(sounds) {
+PopupManager::PopupManager(Node& stage, Node& panels, Kit::OCController& layout, GameAudio& sounds) : audio(sounds) {
     // The feature panels, centred over the play area.
     Node& centre = layout.Arrange(panels.AddChild("FeaturePanels"), {.at = {0, 20}}, {.at = {0, -40}, .scale = 0.7f});
     scatterWinPanel = Panel(centre, "TotalWinPanel", {.size = {900, 360}, .sprite = "panel"});

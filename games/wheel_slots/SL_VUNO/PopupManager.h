@@ -14,7 +14,7 @@ namespace Platform::Games::SL_VUNO {
 class PopupManager : public Component {
 public:
     /// The dialogs go over everything in `stage`; the panels into `panels`, following the layout.
-    PopupManager(Node& stage, Node& panels, OCController& layout, GameAudio& audio);
+    PopupManager(Node& stage, Node& panels, Kit::OCController& layout, GameAudio& audio);
 
     // The error popup
 

@@ -13,7 +13,8 @@ const WheelOptions scatterSlices{.sliceCount = scatterSegmentCount, .spinDuratio
 
 } // namespace
 
-ScatterWheelPresentationManager::ScatterWheelPresentationManager(Node& layer, OCController& layout, GameAudio& sounds)
+ScatterWheelPresentationManager::ScatterWheelPresentationManager(Node& layer, Kit::OCController& layout,
+                                                                 GameAudio& sounds)
     : audio(sounds) {
     screen = Panel(layer, "ScatterWheels", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.6f)});
     screen->SetActive(false);

@@ -11,7 +11,7 @@ namespace Platform::Games::SL_VUNO {
 /// the panel of their total is the popup manager's.
 class ScatterWheelPresentationManager : public Component {
 public:
-    ScatterWheelPresentationManager(Node& layer, OCController& layout, GameAudio& audio);
+    ScatterWheelPresentationManager(Node& layer, Kit::OCController& layout, GameAudio& audio);
 
     void Configure(const CloverHoardGameConfig& config);
     /// Until every wheel has stopped and shown its prize.

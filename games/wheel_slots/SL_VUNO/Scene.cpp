@@ -2,6 +2,7 @@
 
 #include "AudioController.h"
 #include "GameManager.h"
+#include "OCController.h"
 #include "ServerAmountFormatter.h"
 #include "UIManager.h"
 
@@ -68,8 +69,10 @@ void BuildScene(Node& root) {
     backdrop(LayoutKind::Landscape, "backdrop");
     backdrop(LayoutKind::Portrait, "backdrop-portrait");
     Node& board = layout.Arrange(stage.AddChild("SlotHolder"), {.at = {0, 14}}, {.at = {0, -70}, .scale = 0.78f});
-    layout.Arrange(Picture(stage, "Logo", {.size = {760, 140}, .sprite = "title"}).GetNode(),
-                   {.at = {0, 478}, .scale = 0.82f}, {.at = {0, 770}, .scale = 1.27f});
+    Image& logo = Picture(stage, "Logo", {.size = {760, 140}, .sprite = "title"});
+    layout.Arrange(logo.GetNode(), {.at = {0, 478}, .scale = 0.82f, .size = Vec2(760, 140)},
+                   {.at = {0, 770}, .size = Vec2(1011, 179)});
+    layout.SetGameNameLogo(logo, "title-portrait");
     Picture(board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
     SlotView& reels = StripReels::Build<SlotView>(
         board, audio,

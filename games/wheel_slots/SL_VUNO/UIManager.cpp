@@ -166,6 +166,7 @@ void UIManager::BuildSoundPanel(Node& panels) {
     soundPanel->SetActive(false);
     Node& card = Panel(*soundPanel, "Card", {.size = {640, 350}, .blocksInput = true});
     soundPanelRect = card;
+    layout->SetSoundPanel(card);
     Title(card, "Title", {.anchor = Anchor::Top, .at = {0, -24}, .size = {400, 64}, .text = "SOUND", .fontSize = 52});
     RoundButton(card, "Close", {.anchor = Anchor::TopRight, .at = {-20, -20}, .size = {64, 64}, .icon = "x"})
         .onClick.Add(this, [this] {

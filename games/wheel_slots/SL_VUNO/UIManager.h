@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameManager.h"
+#include "OCController.h"
 #include "kit/slot_client/Hud.h"
 #include "kit/slot_client/InfoPage.h"
 

@@ -12,7 +12,7 @@ constexpr std::array<const char*, 3> wheelPictures = {"ultra-wheel-green", "ultr
 
 } // namespace
 
-UltraWheelController::UltraWheelController(Node& layer, OCController& layout, GameAudio& sounds) : audio(sounds) {
+UltraWheelController::UltraWheelController(Node& layer, Kit::OCController& layout, GameAudio& sounds) : audio(sounds) {
     screen = Panel(layer, "UltraScreen", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.7f)});
     screen->SetActive(false);
     Node& stand = layout.Arrange(screen->AddChild("Stand"), {.at = {0, 20}}, {.at = {0, -40}, .scale = 0.56f});

@@ -11,7 +11,7 @@ namespace Platform::Games::SL_VUNO {
 /// won (1 green, 2 blue, 3 red, each of 21 segments). The round controller says when each step runs.
 class UltraWheelController : public Component {
 public:
-    UltraWheelController(Node& layer, OCController& layout, GameAudio& audio);
+    UltraWheelController(Node& layer, Kit::OCController& layout, GameAudio& audio);
 
     /// The ultra board, standing on the ultra symbols of the main reels' middle row; the wheels are away.
     void Open(const Matrix& mainReels);

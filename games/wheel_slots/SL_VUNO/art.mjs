@@ -46,6 +46,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("rays", { second: "primary", scenery: ["four-leaf-clover", "rainbow"] }),
     title: art.title(),
+    "title-portrait": art.title({ size: [1011, 179] }),
     frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),
     "ultra-frame": art.frame({ style: "jewelled", size: [660, 660], columns: 3 }),
     panel: art.frame({ style: "jewelled", size: [900, 360] }),

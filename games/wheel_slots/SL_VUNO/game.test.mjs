@@ -1,4 +1,4 @@
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
 
 const near = (actual, expected, slack = 1e-6) =>
@@ -376,4 +376,29 @@ test("a balance broadcast during a spin shows at once, and the answer's balance 
   await untilLanded(game);
   await game.rest();
   await game.checkBalance();
+});
+
+test("in portrait the logo takes its own picture and size, and the sound panel sits lower", async (t) => {
+  const game = await open(t);
+  const soundCard = async () => {
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+    await game.step(0.5);
+    const { position } = await game.node("SoundPanel/Card");
+    await game.tap("SoundPanel/Close");
+    await game.step(0.5);
+    return position;
+  };
+  const wide = { logo: await game.node("Logo"), card: await soundCard() };
+  await game.resize(...PORTRAIT);
+  await game.step(1.5);
+  const tall = { logo: await game.node("Logo"), card: await soundCard() };
+  assert.deepEqual([wide.logo.sprite, tall.logo.sprite], ["title", "title-portrait"]);
+  assert.deepEqual(
+    [wide.logo.size, tall.logo.size],
+    [
+      { x: 760, y: 140 },
+      { x: 1011, y: 179 },
+    ],
+  );
+  near(wide.card.y - tall.card.y, 200, 0.5);
 });
