@@ -539,9 +539,21 @@ Routine GameManager::PlayUltra(UltraBonus bonus) {
     // The ultra symbols that opened it are shown on the reels first.
     co_await parts.slotView->Wins().BoxAndAnimateAll(CloverHoardSymbolIds::UltraWheel, 2);
     parts.slotView->Wins().KillWinTweens();
-    parts.ultraWheels->Open(latestAnswer->spin.resultMatrix);
-    parts.board->SetActive(false);
-    parts.audio->Play("leaves");
+    // The boards change places behind a burst of leaves.
+    const auto swap = [this, reels = latestAnswer->spin.resultMatrix] {
+        if (!isUltraSlotUnlocked) return;
+        parts.ultraWheels->Open(reels);
+        parts.board->SetActive(false);
+    };
+    const Future<bool> entered;
+    if (parts.symbolAnimationManager->PlayUltraEntryTransition(swap, [entered] { entered.Set(true); })) {
+        parts.audio->Play("leaves");
+        co_await entered;
+    } else {
+        Log::Error("[GameManager] The animation manager could not start the Ultra entry transition. The panels will "
+                   "swap immediately.");
+        swap();
+    }
     parts.audio->Play("ultra-music");
     const Future<bool> shown;
     parts.popupManager->ShowUltraStart([shown] { shown.Set(true); });
@@ -551,7 +563,11 @@ Routine GameManager::PlayUltra(UltraBonus bonus) {
     co_await WaitUntil([this] { return ultraPhase != UltraPhase::WaitingFirstStart; });
     co_await parts.ultraWheels->SpinSlot(bonus, ultraSlotSpinDuration);
     SetUltraPhase(UltraPhase::ResultHold);
-    co_await WaitRealtime(ultraResultAnimationHoldDuration);
+    const Future<bool> celebrated;
+    if (parts.symbolAnimationManager->PlayUltraWinningSymbolAnimations(parts.ultraWheels->WinningTargets(),
+                                                                       [celebrated] { celebrated.Set(true); }))
+        co_await celebrated;
+    else co_await WaitRealtime(ultraResultAnimationHoldDuration);
     SetUltraPhase(UltraPhase::WheelsEntering);
     parts.audio->Play("music");
     co_await parts.ultraWheels->ShowWheels(bonus);
@@ -574,9 +590,7 @@ Routine GameManager::PlayUltra(UltraBonus bonus) {
     SetUltraPhase(UltraPhase::Returning);
     parts.audio->Play("going-down");
     // The main reels come back under the reward, which stays until Take.
-    parts.ultraWheels->Close();
-    parts.board->SetActive(true);
-    co_await WaitRealtime(0.3f);
+    co_await parts.ultraWheels->ReturnToMain(*parts.board);
     SetUltraPhase(UltraPhase::WaitingTake);
     Log::Info("[GameManager] Normal slot restored. The Ultra reward remains visible and the Take button is now "
               "active.");
@@ -584,6 +598,8 @@ Routine GameManager::PlayUltra(UltraBonus bonus) {
 
 void GameManager::ResetUltraSlotState() {
     ultraRoutine.Stop();
+    parts.symbolAnimationManager->StopUltraEntryTransition();
+    parts.symbolAnimationManager->StopUltraWinningSymbolAnimations();
     parts.audio->StopSource("bonus");
     if (parts.audio->IsPlaying("ultra-music")) parts.audio->Play("music");
     parts.ultraWheels->Close();

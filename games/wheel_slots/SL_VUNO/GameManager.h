@@ -25,6 +25,7 @@ struct RoundParts {
     Ref<PopupManager> popupManager;
     Ref<ScatterWheelPresentationManager> scatterWheels;
     Ref<UltraWheelController> ultraWheels;
+    Ref<SlotSymbolAnimationManager> symbolAnimationManager;
     Ref<Slot::SymbolInfoCard> card;
     /// The main reels' place, which makes way for the ultra boards.
     Ref<Node> board;

@@ -89,6 +89,9 @@ void BuildScene(Node& root) {
     ScatterWheelPresentationManager& scatter = root.Add<ScatterWheelPresentationManager>(features, layout, audio);
     UltraWheelController& ultra = root.Add<UltraWheelController>(features, layout, audio);
     Node& featurePanels = Group(stage, "FeaturePanels");
+    SlotSymbolAnimationManager& animations = root.Add<SlotSymbolAnimationManager>(featurePanels, layout);
+    reels.SetAnimationManager(animations);
+    ultra.SetAnimationManager(animations);
 
     const Slot::Hud hud = Slot::BuildHud(stage, layout, Look());
     Node& panels = Group(stage, "Panels");
@@ -108,6 +111,7 @@ void BuildScene(Node& root) {
                                                          .popupManager = popups,
                                                          .scatterWheels = scatter,
                                                          .ultraWheels = ultra,
+                                                         .symbolAnimationManager = animations,
                                                          .card = card,
                                                          .board = board},
                                               InfoPage(rules.scroll->Content()));

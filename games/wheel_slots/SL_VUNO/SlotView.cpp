@@ -26,6 +26,15 @@ std::vector<bool> SlotView::BuildAnticipationColumns(const Matrix& matrix) {
 
 void SlotView::Awake() {
     StripReels::Awake();
+    const Vec2 cell = CellSize();
+    for (int column = 2; column < 5; ++column) {
+        Image& glow = Picture(GetNode(), fmt::format("Anticipation{}", column),
+                              {.at = {PositionOf(column, 1).x, 0},
+                               .size = {cell.x + 16, cell.y * float(setup.rowCount) + 24},
+                               .sprite = "reel-glow"});
+        glow.GetNode().SetActive(false);
+        anticipationImages[column - 2] = glow;
+    }
     Wins().onCleared.Add(this, [this] { WinLineAmountPresentationChanged.Raise(-1, 0, false); });
     Wins().onLinesShown.Add(this, [this](const std::vector<WinLine>& lines) {
         if (!winStage) return;
@@ -69,6 +78,15 @@ float SlotView::StepTime(int column, bool isLanding) const {
     return std::max(spinSpeed, 0.01f) / multiplier;
 }
 
+void SlotView::SetReelAnticipation(int column, bool on) {
+    if (column < 0 || column >= int(anticipatingReels.size())) return;
+    anticipatingReels[column] = on;
+    if (column < 2 || column > 4 || !symbolAnimationManager) return;
+    Image& glow = *anticipationImages[column - 2];
+    if (on) symbolAnimationManager->PlayAnticipation(glow);
+    else symbolAnimationManager->StopAnticipation(glow);
+}
+
 void SlotView::KillReels() {
     for (const RoutineHandle& reel : reelRoutines) reel.Stop();
     stopSpinRoutine.Stop();
@@ -78,6 +96,7 @@ void SlotView::KillReels() {
         Tweens::Kill(strip.Column());
         strip.Rest();
     }
+    for (int column = 0; column < int(anticipatingReels.size()); ++column) SetReelAnticipation(column, false);
     anticipatingReels.assign(setup.reelCount, false);
 }
 
@@ -138,13 +157,13 @@ Routine SlotView::StopSpinSequence(bool quick) {
         if (anticipates[column]) {
             // It holds back, faster, until every reel before it has landed and the tension has played out.
             co_await WaitUntil([this, column] { return stoppedReels >= column; });
-            anticipatingReels[column] = true;
+            SetReelAnticipation(column, true);
             audio->Play("anticipation");
             // As long as its sound lasts.
             float hold = AudioController::MagicalReelLineLength();
             if (hold <= 0) hold = std::max(anticipationDuration, 0.0f);
             if (hold > 0) co_await WaitRealtime(hold);
-            anticipatingReels[column] = false;
+            SetReelAnticipation(column, false);
         }
         reelRoutines[column].Stop();
         StartRoutine(LandReel(column, currentDisplayMatrix[column], quick));
@@ -216,7 +235,7 @@ Routine SlotView::TurboStopSingleReel(int column) {
 }
 
 void SlotView::CancelSpin() {
-    anticipatingReels.assign(setup.reelCount, false);
+    for (int column = 0; column < int(anticipatingReels.size()); ++column) SetReelAnticipation(column, false);
     if (!isSpinning) return;
     isSpinning = false;
     KillReels();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Messages.h"
+#include "SlotSymbolAnimationManager.h"
 #include "kit/reels/StripReels.h"
 
 namespace Platform::Games::SL_VUNO {
@@ -29,6 +30,9 @@ public:
     int GetPreferredCenterColumnRow(const std::vector<int>& positions) const;
     /// The win presentation tells the interface what amount to show beside which row.
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
+
+    /// Plays the anticipation of the third, fourth and fifth reel.
+    void SetAnimationManager(SlotSymbolAnimationManager& manager) { symbolAnimationManager = manager; }
 
     /// The row (-1 for none), the amount and whether it counts up: the total on the middle row, then each line's.
     Event<int, double, bool> WinLineAmountPresentationChanged;
@@ -65,6 +69,7 @@ private:
     /// From the units of a 205-high symbol to the strip's.
     float Units(float distance) const;
     void KillReels();
+    void SetReelAnticipation(int column, bool on);
 
     SpinSpeed activeSpinSpeed = SpinSpeed::Normal;
     double activeSpinStartTime = 0;
@@ -75,6 +80,9 @@ private:
     int stoppedReels = 0;
     /// Of the win presentation under way: the stages shown so far, and its total.
     std::optional<int> winStage;
+    Ref<SlotSymbolAnimationManager> symbolAnimationManager;
+    /// Over the third, fourth and fifth reel.
+    std::array<Ref<Image>, 3> anticipationImages;
     double winTotal = 0;
 };
 

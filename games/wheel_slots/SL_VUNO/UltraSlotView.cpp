@@ -27,6 +27,13 @@ UltraSlotView::UltraSlotView(Node& board) {
             cells[column][row] = Picture(board, fmt::format("UltraCell{}_{}", column, row),
                                          {.at = at, .size = {cellSize * 0.9f, cellSize * 0.9f}, .sprite = "symbol/0"});
         }
+    for (int column = 0; column < 3; ++column) {
+        Image& overlay =
+            Picture(board, fmt::format("UltraWin{}", column),
+                    {.at = {(float(column) - 1) * cellSize, 0}, .size = {cellSize * 0.9f, cellSize * 0.9f}});
+        overlay.GetNode().SetActive(false);
+        overlays[column] = overlay;
+    }
 }
 
 void UltraSlotView::Fill(int column, bool middleToo) {
@@ -35,6 +42,7 @@ void UltraSlotView::Fill(int column, bool middleToo) {
 }
 
 void UltraSlotView::Reset(const Matrix& mainReels) {
+    landed = {};
     for (int column = 0; column < 3; ++column) {
         Fill(column, true);
         // The ultra reels stand on the three middle reels of the main board.
@@ -52,12 +60,19 @@ Routine UltraSlotView::SpinAndLand(const UltraBonus& bonus, float seconds) {
     }
     for (int column = 0; column < 3; ++column) {
         Fill(column, false);
-        const std::string sprite =
-            UltraWheelSprite(bonus.reels[column].isActive ? bonus.reels[column].assignedWheelIndex : 0);
+        landed[column] = bonus.reels[column].isActive ? bonus.reels[column].assignedWheelIndex : 0;
+        const std::string sprite = UltraWheelSprite(landed[column]);
         Image& middle = *cells[column][1];
         middle.GetNode().SetActive(!sprite.empty());
         if (!sprite.empty()) middle.SetSprite(sprite);
     }
+}
+
+std::vector<UltraWinningSymbolAnimationTarget> UltraSlotView::WinningTargets() const {
+    std::vector<UltraWinningSymbolAnimationTarget> targets;
+    for (int column = 0; column < 3; ++column)
+        if (landed[column] != 0) targets.push_back({landed[column], cells[column][1], overlays[column]});
+    return targets;
 }
 
 } // namespace Platform::Games::SL_VUNO

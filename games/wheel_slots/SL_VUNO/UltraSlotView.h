@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Messages.h"
+#include "SlotSymbolAnimationManager.h"
 
 namespace Platform::Games::SL_VUNO {
 
@@ -14,11 +15,18 @@ public:
     /// Turns all three for `seconds`, then lands each on its wheel's colour, or empty for an inactive reel.
     Routine SpinAndLand(const UltraBonus& bonus, float seconds);
 
+    /// The cells of the landed middle row that show a wheel.
+    std::vector<UltraWinningSymbolAnimationTarget> WinningTargets() const;
+
 private:
     void Fill(int column, bool middleToo);
 
     /// By column, top to bottom.
     std::array<std::array<Ref<Image>, 3>, 3> cells;
+    /// Over each middle cell, for its win.
+    std::array<Ref<Image>, 3> overlays;
+    /// The wheel that each reel landed on, 0 for none.
+    std::array<int, 3> landed{};
 };
 
 /// The sprite of a wheel's colour on the ultra reels: 1 green, 2 blue, 3 red; none for 0.

@@ -35,6 +35,11 @@ UltraWheelController::UltraWheelController(Node& layer, Kit::OCController& layou
     wheelHolders[0]->SetPosition({-560, 100});
     wheelHolders[1]->SetPosition({560, 100});
     wheelHolders[2]->SetPosition({0, 100});
+    for (int wheel = 2; wheel <= 3; ++wheel) {
+        Image& flourish = Picture(*wheelHolders[wheel - 1], "StopResult", {.size = {520, 520}});
+        flourish.GetNode().SetActive(false);
+        stopResultImages[wheel - 2] = flourish;
+    }
 }
 
 void UltraWheelController::Open(const Matrix& mainReels) {
@@ -53,6 +58,16 @@ Routine UltraWheelController::SpinSlot(const UltraBonus& bonus, float seconds) {
     audio->Play("three-number-icon");
 }
 
+Tween UltraWheelController::Shake(Node& node, float seconds, float strength) {
+    Tween shake = Tweens::Sequence(node);
+    if (seconds <= 0 || strength <= 0) return shake;
+    const float quarter = std::max(0.01f, seconds * 0.25f);
+    const Vec2 rest = node.Position();
+    for (const float x : {strength, -strength, strength / 2, 0.0f})
+        shake.Append(Tweens::Move(node, rest + Vec2(x, 0), quarter).SetEase(Ease::Linear));
+    return shake;
+}
+
 Routine UltraWheelController::ShowWheels(const UltraBonus& bonus) {
     for (int i = 0; i < 3; ++i) wheelHolders[i]->SetActive(false);
     for (const UltraActiveWheel& active : bonus.activeWheels) {
@@ -61,13 +76,47 @@ Routine UltraWheelController::ShowWheels(const UltraBonus& bonus) {
             labels[i][at]->SetText(ServerAmountFormatter::Format(active.awards[at]));
         wheelHolders[i]->SetActive(true);
     }
-    // The board makes way, down and out, and the wheels that it has won rise in.
     Tweens::Kill(board);
-    co_await Tweens::MoveY(*board, -1200, 0.6f).SetEase(Ease::InCubic);
-    board->SetActive(false);
+    board->SetPosition({0, 0});
     wheelPanel->SetActive(true);
-    wheelPanel->SetY(-1200);
-    co_await Tweens::MoveY(*wheelPanel, 0, 0.6f).SetEase(Ease::OutCubic);
+    wheelPanel->SetPosition({0, 0});
+    const float slide = std::max(0.01f, ultraSlotTransitionDuration);
+    std::array<Vec2, 3> rest;
+    for (int i = 0; i < 3; ++i) {
+        rest[i] = wheelHolders[i]->Position();
+        wheelHolders[i]->SetPosition(rest[i] - Vec2(0, slideDistance));
+    }
+    // The board shakes and drops out; a second later the wheels rise in, one just after another.
+    const Tween shake = Shake(*board, ultraSlotExitShakeDuration, ultraSlotExitShakeStrength);
+    const float shaken = shake.Duration();
+    const Tween sequence = Tweens::Sequence(*wheelPanel)
+                               .Append(shake)
+                               .Append(Tweens::MoveY(*board, -slideDistance, slide).SetEase(Ease::InCubic))
+                               .AppendCallback([board = board] { board->SetActive(false); });
+    const float first = slide + shaken + std::max(0.0f, ultraFirstWheelRevealDelay);
+    const float stagger = std::max(0.0f, ultraWheelRevealStagger);
+    for (int i = 0; i < 3; ++i)
+        sequence.Insert(first + float(i) * stagger,
+                        Tweens::Move(*wheelHolders[i], rest[i], slide).SetEase(Ease::OutCubic));
+    co_await sequence.SetRealTime();
+    for (int i = 0; i < 3; ++i) wheelHolders[i]->SetPosition(rest[i]);
+}
+
+Routine UltraWheelController::ReturnToMain(Node& mainBoard) {
+    const Vec2 home = mainBoard.Position();
+    const float slide = std::max(0.01f, ultraRewardExitDuration);
+    const Tween sequence = Tweens::Sequence(mainBoard)
+                               .Append(Shake(*wheelPanel, ultraRewardShakeDuration, ultraRewardShakeStrength))
+                               .Append(Tweens::MoveY(*wheelPanel, -slideDistance, slide).SetEase(Ease::InCubic))
+                               .AppendCallback([this, main = Ref(mainBoard), home] {
+                                   screen->SetActive(false);
+                                   main->SetActive(true);
+                                   main->SetPosition(home - Vec2(0, slideDistance));
+                               })
+                               .Append(Tweens::Move(mainBoard, home, slide).SetEase(Ease::OutCubic));
+    co_await sequence.SetRealTime();
+    mainBoard.SetPosition(home);
+    Close();
 }
 
 Routine UltraWheelController::SpinWheels(const UltraBonus& bonus) {
@@ -77,10 +126,16 @@ Routine UltraWheelController::SpinWheels(const UltraBonus& bonus) {
     for (const UltraActiveWheel& active : bonus.activeWheels) {
         if (active.wheelIndex < 1 || active.wheelIndex > 3) continue;
         ++started;
-        StartRoutine([](Routine spin, Ref<UltraWheelController> self) -> Routine {
+        StartRoutine([](Routine spin, Ref<UltraWheelController> self, int wheel) -> Routine {
             co_await std::move(spin);
+            // The blue and the red wheel end with a flourish of their own.
+            const Future<bool> shown;
+            if (self->symbolAnimationManager && (wheel == 2 || wheel == 3) &&
+                self->symbolAnimationManager->PlayUltraWheelStopResultAnimation(
+                    wheel, *self->stopResultImages[wheel - 2], [shown] { shown.Set(true); }))
+                co_await shown;
             ++self->wheelsStopped;
-        }(wheels[active.wheelIndex - 1]->SpinToIndex(active.stopIndex), Ref(this)));
+        }(wheels[active.wheelIndex - 1]->SpinToIndex(active.stopIndex), Ref(this), active.wheelIndex));
     }
     co_await WaitUntil([this, started] { return wheelsStopped >= started; });
     audio->Play("win");
@@ -88,6 +143,7 @@ Routine UltraWheelController::SpinWheels(const UltraBonus& bonus) {
 
 void UltraWheelController::Close() {
     StopAllRoutines();
+    if (symbolAnimationManager) symbolAnimationManager->StopUltraWheelStopResultAnimations();
     Tweens::KillInside(*screen);
     screen->SetActive(false);
 }

@@ -17,16 +17,38 @@ public:
     void Open(const Matrix& mainReels);
     /// Turns the three reels for `seconds`, then lands them on the server's middle row.
     Routine SpinSlot(const UltraBonus& bonus, float seconds);
-    /// The board makes way for the wheels that it won, labelled from their tables.
+    /// The board shakes and drops away, and the wheels that it won rise in one after another, labelled from their
+    /// tables.
     Routine ShowWheels(const UltraBonus& bonus);
-    /// Until every active wheel stands on its stop.
+    /// Until every active wheel stands on its stop, and the blue and the red one have had their flourish.
     Routine SpinWheels(const UltraBonus& bonus);
+    /// The wheels shake and drop away, and the main reels rise back into their place.
+    Routine ReturnToMain(Node& mainBoard);
+    std::vector<UltraWinningSymbolAnimationTarget> WinningTargets() const { return slot->WinningTargets(); }
+    void SetAnimationManager(SlotSymbolAnimationManager& manager) { symbolAnimationManager = manager; }
+
+    float ultraSlotTransitionDuration = 1.2f;
+    float ultraSlotExitShakeDuration = 0.35f;
+    float ultraSlotExitShakeStrength = 12;
+    float ultraFirstWheelRevealDelay = 1;
+    float ultraWheelRevealStagger = 0.06f;
+    float ultraRewardShakeDuration = 0.35f;
+    float ultraRewardShakeStrength = 12;
+    float ultraRewardExitDuration = 1.2f;
+    /// Far enough to take a board out of sight below, in its own units.
+    float slideDistance = 2400;
     /// Kills every spin and hides the boards.
     void Close();
     bool IsOpen() const { return screen->IsActiveSelf(); }
 
 private:
+    /// Right, left, half right and back, in four equal moves; nothing without a time or a strength.
+    static Tween Shake(Node& node, float seconds, float strength);
+
     Ref<GameAudio> audio;
+    Ref<SlotSymbolAnimationManager> symbolAnimationManager;
+    /// Over the blue and the red wheel.
+    std::array<Ref<Image>, 2> stopResultImages;
     Ref<Node> screen, board, wheelPanel;
     Ref<UltraSlotView> slot;
     Ref<Label> title;

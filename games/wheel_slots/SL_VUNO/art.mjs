@@ -20,6 +20,44 @@ const wheelToken = (color) =>
     ),
   );
 
+/** A lit rim around one reel, for its anticipation. */
+const reelGlow = art.svg([264, 740], () =>
+  pen.join(
+    pen.rect(10, 10, 244, 720, { rx: 26, ...pen.stroke("#ffe27a", 12) }),
+    pen.rect(22, 22, 220, 696, { rx: 18, ...pen.stroke("#fff6d0", 3), opacity: 0.8 }),
+  ),
+);
+
+/** Leaves in a burst around a clover, behind which the boards change places. */
+const leafBurst = art.svg(900, () =>
+  pen.join(
+    pen.glow(450, 450, 430, "#4ade80", 0.9),
+    pen.rays(450, 450, 440, "#fef08a", { count: 18, strength: 0.45 }),
+    pen.emoji("four-leaf-clover", 450, 450, 520),
+    ...Array.from({ length: 10 }, (_, index) =>
+      pen.emoji(
+        "leaf-fluttering-in-wind",
+        450 + 330 * Math.cos(index * 0.63),
+        450 + 330 * Math.sin(index * 0.63),
+        120,
+        {
+          rotate: index * 36,
+        },
+      ),
+    ),
+  ),
+);
+
+/** A burst of sparkles over a prize wheel that has stopped. */
+const stopFlourish = art.svg(520, () =>
+  pen.join(
+    pen.rays(260, 260, 250, "#fff6d0", { count: 16, strength: 0.5 }),
+    ...Array.from({ length: 8 }, (_, index) =>
+      pen.sparkle(260 + 190 * Math.cos(index * 0.785), 260 + 190 * Math.sin(index * 0.785), 34),
+    ),
+  ),
+);
+
 const symbols = [
   ...Object.entries({ A: "red", K: "orange", Q: "pink", J: "cyan", 10: "blue" }).map(([rank, color]) =>
     art.letter(rank, { color }),
@@ -60,11 +98,33 @@ export default {
     "ultra/blue": wheelToken("#2563eb"),
     "ultra/red": wheelToken("#dc2626"),
     pointer: art.pointer({ color: "gold" }),
+    "reel-glow": reelGlow,
+    "leaf-burst": leafBurst,
+    "stop-flourish": stopFlourish,
     congratulations: art.title({ text: "CONGRATULATIONS", size: [1040, 190] }),
     "big-win": art.title({ text: "BIG WIN", size: [1000, 280] }),
   },
   sequences: {
-    win: { 10: art.sequence("symbol/10", "heartbeat"), 11: art.sequence("symbol/11", "heartbeat") },
+    // Every symbol moves in its win, each in its own way; the wheels and the shrine beat.
+    win: {
+      ...Object.fromEntries([0, 1, 2, 3, 4].map((id) => [id, art.sequence(`symbol/${id}`, "pulse")])),
+      5: art.sequence("symbol/5", "bounce"),
+      6: art.sequence("symbol/6", "jelly"),
+      7: art.sequence("symbol/7", "shake"),
+      8: art.sequence("symbol/8", "bounce"),
+      9: art.sequence("symbol/9", "swing"),
+      10: art.sequence("symbol/10", "heartbeat"),
+      11: art.sequence("symbol/11", "heartbeat"),
+      12: art.sequence("symbol/12", "flash"),
+    },
+    anticipation: art.sequence("reel-glow", "flash", { frames: 20 }),
+    "ultra-entry": art.sequence("leaf-burst", "burst", { frames: 30, fps: 30 }),
+    "ultra-win": {
+      1: art.sequence("ultra/green", "spin", { frames: 24, fps: 30 }),
+      2: art.sequence("ultra/blue", "spin", { frames: 24, fps: 30 }),
+      3: art.sequence("ultra/red", "spin", { frames: 24, fps: 30 }),
+    },
+    "ultra-stop": art.sequence("stop-flourish", "burst", { frames: 18, fps: 30 }),
   },
   sounds: {
     ...art.sounds(..."click spin bet max-bet whoosh open stop tick tension win".split(" ")),

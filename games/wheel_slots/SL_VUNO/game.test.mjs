@@ -108,7 +108,9 @@ test("each scatter wheel stops on its award, and the balance settles after the t
 test("the ultra slot goes Start, Start, Take, and Take shows the server's balance", async (t) => {
   const game = await open(t);
   await spinOnce(game, "ultra two wheels");
+  await game.untilVisible("UltraBonusCaption");
   await game.untilTappable("Start");
+  assert.equal(await game.visible("UltraBonusCaption"), false);
   const held = await game.shownBalance();
   assert.equal(await game.visible("Spin"), false, "Start stands in the spin button's place");
   await game.tap("Start");
@@ -227,7 +229,11 @@ test("a reel holds back after exactly two scatter wheels, or two ultra symbols, 
     };
     const before = game.sounds.filter(({ clip }) => clip === "tension").length;
     await spinOnce(game, "loss", place);
+    // The first reel that holds back is lit while it does.
+    const held = [2, 3, 4].find((reel) => columns.filter((col) => col < reel).length === 2);
+    if (held) await game.untilVisible(`Anticipation${held}`);
     await untilLanded(game);
+    for (const reel of [2, 3, 4]) assert.equal(await game.visible(`Anticipation${reel}`), false);
     await game.rest();
     const after = game.sounds.filter(({ clip }) => clip === "tension").length;
     assert.equal(after - before, holds, `${id} on ${columns}`);
