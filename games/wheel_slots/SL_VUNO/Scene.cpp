@@ -80,7 +80,8 @@ void BuildScene(Node& root) {
          .turboStopStagger = 0,
          .wins = {.winSymbolLoopDuration = 3,
                   .formatAmount = [](double amount) { return ServerAmountFormatter::Format(amount); },
-                  .amountCell = AmountCell::Centre}});
+                  .amountCell = AmountCell::Centre,
+                  .showsAmounts = false}});
     Slot::SymbolInfoCard& card =
         Slot::SymbolInfoCard::Build(stage, {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}});
 

@@ -17,7 +17,7 @@ UltraWheelController::UltraWheelController(Node& layer, Kit::OCController& layou
     screen->SetActive(false);
     Node& stand = layout.Arrange(screen->AddChild("Stand"), {.at = {0, 20}}, {.at = {0, -40}, .scale = 0.56f});
     board = Group(stand, "UltraWheelSlot", {});
-    title = Title(*board, "Title", {.at = {0, 380}, .size = {1200, 100}, .text = "ULTRA SLOT", .fontSize = 88});
+    title = Title(*board, "Title", {.at = {0, 372}, .size = {1200, 70}, .text = "ULTRA SLOT", .fontSize = 64});
     slot = board->Add<UltraSlotView>(*board);
     wheelPanel = Group(stand, "UltraWheel Panel", {});
     FaceOptions look{.diameter = 420, .labelRadius = 170, .labelSize = {70, 40}, .pointerSize = {56, 74}};
@@ -68,6 +68,11 @@ Tween UltraWheelController::Shake(Node& node, float seconds, float strength) {
     return shake;
 }
 
+float UltraWheelController::LocalSlideDistance() const {
+    const float scale = wheelPanel->Parent()->Scale().y;
+    return slideDistance / (scale > 0.01f ? scale : 1);
+}
+
 Routine UltraWheelController::ShowWheels(const UltraBonus& bonus) {
     for (int i = 0; i < 3; ++i) wheelHolders[i]->SetActive(false);
     for (const UltraActiveWheel& active : bonus.activeWheels) {
@@ -81,17 +86,18 @@ Routine UltraWheelController::ShowWheels(const UltraBonus& bonus) {
     wheelPanel->SetActive(true);
     wheelPanel->SetPosition({0, 0});
     const float slide = std::max(0.01f, ultraSlotTransitionDuration);
+    const float distance = LocalSlideDistance();
     std::array<Vec2, 3> rest;
     for (int i = 0; i < 3; ++i) {
         rest[i] = wheelHolders[i]->Position();
-        wheelHolders[i]->SetPosition(rest[i] - Vec2(0, slideDistance));
+        wheelHolders[i]->SetPosition(rest[i] - Vec2(0, distance));
     }
     // The board shakes and drops out; a second later the wheels rise in, one just after another.
     const Tween shake = Shake(*board, ultraSlotExitShakeDuration, ultraSlotExitShakeStrength);
     const float shaken = shake.Duration();
     const Tween sequence = Tweens::Sequence(*wheelPanel)
                                .Append(shake)
-                               .Append(Tweens::MoveY(*board, -slideDistance, slide).SetEase(Ease::InCubic))
+                               .Append(Tweens::MoveY(*board, -distance, slide).SetEase(Ease::InCubic))
                                .AppendCallback([board = board] { board->SetActive(false); });
     const float first = slide + shaken + std::max(0.0f, ultraFirstWheelRevealDelay);
     const float stagger = std::max(0.0f, ultraWheelRevealStagger);
@@ -107,7 +113,7 @@ Routine UltraWheelController::ReturnToMain(Node& mainBoard) {
     const float slide = std::max(0.01f, ultraRewardExitDuration);
     const Tween sequence = Tweens::Sequence(mainBoard)
                                .Append(Shake(*wheelPanel, ultraRewardShakeDuration, ultraRewardShakeStrength))
-                               .Append(Tweens::MoveY(*wheelPanel, -slideDistance, slide).SetEase(Ease::InCubic))
+                               .Append(Tweens::MoveY(*wheelPanel, -LocalSlideDistance(), slide).SetEase(Ease::InCubic))
                                .AppendCallback([this, main = Ref(mainBoard), home] {
                                    screen->SetActive(false);
                                    main->SetActive(true);

@@ -35,8 +35,8 @@ public:
     float ultraRewardShakeDuration = 0.35f;
     float ultraRewardShakeStrength = 12;
     float ultraRewardExitDuration = 1.2f;
-    /// Far enough to take a board out of sight below, in its own units.
-    float slideDistance = 2400;
+    /// Far enough to take a board out of sight below, in the units of the screen.
+    float slideDistance = 1700;
     /// Kills every spin and hides the boards.
     void Close();
     bool IsOpen() const { return screen->IsActiveSelf(); }
@@ -44,6 +44,8 @@ public:
 private:
     /// Right, left, half right and back, in four equal moves; nothing without a time or a strength.
     static Tween Shake(Node& node, float seconds, float strength);
+    /// `slideDistance` in the boards' own units, which the portrait layout scales down.
+    float LocalSlideDistance() const;
 
     Ref<GameAudio> audio;
     Ref<SlotSymbolAnimationManager> symbolAnimationManager;

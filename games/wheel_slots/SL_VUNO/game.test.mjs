@@ -275,6 +275,7 @@ test("in manual play the total grows in on the middle row, then the lines follow
   const growing = await game.node(labels[1]);
   assert.ok(growing.fontSize > 148 && growing.fontSize < 184, `at 0.6 s: ${growing.fontSize}`);
   assert.ok(Number(growing.text) < total, `at 0.6 s: ${growing.text} of ${total}`);
+  assert.equal(await game.visible("Phase1TotalWin"), false, "one total, not two");
   await game.step(0.9);
   const settled = await game.node(labels[1]);
   assert.equal(settled.fontSize, 148);
