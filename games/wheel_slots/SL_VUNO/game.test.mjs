@@ -409,3 +409,26 @@ test("in portrait the logo takes its own picture and size, and the sound panel s
   );
   near(wide.card.y - tall.card.y, 200, 0.5);
 });
+
+test("the paytable is written from the init: pays, low-symbol any pay, the wild's cap, the shrine and the wheels", async (t) => {
+  const edit = (init) => {
+    Object.assign(init.symbols[4], { payout3x: 0, payout4x: 0, payout5x: 0, multiplier: [1, 2, 5, 10, 20] });
+    init.features.ultraWheel.wheel3Range = [20, 1000];
+  };
+  const game = await launch(t, "SL_VUNO", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  const { features } = rules.init({ player: { balance: 100 }, jackpotData: {}, saved: {} });
+  const [green, blue] = [features.ultraWheel.wheel1Awards, features.ultraWheel.wheel2Awards];
+  const span = (awards) => `${Math.min(...awards)}X TO ${Math.max(...awards)}X`;
+  const shown = async (label) => (await game.node(`RulesPanel/${label}`)).text;
+  assert.equal(await game.text("RulesPanel/RuleSymbol4"), "5\u00a0X 20\n4\u00a0X 10\n3\u00a0X 5");
+  const { payout3x, payout4x, payout5x } = features.lowSymbolAnyPay;
+  assert.equal(await shown("LowSymbolAnyPay"), `5\u00a0X ${payout5x}\n4\u00a0X ${payout4x}\n3\u00a0X ${payout3x}`);
+  assert.match(await shown("WildMaximum"), new RegExp(`up to ${features.wildMultiplier.maxCumulative}x$`));
+  assert.match(
+    await shown("JadeShrine"),
+    new RegExp(`Multiplies wins by ${features.jadeShrine.multiplier}x when included`),
+  );
+  assert.equal(await shown("UltraWheelRanges"), `${span(green)}\n${span(blue)}\n20X TO 1,000X`);
+});
