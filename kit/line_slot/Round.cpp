@@ -68,7 +68,7 @@ void SlotBehaviour::Debit() {
 }
 
 Json SlotBehaviour::SpinRequest() const {
-    if (options.payload == SpinPayload::SentDeta) return SentDeta{.betIndex = BetCounter};
+    if (options.payload == SpinPayload::SentDeta) return Payload({.betIndex = BetCounter});
     return {{"betIndex", BetCounter}};
 }
 

@@ -66,7 +66,8 @@ double SlotBehaviour::TotalBet() const {
 
 void SlotBehaviour::SetBet(int index) {
     BetCounter = index;
-    controls.LineBet_text->SetText(FormatNumber(LineBet(), options.betFormat));
+    controls.LineBet_text->SetText(options.lineBetText.empty() ? FormatNumber(LineBet(), options.betFormat)
+                                                               : options.lineBetText);
     controls.TotalBet_text->SetText(FormatNumber(TotalBet(), options.betFormat));
     RefreshPays();
 }
