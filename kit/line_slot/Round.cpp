@@ -31,7 +31,7 @@ Routine SlotBehaviour::RunRound() {
 }
 
 Routine SlotBehaviour::Round() {
-    ShowWin(0);
+    ShowWin(0, options.clearedWinFormat);
     co_await StartReels();
     if (!isFreeSpin) Debit();
     co_await RequestResult("SPIN", SpinRequest());

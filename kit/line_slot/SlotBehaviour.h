@@ -41,8 +41,8 @@ protected:
     double LineBet() const { return initialData.gameData.bets.at(BetCounter); }
     double TotalBet() const;
     void CompareBalance();
-    void ShowBalance(double amount);
-    void ShowWin(double amount);
+    void ShowBalance(double amount, const std::string& format = {});
+    void ShowWin(double amount, const std::string& format = {});
 
     // The round, step by step. An exception from any step ends it as a failed round.
 

@@ -39,6 +39,10 @@ struct SlotOptions {
     /// A fixed text for the line bet, whatever the bet; empty shows the bet.
     std::string lineBetText = {};
     std::string moneyFormat = "F3";
+    /// Of the balance as the game opens, until the server gives another; empty is `moneyFormat`.
+    std::string openingBalanceFormat = {};
+    /// Of the win of 0 as the game opens and as each round starts; empty is `moneyFormat`.
+    std::string clearedWinFormat = {};
     bool maxBetChecksBalance = false;
     /// They show, animated, until the first spin. Without them the reels start at random.
     SymbolGrid initialMatrix = {};

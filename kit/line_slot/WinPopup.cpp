@@ -75,14 +75,15 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount) {
     show(0);
     const auto isSkipped = [this] { return skipped; };
     if (options.countDelay > 0) {
-        Win_Text->GetNode().SetActive(false);
+        // The amount's plate waits with it.
+        Node& plate = (*card)["Plate"];
+        plate.SetActive(false);
         if (HederMiscWin) HederMiscWin->GetNode().SetActive(false);
         co_await WaitUntil(isSkipped, options.countDelay, options.clock);
-        Win_Text->GetNode().SetActive(true);
+        plate.SetActive(true);
         if (HederMiscWin) HederMiscWin->GetNode().SetActive(true);
-        Node& amountNode = Win_Text->GetNode();
-        amountNode.GetOrAdd<CanvasGroup>().alpha = 0;
-        Tweens::Fade(amountNode, 1, 1);
+        plate.GetOrAdd<CanvasGroup>().alpha = 0;
+        Tweens::Fade(plate, 1, 1);
     }
     const Tween count = Tweens::Number(this, 0, amount, options.countSeconds, show);
     co_await WaitUntil(isSkipped, std::max(options.closeSeconds - options.countDelay, 0.0f), options.clock);
