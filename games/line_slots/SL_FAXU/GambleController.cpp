@@ -71,6 +71,7 @@ GambleController& GambleController::Build(Node& parent, Button& offer, Session& 
     gamble.winamount = Title(table, "Outcome", {.at = {0, -170}, .size = {900, 90}, .text = "", .fontSize = 56});
     Node& strip =
         Panel(table, "History", {.at = {-380, -300}, .size = {460, 100}, .fill = Rgb(0, 0.35f), .radius = 20});
+    Text(table, "HistoryCaption", {.at = {-380, -230}, .size = {460, 36}, .text = "SUITS DRAWN", .fontSize = 24});
     for (int index = 0; index < historySize; ++index) {
         Image& mark =
             Picture(strip, fmt::format("Mark{}", index), {.at = {float(index - 2) * 84, 0}, .size = {64, 64}});

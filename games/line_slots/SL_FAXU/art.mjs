@@ -52,7 +52,7 @@ export default {
     splash: art.emoji("collision", { size: 200 }),
     mark: suits.map((suit) => art.suit(suit)),
     card: art.deck({ back: { color: "purple", emblem: "crystal-ball" } }),
-    grave: art.emoji("closed-book", { size: 220 }),
+    grave: art.emoji("books", { size: 220 }),
     prize: prizes.map((name) => art.emoji(name, { size: 170 })),
     over: [art.emoji("skull", { size: 170 })],
     // Its labels are the game's own texts.
