@@ -44,6 +44,7 @@ CabinetOptions Study(SessionOptions session) {
             .cues = {{"FreeSpin", {"reveal"}, Cut, "wl"},
                      {"Wosh", {"whoosh"}, Cut, "wl"},
                      {"tension", {"tension"}, Cut, "anticipation"}},
+            .settingsLiftMute = true,
             .interface = {.conflicts = PopupConflicts::None,
                           .quitGuardedAfterExit = true,
                           .about =

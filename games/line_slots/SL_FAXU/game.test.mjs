@@ -292,3 +292,18 @@ test("the pick bonus, which no round starts, ends on a tome that holds nothing",
   assert.equal(await game.text("Win/Value"), "0.000");
   await game.checkBalance();
 });
+
+test("almanacs again in a free spin replay the book, and the run goes on from the server's new count", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.until(async () => (await game.text(board)) === "9 Free Spins Remaining", { within: 10 });
+  game.server.force("free spins");
+  await game.untilVisible("FreeSpinBook/Page/InsideBook", { within: 10 });
+  assert.equal(await game.text("FreeSpinBook/Page/InsideBook/Award"), "You Won 19 Free Spins");
+  await game.untilHidden("FreeSpinBook", { within: 5 });
+  assert.equal(await game.text(board), "18 Free Spins Remaining");
+  await game.until(async () => !(await game.visible("FreeSpinBoard")), { within: 600 });
+  await game.rest();
+  assert.equal(game.server.session.state.freeSpins, 0);
+  await game.checkBalance();
+});
