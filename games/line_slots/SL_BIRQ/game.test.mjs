@@ -198,3 +198,20 @@ test("ExitUser closes the link, whose popup is the way out; a message without a 
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("auto spin that the player stopped does not come back when later free spins end", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.hold("Spin", 1.6);
+  await game.until(() => game.server.requests.length >= 2, { within: 10 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  await game.until(async () => !(await game.visible("FreeSpinBoard")), { within: 120 });
+  await game.rest();
+  const after = game.server.requests.length;
+  await game.step(3);
+  assert.equal(game.server.requests.length, after);
+  await game.checkBalance();
+});
