@@ -18,7 +18,7 @@ PagedRules& PagedRules::Build(UIManager& ui, AudioController& audio) {
     PagedRules& rules = holder.Add<PagedRules>();
 
     Node& pays = Group(holder, "Page0");
-    const Vec2 card{310, 200};
+    const Vec2 card{286, 196};
     Node& grid = Grid(pays, "Pays", {.anchor = Anchor::Center, .cell = card, .columns = 5});
     for (const int id : paying) paytable.AddSymbol(grid, id, card);
 
@@ -63,9 +63,9 @@ PagedRules& PagedRules::Build(UIManager& ui, AudioController& audio) {
         rules.LightList.emplace_back(on);
     }
     rules.Previous_Button = RoundButton(
-        holder, "Previous_Button", {.anchor = Anchor::Left, .at = {-30, 0}, .size = {84, 84}, .icon = "chevron-left"});
+        holder, "Previous_Button", {.anchor = Anchor::Left, .at = {-40, 0}, .size = {84, 84}, .icon = "chevron-left"});
     rules.Next_Button = RoundButton(
-        holder, "Next_Button", {.anchor = Anchor::Right, .at = {30, 0}, .size = {84, 84}, .icon = "chevron-right"});
+        holder, "Next_Button", {.anchor = Anchor::Right, .at = {40, 0}, .size = {84, 84}, .icon = "chevron-right"});
     rules.Previous_Button->onClick.Add(&rules, [&rules] { rules.TurnPage(false); });
     rules.Next_Button->onClick.Add(&rules, [&rules] { rules.TurnPage(true); });
     rules.audio = audio;
