@@ -215,3 +215,17 @@ test("auto spin that the player stopped does not come back when later free spins
   assert.equal(game.server.requests.length, after);
   await game.checkBalance();
 });
+
+test("a win popup that the player closed leaves no timed close behind to release the next spin's bonus", async (t) => {
+  const game = await start(t);
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(0.3);
+  await game.tap("WinPopup/Skip");
+  await game.rest();
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  await game.step(4);
+  assert.equal(await game.visible("GraveBonus/BonusGame"), true);
+  assert.equal(await game.tappable("Spin"), false);
+});

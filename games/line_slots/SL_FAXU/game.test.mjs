@@ -235,6 +235,11 @@ test("every socket error loses the link, ExitUser leaves after 0.5 s, and after 
   await game.enter();
   const shown = await game.text("Balance/Value");
   await game.minimize(true);
+  await game.step(59);
+  await game.minimize(false);
+  await game.step(2);
+  assert.ok(isLinked(game));
+  await game.minimize(true);
   await game.step(61);
   await game.minimize(false);
   await game.step(0.2);
