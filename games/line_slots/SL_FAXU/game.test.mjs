@@ -31,6 +31,9 @@ test("the gamble stakes the last win: a right colour doubles it, shows the card,
   await spin(game, "gamble won", { total: 3 });
   await game.rest();
   await game.tap("Gamble");
+  // The table lies over the slot, its offer button included.
+  assert.equal(await game.tappable("Spin"), false);
+  assert.equal(await game.tappable("Gamble"), false);
   assert.equal(await game.text(`${table}/ColourWin/Value`), "6");
   assert.equal(await game.text(`${table}/SuitWin/Value`), "12");
   assert.equal(
