@@ -174,6 +174,9 @@ test("too little balance sends nothing and says so; a covering sync closes the p
   await game.untilVisible("ErrorPopup");
   assert.match(await game.text("ErrorPopup"), /INSUFFICIENT BALANCE Please add funds to continue\./);
   assert.equal(game.server.requests.length, 0);
+  game.server.push("balance:sync", { currency: "EUR" });
+  await game.step(0.5);
+  assert.equal(await game.shownBalance(), 20, "a sync without a balance changes nothing");
   game.server.syncBalance(29);
   await game.step(1);
   assert.equal(await game.visible("ErrorPopup"), true, "29 does not cover a stake of 30");
