@@ -39,15 +39,7 @@ void GameManager::Awake() {
     session.onSteady.Add(this, [this] { parts.popupManager->CloseReconnectionPopup(); });
     parts.popupManager->onExitGame.Add(this, &GameManager::ExitGame);
 
-    parts.slotView->onSymbolTapped.Add(this, [this](const SymbolTap& tap) {
-        if (parts.slotView->IsSpinning()) {
-            parts.card->HideCard();
-        } else if (tap.symbolId >= 0) {
-            parts.card->ShowCard(tap);
-            parts.audio->Play("info-arrow");
-        }
-    });
-    parts.card->describe = [this](int symbolId) {
+    parts.symbolInfo->describe = [this](int symbolId) {
         return infoPage.Describe(symbolId, cloverHoardConfig, currentBetAmount);
     };
 }
@@ -90,7 +82,6 @@ void GameManager::OnCloverHoardConfigReceived(const Json& message) {
     parts.scatterWheels->Configure(cloverHoardConfig);
     ResetUltraSlotState();
     infoPage.Update(cloverHoardConfig);
-    parts.card->RefreshCard();
 
     isInitialized = true;
     if (currentState == GameState::Initializing || currentState == GameState::Spinning) currentState = GameState::Idle;
@@ -153,7 +144,6 @@ void GameManager::SetBetIndex(int index) {
     currentBetIndex = std::clamp(index, 0, count - 1);
     UpdateBetAmount();
     infoPage.Update(cloverHoardConfig);
-    parts.card->RefreshCard();
     GamePresentationChanged.Raise();
 }
 
@@ -208,7 +198,7 @@ bool GameManager::StartSpin() {
 
     currentState = GameState::Spinning;
     activeSpinSpeed = currentSpinSpeed;
-    parts.card->HideCard();
+    parts.symbolInfo->HideImmediate();
     parts.slotView->StartSpin(activeSpinSpeed);
     parts.audio->Play("spin-button");
     SpinActivityChanged.Raise(true);

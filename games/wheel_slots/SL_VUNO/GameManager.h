@@ -4,11 +4,11 @@
 #include "InfoPage.h"
 #include "PopupManager.h"
 #include "ScatterWheelPresentationManager.h"
+#include "SlotSymbolInfoController.h"
 #include "SlotView.h"
 #include "SpinAnswer.h"
 #include "UltraWheelController.h"
 #include "kit/session/Session.h"
-#include "kit/slot_client/SymbolInfoCard.h"
 
 namespace Platform::Games::SL_VUNO {
 
@@ -26,7 +26,7 @@ struct RoundParts {
     Ref<ScatterWheelPresentationManager> scatterWheels;
     Ref<UltraWheelController> ultraWheels;
     Ref<SlotSymbolAnimationManager> symbolAnimationManager;
-    Ref<Slot::SymbolInfoCard> card;
+    Ref<SlotSymbolInfoController> symbolInfo;
     /// The main reels' place, which makes way for the ultra boards.
     Ref<Node> board;
 };

@@ -4,6 +4,7 @@
 #include "GameManager.h"
 #include "OCController.h"
 #include "ServerAmountFormatter.h"
+#include "SlotSymbolInfoController.h"
 #include "UIManager.h"
 
 namespace Platform::Games::SL_VUNO {
@@ -82,8 +83,7 @@ void BuildScene(Node& root) {
                   .formatAmount = [](double amount) { return ServerAmountFormatter::Format(amount); },
                   .amountCell = AmountCell::Centre,
                   .showsAmounts = false}});
-    Slot::SymbolInfoCard& card =
-        Slot::SymbolInfoCard::Build(stage, {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}});
+    SlotSymbolInfoController& symbolInfo = root.Add<SlotSymbolInfoController>(Group(stage, "SymbolInfo"), reels, audio);
 
     // The features take the main reels' place, under the controls, so that Start and Take stay in reach.
     Node& features = Group(stage, "Features");
@@ -113,7 +113,7 @@ void BuildScene(Node& root) {
                                                          .scatterWheels = scatter,
                                                          .ultraWheels = ultra,
                                                          .symbolAnimationManager = animations,
-                                                         .card = card,
+                                                         .symbolInfo = symbolInfo,
                                                          .board = board},
                                               InfoPage(rules.scroll->Content()));
     stage.Add<UIManager>(hud, panels, rules, guide, game, layout, orientation);

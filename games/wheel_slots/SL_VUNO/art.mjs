@@ -48,6 +48,29 @@ const leafBurst = art.svg(900, () =>
   ),
 );
 
+/** The card beside a tapped symbol, its tip toward the symbol: on its left when it stands to the right. */
+const infoPanel = (tipOnLeft) =>
+  art.svg([440, 270], () => {
+    const [tip, body] = tipOnLeft ? [0, 34] : [440, 406];
+    const edge = tipOnLeft ? body : 0;
+    return pen.join(
+      pen.rect(edge + 4, 4, 398, 262, {
+        rx: 30,
+        fill: pen.lit("#0f3d22"),
+        ...pen.stroke("#ffc700", 6),
+        fill: "#0f3d22",
+      }),
+      pen.polygon(
+        [
+          [tip, 135],
+          [body, 105],
+          [body, 165],
+        ],
+        { fill: "#ffc700" },
+      ),
+    );
+  });
+
 /** A burst of sparkles over a prize wheel that has stopped. */
 const stopFlourish = art.svg(520, () =>
   pen.join(
@@ -99,6 +122,8 @@ export default {
     "ultra/red": wheelToken("#dc2626"),
     pointer: art.pointer({ color: "gold" }),
     "reel-glow": reelGlow,
+    "info-panel-right": infoPanel(true),
+    "info-panel-left": infoPanel(false),
     "leaf-burst": leafBurst,
     "stop-flourish": stopFlourish,
     congratulations: art.title({ text: "CONGRATULATIONS", size: [1040, 190] }),

@@ -317,8 +317,18 @@ test("a tapped symbol tells its pays at the bet, the features their fixed words,
   ];
   for (const [target, text] of cases) {
     await game.tap(target);
-    assert.equal(await game.text("SymbolInfoCard"), text, target);
+    assert.equal(await game.text("SlotInfoRoot"), text, target);
+    // Right of the first two reels, left of the others, overlapping the symbol a little.
+    const [card, symbol] = [(await game.node("SlotInfoRoot")).box, (await game.node(target)).box];
+    const column = Number(target.match(/Reel(\d)/)[1]);
+    if (column < 2) assert.ok(card.x > symbol.x && card.x < symbol.x + symbol.width, target);
+    else assert.ok(card.x + card.width > symbol.x && card.x + card.width < symbol.x + symbol.width, target);
   }
+  // It fades after a moment.
+  await game.step(1.6);
+  assert.equal(await game.visible("SlotInfoRoot"), true);
+  await game.step(0.3);
+  assert.equal(await game.visible("SlotInfoRoot"), false);
 });
 
 test("an init that never comes keeps the controls blocked without a limit, and the back key still leaves", async (t) => {
