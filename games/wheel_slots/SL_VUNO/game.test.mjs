@@ -191,6 +191,12 @@ test("jackpots show as money, and a jackpot button asks at most once a second", 
   await game.frames(2);
   assert.equal((await game.texts("Jackpots/Value"))[0], "$1,234.50");
   assert.equal(await game.text("GoodLuck"), "GOOD LUCK !");
+  // The more-games and full-screen buttons only show; none of them can be pressed.
+  for (const button of ["MoreGames", "Expand"]) {
+    assert.equal(await game.visible(button), true, button);
+    assert.equal(await game.tappable(button), false, button);
+  }
+  assert.equal(await game.visible("Shrink"), false);
   await game.tap("Jackpots/major");
   await game.tap("Jackpots/major");
   await game.step(1.1);
@@ -252,6 +258,10 @@ test("the bet wraps past the top, and a 0.75 s hold starts autoplay, its counter
   await game.tap("Auto10");
   await game.untilVisible("AutoStop");
   assert.equal(await game.text("AutoStop/Remaining"), "9");
+  await game.tap("SettingsOpen");
+  await game.step(0.4);
+  assert.equal(await game.tappable("SettingsPanel/gameQuitButton"), false, "no way home while autoplay runs");
+  await game.tap("SettingsClose");
   await game.until(() => game.server.requests.length === 10, { within: 120 });
   await game.rest();
   assert.equal(await game.visible("AutoStop"), false);
