@@ -147,6 +147,9 @@ test("silence shows the lost link at 6 s and the disconnection at 14 s; OK leave
   assert.match(await game.text("ErrorPopup"), /DISCONNECTED Please restart the game\. OK/);
   assert.equal(await game.text("Ping"), "-- ms");
   await game.tap("ErrorPopup/Ok");
+  // The popup shrinks away in 0.25 s, and the game hands back to the lobby 0.5 s after; the lobby's own entry follows.
+  const leaving = await game.timeUntil(async () => !(await game.isInGame()), { every: 0.05 });
+  assert.ok(leaving >= 0.75 && leaving < 1.3, `left after ${leaving} s`);
   await game.untilLeft();
 });
 
