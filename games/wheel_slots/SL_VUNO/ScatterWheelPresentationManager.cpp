@@ -9,6 +9,10 @@ constexpr int scatterSegmentCount = 8;
 constexpr int maxWheels = 3;
 /// One turn at full speed, and at least three more while it slows.
 constexpr float wheelSpinDuration = 4.5f;
+constexpr float leafY = -310;
+constexpr float handoffDuration = 1;
+constexpr float handoffEndScale = 1.1f;
+constexpr float resultTextMoveDuration = 0.8f;
 const WheelOptions scatterSlices{.sliceCount = scatterSegmentCount, .spinDuration = wheelSpinDuration, .extraSpins = 4};
 
 } // namespace
@@ -18,8 +22,9 @@ ScatterWheelPresentationManager::ScatterWheelPresentationManager(Node& layer, Ki
     : audio(sounds) {
     screen = Panel(layer, "ScatterWheels", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.6f)});
     screen->SetActive(false);
-    Node& row = layout.Arrange(screen->AddChild("Row"), {.at = {0, 20}}, {.at = {0, -40}, .scale = 0.62f});
-    Title(row, "Title", {.at = {0, 330}, .size = {1200, 110}, .text = "SCATTER WHEELS", .fontSize = 92});
+    Node& row =
+        layout.Arrange(screen->AddChild("Row"), {.at = {0, 24}, .scale = 0.9f}, {.at = {0, -40}, .scale = 0.58f});
+    Title(row, "Title", {.at = {0, 400}, .size = {1200, 110}, .text = "SCATTER WHEELS", .fontSize = 92});
     FaceOptions look{.picture = "scatter-wheel",
                      .diameter = 520,
                      .labelRadius = 180,
@@ -33,7 +38,8 @@ ScatterWheelPresentationManager::ScatterWheelPresentationManager(Node& layer, Ki
         Wheel& wheel = wheels.emplace_back(Wheel{.holder = holder, .labels = face.labels});
         wheel.wheel = face.wheel->Add<AngleWheel>(scatterSlices);
         wheel.wheel->onTick.Add(this, [this] { audio->Play("tick"); });
-        wheel.prize = Title(holder, "Won", {.at = {0, -310}, .size = {360, 90}, .text = "", .fontSize = 72});
+        Picture(holder, "Leaf", {.at = {0, leafY}, .size = {320, 124}, .sprite = "leaf"});
+        wheel.prize = Title(holder, "Won", {.at = {0, leafY}, .size = {360, 90}, .text = "", .fontSize = 72});
     }
 }
 
@@ -73,19 +79,27 @@ Routine ScatterWheelPresentationManager::Play(ScatterBonus bonus) {
 }
 
 Routine ScatterWheelPresentationManager::Spin(Wheel& wheel, ScatterWheelSpin spin) {
+    // The wheel grows a little as it takes over from the symbol, and turns meanwhile.
+    Node& face = *wheel.holder;
+    Tweens::Kill(face);
+    face.SetScale(1);
+    Tweens::Number(face, 0, 1, handoffDuration, [node = Ref(face)](double u) {
+        node->SetScale(1 + (handoffEndScale - 1) * float(u * u * (3 - 2 * u)));
+    });
     co_await wheel.wheel->SpinToIndex(spin.stopIndex);
     const std::string text = spin.stopIndex < int(spin.values.size()) ? spin.values[spin.stopIndex] : "";
     wheel.prize->SetText(text);
     audio->Play("stop");
-    // The prize moves from the wheel onto the leaf below it, and blinks there.
-    Tweens::Kill(wheel.prize);
-    wheel.prize->GetNode().SetScale(1.6f);
-    Tweens::Scale(wheel.prize->GetNode(), 1, 0.35f);
+    // The prize moves from the wheel's middle down onto the leaf, and blinks there.
+    Node& prize = wheel.prize->GetNode();
+    Tweens::Kill(prize);
+    prize.SetY(0);
+    co_await Tweens::MoveY(prize, leafY, resultTextMoveDuration).SetEase(Ease::OutCubic);
     for (int blink = 0; blink < 3; ++blink) {
         co_await Wait(0.15f);
-        wheel.prize->GetNode().SetActive(false);
+        prize.SetActive(false);
         co_await Wait(0.15f);
-        wheel.prize->GetNode().SetActive(true);
+        prize.SetActive(true);
     }
 }
 

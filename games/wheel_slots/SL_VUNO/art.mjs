@@ -54,12 +54,7 @@ const infoPanel = (tipOnLeft) =>
     const [tip, body] = tipOnLeft ? [0, 34] : [440, 406];
     const edge = tipOnLeft ? body : 0;
     return pen.join(
-      pen.rect(edge + 4, 4, 398, 262, {
-        rx: 30,
-        fill: pen.lit("#0f3d22"),
-        ...pen.stroke("#ffc700", 6),
-        fill: "#0f3d22",
-      }),
+      pen.rect(edge + 4, 4, 398, 262, { rx: 30, ...pen.stroke("#ffc700", 6), fill: "#0f3d22" }),
       pen.polygon(
         [
           [tip, 135],
@@ -70,6 +65,15 @@ const infoPanel = (tipOnLeft) =>
       ),
     );
   });
+
+/** The leaf under a scatter wheel, onto which its prize comes to rest. */
+const leaf = art.svg([320, 124], () =>
+  pen.join(
+    pen.rect(6, 6, 308, 112, { rx: 56, ...pen.stroke("#ffc700", 6), fill: "#14532d" }),
+    pen.emoji("shamrock", 46, 62, 70, { rotate: -20 }),
+    pen.emoji("shamrock", 274, 62, 70, { rotate: 20 }),
+  ),
+);
 
 /** A burst of sparkles over a prize wheel that has stopped. */
 const stopFlourish = art.svg(520, () =>
@@ -122,6 +126,7 @@ export default {
     "ultra/red": wheelToken("#dc2626"),
     pointer: art.pointer({ color: "gold" }),
     "reel-glow": reelGlow,
+    leaf,
     "info-panel-right": infoPanel(true),
     "info-panel-left": infoPanel(false),
     "leaf-burst": leafBurst,
