@@ -39,6 +39,7 @@ UIManager::UIManager(const Slot::Hud& controls, Node& panels, Slot::InfoPage rul
     for (const Ref<Button>& button : hud.spinButton) {
         HoldHandler& handler = button->GetNode().Require<HoldHandler>();
         handler.holdDuration = 0.75f;
+        handler.clock = TimeBase::Real;
         handler.onClick.Add(this, &UIManager::OnSpinButtonClicked);
         handler.onHold.Add(this, [this] {
             if (IsBottomPanelInteractionBlocked() || !game->CanStartAutoPlay()) return;
