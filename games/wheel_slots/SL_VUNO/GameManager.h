@@ -105,8 +105,7 @@ public:
 
     float normalSpinDuration = 2;
     float fastSpinDuration = 0.75f;
-    /// A skip spin lands as soon as the answer is in.
-    float skipSpinDuration = 0.03f;
+    float skipSpinDuration = 0.5f;
     float autoPlayResultHoldDuration = 1;
     float scatterAutoPlayResultHoldDuration = 2;
     float ultraSlotSpinDuration = 2;

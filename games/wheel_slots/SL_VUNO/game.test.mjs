@@ -377,11 +377,11 @@ test("a connect that fails ends in the start's failure, and a later socket error
   await game.checkBalance();
 });
 
-test("the speed cycles fast, skip and back; a skip spin lands as soon as the answer is in", async (t) => {
+test("the speed cycles fast, skip and back; a skip spin turns half a second and lands at once, silently", async (t) => {
   const game = await open(t, 1000);
   for (const [face, next, least, most] of [
     ["NormalSpeed", "TurboSpeed", 0.75, 2],
-    ["TurboSpeed", "QuickSpeed", 0, 0.6],
+    ["TurboSpeed", "QuickSpeed", 0.5, 0.8],
   ]) {
     await game.tap(face);
     assert.equal(await game.visible(next), true);
