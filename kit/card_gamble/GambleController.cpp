@@ -23,13 +23,12 @@ GambleController& GambleController::Build(Node& parent, Button& offer, Session& 
     Node& holder = Group(parent, "CardGamble");
     GambleController& gamble = holder.Add<GambleController>(offer, session, audio, std::move(host), options);
     Node& screen = Group(holder, "GambleGame");
-    Backdrop(screen, "Shade");
+    if (!options.baseButtonsOn) Backdrop(screen, "Shade");
     gamble.gamble_game = screen;
 
     Node& table = Panel(screen, "Table", {.size = {1320, 720}, .blocksInput = true});
-    Title(table, "Heading", {.at = {0, 290}, .size = {1000, 80}, .text = "DOUBLE OR NOTHING", .fontSize = 60});
-    Text(table, "Hint",
-         {.at = {0, 225}, .size = {1000, 44}, .text = "Beat the dealer's card to double your win", .fontSize = 30});
+    Title(table, "Heading", {.at = {0, 290}, .size = {1000, 80}, .text = options.heading, .fontSize = 60});
+    Text(table, "Hint", {.at = {0, 225}, .size = {1000, 44}, .text = options.hint, .fontSize = 30});
 
     Node& cards = Group(table, "Cards", {Anchor::Center, {0, 20}, {1240, 260}});
     Node& dealer = Group(cards, "Dealer", {Anchor::Center, {-480, 0}, CardScript::size});
@@ -81,18 +80,27 @@ void GambleController::GambleTweeningAnim(bool IsStart) { doubleButton.GambleTwe
 
 void GambleController::Offer() { doubleButton.Offer(); }
 
-void GambleController::Withdraw() { doubleButton.Withdraw(); }
+void GambleController::Withdraw() {
+    if (IsOpen()) {
+        StopAllRoutines();
+        StopShake();
+        NormalCollectFunction();
+    }
+    doubleButton.Withdraw();
+}
 
 void GambleController::StartGamblegame(bool repeat) {
     GambleEnd_Object->SetActive(false);
     if (!repeat) isAutoSpinOn = host.IsAutoSpin();
     GambleTweeningAnim(false);
+    // The gamble's own panel stands for the offer from here on.
+    doubleButton.GetButton().SetInteractable(false);
     host.StopAutoSpin();
     winamount->SetText("0");
     audioController->PlayButtonAudio();
     gamble_game->SetActive(true);
     loadingScreen->Show();
-    AllCardToggle(true);
+    AllCardToggle(options.loading == LoadingOrder::CardsUnderCover);
     loading = StartRoutine(loadingRoutine());
     round = StartRoutine(GuardRound(GambleCoroutine(repeat), [this](const RoundFailure&) { Fail(); }));
 }
@@ -106,14 +114,21 @@ Routine GambleController::GambleCoroutine(bool repeat) {
 }
 
 Routine GambleController::loadingRoutine() {
-    AllCardToggle(false);
+    const bool underCover = options.loading == LoadingOrder::CardsUnderCover;
+    if (!underCover) AllCardToggle(false);
     co_await loadingScreen->Drain([this] { return gambleStart; }, options.restSeconds);
-    AllCardToggle(true);
+    if (!underCover) AllCardToggle(true);
 }
 
 Routine GambleController::FlipMainCard(int index) {
     AllCardToggle(false);
+    if (options.shakePick) {
+        shaking = allcards.at(index)->GetNode();
+        shakeTween = Tweens::ShakeRotation(*shaking, 5, 999, {.vibrato = 20, .randomness = 90, .fadeOut = true})
+                         .SetEase(Ease::Linear);
+    }
     const Json answer = co_await socketManager->Request<Json>("GAMBLE", host.Payload("draw"), {.ids = {"gambleDraw"}});
+    StopShake();
     const Json& payload = answer["payload"];
     Expect(payload["playerWon"].IsBool() && payload["winAmount"].IsNumber(), "the draw's outcome");
     playerWon = payload["playerWon"].AsBool();
@@ -222,9 +237,17 @@ void GambleController::AllCardToggle(bool isOn) {
     for (const Ref<Button>& button : cardButtons) button->SetInteractable(isOn);
 }
 
+// The card comes to rest upright, where the shake found it.
+void GambleController::StopShake() {
+    shakeTween.Kill();
+    if (shaking) shaking->SetRotation(0);
+    shaking = {};
+}
+
 // An answer that cannot be used ends the gamble where it stands; the slot shows the server's last balance.
 void GambleController::Fail() {
     StopAllRoutines();
+    StopShake();
     NormalCollectFunction();
     if (isAutoSpinOn) host.AutoSpin();
 }
