@@ -135,7 +135,9 @@ Routine GambleController::FlipMainCard(int index) {
     gambleWin = payload["winAmount"].AsDouble();
     dealerValue = payload["cards"]["dealerCard"].AsInt();
     playerValue = payload["cards"]["playerCard"].AsInt();
+    // Behind the table, the slot shows the amount now at stake and the balance that came with it.
     host.SetWin(gambleWin);
+    host.updateBalance();
     ComputeCards();
     FlipMyObject(index, lowcard_Sprite);
 }
