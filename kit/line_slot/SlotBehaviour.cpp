@@ -55,6 +55,7 @@ void SlotBehaviour::SetInitialUI() {
     SetBet(0);
     ShowWin(0);
     UpdateBalanceDisplay(initialData.balance);
+    ShowFirstTexts();
 }
 
 void SlotBehaviour::RefreshPays() { ui->paytable->PopulateSymbolsPayout(initialData.symbols, LineBet()); }
