@@ -26,25 +26,25 @@ GambleController& GambleController::Build(Node& parent, Button& offer, Session& 
     if (!options.baseButtonsOn) Backdrop(screen, "Shade");
     gamble.gamble_game = screen;
 
-    Node& table = Panel(screen, "Table", {.size = {1320, 720}, .blocksInput = true});
+    Node& table = Panel(screen, "Table", {.at = options.tableAt, .size = {1320, 720}, .blocksInput = true});
     Title(table, "Heading", {.at = {0, 290}, .size = {1000, 80}, .text = options.heading, .fontSize = 60});
     Text(table, "Hint", {.at = {0, 225}, .size = {1000, 44}, .text = options.hint, .fontSize = 30});
 
     Node& cards = Group(table, "Cards", {Anchor::Center, {0, 20}, {1240, 260}});
     Node& dealer = Group(cards, "Dealer", {Anchor::Center, {-480, 0}, CardScript::size});
     gamble.DealerCard_Script = CardScript::Build(dealer);
-    Text(cards, "DealerCaption", {.at = {-480, -150}, .size = {220, 40}, .text = "DEALER", .fontSize = 28});
+    Text(cards, "DealerCaption", {.at = {-480, 140}, .size = {220, 40}, .text = "DEALER", .fontSize = 28});
     Node& row = Group(cards, "Player", {Anchor::Center, {150, 0}, {900, 260}});
     const float pitch = 200;
     for (int index = 0; index < options.cards; ++index) {
         const float x = (float(index) - float(options.cards - 1) / 2) * pitch;
         gamble.cardButtons.emplace_back(CardButton(row, index, x, gamble.allcards));
     }
-    Text(cards, "PlayerCaption", {.at = {150, -150}, .size = {500, 40}, .text = "PICK A CARD", .fontSize = 28});
+    Text(cards, "PlayerCaption", {.at = {150, 140}, .size = {500, 40}, .text = "PICK A CARD", .fontSize = 28});
     gamble.once.assign(options.cards, false);
 
     // Over the cards, until the server has opened the round.
-    gamble.loadingScreen = LoadingCover::Build(cards);
+    gamble.loadingScreen = LoadingCover::Build(cards, {.place = {Anchor::Center, {0, 0}, {1260, 240}}});
 
     gamble.winamount = Title(table, "Outcome", {.at = {0, -178}, .size = {900, 120}, .text = "0", .fontSize = 54});
 

@@ -45,6 +45,8 @@ struct CardGambleOptions {
     /// The slot's own buttons stay live beside an open gamble: its screen dims and blocks only the reels, and a spin
     /// that starts closes it, the stake left to the server.
     bool baseButtonsOn = false;
+    /// The table's centre on the screen.
+    Vec2 tableAt = {0, 0};
     /// The offer button's pulse.
     float pulseScale = 1.18f;
     float pulseSeconds = 1;
