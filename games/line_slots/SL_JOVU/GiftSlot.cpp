@@ -19,11 +19,8 @@ void GiftSlot::Awake() {
                                       .AutoSpin = [this] { AutoSpin(); },
                                       .Payload = [this](std::string_view event) { return GamblePayload(event); },
                                       .SetWin = [this](double amount) { result.winAmount = amount; },
-                                      .updateBalance =
-                                          [this] {
-                                              UpdateBalanceDisplay(session->ServerBalance());
-                                              ShowWin(result.winAmount);
-                                          }},
+                                      // Without the low-balance check: the stake is on the table.
+                                      .updateBalance = [this] { Settle(); }},
                                      {.heading = "HIGHER CARD",
                                       .hint = "Draw a card higher than the dealer's to double your win",
                                       .shakePick = true,
