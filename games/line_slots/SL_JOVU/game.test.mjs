@@ -181,3 +181,33 @@ test("the paytable shows multipliers over six pages, and its close button turns 
   await game.tap("Menu/Paytable");
   assert.equal(await game.visible("PaytablePopup/Page0"), true);
 });
+
+test("auto spin waits for the gift pick and goes on after it", async (t) => {
+  const game = await start(t);
+  game.server.force("gifts, then nothing");
+  await game.tap("AutoSpin");
+  await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  const spins = sent(game, "SPIN").length;
+  await game.step(3);
+  assert.equal(sent(game, "SPIN").length, spins);
+  for (let index = 0; (await game.visible("GiftBonus/BonusGame")) && index < 5; index++) {
+    await game.until(
+      async () => (await game.tappable(`${gift(index)}/Pick`)) || !(await game.visible("GiftBonus/BonusGame")),
+    );
+    if (await game.visible("GiftBonus/BonusGame")) await game.tap(`${gift(index)}/Pick`);
+    await game.step(1);
+  }
+  await game.until(() => sent(game, "SPIN").length > spins, { within: 10 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("another device's login warns, and its button leaves the game", async (t) => {
+  const game = await start(t);
+  game.server.anotherDevice();
+  await game.untilVisible("AnotherDevicePopup");
+  await game.tap("AnotherDevicePopup/Ok");
+  await game.untilLeft();
+});

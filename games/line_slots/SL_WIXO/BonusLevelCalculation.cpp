@@ -8,12 +8,14 @@ constexpr std::array<int, BonusLevelCalculation::boxes> levelOf{3, 3, 2, 2, 2, 1
 constexpr std::array<std::string_view, 3> prizes{"x2", "x5", "x10"};
 constexpr std::array<std::string_view, 4> multipliers{"x1", "x2", "x3", "x4"};
 
+constexpr float rowY(int level) { return -290 + float(level - 1) * 165; }
+
 } // namespace
 
 BonusLevelCalculation& BonusLevelCalculation::Build(Node& parent) {
     Node& board = Group(parent, "BonusLevels", {.anchor = Anchor::Fill});
     BonusLevelCalculation& levels = board.Add<BonusLevelCalculation>();
-    Node& logo = Group(board, "Logo", {Anchor::Center, {0, 250}, {220, 220}});
+    Node& logo = Group(board, "Logo", {Anchor::Center, {0, 240}, {220, 220}});
     levels.SunLogoNormal = Picture(logo, "Sun", {.size = {200, 200}, .sprite = "sun"}).GetNode();
     levels.SunLogoFadeIn =
         Picture(logo, "SunRising", {.size = {200, 200}, .sprite = "sun", .color = Rgb(0xffffff, 0.5f)}).GetNode();
@@ -23,8 +25,16 @@ BonusLevelCalculation& BonusLevelCalculation::Build(Node& parent) {
     levels.Multiplier_Image = Title(*levels.Multiplier_Object, "Value", {.size = {220, 140}, .fontSize = 110});
 
     for (int level = 1; level <= 3; ++level) {
-        const float y = -330 + float(level - 1) * 170;
+        const float y = rowY(level);
         const int arrow = 3 - level;
+        Node& strip = Panel(board, fmt::format("Level{}", level),
+                            {.at = {0, y}, .size = {1000, 150}, .fill = Rgb(0, 0.32f), .radius = 24});
+        Text(strip, "Caption",
+             {.anchor = Anchor::Left,
+              .at = {30, 0},
+              .size = {150, 40},
+              .text = fmt::format("LEVEL {}", level),
+              .fontSize = 26});
         levels.LeftArr_Objects.at(arrow) =
             Icon(board, fmt::format("Left{}", level), {.at = {-560, y}, .size = {64, 64}, .icon = "chevron-right"})
                 .GetNode();
@@ -36,7 +46,7 @@ BonusLevelCalculation& BonusLevelCalculation::Build(Node& parent) {
         const int level = levelOf.at(box);
         const int first = level == 1 ? 5 : level == 2 ? 2 : 0;
         const int count = level == 1 ? 4 : level == 2 ? 3 : 2;
-        const Vec2 at{(float(box - first) - float(count - 1) / 2) * 200, -330 + float(level - 1) * 170};
+        const Vec2 at{80 + (float(box - first) - float(count - 1) / 2) * 190, rowY(level)};
         Node& place = Group(board, fmt::format("Box{}", box), {Anchor::Center, at, {150, 150}});
         Image& closed = Picture(place, "Closed", {.size = {140, 140}, .sprite = "chest"});
         levels.openings.emplace_back(ImageAnimation::On(closed, Frames::Named("chest"), false));

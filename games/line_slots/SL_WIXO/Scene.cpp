@@ -15,6 +15,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::None,
             .debitSeconds = 0,
+            // Turbo turns the reels 0.1 s more and stops them a frame apart.
+            .hold = {.hurried = 0.1f, .hurriesStops = true},
             .tiers = {10, 15, 20},
             .pauseAfterWin = 2};
 }

@@ -157,3 +157,31 @@ test("a spin that the balance refuses leaves a standing offer pulsing and usable
   );
   assert.equal(sent(game, "SPIN").length, 1);
 });
+
+test("the board of bonus levels climbs after three boxes, then two, and raises its multiplier", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable", "PaytablePopup/Next", "PaytablePopup/Next", "PaytablePopup/Next");
+  const box = (index) => `PaytablePopup/BonusLevels/Box${index}`;
+  assert.equal(await game.tappable(`${box(2)}/Open`), false);
+  assert.equal(await game.visible("PaytablePopup/BonusLevels/Left1"), true);
+  for (const index of [5, 6, 7]) {
+    await game.tap(`${box(index)}/Open`);
+    await game.step(0.6);
+  }
+  assert.equal(await game.visible(`${box(5)}/Prize`), true);
+  assert.equal(await game.tappable(`${box(8)}/Open`), false);
+  assert.equal(await game.tappable(`${box(2)}/Open`), true);
+  assert.equal(await game.visible("PaytablePopup/BonusLevels/Left2"), true);
+  for (const index of [2, 3]) {
+    await game.tap(`${box(index)}/Open`);
+    await game.step(0.6);
+  }
+  assert.equal(await game.tappable(`${box(4)}/Open`), false);
+  assert.equal(await game.tappable(`${box(0)}/Open`), true);
+  assert.equal(await game.visible("PaytablePopup/BonusLevels/Left3"), true);
+  await game.tap(`${box(0)}/Open`);
+  await game.step(0.6);
+  await game.until(() => game.visible("PaytablePopup/BonusLevels/Logo/Multiplier"), { within: 8 });
+  assert.equal(await game.text("PaytablePopup/BonusLevels/Logo/Multiplier/Value"), "x4");
+  await game.screenshot("/tmp/cardgamble-shots/wixo-levels.png");
+});
