@@ -1,6 +1,5 @@
-import { cardGamble, payStakeLeft } from "../../../server/rules/cardGamble.mjs";
-import { money } from "../../../server/rules/index.mjs";
 import { wheelSlot } from "../../../server/rules/lineSlot.mjs";
+import { pickBonusSlot } from "../../../server/rules/pickBonus.mjs";
 
 const slot = wheelSlot({
   lineCount: 20,
@@ -26,59 +25,8 @@ const slot = wheelSlot({
 });
 
 // Each gift of a bonus holds one of these, in line bets, until the dealt ones run out; the next holds nothing.
-const GIFT_PAYS = [1, 2, 3, 5, 10];
-
-function openGift(session) {
-  const { state } = session;
-  const bonus = state.bonus;
-  if (!bonus) return { id: "bonusResult", success: false, message: "No bonus" };
-  const payout = bonus.prizes.shift() ?? 0;
-  const winAmount = payout ? money(payout * bonus.bet) : money(bonus.spinWin + bonus.total);
-  if (payout) {
-    bonus.total = money(bonus.total + winAmount);
-    session.pay(winAmount);
-  } else {
-    state.lastWin = winAmount;
-    state.bonus = null;
-  }
-  return { id: "bonusResult", success: true, payload: { payout, winAmount }, player: session.player };
-}
-
-const withFate = (fate) => ({ rig: { fate }, when: slot.outcomes["one line"] });
-// This game has no jackpot, scatter or free spins.
-const kept = Object.entries(slot.outcomes).filter(([name]) => !/jackpot|wheel|scatter/.test(name));
-const gifts = (prizes, when = slot.outcomes.wheel.when) => ({
-  rig: { ...slot.outcomes.wheel.rig, slice: 0, prizes },
-  when,
+export default pickBonusSlot(slot, {
+  pays: [1, 2, 3, 5, 10],
+  dealt: [0, 4],
+  outcomes: { "gifts, then nothing": 2, "empty gift": 0 },
 });
-
-export default {
-  ...slot,
-  outcomes: {
-    ...Object.fromEntries(kept),
-    "gamble won": withFate("won"),
-    "gamble lost": withFate("lost"),
-    "gifts, then nothing": gifts(2),
-    "empty gift": gifts(0),
-  },
-  requests: {
-    SPIN(session, payload) {
-      const { state } = session;
-      payStakeLeft(session);
-      const answer = slot.requests.SPIN(session, payload);
-      const rig = state.lastRig;
-      state.fate = rig.fate;
-      const istriggered = answer.bonus.BonusSpinStopIndex >= 0;
-      if (istriggered) {
-        const count = rig.prizes ?? session.random.int(0, 4);
-        const prizes = Array.from({ length: count }, () => GIFT_PAYS[session.random.int(0, GIFT_PAYS.length - 1)]);
-        const bet = session.choose(slot.init({ player: {} }).gameData.bets, payload.betIndex);
-        state.bonus = { prizes, bet, total: 0, spinWin: answer.payload.winAmount };
-      }
-      const { jackpot, bonus, ...rest } = answer;
-      return { ...rest, bonus: { istriggered } };
-    },
-    GAMBLE: cardGamble,
-    BONUS: openGift,
-  },
-};

@@ -1,6 +1,5 @@
-import { cardGamble, payStakeLeft } from "../../../server/rules/cardGamble.mjs";
-import { money } from "../../../server/rules/index.mjs";
 import { wheelSlot } from "../../../server/rules/lineSlot.mjs";
+import { pickBonusSlot } from "../../../server/rules/pickBonus.mjs";
 
 const slot = wheelSlot({
   lineCount: 20,
@@ -24,60 +23,8 @@ const slot = wheelSlot({
 });
 
 // Each coffin of a bonus holds one of these, in line bets, until the dealt ones run out; the next holds nothing.
-const COFFIN_PAYS = [2, 3, 5, 8, 15];
-const COFFINS = 6;
-
-function openCoffin(session) {
-  const { state } = session;
-  const bonus = state.bonus;
-  if (!bonus || bonus.left <= 0) return { id: "bonusResult", success: false, message: "No bonus" };
-  bonus.left -= 1;
-  const payout = bonus.prizes.shift() ?? 0;
-  const winAmount = payout ? money(payout * bonus.bet) : money(bonus.spinWin + bonus.total);
-  if (payout) {
-    bonus.total = money(bonus.total + winAmount);
-    session.pay(winAmount);
-  }
-  if (!payout || bonus.left === 0) {
-    state.lastWin = payout ? bonus.spinWin : winAmount;
-    state.bonus = null;
-  }
-  return { id: "bonusResult", success: true, payload: { payout, winAmount }, player: session.player };
-}
-
-const withFate = (fate) => ({ rig: { fate }, when: slot.outcomes["one line"] });
-// This game has no jackpot, scatter or free spins.
-const kept = Object.entries(slot.outcomes).filter(([name]) => !/jackpot|wheel|scatter/.test(name));
-const coffins = (prizes) => ({ rig: { ...slot.outcomes.wheel.rig, slice: 0, prizes }, when: slot.outcomes.wheel.when });
-
-export default {
-  ...slot,
-  outcomes: {
-    ...Object.fromEntries(kept),
-    "gamble won": withFate("won"),
-    "gamble lost": withFate("lost"),
-    "coffins, then nothing": coffins(2),
-    "empty coffin": coffins(0),
-    "coffins, all paying": coffins(COFFINS),
-  },
-  requests: {
-    SPIN(session, payload) {
-      const { state } = session;
-      payStakeLeft(session);
-      const answer = slot.requests.SPIN(session, payload);
-      const rig = state.lastRig;
-      state.fate = rig.fate;
-      const istriggered = answer.bonus.BonusSpinStopIndex >= 0;
-      if (istriggered) {
-        const count = rig.prizes ?? session.random.int(0, 3);
-        const prizes = Array.from({ length: count }, () => COFFIN_PAYS[session.random.int(0, COFFIN_PAYS.length - 1)]);
-        const bet = session.choose(slot.init({ player: {} }).gameData.bets, payload.betIndex);
-        state.bonus = { prizes, left: COFFINS, bet, total: 0, spinWin: answer.payload.winAmount };
-      }
-      const { jackpot, bonus, ...rest } = answer;
-      return { ...rest, bonus: { istriggered } };
-    },
-    GAMBLE: cardGamble,
-    BONUS: openCoffin,
-  },
-};
+export default pickBonusSlot(slot, {
+  pays: [2, 3, 5, 8, 15],
+  picks: 6,
+  outcomes: { "coffins, then nothing": 2, "empty coffin": 0, "coffins, all paying": 6 },
+});
