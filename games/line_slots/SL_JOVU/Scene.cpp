@@ -71,9 +71,10 @@ Button& BuildHud(Cabinet& cabinet) {
     return TextButton(game, "Gamble", {.at = {790, -340}, .size = {200, 84}, .text = "GAMBLE", .color = Rgb(0x0ea5e9)});
 }
 
-void Prose(Node& page, std::string heading, std::string text) {
+void Prose(Node& page, std::string heading, std::string text, std::string picture) {
     Title(page, "Heading", {.at = {0, 300}, .size = {1200, 80}, .text = std::move(heading), .fontSize = 56});
-    Text(page, "Text", {.at = {0, -30}, .size = {1300, 520}, .text = std::move(text), .fontSize = 36, .wrap = true});
+    Text(page, "Text", {.at = {0, 110}, .size = {1300, 300}, .text = std::move(text), .fontSize = 36, .wrap = true});
+    Picture(page, "Picture", {.at = {0, -140}, .size = {600, 220}, .sprite = std::move(picture), .fit = Fit::Contain});
 }
 
 void BuildPaytable(Cabinet& cabinet) {
@@ -91,15 +92,18 @@ void BuildPaytable(Cabinet& cabinet) {
     paytable.AddSpecial(specials, "BONUS", SymbolSprite(gift), {1200, 230});
     Prose(pages.Page(3), "GIFT PICK",
           "Three or more gifts anywhere open the gift pick, also in auto spin. Open the gifts one at a time: each "
-          "prize is added to the bonus win, until a gift holds nothing.");
+          "prize is added to the bonus win, until a gift holds nothing.",
+          "gift");
     Prose(
         pages.Page(4), "HIGHER CARD",
         "After a win of a manual spin, GAMBLE stakes it on a card. Pick one of four: beat the dealer's card to double "
-        "the win, and double again or collect; a lower card loses it. A new spin leaves the stake to be paid.");
+        "the win, and double again or collect; a lower card loses it. A new spin leaves the stake to be paid.",
+        "card/KH");
     Prose(
         pages.Page(5), "LINES AND BETS",
         "Twenty lines pay from the leftmost reel. The total bet is the line bet times twenty. Only the highest win of "
-        "each line is paid. A malfunction voids all pays and plays.");
+        "each line is paid. A malfunction voids all pays and plays.",
+        "title");
 }
 
 } // namespace

@@ -97,9 +97,10 @@ ManorControls BuildHud(Cabinet& cabinet) {
     return manor;
 }
 
-void Prose(Node& page, std::string heading, std::string text) {
+void Prose(Node& page, std::string heading, std::string text, std::string picture) {
     Title(page, "Heading", {.at = {0, 300}, .size = {1200, 80}, .text = std::move(heading), .fontSize = 56});
-    Text(page, "Text", {.at = {0, -30}, .size = {1300, 520}, .text = std::move(text), .fontSize = 36, .wrap = true});
+    Text(page, "Text", {.at = {0, 110}, .size = {1300, 300}, .text = std::move(text), .fontSize = 36, .wrap = true});
+    Picture(page, "Picture", {.at = {0, -140}, .size = {600, 220}, .sprite = std::move(picture), .fit = Fit::Contain});
 }
 
 void BuildPaytable(Cabinet& cabinet, UIManager& ui) {
@@ -117,7 +118,8 @@ void BuildPaytable(Cabinet& cabinet, UIManager& ui) {
     Prose(ui.Page(4), "BEAT THE DEALER",
           "After a win of a manual spin, GAMBLE stakes it on a card. Pick one of four: a card higher than the "
           "dealer's doubles the win, to double again or collect; a lower one loses it. Twenty lines pay from the "
-          "leftmost reel; the LINES panel only shows them. A malfunction voids all pays and plays.");
+          "leftmost reel; the LINES panel only shows them. A malfunction voids all pays and plays.",
+          "card/AS");
 }
 
 } // namespace
