@@ -62,7 +62,7 @@ void SelectBonusGift::SelectGift() {
 Routine SelectBonusGift::DisplayBonusResult(int giftIndex) {
     answered = false;
     auto answer = _socketManager->Request<Json>(
-        "BONUS", LineSlot::SentDeta{.betIndex = _bonusManager->BetIndex(), .Event = "tap", .index = giftIndex},
+        "BONUS", LineSlot::WriteSentDeta({.betIndex = _bonusManager->BetIndex(), .Event = "tap", .index = giftIndex}),
         {.ids = {"bonusResult"}});
     StartRoutine(PlayShakeAnimation(*this_SceneObject));
     const Json message = co_await std::move(answer);

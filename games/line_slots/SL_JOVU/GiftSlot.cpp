@@ -37,7 +37,7 @@ void GiftSlot::ShowFirstTexts() {
 
 // The bet indexes where the last win would be.
 Json GiftSlot::GamblePayload(std::string_view event) const {
-    return SentDeta{.betIndex = 0, .Event = std::string(event), .lastWinning = double(BetCounter), .index = 0};
+    return Payload({.betIndex = 0, .Event = std::string(event), .lastWinning = double(BetCounter), .index = 0});
 }
 
 // Also for a spin that the balance refuses.

@@ -26,7 +26,7 @@ Routine CoffinGame::Open() {
     _bonusManager->isOpening = true;
     audioController->PlaySpinBonusAudio("bonus");
     auto answer = SocketManager->Request<Json>(
-        "BONUS", LineSlot::SentDeta{.betIndex = _bonusManager->BetIndex(), .Event = "tap", .index = index},
+        "BONUS", LineSlot::WriteSentDeta({.betIndex = _bonusManager->BetIndex(), .Event = "tap", .index = index}),
         {.ids = {"bonusResult"}});
     Node& coffin = imageAnimation->GetNode();
     const Vec2 rest = coffin.LocalPosition();

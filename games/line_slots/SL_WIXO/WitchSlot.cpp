@@ -44,7 +44,7 @@ void WitchSlot::ShowFirstTexts() {
 }
 
 Json WitchSlot::GamblePayload(std::string_view event) const {
-    return SentDeta{.betIndex = 0, .Event = std::string(event), .lastWinning = double(BetCounter), .index = 0};
+    return Payload({.betIndex = 0, .Event = std::string(event), .lastWinning = double(BetCounter), .index = 0});
 }
 
 // It only changes the picture of the line: the bet, and what is asked, stay as they are.
