@@ -38,6 +38,9 @@ Theme Manor() {
 
 CabinetOptions Witching() {
     return {.theme = Manor(),
+            // Only these answers carry the balance; a message of another id leaves it as it is.
+            .session = {.balanceIds = {"initData", "ResultData", "gambleInit", "gambleDraw", "gambleCollect",
+                                       "bonusResult"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             .cues = AudioController::Cues(),
             .interface = {.conflicts = PopupConflicts::None,
