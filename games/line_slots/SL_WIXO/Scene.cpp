@@ -40,7 +40,12 @@ CabinetOptions Witching() {
     return {.theme = Manor(),
             // Only these answers carry the balance; a message of another id leaves it as it is.
             .session = {.balanceIds = {"initData", "ResultData", "gambleInit", "gambleDraw", "gambleCollect",
-                                       "bonusResult"}},
+                                       "bonusResult"},
+                        .log = {.ping = "📤 Sending ping...",
+                                .pong = "✅ Received pong from server.",
+                                .pongPayload = "📦 Pong payload: {0}",
+                                .pingCheck = "🟡 PingCheck | waitingForPong: {0}, missedPongs: {1}, "
+                                             "timeSinceLastPong: {2}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             .cues = AudioController::Cues(),
             .interface = {.conflicts = PopupConflicts::None,

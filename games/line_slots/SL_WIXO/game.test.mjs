@@ -120,8 +120,15 @@ test("the lines panel only cycles its picture, and bet one wraps to the first be
   );
 });
 
-test("a pushed balance changes nothing; the next answer's does", async (t) => {
+test("a pushed balance changes nothing; the next answer's does; every ping and pong is logged", async (t) => {
   const game = await start(t);
+  await game.step(4.5);
+  const lines = game.log.map(({ text }) => text);
+  for (const line of ["📤 Sending ping...", "✅ Received pong from server.", "🟡 PingCheck | waitingForPong: False"])
+    assert.ok(
+      lines.some((text) => text.startsWith(line)),
+      line,
+    );
   game.server.syncBalance(1500);
   await game.step(1);
   assert.equal(await game.text("Balance/Value"), "1000.000");
