@@ -310,7 +310,8 @@ bool GameManager::SetSpinSpeed(SpinSpeed speed) {
 // The end of the spin
 
 WinShow GameManager::WinLineShow() const {
-    WinShow show{.isUnattended = isAutoPlaying, .spinWin = latestAnswer ? latestAnswer->spin.winAmount : 0};
+    // The total stage lasts its three loops in autoplay too; only the lines in turn are left out there.
+    WinShow show{.isUnattended = false, .spinWin = latestAnswer ? latestAnswer->spin.winAmount : 0};
     show.replays = !isAutoPlaying;
     show.onLineShown = [this](const WinLine& line) {
         const std::map<int, int>* multipliers = latestAnswer ? &latestAnswer->wildMultipliers : nullptr;
