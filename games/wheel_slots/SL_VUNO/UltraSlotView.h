@@ -10,16 +10,20 @@ class UltraSlotView : public Component {
 public:
     explicit UltraSlotView(Node& board);
 
-    /// The ultra symbols as they stand on the main reels' middle row, with filler around them.
+    /// A made-up board of wheel colours, waiting for Start.
     void Reset(const Matrix& mainReels);
-    /// Turns all three for `seconds`, then lands each on its wheel's colour, or empty for an inactive reel.
+    /// Turns all three for `seconds`, then lands them one after another, each on its wheel's colour in the middle
+    /// row, or empty for an inactive reel.
     Routine SpinAndLand(const UltraBonus& bonus, float seconds);
+    /// The board that shows for a middle row of the server's: the rows above and below are made up, with one or two
+    /// empty cells between them and never three of one colour in a row. Cells run reel + row * 3; 0 is empty.
+    static std::array<int, 9> CreateVisualResult(const std::array<int, 3>& middle);
 
     /// The cells of the landed middle row that show a wheel.
     std::vector<UltraWinningSymbolAnimationTarget> WinningTargets() const;
 
 private:
-    void Fill(int column, bool middleToo);
+    void Show(int column, int row, int id);
 
     /// By column, top to bottom.
     std::array<std::array<Ref<Image>, 3>, 3> cells;

@@ -114,12 +114,24 @@ test("the ultra slot goes Start, Start, Take, and Take shows the server's balanc
   const held = await game.shownBalance();
   assert.equal(await game.visible("Spin"), false, "Start stands in the spin button's place");
   await game.tap("Start");
-  await game.step(2.2);
+  // The three reels stop 0.12 s apart after their 2 s.
+  await game.step(2.1);
+  assert.equal((await game.node("UltraCell0_1")).sprite, "ultra/blue");
+  await game.step(0.2);
   const middle = async (column) => (await game.node(`UltraCell${column}_1`)).sprite;
   assert.deepEqual(
     [await middle(0), await game.visible("UltraCell1_1"), await middle(2)],
     ["ultra/blue", false, "ultra/green"],
   );
+  // The rows above and below are made up: one or two empty cells between them, and no row of one colour.
+  const row = async (r) =>
+    Promise.all(
+      [0, 1, 2].map(async (col) => ((n) => (n.active ? n.sprite : "empty"))(await game.node(`UltraCell${col}_${r}`))),
+    );
+  const fillers = [await row(0), await row(2)];
+  const empties = fillers.flat().filter((cell) => cell === "empty").length;
+  assert.ok(empties >= 1 && empties <= 2, `${empties} empty cells`);
+  for (const cells of fillers) assert.ok(cells.includes("empty") || new Set(cells).size > 1, cells.join());
   await game.untilTappable("Start");
   await game.tap("Start");
   await game.step(6.5);
