@@ -18,16 +18,7 @@ std::string Money(double amount) { return FormatNumber(amount, "0.00"); }
 
 } // namespace
 
-GameManager::GameManager(RoundParts given, InfoPage info) : parts(std::move(given)), infoPage(std::move(info)) {
-    Node& badge = Panel(*parts.board, "WildBadge",
-                        {.at = {470, 330},
-                         .size = {240, 84},
-                         .fill = Color::Black.WithAlpha(0.72f),
-                         .radius = 42,
-                         .border = Assets::GetColor("accent")});
-    wildBadge = Title(badge, "Multiplier", {.size = {220, 70}, .fontSize = 52});
-    badge.SetActive(false);
-}
+GameManager::GameManager(RoundParts given, InfoPage info) : parts(std::move(given)), infoPage(std::move(info)) {}
 
 void GameManager::Awake() {
     Session& session = *parts.socketManager;
@@ -194,7 +185,6 @@ bool GameManager::StartSpin() {
     manualStopRequested = false;
     displayedWinAmount = 0;
     BeginOptimisticBalanceTransaction();
-    wildBadge->GetNode().Parent()->SetActive(false);
 
     currentState = GameState::Spinning;
     activeSpinSpeed = currentSpinSpeed;
@@ -313,13 +303,6 @@ WinShow GameManager::WinLineShow() const {
     // The total stage lasts its three loops in autoplay too; only the lines in turn are left out there.
     WinShow show{.isUnattended = false, .spinWin = latestAnswer ? latestAnswer->spin.winAmount : 0};
     show.replays = !isAutoPlaying;
-    show.onLineShown = [this](const WinLine& line) {
-        const std::map<int, int>* multipliers = latestAnswer ? &latestAnswer->wildMultipliers : nullptr;
-        const auto found = multipliers ? multipliers->find(line.lineId) : std::map<int, int>::const_iterator{};
-        const bool multiplied = multipliers && found != multipliers->end();
-        wildBadge->GetNode().Parent()->SetActive(multiplied);
-        if (multiplied) wildBadge->SetText(fmt::format("WILD {}x", std::clamp(found->second, 2, 5)));
-    };
     return show;
 }
 
@@ -362,6 +345,7 @@ Routine GameManager::OnReelsStoppedComplete() {
     GamePresentationChanged.Raise();
     if (!answer.spin.winLines.empty()) {
         const std::vector<WinLine> lines = answer.spin.winLines;
+        parts.slotView->SetWildMultipliers(answer.wildMultipliers, answer.wildDetails);
         co_await parts.slotView->ShowWins(lines, WinLineShow());
     }
     if (continues) QueueNextAutoPlaySpin();

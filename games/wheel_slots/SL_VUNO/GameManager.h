@@ -168,8 +168,6 @@ private:
     InfoPage infoPage;
     CloverHoardGameConfig cloverHoardConfig;
     std::optional<JackpotValues> initJackpots;
-    /// The wild multiplier of the line in view, 2x to 5x.
-    Ref<Label> wildBadge;
 
     GameState currentState = GameState::Initializing;
     SpinSpeed currentSpinSpeed = SpinSpeed::Normal;

@@ -35,15 +35,91 @@ void SlotView::Awake() {
         glow.GetNode().SetActive(false);
         anticipationImages[column - 2] = glow;
     }
-    Wins().onCleared.Add(this, [this] { WinLineAmountPresentationChanged.Raise(-1, 0, false); });
+    for (int position = 0; position < setup.reelCount * setup.rowCount; ++position) {
+        const Vec2 at = PositionOf(position % setup.reelCount, position / setup.reelCount) + cell * Vec2(0.27f, 0.3f);
+        Image& badge = Picture(GetNode(), fmt::format("WildMultiplier{}", position), {.at = at, .size = {118, 86}});
+        badge.GetNode().SetActive(false);
+        wildBadges.emplace_back(badge);
+    }
+    Wins().onCleared.Add(this, [this] {
+        HideWildMultiplierIcons();
+        WinLineAmountPresentationChanged.Raise(-1, 0, false);
+    });
     Wins().onLinesShown.Add(this, [this](const std::vector<WinLine>& lines) {
         if (!winStage) return;
+        for (const WinLine& line : lines) ShowWildMultiplierIcons(line);
         // The first stage shows every line with the round's total; each later one a single line.
         if ((*winStage)++ == 0) WinLineAmountPresentationChanged.Raise(1, winTotal, true);
         else if (lines.size() == 1)
             WinLineAmountPresentationChanged.Raise(GetPreferredCenterColumnRow(lines.front().positions),
                                                    lines.front().winAmount, false);
     });
+}
+
+void SlotView::SetWildMultipliers(std::map<int, int> byLine, std::map<int, std::vector<WildDetail>> details) {
+    lineWildMultipliers = std::move(byLine);
+    lineWildDetails = std::move(details);
+}
+
+void SlotView::ShowWildMultiplierIcons(const WinLine& line) {
+    const int reels = setup.reelCount, rows = setup.rowCount;
+    const auto isWild = [&](int column, int row) {
+        return column >= 0 && column < int(currentDisplayMatrix.size()) && row >= 0 &&
+               row < int(currentDisplayMatrix[column].size()) &&
+               currentDisplayMatrix[column][row] == CloverHoardSymbolIds::Wild;
+    };
+    const auto hasIcon = [](int multiplier) { return multiplier >= 2 && multiplier <= 5; };
+    bool shown = false;
+    std::set<int> badged;
+    if (const auto found = lineWildDetails.find(line.lineId); found != lineWildDetails.end())
+        for (const WildDetail& detail : found->second)
+            if (detail.col >= 0 && detail.col < reels && detail.row >= 0 && detail.row < rows &&
+                isWild(detail.col, detail.row) && hasIcon(detail.multiplier) &&
+                badged.insert(detail.row * reels + detail.col).second) {
+                ShowWildMultiplierIcon(detail.row * reels + detail.col, detail.multiplier);
+                shown = true;
+            }
+    const auto multiplier = lineWildMultipliers.find(line.lineId);
+    if (shown || multiplier == lineWildMultipliers.end() || multiplier->second < 2) return;
+    // Without the server's places, a line with one wild shows the badge on it.
+    std::vector<int> wilds;
+    for (const int position : std::set(line.positions.begin(), line.positions.end()))
+        if (position >= 0 && position < reels * rows && isWild(position % reels, position / reels))
+            wilds.push_back(position);
+    if (wilds.size() == 1 && hasIcon(multiplier->second)) ShowWildMultiplierIcon(wilds.front(), multiplier->second);
+}
+
+void SlotView::ShowWildMultiplierIcon(int position, int multiplier) {
+    const Sprite icon = Assets::FindSprite(fmt::format("wild-badge/{}", multiplier));
+    if (!icon || position < 0 || position >= int(wildBadges.size())) return;
+    Image& badge = *wildBadges[position];
+    badge.SetSprite(icon);
+    badge.GetNode().SetRotation(0);
+    badge.GetNode().SetScale(1);
+    badge.GetNode().SetActive(true);
+    badgeStart = Clock::RealTime();
+}
+
+void SlotView::HideWildMultiplierIcons() {
+    for (const Ref<Image>& badge : wildBadges) {
+        badge->GetNode().SetActive(false);
+        badge->GetNode().SetRotation(0);
+        badge->GetNode().SetScale(1);
+    }
+}
+
+void SlotView::Update() {
+    // A badge rocks a few times each loop of its wild, and swells with it.
+    const float loop = std::max(winSymbolLoopDuration, 0.01f);
+    const float phase = float(std::fmod(Clock::RealTime() - badgeStart, double(loop))) / loop;
+    const float angle = std::clamp(wildMultiplierShakeAngle, 0.0f, 2.0f) *
+                        std::sin(2 * float(M_PI) * float(std::max(wildMultiplierShakesPerSymbolLoop, 1)) * phase);
+    const float swell = 1 + (std::max(wildMultiplierPopScale, 1.0f) - 1) * std::abs(std::sin(float(M_PI) * phase));
+    for (const Ref<Image>& badge : wildBadges) {
+        if (!badge->GetNode().IsActiveSelf()) continue;
+        badge->GetNode().SetRotation(angle);
+        badge->GetNode().SetScale(swell);
+    }
 }
 
 int SlotView::GetPreferredCenterColumnRow(const std::vector<int>& positions) const {

@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "SlotSymbolAnimationManager.h"
+#include "SpinAnswer.h"
 #include "kit/reels/StripReels.h"
 
 namespace Platform::Games::SL_VUNO {
@@ -34,6 +35,15 @@ public:
     /// Plays the anticipation of the third, fourth and fifth reel.
     void SetAnimationManager(SlotSymbolAnimationManager& manager) { symbolAnimationManager = manager; }
 
+    /// The wild multipliers of the result about to be shown: their badges come with the lines that they multiplied.
+    void SetWildMultipliers(std::map<int, int> byLine, std::map<int, std::vector<WildDetail>> details);
+
+    float wildMultiplierPopScale = 1.1f;
+    float wildMultiplierShakeAngle = 2;
+    int wildMultiplierShakesPerSymbolLoop = 4;
+    /// One loop of a wild's own animation, with which the badge rocks and swells.
+    float winSymbolLoopDuration = 1;
+
     /// The row (-1 for none), the amount and whether it counts up: the total on the middle row, then each line's.
     Event<int, double, bool> WinLineAmountPresentationChanged;
 
@@ -58,6 +68,11 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
+    /// On the wilds that multiplied the line: those that the server names, or else its one wild.
+    void ShowWildMultiplierIcons(const WinLine& line);
+    void ShowWildMultiplierIcon(int position, int multiplier);
+    void HideWildMultiplierIcons();
     Routine ReelCycle(int column, float delay);
     Routine StopSpinSequence(bool quick);
     Routine LandReel(int column, std::vector<int> target, bool quick);
@@ -80,6 +95,11 @@ private:
     int stoppedReels = 0;
     /// Of the win presentation under way: the stages shown so far, and its total.
     std::optional<int> winStage;
+    std::map<int, int> lineWildMultipliers;
+    std::map<int, std::vector<WildDetail>> lineWildDetails;
+    /// By flat position, over the top right of each cell.
+    std::vector<Ref<Image>> wildBadges;
+    double badgeStart = 0;
     Ref<SlotSymbolAnimationManager> symbolAnimationManager;
     /// Over the third, fourth and fifth reel.
     std::array<Ref<Image>, 3> anticipationImages;

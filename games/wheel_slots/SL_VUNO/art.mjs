@@ -75,6 +75,15 @@ const leaf = art.svg([320, 124], () =>
   ),
 );
 
+/** The plaque of a wild that multiplied a line, from 2x to 5x. */
+const wildBadge = (multiplier) =>
+  art.svg([118, 86], () =>
+    pen.join(
+      pen.rect(4, 4, 110, 78, { rx: 38, ...pen.stroke("#fff6d0", 5), fill: pen.metal("#f5b625") }),
+      pen.text(`${multiplier}x`, 59, 44, 50, { font: "display", fill: "#5a1a00" }),
+    ),
+  );
+
 /** A burst of sparkles over a prize wheel that has stopped. */
 const stopFlourish = art.svg(520, () =>
   pen.join(
@@ -126,6 +135,7 @@ export default {
     "ultra/red": wheelToken("#dc2626"),
     pointer: art.pointer({ color: "gold" }),
     "reel-glow": reelGlow,
+    "wild-badge": Object.fromEntries([2, 3, 4, 5].map((multiplier) => [multiplier, wildBadge(multiplier)])),
     leaf,
     "info-panel-right": infoPanel(true),
     "info-panel-left": infoPanel(false),

@@ -283,12 +283,13 @@ test("the bet wraps past the top, and a 0.75 s hold starts autoplay, its counter
   assert.equal(game.server.requests.length, 10);
 });
 
-test("in manual play the total grows in on the middle row, then the lines follow in turn, wilds with their badge", async (t) => {
+test("in manual play the total grows in on the middle row, then the lines follow in turn, wilds with their badges", async (t) => {
   const game = await open(t, 1000);
-  let sent, total;
-  await spinOnce(game, "lines with wilds", ({ payload }) => {
+  let sent, total, grid;
+  await spinOnce(game, "lines with wilds", ({ payload, matrix }) => {
     sent = payload.lineWins;
     total = payload.winAmount;
+    grid = matrix.map((row) => row.map(Number));
   });
   await untilLanded(game);
   assert.ok(sent.length >= 2);
@@ -317,8 +318,14 @@ test("in manual play the total grows in on the middle row, then the lines follow
     assert.equal(await shown(line), String(line.winAmount));
     for (const other of labels.filter((_, row) => row !== rowOf(line)))
       assert.equal(await game.visible(other), false, "one amount at a time");
-    assert.equal(await game.visible("WildBadge"), line.wildMultiplier > 1);
-    if (line.wildMultiplier > 1) assert.equal(await game.text("WildBadge"), `WILD ${line.wildMultiplier}x`);
+    // A line that a lone wild multiplied has its badge on that wild, and no other shows.
+    const wilds = line.positions.filter(([row, col]) => grid[row][col] === 9);
+    const badged = line.wildMultiplier > 1 && wilds.length === 1 ? wilds[0][0] * 5 + wilds[0][1] : -1;
+    for (let cell = 0; cell < 15; cell++) {
+      const badge = await game.node(`WildMultiplier${cell}`);
+      assert.equal(badge.active, cell === badged, `badge ${cell} for line ${line.lineIndex}`);
+      if (cell === badged) assert.equal(badge.sprite, `wild-badge/${line.wildMultiplier}`);
+    }
     await game.step(3);
   }
 });
@@ -469,4 +476,21 @@ test("the paytable is written from the init: pays, low-symbol any pay, the wild'
     new RegExp(`Multiplies wins by ${features.jadeShrine.multiplier}x when included`),
   );
   assert.equal(await shown("UltraWheelRanges"), `${span(green)}\n${span(blue)}\n20X TO 1,000X`);
+});
+
+test("a wild that the server names carries the badge of its own multiplier while the total shows", async (t) => {
+  const game = await open(t, 1000);
+  let named;
+  await spinOnce(game, "lines with wilds", (answer) => {
+    const grid = answer.matrix.map((row) => row.map(Number));
+    const line = answer.payload.lineWins.find((win) => win.positions.some(([row, col]) => grid[row][col] === 9));
+    const [row, col] = line.positions.find(([r, c]) => grid[r][c] === 9);
+    for (const win of answer.payload.lineWins) delete win.wildDetails;
+    line.wildDetails = [{ row, col, multiplier: 4 }];
+    named = { cell: row * 5 + col, line: line.lineIndex };
+  });
+  await untilLanded(game);
+  await game.step(0.5);
+  const badge = await game.node(`WildMultiplier${named.cell}`);
+  assert.deepEqual([badge.active, badge.sprite], [true, "wild-badge/4"]);
 });
