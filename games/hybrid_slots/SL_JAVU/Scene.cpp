@@ -36,6 +36,10 @@ Slot::ClientOptions Options() {
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.audio.keyPrefix = "Snowcrest.";
+    options.session.schemes = {"http", "https", "ws", "wss"};
+    options.session.requiresToken = false;
+    options.session.failedStartLosesLink = true;
+    options.session.log.invalidAddress = "[SocketIO] Auth contained an invalid socket URL: '{0}'.";
     options.session.connectTimeout = 3;
     options.session.rawIdFilter = true;
     options.session.exitWait = 0.5;

@@ -1,5 +1,5 @@
 import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -157,6 +157,33 @@ test("free games end autoplay, and hold the balance until they are taken", async
   const flags = game.server.requests.map(({ payload }) => payload.isFreeSpin);
   assert.deepEqual(flags, [false, true, true, true, true, true, true, true, true]);
   assert.equal(await game.visible("Spin"), true);
+});
+
+test("only an http, https, ws or wss address connects, to the namespace trimmed of blanks and slashes", async (t) => {
+  const game = await launch(t, "SL_JAVU", { nameSpace: " /playground/ " });
+  const [connect] = game.server.received("connect /playground");
+  assert.deepEqual(Object.keys(connect.auth), ["token"]);
+  assert.ok(connect.auth.token);
+
+  const refused = await prepare(t, "SL_JAVU");
+  const token = await refused.server.launchToken("SL_JAVU");
+  await refused.send("launch", { code: "SL_JAVU", url: refused.server.url.replace(/^\w+:/, "ftp:"), token });
+  await refused.untilVisible("DisconnectPopup");
+  assert.ok(refused.log.some(({ text }) => text.startsWith("[SocketIO] Auth contained an invalid socket URL: 'ftp:")));
+  assert.equal(refused.server.record.filter(({ kind }) => kind === "connect").length, 0);
+  await refused.tap("DisconnectPopup/Ok");
+  await refused.untilLeft();
+});
+
+test("a connection that fails before the init opens the disconnection popup", async (t) => {
+  const game = await prepare(t, "SL_JAVU", {
+    before: (server) => server.fault("connect /playground", { silence: true, times: 1 }),
+  });
+  await game.enter({ ready: false });
+  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { every: 0.1 }), 3, 0.3);
+  assert.equal(await game.visible("ErrorPopup"), false);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
 });
 
 test("a first init that cannot be played opens the disconnection popup, from which the player leaves", async (t) => {
