@@ -63,17 +63,32 @@ Answer<Json> GameManager::StartSpin() {
     return Slot::GameManager::StartSpin();
 }
 
+Outcome GameManager::ReadOutcome(const Json& message, std::string_view text) const {
+    const auto response = ReadMessage<ServerSpinResponse>(message);
+    Outcome outcome =
+        InitDataConverter::ConvertServerResponseToSpinResult(response, client.session->ServerBalance(), javuConfig);
+    if (response.payload) outcome.extras.winDecimals = InitDataConverter::WinDecimalPlaces(text, *response.payload);
+    return outcome;
+}
+
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
-    Outcome outcome = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
-                                                                           client.session->ServerBalance(), javuConfig);
+    Outcome outcome = ReadOutcome(message, resultText);
     extras = std::move(outcome.extras);
     return outcome.spin;
+}
+
+void GameManager::ShowWin(double amount) const {
+    const int decimals = std::clamp(extras.winDecimals, 0, 28);
+    const std::string pattern = decimals == 0 ? "0" : "0." + std::string(decimals, '0');
+    client.ui->UpdateWinDisplay(amount, FormatNumber(std::max(0.0, amount), pattern));
 }
 
 void GameManager::OnResultArrived() {
     // Free games keep the balance of their start until they are taken.
     if (lastResult->freeSpinData.isTriggered && !heldBalance) heldBalance = Balance();
 }
+
+void GameManager::OnRoundEnded(const Slot::SpinResult& result) { ShowWin(ShownWin(result)); }
 
 double GameManager::DisplayBalance() const { return heldBalance.value_or(Balance()); }
 
@@ -103,6 +118,7 @@ Routine GameManager::TurnReels(std::optional<Answer<Json>> answer) {
             }
             co_await NextFrame();
         }
+        resultText = answer->Text();
     }
     co_await Slot::GameManager::TurnReels(std::move(answer));
 }
@@ -119,8 +135,7 @@ void GameManager::TakeLateResult() {
     try {
         const Json message = answer.Take();
         Expect(message["success"].AsBool(), "a successful spin");
-        const Outcome late = InitDataConverter::ConvertServerResponseToSpinResult(
-            ReadMessage<ServerSpinResponse>(message), client.session->ServerBalance(), javuConfig);
+        const Outcome late = ReadOutcome(message, answer.Text());
         ExpectWhole(late.spin.resultMatrix);
         Matrix shown = late.spin.resultMatrix;
         for (const auto& [position, original] : late.extras.gifts)
@@ -129,7 +144,8 @@ void GameManager::TakeLateResult() {
         board->SetInitialMatrix(board->WithSantaColumns(shown, late.extras.expandedWilds));
         client.session->SetServerBalance(late.spin.balance);
         SetBalance(late.spin.balance);
-        client.ui->UpdateWinDisplay(late.spin.winAmount);
+        extras.winDecimals = late.extras.winDecimals;
+        ShowWin(late.spin.winAmount);
         Log::Info("[GameManager] Late result shown.");
     } catch (const std::exception& failure) {
         Log::Warning("[GameManager] The late result could not be used: {}", failure.what());
@@ -194,7 +210,7 @@ Routine GameManager::PresentResult() {
     const double win = WinOf(result);
     const bool celebrates = !IsInFreeSpins() && IsBigWin(win);
     SetBalance(result.balance - result.heldBack);
-    const auto showWin = [this, &result] { client.ui->UpdateWinDisplay(ShownWin(result)); };
+    const auto showWin = [this, &result] { ShowWin(ShownWin(result)); };
     const bool hasLines = win > 0 && !result.winLines.empty();
     // A big win's readout waits for its panel; a win with lines counts up beside them.
     if (!celebrates && !hasLines) showWin();
@@ -204,10 +220,10 @@ Routine GameManager::PresentResult() {
         const double from = IsInFreeSpins() ? result.freeSpinData.totalRoundWin - win : 0;
         const double to = ShownWin(result);
         show.countUpSeconds = countUpSeconds;
-        // In whole cents, so that the readout does not flicker through fractions on its way.
+        // With the win's own digits, so that the readout does not flicker through fractions on its way.
         if (!celebrates)
             show.countUp = [this, from, to](float progress) {
-                client.ui->UpdateWinDisplay(RoundHalfAway(from + (to - from) * progress, 2));
+                ShowWin(from + (to - from) * (1 - std::pow(1 - progress, 3.0f)));
             };
         co_await board->ShowWins(result.winLines, show);
         if (IsInFreeSpins()) co_await Wait(freeGameBoxSeconds - countUpSeconds);

@@ -35,6 +35,7 @@ private:
     void OnInitialized() override;
     void OnBetChanged() override;
     void OnResultArrived() override;
+    void OnRoundEnded(const Slot::SpinResult& result) override;
     void EndFailedRound(const RoundFailure& failure) override;
     void OnInitFailed() override;
     bool HoldsRounds() const override { return waitingForLateResult; }
@@ -48,6 +49,9 @@ private:
 
     void Update() override;
     void TakeLateResult();
+    Outcome ReadOutcome(const Json& message, std::string_view text) const;
+    /// With the digits after the point that the server wrote the round's win with.
+    void ShowWin(double amount) const;
 
     Ref<SlotBehaviour> board;
     Ref<BigWinPanel> bigWins;
@@ -58,6 +62,7 @@ private:
     Extras extras;
     std::optional<double> heldBalance;
     std::optional<Answer<Json>> lateAnswer;
+    std::string resultText;
     bool waitingForLateResult = false;
 };
 

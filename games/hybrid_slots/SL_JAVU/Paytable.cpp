@@ -60,16 +60,32 @@ void Paytable::UpdateGameRulesDynamicTexts(const JavuConfig& config, double bet)
 }
 
 Slot::CardContent SetupCardContent(int symbolId, const JavuConfig& config, double bet) {
-    const auto found = config.sprites.find(symbolId);
-    const std::optional<Cast> cast = found == config.sprites.end() ? std::nullopt : std::optional(found->second);
-    if (cast == Cast::Santa)
-        return {.text = "Substitutes for all symbols except the moon, and may expand over its reel.", .isProse = true};
-    if (cast == Cast::Gift)
-        return {.text = "Thrown by Santa's sleigh; substitutes for all symbols except the moon.", .isProse = true};
-    if (cast == Cast::Moon) return {.text = "3 or more moons award free games.", .isProse = true};
+    static constexpr std::string_view giftInfoText = "Substitutes for\nall Symbols\nexcept\nScatters";
+    static constexpr std::string_view scatterInfoText = "3 or more\nScatter\nSymbols\nActivate Free\nGames";
     const Slot::SymbolInfo* symbol = config.common.FindSymbol(symbolId);
-    if (!symbol) return {};
-    return {.text = PayLines(*symbol, bet, "<color=#FFC700>X{0}</color>   {1}")};
+    if (!symbol) {
+        Log::Warning("[SymbolInfoCard] Symbol ID {0} was not found in the current game configuration.", symbolId);
+        return {};
+    }
+    if (symbolId == config.expandingWildSymbolId || symbolId == config.giftSymbolId)
+        return {.text = std::string(giftInfoText), .isProse = true};
+    if (symbol->isScatter || symbolId == config.common.scatterSymbolId)
+        return {.text = std::string(scatterInfoText), .isProse = true};
+    if (symbol->isWild) return {.text = std::string(giftInfoText), .isProse = true};
+
+    const auto counts = config.matchCounts.find(symbolId);
+    const bool hasCounts = counts != config.matchCounts.end() && counts->second.size() == symbol->multipliers.size();
+    const int reels = std::max(1, config.common.reelCount);
+    const double stake = bet > 0 ? bet : 1;
+    std::string text;
+    for (int entry = 0; entry < int(symbol->multipliers.size()); ++entry) {
+        const int run = hasCounts ? counts->second[entry] : std::max({reels - entry, symbol->minMatch, 1});
+        const double amount = stake * symbol->multipliers[entry];
+        if (!text.empty()) text += '\n';
+        text += fmt::format("<color=#FFC700>X{0}</color>     {1}", run,
+                            std::isfinite(amount) ? FormatNumber(amount, "0.00##############") : "0.00");
+    }
+    return {.text = text};
 }
 
 } // namespace Platform::Games::SL_JAVU

@@ -108,6 +108,45 @@ test("big wins open at five and ten times the total bet, and only in the base ga
   await game.rest();
 });
 
+test("the win reads with the digits that the server wrote it with", async (t) => {
+  const game = await open(t);
+  const cases = [
+    [{ spinWin: "2.50", totalWin: "2.50" }, "2.50"],
+    [{ spinWin: undefined, grandTotalWin: 0, winAmount: 3, totalWin: 3 }, "3"],
+    [{ spinWin: undefined, grandTotalWin: 0, winAmount: "4.125", totalWin: "4.125" }, "4.125"],
+  ];
+  for (const [fields, shown] of cases) {
+    await land(game, "lines", (payload) => Object.assign(payload, fields));
+    await game.step(1);
+    assert.equal(await game.text("Won/Win"), shown);
+    await game.rest();
+  }
+});
+
+test("a tapped symbol's card lists its pays at the bet, or says what the wilds and the moon do", async (t) => {
+  const game = await open(t);
+  const rows = [
+    [3, 4, 5, 6, 7],
+    [8, 9, 10, 11, 12],
+    [2, 1, 3, 4, 5],
+  ];
+  await land(game, "loss", (payload) =>
+    Object.assign(payload, { matrix: rows.map((row) => row.map(String)), paylineWins: [], extraGiftWilds: [] }),
+  );
+  await game.rest();
+  const cases = [
+    [cell(0, 0), "X5     6.00\nX4     1.60\nX3     0.40"],
+    [cell(2, 0), "3 or more\nScatter\nSymbols\nActivate Free\nGames"],
+    [cell(2, 1), "Substitutes for\nall Symbols\nexcept\nScatters"],
+  ];
+  for (const [target, text] of cases) {
+    await game.tap(target);
+    assert.equal(await game.text("SymbolInfoCard"), text);
+    await game.tap(target);
+    await game.untilHidden("SymbolInfoCard");
+  }
+});
+
 test("a refused spin, and one that times out, show why and give the balance back", async (t) => {
   const game = await open(t);
   game.server.fault("SPIN", { refuse: "No.", times: 1 });

@@ -32,6 +32,10 @@ const lines = payLines(25);
 const FREE_GAMES = 8;
 const RETRIGGER = 5;
 const SANTA_REELS = [1, 2, 3];
+/** By the count of thrown gifts in a win. */
+const GIFT_MULTIPLIERS = { 1: 2, 2: 3 };
+/** Amounts go out as the server keeps them, in cents: "12.50". */
+const written = (amount) => amount.toFixed(2);
 
 /** In line bets, for three, four and five of a kind. */
 const payouts = {
@@ -81,7 +85,14 @@ function deal(random, { bet, ways, isFree }, rig) {
   }
 
   const options = { pays, wilds: [SANTA, GIFT], bet };
-  const wins = ways ? waysWins(grid, options) : lineWins(grid, { ...options, lines });
+  const wins = (ways ? waysWins(grid, options) : lineWins(grid, { ...options, lines })).map((entry) => {
+    // A win that a thrown gift takes part in is multiplied by the count of gifts in it.
+    const thrown = entry.cells.filter(({ row, col }) =>
+      gifts.some(({ position }) => position.row === row && position.col === col),
+    );
+    const multiplier = GIFT_MULTIPLIERS[Math.min(thrown.length, 2)] ?? 1;
+    return { ...entry, win: money(entry.win * multiplier) };
+  });
   const moons = scatterWin(grid, { symbol: MOON, payouts: moonPays, bet: money(bet * creditDivisor) });
   const awarded = moons.count >= 3 ? (isFree ? RETRIGGER : FREE_GAMES) : 0;
   const win = sum([sum(wins, (entry) => entry.win), moons.win]);
@@ -120,10 +131,10 @@ function payloadOf(round, { ways, isFree }) {
       spinsAwarded: awarded,
       payout: moons.win,
     },
-    spinWin: win,
-    totalWin: win,
-    winAmount: win,
-    grandTotalWin: win,
+    spinWin: written(win),
+    totalWin: written(win),
+    winAmount: written(win),
+    grandTotalWin: written(win),
     isFreeSpin: isFree,
   };
 }
@@ -179,12 +190,18 @@ export default {
     id: "initData",
     gameData: { lines, bets, creditDivisor, totalLines: saved.ways ? 243 : lines.length },
     features: {
-      scatter: { symbolId: MOON, minCount: 3 },
-      freeGames: { awarded: FREE_GAMES, retrigger: RETRIGGER },
-      expandingWild: { baseGameReels: SANTA_REELS, freeGameReels: SANTA_REELS, santaSymbolId: SANTA },
-      extraGiftWilds: { giftSymbolId: GIFT },
-      multiplierWilds: { giftWildCountMultiplier: { 1: 1, 2: 1 } },
-      wildSubstitution: true,
+      scatter: { enabled: true, minTriggerCount: 3, scatterSymbolId: MOON },
+      freeGames: {
+        enabled: true,
+        retrigger: true,
+        spinsAwarded: FREE_GAMES,
+        triggerCount: 3,
+        retriggerSpins: RETRIGGER,
+      },
+      expandingWild: { enabled: true, baseGameReels: SANTA_REELS, freeGameReels: SANTA_REELS, santaSymbolId: SANTA },
+      extraGiftWilds: { enabled: true, maxThrow: 5, minThrow: 1, probability: 0.1, giftSymbolId: GIFT },
+      multiplierWilds: { enabled: true, stackMode: "multiply", giftWildCountMultiplier: GIFT_MULTIPLIERS },
+      wildSubstitution: { enabled: true, wildSymbolIds: [SANTA, GIFT], substituteAllExcept: [MOON] },
     },
     uiData: {
       paylines: {
