@@ -33,7 +33,18 @@ Slot::ClientOptions Options() {
                .initializationTimeout = 1e9f,
                .reportsFailedStart = false,
                .sounds = {.speed = "button", .quit = "button", .pageClose = "popup"}},
-        .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
+        .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game.",
+                   .disconnectedTitle = "DISCONNECTED",
+                   .insufficientFundsTitle = "INFORMATION",
+                   .reconnectingTitle = "RECONNECTING",
+                   .reconnectingText = "Reconnecting ({0}/{1})",
+                   .disconnectedButton = "EXIT GAME",
+                   .serverErrorTitle = "SERVER ERROR",
+                   .anotherDeviceTitle = "WARNING",
+                   .leaveButton = "EXIT GAME",
+                   .loadingTitle = "LOADING",
+                   .loadingText = "Please wait",
+                   .exitQuestionStandsAlone = true},
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.audio.keyPrefix = "Snowcrest.";
     options.session.schemes = {"http", "https", "ws", "wss"};

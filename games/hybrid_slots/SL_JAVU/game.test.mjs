@@ -254,28 +254,58 @@ test("exactly two moons hold each later reel in suspense for 1.5 s", async (t) =
   assert.ok(game.sounds.some(({ clip }) => clip === "tension"));
 });
 
-test("withheld pongs count up to the disconnection popup; the back key opens the exit question", async (t) => {
+test("withheld pongs count up to the disconnection popup, over which the back key does nothing", async (t) => {
   const game = await open(t);
   await game.back();
   await game.untilTappable("QuitPopup/No");
-  await game.tap("QuitPopup/No");
+  // Presses that follow closely count as one.
+  await game.step(0.8);
+  await game.back();
   await game.untilHidden("QuitPopup");
 
   const lift = game.server.fault("game:ping", { silence: true });
-  await game.untilVisible("ReconnectPopup/text=2 / 5");
-  await game.untilVisible("ReconnectPopup/text=4 / 5");
+  await game.untilVisible("ReconnectPopup/text=Reconnecting (2/5)");
+  assert.equal(await game.text("ReconnectPopup/Title"), "RECONNECTING");
+  await game.untilVisible("ReconnectPopup/text=Reconnecting (4/5)");
   await game.untilVisible("DisconnectPopup/text=Game disconnected due to network error. Please relaunch the game.");
+  assert.equal(
+    await game.text("DisconnectPopup"),
+    "DISCONNECTED Game disconnected due to network error. Please relaunch the game. EXIT GAME",
+  );
   lift();
+  await game.step(0.8);
+  await game.back();
+  await game.step(0.5);
+  assert.equal(await game.visible("QuitPopup"), false);
+  assert.ok(game.log.some(({ text }) => text.includes("Exit confirmation was ignored because another blocking popup")));
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
 
-test("leaving waits behind the loading popup", async (t) => {
+test("another device's login warns, and its button leaves", async (t) => {
+  const game = await open(t);
+  game.server.anotherDevice();
+  await game.untilVisible("ErrorPopup");
+  assert.equal(
+    await game.text("ErrorPopup"),
+    "WARNING Your account has been logged in from another device. This session will be closed. EXIT GAME",
+  );
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});
+
+test("leaving says please wait, and the exit question does not open again meanwhile", async (t) => {
   const game = await open(t);
   await game.back();
   await game.untilTappable("QuitPopup/Yes");
   await game.tap("QuitPopup/Yes");
   await game.untilVisible("LoadingPopup", { within: 1 });
+  assert.equal(await game.text("LoadingPopup/Title"), "LOADING");
+  assert.match(await game.text("LoadingPopup/Message"), /^Please wait\.{1,3}$/);
+  await game.step(0.3);
+  await game.back();
+  await game.frames(2);
+  assert.equal(await game.visible("QuitPopup"), false);
   await game.untilLeft();
 });
 
