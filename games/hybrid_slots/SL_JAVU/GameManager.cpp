@@ -77,6 +77,20 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
     return outcome.spin;
 }
 
+/// With the win's own digits, so that the readout does not flicker through fractions on its way.
+void GameManager::ShowCounted(double from, double to, float progress) const {
+    ShowWin(from + (to - from) * (1 - std::pow(1 - double(progress), 3.0)));
+}
+
+Routine GameManager::CountUp(double from, double to) {
+    const double start = Clock::RealTime();
+    for (double elapsed = 0; elapsed < countUpSeconds; elapsed = Clock::RealTime() - start) {
+        ShowCounted(from, to, float(elapsed / countUpSeconds));
+        co_await NextFrame();
+    }
+    ShowWin(to);
+}
+
 void GameManager::ShowWin(double amount) const {
     const int decimals = std::clamp(extras.winDecimals, 0, 28);
     const std::string pattern = decimals == 0 ? "0" : "0." + std::string(decimals, '0');
@@ -177,11 +191,12 @@ Routine GameManager::LandReels(Matrix matrix) {
     co_await Slot::GameManager::LandReels(board->WithSantaColumns(std::move(matrix), extras.expandedWilds));
 }
 
-Routine GameManager::PresentSanta(bool immediately) {
+Routine GameManager::PresentSanta() {
+    constexpr float introSeconds = 2;
     if (extras.expandedWilds.empty()) co_return;
     client.audio->Play("santa");
     for (const int column : extras.expandedWilds) board->ShowSanta(column);
-    if (!immediately) co_await Wait(0.5f);
+    co_await WaitRealtime(introSeconds);
 }
 
 Routine GameManager::PresentGifts() {
@@ -197,7 +212,7 @@ Routine GameManager::PresentGifts() {
 
 Routine GameManager::PresentResult() {
     const Slot::SpinResult result = *lastResult;
-    co_await PresentSanta(IsInFreeSpins());
+    co_await PresentSanta();
     co_await PresentGifts();
     if (!extras.scatterPositions.empty() && extras.awardsFreeGames) {
         client.audio->Play("moon");
@@ -215,16 +230,25 @@ Routine GameManager::PresentResult() {
     // A big win's readout waits for its panel; a win with lines counts up beside them.
     if (!celebrates && !hasLines) showWin();
     if (celebrates) CelebrateIfBig(win);
+    // In the base game the boxes over Santa's reels wait for the end of the round, after any big-win panel.
+    if (hasLines && !IsInFreeSpins() && !extras.expandedWilds.empty()) {
+        if (!celebrates) co_await CountUp(0, ShownWin(result));
+        showWin();
+        co_await WaitForCelebration();
+        std::set<int> positions;
+        for (const WinLine& line : result.winLines) positions.insert(line.positions.begin(), line.positions.end());
+        board->ShowSantaWinBoxes(positions);
+        co_return;
+    }
     if (hasLines) {
         WinShow show = ShowFor(result);
+        show.onLineShown = [board = board, decimals = extras.winDecimals](const WinLine& line) {
+            if (board) board->ShowReelLineWinAmount(line, decimals);
+        };
         const double from = IsInFreeSpins() ? result.freeSpinData.totalRoundWin - win : 0;
         const double to = ShownWin(result);
         show.countUpSeconds = countUpSeconds;
-        // With the win's own digits, so that the readout does not flicker through fractions on its way.
-        if (!celebrates)
-            show.countUp = [this, from, to](float progress) {
-                ShowWin(from + (to - from) * (1 - std::pow(1 - progress, 3.0f)));
-            };
+        if (!celebrates) show.countUp = [this, from, to](float progress) { ShowCounted(from, to, progress); };
         co_await board->ShowWins(result.winLines, show);
         if (IsInFreeSpins()) co_await Wait(freeGameBoxSeconds - countUpSeconds);
     }

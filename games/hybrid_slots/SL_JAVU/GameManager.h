@@ -44,7 +44,9 @@ private:
     Routine LandReels(Matrix matrix) override;
     Routine DelayBeforeNextRound() override;
     Routine PresentResult() override;
-    Routine PresentSanta(bool immediately);
+    Routine PresentSanta();
+    Routine CountUp(double from, double to);
+    void ShowCounted(double from, double to, float progress) const;
     Routine PresentGifts();
 
     void Update() override;

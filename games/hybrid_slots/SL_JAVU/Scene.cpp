@@ -72,7 +72,9 @@ StripOptions ReelLook() {
             .wins = {.winSymbolLoopDuration = 2,
                      .winSymbolLoopCount = 1,
                      .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
-                     .lineCue = "win"}};
+                     .amountCell = AmountCell::None,
+                     .lineCue = "win",
+                     .showsTotal = false}};
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "InitDataConverter.h"
 #include "kit/reels/StripReels.h"
 #include "kit/widgets/ImageAnimation.h"
+#include "kit/widgets/SpriteDigits.h"
 
 namespace Platform::Games::SL_JAVU {
 
@@ -29,6 +30,13 @@ public:
 
     void StartSpin() override;
 
+    /// The amount of a line in turn, popping in the digits' glyphs over the centre reel, at the height of the line's
+    /// cell nearest to it; `decimals` at least, more when the amount has them.
+    void ShowReelLineWinAmount(const WinLine& line, int decimals);
+    void HideReelWinAmounts();
+    /// Boxes on the winning cells until the next spin, over Santa on his reels; the symbols of the other reels play.
+    void ShowSantaWinBoxes(const std::set<int>& positions);
+
     /// How long the reel waits before its stop in suspense: exactly two moons have been scheduled to its left.
     float AnticipationOf(int column, Landing landing) const;
 
@@ -42,6 +50,8 @@ private:
     Routine PlaySanta(int column);
     Routine Anticipate(float after);
     void HideSantas();
+    /// Over the symbols, Santa and the lines, once the reels have their size.
+    Node& Overlay(std::string_view name);
 
     std::map<int, Sprite> sprites;
     std::vector<int> fillers;
@@ -50,6 +60,10 @@ private:
     mutable std::set<int> reportedUnknownSymbolIds;
     std::vector<Ref<Node>> santas;
     std::vector<RoutineHandle> santaRuns;
+    /// For the top, middle and bottom rows.
+    std::vector<SpriteDigits> reelWinTexts;
+    Ref<Node> reelWinAmountRoot;
+    Ref<Node> santaBoxes;
 };
 
 } // namespace Platform::Games::SL_JAVU

@@ -60,6 +60,7 @@ export default {
     title: art.title(),
     frame: art.frame({ style: "lights", color: "gold", size: [1320, 788], columns: 5 }),
     "win-box": art.winBox({ color: "gold" }),
+    digits: art.digits({ height: 110 }),
     symbol: [
       rank("10", "cyan"),
       rank("A", "red"),

@@ -68,6 +68,34 @@ test("Santa stands over the reels that he fills, at their foot first", async (t)
   assert.equal(await game.visible("Santa1"), false);
 });
 
+test("over Santa's reels the base game's boxes wait for the end of the round; lines in turn pop their amount", async (t) => {
+  const game = await open(t);
+  const shownBoxes = async (name) => (await game.nodes(name)).filter(({ visible }) => visible).length;
+  const payload = await land(game, "santa");
+  const cells = new Set(
+    payload.paylineWins.flatMap(({ positions, matchCount }) =>
+      positions.slice(0, matchCount).map(({ row, col }) => row * 5 + col),
+    ),
+  );
+  assert.ok(cells.size > 0);
+  await game.step(1.5);
+  assert.equal((await shownBoxes("WinBox")) + (await shownBoxes("SantaBox")), 0, "not during the intro");
+  await game.until(async () => (await shownBoxes("SantaBox")) > 0);
+  const onSanta = [...cells].filter((cell) => cell % 5 === 1 || cell % 5 === 3).length;
+  assert.equal(await shownBoxes("SantaBox"), onSanta);
+  assert.equal(await shownBoxes("WinBox"), cells.size - onSanta);
+  await game.rest();
+  assert.equal(await shownBoxes("SantaBox"), onSanta, "they stay until the next spin");
+
+  await land(game, "lines");
+  const amounts = async () => (await game.nodes("ReelWinAmounts/Amount")).filter(({ visible }) => visible);
+  await game.until(async () => (await amounts()).length > 0, { within: 10 });
+  const [amount] = await amounts();
+  assert.match(amount.markup, /^(<sprite=\d+>)+$/);
+  await game.rest();
+  assert.equal(await shownBoxes("SantaBox"), 0);
+});
+
 test("gifts land where the original symbols stopped, two at a time, and win as wilds", async (t) => {
   const game = await open(t);
   const payload = await land(game, "three gifts");
