@@ -8,6 +8,8 @@ const SANTA = "symbol/11";
 const GIFT = "symbol/6";
 const cell = (row, col) => `Reel${col}/Row${row}`;
 const sprite = async (game, row, col) => (await game.node(cell(row, col))).sprite;
+/** On its way, whether or not it is on the screen yet. */
+const crossing = async (game) => (await game.node("Sleigh")).active;
 
 /** With 100 in the purse, a stake of 1. */
 async function open(t) {
@@ -102,7 +104,7 @@ test("gifts land where the original symbols stopped, two at a time, and win as w
   const cells = payload.extraGiftWilds.map(({ position: { row, col } }) => [row, col]);
   assert.equal(cells.length, 3);
   for (const [row, col] of cells) assert.notEqual(await sprite(game, row, col), GIFT);
-  await game.untilVisible("Sleigh");
+  await game.until(() => crossing(game), { every: 0 });
   const landed = async () => {
     let count = 0;
     for (const [row, col] of cells) if ((await sprite(game, row, col)) === GIFT) count++;
@@ -111,9 +113,30 @@ test("gifts land where the original symbols stopped, two at a time, and win as w
   near(await game.timeUntil(async () => (await landed()) === 2), 5 / 3 + 1.25 + 1.2, 0.2);
   assert.equal(await landed(), 2, "the first pair lands together");
   await game.until(async () => (await landed()) === 3);
-  await game.untilHidden("Sleigh");
+  await game.until(async () => !(await crossing(game)));
   await game.rest();
   await game.checkBalance();
+});
+
+test("the standing Santa steps out for the sleigh, which throws two gifts one at a time over a dark screen", async (t) => {
+  const game = await open(t);
+  const home = (await game.node("SantaStand/Santa")).position.x;
+  const payload = await land(game, "two gifts");
+  const cells = payload.extraGiftWilds.map(({ position: { row, col } }) => [row, col]);
+  near(await game.timeUntil(() => crossing(game), { every: 0 }), 0.75, 0.1);
+  near((await game.node("SantaStand/Santa")).position.x, home - 700, 1);
+  assert.equal(await game.visible("BlackScreen"), true);
+  const landed = async () => {
+    let count = 0;
+    for (const [row, col] of cells) if ((await sprite(game, row, col)) === GIFT) count++;
+    return count;
+  };
+  near(await game.timeUntil(async () => (await landed()) === 1), 5 / 3 + 1.25 + 1.2, 0.2);
+  near(await game.timeUntil(async () => (await landed()) === 2), 5 / 3, 0.2);
+  await game.until(async () => !(await crossing(game)));
+  assert.equal(await game.visible("BlackScreen"), false);
+  near(await game.timeUntil(async () => (await game.node("SantaStand/Santa")).position.x === home), 0.75, 0.1);
+  await game.rest();
 });
 
 test("big wins open at five and ten times the total bet, and only in the base game", async (t) => {
