@@ -46,7 +46,12 @@ Slot::ClientOptions Options() {
                    .loadingText = "Please wait",
                    .exitQuestionStandsAlone = true},
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
-    options.audio.keyPrefix = "Snowcrest.";
+    options.audio.musicVolumeKey = "Snowcrest.MusicVolume";
+    options.audio.sfxVolumeKey = "Snowcrest.SfxVolume";
+    options.audio.musicEnabledKey = "Snowcrest.MusicEnabled";
+    options.audio.sfxEnabledKey = "Snowcrest.SfxEnabled";
+    options.audio.settingsLiftMute = true;
+    options.audio.startsNothingMuted = true;
     options.session.schemes = {"http", "https", "ws", "wss"};
     options.session.requiresToken = false;
     options.session.failedStartLosesLink = true;

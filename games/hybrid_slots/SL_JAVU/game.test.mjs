@@ -1,3 +1,5 @@
+import { readFileSync } from "node:fs";
+import path from "node:path";
 import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
 
@@ -196,6 +198,24 @@ test("a tapped symbol's card lists its pays at the bet, or says what the wilds a
     await game.tap(target);
     await game.untilHidden("SymbolInfoCard");
   }
+});
+
+test("the sound levels are kept under the game's own names, and come back at the next visit", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Music", { x: 400 });
+  await game.drag("SoundPanel/Effects", { x: -400 });
+  const stored = JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8"));
+  assert.equal(stored["Snowcrest.MusicVolume"], 1);
+  assert.equal(stored["Snowcrest.SfxVolume"], 0);
+  assert.equal(Object.keys(stored).filter((key) => key.includes("audio_")).length, 0);
+  await game.tapThrough("SoundPanel/Close", "SettingsClose");
+  await game.leave();
+  await game.enter();
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  assert.equal((await game.node("SoundPanel/Music")).value, 1);
 });
 
 test("a refused spin, and one that times out, show why and give the balance back", async (t) => {
