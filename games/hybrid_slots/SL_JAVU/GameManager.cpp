@@ -53,10 +53,8 @@ Matrix GameManager::StartMatrix() const { return board->RandomMatrix(); }
 void GameManager::OnInitialized() {
     const std::string lines = std::to_string(gameConfig.paylineCount);
     client.ui->UpdateLineCount(lines, lines);
-    paytable.UpdateGameRulesDynamicTexts(javuConfig, BetAmount());
+    paytable.ApplyInfoPageValues(javuConfig);
 }
-
-void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(javuConfig, BetAmount()); }
 
 Answer<Json> GameManager::StartSpin() {
     Log::Info("[GameManager] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins());

@@ -33,7 +33,6 @@ private:
     Matrix StartMatrix() const override;
     Answer<Json> StartSpin() override;
     void OnInitialized() override;
-    void OnBetChanged() override;
     void OnResultArrived() override;
     void OnRoundEnded(const Slot::SpinResult& result) override;
     void EndFailedRound(const RoundFailure& failure) override;

@@ -200,6 +200,38 @@ test("a tapped symbol's card lists its pays at the bet, or says what the wilds a
   }
 });
 
+test("the rules take the init's counts into their sentences, and its pays into their columns", async (t) => {
+  const game = await launch(t, "SL_JAVU", {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: ({ features, uiData }) => {
+          features.scatter.minTriggerCount = 4;
+          features.freeGames.triggerCount = 0;
+          features.multiplierWilds.giftWildCountMultiplier = { 1: 5, 2: 10 };
+          features.expandingWild.baseGameReels = [1, 3];
+          uiData.paylines.symbols[3].payout = [0, 0, 0, 2, 5, 10];
+          uiData.paylines.symbols[3].minMatch = 0;
+        },
+      }),
+  });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("DeerSymbol/Multiplier"), "10\n5\n2");
+  assert.equal(await game.text("DeerSymbol/Pays"), "5\n4\n3");
+  assert.equal(await game.text("BellSymbol/Multiplier"), "120\n30\n8");
+  const cases = [
+    ["RulesPanel/Paragraph", /^25 Lines pay/],
+    ["ExpandingWild/Text", /reels 2 and 4 only.*all 5 reels/],
+    ["MultiplierWild/Text", /pays x5, and with two or more x10\./],
+    ["Scatter/Text", /4 or more Scatters pay/],
+    ["Scatter/Multiplier", /^50\n10\n2$/],
+    ["FreeGames/Text", /4 or more Scatters award/],
+  ];
+  for (const [target, text] of cases) {
+    for (let turns = 0; turns < 20 && !(await game.visible(target)); turns++) await game.wheel("RulesPanel/Scroll", -3);
+    assert.match(await game.text(target), text);
+  }
+});
+
 test("the sound levels are kept under the game's own names, and come back at the next visit", async (t) => {
   const game = await open(t);
   await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");

@@ -54,11 +54,21 @@ const pays = Object.fromEntries(
   Object.entries(payouts).map(([id, [three, four, five]]) => [id, { 3: three, 4: four, 5: five }]),
 );
 const moonPays = { 3: 2, 4: 10, 5: 50 };
-const weights = range(5).map((col) => [SANTA_REELS.includes(col) ? 1.2 : 0, 0, 3, 5, 6, 7, 8, 8, 10, 10, 12, 12, 12]);
+/** In free games Santa may land on every reel. */
+const FREE_SANTA_REELS = range(5);
+const weightsOn = (reels) =>
+  range(5).map((col) => [reels.includes(col) ? 1.2 : 0, 0, 3, 5, 6, 7, 8, 8, 10, 10, 12, 12, 12]);
+const weights = weightsOn(SANTA_REELS);
+const freeWeights = weightsOn(FREE_SANTA_REELS);
 
 /** `santas` names the reels that Santa fills, `gifts` how many gifts land, `rows` rows of reindeer for a big win. */
 function deal(random, { bet, ways, isFree }, rig) {
-  const grid = spinReels(random, { rows: 3, cols: 5, weights, oncePerReel: [MOON, SANTA] });
+  const grid = spinReels(random, {
+    rows: 3,
+    cols: 5,
+    weights: isFree ? freeWeights : weights,
+    oncePerReel: [MOON, SANTA],
+  });
   for (const row of rig.rows ?? []) grid[row].fill(DEER);
   for (const col of range(5))
     if (grid.some((row) => row[col] === MOON) && rig.moons !== undefined)
@@ -198,7 +208,12 @@ export default {
         triggerCount: 3,
         retriggerSpins: RETRIGGER,
       },
-      expandingWild: { enabled: true, baseGameReels: SANTA_REELS, freeGameReels: SANTA_REELS, santaSymbolId: SANTA },
+      expandingWild: {
+        enabled: true,
+        baseGameReels: SANTA_REELS,
+        freeGameReels: FREE_SANTA_REELS,
+        santaSymbolId: SANTA,
+      },
       extraGiftWilds: { enabled: true, maxThrow: 5, minThrow: 1, probability: 0.1, giftSymbolId: GIFT },
       multiplierWilds: { enabled: true, stackMode: "multiply", giftWildCountMultiplier: GIFT_MULTIPLIERS },
       wildSubstitution: { enabled: true, wildSymbolIds: [SANTA, GIFT], substituteAllExcept: [MOON] },
