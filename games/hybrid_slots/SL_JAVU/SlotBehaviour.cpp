@@ -25,19 +25,28 @@ void SlotBehaviour::MapSymbols(const JavuConfig& config) {
     sprites.clear();
     fillers.clear();
     reportedUnknownSymbolIds.clear();
+    moonId = config.common.scatterSymbolId;
+    isLegacy = config.sprites.empty();
+    if (isLegacy) {
+        // Without names from the server, an id is the place of its picture in the cast.
+        Log::Warning("[SlotBehaviour] Init did not provide any symbols; using the legacy sprite order.");
+        for (int id = 0; id <= int(Cast::Socks); ++id) {
+            sprites[id] = Assets::GetSprite(PictureOf(Cast(id)));
+            if (id != santaId && id != moonId) fillers.push_back(id);
+        }
+    }
     for (const auto& [id, cast] : config.sprites) {
         sprites[id] = Assets::GetSprite(PictureOf(cast));
         const bool isFeature = id == santaId || id == config.giftSymbolId || id == config.common.scatterSymbolId;
         if (!isFeature) fillers.push_back(id);
     }
-    moonId = config.common.scatterSymbolId;
     fallback = sprites.empty() ? Sprite() : sprites.begin()->second;
 }
 
 Sprite SlotBehaviour::GetSymbolSprite(int, int id) const {
     if (const auto found = sprites.find(id); found != sprites.end()) return found->second;
-    if (sprites.empty()) return Assets::GetSprite(PictureOf(Cast::Ace));
-    if (reportedUnknownSymbolIds.insert(id).second)
+    if (isLegacy) Log::Warning("[SlotBehaviour] Invalid or unassigned symbol id {0}.", id);
+    else if (reportedUnknownSymbolIds.insert(id).second)
         Log::Error("[SlotBehaviour] Result contains symbol id {0}, but init did not map that id to a sprite.", id);
     return fallback;
 }

@@ -13,7 +13,8 @@ class SlotBehaviour final : public StripReels {
 public:
     SlotBehaviour(Node& area, GameAudio& audio, const StripOptions& options);
 
-    /// At every init: the picture of each id. An id that no init named shows the first, and is reported once.
+    /// At every init: the picture of each id. An id that no init named shows the first, and is reported once; an init
+    /// that names none makes each id the place of its picture in the cast.
     void MapSymbols(const JavuConfig& config);
     /// Of the mapped symbols but the features', for the reels before the first result.
     Matrix RandomMatrix() const;
@@ -56,6 +57,8 @@ private:
     std::map<int, Sprite> sprites;
     std::vector<int> fillers;
     int moonId = -1;
+    /// The init named no symbols: ids are places in the cast.
+    bool isLegacy = false;
     Sprite fallback;
     mutable std::set<int> reportedUnknownSymbolIds;
     std::vector<Ref<Node>> santas;

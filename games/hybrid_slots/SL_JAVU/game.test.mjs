@@ -232,6 +232,31 @@ test("the rules take the init's counts into their sentences, and its pays into t
   }
 });
 
+test("an init that names no symbols draws each id as the picture at its place in the cast", async (t) => {
+  const game = await launch(t, "SL_JAVU", {
+    before: (server) => server.fault("game:init", { edit: ({ uiData }) => (uiData.paylines.symbols = []) }),
+  });
+  assert.ok(game.log.some(({ text }) => text.includes("using the legacy sprite order")));
+  const rows = [
+    [0, 1, 2, 3, 4],
+    [5, 6, 7, 8, 9],
+    [10, 11, 12, 20, 3],
+  ];
+  await land(game, "loss", (payload) =>
+    Object.assign(payload, {
+      matrix: rows.map((row) => row.map(String)),
+      paylineWins: [],
+      expandedWilds: [],
+      extraGiftWilds: [],
+    }),
+  );
+  for (const [row, ids] of rows.entries())
+    for (const [col, id] of ids.entries())
+      assert.equal(await sprite(game, row, col), `symbol/${id === 20 ? 0 : id}`, `${row}, ${col}`);
+  assert.ok(game.log.some(({ text }) => text === "[SlotBehaviour] Invalid or unassigned symbol id 20."));
+  await game.rest();
+});
+
 test("the sound levels are kept under the game's own names, and come back at the next visit", async (t) => {
   const game = await open(t);
   await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
