@@ -36,6 +36,7 @@ private:
     void BuildSoundPanel(Node& layer);
     void SetSettingsOpen(bool open);
     void BindAutoPlayStart();
+    void OnPressElsewhere(const Node* hit);
 
     Hud hud;
     Ref<GameAudio> audio;
