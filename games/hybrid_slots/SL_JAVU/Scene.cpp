@@ -3,6 +3,7 @@
 #include "FreeGames.h"
 #include "GameManager.h"
 #include "PaylineDrawing.h"
+#include "kit/slot_client/JackpotFloat.h"
 #include "kit/widgets/StarRain.h"
 
 namespace Platform::Games::SL_JAVU {
@@ -28,6 +29,9 @@ Slot::ClientOptions Options() {
                .formatJackpot = FormatJackpot,
                .usesSpaceKey = false,
                .readsFullscreen = false,
+               .autoPlaySlideDuration = 0.6075f,
+               .autoPlaySlideEase = Ease::InOutCubic,
+               .tapElsewhereCloses = true,
                .holdDuration = 0.75f,
                // The blocker stays up for as long as no init comes; the player can always leave.
                .initializationTimeout = 1e9f,
@@ -126,6 +130,7 @@ void BuildScene(Node& root) {
     FreeGames& freeGames = root.Add<FreeGames>(client, popup, film, options.layout, dusk, board);
     freeGames.onTaken.Add(game, [game = Ref(game)] { game->ReleaseBalance(); });
     game.freeSpinPresenter = freeGames;
+    root.Add<Slot::JackpotFloat>(client, Slot::FloatOptions{.height = 10, .duration = 4, .together = true});
 }
 
 } // namespace Platform::Games::SL_JAVU

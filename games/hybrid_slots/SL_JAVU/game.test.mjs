@@ -1,7 +1,7 @@
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
-import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -255,6 +255,45 @@ test("an init that names no symbols draws each id as the picture at its place in
       assert.equal(await sprite(game, row, col), `symbol/${id === 20 ? 0 : id}`, `${row}, ${col}`);
   assert.ok(game.log.some(({ text }) => text === "[SlotBehaviour] Invalid or unassigned symbol id 20."));
   await game.rest();
+});
+
+test("a press elsewhere hides the autoplay panel, and closes the menu", async (t) => {
+  const game = await open(t);
+  const slide = async () => {
+    await game.hold("Spin", 0.8);
+    return game.timeUntil(async () => (await game.node("AutoPlayPanel")).position.y === 0, { every: 0 });
+  };
+  near((await slide()) + 0.05, 0.6075, 0.1);
+  await game.tap("AutoPlayPanel/Title");
+  await game.step(0.7);
+  assert.equal(await game.visible("AutoPlayPanel"), true, "a press inside spares it");
+  await game.tap(cell(0, 4));
+  await game.untilHidden("AutoPlayPanel");
+
+  await game.tap("SettingsOpen");
+  await game.untilVisible("SettingsPanel/Rules");
+  await game.tap("SettingsBgClose");
+  await game.untilHidden("SettingsPanel/Rules");
+  assert.equal(await game.visible("RulesPanel"), false);
+});
+
+test("upright, the four jackpots bob together, 10 up and down over 4 s", async (t) => {
+  const game = await open(t);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  const heights = async () =>
+    Promise.all(["grand", "mini"].map(async (tier) => (await game.nodes(tier)).find(({ visible }) => visible)));
+  const samples = [];
+  for (let step = 0; step < 16; step++) {
+    const [grand, mini] = await heights();
+    samples.push([grand.position.y, mini.position.y]);
+    await game.step(0.25);
+  }
+  const grands = samples.map(([grand]) => grand);
+  near(Math.max(...grands) - Math.min(...grands), 20, 1.5);
+  for (const [grand, mini] of samples) near(grand - mini, samples[0][0] - samples[0][1], 0.01);
+  await game.resize(...LANDSCAPE);
+  await game.step(1);
 });
 
 test("the sound levels are kept under the game's own names, and come back at the next visit", async (t) => {
