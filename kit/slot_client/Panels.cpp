@@ -59,6 +59,7 @@ Panels::Panels(Node& layer, const Hud& controls, GameAudio& sounds, OCController
 }
 
 void Panels::OnPressElsewhere(const Node* hit) {
+    if (std::ranges::any_of(spared, [hit](const Ref<Node>& area) { return area && IsWithin(hit, *area); })) return;
     const auto isOpen = [](const Twin<Node>& panels) {
         return std::ranges::any_of(panels, [](const Ref<Node>& panel) { return panel && panel->IsActive(); });
     };
