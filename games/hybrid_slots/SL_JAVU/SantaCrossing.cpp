@@ -6,19 +6,46 @@ namespace {
 constexpr float fromX = -1500, toX = 1500, skyY = 380;
 constexpr Vec2 giftSize{220, 220};
 constexpr float giftStartScale = 0.1f;
+/// On the board, beside its reels; upright, where the layout leaves room between the reels and the controls.
+constexpr Pose landscapeSanta{.at = {-812, -54}, .size = Vec2(300, 300)};
+constexpr Pose portraitSanta{.at = {-440, -545}, .size = Vec2(300, 300)};
+constexpr float layoutSeconds = 0.2f;
 
 } // namespace
 
-SantaCrossing& SantaCrossing::Build(Node& layer, GameAudio& audio, Node& santa) {
-    Node& shade = Panel(layer, "BlackScreen", {.size = {1920, 1080}, .fill = Color::Black.WithAlpha(0.55f)});
+SantaCrossing& SantaCrossing::Build(Node& layer, GameAudio& audio, Node& santa, OCController& layout) {
+    Node& shade = Panel(layer, "BlackScreen", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.55f)});
     shade.SetActive(false);
     Image& sleigh = Picture(layer, "Sleigh", {.at = {fromX, skyY}, .size = {560, 280}, .sprite = "sleigh"});
     sleigh.GetNode().SetActive(false);
-    return layer.Add<SantaCrossing>(sleigh.GetNode(), shade, santa, audio);
+    return layer.Add<SantaCrossing>(sleigh.GetNode(), shade, santa, audio, layout);
 }
 
-SantaCrossing::SantaCrossing(Node& sleigh, Node& blackScreen, Node& santa, GameAudio& audio)
-    : sleigh(sleigh), blackScreen(blackScreen), santa(santa), audio(audio) {}
+SantaCrossing::SantaCrossing(Node& sleigh, Node& blackScreen, Node& santa, GameAudio& audio, OCController& layout)
+    : sleigh(sleigh), blackScreen(blackScreen), santa(santa), audio(audio), layout(layout) {
+    layout.onChanged.Add(this, &SantaCrossing::PlaceSanta);
+    PlaceSanta(layout.IsPortrait() ? LayoutKind::Portrait : LayoutKind::Landscape);
+}
+
+void SantaCrossing::PlaceSanta(LayoutKind kind) {
+    if (!santa) return;
+    Node& figure = *santa;
+    const bool upright = kind == LayoutKind::Portrait;
+    const Pose& pose = upright ? portraitSanta : landscapeSanta;
+    // In front of the reels beside them, behind them above.
+    if (const Node* reels = figure.Parent() ? figure.Parent()->Find("Reels") : nullptr) {
+        const Node* frame = figure.Parent()->Find("Frame");
+        const int below = frame ? std::min(frame->SiblingIndex(), reels->SiblingIndex()) : reels->SiblingIndex();
+        const int at = figure.SiblingIndex();
+        figure.SetSiblingIndex(upright ? (at < below ? below - 1 : below)
+                                       : (at > reels->SiblingIndex() ? at : reels->SiblingIndex()));
+    }
+    santaTween.Kill();
+    const Vec2 to = pose.at + Vec2(!upright && isSantaOut ? santaExitOffset : 0, 0);
+    if (!upright && isSantaOut) figure.SetPosition(to);
+    else santaTween = Tweens::Move(figure, to, layoutSeconds).SetEase(Ease::OutCubic);
+    Tweens::Resize(figure, *pose.size, layoutSeconds).SetEase(Ease::OutCubic);
+}
 
 bool SantaCrossing::CanPresent() const {
     const Image* picture = sleigh ? sleigh->Get<Image>() : nullptr;
@@ -50,8 +77,6 @@ Routine SantaCrossing::Cross(std::vector<GiftDrop> drops) {
     // The shade between the reels and the sleigh; the gifts come above both.
     shade.SetSiblingIndex(GetNode().ChildCount() - 1);
     sleigh->SetSiblingIndex(GetNode().ChildCount() - 1);
-    const Vec2 window = Screen::Size();
-    shade.SetSize(window.x < window.y ? Vec2(2000, 3500) : Vec2(1920, 1080));
     shade.SetActive(true);
 
     const int count = int(drops.size()), perThrow = GiftsPerThrow(count);
@@ -75,10 +100,13 @@ Routine SantaCrossing::Cross(std::vector<GiftDrop> drops) {
 }
 
 Routine SantaCrossing::MoveSanta(bool out) {
-    if (!santa || !santa->IsActive()) co_return;
-    if (!santaHomeX) santaHomeX = santa->Position().x;
-    const float x = *santaHomeX + (out ? santaExitOffset : 0);
-    co_await Tweens::MoveX(*santa, x, santaMoveSeconds).SetEase(out ? Ease::InQuad : Ease::OutQuad).SetRealTime();
+    isSantaOut = out;
+    // Upright he stands behind the reels, and stays.
+    if (!santa || layout->IsPortrait()) co_return;
+    santaTween.Kill();
+    const float x = landscapeSanta.at.x + (out ? santaExitOffset : 0);
+    santaTween = Tweens::MoveX(*santa, x, santaMoveSeconds).SetEase(out ? Ease::InQuad : Ease::OutQuad).SetRealTime();
+    co_await santaTween;
 }
 
 Routine SantaCrossing::Throw(GiftDrop drop) {

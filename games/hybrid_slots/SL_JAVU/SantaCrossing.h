@@ -2,6 +2,7 @@
 
 #include "kit/Kit.h"
 #include "kit/audio/GameAudio.h"
+#include "kit/orientation/OCController.h"
 
 namespace Platform::Games::SL_JAVU {
 
@@ -28,9 +29,10 @@ public:
     /// Without the sleigh's picture, the gifts land in place, in pairs, after this long.
     static constexpr float revealDelay = 2;
 
-    /// Over `layer`, which fills the stage; `santa` is the one who stands in the scene.
-    static SantaCrossing& Build(Node& layer, GameAudio& audio, Node& santa);
-    SantaCrossing(Node& sleigh, Node& blackScreen, Node& santa, GameAudio& audio);
+    /// Over `layer`, which fills the stage; `santa` is the one who stands on the board, beside the reels and in front
+    /// of them in landscape, and under them, behind them in the order of drawing, upright.
+    static SantaCrossing& Build(Node& layer, GameAudio& audio, Node& santa, OCController& layout);
+    SantaCrossing(Node& sleigh, Node& blackScreen, Node& santa, GameAudio& audio, OCController& layout);
 
     /// Whether the sleigh can be shown: its picture is in the bundle.
     bool CanPresent() const;
@@ -47,10 +49,14 @@ private:
     Routine Land(GiftDrop drop, Node* flier);
     /// Out of view or home, in landscape alone; ends with the move.
     Routine MoveSanta(bool out);
+    /// Where Santa stands in the layout, and whether before or after the reels.
+    void PlaceSanta(LayoutKind layout);
 
     Ref<Node> sleigh, blackScreen, santa;
     Ref<GameAudio> audio;
-    std::optional<float> santaHomeX;
+    Ref<OCController> layout;
+    Tween santaTween;
+    bool isSantaOut = false;
     int inFlight = 0;
     bool isPresenting = false;
 };

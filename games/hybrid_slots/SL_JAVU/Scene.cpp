@@ -60,6 +60,7 @@ Slot::ClientOptions Options() {
     options.session.requiresToken = false;
     options.session.failedStartLosesLink = true;
     options.session.log.invalidAddress = "[SocketIO] Auth contained an invalid socket URL: '{0}'.";
+    options.orientation.followsSmallerRatio = true;
     options.session.connectTimeout = 3;
     options.session.rawIdFilter = true;
     options.session.exitWait = 0.5;
@@ -112,11 +113,8 @@ void BuildScene(Node& root) {
     Picture(*client.board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
     SlotBehaviour& board = StripReels::Build<SlotBehaviour>(*client.board, *client.audio, ReelLook());
     BigWinPanel& bigWins = BigWinPanel::Build(*client.celebrations, *client.audio);
-    // Santa stands beside the reels where the landscape layout leaves room.
-    Node& stand =
-        client.layout->ShowIn(LayoutKind::Landscape, client.scenery->AddChild("SantaStand", {.at = {-812, -40}}));
-    Image& santa = Picture(stand, "Santa", {.size = {300, 300}, .sprite = "scene-santa"});
-    SantaCrossing& sleigh = SantaCrossing::Build(*client.features, *client.audio, santa.GetNode());
+    Image& santa = Picture(*client.board, "Santa", {.size = {300, 300}, .sprite = "scene-santa"});
+    SantaCrossing& sleigh = SantaCrossing::Build(*client.features, *client.audio, santa.GetNode(), *client.layout);
 
     Image& dusk = Panel(*client.celebrations, "Dusk", {.anchor = Anchor::Fill, .fill = Color::Black}).Require<Image>();
     Slot::UniversalWinPopup& popup =

@@ -122,11 +122,11 @@ test("gifts land where the original symbols stopped, two at a time, and win as w
 
 test("the standing Santa steps out for the sleigh, which throws two gifts one at a time over a dark screen", async (t) => {
   const game = await open(t);
-  const home = (await game.node("SantaStand/Santa")).position.x;
+  const home = (await game.node("Board/Santa")).position.x;
   const payload = await land(game, "two gifts");
   const cells = payload.extraGiftWilds.map(({ position: { row, col } }) => [row, col]);
   near(await game.timeUntil(() => crossing(game), { every: 0 }), 0.75, 0.1);
-  near((await game.node("SantaStand/Santa")).position.x, home - 700, 1);
+  near((await game.node("Board/Santa")).position.x, home - 700, 1);
   assert.equal(await game.visible("BlackScreen"), true);
   const landed = async () => {
     let count = 0;
@@ -137,8 +137,24 @@ test("the standing Santa steps out for the sleigh, which throws two gifts one at
   near(await game.timeUntil(async () => (await landed()) === 2), 5 / 3, 0.2);
   await game.until(async () => !(await crossing(game)));
   assert.equal(await game.visible("BlackScreen"), false);
-  near(await game.timeUntil(async () => (await game.node("SantaStand/Santa")).position.x === home), 0.75, 0.1);
+  near(await game.timeUntil(async () => (await game.node("Board/Santa")).position.x === home), 0.75, 0.1);
   await game.rest();
+});
+
+test("upright, Santa stands under the reels and stays there for the sleigh", async (t) => {
+  const game = await open(t);
+  const landscape = (await game.node("Board/Santa")).position;
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  const upright = (await game.node("Board/Santa")).position;
+  assert.ok(upright.y < -400, "under the reels");
+  await land(game, "one gift");
+  near(await game.timeUntil(() => crossing(game), { every: 0 }), 0, 0.1);
+  assert.deepEqual((await game.node("Board/Santa")).position, upright);
+  await game.rest();
+  await game.resize(...LANDSCAPE);
+  await game.step(1);
+  assert.deepEqual((await game.node("Board/Santa")).position, landscape);
 });
 
 test("big wins open at five and ten times the total bet, and only in the base game", async (t) => {
