@@ -227,7 +227,14 @@ Routine GameManager::PresentResult() {
     const bool hasLines = win > 0 && !result.winLines.empty();
     // A big win's readout waits for its panel; a win with lines counts up beside them.
     if (!celebrates && !hasLines) showWin();
-    if (celebrates) CelebrateIfBig(win);
+    if (celebrates) {
+        const double stake = GetTotalPay(), ratio = stake > 0 ? win / stake : 0;
+        Log::Info("[GameManager] {0} selected: win {1} / total bet {2} = {3}x (server payload totalMultiplier: {4}).",
+                  ratio >= BigWinPanel::superBigWinRatio ? "SuperBigWin" : "BigWin", FormatNumber(win, "0.####"),
+                  FormatNumber(stake, "0.####"), FormatNumber(ratio, "0.####"),
+                  FormatNumber(extras.totalMultiplier, "0.####"));
+        CelebrateIfBig(win);
+    }
     // In the base game the boxes over Santa's reels wait for the end of the round, after any big-win panel.
     if (hasLines && !IsInFreeSpins() && !extras.expandedWilds.empty()) {
         if (!celebrates) co_await CountUp(0, ShownWin(result));

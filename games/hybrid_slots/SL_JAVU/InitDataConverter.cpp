@@ -257,12 +257,22 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
                          : payload.spinWin         ? std::max(0.0, payload.totalWin)
                                                    : spin.winAmount;
     spin.balance = response.player.balance.value_or(serverBalance);
-    if (!payload.waysWins.empty()) spin.winLines = Slot::ConvertWaysWins(payload.waysWins, reels);
-    for (const ServerPaylineWin& win : payload.paylineWins)
-        spin.winLines.push_back({.lineId = win.lineIndex,
-                                 .symbolId = win.symbolId,
-                                 .positions = Slot::FlatPositions(win.positions, reels),
-                                 .winAmount = win.winInCredits});
+    if (payload.paylineWins) {
+        const std::vector<std::vector<int>>& lines = config.common.paylines;
+        for (const ServerPaylineWin& win : *payload.paylineWins) {
+            const auto line = std::ranges::find(lines, win.lineDefinition);
+            const bool named = !win.lineDefinition.empty() && line != lines.end();
+            std::vector<Slot::ServerPosition> cells = win.positions;
+            cells.resize(std::min<std::size_t>(cells.size(), std::max(0, win.matchCount)));
+            spin.winLines.push_back({.lineId = named ? int(line - lines.begin()) : win.lineIndex,
+                                     .symbolId = win.symbolId,
+                                     .positions = Slot::FlatPositions(cells, reels),
+                                     .winAmount = win.winInCredits});
+        }
+    } else if (!payload.waysWins.empty()) {
+        spin.winLines = Slot::ConvertWaysWins(payload.waysWins, reels);
+    }
+    outcome.extras.totalMultiplier = payload.totalMultiplier;
 
     for (const ServerColumn& column : payload.expandedWilds)
         if (column.col >= 0 && column.col < reels) outcome.extras.expandedWilds.push_back(column.col);

@@ -28,6 +28,7 @@ struct Extras {
     double totalFreeGamesWin = 0;
     /// The digits after the point with which the server wrote the win.
     int winDecimals = 0;
+    double totalMultiplier = 0;
 };
 
 /// What the init gives beyond the common configuration.

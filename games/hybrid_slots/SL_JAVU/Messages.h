@@ -84,12 +84,14 @@ RECORD(InitData, gameData, features, uiData, player, jackpotData)
 
 struct ServerPaylineWin {
     int lineIndex = 0;
+    /// The line as the init defines it, which names it before `lineIndex` does.
+    std::vector<int> lineDefinition;
     std::vector<Slot::ServerPosition> positions;
     int symbolId = 0;
     int matchCount = 0;
     double winInCredits = 0;
 };
-RECORD(ServerPaylineWin, lineIndex, positions, symbolId, matchCount, winInCredits)
+RECORD(ServerPaylineWin, lineIndex, lineDefinition, positions, symbolId, matchCount, winInCredits)
 
 struct ServerColumn {
     int col = 0;
@@ -114,7 +116,8 @@ RECORD(ServerScatter, triggered, scatterCount, positions, freeGamesTriggered, sp
 
 struct ServerPayload {
     Slot::ServerMatrix matrix;
-    std::vector<ServerPaylineWin> paylineWins;
+    /// Present, even empty, it stands alone: the ways wins are then not read.
+    std::optional<std::vector<ServerPaylineWin>> paylineWins;
     std::vector<Slot::ServerWaysWin> waysWins;
     std::vector<ServerColumn> expandedWilds;
     std::vector<ServerGiftWild> extraGiftWilds;
@@ -122,11 +125,13 @@ struct ServerPayload {
     /// When present, the spin's own win, and `totalWin` the running total.
     std::optional<double> spinWin;
     double totalWin = 0, winAmount = 0, grandTotalWin = 0;
+    /// Only logged.
+    double totalMultiplier = 0;
     bool isFreeSpin = false;
     std::optional<Slot::ServerFreeGamesResult> freeGames;
 };
 RECORD(ServerPayload, matrix, paylineWins, waysWins, expandedWilds, extraGiftWilds, scatter, spinWin, totalWin,
-       winAmount, grandTotalWin, isFreeSpin, freeGames)
+       winAmount, grandTotalWin, totalMultiplier, isFreeSpin, freeGames)
 
 struct ServerSpinResponse {
     Slot::ServerPlayer player;

@@ -192,6 +192,17 @@ test("the win reads with the digits that the server wrote it with", async (t) =>
   }
 });
 
+test("a line win is drawn as the line that its definition names, whatever its index says", async (t) => {
+  const game = await open(t);
+  let named;
+  await land(game, "lines", (payload) => {
+    named = payload.paylineWins[0].lineIndex;
+    payload.paylineWins[0].lineIndex = (named + 1) % 25;
+  });
+  await game.until(async () => (await game.nodes(`Paylines/Line${named}`)).length > 0);
+  await game.rest();
+});
+
 test("a tapped symbol's card lists its pays at the bet, or says what the wilds and the moon do", async (t) => {
   const game = await open(t);
   const rows = [

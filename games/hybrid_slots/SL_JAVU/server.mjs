@@ -101,7 +101,7 @@ function deal(random, { bet, ways, isFree }, rig) {
       gifts.some(({ position }) => position.row === row && position.col === col),
     );
     const multiplier = GIFT_MULTIPLIERS[Math.min(thrown.length, 2)] ?? 1;
-    return { ...entry, win: money(entry.win * multiplier) };
+    return { ...entry, multiplier, win: money(entry.win * multiplier) };
   });
   const moons = scatterWin(grid, { symbol: MOON, payouts: moonPays, bet: money(bet * creditDivisor) });
   const awarded = moons.count >= 3 ? (isFree ? RETRIGGER : FREE_GAMES) : 0;
@@ -141,6 +141,7 @@ function payloadOf(round, { ways, isFree }) {
       spinsAwarded: awarded,
       payout: moons.win,
     },
+    totalMultiplier: Math.max(1, ...wins.map((entry) => entry.multiplier ?? 1)),
     spinWin: written(win),
     totalWin: written(win),
     winAmount: written(win),
