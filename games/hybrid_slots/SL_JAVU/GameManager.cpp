@@ -1,5 +1,7 @@
 #include "GameManager.h"
 
+#include "FreeGames.h"
+
 namespace Platform::Games::SL_JAVU {
 namespace {
 
@@ -165,10 +167,17 @@ void GameManager::TakeLateResult() {
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
+    const bool dropsFreeGames = failure.what() == FreeGames::firstGameFailed;
     Slot::GameManager::EndFailedRound(failure);
+    if (dropsFreeGames) {
+        // The free games are dropped here, and the base game plays on at the server's balance.
+        freeSpins = {};
+        heldBalance.reset();
+        client.audio->Play("music");
+    }
     SetBalance(client.session->ServerBalance());
     if (failure.kind == RoundFailure::Kind::LinkLost) return;
-    const std::string message = failure.kind == RoundFailure::Kind::TimedOut
+    const std::string message = failure.kind == RoundFailure::Kind::TimedOut || dropsFreeGames
                                     ? std::string(failure.what())
                                     : "The spin request failed before a valid result was received.";
     client.popups->ShowErrorPopup("SERVER ERROR", message, false);

@@ -419,6 +419,35 @@ test("a connection that fails before the init opens the disconnection popup", as
   await game.untilLeft();
 });
 
+test("an award that leaves no free game to play fails at the start, and the base game goes on", async (t) => {
+  const game = await open(t);
+  await land(game, "free games", (payload) => {
+    payload.scatter.spinsAwarded = 0;
+    payload.freeGames.totalAwarded = 0;
+  });
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.untilVisible("ErrorPopup", { within: 10 });
+  assert.equal(await game.text("ErrorPopup"), "SERVER ERROR The first Free Game could not be started. OKAY");
+  assert.equal(game.server.requests.filter(({ payload }) => payload.isFreeSpin).length, 0);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilHidden("ErrorPopup");
+  assert.equal(await game.shownBalance(), game.server.balance);
+  assert.equal(await game.visible("FreeSpinCount"), false);
+});
+
+test("low funds tell the player so, and end autoplay", async (t) => {
+  const game = await launch(t, "SL_JAVU", { before: (server) => (server.balance = 1.5) });
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("ErrorPopup", { within: 20 });
+  assert.equal(await game.text("ErrorPopup"), "INFORMATION Insufficient balance. Please add funds to continue. OKAY");
+  assert.equal(game.server.requests.length, 1);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilHidden("ErrorPopup");
+  assert.equal(await game.visible("Spin"), true);
+});
+
 test("a first init that cannot be played opens the disconnection popup, from which the player leaves", async (t) => {
   const game = await launch(t, "SL_JAVU", {
     ready: false,
