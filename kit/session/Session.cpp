@@ -42,6 +42,7 @@ Session::Session(SessionOptions chosen)
         Write(Log::Level::Warning, options.log.backgroundTimeout);
         CloseLink();
         LoseLink(LinkLoss::Background);
+        timedOut = true;
     });
 }
 
@@ -112,6 +113,7 @@ void Session::OpenSocket() {
     CloseLink();
     isInitialized = false;
     isLost = false;
+    timedOut = false;
     SetRaycastBlocker(true);
 
     const auto auth = [this] {
@@ -125,7 +127,7 @@ void Session::OpenSocket() {
     gameSocket.OnConnect(this, &Session::Connected);
     gameSocket.OnError(this, &Session::Failed);
     gameSocket.OnDisconnect(this, [this] {
-        if (IsLeaving()) return;
+        if (IsDeaf()) return;
         Write(Log::Level::Warning, options.log.disconnected);
         LoseLink(LinkLoss::Disconnected);
     });
@@ -134,7 +136,7 @@ void Session::OpenSocket() {
 }
 
 void Session::Connected() {
-    if (IsLeaving()) return;
+    if (IsDeaf()) return;
     Write(Log::Level::Info, options.log.connected);
     isConnected = true;
     if (std::exchange(hasEverConnected, true)) onSteady.Raise();
@@ -143,7 +145,7 @@ void Session::Connected() {
 }
 
 void Session::Failed(const std::string& message) {
-    if (IsLeaving()) return;
+    if (IsDeaf()) return;
     Write(Log::Level::Error, options.log.error, message);
     if (Contains(message, "Session expired")) {
         Log::Warning("Session expired detected");
@@ -164,6 +166,7 @@ void Session::LoseLink(LinkLoss loss) {
     isConnected = false;
     heartbeat.Stop();
     requests.LinkLost();
+    if (options.freesInputOnLoss) SetRaycastBlocker(false);
     onLost.Raise(loss);
 }
 
