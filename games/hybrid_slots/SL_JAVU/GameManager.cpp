@@ -18,7 +18,7 @@ Slot::RoundOptions Rules() {
             .ratioBase = Slot::RatioBase::Stake,
             .WinThreshold = BigWinPanel::bigWinRatio,
             .bigWinDelay = 0,
-            .bigWinCue = "big-win",
+            .bigWinCue = "",
             .autoPlayCounted = Slot::CountedAt::Start,
             // A free-games award ends autoplay.
             .resumesAutoPlay = false,

@@ -22,6 +22,8 @@ Slot::ClientOptions Options() {
                                       {"gift", {"reveal", "whoosh"}},
                                       {"moon", {"scatter", "bonus"}},
                                       {"anticipation", {"tension"}},
+                                      {"big-win", {"fanfare"}},
+                                      {"super-big-win", {"bonus", "fanfare"}},
                                       {"free-spins-music", {}, Cue::Kind::Music}}),
         .layout = {.portraitBoard = {.at = {0, -70}, .scale = 0.8f}},
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00##"); },

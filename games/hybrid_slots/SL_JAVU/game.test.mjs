@@ -167,13 +167,25 @@ test("big wins open at five and ten times the total bet, and only in the base ga
   await game.rest();
   assert.equal(await game.visible("BigWinPanel"), false);
 
+  let mark = game.sounds.length;
   await land(game, "lines", setWin(5));
   await game.untilVisible("BigWinPanel/Card/BigWin");
   const closing = await game.timeUntil(async () => !(await game.visible("BigWinPanel")), { within: 10 });
   near(closing, 0.3 + 0.15 + 4 + 0.5 + 0.2, 0.4);
+  const tierSounds = () => game.sounds.slice(mark).filter(({ clip }) => ["fanfare", "bonus"].includes(clip));
+  assert.deepEqual(
+    tierSounds().map(({ clip }) => clip),
+    ["fanfare"],
+  );
 
+  mark = game.sounds.length;
   await land(game, "lines", setWin(10));
   await game.untilVisible("BigWinPanel/Card/SuperBigWin");
+  await game.step(0.5);
+  assert.deepEqual(
+    tierSounds().map(({ clip }) => clip),
+    ["bonus"],
+  );
   await game.rest();
 });
 
@@ -339,6 +351,24 @@ test("the sound levels are kept under the game's own names, and come back at the
   await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
   await game.step(0.5);
   assert.equal((await game.node("SoundPanel/Music")).value, 1);
+});
+
+test("without focus every sound is muted and none starts, and with it back each is heard again", async (t) => {
+  const game = await open(t);
+  const heard = (from) => game.sounds.slice(from).filter(({ loop }) => !loop);
+  await game.focus(false);
+  let mark = game.sounds.length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.deepEqual(heard(mark), []);
+  await game.focus(true);
+  mark = game.sounds.length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.ok(heard(mark).length > 0);
+  assert.ok(heard(mark).every(({ volume }) => volume > 0));
 });
 
 test("a refused spin, and one that times out, show why and give the balance back", async (t) => {
