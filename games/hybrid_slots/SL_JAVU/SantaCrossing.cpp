@@ -14,7 +14,8 @@ constexpr float layoutSeconds = 0.2f;
 } // namespace
 
 SantaCrossing& SantaCrossing::Build(Node& layer, GameAudio& audio, Node& santa, OCController& layout) {
-    Node& shade = Panel(layer, "BlackScreen", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.55f)});
+    // Larger than any window's stage, whichever way it stands.
+    Node& shade = Panel(layer, "BlackScreen", {.size = {4000, 4000}, .fill = Color::Black.WithAlpha(0.55f)});
     shade.SetActive(false);
     Image& sleigh = Picture(layer, "Sleigh", {.at = {fromX, skyY}, .size = {560, 280}, .sprite = "sleigh"});
     sleigh.GetNode().SetActive(false);

@@ -21,7 +21,7 @@ const tallSanta = art.svg([256, 748], (theme) =>
 /** Santa's sled pulled by two reindeer, flying to the right. */
 const sleigh = art.svg([560, 280], () =>
   pen.join(
-    pen.glow(280, 170, 230, "#fde68a", 0.25),
+    pen.glow(280, 150, 130, "#fde68a", 0.25),
     pen.emoji("deer", 470, 120, 130, { flip: true }),
     pen.emoji("deer", 360, 135, 130, { flip: true }),
     pen.emoji("sled", 170, 170, 170, { flip: true }),
