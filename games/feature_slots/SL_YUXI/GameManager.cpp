@@ -26,14 +26,6 @@ bool StartsRespins(const Outcome& outcome) {
            outcome.zazuVudor->remainingRespins > 0;
 }
 
-std::string Normalized(std::string_view name) {
-    std::string normal;
-    for (const char letter : name)
-        if (std::isalnum(static_cast<unsigned char>(letter)))
-            normal += char(std::tolower(static_cast<unsigned char>(letter)));
-    return normal;
-}
-
 } // namespace
 
 GameManager::GameManager(const Slot::Client& client, SlotView& view, SlotFeatureController& board,
@@ -83,6 +75,9 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
     if (IsInFreeSpins() || startsRespins || awards) read.spin.balance = Balance();
     board->SetTrainsHeldBack(startsRespins);
     board->Prepare(read.placements);
+    // The scatters' trains pull in with the reels, and the wins wait for them; not when the respins come.
+    view->ConfigureTrainLandingAnimations(!startsRespins);
+    view->ConfigureTrainLandingWinSequence(!startsRespins, 1, !startsRespins && !awards);
     outcome = read;
     return read.spin;
 }
@@ -162,6 +157,7 @@ Routine GameManager::PresentResult() {
     const double win = WinOf(result);
     // Trains and barrels land with the reels, and the wins wait for them.
     co_await WaitUntil([this] { return !board->HasActiveLandings(); });
+    co_await view->WaitForTrainLandingAnimationsBeforeWins();
     if (win <= 0 || result.winLines.empty()) co_return;
     CelebrateIfBig(win);
     if (!IsBigWin(win)) PlayResultWinSound(result);
@@ -191,7 +187,7 @@ void GameManager::PlayResultWinSound(const Slot::SpinResult& result) {
     int wilds = 0, donkeys = 0, boots = 0, others = 0;
     for (const int id : ids) {
         const Slot::SymbolInfo* symbol = config.FindSymbol(id);
-        const std::string name = Normalized(symbol ? symbol->name : "");
+        const std::string name = NormalizeSymbolName(symbol ? symbol->name : "");
         static const std::set<std::string> cards = {"a", "ace", "k", "king", "q", "queen", "j", "jack"};
         if (id == config.wildSymbolId || (symbol && symbol->isWild) || name == "wild") ++wilds;
         else if (name == "donkey") ++donkeys;
@@ -211,10 +207,8 @@ Routine GameManager::PresentFeatures() {
         co_await PlayRespins(current);
         co_return;
     }
-    // The scatters' train lands on them, and then they celebrate the trigger.
-    co_await Wait(0.5f);
-    client.audio->Play("scatter");
-    co_await view->AnimateSymbols({config.scatterSymbolId}, 1);
+    // The trains that pulled in on the scatters celebrate the trigger.
+    co_await view->PlayFreeGameTrainTriggerAnimation();
     if (IsInFreeSpins() && retriggered > 0) {
         co_await board->PlayRetrigger(retriggered);
         AwardFreeSpins(std::exchange(retriggered, 0));

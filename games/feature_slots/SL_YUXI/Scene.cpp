@@ -18,6 +18,8 @@ Slot::ClientOptions Options() {
                                       {"coin", {"coin"}},
                                       {"collect", {"coins", "coin"}},
                                       {"scatter", {"scatter"}},
+                                      {"train-landing", {"whoosh"}},
+                                      {"train-trigger", {"scatter"}},
                                       {"respin-trigger", {"reveal", "bonus"}},
                                       {"win-wild", {"wild", "win"}},
                                       {"win-donkey", {"jump", "win"}},

@@ -60,6 +60,13 @@ void SlotFeatureController::Prepare(const Placements& placements) {
     }
 }
 
+bool SlotFeatureController::CoversCell(int column, int row) const {
+    return std::ranges::any_of(shown, [&](const Shown& piece) {
+        return piece.node && column >= piece.startCol && column < piece.startCol + piece.columnCount &&
+               row >= piece.startRow && row < piece.startRow + piece.rowCount;
+    });
+}
+
 void SlotFeatureController::BeginSpinPresentation() {
     for (const Shown& piece : shown) FadeCells(piece, 1);
     ResetFeatures();

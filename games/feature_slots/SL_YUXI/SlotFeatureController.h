@@ -25,6 +25,8 @@ public:
     void BeginSpinPresentation();
     void OnReelStopped(int column);
     void RevealAllFeatures();
+    /// Whether a train or barrel of the result stands over the cell.
+    bool CoversCell(int column, int row) const;
     /// Until every train and barrel that has landed has faded in.
     bool HasActiveLandings() const { return activeLandings > 0; }
 

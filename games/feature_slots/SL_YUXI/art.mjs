@@ -99,6 +99,38 @@ const symbols = [
   art.symbol("crown", { plate: "glow", plateColor: "purple", ribbon: "ULTIMATE", ribbonColor: "red" }),
 ];
 
+/** Trains pull in on the scatters with a bounce, and whistle as the free games are won. */
+const pullIn = (t) => ({ x: -0.25 * (1 - t) ** 3, rotation: 6 * Math.sin(3 * Math.PI * t) * (1 - t) });
+const whistle = (t) => ({
+  scale: 1 + 0.22 * Math.sin(Math.PI * t),
+  rotation: 9 * Math.sin(4 * Math.PI * t) * (1 - t),
+  flash: 0.45 * Math.sin(Math.PI * t),
+});
+
+/** The rigs of the base board's cells, drawn as frame sequences: "rig/RIG/ANIMATION". */
+const rigMotions = {
+  Symbol_Miner: [0, "swing"],
+  Symbol_Donkey: [1, "bounce"],
+  Symbol_GoldHelmet: [2, "shake"],
+  Symbol_Boots: [3, "jelly"],
+  Symbol_Lantern: [4, "flash"],
+  Symbol_A: [5, "pulse"],
+  Symbol_K: [6, "pulse"],
+  Symbol_Q: [7, "pulse"],
+  Symbol_J: [8, "pulse"],
+  Symbol_Wild: [9, "shake"],
+};
+const rigs = {
+  ...Object.fromEntries(
+    Object.entries(rigMotions).map(([rig, [id, motion]]) => [
+      `rig/${rig}/animation`,
+      art.sequence(`symbol/${id}`, motion, { frames: 48 }),
+    ]),
+  ),
+  "rig/Symbol_Train/Symbol_1": art.sequence("symbol/10", pullIn, { frames: 24 }),
+  "rig/Symbol_Train/Symbol_2": art.sequence("symbol/10", whistle, { frames: 36, loop: false }),
+};
+
 export default {
   title: "Gold Line Express",
   description:
@@ -143,6 +175,10 @@ export default {
     "big-win": art.title({ text: "BIG WIN", size: [1000, 280] }),
   },
   sequences: {
+    ...rigs,
+    "win-zazu": art.sequence("symbol/11", "flash", { frames: 48 }),
+    "win-zazu-mega": art.sequence("symbol/12", "flash", { frames: 48 }),
+    "win-zazu-ultimate": art.sequence("symbol/13", "flash", { frames: 48 }),
     "intro-cold": art.sequence("title-cold", "appear", { frames: 29, fps: 29 }),
     "intro-mega": art.sequence("title-mega", "appear", { frames: 29, fps: 29 }),
     "intro-ultimate": art.sequence("title-ultimate", "appear", { frames: 29, fps: 29 }),

@@ -86,6 +86,52 @@ test("five stakes are a big win: its popup comes 1.5 s after the landing", async
   assert.equal(await game.visible("UniversalWinPopup"), false);
 });
 
+test("winning symbols play their rigs in their framed cells until the next spin; scatters pull in a train first", async (t) => {
+  const game = await open(t);
+  const answer = await land(game, "ways win");
+  const winning = [
+    ...new Set(
+      answer.payload.lineWins.flatMap(({ matchedPositions }) => matchedPositions.map(({ row, col }) => row * 5 + col)),
+    ),
+  ];
+  await game.rest();
+  const rigs = async () => Promise.all(range15.map((cell) => game.node(`SymbolAnimations/Animation${cell}/Rig`)));
+  const range15 = Array.from({ length: 15 }, (_, cell) => cell);
+  const first = await rigs();
+  assert.deepEqual(
+    range15.filter((cell) => first[cell].visible),
+    [...winning].sort((a, b) => a - b),
+  );
+  assert.ok(
+    winning.every((cell) => first[cell].frame >= 0),
+    "each winning cell plays frames",
+  );
+  for (const cell of winning) assert.equal(await game.visible(`WinBox${cell}`), true);
+  // A player's own round keeps them going after it has ended.
+  await game.step(0.5);
+  const later = await rigs();
+  assert.ok(winning.some((cell) => later[cell].frame !== first[cell].frame));
+  await land(game, "loss");
+  assert.ok((await rigs()).every((rig) => !rig.visible));
+  await game.rest();
+
+  // The scatters' trains pull in 0.5 s after their reels stop, and whistle before the start panel.
+  const before = game.sounds.length;
+  await land(game, "free games");
+  await game.untilVisible("FreeGamesStart");
+  const heard = game.sounds.slice(before);
+  const firstStop = heard.find(({ clip }) => clip === "stop").time;
+  const pulledIn = heard.filter(({ clip }) => clip === "whoosh").map(({ time }) => time);
+  near(pulledIn[0] - firstStop, 0.5, 0.1);
+  assert.equal(pulledIn.length, 3);
+  const whistled = heard.find(({ clip }) => clip === "scatter").time;
+  assert.ok(
+    whistled >= pulledIn[2] + 0.95,
+    `the trigger at ${whistled} follows the first pass of the trains at ${pulledIn}`,
+  );
+  for (const cell of [0, 7, 14]) assert.equal(await game.visible(`SymbolAnimations/Animation${cell}/Rig`), true);
+});
+
 test("two scatters hold the later reels back by 1.5 s each, in turbo by 0.825 s, and not at all in quick spin", async (t) => {
   const game = await open(t);
   const glowing = async () => {
@@ -346,6 +392,8 @@ test("a win sounds by what it is made of: wilds, donkeys or boots with cards, el
   for (const [symbols, clip] of cases) {
     const before = game.sounds.length;
     await land(game, "loss", (answer) => {
+      // Without scatters, whose trains would hold the wins back.
+      answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "10" ? "6" : id)));
       answer.matrix[0][0] = String(symbols[0]);
       answer.matrix[0][1] = String(symbols[1]);
       answer.payload.winAmount = 0.5;
