@@ -315,7 +315,7 @@ Routine GameManager::PlayRespins(Outcome trigger) {
     }
 
     const double total = last.serverTotalRoundWin > 0 ? last.serverTotalRoundWin : last.spin.winAmount;
-    co_await board->PlayZazuVudorFinalPresentation(last.placements.trains, total, [self = Ref(this)] {
+    co_await board->PlayZazuVudorFinalPresentation(total, [self = Ref(this)] {
         if (self && !self->IsInFreeSpins()) self->CommitServerBalance();
     });
     if (!IsInFreeSpins()) CommitServerBalance();

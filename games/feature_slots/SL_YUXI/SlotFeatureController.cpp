@@ -49,14 +49,32 @@ void SlotFeatureController::Prepare(const Placements& placements) {
         if (train.startCol + train.columnCount > view->ReelCount()) continue;
         Node& node = BuildPiece(fmt::format("Train{}", shown.size()), TrainSprite(train.type), train.startCol,
                                 train.startRow, train.columnCount, train.rowCount);
-        if (train.payout > 0)
-            Title(node, "Payout",
-                  {.at = {0, -view->CellSize().y * float(train.rowCount) / 2 + 40},
-                   .size = {240, 64},
-                   .text = FormatNumber(train.payout, "0.##"),
-                   .fontSize = 48,
-                   .color = Color::White});
-        shown.push_back({node, train.startCol, train.columnCount, train.startRow, train.rowCount, true});
+        const float top = view->CellSize().y * float(train.rowCount) / 2;
+        const double pays = GetTrainPayout(train);
+        Label& payout = Title(node, "Payout",
+                              {.at = {0, -top + 40},
+                               .size = {240, 64},
+                               .text = FormatNumber(pays, "0.##"),
+                               .fontSize = 48,
+                               .color = Color::White});
+        payout.GetNode().SetActive(pays > 0);
+        Button& press = RoundButton(node, "PressPlay",
+                                    {.at = {0, 10},
+                                     .size = Vec2(std::min(150.0f, view->CellSize().y * 0.8f)),
+                                     .icon = "play",
+                                     .color = Color::Parse("#1f9d55").value()});
+        press.GetNode().SetActive(false);
+        const std::size_t index = shown.size();
+        press.onClick.Add(this, [this, index] { OnZazuVudorPressPlayClicked(index); });
+        shown.push_back({.node = node,
+                         .startCol = train.startCol,
+                         .columnCount = train.columnCount,
+                         .startRow = train.startRow,
+                         .rowCount = train.rowCount,
+                         .isTrain = true,
+                         .train = train,
+                         .pressPlay = press,
+                         .payout = payout});
     }
 }
 
@@ -74,6 +92,10 @@ void SlotFeatureController::BeginSpinPresentation() {
 
 void SlotFeatureController::ResetFeatures() {
     StopAllRoutines();
+    ResetTrainJourneyPresentation();
+    completedTrainJourneys.clear();
+    isTrainJourneyPlaying = false;
+    pressPlayAction = {};
     activeLandings = 0;
     for (const Shown& piece : shown)
         if (piece.node) piece.node->Destroy();
@@ -200,36 +222,29 @@ void SlotFeatureController::ShowPrizes(const std::vector<ZazuVudorPrizePlacement
     }
 }
 
-Routine SlotFeatureController::PlayZazuVudorFinalPresentation(std::vector<TrainPlacement> trains, double total,
-                                                              std::function<void()> collected) {
+Routine SlotFeatureController::PlayZazuVudorFinalPresentation(double total, std::function<void()> collected) {
     // The boxes light up, the first board's before the second's.
     if (boxes)
         for (const Ref<Node>& box : boxes->Children()) {
             audio->Play("coin");
             co_await Tweens::PunchScale(*box, 0.2f, 0.3f).SetRealTime();
         }
-    if (trains.empty()) co_await WaitRealtime(noTrainHold);
+    // Each train waits for the player's press and makes its journey; without trains the board holds a moment.
+    const auto journeysDone = std::make_shared<bool>(false);
+    if (ShowZazuVudorPressPlay([journeysDone] { *journeysDone = true; }))
+        co_await WaitUntil([journeysDone] { return *journeysDone; });
+    else if (noTrainHold > 0) co_await WaitRealtime(noTrainHold);
     // The readout adds each prize as its first spark lands.
     const auto collectedSoFar = std::make_shared<double>(0);
     const auto addToWin = [ui = ui, collectedSoFar](double amount) {
         *collectedSoFar += amount;
         if (ui) ui->UpdateWinDisplay(*collectedSoFar);
     };
-    for (const TrainPlacement& train : trains) {
-        co_await PlayTrainJourney(train);
-        const double pays = train.payout > 0
-                                ? train.payout
-                                : std::accumulate(train.trainJourney.begin(), train.trainJourney.end(), 0.0);
-        if (train.startCol + train.columnCount <= view->ReelCount()) {
-            const Vec2 at = view->CellCenter(train.startCol, train.startRow);
-            Node& flash = view->Overlay().AddChild("TrainPayout", {.at = at});
-            Title(flash, "Amount",
-                  {.size = {260, 80}, .text = FormatNumber(pays, "0.##"), .fontSize = 64, .color = Color::White});
-            co_await Tweens::PunchScale(flash, 0.4f, 0.4f).SetRealTime();
-            co_await trail->Fly(flash.WorldPosition(), ui->hud.winAmountText->GetNode().WorldPosition(),
-                                [addToWin, pays] { addToWin(pays); });
-            flash.Destroy();
-        }
+    for (const Shown& piece : shown) {
+        if (!piece.isTrain || !piece.train || !piece.node || !piece.node->IsActive()) continue;
+        const double pays = GetTrainPayout(*piece.train);
+        co_await trail->Fly(piece.node->WorldPosition(), ui->hud.winAmountText->GetNode().WorldPosition(),
+                            [addToWin, pays] { addToWin(pays); });
     }
     if (boxes)
         for (std::size_t index = 0; index < prizes.size() && index < std::size_t(boxes->ChildCount()); ++index) {
@@ -240,6 +255,81 @@ Routine SlotFeatureController::PlayZazuVudorFinalPresentation(std::vector<TrainP
         }
     co_await PlayCollectPanel(std::max(total, *collectedSoFar));
     if (collected) collected();
+}
+
+// Press play
+
+bool SlotFeatureController::ShowZazuVudorPressPlay(std::function<void()> onAllJourneysDone) {
+    completedTrainJourneys.clear();
+    isTrainJourneyPlaying = false;
+    pressPlayAction = std::move(onAllJourneysDone);
+    for (Shown& piece : shown) ResetPressPlay(piece);
+    const bool any = ShowRemainingPressPlay();
+    if (!any) pressPlayAction = {};
+    return any;
+}
+
+bool SlotFeatureController::ShowRemainingPressPlay() {
+    bool any = false;
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        Shown& piece = shown[index];
+        if (!piece.isTrain || !piece.train || !piece.pressPlay || !piece.node || !piece.node->IsActive() ||
+            completedTrainJourneys.contains(index))
+            continue;
+        any = true;
+        // The button pops up and then beats like a heart until it is pressed.
+        Node& button = piece.pressPlay->GetNode();
+        Tweens::Kill(button);
+        button.SetScale(0);
+        button.SetActive(true);
+        piece.pressPlay->SetInteractable(true);
+        const float half = pressPlayHeartbeatHalfCycle;
+        const float large = pressPlayHeartbeatLargeScale, small = pressPlayHeartbeatSmallScale;
+        Tweens::Sequence(button)
+            .SetRealTime()
+            .Append(Tweens::Scale(button, pressPlayPopupScale, pressPlayPopupDuration).SetEase(Ease::OutCubic))
+            .Append(Tweens::Scale(button, 1, pressPlaySettleDuration).SetEase(Ease::OutSine))
+            .OnComplete([beating = Ref(button), half, large, small] {
+                if (!beating || !beating->IsActive()) return;
+                Tweens::Sequence(*beating)
+                    .SetRealTime()
+                    .Append(Tweens::Scale(*beating, large, half).SetEase(Ease::InOutSine))
+                    .Append(Tweens::Scale(*beating, small, half).SetEase(Ease::InOutSine))
+                    .SetLoops(-1);
+            });
+    }
+    return any;
+}
+
+void SlotFeatureController::ResetPressPlay(Shown& piece) {
+    if (!piece.pressPlay) return;
+    Node& button = piece.pressPlay->GetNode();
+    Tweens::Kill(button);
+    button.SetScale(1);
+    button.SetActive(false);
+}
+
+void SlotFeatureController::OnZazuVudorPressPlayClicked(std::size_t index) {
+    if (isTrainJourneyPlaying || index >= shown.size() || !shown[index].train || completedTrainJourneys.contains(index))
+        return;
+    Shown& piece = shown[index];
+    isTrainJourneyPlaying = true;
+    audio->Play("button");
+    ResetPressPlay(piece);
+    if (piece.payout) {
+        Tweens::Kill(piece.payout->GetNode());
+        piece.payout->GetNode().SetActive(false);
+    }
+    if (!TryStartTrainJourneyPresentation(*piece.train, piece.payout.Get(), {1, 1},
+                                          [this, index] { OnTrainJourneyComplete(index); }))
+        OnTrainJourneyComplete(index);
+}
+
+void SlotFeatureController::OnTrainJourneyComplete(std::size_t index) {
+    completedTrainJourneys.insert(index);
+    isTrainJourneyPlaying = false;
+    if (ShowRemainingPressPlay()) return;
+    if (auto action = std::exchange(pressPlayAction, {})) action();
 }
 
 Routine SlotFeatureController::EndZazuVudorPresentation() {

@@ -39,8 +39,10 @@ public:
     void ShowPrizes(const std::vector<ZazuVudorPrizePlacement>& prizes);
     /// The boxes light, board by board; each train makes its journey on the player's press; every prize flies to the
     /// win readout; the panel counts to the sum and the player collects. `collected` runs at the press.
-    Routine PlayZazuVudorFinalPresentation(std::vector<TrainPlacement> trains, double total,
-                                           std::function<void()> collected);
+    Routine PlayZazuVudorFinalPresentation(double total, std::function<void()> collected);
+    /// Each train on the board that has not made its journey shows its press-play button; `onAllJourneysDone` runs
+    /// once the last has. False, and the action dropped, when no train waits.
+    bool ShowZazuVudorPressPlay(std::function<void()> onAllJourneysDone);
     /// Back to five reels, with the first five columns of the respin board.
     Routine EndZazuVudorPresentation();
     void ResetFeatures();
@@ -52,6 +54,9 @@ public:
     float blastDuration = 1;
     int blastLoops = 2;
     float noTrainHold = 1.2f;
+    float pressPlayPopupScale = 1.12f, pressPlayPopupDuration = 0.25f, pressPlaySettleDuration = 0.12f;
+    float pressPlayHeartbeatSmallScale = 0.98f, pressPlayHeartbeatLargeScale = 1.04f,
+          pressPlayHeartbeatHalfCycle = 0.45f;
 
 private:
     struct Shown {
@@ -59,12 +64,19 @@ private:
         int startCol = 0, columnCount = 1, startRow = 0, rowCount = 1;
         bool isTrain = false;
         bool revealed = false;
+        std::optional<TrainPlacement> train;
+        Ref<Button> pressPlay;
+        Ref<Label> payout;
     };
 
     Node& BuildPiece(const std::string& name, SpriteOrName sprite, int startCol, int startRow, int columns, int rows);
     Routine Reveal(std::size_t index);
     void FadeCells(const Shown& piece, float alpha);
     static std::string_view TrainSprite(TrainVisualType type);
+    bool ShowRemainingPressPlay();
+    void ResetPressPlay(Shown& piece);
+    void OnZazuVudorPressPlayClicked(std::size_t index);
+    void OnTrainJourneyComplete(std::size_t index);
 
     Ref<SlotView> view;
     Ref<PrizeTrail> trail;
@@ -73,6 +85,9 @@ private:
     std::vector<ZazuVudorPrizePlacement> prizes;
     std::vector<bool> stoppedColumns;
     bool trainsHeldBack = false;
+    std::set<std::size_t> completedTrainJourneys;
+    bool isTrainJourneyPlaying = false;
+    std::function<void()> pressPlayAction;
     int activeLandings = 0;
 };
 

@@ -31,13 +31,14 @@ TransitionController::TransitionController(const Slot::Client& client, const Slo
     : screen(*client.features), audio(*client.audio), ui(*client.ui), logo(*client.logo) {
     Node& scenery = *client.scenery;
     OCController& layout = *client.layout;
+    layoutController = layout;
     darkBackground =
         Panel(scenery, "FeatureDarkBackground", {.anchor = Anchor::Fill, .fill = Color(0.02f, 0, 0.05f, 0.7f)});
     darkBackground->Add<CanvasGroup>();
     darkBackground->SetActive(false);
     BuildFreeGamePanels(layout, poses);
     BuildJourney();
-    for (const Ref<Button>& button : {startButton, endButton, collectButton, journeyButton})
+    for (const Ref<Button>& button : {startButton, endButton, collectButton})
         button->onClick.Add(this, [this, pressed = button] {
             if (awaited.Get() == pressed.Get()) isPressed = true;
         });
@@ -114,17 +115,6 @@ void TransitionController::ShowCounters() {
     respinCounter->SetActive(isCountingRespins);
     freeGameCounter->SetActive(isCountingFreeGames && !isCountingRespins);
     logo->SetActive(!isCountingRespins && !isCountingFreeGames);
-}
-
-void TransitionController::BuildJourney() {
-    journey = Sheet(*screen, "TrainJourney", "panel-journey", {1040, 620});
-    Heading(*journey, "Title", {0, 200}, "TRAIN JOURNEY", 70);
-    Picture(*journey, "Engine", {.at = {-370, 20}, .size = {220, 200}, .sprite = "train-engine"});
-    wagons = Group(*journey, "Wagons", {.at = {110, 10}, .size = {680, 220}});
-    journeyAmount = Title(*journey, "Total",
-                          {.at = {0, -130}, .size = {600, 100}, .text = "0", .fontSize = 86, .color = Color::White});
-    journeyButton = TextButton(
-        *journey, "Go", {.at = {0, -230}, .size = {300, 84}, .text = "GO", .color = Color::Parse("#1f9d55").value()});
 }
 
 // Waits
@@ -253,41 +243,6 @@ Routine TransitionController::PlayTrolley() {
     audio->Play("train");
     co_await Tweens::MoveX(*trolley, 1300, trolleyDuration).SetEase(Ease::InOutSine).SetRealTime();
     trolley->SetActive(false);
-}
-
-Routine TransitionController::PlayTrainJourney(const TrainPlacement& train) {
-    wagons->DestroyChildren();
-    const int count = int(train.trainJourney.size());
-    std::vector<Ref<Label>> amounts;
-    for (int index = 0; index < count; ++index) {
-        const float x = (float(index) - float(count - 1) / 2) * std::min(200.0f, 680.0f / float(std::max(count, 1)));
-        Node& wagon = wagons->AddChild(fmt::format("Wagon{}", index), {.at = {x, 0}});
-        Picture(wagon, "Car", {.size = {180, 150}, .sprite = "wagon"});
-        amounts.emplace_back(Title(wagon, "Amount",
-                                   {.at = {0, 10},
-                                    .size = {180, 60},
-                                    .text = FormatNumber(train.trainJourney[index], "0.##"),
-                                    .fontSize = 44,
-                                    .color = Color::White}));
-    }
-    journeyAmount->SetText("0");
-    journeyButton->GetNode().SetActive(true);
-    Arm(*journeyButton);
-    co_await FadePanel(*journey, true);
-    co_await WaitForPress(*journeyButton);
-    journeyButton->GetNode().SetActive(false);
-    double sum = 0;
-    const double total = std::accumulate(train.trainJourney.begin(), train.trainJourney.end(), 0.0);
-    for (int index = 0; index < count; ++index) {
-        Node& wagon = wagons->Child(index);
-        audio->Play("coin");
-        co_await Tweens::PunchScale(wagon, 0.15f, wagonCountDuration * 0.6f).SetRealTime();
-        sum += train.trainJourney[index];
-        journeyAmount->SetText(FormatCount(sum, total));
-        co_await WaitRealtime(wagonCountDuration * 0.4f);
-    }
-    co_await WaitRealtime(0.5);
-    co_await FadePanel(*journey, false);
 }
 
 Routine TransitionController::PlayCollectPanel(double total) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Records.h"
+#include "SkeletalAnimation.h"
 #include "kit/audio/GameAudio.h"
 #include "kit/slot_client/Client.h"
 #include "kit/slot_client/FreeSpins.h"
@@ -38,8 +38,19 @@ public:
     void SetRespinCount(int left);
     Routine PlayZazuVudorIntro(ZazuVudorTier tier);
     Routine PlayTrolley();
-    /// The wagons count up the journey's amounts after the player's press; ends with the last.
-    Routine PlayTrainJourney(const TrainPlacement& train);
+    // The train journey
+
+    /// The train of that colour rolls across the screen, each wagon adding its amount to the win box as it passes;
+    /// the miner and his donkey see it off, and the payout flies to `destination` on the board, where it pops. False,
+    /// and nothing started, when the train has no journey visual. `onComplete` runs at the end, not after a reset.
+    bool TryStartTrainJourneyPresentation(const TrainPlacement& train, Label* destination, Vec2 destinationScale,
+                                          std::function<void()> onComplete);
+    bool CanPlayTrainJourneyPresentation(const TrainPlacement& train) const;
+    bool IsTrainJourneyPlaying() const { return bool(trainJourneyRoutine); }
+    void ResetTrainJourneyPresentation();
+    /// Its payout, else the sum of its wagons.
+    static double GetTrainPayout(const TrainPlacement& train);
+    static float EaseOutCubic(float value) { return 1 - (1 - value) * (1 - value) * (1 - value); }
     /// Counts to `total` over two seconds, then waits for collect.
     Routine PlayCollectPanel(double total);
 
@@ -54,7 +65,22 @@ public:
     float introHold = 0.4f;
     float trolleyDuration = 1.4f;
     float panelCountDuration = 2;
-    float wagonCountDuration = 0.45f;
+    float trainJourneyPhaseDuration = 1.25f;
+    float trainJourneySettleDelay = 0.2f;
+    float trainJourneyResultHold = 0.3f;
+    float trainJourneyExitDuration = 1;
+    /// Where the train leaves the screen, and where its wagons are collected: from the win box's centre.
+    float trainJourneyExitX = 2813;
+    float trainJourneyCollectionXOffset = 0;
+    float trainJourneyCollectionCountDuration = 0.25f;
+    float trainJourneyLineActivationLead = 0.18f;
+    int trainJourneyBoxStartAfterLineFrames = 8;
+    float trainJourneyActorExitLeadTime = 0.3f;
+    float trainJourneyActorExitDistance = 900;
+    float trainJourneyWinBoxFadeDuration = 0.6f;
+    float trainJourneyAmountTransferDuration = 0.7f;
+    float trainJourneyAmountPopScale = 1.2f;
+    float trainJourneyAmountPopDuration = 0.3f;
 
 protected:
     /// A press counts from here on, also while its panel fades in.
@@ -69,9 +95,25 @@ protected:
     const Ref<Node> logo;
 
 private:
+    struct JourneyTrain {
+        Ref<Node> visual;
+        Ref<ImageAnimation> animation;
+        std::vector<Ref<Label>> wagonAmounts;
+        Vec2 startPosition;
+    };
+
     void BuildFreeGamePanels(OCController& layout, const Slot::LayoutOptions& poses);
     void ShowCounters();
     void BuildJourney();
+    Routine PlayTrainJourneyPresentation(TrainPlacement train, Ref<Label> destination, Vec2 destinationScale,
+                                         std::function<void()> onComplete);
+    Routine AnimateTrainJourneyCollections(std::vector<double> amounts, double payout, float travelTime);
+    Routine CountTrainJourneyWinAmount(double from, double to, float duration);
+    Routine PlayTrainJourneyCollectionEffect();
+    void PlayTrainJourneyBoxAnimation();
+    Routine PlayTrainJourneyResultHandoff(Ref<Label> destination, Vec2 destinationScale, double payout);
+    void ResetTrainJourneyVisuals();
+    void ShowJourneyAmount(double amount);
 
     Ref<Node> darkBackground;
     Ref<Node> startPanel, endPanel, retriggerPanel, collectPanel;
@@ -79,10 +121,22 @@ private:
     Ref<Button> startButton, endButton, collectButton;
     Ref<Node> freeGameCounter, respinCounter, track, trolley, introTitle;
     Ref<Label> respinCount;
-    Ref<Node> journey;
-    Ref<Label> journeyAmount;
-    Ref<Node> wagons;
-    Ref<Button> journeyButton;
+    Ref<Node> journey, rails, trainJourneyWinBox;
+    Ref<Image> trainJourneyWinBoxImage;
+    Ref<Label> trainJourneyWinAmount;
+    Ref<ImageAnimation> trainJourneyLineAnimation, trainJourneyBoxAnimation;
+    std::map<TrainVisualType, JourneyTrain> trainJourneyTrains;
+    JourneyTrain* activeTrainJourneyTrain = nullptr;
+    Ref<Node> activeTrainJourneyTransferAmount;
+    RoutineHandle trainJourneyRoutine, trainJourneyCountRoutine;
+    bool trainJourneyOwnsDarkBackground = false;
+    Ref<OCController> layoutController;
+
+protected:
+    /// The miner and his donkey, who see a journey off; `BigWinActors` has its own pair over the big win.
+    std::array<Ref<SkeletalGraphic>, 2> trainJourneyActors;
+
+private:
     Ref<Button> awaited;
     bool isPresenting = false;
     bool isPressed = false;

@@ -61,6 +61,25 @@ const anticipation = art.svg([256, 640], () =>
   ),
 );
 
+const rails = art.svg([2400, 90], () =>
+  pen.join(
+    Array.from({ length: 48 }, (_, index) => pen.rect(10 + index * 50, 24, 24, 60, { rx: 4, fill: "#4a2f17" })),
+    pen.rect(0, 30, 2400, 12, { fill: pen.metal("#9aa3ad") }),
+    pen.rect(0, 62, 2400, 12, { fill: pen.metal("#9aa3ad") }),
+  ),
+);
+
+/** A shaft of gold that rises from a wagon into the win box. */
+const goldBeam = art.svg([150, 420], () =>
+  pen.join(
+    pen.rect(45, 0, 60, 420, { rx: 30, fill: pen.linear(["#fff7d6", "#ffd25a", "#f59e0b00"]), opacity: 0.9 }),
+    pen.glow(75, 60, 70, "#ffd25a", 0.8),
+    pen.sparkle(75, 60, 30, "#fff7d6"),
+    pen.sparkle(55, 200, 14, "#fff7d6"),
+    pen.sparkle(95, 300, 12, "#fff7d6"),
+  ),
+);
+
 const spark = art.svg(64, () => pen.join(pen.glow(32, 32, 30, "#ffd25a", 1), pen.sparkle(32, 32, 22, "#fff7d6")));
 
 const track = art.svg([2600, 300], () =>
@@ -120,7 +139,25 @@ const rigMotions = {
   Symbol_J: [8, "pulse"],
   Symbol_Wild: [9, "shake"],
 };
+/** The actors of the journey and the big win come in, stand and jump. */
+const enter = (t) => ({
+  y: -0.6 * (1 - t) ** 2,
+  scale: 0.6 + 0.4 * t,
+  tint: `#ffffff${Math.round(Math.min(1, t * 3) * 255)
+    .toString(16)
+    .padStart(2, "0")}`,
+});
+const stand = (t) => ({ y: 0.025 * Math.sin(2 * Math.PI * t), rotation: 2 * Math.sin(2 * Math.PI * t) });
+const jump = (t) => ({ y: 0.35 * Math.sin(Math.PI * t), scaleY: 1 + 0.08 * Math.sin(2 * Math.PI * t) });
+const actorRig = (rig, sprite) => ({
+  [`rig/${rig}/enter`]: art.sequence(sprite, enter, { frames: 12, loop: false }),
+  [`rig/${rig}/Ideal`]: art.sequence(sprite, stand, { frames: 36 }),
+  [`rig/${rig}/Jump`]: art.sequence(sprite, jump, { frames: 24, loop: false }),
+});
+
 const rigs = {
+  ...actorRig("Actor_Miner", "actor-miner"),
+  ...actorRig("Actor_Donkey", "actor-donkey"),
   ...Object.fromEntries(
     Object.entries(rigMotions).map(([rig, [id, motion]]) => [
       `rig/${rig}/animation`,
@@ -166,6 +203,9 @@ export default {
     track,
     trolley,
     spark,
+    rails,
+    "gold-beam": goldBeam,
+    "journey-win-box": panel(560, 210, "#5a3a0c"),
     "actor-miner": art.symbol("man-construction-worker", { size: 340 }),
     "actor-donkey": art.symbol("donkey", { size: 340 }),
     "title-cold": art.title({ text: "ZAZU VUDOR" }),
@@ -176,6 +216,12 @@ export default {
   },
   sequences: {
     ...rigs,
+    "journey-chug": art.sequence("train-engine", "bounce", { frames: 12 }),
+    "journey-line": art.sequence("gold-beam", (t) => ({ scaleY: 0.2 + 0.8 * t, y: -0.3 * (1 - t), flash: 0.5 * t }), {
+      frames: 12,
+      loop: false,
+    }),
+    "journey-box": art.sequence("journey-win-box", "burst", { frames: 12 }),
     "win-zazu": art.sequence("symbol/11", "flash", { frames: 48 }),
     "win-zazu-mega": art.sequence("symbol/12", "flash", { frames: 48 }),
     "win-zazu-ultimate": art.sequence("symbol/13", "flash", { frames: 48 }),

@@ -277,21 +277,39 @@ test("a Mega respin plays on seven reels, keeps its gold still, and collects box
     "only the gold stands still",
   );
   const before = await game.shownBalance();
-  await game.untilVisible("TrainJourney/Go", { within: 120 });
-  assert.deepEqual(await game.texts("Wagons/Amount"), ["10", "20", "30"]);
+  // The train waits for its press, rolls across, and each wagon counts into the win box as it passes.
+  await game.untilVisible("Train0/PressPlay", { within: 120 });
   await game.step(2);
-  assert.equal(await game.text("TrainJourney/Total"), "0");
-  await game.tap("TrainJourney/Go");
-  const counted = ["0"];
+  assert.equal(await game.visible("TrainJourneyWinBox"), false);
+  await game.tap("Train0/PressPlay");
+  await game.untilVisible("JourneyTrainGreen");
+  // Its wagons carry one amount each, the front one first; the fourth wagon stays behind.
+  const [{ children: wagons }] = await game.tree("JourneyTrainGreen");
+  assert.deepEqual(
+    wagons
+      .filter(({ name, active }) => name.startsWith("Wagon") && active)
+      .map(({ children }) => children.find(({ name }) => name === "Winamount").text),
+    ["10", "20", "30"],
+  );
+  const counted = [];
   await game.until(
     async () => {
-      const text = await game.text("TrainJourney/Total");
+      const text = await game.text("TrainJourneyWinBox/Amount");
       if (text !== counted.at(-1)) counted.push(text);
-      return text === "60";
+      return text === "60.00";
     },
-    { every: 0.05, within: 3 },
+    { every: 0.02, within: 4 },
   );
-  assert.deepEqual(counted, ["0", "10", "30", "60"]);
+  assert.equal(counted[0], "0.00");
+  assert.deepEqual(
+    counted.filter((text) => ["10.00", "30.00", "60.00"].includes(text)),
+    ["10.00", "30.00", "60.00"],
+  );
+  // The payout flies back to the train on the board and pops there.
+  await game.untilHidden("TrainJourneyWinBox", { within: 4 });
+  await game.untilVisible("Train0/Payout");
+  assert.equal(await game.text("Train0/Payout"), "60");
+  assert.equal(await game.visible("Train0/PressPlay"), false);
   await game.untilVisible("RespinCollect/Collect", { within: 30 });
   assert.equal(await game.shownBalance(), before);
   await game.step(2.5);
