@@ -74,6 +74,7 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
     // Only a plain round shows the server's balance as it ends; features show it at their own points.
     if (IsInFreeSpins() || startsRespins || awards) read.spin.balance = Balance();
     board->SetTrainsHeldBack(startsRespins);
+    board->SetBarrelsHeldBack(startsRespins);
     board->Prepare(read.placements);
     // The scatters' trains pull in with the reels, and the wins wait for them; not when the respins come.
     view->ConfigureTrainLandingAnimations(!startsRespins);
@@ -277,7 +278,7 @@ Routine GameManager::PlayRespins(Outcome trigger) {
         pendingFreeSpins = trigger.spin.freeSpinData.spinsAwarded;
     isInRespins = true;
     client.audio->Play("respin-trigger");
-    if (!co_await board->PlayZazuVudorTriggerPresentation(tier, *entry)) {
+    if (!co_await view->PlayZazuVudorTriggerPresentation(tier, *entry)) {
         Log::Error("[GameManager] The server-provided Zazu Vudor entry matrix could not be applied.");
         refuse();
         co_await board->EndZazuVudorPresentation();
@@ -302,12 +303,12 @@ Routine GameManager::PlayRespins(Outcome trigger) {
         Expect(message["success"].AsBool(), "a successful respin");
         last = InitDataConverter::ConvertServerResponseToSpinResult(message, Balance(), config);
         co_await view->StopZazuVudorRespin(RespinBoard(tier, last));
-        // Trains and barrels of a respin land on its board as they do on the base game's.
-        board->SetTrainsHeldBack(false);
+        // The board turns into the respin's: trains and barrels stay, leave or come.
         board->Prepare(last.placements);
         board->RevealAllFeatures();
+        co_await WaitUntil([this] { return !board->HasActiveLandings(); });
         if (last.zazuVudor) {
-            board->ShowPrizes(last.zazuVudor->prizes);
+            board->SetPrizes(last.zazuVudor->prizes);
             board->SetRespinCount(std::max(last.zazuVudor->remainingRespins, 0));
         }
         if (!IsInFreeSpins() && last.spin.freeSpinData.isTriggered)
@@ -315,9 +316,14 @@ Routine GameManager::PlayRespins(Outcome trigger) {
     }
 
     const double total = last.serverTotalRoundWin > 0 ? last.serverTotalRoundWin : last.spin.winAmount;
-    co_await board->PlayZazuVudorFinalPresentation(total, [self = Ref(this)] {
-        if (self && !self->IsInFreeSpins()) self->CommitServerBalance();
-    });
+    co_await view->PlayZazuVudorFinalPresentation(
+        total,
+        [ui = client.ui](double collected) {
+            if (ui) ui->UpdateWinDisplay(collected);
+        },
+        [self = Ref(this)] {
+            if (self && !self->IsInFreeSpins()) self->CommitServerBalance();
+        });
     if (!IsInFreeSpins()) CommitServerBalance();
     co_await board->EndZazuVudorPresentation();
     isInRespins = false;

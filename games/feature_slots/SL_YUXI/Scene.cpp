@@ -23,6 +23,7 @@ Slot::ClientOptions Options() {
                                       {"journey-depart", {"whoosh"}},
                                       {"journey-gold", {"coin"}},
                                       {"journey-exit", {"jump"}},
+                                      {"sparkle", {"reveal"}},
                                       {"respin-trigger", {"reveal", "bonus"}},
                                       {"win-wild", {"wild", "win"}},
                                       {"win-donkey", {"jump", "win"}},

@@ -52,6 +52,13 @@ SlotView::SlotView(Node& area, GameAudio& audio, OCController& layout, ReelMotio
     animSpritesZazuVudorScatter = Frames::Named("win-zazu");
     animSpritesMegaZazuVudorScatter = Frames::Named("win-zazu-mega");
     animSpritesUltimateZazuVudorScatter = Frames::Named("win-zazu-ultimate");
+    redSingleSlotBarrelBlastFrames = Frames::Named("barrel-blast-red");
+    yellowSingleSlotBarrelBlastFrames = Frames::Named("barrel-blast-yellow");
+    doubleYellowSingleSlotBarrelBlastFrames = Frames::Named("barrel-blast-double-yellow");
+    twoSlotBarrelBlastFrames = Frames::Named("barrel-blast-2");
+    threeSlotBarrelBlastFrames = Frames::Named("barrel-blast-3");
+    twoSlotBarrelIdleFrames = Frames::Named("barrel-idle-2");
+    threeSlotBarrelIdleFrames = Frames::Named("barrel-idle-3");
     layout.onChanged.Add(this, [this](LayoutKind) { Place(); });
     setup.reelCount = 5;
     setup.rowCount = boardRows;

@@ -104,6 +104,32 @@ public:
     /// All of the above at once, and the respin animations too.
     void StopWinAnimations();
 
+    // Respin animations
+
+    /// The gold cells and the waiting barrels blast, the board plays the way in, and the barrels then idle.
+    Task<bool> PlayZazuVudorTriggerPresentation(ZazuVudorTier tier, Matrix entry);
+    /// Each prize blasts open in board order and shows its box; the trains wait for their presses; the prizes fly
+    /// to the readout, which `onCollected` follows; the panel counts to the sum and `onCollect` runs at its press.
+    Routine PlayZazuVudorFinalPresentation(double totalWin, std::function<void(double)> onCollected,
+                                           std::function<void()> onCollect);
+    /// A blast on each prize's barrel or cell, `loops` times; `revealBeforeCompletion` runs five frames before the
+    /// longest ends.
+    Routine PlayZazuVudorConversionAnimations(std::vector<ZazuVudorPrizePlacement> prizes, int loops,
+                                              bool useDedicatedSingleSlotBlast,
+                                              std::function<void()> revealBeforeCompletion);
+    void StopZazuVudorConversionAnimations();
+    void StartZazuVudorBarrelIdleAnimations();
+    void StopZazuVudorBarrelIdleAnimations();
+    bool IsValidZazuVudorPrize(const ZazuVudorPrizePlacement& prize) const;
+
+    Frames singleSlotBarrelBlastFrames, redSingleSlotBarrelBlastFrames, yellowSingleSlotBarrelBlastFrames,
+        doubleYellowSingleSlotBarrelBlastFrames, twoSlotBarrelBlastFrames, threeSlotBarrelBlastFrames;
+    float barrelBlastPlaybackSpeed = 0.8f;
+    Frames singleSlotBarrelIdleFrames, twoSlotBarrelIdleFrames, threeSlotBarrelIdleFrames;
+    float barrelIdlePlaybackSpeed = 1;
+    static constexpr float BarrelBlastSourceFramesPerSecond = 30, BarrelIdleSourceFramesPerSecond = 30;
+    static constexpr int GoldBoxRevealFramesBeforeBlastEnd = 5;
+
     /// The win animation of each regular symbol; without an asset the rig is found among `authoredBaseRigs`.
     SymbolSkeletalAnimation skeletalMiner, skeletalDonkey, skeletalGoldHelmet, skeletalBoots, skeletalLantern,
         skeletalA, skeletalK, skeletalQ, skeletalJ, skeletalWild;
@@ -135,7 +161,22 @@ private:
         /// Above the reels, where the cell's animations draw.
         Ref<Node> animationCell;
         Ref<SkeletalGraphic> rig;
-        bool lentForWin = false, lentForTrain = false;
+        bool lentForWin = false, lentForTrain = false, lentForRespin = false;
+    };
+    /// A blast or an idle loop on a barrel's picture or a lent cell, and what it changed.
+    struct FrameOverlay {
+        Cell* cell = nullptr;
+        Ref<Image> image;
+        Ref<ImageAnimation> animation;
+        Sprite originalSprite;
+        std::vector<Sprite> originalFrames;
+        bool originalLoop = true;
+        float originalLoopDuration = 1;
+        bool originalTimeLocked = false;
+        bool baseImageHidden = false, baseImageWasEnabled = true;
+        Subscription loops;
+        bool completed = false;
+        int reelIndex = 0, startRow = 0, rowCount = 1;
     };
     struct WinAnimationRuntime {
         Cell* cell = nullptr;
@@ -183,6 +224,12 @@ private:
     /// Which frames or rig the symbol plays when it wins, by its normalised name.
     void MapWinAnimation(int id, const std::string& name);
     Cell* FindCell(int column, int row);
+    Node* TryAcquireZazuVudorAnimationCell(Cell& cell);
+    int FindZazuVudorSymbolId(const ZazuVudorPrizePlacement& prize) const;
+    /// Takes the frames on, and keeps what they replace.
+    std::shared_ptr<FrameOverlay> StartFrameOverlay(Cell* cell, Image& image, const Frames& frames, bool loop,
+                                                    float loopDuration);
+    void RestoreFrameOverlay(FrameOverlay& overlay);
     bool IsBaseFiveByThreeLayout() const;
     /// Lends a cell's animation layer; one that a train or barrel covers is refused for wins and trains.
     Node* TryAcquireAnimationCell(Cell& cell, bool forWin);
@@ -237,6 +284,7 @@ private:
     int requiredTrainLandingLoopsBeforeWins = 1;
     bool deferTrainLandingAnimationsUntilReelsStop = false;
     bool trainLandingAnimationsReleased = true;
+    std::vector<std::shared_ptr<FrameOverlay>> activeZazuVudorConversions, activeBarrelIdleAnimations;
 };
 
 } // namespace Platform::Games::SL_YUXI

@@ -400,6 +400,8 @@ void SlotView::StopTrainSymbolAnimations() {
 void SlotView::StopWinAnimations() {
     StopWinningSymbolAnimations();
     StopTrainSymbolAnimations();
+    StopZazuVudorConversionAnimations();
+    StopZazuVudorBarrelIdleAnimations();
 }
 
 } // namespace Platform::Games::SL_YUXI

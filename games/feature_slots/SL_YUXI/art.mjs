@@ -118,6 +118,16 @@ const symbols = [
   art.symbol("crown", { plate: "glow", plateColor: "purple", ribbon: "ULTIMATE", ribbonColor: "red" }),
 ];
 
+/** A barrel or a gold cell bursts open: it swells, shakes and flares, and settles again. */
+const blast = (t) => ({
+  scale: 1 + 0.3 * Math.sin(Math.PI * t),
+  rotation: 9 * Math.sin(6 * Math.PI * t) * (1 - t),
+  flash: 0.4 * Math.sin(Math.PI * t) ** 2,
+});
+
+/** A barrel on the board rocks on its base and its fuse flickers. */
+const rock = (t) => ({ rotation: 2.5 * Math.sin(2 * Math.PI * t), flash: 0.12 * Math.sin(Math.PI * t) ** 2 });
+
 /** Trains pull in on the scatters with a bounce, and whistle as the free games are won. */
 const pullIn = (t) => ({ x: -0.25 * (1 - t) ** 3, rotation: 6 * Math.sin(3 * Math.PI * t) * (1 - t) });
 const whistle = (t) => ({
@@ -228,8 +238,13 @@ export default {
     "intro-cold": art.sequence("title-cold", "appear", { frames: 29, fps: 29 }),
     "intro-mega": art.sequence("title-mega", "appear", { frames: 29, fps: 29 }),
     "intro-ultimate": art.sequence("title-ultimate", "appear", { frames: 29, fps: 29 }),
-    "barrel-blast-2": art.sequence("barrel-2", "burst"),
-    "barrel-blast-3": art.sequence("barrel-3", "burst"),
+    "barrel-blast-2": art.sequence("barrel-2", blast, { frames: 24 }),
+    "barrel-blast-3": art.sequence("barrel-3", blast, { frames: 24 }),
+    "barrel-blast-red": art.sequence("symbol/11", blast, { frames: 24 }),
+    "barrel-blast-yellow": art.sequence("symbol/12", blast, { frames: 24 }),
+    "barrel-blast-double-yellow": art.sequence("symbol/13", blast, { frames: 24 }),
+    "barrel-idle-2": art.sequence("barrel-2", rock, { frames: 30 }),
+    "barrel-idle-3": art.sequence("barrel-3", rock, { frames: 30 }),
   },
   sounds: {
     ...art.sounds(

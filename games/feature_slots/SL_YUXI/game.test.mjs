@@ -310,7 +310,7 @@ test("a Mega respin plays on seven reels, keeps its gold still, and collects box
   await game.untilVisible("Train0/Payout");
   assert.equal(await game.text("Train0/Payout"), "60");
   assert.equal(await game.visible("Train0/PressPlay"), false);
-  await game.untilVisible("RespinCollect/Collect", { within: 30 });
+  await game.untilVisible("RespinCollect/Collect", { within: 60 });
   assert.equal(await game.shownBalance(), before);
   await game.step(2.5);
   await game.tap("RespinCollect/Collect");
@@ -323,10 +323,9 @@ test("an Ultimate respin reads its gold boxes under other names, on two boards",
   const game = await open(t);
   await land(game, "ultimate respin");
   await game.untilVisible("Reel13", { within: 20 });
-  await game.untilVisible("GoldBoxes", { within: 60 });
+  await game.untilVisible("RespinCollect/Collect", { within: 120 });
   const amounts = await game.texts("GoldBoxes/Amount");
   assert.ok(amounts.length >= 6 && amounts.every((amount) => /^\d+\.\d\d$/.test(amount)), amounts.join());
-  await game.untilVisible("RespinCollect/Collect", { within: 120 });
   await game.step(2.5);
   await game.tap("RespinCollect/Collect");
   await game.rest();
