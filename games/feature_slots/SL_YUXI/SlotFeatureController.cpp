@@ -145,8 +145,9 @@ Routine SlotFeatureController::Remove(Shown piece, bool slidesOut) {
         // A train that the result no longer holds goes at once.
         FadeCells(piece, 1);
     } else if (piece.isTrain) {
-        co_await Tweens::Fade(group, 0, trainReplacementDuration)
+        co_await Tweens::Sequence(this)
             .SetRealTime()
+            .Append(Tweens::Fade(group, 0, trainReplacementDuration))
             .Join(Tweens::Move(*piece.node, piece.node->Position() + Vec2(trainReplacementSlide, 0),
                                trainReplacementDuration));
     } else {
@@ -247,8 +248,9 @@ Routine SlotFeatureController::Reveal(int id) {
         const Vec2 at = piece.node->Position();
         piece.node->SetPosition(at - Vec2(trainSlideDistance, 0));
         const float duration = piece.immediate ? trainReplacementDuration : cellFadeDuration;
-        co_await Tweens::Fade(group, 1, duration)
+        co_await Tweens::Sequence(this)
             .SetRealTime()
+            .Append(Tweens::Fade(group, 1, duration))
             .Join(Tweens::Move(*piece.node, at, duration).SetEase(Ease::OutCubic));
         co_await Tweens::Scale(*piece.node, trainPopScale, 0.15f).SetEase(Ease::OutQuad).SetRealTime();
         co_await Tweens::Scale(*piece.node, 1, 0.15f).SetEase(Ease::InQuad).SetRealTime();

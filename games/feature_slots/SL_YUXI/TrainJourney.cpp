@@ -326,9 +326,9 @@ Routine TransitionController::PlayTrainJourneyResultHandoff(Ref<Label> destinati
     activeTrainJourneyTransferAmount = copy;
     trainJourneyWinBoxImage->SetAlpha(1);
     // The shade lifts with the box, so that the amount flies to the board in view.
-    co_await Tweens::Fade(*trainJourneyWinBoxImage, 0, trainJourneyWinBoxFadeDuration)
-        .SetEase(Ease::InOutSine)
+    co_await Tweens::Sequence(this)
         .SetRealTime()
+        .Append(Tweens::Fade(*trainJourneyWinBoxImage, 0, trainJourneyWinBoxFadeDuration).SetEase(Ease::InOutSine))
         .Join(Tweens::Fade((*journey)["Shade"].Require<CanvasGroup>(), 0, trainJourneyWinBoxFadeDuration));
     trainJourneyWinAmount->GetNode().SetActive(false);
     if (trainJourneyOwnsDarkBackground) {

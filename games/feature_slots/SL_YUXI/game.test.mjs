@@ -319,6 +319,134 @@ test("a Mega respin plays on seven reels, keeps its gold still, and collects box
   await game.checkBalance();
 });
 
+test("a Cold respin blasts its gold, merges and rocks its barrel, turns the board, and collects box by box", async (t) => {
+  const game = await open(t);
+  const answer = await land(game, "cold respin");
+  const golds = answer.matrix.flatMap((row, r) => row.map((id, c) => (Number(id) >= 11 ? r * 5 + c : -1)));
+  const gold = golds.filter((cell) => cell >= 0);
+  // The gold of the trigger and the barrel's cells blast, twice, before the intro.
+  const blasting = async () => {
+    const shown = [];
+    for (let cell = 0; cell < 15; cell++) {
+      const rig = await game.node(`SymbolAnimations/Animation${cell}/Rig`);
+      if (rig.visible && rig.frame >= 0) shown.push(cell);
+    }
+    return shown;
+  };
+  await game.frames(2);
+  const blasts = await blasting();
+  for (const cell of [0, 5, ...gold]) assert.ok(blasts.includes(cell), `cell ${cell} blasts: ${blasts}`);
+  near(await untilShown(game, "RespinIntro"), 2, 0.25);
+  // The barrel of the trigger merges into the respin board, and rocks there.
+  await game.untilVisible("Features/Barrel0", { within: 10 });
+  await game.until(async () => (await game.node("Barrel0/Picture")).frame >= 0, { within: 3 });
+  const rocking = (await game.node("Barrel0/Picture")).frame;
+  await game.step(0.2);
+  assert.notEqual((await game.node("Barrel0/Picture")).frame, rocking);
+  // The first respin's result has no barrel: it fades and the cells under it come back.
+  await game.until(() => spins(game).length === 2);
+  await game.untilHidden("Features/Barrel0", { within: 10 });
+  for (const cell of [0, 5]) assert.equal((await game.node(`Reels/Cell${cell}`)).alpha, 1);
+
+  // At the end each prize blasts open and shows its box, reel by reel and from the top.
+  const opened = [];
+  const readout = ["0"];
+  const arrivals = [0];
+  await game.until(
+    async () => {
+      for (const { name, active } of (await game.tree("GoldBoxes"))[0]?.children ?? [])
+        if (active && !opened.includes(name)) opened.push(name);
+      const win = await game.text("WinReadout/Win");
+      if (win !== readout.at(-1)) {
+        readout.push(win);
+        arrivals.push(game.time);
+      }
+      return game.visible("RespinCollect/Collect");
+    },
+    { every: 0.05, within: 90 },
+  );
+  const cellOf = (name) => Number(name.slice("GoldBox".length));
+  const order = opened.map((name) => [cellOf(name) % 14, Math.floor(cellOf(name) / 14)]);
+  assert.ok(order.length >= 6, opened.join());
+  assert.deepEqual(
+    order,
+    [...order].sort(([c1, r1], [c2, r2]) => c1 - c2 || r1 - r2),
+  );
+  // The readout grows by one box at a time as its sparks arrive, and the panel counts to the sum.
+  const sums = readout.filter((text) => Number(text) > 0);
+  assert.equal(sums.length, order.length, readout.join());
+  assert.ok(
+    sums.every((sum, index) => index === 0 || Number(sum) > Number(sums[index - 1])),
+    sums.join(),
+  );
+  // One stream after another: each lasts its last spark's longest flight, 2.2155 s, and 0.08 s part them.
+  const landed = arrivals.filter((_, index) => Number(readout[index]) > 0);
+  landed.slice(1).forEach((time, index) => near(time - landed[index], 2.2955, 0.06));
+  await game.step(2.5);
+  assert.equal(await game.text("RespinCollect/Amount"), readout.at(-1));
+  await game.tap("RespinCollect/Collect");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("respins keep the board: a larger train slides the old one out, and each train waits for its own press", async (t) => {
+  const game = await open(t);
+  const block = (row, col, rows, cols) =>
+    Array.from({ length: rows * cols }, (_, index) => ({
+      row: row + Math.floor(index / cols),
+      col: col + (index % cols),
+    }));
+  const trains = [
+    { type: "TRAIN", coveredPositions: block(0, 1, 2, 2), payout: 5 },
+    { type: "TRAIN", coveredPositions: block(0, 0, 2, 4), payout: 8 },
+  ];
+  let answers = 0;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      const train = trains[answers++ - 1];
+      if (train) payload.features = [...(payload.features ?? []), train];
+    },
+    times: 3,
+  });
+  game.server.force("mega respin");
+  await game.tap("Spin");
+  await game.untilVisible("Features/Train0", { within: 60 });
+  assert.equal((await game.node("Train0/Picture")).sprite, "train-green");
+  const green = (await game.node("Train0/Picture")).box;
+  // The next respin's red train covers it: the green slides right as it fades, the red comes at once.
+  const pictures = async () => (await game.nodes("Features/Picture")).filter(({ visible }) => visible);
+  await game.until(async () => (await pictures()).some(({ sprite }) => sprite === "train-red"), {
+    every: 0.02,
+    within: 30,
+  });
+  await game.step(0.15);
+  const leaving = (await pictures()).find(({ sprite }) => sprite === "train-green");
+  assert.ok(leaving && leaving.box.x > green.x && leaving.alpha < 1, "the green train slides out as it fades");
+  await game.step(0.3);
+  assert.deepEqual(
+    (await pictures()).map(({ sprite }) => sprite).filter((sprite) => sprite.startsWith("train")),
+    ["train-red"],
+  );
+  // At the end every train waits for its press, one journey at a time.
+  await game.untilVisible("PressPlay", { within: 120 });
+  const waiting = (await pictures()).filter(({ sprite }) => sprite.startsWith("train")).length;
+  let journeys = 0;
+  while (!(await game.visible("RespinCollect/Collect"))) {
+    if (await game.tappable("PressPlay")) {
+      await game.tap("PressPlay");
+      journeys++;
+      await game.untilVisible("TrainJourneyWinBox");
+      await game.untilHidden("TrainJourneyWinBox", { within: 10 });
+    }
+    await game.step(0.1);
+  }
+  assert.equal(journeys, waiting);
+  await game.step(2.5);
+  await game.tap("RespinCollect/Collect");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("an Ultimate respin reads its gold boxes under other names, on two boards", async (t) => {
   const game = await open(t);
   await land(game, "ultimate respin");
