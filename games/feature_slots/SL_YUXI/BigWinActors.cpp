@@ -26,12 +26,12 @@ void BigWinActors::Update() {
 void BigWinActors::ShowBigWinActors() {
     leaving.Stop();
     HideBigWinActors();
-    for (const Ref<SkeletalGraphic>& actor : actors) PlayJourneyActorEntry(*actor);
+    for (const Ref<SkeletalGraphic>& actor : actors) PlayTrainJourneyActor(*actor);
     areBigWinActorsActive = true;
 }
 
 Routine BigWinActors::PlayBigWinActorsExit() {
-    co_await PlayJourneyActorsJumpAndExit(*this, {actors.begin(), actors.end()}, exitLeadTime, exitDistance, {});
+    co_await PlayTrainJourneyActorJumpAndExit(*this, {actors.begin(), actors.end()}, exitLeadTime, exitDistance, {});
     HideBigWinActors();
 }
 

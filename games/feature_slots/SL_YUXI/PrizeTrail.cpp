@@ -2,25 +2,25 @@
 
 namespace Platform::Games::SL_YUXI {
 
-PrizeTrail::PrizeTrail(Node& layer, GameAudio& audio) : poolRoot(layer), audio(audio) {}
+PrizeTrailController::PrizeTrailController(Node& layer, GameAudio& audio) : poolRoot(layer), audio(audio) {}
 
-float PrizeTrail::GetDeterministic01(int index) {
+float PrizeTrailController::GetDeterministic01(int index) {
     const float value = std::sin(float(index) * 12.9898f + 78.233f) * 43758.547f;
     return std::clamp(value - std::floor(value), 0.0f, 1.0f);
 }
 
-Vec2 PrizeTrail::GetDeterministicJitter(int index) {
+Vec2 PrizeTrailController::GetDeterministicJitter(int index) {
     const float angle = GetDeterministic01(index) * 2 * std::numbers::pi_v<float>;
     const float radius = std::sqrt(GetDeterministic01(index + 17));
     return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
-Vec2 PrizeTrail::EvaluateQuadraticBezier(Vec2 start, Vec2 control, Vec2 end, float t) {
+Vec2 PrizeTrailController::EvaluateQuadraticBezier(Vec2 start, Vec2 control, Vec2 end, float t) {
     const float u = 1 - t;
     return u * u * start + 2 * u * t * control + t * t * end;
 }
 
-void PrizeTrail::CacheParticles() {
+void PrizeTrailController::CacheParticles() {
     while (int(particles.size()) < poolSize) {
         Image& spark = Picture(*poolRoot, fmt::format("Spark{}", particles.size()),
                                {.size = Vec2(particleSize), .sprite = "spark", .blend = Blend::Additive});
@@ -29,7 +29,7 @@ void PrizeTrail::CacheParticles() {
     }
 }
 
-void PrizeTrail::ResetParticles() {
+void PrizeTrailController::ResetParticles() {
     CacheParticles();
     for (const Ref<Image>& particle : particles) {
         if (!particle) continue;
@@ -40,13 +40,13 @@ void PrizeTrail::ResetParticles() {
     }
 }
 
-Vec2 PrizeTrail::ToPoolLocal(const Node& node) const {
+Vec2 PrizeTrailController::WorldCenterToPoolLocal(const Node& node) const {
     const Vec2 scale = poolRoot->WorldScale();
     return poolRoot->Position() + (node.WorldPosition() - poolRoot->WorldPosition()) /
                                       Vec2(std::max(scale.x, 1e-4f), std::max(scale.y, 1e-4f));
 }
 
-void PrizeTrail::PlayParticle(int index, Vec2 start, Vec2 end, std::function<void()> onArrived) {
+void PrizeTrailController::PlayParticle(int index, Vec2 start, Vec2 end, std::function<void()> onArrived) {
     const Ref<Image> particle = particles.at(std::size_t(index));
     if (!particle) return;
     Node& node = particle->GetNode();
@@ -100,16 +100,25 @@ void PrizeTrail::PlayParticle(int index, Vec2 start, Vec2 end, std::function<voi
         });
 }
 
-Routine PrizeTrail::PlaySequentially(std::vector<Ref<Node>> sources, Ref<Node> target,
-                                     std::function<void(int)> onFirstParticleArrived,
-                                     std::function<void(int)> onStreamStarted) {
+Node* PrizeTrailController::GetCollectionTarget() const {
+    if (portraitTargetPosition && portraitTargetPosition->Parent() && portraitTargetPosition->Parent()->IsActive())
+        return portraitTargetPosition.Get();
+    if (landscapeTargetPosition) return landscapeTargetPosition.Get();
+    return portraitTargetPosition.Get();
+}
+
+Routine PrizeTrailController::PlaySequentially(std::vector<Ref<Node>> sources,
+                                               std::function<void(int)> onFirstParticleArrived,
+                                               std::function<void(int)> onStreamStarted) {
     ResetParticles();
-    if (!target || sources.empty() || particles.empty()) co_return;
+    Node* found = GetCollectionTarget();
+    if (!found || sources.empty() || particles.empty()) co_return;
+    const Ref<Node> target = *found;
     const int count = std::min(maxParticlesPerStream, int(particles.size()));
     for (int source = 0; source < int(sources.size()); ++source) {
         const Ref<Node>& from = sources[std::size_t(source)];
-        if (!from || !from->IsActive()) continue;
-        const Vec2 start = ToPoolLocal(*from), end = ToPoolLocal(*target);
+        if (!from || !from->IsActive() || !target) continue;
+        const Vec2 start = WorldCenterToPoolLocal(*from), end = WorldCenterToPoolLocal(*target);
         if (onStreamStarted) onStreamStarted(source);
         audio->Play("collect");
         const auto arrived = std::make_shared<bool>(false);

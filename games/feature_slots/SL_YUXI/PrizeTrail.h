@@ -11,15 +11,16 @@ namespace Platform::Games::SL_YUXI {
 /// real time.
 ///
 /// From the bundle: "spark".
-class PrizeTrail : public Component {
+class PrizeTrailController : public Component {
 public:
-    PrizeTrail(Node& layer, GameAudio& audio);
+    PrizeTrailController(Node& layer, GameAudio& audio);
 
-    /// One stream from each source in turn to `target`; a source that is gone or hidden is left out. Ends after the
-    /// last stream's longest flight.
-    Routine PlaySequentially(std::vector<Ref<Node>> sources, Ref<Node> target,
-                             std::function<void(int source)> onFirstParticleArrived,
+    /// One stream from each source in turn to the collection target; a source that is gone or hidden is left out.
+    /// Ends after the last stream's longest flight.
+    Routine PlaySequentially(std::vector<Ref<Node>> sources, std::function<void(int source)> onFirstParticleArrived,
                              std::function<void(int source)> onStreamStarted);
+    /// The portrait target while its parent shows, else the landscape one.
+    Node* GetCollectionTarget() const;
     /// Every spark back to its own size and colour, and hidden.
     void ResetParticles();
 
@@ -45,11 +46,12 @@ public:
     float minimumParticleAlpha = 0.5f;
     float delayBetweenSources = 0.08f;
     float particleSize = 40;
+    Ref<Node> landscapeTargetPosition, portraitTargetPosition;
 
 private:
     void CacheParticles();
     void PlayParticle(int index, Vec2 start, Vec2 end, std::function<void()> onArrived);
-    Vec2 ToPoolLocal(const Node& node) const;
+    Vec2 WorldCenterToPoolLocal(const Node& node) const;
 
     Ref<Node> poolRoot;
     Ref<GameAudio> audio;

@@ -51,7 +51,7 @@ void BuildScene(Node& root) {
 
     Node& area = client.board->AddChild("SlotView");
     SlotView& view = area.Add<SlotView>(area, *client.audio, *client.layout);
-    PrizeTrail& trail = client.celebrations->Add<PrizeTrail>(*client.celebrations, *client.audio);
+    PrizeTrailController& trail = client.celebrations->Add<PrizeTrailController>(*client.celebrations, *client.audio);
     SlotFeatureController& board = client.features->Add<SlotFeatureController>(client, options.layout, view, trail);
     view.SetFeatureBoard(board);
     Slot::UniversalWinPopup& popup = Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio);

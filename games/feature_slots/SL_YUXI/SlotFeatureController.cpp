@@ -5,8 +5,25 @@
 namespace Platform::Games::SL_YUXI {
 
 SlotFeatureController::SlotFeatureController(const Slot::Client& client, const Slot::LayoutOptions& poses,
-                                             SlotView& view, PrizeTrail& trail)
-    : TransitionController(client, poses), view(view), trail(trail) {}
+                                             SlotView& view, PrizeTrailController& trail)
+    : TransitionController(client, poses), view(view), trail(trail) {
+    // The prizes are collected where the win shows, which portrait has in its own place.
+    trail.landscapeTargetPosition = client.ui->hud.winAmountText->GetNode();
+    if (client.ui->hud.winAmountTextPortrait)
+        trail.portraitTargetPosition = client.ui->hud.winAmountTextPortrait->GetNode();
+}
+
+Routine SlotFeatureController::Announce(int spins) {
+    view->StopWinningSymbolAnimations();
+    view->ConfigureTrainLandingAnimations(false);
+    co_await TransitionController::Announce(spins);
+}
+
+Routine SlotFeatureController::Conclude(double totalWin, int spinsUsed) {
+    view->StopWinningSymbolAnimations();
+    view->StopTrainSymbolAnimations();
+    co_await TransitionController::Conclude(totalWin, spinsUsed);
+}
 
 std::string_view SlotFeatureController::TrainSprite(TrainVisualType type) {
     switch (type) {
@@ -419,7 +436,7 @@ Routine SlotFeatureController::PlayZazuVudorCollectionParticles(std::function<vo
     std::vector<Ref<Node>> nodes;
     for (const Source& source : sources) nodes.push_back(source.node);
     co_await trail->PlaySequentially(
-        nodes, ui->hud.winAmountText->GetNode(),
+        nodes,
         [sources, total, onCollected](int index) {
             *total += sources.at(std::size_t(index)).amount;
             if (onCollected) onCollected(*total);

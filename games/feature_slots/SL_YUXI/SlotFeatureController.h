@@ -14,7 +14,11 @@ namespace Platform::Games::SL_YUXI {
 class SlotFeatureController final : public TransitionController {
 public:
     SlotFeatureController(const Slot::Client& client, const Slot::LayoutOptions& poses, SlotView& view,
-                          PrizeTrail& trail);
+                          PrizeTrailController& trail);
+
+    /// The free games' panels, once the reels' own animations have been cleared.
+    Routine Announce(int spins) override;
+    Routine Conclude(double totalWin, int spinsUsed) override;
 
     // With the reels
 
@@ -112,7 +116,7 @@ private:
     Node* GoldBox(const ZazuVudorPrizePlacement& prize) const;
 
     Ref<SlotView> view;
-    Ref<PrizeTrail> trail;
+    Ref<PrizeTrailController> trail;
     Ref<Node> pieces, boxes;
     std::vector<Shown> shown;
     /// Barrels of the triggering spin, which merge into the respin board.

@@ -226,6 +226,8 @@ private:
     Cell* FindCell(int column, int row);
     Node* TryAcquireZazuVudorAnimationCell(Cell& cell);
     int FindZazuVudorSymbolId(const ZazuVudorPrizePlacement& prize) const;
+    /// By gold symbol, unless the dedicated blast of the reveal is wanted and there is one.
+    const Frames& GetSingleSlotBarrelBlastFrames(int symbolId, bool dedicated) const;
     /// Takes the frames on, and keeps what they replace.
     std::shared_ptr<FrameOverlay> StartFrameOverlay(Cell* cell, Image& image, const Frames& frames, bool loop,
                                                     float loopDuration);
@@ -234,6 +236,10 @@ private:
     /// Lends a cell's animation layer; one that a train or barrel covers is refused for wins and trains.
     Node* TryAcquireAnimationCell(Cell& cell, bool forWin);
     void ReleaseAnimationCell(Cell& cell, bool forWin);
+    Node* TryAcquireWinAnimationCell(Cell& cell) { return TryAcquireAnimationCell(cell, true); }
+    Node* TryAcquireTrainAnimationCell(Cell& cell) { return TryAcquireAnimationCell(cell, false); }
+    void ReleaseWinAnimationCell(Cell& cell) { ReleaseAnimationCell(cell, true); }
+    void ReleaseTrainAnimationCell(Cell& cell) { ReleaseAnimationCell(cell, false); }
     bool TryResolveSkeletalAnimation(const SymbolSkeletalAnimation& record, const std::vector<std::string>& aliases,
                                      std::string& asset, std::string& name, float& timeScale) const;
     float GetSkeletalAnimationDuration(const SymbolSkeletalAnimation& record,
@@ -284,7 +290,10 @@ private:
     int requiredTrainLandingLoopsBeforeWins = 1;
     bool deferTrainLandingAnimationsUntilReelsStop = false;
     bool trainLandingAnimationsReleased = true;
-    std::vector<std::shared_ptr<FrameOverlay>> activeZazuVudorConversions, activeBarrelIdleAnimations;
+    using ZazuVudorConversionRuntime = FrameOverlay;
+    using BarrelIdleAnimationRuntime = FrameOverlay;
+    std::vector<std::shared_ptr<ZazuVudorConversionRuntime>> activeZazuVudorConversions;
+    std::vector<std::shared_ptr<BarrelIdleAnimationRuntime>> activeBarrelIdleAnimations;
 };
 
 } // namespace Platform::Games::SL_YUXI

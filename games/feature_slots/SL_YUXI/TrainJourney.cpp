@@ -31,7 +31,7 @@ constexpr std::array journeyLooks = {
 
 // The actors
 
-void PlayJourneyActorEntry(SkeletalGraphic& actor) {
+void PlayTrainJourneyActor(SkeletalGraphic& actor) {
     actor.GetNode().SetActive(true);
     actor.SetFrozen(false);
     if (actor.HasAnimation("enter")) {
@@ -42,8 +42,8 @@ void PlayJourneyActorEntry(SkeletalGraphic& actor) {
     }
 }
 
-Routine PlayJourneyActorsJumpAndExit(Component& owner, std::vector<Ref<SkeletalGraphic>> actors, float exitLeadTime,
-                                     float exitDistance, std::function<void()> onExit) {
+Routine PlayTrainJourneyActorJumpAndExit(Component& owner, std::vector<Ref<SkeletalGraphic>> actors, float exitLeadTime,
+                                         float exitDistance, std::function<void()> onExit) {
     float jump = 0;
     for (const Ref<SkeletalGraphic>& actor : actors)
         if (actor && actor->GetNode().IsActive() && actor->HasAnimation("Jump")) {
@@ -129,8 +129,28 @@ void TransitionController::BuildJourney() {
         trainJourneyActors[index]->SetAsset(std::string(rig));
         image.GetNode().SetActive(false);
     }
+    ApplyTrainJourneyActorLayout(false);
     rails->SetActive(false);
     journey->SetActive(false);
+}
+
+void TransitionController::ApplyTrainJourneyActorLayout(bool portrait) {
+    const std::array<std::pair<Vec2, Vec2>, 2> places = {
+        portrait ? std::pair(portraitTrainJourneyActorPosition, portraitTrainJourneyActorSize)
+                 : std::pair(trainJourneyActorPosition, trainJourneyActorSize),
+        portrait ? std::pair(portraitTrainJourneySecondActorPosition, portraitTrainJourneySecondActorSize)
+                 : std::pair(trainJourneySecondActorPosition, trainJourneySecondActorSize)};
+    for (std::size_t index = 0; index < trainJourneyActors.size(); ++index) {
+        if (!trainJourneyActors[index]) continue;
+        Node& actor = trainJourneyActors[index]->GetNode();
+        actor.SetPosition(places[index].first);
+        actor.SetSize(places[index].second);
+    }
+}
+
+float TransitionController::GetImageAnimationDuration(const ImageAnimation& animation) {
+    const float frames = float(animation.textureArray.size());
+    return frames * (1.0f / 24) * frames / std::max(animation.AnimationSpeed, 0.01f);
 }
 
 // The journey
@@ -195,8 +215,9 @@ Routine TransitionController::PlayTrainJourneyPresentation(TrainPlacement train,
         trainJourneyOwnsDarkBackground = true;
     }
     trainJourneyWinBox->SetActive(true);
+    ApplyTrainJourneyActorLayout(layoutController && layoutController->IsPortrait());
     for (const Ref<SkeletalGraphic>& actor : trainJourneyActors)
-        if (actor) PlayJourneyActorEntry(*actor);
+        if (actor) PlayTrainJourneyActor(*actor);
 
     active.animation->StopAnimation();
     active.animation->doLoopAnimation = true;
@@ -211,9 +232,9 @@ Routine TransitionController::PlayTrainJourneyPresentation(TrainPlacement train,
     if (rolling.IsActive()) co_await rolling;
     if (trainJourneyResultHold > 0) co_await WaitRealtime(trainJourneyResultHold);
 
-    co_await PlayJourneyActorsJumpAndExit(*this, {trainJourneyActors.begin(), trainJourneyActors.end()},
-                                          trainJourneyActorExitLeadTime, trainJourneyActorExitDistance,
-                                          [this] { audio->Play("journey-exit"); });
+    co_await PlayTrainJourneyActorJumpAndExit(*this, {trainJourneyActors.begin(), trainJourneyActors.end()},
+                                              trainJourneyActorExitLeadTime, trainJourneyActorExitDistance,
+                                              [this] { audio->Play("journey-exit"); });
     co_await PlayTrainJourneyResultHandoff(destination, destinationScale, payout);
     ResetTrainJourneyVisuals();
     trainJourneyRoutine = {};
@@ -279,9 +300,7 @@ Routine TransitionController::PlayTrainJourneyCollectionEffect() {
     rising.GetNode().SetActive(true);
     audio->Play("journey-gold");
     rising.StartAnimation();
-    const float pass = float(rising.textureArray.size()) / 24 * float(rising.textureArray.size()) /
-                       std::max(rising.AnimationSpeed, 0.01f);
-    const double timeout = Clock::RealTime() + pass + 0.25;
+    const double timeout = Clock::RealTime() + GetImageAnimationDuration(rising) + 0.25;
     bool boxStarted = false;
     co_await WaitUntil([&] {
         // The box lights as the line reaches it.
@@ -377,14 +396,13 @@ void TransitionController::ResetTrainJourneyVisuals() {
         train.visual->SetActive(false);
     }
     activeTrainJourneyTrain = nullptr;
-    for (std::size_t index = 0; index < trainJourneyActors.size(); ++index) {
-        const Ref<SkeletalGraphic>& actor = trainJourneyActors[index];
+    for (const Ref<SkeletalGraphic>& actor : trainJourneyActors) {
         if (!actor) continue;
         Tweens::Kill(actor->GetNode());
-        actor->GetNode().SetPosition({index == 0 ? -640.0f : 640.0f, 170});
         actor->SetToSetupPose();
         actor->GetNode().SetActive(false);
     }
+    ApplyTrainJourneyActorLayout(false);
     if (trainJourneyWinBox) {
         trainJourneyWinBoxImage->SetAlpha(1);
         Tweens::Kill(*trainJourneyWinBoxImage);

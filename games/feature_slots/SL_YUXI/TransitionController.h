@@ -51,6 +51,14 @@ public:
     /// Its payout, else the sum of its wagons.
     static double GetTrainPayout(const TrainPlacement& train);
     static float EaseOutCubic(float value) { return 1 - (1 - value) * (1 - value) * (1 - value); }
+    /// One pass of frames at the standard rate, with no loop length of their own.
+    static float GetImageAnimationDuration(const ImageAnimation& animation);
+
+    /// Where the miner and the donkey stand: in a portrait window lower and larger.
+    Vec2 trainJourneyActorPosition = {-640, 170}, trainJourneySecondActorPosition = {640, 170};
+    Vec2 trainJourneyActorSize = {380, 380}, trainJourneySecondActorSize = {380, 380};
+    Vec2 portraitTrainJourneyActorPosition = {-503, -95}, portraitTrainJourneyActorSize = {600, 600};
+    Vec2 portraitTrainJourneySecondActorPosition = {497, -58}, portraitTrainJourneySecondActorSize = {500, 500};
     /// Counts to `total` over two seconds, then waits for collect.
     Routine PlayCollectPanel(double total);
 
@@ -113,6 +121,7 @@ private:
     void PlayTrainJourneyBoxAnimation();
     Routine PlayTrainJourneyResultHandoff(Ref<Label> destination, Vec2 destinationScale, double payout);
     void ResetTrainJourneyVisuals();
+    void ApplyTrainJourneyActorLayout(bool portrait);
     void ShowJourneyAmount(double amount);
 
     Ref<Node> darkBackground;

@@ -149,7 +149,7 @@ void SlotView::ShowWinningSymbolAnimations(const std::vector<WinLine>& lines, in
         if (id == scatterId || !cell) continue;
         if (base && winSkeletalAnimationsByServerId.contains(id)) {
             // A symbol with a rig plays it or nothing: it never falls back to frames.
-            if (!TryAcquireAnimationCell(*cell, true)) continue;
+            if (!TryAcquireWinAnimationCell(*cell)) continue;
             auto runtime = std::make_shared<WinAnimationRuntime>(WinAnimationRuntime{.cell = cell});
             if (!TryResolveSkeletalAnimation(*winSkeletalAnimationsByServerId.at(id), winSkeletalAliasesByServerId[id],
                                              runtime->skeletalAsset, runtime->skeletalAnimationName,
@@ -159,7 +159,7 @@ void SlotView::ShowWinningSymbolAnimations(const std::vector<WinLine>& lines, in
                     fmt::format("The 5x3 skeletal child or asset is not configured for the winning symbol at reel {0}, "
                                 "row {1}.",
                                 column + 1, row + 1));
-                ReleaseAnimationCell(*cell, true);
+                ReleaseWinAnimationCell(*cell);
                 continue;
             }
             runtime->isSkeletal = true;
@@ -168,7 +168,7 @@ void SlotView::ShowWinningSymbolAnimations(const std::vector<WinLine>& lines, in
         }
         const auto frames = winAnimationFramesByServerId.find(id);
         if (frames == winAnimationFramesByServerId.end() || frames->second.IsEmpty()) continue;
-        if (!TryAcquireAnimationCell(*cell, true)) continue;
+        if (!TryAcquireWinAnimationCell(*cell)) continue;
         ImageAnimation& animation = cell->rig->Frames();
         animation.StopAnimation();
         animation.textureArray = frames->second.textureArray;
@@ -247,7 +247,7 @@ void SlotView::StopWinningSymbolAnimations() {
         animation.doLoopAnimation = false;
         cell.rig->SetToSetupPose();
         if (cell.image) cell.image->SetEnabled(runtime->baseImageWasEnabled);
-        ReleaseAnimationCell(cell, true);
+        ReleaseWinAnimationCell(cell);
     }
     firstWinAnimationLoopCallback = {};
     winAnimationCompleteCallback = {};
@@ -286,7 +286,7 @@ void SlotView::StartTrainLandingAnimation(Cell& cell) {
     if (!IsBaseFiveByThreeLayout()) return;
     if (std::ranges::any_of(activeTrainAnimations, [&](const TrainRuntime& active) { return active->cell == &cell; }))
         return;
-    if (!cell.image || !TryAcquireAnimationCell(cell, false)) return;
+    if (!cell.image || !TryAcquireTrainAnimationCell(cell)) return;
     auto runtime = std::make_shared<TrainSymbolAnimationRuntime>(
         TrainSymbolAnimationRuntime{.cell = &cell, .baseImageWasEnabled = cell.image->IsEnabled()});
     // The scatter swells into its box while the train waits to pull in, and the train comes at that size.
@@ -381,7 +381,7 @@ void SlotView::RestoreTrainAnimationRuntime(const TrainRuntime& runtime) {
         const int id = currentDisplayMatrix.at(cell.column).at(cell.row);
         cell.image->GetNode().SetScale(hasConfig && id == config.scatterSymbolId ? motion.trainSymbolScale : 1);
     }
-    ReleaseAnimationCell(cell, false);
+    ReleaseTrainAnimationCell(cell);
 }
 
 void SlotView::StopTrainSymbolAnimations() {

@@ -29,6 +29,13 @@ int SlotView::FindZazuVudorSymbolId(const ZazuVudorPrizePlacement& prize) const 
     return firstGoldId;
 }
 
+const Frames& SlotView::GetSingleSlotBarrelBlastFrames(int symbolId, bool dedicated) const {
+    if (dedicated && !singleSlotBarrelBlastFrames.IsEmpty()) return singleSlotBarrelBlastFrames;
+    return symbolId == 13   ? doubleYellowSingleSlotBarrelBlastFrames
+           : symbolId == 12 ? yellowSingleSlotBarrelBlastFrames
+                            : redSingleSlotBarrelBlastFrames;
+}
+
 std::shared_ptr<SlotView::FrameOverlay> SlotView::StartFrameOverlay(Cell* cell, Image& image, const Frames& frames,
                                                                     bool loop, float loopDuration) {
     ImageAnimation& animation = image.GetNode().GetOrAdd<ImageAnimation>();
@@ -91,11 +98,7 @@ Routine SlotView::PlayZazuVudorConversionAnimations(std::vector<ZazuVudorPrizePl
         const int id = FindZazuVudorSymbolId(prize);
         const Frames& frames = prize.rowCount == 2   ? twoSlotBarrelBlastFrames
                                : prize.rowCount == 3 ? threeSlotBarrelBlastFrames
-                               : useDedicatedSingleSlotBlast && !singleSlotBarrelBlastFrames.IsEmpty()
-                                   ? singleSlotBarrelBlastFrames
-                               : id == 13 ? doubleYellowSingleSlotBarrelBlastFrames
-                               : id == 12 ? yellowSingleSlotBarrelBlastFrames
-                                          : redSingleSlotBarrelBlastFrames;
+                                                     : GetSingleSlotBarrelBlastFrames(id, useDedicatedSingleSlotBlast);
         if (frames.IsEmpty()) continue;
         // A barrel blasts on its own picture; a single cell on a lent cell over its symbol.
         Cell* cell = nullptr;

@@ -118,7 +118,11 @@ test("winning symbols play their rigs in their framed cells until the next spin;
   // The scatters' trains pull in 0.5 s after their reels stop, and whistle before the start panel.
   const before = game.sounds.length;
   await land(game, "free games");
+  await game.until(() => game.sounds.slice(before).some(({ clip }) => clip === "scatter"), { every: 0.05 });
+  for (const cell of [0, 7, 14]) assert.equal(await game.visible(`SymbolAnimations/Animation${cell}/Rig`), true);
+  // The start panel takes their place.
   await game.untilVisible("FreeGamesStart");
+  for (const cell of [0, 7, 14]) assert.equal(await game.visible(`SymbolAnimations/Animation${cell}/Rig`), false);
   const heard = game.sounds.slice(before);
   const firstStop = heard.find(({ clip }) => clip === "stop").time;
   const pulledIn = heard.filter(({ clip }) => clip === "whoosh").map(({ time }) => time);
@@ -129,7 +133,6 @@ test("winning symbols play their rigs in their framed cells until the next spin;
     whistled >= pulledIn[2] + 0.95,
     `the trigger at ${whistled} follows the first pass of the trains at ${pulledIn}`,
   );
-  for (const cell of [0, 7, 14]) assert.equal(await game.visible(`SymbolAnimations/Animation${cell}/Rig`), true);
 });
 
 test("two scatters hold the later reels back by 1.5 s each, in turbo by 0.825 s, and not at all in quick spin", async (t) => {
