@@ -233,7 +233,6 @@ Routine TransitionController::PlayZazuVudorIntro(ZazuVudorTier tier) {
     co_await WaitUntil([&] { return *done || Clock::RealTime() - start >= limit || !introTitle->IsActive(); });
     animation.onLoopComplete.Remove(listening);
     animation.StopAnimation();
-    co_await WaitRealtime(introHold);
     introTitle->SetActive(false);
 }
 

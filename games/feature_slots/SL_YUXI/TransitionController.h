@@ -54,11 +54,11 @@ public:
     /// One pass of frames at the standard rate, with no loop length of their own.
     static float GetImageAnimationDuration(const ImageAnimation& animation);
 
-    /// Where the miner and the donkey stand: in a portrait window lower and larger.
+    /// Where the miner and the donkey stand: beside the win box, or in a portrait window below the track.
     Vec2 trainJourneyActorPosition = {-640, 170}, trainJourneySecondActorPosition = {640, 170};
     Vec2 trainJourneyActorSize = {380, 380}, trainJourneySecondActorSize = {380, 380};
-    Vec2 portraitTrainJourneyActorPosition = {-503, -95}, portraitTrainJourneyActorSize = {600, 600};
-    Vec2 portraitTrainJourneySecondActorPosition = {497, -58}, portraitTrainJourneySecondActorSize = {500, 500};
+    Vec2 portraitTrainJourneyActorPosition = {-280, -560}, portraitTrainJourneyActorSize = {420, 420};
+    Vec2 portraitTrainJourneySecondActorPosition = {280, -545}, portraitTrainJourneySecondActorSize = {370, 370};
     /// Counts to `total` over two seconds, then waits for collect.
     Routine PlayCollectPanel(double total);
 
@@ -69,8 +69,6 @@ public:
     float fadeDuration = 0.4f;
     float trackDuration = 1.2f;
     float introFramesPerSecond = 29;
-    /// The title stays after its frames so long.
-    float introHold = 0.4f;
     float trolleyDuration = 1.4f;
     float panelCountDuration = 2;
     float trainJourneyPhaseDuration = 1.25f;

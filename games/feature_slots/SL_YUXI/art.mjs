@@ -118,6 +118,19 @@ const symbols = [
   art.symbol("crown", { plate: "glow", plateColor: "purple", ribbon: "ULTIMATE", ribbonColor: "red" }),
 ];
 
+/** A tier's title bursts in, stands and fades away. */
+const introMotion = (t) => {
+  const grow = Math.min(1, t / 0.3);
+  const overshoot = 1 + 2.7 * (grow - 1) ** 3 + 1.7 * (grow - 1) ** 2;
+  const alpha = Math.min(1, grow * 3) * Math.min(1, (1 - t) / 0.15);
+  return {
+    scale: overshoot * (1 + 0.04 * Math.sin(Math.PI * Math.max(0, t - 0.3) * 2)),
+    tint: `#ffffff${Math.round(alpha * 255)
+      .toString(16)
+      .padStart(2, "0")}`,
+  };
+};
+
 /** A barrel or a gold cell bursts open: it swells, shakes and flares, and settles again. */
 const blast = (t) => ({
   scale: 1 + 0.3 * Math.sin(Math.PI * t),
@@ -231,13 +244,20 @@ export default {
       frames: 12,
       loop: false,
     }),
-    "journey-box": art.sequence("journey-win-box", "burst", { frames: 12 }),
+    "journey-box": art.sequence(
+      "journey-win-box",
+      (t) => ({ scale: 1 + 0.05 * Math.sin(Math.PI * t), flash: 0.6 * Math.sin(Math.PI * t) }),
+      {
+        frames: 12,
+        loop: false,
+      },
+    ),
     "win-zazu": art.sequence("symbol/11", "flash", { frames: 48 }),
     "win-zazu-mega": art.sequence("symbol/12", "flash", { frames: 48 }),
     "win-zazu-ultimate": art.sequence("symbol/13", "flash", { frames: 48 }),
-    "intro-cold": art.sequence("title-cold", "appear", { frames: 29, fps: 29 }),
-    "intro-mega": art.sequence("title-mega", "appear", { frames: 29, fps: 29 }),
-    "intro-ultimate": art.sequence("title-ultimate", "appear", { frames: 29, fps: 29 }),
+    "intro-cold": art.sequence("title-cold", introMotion, { frames: 44, fps: 29, loop: false }),
+    "intro-mega": art.sequence("title-mega", introMotion, { frames: 44, fps: 29, loop: false }),
+    "intro-ultimate": art.sequence("title-ultimate", introMotion, { frames: 44, fps: 29, loop: false }),
     "barrel-blast-2": art.sequence("barrel-2", blast, { frames: 24 }),
     "barrel-blast-3": art.sequence("barrel-3", blast, { frames: 24 }),
     "barrel-blast-red": art.sequence("symbol/11", blast, { frames: 24 }),
