@@ -223,6 +223,10 @@ private:
     Routine QuickLanding(int column);
     /// Which frames or rig the symbol plays when it wins, by its normalised name.
     void MapWinAnimation(int id, const std::string& name);
+    bool TryResolveNamedWinAnimation(const std::string& name, Frames& frames) const;
+    bool TryResolveNamedSkeletalWinAnimation(const std::string& name, SymbolSkeletalAnimation*& record,
+                                             std::vector<std::string>& aliases);
+    static bool IsAnimationOverlayReady(const ImageAnimation& animation, const Image& image);
     Cell* FindCell(int column, int row);
     Node* TryAcquireZazuVudorAnimationCell(Cell& cell);
     int FindZazuVudorSymbolId(const ZazuVudorPrizePlacement& prize) const;
@@ -250,6 +254,7 @@ private:
     void StartTrainLandingAnimationsForReel(int column);
     void StartTrainLandingAnimation(Cell& cell);
     Routine StartTrainLandingAnimationAfterBox(TrainRuntime runtime);
+    void HandleTrainLandingAnimationLoop(const TrainRuntime& runtime, int loops);
     bool StartTrainSkeletalAnimation(const TrainRuntime& runtime, const SymbolSkeletalAnimation& record, bool loop);
     void RestoreTrainAnimationRuntime(const TrainRuntime& runtime);
     bool IsActive(const TrainRuntime& runtime) const;

@@ -17,14 +17,33 @@ const std::vector<std::string> SlotView::baseCellRigs = {
 };
 
 void SlotView::MapWinAnimation(int id, const std::string& name) {
-    const std::pair<std::vector<std::string_view>, Frames*> framed[] = {
+    Frames frames;
+    if (TryResolveNamedWinAnimation(name, frames) && !frames.IsEmpty()) winAnimationFramesByServerId[id] = frames;
+    SymbolSkeletalAnimation* record = nullptr;
+    std::vector<std::string> aliases;
+    if (TryResolveNamedSkeletalWinAnimation(name, record, aliases)) {
+        winSkeletalAnimationsByServerId[id] = record;
+        winSkeletalAliasesByServerId[id] = aliases;
+    }
+}
+
+bool SlotView::TryResolveNamedWinAnimation(const std::string& name, Frames& frames) const {
+    const std::pair<std::vector<std::string_view>, const Frames*> framed[] = {
         {{"zazuvudorscatter", "zazuvudor"}, &animSpritesZazuVudorScatter},
         {{"megazazuvudorscatter", "megazazuvudor"}, &animSpritesMegaZazuVudorScatter},
         {{"ultimatezazuvudorscatter", "ultimatezazuvudor"}, &animSpritesUltimateZazuVudorScatter},
     };
-    for (const auto& [names, frames] : framed)
-        if (std::ranges::find(names, name) != names.end() && !frames->IsEmpty())
-            winAnimationFramesByServerId[id] = *frames;
+    for (const auto& [names, found] : framed)
+        if (std::ranges::find(names, name) != names.end()) {
+            frames = *found;
+            return true;
+        }
+    return false;
+}
+
+bool SlotView::TryResolveNamedSkeletalWinAnimation(const std::string& name, SymbolSkeletalAnimation*& record,
+                                                   std::vector<std::string>& aliases) {
+    // Every other symbol, the scatters among them, has no rig of its own.
     const std::tuple<std::vector<std::string_view>, SymbolSkeletalAnimation*, std::vector<std::string>> rigged[] = {
         {{"miner"}, &skeletalMiner, {"miner", "man"}},
         {{"donkey"}, &skeletalDonkey, {"donkey"}},
@@ -37,11 +56,18 @@ void SlotView::MapWinAnimation(int id, const std::string& name) {
         {{"jack", "j"}, &skeletalJ, {"j", "jack"}},
         {{"wild"}, &skeletalWild, {"wild"}},
     };
-    for (const auto& [names, record, aliases] : rigged)
+    aliases.clear();
+    for (const auto& [names, found, named] : rigged)
         if (std::ranges::find(names, name) != names.end()) {
-            winSkeletalAnimationsByServerId[id] = record;
-            winSkeletalAliasesByServerId[id] = aliases;
+            record = found;
+            aliases = named;
+            return true;
         }
+    return false;
+}
+
+bool SlotView::IsAnimationOverlayReady(const ImageAnimation& animation, const Image& image) {
+    return animation.State() == ImageState::PLAYING && image.IsEnabled() && image.GetNode().IsActive();
 }
 
 SlotView::Cell* SlotView::FindCell(int column, int row) {
@@ -199,7 +225,7 @@ void SlotView::ShowWinningSymbolAnimations(const std::vector<WinLine>& lines, in
                                      });
         } else {
             cell.rig->Frames().StartAnimation();
-            started = cell.rig->Frames().State() == ImageState::PLAYING;
+            started = IsAnimationOverlayReady(cell.rig->Frames(), cell.rig->GetImage());
         }
         // The animation stands in the symbol's place.
         runtime->baseImageWasEnabled = cell.image->IsEnabled();
@@ -330,15 +356,17 @@ bool SlotView::StartTrainSkeletalAnimation(const TrainRuntime& runtime, const Sy
     std::function<void(int)> onLoop;
     if (loop)
         onLoop = [this, weak = std::weak_ptr(runtime)](int) {
-            const TrainRuntime held = weak.lock();
-            if (!held) return;
-            held->completedLandingLoops += 1;
-            // Once the wins may go on, the train ends its pass and stands.
-            if (stopTrainLandingAnimationsBeforeWins &&
-                held->completedLandingLoops >= requiredTrainLandingLoopsBeforeWins)
-                held->cell->rig->SetLooping(false);
+            if (const TrainRuntime held = weak.lock())
+                HandleTrainLandingAnimationLoop(held, held->completedLandingLoops + 1);
         };
     return rig.Play(name, loop, timeScale, std::move(onLoop));
+}
+
+void SlotView::HandleTrainLandingAnimationLoop(const TrainRuntime& runtime, int loops) {
+    runtime->completedLandingLoops = std::max(runtime->completedLandingLoops, loops);
+    // Once the wins may go on, the train ends its pass and stands.
+    if (stopTrainLandingAnimationsBeforeWins && runtime->completedLandingLoops >= requiredTrainLandingLoopsBeforeWins)
+        runtime->cell->rig->SetLooping(false);
 }
 
 Routine SlotView::WaitForTrainLandingAnimationsBeforeWins() {

@@ -113,6 +113,10 @@ Routine SlotView::PlayZazuVudorConversionAnimations(std::vector<ZazuVudorPrizePl
         if (!image) continue;
         const float loop = float(frames.textureArray.size()) / fps;
         auto overlay = StartFrameOverlay(cell, *image, frames, loops > 1, loop);
+        if (!IsAnimationOverlayReady(*overlay->animation, *image)) {
+            RestoreFrameOverlay(*overlay);
+            continue;
+        }
         overlay->loops =
             overlay->animation->onLoopComplete.Add(this, [weak = std::weak_ptr(overlay), loops](int count) {
                 const auto held = weak.lock();
