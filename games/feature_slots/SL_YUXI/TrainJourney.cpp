@@ -204,7 +204,7 @@ Routine TransitionController::PlayTrainJourneyPresentation(TrainPlacement train,
         const Ref<Label>& text = active.wagonAmounts[index];
         if (!text) continue;
         const bool carries = index < train.trainJourney.size();
-        text->GetNode().Parent()->SetActive(carries);
+        text->GetNode().SetActive(carries);
         if (carries) text->SetText(FormatNumber(std::max(train.trainJourney[index], 0.0), "0.##"));
     }
     ShowJourneyAmount(0);

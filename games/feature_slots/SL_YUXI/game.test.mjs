@@ -286,12 +286,14 @@ test("a Mega respin plays on seven reels, keeps its gold still, and collects box
   assert.equal(await game.visible("TrainJourneyWinBox"), false);
   await game.tap("Train0/PressPlay");
   await game.untilVisible("JourneyTrainGreen");
-  // Its wagons carry one amount each, the front one first; the fourth wagon stays behind.
+  // Its wagons carry one amount each, the front one first; the fourth wagon runs empty.
   const [{ children: wagons }] = await game.tree("JourneyTrainGreen");
   assert.deepEqual(
     wagons
-      .filter(({ name, active }) => name.startsWith("Wagon") && active)
-      .map(({ children }) => children.find(({ name }) => name === "Winamount").text),
+      .filter(({ name }) => name.startsWith("Wagon"))
+      .map(({ children }) => children.find(({ name }) => name === "Winamount"))
+      .filter((text) => text?.active)
+      .map(({ text }) => text),
     ["10", "20", "30"],
   );
   const counted = [];
