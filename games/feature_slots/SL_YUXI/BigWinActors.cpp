@@ -4,15 +4,14 @@
 
 namespace Platform::Games::SL_YUXI {
 
-BigWinActors::BigWinActors(Node& popup, Slot::UniversalWinPopup& source) : source(source) {
-    const std::array<std::pair<std::string_view, Vec2>, 2> cast = {std::pair{"Actor_Miner", Vec2(-700, -170)},
-                                                                   std::pair{"Actor_Donkey", Vec2(700, -170)}};
+BigWinActors::BigWinActors(Node& popup, Slot::UniversalWinPopup& source, OCController& layout)
+    : source(source), layout(layout) {
+    const std::array<std::string_view, 2> cast = {"Actor_Miner", "Actor_Donkey"};
     for (std::size_t index = 0; index < cast.size(); ++index) {
-        const auto& [rig, at] = cast[index];
-        Image& image = Picture(popup, index == 0 ? "BigWinMiner" : "BigWinDonkey", {.at = at, .size = {340, 340}});
+        Image& image =
+            Picture(popup, index == 0 ? "BigWinMiner" : "BigWinDonkey", {.at = positions[index], .size = {340, 340}});
         actors[index] = image.GetNode().Add<SkeletalGraphic>(image);
-        actors[index]->SetAsset(std::string(rig));
-        startPositions[index] = at;
+        actors[index]->SetAsset(std::string(cast[index]));
         image.GetNode().SetActive(false);
     }
 }
@@ -26,7 +25,11 @@ void BigWinActors::Update() {
 void BigWinActors::ShowBigWinActors() {
     leaving.Stop();
     HideBigWinActors();
-    for (const Ref<SkeletalGraphic>& actor : actors) PlayTrainJourneyActor(*actor);
+    const bool portrait = layout && layout->IsPortrait();
+    for (std::size_t index = 0; index < actors.size(); ++index) {
+        actors[index]->GetNode().SetPosition(portrait ? portraitPositions[index] : positions[index]);
+        PlayTrainJourneyActor(*actors[index]);
+    }
     areBigWinActorsActive = true;
 }
 
@@ -39,7 +42,7 @@ void BigWinActors::HideBigWinActors() {
     for (std::size_t index = 0; index < actors.size(); ++index) {
         Node& node = actors[index]->GetNode();
         Tweens::Kill(node);
-        node.SetPosition(startPositions[index]);
+        node.SetPosition(positions[index]);
         actors[index]->SetToSetupPose();
         node.SetActive(false);
     }

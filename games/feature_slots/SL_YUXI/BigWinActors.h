@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SkeletalAnimation.h"
+#include "kit/orientation/OCController.h"
 #include "kit/slot_client/UniversalWinPopup.h"
 
 namespace Platform::Games::SL_YUXI {
@@ -11,10 +12,13 @@ namespace Platform::Games::SL_YUXI {
 /// From the bundle: the rigs "Actor_Miner" and "Actor_Donkey".
 class BigWinActors : public Component {
 public:
-    BigWinActors(Node& popup, Slot::UniversalWinPopup& source);
+    BigWinActors(Node& popup, Slot::UniversalWinPopup& source, OCController& layout);
 
     float exitLeadTime = 0.3f;
     float exitDistance = 900;
+    /// Beside the popup, or in a portrait window below it.
+    std::array<Vec2, 2> positions = {Vec2(-700, -170), Vec2(700, -170)};
+    std::array<Vec2, 2> portraitPositions = {Vec2(-260, -545), Vec2(260, -530)};
 
 private:
     void Update() override;
@@ -23,8 +27,8 @@ private:
     void HideBigWinActors();
 
     Ref<Slot::UniversalWinPopup> source;
+    Ref<OCController> layout;
     std::array<Ref<SkeletalGraphic>, 2> actors;
-    std::array<Vec2, 2> startPositions;
     RoutineHandle leaving;
     bool areBigWinActorsActive = false;
 };

@@ -55,7 +55,7 @@ void BuildScene(Node& root) {
     SlotFeatureController& board = client.features->Add<SlotFeatureController>(client, options.layout, view, trail);
     view.SetFeatureBoard(board);
     Slot::UniversalWinPopup& popup = Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio);
-    client.celebrations->Add<BigWinActors>((*client.celebrations)["UniversalWinPopup"], popup);
+    client.celebrations->Add<BigWinActors>((*client.celebrations)["UniversalWinPopup"], popup, *client.layout);
 
     GameManager& game = root.Add<GameManager>(client, view, board, popup, Paytable(*client.rules));
     game.freeSpinPresenter = board;
