@@ -122,6 +122,7 @@ Slot::SpinResult GameManager::FinishRound() {
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
     isInRespins = false;
+    view->StopWinAnimations();
     board->ResetFeatures();
     board->SetDarkBackground(false);
     view->SetLayout(GridLayout::Base);
