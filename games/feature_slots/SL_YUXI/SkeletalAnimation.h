@@ -65,7 +65,7 @@ public:
     void SetToSetupPose();
 
     Image& GetImage() const { return *image; }
-    ImageAnimation& Frames() const { return *animation; }
+    ImageAnimation& Animation() const { return *animation; }
 
 private:
     Ref<Image> image;

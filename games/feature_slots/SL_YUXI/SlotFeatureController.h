@@ -10,7 +10,7 @@ namespace Platform::Games::SL_YUXI {
 /// reels, the gold boxes of the respins, and the respins' way in and out.
 ///
 /// From the bundle: "barrel-2", "barrel-3", "train-green", "train-red", "train-purple", "train-purple-tall",
-/// "train-golden" and "gold-box".
+/// "train-golden" and "gold-box"; it plays "barrel", "train", "coin", "sparkle" and "button".
 class SlotFeatureController final : public TransitionController {
 public:
     SlotFeatureController(const Slot::Client& client, const Slot::LayoutOptions& poses, SlotView& view,

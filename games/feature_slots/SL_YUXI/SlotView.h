@@ -34,9 +34,10 @@ struct ReelMotion {
 /// turns in its place), and shows the wins. The feature board draws over it through `Overlay` and `CellCenter`.
 ///
 /// From the bundle it takes "symbol" (pictures in the order of `symbolNames`), "frame-5x3", "frame-7x3",
-/// "frame-board", "win-box" and "anticipation", the rigs of `baseCellRigs` and the frames "win-zazu",
-/// "win-zazu-mega" and "win-zazu-ultimate"; it plays "spin-loop", "reel-stop", "tension", "train-landing",
-/// "train-trigger" and the win cues.
+/// "frame-board", "win-box" and "anticipation", the rigs of `baseCellRigs`, the frames "win-zazu", "win-zazu-mega"
+/// and "win-zazu-ultimate", the blasts "barrel-blast-2", "barrel-blast-3", "barrel-blast-red", "barrel-blast-yellow"
+/// and "barrel-blast-double-yellow", and the idle loops "barrel-idle-2" and "barrel-idle-3"; it plays "spin-loop",
+/// "reel-stop", "tension", "train-landing", "train-trigger", "blast" and the win cues.
 class SlotView : public ReelView {
 public:
     /// The normalised names that each picture of "symbol" stands for, in its order.

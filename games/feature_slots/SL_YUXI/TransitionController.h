@@ -11,8 +11,10 @@ namespace Platform::Games::SL_YUXI {
 /// its trolley run, the train journey and the collect panel. Everything here runs on real time, so that a change of
 /// the game's speed does not hurry a presentation.
 ///
-/// From the bundle: "panel-free-games", "panel-collect", "trolley", "train-engine", "wagon", "track" and the tier
-/// titles "title-cold", "title-mega", "title-ultimate".
+/// From the bundle: "panel-free-games", "panel-collect", "trolley", "track", the tier intros "intro-cold",
+/// "intro-mega" and "intro-ultimate"; for the journey "train-engine", "wagon", "rails", "journey-win-box",
+/// "gold-beam", the frames "journey-chug", "journey-line" and "journey-box", and the rigs "Actor_Miner" and
+/// "Actor_Donkey".
 class TransitionController : public Slot::FreeSpinPresenter {
 public:
     /// Its panels cover the client's feature layer, the dark background its scenery, and its counters stand where

@@ -195,7 +195,7 @@ void SlotView::ShowWinningSymbolAnimations(const std::vector<WinLine>& lines, in
         const auto frames = winAnimationFramesByServerId.find(id);
         if (frames == winAnimationFramesByServerId.end() || frames->second.IsEmpty()) continue;
         if (!TryAcquireWinAnimationCell(*cell)) continue;
-        ImageAnimation& animation = cell->rig->Frames();
+        ImageAnimation& animation = cell->rig->Animation();
         animation.StopAnimation();
         animation.textureArray = frames->second.textureArray;
         animation.doLoopAnimation = true;
@@ -224,8 +224,8 @@ void SlotView::ShowWinningSymbolAnimations(const std::vector<WinLine>& lines, in
                                              HandleWinAnimationLoop(session, held, held->completedLoops + 1);
                                      });
         } else {
-            cell.rig->Frames().StartAnimation();
-            started = IsAnimationOverlayReady(cell.rig->Frames(), cell.rig->GetImage());
+            cell.rig->Animation().StartAnimation();
+            started = IsAnimationOverlayReady(cell.rig->Animation(), cell.rig->GetImage());
         }
         // The animation stands in the symbol's place.
         runtime->baseImageWasEnabled = cell.image->IsEnabled();
@@ -268,7 +268,7 @@ void SlotView::StopWinningSymbolAnimations() {
     ++winAnimationSession;
     for (const WinRuntime& runtime : std::exchange(activeWinAnimations, {})) {
         Cell& cell = *runtime->cell;
-        ImageAnimation& animation = cell.rig->Frames();
+        ImageAnimation& animation = cell.rig->Animation();
         animation.onLoopComplete.Remove(runtime->frameLoops);
         animation.doLoopAnimation = false;
         cell.rig->SetToSetupPose();
