@@ -190,6 +190,7 @@ void SlotView::BuildBoard(Node& parent, int firstColumn, int columns, Vec2 cell,
         Image& glow = Picture(parent, fmt::format("Anticipation{}", column),
                               {.at = {x, 0}, .size = {cell.x + 24, 3 * cell.y + 24}, .sprite = "anticipation"});
         glow.GetNode().SetActive(false);
+        glow.GetNode().Add<SkeletalGraphic>(glow).SetAsset("Anticipation");
         anticipationFrames.emplace_back(glow.GetNode());
         reels.push_back(std::move(reel));
     }
@@ -453,7 +454,9 @@ Routine SlotView::SpeedAdjustedWait(float delay, Landing scheduled) {
 
 Routine SlotView::Anticipate(int column, float duration, Landing scheduled) {
     Reel& reel = reels[column];
+    // The reel's frame lights up and runs with light while it holds back.
     anticipationFrames[column]->SetActive(true);
+    if (SkeletalGraphic* glow = anticipationFrames[column]->Get<SkeletalGraphic>()) glow->Play("animation", true);
     reel.isAnticipating = true;
     audio->Play("tension");
     float remaining = duration;
@@ -462,6 +465,7 @@ Routine SlotView::Anticipate(int column, float duration, Landing scheduled) {
         co_await NextFrame();
         remaining -= float(Clock::RealDeltaTime()) * std::max(initialScale / TimingScale(speedNow()), 0.01f);
     }
+    if (SkeletalGraphic* glow = anticipationFrames[column]->Get<SkeletalGraphic>()) glow->SetToSetupPose();
     anticipationFrames[column]->SetActive(false);
     reel.isAnticipating = false;
     if (std::ranges::none_of(reels, &Reel::isAnticipating)) audio->Stop("tension");

@@ -187,6 +187,13 @@ const rigs = {
       art.sequence(`symbol/${id}`, motion, { frames: 48 }),
     ]),
   ),
+  "rig/Anticipation/animation": art.sequence(
+    "anticipation",
+    (t) => ({ flash: 0.5 * Math.sin(Math.PI * t) ** 2, scaleX: 1 + 0.03 * Math.sin(2 * Math.PI * t) }),
+    {
+      frames: 18,
+    },
+  ),
   "rig/Symbol_Train/Symbol_1": art.sequence("symbol/10", pullIn, { frames: 24 }),
   "rig/Symbol_Train/Symbol_2": art.sequence("symbol/10", whistle, { frames: 36, loop: false }),
 };

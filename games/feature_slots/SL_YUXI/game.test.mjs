@@ -146,7 +146,11 @@ test("two scatters hold the later reels back by 1.5 s each, in turbo by 0.825 s,
   await game.tap("Spin");
   const start = await untilShown(game, "Anticipation2");
   assert.deepEqual(await glowing(), [2]);
-  near(await untilShown(game, "Anticipation3"), 1.5 + 0.6, 0.25);
+  // The frame runs with light while the reel holds back.
+  const lit = (await game.node("Anticipation2")).frame;
+  await game.step(0.3);
+  assert.notEqual((await game.node("Anticipation2")).frame, lit);
+  near(await untilShown(game, "Anticipation3"), 1.5 + 0.6 - 0.3, 0.25);
   near(await untilShown(game, "Anticipation4"), 1.5 + 0.6, 0.25);
   assert.ok(
     game.sounds.some(({ clip }) => clip === "tension"),
