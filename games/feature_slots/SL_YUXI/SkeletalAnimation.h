@@ -13,8 +13,9 @@ std::string NormalizeSymbolName(std::string_view name);
 namespace Rigs {
 
 /// The animations that the game plays, in the order in which a rig's first animation is chosen.
-inline const std::vector<std::string> knownAnimations = {"animation", "Symbol_1", "Symbol_2", "enter",
-                                                         "Ideal",     "Jump",     "idle"};
+inline const std::vector<std::string> knownAnimations = {"animation",     "Symbol_1", "Symbol_2",      "Symbol_3",
+                                                         "Symbol_3_Loop", "Symbol_4", "Symbol_4_Loop", "dissolved",
+                                                         "enter",         "Ideal",    "Jump"};
 
 std::string SequenceName(std::string_view asset, std::string_view animation);
 /// Those of `knownAnimations` that the bundle holds for the rig; none for an empty name.

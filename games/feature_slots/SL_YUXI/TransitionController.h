@@ -73,6 +73,9 @@ public:
     float introFramesPerSecond = 29;
     float trolleyDuration = 1.4f;
     float panelCountDuration = 2;
+    float freeGamesStartButtonPopupDuration = 0.35f;
+    float zazuVudorResultPopupDuration = 0.35f;
+    float zazuVudorResultHeartbeatScale = 1.08f;
     float trainJourneyPhaseDuration = 1.25f;
     float trainJourneySettleDelay = 0.2f;
     float trainJourneyResultHold = 0.3f;
@@ -96,6 +99,8 @@ protected:
     Routine WaitForPress(Button& button);
     Routine FadePanel(Node& panel, bool shown);
     Routine CountLabel(Label& label, double from, double to, float seconds);
+    /// The result panel of the free games or the respins: counts to the total and waits for the collect press.
+    Routine PlayResultPanel(Node& sheet, Label& amount, Button& collect, double total);
 
     const Ref<Node> screen;
     const Ref<GameAudio> audio;

@@ -178,6 +178,25 @@ const actorRig = (rig, sprite) => ({
   [`rig/${rig}/Jump`]: art.sequence(sprite, jump, { frames: 24, loop: false }),
 });
 
+/** A panel flares as it comes, shimmers while it waits, and flares away. */
+const panelRig = (rig, sprite, intros) =>
+  Object.fromEntries(
+    intros
+      .flatMap((intro) => [
+        [
+          `rig/${rig}/${intro}`,
+          art.sequence(sprite, (t) => ({ flash: 0.3 * (1 - t) ** 2 }), { frames: 18, loop: false }),
+        ],
+        [
+          `rig/${rig}/${intro}_Loop`,
+          art.sequence(sprite, (t) => ({ flash: 0.14 * Math.sin(Math.PI * t) ** 2 }), { frames: 24 }),
+        ],
+      ])
+      .concat([
+        [`rig/${rig}/dissolved`, art.sequence(sprite, (t) => ({ flash: 0.35 * t }), { frames: 12, loop: false })],
+      ]),
+  );
+
 const rigs = {
   ...actorRig("Actor_Miner", "actor-miner"),
   ...actorRig("Actor_Donkey", "actor-donkey"),
@@ -187,6 +206,8 @@ const rigs = {
       art.sequence(`symbol/${id}`, motion, { frames: 48 }),
     ]),
   ),
+  ...panelRig("Panel_FreeGames", "panel-free-games", ["Symbol_3", "Symbol_4"]),
+  ...panelRig("Panel_Collect", "panel-collect", ["Symbol_4"]),
   "rig/Anticipation/animation": art.sequence(
     "anticipation",
     (t) => ({ flash: 0.5 * Math.sin(Math.PI * t) ** 2, scaleX: 1 + 0.03 * Math.sin(2 * Math.PI * t) }),

@@ -7,6 +7,13 @@ const untilShown = (game, target) => game.timeUntil(() => game.visible(target), 
 const spins = (game) => game.server.requests.filter(({ type }) => type === "SPIN");
 const stops = (game) => game.sounds.filter(({ clip }) => clip === "stop").map(({ time }) => time);
 
+/** The start panel takes a press once it has come in. */
+async function pressStart(game) {
+  await game.untilVisible("FreeGamesStart");
+  await game.step(0.8);
+  await game.tap("FreeGamesStart/Start");
+}
+
 /** With 100 in the purse, at the least stake, 0.04 times 25. */
 async function open(t, options = {}) {
   return launch(t, "SL_YUXI", { ...options, before: (server) => (server.balance = 100) });
@@ -221,7 +228,7 @@ test("free games: the trigger, the start panel, the free requests, a retrigger a
   await game.untilVisible("FreeGamesStart");
   assert.equal(await game.text("FreeGamesStart/Count"), "8");
   const before = await game.shownBalance();
-  await game.tap("FreeGamesStart/Start");
+  await pressStart(game);
   await game.untilVisible("Track");
   await game.timeUntil(async () => !(await game.node("Track")).active, { every: 0.02 });
   near(await game.timeUntil(() => spins(game).length === 2, { every: 0.05 }), 0.5);
@@ -250,12 +257,39 @@ test("free games: the trigger, the start panel, the free requests, a retrigger a
   );
 });
 
+test("the panels play their way in: start and collect can be pressed once the panel has come and counted", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.untilVisible("FreeGamesStart");
+  // The start button pops up with the panel; a press before the panel has come (0.75 s) does nothing.
+  await game.step(0.5);
+  await game.tap("FreeGamesStart/Start");
+  await game.step(0.5);
+  assert.equal(await game.visible("FreeGamesStart"), true);
+  await game.tap("FreeGamesStart/Start");
+  await game.untilHidden("FreeGamesStart", { within: 2 });
+  await game.untilVisible("FreeGamesEnd", { within: 200 });
+  // The total counts for 2 s, and only then can it be collected; the amount beats until it is.
+  await game.step(1.5);
+  await game.tap("FreeGamesEnd/Collect");
+  await game.step(0.3);
+  assert.equal(await game.visible("FreeGamesEnd/Collect"), true);
+  const beat = (await game.node("FreeGamesEnd/Amount")).scale.x;
+  await game.step(0.25);
+  assert.notEqual((await game.node("FreeGamesEnd/Amount")).scale.x, beat);
+  await game.tap("FreeGamesEnd/Collect");
+  await game.untilHidden("FreeGamesEnd");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("autoplay of 10 whose fourth round starts free games goes on with 6 after them", async (t) => {
   const game = await open(t);
   for (const outcome of ["loss", "loss", "loss", "free games"]) game.server.force(outcome);
   await startAutoPlay(game, 10);
   await game.untilVisible("FreeGamesStart", { within: 60 });
-  await game.tap("FreeGamesStart/Start");
+  await pressStart(game);
   await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
   await game.step(2.5);
   await game.tap("FreeGamesEnd/Collect");
@@ -497,7 +531,7 @@ test("a balance pushed during free games waits for their end; at rest it shows a
   game.server.force("free games");
   await game.tap("Spin");
   await game.untilVisible("FreeGamesStart");
-  await game.tap("FreeGamesStart/Start");
+  await pressStart(game);
   await game.step(3);
   const shown = await game.shownBalance();
   game.server.syncBalance(game.server.balance + 1);
