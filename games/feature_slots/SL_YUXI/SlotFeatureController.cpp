@@ -209,6 +209,8 @@ void SlotFeatureController::ResetFeatures() {
     for (const Shown& piece : shown)
         if (piece.node) piece.node->Destroy();
     shown.clear();
+    for (const auto& [column, row] : std::exchange(hiddenZazuVudorSources, {}))
+        if (Image* image = view->CellImage(column, row)) image->SetAlpha(1);
     stoppedColumns.assign(std::size_t(std::max(view->ReelCount(), 1)), false);
 }
 
@@ -391,7 +393,10 @@ void SlotFeatureController::RevealZazuVudorPrize(const ZazuVudorPrizePlacement& 
     Node* box = GoldBox(prize);
     if (!box || prize.amount < 0) return;
     for (int row = prize.startRow; row < prize.startRow + prize.rowCount; ++row)
-        if (Image* image = view->CellImage(prize.startCol, row)) image->SetAlpha(0);
+        if (Image* image = view->CellImage(prize.startCol, row)) {
+            image->SetAlpha(0);
+            hiddenZazuVudorSources.insert({prize.startCol, row});
+        }
     (*box)["Amount"].Require<Label>().SetText(fmt::format("{:.2f}", prize.amount));
     Tweens::Kill(*box);
     box->SetScale(1);
@@ -401,7 +406,10 @@ void SlotFeatureController::RevealZazuVudorPrize(const ZazuVudorPrizePlacement& 
 
 void SlotFeatureController::CompleteZazuVudorPrizeReveal(const ZazuVudorPrizePlacement& prize) {
     for (int row = prize.startRow; row < prize.startRow + prize.rowCount; ++row)
-        if (Image* image = view->CellImage(prize.startCol, row)) image->SetAlpha(0);
+        if (Image* image = view->CellImage(prize.startCol, row)) {
+            image->SetAlpha(0);
+            hiddenZazuVudorSources.insert({prize.startCol, row});
+        }
     for (const Shown& piece : shown)
         if (!piece.isTrain && piece.node && piece.startCol == prize.startCol && piece.startRow == prize.startRow &&
             piece.rowCount == prize.rowCount)

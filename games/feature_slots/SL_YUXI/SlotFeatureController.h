@@ -122,6 +122,8 @@ private:
     /// Barrels of the triggering spin, which merge into the respin board.
     Placements waitingBarrels;
     std::vector<ZazuVudorPrizePlacement> prizes;
+    /// The result cells that revealed boxes stand over; a reset shows them again.
+    std::set<std::pair<int, int>> hiddenZazuVudorSources;
     std::vector<bool> stoppedColumns;
     bool trainsHeldBack = false, barrelsHeldBack = false;
     bool isZazuVudorPresentationActive = false;

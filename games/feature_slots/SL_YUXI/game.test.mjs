@@ -389,7 +389,9 @@ test("a Cold respin blasts its gold, merges and rocks its barrel, turns the boar
   // The first respin's result has no barrel: it fades and the cells under it come back.
   await game.until(() => spins(game).length === 2);
   await game.untilHidden("Features/Barrel0", { within: 10 });
-  for (const cell of [0, 5]) assert.equal((await game.node(`Reels/Cell${cell}`)).alpha, 1);
+  const opaque = async (cell) => (await game.node(`Reels/Cell${cell}`)).color.endsWith("ff");
+  await game.step(0.5);
+  for (const cell of [0, 5]) assert.ok(await opaque(cell), `cell ${cell} shows again`);
 
   // At the end each prize blasts open and shows its box, reel by reel and from the top.
   const opened = [];
@@ -430,6 +432,8 @@ test("a Cold respin blasts its gold, merges and rocks its barrel, turns the boar
   await game.tap("RespinCollect/Collect");
   await game.rest();
   await game.checkBalance();
+  // Back on the base game, every cell under a box shows its symbol again.
+  for (let cell = 0; cell < 15; cell++) assert.ok(await opaque(cell), `cell ${cell} shows`);
 });
 
 test("respins keep the board: a larger train slides the old one out, and each train waits for its own press", async (t) => {
