@@ -42,14 +42,21 @@ Session::Session(SessionOptions chosen)
         Write(Log::Level::Warning, options.log.backgroundTimeout);
         CloseLink();
         LoseLink(LinkLoss::Background);
+        timedOut = true;
     });
 }
 
 void Session::WatchHeartbeat() {
     const int limit = options.heartbeat.lostAtMiss;
+    heartbeat.onCheck.Add(this, [this](bool waiting, int missed, double since) {
+        const std::string& line = options.log.pingCheck;
+        if (!line.empty())
+            Log::Write(Log::Level::Info, fmt::format(fmt::runtime(line), waiting ? "True" : "False", missed, since));
+    });
     heartbeat.onPingDue.Add(this, [this] {
-        if (IsLeaving()) heartbeat.Stop();
-        else SendDataWithNamespace("ping");
+        if (IsLeaving()) return heartbeat.Stop();
+        Write(Log::Level::Info, options.log.ping);
+        SendDataWithNamespace("ping");
     });
     heartbeat.onMiss.Add(this, [this, limit](int misses) {
         Write(Log::Level::Warning, options.log.missedPong, std::to_string(misses), limit);
@@ -105,6 +112,7 @@ void Session::OpenSocket() {
     CloseLink();
     isInitialized = false;
     isLost = false;
+    timedOut = false;
     SetRaycastBlocker(true);
 
     const auto auth = [this] {
@@ -118,7 +126,7 @@ void Session::OpenSocket() {
     gameSocket.OnConnect(this, &Session::Connected);
     gameSocket.OnError(this, &Session::Failed);
     gameSocket.OnDisconnect(this, [this] {
-        if (IsLeaving()) return;
+        if (IsDeaf()) return;
         Write(Log::Level::Warning, options.log.disconnected);
         LoseLink(LinkLoss::Disconnected);
     });
@@ -127,7 +135,7 @@ void Session::OpenSocket() {
 }
 
 void Session::Connected() {
-    if (IsLeaving()) return;
+    if (IsDeaf()) return;
     Write(Log::Level::Info, options.log.connected);
     isConnected = true;
     if (std::exchange(hasEverConnected, true)) onSteady.Raise();
@@ -136,7 +144,7 @@ void Session::Connected() {
 }
 
 void Session::Failed(const std::string& message) {
-    if (IsLeaving()) return;
+    if (IsDeaf()) return;
     Write(Log::Level::Error, options.log.error, message);
     if (Contains(message, "Session expired")) {
         Log::Warning("Session expired detected");
@@ -155,6 +163,7 @@ void Session::LoseLink(LinkLoss loss) {
     isConnected = false;
     heartbeat.Stop();
     requests.LinkLost();
+    if (options.freesInputOnLoss) SetRaycastBlocker(false);
     onLost.Raise(loss);
 }
 

@@ -68,6 +68,12 @@ struct SessionLog {
     std::string init = "{0}";
     std::string result = "{0}";
     std::string closing = "Closing Socket";
+    /// Each ping, each pong and its payload ("{0}"), and the check before each ping ("{0}" whether the last is still
+    /// unanswered, "{1}" the misses in a row, "{2}" the seconds since the last pong).
+    std::string ping = "";
+    std::string pong = "";
+    std::string pongPayload = "";
+    std::string pingCheck = "";
     /// An answer that no request and no handler takes.
     std::string unsupported = "";
     /// A checked hand-off without an address or a token.
@@ -109,9 +115,18 @@ struct SessionOptions {
     std::string reportedError = {};
     /// Logs the events "socketState", "internalError" and "alert".
     bool logsNotices = true;
+    /// The ids of the messages whose "player" is the server's balance; empty is every message. A message without
+    /// "player" never changes it.
+    std::vector<std::string> balanceIds = {};
 
     HeartbeatOptions heartbeat = {};
     BackgroundOptions background = {};
+    /// Once the link was closed for a long stay in the background, nothing more from the server is heard until the
+    /// next hand-off.
+    bool deafAfterBackground = false;
+    /// The input blocker goes when the link is lost, so that the game's own popups can be used; otherwise it stays as
+    /// it was.
+    bool freesInputOnLoss = false;
 
     /// Between closing the link and returning to the lobby.
     double exitWait = 0.5;
