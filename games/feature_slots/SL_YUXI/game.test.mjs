@@ -494,11 +494,30 @@ test("respins keep the board: a larger train slides the old one out, and each tr
   await game.checkBalance();
 });
 
-test("an Ultimate respin reads its gold boxes under other names, on two boards", async (t) => {
+test("an Ultimate respin reads its gold boxes under other names, and opens the first board's before the second's", async (t) => {
   const game = await open(t);
   await land(game, "ultimate respin");
   await game.untilVisible("Reel13", { within: 20 });
-  await game.untilVisible("RespinCollect/Collect", { within: 120 });
+  const opened = [];
+  await game.until(
+    async () => {
+      for (const { name, active } of (await game.tree("GoldBoxes"))[0]?.children ?? [])
+        if (active && !opened.includes(name)) opened.push(name);
+      return game.visible("RespinCollect/Collect");
+    },
+    { every: 0.05, within: 120 },
+  );
+  // Board by board, then reel by reel, each from the top.
+  const keys = opened.map((name) => {
+    const cell = Number(name.slice("GoldBox".length));
+    return [Math.floor((cell % 14) / 7), cell % 7, Math.floor(cell / 14)];
+  });
+  const order = (a, b) => a[0] - b[0] || a[1] - b[1] || a[2] - b[2];
+  assert.deepEqual(keys, [...keys].sort(order));
+  assert.ok(
+    keys.some(([board]) => board === 1),
+    "the second board has boxes too",
+  );
   const amounts = await game.texts("GoldBoxes/Amount");
   assert.ok(amounts.length >= 6 && amounts.every((amount) => /^\d+\.\d\d$/.test(amount)), amounts.join());
   await game.step(2.5);
