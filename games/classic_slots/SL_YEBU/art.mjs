@@ -42,6 +42,7 @@ export default {
   sequences: {
     win: symbols.map((_, id) => art.sequence(`symbol/${id}`, "heartbeat", { frames: 36, fps: 24 })),
     "big-win": art.sequence("big-win-title", "pulse", { frames: 24, fps: 16 }),
+    box: art.sequence("win-box", "flash", { frames: 36, fps: 12 }),
   },
   sounds: {
     ...art.sounds(

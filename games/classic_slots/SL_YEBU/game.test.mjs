@@ -69,7 +69,7 @@ test("two scatters on the first reel hold each later reel 3 s, one after the oth
   await game.rest();
 });
 
-test("a line shows its cells, then the line and amount twice; a win of 500 stakes plays its celebration", async (t) => {
+test("a line shows its cells in step, then the line and amount twice; a win of 500 stakes plays its celebration", async (t) => {
   const game = await open(t);
   game.server.force("one line");
   await game.tap("Spin");
@@ -77,7 +77,18 @@ test("a line shows its cells, then the line and amount twice; a win of 500 stake
   await game.frames(2);
   assert.ok(await game.visible("WinLayer/Win5"));
   assert.equal(await game.visible("Lines/Line0"), false);
-  await game.step(3.1);
+  const frame = async (cell) => (await game.node(cell)).frame;
+  const seen = new Set(),
+    boxes = new Set();
+  for (let look = 0; look < 6; look++) {
+    const symbols = await Promise.all([5, 6, 7].map((cell) => frame(`WinLayer/Win${cell}`)));
+    assert.equal(new Set(symbols).size, 1, `the cells show one clock: ${symbols}`);
+    seen.add(symbols[0]);
+    boxes.add(await frame("WinLayer/Win6/Box"));
+    await game.step(0.23);
+  }
+  assert.ok(seen.size > 3 && boxes.size > 3 && !boxes.has(-1), "symbols and their boxes animate");
+  await game.step(3.1 - 6 * 0.23);
   assert.ok(await game.visible("Lines/Line0/Segment_0"));
   assert.equal((await game.node("WinAmountMid")).text, "0.1");
   await game.step(3);
@@ -85,6 +96,9 @@ test("a line shows its cells, then the line and amount twice; a win of 500 stake
   await game.step(3);
   assert.equal(await game.visible("Lines/Line0"), false);
   assert.ok(await game.visible("WinLayer/Win5"), "the cells go on");
+  await game.step(3);
+  assert.ok(await game.visible("WinLayer/Win5"), "line by line, without the drawing");
+  assert.equal(await game.visible("WinAmountMid"), false);
   await game.rest();
 
   game.server.force("500 times");
