@@ -43,6 +43,7 @@ FreeGamesPanels::FreeGamesPanels(Node& layer, OCController& layouts, Interface& 
                    {.at = {0, -180}, .size = {240, 88}, .text = "START", .color = Rgb(0x2f9e44), .fontSize = 48});
     startButton->onClick.Add(this, [this] { OnStartPressed(); });
 
+    if (options.starBurst) stars = Group(*root, "Stars", {.anchor = Anchor::Fill}).Add<StarFountain>();
     endPanel = Picture(*root, "End", {.size = {1000, 760}, .sprite = "panel"}).GetNode();
     endTitle =
         Title(*endPanel, "Title", {.at = {0, 270}, .size = {800, 120}, .text = "FEATURE COMPLETE", .fontSize = 80})
@@ -59,10 +60,23 @@ FreeGamesPanels::FreeGamesPanels(Node& layer, OCController& layouts, Interface& 
     gameWinText = amounts[0];
     featureWinText = amounts[1];
     totalWinText = amounts[2];
-    takeButton =
-        TextButton(*endPanel, "TakeButton",
-                   {.at = {0, -290}, .size = {300, 100}, .text = "TAKE", .color = Rgb(0xd4a017), .fontSize = 52});
+    const bool twoButtons = !options.continueText.empty();
+    takeButton = TextButton(*endPanel, "TakeButton",
+                            {.at = {twoButtons ? -180.0f : 0.0f, -290},
+                             .size = {300, 100},
+                             .text = "TAKE",
+                             .color = Rgb(0xd4a017),
+                             .fontSize = 52});
     takeButton->onClick.Add(this, [this] { OnTakePressed(); });
+    if (twoButtons) {
+        continueButton = TextButton(*endPanel, "ContinueButton",
+                                    {.at = {180, -290},
+                                     .size = {300, 100},
+                                     .text = options.continueText,
+                                     .color = Rgb(0x2f9e44),
+                                     .fontSize = 46});
+        continueButton->onClick.Add(this, [this] { OnTakePressed(); });
+    }
     SetPanelState(false, false, false, false);
     layouts.onChanged.Add(this, [this](LayoutKind) {
         if (root->IsActiveSelf())
@@ -81,6 +95,11 @@ void FreeGamesPanels::SetPanelState(bool shown, bool start, bool mid, bool end) 
     endPanel->SetActive(end);
     film->SetActive(start || end);
     brokenGlass->SetActive(end && options.brokenGlass);
+    if (stars) {
+        const bool bursting = stars->GetNode().IsActiveSelf();
+        stars->GetNode().SetActive(end);
+        if (end && !bursting) stars->PlayStarBurst();
+    }
     startButton->GetNode().SetActive(mid && isAwaitingStart);
     // In portrait the running panel stands where the logo does.
     if (ui->gameLogoObject) ui->gameLogoObject->SetActive(!(shown && mid && layout->IsPortrait()));
@@ -167,6 +186,7 @@ void FreeGamesPanels::OnFreeSpinsEnded(double gameWin, double featureWin, int) {
         titlePulse = Tweens::Scale(*endTitle, 1.06f, 0.6f).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo);
     });
     takeButton->SetInteractable(false);
+    if (continueButton) continueButton->SetInteractable(false);
     for (const Ref<Label>& label : {gameWinText, featureWinText, totalWinText}) SetDigits(*label, ui->FormatAmount(0));
     counting.Stop();
     counting = StartRoutine(CountAmounts(gameWin, featureWin));
@@ -186,6 +206,7 @@ Routine FreeGamesPanels::CountAmounts(double gameWin, double featureWin) {
     if (options.takeStage) co_await options.takeStage(gameWin + featureWin);
     isAmountAnimationComplete = true;
     takeButton->SetInteractable(true);
+    if (continueButton) continueButton->SetInteractable(true);
 }
 
 void FreeGamesPanels::OnTakePressed() {

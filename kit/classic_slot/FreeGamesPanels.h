@@ -2,6 +2,7 @@
 
 #include "kit/audio/GameAudio.h"
 #include "kit/classic_slot/Interface.h"
+#include "kit/widgets/StarFountain.h"
 
 namespace Kit::Classic {
 
@@ -15,6 +16,10 @@ struct PanelOptions {
     Ease countEase = Ease::Linear;
     /// Otherwise a grey film lies under the start and the end, and no glass.
     bool brokenGlass = true;
+    /// A second button beside TAKE on the end, with this text, that takes as well.
+    std::string continueText = {};
+    /// Stars burst from behind the end from when it shows until the take.
+    bool starBurst = false;
     /// After the counts and before TAKE may be pressed, for a celebration of the game's own.
     std::function<Routine(double total)> takeStage = {};
 };
@@ -65,7 +70,8 @@ private:
     Ref<GameAudio> audio;
     Ref<Node> root, film, startPanel, midPanel, endPanel, brokenGlass, endTitle;
     Ref<Label> awardedText, remainingText, runningWinText, gameWinText, featureWinText, totalWinText;
-    Ref<Button> startButton, takeButton;
+    Ref<Button> startButton, takeButton, continueButton;
+    Ref<StarFountain> stars;
     RoutineHandle announcement, counting;
     Tween titlePulse;
     int pendingFreeSpins = 0, remaining = 0;

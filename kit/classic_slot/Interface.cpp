@@ -277,7 +277,10 @@ void Interface::Start() {
     LevitateJackpots(layout->IsPortrait());
 }
 
-void Interface::OnDestroy() { LevitateJackpots(false); }
+void Interface::OnDestroy() {
+    LevitateJackpots(false);
+    winTween.Kill();
+}
 
 void Interface::Bind() {
     betPlusButton.OnClick(this, [this] { game->IncreaseBet(); });
@@ -368,13 +371,37 @@ void Interface::UpdateBetDisplay() {
 
 void Interface::UpdateBalanceDisplay() { balanceText.SetText("BALANCE : " + FormatAmount(game->Balance())); }
 
-void Interface::UpdateWinDisplay(double amount) {
-    winAmountText->SetText(FormatAmount(amount));
-    winAmountTextPortrait->SetText("WIN " + FormatAmount(amount));
+int Interface::WinDecimalPlaces(double amount) {
+    const std::string text = PlainAmount(std::abs(amount));
+    const std::size_t point = text.find('.');
+    return point == std::string::npos ? 0 : std::clamp(int(text.size() - point - 1), 0, 3);
+}
+
+void Interface::UpdateWinDisplay(double amount, std::optional<int> decimals) {
+    if (decimals) currentWinDecimalPlaces = std::clamp(*decimals, 0, 3);
+    currentWinDisplayValue = amount;
+    const std::string text =
+        options.winCountSeconds > 0
+            ? FormatNumber(amount, currentWinDecimalPlaces < 1 ? "0" : "0." + std::string(currentWinDecimalPlaces, '0'))
+            : FormatAmount(amount);
+    winAmountText->SetText(text);
+    winAmountTextPortrait->SetText("WIN " + text);
     // Free games keep their running total up, also while it is nothing.
     const bool won = amount > 0 || game->InFreeGames();
     winTextObject.SetActive(won);
     goodLuckObject.SetActive(!won);
+}
+
+void Interface::AnimateWinUpdate(double target, float seconds) {
+    winTween.Kill();
+    target = std::max(target, 0.0);
+    const int decimals = WinDecimalPlaces(target);
+    currentWinDecimalPlaces = decimals;
+    if (seconds <= 0 || std::abs(target - currentWinDisplayValue) < 1e-6) return UpdateWinDisplay(target, decimals);
+    winTween = Tweens::Number(this, currentWinDisplayValue, target, seconds,
+                              [this, decimals](double value) { UpdateWinDisplay(value, decimals); })
+                   .SetEase(Ease::OutCubic)
+                   .OnComplete([this, target, decimals] { UpdateWinDisplay(target, decimals); });
 }
 
 void Interface::UpdateJackpotDisplay(const JackpotValues& values) {
@@ -423,7 +450,10 @@ void Interface::OnSpinStarted() {
         settingsOpenButton.SetInteractable(true);
     }
     UpdateBalanceDisplay();
-    if (!freeGame) UpdateWinDisplay(0);
+    if (!freeGame) {
+        winTween.Kill();
+        UpdateWinDisplay(0);
+    }
     CloseAutoPlayPanelImmediate();
 }
 
@@ -438,11 +468,14 @@ void Interface::DisableSpinButtonDuringStop() {
 
 void Interface::OnSpinStopping(const Outcome* result) {
     UpdateBalanceDisplay();
-    if (result) UpdateWinDisplay(game->ShownWin(*result));
+    if (!result) return;
+    if (options.winCountSeconds > 0) AnimateWinUpdate(game->ShownWin(*result), options.winCountSeconds);
+    else UpdateWinDisplay(game->ShownWin(*result));
 }
 
 void Interface::OnSpinCompleted(const Outcome* result) {
-    if (result) UpdateWinDisplay(game->ShownWin(*result));
+    // A counting readout is the count-up's until it ends.
+    if (result && options.winCountSeconds <= 0) UpdateWinDisplay(game->ShownWin(*result));
     UpdateBalanceDisplay();
     EnableControlsAfterWinAnimation();
 }

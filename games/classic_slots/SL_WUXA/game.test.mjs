@@ -92,11 +92,15 @@ test("a line win: balance and win at the stop, all cells, then the line with its
   await game.tap("Spin");
   await stopTimes(game, 5);
   await game.frames(2);
-  assert.equal(await game.text("Win"), "12.50");
+  const counting = await game.text("Win");
+  assert.match(counting, /^\d+\.\d$/, "every step of the count shows the win's one decimal");
+  assert.notEqual(counting, "12.5", "the win counts up");
+  await game.step(0.8);
+  assert.equal(await game.text("Win"), "12.5");
   assert.ok(game.sounds.some(({ clip }) => clip === "win"));
   assert.ok((await game.node("WinLayer/Cell5/WinBox")).active, "the line's first cell is boxed");
   assert.equal(await game.visible("Lines/Line0"), false, "phase 1 draws no line");
-  await game.step(3.1);
+  await game.step(2.3);
   assert.ok(await game.visible("Lines/Line0/Segment_0"));
   assert.equal(await game.visible("Lines/Line1"), false, "only the winning line is drawn");
   assert.equal(
@@ -152,11 +156,15 @@ test("free games: Start, then Mid with START, unpaid spins on a held balance, a 
   assert.equal(game.server.requests.filter(({ payload }) => payload.isFreeSpin).length, 10 + 5 * retriggers);
   assert.equal(await game.text("Balance"), held);
   assert.equal(await game.tappable("FreeGames/End/TakeButton"), false, "the take waits for the counts");
+  assert.ok(await game.visible("FreeGames/End/ContinueButton"));
+  assert.equal(await game.tappable("FreeGames/End/ContinueButton"), false);
+  assert.ok((await game.node("FreeGames/Stars")).stars > 20, "stars burst behind the end");
   await game.step(6.2);
   const amount = async (name) => Number((await game.node(`FreeGames/End/${name}`)).text);
   near(await amount("TotalWin"), (await amount("GameWin")) + (await amount("FeatureWin")), 0.001);
-  await game.untilTappable("FreeGames/End/TakeButton", { within: 1 });
-  await game.tap("FreeGames/End/TakeButton");
+  await game.untilTappable("FreeGames/End/ContinueButton", { within: 1 });
+  assert.ok(await game.tappable("FreeGames/End/TakeButton"));
+  await game.tap("FreeGames/End/ContinueButton");
   await game.frames(2);
   assert.equal(await game.text("Balance"), `BALANCE : ${game.server.balance.toFixed(2)}`);
   assert.ok(await game.visible("GoodLuck"), "the win is taken");
