@@ -31,6 +31,12 @@ FreeGamesPanels::FreeGamesPanels(Node& layer, OCController& layouts, Interface& 
     caption(*startPanel, "Title", {0, 190}, "FREE GAMES", 92);
     awardedText = digits(*startPanel, "Games", {0, 10}, {560, 200}, 180);
     caption(*startPanel, "Caption", {0, -170}, "AWARDED", 60);
+    if (options.startPerOrientation) {
+        startPanelPortrait = Picture(*root, "StartPortrait", {.size = {820, 1000}, .sprite = "panel"}).GetNode();
+        caption(*startPanelPortrait, "Title", {0, 320}, "FREE GAMES", 100);
+        awardedTextPortrait = digits(*startPanelPortrait, "Games", {0, 40}, {600, 280}, 250);
+        caption(*startPanelPortrait, "Caption", {0, -270}, "AWARDED", 70);
+    }
 
     midPanel = layouts.Arrange(Picture(*root, "Mid", {.size = {360, 560}, .sprite = "panel"}).GetNode(),
                                options.midLandscape, options.midPortrait);
@@ -79,8 +85,7 @@ FreeGamesPanels::FreeGamesPanels(Node& layer, OCController& layouts, Interface& 
     }
     SetPanelState(false, false, false, false);
     layouts.onChanged.Add(this, [this](LayoutKind) {
-        if (root->IsActiveSelf())
-            SetPanelState(true, startPanel->IsActiveSelf(), midPanel->IsActiveSelf(), endPanel->IsActiveSelf());
+        if (root->IsActiveSelf()) SetPanelState(true, StartShown(), midPanel->IsActiveSelf(), endPanel->IsActiveSelf());
     });
 }
 
@@ -88,9 +93,18 @@ void FreeGamesPanels::SetDigits(Label& label, const std::string& text) {
     label.SetText(ToSpriteText(text, "0123456789.,"));
 }
 
+Node& FreeGamesPanels::StartPanel() const {
+    return startPanelPortrait && layout->IsPortrait() ? *startPanelPortrait : *startPanel;
+}
+
+bool FreeGamesPanels::StartShown() const {
+    return startPanel->IsActiveSelf() || (startPanelPortrait && startPanelPortrait->IsActiveSelf());
+}
+
 void FreeGamesPanels::SetPanelState(bool shown, bool start, bool mid, bool end) {
     root->SetActive(shown);
-    startPanel->SetActive(start);
+    startPanel->SetActive(start && &StartPanel() == startPanel.Get());
+    if (startPanelPortrait) startPanelPortrait->SetActive(start && &StartPanel() == startPanelPortrait.Get());
     midPanel->SetActive(mid);
     endPanel->SetActive(end);
     film->SetActive(start || end);
@@ -121,14 +135,15 @@ void FreeGamesPanels::OnFreeSpinsStarted(int spinsRemaining, double gameWin, dou
     }
     SetPanelState(true, true, false, false);
     Log::Info("[FreeGames] Showing Start panel with {} awarded spins.", remaining);
-    SetDigits(*awardedText, std::to_string(remaining));
+    for (const Ref<Label>& label : {awardedText, awardedTextPortrait})
+        if (label) SetDigits(*label, std::to_string(remaining));
     audio->Play("free-games-awarded");
     announcement.Stop();
     announcement = StartRoutine(Announce());
 }
 
 Routine FreeGamesPanels::Announce() {
-    Node& panel = *startPanel;
+    Node& panel = StartPanel();
     panel.SetScale(0.6f);
     Tweens::Scale(panel, 1, 0.3f).SetEase(Ease::OutBack);
     co_await Wait(startDisplayDuration);
@@ -166,7 +181,8 @@ void FreeGamesPanels::OnFreeSpinsRetriggered(int spinsAwarded) {
     isAwaitingStart = false;
     isEndScreenActive = false;
     SetPanelState(true, true, false, false);
-    SetDigits(*awardedText, std::to_string(spinsAwarded));
+    for (const Ref<Label>& label : {awardedText, awardedTextPortrait})
+        if (label) SetDigits(*label, std::to_string(spinsAwarded));
     Log::Info("[FreeGames] Retriggered {} more games. Showing Start panel again.", spinsAwarded);
     audio->Play("free-games-awarded");
     announcement.Stop();

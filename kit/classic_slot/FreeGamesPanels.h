@@ -16,6 +16,8 @@ struct PanelOptions {
     Ease countEase = Ease::Linear;
     /// Otherwise a grey film lies under the start and the end, and no glass.
     bool brokenGlass = true;
+    /// The start announced on a taller panel of its own in portrait; otherwise one panel serves both.
+    bool startPerOrientation = false;
     /// A second button beside TAKE on the end, with this text, that takes as well.
     std::string continueText = {};
     /// Stars burst from behind the end from when it shows until the take.
@@ -68,8 +70,13 @@ private:
     Ref<Interface> ui;
     Ref<OCController> layout;
     Ref<GameAudio> audio;
-    Ref<Node> root, film, startPanel, midPanel, endPanel, brokenGlass, endTitle;
-    Ref<Label> awardedText, remainingText, runningWinText, gameWinText, featureWinText, totalWinText;
+    /// The start panel of the layout that shows.
+    Node& StartPanel() const;
+    bool StartShown() const;
+
+    Ref<Node> root, film, startPanel, startPanelPortrait, midPanel, endPanel, brokenGlass, endTitle;
+    Ref<Label> awardedText, awardedTextPortrait, remainingText, runningWinText, gameWinText, featureWinText,
+        totalWinText;
     Ref<Button> startButton, takeButton, continueButton;
     Ref<StarFountain> stars;
     RoutineHandle announcement, counting;

@@ -36,6 +36,7 @@ export default {
     panel: art.frame({ style: "jewelled", color: "gold" }),
     "broken-glass": art.backdrop("deco", { dim: 0.6 }),
     digits: art.digits({ height: 120 }),
+    coin: art.symbol("coin", { size: 128 }),
     symbol: symbols,
     "big-win-title": art.title({ text: "BIG WIN", stacked: true }),
   },
