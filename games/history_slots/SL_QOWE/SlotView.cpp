@@ -106,15 +106,34 @@ void SlotView::Awake() {
 /// Visible bonus symbols stand out of their strip.
 void SlotView::SetReelSymbols(int column) {
     StripReels::SetReelSymbols(column);
-    for (int row = 0; row < rows; ++row) {
-        const bool isBonus = currentDisplayMatrix.at(column).at(row) == bonusSymbolId;
-        StripAt(column).ImageAt(row).GetNode().SetScale(isBonus ? 1.4f : 1);
+    for (int row = 0; row < rows; ++row)
+        if (currentDisplayMatrix.at(column).at(row) == bonusSymbolId) BringVisibleBonusIconToFront(column, row);
+}
+
+void SlotView::BringVisibleBonusIconToFront(int column, int row) {
+    if (column < 0 || column >= reels || row < 0 || row >= rows) return;
+    if (std::ranges::any_of(elevatedBonusIcons,
+                            [&](const ElevatedBonusIcon& icon) { return icon.column == column && icon.row == row; }))
+        return;
+    Node& image = StripAt(column).ImageAt(row).GetNode();
+    elevatedBonusIcons.push_back({column, row, image.SiblingIndex()});
+    // Drawn over its neighbours on the strip, which it overlaps when raised.
+    image.SetAsLastSibling();
+    image.SetScale(1.4f);
+}
+
+void SlotView::RestoreElevatedBonusIcons() {
+    for (const ElevatedBonusIcon& icon : std::exchange(elevatedBonusIcons, {})) {
+        Node& image = StripAt(icon.column).ImageAt(icon.row).GetNode();
+        image.SetSiblingIndex(icon.originalSiblingIndex);
+        image.SetScale(1);
     }
 }
 
 void SlotView::StartSpin() {
     if (IsSpinning()) return;
     KillWinTweens();
+    RestoreElevatedBonusIcons();
     for (int column = 0; column < reels; ++column)
         for (int row = 0; row < rows; ++row) StripAt(column).ImageAt(row).GetNode().SetScale(1);
     StripReels::StartSpin();

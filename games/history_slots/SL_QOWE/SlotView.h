@@ -46,6 +46,13 @@ private:
     void SetReelSymbols(int column) override;
     void Awake() override;
 
+    struct ElevatedBonusIcon {
+        int column, row;
+        /// Where it was drawn among its strip's images before it was raised.
+        int originalSiblingIndex;
+    };
+    void BringVisibleBonusIconToFront(int column, int row);
+    void RestoreElevatedBonusIcons();
     Routine RevealStickyWilds();
     Routine Flash(int reel);
     void ShowSticky(const std::set<std::string>& keys);
@@ -64,6 +71,7 @@ private:
     std::array<Ref<Node>, 3> linePaysObject;
     Ref<Node> stackedWildZeph, driftStepCharacter;
     std::set<std::string> currentStickyWilds;
+    std::vector<ElevatedBonusIcon> elevatedBonusIcons;
     int velvetRogueSpinIndex = 0;
     std::optional<Outcome> next;
     RoutineHandle winAnimationRoutine;

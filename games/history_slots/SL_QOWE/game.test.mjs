@@ -44,6 +44,16 @@ test("a spin asks for a hundred spins; stacked and Driftstep wilds play before t
   near(await game.timeUntil(async () => !(await game.visible("SlotBg2")), { every: 0.05 }), 1.5, 0.1);
   await game.untilVisible("SlotBg3", { within: 1 });
   await game.rest();
+  const strip = async () => (await game.tree("Reels/Window/Reel0/Strip"))[0].children;
+  const raised = (await strip()).at(-1);
+  assert.deepEqual([raised.sprite, raised.scale.x], ["symbol/12", 1.4], "the bonus is raised over its strip");
+  await spin(game, "loss");
+  assert.ok(
+    (await strip()).every(({ scale }) => scale.x === 1),
+    "and goes back at the next spin",
+  );
+  await untilLanded(game);
+  await game.rest();
 });
 
 test("wins pop together, then take turns with their amounts; the stake leaves the balance at once", async (t) => {
