@@ -47,6 +47,10 @@ struct InterfaceOptions {
     /// The rules and the guide open at their top.
     bool pagesRewind = true;
     std::vector<int> autoPlayRounds = {10, 50, 100, 200, 500, -1};
+    /// An autoplay button beside the spin button starts an endless run and ends it again, its icon turning while the
+    /// run lasts; during the run the stop button stands in the spin button's place, and holding the spin button opens
+    /// no panel.
+    bool autoPlayToggle = false;
     /// The one button that cycles the spin speed; a game with speed controls of its own goes without.
     bool showsSpeedButton = true;
     /// When set, a choice of rounds only marks it (the first is marked at the start) and a button with this text, "{0}"
