@@ -26,7 +26,8 @@ Slot::ClientOptions Options() {
                .balanceText = "{0}",
                .portraitBetText = "{0}",
                .captionsReadouts = true,
-               .showsJackpots = false}};
+               .showsJackpots = false,
+               .autoPlayToggle = true}};
     SessionOptions& session = options.session;
     session.checksHandOff = false;
     session.connectTimeout = 3;

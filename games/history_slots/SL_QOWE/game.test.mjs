@@ -185,3 +185,25 @@ test("a big win in free games is not celebrated on its own", async (t) => {
     "the big win was played",
   );
 });
+
+test("the autoplay button runs rounds without end, its icon turning, until it is pressed again", async (t) => {
+  const game = await open(t);
+  await game.hold("Spin", 3.5);
+  assert.equal(await game.visible("AutoPlayPanel"), false, "holding the spin button opens no panel");
+  await game.rest();
+  game.server.force("loss");
+  await game.tap("AutoPlay");
+  await game.until(() => game.server.requests.length >= 3, { within: 30 });
+  assert.equal(await game.visible("Spin"), false);
+  assert.equal(await game.tappable("Stop"), false, "the run is ended by its own button");
+  const turned = (await game.node("AutoPlay/Icon")).rotation;
+  await game.step(0.5);
+  const turn = ((((await game.node("AutoPlay/Icon")).rotation - turned) % 360) + 360) % 360;
+  near(turn, 270, 2, "a quarter turn clockwise in half a second");
+  await game.tap("AutoPlay");
+  const sent = game.server.requests.length;
+  await game.rest();
+  assert.ok(game.server.requests.length <= sent + 1, "the round under way ends the run");
+  assert.equal(await game.tappable("Spin"), true);
+  assert.equal((await game.node("AutoPlay/Icon")).rotation, 0);
+});
