@@ -48,9 +48,10 @@ void BuildScene(Node& root) {
     Picture(*client.board, "Frame", {.size = {1330, 770}, .sprite = "frame"});
     FeatureVideos& videos = client.celebrations->Add<FeatureVideos>(*client.celebrations);
     Node& area = client.board->AddChild("Reels", {.size = SlotView::Options().size});
-    CharacterMoves& moves = area.Add<CharacterMoves>(area, videos);
+    OrlanMoves& moves = area.Add<OrlanMoves>(area, videos);
     SlotView& reels = area.Add<SlotView>(area, *client.audio, SlotView::Options(), moves);
-    moves.cellAt = [reels = Ref(reels)](int row, int column) { return reels->PositionOf(column, row); };
+    moves.Arrange([&reels](int row, int column) { return reels.PositionOf(column, row); }, reels.CellSize(),
+                  SlotView::Options().reelCount, SlotView::Options().rowCount);
     Celebration& celebration = client.celebrations->Add<Celebration>(*client.celebrations, *client.audio);
     WheelBonus& wheel = root.Add<WheelBonus>(client);
     FreeGames& freeGames = root.Add<FreeGames>(client, videos, celebration);

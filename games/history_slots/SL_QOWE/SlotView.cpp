@@ -13,7 +13,7 @@ std::string CellKey(int row, int column) { return fmt::format("{0}_{1}", row, co
 
 } // namespace
 
-SlotView::SlotView(Node& area, GameAudio& audio, const StripOptions& options, CharacterMoves& moves)
+SlotView::SlotView(Node& area, GameAudio& audio, const StripOptions& options, OrlanMoves& moves)
     : StripReels(area, audio, options), area(area), moves(moves) {
     for (const int id : symbolIds)
         if (const Sprite sprite = Assets::FindSprite(fmt::format("symbol/{}", id))) symbolSpritesMap[id] = sprite;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CharacterMoves.h"
 #include "InitDataConverter.h"
+#include "OrlanMoves.h"
 #include "kit/reels/StripReels.h"
 
 namespace Platform::Games::SL_QOWE {
@@ -12,7 +12,7 @@ namespace Platform::Games::SL_QOWE {
 /// amount. It plays "reel-stop", "snap", "stack-wild", "driftstep", "anticipation", "bonus-pop" and "win-line".
 class SlotView final : public StripReels {
 public:
-    SlotView(Node& area, GameAudio& audio, const StripOptions& options, CharacterMoves& moves);
+    SlotView(Node& area, GameAudio& audio, const StripOptions& options, OrlanMoves& moves);
 
     static StripOptions Options();
 
@@ -62,7 +62,7 @@ private:
     int BonusesBefore(int column) const;
 
     Ref<Node> area;
-    Ref<CharacterMoves> moves;
+    Ref<OrlanMoves> moves;
     int bonusSymbolId = 12;
     std::map<int, Sprite> symbolSpritesMap;
     /// By flat position.

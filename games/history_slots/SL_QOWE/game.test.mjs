@@ -144,9 +144,15 @@ test("free games start from their panel with their film, cost nothing, and count
   near(await game.timeUntil(() => game.server.requests.length > requests), 0.5, 0.1);
   assert.equal(game.server.balance, balance);
   await game.untilVisible("FreeGamesCount/text=FREE GAMES LEFT  7", { within: 5 });
-  // Two new sticky wilds: the film of the move, then a step to each.
+  // Two new sticky wilds: the film of the move, then a move of two halves for each, the cell revealed in the second.
   await game.untilVisible("FeatureVideo/Video1", { within: 10 });
   await game.untilVisible("Dancer", { within: 5 });
+  near(await game.timeUntil(() => game.visible("Reveal7"), { every: 0.05 }), 1.13, 0.1);
+  assert.equal(await game.visible("Reveal3"), false, "one cell's move after the other");
+  near(await game.timeUntil(() => game.visible("Reveal3"), { every: 0.05 }), 2.33, 0.12);
+  assert.ok(await game.visible("Reveal7"), "a revealed cell stays until the moves end");
+  await game.untilHidden("DancerStage", { within: 3 });
+  assert.equal(await game.visible("Reveal7"), false);
   await game.untilVisible("StickyWild7", { within: 5 });
   await game.rest({ within: 200 });
   await game.checkBalance();
@@ -161,6 +167,10 @@ test("free games start from their panel with their film, cost nothing, and count
   await game.untilHidden("FeatureVideo", { within: 5 });
   await game.step(0.1);
   assert.ok(played(game, "velvet-music") > 0);
+  // The first spin's move, then the reel that turned wild.
+  await game.untilVisible("VelvetDancer", { within: 30 });
+  near(await game.timeUntil(() => game.visible("ReelReveal2"), { every: 0.05 }), 1.33, 0.12);
+  assert.equal(await game.visible("VelvetDancer"), false);
   await game.rest({ within: 200 });
 });
 
