@@ -106,6 +106,9 @@ export default {
       ),
     ),
     emblem: art.emoji("mirror-ball"),
+    statue: art.emoji("trophy"),
+    coin: art.symbol("coin", { size: 128 }),
+    gem: art.symbol("gem-stone", { size: 128 }),
   },
   sequences: {
     win: Object.fromEntries(animated.map((id) => [id, art.sequence(`symbol/${id}`, "heartbeat")])),
@@ -113,6 +116,7 @@ export default {
     "velvet-move": velvetMoves,
     reveal: art.sequence("symbol/0", "appear", { frames: 18, fps: 24 }),
     "reel-reveal": art.sequence("stacked-column", "appear", { frames: 18, fps: 24 }),
+    "fireworks-burst": art.sequence("fireworks", "burst", { frames: 24, fps: 20 }),
   },
   films: {
     video: [

@@ -90,7 +90,15 @@ test("a win of thirty stakes is celebrated and settled; above fifty the colossal
     });
     await untilLanded(game);
     await game.untilVisible(`WinPopup/${title}`, { within: 6 });
-    await game.untilHidden("WinPopup", { within: 10 });
+    // The statue climbs through the screen; coins rain from its fifth second, until the closing fireworks.
+    const statue = (await game.node("WinPopup/Statue")).position.y;
+    assert.ok(statue < -2500, `the statue starts below the screen, at ${statue}`);
+    near(await game.timeUntil(() => game.visible("WinPopup/Coins"), { every: 0.1 }), 5, 0.2);
+    near((await game.node("WinPopup/Statue")).position.y, statue + 3000, 150);
+    assert.ok((await game.node("WinPopup/Coins")).stars > 5);
+    await game.untilVisible("SecondFireworks", { within: 5 });
+    await game.untilHidden("WinPopup", { within: 2 });
+    await game.untilHidden("SecondFireworks", { within: 6 });
     await game.rest();
     assert.equal(await game.text("WinReadout/Won/Win"), (ratio * 0.25).toFixed(3));
     await game.checkBalance();
