@@ -3,6 +3,7 @@
 #include "InitDataConverter.h"
 #include "OrlanMoves.h"
 #include "kit/reels/StripReels.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_QOWE {
 
@@ -32,6 +33,9 @@ public:
     /// with its amount until the next spin. It ends after the first pass.
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
 
+    /// Winning cells pop; otherwise each is framed by a flashing win box, and a special symbol plays its frames too.
+    void SetFallbackPopAnimation(bool pops) { useFallbackPopAnimation = pops; }
+
     bool IsWild(int id) const;
     bool IsBonus(int id) const {
         return id == bonusSymbolId || id == driftstepWildId + bonusVariant || id == stackedWildId + bonusVariant;
@@ -57,7 +61,11 @@ private:
     Routine Flash(int reel);
     void ShowSticky(const std::set<std::string>& keys);
     Routine PlayAllOnceThenLoopOneByOne(std::vector<WinLine> lines, bool isUnattended);
+    /// In the form that the scene chose.
+    void Highlight(int position);
     void Pop(int position);
+    Routine EnableWinBox(int position);
+    void AnimateWinSymbol(int position, int loops);
     void KillWinTweens();
     int BonusesBefore(int column) const;
 
@@ -67,6 +75,8 @@ private:
     std::map<int, Sprite> symbolSpritesMap;
     /// By flat position.
     std::vector<Ref<Image>> stickyWildCells, driftstepCells;
+    std::vector<Ref<ImageAnimation>> winBoxes;
+    std::vector<Tween> winTweens;
     std::vector<Ref<Node>> stackedWildReels, reelFlashes, slotBgs;
     std::array<Ref<Node>, 3> linePaysObject;
     Ref<Node> stackedWildZeph, driftStepCharacter;
@@ -76,6 +86,7 @@ private:
     std::optional<Outcome> next;
     RoutineHandle winAnimationRoutine;
     bool winsReported = false;
+    bool useFallbackPopAnimation = true;
 };
 
 } // namespace Platform::Games::SL_QOWE

@@ -77,6 +77,20 @@ test("wins pop together, then take turns with their amounts; the stake leaves th
   assert.ok((await label()) >= 0, "the next line shows its amount");
   assert.equal(await game.tappable("Spin"), true);
   await game.checkBalance();
+
+  // The scene may frame the cells instead: a flashing box each, and for a special symbol its frames as well.
+  await game.member("SlotView", "SetFallbackPopAnimation", false);
+  await spin(game, "three lines", ({ payload }) => payload.lineWins.forEach((line) => (line.win = 0.5)));
+  await untilLanded(game);
+  await game.untilVisible("WinBox", { every: 0, within: 1 });
+  const boxes = await game.nodes("Overlays/WinBox");
+  assert.ok(boxes.length >= 3 && boxes.every(({ frame }) => frame >= 0), "each winning cell is framed and flashing");
+  const still = await Promise.all([0, 1, 2, 3, 4].map((reel) => game.nodes(`Reels/Window/Reel${reel}/Strip/Row1`)));
+  assert.ok(
+    still.flat().every(({ scale }) => scale.x <= 1.01 || scale.x >= 1.39),
+    "nothing pops",
+  );
+  await game.rest();
 });
 
 test("a win of thirty stakes is celebrated and settled; above fifty the colossal title plays and the controls come back", async (t) => {
