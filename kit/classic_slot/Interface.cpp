@@ -88,6 +88,7 @@ void Interface::BuildJackpots(Node& root, const Layout& at) {
         {"mini", Rgb(0x3ddc7a), &miniJackpotText},
     }};
     Node& holder = root.AddChild("Jackpots", {.anchor = Anchor::Top});
+    jackpotHolders.emplace_back(holder);
     for (std::size_t index = 0; index < tiers.size(); ++index) {
         const auto& [tier, color, text] = tiers[index];
         ButtonStyle plate{
@@ -409,6 +410,15 @@ void Interface::UpdateJackpotDisplay(const JackpotValues& values) {
     majorJackpotText.SetText(FormatJackpotValue(values.majorJackpot));
     minorJackpotText.SetText(FormatJackpotValue(values.minorJackpot));
     miniJackpotText.SetText(FormatJackpotValue(values.miniJackpot));
+}
+
+void Interface::DimJackpots(bool dimmed) {
+    for (const Ref<Node>& holder : jackpotHolders) {
+        CanvasGroup& group = holder->GetOrAdd<CanvasGroup>();
+        // As bright as what a film of 45 % black leaves.
+        group.alpha = dimmed ? 0.55f : 1;
+        group.interactable = !dimmed;
+    }
 }
 
 std::string Interface::FormatJackpotValue(const std::string& value) { return Kit::FormatJackpotValue(value); }

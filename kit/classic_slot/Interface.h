@@ -69,6 +69,8 @@ public:
     void SetSpinStopButtonStates(bool spinning, bool interactable);
     void SetBetControlsEnabled(bool enabled);
     void UpdateJackpotDisplay(const JackpotValues& values);
+    /// Dims the jackpot plates with a film that lies over the reels, and takes no presses on them meanwhile.
+    void DimJackpots(bool dimmed);
     void UpdatePingDisplay(const std::string& text) { pingText.SetText(text); }
     void UpdatePingDisplay(int milliseconds) { pingText.SetText(fmt::format("{} ms", milliseconds)); }
     std::string FormatAmount(double amount) const { return options.formatAmount(amount); }
@@ -169,6 +171,8 @@ private:
     Twin<Button> soundPanelOpenButton, gameRulesOpenButton, guideOpenButton, autoPlayCloseButton;
     std::map<int, Twin<Button>> autoPlayButtons;
     std::vector<Ref<Node>> portraitJackpots;
+    /// Each layout's plates.
+    std::vector<Ref<Node>> jackpotHolders;
     std::vector<Tween> jackpotTweens;
     Ref<Node> soundPanel, soundPanelRect, gameRulesPanel, guidePanel;
     Ref<Slider> musicSlider, sfxSlider;
