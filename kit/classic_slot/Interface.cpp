@@ -171,8 +171,11 @@ void Interface::BuildControls(Node& root, const Layout& at) {
 
     Node& spin = spot("SpinControls", Anchor::Bottom, at.spin);
     const auto main = [&](std::string name, std::string icon, Color color) -> Button& {
-        return RoundButton(spin, std::move(name),
-                           {.size = Vec2(at.spinSize), .icon = icon, .style = ButtonStyle::Main(color)});
+        Button& button = RoundButton(spin, std::move(name),
+                                     {.size = Vec2(at.spinSize), .icon = icon, .style = ButtonStyle::Main(color)});
+        // Unusable, it stays whole and only dims, so that it does not read as an empty ring.
+        button.feedback.disabled = Color{0.6f, 0.6f, 0.6f, 1};
+        return button;
     };
     Button& spinner = spinButton.Add(main("Spin", "rotate-cw", Assets::GetColor("button")));
     spinner.GetNode().Add<HoldHandler>(options.holdDuration);

@@ -200,8 +200,11 @@ private:
     void BuildSpinButtons() {
         Node& place = Spot("SpinControls", Anchor::Bottom, plan.spin);
         const auto main = [&](std::string name, std::string icon, Color color) -> Button& {
-            return RoundButton(place, std::move(name),
-                               {.size = Vec2(plan.spinSize), .icon = icon, .style = ButtonStyle::Main(color)});
+            Button& button = RoundButton(
+                place, std::move(name), {.size = Vec2(plan.spinSize), .icon = icon, .style = ButtonStyle::Main(color)});
+            // Unusable, it stays whole and only dims, so that it does not read as an empty ring.
+            button.feedback.disabled = Color{0.6f, 0.6f, 0.6f, 1};
+            return button;
         };
         Node& spin = hud.spinButton.Add(main("Spin", "rotate-cw", Assets::GetColor("button"))).GetNode();
         spin.Add<HoldHandler>(options.holdDuration);

@@ -1,4 +1,7 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import sharp from "sharp";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -223,4 +226,31 @@ test("a tapped symbol shows its pays at the bet, longest run first; the rules li
   const rules = await game.texts("RulesPanel");
   assert.ok(rules.includes("5 - x250\n4 - x60\n3 - x15"), rules.join(" | "));
   assert.ok(rules.includes("3 or more Scatter Symbols Activate Free Games"));
+});
+
+test("a stop button that has been pressed stays whole, only dimmed", async (t) => {
+  const game = await open(t);
+  /** The colour of the button's face below its icon, from a picture of the screen. */
+  const face = async () => {
+    const { x, y, width, height } = (await game.node("Stop")).box;
+    const file = join(tmpdir(), `stop-${process.pid}-${Math.random()}.png`);
+    await game.screenshot(file);
+    const { data, info } = await sharp(file).raw().toBuffer({ resolveWithObject: true });
+    const at = (Math.round(y + height * 0.84) * info.width + Math.round(x + width / 2)) * info.channels;
+    return [data[at], data[at + 1], data[at + 2]];
+  };
+  // The answer keeps the reels turning after the press.
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.3);
+  const lit = await face();
+  await game.tap("Stop");
+  await game.frames(20);
+  assert.equal(await game.tappable("Stop"), false);
+  const dimmed = await face();
+  // A dimmed face: every channel a like share of the lit one, with nothing of what lies behind showing through.
+  const shares = lit.map((value, channel) => dimmed[channel] / Math.max(value, 1)).filter((_, c) => lit[c] > 60);
+  assert.ok(shares.length > 0 && shares.every((share) => Math.abs(share - 0.6) < 0.06), `${lit} -> ${dimmed}`);
+  await game.rest();
 });
