@@ -38,7 +38,7 @@ constexpr Plan wide{.barHeight = 140,
                     .fullscreen = {910, -144},
                     .autoPlaySize = {1400, 330},
                     .autoPlayColumns = 6,
-                    .autoPlayToggle = {630, 190}};
+                    .autoPlayToggle = {520, 70}};
 
 constexpr Plan tall{.barHeight = 96,
                     .spin = {0, 236},
@@ -56,7 +56,7 @@ constexpr Plan tall{.barHeight = 96,
                     .fullscreen = {480, -48},
                     .autoPlaySize = {1040, 540},
                     .autoPlayColumns = 3,
-                    .autoPlayToggle = {410, 110}};
+                    .autoPlayToggle = {410, 370}};
 
 /// Builds one layout's copy of everything.
 class HudBuilder {
