@@ -43,7 +43,8 @@ Slot::ClientOptions Options() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
-    Slot::StandardGuide(*client.guide);
+    Slot::StandardGuide(*client.guide,
+                        "The <b>autoplay button</b> plays rounds by themselves until you press it again.");
 
     Picture(*client.board, "Frame", {.size = {1330, 770}, .sprite = "frame"});
     FeatureVideos& videos = client.celebrations->Add<FeatureVideos>(*client.celebrations);
