@@ -2,6 +2,54 @@
 
 namespace Kit::Classic {
 
+Sprite LineReelView::SymbolSprite(int id) const {
+    if (id < 0 || id >= pictureCount) {
+        Log::Warning("[SlotView] Invalid symbolId {}, using default sprite 0. Total sprites: {}", id, pictureCount);
+        id = 0;
+    }
+    return Assets::GetSprite(fmt::format("symbol/{}", id));
+}
+
+void LineReelView::SetResultSymbols(int column, const std::vector<int>& ids) {
+    if (column < 0 || column >= setup.reelCount) return Log::Error("SetResultSymbols: Invalid column index {}", column);
+    if (int(ids.size()) != setup.rowCount)
+        return Log::Error("SetResultSymbols: Invalid visibleSymbolIds count {}, expected {}", ids.size(),
+                          setup.rowCount);
+    for (int row = 0; row < setup.rowCount; ++row) {
+        Image& image = ResultCell(column, row);
+        image.SetSprite(SymbolSprite(ids[row]));
+        image.SetAlpha(1);
+        image.GetNode().SetScale(1);
+        image.GetNode().SetActive(true);
+    }
+}
+
+Matrix LineReelView::RandomPayingGrid(int firstPaying) const {
+    Matrix grid(setup.reelCount, std::vector<int>(setup.rowCount));
+    for (std::vector<int>& reel : grid)
+        for (int& id : reel) id = Random::Range(firstPaying, pictureCount);
+    return grid;
+}
+
+bool LineReelView::ShowStanding(const Matrix& matrix) {
+    if (isSpinning) return false;
+    currentDisplayMatrix = matrix;
+    for (int column = 0; column < std::min(int(matrix.size()), setup.reelCount); ++column) {
+        SetResultSymbols(column, matrix[column]);
+        RestReel(column);
+    }
+    return true;
+}
+
+void LineReelView::OnSymbolClicked(int column, int row) {
+    if (isSpinning) return card->HideCard();
+    if (column >= int(currentDisplayMatrix.size()) || row >= int(currentDisplayMatrix[column].size())) return;
+    card->ShowCard({.column = column,
+                    .row = row,
+                    .symbolId = currentDisplayMatrix[column][row],
+                    .cell = ResultCell(column, row).GetNode()});
+}
+
 Routine LineReelView::ShowWins(std::vector<WinLine> lines, WinShow) {
     HideLinePresentation();
     if (lines.empty()) co_return;

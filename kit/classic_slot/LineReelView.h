@@ -3,6 +3,7 @@
 #include "kit/audio/GameAudio.h"
 #include "kit/classic_slot/LineRecords.h"
 #include "kit/reels/ReelView.h"
+#include "kit/slot_client/SymbolInfoCard.h"
 
 namespace Kit::Classic {
 
@@ -34,9 +35,29 @@ public:
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) final;
     /// The scatter celebration: every scatter cell for so many loops, alone.
     void AnimateAllScatters(int loopCount);
+    /// A card that is open shows the pays at the new bet.
+    void OnBetChanged() { card->RefreshCard(); }
 
 protected:
-    explicit LineReelView(TwoPhaseTiming timing) : timing(timing) {}
+    /// The symbols are the pictures "symbol/0" and on, so many of them.
+    LineReelView(TwoPhaseTiming timing, Slot::SymbolInfoCard& card, int pictureCount)
+        : timing(timing), card(card), pictureCount(pictureCount) {}
+
+    /// The image of a visible cell, row 0 at the top.
+    virtual Image& ResultCell(int column, int row) const = 0;
+    /// Puts a reel's strip back where it rests.
+    virtual void RestReel(int column) = 0;
+
+    /// The picture of an id; an unknown one shows as the first, with a warning.
+    Sprite SymbolSprite(int id) const;
+    /// Lays a reel's ids on its visible cells, top row first; a reel or a count that does not fit is refused.
+    void SetResultSymbols(int column, const std::vector<int>& ids);
+    /// For before the first spin: ids from `firstPaying` on, which pay and are none of them special.
+    Matrix RandomPayingGrid(int firstPaying) const;
+    /// Shows a matrix on reels that stand; false, and nothing done, while they turn.
+    bool ShowStanding(const Matrix& matrix);
+    /// A tapped cell opens its symbol's card; while the reels turn, a tap closes it.
+    void OnSymbolClicked(int column, int row);
 
     /// Readies a cell (row × reels + reel) for a run shown for `lineId`, -1 for all lines together; false when it has
     /// nothing to play, and then it shows as it stands.
@@ -59,6 +80,7 @@ protected:
     Routine HoldTension(GameAudio& audio, float seconds, float fadeSeconds, std::function<bool()> holds);
 
     TwoPhaseTiming timing;
+    Ref<Slot::SymbolInfoCard> card;
 
 private:
     Routine PlayTwoPhaseWinLines(std::vector<WinLine> lines, Future<bool> phaseOne);
@@ -67,6 +89,7 @@ private:
     int CellCount() const { return setup.reelCount * setup.rowCount; }
 
     RoutineHandle winRoutine;
+    int pictureCount;
 };
 
 } // namespace Kit::Classic

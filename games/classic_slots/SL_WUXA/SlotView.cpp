@@ -9,14 +9,6 @@ constexpr int symbolPictures = 12;
 constexpr int fillersAbove = 8, fillersBelow = 2;
 constexpr Vec2 symbolSize{224, 186};
 
-Sprite SymbolSprite(int id) {
-    if (id < 0 || id >= symbolPictures) {
-        Log::Warning("[SlotView] Invalid symbolId {}, using default sprite 0. Total sprites: {}", id, symbolPictures);
-        id = 0;
-    }
-    return Assets::GetSprite(fmt::format("symbol/{}", id));
-}
-
 /// An amount as glyphs: the digits are glyphs 0 to 9 and the point glyph 10; anything else is left out.
 std::string AmountGlyphs(double amount) {
     std::string glyphs;
@@ -43,8 +35,8 @@ SlotView& SlotView::Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& c
 }
 
 SlotView::SlotView(Node& reelArea, GameAudio& sounds, Slot::SymbolInfoCard& infoCard, ViewOptions chosen)
-    : LineReelView({.loopSeconds = chosen.winSymbolLoopDuration}), options(chosen), audio(sounds), card(infoCard),
-      area(reelArea) {
+    : LineReelView({.loopSeconds = chosen.winSymbolLoopDuration}, infoCard, symbolPictures), options(chosen),
+      audio(sounds), area(reelArea) {
     setup = {.reelCount = reelCount, .rowCount = rowCount};
     for (int column = 0; column < reelCount; ++column) BuildReel(reelArea, column);
     for (int index = 0; index < reelCount - 1; ++index) {
@@ -140,11 +132,7 @@ void SlotView::OnConfigured() {
         connectors[index]->points = std::move(points);
         connectors[index]->RebuildLine();
     }
-    // Until the first spin: symbols that pay, none of them special.
-    Matrix first(reelCount, std::vector<int>(rowCount));
-    for (std::vector<int>& reel : first)
-        for (int& id : reel) id = Random::Range(2, symbolPictures);
-    SetInitialMatrix(first);
+    SetInitialMatrix(RandomPayingGrid(2));
 }
 
 void SlotView::SetInitialMatrix(const Matrix& matrix) {
@@ -154,20 +142,6 @@ void SlotView::SetInitialMatrix(const Matrix& matrix) {
         SetResultSymbols(column, matrix[column]);
         for (const Ref<Image>& filler : reels[column].fillers) filler->SetSprite(SymbolSprite(Random::Range(2, 12)));
         reels[column].strip->SetY(0);
-    }
-}
-
-void SlotView::SetResultSymbols(int column, const std::vector<int>& ids) {
-    if (column < 0 || column >= int(reels.size()))
-        return Log::Error("SetResultSymbols: Invalid column index {}", column);
-    if (int(ids.size()) != rowCount)
-        return Log::Error("SetResultSymbols: Invalid visibleSymbolIds count {}, expected {}", ids.size(), rowCount);
-    for (int row = 0; row < rowCount; ++row) {
-        Image& image = *reels[column].cells[row];
-        image.SetSprite(SymbolSprite(ids[row]));
-        image.SetAlpha(1);
-        image.GetNode().SetScale(1);
-        image.GetNode().SetActive(true);
     }
 }
 
@@ -238,14 +212,7 @@ void SlotView::ApplyPending(int column, bool force) {
 }
 
 Routine SlotView::Land(Matrix matrix, Landing landing) {
-    if (!isSpinning) {
-        currentDisplayMatrix = matrix;
-        for (int column = 0; column < std::min(int(matrix.size()), reelCount); ++column) {
-            SetResultSymbols(column, matrix[column]);
-            reels[column].strip->SetY(0);
-        }
-        co_return;
-    }
+    if (ShowStanding(matrix)) co_return;
     if (stopSequence.IsRunning()) co_return;
     currentDisplayMatrix = matrix;
     pendingResultMatrix = std::move(matrix);
@@ -389,15 +356,6 @@ void SlotView::HideLinePresentation() {
 void SlotView::KillWinTweens() {
     for (const Tween& tween : std::exchange(winTweens, {})) tween.Kill();
     StopWinPresentation();
-}
-
-void SlotView::OnSymbolClicked(int column, int row) {
-    if (isSpinning) return card->HideCard();
-    if (column >= int(currentDisplayMatrix.size()) || row >= int(currentDisplayMatrix[column].size())) return;
-    card->ShowCard({.column = column,
-                    .row = row,
-                    .symbolId = currentDisplayMatrix[column][row],
-                    .cell = reels[column].cells[row]->GetNode()});
 }
 
 } // namespace Platform::Games::SL_WUXA

@@ -50,7 +50,6 @@ public:
     Routine Land(Matrix matrix, Landing landing) override;
     /// The player's stop: no more waits or tension.
     void Hurry() override;
-    void OnBetChanged() { card->RefreshCard(); }
 
     static Color LineColor(int lineIndex);
 
@@ -76,7 +75,8 @@ private:
     float StopTimeScale() const;
     bool SkipsWaits() const;
     bool AnticipationAllowed() const;
-    void SetResultSymbols(int column, const std::vector<int>& ids);
+    Image& ResultCell(int column, int row) const override { return *reels.at(column).cells.at(row); }
+    void RestReel(int column) override { reels.at(column).strip->SetY(0); }
     void ApplyPending(int column, bool force);
     Routine StopSequence();
     Routine StopSingleReel(int column);
@@ -88,11 +88,9 @@ private:
     void ShowLinePresentation(const WinLine& line) override;
     void HideLinePresentation() override;
     void KillWinTweens();
-    void OnSymbolClicked(int column, int row);
 
     ViewOptions options;
     Ref<GameAudio> audio;
-    Ref<Slot::SymbolInfoCard> card;
     Ref<Node> area;
     std::vector<Reel> reels;
     std::vector<Cell> cells;

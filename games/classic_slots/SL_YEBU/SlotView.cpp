@@ -10,14 +10,6 @@ constexpr int symbolPictures = 13;
 constexpr int firstImage = -3, lastImage = 5;
 constexpr Vec2 symbolSize{236, 226};
 
-Sprite SymbolSprite(int id) {
-    if (id < 0 || id >= symbolPictures) {
-        Log::Warning("[SlotView] Invalid symbolId {}, using default sprite 0. Total sprites: {}", id, symbolPictures);
-        id = 0;
-    }
-    return Assets::GetSprite(fmt::format("symbol/{}", id));
-}
-
 /// A symbol's win loop without its first frame, the symbol at rest, which the still picture already shows.
 std::vector<Sprite> LoopingFrames(int id) {
     if (id < 0 || id >= symbolPictures) return {};
@@ -39,8 +31,8 @@ SlotView& SlotView::Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& c
 }
 
 SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard, ViewOptions chosen)
-    : LineReelView({.loopSeconds = chosen.winSymbolLoopDuration, .lastStageAllCells = false}), options(chosen),
-      audio(sounds), card(infoCard) {
+    : LineReelView({.loopSeconds = chosen.winSymbolLoopDuration, .lastStageAllCells = false}, infoCard, symbolPictures),
+      options(chosen), audio(sounds) {
     setup = {.reelCount = reelCount, .rowCount = rowCount};
     for (int column = 0; column < reelCount; ++column) {
         Node& window = Panel(area, fmt::format("Reel{}", column),
@@ -117,10 +109,7 @@ void SlotView::OnConfigured() {
         connectors[index]->points = std::move(points);
         connectors[index]->RebuildLine();
     }
-    Matrix first(reelCount, std::vector<int>(rowCount));
-    for (std::vector<int>& reel : first)
-        for (int& id : reel) id = Random::Range(2, symbolPictures);
-    SetInitialMatrix(first);
+    SetInitialMatrix(RandomPayingGrid(2));
 }
 
 void SlotView::SetInitialMatrix(const Matrix& matrix) {
@@ -132,17 +121,7 @@ void SlotView::SetInitialMatrix(const Matrix& matrix) {
     }
 }
 
-void SlotView::SetResultSymbols(int column, const std::vector<int>& ids) {
-    if (column < 0 || column >= reelCount) return Log::Error("SetResultSymbols: Invalid column index {}", column);
-    if (int(ids.size()) != rowCount)
-        return Log::Error("SetResultSymbols: Invalid visibleSymbolIds count {}, expected {}", ids.size(), rowCount);
-    for (int row = 0; row < rowCount; ++row) {
-        Image& image = *reels[column].images[row - firstImage];
-        image.SetSprite(SymbolSprite(ids[row]));
-        image.SetAlpha(1);
-        image.GetNode().SetActive(true);
-    }
-}
+Image& SlotView::ResultCell(int column, int row) const { return *reels.at(column).images.at(row - firstImage); }
 
 // Turning
 
@@ -198,14 +177,7 @@ void SlotView::Update() {
 
 Routine SlotView::Land(Matrix matrix, Landing landing) {
     const bool quick = round.speed() == SpinSpeed::QuickSpin;
-    if (!isSpinning) {
-        currentDisplayMatrix = matrix;
-        for (int column = 0; column < std::min(int(matrix.size()), reelCount); ++column) {
-            SetResultSymbols(column, matrix[column]);
-            reels[column].strip->SetY(0);
-        }
-        co_return;
-    }
+    if (ShowStanding(matrix)) co_return;
     if (stopSequence.IsRunning()) co_return;
     currentDisplayMatrix = std::move(matrix);
     const bool together = landing == Landing::Quick && !quick;
@@ -331,14 +303,6 @@ void SlotView::ShowLinePresentation(const WinLine& line) {
 void SlotView::HideLinePresentation() {
     for (const Ref<Node>& line : lineObjects) line->SetActive(false);
     for (const Ref<Label>& label : amountLabels) label->GetNode().SetActive(false);
-}
-
-void SlotView::OnSymbolClicked(int column, int row) {
-    if (isSpinning) return card->HideCard();
-    card->ShowCard({.column = column,
-                    .row = row,
-                    .symbolId = currentDisplayMatrix.at(column).at(row),
-                    .cell = reels[column].images[row - firstImage]->GetNode()});
 }
 
 } // namespace Platform::Games::SL_YEBU

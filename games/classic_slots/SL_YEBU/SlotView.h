@@ -48,7 +48,6 @@ public:
     void SetInitialMatrix(const Matrix& matrix) override;
     void StartSpin() override;
     Routine Land(Matrix matrix, Landing landing) override;
-    void OnBetChanged() { card->RefreshCard(); }
     /// The least time of a quick spin: one loop.
     float GetQuickSpinRotationDuration() const { return options.quickSpinCycleDuration; }
 
@@ -69,7 +68,8 @@ private:
     void OnDestroy() override;
     Vec2 CellCentre(int column, int row) const;
     float LoopSeconds() const;
-    void SetResultSymbols(int column, const std::vector<int>& ids);
+    Image& ResultCell(int column, int row) const override;
+    void RestReel(int column) override { reels.at(column).strip->SetY(0); }
     Routine StopSpinSequence(bool quick, bool together);
     Routine StopSingleReel(int column, double delay, float anticipation, bool quick);
     Routine PlayScatterAnticipation(int column, float duration);
@@ -79,11 +79,9 @@ private:
     void EndWinCell(int position) override;
     void ShowLinePresentation(const WinLine& line) override;
     void HideLinePresentation() override;
-    void OnSymbolClicked(int column, int row);
 
     ViewOptions options;
     Ref<GameAudio> audio;
-    Ref<Slot::SymbolInfoCard> card;
     std::vector<Reel> reels;
     std::vector<Cell> cells;
     std::vector<Ref<Node>> lineObjects;
