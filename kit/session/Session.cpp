@@ -48,9 +48,15 @@ Session::Session(SessionOptions chosen)
 
 void Session::WatchHeartbeat() {
     const int limit = options.heartbeat.lostAtMiss;
+    heartbeat.onCheck.Add(this, [this](bool waiting, int missed, double since) {
+        const std::string& line = options.log.pingCheck;
+        if (!line.empty())
+            Log::Write(Log::Level::Info, fmt::format(fmt::runtime(line), waiting ? "True" : "False", missed, since));
+    });
     heartbeat.onPingDue.Add(this, [this] {
-        if (IsLeaving()) heartbeat.Stop();
-        else SendDataWithNamespace("ping");
+        if (IsLeaving()) return heartbeat.Stop();
+        Write(Log::Level::Info, options.log.ping);
+        SendDataWithNamespace("ping");
     });
     heartbeat.onMiss.Add(this, [this, limit](int misses) {
         Write(Log::Level::Warning, options.log.missedPong, std::to_string(misses), limit);

@@ -68,6 +68,12 @@ struct SessionLog {
     std::string init = "{0}";
     std::string result = "{0}";
     std::string closing = "Closing Socket";
+    /// Each ping, each pong and its payload ("{0}"), and the check before each ping ("{0}" whether the last is still
+    /// unanswered, "{1}" the misses in a row, "{2}" the seconds since the last pong).
+    std::string ping = "";
+    std::string pong = "";
+    std::string pongPayload = "";
+    std::string pingCheck = "";
     /// An answer that no request and no handler takes.
     std::string unsupported = "";
     /// A checked hand-off without an address or a token.
