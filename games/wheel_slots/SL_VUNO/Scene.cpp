@@ -81,8 +81,8 @@ void BuildScene(Node& root) {
          .turboStopStagger = 0,
          .wins = {.winSymbolLoopDuration = 3,
                   .formatAmount = [](double amount) { return ServerAmountFormatter::Format(amount); },
-                  .amountCell = AmountCell::Centre,
-                  .showsAmounts = false}});
+                  .amountCell = AmountCell::None,
+                  .showsTotal = false}});
     SlotSymbolInfoController& symbolInfo = root.Add<SlotSymbolInfoController>(Group(stage, "SymbolInfo"), reels, audio);
 
     // The features take the main reels' place, under the controls, so that Start and Take stay in reach.
