@@ -1,15 +1,14 @@
 #include "Scene.h"
 
 #include "Features.h"
+#include "kit/presenter_slot/Scene.h"
 #include "kit/slot_client/TieredWinPopup.h"
 
 namespace Platform::Games::SL_ZOWI {
 namespace {
 
 Slot::ClientOptions Options() {
-    Slot::ClientOptions options{
-        .session = Presenter::StandardSession(),
-        .audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Loop},
+    return Presenter::StandardClient({{"anticipation", {"tension"}, Cue::Kind::Loop},
                                       {"scatter-trigger", {"scatter"}},
                                       {"bonus-trigger", {"bonus"}},
                                       {"free-games", {"bonus", "open"}},
@@ -19,19 +18,7 @@ Slot::ClientOptions Options() {
                                       {"step", {"tick", "click"}},
                                       {"wheel", {"spin", "click"}},
                                       {"free-spins-music", {}, Cue::Kind::Music},
-                                      {"bonus-music", {}, Cue::Kind::Music}}),
-        .layout = {.portraitBoard = {.at = {0, -70}, .scale = 0.8f}},
-        .ui = {.usesSpaceKey = false, .readsFullscreen = true, .sounds = {.speed = "button", .pageClose = "popup"}},
-        .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
-        .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
-    return options;
-}
-
-StripOptions ReelLook() {
-    return {.fillerCount = 9,
-            .reelStopStagger = 0.6f,
-            .turboStopStagger = 0.2f,
-            .wins = {.amountCell = AmountCell::First, .lineCue = "win"}};
+                                      {"bonus-music", {}, Cue::Kind::Music}});
 }
 
 Presenter::PaytableTexts RulesTexts() {
@@ -68,20 +55,12 @@ void DrawPayLines(GameManager& game, Presenter::SlotView& reels) {
 } // namespace
 
 void BuildScene(Node& root) {
-    const Slot::ClientOptions options = Options();
-    const Slot::Client client = Slot::BuildClient(root, options);
-    Slot::StandardGuide(*client.guide);
-    Node& lines = *client.ui->hud.totalLineCountText->GetNode().Parent();
-    Title(lines, "Caption",
-          {.at = {0, -34}, .size = {180, 32}, .text = "LINES", .fontSize = 26, .color = Color::White});
-
-    Image& freeBackdrop = Picture(*client.scenery, "FreeBackdrop",
-                                  {.anchor = Anchor::Fill, .sprite = "backdrop-free", .fit = Fit::Cover});
-    freeBackdrop.GetNode().SetActive(false);
-    Picture(*client.board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
-    Presenter::SlotView& reels = StripReels::Build<Presenter::SlotView>(*client.board, *client.audio, ReelLook());
-    Node& shade = Panel(*client.board, "NoWinShade",
-                        {.size = ReelLook().size, .fill = Color::Black.WithAlpha(0.45f), .radius = 12});
+    const Presenter::Stage stage = Presenter::BuildStage(root, Options());
+    const Slot::Client& client = stage.client;
+    const StripOptions look = Presenter::StandardReelLook();
+    Presenter::SlotView& reels = Presenter::BuildReels(stage, look);
+    Node& shade =
+        Panel(*client.board, "NoWinShade", {.size = look.size, .fill = Color::Black.WithAlpha(0.45f), .radius = 12});
     shade.SetActive(false);
 
     Slot::TieredWinPopup& popup = Slot::TieredWinPopup::Build(
@@ -89,7 +68,7 @@ void BuildScene(Node& root) {
         {.tiers = {{20, "big-win"}, {50, "mega-win"}, {100, "super-win"}}, .rainsStars = true});
     GameManager& game = root.Add<GameManager>(client, reels, popup, Presenter::Paytable(*client.rules, RulesTexts()));
     FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client);
-    presenter.freeBackdrop = freeBackdrop.GetNode();
+    presenter.freeBackdrop = stage.freeBackdrop->GetNode();
     game.freeSpinPresenter = presenter;
     game.noWinShade = shade;
     DrawPayLines(game, reels);

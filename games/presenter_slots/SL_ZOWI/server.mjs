@@ -1,16 +1,5 @@
-import {
-  Refusal,
-  asTexts,
-  cellsOf,
-  lineWins,
-  money,
-  payLines,
-  place,
-  range,
-  sprinkle,
-  spinReels,
-  sum,
-} from "../../../server/rules/index.mjs";
+import { Refusal, asTexts, lineWins, money, payLines, place, range, sum } from "../../../server/rules/index.mjs";
+import { dealBoard, lineWinsMessage, paysOf, refusal, symbolTable } from "../../../kit/presenter_slot/rules.mjs";
 
 const WILD = 0;
 const CAT = 9;
@@ -53,13 +42,11 @@ const payouts = [
   [0.25, 1, 5],
   [0.25, 1, 4],
 ];
-const pays = Object.fromEntries(payouts.map(([three, four, five], id) => [id, { 3: three, 4: four, 5: five }]));
+const pays = paysOf(payouts);
 const weights = [3, 7, 8, 9, 10, 14, 15, 16, 17, 2, 2];
 
 function deal(random, { bet }, { cats, maps, wilds }) {
-  const grid = spinReels(random, { rows: 3, cols: 5, weights, oncePerReel: [CAT, MAP] });
-  if (cats) sprinkle(random, grid, CAT, cats);
-  if (maps) sprinkle(random, grid, MAP, maps);
+  const { grid } = dealBoard(random, { weights, specials: [CAT, MAP] }, { [CAT]: cats, [MAP]: maps });
   if (wilds)
     place(
       grid,
@@ -71,8 +58,8 @@ function deal(random, { bet }, { cats, maps, wilds }) {
     grid,
     wins,
     win: sum(wins, (win) => win.win),
-    catCount: cellsOf(grid, CAT).length,
-    mapCount: cellsOf(grid, MAP).length,
+    catCount: grid.flat().filter((id) => id === CAT).length,
+    mapCount: grid.flat().filter((id) => id === MAP).length,
   };
 }
 
@@ -117,16 +104,6 @@ function roll(session) {
   };
 }
 
-function lineWinsOf(wins) {
-  return wins.map(({ line, symbol, count, cells, win }) => ({
-    lineIndex: line,
-    symbolId: symbol,
-    matchCount: count,
-    winInCash: win,
-    matchedPositions: cells.map(({ row, col }) => row * 5 + col),
-  }));
-}
-
 export default {
   state: { free: null, hunt: null },
 
@@ -139,29 +116,23 @@ export default {
     "board bonus": { rig: { maps: 3 }, when: ({ catCount, mapCount }) => mapCount >= 3 && catCount < 3 },
   },
 
-  refusal: (session, message, request) => ({
-    id: request?.type === "BONUS" ? "bonusResult" : "ResultData",
-    success: false,
-    message,
-    payload: { message },
-    player: session.player,
-  }),
+  refusal,
 
   init: ({ player, jackpotData, state }) => ({
     id: "initData",
     gameData: { lines, bets, creditDivisor },
     uiData: {
       paylines: {
-        symbols: [
-          ...payouts.map(([three, four, five], id) => ({
-            id,
-            name: names[id],
-            description: id === WILD ? "Stands in for every symbol but the golden cat and the map." : "",
-            payout: { 3: three, 4: four, 5: five },
-          })),
-          { id: CAT, name: names[CAT], description: "Three, four or five give 7, 9 or 11 free spins.", payout: {} },
-          { id: MAP, name: names[MAP], description: "Three or more open the board bonus.", payout: {} },
-        ],
+        symbols: symbolTable({
+          names,
+          payouts,
+          specials: [CAT, MAP],
+          descriptions: {
+            [WILD]: "Stands in for every symbol but the golden cat and the map.",
+            [CAT]: "Three, four or five give 7, 9 or 11 free spins.",
+            [MAP]: "Three or more open the board bonus.",
+          },
+        }),
       },
     },
     player,
@@ -203,7 +174,7 @@ export default {
         winAmount: round.win,
         totalWin: free ? free.won : round.win,
         grandTotalWin: round.win,
-        lineWins: lineWinsOf(round.wins),
+        lineWins: lineWinsMessage(round.wins),
         ...(freeSpinsRemaining !== undefined && { freeSpinsRemaining }),
         scatter: { freeGamesTriggered: awarded > 0, spinsAwarded: awarded },
         treasureHuntActive: hunt,
