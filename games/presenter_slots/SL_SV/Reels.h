@@ -15,6 +15,9 @@ public:
 
     void StartSpin() override;
     Routine Land(Matrix matrix, Landing landing) override;
+    Routine ShowWins(std::vector<WinLine> lines, WinShow show) override {
+        return StripReels::ShowWins(std::move(lines), std::move(show));
+    }
 
     void ShowMysteryLockers(const std::vector<ServerMysteryReveal>& reveals);
     void ShowCoinOverlays(const std::vector<ServerCoinOverlay>& coins, const std::optional<ServerMeters>& meters,

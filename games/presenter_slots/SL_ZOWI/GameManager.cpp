@@ -24,7 +24,9 @@ bool NamesBoard(const std::optional<std::vector<std::string>>& features) {
 
 GameManager::GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup,
                          Presenter::Paytable paytable)
-    : Presenter::GameManager(client, reels, winPopup, Rules()), paytable(std::move(paytable)) {}
+    : Presenter::GameManager(client, reels, winPopup, Rules()), paytable(std::move(paytable)) {
+    bonusGoesFirst = true;
+}
 
 void GameManager::OnBetChanged() { paytable.Update(gameConfig, BetAmount()); }
 
@@ -54,7 +56,10 @@ void GameManager::OnInitialized() {
     // Every init starts afresh, and goes on with what the server says is still open.
     resuming.Stop();
     if (cancelPresentation) cancelPresentation();
-    slotView->ClearStickyWilds();
+    StartAfresh();
+    balanceSyncedDuringSpin = false;
+    spinStartBalance = Balance();
+    if (noWinShade) noWinShade->SetActive(false);
     if (resumesBoard || resumedFreeSpins > 0)
         resuming = StartRoutine(Resume(std::exchange(resumedFreeSpins, 0), std::exchange(resumesBoard, false)));
 }
@@ -82,11 +87,18 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
     Expect(response.payload.has_value(), "a payload");
     const ServerPayload& payload = *response.payload;
     Expect(payload.matrix.has_value() && !payload.matrix->empty(), "a matrix");
+    const double win = std::isfinite(payload.winAmount) ? std::max(payload.winAmount, 0.0) : 0;
+    const std::optional<double> sent = response.player ? response.player->balance : std::nullopt;
+    double balance = sent.value_or(-1);
+    if (!std::isfinite(balance) || balance < 0) {
+        const double totalPay = IsInFreeSpins() ? 0 : GetTotalPay();
+        balance = std::max(FallbackBaseBalance(totalPay, win) - totalPay + win, 0.0);
+    }
     Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(*payload.matrix, gameConfig),
-                            .winAmount = std::max(payload.winAmount, 0.0),
+                            .winAmount = win,
                             .grandTotalWin = payload.grandTotalWin,
-                            .balance = response.player && response.player->balance ? *response.player->balance
-                                                                                   : client.session->ServerBalance()};
+                            .balance = balance};
+    balanceSyncedDuringSpin = false;
     result.winLines = Presenter::ConvertLineWins(payload.lineWins, gameConfig.reelCount);
     found.serverSpinsRemaining = payload.freeSpinsRemaining.value_or(-1);
     if (payload.scatter) {
@@ -122,7 +134,32 @@ Routine GameManager::PresentResult() {
     }
 }
 
+void GameManager::OnServerBalanceSync(double amount) {
+    if (!std::isfinite(amount) || amount < 0) {
+        Log::Warning("[GameManager] Ignoring invalid balance sync value: {0}", amount);
+        return;
+    }
+    if (IsSpinning() && !lastResult) {
+        if (!std::exchange(balanceSyncedDuringSpin, true)) spinSyncDrop = 0;
+        if (amount < Balance()) spinSyncDrop = Balance() - amount;
+    }
+    if (lastResult) lastResult->balance = amount;
+    Presenter::GameManager::OnServerBalanceSync(amount);
+}
+
+double GameManager::FallbackBaseBalance(double totalPay, double winAmount) const {
+    constexpr double near = 0.000001;
+    const double now = Balance();
+    if (!balanceSyncedDuringSpin) return now;
+    const double staked = std::max(spinStartBalance - totalPay, 0.0);
+    const double settled = std::max(spinStartBalance - totalPay + winAmount, 0.0);
+    if (std::abs(now - staked) <= near || std::abs(now - settled) <= near) return spinStartBalance;
+    return totalPay > 0 && std::abs(spinSyncDrop - totalPay) <= near ? now + totalPay : now;
+}
+
 Answer<Json> GameManager::StartSpin() {
+    spinStartBalance = Balance();
+    balanceSyncedDuringSpin = false;
     if (noWinShade) {
         Tweens::Kill(*noWinShade);
         noWinShade->SetActive(false);

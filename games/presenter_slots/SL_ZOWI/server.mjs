@@ -105,7 +105,8 @@ function roll(session) {
 }
 
 export default {
-  state: { free: null, hunt: null },
+  // Free spins won beside the board bonus wait for it, and then for one more paid spin.
+  state: { free: null, hunt: null, waiting: null },
 
   outcomes: {
     loss: plain(({ win }) => win === 0),
@@ -114,6 +115,13 @@ export default {
     "free spins": { rig: { cats: 3 }, when: ({ catCount, mapCount }) => catCount === 3 && mapCount < 3 },
     "free spins 4": { rig: { cats: 4 }, when: ({ catCount, mapCount }) => catCount === 4 && mapCount < 3 },
     "board bonus": { rig: { maps: 3 }, when: ({ catCount, mapCount }) => mapCount >= 3 && catCount < 3 },
+    "board bonus with free spins": {
+      rig: { cats: 3, maps: 3 },
+      when: ({ catCount, mapCount }) => mapCount >= 3 && catCount === 3,
+    },
+  },
+  quirks: {
+    "no balance": { when: plain(({ win }) => win > 0), edit: (answer) => delete answer.player },
   },
 
   refusal,
@@ -157,8 +165,16 @@ export default {
       const round = session.draw((rig) => deal(random, { bet }, rig));
       session.pay(round.win);
       const awarded = !free && round.catCount >= 3 ? [0, 0, 0, 7, 9, 11][Math.min(round.catCount, 5)] : 0;
+      const starts = !free && state.waiting;
+      const hunt = !free && !starts && round.mapCount >= 3;
       let freeSpinsRemaining;
-      if (free) {
+      if (starts) {
+        state.free = { betIndex, remaining: state.waiting, won: round.win };
+        freeSpinsRemaining = state.waiting;
+        state.waiting = null;
+      } else if (hunt && awarded) {
+        state.waiting = awarded;
+      } else if (free) {
         free.remaining -= 1;
         free.won = sum([free.won, round.win]);
         freeSpinsRemaining = free.remaining;
@@ -167,7 +183,6 @@ export default {
         state.free = { betIndex, remaining: awarded, won: round.win };
         freeSpinsRemaining = awarded;
       }
-      const hunt = !free && !awarded && round.mapCount >= 3;
       if (hunt) state.hunt = { bet, position: 0, chances: initialChances, total: 0, throws: 0 };
       const payload = {
         matrix: asTexts(round.grid),
