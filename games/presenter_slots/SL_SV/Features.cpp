@@ -208,7 +208,9 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
 // The win popup
 
 WinPopupController::WinPopupController(const Slot::Client& client, Node& parent) : client(client) {
-    root = parent.AddChild("WinPopup");
+    // Its backdrop dims the grid and the line amounts beneath it until it has faded out.
+    root = Backdrop(parent, "WinPopup");
+    root->Add<CanvasGroup>();
     panel = root->AddChild("WinPanel");
     Panel(*panel, "Plate",
           {.size = {880, 420},
@@ -227,6 +229,11 @@ WinPopupController::WinPopupController(const Slot::Client& client, Node& parent)
                         .style = ButtonStyle::Main(Assets::GetColor("button")),
                         .fontSize = 46});
     skip->onClick.Add(this, [this] { skipped = true; });
+    root->SetActive(false);
+}
+
+void WinPopupController::CancelImmediate() {
+    Tweens::Kill(*root);
     root->SetActive(false);
 }
 

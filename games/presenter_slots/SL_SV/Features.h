@@ -53,6 +53,9 @@ public:
     WinPopupController(const Slot::Client& client, Node& parent);
 
     Routine ShowBigWin(double win, double ratio) override;
+    void CancelImmediate() override;
+    /// Until it has faded out.
+    bool IsShowing() const { return root->IsActiveSelf(); }
 
     struct Tier {
         double threshold = 0;

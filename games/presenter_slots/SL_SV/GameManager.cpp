@@ -79,7 +79,8 @@ Slot::RoundOptions Rules() {
     // The win popup opens by the multiple of the total stake from its lowest tier, 0, up.
     options.WinThreshold = 0;
     options.ratioBase = Slot::RatioBase::Stake;
-    options.bigWinDelay = 1;
+    // The presentation asks for the popup after its first pass.
+    options.bigWinDelay = 0;
     options.firstFreeSpinDelay = 1;
     return options;
 }
@@ -89,7 +90,12 @@ Slot::RoundOptions Rules() {
 GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinPopup& winPopup,
                          PigMeterController& pigMeters, Paytable paytable)
     : Presenter::GameManager(client, reels, winPopup, Rules()), reelView(reels), pigMeters(pigMeters),
-      paytable(std::move(paytable)) {}
+      paytable(std::move(paytable)) {
+    reels.showPopup = [this](double win) {
+        CelebrateIfBig(win);
+        return IsBigWin(win);
+    };
+}
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
@@ -160,7 +166,18 @@ void GameManager::OnResultArrived() {
 
 Routine GameManager::PresentResult() {
     if (latched != 0) pigMeters->EnterTriggerState(latched);
-    co_await Presenter::GameManager::PresentResult();
+    const Slot::SpinResult result = *lastResult;
+    const double win = WinOf(result);
+    SetBalance(result.balance);
+    client.ui->UpdateWinDisplay(ShownWin(result));
+    if (win > 0 && !result.winLines.empty()) {
+        co_await reelView->ShowWins(result.winLines, ShowFor(result));
+    } else if (win > 0) {
+        // A win without lines has its popup alone.
+        co_await Wait(reelView->winPresentationDelay);
+        CelebrateIfBig(win);
+    }
+    co_await WaitForCelebration();
     if (pigMeters->HasAwardedJackpotsToClear()) co_await pigMeters->ClearAwardedJackpots();
     else pigMeters->SyncPendingJackpotCollections();
 }

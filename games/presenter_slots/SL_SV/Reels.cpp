@@ -7,6 +7,11 @@ SlotView::SlotView(Node& area, GameAudio& audio, const StripOptions& options)
 
 void SlotView::Awake() {
     Presenter::SlotView::Awake();
+    // Under the lifted cells' frames, over the rest of the grid.
+    winDarkenOverlay = Panel(GetNode(), "WinDarkenOverlay",
+                             {.size = options.size + 16.0f, .fill = Color::Black.WithAlpha(0.6f), .radius = 12});
+    if (const Node* frames = GetNode().Find("WinAnimations")) winDarkenOverlay->SetSiblingIndex(frames->SiblingIndex());
+    winDarkenOverlay->SetActive(false);
     overlayLayer = GetNode().AddChild("CellOverlays");
     const Vec2 size = CellSize();
     for (int row = 0; row < 3; ++row)
@@ -28,7 +33,68 @@ bool SlotView::IsLocked(int column, int row) const {
     return column >= 0 && column < 5 && row >= 0 && row < 3 && CellAt(column, row).locker->GetNode().IsActiveSelf();
 }
 
+void SlotView::SetWinOverlayActive(bool active) {
+    if (active || (!winOverlayHeld && !featureOverlayHeld)) winDarkenOverlay->SetActive(active);
+}
+
+void SlotView::HoldOverlayForFeature() {
+    featureOverlayHeld = true;
+    SetWinOverlayActive(true);
+}
+
+void SlotView::ReleaseFeatureOverlay() {
+    featureOverlayHeld = false;
+    SetWinOverlayActive(false);
+}
+
+Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow show) {
+    StopWins();
+    const std::vector<int> all = OnGrid(lines);
+    if (winPresentationDelay > 0) co_await Wait(winPresentationDelay);
+    winOverlayHeld = true;
+    SetWinOverlayActive(true);
+    co_await ShowAndPlay(all, false);
+    co_await Wait(phaseGapDelay);
+    const bool popupDue = showPopup && showPopup(show.spinWin);
+    // The round goes on while the presentation does.
+    presentation = StartRoutine(RunOn(std::move(lines), show.isUnattended, popupDue));
+}
+
+Routine SlotView::RunOn(std::vector<WinLine> lines, bool unattended, bool popupDue) {
+    const std::vector<int> all = OnGrid(lines);
+    const auto popupShows = [this] { return isPopupShowing && isPopupShowing(); };
+    // The popup opens on a frame of its own.
+    if (popupDue) co_await WaitUntil(popupShows, 1);
+    while (popupShows()) {
+        co_await ShowAndPlay(all, false);
+        if (popupShows()) co_await Wait(phaseGapDelay);
+    }
+    if (unattended) {
+        ClearWinLook();
+        winOverlayHeld = false;
+        SetWinOverlayActive(false);
+        co_return;
+    }
+    std::erase_if(lines, [this](const WinLine& line) { return OnGrid({line}).empty(); });
+    for (int repeat = 0; repeat < phase2Repeats; ++repeat)
+        for (const WinLine& line : lines) {
+            ShowAmount(LineCell(line), line.winAmount);
+            co_await ShowAndPlay(OnGrid({line}), false);
+            co_await Wait(winLook.phase2LineDelay);
+        }
+    ShowAmount(0, 0);
+    co_await Wait(phaseGapDelay);
+    while (true) {
+        co_await ShowAndPlay(all, false);
+        co_await Wait(phaseGapDelay);
+    }
+}
+
 void SlotView::StartSpin() {
+    if (!IsSpinning()) {
+        winOverlayHeld = false;
+        SetWinOverlayActive(false);
+    }
     StopCoinFlights();
     for (const auto& [column, row] : std::exchange(activeLockers, {}))
         CellAt(column, row).locker->GetNode().SetActive(false);

@@ -15,9 +15,22 @@ public:
 
     void StartSpin() override;
     Routine Land(Matrix matrix, Landing landing) override;
-    Routine ShowWins(std::vector<WinLine> lines, WinShow show) override {
-        return StripReels::ShowWins(std::move(lines), std::move(show));
-    }
+    /// The grid darkens and the winning cells lift and play once; 1 s later the popup is asked for and the round goes
+    /// on. The cells play again while the popup shows; autoplay and free spins end there. Manual play then shows each
+    /// line twice, its amount on its cell of the third reel, and then every win again and again.
+    Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
+    /// Darkens the grid; off only when neither the wins nor a feature hold it.
+    void SetWinOverlayActive(bool active);
+    /// A feature keeps the grid dark until it lets go.
+    void HoldOverlayForFeature();
+    void ReleaseFeatureOverlay();
+
+    /// Opens the win popup for the amount, if it earns one, and tells whether it does; and whether it still shows.
+    std::function<bool(double)> showPopup;
+    std::function<bool()> isPopupShowing;
+    float winPresentationDelay = 1;
+    float phaseGapDelay = 1;
+    int phase2Repeats = 2;
 
     void ShowMysteryLockers(const std::vector<ServerMysteryReveal>& reveals);
     void ShowCoinOverlays(const std::vector<ServerCoinOverlay>& coins, const std::optional<ServerMeters>& meters,
@@ -50,6 +63,7 @@ private:
         std::string tier;
     };
 
+    Routine RunOn(std::vector<WinLine> lines, bool unattended, bool popupDue);
     Cell& CellAt(int column, int row);
     const Cell& CellAt(int column, int row) const;
     void ReturnCoinHome(int column, int row);
@@ -63,7 +77,8 @@ private:
     Routine RunJackpotHit(JackpotHit hit, std::function<void()> onDone);
     std::vector<std::string> StampJackpotCoins(std::vector<ServerCoinOverlay>& coins);
 
-    Ref<Node> overlayLayer;
+    Ref<Node> overlayLayer, winDarkenOverlay;
+    bool winOverlayHeld = false, featureOverlayHeld = false;
     std::vector<Cell> cells;
     std::vector<std::pair<int, int>> activeLockers;
     std::vector<CoinPlan> activeCoinPlans;

@@ -50,6 +50,8 @@ void BuildScene(Node& root) {
     reels.coinFlightLayer = client.features->AddChild("CoinFlights");
 
     WinPopupController& winPopup = root.Add<WinPopupController>(client, *client.celebrations);
+    reels.isPopupShowing = [popup = Ref(winPopup)] { return popup->IsShowing(); };
+    reels.winLook.marksSquares = false;
     GameManager& game = root.Add<GameManager>(client, reels, winPopup, pigMeters, Paytable(*client.rules));
     FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client, reels, pigMeters);
     presenter.game = game;

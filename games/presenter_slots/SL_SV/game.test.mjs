@@ -188,6 +188,43 @@ test("a win opens its popup by the multiple of the total stake: WIN from 0, BIG 
   }
 });
 
+test("a win darkens the grid and lifts its cells, its popup comes after a pass, and each line shows twice once it has gone", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "lines", (answer) => {
+    answer.matrix = [
+      ["1", "2", "3", "4", "5"],
+      ["5", "6", "7", "8", "1"],
+      ["1", "2", "3", "4", "5"],
+    ];
+    Object.assign(answer.payload, { coinOverlays: [], mysteryReveals: [], winAmount: 3 });
+    answer.payload.lineWins = [
+      { lineIndex: 0, symbolId: 5, winAmount: 2, positions: ["1,0", "1,1", "1,2"] },
+      { lineIndex: 1, symbolId: 1, winAmount: 1, positions: ["0,0", "0,1", "0,2", "0,3"] },
+    ];
+  });
+  await game.untilVisible("WinDarkenOverlay", { within: 15 });
+  near(await game.timeUntil(() => game.visible("WinPopup/WinPanel"), { every: 0.05 }), 2, 0.3);
+  const amountOn = async (cell) =>
+    (await game.visible(`WinAmounts/Cell${cell}/WinLineText`)) ? game.text(`WinAmounts/Cell${cell}/WinLineText`) : null;
+  const shown = [];
+  // No line amount while the popup shows, nor while it fades.
+  await game.until(
+    async () => {
+      const now = [await amountOn(7), await amountOn(2)].join("|");
+      if (await game.visible("WinPopup")) assert.equal(now, "|");
+      else if (shown.at(-1) !== now) shown.push(now);
+      return shown.length >= 5;
+    },
+    { within: 40, every: 0.05 },
+  );
+  // Each line's amount on its cell of the third reel, twice, then the labels go and every win plays on.
+  assert.deepEqual(shown.slice(0, 5), ["|", "2|", "|1", "2|", "|1"]);
+  await game.until(async () => [await amountOn(7), await amountOn(2)].join("|") === "|", { within: 10 });
+  assert.equal(await game.visible("WinDarkenOverlay"), true);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("a yellow round shows the hole panels with its popup, is never lengthened, and its end gives the congratulations, the motorboat and the base game back", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
