@@ -84,8 +84,11 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, SlotView& reels
                 {.at = {-780 + 120.0f * float(index), 640}, .size = {90, 90}, .sprite = "shower"});
     congratulations->SetActive(false);
 
-    motorboat = client.celebrations->AddChild("Motorboat");
+    motarPiggyObject = client.layout->Arrange(client.celebrations->AddChild("MotarPiggy"),
+                                              {.at = {0, landscapeMotarPiggyY}}, {.at = {0, portraitMotarPiggyY}});
+    motorboat = motarPiggyObject->AddChild("Motorboat");
     Picture(*motorboat, "Boat", {.size = {420, 420}, .sprite = "motorboat"});
+    Picture(*motorboat, "Piggy", {.at = {-20, 150}, .size = {190, 190}, .sprite = "pig/yellow"});
     motorboat->SetActive(false);
 
     Node& logoParent = *client.logo->Parent();
@@ -195,7 +198,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     counter->SetActive(false);
     client.logo->SetActive(true);
     motorboat->SetActive(true);
-    motorboat->SetPosition({-1200, -120});
+    motorboat->SetPosition({-1200, 0});
     client.audio->Play("motorboat");
     Tweens::MoveX(*motorboat, 1200, motorboatDuration).SetEase(Ease::Linear);
     co_await Wait(motorboatDuration * backdropReturnAt);
@@ -229,10 +232,13 @@ WinPopupController::WinPopupController(const Slot::Client& client, Node& parent)
                         .style = ButtonStyle::Main(Assets::GetColor("button")),
                         .fontSize = 46});
     skip->onClick.Add(this, [this] { skipped = true; });
+    pulseGroup = root->Add<Presenter::PopupPulseGroup>(std::vector<Presenter::PulseTarget>{
+        {.target = title->GetNode()}, {.target = amount->GetNode(), .startDelay = 0.04f, .startAtMax = true}});
     root->SetActive(false);
 }
 
 void WinPopupController::CancelImmediate() {
+    pulseGroup->Stop();
     Tweens::Kill(*root);
     root->SetActive(false);
 }
@@ -252,6 +258,7 @@ Routine WinPopupController::ShowBigWin(double win, double ratio) {
     Tweens::Fade(*root, 1, 0);
     skip->GetNode().SetActive(true);
     skip->SetInteractable(true);
+    pulseGroup->Play();
     // The sound by the lowest tier: the normal-win sound for a Normal win.
     client.audio->Play(chosen == &tiers.front() ? tiers.front().cue : chosen->cue);
     Tween count = Tweens::Number(this, 0, win, countDuration, [this](double value) { amount->SetText(Fixed(value)); });
@@ -261,6 +268,7 @@ Routine WinPopupController::ShowBigWin(double win, double ratio) {
     skip->SetInteractable(false);
     if (!std::exchange(skipped, false)) co_await WaitUntil([this] { return skipped; }, holdDuration);
     co_await Tweens::Fade(*root, 0, fadeDuration);
+    pulseGroup->Stop();
     root->SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameManager.h"
+#include "kit/presenter_slot/PopupPulseGroup.h"
 
 namespace Platform::Games::SL_SV {
 
@@ -30,6 +31,9 @@ public:
     /// Of the motorboat's pass, when the base backdrop returns.
     float backdropReturnAt = 0.4f;
 
+    float landscapeMotarPiggyY = -9;
+    float portraitMotarPiggyY = -228.14f;
+
 private:
     Routine WaitForButton(Button& button);
     Routine ShowPigPopup(int index, const std::string& value);
@@ -38,6 +42,8 @@ private:
     Ref<SlotView> reels;
     Ref<PigMeterController> pigMeters;
     Ref<Node> popup, congratulations, shower, motorboat, counter;
+    /// The row that the motorboat and its piggy cross, higher in landscape than in portrait.
+    Ref<Node> motarPiggyObject;
     std::array<Ref<Node>, 3> ribbons, pigPopups;
     std::array<Ref<Label>, 3> pigPopupValues;
     Ref<Label> spinsText, totalText, counterText;
@@ -72,6 +78,7 @@ private:
     Ref<Node> root, panel;
     Ref<Label> title, amount;
     Ref<Button> skip;
+    Ref<Presenter::PopupPulseGroup> pulseGroup;
     bool skipped = false;
 };
 

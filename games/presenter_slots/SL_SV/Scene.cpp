@@ -8,6 +8,8 @@ namespace {
 
 SessionOptions Link() {
     SessionOptions options = Presenter::StandardSession();
+    // A hand-off that repeats the link is ignored only when its namespace is the same too.
+    options.repeatedHandOff = RepeatedHandOff::SameLink;
     // The application's own focus and pause, counted in real time.
     options.background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real};
     return options;

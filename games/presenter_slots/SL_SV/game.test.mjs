@@ -35,6 +35,10 @@ test("the init seeds the meters and the tiers at the bet amount, and a bet step 
   assert.equal(await game.text(tier("Mega")), "0.00");
   await game.tap("BetPlus");
   assert.equal(await game.text(tier("Grand")), "0.80");
+  // The rules' cards, one for the symbols that pay alike, by count at the bet.
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RuleSymbol4"), "5 - 3.2\n4 - 0.64\n3 - 0.16");
+  assert.equal(await game.text("RuleSymbol7"), "5 - 0.8\n4 - 0.16\n3 - 0.04");
 });
 
 test("coins fly 1 s apart to their pigs, a yellow coin sends its award on to its tier, then the meters resync", async (t) => {

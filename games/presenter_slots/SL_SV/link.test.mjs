@@ -35,3 +35,24 @@ test("59 s away from the window keeps the game; 60 s or more ends it on return",
   await game.step(0.5);
   assert.equal(await game.text("DisconnectPopup/Message"), disconnected);
 });
+
+test("a repeated hand-off is ignored unless it names another namespace, which links anew", async (t) => {
+  const game = await launch(t, "SL_SV");
+  const { server } = game;
+  const connects = () => server.record.filter(({ name }) => name?.startsWith("connect /"));
+  const { token } = connects().at(-1).auth;
+  const handOff = (nameSpace) =>
+    game.member(
+      "SocketIOManager",
+      "ReceiveAuthToken",
+      JSON.stringify({ cookie: token, socketURL: server.url, nameSpace }),
+    );
+  const before = connects().length;
+  await handOff("playground");
+  await game.step(1);
+  assert.equal(connects().length, before);
+  await handOff("other");
+  await game.until(() => connects().length > before, { within: 5 });
+  assert.equal(connects().at(-1).name, "connect /other");
+  await game.untilTappable("Spin", { within: 5 });
+});
