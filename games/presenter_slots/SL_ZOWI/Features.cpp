@@ -36,6 +36,7 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client) : client(client
     catCarTransitionBlackScreen = Group(*client.celebrations, "CatCarTransitionBlackScreen");
     Panel(*catCarTransitionBlackScreen, "Black", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
     catCarRoot = catCarTransitionBlackScreen->AddChild("CatCar", {.size = {620, 620}});
+    Picture(*catCarRoot, "Cat", {.at = {-40, 250}, .size = {240, 240}, .sprite = "mascot"});
     catCarFrames = ImageAnimation::On(Picture(*catCarRoot, "Taxi", {.size = {620, 620}}), Frames::Named("cat-car"));
     catCarRoot->SetActive(false);
     catCarTransitionBlackScreen->SetActive(false);
@@ -107,6 +108,8 @@ Routine FreeSpinPresenter::PlayCatCar() {
     Tweens::Kill(black);
     black.SetActive(true);
     Tweens::Fade(black, 1, 0);
+    // The round is over: its counter goes with it.
+    counter->SetActive(false);
     Node& car = *catCarRoot;
     car.SetActive(true);
     car.SetPosition({-1400, -60});

@@ -64,7 +64,7 @@ void AnimateWinPopupEntry(Slot::TieredWinPopup& popup, Node& celebrations) {
     const Frames popUp = Frames::Named("win-popup/pop-up");
     const Frames loop = Frames::Named("win-popup/loop");
     if (!panel || popUp.IsEmpty() || loop.IsEmpty()) return;
-    Image& mascot = Picture(*panel, "Mascot", {.at = {0, 420}, .size = {300, 300}, .sprite = "mascot"});
+    Image& mascot = Picture(*panel, "Mascot", {.at = {0, 370}, .size = {260, 260}, .sprite = "mascot"});
     ImageAnimation& entry = ImageAnimation::On(mascot);
     entry.textureArray = popUp.textureArray;
     entry.textureArray.insert(entry.textureArray.end(), loop.textureArray.begin(), loop.textureArray.end());

@@ -45,17 +45,19 @@ const payouts = [
 const pays = paysOf(payouts);
 const weights = [3, 7, 8, 9, 10, 14, 15, 16, 17, 2, 2];
 
-function deal(random, { bet }, { cats, maps, wilds }) {
+function deal(random, { bet }, { cats, maps, wildRows }) {
   const { grid } = dealBoard(random, { weights, specials: [CAT, MAP] }, { [CAT]: cats, [MAP]: maps });
-  if (wilds)
+  // Rows of wilds, from the middle one up.
+  for (const row of [1, 0, 2].slice(0, wildRows ?? 0))
     place(
       grid,
       WILD,
-      range(wilds).map((col) => ({ row: 1, col })),
+      range(5).map((col) => ({ row, col })),
     );
   const wins = lineWins(grid, { lines, pays, wilds: [WILD], bet });
   return {
     grid,
+    bet,
     wins,
     win: sum(wins, (win) => win.win),
     catCount: grid.flat().filter((id) => id === CAT).length,
@@ -111,7 +113,8 @@ export default {
   outcomes: {
     loss: plain(({ win }) => win === 0),
     lines: plain(({ wins }) => wins.length >= 3),
-    "big win": { rig: { wilds: 5 }, when: plain(({ win }) => win > 0) },
+    "big win": { rig: { wildRows: 2 }, when: plain(({ win, bet }) => win >= 20 * stakeOf(bet)) },
+    "super win": { rig: { wildRows: 3 }, when: plain(({ win }) => win > 0) },
     "free spins": { rig: { cats: 3 }, when: ({ catCount, mapCount }) => catCount === 3 && mapCount < 3 },
     "free spins 4": { rig: { cats: 4 }, when: ({ catCount, mapCount }) => catCount === 4 && mapCount < 3 },
     "board bonus": { rig: { maps: 3 }, when: ({ catCount, mapCount }) => mapCount >= 3 && catCount < 3 },
