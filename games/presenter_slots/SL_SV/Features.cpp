@@ -55,7 +55,8 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, SlotView& reels
     popup->SetActive(false);
 
     for (int index = 0; index < 3; ++index) {
-        Node& pigPopup = Backdrop(*client.celebrations, pigPopupNames[std::size_t(index)]);
+        // Over the turning reels, leaving the stop button free to press.
+        Node& pigPopup = client.celebrations->AddChild(pigPopupNames[std::size_t(index)]);
         Node& plate = Card(pigPopup, "Card", {700, 460}, pigColors[std::size_t(index)]);
         Picture(plate, "Pig",
                 {.at = {0, 110},
@@ -69,6 +70,20 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, SlotView& reels
         pigPopup.SetActive(false);
         pigPopups[std::size_t(index)] = pigPopup;
     }
+
+    // The red popup's glow behind its card, and its waves behind every popup at their own size.
+    Node& red = *pigPopups[2];
+    red.Add<CanvasGroup>();
+    wildBgGlow = Picture(red, "Glow", {.size = {1100, 900}, .sprite = "fx/glow", .color = pigColors[2]}).GetNode();
+    wildBgGlow->SetSiblingIndex(0);
+    wildBgGlow->Add<CanvasGroup>().alpha = 0;
+    Image& waves = Picture(*client.celebrations, "WildWaves",
+                           {.size = {1400, 1400}, .sprite = "fx/ring", .color = pigColors[2].WithAlpha(0.7f)});
+    waves.GetNode().SetSiblingIndex(0);
+    wildWaves = waves.GetNode();
+    wildWavesAnim = ImageAnimation::On(waves, Frames::Named("waves"), false);
+    wildWavesAnim->onLoopComplete.Add(this, [this](int) { wildWaves->SetActive(false); });
+    wildWaves->SetActive(false);
 
     congratulations = Backdrop(*client.celebrations, "Congratulations");
     Node& end = Card(*congratulations, "Card", {960, 620}, accent);
@@ -109,22 +124,74 @@ Routine FreeSpinPresenter::WaitForButton(Button& button) {
     client.audio->Play("button");
 }
 
-Routine FreeSpinPresenter::ShowPigPopup(int index, const std::string& value) {
-    Node& shown = *pigPopups.at(std::size_t(index));
-    pigPopupValues.at(std::size_t(index))->SetText(value);
+Routine FreeSpinPresenter::WaitOrStop(float seconds) {
+    const double start = Clock::Time();
+    while (!introStopRequested && Clock::Time() - start < seconds) co_await NextFrame();
+}
+
+Routine FreeSpinPresenter::ScalePopup(Node& shown, float hold) {
     shown.SetActive(true);
-    shown.SetScale(0.6f);
-    Tweens::Scale(shown, 1.0f, 0.25f).SetEase(Ease::OutBack);
+    shown.SetScale(0);
     client.audio->Play("pig-popup");
-    co_await Wait(pigPopupDuration);
+    co_await Tweens::Scale(shown, 1.0f, popupScaleUpDuration).SetEase(Ease::OutBack);
+    co_await WaitOrStop(hold);
+    co_await Tweens::Scale(shown, 0.0f, popupScaleDownDuration).SetEase(Ease::InBack);
     shown.SetActive(false);
+}
+
+Routine FreeSpinPresenter::PlayRedPopup(int wilds) {
+    Node& shown = *pigPopups[2];
+    pigPopupValues[2]->SetText(std::to_string(wilds));
+    Tweens::Kill(*wildBgGlow);
+    wildBgGlow->Require<CanvasGroup>().alpha = 0;
+    shown.Require<CanvasGroup>().alpha = 1;
+    shown.SetActive(true);
+    shown.SetScale(0);
+    client.audio->Play("pig-popup");
+    const Tween scaleUp = Tweens::Scale(shown, 1.0f, popupScaleUpDuration).SetEase(Ease::OutBack);
+    if (popupScaleUpDuration > 0) {
+        co_await Wait(popupScaleUpDuration * wavesTriggerFraction);
+        // Behind every popup, at their own size.
+        wildWaves->SetActive(true);
+        wildWavesAnim->PlayAgain();
+    }
+    co_await scaleUp;
+    co_await Tweens::Fade(*wildBgGlow, 1, wildGlowFadeInDuration).SetEase(Ease::OutQuad);
+    co_await WaitOrStop(wildGlowHoldDuration);
+    co_await Tweens::Fade(*wildBgGlow, 0, wildGlowFadeOutDuration).SetEase(Ease::InQuad);
+    co_await Tweens::Fade(shown, 0, wildFadeOutDuration).SetEase(Ease::InQuad);
+    shown.SetActive(false);
+}
+
+void FreeSpinPresenter::ResetIntroPopups() {
+    for (const Ref<Node>& shown : pigPopups) {
+        Tweens::Kill(*shown);
+        shown->SetActive(false);
+    }
+    pigPopups[2]->Require<CanvasGroup>().alpha = 1;
+    Tweens::Kill(*wildBgGlow);
+    wildBgGlow->Require<CanvasGroup>().alpha = 0;
+    wildWavesAnim->StopAnimation();
+    wildWaves->SetActive(false);
+}
+
+void FreeSpinPresenter::ApplyRibbons(int contributors) {
+    std::vector<Ref<Node>> shown;
+    for (int index = 0; index < 3; ++index) {
+        const bool contributes = PigFeatures::Has(contributors, PigFeatures::All[std::size_t(index)]);
+        ribbons[std::size_t(index)]->SetActive(contributes);
+        if (contributes) shown.push_back(ribbons[std::size_t(index)]);
+    }
+    const float gap = shown.size() >= 3 ? ribbonSpacingThree : shown.size() == 2 ? ribbonSpacingTwo : ribbonSpacingOne;
+    const float step = 60 + gap;
+    const float top = -90 + step * float(shown.size() - 1) / 2;
+    for (std::size_t index = 0; index < shown.size(); ++index) shown[index]->SetY(top - step * float(index));
 }
 
 Routine FreeSpinPresenter::Announce(int spins) {
     const int contributors = game ? game->PigRound().contributors : 0;
     spinsText->SetText(std::to_string(game ? game->PigRound().totalSpins : spins));
-    for (int index = 0; index < 3; ++index)
-        ribbons[std::size_t(index)]->SetActive(PigFeatures::Has(contributors, PigFeatures::All[std::size_t(index)]));
+    ApplyRibbons(contributors);
     popup->SetActive(true);
     popup->SetScale(0);
     pressed = false;
@@ -144,22 +211,43 @@ Routine FreeSpinPresenter::Announce(int spins) {
     ShowCount(0, spins);
     counter->SetActive(true);
     client.logo->SetActive(false);
-    if (PigFeatures::Has(contributors, PigFeature::Yellow)) co_await pigMeters->ShowHolePanels(true);
     introPending = true;
 }
 
 Routine FreeSpinPresenter::PlayIntroPopups() {
     if (!std::exchange(introPending, false)) co_return;
-    // Each pig's award, yellow, blue and red.
+    introStopRequested = false;
     const FreeSpinRound round = game ? game->PigRound() : FreeSpinRound();
+    const auto contributes = [&](int index) {
+        return PigFeatures::Has(round.contributors, PigFeatures::All[std::size_t(index)]);
+    };
+    co_await WaitOrStop(beforePopupsWait);
+    bool first = true;
+    bool panelsShown = false;
+    // Yellow, blue and red, those of the round alone.
     for (const int index : {1, 0, 2}) {
-        if (!PigFeatures::Has(round.contributors, PigFeatures::All[std::size_t(index)])) continue;
-        co_await Wait(pigPopupGap);
-        const std::string value = index == 0   ? std::to_string(round.blueAward)
-                                  : index == 2 ? std::to_string(round.redWildCount)
-                                               : std::string("JACKPOTS");
-        co_await ShowPigPopup(index, value);
+        if (!contributes(index)) continue;
+        if (introStopRequested) break;
+        if (!std::exchange(first, false)) {
+            co_await WaitOrStop(interPopupDelay);
+            if (introStopRequested) break;
+        }
+        if (index == 1) {
+            // The jackpot panels fade in with the yellow popup.
+            StartRoutine(pigMeters->ShowHolePanels(true));
+            panelsShown = true;
+            pigPopupValues[1]->SetText("JACKPOTS");
+            co_await ScalePopup(*pigPopups[1], yellowHoldDuration);
+        } else if (index == 0) {
+            pigPopupValues[0]->SetText(std::to_string(round.blueAward));
+            co_await ScalePopup(*pigPopups[0], blueHoldDuration);
+        } else {
+            co_await PlayRedPopup(round.redWildCount);
+        }
     }
+    ResetIntroPopups();
+    // The jackpot panels stand even when a stop cut the yellow popup short.
+    if (contributes(1) && !panelsShown) co_await pigMeters->ShowHolePanels(true);
 }
 
 void FreeSpinPresenter::ShowCount(int played, int total) {

@@ -15,15 +15,33 @@ public:
     Routine Announce(int spins) override;
     void ShowCount(int played, int total) override;
     Routine Conclude(double totalWin, int spinsUsed) override;
-    /// The pigs' popups, yellow, blue and red, over the round's first spin; nothing on the others.
+    /// The pigs' popups, yellow, blue and red, over the round's first spin; nothing on the others. A stop press cuts
+    /// their holds and the gaps between them; what has begun to scale or fade runs to its end.
     Routine PlayIntroPopups();
+    void RequestIntroStop() { introStopRequested = true; }
 
     Ref<GameManager> game;
     Ref<Image> freeBackdrop;
     float popupScaleDuration = 0.35f;
     float backdropFadeDuration = 0.5f;
-    float pigPopupDuration = 1.5f;
-    float pigPopupGap = 0.5f;
+    float popupScaleUpDuration = 0.25f;
+    float popupScaleDownDuration = 0.25f;
+    float yellowHoldDuration = 1;
+    float blueHoldDuration = 1;
+    /// Before the first popup, and between two.
+    float beforePopupsWait = 0.5f;
+    float interPopupDelay = 0.5f;
+    /// The red popup: its waves start part of the way through its scale-up, then its glow comes, holds and goes,
+    /// and it fades out.
+    float wavesTriggerFraction = 0.6f;
+    float wildGlowFadeInDuration = 0.5f;
+    float wildGlowHoldDuration = 0.3f;
+    float wildGlowFadeOutDuration = 0.5f;
+    float wildFadeOutDuration = 0.35f;
+    /// Between the ribbons by how many show: they sit closer the more there are.
+    float ribbonSpacingThree = 10;
+    float ribbonSpacingTwo = 24;
+    float ribbonSpacingOne = 0;
     float showerInDuration = 0.35f;
     float showerHoldDuration = 3;
     float showerOutDuration = 0.25f;
@@ -36,7 +54,11 @@ public:
 
 private:
     Routine WaitForButton(Button& button);
-    Routine ShowPigPopup(int index, const std::string& value);
+    Routine WaitOrStop(float seconds);
+    Routine ScalePopup(Node& shown, float hold);
+    Routine PlayRedPopup(int wilds);
+    void ApplyRibbons(int contributors);
+    void ResetIntroPopups();
 
     Slot::Client client;
     Ref<SlotView> reels;
@@ -48,8 +70,11 @@ private:
     std::array<Ref<Label>, 3> pigPopupValues;
     Ref<Label> spinsText, totalText, counterText;
     Ref<Button> okButton, collectButton;
+    Ref<Node> wildBgGlow, wildWaves;
+    Ref<ImageAnimation> wildWavesAnim;
     bool pressed = false;
     bool introPending = false;
+    bool introStopRequested = false;
 };
 
 /// The win popup by the multiple of the total stake: Normal from 0 and Big from 10, the highest that the win reaches.

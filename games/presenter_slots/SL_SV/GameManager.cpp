@@ -82,6 +82,7 @@ Slot::RoundOptions Rules() {
     // The presentation asks for the popup after its first pass.
     options.bigWinDelay = 0;
     options.firstFreeSpinDelay = 1;
+    options.stopsInFreeSpins = true;
     return options;
 }
 
@@ -121,6 +122,11 @@ void GameManager::OnBetChanged() {
 Answer<Json> GameManager::StartSpin() {
     Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins());
     return Presenter::GameManager::StartSpin();
+}
+
+void GameManager::RequestStop() {
+    if (IsInFreeSpins() && IsSpinning() && stopIntro) stopIntro();
+    Presenter::GameManager::RequestStop();
 }
 
 Routine GameManager::TurnReels(std::optional<Answer<Json>> answer) {

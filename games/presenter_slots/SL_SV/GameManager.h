@@ -31,6 +31,10 @@ public:
     const FreeSpinRound& PigRound() const { return pigRound; }
     /// Plays while a free spin turns; its reels land only after it. The pigs' popups of the round's first spin.
     std::function<Routine()> spinIntro;
+    /// A stop press in free spins also cuts the pigs' popups short.
+    std::function<void()> stopIntro;
+
+    void RequestStop() override;
 
 private:
     Slot::GameInit ReadInit(const Json& message) override;

@@ -60,6 +60,7 @@ void BuildScene(Node& root) {
     presenter.freeBackdrop = stage.freeBackdrop;
     game.freeSpinPresenter = presenter;
     game.spinIntro = [&presenter] { return presenter.PlayIntroPopups(); };
+    game.stopIntro = [&presenter] { presenter.RequestIntroStop(); };
 }
 
 } // namespace Platform::Games::SL_SV

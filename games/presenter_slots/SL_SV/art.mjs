@@ -57,6 +57,7 @@ export default {
     shower: art.coin({ size: 96 }),
   },
   sequences: {
+    waves: art.sequence("fx/ring", "burst", { frames: 18 }),
     win: Object.fromEntries(
       Object.keys(symbols)
         .filter((id) => Number(id) <= 11)

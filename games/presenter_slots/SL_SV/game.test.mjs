@@ -132,6 +132,24 @@ test("two pigs start free spins: they glow, the popup waits for OK, and the spin
   await game.untilVisible("FreeSpinCounter");
 });
 
+test("a stop press in the first free spin cuts the pigs' popups short", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "blue and red pigs", (answer) => {
+    answer.payload.freeSpinsRemaining = 9;
+    answer.payload.meters = { blue: 12, red: 20, yellow: { Grand: 10 } };
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("BluePopup", { within: 10 });
+  await game.step(0.4);
+  await game.tap("Stop");
+  // Its hold ends at once; its scale-down runs to its end, and no popup follows.
+  near(await game.timeUntil(async () => !(await game.visible("BluePopup"))), 0.25, 0.1);
+  await game.step(1.5);
+  assert.equal(await game.visible("RedPopup"), false);
+  await game.untilTappable("Stop", { within: 10 });
+});
+
 test("a refused or unreadable spin gives the stake back, ends autoplay and leaves only the way out", async (t) => {
   for (const fault of [{ refuse: "No." }, { malformed: true }]) {
     const game = await open(t);
