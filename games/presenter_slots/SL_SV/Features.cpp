@@ -30,6 +30,21 @@ Button& MainButton(Node& parent, const std::string& name, Vec2 at, const std::st
 
 std::string Fixed(double amount) { return FormatNumber(amount, "0.00"); }
 
+/// Coins of the three pigs, thrown up from under a card and falling past it.
+CoinTossFountain& CoinShower(Node& parent, OCController& layout, float fadeIn, float fadeOut) {
+    Node& node = parent.AddChild("CoinShower");
+    node.SetSiblingIndex(0);
+    CoinTossFountain& fountain = node.Add<CoinTossFountain>(node, layout, 24);
+    for (const char* colour : {"gold", "blue", "red"})
+        fountain.variants.push_back({colour, Frames::Named(fmt::format("coin-spin/{}", colour))});
+    for (int index = 0; index < 7; ++index) fountain.spawnPoints.push_back({-660 + 220.0f * float(index), -380});
+    for (int index = 0; index < 4; ++index)
+        fountain.spawnPointsPortraitOverride.push_back({-360 + 240.0f * float(index), -420});
+    fountain.fadeInDuration = fadeIn;
+    fountain.fadeOutDuration = fadeOut;
+    return fountain;
+}
+
 } // namespace
 
 FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, SlotView& reels, PigMeterController& pigMeters)
@@ -93,10 +108,7 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, SlotView& reels
     totalText = Title(end, "Total", {.at = {0, -30}, .size = {800, 150}, .text = "0.00", .fontSize = 140});
     collectButton = MainButton(end, "Collect", {0, -220}, "COLLECT");
     collectButton->onClick.Add(this, [this] { pressed = true; });
-    shower = congratulations->AddChild("CoinShower");
-    for (int index = 0; index < 14; ++index)
-        Picture(*shower, fmt::format("Coin{}", index),
-                {.at = {-780 + 120.0f * float(index), 640}, .size = {90, 90}, .sprite = "shower"});
+    shower = CoinShower(*congratulations, *client.layout, showerInDuration, showerOutDuration);
     congratulations->SetActive(false);
 
     motarPiggyObject = client.layout->Arrange(client.celebrations->AddChild("MotarPiggy"),
@@ -191,6 +203,7 @@ void FreeSpinPresenter::ApplyRibbons(int contributors) {
 Routine FreeSpinPresenter::Announce(int spins) {
     const int contributors = game ? game->PigRound().contributors : 0;
     spinsText->SetText(std::to_string(game ? game->PigRound().totalSpins : spins));
+    reels->SettleSymbolsForFeature();
     ApplyRibbons(contributors);
     popup->SetActive(true);
     popup->SetScale(0);
@@ -248,6 +261,7 @@ Routine FreeSpinPresenter::PlayIntroPopups() {
     ResetIntroPopups();
     // The jackpot panels stand even when a stop cut the yellow popup short.
     if (contributes(1) && !panelsShown) co_await pigMeters->ShowHolePanels(true);
+    co_await reels->FadeOutOverlay(overlayFadeDuration);
 }
 
 void FreeSpinPresenter::ShowCount(int played, int total) {
@@ -256,6 +270,7 @@ void FreeSpinPresenter::ShowCount(int played, int total) {
 }
 
 Routine FreeSpinPresenter::Conclude(double totalWin, int) {
+    reels->SettleSymbolsForFeature();
     const FreeSpinRound round = game ? game->PigRound() : FreeSpinRound();
     // The last spin's coins left the meters to the round's end.
     if (round.finalMeters) pigMeters->ResyncTo(round.finalMeters);
@@ -266,18 +281,10 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     collectButton->SetInteractable(true);
     client.audio->Play("congratulations");
     co_await Tweens::Scale(*congratulations, 1.0f, popupScaleDuration).SetEase(Ease::OutBack);
-    shower->SetActive(true);
-    Tweens::Fade(*shower, 0, 0);
-    Tweens::Fade(*shower, 1, showerInDuration);
-    for (const Ref<Node>& coin : shower->Children()) {
-        coin->SetY(640);
-        Tweens::MoveY(*coin, -640, 1.2f + 0.1f * float(coin->SiblingIndex() % 5))
-            .SetEase(Ease::InQuad)
-            .SetLoops(Tween::endless, Loop::Restart);
-    }
+    shower->Play();
     co_await Wait(showerInDuration + showerHoldDuration);
-    co_await Tweens::Fade(*shower, 0, showerOutDuration);
-    for (const Ref<Node>& coin : shower->Children()) Tweens::Kill(*coin);
+    shower->Stop();
+    co_await Wait(showerOutDuration);
     co_await WaitForButton(*collectButton);
     congratulations->SetActive(false);
 
@@ -294,6 +301,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     client.audio->Play("music");
     co_await Wait(motorboatDuration * (1 - backdropReturnAt));
     motorboat->SetActive(false);
+    co_await reels->FadeOutOverlay(overlayFadeDuration);
 }
 
 // The win popup
@@ -302,6 +310,16 @@ WinPopupController::WinPopupController(const Slot::Client& client, Node& parent)
     // Its backdrop dims the grid and the line amounts beneath it until it has faded out.
     root = Backdrop(parent, "WinPopup");
     root->Add<CanvasGroup>();
+    Image& rays =
+        Picture(*root, "Background",
+                {.size = {1500, 1500}, .sprite = "fx/rays", .color = Assets::GetColor("accent").WithAlpha(0.55f)});
+    bgAnim = ImageAnimation::On(rays);
+    rays.GetNode().SetActive(false);
+    coinFountain = CoinShower(*root, *client.layout, 0.25f, 0.35f);
+    Node& diamonds = root->AddChild("Diamonds");
+    diamondFountain = diamonds.Add<DiamondFountain>(diamonds, *client.layout, 16);
+    diamondFountain->sprites = {Assets::GetSprite("diamond")};
+    diamondFountain->spawnPoints = {{-220, -40}, {0, -60}, {220, -40}};
     panel = root->AddChild("WinPanel");
     Panel(*panel, "Plate",
           {.size = {880, 420},
@@ -326,9 +344,8 @@ WinPopupController::WinPopupController(const Slot::Client& client, Node& parent)
 }
 
 void WinPopupController::CancelImmediate() {
-    pulseGroup->Stop();
     Tweens::Kill(*root);
-    root->SetActive(false);
+    ResetPresentation();
 }
 
 Routine WinPopupController::ShowBigWin(double win, double ratio) {
@@ -347,6 +364,12 @@ Routine WinPopupController::ShowBigWin(double win, double ratio) {
     skip->GetNode().SetActive(true);
     skip->SetInteractable(true);
     pulseGroup->Play();
+    if (const Frames frames = Frames::Named(chosen->bgFrames); !frames.IsEmpty()) {
+        bgAnim->GetNode().SetActive(true);
+        bgAnim->PlaySequence(frames, true);
+    }
+    if (chosen->throwsCoins) coinFountain->Play();
+    if (chosen->throwsDiamonds) diamondFountain->Play();
     // The sound by the lowest tier: the normal-win sound for a Normal win.
     client.audio->Play(chosen == &tiers.front() ? tiers.front().cue : chosen->cue);
     Tween count = Tweens::Number(this, 0, win, countDuration, [this](double value) { amount->SetText(Fixed(value)); });
@@ -355,8 +378,18 @@ Routine WinPopupController::ShowBigWin(double win, double ratio) {
     amount->SetText(Fixed(win));
     skip->SetInteractable(false);
     if (!std::exchange(skipped, false)) co_await WaitUntil([this] { return skipped; }, holdDuration);
+    if (coinFountain->IsPlaying()) coinFountain->Stop();
+    if (diamondFountain->IsPlaying()) diamondFountain->Stop();
     co_await Tweens::Fade(*root, 0, fadeDuration);
+    ResetPresentation();
+}
+
+void WinPopupController::ResetPresentation() {
+    bgAnim->StopAnimation();
+    bgAnim->GetNode().SetActive(false);
     pulseGroup->Stop();
+    coinFountain->StopImmediate();
+    diamondFountain->StopImmediate();
     root->SetActive(false);
 }
 

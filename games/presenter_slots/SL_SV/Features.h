@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameManager.h"
+#include "Fountains.h"
 #include "kit/presenter_slot/PopupPulseGroup.h"
 
 namespace Platform::Games::SL_SV {
@@ -24,6 +24,8 @@ public:
     Ref<Image> freeBackdrop;
     float popupScaleDuration = 0.35f;
     float backdropFadeDuration = 0.5f;
+    /// The dark over the grid at the end of the intro and of the outro.
+    float overlayFadeDuration = 0.4f;
     float popupScaleUpDuration = 0.25f;
     float popupScaleDownDuration = 0.25f;
     float yellowHoldDuration = 1;
@@ -63,7 +65,8 @@ private:
     Slot::Client client;
     Ref<SlotView> reels;
     Ref<PigMeterController> pigMeters;
-    Ref<Node> popup, congratulations, shower, motorboat, counter;
+    Ref<Node> popup, congratulations, motorboat, counter;
+    Ref<CoinTossFountain> shower;
     /// The row that the motorboat and its piggy cross, higher in landscape than in portrait.
     Ref<Node> motarPiggyObject;
     std::array<Ref<Node>, 3> ribbons, pigPopups;
@@ -92,18 +95,27 @@ public:
         double threshold = 0;
         std::string title;
         std::string cue;
+        /// Looping behind the panel while it shows; none without.
+        std::string bgFrames;
+        bool throwsCoins = true;
+        bool throwsDiamonds = false;
     };
-    std::vector<Tier> tiers{{0, "WIN", "normal-win"}, {10, "BIG WIN", "big-wins"}};
+    std::vector<Tier> tiers{{0, "WIN", "normal-win"}, {10, "BIG WIN", "big-wins", "win-rays", true, true}};
     float countDuration = 2;
     float holdDuration = 1.5f;
     float fadeDuration = 0.3f;
 
 private:
+    void ResetPresentation();
+
     Slot::Client client;
     Ref<Node> root, panel;
     Ref<Label> title, amount;
     Ref<Button> skip;
     Ref<Presenter::PopupPulseGroup> pulseGroup;
+    Ref<ImageAnimation> bgAnim;
+    Ref<CoinTossFountain> coinFountain;
+    Ref<DiamondFountain> diamondFountain;
     bool skipped = false;
 };
 

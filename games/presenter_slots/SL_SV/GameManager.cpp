@@ -203,6 +203,7 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
     reelView->StopCoinFlights();
+    StartRoutine(reelView->FadeOutOverlay(0));
     Presenter::GameManager::EndFailedRound(failure);
     if (latched != 0) pigMeters->ResetPigs();
     latched = 0;

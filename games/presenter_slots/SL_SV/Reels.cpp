@@ -11,6 +11,7 @@ void SlotView::Awake() {
     winDarkenOverlay = Panel(GetNode(), "WinDarkenOverlay",
                              {.size = options.size + 16.0f, .fill = Color::Black.WithAlpha(0.6f), .radius = 12});
     if (const Node* frames = GetNode().Find("WinAnimations")) winDarkenOverlay->SetSiblingIndex(frames->SiblingIndex());
+    winDarkenOverlay->Add<CanvasGroup>();
     winDarkenOverlay->SetActive(false);
     overlayLayer = GetNode().AddChild("CellOverlays");
     const Vec2 size = CellSize();
@@ -20,6 +21,8 @@ void SlotView::Awake() {
                 overlayLayer->AddChild(fmt::format("Cell{}_{}", row, column), {.at = PositionOf(column, row)});
             Image& locker = Picture(place, "Locker", {.size = size * 0.92f, .sprite = "locker"});
             Image& coin = Picture(place, "Coin", {.size = size * 0.7f, .sprite = "coin/12"});
+            // A closed locker takes the tap, so that its cell opens no card.
+            locker.GetNode().Add<PointerEvents>();
             locker.GetNode().SetActive(false);
             coin.GetNode().SetActive(false);
             cells.push_back({locker, coin});
@@ -37,9 +40,23 @@ void SlotView::SetWinOverlayActive(bool active) {
     if (active || (!winOverlayHeld && !featureOverlayHeld)) winDarkenOverlay->SetActive(active);
 }
 
-void SlotView::HoldOverlayForFeature() {
+void SlotView::SettleSymbolsForFeature() {
+    StopWins();
     featureOverlayHeld = true;
+    Tweens::Kill(*winDarkenOverlay);
+    winDarkenOverlay->Require<CanvasGroup>().alpha = 1;
     SetWinOverlayActive(true);
+}
+
+Routine SlotView::FadeOutOverlay(float seconds) {
+    winOverlayHeld = featureOverlayHeld = false;
+    if (!winDarkenOverlay->IsActiveSelf() || seconds <= 0) {
+        SetWinOverlayActive(false);
+        co_return;
+    }
+    co_await Tweens::Fade(*winDarkenOverlay, 0, seconds).SetEase(Ease::InQuad);
+    SetWinOverlayActive(false);
+    winDarkenOverlay->Require<CanvasGroup>().alpha = 1;
 }
 
 void SlotView::ReleaseFeatureOverlay() {

@@ -21,9 +21,12 @@ public:
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
     /// Darkens the grid; off only when neither the wins nor a feature hold it.
     void SetWinOverlayActive(bool active);
-    /// A feature keeps the grid dark until it lets go.
-    void HoldOverlayForFeature();
+    /// A feature takes the grid over: the wins stop and the grid stays dark until the feature lets go.
+    void SettleSymbolsForFeature();
+    /// Lets go of the feature's hold alone; the wins' hold stays.
     void ReleaseFeatureOverlay();
+    /// Lets go of both holds and fades the dark out.
+    Routine FadeOutOverlay(float seconds);
 
     /// Opens the win popup for the amount, if it earns one, and tells whether it does; and whether it still shows.
     std::function<bool(double)> showPopup;

@@ -54,10 +54,18 @@ export default {
     "locker-open": art.symbol("unlocked", { plate: "tile", plateColor: "silver" }),
     hole: art.coin({ color: "grey", text: "" }),
     motorboat: art.emoji("motor-boat", { size: 320 }),
-    shower: art.coin({ size: 96 }),
+    diamond: art.emoji("gem-stone", { size: 120 }),
   },
   sequences: {
     waves: art.sequence("fx/ring", "burst", { frames: 18 }),
+    "win-rays": art.sequence("fx/rays", (t) => ({ rotation: -360 * t, scale: 1 + 0.06 * Math.sin(2 * Math.PI * t) }), {
+      frames: 48,
+    }),
+    "coin-spin": {
+      gold: art.sequence("coin/13", "flip"),
+      blue: art.sequence("coin/12", "flip"),
+      red: art.sequence("coin/14", "flip"),
+    },
     win: Object.fromEntries(
       Object.keys(symbols)
         .filter((id) => Number(id) <= 11)

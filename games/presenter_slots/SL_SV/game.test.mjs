@@ -102,8 +102,14 @@ test("a mystery locker shows while the reels turn and opens 1 s after they land"
   const game = await open(t);
   await spin(game, "mystery");
   await game.untilVisible("CellOverlays/Cell1_2/Locker", { within: 5 });
+  // Landed, and still locked: a tap opens no card.
+  await game.until(() => game.sounds.filter(({ clip }) => clip === "stop").length >= 5, { within: 12, every: 0.05 });
+  await game.tap("CellOverlays/Cell1_2/Locker");
+  assert.equal(await game.visible("SymbolInfoCard"), false);
   await game.until(async () => !(await game.visible("CellOverlays/Cell1_2/Locker")), { within: 12, every: 0 });
   await game.rest();
+  await game.tap("Reel2/Row1");
+  assert.equal(await game.visible("SymbolInfoCard"), true);
 });
 
 test("two pigs start free spins: they glow, the popup waits for OK, and the spins go out free", async (t) => {
@@ -139,15 +145,18 @@ test("a stop press in the first free spin cuts the pigs' popups short", async (t
     answer.payload.meters = { blue: 12, red: 20, yellow: { Grand: 10 } };
   });
   await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  // The feature holds the grid dark from its popup to the end of the pigs' popups.
+  assert.equal(await game.visible("WinDarkenOverlay"), true);
   await game.tap("FreeSpinsPopup/Card/Ok");
   await game.untilVisible("BluePopup", { within: 10 });
+  assert.equal(await game.visible("WinDarkenOverlay"), true);
   await game.step(0.4);
   await game.tap("Stop");
   // Its hold ends at once; its scale-down runs to its end, and no popup follows.
   near(await game.timeUntil(async () => !(await game.visible("BluePopup"))), 0.25, 0.1);
-  await game.step(1.5);
+  await game.untilHidden("WinDarkenOverlay", { within: 2 });
+  await game.step(1);
   assert.equal(await game.visible("RedPopup"), false);
-  await game.untilTappable("Stop", { within: 10 });
 });
 
 test("a refused or unreadable spin gives the stake back, ends autoplay and leaves only the way out", async (t) => {
