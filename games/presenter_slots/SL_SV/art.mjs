@@ -58,6 +58,12 @@ export default {
   },
   sequences: {
     waves: art.sequence("fx/ring", "burst", { frames: 18 }),
+    cash: art.sequence("coin/13", (t) => ({ y: 0.6 * t, scale: 0.6 + 0.8 * t, rotation: 540 * t }), {
+      frames: 18,
+      loop: false,
+    }),
+    "meter-effect": art.sequence("fx/star", "burst", { frames: 12 }),
+    blast: art.sequence("fx/ring", "burst", { frames: 10 }),
     "win-rays": art.sequence("fx/rays", (t) => ({ rotation: -360 * t, scale: 1 + 0.06 * Math.sin(2 * Math.PI * t) }), {
       frames: 48,
     }),

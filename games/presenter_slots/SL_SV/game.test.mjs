@@ -312,3 +312,12 @@ test("a trigger that names no spins still starts the round and asks for a free s
   await game.until(async () => game.server.requests.length > sent, { within: 10 });
   assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: true });
 });
+
+test("jackpot spaces of the server that differ from a panel's holes are reported", async (t) => {
+  const game = await launch(t, "SL_SV", {
+    before: (server) =>
+      server.fault("game:init", { edit: (init) => (init.features.yellowPig.jackpotLevels.Grand = 7), times: 1 }),
+  });
+  const said = 'Server says jackpot "Grand" fills at 7 space(s) but the UI has 5 hole(s)';
+  assert.ok(game.log.some(({ text }) => text.includes(said)));
+});
