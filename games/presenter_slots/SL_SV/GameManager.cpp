@@ -48,10 +48,18 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
                                                                                    : currentBalance};
     for (const ServerLineWin& line : payload.lineWins) {
         std::vector<int> positions;
-        for (const std::string& text : line.positions)
-            if (const auto cell = TryParseCell(text))
-                positions.push_back(Slot::FlatPosition(cell->first, cell->second, config.reelCount));
-        std::erase(positions, -1);
+        for (const std::string& text : line.positions) {
+            const auto cell = TryParseCell(text);
+            const int flat = cell ? Slot::FlatPosition(cell->first, cell->second, config.reelCount) : -1;
+            if (flat < 0)
+                Log::Warning("[InitDataConverter] Line {0} has an unusable position '{1}' — skipped.", line.lineIndex,
+                             text);
+            else positions.push_back(flat);
+        }
+        if (positions.empty() && !line.positions.empty()) {
+            Log::Warning("[InitDataConverter] Line {0} produced no usable positions — dropped.", line.lineIndex);
+            continue;
+        }
         result.winLines.push_back(
             {.lineId = line.lineIndex, .symbolId = line.symbolId, .positions = positions, .winAmount = line.winAmount});
     }
@@ -144,17 +152,20 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
     // The server's count of spins left never raises the round's total.
     if (IsInFreeSpins() && found.serverSpinsRemaining >= 0)
         found.serverSpinsRemaining = std::min(found.serverSpinsRemaining, std::max(FreeGames().Remaining() - 1, 0));
-    // A free-spin round is never extended.
+    LatchFreeSpinTrigger(result, found);
+    if (latched == 0 && IsInFreeSpins()) {
+        pigRound.RecordSpin(result.winAmount, std::max(found.serverSpinsRemaining, 0));
+        if (found.serverSpinsRemaining < 1) pigRound.finalMeters = payload.meters;
+    }
+    return result;
+}
+
+void GameManager::LatchFreeSpinTrigger(const Slot::SpinResult& result, Presenter::ResultFeatures& found) {
     latched = IsInFreeSpins() ? 0 : PigFeatures::Parse(payload.triggeredFeatures);
     found.freeGamesTriggered = latched != 0;
     found.spinsAwarded = std::max(found.serverSpinsRemaining, 0);
     if (latched != 0)
         pigRound = FreeSpinRound::FromTrigger(latched, found.serverSpinsRemaining, payload.meters, result.winAmount);
-    else if (IsInFreeSpins()) {
-        pigRound.RecordSpin(result.winAmount, std::max(found.serverSpinsRemaining, 0));
-        if (found.serverSpinsRemaining < 1) pigRound.finalMeters = payload.meters;
-    }
-    return result;
 }
 
 int GameManager::AwardedSpins(const Slot::SpinResult&, const Presenter::ResultFeatures& found) const {
@@ -184,6 +195,10 @@ Routine GameManager::PresentResult() {
         CelebrateIfBig(win);
     }
     co_await WaitForCelebration();
+    co_await ProcessSpecialFeaturesAfterWin();
+}
+
+Routine GameManager::ProcessSpecialFeaturesAfterWin() {
     if (pigMeters->HasAwardedJackpotsToClear()) co_await pigMeters->ClearAwardedJackpots();
     else pigMeters->SyncPendingJackpotCollections();
 }

@@ -49,6 +49,10 @@ private:
     Routine PresentResult() override;
     WinShow ShowFor(const Slot::SpinResult& result) const override;
     void EndFailedRound(const RoundFailure& failure) override;
+    /// The pig features that the server names start a round, unless one runs: it is never extended.
+    void LatchFreeSpinTrigger(const Slot::SpinResult& result, Presenter::ResultFeatures& found);
+    /// After the wins: awarded tiers leave their panels, or the server's collections are checked.
+    Routine ProcessSpecialFeaturesAfterWin();
 
     const Ref<SlotView> reelView;
     const Ref<PigMeterController> pigMeters;
