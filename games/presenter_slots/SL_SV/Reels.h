@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Pigs.h"
+#include "SlotSymbolView.h"
 #include "kit/presenter_slot/Round.h"
 
 namespace Platform::Games::SL_SV {
@@ -58,17 +58,13 @@ protected:
     void Awake() override;
 
 private:
-    struct Cell {
-        Ref<Image> locker, coin;
-    };
     struct JackpotHit {
         int row = 0, col = 0;
         std::string tier;
     };
 
     Routine RunOn(std::vector<WinLine> lines, bool unattended, bool popupDue);
-    Cell& CellAt(int column, int row);
-    const Cell& CellAt(int column, int row) const;
+    SlotSymbolView& CellAt(int column, int row) const;
     void ReturnCoinHome(int column, int row);
     float FlightDurationFor(Vec2 from, Vec2 to) const;
     Routine PlayStopAnimations();
@@ -82,7 +78,7 @@ private:
 
     Ref<Node> overlayLayer, winDarkenOverlay;
     bool winOverlayHeld = false, featureOverlayHeld = false;
-    std::vector<Cell> cells;
+    std::vector<Ref<SlotSymbolView>> cells;
     std::vector<std::pair<int, int>> activeLockers;
     std::vector<CoinPlan> activeCoinPlans;
     std::vector<JackpotHit> pendingJackpotHits;

@@ -71,7 +71,12 @@ export default {
       gold: art.sequence("coin/13", "flip"),
       blue: art.sequence("coin/12", "flip"),
       red: art.sequence("coin/14", "flip"),
+      ...Object.fromEntries(
+        [12, 13, 14, 15, 16, 17, 18, 19, 20].map((id) => [id, art.sequence(`symbol/${id}`, "flip")]),
+      ),
     },
+    // The locker shakes, springs open and fades off its cell.
+    "locker-reveal": art.flipbook(["locker", "locker", "locker-open", "locker-open", "locker-open"], { fps: 12 }),
     win: Object.fromEntries(
       Object.keys(symbols)
         .filter((id) => Number(id) <= 11)

@@ -106,6 +106,8 @@ test("a mystery locker shows while the reels turn and opens 1 s after they land"
   await game.until(() => game.sounds.filter(({ clip }) => clip === "stop").length >= 5, { within: 12, every: 0.05 });
   await game.tap("CellOverlays/Cell1_2/Locker");
   assert.equal(await game.visible("SymbolInfoCard"), false);
+  // It opens frame by frame, and then leaves the cell.
+  await game.until(async () => (await game.node("CellOverlays/Cell1_2/Locker")).frame >= 2, { within: 3, every: 0 });
   await game.until(async () => !(await game.visible("CellOverlays/Cell1_2/Locker")), { within: 12, every: 0 });
   await game.rest();
   await game.tap("Reel2/Row1");
