@@ -3,8 +3,6 @@
 namespace Kit::CardGamble {
 namespace {
 
-constexpr std::array<std::string_view, 13> ranks{"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-
 Button& CardButton(Node& row, int index, float x, std::vector<Ref<CardScript>>& cards) {
     Node& place = Group(row, fmt::format("Card{}", index), {Anchor::Center, {x, 0}, CardScript::size});
     cards.emplace_back(CardScript::Build(place));
@@ -15,7 +13,8 @@ Button& CardButton(Node& row, int index, float x, std::vector<Ref<CardScript>>& 
 
 GambleController::GambleController(Button& offer, Session& session, LineSlot::AudioController& audio, GambleHost host,
                                    CardGambleOptions options)
-    : options(options), doubleButton(offer), socketManager(session), audioController(audio), host(std::move(host)) {}
+    : options(options), doubleButton(offer, options.pulseScale, options.pulseSeconds), socketManager(session),
+      audioController(audio), host(std::move(host)) {}
 
 GambleController& GambleController::Build(Node& parent, Button& offer, Session& session,
                                           LineSlot::AudioController& audio, GambleHost host,
@@ -46,11 +45,7 @@ GambleController& GambleController::Build(Node& parent, Button& offer, Session& 
     gamble.once.assign(options.cards, false);
 
     // Over the cards, until the server has opened the round.
-    Node& cover =
-        Panel(cards, "Loading", {.size = {1260, 280}, .fill = Rgb(0x0b1020, 0.86f), .radius = 18, .blocksInput = true});
-    gamble.loadingScreen = cover;
-    Text(cover, "Caption", {.at = {0, 40}, .size = {600, 50}, .text = "Shuffling...", .fontSize = 36});
-    gamble.slider = ProgressBar(cover, "Bar", {.at = {0, -30}, .size = {600, 28}, .value = 1});
+    gamble.loadingScreen = LoadingCover::Build(cards);
 
     gamble.winamount = Title(table, "Outcome", {.at = {0, -178}, .size = {900, 120}, .text = "0", .fontSize = 54});
 
@@ -65,8 +60,9 @@ GambleController& GambleController::Build(Node& parent, Button& offer, Session& 
 }
 
 void GambleController::Wire() {
-    doubleButton->onClick.Clear();
-    doubleButton->onClick.Add(this, [this] { StartGamblegame(false); });
+    Button& offer = doubleButton.GetButton();
+    offer.onClick.Clear();
+    offer.onClick.Add(this, [this] { StartGamblegame(false); });
     m_Collect_Button->onClick.Add(this, [this] { StartRoutine(Collect()); });
     m_Double_Button->onClick.Add(this, [this] {
         NormalCollectFunction();
@@ -76,27 +72,16 @@ void GambleController::Wire() {
         cardButtons[index]->onClick.Add(this, [this, index] {
             drawing = StartRoutine(GuardRound(FlipMainCard(index), [this](const RoundFailure&) { Fail(); }));
         });
-    doubleButton->SetInteractable(false);
+    offer.SetInteractable(false);
 }
 
 bool GambleController::IsOpen() const { return gamble_game->IsActive(); }
 
-void GambleController::GambleTweeningAnim(bool IsStart) {
-    Gamble_Tween_Scale.Kill();
-    Node& button = doubleButton->GetNode();
-    if (!IsStart) return button.SetScale({1, 1});
-    Gamble_Tween_Scale = Tweens::Scale(button, options.pulseScale, options.pulseSeconds).SetLoops(-1, Loop::Yoyo);
-}
+void GambleController::GambleTweeningAnim(bool IsStart) { doubleButton.GambleTweeningAnim(IsStart); }
 
-void GambleController::Offer() {
-    GambleTweeningAnim(true);
-    doubleButton->SetInteractable(true);
-}
+void GambleController::Offer() { doubleButton.Offer(); }
 
-void GambleController::Withdraw() {
-    GambleTweeningAnim(false);
-    doubleButton->SetInteractable(false);
-}
+void GambleController::Withdraw() { doubleButton.Withdraw(); }
 
 void GambleController::StartGamblegame(bool repeat) {
     GambleEnd_Object->SetActive(false);
@@ -106,7 +91,7 @@ void GambleController::StartGamblegame(bool repeat) {
     winamount->SetText("0");
     audioController->PlayButtonAudio();
     gamble_game->SetActive(true);
-    loadingScreen->SetActive(true);
+    loadingScreen->Show();
     AllCardToggle(true);
     loading = StartRoutine(loadingRoutine());
     round = StartRoutine(GuardRound(GambleCoroutine(repeat), [this](const RoundFailure&) { Fail(); }));
@@ -122,17 +107,7 @@ Routine GambleController::GambleCoroutine(bool repeat) {
 
 Routine GambleController::loadingRoutine() {
     AllCardToggle(false);
-    float fill = 1;
-    slider->SetFillAmount(fill);
-    co_await WaitUntil([this] { return gambleStart; });
-    while (fill > 0.1f) {
-        fill -= Clock::DeltaTime();
-        slider->SetFillAmount(std::max(fill, 0.0f));
-        co_await NextFrame();
-    }
-    slider->SetFillAmount(0);
-    co_await Wait(options.restSeconds);
-    loadingScreen->SetActive(false);
+    co_await loadingScreen->Drain([this] { return gambleStart; }, options.restSeconds);
     AllCardToggle(true);
 }
 
@@ -151,30 +126,19 @@ Routine GambleController::FlipMainCard(int index) {
 }
 
 cardStruct GambleController::ChoseARandomeCard(int val) const {
-    return {.suit = cardSuits.at(Random::Range(0, 4)), .value = val == -1 ? Random::Range(0, 13) : val};
-}
-
-Sprite GambleController::CardSet(const std::string& suit, int value) {
-    const std::string name = ToUpper(suit);
-    if (name != "HEARTS" && name != "DIAMONDS" && name != "CLUBS" && name != "SPADES") {
-        Log::Error("Invalid Suit: {}", suit);
-        return PlayingCard::Back();
-    }
-    if (value < 0 || value > 12) return PlayingCard::Back();
-    return PlayingCard{std::string(ranks.at(value)), ToLower(suit)}.Face();
+    return {.suit = std::string(cardSuits.at(Random::Range(0, 4))), .value = val == -1 ? Random::Range(0, 13) : val};
 }
 
 void GambleController::ComputeCards() {
     // Values outside 1 to 13 give a random face, as 0 does.
-    const auto fromServer = [](int value) { return value >= 1 && value <= 13 ? value - 1 : -1; };
-    dealerCard = ChoseARandomeCard(fromServer(dealerValue));
-    playerCard = ChoseARandomeCard(fromServer(playerValue));
+    dealerCard = ChoseARandomeCard(CardSet::FromServer(dealerValue));
+    playerCard = ChoseARandomeCard(CardSet::FromServer(playerValue));
     spare1Card = ChoseARandomeCard(-1);
     spare2Card = ChoseARandomeCard(-1);
-    highcard_Sprite = CardSet(dealerCard.suit, dealerCard.value);
-    lowcard_Sprite = CardSet(playerCard.suit, playerCard.value);
-    spare1card_Sprite = CardSet(spare1Card.suit, spare1Card.value);
-    spare2card_Sprite = CardSet(spare2Card.suit, spare2Card.value);
+    highcard_Sprite = CardSet::Face(dealerCard.suit, dealerCard.value);
+    lowcard_Sprite = CardSet::Face(playerCard.suit, playerCard.value);
+    spare1card_Sprite = CardSet::Face(spare1Card.suit, spare1Card.value);
+    spare2card_Sprite = CardSet::Face(spare2Card.suit, spare2Card.value);
 }
 
 void GambleController::FlipMyObject(int index, Sprite face) {
@@ -212,7 +176,7 @@ Routine GambleController::Collectroutine() {
     host.updateBalance();
     gamble_game->SetActive(false);
     CoverCards();
-    doubleButton->SetInteractable(false);
+    doubleButton.Withdraw();
     if (isAutoSpinOn) host.AutoSpin();
 }
 
@@ -239,7 +203,7 @@ void GambleController::NormalCollectFunction() {
     host.updateBalance();
     gamble_game->SetActive(false);
     CoverCards();
-    doubleButton->SetInteractable(false);
+    doubleButton.Withdraw();
 }
 
 void GambleController::CoverCards() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/card_gamble/GambleOffer.h"
+#include "kit/card_gamble/LoadingCover.h"
 #include "kit/cards/PlayingCard.h"
 #include "kit/line_slot/AudioController.h"
 #include "kit/session/Session.h"
@@ -72,18 +74,17 @@ private:
     void CoverCards();
     void AllCardToggle(bool isOn);
     cardStruct ChoseARandomeCard(int val) const;
-    static Sprite CardSet(const std::string& suit, int value);
     void Fail();
 
     CardGambleOptions options;
-    Ref<Button> doubleButton;
+    GambleOffer doubleButton;
     Ref<Session> socketManager;
     Ref<LineSlot::AudioController> audioController;
     GambleHost host;
 
-    Ref<Node> gamble_game, GambleEnd_Object, loadingScreen;
+    Ref<Node> gamble_game, GambleEnd_Object;
+    Ref<LoadingCover> loadingScreen;
     Ref<Label> winamount;
-    Ref<Image> slider;
     Ref<Button> m_Collect_Button, m_Double_Button;
     std::vector<Ref<CardScript>> allcards;
     std::vector<Ref<Button>> cardButtons;
@@ -96,10 +97,9 @@ private:
     bool isAutoSpinOn = false;
     bool playerWon = false;
     double gambleWin = 0;
-    std::array<std::string, 4> cardSuits{"Diamonds", "Hearts", "Clubs", "Spades"};
+    std::array<std::string_view, 4> cardSuits = CardSet::suits;
     cardStruct dealerCard, playerCard, spare1Card, spare2Card;
     int dealerValue = 0, playerValue = 0;
-    Tween Gamble_Tween_Scale;
     RoutineHandle round, loading, closing, drawing;
 };
 

@@ -42,6 +42,7 @@ Session::Session(SessionOptions chosen)
         Write(Log::Level::Warning, options.log.backgroundTimeout);
         CloseLink();
         LoseLink(LinkLoss::Background);
+        timedOut = true;
     });
 }
 
@@ -105,6 +106,7 @@ void Session::OpenSocket() {
     CloseLink();
     isInitialized = false;
     isLost = false;
+    timedOut = false;
     SetRaycastBlocker(true);
 
     const auto auth = [this] {
@@ -118,7 +120,7 @@ void Session::OpenSocket() {
     gameSocket.OnConnect(this, &Session::Connected);
     gameSocket.OnError(this, &Session::Failed);
     gameSocket.OnDisconnect(this, [this] {
-        if (IsLeaving()) return;
+        if (IsDeaf()) return;
         Write(Log::Level::Warning, options.log.disconnected);
         LoseLink(LinkLoss::Disconnected);
     });
@@ -127,7 +129,7 @@ void Session::OpenSocket() {
 }
 
 void Session::Connected() {
-    if (IsLeaving()) return;
+    if (IsDeaf()) return;
     Write(Log::Level::Info, options.log.connected);
     isConnected = true;
     if (std::exchange(hasEverConnected, true)) onSteady.Raise();
@@ -136,7 +138,7 @@ void Session::Connected() {
 }
 
 void Session::Failed(const std::string& message) {
-    if (IsLeaving()) return;
+    if (IsDeaf()) return;
     Write(Log::Level::Error, options.log.error, message);
     if (Contains(message, "Session expired")) {
         Log::Warning("Session expired detected");
@@ -155,6 +157,7 @@ void Session::LoseLink(LinkLoss loss) {
     isConnected = false;
     heartbeat.Stop();
     requests.LinkLost();
+    if (options.freesInputOnLoss) SetRaycastBlocker(false);
     onLost.Raise(loss);
 }
 

@@ -48,7 +48,7 @@ bool Session::IsMessageEvent(const std::string& event) const {
 }
 
 void Session::Received(const std::string& event, const std::string& text) {
-    if (IsLeaving()) return;
+    if (IsDeaf()) return;
     if (IsMessageEvent(event)) {
         ParseResponse(event, text);
     } else if (event != "pong") {
@@ -107,6 +107,7 @@ void Session::ApplyInit(const Result<Json>& message) {
 }
 
 void Session::NoteBalance(const Json& message) {
+    if (!options.balanceIds.empty() && std::ranges::count(options.balanceIds, message["id"].AsString()) == 0) return;
     serverBalance = message["player"]["balance"].AsDouble(message["payload"]["balance"].AsDouble(serverBalance));
 }
 
@@ -157,7 +158,7 @@ std::shared_ptr<OpenRequest> Session::SendRequest(const Json& envelope, RequestO
     } else {
         Write(Log::Level::Info, options.log.sent, text);
         gameSocket.EmitWithAck("request", text, this, [this, request](const std::string& answer) {
-            if (IsLeaving()) return;
+            if (IsDeaf()) return;
             Write(Log::Level::Info, options.log.result, answer);
             const Result<Json> message = Json::Parse(answer);
             OpenRequests::Settle(*request, message);

@@ -112,9 +112,18 @@ struct SessionOptions {
     std::string reportedError = {};
     /// Logs the events "socketState", "internalError" and "alert".
     bool logsNotices = true;
+    /// The ids of the messages whose "player" is the server's balance; empty is every message. A message without
+    /// "player" never changes it.
+    std::vector<std::string> balanceIds = {};
 
     HeartbeatOptions heartbeat = {};
     BackgroundOptions background = {};
+    /// Once the link was closed for a long stay in the background, nothing more from the server is heard until the
+    /// next hand-off.
+    bool deafAfterBackground = false;
+    /// The input blocker goes when the link is lost, so that the game's own popups can be used; otherwise it stays as
+    /// it was.
+    bool freesInputOnLoss = false;
 
     /// Between closing the link and returning to the lobby.
     double exitWait = 0.5;

@@ -23,7 +23,7 @@ void HollowSlot::Awake() {
 
 // The server reads the bet index where the last win would be.
 Json HollowSlot::GamblePayload(std::string_view event) const {
-    return SentDeta{.betIndex = 0, .Event = std::string(event), .lastWinning = double(BetCounter), .index = 0};
+    return Payload({.betIndex = 0, .Event = std::string(event), .lastWinning = double(BetCounter), .index = 0});
 }
 
 void HollowSlot::ClearWins() {

@@ -159,3 +159,73 @@ test("a bonus in which every grave pays closes by itself, the spin keeping its o
   assert.equal(await game.text("Win/Value"), spinWin);
   await game.checkBalance();
 });
+
+test("a spin asks once all five reels turn, then counts the stake down in 0.8 s; a short balance asks nothing", async (t) => {
+  const game = await start(t, 10);
+  assert.equal(await game.text("LineBet/Value"), "0.1");
+  assert.equal(await game.text("TotalBet/Value"), "2");
+  assert.equal(await game.text("Balance/Value"), "10.00");
+  assert.equal(await game.text("Win/Value"), "0.00");
+  game.server.force("loss");
+  const asked = game.server.requests.length;
+  await game.tap("Spin");
+  near(await game.timeUntil(() => game.server.requests.length > asked), 0.5, 0.07);
+  near(await game.timeUntil(async () => (await game.text("Balance/Value")) === "8.000"), 0.8, 0.07);
+  await game.rest();
+  for (let spins = 0; spins < 3; spins++) await game.play("loss");
+  assert.equal(await game.text("Balance/Value"), "2.000");
+  await game.play("loss");
+  // 0 is left: the popup opens and nothing is asked.
+  const before = game.server.requests.length;
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup");
+  assert.equal(game.server.requests.length, before);
+});
+
+test("ExitUser closes the link, whose popup is the way out; a message without a balance keeps the last", async (t) => {
+  const game = await start(t);
+  game.server.push("result", JSON.stringify({ id: "somethingElse" }));
+  await game.step(0.2);
+  game.server.fault("SPIN", { edit: (answer) => delete answer.matrix, times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  game.takeFaults();
+  await game.checkBalance();
+
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  assert.ok(await game.isInGame());
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("auto spin that the player stopped does not come back when later free spins end", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.hold("Spin", 1.6);
+  await game.until(() => game.server.requests.length >= 2, { within: 10 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  await game.until(async () => !(await game.visible("FreeSpinBoard")), { within: 120 });
+  await game.rest();
+  const after = game.server.requests.length;
+  await game.step(3);
+  assert.equal(game.server.requests.length, after);
+  await game.checkBalance();
+});
+
+test("a win popup that the player closed leaves no timed close behind to release the next spin's bonus", async (t) => {
+  const game = await start(t);
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(0.3);
+  await game.tap("WinPopup/Skip");
+  await game.rest();
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  await game.step(4);
+  assert.equal(await game.visible("GraveBonus/BonusGame"), true);
+  assert.equal(await game.tappable("Spin"), false);
+});
