@@ -272,6 +272,7 @@ void BoardBonus::Cancel() {
 }
 
 Routine BoardBonus::Play(int chances, int tileCount, bool) {
+    Log::Info("Starting Treasure Hunt feature");
     totalWin = 0;
     lastBalance.reset();
     position = 0;

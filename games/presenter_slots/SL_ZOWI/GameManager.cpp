@@ -12,7 +12,11 @@ Slot::RoundOptions Rules() {
     return rules;
 }
 
-bool NamesBoard(const std::optional<std::vector<std::string>>& features) {
+/// A finite amount of 0 or more.
+bool IsValidBalance(double value) { return std::isfinite(value) && value >= 0; }
+
+/// An entry names the board bonus.
+bool HasTreasureHunt(const std::optional<std::vector<std::string>>& features) {
     if (!features) return false;
     return std::ranges::any_of(*features, [](const std::string& name) {
         const std::string lower = ToLower(name);
@@ -46,7 +50,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     disabledDuringFreeGames = hunt.disabledDuringFreeGames;
     slotView->anticipatedSymbols = {scatterSymbolId, bonusSymbolId};
     resumedFreeSpins = std::max(features.freeSpinsRemaining, 0);
-    resumesBoard = features.treasureHuntActive || NamesBoard(features.activeFeature);
+    resumesBoard = features.treasureHuntActive || HasTreasureHunt(features.activeFeature);
     return {std::move(config), init.player->balance.value_or(0), init.jackpotData.values};
 }
 
@@ -90,7 +94,7 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
     const double win = std::isfinite(payload.winAmount) ? std::max(payload.winAmount, 0.0) : 0;
     const std::optional<double> sent = response.player ? response.player->balance : std::nullopt;
     double balance = sent.value_or(-1);
-    if (!std::isfinite(balance) || balance < 0) {
+    if (!IsValidBalance(balance)) {
         const double totalPay = IsInFreeSpins() ? 0 : GetTotalPay();
         balance = std::max(FallbackBaseBalance(totalPay, win) - totalPay + win, 0.0);
     }
@@ -105,8 +109,14 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
         found.freeGamesTriggered = payload.scatter->freeGamesTriggered;
         found.spinsAwarded = payload.scatter->spinsAwarded;
     }
-    const bool board = payload.treasureHuntActive || NamesBoard(payload.triggeredFeatures);
+    // The count is told, but the server's word alone starts the board.
+    const int required = 3;
+    int maps = 0;
+    for (const std::vector<int>& reel : result.resultMatrix) maps += int(std::ranges::count(reel, bonusSymbolId));
+    Log::Info("Checking bonus symbols in resultMatrix- Count = {0}, Required = {1}", maps, required);
+    const bool board = payload.treasureHuntActive || HasTreasureHunt(payload.triggeredFeatures);
     if (board && !(disabledDuringFreeGames && IsInFreeSpins())) {
+        Log::Info("[TreasureHunt] Feature Triggered! (Bonus symbols: {0}, Server triggered: {1})", maps, "True");
         found.bonusPicks = InitialChances();
         found.bonusPrizes = std::max(int(tiles.size()), 1);
     }
@@ -135,7 +145,7 @@ Routine GameManager::PresentResult() {
 }
 
 void GameManager::OnServerBalanceSync(double amount) {
-    if (!std::isfinite(amount) || amount < 0) {
+    if (!IsValidBalance(amount)) {
         Log::Warning("[GameManager] Ignoring invalid balance sync value: {0}", amount);
         return;
     }
