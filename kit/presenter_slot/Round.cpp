@@ -58,8 +58,28 @@ SlotView::SlotView(Node& area, GameAudio& audio, const StripOptions& options)
 }
 
 void SlotView::StartSpin() {
-    if (!IsSpinning()) StopWins();
+    if (!IsSpinning()) {
+        StopWins();
+        // The loop comes back at its level.
+        reelLoopFade.Stop();
+        reelLoopVolume.Kill();
+    }
     StripReels::StartSpin();
+}
+
+Routine SlotView::StopSingleReel(int column, Landing landing) {
+    if (column == setup.reelCount - 1 && reelLoopFadeOut > 0)
+        reelLoopFade = StartRoutine(FadeReelLoop(StopDelay(column, landing)));
+    co_await StripReels::StopSingleReel(column, landing);
+}
+
+Routine SlotView::FadeReelLoop(float after) {
+    if (after > 0) co_await Wait(after);
+    if (isBonusActive || !audio->IsPlaying("spin-loop")) co_return;
+    AudioSource& source = audio->Source("loop");
+    reelLoopVolume.Kill();
+    reelLoopVolume = Tweens::Number(this, source.volume, 0, reelLoopFadeOut,
+                                    [source = Ref(source)](double volume) { source->volume = float(volume); });
 }
 
 void SlotView::StopWins() {

@@ -98,6 +98,8 @@ public:
     int anticipationCount = 2;
     float anticipation = 2.5f;
     float turboAnticipation = 1.0f;
+    /// The reels' loop fades out over this long once the last column starts to land; a bonus cuts it at once.
+    float reelLoopFadeOut = 0.12f;
 
     Routine Land(Matrix matrix, Landing landing) override;
     /// The columns that are held back for the matrix, in their order.
@@ -113,6 +115,7 @@ public:
 
 protected:
     float StopDelay(int column, Landing landing) const override;
+    Routine StopSingleReel(int column, Landing landing) override;
 
     // The pieces of a presentation, for a game that tells its wins in its own order.
 
@@ -130,6 +133,7 @@ protected:
 
 private:
     Routine Glow(std::vector<int> columns, Landing landing);
+    Routine FadeReelLoop(float after);
     Routine GoOn(std::vector<WinLine> lines, double total);
 
     Ref<Node> squareWinHolder;
@@ -141,6 +145,8 @@ private:
     std::map<int, Ref<Node>> stickyWilds;
     Landing landingNow = Landing::Normal;
     bool isBonusActive = false;
+    RoutineHandle reelLoopFade;
+    Tween reelLoopVolume;
 };
 
 /// The round of a presenter-style client. It keeps the free-game round, with its multiplier and wins, plays a
