@@ -41,6 +41,9 @@ struct AudioOptions {
     bool mutesWithoutFocus = true;
     /// Plays "music" when the scene starts.
     bool startsMusic = true;
+    /// A clip that an effect or a cut started less than this many seconds of real time ago is not started again, so
+    /// that reels landing together are heard once. 0 lets every request play.
+    float minClipInterval = 0;
 };
 
 /// All the sound of one game. What it mutes ends with it.
@@ -91,10 +94,13 @@ private:
     void SetVolume(Level& level, float volume);
     void SetSwitch(Level& level, bool on);
     void ApplyLevels();
+    /// Whether the clip started within `minClipInterval`; otherwise now counts as its start.
+    bool IsClipOnCooldown(const AudioClip& clip);
 
     AudioOptions options;
     Level music, effects;
     std::map<std::string, Channel> channels;
+    std::map<std::string, double, std::less<>> clipLastPlayed;
 };
 
 } // namespace Kit
