@@ -23,6 +23,7 @@ Slot::ClientOptions Options() {
         .card = {.xSpacing = 260, .autoCloseDuration = 2, .size = {340, 240}}};
     options.audio.storesLevels = true;
     options.audio.keyPrefix = "SL_ZUNO.";
+    options.audio.minClipInterval = 0.03f;
     SessionOptions& session = options.session;
     session.keepsEmptyNameSpace = true;
     session.connectTimeout = 3;

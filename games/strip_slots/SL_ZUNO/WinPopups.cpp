@@ -2,9 +2,14 @@
 
 namespace Platform::Games::SL_ZUNO {
 
-WinPopups::WinPopups(const Slot::Client& client) : audio(client.audio), popup(Group(*client.celebrations, "WinPopup")) {
+WinPopups::WinPopups(const Slot::Client& client)
+    : audio(client.audio), dim(Group(*client.celebrations, "PopupDim")),
+      popup(Group(*client.celebrations, "WinPopup")) {
     const Color light = Assets::GetColor("accent");
-    Picture(*popup, "Shade", {.anchor = Anchor::Fill, .color = Color::Black.WithAlpha(0.6f)});
+    Picture(*dim, "Shade", {.anchor = Anchor::Fill, .color = Color::Black.WithAlpha(0.6f)});
+    dim->Add<CanvasGroup>().blocksRaycasts = false;
+    dim->SetActive(false);
+    popup->Add<CanvasGroup>();
     popup->Add<PointerEvents>();
     Image& rays = Picture(*popup, "Rays", {.size = {1500, 1500}, .sprite = "fx/rays", .color = light.WithAlpha(0.45f)});
     rays.GetNode().Add<Spinner>().degreesPerSecond = 16;
@@ -21,6 +26,9 @@ WinPopups::WinPopups(const Slot::Client& client) : audio(client.audio), popup(Gr
     subtitle = Text(*card, "Subtitle", {.at = {0, -90}, .size = {680, 50}, .fontSize = 36, .color = Color::White});
     button = TextButton(*card, "Take",
                         {.at = {0, -170}, .size = {260, 84}, .text = "TAKE", .color = Assets::GetColor("button")});
+    cardRest = card->Position();
+    titleRest = title->GetNode().Position();
+    subtitleRest = subtitle->GetNode().Position();
     button->onClick.Add(this, [this] {
         if (!IsTakeable()) return;
         audio->Play("take");
@@ -35,8 +43,37 @@ void WinPopups::HideImmediate() {
     ++showing;
     countUp.Kill();
     audio->Stop("count");
-    Tweens::Kill(*card);
+    fade.Kill();
+    ResetPanel();
     popup->SetActive(false);
+    SetPopupDim(false, true);
+}
+
+void WinPopups::SetPopupDim(bool on, bool instant) {
+    dimFade.Kill();
+    CanvasGroup& group = dim->Require<CanvasGroup>();
+    if (on) {
+        dim->SetActive(true);
+        group.alpha = 0;
+        dimFade = Tweens::Fade(group, 1, popupFadeDuration).SetEase(Ease::OutQuad);
+    } else if (instant) {
+        group.alpha = 0;
+        dim->SetActive(false);
+    } else {
+        dimFade = Tweens::Fade(group, 0, popupFadeDuration).SetEase(Ease::InQuad).OnComplete([this] {
+            dim->SetActive(false);
+        });
+    }
+}
+
+void WinPopups::ResetPanel() {
+    for (Node* node : {card.Get(), &title->GetNode(), &subtitle->GetNode()}) {
+        Tweens::Kill(*node);
+        node->SetScale(1);
+    }
+    card->SetPosition(cardRest);
+    title->GetNode().SetPosition(titleRest);
+    subtitle->GetNode().SetPosition(subtitleRest);
 }
 
 Routine WinPopups::Open(Spec spec) {
@@ -50,7 +87,12 @@ Routine WinPopups::Open(Spec spec) {
     button->GetNode().SetActive(!spec.button.empty());
     if (!spec.button.empty() && button->label) button->label->SetText(spec.button);
     button->SetInteractable(!spec.takesAfterCount);
+    // What showed before goes at once, its fades completed.
+    fade.Kill(true);
     popup->SetActive(true);
+    popup->Require<CanvasGroup>().alpha = 0;
+    fade = Tweens::Fade(popup->Require<CanvasGroup>(), 1, popupFadeDuration).SetEase(Ease::OutQuad);
+    SetPopupDim(true, false);
     audio->Play("popup-open");
     PlayOpening(spec.motion);
 
@@ -85,35 +127,67 @@ Routine WinPopups::Open(Spec spec) {
     co_await PlayClosing(spec.motion);
     if (me != showing) co_return;
     popup->SetActive(false);
-    Tweens::Kill(*card);
-    card->SetScale(1);
+    SetPopupDim(false, true);
+    ResetPanel();
 }
 
 void WinPopups::PlayOpening(const Motion& motion) {
-    Tweens::Kill(*card);
+    ResetPanel();
     card->SetScale(motion.startScale);
     if (motion.openTime <= 0) return;
     const float open = motion.openTime, cycle = motion.breatheCycle;
+    const bool floats = motion.floats;
     Tweens::Sequence(*card)
         .Append(Tweens::Scale(*card, motion.dipScale, 0.3f * open).SetEase(motion.dipEase))
         .Append(Tweens::Scale(*card, motion.overshootScale, 0.4f * open).SetEase(Ease::OutSine))
         .Append(Tweens::Scale(*card, 1, 0.3f * open).SetEase(Ease::InOutSine))
-        .OnComplete([this, cycle] {
+        .OnComplete([this, cycle, floats] {
             Tweens::Scale(*card, panelBreatheScale, 0.5f * cycle)
                 .SetEase(Ease::InOutSine)
                 .SetLoops(Tween::endless, Loop::Yoyo);
+            if (!floats) return;
+            StartTitleAnimation(cycle);
+            Tweens::MoveY(*card, cardRest.y + youWinFloatAmount, 0.25f * cycle)
+                .SetEase(Ease::OutSine)
+                .OnComplete([this, cycle] {
+                    Tweens::MoveY(*card, cardRest.y - youWinFloatAmount, 0.5f * cycle)
+                        .SetEase(Ease::InOutSine)
+                        .SetLoops(Tween::endless, Loop::Yoyo);
+                });
         });
 }
 
+void WinPopups::StartTitleAnimation(float cycle) {
+    const float half = 0.5f * cycle;
+    Node& lifted = title->GetNode();
+    Tweens::MoveY(lifted, titleRest.y + youWinTitleLift, half)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::endless, Loop::Yoyo);
+    Tweens::Scale(lifted, youWinTitlePulseScale, half)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::endless, Loop::Yoyo)
+        .SetDelay(0.1f);
+    Tweens::Scale(subtitle->GetNode(), youWinCongratsPulseScale, half)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::endless, Loop::Yoyo)
+        .SetDelay(0.25f * cycle);
+}
+
 Routine WinPopups::PlayClosing(const Motion& motion) {
-    Tweens::Kill(*card);
+    for (Node* node : {card.Get(), &title->GetNode(), &subtitle->GetNode()}) Tweens::Kill(*node);
+    SetPopupDim(false, false);
+    CanvasGroup& group = popup->Require<CanvasGroup>();
+    fade.Kill();
     if (motion.openTime <= 0) {
-        co_await Tweens::Scale(*card, 0, popupFadeDuration).SetEase(Ease::InQuad);
+        card->SetScale(1);
+        fade = Tweens::Fade(group, 0, popupFadeDuration).SetEase(Ease::InQuad);
+        co_await Wait(popupFadeDuration);
         co_return;
     }
     Tweens::Sequence(*card)
         .Append(Tweens::Scale(*card, panelClosePopScale, panelClosePopTime).SetEase(Ease::OutQuad))
         .Append(Tweens::Scale(*card, 0, panelCloseShrinkTime).SetEase(Ease::InQuad));
+    fade = Tweens::Fade(group, 0, panelCloseShrinkTime).SetEase(Ease::InQuad).SetDelay(panelClosePopTime);
     co_await Wait(panelClosePopTime + panelCloseShrinkTime);
 }
 
