@@ -64,6 +64,8 @@ void GameAudio::Play(std::string_view name) {
     source.Play(clip);
 }
 
+bool GameAudio::HasClip(std::string_view name) const { return bool(ClipOf(Find(name))); }
+
 bool GameAudio::IsClipOnCooldown(const AudioClip& clip) {
     if (options.minClipInterval <= 0) return false;
     const double now = Clock::RealTime();

@@ -56,6 +56,8 @@ public:
     void Stop(std::string_view cue);
     void StopSource(const std::string& source);
     bool IsPlaying(std::string_view cue);
+    /// The bundle has a clip for the cue.
+    bool HasClip(std::string_view cue) const;
     /// For a pitch or a pause. Its volume is kept by this class.
     AudioSource& Source(const std::string& name);
 
