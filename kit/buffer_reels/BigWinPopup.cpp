@@ -72,7 +72,8 @@ void BigWinPopup::StartCountUp(double win) {
 Routine BigWinPopup::ShowBigWin(double win, double) {
     target = win;
     isTaken = false;
-    audio->Play("big-win-loop");
+    if (!options.onceCue.empty() && audio->HasClip(options.onceCue)) audio->Play(options.onceCue);
+    else audio->Play("big-win-loop");
     popup->SetActive(true);
     takeButton.SetActive(true);
     takeButton.SetInteractable(true);
@@ -127,6 +128,7 @@ Routine BigWinPopup::Close() {
     amount.SetText(FormatNumber(target, "0.00"));
     takeButton.SetInteractable(false);
     audio->Stop("big-win-loop");
+    if (!options.onceCue.empty()) audio->Stop(options.onceCue);
     Tweens::Kill(*card);
     if (skeletal->GetNode().IsActiveSelf()) {
         Node& shown = amount.GetLabel().GetNode();
