@@ -7,9 +7,11 @@ namespace {
 
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
-        .audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Loop},
+        .audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Cut, "anticipation"},
+                                      {"reel-stop", {"stop"}, Cue::Kind::Effect, "reel-stop"},
                                       {"trigger-land", {"scatter"}},
-                                      {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop},
+                                      {"huge-win", {"huge-win"}, Cue::Kind::Cut, "big-win"},
+                                      {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop, "big-win"},
                                       {"take", {"coins", "click"}},
                                       {"scatter-trigger", {"fanfare"}},
                                       {"wheel-music", {}, Cue::Kind::Music},
@@ -19,6 +21,8 @@ Slot::ClientOptions Options() {
                                       {"winner", {"big-win", "fanfare"}},
                                       {"congratulations", {"fanfare"}},
                                       {"congrats-close", {"whoosh"}}}),
+        // A portrait game: upright in any window, and only scaled to fit it.
+        .orientation = {.supports = Supports::PortraitOnly, .alwaysPortrait = true},
         .layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -40}, .scale = 0.8f}},
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .linesCaption = "WAYS"},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
@@ -64,7 +68,7 @@ void BuildScene(Node& root) {
     Picture(slot, "Frame", {.size = look.WindowSize() + Vec2(72, 64), .sprite = "frame"});
     SlotView& reels = BufferReels::Build<SlotView>(slot, *client.audio, look);
 
-    const FeatureViews views{.bigWin = root.Add<BigWinPopup>(client),
+    const FeatureViews views{.bigWin = root.Add<BigWinPopup>(client, BigWinPopupOptions{.onceCue = "huge-win"}),
                              .wheel = root.Add<GenieWheelView>(client, slot),
                              .freeGames = root.Add<FreeGameView>(client)};
     GameManager& game = root.Add<GameManager>(client, reels, views, Paytable(*client.rules));

@@ -100,6 +100,7 @@ export default {
         " ",
       ),
     ),
+    "huge-win": art.sound("big-win", { shift: 4 }),
     music: art.music(),
     "wheel-music": art.music({ variation: 1, lively: true, tempo: 126, timbre: "flute" }),
   },
