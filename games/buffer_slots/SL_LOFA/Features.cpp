@@ -170,6 +170,10 @@ void SandbellPickView::HideImmediate() {
 BallGalePickView::BallGalePickView(const Slot::Client& client, Node& slotArea, GameAudio& audio)
     : slotArea(slotArea), audio(audio) {
     board = Panel(*client.board, "GemBoard", Plate({1260, 760}));
+    Image& light =
+        Picture(*board, "Glow", {.size = {1500, 1000}, .sprite = "fx/glow", .color = Assets::GetColor("accent")});
+    glow = ImageAnimation::On(light, Frames::Named("board-glow"));
+    light.GetNode().SetActive(false);
     Title(*board, "Caption", {.at = {-250, 325}, .size = {640, 70}, .text = "PICK A GEM", .fontSize = 60});
     total = Title(*board, "Total",
                   {.at = {330, 325}, .size = {400, 80}, .fontSize = 64, .color = Assets::GetColor("accent")});
@@ -192,9 +196,15 @@ BallGalePickView::BallGalePickView(const Slot::Client& client, Node& slotArea, G
     board->SetActive(false);
 }
 
+void BallGalePickView::StopGlow() {
+    glow->StopAnimation();
+    glow->GetNode().SetActive(false);
+}
+
 void BallGalePickView::ResetToBaseGame() {
     slide.Kill();
     StopGlare();
+    StopGlow();
     board->SetActive(false);
     slotArea->SetY(0);
     slotArea->SetActive(true);
@@ -294,10 +304,16 @@ void BallGalePickView::EndPicking() {
     isPicking = false;
     StopGlare();
     for (const Gem& gem : gems) gem.button->SetInteractable(false);
+    if (glow->textureArray.empty()) return;
+    glow->doLoopAnimation = true;
+    glow->AnimationSpeed = float(glow->textureArray.size());
+    glow->GetNode().SetActive(true);
+    glow->StartAnimation();
 }
 
 Routine BallGalePickView::ExitBonus() {
     StopGlare();
+    StopGlow();
     audio->Play("transition");
     slide = Tweens::MoveY(*board, -1100, 0.6f).SetEase(Ease::InCubic);
     co_await slide;

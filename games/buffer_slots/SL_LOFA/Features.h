@@ -63,7 +63,8 @@ private:
 };
 
 /// The ball pick: a board of gems slides up in the reels' place; each pick breaks a gem onto its value or the collect,
-/// and the board's total adds up the values, until the server's last. Between picks, groups of gems glare.
+/// and the board's total adds up the values, until the server's last. Between picks, groups of gems glare; after the
+/// last the board glows until it slides away.
 class BallGalePickView : public Component {
 public:
     BallGalePickView(const Slot::Client& client, Node& slotArea, GameAudio& audio);
@@ -94,8 +95,11 @@ private:
     Routine GlareLoop();
     void PlayGlareGroup();
     void StopGlare();
+    void StopGlow();
 
     Ref<Node> slotArea, board;
+    /// Lights the board from the last pick until it goes.
+    Ref<ImageAnimation> glow;
     Ref<Label> total;
     Ref<GameAudio> audio;
     std::vector<Gem> gems;

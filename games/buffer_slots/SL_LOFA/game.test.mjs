@@ -225,12 +225,18 @@ test("gems open onto the running total until the server's last, and the collect 
   const whole = [];
   for (let index = 0; index < 12; index++) whole.push(await game.visible(`GemBoard/Gem[${index}]/Picture`));
   assert.equal(whole.filter((shown) => !shown).length, 3, "only three gems break");
+  // After the last pick the board glows, in a loop, until it slides away.
+  assert.equal(await game.visible("GemBoard/Glow"), true);
+  const frames = new Set();
+  for (let look = 0; look < 6; look++, await game.step(0.1)) frames.add((await game.node("GemBoard/Glow")).frame);
+  assert.ok(frames.size >= 4, `the glow shows frames ${[...frames]}`);
   await game.untilVisible("TotalWin", { within: 2 });
   await game.step(1);
   assert.equal(await game.tappable("GemBoard/Gem[3]"), false, "the fourth pick is never offered");
   await game.untilTappable("Spin", { within: 3 });
   await game.tap("Spin");
   await game.untilHidden("GemBoard", { within: 3 });
+  assert.equal((await game.node("GemBoard/Glow")).active, false);
   await game.rest();
   await game.checkBalance();
 });
@@ -282,4 +288,19 @@ test("leaving waits behind the loading popup, and the background alone never clo
   await game.tap("QuitPopup/Yes");
   await game.untilVisible("LoadingPopup", { within: 1 });
   await game.untilLeft();
+});
+
+test("a phone turned to portrait moves the logo to its portrait place at 1.27, and turning back restores it", async (t) => {
+  const game = await open(t);
+  const landscape = await game.node("Logo");
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  await game.resize(1080, 1920);
+  await game.step(0.5);
+  const portrait = await game.node("Logo");
+  assert.deepEqual([portrait.position, portrait.scale.x], [{ x: 0, y: 770 }, 1.27]);
+  assert.equal((await game.node("FreeSpinsCounter")).position.y, 770, "the free-spin counter keeps the logo's place");
+  await game.resize(1920, 1080);
+  await game.step(0.5);
+  const back = await game.node("Logo");
+  assert.deepEqual([back.position, back.scale], [landscape.position, landscape.scale]);
 });
