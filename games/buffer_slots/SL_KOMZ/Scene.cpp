@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/buffer_reels/BufferRowGame.h"
 
 namespace Platform::Games::SL_KOMZ {
 namespace {
@@ -22,17 +23,7 @@ Slot::ClientOptions Options() {
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .linesCaption = "WAYS"},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 290, .autoCloseDuration = 2, .size = {340, 240}}};
-    SessionOptions& session = options.session;
-    session.keepsEmptyNameSpace = true;
-    session.connectTimeout = 3;
-    session.entering = Entering::EveryInit;
-    session.exitWait = 0;
-    // The reconnection popup counts from the first missed answer.
-    session.heartbeat.startsWithInit = true;
-    session.heartbeat.warnAtMiss = 1;
-    session.log.sent = "";
-    session.log.backgroundTimeout = "[SL-KOMZ] Background timeout: closing connection.";
-    session.log.missingAuth = "[SL-KOMZ] Missing platform authentication.";
+    options.session = BufferRowSession("SL-KOMZ");
     return options;
 }
 

@@ -1,5 +1,7 @@
 #include "GameManager.h"
 
+#include "kit/buffer_reels/BufferRowGame.h"
+
 namespace Platform::Games::SL_LOFA {
 namespace {
 
@@ -31,9 +33,7 @@ GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinP
                          Paytable paytable)
     : Slot::GameManager(client, reels, none, Rules()), buffer(reels), views(views), paytable(std::move(paytable)) {
     // Leaving shows the loading popup for half a second before the lobby takes over.
-    client.session->OnGameExited.Add(this, [popups = client.popups] {
-        if (!popups->IsLoadingPopupActive()) popups->ShowLoadingPopup(0);
-    });
+    ShowLoadingOnExit(client, *this);
     reels.Wins().fallbackTotal = [this] { return lastResult ? lastResult->winAmount : 0.0; };
 }
 
