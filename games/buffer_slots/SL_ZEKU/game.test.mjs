@@ -162,6 +162,19 @@ test("wheel free games play by themselves under the counter and end in the winne
   await game.untilTappable("GenieWheelStart", { within: 25 });
   await game.tap("GenieWheelStart");
   await game.untilVisible("Congratulations", { within: 12 });
+  // The titles pop in when the panel's clip, started as the panel swells in, nears the end of its opening (24 frames).
+  await game.until(async () => (await game.node("Congratulations/CongratulationsTitle")).scale.x > 0, { every: 0 });
+  const cue = (await game.node("Congratulations/Clip")).frame;
+  assert.ok(cue >= 15 && cue < 24, `the titles popped at frame ${cue}`);
+  // While the titles pulse the clip loops its second phase; the panel then shrinks away on its opening alone, played
+  // once (backwards).
+  await game.step(1);
+  assert.ok((await game.node("Congratulations/Clip")).frame >= 24);
+  await game.step(1.55);
+  const closing = [];
+  for (let look = 0; look < 3; look++, await game.step(0.1))
+    closing.push((await game.node("Congratulations/Clip")).frame);
+  assert.ok(closing[2] < 24 && closing[0] < closing[1] && closing[1] < closing[2], `closing on frames ${closing}`);
   const awarded = game.server.requests.length;
   await game.untilVisible("Counter", { within: 8 });
   const warning =
