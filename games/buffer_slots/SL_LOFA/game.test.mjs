@@ -304,3 +304,25 @@ test("a phone turned to portrait moves the logo to its portrait place at 1.27, a
   const back = await game.node("Logo");
   assert.deepEqual([back.position, back.scale], [landscape.position, landscape.scale]);
 });
+
+test("bells that hold the reels start the tension, and start it again only once it has played out", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "9" || id === "7" ? "0" : id)));
+      answer.matrix[0][0] = answer.matrix[0][1] = "9";
+    },
+    times: 1,
+  });
+  game.sounds.length = 0;
+  await game.tap("Spin");
+  await game.frames(2);
+  await untilLanded(game);
+  // The three reels after the bells are held 2 s each; the tension plays for 2.4 s.
+  const tension = game.sounds.filter(({ clip }) => clip === "tension");
+  assert.equal(tension.length, 2, `tension at ${tension.map(({ time }) => time)}`);
+  assert.ok(tension.every(({ loop }) => !loop));
+  assert.ok(tension[1].time - tension[0].time > 2.3);
+  await game.rest();
+});
