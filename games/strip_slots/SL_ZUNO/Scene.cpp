@@ -30,8 +30,8 @@ Slot::ClientOptions Options() {
     session.entering = Entering::EveryInit;
     session.exitWait = 0;
     session.log.sent = "";
-    session.log.backgroundTimeout = "[SL-ZUNO] Background timeout: closing connection.";
-    session.log.missingAuth = "[SL-ZUNO] Missing platform authentication.";
+    session.log.backgroundTimeout = "[SL-ZUNO] Background timeout — closing connection";
+    session.log.missingAuth = "[SL-ZUNO] Missing or invalid platform authentication.";
     return options;
 }
 

@@ -406,3 +406,11 @@ test("a tall window turns the landscape layout on a desktop, and gives a phone t
   await game.rest();
   await game.checkBalance();
 });
+
+test("a minute in the background closes the link and asks for a restart", async (t) => {
+  const game = await open(t);
+  await game.focus(false);
+  const lost = "DisconnectPopup/text=Please restart the game.";
+  near(await game.timeUntil(() => game.visible(lost), { within: 70, every: 0.25 }), 60.5, 0.8);
+  assert.ok(game.log.some(({ text }) => text === "[SL-ZUNO] Background timeout — closing connection"));
+});
