@@ -135,12 +135,12 @@ void SandbellPickView::Reveal(int picked, const SandbellPickData& data) {
     layer->DestroyChildren();
     layer->SetActive(true);
     const int columns = reels->ReelCount();
-    std::vector<int> others;
-    for (const BellCell& bell : data.cells)
-        if (bell.cell != picked) others.push_back(bell.cell);
-    for (std::size_t index = 0; index < data.cells.size(); ++index) {
-        const bool isPicked = index == 0;
-        const int cell = isPicked ? picked : (index - 1 < others.size() ? others[index - 1] : data.cells[index].cell);
+    std::vector<std::pair<int, double>> shown{{picked, data.winValue}};
+    for (const int cell : data.cells)
+        if (cell != picked && shown.size() <= data.missedValues.size())
+            shown.emplace_back(cell, data.missedValues[shown.size() - 1]);
+    for (const auto& [cell, multiplier] : shown) {
+        const bool isPicked = cell == picked;
         Node& spot =
             layer->AddChild(fmt::format("Revealed{}", cell), {.at = reels->PositionOf(cell % columns, cell / columns)});
         if (isPicked) {
@@ -153,7 +153,7 @@ void SandbellPickView::Reveal(int picked, const SandbellPickData& data) {
         }
         Label& value = Title(spot, "Value",
                              {.size = {220, 120},
-                              .text = Times(data.cells[index].multiplier),
+                              .text = Times(multiplier),
                               .fontSize = 96,
                               .color = isPicked ? Assets::GetColor("accent") : Color::White});
         value.GetNode().SetScale(isPicked ? 1.35f : 0.8f);

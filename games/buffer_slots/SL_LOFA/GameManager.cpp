@@ -178,8 +178,7 @@ void GameManager::ShowPickPrize(double prize) {
 
 Routine GameManager::PlaySandbellPick(SandbellPickData bell) {
     co_await views.popups->ShowSandbellPickAwarded();
-    std::vector<int> cells;
-    for (const BellCell& cell : bell.cells) cells.push_back(cell.cell);
+    const std::vector<int>& cells = bell.cells;
     buffer->Wins().LoopCells(cells, true);
     BlockSymbolTaps(true);
     co_await views.bells->ShowPick(cells);

@@ -326,3 +326,20 @@ test("bells that hold the reels start the tension, and start it again only once 
   assert.ok(tension[1].time - tension[0].time > 2.3);
   await game.rest();
 });
+
+test("a bell pick without the server's pick is logged and not played, and the round ends on the server's balance", async (t) => {
+  const game = await open(t);
+  game.server.force("bell");
+  game.server.fault("SPIN", { edit: ({ payload }) => delete payload.sandbellPickBonus.pickedPosition, times: 1 });
+  await game.tap("Spin");
+  await game.untilTappable("Spin", { within: 20 });
+  assert.ok(
+    game.log.some(
+      ({ text }) => text === "[InitDataConverter] sandbellPickBonus carried no pickedPosition — bonus ignored.",
+    ),
+  );
+  assert.equal(await game.visible("FeaturePopup"), false);
+  game.takeFaults();
+  await game.rest();
+  await game.checkBalance();
+});
