@@ -1,5 +1,7 @@
 #include "kit/buffer_reels/BufferRowGame.h"
 
+#include "kit/slot_client/InfoPage.h"
+
 namespace Kit {
 
 SessionOptions BufferRowSession(std::string_view tag) {
@@ -14,6 +16,20 @@ SessionOptions BufferRowSession(std::string_view tag) {
     session.log.backgroundTimeout = fmt::format("[{}] Background timeout: closing connection.", tag);
     session.log.missingAuth = fmt::format("[{}] Missing platform authentication.", tag);
     return session;
+}
+
+Slot::ClientOptions BufferRowClientOptions(std::string_view tag) {
+    return {.session = BufferRowSession(tag),
+            .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .linesCaption = "WAYS"},
+            .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."}};
+}
+
+Slot::Client BuildBufferRowClient(Node& root, const Slot::ClientOptions& options) {
+    const Slot::Client client = Slot::BuildClient(root, options);
+    Node& ways = *client.ui->hud.totalLineCountText->GetNode().Parent();
+    Title(ways, "Caption", {.at = {0, -34}, .size = {180, 32}, .text = "WAYS", .fontSize = 26, .color = Color::White});
+    Slot::StandardGuide(*client.guide);
+    return client;
 }
 
 Slot::RoundOptions BufferRowRules(double bigWinThreshold) {

@@ -7,28 +7,25 @@ namespace Platform::Games::SL_ZEKU {
 namespace {
 
 Slot::ClientOptions Options() {
-    Slot::ClientOptions options{
-        .audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Cut, "anticipation"},
-                                      {"reel-stop", {"stop"}, Cue::Kind::Effect, "reel-stop"},
-                                      {"trigger-land", {"scatter"}},
-                                      {"huge-win", {"huge-win"}, Cue::Kind::Cut, "big-win"},
-                                      {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop, "big-win"},
-                                      {"take", {"coins", "click"}},
-                                      {"scatter-trigger", {"fanfare"}},
-                                      {"wheel-music", {}, Cue::Kind::Music},
-                                      {"wheel-sweep", {"whoosh"}},
-                                      {"wheel-spin", {"wheel-spin", "spin"}},
-                                      {"wheel-win", {"reveal", "coin"}},
-                                      {"winner", {"big-win", "fanfare"}},
-                                      {"congratulations", {"fanfare"}},
-                                      {"congrats-close", {"whoosh"}}}),
-        // A portrait game: upright in any window, and only scaled to fit it.
-        .orientation = {.supports = Supports::PortraitOnly, .alwaysPortrait = true},
-        .layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -40}, .scale = 0.8f}},
-        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .linesCaption = "WAYS"},
-        .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
-        .card = {.xSpacing = 230, .autoCloseDuration = 2, .size = {340, 240}}};
-    options.session = BufferRowSession("SL-ZEKU");
+    Slot::ClientOptions options = BufferRowClientOptions("SL-ZEKU");
+    options.audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Cut, "anticipation"},
+                                         {"reel-stop", {"stop"}, Cue::Kind::Effect, "reel-stop"},
+                                         {"trigger-land", {"scatter"}},
+                                         {"huge-win", {"huge-win"}, Cue::Kind::Cut, "big-win"},
+                                         {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop, "big-win"},
+                                         {"take", {"coins", "click"}},
+                                         {"scatter-trigger", {"fanfare"}},
+                                         {"wheel-music", {}, Cue::Kind::Music},
+                                         {"wheel-sweep", {"whoosh"}},
+                                         {"wheel-spin", {"wheel-spin", "spin"}},
+                                         {"wheel-win", {"reveal", "coin"}},
+                                         {"winner", {"big-win", "fanfare"}},
+                                         {"congratulations", {"fanfare"}},
+                                         {"congrats-close", {"whoosh"}}});
+    // A portrait game: upright in any window, and only scaled to fit it.
+    options.orientation = {.supports = Supports::PortraitOnly, .alwaysPortrait = true};
+    options.layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -40}, .scale = 0.8f}};
+    options.card = {.xSpacing = 230, .autoCloseDuration = 2, .size = {340, 240}};
     return options;
 }
 
@@ -49,10 +46,7 @@ BufferReelOptions ReelOptions() {
 
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
-    const Slot::Client client = Slot::BuildClient(root, options);
-    Node& ways = *client.ui->hud.totalLineCountText->GetNode().Parent();
-    Title(ways, "Caption", {.at = {0, -34}, .size = {180, 32}, .text = "WAYS", .fontSize = 26, .color = Color::White});
-    Slot::StandardGuide(*client.guide);
+    const Slot::Client client = BuildBufferRowClient(root, options);
 
     const BufferReelOptions look = ReelOptions();
     Node& slot = client.board->AddChild("Slot");
