@@ -205,6 +205,8 @@ void BallGalePickView::ResetToBaseGame() {
     slide.Kill();
     StopGlare();
     StopGlow();
+    // Whether it shows is the free-spin view's to say.
+    if (const Ref<Node> header = std::exchange(fadedHeader, {})) header->GetOrAdd<CanvasGroup>().alpha = 1;
     board->SetActive(false);
     slotArea->SetY(0);
     slotArea->SetActive(true);
@@ -219,12 +221,16 @@ void BallGalePickView::ResetToBaseGame() {
     }
 }
 
-Routine BallGalePickView::EnterBonus() {
+Routine BallGalePickView::EnterBonus(Node& header) {
     ResetToBaseGame();
     audio->Play("transition");
     slide = Tweens::MoveY(*slotArea, -1100, 0.6f).SetEase(Ease::InCubic);
     co_await slide;
     slotArea->SetActive(false);
+    fadedHeader = header;
+    slide = Tweens::Fade(header.GetOrAdd<CanvasGroup>(), 0, LogoFadeDuration);
+    co_await slide;
+    header.SetActive(false);
     board->SetActive(true);
     board->SetY(-1100);
     slide = Tweens::MoveY(*board, 0, 0.6f).SetEase(Ease::OutCubic);
@@ -319,6 +325,12 @@ Routine BallGalePickView::ExitBonus() {
     co_await slide;
     board->SetActive(false);
     board->SetY(0);
+    if (const Ref<Node> header = std::exchange(fadedHeader, {})) {
+        header->GetOrAdd<CanvasGroup>().alpha = 0;
+        header->SetActive(true);
+        slide = Tweens::Fade(header->GetOrAdd<CanvasGroup>(), 1, LogoFadeDuration);
+        co_await slide;
+    }
     slotArea->SetActive(true);
     slide = Tweens::MoveY(*slotArea, 0, 0.6f).SetEase(Ease::OutCubic);
     co_await slide;

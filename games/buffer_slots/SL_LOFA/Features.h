@@ -69,7 +69,8 @@ class BallGalePickView : public Component {
 public:
     BallGalePickView(const Slot::Client& client, Node& slotArea, GameAudio& audio);
 
-    Routine EnterBonus();
+    /// The header, the logo or the free-spin counter, fades away while the board comes, and back as it goes.
+    Routine EnterBonus(Node& header);
     /// Ends when the player has tapped a gem, `Picked`.
     Routine OpenPicking();
     int Picked() const { return tapped.value_or(-1); }
@@ -79,6 +80,7 @@ public:
     void ResetToBaseGame();
 
     static constexpr int GemCount = 12;
+    static constexpr float LogoFadeDuration = 0.4f;
     /// Gems whose glare plays now.
     int GlaringGems() const;
 
@@ -97,7 +99,7 @@ private:
     void StopGlare();
     void StopGlow();
 
-    Ref<Node> slotArea, board;
+    Ref<Node> slotArea, board, fadedHeader;
     /// Lights the board from the last pick until it goes.
     Ref<ImageAnimation> glow;
     Ref<Label> total;
@@ -121,6 +123,8 @@ public:
     Routine ExitRound(std::function<void()> covered);
     void WriteCounter(int played, int total);
     void ResetToBaseGame();
+    /// In the logo's place while free spins run.
+    Node& Counter() const { return *counter; }
 
 private:
     Routine Film(std::function<void()> covered);

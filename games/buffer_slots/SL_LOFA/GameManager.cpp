@@ -199,7 +199,7 @@ Routine GameManager::PlayBallGalePick(BallGalePickData ball) {
     co_await Wait(triggerBoxesHold);
     co_await views.popups->ShowBallGalePickAwarded();
     buffer->Wins().ClearWinPresentation();
-    co_await views.balls->EnterBonus();
+    co_await views.balls->EnterBonus(IsInFreeSpins() ? views.freeSpins->Counter() : *client.logo);
     double runningTotal = 0;
     for (std::size_t index = 0; index < ball.picks.size(); ++index) {
         const ServerBallPick& pick = ball.picks[index];

@@ -203,6 +203,7 @@ test("gems open onto the running total until the server's last, and the collect 
   await game.tap("Spin");
   await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
   await game.untilTappable("GemBoard/Gem[0]", { within: 10 });
+  assert.equal(await game.visible("Logo"), false, "the logo fades away while the board comes");
   assert.equal(await game.member("BallGalePickView", "GlaringGems"), 0);
   await game.step(1.6);
   const glaring = await game.member("BallGalePickView", "GlaringGems");
@@ -237,6 +238,8 @@ test("gems open onto the running total until the server's last, and the collect 
   await game.tap("Spin");
   await game.untilHidden("GemBoard", { within: 3 });
   assert.equal((await game.node("GemBoard/Glow")).active, false);
+  await game.untilVisible("Reels", { within: 2 });
+  near((await game.node("Logo")).alpha, 1, 0.01);
   await game.rest();
   await game.checkBalance();
 });
