@@ -381,16 +381,26 @@ Routine FreeGameView::EnterRound(int shownPlayed, int shownTotal, std::function<
     });
 }
 
-Routine FreeGameView::ExitRound(std::function<void()> covered) {
-    co_await Film([this, covered] {
-        ResetToBaseGame();
-        client.audio->Play("music");
-        if (covered) covered();
-    });
+Routine FreeGameView::ExitRound(std::function<void()> done) {
+    fade.Kill();
+    client.audio->Play("music");
+    CanvasGroup& logo = client.logo->GetOrAdd<CanvasGroup>();
+    logo.alpha = 0;
+    client.logo->SetActive(true);
+    fade =
+        Tweens::Sequence(this)
+            .Join(Tweens::Fade(logo, 1, PanelLogoCrossfadeDuration).SetEase(Ease::Linear))
+            .Join(Tweens::Fade(counter->GetOrAdd<CanvasGroup>(), 0, PanelLogoCrossfadeDuration).SetEase(Ease::Linear));
+    co_await fade;
+    ResetToBaseGame();
+    if (done) done();
 }
 
 void FreeGameView::ResetToBaseGame() {
+    fade.Kill();
+    counter->GetOrAdd<CanvasGroup>().alpha = 1;
     counter->SetActive(false);
+    client.logo->GetOrAdd<CanvasGroup>().alpha = 1;
     client.logo->SetActive(true);
 }
 

@@ -113,14 +113,17 @@ private:
 };
 
 /// Free spins' dress: a black film, behind which the counter of spins played takes the logo's place and the music
-/// changes. It plays "free-spins-music".
+/// changes, and at their end a crossfade back to the logo. It plays "free-spins-music" and "music".
 class FreeGameView : public Component {
 public:
+    static constexpr float PanelLogoCrossfadeDuration = 0.6f;
+
     explicit FreeGameView(const Slot::Client& client);
 
     /// `covered` runs while the screen is black.
     Routine EnterRound(int played, int total, std::function<void()> covered);
-    Routine ExitRound(std::function<void()> covered);
+    /// The counter and the logo crossfade; then `done`.
+    Routine ExitRound(std::function<void()> done);
     void WriteCounter(int played, int total);
     void ResetToBaseGame();
     /// In the logo's place while free spins run.

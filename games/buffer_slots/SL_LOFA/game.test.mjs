@@ -244,7 +244,7 @@ test("gems open onto the running total until the server's last, and the collect 
   await game.checkBalance();
 });
 
-test("free spins start on a press behind the film, hold the balance, and end on the server's total", async (t) => {
+test("free spins start on a press behind the film, hold the balance, end on the server's total and crossfade out", async (t) => {
   const game = await open(t);
   game.server.force("trigger");
   await game.tap("Spin");
@@ -264,7 +264,14 @@ test("free spins start on a press behind the film, hold the balance, and end on 
   assert.equal(await balance(game), held);
   await game.untilTappable("Spin", { within: 4 });
   await game.tap("Spin");
-  await game.untilHidden("Counter", { within: 3 });
+  // The counter and the logo crossfade over 0.6 s, without the film.
+  await game.untilVisible("Logo", { within: 2 });
+  await game.step(0.3);
+  const [logo, counter] = [(await game.node("Logo")).alpha, (await game.node("Counter")).alpha];
+  assert.ok(logo > 0.2 && logo < 0.8 && counter > 0.2 && counter < 0.8, `logo at ${logo}, counter at ${counter}`);
+  assert.equal(await game.visible("Film"), false);
+  await game.untilHidden("Counter", { within: 1 });
+  near((await game.node("Logo")).alpha, 1, 0.01);
   await game.rest();
   await game.checkBalance();
 });
