@@ -25,9 +25,15 @@ PanelOptions Plate(Vec2 size) {
 
 FeaturePopupView::FeaturePopupView(const Slot::Client& client, FeaturePopupOptions chosen)
     : options(chosen), audio(client.audio) {
+    const Color light = Assets::GetColor("accent");
+    const auto rays = [&](Node& panel) {
+        Picture(panel, "Rays", {.size = {1400, 1400}, .sprite = "fx/rays", .color = light.WithAlpha(0.4f)});
+    };
     // Neither blocks the spin button's place, whose buttons answer them.
     popup =
         Panel(*client.celebrations, "FeaturePopup", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.45f)});
+    popup->Add<CanvasGroup>();
+    rays(*popup);
     card = Panel(*popup, "Card", Plate({900, 460}));
     title = Title(*card, "Title", {.at = {0, 120}, .size = {820, 110}, .fontSize = 92});
     count = SpriteDigits(Title(*card, "Count", {.at = {0, -20}, .size = {400, 170}, .fontSize = 160}), "digits");
@@ -35,6 +41,8 @@ FeaturePopupView::FeaturePopupView(const Slot::Client& client, FeaturePopupOptio
     popup->SetActive(false);
 
     total = Panel(*client.celebrations, "TotalWin", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.45f)});
+    total->Add<CanvasGroup>();
+    rays(*total);
     totalCard = Panel(*total, "Card", Plate({820, 360}));
     Title(*totalCard, "Caption", {.at = {0, 90}, .size = {700, 90}, .text = "TOTAL WIN", .fontSize = 80});
     totalAmount =
@@ -42,21 +50,49 @@ FeaturePopupView::FeaturePopupView(const Slot::Client& client, FeaturePopupOptio
     total->SetActive(false);
 }
 
+void FeaturePopupView::KillTweens() {
+    fade.Kill();
+    countUp.Kill();
+}
+
+void FeaturePopupView::Open(Node& panel) {
+    KillTweens();
+    for (Node* shown : {popup.Get(), total.Get()}) Close(*shown);
+    panel.Require<CanvasGroup>().alpha = 1;
+    panel.SetActive(true);
+    Node& rays = *panel.Find("Rays");
+    rays.SetRotation(0);
+    Tweens::RotateBy(rays, -360, options.rotationPeriod).SetEase(Ease::Linear).SetLoops(Tween::endless);
+}
+
+void FeaturePopupView::Close(Node& panel) {
+    Node& rays = *panel.Find("Rays");
+    Tweens::Kill(rays);
+    rays.SetRotation(0);
+    panel.SetActive(false);
+    panel.Require<CanvasGroup>().alpha = 1;
+}
+
+Routine FeaturePopupView::FadeOut(Node& panel) {
+    fade = Tweens::Fade(panel.Require<CanvasGroup>(), 0, options.fadeOutDuration).SetEase(Ease::Linear);
+    co_await fade;
+    Close(panel);
+}
+
 Routine FeaturePopupView::Announce(std::string_view heading, std::string_view words, std::optional<std::string> shown,
                                    float hold) {
-    motion.Kill();
     title->SetText(std::string(heading));
     subtitle->SetText(std::string(words));
     count.GetLabel().GetNode().SetActive(shown.has_value());
     if (shown) count.SetText(*shown);
-    popup->SetActive(true);
-    card->SetScale(0);
+    // Without a count the two lines close up about the middle.
+    title->GetNode().SetY(shown ? 120 : 60);
+    subtitle->GetNode().SetY(shown ? -150 : -70);
+    Open(*popup);
     audio->Play("congratulations");
-    motion = Tweens::Scale(*card, 1, options.popDuration).SetEase(Ease::OutBack);
-    co_await Wait(hold);
-    motion = Tweens::Scale(*card, 0, options.popDuration).SetEase(Ease::InBack);
-    co_await motion;
-    popup->SetActive(false);
+    fade = Tweens::Delay(this, hold);
+    co_await fade;
+    co_await FadeOut(*popup);
 }
 
 Routine FeaturePopupView::ShowMysteryRespin() {
@@ -76,31 +112,27 @@ Routine FeaturePopupView::ShowFreeSpinsAwarded(int spins) {
 }
 
 Routine FeaturePopupView::ShowTotalWin(double amount) {
-    countUp.Kill();
-    total->SetActive(true);
-    totalCard->SetScale(0);
-    Tweens::Scale(*totalCard, 1, options.popDuration).SetEase(Ease::OutBack);
+    Open(*total);
     totalAmount.SetText(Money(0));
     audio->Play("total-win");
-    countUp = Tweens::Number(this, 0, amount, options.totalCountUpDuration,
-                             [this](double shown) { totalAmount.SetText(Money(shown)); });
+    countUp = Tweens::Number(this, 0, amount, options.totalCountUpDuration, [this](double shown) {
+                  totalAmount.SetText(Money(shown));
+              }).SetEase(Ease::Linear);
     co_await countUp;
     audio->Stop("total-win");
     totalAmount.SetText(Money(amount));
 }
 
 Routine FeaturePopupView::HideTotalWin() {
-    countUp.Kill();
+    audio->Stop("total-win");
     if (!total->IsActiveSelf()) co_return;
-    co_await Tweens::Scale(*totalCard, 0, options.popDuration).SetEase(Ease::InBack);
-    total->SetActive(false);
+    KillTweens();
+    co_await FadeOut(*total);
 }
 
 void FeaturePopupView::HideImmediate() {
-    motion.Kill();
-    countUp.Kill();
-    popup->SetActive(false);
-    total->SetActive(false);
+    KillTweens();
+    for (Node* shown : {popup.Get(), total.Get()}) Close(*shown);
 }
 
 SandbellPickView::SandbellPickView(BufferReels& reels, GameAudio& audio) : reels(reels), audio(audio) {

@@ -9,14 +9,17 @@
 namespace Platform::Games::SL_LOFA {
 
 struct FeaturePopupOptions {
-    float respinMessageHold = 1.9f;
-    float awardedHold = 6.9f;
-    float popDuration = 0.35f;
+    float respinMessageHold = 1.5f;
+    float awardedHold = 6.5f;
+    float fadeOutDuration = 0.4f;
+    /// Of one turn of the rays behind a message.
+    float rotationPeriod = 8;
     float totalCountUpDuration = 2;
 };
 
-/// The game's announcements: the mystery respin, each bonus won, the free spins won, and a total that counts up.
-/// Each closes by itself but the total, which stays until it is hidden. It plays "congratulations" and "total-win".
+/// The game's announcements over turning rays: the mystery respin, each bonus won, the free spins won, and a total
+/// that counts up. Each shows at once, holds and fades away, but the total, which stays until it is hidden. It plays
+/// "congratulations" and "total-win".
 class FeaturePopupView : public Component {
 public:
     FeaturePopupView(const Slot::Client& client, FeaturePopupOptions options = {});
@@ -32,13 +35,18 @@ public:
 
 private:
     Routine Announce(std::string_view title, std::string_view subtitle, std::optional<std::string> count, float hold);
+    /// Shows the panel at full alpha with its rays turning, the other hidden.
+    void Open(Node& panel);
+    Routine FadeOut(Node& panel);
+    void Close(Node& panel);
+    void KillTweens();
 
     FeaturePopupOptions options;
     Ref<GameAudio> audio;
     Ref<Node> popup, card, total, totalCard;
     Ref<Label> title, subtitle;
     SpriteDigits count, totalAmount;
-    Tween motion, countUp;
+    Tween fade, countUp;
 };
 
 /// The bell pick: the bells of the board pulse, one is tapped, and each shows its multiplier, the tapped one large

@@ -31,7 +31,10 @@ test("a near-miss respin lands first on the grid before it, waits for a press, t
   assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0 } });
   await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 20 });
   assert.deepEqual(await reel(game, 4), columnOf(payload.nearMissRespin.originalMatrix, 4));
-  near(await game.timeUntil(async () => !(await game.visible("FeaturePopup")), { every: 0.05 }), 1.9 + 0.35, 0.2);
+  // Held 1.5 s over turning rays, then faded away in 0.4 s.
+  near(await game.timeUntil(async () => (await game.node("FeaturePopup")).alpha < 0.99, { every: 0.05 }), 1.5, 0.1);
+  near((await game.node("FeaturePopup/Rays")).rotation, -360 * (1.5 / 8), 10);
+  near(await game.timeUntil(async () => !(await game.visible("FeaturePopup")), { every: 0.05 }), 0.4, 0.1);
   await game.step(2);
   assert.deepEqual(await reel(game, 4), columnOf(payload.nearMissRespin.originalMatrix, 4), "the respin waits");
   await game.tap("Spin");
@@ -166,7 +169,7 @@ test("any bell shows the server's prize; the balance waits for the prize and ris
   await game.tap("Spin");
   await game.untilVisible("FeaturePopup/text=BELL BONUS", { within: 20 });
   const before = await balance(game);
-  near(await game.timeUntil(async () => await game.tappable("BellPick/Bell[2]"), { every: 0.1 }), 6.9 + 0.35, 0.4);
+  near(await game.timeUntil(async () => await game.tappable("BellPick/Bell[2]"), { every: 0.1 }), 6.9, 0.3);
   assert.equal((await game.nodes("BellPick/Bell")).length, 3);
   for (let cell = 0; cell < 15; cell++)
     assert.equal(await game.visible(`WinBoxes/Box${cell}`), [1, 7, 13].includes(cell), `the box of cell ${cell}`);
