@@ -151,19 +151,22 @@ Routine SandbellPickView::ShowPick(std::vector<int> cells) {
         const Vec2 at = reels->PositionOf(cell % columns, cell / columns);
         Button& bell = ButtonArea(*layer, "Bell", {.at = at, .size = {230, 220}});
         Picture(bell.GetNode(), "Glow", {.size = {260, 260}, .sprite = "fx/glow", .color = Assets::GetColor("accent")});
-        pulses.push_back(Tweens::Scale(bell.GetNode(), 1.1f, 0.45f).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo));
+        pulses.push_back(Tweens::Scale(bell.GetNode(), PickMePulseScale, PickMePulseDuration)
+                             .SetEase(Ease::InOutSine)
+                             .SetLoops(-1, Loop::Yoyo));
         bell.onClick.Add(this, [this, cell] {
             if (tapped) return;
             audio->Play("button");
             tapped = cell;
         });
     }
+    // The bells pulse on until they are revealed.
     co_await WaitUntil([this] { return tapped.has_value(); });
-    for (Tween& pulse : pulses) pulse.Kill();
-    pulses.clear();
 }
 
 void SandbellPickView::Reveal(int picked, const SandbellPickData& data) {
+    for (Tween& pulse : pulses) pulse.Kill();
+    pulses.clear();
     layer->DestroyChildren();
     layer->SetActive(true);
     const int columns = reels->ReelCount();
@@ -176,11 +179,14 @@ void SandbellPickView::Reveal(int picked, const SandbellPickData& data) {
         Node& spot =
             layer->AddChild(fmt::format("Revealed{}", cell), {.at = reels->PositionOf(cell % columns, cell / columns)});
         if (isPicked) {
-            Image& burst =
-                Picture(spot, "Burst", {.size = {300, 300}, .sprite = "fx/ring", .color = Assets::GetColor("accent")});
-            burst.GetNode().SetScale(0.2f);
-            Tweens::Scale(burst.GetNode(), 1.6f, 0.6f).SetEase(Ease::OutQuad);
-            Tweens::Fade(burst, 0, 0.6f);
+            // The explosion plays once and goes.
+            Image& burst = Picture(spot, "Explosion",
+                                   {.size = {420, 420}, .sprite = "fx/ring", .color = Assets::GetColor("accent")});
+            ImageAnimation& explosion = ImageAnimation::On(burst, Frames::Named("bell-explosion"), false);
+            explosion.deactivatesWhenDone = true;
+            explosion.AnimationSpeed = float(explosion.textureArray.size());
+            explosion.StartAnimation();
+            if (explosion.textureArray.empty()) burst.GetNode().SetActive(false);
             audio->Play("reveal");
         }
         Label& value = Title(spot, "Value",
@@ -188,7 +194,7 @@ void SandbellPickView::Reveal(int picked, const SandbellPickData& data) {
                               .text = Times(multiplier),
                               .fontSize = 96,
                               .color = isPicked ? Assets::GetColor("accent") : Color::White});
-        value.GetNode().SetScale(isPicked ? 1.35f : 0.8f);
+        value.GetNode().SetScale(isPicked ? PickedValueScale : 1);
     }
 }
 

@@ -49,10 +49,14 @@ private:
     Tween fade, countUp;
 };
 
-/// The bell pick: the bells of the board pulse, one is tapped, and each shows its multiplier, the tapped one large
-/// and with a burst.
+/// The bell pick: the bells of the board pulse until they are revealed, one is tapped, and each shows its multiplier,
+/// the tapped one large and with an explosion.
 class SandbellPickView : public Component {
 public:
+    static constexpr float PickMePulseScale = 1.12f;
+    static constexpr float PickMePulseDuration = 0.45f;
+    static constexpr float PickedValueScale = 1.5f;
+
     SandbellPickView(BufferReels& reels, GameAudio& audio);
 
     /// Ends when the player has tapped a bell, `Picked`.

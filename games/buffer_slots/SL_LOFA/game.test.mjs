@@ -181,6 +181,15 @@ test("any bell shows the server's prize; the balance waits for the prize and ris
   assert.equal(await game.text("Revealed13/Value"), "x4");
   assert.equal(await game.text("Revealed1/Value"), "x2");
   assert.equal(await game.text("Revealed7/Value"), "x1");
+  assert.deepEqual(
+    [(await game.node("Revealed13/Value")).scale.x, (await game.node("Revealed1/Value")).scale.x],
+    [1.5, 1],
+    "the picked value stands out",
+  );
+  // The explosion on the picked bell plays once and goes.
+  assert.equal(await game.visible("Revealed13/Explosion"), true);
+  await game.step(0.7);
+  assert.equal(await game.visible("Revealed13/Explosion"), false);
   assert.equal(await balance(game), before);
   await game.untilVisible("TotalWin", { within: 3 });
   await game.until(async () => (await game.text("TotalWin/Amount")).length > 0);
