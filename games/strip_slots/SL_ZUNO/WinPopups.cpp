@@ -31,7 +31,7 @@ WinPopups::WinPopups(const Slot::Client& client)
     subtitleRest = subtitle->GetNode().Position();
     button->onClick.Add(this, [this] {
         if (!IsTakeable()) return;
-        audio->Play("take");
+        audio->Play(pressCue);
         Take();
     });
     popup->SetActive(false);
@@ -80,6 +80,7 @@ Routine WinPopups::Open(Spec spec) {
     const int me = ++showing;
     isTaken = false;
     shown = spec.type;
+    pressCue = spec.pressCue;
     countUp.Kill();
     title->SetText(spec.title);
     subtitle->SetText(spec.subtitle);
@@ -93,7 +94,7 @@ Routine WinPopups::Open(Spec spec) {
     popup->Require<CanvasGroup>().alpha = 0;
     fade = Tweens::Fade(popup->Require<CanvasGroup>(), 1, popupFadeDuration).SetEase(Ease::OutQuad);
     SetPopupDim(true, false);
-    audio->Play("popup-open");
+    audio->Play(spec.cue);
     PlayOpening(spec.motion);
 
     if (spec.count) figure.SetText(std::to_string(*spec.count));
@@ -107,6 +108,7 @@ Routine WinPopups::Open(Spec spec) {
                       }).OnComplete([this, target] {
                 figure.SetText(FormatNumber(target, "0.00"));
                 audio->Stop("count");
+                audio->Play("count-end");
                 button->SetInteractable(true);
             });
         }
@@ -196,6 +198,7 @@ Routine WinPopups::ShowBigWin(double win, double) {
                    .title = "BIG WIN",
                    .amount = win,
                    .countSeconds = bigWinCountDuration,
+                   .cue = "win-object",
                    .autoClose = bigWinAutoClose,
                    .motion = BigWinMotion()});
 }
@@ -206,6 +209,8 @@ Routine WinPopups::ShowFreeSpinsAward(int spins) {
                    .subtitle = "FREE SPINS",
                    .count = spins,
                    .button = "TAKE",
+                   .cue = "free-games-award",
+                   .pressCue = "start-button",
                    .autoClose = awardAutoClose});
 }
 
@@ -214,7 +219,9 @@ Routine WinPopups::ShowFreeSpinsStart(int spins) {
                    .title = "FREE SPINS",
                    .subtitle = "REMAINING",
                    .count = spins,
-                   .button = "START"});
+                   .button = "START",
+                   .cue = "free-games-award",
+                   .pressCue = "start-button"});
 }
 
 Routine WinPopups::ShowFreeSpinsTotal(double total) {
@@ -224,6 +231,7 @@ Routine WinPopups::ShowFreeSpinsTotal(double total) {
                    .amount = total,
                    .countSeconds = totalCountDuration,
                    .button = "TAKE",
+                   .cue = "outcome-open",
                    .takesAfterCount = true,
                    .motion = YouWinMotion()});
 }
@@ -235,6 +243,7 @@ Routine WinPopups::ShowJackpot(const std::string& tier, double amount) {
                    .amount = amount,
                    .countSeconds = jackpotCountDuration,
                    .button = "TAKE",
+                   .cue = "jackpot",
                    .takesAfterCount = true,
                    .autoClose = jackpotCountDuration + jackpotHold});
 }
@@ -244,6 +253,7 @@ Routine WinPopups::ShowRetrigger(int spins) {
                    .title = "EXTRA FREE SPINS",
                    .subtitle = "ADDED",
                    .count = spins,
+                   .cue = "retrigger",
                    .autoClose = retriggerHold});
 }
 

@@ -13,7 +13,9 @@ enum class WinPopupType { BigWin, FreeSpinsAward, FreeSpinsStart, FreeSpinsTotal
 /// The game's popups on one card: a title, an amount or count in glyphs, and a button, over a dim layer. Both fade in
 /// and out; the big win and the total swell in and breathe, and the total's card floats with its titles lifting and
 /// pulsing. Each showing ends when the popup has closed; one that is opened while another shows replaces it at once.
-/// It plays "popup-open", "count" (a loop while an amount counts) and "take".
+/// Each type opens with a cue of its own: "win-object" (big win), "free-games-award", "outcome-open" (the total),
+/// "jackpot" and "retrigger"; it plays "count" (a loop while an amount counts), "count-end", and "take" or, for the
+/// award, "start-button".
 class WinPopups final : public Slot::WinPopup {
 public:
     explicit WinPopups(const Slot::Client& client);
@@ -73,6 +75,9 @@ private:
         float countSeconds = 0;
         /// Empty: no button.
         std::string button;
+        /// As it opens, and as its button is pressed.
+        std::string cue;
+        std::string pressCue = "take";
         /// The button works only once the count is done.
         bool takesAfterCount = false;
         /// Closes by itself this long after it opened.
@@ -95,6 +100,7 @@ private:
     Ref<Button> button;
     Tween countUp, fade, dimFade;
     WinPopupType shown = WinPopupType::BigWin;
+    std::string pressCue = "take";
     bool isTaken = false;
     int showing = 0;
 };

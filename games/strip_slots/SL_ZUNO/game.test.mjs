@@ -181,18 +181,26 @@ test("a socket error while a nudge is offered ends it with the same message", as
 
 test("free spins: trigger cells, the award, the full board, a frozen balance and the total's take", async (t) => {
   const game = await open(t);
+  game.sounds.length = 0;
+  const heard = (clip) => game.sounds.some((sound) => sound.clip === clip);
   const payload = await land(game, "free spins");
   assert.equal(payload.freeSpinsAwarded, 10);
   await game.untilVisible("WinPopup");
   assert.equal(await game.text("WinPopup/Title"), "YOU HAVE WON");
   assert.equal(await glyphs(game, "WinPopup/Amount"), "10");
   const balance = await game.text("Balance");
+  // The trigger and the award have sounds of their own.
+  assert.deepEqual([heard("bonus"), heard("fanfare")], [true, true]);
   await game.tap("WinPopup/Take");
+  assert.ok(heard("select"), "the award's button sounds as a start");
   await game.untilHidden("Cover");
+  assert.ok(heard("open"), "the full board opens with its sound");
   assert.equal(await game.text("FreeSpinCount"), "FREE SPINS LEFT  10");
   await game.until(() => game.server.requests.at(-1)?.payload?.isFreeSpin === true);
   assert.equal(await game.tappable("Bet/Plus"), false);
   await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
+  assert.ok(game.sounds.filter(({ clip }) => clip === "tick").length >= 9, "each spin of the count ticks");
+  assert.ok(heard("notify"), "the total opens with its sound");
   assert.equal(await game.text("Balance"), balance);
   // Its take works once the 2 s count is done.
   assert.equal((await game.node("WinPopup/Take")).interactable, false);
@@ -206,8 +214,10 @@ test("free spins: trigger cells, the award, the full board, a frozen balance and
     `title at ${title.position.y}, ${title.scale.x}`,
   );
   await game.step(1.06);
+  assert.ok(heard("coin"), "the count ends with its sound");
   await game.tap("WinPopup/Take");
   await game.untilVisible("Cover");
+  assert.ok(heard("close"), "the board closes with its sound");
   await game.untilTappable("Spin");
   await game.checkBalance();
 });
