@@ -180,6 +180,9 @@ WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
     show.countUp = [ui = client.ui, from, to](float progress) { ui->UpdateWinDisplay(from + (to - from) * progress); };
     show.countUpSeconds = BottomWinCountUpSeconds;
     show.countsAlongside = true;
+    // A win of the big-win size sounds like one from its first phase on.
+    if (const double stake = GetTotalPay(); stake > 0 && result.winAmount / stake >= BigWinMultiplierThreshold)
+        show.phaseOneCue = "win-big";
     return show;
 }
 

@@ -11,6 +11,7 @@ Slot::ClientOptions Options() {
                                       {"nudge-show", {"open"}},
                                       {"nudge-tap", {"click"}},
                                       {"nudge-slide", {"whoosh"}},
+                                      {"win-big", {"big-win", "fanfare"}},
                                       {"win-object", {"big-win", "fanfare"}},
                                       {"free-games-trigger", {"bonus", "scatter"}},
                                       {"free-games-award", {"fanfare", "big-win"}},

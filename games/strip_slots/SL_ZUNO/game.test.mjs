@@ -56,6 +56,10 @@ test("the first phase writes its total in digit pictures while the win read-out 
     payload.lineWins[0].winInCash = payload.winAmount = payload.totalWin = 12.5;
   });
   await game.untilVisible("Phase1TotalWin");
+  assert.ok(
+    game.sounds.some(({ clip }) => clip === "win"),
+    "a small win sounds small",
+  );
   // Read through the digit sheet "0123456789.,": the pictures 1, 2, 10, 5 and 0.
   assert.equal(await game.text("Phase1TotalWin/Amount"), "12.50");
   await game.step(0.4);
@@ -293,7 +297,12 @@ test("a big win opens after 0.8 s, counts 2.5 s, has no take and closes after 5 
   game.server.force("big win");
   await game.tap("Spin");
   await untilLanded(game);
+  game.sounds.length = 0;
   await game.until(async () => (await game.node("WinPopup")).active, { every: 0 });
+  // Its first phase already sounds big.
+  const wins = game.sounds.filter(({ clip }) => clip === "win" || clip === "big-win").map(({ clip }) => clip);
+  assert.deepEqual(wins.slice(0, 1), ["big-win"]);
+  assert.ok(!wins.includes("win"));
   // It swells in from 1.03 through a dip to 0.955, then breathes; after 5 s it pops and shrinks away in 0.55 s.
   near((await game.node("WinPopup/Card")).scale.x, 1.03, 0.02);
   // It fades in over 0.3 s with the dim layer behind it.
