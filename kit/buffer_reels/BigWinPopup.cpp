@@ -63,6 +63,7 @@ float BigWinPopup::ClipLength(const std::string& name) const {
 void BigWinPopup::StartCountUp(double win) {
     countUp.Kill();
     amount.SetText(FormatNumber(win > 0 ? 0 : win, "0.00"));
+    if (win > 0 && !options.countCue.empty()) audio->Play(options.countCue);
     if (win > 0)
         countUp = Tweens::Number(this, 0, win, std::max(options.countUpDuration, 0.0f), [this](double shown) {
                       amount.SetText(FormatNumber(shown, "0.00"));
