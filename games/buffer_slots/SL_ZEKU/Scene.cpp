@@ -14,6 +14,7 @@ Slot::ClientOptions Options() {
                                          {"huge-win", {"huge-win"}, Cue::Kind::Cut, "big-win"},
                                          {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop, "big-win"},
                                          {"take", {"coins", "click"}},
+                                         {"win-count-up", {"count"}},
                                          {"scatter-trigger", {"fanfare"}},
                                          {"wheel-music", {}, Cue::Kind::Music},
                                          {"wheel-sweep", {"whoosh"}},
@@ -53,9 +54,10 @@ void BuildScene(Node& root) {
     Picture(slot, "Frame", {.size = look.WindowSize() + Vec2(72, 64), .sprite = "frame"});
     SlotView& reels = BufferReels::Build<SlotView>(slot, *client.audio, look);
 
-    const FeatureViews views{.bigWin = root.Add<BigWinPopup>(client, BigWinPopupOptions{.onceCue = "huge-win"}),
-                             .wheel = root.Add<GenieWheelView>(client, slot),
-                             .freeGames = root.Add<FreeGameView>(client)};
+    const FeatureViews views{
+        .bigWin = root.Add<BigWinPopup>(client, BigWinPopupOptions{.onceCue = "huge-win", .countCue = "win-count-up"}),
+        .wheel = root.Add<GenieWheelView>(client, slot),
+        .freeGames = root.Add<FreeGameView>(client)};
     GameManager& game = root.Add<GameManager>(client, reels, views, Paytable(*client.rules));
     game.freeSpinPresenter = root.Add<FreeGamesPresenter>(game);
 }

@@ -103,6 +103,10 @@ test("a genie lands with the multiplier it carries, and a win of ten stakes is a
       .map(({ clip, loop }) => [clip, loop]),
     [["huge-win", false]],
   );
+  assert.ok(
+    game.sounds.some(({ clip }) => clip === "count"),
+    "its amount counts up with a sound",
+  );
   near(await game.timeUntil(() => game.visible("BigWinTake")), 0, 4);
   await game.untilHidden("BigWin", { within: 6 });
   await game.untilTappable("Spin");
