@@ -3,8 +3,6 @@
 namespace Kit::CardGamble {
 namespace {
 
-constexpr std::array<std::string_view, 13> ranks{"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-
 Button& CardButton(Node& row, int index, float x, std::vector<Ref<CardScript>>& cards) {
     Node& place = Group(row, fmt::format("Card{}", index), {Anchor::Center, {x, 0}, CardScript::size});
     cards.emplace_back(CardScript::Build(place));
@@ -15,7 +13,8 @@ Button& CardButton(Node& row, int index, float x, std::vector<Ref<CardScript>>& 
 
 GambleController::GambleController(Button& offer, Session& session, LineSlot::AudioController& audio, GambleHost host,
                                    CardGambleOptions options)
-    : options(options), doubleButton(offer), socketManager(session), audioController(audio), host(std::move(host)) {}
+    : options(options), doubleButton(offer, options.pulseScale, options.pulseSeconds), socketManager(session),
+      audioController(audio), host(std::move(host)) {}
 
 GambleController& GambleController::Build(Node& parent, Button& offer, Session& session,
                                           LineSlot::AudioController& audio, GambleHost host,
@@ -24,33 +23,28 @@ GambleController& GambleController::Build(Node& parent, Button& offer, Session& 
     Node& holder = Group(parent, "CardGamble");
     GambleController& gamble = holder.Add<GambleController>(offer, session, audio, std::move(host), options);
     Node& screen = Group(holder, "GambleGame");
-    Backdrop(screen, "Shade");
+    if (!options.baseButtonsOn) Backdrop(screen, "Shade");
     gamble.gamble_game = screen;
 
-    Node& table = Panel(screen, "Table", {.size = {1320, 720}, .blocksInput = true});
-    Title(table, "Heading", {.at = {0, 290}, .size = {1000, 80}, .text = "DOUBLE OR NOTHING", .fontSize = 60});
-    Text(table, "Hint",
-         {.at = {0, 225}, .size = {1000, 44}, .text = "Beat the dealer's card to double your win", .fontSize = 30});
+    Node& table = Panel(screen, "Table", {.at = options.tableAt, .size = {1320, 720}, .blocksInput = true});
+    Title(table, "Heading", {.at = {0, 290}, .size = {1000, 80}, .text = options.heading, .fontSize = 60});
+    Text(table, "Hint", {.at = {0, 225}, .size = {1000, 44}, .text = options.hint, .fontSize = 30});
 
     Node& cards = Group(table, "Cards", {Anchor::Center, {0, 20}, {1240, 260}});
     Node& dealer = Group(cards, "Dealer", {Anchor::Center, {-480, 0}, CardScript::size});
     gamble.DealerCard_Script = CardScript::Build(dealer);
-    Text(cards, "DealerCaption", {.at = {-480, -150}, .size = {220, 40}, .text = "DEALER", .fontSize = 28});
+    Text(cards, "DealerCaption", {.at = {-480, 140}, .size = {220, 40}, .text = "DEALER", .fontSize = 28});
     Node& row = Group(cards, "Player", {Anchor::Center, {150, 0}, {900, 260}});
     const float pitch = 200;
     for (int index = 0; index < options.cards; ++index) {
         const float x = (float(index) - float(options.cards - 1) / 2) * pitch;
         gamble.cardButtons.emplace_back(CardButton(row, index, x, gamble.allcards));
     }
-    Text(cards, "PlayerCaption", {.at = {150, -150}, .size = {500, 40}, .text = "PICK A CARD", .fontSize = 28});
+    Text(cards, "PlayerCaption", {.at = {150, 140}, .size = {500, 40}, .text = "PICK A CARD", .fontSize = 28});
     gamble.once.assign(options.cards, false);
 
     // Over the cards, until the server has opened the round.
-    Node& cover =
-        Panel(cards, "Loading", {.size = {1260, 280}, .fill = Rgb(0x0b1020, 0.86f), .radius = 18, .blocksInput = true});
-    gamble.loadingScreen = cover;
-    Text(cover, "Caption", {.at = {0, 40}, .size = {600, 50}, .text = "Shuffling...", .fontSize = 36});
-    gamble.slider = ProgressBar(cover, "Bar", {.at = {0, -30}, .size = {600, 28}, .value = 1});
+    gamble.loadingScreen = LoadingCover::Build(cards, {.place = {Anchor::Center, {0, 0}, {1260, 240}}});
 
     gamble.winamount = Title(table, "Outcome", {.at = {0, -178}, .size = {900, 120}, .text = "0", .fontSize = 54});
 
@@ -65,8 +59,9 @@ GambleController& GambleController::Build(Node& parent, Button& offer, Session& 
 }
 
 void GambleController::Wire() {
-    doubleButton->onClick.Clear();
-    doubleButton->onClick.Add(this, [this] { StartGamblegame(false); });
+    Button& offer = doubleButton.GetButton();
+    offer.onClick.Clear();
+    offer.onClick.Add(this, [this] { StartGamblegame(false); });
     m_Collect_Button->onClick.Add(this, [this] { StartRoutine(Collect()); });
     m_Double_Button->onClick.Add(this, [this] {
         NormalCollectFunction();
@@ -76,38 +71,36 @@ void GambleController::Wire() {
         cardButtons[index]->onClick.Add(this, [this, index] {
             drawing = StartRoutine(GuardRound(FlipMainCard(index), [this](const RoundFailure&) { Fail(); }));
         });
-    doubleButton->SetInteractable(false);
+    offer.SetInteractable(false);
 }
 
 bool GambleController::IsOpen() const { return gamble_game->IsActive(); }
 
-void GambleController::GambleTweeningAnim(bool IsStart) {
-    Gamble_Tween_Scale.Kill();
-    Node& button = doubleButton->GetNode();
-    if (!IsStart) return button.SetScale({1, 1});
-    Gamble_Tween_Scale = Tweens::Scale(button, options.pulseScale, options.pulseSeconds).SetLoops(-1, Loop::Yoyo);
-}
+void GambleController::GambleTweeningAnim(bool IsStart) { doubleButton.GambleTweeningAnim(IsStart); }
 
-void GambleController::Offer() {
-    GambleTweeningAnim(true);
-    doubleButton->SetInteractable(true);
-}
+void GambleController::Offer() { doubleButton.Offer(); }
 
 void GambleController::Withdraw() {
-    GambleTweeningAnim(false);
-    doubleButton->SetInteractable(false);
+    if (IsOpen()) {
+        StopAllRoutines();
+        StopShake();
+        NormalCollectFunction();
+    }
+    doubleButton.Withdraw();
 }
 
 void GambleController::StartGamblegame(bool repeat) {
     GambleEnd_Object->SetActive(false);
     if (!repeat) isAutoSpinOn = host.IsAutoSpin();
     GambleTweeningAnim(false);
+    // The gamble's own panel stands for the offer from here on.
+    doubleButton.GetButton().SetInteractable(false);
     host.StopAutoSpin();
     winamount->SetText("0");
     audioController->PlayButtonAudio();
     gamble_game->SetActive(true);
-    loadingScreen->SetActive(true);
-    AllCardToggle(true);
+    loadingScreen->Show();
+    AllCardToggle(options.loading == LoadingOrder::CardsUnderCover);
     loading = StartRoutine(loadingRoutine());
     round = StartRoutine(GuardRound(GambleCoroutine(repeat), [this](const RoundFailure&) { Fail(); }));
 }
@@ -121,60 +114,48 @@ Routine GambleController::GambleCoroutine(bool repeat) {
 }
 
 Routine GambleController::loadingRoutine() {
-    AllCardToggle(false);
-    float fill = 1;
-    slider->SetFillAmount(fill);
-    co_await WaitUntil([this] { return gambleStart; });
-    while (fill > 0.1f) {
-        fill -= Clock::DeltaTime();
-        slider->SetFillAmount(std::max(fill, 0.0f));
-        co_await NextFrame();
-    }
-    slider->SetFillAmount(0);
-    co_await Wait(options.restSeconds);
-    loadingScreen->SetActive(false);
-    AllCardToggle(true);
+    const bool underCover = options.loading == LoadingOrder::CardsUnderCover;
+    if (!underCover) AllCardToggle(false);
+    co_await loadingScreen->Drain([this] { return gambleStart; }, options.restSeconds);
+    if (!underCover) AllCardToggle(true);
 }
 
 Routine GambleController::FlipMainCard(int index) {
     AllCardToggle(false);
+    if (options.shakePick) {
+        shaking = allcards.at(index)->GetNode();
+        shakeTween = Tweens::ShakeRotation(*shaking, 5, 999, {.vibrato = 20, .randomness = 90, .fadeOut = true})
+                         .SetEase(Ease::Linear);
+    }
     const Json answer = co_await socketManager->Request<Json>("GAMBLE", host.Payload("draw"), {.ids = {"gambleDraw"}});
+    StopShake();
     const Json& payload = answer["payload"];
     Expect(payload["playerWon"].IsBool() && payload["winAmount"].IsNumber(), "the draw's outcome");
     playerWon = payload["playerWon"].AsBool();
     gambleWin = payload["winAmount"].AsDouble();
     dealerValue = payload["cards"]["dealerCard"].AsInt();
     playerValue = payload["cards"]["playerCard"].AsInt();
+    // Behind the table, the slot shows the amount now at stake and the balance that came with it.
     host.SetWin(gambleWin);
+    host.updateBalance();
     ComputeCards();
     FlipMyObject(index, lowcard_Sprite);
 }
 
 cardStruct GambleController::ChoseARandomeCard(int val) const {
-    return {.suit = cardSuits.at(Random::Range(0, 4)), .value = val == -1 ? Random::Range(0, 13) : val};
-}
-
-Sprite GambleController::CardSet(const std::string& suit, int value) {
-    const std::string name = ToUpper(suit);
-    if (name != "HEARTS" && name != "DIAMONDS" && name != "CLUBS" && name != "SPADES") {
-        Log::Error("Invalid Suit: {}", suit);
-        return PlayingCard::Back();
-    }
-    if (value < 0 || value > 12) return PlayingCard::Back();
-    return PlayingCard{std::string(ranks.at(value)), ToLower(suit)}.Face();
+    return {.suit = std::string(cardSuits.at(Random::Range(0, 4))), .value = val == -1 ? Random::Range(0, 13) : val};
 }
 
 void GambleController::ComputeCards() {
     // Values outside 1 to 13 give a random face, as 0 does.
-    const auto fromServer = [](int value) { return value >= 1 && value <= 13 ? value - 1 : -1; };
-    dealerCard = ChoseARandomeCard(fromServer(dealerValue));
-    playerCard = ChoseARandomeCard(fromServer(playerValue));
+    dealerCard = ChoseARandomeCard(CardSet::FromServer(dealerValue));
+    playerCard = ChoseARandomeCard(CardSet::FromServer(playerValue));
     spare1Card = ChoseARandomeCard(-1);
     spare2Card = ChoseARandomeCard(-1);
-    highcard_Sprite = CardSet(dealerCard.suit, dealerCard.value);
-    lowcard_Sprite = CardSet(playerCard.suit, playerCard.value);
-    spare1card_Sprite = CardSet(spare1Card.suit, spare1Card.value);
-    spare2card_Sprite = CardSet(spare2Card.suit, spare2Card.value);
+    highcard_Sprite = CardSet::Face(dealerCard.suit, dealerCard.value);
+    lowcard_Sprite = CardSet::Face(playerCard.suit, playerCard.value);
+    spare1card_Sprite = CardSet::Face(spare1Card.suit, spare1Card.value);
+    spare2card_Sprite = CardSet::Face(spare2Card.suit, spare2Card.value);
 }
 
 void GambleController::FlipMyObject(int index, Sprite face) {
@@ -212,7 +193,7 @@ Routine GambleController::Collectroutine() {
     host.updateBalance();
     gamble_game->SetActive(false);
     CoverCards();
-    doubleButton->SetInteractable(false);
+    doubleButton.Withdraw();
     if (isAutoSpinOn) host.AutoSpin();
 }
 
@@ -239,7 +220,7 @@ void GambleController::NormalCollectFunction() {
     host.updateBalance();
     gamble_game->SetActive(false);
     CoverCards();
-    doubleButton->SetInteractable(false);
+    doubleButton.Withdraw();
 }
 
 void GambleController::CoverCards() {
@@ -258,9 +239,17 @@ void GambleController::AllCardToggle(bool isOn) {
     for (const Ref<Button>& button : cardButtons) button->SetInteractable(isOn);
 }
 
+// The card comes to rest upright, where the shake found it.
+void GambleController::StopShake() {
+    shakeTween.Kill();
+    if (shaking) shaking->SetRotation(0);
+    shaking = {};
+}
+
 // An answer that cannot be used ends the gamble where it stands; the slot shows the server's last balance.
 void GambleController::Fail() {
     StopAllRoutines();
+    StopShake();
     NormalCollectFunction();
     if (isAutoSpinOn) host.AutoSpin();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/card_gamble/GambleOffer.h"
+#include "kit/card_gamble/LoadingCover.h"
 #include "kit/cards/PlayingCard.h"
 #include "kit/line_slot/AudioController.h"
 #include "kit/session/Session.h"
@@ -25,8 +27,26 @@ struct GambleHost {
     std::function<void()> updateBalance;
 };
 
+/// When the player's cards come alive.
+enum class LoadingOrder {
+    /// Once the bar has drained and rested.
+    CardsAfterRest,
+    /// At the open, under the loading cover, which keeps them from taps until it lifts.
+    CardsUnderCover,
+};
+
 struct CardGambleOptions {
     int cards = 4;
+    std::string heading = "DOUBLE OR NOTHING";
+    std::string hint = "Beat the dealer's card to double your win";
+    LoadingOrder loading = LoadingOrder::CardsAfterRest;
+    /// The picked card shakes about its face until the draw's answer comes.
+    bool shakePick = false;
+    /// The slot's own buttons stay live beside an open gamble: its screen dims and blocks only the reels, and a spin
+    /// that starts closes it, the stake left to the server.
+    bool baseButtonsOn = false;
+    /// The table's centre on the screen.
+    Vec2 tableAt = {0, 0};
     /// The offer button's pulse.
     float pulseScale = 1.18f;
     float pulseSeconds = 1;
@@ -53,6 +73,7 @@ public:
 
     void GambleTweeningAnim(bool IsStart);
     void Offer();
+    /// Also closes a gamble that is open.
     void Withdraw();
     bool IsOpen() const;
 
@@ -72,18 +93,18 @@ private:
     void CoverCards();
     void AllCardToggle(bool isOn);
     cardStruct ChoseARandomeCard(int val) const;
-    static Sprite CardSet(const std::string& suit, int value);
     void Fail();
+    void StopShake();
 
     CardGambleOptions options;
-    Ref<Button> doubleButton;
+    GambleOffer doubleButton;
     Ref<Session> socketManager;
     Ref<LineSlot::AudioController> audioController;
     GambleHost host;
 
-    Ref<Node> gamble_game, GambleEnd_Object, loadingScreen;
+    Ref<Node> gamble_game, GambleEnd_Object;
+    Ref<LoadingCover> loadingScreen;
     Ref<Label> winamount;
-    Ref<Image> slider;
     Ref<Button> m_Collect_Button, m_Double_Button;
     std::vector<Ref<CardScript>> allcards;
     std::vector<Ref<Button>> cardButtons;
@@ -96,11 +117,12 @@ private:
     bool isAutoSpinOn = false;
     bool playerWon = false;
     double gambleWin = 0;
-    std::array<std::string, 4> cardSuits{"Diamonds", "Hearts", "Clubs", "Spades"};
+    std::array<std::string_view, 4> cardSuits = CardSet::suits;
     cardStruct dealerCard, playerCard, spare1Card, spare2Card;
     int dealerValue = 0, playerValue = 0;
-    Tween Gamble_Tween_Scale;
     RoutineHandle round, loading, closing, drawing;
+    Tween shakeTween;
+    Ref<Node> shaking;
 };
 
 } // namespace Kit::CardGamble

@@ -2,9 +2,13 @@
 
 namespace Kit {
 
+namespace {
+
+constexpr std::array<std::string_view, 13> ranks{"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+
+} // namespace
+
 int PlayingCard::Number() const {
-    static constexpr std::array<std::string_view, 13> ranks{"A", "2", "3",  "4", "5", "6", "7",
-                                                            "8", "9", "10", "J", "Q", "K"};
     const auto found = std::ranges::find(ranks, rank);
     return found == ranks.end() ? 0 : int(found - ranks.begin()) + 1;
 }
@@ -15,6 +19,16 @@ Sprite PlayingCard::Face() const {
         return Back();
     }
     return Number() > 0 ? Assets::GetSprite("card/" + rank + ToUpper(suit.substr(0, 1))) : Back();
+}
+
+Sprite CardSet::Face(std::string_view suit, int value) {
+    const std::string name = ToUpper(suit);
+    if (name != "HEARTS" && name != "DIAMONDS" && name != "CLUBS" && name != "SPADES") {
+        Log::Error("Invalid Suit: {}", suit);
+        return PlayingCard::Back();
+    }
+    if (value < 0 || value > 12) return PlayingCard::Back();
+    return PlayingCard{std::string(ranks.at(value)), ToLower(name)}.Face();
 }
 
 CardScript& CardScript::Build(Node& parent) {

@@ -3,7 +3,7 @@
 namespace Kit::LineSlot {
 namespace {
 
-AudioOptions WithStandardCues(std::vector<Cue> cues) {
+AudioOptions WithStandardCues(std::vector<Cue> cues, bool settingsLiftMute) {
     using enum Cue::Kind;
     cues.insert(cues.end(), {{"spin", {"spin-loop"}, Loop, "wl", 0.7f},
                              {"win", {"win"}, Cut, "wl"},
@@ -14,11 +14,12 @@ AudioOptions WithStandardCues(std::vector<Cue> cues) {
                              {"bonus/win", {"fanfare"}, Cut, "bonus"},
                              {"bonus/lose", {"lose"}, Cut, "bonus"},
                              {"bonus/music", {"bonus-music"}, Music}});
-    return {.cues = std::move(cues)};
+    return {.cues = std::move(cues), .settingsLiftMute = settingsLiftMute};
 }
 
 } // namespace
 
-AudioController::AudioController(std::vector<Cue> extraCues) : GameAudio(WithStandardCues(std::move(extraCues))) {}
+AudioController::AudioController(std::vector<Cue> extraCues, bool settingsLiftMute)
+    : GameAudio(WithStandardCues(std::move(extraCues), settingsLiftMute)) {}
 
 } // namespace Kit::LineSlot

@@ -9,7 +9,7 @@ namespace Kit::LineSlot {
 class AudioController : public GameAudio {
 public:
     /// `extraCues` come before the template's own, so they may also replace one.
-    explicit AudioController(std::vector<Cue> extraCues = {});
+    explicit AudioController(std::vector<Cue> extraCues = {}, bool settingsLiftMute = false);
 
     /// "spin" (a loop), "win" or "spinStop".
     void PlayWLAudio(std::string_view type) { Play(type); }

@@ -21,6 +21,8 @@ Routine SlotBehaviour::SpinAndPause() {
     co_await Wait(SpinDelay);
 }
 
+Routine SlotBehaviour::RoundEnd() { co_await roundRoutine; }
+
 void SlotBehaviour::StopAutoSpin() {
     if (!std::exchange(isAutoSpin, false)) return;
     controls.ShowAutoSpin(false);
@@ -33,10 +35,21 @@ void SlotBehaviour::AwardFreeSpins() {
     const int spins = std::max(result.freeSpin.count, 0);
     const int extra = spins - std::exchange(freeSpinsLeft, spins);
     freeSpinsTotal = spins;
-    const bool retriggered = std::exchange(isFreeSpin, true);
+    const bool retriggered = BeginFreeSpinRun();
+    RestartRoutine(FreeSpinRoutine, FreeSpinSequence(extra, retriggered));
+}
+
+bool SlotBehaviour::BeginFreeSpinRun() {
+    const bool running = std::exchange(isFreeSpin, true);
     WasAutoSpinOn |= isAutoSpin;
     StopAutoSpin();
-    RestartRoutine(FreeSpinRoutine, FreeSpinSequence(extra, retriggered));
+    return running;
+}
+
+void SlotBehaviour::EndFreeSpinRun() {
+    isFreeSpin = false;
+    if (std::exchange(WasAutoSpinOn, false)) AutoSpin();
+    ReleaseControls();
 }
 
 void SlotBehaviour::ShowFreeSpinsLeft(int left, int /*total*/) { controls.FSnum_text->SetText(std::to_string(left)); }
@@ -53,9 +66,7 @@ Routine SlotBehaviour::FreeSpinSequence(int extra, bool retriggered) {
         co_await SpinAndPause();
     }
     controls.FSBoard_Object->SetActive(false);
-    isFreeSpin = false;
-    if (std::exchange(WasAutoSpinOn, false)) AutoSpin();
-    ReleaseControls();
+    EndFreeSpinRun();
 }
 
 } // namespace Kit::LineSlot

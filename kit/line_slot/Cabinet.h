@@ -14,6 +14,8 @@ struct CabinetOptions {
     OrientationOptions orientation = TurningOrientation::standard;
     float tabletScale = 1;
     std::vector<Cue> cues = {};
+    /// A change of the sound switches ends the mute that a lost focus set.
+    bool settingsLiftMute = false;
     InterfaceOptions interface = {};
 };
 

@@ -53,12 +53,13 @@ void BuildNumbers(Node& parent, const ControlLayout& layout, Controls& controls)
     TextStyle gold = theme.title;
     gold.size = 50;
     controls.Balance_text = BuildNumber(parent, "Balance", layout.balance, "BALANCE", layout.plate);
-    controls.LineBet_text = BuildNumber(parent, "LineBet", layout.lineBet, "LINE BET", layout.plate);
+    controls.LineBet_text = BuildNumber(parent, "LineBet", layout.lineBet, layout.lineBetCaption, layout.plate);
     controls.TotalBet_text = BuildNumber(parent, "TotalBet", layout.totalBet, "TOTAL BET", layout.plate);
     controls.TotalWin_text = BuildNumber(parent, "Win", layout.win, "WIN", layout.plate, gold);
 
     gold.size = 72;
-    controls.FSnum_text = BuildNumber(parent, "FreeSpinBoard", layout.freeSpins, "FREE SPINS", theme.panel, gold);
+    controls.FSnum_text =
+        BuildNumber(parent, "FreeSpinBoard", layout.freeSpins, layout.freeSpinsCaption, theme.panel, gold);
     controls.FSBoard_Object = parent["FreeSpinBoard"];
     controls.FSBoard_Object->SetActive(false);
 

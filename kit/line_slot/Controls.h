@@ -22,6 +22,8 @@ struct ControlLayout {
     ButtonStyle spinStyle = ButtonStyle::Main();
     /// There is no button that starts auto spin, and the spin button says how it is done.
     bool holdsForAutoSpin = false;
+    std::string lineBetCaption = "LINE BET";
+    std::string freeSpinsCaption = "FREE SPINS";
 };
 
 /// The buttons and numbers of the spin area. The scene owns them; `SlotBehaviour` works them.

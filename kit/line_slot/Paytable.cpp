@@ -4,12 +4,13 @@
 
 namespace Kit::LineSlot {
 
-std::string PayText(const Symbol& symbol, std::optional<double> lineBet) {
+std::string PayText(const Symbol& symbol, std::optional<double> lineBet, bool twoOfAKind) {
     if (symbol.multiplier.size() < 3) return {};
     std::string text;
-    for (int index = 0; index < 3; ++index) {
+    const int counts = twoOfAKind && symbol.multiplier.size() > 3 ? 4 : 3;
+    for (int index = 0; index < counts; ++index) {
         const double multiplier = symbol.multiplier[index].AsDouble();
-        if (multiplier == 0) continue;
+        if (multiplier == 0 && index < 3) continue;
         const std::string pay = lineBet ? FormatNumber(multiplier * *lineBet) : FormatNumber(multiplier) + "x";
         text += fmt::format("{}{}x - {}", index > 0 ? "\n" : "", 5 - index, pay);
     }
@@ -36,6 +37,7 @@ Label& PayCard(Node& parent, std::string name, const Sprite& picture, Vec2 size,
 }
 
 Label& Paytable::AddSymbol(Node& parent, int id, Vec2 size) {
+    ids.push_back(id);
     return *SymbolsText.emplace_back(PayCard(parent, fmt::format("Pays{}", id), SymbolSprite(id), size));
 }
 
@@ -44,8 +46,11 @@ Label& Paytable::AddSpecial(Node& parent, const std::string& name, const Sprite&
 }
 
 void Paytable::PopulateSymbolsPayout(const std::vector<Symbol>& symbols, double lineBet) const {
-    for (std::size_t index = 0; index < std::min(SymbolsText.size(), symbols.size()); ++index)
-        SymbolsText[index]->SetText(PayText(symbols[index], showsAmounts ? std::optional(lineBet) : std::nullopt));
+    const std::optional<double> bet = showsAmounts ? std::optional(lineBet) : std::nullopt;
+    for (std::size_t index = 0; index < SymbolsText.size(); ++index) {
+        const std::size_t symbol = fillsById ? std::size_t(ids[index]) : index;
+        if (symbol < symbols.size()) SymbolsText[index]->SetText(PayText(symbols[symbol], bet, paysTwoOfAKind));
+    }
 
     for (const auto& [name, label] : specials) {
         std::string description;

@@ -5,8 +5,8 @@
 namespace Kit::LineSlot {
 
 /// "5x - 100x", a line each for five, four and three of a kind; with a line bet, amounts in place of multipliers.
-/// A count that pays nothing is left out.
-std::string PayText(const Symbol& symbol, std::optional<double> lineBet);
+/// A count that pays nothing is left out. With `twoOfAKind`, a fourth multiplier gives a line for two, even of 0.
+std::string PayText(const Symbol& symbol, std::optional<double> lineBet, bool twoOfAKind = false);
 
 /// The texts of the paytable popup. A game lays its pages out with the two `Add` calls.
 class Paytable : public Component {
@@ -22,9 +22,14 @@ public:
     bool showsAmounts = true;
     /// The first symbol of exactly that name; otherwise the last, in any case.
     bool matchesExactly = false;
+    /// A fourth multiplier is what two of a kind pay.
+    bool paysTwoOfAKind = false;
+    /// Each card takes the server's symbol at the index of its own id.
+    bool fillsById = false;
 
 private:
     std::vector<Ref<Label>> SymbolsText;
+    std::vector<int> ids;
     std::map<std::string, Ref<Label>> specials;
 };
 

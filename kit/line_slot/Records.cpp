@@ -35,4 +35,17 @@ std::vector<Win> ReadWins(const Json& message) {
     return Required<std::vector<Win>>(payload, "wins");
 }
 
+Json WriteSentDeta(const SentDeta& payload, const SentDetaKeys& keys) {
+    Json written = Json::Object();
+    for (const std::string_view key : keys) {
+        if (key == "betIndex") written.Set(key, payload.betIndex);
+        else if (key == "Event") written.Set(key, payload.Event);
+        else if (key == "lastWinning") written.Set(key, payload.lastWinning);
+        else if (key == "index") written.Set(key, payload.index);
+        else if (key == "cardSelected") written.Set(key, payload.cardSelected);
+        else throw std::invalid_argument(fmt::format("no SentDeta member {}", key));
+    }
+    return written;
+}
+
 } // namespace Kit::LineSlot

@@ -64,14 +64,22 @@ struct FreeSpins {
 };
 RECORD(FreeSpins, count, isFreeSpin)
 
-/// The longer payload of a spin request. Only `betIndex` is ever set.
+/// The longer payload of a request: a spin, a gamble step or a pick.
 struct SentDeta {
     int betIndex = 0;
     std::string Event = {};
     double lastWinning = 0;
     int index = 0;
+    std::string cardSelected = {};
 };
-RECORD(SentDeta, betIndex, Event, lastWinning, index)
+
+/// The members of a `SentDeta` that a game's server reads, in the order in which they are written. Every one listed is
+/// written, an unset one as 0 or "".
+using SentDetaKeys = std::vector<std::string_view>;
+inline const SentDetaKeys standardSentDeta = {"betIndex", "Event", "lastWinning", "index"};
+
+/// The payload of a request, written with those keys only.
+Json WriteSentDeta(const SentDeta& payload, const SentDetaKeys& keys = standardSentDeta);
 
 struct InitData {
     GameData gameData;

@@ -31,7 +31,7 @@ Routine SlotBehaviour::RunRound() {
 }
 
 Routine SlotBehaviour::Round() {
-    ShowWin(0);
+    ShowWin(0, options.clearedWinFormat);
     co_await StartReels();
     if (!isFreeSpin) Debit();
     co_await RequestResult("SPIN", SpinRequest());
@@ -68,7 +68,7 @@ void SlotBehaviour::Debit() {
 }
 
 Json SlotBehaviour::SpinRequest() const {
-    if (options.payload == SpinPayload::SentDeta) return SentDeta{.betIndex = BetCounter};
+    if (options.payload == SpinPayload::SentDeta) return Payload({.betIndex = BetCounter});
     return {{"betIndex", BetCounter}};
 }
 

@@ -40,7 +40,10 @@ void SlotBehaviour::ApplyInit(const Json& message) {
     InitData init = ReadInit(message);
     ReadFeatures(message);
     initialData = std::move(init);
-    if (!std::exchange(SetInit, true)) return SetInitialUI();
+    if (!std::exchange(SetInit, true)) {
+        SetInitialUI();
+        return ShowFirstTexts();
+    }
     // A later init leaves the screen as it is, but its list of bets may be shorter.
     SetBet(std::min(BetCounter, int(initialData.gameData.bets.size()) - 1));
 }
@@ -53,8 +56,9 @@ void SlotBehaviour::SetInitialUI() {
     }
     PayCalculator->SetLines(initialData.gameData.lines);
     SetBet(0);
-    ShowWin(0);
+    ShowWin(0, options.clearedWinFormat);
     UpdateBalanceDisplay(initialData.balance);
+    ShowBalance(initialData.balance, options.openingBalanceFormat);
 }
 
 void SlotBehaviour::RefreshPays() { ui->paytable->PopulateSymbolsPayout(initialData.symbols, LineBet()); }
@@ -66,7 +70,8 @@ double SlotBehaviour::TotalBet() const {
 
 void SlotBehaviour::SetBet(int index) {
     BetCounter = index;
-    controls.LineBet_text->SetText(FormatNumber(LineBet(), options.betFormat));
+    controls.LineBet_text->SetText(options.lineBetText.empty() ? FormatNumber(LineBet(), options.betFormat)
+                                                               : options.lineBetText);
     controls.TotalBet_text->SetText(FormatNumber(TotalBet(), options.betFormat));
     RefreshPays();
 }
@@ -98,13 +103,13 @@ void SlotBehaviour::UpdateBalanceDisplay(double newBalance) {
     CompareBalance();
 }
 
-void SlotBehaviour::ShowBalance(double amount) {
+void SlotBehaviour::ShowBalance(double amount, const std::string& format) {
     shownBalance = amount;
-    controls.Balance_text->SetText(FormatNumber(amount, options.moneyFormat));
+    controls.Balance_text->SetText(FormatNumber(amount, format.empty() ? options.moneyFormat : format));
 }
 
-void SlotBehaviour::ShowWin(double amount) {
-    controls.TotalWin_text->SetText(FormatNumber(amount, options.moneyFormat));
+void SlotBehaviour::ShowWin(double amount, const std::string& format) {
+    controls.TotalWin_text->SetText(FormatNumber(amount, format.empty() ? options.moneyFormat : format));
 }
 
 bool SlotBehaviour::IsAtRest() const { return SetInit && controls.SlotStart_Button->IsInteractable(); }

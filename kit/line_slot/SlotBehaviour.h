@@ -36,13 +36,15 @@ protected:
 
     /// Takes what only this game's init has, before anything else is kept; it throws when that cannot be used.
     virtual void ReadFeatures(const Json& /*init*/) {}
+    /// After the first init has set the reels, bets and balance up, for first texts of the game's own.
+    virtual void ShowFirstTexts() {}
     /// After every init and bet change. It fills the paytable.
     virtual void RefreshPays();
     double LineBet() const { return initialData.gameData.bets.at(BetCounter); }
     double TotalBet() const;
     void CompareBalance();
-    void ShowBalance(double amount);
-    void ShowWin(double amount);
+    void ShowBalance(double amount, const std::string& format = {});
+    void ShowWin(double amount, const std::string& format = {});
 
     // The round, step by step. An exception from any step ends it as a failed round.
 
@@ -52,6 +54,8 @@ protected:
     virtual Routine StartReels();
     virtual void Debit();
     virtual Json SpinRequest() const;
+    /// A request's payload, with the game's keys.
+    Json Payload(const SentDeta& payload) const { return WriteSentDeta(payload, options.sentDetaKeys); }
     /// Sends a request and makes its answer the held `result`.
     Routine RequestResult(std::string type, Json payload, RequestOptions how = {.ids = {"ResultData"}});
     virtual SpinResult ReadResult(const Json& message);
@@ -72,7 +76,15 @@ protected:
     virtual std::optional<WinTier> WinTierOfResult() const;
     Routine CheckWinPopups();
     /// Starts the run that the result awards, in place of one that is running.
-    void AwardFreeSpins();
+    virtual void AwardFreeSpins();
+    /// For a run of a game's own: locks the controls from the award to the end of the run, stops auto spin and keeps
+    /// whether it ran, so that the end of the run starts it again. Gives whether a run was already on.
+    bool BeginFreeSpinRun();
+    void EndFreeSpinRun();
+    /// Starts a round and waits for its end, then for the pause after it.
+    Routine SpinAndPause();
+    /// Ends with the round that is running, at once when none is.
+    Routine RoundEnd();
     /// The board of a free-spin run, as each spin starts: how many are left after it, of how many the run has.
     virtual void ShowFreeSpinsLeft(int left, int total);
 
@@ -110,7 +122,6 @@ private:
     void ReleaseControls();
     Routine AutoSpinSequence();
     Routine FreeSpinSequence(int extra, bool retriggered);
-    Routine SpinAndPause();
 
     bool SetInit = false;
     bool isSpinning = false;
@@ -121,7 +132,12 @@ private:
     int freeSpinsTotal = 0;
     float SpinDelay = 0;
     double shownBalance = 0;
-    RoutineHandle roundRoutine, AutoSpinRoutine, FreeSpinRoutine;
+    RoutineHandle roundRoutine, AutoSpinRoutine;
+
+protected:
+    RoutineHandle FreeSpinRoutine;
+
+private:
     Tween BalanceTween, WinTween;
 };
 

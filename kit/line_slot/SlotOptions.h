@@ -36,13 +36,21 @@ struct SlotOptions {
     int Lines = 20;
     /// Patterns of `FormatNumber`.
     std::string betFormat = {};
+    /// A fixed text for the line bet, whatever the bet; empty shows the bet.
+    std::string lineBetText = {};
     std::string moneyFormat = "F3";
+    /// Of the balance as the game opens, until the server gives another; empty is `moneyFormat`.
+    std::string openingBalanceFormat = {};
+    /// Of the win of 0 as the game opens and as each round starts; empty is `moneyFormat`.
+    std::string clearedWinFormat = {};
     bool maxBetChecksBalance = false;
     /// They show, animated, until the first spin. Without them the reels start at random.
     SymbolGrid initialMatrix = {};
 
     // The spin
     SpinPayload payload = SpinPayload::BetIndex;
+    /// Those of a `SentDeta` payload, in every request of the game.
+    SentDetaKeys sentDetaKeys = standardSentDeta;
     SpinSound spinSound = SpinSound::AtLastStop;
     /// After each reel's start; with 0 they start together.
     float startGap = 0.1f;

@@ -27,7 +27,8 @@ UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audi
 }
 
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
-    : PlainPopups(holder, {}), session(session), audio(audio), conflicts(options.conflicts) {
+    : PlainPopups(holder, {}), session(session), audio(audio), conflicts(options.conflicts),
+      quitGuardedAfterExit(options.quitGuardedAfterExit) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session);

@@ -22,6 +22,8 @@ struct InterfaceOptions {
     PopupConflicts conflicts = PopupConflicts::Standard;
     /// Whether the music and sound switches click.
     bool switchesClick = false;
+    /// Once the player has chosen to leave, the back key opens the quit popup no more.
+    bool quitGuardedAfterExit = false;
     /// The text of an "About" popup, which opens from the settings.
     std::string about = {};
     WinPopupOptions winPopup = {};
@@ -44,7 +46,9 @@ public:
     /// A hidden card with a title and a close button, to be opened with `OpenPopup`.
     Node& AddPopup(std::string name, std::string title, Vec2 size);
 
-    void OpenQuitPopup() { OpenPopup(*QuitPopup_Object); }
+    void OpenQuitPopup() {
+        if (!isExit || !quitGuardedAfterExit) OpenPopup(*QuitPopup_Object);
+    }
     void LowBalPopup() { OpenPopup(*LBPopup_Object); }
     void CallOnExitFunction();
     /// The host's message: "1" is focus gained, anything else focus lost.
@@ -65,6 +69,7 @@ private:
     Ref<Session> session;
     Ref<AudioController> audio;
     PopupConflicts conflicts;
+    bool quitGuardedAfterExit;
     bool isExit = false;
 };
 

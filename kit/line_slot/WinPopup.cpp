@@ -50,11 +50,15 @@ WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& 
                          .border = Assets::GetColor("accent"),
                          .borderWidth = 5});
     Win_Text = Title(plate, "Amount", {.size = {620, 140}, .fontSize = 112});
+    if (options.headers.empty()) return;
+    HederMiscWin =
+        Title(*card, "Header", {.at = {0, options.hasBackdrop ? 130 : 90}, .size = {700, 130}, .fontSize = 96});
 }
 
 void WinPopup::SetPicture(WinTier tier) {
     static constexpr std::array names{"tier/big", "tier/huge", "tier/mega", "tier/jackpot", "tier/scatter"};
-    const std::string_view name = names.at(int(tier) - 1);
+    const std::string_view name = HederMiscWin ? "tier/banner" : names.at(int(tier) - 1);
+    if (HederMiscWin && size_t(tier) <= options.headers.size()) HederMiscWin->SetText(options.headers[int(tier) - 1]);
     Win_Image->SetSprite(name);
     ImageAnimation& frames = Win_Image->GetNode().Require<ImageAnimation>();
     frames.textureArray = Assets::FindSequence(name);
@@ -69,9 +73,20 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount) {
     PopIn(*card);
     const auto show = [this](double counted) { Win_Text->SetText(FormatNumber(counted, options.amountFormat)); };
     show(0);
+    const auto isSkipped = [this] { return skipped; };
+    if (options.countDelay > 0) {
+        // The amount's plate waits with it.
+        Node& plate = (*card)["Plate"];
+        plate.SetActive(false);
+        if (HederMiscWin) HederMiscWin->GetNode().SetActive(false);
+        co_await WaitUntil(isSkipped, options.countDelay, options.clock);
+        plate.SetActive(true);
+        if (HederMiscWin) HederMiscWin->GetNode().SetActive(true);
+        plate.GetOrAdd<CanvasGroup>().alpha = 0;
+        Tweens::Fade(plate, 1, 1);
+    }
     const Tween count = Tweens::Number(this, 0, amount, options.countSeconds, show);
-
-    co_await WaitUntil([this] { return skipped; }, options.closeSeconds, TimeBase::Real);
+    co_await WaitUntil(isSkipped, std::max(options.closeSeconds - options.countDelay, 0.0f), options.clock);
     count.Kill();
     if (skipped || options.timedCloseClicks) audio->PlayButtonAudio();
     WinPopup_Object->SetActive(false);

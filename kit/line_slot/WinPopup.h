@@ -20,6 +20,12 @@ struct WinPopupOptions {
     std::string shower = "fx/coin";
     /// Of the amount as it counts.
     std::string amountFormat = "F3";
+    /// With these, by tier from big on, the card shows the picture "tier/banner" under a header with the tier's text.
+    std::vector<std::string> headers = {};
+    /// The amount and the header show this long after the popup, the amount fading in as it starts to count.
+    float countDelay = 0;
+    /// Of the close, which comes `closeSeconds` after the popup opened.
+    TimeBase clock = TimeBase::Real;
 };
 
 /// A tier's picture ("tier/big", "tier/huge", "tier/mega", "tier/jackpot", "tier/scatter"; a sequence of that name
@@ -40,7 +46,7 @@ private:
     Ref<AudioController> audio;
     Ref<Node> WinPopup_Object, card;
     Ref<Image> Win_Image;
-    Ref<Label> Win_Text;
+    Ref<Label> Win_Text, HederMiscWin;
     bool skipped = false;
 };
 

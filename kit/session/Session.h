@@ -148,6 +148,8 @@ private:
     static void Write(Log::Level level, const std::string& line, std::string_view first = {}, int second = 0);
 
     bool IsLeaving() const { return isExiting || isBeingDestroyed; }
+    /// Whether the server's events are to be ignored.
+    bool IsDeaf() const { return IsLeaving() || (options.deafAfterBackground && timedOut); }
     bool IsMessageEvent(const std::string& event) const;
     void WatchHeartbeat();
     void HearStandardEvents();
@@ -180,6 +182,7 @@ private:
     bool hasEverConnected = false;
     bool isInitialized = false;
     bool isLost = false;
+    bool timedOut = false;
     bool applicationHasFocus = true;
     bool applicationPaused = false;
     double serverBalance = 0;

@@ -6,7 +6,11 @@ namespace Kit {
 
 void Session::HearStandardEvents() {
     for (const std::string& event : options.messageEvents) TextEvent(event);
-    TextEvent("pong").Add(this, [this] { heartbeat.Pong(); });
+    TextEvent("pong").Add(this, [this](const std::string& payload) {
+        Write(Log::Level::Info, options.log.pong);
+        Write(Log::Level::Info, options.log.pongPayload, payload);
+        heartbeat.Pong();
+    });
     TextEvent("AnotherDevice").Add(this, [this](const std::string& text) {
         Write(Log::Level::Info, options.log.anotherDevice, text);
         onAnotherDevice.Raise();
@@ -48,7 +52,7 @@ bool Session::IsMessageEvent(const std::string& event) const {
 }
 
 void Session::Received(const std::string& event, const std::string& text) {
-    if (IsLeaving()) return;
+    if (IsDeaf()) return;
     if (IsMessageEvent(event)) {
         ParseResponse(event, text);
     } else if (event != "pong") {
@@ -106,6 +110,7 @@ void Session::ApplyInit(const Result<Json>& message) {
 }
 
 void Session::NoteBalance(const Json& message) {
+    if (!options.balanceIds.empty() && std::ranges::count(options.balanceIds, message["id"].AsString()) == 0) return;
     serverBalance = message["player"]["balance"].AsDouble(message["payload"]["balance"].AsDouble(serverBalance));
 }
 
@@ -156,7 +161,7 @@ std::shared_ptr<OpenRequest> Session::SendRequest(const Json& envelope, RequestO
     } else {
         Write(Log::Level::Info, options.log.sent, text);
         gameSocket.EmitWithAck("request", text, this, [this, request](const std::string& answer) {
-            if (IsLeaving()) return;
+            if (IsDeaf()) return;
             Write(Log::Level::Info, options.log.result, answer);
             const Result<Json> message = Json::Parse(answer);
             OpenRequests::Settle(*request, message);

@@ -61,5 +61,19 @@ TEST_F(SessionTest, ACheckedHandOffOpensNothingWithoutAnAbsoluteAddressAndAToken
     }
 }
 
+TEST_F(SessionTest, ALostLinkFreesTheInputOnlyWhereTheGameSaysSo) {
+    for (const bool frees : {false, true}) {
+        Session& session = root.AddChild("Link").Add<Session>(SessionOptions{.freesInputOnLoss = frees});
+        session.RaycastBlocker = root.AddChild("Blocker");
+        session.ReceiveAuthToken(address, "token", "room");
+        ASSERT_TRUE(session.RaycastBlocker->IsActiveSelf());
+        session.LoseLink(LinkLoss::Disconnected);
+        EXPECT_EQ(session.RaycastBlocker->IsActiveSelf(), !frees);
+        root.DestroyChildren();
+        Frames();
+        logLines.clear();
+    }
+}
+
 } // namespace
 } // namespace Kit

@@ -143,9 +143,13 @@ void UIManager::UpdateBetDisplay(double totalPay) {
 }
 
 void UIManager::UpdateWinDisplay(double amount, bool forceWinVisible) {
+    UpdateWinDisplay(amount, FormatAmount(amount), forceWinVisible);
+}
+
+void UIManager::UpdateWinDisplay(double amount, const std::string& shown, bool forceWinVisible) {
     currentWinDisplayValue = amount;
-    hud.winAmountText->SetText(FormatAmount(amount));
-    hud.winAmountTextPortrait->SetText(Fill(options.portraitWinText, FormatAmount(amount)));
+    hud.winAmountText->SetText(shown);
+    hud.winAmountTextPortrait->SetText(Fill(options.portraitWinText, shown));
     const bool showsWin = amount > 0 || forceWinVisible || gameManager->IsInFreeSpins();
     hud.winTextObject.SetActive(showsWin);
     hud.goodLuckObject.SetActive(!showsWin);

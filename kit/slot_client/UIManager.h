@@ -24,6 +24,8 @@ public:
     void UpdateBetDisplay(double totalPay);
     /// At 0 it wishes good luck instead, except in free spins or when the win is to show anyway.
     void UpdateWinDisplay(double amount, bool forceWinVisible = false);
+    /// With the amount written as `shown`, for a game that writes a win as its server did.
+    void UpdateWinDisplay(double amount, const std::string& shown, bool forceWinVisible = false);
     /// The amount last written to the win readout.
     double ShownWin() const { return currentWinDisplayValue; }
     void UpdateLineCount(const std::string& landscape, const std::string& portrait);

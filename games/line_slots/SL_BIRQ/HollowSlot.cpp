@@ -14,16 +14,13 @@ void HollowSlot::Awake() {
                                       .AutoSpin = [this] { AutoSpin(); },
                                       .Payload = [this](std::string_view event) { return GamblePayload(event); },
                                       .SetWin = [this](double amount) { result.winAmount = amount; },
-                                      .updateBalance =
-                                          [this] {
-                                              UpdateBalanceDisplay(session->ServerBalance());
-                                              ShowWin(result.winAmount);
-                                          }});
+                                      // Without the low-balance check: the stake is on the table.
+                                      .updateBalance = [this] { Settle(); }});
 }
 
 // The server reads the bet index where the last win would be.
 Json HollowSlot::GamblePayload(std::string_view event) const {
-    return SentDeta{.betIndex = 0, .Event = std::string(event), .lastWinning = double(BetCounter), .index = 0};
+    return Payload({.betIndex = 0, .Event = std::string(event), .lastWinning = double(BetCounter), .index = 0});
 }
 
 void HollowSlot::ClearWins() {

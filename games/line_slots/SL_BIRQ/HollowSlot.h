@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BonusGame.h"
 #include "kit/card_gamble/GambleController.h"
+#include "kit/line_slot/BonusGame.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_BIRQ {

@@ -10,6 +10,8 @@ enum SymbolId { freeSpin = 9, wild, scatter };
 
 SlotOptions Rules() {
     return {.Lines = 20,
+            .openingBalanceFormat = "F2",
+            .clearedWinFormat = "F2",
             .initialMatrix = {{8, 11, 10, 9, 8}, {10, 8, 7, 8, 11}, {9, 10, 11, 10, 9}},
             .payload = SpinPayload::SentDeta,
             .featureSymbols = {.scatter = scatter, .freeSpin = freeSpin},
@@ -33,7 +35,7 @@ Theme Granite() {
 
 CabinetOptions Hollow() {
     return {.theme = Granite(),
-            .session = {.exitUser = ExitUser::OrdinaryMessage},
+            .session = {.exitUser = ExitUser::CloseLink},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,
                           .about = "Twenty lines in a moonlit churchyard. Any win of a manual spin may be staked on a "

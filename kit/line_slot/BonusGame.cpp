@@ -1,36 +1,30 @@
-#include "BonusGame.h"
+#include "kit/line_slot/BonusGame.h"
 
-#include "kit/line_slot/Records.h"
+namespace Kit::LineSlot {
 
-namespace Platform::Games::SL_BIRQ {
+BonusGame::BonusGame(Session& session, AudioController& audio, BonusGameOptions options)
+    : options(std::move(options)), SocketManager(session), audioManager(audio) {}
 
-BonusGame::BonusGame(Session& session, LineSlot::AudioController& audio)
-    : SocketManager(session), audioManager(audio) {}
-
-BonusGame& BonusGame::Build(Node& parent, Session& session, LineSlot::AudioController& audio) {
-    Node& holder = Group(parent, "GraveBonus");
-    BonusGame& bonus = holder.Add<BonusGame>(session, audio);
+BonusGame& BonusGame::Build(Node& parent, Session& session, AudioController& audio, BonusGameOptions options) {
+    Node& holder = Group(parent, options.name);
+    BonusGame& bonus = holder.Add<BonusGame>(session, audio, options);
     Node& panel = Group(holder, "BonusGame");
     bonus.bonusGame = panel;
     Backdrop(panel, "Shade");
     Node& yard = Panel(panel, "Yard", {.size = {1400, 760}, .blocksInput = true});
-    Title(yard, "Heading", {.at = {0, 310}, .size = {1000, 80}, .text = "OPEN THE GRAVES", .fontSize = 60});
-    Text(yard, "Hint",
-         {.at = {0, 248},
-          .size = {1100, 44},
-          .text = "Each grave may hold a prize, until one holds none",
-          .fontSize = 30});
-    for (int index = 0; index < graves; ++index) {
+    Title(yard, "Heading", {.at = {0, 310}, .size = {1000, 80}, .text = options.heading, .fontSize = 60});
+    Text(yard, "Hint", {.at = {0, 248}, .size = {1100, 44}, .text = options.hint, .fontSize = 30});
+    for (int index = 0; index < items; ++index) {
         const Vec2 at{float(index % 3 - 1) * 400, index < 3 ? 60.0f : -220.0f};
-        Node& place = Group(yard, fmt::format("Grave{}", index), {Anchor::Center, at, {260, 250}});
-        Picture(place, "Stone", {.size = {220, 220}, .sprite = "grave"});
-        Image& shown = Picture(place, "Opened", {.size = {170, 170}, .sprite = "grave"});
+        Node& place = Group(yard, fmt::format("{}{}", options.itemName, index), {Anchor::Center, at, {260, 250}});
+        Picture(place, "Stone", {.size = {220, 220}, .sprite = options.item});
+        Image& shown = Picture(place, "Opened", {.size = {170, 170}, .sprite = options.item});
         shown.GetNode().SetActive(false);
         ImageAnimation& animation = ImageAnimation::On(shown, {}, false);
         animation.holdAtLastFrame = true;
         Label& text = Title(place, "Text", {.size = {360, 70}, .fontSize = 48});
         text.GetNode().SetActive(false);
-        bonus.grave.push_back({ButtonArea(place, "Pick"), animation, text});
+        bonus.item.push_back({ButtonArea(place, "Pick"), animation, text});
     }
     bonus.RayCast_Panel = Panel(yard, "Blocker", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.0f), .blocksInput = true});
     bonus.RayCast_Panel->SetActive(false);
@@ -40,9 +34,9 @@ BonusGame& BonusGame::Build(Node& parent, Session& session, LineSlot::AudioContr
 }
 
 void BonusGame::Wire() {
-    for (int index = 0; index < graves; ++index)
-        grave[index].btn->onClick.Add(this, [this, index] {
-            StartRoutine(GuardRound(OnSelectGrave(index), [this](const RoundFailure&) { resetgame(); }));
+    for (int index = 0; index < items; ++index)
+        item[index].btn->onClick.Add(this, [this, index] {
+            StartRoutine(GuardRound(OnSelect(index), [this](const RoundFailure&) { resetgame(); }));
         });
 }
 
@@ -54,7 +48,7 @@ Routine BonusGame::StartBonusGame(int bet, double spin, double& result) {
     audioManager->SwitchBGSound(true);
     RayCast_Panel->SetActive(false);
     randomIndex = {0, 1, 2, 3};
-    for (Grave& each : grave) {
+    for (Item& each : item) {
         each.image->StopAnimation();
         each.image->textureArray.clear();
         each.image->GetNode().SetActive(false);
@@ -67,17 +61,18 @@ Routine BonusGame::StartBonusGame(int bet, double spin, double& result) {
     co_await WaitUntil([this] { return !isOpen; });
 }
 
-Routine BonusGame::OnSelectGrave(int graveNo) {
-    Grave& picked = grave.at(graveNo);
+Routine BonusGame::OnSelect(int itemNo) {
+    Item& picked = item.at(itemNo);
     RayCast_Panel->SetActive(true);
     picked.btn->SetInteractable(false);
     // Every prize picture shows once before any shows again.
     if (randomIndex.empty()) randomIndex = {0, 1, 2, 3};
     const int p = Random::Range(0, int(randomIndex.size()));
     const Json answer = co_await SocketManager->Request<Json>(
-        "BONUS", LineSlot::SentDeta{.betIndex = betIndex, .Event = "tap", .index = graveNo}, {.ids = {"bonusResult"}});
+        "BONUS", WriteSentDeta({.betIndex = betIndex, .Event = "tap", .index = itemNo}, options.keys),
+        {.ids = {"bonusResult"}});
     const Json& payload = answer["payload"];
-    Expect(payload["payout"].IsNumber() && payload["winAmount"].IsNumber(), "the grave's payout");
+    Expect(payload["payout"].IsNumber() && payload["winAmount"].IsNumber(), "the item's payout");
     ++opened;
     picked.image->GetNode().SetActive(true);
     if (payload["payout"].AsDouble() != 0) {
@@ -86,8 +81,8 @@ Routine BonusGame::OnSelectGrave(int graveNo) {
         randomIndex.erase(randomIndex.begin() + p);
         RiseText(*picked.text, "+" + FormatNumber(payload["winAmount"].AsDouble(), "F3"));
         picked.image->StartAnimation();
-        // A bonus in which every grave pays ends as after a losing one, with the spin's own win.
-        if (opened < graves) RayCast_Panel->SetActive(false);
+        // A bonus in which every item pays ends as after a losing one, with the spin's own win.
+        if (opened < items) RayCast_Panel->SetActive(false);
         else After(this, 2, [this] { resetgame(); });
         co_return;
     }
@@ -101,7 +96,7 @@ Routine BonusGame::OnSelectGrave(int graveNo) {
 
 void BonusGame::PopulateAnimationSprites(ImageAnimation& animScript, int val) const {
     if (val < -1 || val >= prizeAnimations) return;
-    const Frames frames = Frames::Named(val == -1 ? "over/0" : fmt::format("prize/{}", val));
+    const Frames frames = Frames::Named(val == -1 ? options.over : fmt::format("{}/{}", options.prize, val));
     animScript.textureArray.insert(animScript.textureArray.end(), frames.textureArray.begin(),
                                    frames.textureArray.end());
 }
@@ -122,4 +117,4 @@ void BonusGame::resetgame() {
     isOpen = false;
 }
 
-} // namespace Platform::Games::SL_BIRQ
+} // namespace Kit::LineSlot

@@ -1,0 +1,132 @@
+#include "AlmanacSlot.h"
+
+namespace Platform::Games::SL_FAXU {
+namespace {
+
+const auto info = Reflect<AlmanacSlot, SlotBehaviour>("Platform.Games.SL_FAXU", "SlotBehaviour")
+                      .Method("StartBonus", &AlmanacSlot::StartBonus);
+
+} // namespace
+
+AlmanacSlot::AlmanacSlot(const Cabinet& cabinet, SlotOptions options, Button& offer, Label& betText)
+    : SlotBehaviour(cabinet, std::move(options)), offerButton(offer), Bet_text(betText) {}
+
+void AlmanacSlot::Awake() {
+    SlotBehaviour::Awake();
+    BuildAnticipation();
+    BuildFreeSpinScene();
+    tomes = BonusGame::Build(*features, *session, *audio,
+                             {.name = "TomeBonus",
+                              .heading = "OPEN THE TOMES",
+                              .hint = "Each tome may hold a prize, until one holds none",
+                              .itemName = "Tome",
+                              .keys = options.sentDetaKeys});
+    wheel = BonusController::Build(*features, *audio, [this] { StartRoutine(CheckWinPopups()); });
+    gamble = GambleController::Build(*features, *offerButton, *session, *audio,
+                                     {.IsAutoSpin = [this] { return IsAutoSpin(); },
+                                      .StopAutoSpin = [this] { StopAutoSpin(); },
+                                      .AutoSpin = [this] { AutoSpin(); },
+                                      .Payload = [this](const SentDeta& payload) { return Payload(payload); },
+                                      .SetWin = [this](double amount) { result.winAmount = amount; },
+                                      .updateBalance =
+                                          [this] {
+                                              UpdateBalanceDisplay(session->ServerBalance());
+                                              ShowWin(result.winAmount);
+                                          }});
+}
+
+void AlmanacSlot::StartBonus() {
+    if (!IsAtRest()) return;
+    controls.ToggleButtonGrp(false);
+    StartRoutine(AsRoutine([this]() -> Routine {
+        co_await tomes->StartBonusGame(BetCounter, result.winAmount, result.winAmount);
+        if (result.freeSpin.isFreeSpin && IsAutoSpin()) StopAutoSpin();
+        Settle();
+        controls.ToggleButtonGrp(true);
+    }));
+}
+
+void AlmanacSlot::RefreshPays() {
+    SlotBehaviour::RefreshPays();
+    Bet_text->SetText(controls.TotalBet_text->GetText());
+}
+
+void AlmanacSlot::ClearWins() {
+    SlotBehaviour::ClearWins();
+    if (gamble) gamble->Withdraw();
+}
+
+SpinResult AlmanacSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    const Json& payload = message["payload"];
+    if (!payload["lineWins"].IsNull() || read.winAmount > 0)
+        for (const LineWin& win : Required<std::vector<LineWin>>(payload, "lineWins"))
+            read.wins.push_back({.line = win.lineIndex, .positions = win.positions});
+    for (const Win& win : read.wins)
+        Expect(win.line >= 0 && win.line < int(initialData.gameData.lines.size()), "a known line");
+    const struct FreeSpin fresh = Required<struct FreeSpin>(message["features"], "freeSpin");
+    // The book's symbol matters from the award to the end of the run.
+    if (fresh.isTriggered || IsFreeSpin()) {
+        const std::optional<int> symbol = ParseInt(fresh.expandingSymbolId);
+        Expect(symbol && *symbol >= 0 && *symbol < reels->Shape().symbols, "the expanding symbol");
+        expandingSymbol = *symbol;
+    }
+    feature = fresh;
+    read.freeSpin = {.count = fresh.freeSpinCount, .isFreeSpin = fresh.isTriggered};
+    ++results;
+    return read;
+}
+
+void AlmanacSlot::PlaceResult() {
+    SlotBehaviour::PlaceResult();
+    // The reels after the one that shows the second almanac wait before they stop.
+    anticipationReel = -1;
+    int seen = 0;
+    for (int reel = 0; reel < reels->Options().reels && anticipationReel < 0; ++reel)
+        for (int row = 0; row < reels->Options().rows; ++row)
+            if (result.matrix[row][reel] == almanac && ++seen == 2) anticipationReel = reel + 1;
+}
+
+Routine AlmanacSlot::StopReel(int reel) {
+    if (anticipationReel >= 0 && reel >= anticipationReel) {
+        ImageAnimation& glow = *threeBythree.at(reel);
+        Node& over = *glow.GetNode().Parent();
+        over.SetActive(true);
+        glow.StartAnimation();
+        audio->Play("tension");
+        co_await Wait(2);
+        glow.StopAnimation();
+        over.SetActive(false);
+    }
+    co_await SlotBehaviour::StopReel(reel);
+}
+
+void AlmanacSlot::BuildAnticipation() {
+    Node& grid = reels->GetNode();
+    const float height = reels->Options().cell.y * float(reels->Options().rows);
+    for (int reel = 0; reel < reels->Options().reels; ++reel) {
+        const Vec2 at = reels->CentreOf({1, reel});
+        Node& holder =
+            Group(grid, fmt::format("Anticipation{}", reel), {Anchor::Center, at, {reels->Options().cell.x, height}});
+        Picture(holder, "Glow",
+                {.anchor = Anchor::Fill,
+                 .sprite = "fx/halo",
+                 .color = Assets::GetColor("accent"),
+                 .blend = Blend::Additive});
+        Image& sparkles = Picture(holder, "Sparkles", {.size = {200, 200}, .sprite = "anticipation"});
+        threeBythree.emplace_back(ImageAnimation::On(sparkles, Frames::Named("anticipation")));
+        holder.SetActive(false);
+    }
+}
+
+Routine AlmanacSlot::Tail() {
+    if (IsFreeSpin()) co_await FreeSpinFillAnim();
+    CheckPayoutLineBackend();
+    CheckForFeaturesAnimation();
+    Settle();
+    co_await CheckWinPopups();
+    AwardFreeSpins();
+    if (result.winAmount > 0 && !IsAutoSpin() && !IsFreeSpin()) gamble->Offer();
+}
+
+} // namespace Platform::Games::SL_FAXU

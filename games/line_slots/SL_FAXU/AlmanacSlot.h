@@ -1,0 +1,73 @@
+#pragma once
+
+#include "BonusWheel.h"
+#include "GambleController.h"
+#include "Messages.h"
+#include "kit/line_slot/BonusGame.h"
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Platform::Games::SL_FAXU {
+
+/// The almanac's free spins: the book that announces them and draws the symbol that expands, and the overlays that
+/// fill a reel with it.
+struct FreeSpinScene {
+    Ref<Node> FSBook_Object, InsideBook;
+    Ref<ImageAnimation> BookAnimation;
+    Ref<Label> FSBookText_text;
+    Ref<Image> CardImage;
+    Ref<Node> SplashParent;
+    /// By reel, then row from the top.
+    std::vector<std::vector<Ref<ImageAnimation>>> FreespinFill;
+};
+
+/// Ten lines, where two almanacs make the reels after them wait, three open the book of free spins, and each free
+/// spin fills the reels that show the book's symbol often enough before its wins show. Each win of a manual spin may be
+/// gambled on a colour or a suit.
+class AlmanacSlot : public SlotBehaviour {
+public:
+    static constexpr int almanac = 9;
+
+    AlmanacSlot(const Cabinet& cabinet, SlotOptions options, Button& offer, Label& betText);
+
+    /// For a run that the book has not announced: none comes from this game's own rounds.
+    void FreeSpin(int spins);
+    /// Opens the pick bonus on the last spin's win. Nothing in this game's rounds does.
+    void StartBonus();
+
+private:
+    void Awake() override;
+    void RefreshPays() override;
+    void ClearWins() override;
+    SpinResult ReadResult(const Json& message) override;
+    void PlaceResult() override;
+    Routine StopReel(int reel) override;
+    Routine Tail() override;
+    void AwardFreeSpins() override;
+
+    void BuildAnticipation();
+    void BuildFreeSpinScene();
+    Routine FreeSpinRun(int spins, int symbol);
+    Routine PreFreeSpinSequence(int spins, int symbol);
+    Routine SymbolSwapAnim();
+    Routine FreeSpinFillAnim();
+    void ShowFreeSpinsLeft(int left, int total) override;
+
+    Ref<Button> offerButton;
+    Ref<Label> Bet_text;
+    std::unique_ptr<GambleOffer> offer;
+    Ref<GambleController> gamble;
+    Ref<BonusGame> tomes;
+    Ref<BonusController> wheel;
+    /// By reel, over it while it waits to stop.
+    std::vector<Ref<ImageAnimation>> threeBythree;
+    FreeSpinScene scene;
+
+    struct FreeSpin feature;
+    int expandingSymbol = 0;
+    /// The first reel that waits before it stops, or -1.
+    int anticipationReel = -1;
+    /// Counts the results read, so that a run knows whether its spin brought one.
+    int results = 0;
+};
+
+} // namespace Platform::Games::SL_FAXU

@@ -1,0 +1,205 @@
+#include "GambleController.h"
+
+namespace Platform::Games::SL_FAXU {
+namespace {
+
+// The marks of the strip, in the order of the pictures "mark/0" to "mark/3".
+constexpr std::array<std::string_view, 4> markSuits{"HEARTS", "DIAMONDS", "CLUBS", "SPADES"};
+
+int MarkOf(const std::string& suit) {
+    const auto found = std::ranges::find(markSuits, ToUpper(suit));
+    if (found != markSuits.end()) return int(found - markSuits.begin());
+    Log::Error("Invalid Suit: {}", suit);
+    return -1;
+}
+
+} // namespace
+
+GambleController::GambleController(Button& offer, Session& session, AudioController& audio, GambleHost host)
+    : doubleButton(offer), socketManager(session), audioController(audio), host(std::move(host)) {}
+
+GambleController& GambleController::Build(Node& parent, Button& offer, Session& session, AudioController& audio,
+                                          GambleHost host) {
+    Node& holder = Group(parent, "ColourGamble");
+    GambleController& gamble = holder.Add<GambleController>(offer, session, audio, std::move(host));
+    // Over the whole slot, the offer button included.
+    Node& screen = Group(holder, "GambleGame");
+    Backdrop(screen, "Shade");
+    gamble.gamble_game = screen;
+
+    // Wide enough to lie over the offer button beside the reels.
+    Node& table = Panel(screen, "Table", {.size = {1800, 800}, .blocksInput = true});
+    Title(table, "Heading", {.at = {0, 325}, .size = {1000, 80}, .text = "RED, BLACK OR SUIT", .fontSize = 58});
+    Text(table, "Hint",
+         {.at = {0, 262},
+          .size = {1100, 44},
+          .text = "A colour doubles the win, a suit makes it four times as much",
+          .fontSize = 30});
+
+    Node& card = Group(table, "Dealer", {Anchor::Center, {0, 40}, CardScript::size * 1.3f});
+    gamble.DealerCard_Script = CardScript::Build(card);
+    gamble.DealerCard_Script->GetNode().SetScale(1.3f);
+
+    const auto pays = [&](std::string name, std::string caption, float x) -> Label& {
+        return Readout(table, std::move(name),
+                       {.at = {x, 150}, .size = {300, 120}, .caption = std::move(caption), .text = "0"});
+    };
+    gamble.ColourWin = pays("ColourWin", "COLOUR PAYS", -520);
+    gamble.SuitWin = pays("SuitWin", "SUIT PAYS", 520);
+
+    Node& colours = Group(table, "Colours", {Anchor::Center, {-520, -20}, {320, 200}});
+    gamble.pickButtons.emplace_back(
+        TextButton(colours, "RedBtn", {.at = {0, 45}, .size = {280, 84}, .text = "RED", .color = Rgb(0xdc2626)}));
+    gamble.pickButtons.emplace_back(
+        TextButton(colours, "BlackBtn", {.at = {0, -55}, .size = {280, 84}, .text = "BLACK", .color = Rgb(0x27272a)}));
+    Node& suits = Group(table, "Suits", {Anchor::Center, {520, -20}, {320, 220}});
+    ButtonStyle ivory = ButtonStyle::Solid(Rgb(0xfaf5ea));
+    ivory.shape.radius = Shape::round;
+    ivory.shape.borderWidth = 4;
+    ivory.shape.border = Assets::GetColor("accent");
+    // In the order of `picks` after the colours: spades, hearts, diamonds, clubs.
+    const std::array<std::pair<const char*, int>, 4> suitButtons{
+        {{"SpadeBtn", 3}, {"HeartBtn", 0}, {"DiamondBtn", 1}, {"JackBtn", 2}}};
+    for (int index = 0; index < 4; ++index) {
+        const auto [name, mark] = suitButtons[index];
+        const Vec2 at{index % 2 == 0 ? -75.0f : 75.0f, index < 2 ? 55.0f : -55.0f};
+        Button& button = RoundButton(suits, name, {.at = at, .size = {104, 104}, .style = ivory});
+        Picture(button.GetNode(), "Suit", {.size = {64, 64}, .sprite = fmt::format("mark/{}", mark)});
+        gamble.pickButtons.emplace_back(button);
+    }
+
+    gamble.winamount = Title(table, "Outcome", {.at = {0, -170}, .size = {900, 90}, .text = "", .fontSize = 56});
+    Node& strip =
+        Panel(table, "History", {.at = {-380, -300}, .size = {460, 100}, .fill = Rgb(0, 0.35f), .radius = 20});
+    Text(table, "HistoryCaption", {.at = {-380, -230}, .size = {460, 36}, .text = "SUITS DRAWN", .fontSize = 24});
+    for (int index = 0; index < historySize; ++index) {
+        Image& mark =
+            Picture(strip, fmt::format("Mark{}", index), {.at = {float(index - 2) * 84, 0}, .size = {64, 64}});
+        mark.GetNode().SetActive(false);
+        gamble.history.emplace_back(mark);
+    }
+    gamble.m_Collect_Button =
+        TextButton(table, "Collect", {.at = {380, -300}, .size = {340, 96}, .text = "COLLECT", .color = Rgb(0x16a34a)});
+    gamble.Wire();
+    screen.SetActive(false);
+    return gamble;
+}
+
+void GambleController::Wire() {
+    Button& offer = doubleButton.GetButton();
+    offer.onClick.Clear();
+    offer.onClick.Add(this, &GambleController::StartGamblegame);
+    m_Collect_Button->onClick.Add(this, &GambleController::Collect);
+    for (int index = 0; index < int(picks.size()); ++index)
+        pickButtons[index]->onClick.Add(this, [this, index] {
+            drawing = StartRoutine(GuardRound(OnClickButtons(std::string(picks[index])), [this](const RoundFailure&) {
+                // An answer that cannot be shown ends the gamble on the server's last balance.
+                host.updateBalance();
+                Close();
+            }));
+        });
+    // The stake of every gamble request is the last win the server named.
+    const auto keep = [this](const Json& message) { lastwin = message["payload"]["winAmount"].AsDouble(lastwin); };
+    socketManager->OnMessage<Json>("ResultData", this, keep);
+    socketManager->OnMessage<Json>("gambleDraw", this, keep);
+    doubleButton.Withdraw();
+}
+
+void GambleController::ShowPays(double stake) {
+    ColourWin->SetText(FormatNumber(stake * 2));
+    SuitWin->SetText(FormatNumber(stake * 4));
+}
+
+void GambleController::StartGamblegame() {
+    ShowPays(lastwin);
+    isAutoSpinOn = host.IsAutoSpin();
+    doubleButton.GambleTweeningAnim(false);
+    host.StopAutoSpin();
+    toggleAllButton(false);
+    audioController->PlayButtonAudio();
+    winamount->SetText("");
+    gamble_game->SetActive(true);
+    // The opening answer is not awaited: each pick waits for its own draw.
+    socketManager->Send("GAMBLE", host.Payload({.Event = "init", .lastWinning = lastwin}));
+    toggleAllButton(true);
+}
+
+Routine GambleController::OnClickButtons(std::string pick) {
+    audioController->PlayButtonAudio();
+    toggleAllButton(false);
+    const Json answer = co_await socketManager->Request<Json>(
+        "GAMBLE", host.Payload({.Event = "draw", .lastWinning = lastwin, .cardSelected = pick}),
+        {.ids = {"gambleDraw"}});
+    const GambleDraw draw = Required<GambleDraw>(answer, "payload");
+    host.SetWin(draw.winAmount);
+    host.updateBalance();
+
+    FlipMyObject(CardSet(draw.card.suit, IndexOf(draw.card.value)));
+    SetHistory(draw.card.suit);
+    if (draw.playerWon) {
+        audioController->PlayWLAudio("win");
+        winamount->SetText("You Won " + FormatNumber(draw.winAmount));
+        ShowPays(draw.winAmount);
+    } else {
+        ColourWin->SetText("0");
+        SuitWin->SetText("0");
+        winamount->SetText("You Lose");
+    }
+    co_await Wait(2);
+    FlipMyObject(PlayingCard::Back());
+    if (draw.playerWon) co_return toggleAllButton(true);
+
+    // A lost win collects by itself, and auto spin comes back if the gamble stopped it.
+    socketManager->Send("GAMBLE", host.Payload({.Event = "collect", .lastWinning = lastwin}));
+    doubleButton.Withdraw();
+    host.updateBalance();
+    Close();
+    if (isAutoSpinOn) host.AutoSpin();
+}
+
+void GambleController::Collect() {
+    socketManager->Send("GAMBLE", host.Payload({.Event = "collect", .lastWinning = lastwin}));
+    Close();
+}
+
+void GambleController::Close() {
+    drawing.Stop();
+    gamble_game->SetActive(false);
+    doubleButton.Withdraw();
+    winamount->SetText("");
+}
+
+void GambleController::toggleAllButton(bool isOn) {
+    for (const Ref<Button>& button : pickButtons) button->SetInteractable(isOn);
+    m_Collect_Button->SetInteractable(isOn);
+}
+
+int GambleController::IndexOf(const std::string& value) {
+    const std::optional<int> number = ParseInt(value);
+    return number ? *number : 10;
+}
+
+Sprite GambleController::CardSet(const std::string& suit, int index) {
+    // The faces run from the ace at 1 to the king at 13.
+    return Kit::CardSet::Face(suit, index - 1);
+}
+
+void GambleController::SetHistory(const std::string& suit) {
+    const int mark = MarkOf(suit);
+    const Sprite sprite = mark >= 0 ? Assets::GetSprite(fmt::format("mark/{}", mark)) : Sprite{};
+    if (HistoryCount < int(history.size())) {
+        Image& image = *history[HistoryCount++];
+        image.GetNode().SetActive(true);
+        image.SetSprite(sprite);
+        return;
+    }
+    for (int index = 0; index + 1 < int(history.size()); ++index)
+        history[index]->SetSprite(history[index + 1]->GetSprite());
+    history.back()->SetSprite(sprite);
+}
+
+Tween GambleController::FlipMyObject(Sprite face) {
+    return DealerCard_Script->OnFlipMethod(std::move(face), {.seconds = 1, .faceAt = 0.3f, .ease = Ease::OutQuad});
+}
+
+} // namespace Platform::Games::SL_FAXU

@@ -1,0 +1,42 @@
+#pragma once
+
+// The records of this game's own results: line wins by index, and a feature block with the free-spin award.
+
+#include "kit/line_slot/Records.h"
+
+namespace Platform::Games::SL_FAXU {
+
+using namespace Kit;
+using namespace Kit::LineSlot;
+
+struct LineWin {
+    int lineIndex = 0;
+    /// Only their number counts: the win covers that many reels from the left.
+    std::vector<Json> positions;
+};
+RECORD(LineWin, lineIndex, positions)
+
+struct FreeSpin {
+    bool isTriggered = false;
+    /// What the run has left, by the server's count.
+    int freeSpinCount = 0;
+    /// The symbol that fills reels during the run, as a whole number in a text.
+    std::string expandingSymbolId;
+};
+RECORD(FreeSpin, isTriggered, freeSpinCount, expandingSymbolId)
+
+/// The card of a draw: "HEARTS", "DIAMONDS", "CLUBS" or "SPADES", and "A", "K", "Q", "J" or a number.
+struct Card {
+    std::string suit;
+    std::string value;
+};
+RECORD(Card, suit, value)
+
+struct GambleDraw {
+    bool playerWon = false;
+    double winAmount = 0;
+    Card card;
+};
+RECORD(GambleDraw, playerWon, winAmount, card)
+
+} // namespace Platform::Games::SL_FAXU

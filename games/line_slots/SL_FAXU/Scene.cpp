@@ -1,0 +1,136 @@
+#include "Scene.h"
+
+#include "AlmanacSlot.h"
+#include "Paytable.h"
+#include "kit/line_slot/AutoSpinManager.h"
+
+namespace Platform::Games::SL_FAXU {
+namespace {
+
+SlotOptions Rules() {
+    return {.Lines = 10,
+            .lineBetText = "10",
+            .openingBalanceFormat = "F2",
+            .payload = SpinPayload::SentDeta,
+            .sentDetaKeys = {"betIndex", "Event", "cardSelected", "lastWinning", "index"},
+            // Turbo hurries the stops as the stop button does; free spins wait as manual spins do.
+            .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
+            .featureSymbols = {.freeSpin = AlmanacSlot::almanac},
+            .tiers = {5, 10, 15},
+            .pauseAfterWin = 2,
+            .pauseAfterLoss = 0.2f};
+}
+
+Theme Study() {
+    Theme theme(Rgb(0xa78bfa), Rgb(0x1e1b4b));
+    theme.panel.radius = 18;
+    theme.panel.borderWidth = 5;
+    theme.panel.border = Gradient::Vertical(Rgb(0xfde68a), Rgb(0xb45309));
+    theme.roundButton.shape = {.radius = Shape::round,
+                               .fill = Gradient::Vertical(Rgb(0x4c1d95), Rgb(0x1e1b4b)),
+                               .borderWidth = 3,
+                               .border = theme.panel.border};
+    theme.button.shape.radius = 22;
+    theme.title.gradient = TextGradient(Color::White, Rgb(0xfde68a));
+    theme.caption.color = Rgb(0xddd6fe);
+    return theme;
+}
+
+CabinetOptions Study(SessionOptions session) {
+    using enum Cue::Kind;
+    return {.theme = Study(),
+            .session = std::move(session),
+            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            .cues = {{"FreeSpin", {"reveal"}, Cut, "wl"},
+                     {"Wosh", {"whoosh"}, Cut, "wl"},
+                     {"tension", {"tension"}, Cut, "anticipation"}},
+            .settingsLiftMute = true,
+            .interface = {.conflicts = PopupConflicts::None,
+                          .quitGuardedAfterExit = true,
+                          .about =
+                              "Ten lines in an alchemist's study. Three almanacs open the book of free spins, "
+                              "whose symbol fills whole reels; any manual win may be gambled on a colour or a suit.",
+                          .winPopup = {.countSeconds = 1,
+                                       .closeSeconds = 5.5f,
+                                       .timedCloseClicks = false,
+                                       .shower = "fx/star",
+                                       .amountFormat = "F2",
+                                       .headers = {"Big Win", "Huge Win", "Mega Win", "Total Win"},
+                                       .countDelay = 1,
+                                       .clock = TimeBase::Game}}};
+}
+
+SessionOptions Guarded() {
+    return {.keepsEmptyNameSpace = true,
+            .exitUser = ExitUser::LeaveGame,
+            .errors = SocketErrors::LoseLink,
+            // "gambleInit" carries the player too, but leaves the balance alone.
+            .balanceIds = {"initData", "ResultData", "gambleDraw", "gambleCollect", "bonusResult"},
+            .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
+            .deafAfterBackground = true,
+            .freesInputOnLoss = true,
+            .exitClock = TimeBase::Real,
+            .log = {.error = "[SocketIO] Connection error: {0}"}};
+}
+
+Button& BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = 3;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0x7c3aed));
+    spin.shape.border = slab.border;
+    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -452}, size}; };
+    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-560, 462}, {320, 108}},
+                                            .lineBet = below(-690, {150, 108}),
+                                            .totalBet = below(-400, {200, 108}),
+                                            .win = {Anchor::Center, {560, 462}, {320, 108}},
+                                            .spin = {Anchor::Center, {0, -434}, {196, 196}},
+                                            .autoSpin = below(290, {210, 92}),
+                                            .maxBet = below(-164, {84, 84}),
+                                            .turbo = below(540, {250, 92}),
+                                            .freeSpins = {Anchor::Center, {805, 60}, {250, 250}},
+                                            .plate = slab,
+                                            .spinStyle = spin,
+                                            .lineBetCaption = "LINES",
+                                            .freeSpinsCaption = "THE BOOK"});
+    cabinet.controls.FSnum_text->SetWrap(true);
+    cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
+    cabinet.ui->AddExitButton(game, {Anchor::TopLeft, {40, -32}, {92, 92}});
+    return TextButton(game, "Gamble", {.at = {805, -300}, .size = {220, 84}, .text = "GAMBLE", .color = Rgb(0xdc2626)});
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, Study(Guarded()));
+    cabinet.game->AddChild("Dust", {.at = {0, -560}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/spark")},
+                                        .rate = 6,
+                                        .life = 12,
+                                        .area = {2400, 0},
+                                        .direction = {80, 100},
+                                        .speed = {25, 45},
+                                        .size = {6, 14},
+                                        .prewarm = true});
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22},
+                                                 .cell = {244, 222},
+                                                 .symbols = {.speedOf = [](int id) { return id < 9 ? 12 : 30; }},
+                                                 .motion = {.loopCells = 15,
+                                                            .loopSeconds = 0.6f,
+                                                            .loopEase = Ease::Linear,
+                                                            .landingSeconds = 0.6f,
+                                                            .landingEase = Ease::OutQuad}});
+    cabinet.PayCalculator =
+        PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xfde68a), Rgb(0xc4b5fd), Rgb(0x5eead4)}},
+                                 {.count = 10, .size = {64, 52}, .radius = 26});
+    Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
+    Button& offer = BuildHud(cabinet);
+    PagedRules& rules = PagedRules::Build(*cabinet.ui, *cabinet.audio);
+    AlmanacSlot& slot = root.Add<AlmanacSlot>(cabinet, Rules(), offer, *rules.Bet_text);
+    // Holding the spin button starts auto spin too.
+    cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
+                                                                      1.5f);
+    cabinet.AnimateButtons({.hovered = 1.1f});
+}
+
+} // namespace Platform::Games::SL_FAXU

@@ -1,0 +1,317 @@
+import { near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_FAXU", { before: (server) => (server.balance = balance) });
+const gambleSent = (game) => sentTexts(game).filter((text) => text.includes('"GAMBLE"'));
+const table = "ColourGamble/GambleGame/Table";
+const red = `${table}/Colours/RedBtn`;
+const isLinked = ({ server }) => server.world.host.sessions.size > 0;
+const board = "FreeSpinBoard/Value";
+
+test("a spin writes the pick key too; the line readout says 10 and the bets change only the totals", async (t) => {
+  const game = await start(t);
+  assert.equal(await game.text("LineBet/Value"), "10");
+  assert.equal(await game.text("TotalBet/Value"), "1");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("LineBet/Value"), "10");
+  assert.equal(await game.text("TotalBet/Value"), "2");
+  await game.tap("BetMinus");
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(
+    sentTexts(game).at(-1),
+    '{"type":"SPIN","payload":{"betIndex":0,"Event":"","cardSelected":"","lastWinning":0,"index":0}}',
+  );
+  assert.equal(await game.text("Win/Value"), "0.000");
+  assert.equal(await game.tappable("Gamble"), false);
+});
+
+test("the gamble stakes the last win: a right colour doubles it, shows the card, and picks come back", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won", { total: 3 });
+  await game.rest();
+  await game.tap("Gamble");
+  // The table lies over the slot, its offer button included.
+  assert.equal(await game.tappable("Spin"), false);
+  assert.equal(await game.tappable("Gamble"), false);
+  assert.equal(await game.text(`${table}/ColourWin/Value`), "6");
+  assert.equal(await game.text(`${table}/SuitWin/Value`), "12");
+  assert.equal(
+    gambleSent(game).at(-1),
+    '{"type":"GAMBLE","payload":{"betIndex":0,"Event":"init","cardSelected":"","lastWinning":3,"index":0}}',
+  );
+  await game.step(0.2);
+  game.server.fault("GAMBLE", { edit: (answer) => (answer.payload.card = { suit: "HEARTS", value: "10" }), times: 1 });
+  await game.tap(red);
+  assert.equal(await game.tappable(red), false);
+  assert.equal(
+    gambleSent(game).at(-1),
+    '{"type":"GAMBLE","payload":{"betIndex":0,"Event":"draw","cardSelected":"RED","lastWinning":3,"index":0}}',
+  );
+  await game.until(async () => (await game.text(`${table}/Outcome`)) === "You Won 6");
+  assert.equal(await game.text(`${table}/ColourWin/Value`), "12");
+  assert.equal(await game.text(`${table}/SuitWin/Value`), "24");
+  await game.step(0.5);
+  assert.equal((await game.node(`${table}/Dealer/Card`)).sprite, "card/10H");
+  assert.equal((await game.node(`${table}/History/Mark0`)).sprite, "mark/0");
+  assert.equal(await game.text("Win/Value"), "6.000");
+  await game.screenshot("/tmp/faxu-look/gamble-won.png");
+  near(await game.timeUntil(() => game.tappable(red)), 1.5, 0.1);
+
+  // The next pick stakes the new win.
+  await game.tap(`${table}/Suits/JackBtn`);
+  assert.ok(gambleSent(game).at(-1).includes('"cardSelected":"CLUBS","lastWinning":6'));
+  await game.until(() => game.tappable(red));
+  await game.tap(`${table}/Collect`);
+  assert.equal(await game.visible("ColourGamble/GambleGame"), false);
+  assert.ok(gambleSent(game).at(-1).includes('"Event":"collect"'));
+  await game.rest();
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("a wrong pick loses the win, and 2 s later collects by itself", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble lost");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.tap(`${table}/Suits/HeartBtn`);
+  await game.until(async () => (await game.text(`${table}/Outcome`)) === "You Lose");
+  assert.equal(await game.text(`${table}/ColourWin/Value`), "0");
+  assert.equal(await game.text(`${table}/SuitWin/Value`), "0");
+  await game.screenshot("/tmp/faxu-look/gamble-lost.png");
+  near(await timeToHide(game, "ColourGamble/GambleGame"), 2, 0.1);
+  assert.ok(gambleSent(game).at(-1).includes('"Event":"collect","cardSelected":"","lastWinning":0'));
+  assert.equal(await game.text("Win/Value"), "0.000");
+  assert.equal(await game.tappable("Gamble"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a pick made before the gamble's opening answer waits for its own draw", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  // Each answer comes 0.6 s after its request, so the opening one comes after the pick.
+  game.server.fault("GAMBLE", { delay: 600, times: 2 });
+  await game.tap("Gamble");
+  await game.tap(`${table}/Colours/BlackBtn`);
+  await game.until(() => game.log.some(({ text }) => text.includes('"id":"gambleInit"')));
+  assert.equal(await game.text(`${table}/Outcome`), "");
+  assert.equal(await game.tappable(`${table}/Colours/BlackBtn`), false);
+  await game.until(async () => (await game.text(`${table}/Outcome`)).startsWith("You Won"));
+  const won = Number((await game.text(`${table}/Outcome`)).slice(8));
+  assert.equal(won, Number(await game.text("Win/Value")));
+});
+
+test("two almanacs make each later reel wait 2 s, in turbo too", async (t) => {
+  const game = await start(t);
+  for (const turbo of [false, true]) {
+    if (turbo) await game.tap("Turbo");
+    await spin(game, "two almanacs on reels 0 and 1");
+    await game.untilVisible("Anticipation2", { within: 5 });
+    assert.equal(await game.visible("Anticipation1"), false);
+    near(await timeToShow(game, "Anticipation3"), 2, 0.25);
+    near(await timeToShow(game, "Anticipation4"), 2, 0.25);
+    await game.rest();
+  }
+  // With the second on the last reel, no reel is left to wait.
+  await game.tap("Turbo");
+  await spin(game, "two almanacs on reels 3 and 4");
+  let waited = false;
+  await game.until(async () => {
+    waited ||= await game.visible("Anticipation4");
+    return game.member("SlotBehaviour", "IsAtRest");
+  });
+  assert.equal(waited, false);
+});
+
+test("the book awards the run, shuffles to its symbol, and each free spin fills the reels it shows on", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins expanding a high symbol");
+  await game.untilVisible("FreeSpinBook/Page/InsideBook", { within: 10 });
+  assert.equal(await game.text("FreeSpinBook/Page/InsideBook/Award"), "You Won 10 Free Spins");
+  // The card runs through the 13 symbols in 1.3 s and then shows the book's for 2 s.
+  const card = "FreeSpinBook/Page/InsideBook/Card/Symbol";
+  await game.step(1.35);
+  assert.equal((await game.node(card)).sprite, "symbol/6");
+  // Nothing may spin beside the book.
+  assert.equal(await game.tappable("Spin"), false);
+  await game.screenshot("/tmp/faxu-look/book.png");
+  near(await timeToHide(game, "FreeSpinBook"), 1.95, 0.1);
+  // The board says 10 as the book closes, and the first free spin starts at once.
+  assert.equal(await game.text(board), "9 Free Spins Remaining");
+
+  // Its first free spin shows 6 on two reels, which fill before the wins show.
+  const splashes = async () => {
+    const shown = [];
+    for (let reel = 0; reel < 5; reel++) if (await game.visible(`SplashParent/Fill${reel}_0`)) shown.push(reel);
+    return shown;
+  };
+  await game.until(async () => (await splashes()).length > 0, { within: 10 });
+  const first = (await splashes())[0];
+  await game.screenshot("/tmp/faxu-look/filling.png");
+  near(await game.timeUntil(async () => !(await splashes()).includes(first)), 0.9, 0.1);
+  await game.step(1.2);
+  await game.screenshot("/tmp/faxu-look/filled.png");
+  const filled = [];
+  for (let reel = 0; reel < 5; reel++) {
+    let all = true;
+    for (let row = 0; row < 3; row++)
+      all &&= (await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite === "symbol/6";
+    if (all) filled.push(reel);
+  }
+  assert.ok(filled.length >= 2, `filled reels ${filled}`);
+  await game.rest({ within: 300 });
+  assert.equal(await game.visible("FreeSpinBoard"), false);
+  assert.equal(game.server.session.state.freeSpins, 0);
+  await game.checkBalance();
+});
+
+test("a big win's banner heads itself after 1 s, counts in two decimals for 1 s and closes at 5.5 s", async (t) => {
+  const game = await start(t);
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(await game.visible("WinPopup/Card/Header"), false);
+  assert.equal(await game.visible("WinPopup/Card/Plate/Amount"), false);
+  await game.step(1.5);
+  assert.equal(await game.text("WinPopup/Card/Header"), "Big Win");
+  const counting = Number(await game.text("WinPopup/Card/Plate/Amount"));
+  assert.match(await game.text("WinPopup/Card/Plate/Amount"), /^\d+\.\d{2}$/);
+  await game.step(1);
+  assert.ok(counting < Number(await game.text("WinPopup/Card/Plate/Amount")));
+  assert.equal(Number(await game.text("WinPopup/Card/Plate/Amount")), Number(await game.text("Win/Value")));
+  near(await timeToHide(game, "WinPopup"), 3, 0.1);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("auto spin stopped by its trigger comes back after the run; one the player stopped does not", async (t) => {
+  const game = await start(t);
+  game.server.force("free spins");
+  await game.hold("Spin", 1.6);
+  await game.untilVisible("FreeSpinBook", { within: 10 });
+  assert.equal(await game.visible("AutoSpinStop"), false);
+  await game.until(async () => !(await game.visible("FreeSpinBoard")), { within: 300 });
+  await game.untilVisible("AutoSpinStop", { within: 5 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+
+  await spin(game, "free spins");
+  await game.until(async () => !(await game.visible("FreeSpinBoard")), { within: 300 });
+  await game.rest();
+  const after = game.server.requests.length;
+  await game.step(3);
+  assert.equal(game.server.requests.length, after);
+  assert.equal(await game.visible("AutoSpinStop"), false);
+  await game.checkBalance();
+});
+
+test("the balance comes only from messages that carry it for a round, as a failed spin shows", async (t) => {
+  const game = await start(t);
+  game.server.push("result", JSON.stringify({ id: "gambleInit", player: { balance: 5 } }));
+  game.server.push("result", JSON.stringify({ id: "somethingElse" }));
+  await game.step(0.2);
+  game.server.fault("SPIN", { edit: (answer) => delete answer.matrix, times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  game.takeFaults();
+  await game.checkBalance();
+});
+
+test("every socket error loses the link, ExitUser leaves after 0.5 s, and after 60 s away nothing more is heard", async (t) => {
+  const game = await start(t);
+  game.server.socketError("Out of order");
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+
+  await game.enter();
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.step(0.1);
+  assert.equal(isLinked(game), false);
+  // The return to the lobby waits 0.5 s after the link has closed.
+  await game.step(0.3);
+  assert.ok(await game.isInGame());
+  await game.untilLeft();
+
+  await game.enter();
+  const shown = await game.text("Balance/Value");
+  await game.minimize(true);
+  await game.step(59);
+  await game.minimize(false);
+  await game.step(2);
+  assert.ok(isLinked(game));
+  await game.minimize(true);
+  await game.step(61);
+  await game.minimize(false);
+  await game.step(0.2);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  assert.equal(isLinked(game), false);
+  // The popup's button still leaves, over the freed input.
+  assert.equal(await game.text("Balance/Value"), shown);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("the rules turn over three pages, name the total bet and pay the dragon for two", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("PaytablePopup/Bet_text"), "1");
+  assert.equal(await game.text("PaytablePopup/Pays12/Text"), "5x - 100\n4x - 20\n3x - 5\n2x - 1");
+  assert.equal(await game.text("PaytablePopup/Pays0/Text"), "5x - 4\n4x - 1\n3x - 0.4");
+  await game.tap("PaytablePopup/Previous_Button");
+  assert.equal(await game.member("PagedRules", "Page"), 0);
+  for (const page of [1, 2, 2]) {
+    await game.tap("PaytablePopup/Next_Button");
+    assert.equal(await game.member("PagedRules", "Page"), page);
+    assert.equal(await game.visible(`PaytablePopup/Light${page}/On`), true);
+  }
+  await game.screenshot("/tmp/faxu-look/rules.png");
+});
+
+test("the wheel, which no round starts, stops on the segment it is given and hands back", async (t) => {
+  const game = await start(t);
+  for (const [segment, sign] of [
+    [2, "Win"],
+    [0, "Lose"],
+  ]) {
+    await game.member("BonusController", "StartBonus", segment);
+    await game.untilVisible("BonusPanel");
+    await game.tap("WheelSpin");
+    await game.untilVisible(`BonusPanel/PopupPanel/${sign}`, { within: 5 });
+    assert.equal(await game.member("BonusController", "SegmentAtPointer"), segment);
+    await game.step(1.2);
+    await game.screenshot(`/tmp/faxu-look/wheel-${sign}.png`);
+    near(await timeToHide(game, "BonusPanel"), 1.8, 0.1);
+  }
+});
+
+test("the pick bonus, which no round starts, ends on a tome that holds nothing", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  await game.rest();
+  await game.member("SlotBehaviour", "StartBonus");
+  await game.untilVisible("TomeBonus/BonusGame");
+  await game.tap("TomeBonus/BonusGame/Yard/Tome3/Pick");
+  await game.until(async () => (await game.text("TomeBonus/BonusGame/Yard/Tome3/Text")) === "GAME OVER");
+  near(await timeToHide(game, "TomeBonus/BonusGame"), 2, 0.1);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "0.000");
+  await game.checkBalance();
+});
+
+test("almanacs again in a free spin replay the book, and the run goes on from the server's new count", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.until(async () => (await game.text(board)) === "9 Free Spins Remaining", { within: 10 });
+  game.server.force("free spins");
+  await game.untilVisible("FreeSpinBook/Page/InsideBook", { within: 10 });
+  assert.equal(await game.text("FreeSpinBook/Page/InsideBook/Award"), "You Won 19 Free Spins");
+  await game.untilHidden("FreeSpinBook", { within: 5 });
+  assert.equal(await game.text(board), "18 Free Spins Remaining");
+  await game.until(async () => !(await game.visible("FreeSpinBoard")), { within: 600 });
+  await game.rest();
+  assert.equal(game.server.session.state.freeSpins, 0);
+  await game.checkBalance();
+});
