@@ -9,6 +9,7 @@ struct JackpotValues;
 namespace Kit::Slot {
 
 class GameManager;
+struct ControlState;
 
 /// The controls and readouts of a slot client. It decides nothing: presses go to the round as requests, and each frame
 /// the buttons show what the round's `Controls` say.
@@ -47,6 +48,7 @@ private:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    void ShowAutoPlayToggle(const ControlState& controls);
 
     void BindSpinButtons();
     void BindSpeedButtons();
@@ -59,6 +61,7 @@ private:
     InterfaceOptions options;
     Ref<GameManager> gameManager;
     double lastRapidStopTime = -99;
+    float autoPlayIconTurn = 0;
     double currentWinDisplayValue = 0;
 };
 
