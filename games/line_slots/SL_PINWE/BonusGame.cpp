@@ -23,6 +23,8 @@ BonusGame::BonusGame(const Cabinet& cabinet, UIManager& ui, Links links)
 
 void BonusGame::BuildScreen() {
     Node& screen = Group(*features, "LeverBonus");
+    // Under the game's popups, which come over it.
+    screen.SetAsFirstSibling();
     BonusGame_Screen = screen;
     Picture(screen, "Backdrop", {.anchor = Anchor::Fill, .sprite = "bonus-backdrop", .fit = Fit::Cover});
     screen.Add<PointerEvents>();

@@ -142,7 +142,7 @@ export default {
         Object.keys(titles).map((name) => [name, art.sequence(`tier/${name}`, "appear", { frames: 16 })]),
       ),
       feature: art.sequence("tier/feature", "heartbeat", { frames: 24 }),
-      small: art.sequence("small-win", "burst", { frames: 16 }),
+      small: art.sequence("small-win", "appear", { frames: 16 }),
     },
     pull: art.sequence(
       "lever",
