@@ -31,6 +31,15 @@ void CarnivalSlot::Awake() {
     session->onBalanceSync.Add(this, [this](double balance) { ShowBalance(balance, "F2"); });
     BuildHighlights();
     shuffleInitialMatrix();
+    BuildLineButtons(*game, *reels, shownLines, [this](int number) -> const PayLine* {
+        const auto line = lines.find(number);
+        return line == lines.end() ? nullptr : &line->second;
+    });
+}
+
+void CarnivalSlot::FetchLines(const std::vector<PayLine>& server) {
+    lines.clear();
+    for (std::size_t index = 0; index < server.size(); ++index) lines[int(index) + 1] = server[index];
 }
 
 void CarnivalSlot::BuildHighlights() {
@@ -58,6 +67,11 @@ void CarnivalSlot::shuffleInitialMatrix() {
 
 void CarnivalSlot::ReadFeatures(const Json& init) {
     Features read = Required<Features>(init, "features");
+    const GameData data = Required<GameData>(init, "gameData");
+    for (const PayLine& line : data.lines)
+        Expect(line.size() == 5 && std::ranges::all_of(line, [](int row) { return row >= 0 && row < 3; }),
+               "a pay line");
+    FetchLines(data.lines);
     for (const Paytable& prize : read.bonus.paytable) Expect(prize.multiplier >= 0, "a prize of the lever");
     initFeatures = std::move(read);
     scene.Jackpot_Text->SetText(FormatNumber(initFeatures.jackpot.amount));

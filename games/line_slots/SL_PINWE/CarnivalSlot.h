@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BonusGame.h"
+#include "LineButtons.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_PINWE {
@@ -42,6 +43,7 @@ private:
     Routine StartBonus();
 
     void BuildHighlights();
+    void FetchLines(const std::vector<PayLine>& server);
     void shuffleInitialMatrix();
     void ToggleBoxes(const std::vector<std::vector<int>>& positions, bool on);
     Routine slotLineAnim();
@@ -60,6 +62,8 @@ private:
     Timer autoSparkle;
 
     Features initFeatures;
+    /// The server's lines, by their number from 1.
+    std::map<int, PayLine> lines;
     /// Of the last result.
     std::vector<LineWin> lineWins;
     State state;

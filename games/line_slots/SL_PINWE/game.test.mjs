@@ -296,6 +296,24 @@ test("with 20 lines from the server the text counts 30 lines, while the checks c
   assert.equal(await game.visible("LowBalancePopup"), false);
 });
 
+test("a line button shows its line while the pointer is over it", async (t) => {
+  const game = await start(t);
+  assert.equal(await game.visible("PayLine"), false);
+  await game.hover("Line1");
+  await game.frames(2);
+  assert.equal(await game.visible("PayLine"), true);
+  const middle = (await game.node("Window/Reel0/Cell1")).position.y;
+  for (let reel = 0; reel < 5; reel++) near((await game.node(`PayLine/Dot${reel}`)).position.y, middle, 1);
+  // Line 2 runs along the top row.
+  await game.hover("Line2");
+  await game.frames(2);
+  const top = (await game.node("Window/Reel0/Cell0")).position.y;
+  for (let reel = 0; reel < 5; reel++) near((await game.node(`PayLine/Dot${reel}`)).position.y, top, 1);
+  await game.hover("Spin");
+  await game.frames(2);
+  assert.equal(await game.visible("PayLine"), false);
+});
+
 test("the tabs choose the paytable's page, which it keeps; the sound switch silences the game", async (t) => {
   const game = await start(t);
   await game.tap("PaytableEntry_Button");
