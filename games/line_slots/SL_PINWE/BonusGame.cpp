@@ -16,8 +16,8 @@ BonusGame& BonusGame::Build(const Cabinet& cabinet, UIManager& ui, Links links) 
 }
 
 BonusGame::BonusGame(const Cabinet& cabinet, UIManager& ui, Links links)
-    : socketManager(cabinet.session), audioManager(cabinet.audio), uIManager(ui), features(cabinet.features),
-      links(std::move(links)) {
+    : socketManager(cabinet.session), audioManager(cabinet.audio), uIManager(ui), core(cabinet.ui),
+      features(cabinet.features), links(std::move(links)) {
     BuildScreen();
 }
 
@@ -28,6 +28,11 @@ void BonusGame::BuildScreen() {
     BonusGame_Screen = screen;
     Picture(screen, "Backdrop", {.anchor = Anchor::Fill, .sprite = "bonus-backdrop", .fit = Fit::Cover});
     screen.Add<PointerEvents>();
+    // A player can leave from the bonus too, also while a pull waits for its answer.
+    Kit::LineSlot::UIManager& popups = *core;
+    RoundButton(screen, "GameExitBonus_Button",
+                {.anchor = Anchor::TopLeft, .at = {40, -32}, .size = {92, 92}, .icon = "house"})
+        .onClick.Add(this, [&popups] { popups.OpenQuitPopup(); });
     Picture(screen, "Heading", {.at = {0, 468}, .size = {700, 130}, .sprite = "tier/lever"});
     BuildRing(screen);
 

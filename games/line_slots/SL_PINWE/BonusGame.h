@@ -55,6 +55,7 @@ private:
     Ref<Session> socketManager;
     Ref<AudioController> audioManager;
     Ref<UIManager> uIManager;
+    Ref<Kit::LineSlot::UIManager> core;
     Ref<Node> features;
     Links links;
 

@@ -229,6 +229,36 @@ test("a lever answer for a prize that no item carries stops the light after one 
   await game.checkBalance();
 });
 
+test("a pull whose answer cannot be used closes the bonus on the last balance that the server gave", async (t) => {
+  const game = await start(t);
+  // Its answers come on "result", where faults reach them.
+  await spin(game, "lever bonus on result");
+  await game.untilTappable("LeverBonus/Lever", { within: 15 });
+  const shown = await game.text("Balance/Value");
+  game.server.fault("SPIN", { malformed: true, times: 1 });
+  await game.tap("LeverBonus/Lever");
+  await game.untilHidden("LeverBonus", { within: 3 });
+  assert.equal(await game.visible("FeatureEndPopup"), false);
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), shown);
+  game.takeFaults();
+});
+
+test("a pull that is never answered keeps the light running, and the player can leave", async (t) => {
+  const game = await start(t);
+  await spin(game, "lever bonus");
+  await game.untilTappable("LeverBonus/Lever", { within: 15 });
+  game.server.fault("SPIN", { silence: true });
+  await game.tap("LeverBonus/Lever");
+  await game.step(5);
+  const at = await litItem(game);
+  await game.step(0.1);
+  assert.notEqual(await litItem(game), at);
+  await game.tap("GameExitBonus_Button");
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+});
+
 test("free spins start when the server holds more than the interface counts, and hide the bet", async (t) => {
   const game = await start(t);
   await spin(game, "free spins");
