@@ -23,29 +23,28 @@ GambleController& GambleController::Build(Node& parent, Button& offer, Session& 
     Node& holder = Group(parent, "CardGamble");
     GambleController& gamble = holder.Add<GambleController>(offer, session, audio, std::move(host), options);
     Node& screen = Group(holder, "GambleGame");
-    Backdrop(screen, "Shade");
+    if (!options.baseButtonsOn) Backdrop(screen, "Shade");
     gamble.gamble_game = screen;
 
-    Node& table = Panel(screen, "Table", {.size = {1320, 720}, .blocksInput = true});
-    Title(table, "Heading", {.at = {0, 290}, .size = {1000, 80}, .text = "DOUBLE OR NOTHING", .fontSize = 60});
-    Text(table, "Hint",
-         {.at = {0, 225}, .size = {1000, 44}, .text = "Beat the dealer's card to double your win", .fontSize = 30});
+    Node& table = Panel(screen, "Table", {.at = options.tableAt, .size = {1320, 720}, .blocksInput = true});
+    Title(table, "Heading", {.at = {0, 290}, .size = {1000, 80}, .text = options.heading, .fontSize = 60});
+    Text(table, "Hint", {.at = {0, 225}, .size = {1000, 44}, .text = options.hint, .fontSize = 30});
 
     Node& cards = Group(table, "Cards", {Anchor::Center, {0, 20}, {1240, 260}});
     Node& dealer = Group(cards, "Dealer", {Anchor::Center, {-480, 0}, CardScript::size});
     gamble.DealerCard_Script = CardScript::Build(dealer);
-    Text(cards, "DealerCaption", {.at = {-480, -150}, .size = {220, 40}, .text = "DEALER", .fontSize = 28});
+    Text(cards, "DealerCaption", {.at = {-480, 140}, .size = {220, 40}, .text = "DEALER", .fontSize = 28});
     Node& row = Group(cards, "Player", {Anchor::Center, {150, 0}, {900, 260}});
     const float pitch = 200;
     for (int index = 0; index < options.cards; ++index) {
         const float x = (float(index) - float(options.cards - 1) / 2) * pitch;
         gamble.cardButtons.emplace_back(CardButton(row, index, x, gamble.allcards));
     }
-    Text(cards, "PlayerCaption", {.at = {150, -150}, .size = {500, 40}, .text = "PICK A CARD", .fontSize = 28});
+    Text(cards, "PlayerCaption", {.at = {150, 140}, .size = {500, 40}, .text = "PICK A CARD", .fontSize = 28});
     gamble.once.assign(options.cards, false);
 
     // Over the cards, until the server has opened the round.
-    gamble.loadingScreen = LoadingCover::Build(cards);
+    gamble.loadingScreen = LoadingCover::Build(cards, {.place = {Anchor::Center, {0, 0}, {1260, 240}}});
 
     gamble.winamount = Title(table, "Outcome", {.at = {0, -178}, .size = {900, 120}, .text = "0", .fontSize = 54});
 
@@ -81,18 +80,27 @@ void GambleController::GambleTweeningAnim(bool IsStart) { doubleButton.GambleTwe
 
 void GambleController::Offer() { doubleButton.Offer(); }
 
-void GambleController::Withdraw() { doubleButton.Withdraw(); }
+void GambleController::Withdraw() {
+    if (IsOpen()) {
+        StopAllRoutines();
+        StopShake();
+        NormalCollectFunction();
+    }
+    doubleButton.Withdraw();
+}
 
 void GambleController::StartGamblegame(bool repeat) {
     GambleEnd_Object->SetActive(false);
     if (!repeat) isAutoSpinOn = host.IsAutoSpin();
     GambleTweeningAnim(false);
+    // The gamble's own panel stands for the offer from here on.
+    doubleButton.GetButton().SetInteractable(false);
     host.StopAutoSpin();
     winamount->SetText("0");
     audioController->PlayButtonAudio();
     gamble_game->SetActive(true);
     loadingScreen->Show();
-    AllCardToggle(true);
+    AllCardToggle(options.loading == LoadingOrder::CardsUnderCover);
     loading = StartRoutine(loadingRoutine());
     round = StartRoutine(GuardRound(GambleCoroutine(repeat), [this](const RoundFailure&) { Fail(); }));
 }
@@ -106,21 +114,30 @@ Routine GambleController::GambleCoroutine(bool repeat) {
 }
 
 Routine GambleController::loadingRoutine() {
-    AllCardToggle(false);
+    const bool underCover = options.loading == LoadingOrder::CardsUnderCover;
+    if (!underCover) AllCardToggle(false);
     co_await loadingScreen->Drain([this] { return gambleStart; }, options.restSeconds);
-    AllCardToggle(true);
+    if (!underCover) AllCardToggle(true);
 }
 
 Routine GambleController::FlipMainCard(int index) {
     AllCardToggle(false);
+    if (options.shakePick) {
+        shaking = allcards.at(index)->GetNode();
+        shakeTween = Tweens::ShakeRotation(*shaking, 5, 999, {.vibrato = 20, .randomness = 90, .fadeOut = true})
+                         .SetEase(Ease::Linear);
+    }
     const Json answer = co_await socketManager->Request<Json>("GAMBLE", host.Payload("draw"), {.ids = {"gambleDraw"}});
+    StopShake();
     const Json& payload = answer["payload"];
     Expect(payload["playerWon"].IsBool() && payload["winAmount"].IsNumber(), "the draw's outcome");
     playerWon = payload["playerWon"].AsBool();
     gambleWin = payload["winAmount"].AsDouble();
     dealerValue = payload["cards"]["dealerCard"].AsInt();
     playerValue = payload["cards"]["playerCard"].AsInt();
+    // Behind the table, the slot shows the amount now at stake and the balance that came with it.
     host.SetWin(gambleWin);
+    host.updateBalance();
     ComputeCards();
     FlipMyObject(index, lowcard_Sprite);
 }
@@ -222,9 +239,17 @@ void GambleController::AllCardToggle(bool isOn) {
     for (const Ref<Button>& button : cardButtons) button->SetInteractable(isOn);
 }
 
+// The card comes to rest upright, where the shake found it.
+void GambleController::StopShake() {
+    shakeTween.Kill();
+    if (shaking) shaking->SetRotation(0);
+    shaking = {};
+}
+
 // An answer that cannot be used ends the gamble where it stands; the slot shows the server's last balance.
 void GambleController::Fail() {
     StopAllRoutines();
+    StopShake();
     NormalCollectFunction();
     if (isAutoSpinOn) host.AutoSpin();
 }

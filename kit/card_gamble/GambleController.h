@@ -27,8 +27,26 @@ struct GambleHost {
     std::function<void()> updateBalance;
 };
 
+/// When the player's cards come alive.
+enum class LoadingOrder {
+    /// Once the bar has drained and rested.
+    CardsAfterRest,
+    /// At the open, under the loading cover, which keeps them from taps until it lifts.
+    CardsUnderCover,
+};
+
 struct CardGambleOptions {
     int cards = 4;
+    std::string heading = "DOUBLE OR NOTHING";
+    std::string hint = "Beat the dealer's card to double your win";
+    LoadingOrder loading = LoadingOrder::CardsAfterRest;
+    /// The picked card shakes about its face until the draw's answer comes.
+    bool shakePick = false;
+    /// The slot's own buttons stay live beside an open gamble: its screen dims and blocks only the reels, and a spin
+    /// that starts closes it, the stake left to the server.
+    bool baseButtonsOn = false;
+    /// The table's centre on the screen.
+    Vec2 tableAt = {0, 0};
     /// The offer button's pulse.
     float pulseScale = 1.18f;
     float pulseSeconds = 1;
@@ -55,6 +73,7 @@ public:
 
     void GambleTweeningAnim(bool IsStart);
     void Offer();
+    /// Also closes a gamble that is open.
     void Withdraw();
     bool IsOpen() const;
 
@@ -75,6 +94,7 @@ private:
     void AllCardToggle(bool isOn);
     cardStruct ChoseARandomeCard(int val) const;
     void Fail();
+    void StopShake();
 
     CardGambleOptions options;
     GambleOffer doubleButton;
@@ -101,6 +121,8 @@ private:
     cardStruct dealerCard, playerCard, spare1Card, spare2Card;
     int dealerValue = 0, playerValue = 0;
     RoutineHandle round, loading, closing, drawing;
+    Tween shakeTween;
+    Ref<Node> shaking;
 };
 
 } // namespace Kit::CardGamble

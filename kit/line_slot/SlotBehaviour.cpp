@@ -40,7 +40,10 @@ void SlotBehaviour::ApplyInit(const Json& message) {
     InitData init = ReadInit(message);
     ReadFeatures(message);
     initialData = std::move(init);
-    if (!std::exchange(SetInit, true)) return SetInitialUI();
+    if (!std::exchange(SetInit, true)) {
+        SetInitialUI();
+        return ShowFirstTexts();
+    }
     // A later init leaves the screen as it is, but its list of bets may be shorter.
     SetBet(std::min(BetCounter, int(initialData.gameData.bets.size()) - 1));
 }

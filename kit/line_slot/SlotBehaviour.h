@@ -36,6 +36,8 @@ protected:
 
     /// Takes what only this game's init has, before anything else is kept; it throws when that cannot be used.
     virtual void ReadFeatures(const Json& /*init*/) {}
+    /// After the first init has set the reels, bets and balance up, for first texts of the game's own.
+    virtual void ShowFirstTexts() {}
     /// After every init and bet change. It fills the paytable.
     virtual void RefreshPays();
     double LineBet() const { return initialData.gameData.bets.at(BetCounter); }

@@ -12,6 +12,7 @@ void Heartbeat::Start() {
 
 Routine Heartbeat::Beat() {
     while (true) {
+        onCheck.Raise(waitingForPong, missedPongs, Clock::Time() - lastPongTime);
         if (missedPongs == 0) Steady();
         const bool isOverdue = options.pongTimeout <= 0 || Clock::Time() - lastPongTime > options.pongTimeout;
         if (waitingForPong && counts && isOverdue) {

@@ -16,6 +16,9 @@ public:
     void Pong();
 
     Event<> onPingDue;
+    /// Before each ping: whether the last one is still unanswered, the misses in a row, and the seconds since the last
+    /// pong.
+    Event<bool, int, double> onCheck;
     /// These two with the misses in a row.
     Event<int> onMiss, onUnsteady;
     Event<> onSteady, onGaveUp;

@@ -48,9 +48,15 @@ Session::Session(SessionOptions chosen)
 
 void Session::WatchHeartbeat() {
     const int limit = options.heartbeat.lostAtMiss;
+    heartbeat.onCheck.Add(this, [this](bool waiting, int missed, double since) {
+        const std::string& line = options.log.pingCheck;
+        if (!line.empty())
+            Log::Write(Log::Level::Info, fmt::format(fmt::runtime(line), waiting ? "True" : "False", missed, since));
+    });
     heartbeat.onPingDue.Add(this, [this] {
-        if (IsLeaving()) heartbeat.Stop();
-        else SendDataWithNamespace("ping");
+        if (IsLeaving()) return heartbeat.Stop();
+        Write(Log::Level::Info, options.log.ping);
+        SendDataWithNamespace("ping");
     });
     heartbeat.onMiss.Add(this, [this, limit](int misses) {
         Write(Log::Level::Warning, options.log.missedPong, std::to_string(misses), limit);
@@ -67,12 +73,19 @@ void Session::WatchHeartbeat() {
 void Session::ReceiveAuthToken(std::string url, std::string token, std::string socketNamespace) {
     if (IsLeaving()) return;
     if (options.checksHandOff) {
-        if (!Url::Parse(url) || token.empty()) {
-            Write(Log::Level::Error, options.log.missingAuth);
-            if (!gameSocket && options.errors != SocketErrors::Report) LoseLink(LinkLoss::ConnectFailed);
+        const std::optional<Url> address = Url::Parse(url);
+        const bool hasScheme =
+            address &&
+            (options.schemes.empty() || std::ranges::find(options.schemes, address->scheme) != options.schemes.end());
+        if (!hasScheme || (token.empty() && options.requiresToken)) {
+            if (!hasScheme && !options.log.invalidAddress.empty())
+                Write(Log::Level::Error, options.log.invalidAddress, Trim(url));
+            else Write(Log::Level::Error, options.log.missingAuth);
+            const bool losesLink = options.errors != SocketErrors::Report || options.failedStartLosesLink;
+            if (!gameSocket && losesLink) LoseLink(LinkLoss::ConnectFailed);
             return;
         }
-        socketNamespace = Trim(socketNamespace, "/");
+        socketNamespace = Trim(Trim(socketNamespace), "/");
     } else if (socketNamespace.empty() && !options.keepsEmptyNameSpace) {
         socketNamespace = nameSpace;
     }
@@ -143,6 +156,8 @@ void Session::Failed(const std::string& message) {
     if (Contains(message, "Session expired")) {
         Log::Warning("Session expired detected");
         LoseLink(LinkLoss::SessionExpired);
+    } else if (options.failedStartLosesLink && !isInitialized) {
+        LoseLink(LinkLoss::ConnectFailed);
     } else if (options.errors == SocketErrors::Report) {
         onError.Raise(options.reportedError.empty() ? message : options.reportedError);
     } else if (!isConnected) {

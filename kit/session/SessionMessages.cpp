@@ -6,7 +6,11 @@ namespace Kit {
 
 void Session::HearStandardEvents() {
     for (const std::string& event : options.messageEvents) TextEvent(event);
-    TextEvent("pong").Add(this, [this] { heartbeat.Pong(); });
+    TextEvent("pong").Add(this, [this](const std::string& payload) {
+        Write(Log::Level::Info, options.log.pong);
+        Write(Log::Level::Info, options.log.pongPayload, payload);
+        heartbeat.Pong();
+    });
     TextEvent("AnotherDevice").Add(this, [this](const std::string& text) {
         Write(Log::Level::Info, options.log.anotherDevice, text);
         onAnotherDevice.Raise();

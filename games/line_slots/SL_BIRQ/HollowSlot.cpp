@@ -14,11 +14,8 @@ void HollowSlot::Awake() {
                                       .AutoSpin = [this] { AutoSpin(); },
                                       .Payload = [this](std::string_view event) { return GamblePayload(event); },
                                       .SetWin = [this](double amount) { result.winAmount = amount; },
-                                      .updateBalance =
-                                          [this] {
-                                              UpdateBalanceDisplay(session->ServerBalance());
-                                              ShowWin(result.winAmount);
-                                          }});
+                                      // Without the low-balance check: the stake is on the table.
+                                      .updateBalance = [this] { Settle(); }});
 }
 
 // The server reads the bet index where the last win would be.

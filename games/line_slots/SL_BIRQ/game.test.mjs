@@ -89,6 +89,30 @@ test("a won draw doubles the win and can be doubled again without a new init; co
   await game.checkBalance();
 });
 
+test("the bar stays full until the server opens the round; a draw shows the server's cards and amount", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("BetPlus", "BetPlus", "BetPlus");
+  await spin(game, "gamble won");
+  await game.rest();
+  game.server.fault("GAMBLE", { delay: 3000, times: 1 });
+  await game.tap("Gamble");
+  await game.step(2.5);
+  assert.equal((await game.node("GambleGame/Table/Cards/Loading/Bar")).fill, 1);
+  assert.equal(await cardsPickable(game), false);
+  near(await game.timeUntil(() => cardsPickable(game)), 0.5 + 1.9, 0.15);
+
+  const drawn = { playerWon: true, winAmount: 25, cards: { dealerCard: 5, playerCard: 9 } };
+  game.server.fault("GAMBLE", { edit: (answer) => (answer.payload = drawn), times: 1 });
+  await game.tap("GambleGame/Table/Cards/Player/Card1/Pick");
+  await game.untilVisible("GambleGame/Table/GambleEnd");
+  assert.equal(await game.text("GambleGame/Table/Outcome"), "YOU WIN\n25");
+  await game.step(1);
+  assert.match((await game.node("GambleGame/Table/Cards/Dealer/Card")).sprite, /^card\/5[CDHS]$/);
+  assert.match((await game.node("GambleGame/Table/Cards/Player/Card1/Card")).sprite, /^card\/9[CDHS]$/);
+  // Behind the table the slot already shows the amount at stake.
+  assert.equal(await game.text("Win/Value"), "25.000");
+});
+
 test("a lost draw shows no win and closes by itself 4 s after the face shows, asking nothing", async (t) => {
   const game = await start(t);
   await spin(game, "gamble lost");
@@ -120,6 +144,25 @@ test("an unusable draw ends the gamble with the server's balance", async (t) => 
 });
 
 const grave = (index) => `GraveBonus/BonusGame/Yard/Grave${index}`;
+
+test("a paying grave shows its amount in three decimals; the empty one's amount becomes the spin's win", async (t) => {
+  const game = await start(t);
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  const answer = (payload) => game.server.fault("BONUS", { edit: (sent) => (sent.payload = payload), times: 1 });
+  answer({ payout: 2, winAmount: 1.5 });
+  await game.tap(`${grave(2)}/Pick`);
+  await game.untilVisible(`${grave(2)}/Text`);
+  assert.equal(await game.text(`${grave(2)}/Text`), "+1.500");
+  answer({ payout: 0, winAmount: 7 });
+  await game.until(() => game.tappable(`${grave(3)}/Pick`));
+  await game.tap(`${grave(3)}/Pick`);
+  await game.until(async () => (await game.text(`${grave(3)}/Text`)) === "GAME OVER");
+  near(await timeToHide(game, "GraveBonus/BonusGame"), 2, 0.1);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "7.000");
+  assert.equal(await game.tappable("Gamble"), true);
+});
 
 test("graves pay until one holds nothing, whose amount becomes the spin's win, and the gamble is offered", async (t) => {
   const game = await start(t);

@@ -1,3 +1,4 @@
+import { cardGamble, payStakeLeft } from "../../../server/rules/cardGamble.mjs";
 import { money } from "../../../server/rules/index.mjs";
 import { wheelSlot } from "../../../server/rules/lineSlot.mjs";
 
@@ -25,37 +26,6 @@ const slot = wheelSlot({
     { name: "BONUS", weight: 3.5, description: "3 or more coffins open the graves: dig until one holds nothing." },
   ],
 });
-
-// Cards run from 1 (ace) to 13 (king); the player wins on a higher card than the dealer's.
-function cardsFor(random, won) {
-  const low = random.int(1, 12);
-  const high = random.int(low + 1, 13);
-  return won ? { dealerCard: low, playerCard: high } : { dealerCard: high, playerCard: low };
-}
-
-function gamble(session, { Event }) {
-  const { state, random } = session;
-  if (Event === "init") {
-    state.stake = state.stake || state.lastWin;
-    if (state.lastWin > 0) session.raise(state.lastWin);
-    state.lastWin = 0;
-    return { id: "gambleInit", success: true, player: session.player };
-  }
-  if (Event === "draw") {
-    const won = (state.fate ?? (random.int(0, 1) ? "won" : "lost")) === "won" && state.stake > 0;
-    state.stake = won ? money(state.stake * 2) : 0;
-    return {
-      id: "gambleDraw",
-      success: true,
-      payload: { playerWon: won, winAmount: state.stake, cards: cardsFor(random, won) },
-      player: session.player,
-    };
-  }
-  const winAmount = state.stake ?? 0;
-  if (winAmount > 0) session.pay(winAmount);
-  state.stake = 0;
-  return { id: "gambleCollect", success: true, payload: { winAmount }, player: session.player };
-}
 
 // Each grave of a bonus pays one of these, in line bets, until the dealt ones run out; the next holds nothing.
 const GRAVE_PAYS = [2, 3, 5, 8, 15];
@@ -96,9 +66,7 @@ export default {
   requests: {
     SPIN(session, payload) {
       const { state } = session;
-      // A stake left on the table is the player's.
-      if (state.stake > 0) session.pay(state.stake);
-      state.stake = 0;
+      payStakeLeft(session);
       const answer = slot.requests.SPIN(session, payload);
       const rig = state.lastRig;
       state.fate = rig.fate;
@@ -112,7 +80,7 @@ export default {
       const { jackpot, bonus, ...rest } = answer;
       return { ...rest, bonus: { istriggered } };
     },
-    GAMBLE: gamble,
+    GAMBLE: cardGamble,
     BONUS: openGrave,
   },
 };

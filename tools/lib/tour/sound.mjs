@@ -98,9 +98,10 @@ async function visitAll(game, report, watcher, home) {
     await watcher.follow(outcome, () => playChecked(game, outcome));
     report.outcomes.push(outcome);
   }
-  // What the lobby credits meanwhile shows at once.
+  // What the lobby credits meanwhile shows at once, or, in a game that hears no pushed balance, with its next answer.
   game.server.syncBalance(game.server.balance + 25);
   await game.step(1);
+  if (game.player.hearsBalanceSync === false) await playChecked(game);
   await game.checkBalance();
   await showPanels(game, "");
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "GiftPick.h"
+#include "kit/card_gamble/GambleController.h"
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Platform::Games::SL_JOVU {
+
+using namespace Kit;
+using namespace Kit::LineSlot;
+using Kit::CardGamble::GambleController;
+
+/// Opens the gift pick when a result triggers it, also in auto spin, and offers each win of a manual spin to the card
+/// gamble, whose table leaves the slot's own buttons live.
+class GiftSlot : public SlotBehaviour {
+public:
+    static constexpr int bonusSymbol = 11;
+
+    GiftSlot(const Cabinet& cabinet, SlotOptions options, Button& offer);
+
+private:
+    void Awake() override;
+    void ShowFirstTexts() override;
+    void ClearWins() override;
+    SpinResult ReadResult(const Json& message) override;
+    void CheckForFeaturesAnimation() override;
+    Routine Tail() override;
+    Json GamblePayload(std::string_view event) const;
+    bool IsBonusTriggered() const { return result.bonus.BonusSpinStopIndex != -1; }
+
+    Ref<Button> offer;
+    Ref<GambleController> gamble;
+    Ref<BonusController> gifts;
+};
+
+} // namespace Platform::Games::SL_JOVU

@@ -1,0 +1,137 @@
+#include "Scene.h"
+
+#include "GiftSlot.h"
+#include "kit/line_slot/AutoSpinManager.h"
+#include "kit/line_slot/PaytablePages.h"
+
+namespace Platform::Games::SL_JOVU {
+namespace {
+
+enum SymbolId { star = 10, gift, wild };
+
+SlotOptions Rules() {
+    return {.Lines = 20,
+            .initialMatrix = {{6, 5, 7, 6, 8}, {12, 12, 12, 12, 5}, {6, 5, 6, 5, 8}},
+            .payload = SpinPayload::SentDeta,
+            .tiers = {10, 15, 20},
+            // The win text stays still.
+            .winPulseScale = 1,
+            .pauseAfterWin = 2};
+}
+
+Theme Frost() {
+    Theme theme(Rgb(0xf43f5e), Rgb(0x0f2338));
+    theme.panel.radius = 22;
+    theme.panel.borderWidth = 5;
+    theme.panel.border = Gradient::Vertical(Rgb(0xf8fafc), Rgb(0x7dd3fc));
+    theme.roundButton.shape = {.radius = Shape::round,
+                               .fill = Gradient::Vertical(Rgb(0x1e4d7a), Rgb(0x0c2239)),
+                               .borderWidth = 3,
+                               .border = theme.panel.border};
+    theme.button.shape.radius = Shape::round;
+    theme.title.gradient = TextGradient(Color::White, Rgb(0xfda4af));
+    theme.caption.color = Rgb(0xbae6fd);
+    return theme;
+}
+
+CabinetOptions Parlour() {
+    return {.theme = Frost(),
+            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            .interface = {.conflicts = PopupConflicts::None,
+                          .about = "Twenty lines in a snowbound toy shop. Three gifts open the gift pick, and any win "
+                                   "of a manual spin may be staked on a higher card than the dealer's.",
+                          .winPopup = {.countSeconds = 1,
+                                       .closeSeconds = 3.5f,
+                                       .hasBackdrop = false,
+                                       .timedCloseClicks = false,
+                                       .shower = "flake",
+                                       .amountFormat = "F3"}}};
+}
+
+Button& BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = 3;
+    slab.radius = 26;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0xe11d48));
+    spin.shape.border = slab.border;
+    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -452}, size}; };
+    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-560, 462}, {320, 108}},
+                                            .lineBet = below(-690, {180, 108}),
+                                            .totalBet = below(-400, {200, 108}),
+                                            .win = {Anchor::Center, {560, 462}, {320, 108}},
+                                            .spin = {Anchor::Center, {0, -434}, {196, 196}},
+                                            .autoSpin = below(290, {210, 92}),
+                                            .maxBet = below(-164, {84, 84}),
+                                            .turbo = below(540, {250, 92}),
+                                            .plate = slab,
+                                            .spinStyle = spin});
+    cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
+    cabinet.ui->AddExitButton(game, {Anchor::TopLeft, {40, -32}, {92, 92}});
+    return TextButton(game, "Gamble", {.at = {790, -340}, .size = {200, 84}, .text = "GAMBLE", .color = Rgb(0x0ea5e9)});
+}
+
+void Prose(Node& page, std::string heading, std::string text, std::string picture) {
+    Title(page, "Heading", {.at = {0, 300}, .size = {1200, 80}, .text = std::move(heading), .fontSize = 56});
+    Text(page, "Text", {.at = {0, 110}, .size = {1300, 300}, .text = std::move(text), .fontSize = 36, .wrap = true});
+    Picture(page, "Picture", {.at = {0, -140}, .size = {600, 220}, .sprite = std::move(picture), .fit = Fit::Contain});
+}
+
+void BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    paytable.matchesExactly = true;
+    paytable.showsAmounts = false;
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 6, .pageButtons = true});
+    const Vec2 card{480, 230};
+    Node& low = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
+    Node& high = Grid(pages.Page(1), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
+    for (int id = 0; id <= star; ++id) paytable.AddSymbol(id < 5 ? low : high, id, card);
+
+    Node& specials = Column(pages.Page(2), "Specials", {.spacing = 30});
+    paytable.AddSpecial(specials, "WILD", SymbolSprite(wild), {1200, 230});
+    paytable.AddSpecial(specials, "BONUS", SymbolSprite(gift), {1200, 230});
+    Prose(pages.Page(3), "GIFT PICK",
+          "Three or more gifts anywhere open the gift pick, also in auto spin. Open the gifts one at a time: each "
+          "prize is added to the bonus win, until a gift holds nothing.",
+          "gift");
+    Prose(
+        pages.Page(4), "HIGHER CARD",
+        "After a win of a manual spin, GAMBLE stakes it on a card. Pick one of four: beat the dealer's card to double "
+        "the win, and double again or collect; a lower card loses it. A new spin leaves the stake to be paid.",
+        "card/KH");
+    Prose(
+        pages.Page(5), "LINES AND BETS",
+        "Twenty lines pay from the leftmost reel. The total bet is the line bet times twenty. Only the highest win of "
+        "each line is paid. A malfunction voids all pays and plays.",
+        "title");
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, Parlour());
+    cabinet.game->AddChild("Snow", {.at = {0, 760}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("flake")},
+                                        .rate = 9,
+                                        .life = 14,
+                                        .area = {2400, 0},
+                                        .direction = {250, 290},
+                                        .speed = {60, 120},
+                                        .size = {14, 30},
+                                        .spin = {-40, 40},
+                                        .prewarm = true});
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = {244, 222}});
+    cabinet.PayCalculator =
+        PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xfda4af), Rgb(0x7dd3fc), Rgb(0xfde68a)}},
+                                 {.count = 20, .size = {64, 52}, .radius = 26});
+    Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
+    Button& offer = BuildHud(cabinet);
+    BuildPaytable(cabinet);
+    GiftSlot& slot = root.Add<GiftSlot>(cabinet, Rules(), offer);
+    // Holding the spin button for 2 s starts auto spin too.
+    cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
+                                                                      2.0f);
+    cabinet.AnimateButtons({.hovered = 1.1f});
+}
+
+} // namespace Platform::Games::SL_JOVU

@@ -1,0 +1,213 @@
+import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_JOVU", { before: (server) => (server.balance = balance) });
+const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"${type}"`));
+const gift = (index) => `GiftBonus/BonusGame/Hall/Gift${index}`;
+const card = (index) => `GambleGame/Table/Cards/Player/Card${index}`;
+const answerNext = (game, type, payload) =>
+  game.server.fault(type, { edit: (answer) => (answer.payload = payload), times: 1 });
+
+test("the opening screen animates its fixed symbols; the first bets show three decimals until they change", async (t) => {
+  const game = await start(t, 10);
+  const opening = [
+    [6, 5, 7, 6, 8],
+    [12, 12, 12, 12, 5],
+    [6, 5, 6, 5, 8],
+  ];
+  for (const [row, ids] of opening.entries()) {
+    for (const [reel, id] of ids.entries()) {
+      const cell = await game.node(`Window/Reel${reel}/Cell${row}/Symbol`);
+      assert.equal(cell.sprite.replace(/^win\//, "symbol/").split("#")[0], `symbol/${id}`);
+    }
+  }
+  assert.deepEqual(
+    [await game.text("LineBet/Value"), await game.text("TotalBet/Value"), await game.text("Win/Value")],
+    ["0.100", "2.000", "0.00"],
+  );
+  assert.equal(await game.text("Balance/Value"), "10.000");
+  await game.tapThrough("BetPlus", "BetMinus");
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.1", "2"]);
+});
+
+test("a spin that the balance refuses still clears the win, and asks nothing", async (t) => {
+  const game = await start(t, 1.99);
+  await game.untilVisible("LowBalancePopup");
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup");
+  assert.equal(await game.text("Win/Value"), "0.000");
+  assert.equal(sent(game, "SPIN").length, 0);
+});
+
+test("gifts pay until one is empty; the bonus ends once, 1.2 s after the empty answer", async (t) => {
+  const game = await start(t);
+  await spin(game, "gifts, then nothing");
+  await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+  assert.equal(await game.text("GiftBonus/BonusGame/Hall/Total/Amount"), "0");
+
+  // The gift circles its place until the answer comes, and then stands exactly there.
+  const rest = (await game.node(`${gift(1)}/Closed`)).position;
+  game.server.fault("BONUS", {
+    delay: 1000,
+    edit: (answer) => (answer.payload = { payout: 3, winAmount: 1.5 }),
+    times: 1,
+  });
+  await game.tap(`${gift(1)}/Pick`);
+  assert.equal(await game.tappable(`${gift(3)}/Pick`), false);
+  await game.step(0.5);
+  const shaken = (await game.node(`${gift(1)}/Closed`)).position;
+  near(Math.hypot(shaken.x - rest.x, shaken.y - rest.y), 5, 0.5);
+  await game.untilVisible(`${gift(1)}/Opened`);
+  assert.deepEqual((await game.node(`${gift(1)}/Closed`)).position, rest);
+  await game.step(0.8);
+  assert.equal(await game.text(`${gift(1)}/Text`), "+1.500");
+  assert.equal(await game.text("GiftBonus/BonusGame/Hall/Total/Amount"), "1.500");
+  await game.until(() => game.tappable(`${gift(3)}/Pick`));
+
+  answerNext(game, "BONUS", { payout: 5, winAmount: 2.25 });
+  await game.tap(`${gift(3)}/Pick`);
+  await game.untilVisible(`${gift(3)}/Opened`);
+  await game.step(0.8);
+  assert.equal(await game.text(`${gift(3)}/Text`), "+2.250");
+  assert.equal(await game.text("GiftBonus/BonusGame/Hall/Total/Amount"), "3.750");
+  await game.screenshot("/tmp/cardgamble-shots/jovu-gifts.png");
+
+  answerNext(game, "BONUS", { payout: 0, winAmount: 6.5 });
+  await game.tap(`${gift(0)}/Pick`);
+  await game.untilVisible(`${gift(0)}/Opened`);
+  await game.step(0.7);
+  assert.equal(await game.text(`${gift(0)}/Text`), "No Bonus");
+  near(await timeToHide(game, "GiftBonus/BonusGame"), 1.2 - 0.7, 0.1);
+  // The win shows what the last answer names, and stays so: the end runs once.
+  assert.equal(await game.text("Win/Value"), "6.500");
+  await game.step(1.5);
+  assert.equal(await game.text("Win/Value"), "6.500");
+  await game.rest();
+  assert.equal(sent(game, "BONUS").length, 3);
+  assert.ok(sent(game, "BONUS")[0].includes('"Event":"tap","lastWinning":0,"index":1'));
+  await game.checkBalance();
+});
+
+test("after the gifts a spin win of twelve total bets opens the big win in three decimals", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 24), times: 1 });
+  await spin(game, "empty gift");
+  await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.tap(`${gift(2)}/Pick`);
+  await game.untilVisible("WinPopup", { within: 5 });
+  await game.step(1.2);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "24.000");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("popups start at ten total bets, and a win never pulses", async (t) => {
+  const game = await start(t);
+  await spin(game, "just under big win");
+  await game.step(4);
+  assert.equal(await game.visible("WinPopup"), false);
+  assert.equal((await game.node("Win/Value")).scale.x, 1);
+  await game.rest();
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  near(await timeToHide(game, "WinPopup"), 3.5, 0.15);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("holding the spin button 2 s starts auto spin; 1.9 s does not", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.hold("Spin", 1.9);
+  await game.rest();
+  assert.equal(await game.visible("AutoSpinStop"), false);
+  game.server.force("loss");
+  await game.hold("Spin", 2.1);
+  await game.until(() => game.visible("AutoSpinStop"));
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a picked card shakes until the draw; the slot's buttons stay live, and a spin leaves the gamble", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  assert.equal(await game.tappable("Spin"), true);
+  assert.equal(await game.tappable("BetPlus"), true);
+  await game.until(() => game.tappable(`${card(0)}/Pick`));
+  await game.screenshot("/tmp/cardgamble-shots/jovu-gamble.png");
+
+  game.server.fault("GAMBLE", { delay: 1500, times: 1 });
+  await game.tap(`${card(2)}/Pick`);
+  const tilts = [];
+  for (let step = 0; step < 10; step++) {
+    await game.step(0.05);
+    tilts.push((await game.node(`${card(2)}/Card`)).rotation);
+  }
+  assert.ok(
+    tilts.some((degrees) => Math.abs(degrees) > 0.5),
+    `the card stood still: ${tilts}`,
+  );
+  await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+  assert.equal((await game.node(`${card(2)}/Card`)).rotation, 0);
+  const outcome = await game.text("GambleGame/Table/Outcome");
+  assert.match(outcome, /^YOU WIN\n/);
+  assert.equal(await game.text("Win/Value"), Number(outcome.split("\n")[1]).toFixed(3));
+  await game.screenshot("/tmp/cardgamble-shots/jovu-gamble-won.png");
+
+  await spin(game, "loss");
+  assert.equal(await game.visible("GambleGame"), false);
+  await game.rest();
+  assert.equal(sent(game, "GAMBLE").length, 2);
+  await game.checkBalance();
+});
+
+test("the paytable shows multipliers over six pages, and its close button turns it back to the first", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("PaytablePopup/Pays0/Text"), "5x - 40x\n4x - 12x\n3x - 4x");
+  assert.equal(await game.tappable("PaytablePopup/Previous"), false);
+  await game.tap("PaytablePopup/PageButtons/Page4");
+  assert.equal(await game.visible("PaytablePopup/Page3"), true);
+  assert.equal(await game.visible("PaytablePopup/Page0"), false);
+  await game.tap("PaytablePopup/PageButtons/Page6");
+  assert.equal(await game.tappable("PaytablePopup/Next"), false);
+  await game.screenshot("/tmp/cardgamble-shots/jovu-paytable.png");
+  await game.tap("PaytablePopup/Close");
+  await game.tap("Menu/Paytable");
+  assert.equal(await game.visible("PaytablePopup/Page0"), true);
+});
+
+test("auto spin waits for the gift pick and goes on after it", async (t) => {
+  const game = await start(t);
+  game.server.force("gifts, then nothing");
+  await game.tap("AutoSpin");
+  await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  const spins = sent(game, "SPIN").length;
+  await game.step(3);
+  assert.equal(sent(game, "SPIN").length, spins);
+  for (let index = 0; (await game.visible("GiftBonus/BonusGame")) && index < 5; index++) {
+    await game.until(
+      async () => (await game.tappable(`${gift(index)}/Pick`)) || !(await game.visible("GiftBonus/BonusGame")),
+    );
+    if (await game.visible("GiftBonus/BonusGame")) await game.tap(`${gift(index)}/Pick`);
+    await game.step(1);
+  }
+  await game.until(() => sent(game, "SPIN").length > spins, { within: 10 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("another device's login warns, and its button leaves the game", async (t) => {
+  const game = await start(t);
+  game.server.anotherDevice();
+  await game.untilVisible("AnotherDevicePopup");
+  await game.tap("AnotherDevicePopup/Ok");
+  await game.untilLeft();
+});

@@ -1,0 +1,6 @@
+import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+
+// A player opens the gifts in order until the bonus ends.
+const gifts = Array.from({ length: 5 }, (_, index) => `GiftBonus/BonusGame/Hall/Gift${index}/Pick`);
+
+export default { ...lineSlotPlayer, prompts: [...lineSlotPlayer.prompts, ...gifts] };

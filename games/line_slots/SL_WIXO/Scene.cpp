@@ -1,0 +1,158 @@
+#include "Scene.h"
+
+#include "BonusLevelCalculation.h"
+#include "WitchSlot.h"
+
+namespace Platform::Games::SL_WIXO {
+namespace {
+
+enum SymbolId { coffin = 9, wild };
+
+SlotOptions Rules() {
+    // Reel by reel: 8 0 7, 10 8 7, 10 7 10, 10 8 7, 8 10 7.
+    return {.Lines = 0,
+            .initialMatrix = {{8, 10, 10, 10, 8}, {0, 8, 7, 8, 10}, {7, 7, 10, 7, 7}},
+            .payload = SpinPayload::SentDeta,
+            .spinSound = SpinSound::None,
+            .debitSeconds = 0,
+            // Turbo turns the reels 0.1 s more and stops them a frame apart.
+            .hold = {.hurried = 0.1f, .hurriesStops = true},
+            .tiers = {10, 15, 20},
+            .pauseAfterWin = 2};
+}
+
+Theme Manor() {
+    Theme theme(Rgb(0x84cc16), Rgb(0x1c1230));
+    theme.panel.radius = 14;
+    theme.panel.borderWidth = 5;
+    theme.panel.border = Gradient::Vertical(Rgb(0xd9f99d), Rgb(0x5b3b7a));
+    theme.roundButton.shape = {.radius = 18,
+                               .fill = Gradient::Vertical(Rgb(0x4c2f6b), Rgb(0x1f1330)),
+                               .borderWidth = 3,
+                               .border = theme.panel.border};
+    theme.button.shape.radius = 18;
+    theme.title.gradient = TextGradient(Rgb(0xf7fee7), Rgb(0xa3e635));
+    theme.caption.color = Rgb(0xe9d5ff);
+    return theme;
+}
+
+CabinetOptions Witching() {
+    return {.theme = Manor(),
+            // Only these answers carry the balance; a message of another id leaves it as it is.
+            .session = {.balanceIds = {"initData", "ResultData", "gambleInit", "gambleDraw", "gambleCollect",
+                                       "bonusResult"},
+                        .log = {.ping = "📤 Sending ping...",
+                                .pong = "✅ Received pong from server.",
+                                .pongPayload = "📦 Pong payload: {0}",
+                                .pingCheck = "🟡 PingCheck | waitingForPong: {0}, missedPongs: {1}, "
+                                             "timeSinceLastPong: {2}"}},
+            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            .cues = AudioController::Cues(),
+            .interface = {.conflicts = PopupConflicts::None,
+                          .about = "Twenty lines in the witch's manor. Three coffins open the coffin pick, and any win "
+                                   "of a manual spin may be staked on a card against the dealer's.",
+                          .winPopup = {.countSeconds = 5, .closeSeconds = 6, .shower = "bat", .amountFormat = "F2"}}};
+}
+
+void Lines(Node& game, ManorControls& manor) {
+    Node& panel = Panel(game, "Lines", {.at = {820, 230}, .size = {210, 170}, .fill = Rgb(0, 0.45f), .radius = 16});
+    for (int row = 0; row < 3; ++row)
+        for (int reel = 0; reel < 5; ++reel)
+            manor.Lines_Image.emplace_back(Panel(panel, fmt::format("Cell{}{}", row, reel),
+                                                 {.at = {float(reel - 2) * 34, 42 - float(row) * 30},
+                                                  .size = {28, 24},
+                                                  .fill = Color::White,
+                                                  .radius = 5})
+                                               .Require<Image>());
+    manor.Lines_text = Text(panel, "Text", {.at = {0, -58}, .size = {190, 40}, .text = "LINE", .fontSize = 28});
+    manor.Lines_Button = ButtonArea(panel, "Pick");
+}
+
+void Ghost(Node& game, ManorControls& manor) {
+    Node& ghost = Group(game, "Ghost", {Anchor::Center, {-810, 80}, {260, 260}});
+    Image& idle = Picture(ghost, "Idle", {.size = {230, 230}, .sprite = "ghost"});
+    Image& laugh = Picture(ghost, "Laugh", {.size = {250, 250}, .sprite = "ghost"});
+    manor.GhostIdle_Object = idle.GetNode();
+    manor.GhostLaughing_Object = laugh.GetNode();
+    manor.GhostIdle_Anim = ImageAnimation::On(idle, Frames::Named("ghost/idle"));
+    manor.GhostLaugh_Anim = ImageAnimation::On(laugh, Frames::Named("ghost/laugh"));
+}
+
+ManorControls BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = 3;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0x65a30d));
+    spin.shape.border = slab.border;
+    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -452}, size}; };
+    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-560, 462}, {320, 108}},
+                                            .lineBet = below(-690, {180, 108}),
+                                            .totalBet = below(-400, {200, 108}),
+                                            .win = {Anchor::Center, {560, 462}, {320, 108}},
+                                            .spin = {Anchor::Center, {0, -434}, {196, 196}},
+                                            .autoSpin = below(290, {210, 92}),
+                                            .maxBet = below(-164, {84, 84}),
+                                            .turbo = below(540, {250, 92}),
+                                            .plate = slab,
+                                            .spinStyle = spin});
+    cabinet.ui->AddExitButton(game, {Anchor::TopLeft, {40, -32}, {92, 92}});
+    ManorControls manor;
+    Lines(game, manor);
+    manor.BetOne_button = TextButton(game, "BetOne", {.at = {820, 60}, .size = {210, 84}, .text = "BET ONE"});
+    manor.Gamble_Button =
+        TextButton(game, "Gamble", {.at = {820, -90}, .size = {210, 84}, .text = "GAMBLE", .color = Rgb(0x9333ea)});
+    Ghost(game, manor);
+    return manor;
+}
+
+void Prose(Node& page, std::string heading, std::string text, std::string picture) {
+    Title(page, "Heading", {.at = {0, 300}, .size = {1200, 80}, .text = std::move(heading), .fontSize = 56});
+    Text(page, "Text", {.at = {0, 110}, .size = {1300, 300}, .text = std::move(text), .fontSize = 36, .wrap = true});
+    Picture(page, "Picture", {.at = {0, -140}, .size = {600, 220}, .sprite = std::move(picture), .fit = Fit::Contain});
+}
+
+void BuildPaytable(Cabinet& cabinet, UIManager& ui) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    paytable.matchesExactly = true;
+    paytable.showsAmounts = false;
+    const Vec2 card{480, 230};
+    Node& low = Grid(ui.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
+    Node& high = Grid(ui.Page(1), "Pays", {.cell = card, .columns = 2, .spacing = {24, 24}});
+    for (int id = 0; id < coffin; ++id) paytable.AddSymbol(id < 5 ? low : high, id, card);
+    Node& specials = Column(ui.Page(2), "Specials", {.spacing = 30});
+    paytable.AddSpecial(specials, "WILD", SymbolSprite(wild), {1200, 230});
+    paytable.AddSpecial(specials, "BONUS", SymbolSprite(coffin), {1200, 230});
+    BonusLevelCalculation::Build(ui.Page(3));
+    Prose(ui.Page(4), "BEAT THE DEALER",
+          "After a win of a manual spin, GAMBLE stakes it on a card. Pick one of four: a card higher than the "
+          "dealer's doubles the win, to double again or collect; a lower one loses it. Twenty lines pay from the "
+          "leftmost reel; the LINES panel only shows them. A malfunction voids all pays and plays.",
+          "card/AS");
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, Witching());
+    cabinet.game->AddChild("Fog", {.at = {0, -560}})
+        .Add<Particles>(ParticleOptions{.rate = 6,
+                                        .life = 14,
+                                        .area = {2400, 0},
+                                        .direction = {80, 100},
+                                        .speed = {20, 40},
+                                        .size = {12, 26},
+                                        .prewarm = true});
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = {244, 222}});
+    cabinet.PayCalculator =
+        PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xa3e635), Rgb(0xd8b4fe), Rgb(0xfdba74)}},
+                                 {.count = 20, .size = {64, 52}, .radius = 10});
+    Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
+    ManorControls manor = BuildHud(cabinet);
+    AudioController& sounds = root.Add<AudioController>(*cabinet.audio);
+    UIManager& ui = UIManager::Build(root, cabinet, sounds);
+    BuildPaytable(cabinet, ui);
+    root.Add<WitchSlot>(cabinet, Rules(), std::move(manor), ui, sounds);
+    cabinet.AnimateButtons({.hovered = 1.1f});
+}
+
+} // namespace Platform::Games::SL_WIXO

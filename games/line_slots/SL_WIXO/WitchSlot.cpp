@@ -1,0 +1,149 @@
+#include "WitchSlot.h"
+
+namespace Platform::Games::SL_WIXO {
+
+WitchSlot::WitchSlot(const Cabinet& cabinet, SlotOptions options, ManorControls manor, UIManager& ui,
+                     AudioController& sounds)
+    : SlotBehaviour(cabinet, std::move(options)), manor(std::move(manor)), uiManager(ui), audioController(sounds) {}
+
+void WitchSlot::Awake() {
+    SlotBehaviour::Awake();
+    // The manor hears no pushed balance: only answers change it.
+    session->onBalanceSync.RemoveAll(this);
+    manor.Lines_Button->onClick.Add(this, &WitchSlot::ToggleLine);
+    manor.BetOne_button->onClick.Add(this, &WitchSlot::OnBetOne);
+    _bonusManager = BonusController::Build(*features, *session, *audioController);
+    gamble = GambleController::Build(*features, *manor.Gamble_Button, *session, *audio,
+                                     {.IsAutoSpin = [this] { return IsAutoSpin(); },
+                                      .StopAutoSpin = [this] { StopAutoSpin(); },
+                                      .AutoSpin = [this] { AutoSpin(); },
+                                      .Payload = [this](std::string_view event) { return GamblePayload(event); },
+                                      .SetWin = [this](double amount) { result.winAmount = amount; },
+                                      // Without the low-balance check: the stake is on the table.
+                                      .updateBalance = [this] { Settle(); }},
+                                     {.heading = "BEAT THE DEALER",
+                                      .hint = "A higher card than the dealer's doubles your win",
+                                      .loading = CardGamble::LoadingOrder::CardsUnderCover,
+                                      .restSeconds = 0,
+                                      .baseButtonsOn = true,
+                                      .tableAt = {0, 40}});
+    GhostRoutine();
+}
+
+// The lines and bet-one buttons are locked with the template's group.
+void WitchSlot::Update() {
+    const bool free = controls.TBetPlus_Button->IsInteractable();
+    manor.Lines_Button->SetInteractable(free);
+    manor.BetOne_button->SetInteractable(free);
+}
+
+void WitchSlot::ShowFirstTexts() {
+    controls.TotalBet_text->SetText(FormatNumber(TotalBet(), "F3"));
+    LineCounter = int(initialData.gameData.lines.size()) - 1;
+    ShowLine();
+}
+
+Json WitchSlot::GamblePayload(std::string_view event) const {
+    return Payload({.betIndex = 0, .Event = std::string(event), .lastWinning = double(BetCounter), .index = 0});
+}
+
+// It only changes the picture of the line: the bet, and what is asked, stay as they are.
+void WitchSlot::ToggleLine() {
+    audioController->PlayButtonAudio("default");
+    LineCounter = Wrap(LineCounter + 1, int(initialData.gameData.lines.size()));
+    ShowLine();
+    PayCalculator->ResetLines();
+}
+
+void WitchSlot::ShowLine() {
+    const std::vector<int>& line = initialData.gameData.lines.at(LineCounter);
+    const int count = reels->Options().reels;
+    for (int cell = 0; cell < int(manor.Lines_Image.size()); ++cell) {
+        const int reel = cell % count, row = cell / count;
+        const bool lit = reel < int(line.size()) && line[reel] == row;
+        manor.Lines_Image[cell]->SetColor(lit ? Rgb(0xa3e635) : Rgb(0xffffff, 0.16f));
+    }
+    manor.Lines_text->SetText(fmt::format("LINE {}", LineCounter + 1));
+}
+
+void WitchSlot::OnBetOne() {
+    ChangeBet(true);
+    Log::Info("Index:{}", BetCounter);
+}
+
+// The ghost's laugh ends and it idles again.
+void WitchSlot::GhostRoutine() {
+    audioController->StopWLAaudio();
+    manor.GhostLaugh_Anim->StopAnimation();
+    manor.GhostLaughing_Object->SetActive(false);
+    manor.GhostIdle_Object->SetActive(true);
+    audioController->StopGhostAudio();
+}
+
+void WitchSlot::GhostLaugh() {
+    WinningsAnim(true);
+    manor.GhostIdle_Object->SetActive(false);
+    manor.GhostLaughing_Object->SetActive(true);
+    manor.GhostLaugh_Anim->StartAnimation();
+    audioController->PlayWLAudio("win", 1.25f);
+    audioController->PlayGhostAudio(1.3f);
+    After(this, 3, [this] { GhostRoutine(); });
+}
+
+void WitchSlot::ClearWins() {
+    GhostRoutine();
+    manor.GhostIdle_Anim->StartAnimation();
+    SlotBehaviour::ClearWins();
+}
+
+// A refused spin leaves the offer standing; one that starts takes it away.
+Routine WitchSlot::Round() {
+    gamble->Withdraw();
+    audioController->PlaySpinBonusAudio("spin");
+    co_await SlotBehaviour::Round();
+}
+
+SpinResult WitchSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    read.wins = ReadWins(message);
+    const Json& bonus = message["bonus"];
+    Expect(bonus["istriggered"].IsBool(), "bonus.istriggered");
+    read.bonus.BonusSpinStopIndex = bonus["istriggered"].AsBool() ? 0 : -1;
+    return read;
+}
+
+// The coffins wake while the reels still turn.
+void WitchSlot::PlaceResult() {
+    SlotBehaviour::PlaceResult();
+    if (IsBonusTriggered()) AnimateSymbol(bonusSymbol);
+}
+
+double WitchSlot::TotalBetFromText() const {
+    const std::string text = controls.TotalBet_text->GetText();
+    try {
+        return std::stod(text);
+    } catch (const std::exception& failure) {
+        Log::Error("Error while conversion {}", failure.what());
+        return 0;
+    }
+}
+
+Routine WitchSlot::Tail() {
+    audioController->StopApinBonusAudio();
+    manor.GhostIdle_Anim->StopAnimation();
+    CheckPayoutLineBackend();
+    const double win = result.winAmount;
+    if (IsBonusTriggered()) {
+        co_await _bonusManager->StartBonus(BetCounter, result.winAmount);
+    } else if (const std::optional<WinTier> tier = TierOf(win, TotalBetFromText(), options.tiers)) {
+        co_await uiManager->PopulateWin(*tier, win);
+    } else if (win > 0) {
+        GhostLaugh();
+    }
+    // Only now do the win and the balance show.
+    Settle();
+    if (result.winAmount > 0 && !IsAutoSpin()) gamble->Offer();
+    if (IsAutoSpin() && !IsTurboOn) co_await Wait(1);
+}
+
+} // namespace Platform::Games::SL_WIXO

@@ -1,0 +1,194 @@
+import { clipsOf, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_WIXO", { before: (server) => (server.balance = balance) });
+const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"${type}"`));
+const coffin = (index) => `CoffinBonus/BonusGame/Crypt/Coffin${index}`;
+const card = (index) => `GambleGame/Table/Cards/Player/Card${index}`;
+const answerNext = (game, type, payload) =>
+  game.server.fault(type, { edit: (answer) => (answer.payload = payload), times: 1 });
+
+test("a small win keeps the balance until the spin is over and makes the ghost laugh for 3 s", async (t) => {
+  const game = await start(t);
+  assert.deepEqual([await game.text("TotalBet/Value"), await game.text("Win/Value")], ["2.000", "0.000"]);
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "one line");
+    await game.step(0.5);
+    assert.equal(await game.text("Balance/Value"), "1000.000");
+    await game.untilVisible("Ghost/Laugh", { within: 10 });
+  });
+  assert.ok(clips.includes("ghost-laugh"), clips.join());
+  assert.equal(await game.visible("Ghost/Idle"), false);
+  assert.equal(await game.visible("WinPopup"), false);
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+  near(await timeToHide(game, "Ghost/Laugh"), 3, 0.1);
+  assert.equal(await game.visible("Ghost/Idle"), true);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a win of ten total bets opens the big win as the witch laughs: 5 s of count, closed at 6 s", async (t) => {
+  const game = await start(t);
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+  });
+  assert.ok(clips.includes("witch-laugh"), clips.join());
+  assert.equal(await game.text("Balance/Value"), "1000.000");
+  await game.step(2.5);
+  const counting = Number(await game.text("WinPopup/Card/Plate/Amount"));
+  await game.step(2.7);
+  const counted = await game.text("WinPopup/Card/Plate/Amount");
+  assert.match(counted, /^\d+\.\d{2}$/);
+  assert.ok(counting < Number(counted), `${counting} then ${counted}`);
+  near(await timeToHide(game, "WinPopup"), 6 - 5.2, 0.15);
+  await game.step(0.2);
+  assert.equal(await game.text("Win/Value"), Number(counted).toFixed(3));
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("coffins pay until one is empty, whose amount becomes the spin's win", async (t) => {
+  const game = await start(t);
+  await spin(game, "coffins, then nothing");
+  await game.untilVisible("CoffinBonus/BonusGame", { within: 10 });
+  answerNext(game, "BONUS", { payout: 3, winAmount: 1.5 });
+  await game.tap(`${coffin(4)}/Pick`);
+  await game.untilVisible(`${coffin(4)}/Text`);
+  assert.equal(await game.text(`${coffin(4)}/Text`), "You Won \n\n1.50");
+  assert.equal(await game.text("CoffinBonus/BonusGame/Crypt/Total/Amount"), "1.500");
+  assert.equal(await game.tappable(`${coffin(4)}/Pick`), false);
+  await game.screenshot("/tmp/cardgamble-shots/wixo-coffins.png");
+
+  game.server.fault("BONUS", {
+    delay: 1000,
+    edit: (answer) => (answer.payload = { payout: 0, winAmount: 7 }),
+    times: 1,
+  });
+  await game.tap(`${coffin(0)}/Pick`);
+  // While one coffin shakes, no other opens.
+  await game.tap(`${coffin(1)}/Pick`);
+  await game.untilVisible(`${coffin(0)}/Text`, { within: 5 });
+  assert.equal(await game.text(`${coffin(0)}/Text`), "Game Over");
+  assert.equal(await game.visible(`${coffin(0)}/Skeleton`), true);
+  near(await timeToHide(game, "CoffinBonus/BonusGame"), 1, 0.1);
+  await game.step(0.1);
+  assert.equal(await game.text("Win/Value"), "7.000");
+  assert.equal(sent(game, "BONUS").length, 2);
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), true);
+  await game.checkBalance();
+
+  // The next bonus starts with every coffin closed and the total at nothing.
+  await spin(game, "empty coffin");
+  await game.untilVisible("CoffinBonus/BonusGame", { within: 10 });
+  assert.equal(await game.text("CoffinBonus/BonusGame/Crypt/Total/Amount"), "0.000");
+  assert.equal(await game.visible(`${coffin(0)}/Text`), false);
+  await game.rest();
+});
+
+test("a bonus in which every coffin pays closes by itself, the spin keeping its own win", async (t) => {
+  const game = await start(t);
+  await spin(game, "coffins, all paying");
+  await game.untilVisible("CoffinBonus/BonusGame", { within: 10 });
+  for (let index = 0; index < 6; index++) {
+    await game.until(() => game.tappable(`${coffin(index)}/Pick`));
+    await game.tap(`${coffin(index)}/Pick`);
+    await game.untilVisible(`${coffin(index)}/Text`);
+  }
+  near(await timeToHide(game, "CoffinBonus/BonusGame"), 1, 0.1);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the lines panel only cycles its picture, and bet one wraps to the first bet", async (t) => {
+  const game = await start(t);
+  assert.equal(await game.text("Lines/Text"), "LINE 20");
+  await game.tap("Lines/Pick");
+  assert.equal(await game.text("Lines/Text"), "LINE 1");
+  await game.tap("Lines/Pick");
+  assert.equal(await game.text("Lines/Text"), "LINE 2");
+  assert.equal(await game.text("TotalBet/Value"), "2.000");
+  for (let press = 0; press < 4; press++) await game.tap("BetOne");
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["2.5", "50"]);
+  await game.tap("BetOne");
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.1", "2"]);
+  await game.play("loss");
+  assert.equal(
+    sent(game, "SPIN").at(-1),
+    '{"type":"SPIN","payload":{"betIndex":0,"Event":"","lastWinning":0,"index":0}}',
+  );
+});
+
+test("a pushed balance changes nothing; the next answer's does; every ping and pong is logged", async (t) => {
+  const game = await start(t);
+  await game.step(4.5);
+  const lines = game.log.map(({ text }) => text);
+  for (const line of ["📤 Sending ping...", "✅ Received pong from server.", "🟡 PingCheck | waitingForPong: False"])
+    assert.ok(
+      lines.some((text) => text.startsWith(line)),
+      line,
+    );
+  game.server.syncBalance(1500);
+  await game.step(1);
+  assert.equal(await game.text("Balance/Value"), "1000.000");
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("the gamble's cover lifts without a rest; a refused spin leaves the offer standing", async (t) => {
+  const game = await start(t, 3);
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  assert.equal(await game.tappable("BetPlus"), true);
+  near(await game.timeUntil(() => game.tappable(`${card(1)}/Pick`)), 0.9, 0.15);
+  await game.screenshot("/tmp/cardgamble-shots/wixo-gamble.png");
+  await game.tap(`${card(1)}/Pick`);
+  await game.untilVisible("GambleGame/Table/GambleEnd");
+  await game.tap("GambleGame/Table/GambleEnd/Collect");
+  await game.until(async () => (await game.shownBalance()) === game.server.balance);
+  await game.rest();
+});
+
+test("a spin that the balance refuses leaves a standing offer pulsing and usable", async (t) => {
+  const game = await start(t, 2.5);
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup");
+  await game.tap("LowBalancePopup/Ok");
+  assert.equal(await game.tappable("Gamble"), true);
+  assert.ok(
+    (await game.node("Gamble")).scale.x !== 1 || (await game.step(0.5), (await game.node("Gamble")).scale.x !== 1),
+  );
+  assert.equal(sent(game, "SPIN").length, 1);
+});
+
+test("the board of bonus levels climbs after three boxes, then two, and raises its multiplier", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable", "PaytablePopup/Next", "PaytablePopup/Next", "PaytablePopup/Next");
+  const box = (index) => `PaytablePopup/BonusLevels/Box${index}`;
+  assert.equal(await game.tappable(`${box(2)}/Open`), false);
+  assert.equal(await game.visible("PaytablePopup/BonusLevels/Left1"), true);
+  for (const index of [5, 6, 7]) {
+    await game.tap(`${box(index)}/Open`);
+    await game.step(0.6);
+  }
+  assert.equal(await game.visible(`${box(5)}/Prize`), true);
+  assert.equal(await game.tappable(`${box(8)}/Open`), false);
+  assert.equal(await game.tappable(`${box(2)}/Open`), true);
+  assert.equal(await game.visible("PaytablePopup/BonusLevels/Left2"), true);
+  for (const index of [2, 3]) {
+    await game.tap(`${box(index)}/Open`);
+    await game.step(0.6);
+  }
+  assert.equal(await game.tappable(`${box(4)}/Open`), false);
+  assert.equal(await game.tappable(`${box(0)}/Open`), true);
+  assert.equal(await game.visible("PaytablePopup/BonusLevels/Left3"), true);
+  await game.tap(`${box(0)}/Open`);
+  await game.step(0.6);
+  await game.until(() => game.visible("PaytablePopup/BonusLevels/Logo/Multiplier"), { within: 8 });
+  assert.equal(await game.text("PaytablePopup/BonusLevels/Logo/Multiplier/Value"), "x4");
+  await game.screenshot("/tmp/cardgamble-shots/wixo-levels.png");
+});

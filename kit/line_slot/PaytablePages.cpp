@@ -1,0 +1,60 @@
+#include "kit/line_slot/PaytablePages.h"
+
+namespace Kit::LineSlot {
+
+PaytablePages::PaytablePages(AudioController& audio, const PaytablePagesOptions& options) : audio(audio) {
+    PageList.reserve(options.count);
+}
+
+PaytablePages& PaytablePages::Build(UIManager& ui, AudioController& audio, const PaytablePagesOptions& options) {
+    Node& table = ui.paytable->GetNode();
+    PaytablePages& pages = table.Add<PaytablePages>(audio, options);
+    for (int index = 0; index < options.count; ++index)
+        pages.PageList.emplace_back(Group(table, fmt::format("Page{}", index), {.anchor = Anchor::Fill}));
+
+    Node& popup = *ui.PaytablePopup_Object;
+    const Vec2 size = popup.Size();
+    const float y = -size.y / 2 + 64;
+    pages.Previous_Button =
+        RoundButton(popup, "Previous", {.at = {-size.x / 2 + 90, y}, .size = {84, 84}, .icon = "chevron-left"});
+    pages.Next_Button =
+        RoundButton(popup, "Next", {.at = {size.x / 2 - 90, y}, .size = {84, 84}, .icon = "chevron-right"});
+    pages.Previous_Button->onClick.Add(&pages, [&pages] { pages.TurnPage(false); });
+    pages.Next_Button->onClick.Add(&pages, [&pages] { pages.TurnPage(true); });
+    if (options.pageButtons) {
+        Node& row = Row(popup, "PageButtons", {.at = {0, y}, .spacing = 18});
+        for (int index = 0; index < options.count; ++index) {
+            Button& button = RoundButton(row, fmt::format("Page{}", index + 1),
+                                         {.size = {64, 64}, .text = std::to_string(index + 1), .fontSize = 28});
+            Panel(button.GetNode(), "Marker",
+                  {.anchor = Anchor::Bottom, .at = {0, -12}, .size = {36, 6}, .fill = Color::White, .radius = 3});
+            button.onClick.Add(&pages, [&pages, index] { pages.GoToPage(index); });
+            pages.paginationButtonGrp.emplace_back(button);
+        }
+    }
+    if (Node* close = popup.Find("Close"))
+        close->Require<Button>().onClick.Add(&pages, [&pages] { pages.GoToPage(0); });
+    pages.GoToPage(0);
+    return pages;
+}
+
+void PaytablePages::GoToPage(int index) {
+    if (index < 0 || index >= int(PageList.size())) return;
+    current = index;
+    const int last = int(PageList.size()) - 1;
+    Next_Button->SetInteractable(current < last);
+    Previous_Button->SetInteractable(current > 0);
+    for (int page = 0; page <= last; ++page) {
+        PageList[page]->SetActive(page == current);
+        if (page >= int(paginationButtonGrp.size())) continue;
+        paginationButtonGrp[page]->SetInteractable(page != current);
+        paginationButtonGrp[page]->GetNode().Find("Marker")->SetActive(page == current);
+    }
+}
+
+void PaytablePages::TurnPage(bool next) {
+    audio->PlayButtonAudio();
+    GoToPage(current + (next ? 1 : -1));
+}
+
+} // namespace Kit::LineSlot

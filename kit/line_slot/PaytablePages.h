@@ -1,0 +1,38 @@
+#pragma once
+
+#include "kit/line_slot/UIManager.h"
+
+namespace Kit::LineSlot {
+
+struct PaytablePagesOptions {
+    int count = 2;
+    /// A button for each page under them, whose marker shows the page that is open; a page button turns silently.
+    bool pageButtons = false;
+};
+
+/// The paytable as pages, turned with a previous and a next button that are off at either end. The popup's close
+/// button turns it back to the first page; any other way of closing it keeps the page for the next opening.
+///
+///     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 6, .pageButtons = true});
+///     paytable.AddSymbol(pages.Page(0), 0, card);
+class PaytablePages : public Component {
+public:
+    static PaytablePages& Build(UIManager& ui, AudioController& audio, const PaytablePagesOptions& options);
+    PaytablePages(AudioController& audio, const PaytablePagesOptions& options);
+
+    /// Where a page's content goes: a node of the paytable's size.
+    Node& Page(int index) const { return *PageList.at(index); }
+    /// From 0; outside the pages, nothing changes.
+    void GoToPage(int index);
+    void TurnPage(bool next);
+    int CurrentPage() const { return current; }
+
+private:
+    Ref<AudioController> audio;
+    std::vector<Ref<Node>> PageList;
+    std::vector<Ref<Button>> paginationButtonGrp;
+    Ref<Button> Next_Button, Previous_Button;
+    int current = 0;
+};
+
+} // namespace Kit::LineSlot
