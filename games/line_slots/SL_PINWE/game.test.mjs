@@ -277,6 +277,30 @@ test("free spins start when the server holds more than the interface counts, and
   await game.checkBalance();
 });
 
+test("free spins won in auto spin bring auto spin back; after the player stopped it, they do not", async (t) => {
+  const game = await start(t);
+  const runFreeSpins = async () => {
+    await game.untilVisible("FreeSpinBoard", { within: 20 });
+    await game.untilHidden("FreeSpinBoard", { within: 200 });
+  };
+  game.server.force("free spins");
+  await game.hold("Spin", 1.6);
+  await runFreeSpins();
+  const after = game.server.requests.length;
+  await game.until(() => game.server.requests.length > after, { within: 5 });
+  await game.untilTappable("AutoSpinStop", { within: 10 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+
+  await spin(game, "free spins");
+  await runFreeSpins();
+  await game.rest();
+  const rested = game.server.requests.length;
+  await game.step(3);
+  assert.equal(game.server.requests.length, rested);
+  await game.checkBalance();
+});
+
 test("a win popup that the player hid leaves the lever bonus that the next spin opens alone", async (t) => {
   const game = await start(t);
   await spin(game, "big win");
