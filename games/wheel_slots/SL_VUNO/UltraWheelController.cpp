@@ -1,6 +1,7 @@
 #include "UltraWheelController.h"
 
 #include "ServerAmountFormatter.h"
+#include "SlotView.h"
 
 namespace Platform::Games::SL_VUNO {
 namespace {
@@ -42,8 +43,8 @@ UltraWheelController::UltraWheelController(Node& layer, Kit::OCController& layou
     }
 }
 
-void UltraWheelController::Open(const Matrix& mainReels) {
-    slot->Reset(mainReels);
+void UltraWheelController::Open(const Matrix&) {
+    slot->ShowInitialResult();
     Tweens::Kill(board);
     board->SetActive(true);
     board->SetPosition({0, 0});
@@ -54,7 +55,9 @@ void UltraWheelController::Open(const Matrix& mainReels) {
 }
 
 Routine UltraWheelController::SpinSlot(const UltraBonus& bonus, float seconds) {
-    co_await slot->SpinAndLand(bonus, seconds);
+    slot->StartSpin(SpinSpeed::Normal);
+    co_await Wait(seconds);
+    co_await slot->StopSpin(bonus);
     audio->Play("three-number-icon");
 }
 
