@@ -351,8 +351,7 @@ Routine GameManager::OnReelsStoppedComplete() {
 }
 
 Routine GameManager::PresentScatter(ScatterBonus bonus, bool continuesAutoPlay) {
-    // The wheels that triggered it are shown on the reels first.
-    co_await parts.slotView->Wins().BoxAndAnimateAll(CloverHoardSymbolIds::ScatterWheel, 2);
+    // The scatter symbols become their wheels straight away: their intro is their win.
     parts.slotView->Wins().KillWinTweens();
     co_await parts.scatterWheels->Play(bonus);
     const Future<bool> shown;
