@@ -220,6 +220,8 @@ Routine ScatterWheelPresentationManager::ContinuedWheelSpin(ActiveScatterWheel& 
     symbolAnimationManager->PlayScatterWheelHandoff(
         wheel, position.rim.Get(), position.leaf.Get(),
         {active.restingWheelScale, active.restingWheelRimScale, active.restingLeafScale});
+    // The round wheel does not cover the corners of its square symbol, which would peek out from behind it.
+    if (active.symbolImage) active.symbolImage->SetColor(active.symbolImage->GetColor().WithAlpha(0));
 
     const float final = Wrap(float(active.stopIndex) * 45 + active.restingAngle);
     const float accelerationTime = std::max(matchedAccelerationDuration, 0.05f);

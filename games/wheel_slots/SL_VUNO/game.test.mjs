@@ -93,7 +93,8 @@ test("each scatter symbol turns into its wheel on its own cell and stops on its 
   await game.untilVisible(`${cells[0]}/Intro`);
   const held = await game.shownBalance();
   // The symbol plays its intro pictures first, over its own cell; the wheel takes over after them.
-  const symbol = await game.node(`Reel${sent.wheelSpins[0].col}/Row${sent.wheelSpins[0].row}`);
+  const cellOf = ({ col, row }) => `Reel${col}/Row${row}`;
+  const symbol = await game.node(cellOf(sent.wheelSpins[0]));
   const intro = await game.node(`${cells[0]}/Intro`);
   near(intro.box.x + intro.box.width / 2, symbol.box.x + symbol.box.width / 2, 2);
   near(intro.box.y + intro.box.height / 2, symbol.box.y + symbol.box.height / 2, 2);
@@ -129,6 +130,9 @@ test("each scatter symbol turns into its wheel on its own cell and stops on its 
     );
   }
   assert.equal(await game.shownBalance(), held);
+  // The wheel stands in its symbol's place: the symbol's square corners do not peek out from behind it.
+  const opacity = async (spin) => (await game.node(cellOf(spin))).color.slice(7);
+  assert.equal(await opacity(sent.wheelSpins[0]), "00");
   // It grows in for 0.4 s, counts for 1.2 s, holds for 1 s and shrinks away in 0.4 s.
   await game.step(1.65);
   assert.equal(await game.text("TotalWinPanel/Amount"), String(sent.totalAward));
@@ -140,6 +144,8 @@ test("each scatter symbol turns into its wheel on its own cell and stops on its 
   assert.equal(await game.visible(`${cells[0]}/CanRotate`), true);
   await spinOnce(game, "loss");
   assert.equal(await game.visible(`${cells[0]}`), false);
+  await untilLanded(game);
+  for (const spin of sent.wheelSpins) assert.equal(await opacity(spin), "ff");
 });
 
 test("the ultra slot goes Start, Start, Take, and Take shows the server's balance", async (t) => {
