@@ -154,6 +154,9 @@ test("the ultra slot goes Start, Start, Take, and Take shows the server's balanc
   await game.untilVisible("UltraBonusCaption");
   await game.untilTappable("Start");
   assert.equal(await game.visible("UltraBonusCaption"), false);
+  // The board waits as it is configured, green, blue and red along the top.
+  const top = await Promise.all([0, 1, 2].map(async (reel) => (await game.node(`UltraCell${reel}_0`)).sprite));
+  assert.deepEqual(top, ["ultra/green", "ultra/blue", "ultra/red"]);
   const held = await game.shownBalance();
   assert.equal(await game.visible("Spin"), false, "Start stands in the spin button's place");
   await game.tap("Start");
@@ -291,6 +294,29 @@ test("an init during a spin ends the spin, gives the stake back, and the game pl
   await game.tap("Spin");
   await game.rest();
   assert.equal(game.server.requests.length, 2);
+});
+
+test("an init while the scatter wheels turn leaves their round to finish, and the game plays on", async (t) => {
+  const game = await open(t);
+  let sent;
+  await spinOnce(game, "three scatters", ({ payload }) => void (sent = payload.scatterBonus));
+  const cells = sent.wheelSpins.map(({ col, row }) => `ScatterWheel${col}_${row}`);
+  await game.untilVisible(`${cells[0]}/CanRotate`);
+  await game.step(0.5);
+  const init = rules.init({ player: { balance: 500 }, jackpotData: {}, saved: {} });
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.2);
+  for (const cell of cells) assert.equal(await game.visible(`${cell}/CanRotate`), true, cell);
+  await game.untilVisible("TotalWinPanel");
+  for (const [index, spin] of sent.wheelSpins.entries())
+    assert.equal(
+      await game.text(`${cells[index]}/OutputText`),
+      await game.text(`${cells[index]}/CanRotate/Slice${spin.stopIndex}/Prize`),
+    );
+  await game.rest();
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 2);
 });
 
 test("a reel holds back after exactly two scatter wheels, or two ultra symbols, on the reels before it", async (t) => {
