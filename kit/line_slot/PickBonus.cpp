@@ -27,8 +27,9 @@ PickBonus& PickBonus::Build(Node& parent, Session& session, GameAudio& audio, Pi
     bonus.blocker = Panel(yard, "Blocker", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.0f), .blocksInput = true});
     bonus.blocker->SetActive(false);
     if (look.wait == PickWait::Cover) {
-        Node& cover = Panel(yard, "Cover", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.0f), .blocksInput = true});
-        Picture(cover, "Picture", {.anchor = Anchor::Fill, .sprite = look.cover, .fit = Fit::Stretch, .radius = 24});
+        Node& cover =
+            Panel(yard, "Cover", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.35f), .radius = 24, .blocksInput = true});
+        Picture(cover, "Picture", {.size = {320, 320}, .sprite = look.cover});
         cover.SetActive(false);
         bonus.cover = cover;
     }

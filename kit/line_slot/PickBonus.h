@@ -11,7 +11,7 @@ namespace Kit::LineSlot {
 enum class PickWait {
     /// A clear blocker only.
     Blocker,
-    /// The picture `PickBonusOptions::cover`, over the whole yard.
+    /// A shade over the whole yard, with the picture `PickBonusOptions::cover` in its middle.
     Cover,
 };
 
