@@ -4,7 +4,7 @@
 
 namespace Kit::LineSlot {
 
-std::string PayText(const Symbol& symbol, std::optional<double> lineBet, bool twoOfAKind) {
+std::string PayText(const Symbol& symbol, std::optional<double> lineBet, bool twoOfAKind, bool namesCount) {
     if (symbol.multiplier.size() < 3) return {};
     std::string text;
     const int counts = twoOfAKind && symbol.multiplier.size() > 3 ? 4 : 3;
@@ -12,7 +12,8 @@ std::string PayText(const Symbol& symbol, std::optional<double> lineBet, bool tw
         const double multiplier = symbol.multiplier[index].AsDouble();
         if (multiplier == 0 && index < 3) continue;
         const std::string pay = lineBet ? FormatNumber(multiplier * *lineBet) : FormatNumber(multiplier) + "x";
-        text += fmt::format("{}{}x - {}", index > 0 ? "\n" : "", 5 - index, pay);
+        const std::string count = namesCount ? FormatNumber(5 - index) : std::string();
+        text += fmt::format("{}{}x - {}", index > 0 ? "\n" : "", count, pay);
     }
     return text;
 }
@@ -49,7 +50,8 @@ void Paytable::PopulateSymbolsPayout(const std::vector<Symbol>& symbols, double 
     const std::optional<double> bet = showsAmounts ? std::optional(lineBet) : std::nullopt;
     for (std::size_t index = 0; index < SymbolsText.size(); ++index) {
         const std::size_t symbol = fillsById ? std::size_t(ids[index]) : index;
-        if (symbol < symbols.size()) SymbolsText[index]->SetText(PayText(symbols[symbol], bet, paysTwoOfAKind));
+        if (symbol < symbols.size())
+            SymbolsText[index]->SetText(PayText(symbols[symbol], bet, paysTwoOfAKind, namesCount));
     }
 
     for (const auto& [name, label] : specials) {
