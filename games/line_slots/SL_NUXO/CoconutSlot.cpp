@@ -69,12 +69,7 @@ void CoconutSlot::ClearWins() {
 SpinResult CoconutSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     read.wins = ReadWins(message);
-    const std::vector<PayLine>& lines = initialData.gameData.lines;
-    for (const Win& win : read.wins) {
-        Expect(win.line >= 0 && win.line < int(lines.size()), "a known line");
-        for (const Json& reel : win.positions)
-            Expect(reel.IsNumber() && reel.AsInt() >= 0 && reel.AsInt() < int(lines[win.line].size()), "a reel");
-    }
+    ExpectReelWins(read.wins, initialData.gameData.lines);
     const Json& bonus = message["bonus"];
     Expect(bonus.IsNull() || bonus["isTriggered"].IsBool(), "bonus.isTriggered");
     bonusTriggered = bonus["isTriggered"].AsBool();
@@ -84,26 +79,16 @@ SpinResult CoconutSlot::ReadResult(const Json& message) {
 
 Routine CoconutSlot::Tail() {
     Settle();
-    if (result.winAmount > 0) co_await ShowLines();
+    if (result.winAmount > 0) {
+        co_await ShowWinsOnReels();
+        co_await Wait(1.2f);
+    }
     if (bonusTriggered) {
         AnimateSymbol(bonusSymbol);
         co_await Wait(0.6f);
         co_await OpenCoconuts();
     }
     if (result.winAmount > 0 && !IsAutoSpin()) gamble->Offer();
-}
-
-Routine CoconutSlot::ShowLines() {
-    const std::vector<PayLine>& lines = initialData.gameData.lines;
-    for (const Win& win : result.wins) {
-        PayCalculator->DrawLine(win.line);
-        for (const Json& position : win.positions) {
-            const int reel = position.AsInt();
-            StartGameAnimation({.row = lines.at(win.line).at(reel), .reel = reel});
-        }
-        co_await NextFrame();
-    }
-    co_await Wait(1.2f);
 }
 
 Routine CoconutSlot::OpenCoconuts() {

@@ -27,8 +27,6 @@ private:
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
     std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
-    /// Line after line, a frame apart, each with the cells on the reels that its win names.
-    Routine ShowLines();
     Routine OpenCoconuts();
     /// Balance and win in three decimals; the balance also becomes the one the next spin is checked against.
     void ShowAnswer(double balance, double win);
