@@ -136,9 +136,8 @@ test("chests show 2.50 and 1.00 and Game Over; 1 s later the total panel, 2 s la
 
 test("a chest of 0.00 lets the player tap on; only Game Over ends the bonus", async (t) => {
   const game = await start(t);
-  await spin(game, "chests, then nothing");
+  await spin(game, "a chest of nothing");
   await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
-  answerChest(game, { payout: 1, winAmount: 0 });
   await game.tap(`${chest(3)}/Pick`);
   await game.untilVisible(`${chest(3)}/Text`);
   assert.equal(await game.text(`${chest(3)}/Text`), "0.00");

@@ -20,9 +20,32 @@ const slot = wheelSlot({
 });
 
 // Each chest holds one of these, in line bets, until the dealt ones run out; the next holds "Game Over".
-export default pickBonusSlot(slot, {
+const chests = pickBonusSlot(slot, {
   pays: [3, 5, 10, 15, 25],
   dealt: [1, 4],
   bonusKey: "isTriggered",
   outcomes: { "chests, then nothing": 2, "empty chest": 0 },
 });
+
+// A chest can also hold a prize of nothing, which the player taps past.
+const nothing = chests.outcomes["chests, then nothing"];
+
+export default {
+  ...chests,
+  outcomes: { ...chests.outcomes, "a chest of nothing": { ...nothing, rig: { ...nothing.rig, emptyPrize: true } } },
+  requests: {
+    ...chests.requests,
+    SPIN(session, payload) {
+      const answer = chests.requests.SPIN(session, payload);
+      const { state } = session;
+      if (state.bonus) state.bonus.emptyPrize = Boolean(state.lastRig.emptyPrize);
+      return answer;
+    },
+    BONUS(session, payload) {
+      const open = session.state.bonus;
+      if (!open?.emptyPrize) return chests.requests.BONUS(session, payload);
+      open.emptyPrize = false;
+      return { id: "bonusResult", success: true, payload: { payout: 1, winAmount: 0 }, player: session.player };
+    },
+  },
+};
