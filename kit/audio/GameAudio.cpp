@@ -8,6 +8,8 @@ std::string SourceOf(const Cue& cue) {
     return cue.source.empty() ? standard.at(std::size_t(cue.kind)) : cue.source;
 }
 
+std::string Or(const std::string& chosen, std::string usual) { return chosen.empty() ? std::move(usual) : chosen; }
+
 AudioClip ClipOf(const Cue& cue) {
     if (cue.clips.empty()) return Assets::FindClip(cue.name);
     for (const std::string& name : cue.clips)
@@ -18,16 +20,19 @@ AudioClip ClipOf(const Cue& cue) {
 } // namespace
 
 GameAudio::GameAudio(AudioOptions chosen)
-    : options(std::move(chosen)), music{options.keyPrefix + "audio_music", options.musicVolume},
-      effects{options.keyPrefix + "audio_sfx", options.sfxVolume} {
+    : options(std::move(chosen)),
+      music{Or(options.musicVolumeKey, options.keyPrefix + "audio_music_volume"),
+            Or(options.musicEnabledKey, options.keyPrefix + "audio_music_enabled"), options.musicVolume},
+      effects{Or(options.sfxVolumeKey, options.keyPrefix + "audio_sfx_volume"),
+              Or(options.sfxEnabledKey, options.keyPrefix + "audio_sfx_enabled"), options.sfxVolume} {
     Load(music);
     Load(effects);
 }
 
 void GameAudio::Load(Level& level) const {
     if (!options.storesLevels) return;
-    level.enabled = Preferences::GetInt(level.key + "_enabled", 1) == 1;
-    level.volume = Clamp01(Preferences::GetFloat(level.key + "_volume", level.volume));
+    level.enabled = Preferences::GetInt(level.enabledKey, 1) != 0;
+    level.volume = Clamp01(Preferences::GetFloat(level.volumeKey, level.volume));
 }
 
 void GameAudio::Start() {
@@ -54,6 +59,7 @@ void GameAudio::Play(std::string_view name) {
     const AudioClip clip = ClipOf(cue);
     const bool isMusic = cue.kind == Cue::Kind::Music;
     if (!clip || (!isMusic && !effects.enabled) || (isMusic && IsPlaying(name))) return;
+    if (!isMusic && isForceMuted && options.startsNothingMuted) return;
 
     AudioSource& source = Source(SourceOf(cue));
     if (cue.kind == Cue::Kind::Effect) return source.PlayOneShot(clip, cue.volume);
@@ -85,7 +91,7 @@ void GameAudio::SetVolume(Level& level, float volume) {
     level.volume = Clamp01(volume);
     ApplyLevels();
     if (!options.storesLevels) return;
-    Preferences::SetFloat(level.key + "_volume", level.volume);
+    Preferences::SetFloat(level.volumeKey, level.volume);
     Preferences::Save();
 }
 
@@ -94,7 +100,7 @@ void GameAudio::SetSwitch(Level& level, bool on) {
     level.enabled = on;
     ApplyLevels();
     if (!options.storesLevels) return;
-    Preferences::SetInt(level.key + "_enabled", on ? 1 : 0);
+    Preferences::SetInt(level.enabledKey, on ? 1 : 0);
     Preferences::Save();
 }
 
@@ -105,7 +111,10 @@ void GameAudio::ApplyLevels() {
     }
 }
 
-void GameAudio::SetMuteAll(bool forceMute) { Audio::SetMasterVolume(this, forceMute ? 0 : 1); }
+void GameAudio::SetMuteAll(bool forceMute) {
+    isForceMuted = forceMute;
+    Audio::SetMasterVolume(this, forceMute ? 0 : 1);
+}
 
 void GameAudio::OnApplicationFocus(bool focused) {
     if (options.mutesWithoutFocus) SetMuteAll(!focused);

@@ -33,12 +33,17 @@ struct AudioOptions {
     /// Keeps the levels and switches in the preferences: "audio_music_volume" and so on, after `keyPrefix`.
     bool storesLevels = false;
     std::string keyPrefix = {};
+    /// Whole keys that stand in for "audio_music_volume" and the others after `keyPrefix`, for a game with names of
+    /// its own; an empty one keeps its usual name.
+    std::string musicVolumeKey = {}, sfxVolumeKey = {}, musicEnabledKey = {}, sfxEnabledKey = {};
     float musicVolume = 0.5f;
     float sfxVolume = 1;
     /// A change of a level or a switch lifts `SetMuteAll`, so that the player hears what they chose.
     bool settingsLiftMute = false;
     /// Follows the application's focus and pause reports with `SetMuteAll`.
     bool mutesWithoutFocus = true;
+    /// While `SetMuteAll` holds, no effect or loop starts, so that none is heard half-way once it lifts.
+    bool startsNothingMuted = false;
     /// Plays "music" when the scene starts.
     bool startsMusic = true;
 };
@@ -76,7 +81,7 @@ protected:
 
 private:
     struct Level {
-        std::string key;
+        std::string volumeKey, enabledKey;
         float volume = 1;
         bool enabled = true;
     };
@@ -95,6 +100,7 @@ private:
     AudioOptions options;
     Level music, effects;
     std::map<std::string, Channel> channels;
+    bool isForceMuted = false;
 };
 
 } // namespace Kit

@@ -31,6 +31,12 @@ FreeGamesPanels::FreeGamesPanels(Node& layer, OCController& layouts, Interface& 
     caption(*startPanel, "Title", {0, 190}, "FREE GAMES", 92);
     awardedText = digits(*startPanel, "Games", {0, 10}, {560, 200}, 180);
     caption(*startPanel, "Caption", {0, -170}, "AWARDED", 60);
+    if (options.startPerOrientation) {
+        startPanelPortrait = Picture(*root, "StartPortrait", {.size = {820, 1000}, .sprite = "panel"}).GetNode();
+        caption(*startPanelPortrait, "Title", {0, 320}, "FREE GAMES", 100);
+        awardedTextPortrait = digits(*startPanelPortrait, "Games", {0, 40}, {600, 280}, 250);
+        caption(*startPanelPortrait, "Caption", {0, -270}, "AWARDED", 70);
+    }
 
     midPanel = layouts.Arrange(Picture(*root, "Mid", {.size = {360, 560}, .sprite = "panel"}).GetNode(),
                                options.midLandscape, options.midPortrait);
@@ -43,6 +49,7 @@ FreeGamesPanels::FreeGamesPanels(Node& layer, OCController& layouts, Interface& 
                    {.at = {0, -180}, .size = {240, 88}, .text = "START", .color = Rgb(0x2f9e44), .fontSize = 48});
     startButton->onClick.Add(this, [this] { OnStartPressed(); });
 
+    if (options.starBurst) stars = Group(*root, "Stars", {.anchor = Anchor::Fill}).Add<StarFountain>();
     endPanel = Picture(*root, "End", {.size = {1000, 760}, .sprite = "panel"}).GetNode();
     endTitle =
         Title(*endPanel, "Title", {.at = {0, 270}, .size = {800, 120}, .text = "FEATURE COMPLETE", .fontSize = 80})
@@ -59,14 +66,26 @@ FreeGamesPanels::FreeGamesPanels(Node& layer, OCController& layouts, Interface& 
     gameWinText = amounts[0];
     featureWinText = amounts[1];
     totalWinText = amounts[2];
-    takeButton =
-        TextButton(*endPanel, "TakeButton",
-                   {.at = {0, -290}, .size = {300, 100}, .text = "TAKE", .color = Rgb(0xd4a017), .fontSize = 52});
+    const bool twoButtons = !options.continueText.empty();
+    takeButton = TextButton(*endPanel, "TakeButton",
+                            {.at = {twoButtons ? -180.0f : 0.0f, -290},
+                             .size = {300, 100},
+                             .text = "TAKE",
+                             .color = Rgb(0xd4a017),
+                             .fontSize = 52});
     takeButton->onClick.Add(this, [this] { OnTakePressed(); });
+    if (twoButtons) {
+        continueButton = TextButton(*endPanel, "ContinueButton",
+                                    {.at = {180, -290},
+                                     .size = {300, 100},
+                                     .text = options.continueText,
+                                     .color = Rgb(0x2f9e44),
+                                     .fontSize = 46});
+        continueButton->onClick.Add(this, [this] { OnTakePressed(); });
+    }
     SetPanelState(false, false, false, false);
     layouts.onChanged.Add(this, [this](LayoutKind) {
-        if (root->IsActiveSelf())
-            SetPanelState(true, startPanel->IsActiveSelf(), midPanel->IsActiveSelf(), endPanel->IsActiveSelf());
+        if (root->IsActiveSelf()) SetPanelState(true, StartShown(), midPanel->IsActiveSelf(), endPanel->IsActiveSelf());
     });
 }
 
@@ -74,13 +93,27 @@ void FreeGamesPanels::SetDigits(Label& label, const std::string& text) {
     label.SetText(ToSpriteText(text, "0123456789.,"));
 }
 
+Node& FreeGamesPanels::StartPanel() const {
+    return startPanelPortrait && layout->IsPortrait() ? *startPanelPortrait : *startPanel;
+}
+
+bool FreeGamesPanels::StartShown() const {
+    return startPanel->IsActiveSelf() || (startPanelPortrait && startPanelPortrait->IsActiveSelf());
+}
+
 void FreeGamesPanels::SetPanelState(bool shown, bool start, bool mid, bool end) {
     root->SetActive(shown);
-    startPanel->SetActive(start);
+    startPanel->SetActive(start && &StartPanel() == startPanel.Get());
+    if (startPanelPortrait) startPanelPortrait->SetActive(start && &StartPanel() == startPanelPortrait.Get());
     midPanel->SetActive(mid);
     endPanel->SetActive(end);
     film->SetActive(start || end);
     brokenGlass->SetActive(end && options.brokenGlass);
+    if (stars) {
+        const bool bursting = stars->GetNode().IsActiveSelf();
+        stars->GetNode().SetActive(end);
+        if (end && !bursting) stars->PlayStarBurst();
+    }
     startButton->GetNode().SetActive(mid && isAwaitingStart);
     // In portrait the running panel stands where the logo does.
     if (ui->gameLogoObject) ui->gameLogoObject->SetActive(!(shown && mid && layout->IsPortrait()));
@@ -102,14 +135,15 @@ void FreeGamesPanels::OnFreeSpinsStarted(int spinsRemaining, double gameWin, dou
     }
     SetPanelState(true, true, false, false);
     Log::Info("[FreeGames] Showing Start panel with {} awarded spins.", remaining);
-    SetDigits(*awardedText, std::to_string(remaining));
+    for (const Ref<Label>& label : {awardedText, awardedTextPortrait})
+        if (label) SetDigits(*label, std::to_string(remaining));
     audio->Play("free-games-awarded");
     announcement.Stop();
     announcement = StartRoutine(Announce());
 }
 
 Routine FreeGamesPanels::Announce() {
-    Node& panel = *startPanel;
+    Node& panel = StartPanel();
     panel.SetScale(0.6f);
     Tweens::Scale(panel, 1, 0.3f).SetEase(Ease::OutBack);
     co_await Wait(startDisplayDuration);
@@ -147,7 +181,8 @@ void FreeGamesPanels::OnFreeSpinsRetriggered(int spinsAwarded) {
     isAwaitingStart = false;
     isEndScreenActive = false;
     SetPanelState(true, true, false, false);
-    SetDigits(*awardedText, std::to_string(spinsAwarded));
+    for (const Ref<Label>& label : {awardedText, awardedTextPortrait})
+        if (label) SetDigits(*label, std::to_string(spinsAwarded));
     Log::Info("[FreeGames] Retriggered {} more games. Showing Start panel again.", spinsAwarded);
     audio->Play("free-games-awarded");
     announcement.Stop();
@@ -167,6 +202,7 @@ void FreeGamesPanels::OnFreeSpinsEnded(double gameWin, double featureWin, int) {
         titlePulse = Tweens::Scale(*endTitle, 1.06f, 0.6f).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo);
     });
     takeButton->SetInteractable(false);
+    if (continueButton) continueButton->SetInteractable(false);
     for (const Ref<Label>& label : {gameWinText, featureWinText, totalWinText}) SetDigits(*label, ui->FormatAmount(0));
     counting.Stop();
     counting = StartRoutine(CountAmounts(gameWin, featureWin));
@@ -186,6 +222,7 @@ Routine FreeGamesPanels::CountAmounts(double gameWin, double featureWin) {
     if (options.takeStage) co_await options.takeStage(gameWin + featureWin);
     isAmountAnimationComplete = true;
     takeButton->SetInteractable(true);
+    if (continueButton) continueButton->SetInteractable(true);
 }
 
 void FreeGamesPanels::OnTakePressed() {

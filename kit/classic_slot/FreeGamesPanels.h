@@ -2,6 +2,7 @@
 
 #include "kit/audio/GameAudio.h"
 #include "kit/classic_slot/Interface.h"
+#include "kit/widgets/StarFountain.h"
 
 namespace Kit::Classic {
 
@@ -15,6 +16,12 @@ struct PanelOptions {
     Ease countEase = Ease::Linear;
     /// Otherwise a grey film lies under the start and the end, and no glass.
     bool brokenGlass = true;
+    /// The start announced on a taller panel of its own in portrait; otherwise one panel serves both.
+    bool startPerOrientation = false;
+    /// A second button beside TAKE on the end, with this text, that takes as well.
+    std::string continueText = {};
+    /// Stars burst from behind the end from when it shows until the take.
+    bool starBurst = false;
     /// After the counts and before TAKE may be pressed, for a celebration of the game's own.
     std::function<Routine(double total)> takeStage = {};
 };
@@ -63,9 +70,15 @@ private:
     Ref<Interface> ui;
     Ref<OCController> layout;
     Ref<GameAudio> audio;
-    Ref<Node> root, film, startPanel, midPanel, endPanel, brokenGlass, endTitle;
-    Ref<Label> awardedText, remainingText, runningWinText, gameWinText, featureWinText, totalWinText;
-    Ref<Button> startButton, takeButton;
+    /// The start panel of the layout that shows.
+    Node& StartPanel() const;
+    bool StartShown() const;
+
+    Ref<Node> root, film, startPanel, startPanelPortrait, midPanel, endPanel, brokenGlass, endTitle;
+    Ref<Label> awardedText, awardedTextPortrait, remainingText, runningWinText, gameWinText, featureWinText,
+        totalWinText;
+    Ref<Button> startButton, takeButton, continueButton;
+    Ref<StarFountain> stars;
     RoutineHandle announcement, counting;
     Tween titlePulse;
     int pendingFreeSpins = 0, remaining = 0;

@@ -28,6 +28,8 @@ struct RoundOptions {
     float quickAutoPlayPause = 0.3f;
     /// The stake's lines when the init names none.
     int fallbackLines = 25;
+    /// From a stop press to the landing, once the answer is there.
+    float stopPressWait = 0.5f;
     /// A stop press is also taken while the reels land, and hurries them (`ReelView::Hurry`).
     bool stopsWhileLanding = false;
     /// The ids that answer a spin.

@@ -88,6 +88,7 @@ void Interface::BuildJackpots(Node& root, const Layout& at) {
         {"mini", Rgb(0x3ddc7a), &miniJackpotText},
     }};
     Node& holder = root.AddChild("Jackpots", {.anchor = Anchor::Top});
+    jackpotHolders.emplace_back(holder);
     for (std::size_t index = 0; index < tiers.size(); ++index) {
         const auto& [tier, color, text] = tiers[index];
         ButtonStyle plate{
@@ -170,8 +171,11 @@ void Interface::BuildControls(Node& root, const Layout& at) {
 
     Node& spin = spot("SpinControls", Anchor::Bottom, at.spin);
     const auto main = [&](std::string name, std::string icon, Color color) -> Button& {
-        return RoundButton(spin, std::move(name),
-                           {.size = Vec2(at.spinSize), .icon = icon, .style = ButtonStyle::Main(color)});
+        Button& button = RoundButton(spin, std::move(name),
+                                     {.size = Vec2(at.spinSize), .icon = icon, .style = ButtonStyle::Main(color)});
+        // Unusable, it stays whole and only dims, so that it does not read as an empty ring.
+        button.feedback.disabled = Color{0.6f, 0.6f, 0.6f, 1};
+        return button;
     };
     Button& spinner = spinButton.Add(main("Spin", "rotate-cw", Assets::GetColor("button")));
     spinner.GetNode().Add<HoldHandler>(options.holdDuration);
@@ -277,7 +281,10 @@ void Interface::Start() {
     LevitateJackpots(layout->IsPortrait());
 }
 
-void Interface::OnDestroy() { LevitateJackpots(false); }
+void Interface::OnDestroy() {
+    LevitateJackpots(false);
+    winTween.Kill();
+}
 
 void Interface::Bind() {
     betPlusButton.OnClick(this, [this] { game->IncreaseBet(); });
@@ -368,13 +375,37 @@ void Interface::UpdateBetDisplay() {
 
 void Interface::UpdateBalanceDisplay() { balanceText.SetText("BALANCE : " + FormatAmount(game->Balance())); }
 
-void Interface::UpdateWinDisplay(double amount) {
-    winAmountText->SetText(FormatAmount(amount));
-    winAmountTextPortrait->SetText("WIN " + FormatAmount(amount));
+int Interface::WinDecimalPlaces(double amount) {
+    const std::string text = PlainAmount(std::abs(amount));
+    const std::size_t point = text.find('.');
+    return point == std::string::npos ? 0 : std::clamp(int(text.size() - point - 1), 0, 3);
+}
+
+void Interface::UpdateWinDisplay(double amount, std::optional<int> decimals) {
+    if (decimals) currentWinDecimalPlaces = std::clamp(*decimals, 0, 3);
+    currentWinDisplayValue = amount;
+    const std::string text =
+        options.winCountSeconds > 0
+            ? FormatNumber(amount, currentWinDecimalPlaces < 1 ? "0" : "0." + std::string(currentWinDecimalPlaces, '0'))
+            : FormatAmount(amount);
+    winAmountText->SetText(text);
+    winAmountTextPortrait->SetText("WIN " + text);
     // Free games keep their running total up, also while it is nothing.
     const bool won = amount > 0 || game->InFreeGames();
     winTextObject.SetActive(won);
     goodLuckObject.SetActive(!won);
+}
+
+void Interface::AnimateWinUpdate(double target, float seconds) {
+    winTween.Kill();
+    target = std::max(target, 0.0);
+    const int decimals = WinDecimalPlaces(target);
+    currentWinDecimalPlaces = decimals;
+    if (seconds <= 0 || std::abs(target - currentWinDisplayValue) < 1e-6) return UpdateWinDisplay(target, decimals);
+    winTween = Tweens::Number(this, currentWinDisplayValue, target, seconds,
+                              [this, decimals](double value) { UpdateWinDisplay(value, decimals); })
+                   .SetEase(Ease::OutCubic)
+                   .OnComplete([this, target, decimals] { UpdateWinDisplay(target, decimals); });
 }
 
 void Interface::UpdateJackpotDisplay(const JackpotValues& values) {
@@ -382,6 +413,15 @@ void Interface::UpdateJackpotDisplay(const JackpotValues& values) {
     majorJackpotText.SetText(FormatJackpotValue(values.majorJackpot));
     minorJackpotText.SetText(FormatJackpotValue(values.minorJackpot));
     miniJackpotText.SetText(FormatJackpotValue(values.miniJackpot));
+}
+
+void Interface::DimJackpots(bool dimmed) {
+    for (const Ref<Node>& holder : jackpotHolders) {
+        CanvasGroup& group = holder->GetOrAdd<CanvasGroup>();
+        // As bright as what a film of 45 % black leaves.
+        group.alpha = dimmed ? 0.55f : 1;
+        group.interactable = !dimmed;
+    }
 }
 
 std::string Interface::FormatJackpotValue(const std::string& value) { return Kit::FormatJackpotValue(value); }
@@ -423,7 +463,10 @@ void Interface::OnSpinStarted() {
         settingsOpenButton.SetInteractable(true);
     }
     UpdateBalanceDisplay();
-    if (!freeGame) UpdateWinDisplay(0);
+    if (!freeGame) {
+        winTween.Kill();
+        UpdateWinDisplay(0);
+    }
     CloseAutoPlayPanelImmediate();
 }
 
@@ -438,11 +481,14 @@ void Interface::DisableSpinButtonDuringStop() {
 
 void Interface::OnSpinStopping(const Outcome* result) {
     UpdateBalanceDisplay();
-    if (result) UpdateWinDisplay(game->ShownWin(*result));
+    if (!result) return;
+    if (options.winCountSeconds > 0) AnimateWinUpdate(game->ShownWin(*result), options.winCountSeconds);
+    else UpdateWinDisplay(game->ShownWin(*result));
 }
 
 void Interface::OnSpinCompleted(const Outcome* result) {
-    if (result) UpdateWinDisplay(game->ShownWin(*result));
+    // A counting readout is the count-up's until it ends.
+    if (result && options.winCountSeconds <= 0) UpdateWinDisplay(game->ShownWin(*result));
     UpdateBalanceDisplay();
     EnableControlsAfterWinAnimation();
 }

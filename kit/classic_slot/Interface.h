@@ -29,6 +29,10 @@ struct InterfaceOptions {
     bool oneSpinButton = false;
     /// Shows the stake's lines beside the bet.
     bool showsLineCount = false;
+    /// The win readout counts up to a landed win over so many seconds, every step with as many decimals as the win
+    /// it counts to (up to three, none for a whole amount); otherwise it shows each win at once, as `formatAmount`
+    /// writes it.
+    float winCountSeconds = 0;
 };
 
 /// What the one spin button does when pressed. The last three are set by the game, and stay until it sets another.
@@ -48,7 +52,12 @@ public:
     void OnGameInitialized();
     void UpdateBetDisplay();
     void UpdateBalanceDisplay();
-    void UpdateWinDisplay(double amount);
+    /// With decimals, the count-up's form keeps them for the amounts that follow.
+    void UpdateWinDisplay(double amount, std::optional<int> decimals = {});
+    /// Counts the win readout from what it shows to the target, with the target's decimals.
+    void AnimateWinUpdate(double target, float seconds);
+    /// The decimals of an amount rounded to three: 0 to 3.
+    static int WinDecimalPlaces(double amount);
     void OnSpinStarted();
     void DisableSpinButtonDuringStop();
     /// The reels have settled: the server's balance, and the result's win.
@@ -60,6 +69,8 @@ public:
     void SetSpinStopButtonStates(bool spinning, bool interactable);
     void SetBetControlsEnabled(bool enabled);
     void UpdateJackpotDisplay(const JackpotValues& values);
+    /// Dims the jackpot plates with a film that lies over the reels, and takes no presses on them meanwhile.
+    void DimJackpots(bool dimmed);
     void UpdatePingDisplay(const std::string& text) { pingText.SetText(text); }
     void UpdatePingDisplay(int milliseconds) { pingText.SetText(fmt::format("{} ms", milliseconds)); }
     std::string FormatAmount(double amount) const { return options.formatAmount(amount); }
@@ -148,6 +159,9 @@ private:
     Twin<Label> balanceText, pingText, autoSpinRemainingText, lineCountText;
     Twin<Node> autoSpinRemainingObject;
     Ref<Label> betAmountText, betAmountTextPortrait, winAmountText, winAmountTextPortrait;
+    Tween winTween;
+    double currentWinDisplayValue = 0;
+    int currentWinDecimalPlaces = 0;
     Twin<Node> winTextObject, goodLuckObject;
     Twin<Label> grandJackpotText, majorJackpotText, minorJackpotText, miniJackpotText;
     Twin<Button> betPlusButton, betMinusButton, spinButton, stopButton, autoSpinStopButton;
@@ -157,6 +171,8 @@ private:
     Twin<Button> soundPanelOpenButton, gameRulesOpenButton, guideOpenButton, autoPlayCloseButton;
     std::map<int, Twin<Button>> autoPlayButtons;
     std::vector<Ref<Node>> portraitJackpots;
+    /// Each layout's plates.
+    std::vector<Ref<Node>> jackpotHolders;
     std::vector<Tween> jackpotTweens;
     Ref<Node> soundPanel, soundPanelRect, gameRulesPanel, guidePanel;
     Ref<Slider> musicSlider, sfxSlider;

@@ -33,7 +33,7 @@ Routine GameManager::SpinRoutine(Answer<Json> answer) {
     double elapsed = 0;
     while (true) {
         if (stopRequested) {
-            co_await Wait(0.5);
+            if (options.stopPressWait > 0) co_await Wait(options.stopPressWait);
             break;
         }
         if (elapsed >= (options.readsMinimumEachFrame ? GetSpinDuration() : once)) break;

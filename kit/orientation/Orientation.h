@@ -18,6 +18,9 @@ struct OrientationOptions {
     float waitForRotation = 0.2f;
     /// For `OrientationChange`: the portrait layout, upright, whatever the window's shape.
     bool alwaysPortrait = false;
+    /// For `OrientationChange`: the scaler follows the smaller of the two ratios of window to design in every mode, a
+    /// turned design's too, and weighs both alike when they are equal.
+    bool followsSmallerRatio = false;
 };
 
 /// A game's half of the platform's orientation contract; the launcher finds it as "OrientationChange". It sits on the

@@ -34,9 +34,16 @@ void OrientationChange::ApplyMatch(int width, int height) {
     const Vec2 reference = currentMode == OrientationMode::MobilePortrait ? Vec2(wide.y, wide.x) : wide;
     const Vec2 fits = Vec2(width, height) / reference;
     scaler->SetReferenceResolution(reference);
-    // A turned design fits whole only between the scales of width and height.
-    if (turned) TweenTo(true, TurningOrientation::MatchFor(Vec2(width, height), reference));
-    else TweenTo(false, fits.x > fits.y ? 1 : 0);
+    if (options.followsSmallerRatio) {
+        // A turned design has the window's height for its width.
+        const Vec2 ratios = turned ? Vec2(height / wide.x, width / wide.y) : fits;
+        TweenTo(turned, std::abs(ratios.y - ratios.x) < 0.0001f ? 0.5f : ratios.y < ratios.x ? 1.0f : 0.0f);
+    } else if (turned) {
+        // A turned design fits whole only between the scales of width and height.
+        TweenTo(true, TurningOrientation::MatchFor(Vec2(width, height), reference));
+    } else {
+        TweenTo(false, fits.x > fits.y ? 1 : 0);
+    }
     constexpr std::array modeNames{"Landscape", "DesktopPortrait", "MobilePortrait"};
     Log::Info("[OrientationChange] Dimensions: {0}x{1}, Mode: {2}, isLandscape: {3}, isMobile: {4}", width, height,
               modeNames.at(std::size_t(currentMode)), width > height, IsMobileDevice());

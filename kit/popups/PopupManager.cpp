@@ -29,10 +29,11 @@ PopupManager::PopupManager(Node& holder, PopupOptions chosen)
         parent, "QuitPopup",
         {.icon = "log-out", .title = "Exit Game", .message = options.exitQuestion, .confirm = "YES", .cancel = "NO"});
     exitGamePopup = exit.node;
-    disconnection = BuildDialog(parent, "DisconnectPopup",
-                                {.icon = "wifi-off", .title = options.disconnectedTitle, .confirm = "OK"});
+    disconnection =
+        BuildDialog(parent, "DisconnectPopup",
+                    {.icon = "wifi-off", .title = options.disconnectedTitle, .confirm = options.disconnectedButton});
     error = BuildDialog(parent, "ErrorPopup", {.icon = "triangle-alert", .confirm = "OKAY"});
-    loading = BuildDialog(parent, "LoadingPopup", {.icon = "loader-circle", .title = "Loading"});
+    loading = BuildDialog(parent, "LoadingPopup", {.icon = "loader-circle", .title = options.loadingTitle});
     reconnection = BuildDialog(parent, "ReconnectPopup", {.icon = "loader-circle", .title = options.reconnectingTitle});
     for (const Dialog* waiting : {&loading, &reconnection}) {
         waiting->icon->GetNode().Add<Spinner>();
@@ -40,7 +41,10 @@ PopupManager::PopupManager(Node& holder, PopupOptions chosen)
     }
 
     const auto leave = [this] { onLeave.Raise(); };
-    exit.confirm->onClick.Add(this, [this, leave] { Close(*exitGamePopup, leave); });
+    exit.confirm->onClick.Add(this, [this, leave] {
+        exitConfirmed = currentActivePopup == exitGamePopup;
+        Close(*exitGamePopup, leave);
+    });
     exit.cancel->onClick.Add(this, &PopupManager::OnExitGameNoClicked);
     disconnection.confirm->onClick.Add(this, [this, leave] { Close(*disconnection.node, leave); });
     error.confirm->onClick.Add(this, [this] {
@@ -69,7 +73,7 @@ void PopupManager::ShowErrorPopup(const std::string& title, const std::string& m
     isErrorCritical = isCritical;
     error.title->SetText(title);
     error.message->SetText(message);
-    error.confirm->label->SetText(isCritical ? "Exit Game" : "OKAY");
+    error.confirm->label->SetText(isCritical ? options.leaveButton : "OKAY");
     Open(*error.node);
 }
 
@@ -91,9 +95,10 @@ void PopupManager::ShowLoadingPopup(float duration) {
     loadingDelayedClose.Cancel();
     Open(*loading.node);
     loadingStartTime = Clock::Time();
-    loading.message->SetText(".");
+    loading.message->SetText(options.loadingText + ".");
     loadingDots = Every(this, loadingTextCycleSpeed, loadingTextCycleSpeed, [this] {
-        loading.message->SetText(std::string(loading.message->GetText().size() % 3 + 1, '.'));
+        const std::size_t dots = loading.message->GetText().size() - options.loadingText.size();
+        loading.message->SetText(options.loadingText + std::string(dots % 3 + 1, '.'));
     });
     if (duration > 0) loadingAutoClose = After(this, duration, [this] { CloseLoadingPopup(); });
 }
@@ -112,6 +117,17 @@ void PopupManager::FinishLoading() {
     };
     if (IsLoadingPopupActive()) Close(*loading.node, report);
     else report();
+}
+
+void PopupManager::ShowExitGamePopup() {
+    if (options.exitQuestionStandsAlone) {
+        if (exitConfirmed || exitGamePopup->IsActiveSelf()) return;
+        if (IsAnyPopupActive()) {
+            Log::Warning("[PopupManager] Exit confirmation was ignored because another blocking popup is active.");
+            return;
+        }
+    }
+    Open(*exitGamePopup);
 }
 
 void PopupManager::Open(Node& popup) {

@@ -16,6 +16,16 @@ struct PopupOptions {
     std::string reconnectingText = "{0} / {1}";
     std::string anotherDevice = "Your account has been logged in from another device. This session will be closed.";
     std::string exitQuestion = "Do you want to leave the game and return to the lobby?";
+    std::string disconnectedButton = "OK";
+    std::string serverErrorTitle = "Server Error";
+    std::string anotherDeviceTitle = "Warning";
+    /// The button of an error popup that ends the game.
+    std::string leaveButton = "Exit Game";
+    std::string loadingTitle = "Loading";
+    /// With one, the loading popup's dots follow it: "Please wait" cycles "Please wait." to "Please wait...".
+    std::string loadingText = {};
+    /// The exit question opens over no other popup, and never again once the player has said yes.
+    bool exitQuestionStandsAlone = false;
     float popupScaleInDuration = 0.3f;
     float popupScaleOutDuration = 0.2f;
     float defaultLoadingDuration = 5;
@@ -41,8 +51,8 @@ public:
     void ShowDisconnectionPopup(const std::string& message);
     /// A critical error's button leaves the game.
     void ShowErrorPopup(const std::string& title, const std::string& message, bool isCritical);
-    void ShowServerError(const std::string& message) { ShowErrorPopup("Server Error", message, true); }
-    void ShowAnotherDeviceError() { ShowErrorPopup("Warning", options.anotherDevice, true); }
+    void ShowServerError(const std::string& message) { ShowErrorPopup(options.serverErrorTitle, message, true); }
+    void ShowAnotherDeviceError() { ShowErrorPopup(options.anotherDeviceTitle, options.anotherDevice, true); }
     void ShowInsufficientFundsError();
 
     /// Closes an error popup that does not end the game, such as the one of too little balance.
@@ -61,7 +71,7 @@ public:
     void CloseLoadingPopup(std::function<void()> onComplete = {});
     bool IsLoadingPopupActive() const { return loading.node->IsActiveSelf(); }
 
-    void ShowExitGamePopup() { Open(*exitGamePopup); }
+    void ShowExitGamePopup();
     void OnExitGameNoClicked() { Close(*exitGamePopup); }
     bool IsAnyPopupActive() const { return popupParent->IsActiveSelf(); }
 
@@ -86,6 +96,7 @@ private:
     Ref<Node> popupParent;
     Dialog disconnection, error, reconnection, loading;
     bool isErrorCritical = false;
+    bool exitConfirmed = false;
 
     double loadingStartTime = 0;
     Timer loadingDots, loadingAutoClose, loadingDelayedClose, errorAutoClose;

@@ -5,7 +5,8 @@
 namespace Kit {
 
 /// The cell of a line that shows its amount. `Centre` is the line's cell on the middle reel, else its first.
-enum class AmountCell { First, Rightmost, Centre };
+/// Where a line in turn shows its amount; with `None` the game shows it itself.
+enum class AmountCell { First, Rightmost, Centre, None };
 
 /// How the wins of `StripReels` are shown.
 struct StripWinOptions {
@@ -26,6 +27,8 @@ struct StripWinOptions {
     std::vector<std::string> winBoxSprites = {};
     /// The first phase's total goes after this long, if the phase has not ended first.
     std::optional<float> totalShowTime = {};
+    /// The first phase shows its total over the reels; a game whose readout counts it up alone goes without.
+    bool showsTotal = true;
     /// Cells without frames pulse once a loop, 0.5 s each (a swell to 1.15 with a dip of the symbol to 0.4 alpha),
     /// instead of swelling until cleared.
     bool pulsesWithoutFrames = false;

@@ -58,7 +58,7 @@ Routine TwoPhaseWins::ShowTogether(std::vector<WinLine> lines, WinShow show) {
     double sum = 0;
     for (const WinLine& line : lines) sum += line.winAmount;
     // Symbols that are shown for a feature alone have no total.
-    if (const double amount = sum > 0 ? sum : show.spinWin; amount > 0) {
+    if (const double amount = sum > 0 ? sum : show.spinWin; amount > 0 && options.showsTotal) {
         phase1TotalWinText->SetText(options.formatAmount(amount));
         AnimateTextScaleAppear(*total);
         if (options.totalShowTime)
@@ -88,6 +88,7 @@ Routine TwoPhaseWins::ShowInTurn(std::vector<WinLine> lines, WinShow show) {
 
 int TwoPhaseWins::AmountCellOf(const WinLine& line) const {
     const int reelCount = int(reels->DisplayMatrix().size());
+    if (options.amountCell == AmountCell::None) return -1;
     if (options.amountCell == AmountCell::Centre)
         for (const int position : line.positions)
             if (IsOnGrid(position) && position % reelCount == reelCount / 2) return position;

@@ -61,6 +61,8 @@ struct OpenRequest {
     double sentAt = 0;
     std::optional<Json> answer;
     std::optional<RoundFailure> failure;
+    /// The answer's text as it came, for what reading it loses, such as the way a number was written.
+    std::string text;
 };
 
 /// The answer to a request. Await it at once or later; that gives the record or throws a `RoundFailure`.
@@ -75,6 +77,8 @@ public:
     bool HasFailed() const { return IsSettled() && request->failure; }
     /// Only once it is settled.
     Record Take() const { return ReadMessage<Record>(request->Message()); }
+    /// The answer's text as it came; empty until then.
+    std::string_view Text() const { return request ? std::string_view(request->text) : std::string_view(); }
 
     struct Awaiter final : Waiting {
         explicit Awaiter(Answer awaited) : answer(std::move(awaited)) {}

@@ -39,6 +39,7 @@ std::shared_ptr<OpenRequest> OpenRequests::Open(RequestOptions options) {
 std::shared_ptr<OpenRequest> OpenRequests::Deliver(const Arrival& arrival) {
     for (const auto& request : Waiting()) {
         if (!Fits(request->options, arrival)) continue;
+        request->text = arrival.text;
         Settle(*request, arrival.message);
         return request;
     }

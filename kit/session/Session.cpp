@@ -73,12 +73,19 @@ void Session::WatchHeartbeat() {
 void Session::ReceiveAuthToken(std::string url, std::string token, std::string socketNamespace) {
     if (IsLeaving()) return;
     if (options.checksHandOff) {
-        if (!Url::Parse(url) || token.empty()) {
-            Write(Log::Level::Error, options.log.missingAuth);
-            if (!gameSocket && options.errors != SocketErrors::Report) LoseLink(LinkLoss::ConnectFailed);
+        const std::optional<Url> address = Url::Parse(url);
+        const bool hasScheme =
+            address &&
+            (options.schemes.empty() || std::ranges::find(options.schemes, address->scheme) != options.schemes.end());
+        if (!hasScheme || (token.empty() && options.requiresToken)) {
+            if (!hasScheme && !options.log.invalidAddress.empty())
+                Write(Log::Level::Error, options.log.invalidAddress, Trim(url));
+            else Write(Log::Level::Error, options.log.missingAuth);
+            const bool losesLink = options.errors != SocketErrors::Report || options.failedStartLosesLink;
+            if (!gameSocket && losesLink) LoseLink(LinkLoss::ConnectFailed);
             return;
         }
-        socketNamespace = Trim(socketNamespace, "/");
+        socketNamespace = Trim(Trim(socketNamespace), "/");
     } else if (socketNamespace.empty() && !options.keepsEmptyNameSpace) {
         socketNamespace = nameSpace;
     }
@@ -149,6 +156,8 @@ void Session::Failed(const std::string& message) {
     if (Contains(message, "Session expired")) {
         Log::Warning("Session expired detected");
         LoseLink(LinkLoss::SessionExpired);
+    } else if (options.failedStartLosesLink && !isInitialized) {
+        LoseLink(LinkLoss::ConnectFailed);
     } else if (options.errors == SocketErrors::Report) {
         onError.Raise(options.reportedError.empty() ? message : options.reportedError);
     } else if (!isConnected) {

@@ -78,6 +78,8 @@ struct SessionLog {
     std::string unsupported = "";
     /// A checked hand-off without an address or a token.
     std::string missingAuth = "[SocketIO] Missing or invalid platform authentication.";
+    /// With one, a checked hand-off whose address is refused writes this instead; "{0}" is the address.
+    std::string invalidAddress = "";
 };
 
 /// The defaults are those of most games; each game names where it differs.
@@ -92,6 +94,10 @@ struct SessionOptions {
     /// Otherwise every hand-off connects anew, and the settings "games": {"testSocketURI", "testToken"} stand in for
     /// an empty address or token.
     bool checksHandOff = false;
+    /// With `checksHandOff`: the schemes that an address may have, in any case; with none, any.
+    std::vector<std::string> schemes = {};
+    /// With `checksHandOff`: an empty token is refused, or else handed on as it is.
+    bool requiresToken = true;
     /// Without `checksHandOff`: a hand-off that repeats the address and the token of the link already set up is
     /// ignored with a warning, and with `RepeatedHandOff::SameLink` only when the namespace is the same too.
     RepeatedHandOff repeatedHandOff = RepeatedHandOff::Reconnects;
@@ -111,6 +117,9 @@ struct SessionOptions {
     Entering entering = Entering::Once;
     ExitUser exitUser = ExitUser::CloseLink;
     SocketErrors errors = SocketErrors::Log;
+    /// A refused hand-off, and a socket error before the first init, lose the link whatever `errors` says, so that a
+    /// game that could never start says so.
+    bool failedStartLosesLink = false;
     /// With one, `onError` carries it instead of the socket's own message, which is only logged.
     std::string reportedError = {};
     /// Logs the events "socketState", "internalError" and "alert".

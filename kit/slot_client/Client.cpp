@@ -83,6 +83,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     client.session->RaycastBlocker = InputBlocker(stage);
     client.popups = PopupManager::Build(stage, options.popups);
     client.popups->Follow(*client.session);
+    panels.SpareFromPressElsewhere(client.popups->GetNode());
     client.popups->onAnimation.Add(client.audio, [audio = client.audio] { audio->Play("popup"); });
     return client;
 }

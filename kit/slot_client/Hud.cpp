@@ -18,6 +18,8 @@ struct Plan {
     Vec2 lines, ping, fullscreen;
     Vec2 autoPlaySize;
     int autoPlayColumns;
+    /// The autoplay toggle, where a game has one.
+    Vec2 autoPlayToggle;
 };
 
 constexpr Plan wide{.barHeight = 140,
@@ -35,7 +37,8 @@ constexpr Plan wide{.barHeight = 140,
                     .ping = {830, -144},
                     .fullscreen = {910, -144},
                     .autoPlaySize = {1400, 330},
-                    .autoPlayColumns = 6};
+                    .autoPlayColumns = 6,
+                    .autoPlayToggle = {520, 70}};
 
 constexpr Plan tall{.barHeight = 96,
                     .spin = {0, 236},
@@ -52,7 +55,8 @@ constexpr Plan tall{.barHeight = 96,
                     .ping = {390, -48},
                     .fullscreen = {480, -48},
                     .autoPlaySize = {1040, 540},
-                    .autoPlayColumns = 3};
+                    .autoPlayColumns = 3,
+                    .autoPlayToggle = {410, 370}};
 
 /// Builds one layout's copy of everything.
 class HudBuilder {
@@ -196,24 +200,35 @@ private:
     void BuildSpinButtons() {
         Node& place = Spot("SpinControls", Anchor::Bottom, plan.spin);
         const auto main = [&](std::string name, std::string icon, Color color) -> Button& {
-            return RoundButton(place, std::move(name),
-                               {.size = Vec2(plan.spinSize), .icon = icon, .style = ButtonStyle::Main(color)});
+            Button& button = RoundButton(
+                place, std::move(name), {.size = Vec2(plan.spinSize), .icon = icon, .style = ButtonStyle::Main(color)});
+            // Unusable, it stays whole and only dims, so that it does not read as an empty ring.
+            button.feedback.disabled = Color{0.6f, 0.6f, 0.6f, 1};
+            return button;
         };
         Node& spin = hud.spinButton.Add(main("Spin", "rotate-cw", Assets::GetColor("button"))).GetNode();
         spin.Add<HoldHandler>(options.holdDuration);
         Button& button = spin.Require<Button>();
-        button.icon->GetNode().SetY(16);
-        Text(spin, "Hint",
-             {.at = {0, -plan.spinSize * 0.25f},
-              .size = {plan.spinSize * 0.66f, 26},
-              .text = "HOLD FOR AUTO",
-              .style = TextStyle{.font = Font::Bold, .size = 17, .outline = {0.08f, Color::Black.WithAlpha(0.4f)}}});
+        // With a toggle of its own, autoplay is not held for.
+        if (!options.autoPlayToggle) {
+            button.icon->GetNode().SetY(16);
+            Text(
+                spin, "Hint",
+                {.at = {0, -plan.spinSize * 0.25f},
+                 .size = {plan.spinSize * 0.66f, 26},
+                 .text = "HOLD FOR AUTO",
+                 .style = TextStyle{.font = Font::Bold, .size = 17, .outline = {0.08f, Color::Black.WithAlpha(0.4f)}}});
+        }
         hud.stopButton.Add(main("Stop", "square-filled", Rgb(0xe0342c)));
 
         Node& autoStop = hud.autoSpinStopButton.Add(main("AutoStop", "", Rgb(0xe0342c))).GetNode();
         hud.autoSpinRemainingText.Add(
             Text(autoStop, "Remaining", {.at = {0, 18}, .size = {150, 96}, .style = Gold(84)}));
         Text(autoStop, "Hint", {.at = {0, -50}, .size = {120, 36}, .text = "STOP", .fontSize = 28, .font = Font::Bold});
+
+        if (options.autoPlayToggle)
+            hud.autoPlayButton.Add(
+                Disc(Spot("AutoPlayToggle", Anchor::Bottom, plan.autoPlayToggle), "AutoPlay", "repeat"));
 
         if (!options.showsSpeedButton) return;
         Node& speed = Spot("SpeedControls", Anchor::Bottom, plan.speed);

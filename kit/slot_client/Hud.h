@@ -21,6 +21,8 @@ struct Hud {
 
     Twin<Button> betPlusButton, betMinusButton;
     Twin<Button> spinButton, stopButton, autoSpinStopButton;
+    /// Only with `autoPlayToggle`.
+    Twin<Button> autoPlayButton;
     Twin<Button> normalSpeedButton, turboSpeedButton, quickSpeedButton;
     Twin<Button> expandButton, shrinkButton;
 

@@ -63,10 +63,10 @@ void ControlHelp(Node& page, const std::string& icon, const std::string& text) {
     Beside(strip, 130, text);
 }
 
-void StandardGuide(Node& page) {
+void StandardGuide(Node& page, const std::string& autoPlayHelp) {
     ControlHelp(page, "rotate-cw", "<b>Spin</b> the reels at the current bet.");
     ControlHelp(page, "square-filled", "<b>Stop</b> the reels early. The result stays the same.");
-    ControlHelp(page, "repeat", "<b>Hold the spin button</b> to choose a number of automatic rounds.");
+    ControlHelp(page, "repeat", autoPlayHelp);
     ControlHelp(page, "plus", "Raise or lower the <b>bet</b> between rounds.");
     ControlHelp(page, "zap", "Switch between normal, turbo and quick <b>speed</b>.");
     ControlHelp(page, "hand", "<b>Tap a symbol</b> to see what it pays at your bet.");

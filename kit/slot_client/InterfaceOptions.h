@@ -47,6 +47,16 @@ struct InterfaceOptions {
     /// The rules and the guide open at their top.
     bool pagesRewind = true;
     std::vector<int> autoPlayRounds = {10, 50, 100, 200, 500, -1};
+    float autoPlaySlideDuration = 0.35f;
+    /// Both ways; without one the panel comes in easing out and leaves easing in.
+    std::optional<Ease> autoPlaySlideEase = {};
+    /// A press anywhere but on the autoplay panel, the bet and the speed buttons hides the panel, and one outside the
+    /// menu and its buttons closes the menu; the press still does what it does where it falls.
+    bool tapElsewhereCloses = false;
+    /// An autoplay button beside the spin button starts an endless run and ends it again, its icon turning while the
+    /// run lasts; during the run the stop button stands in the spin button's place, and holding the spin button opens
+    /// no panel.
+    bool autoPlayToggle = false;
     /// The one button that cycles the spin speed; a game with speed controls of its own goes without.
     bool showsSpeedButton = true;
     /// When set, a choice of rounds only marks it (the first is marked at the start) and a button with this text, "{0}"

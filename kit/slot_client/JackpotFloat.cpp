@@ -28,6 +28,16 @@ void JackpotFloat::Follow(OrientationMode mode) {
 
 void JackpotFloat::StartFloating() {
     StopFloating();
+    if (options.together && !labels.empty()) {
+        const auto rise = [this](double phase) {
+            for (const auto& [label, rest] : labels)
+                if (label) label->SetPosition(rest + Vec2(0, options.height * float(std::sin(phase))));
+        };
+        tweens.push_back(Tweens::Number(this, 0, 2 * std::numbers::pi, std::max(options.duration, 0.01f), rise)
+                             .SetEase(Ease::Linear)
+                             .SetLoops(Tween::endless, Loop::Restart));
+        return;
+    }
     for (std::size_t index = 0; index < labels.size(); ++index) {
         Node& label = *labels[index].first;
         tweens.push_back(Tweens::MoveY(label, labels[index].second.y + options.height, options.duration)

@@ -10,6 +10,9 @@ struct FloatOptions {
     float duration = 1.4f;
     /// Between one jackpot's start and the next one's.
     float stagger = 0.15f;
+    /// All four together on one sine wave instead: `height` above and below where they rest, a whole wave each
+    /// `duration`.
+    bool together = false;
 };
 
 /// Lets the portrait layout's four jackpots float up and down, one after another, while the window stands upright.

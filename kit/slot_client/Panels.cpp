@@ -5,8 +5,23 @@
 namespace Kit::Slot {
 namespace {
 
-constexpr float slideDuration = 0.35f;
 constexpr float autoPlayHiddenY = -600;
+
+bool IsWithin(const Node* hit, const Node& area) {
+    for (; hit; hit = hit->Parent())
+        if (hit == &area) return true;
+    return false;
+}
+
+template <class T> bool IsWithin(const Node* hit, const Twin<T>& twin) {
+    for (const Ref<T>& copy : twin) {
+        const Node* node = nullptr;
+        if constexpr (std::same_as<T, Node>) node = copy.Get();
+        else node = copy ? &copy->GetNode() : nullptr;
+        if (node && IsWithin(hit, *node)) return true;
+    }
+    return false;
+}
 constexpr float soundPanelScale = 1.4f;
 
 } // namespace
@@ -39,6 +54,28 @@ Panels::Panels(Node& layer, const Hud& controls, GameAudio& sounds, OCController
             audio->Play(options.sounds.pageClose);
             panel->SetActive(false);
         });
+    if (options.tapElsewhereCloses)
+        Input::OnPointerDown().Add(this, [this](const PointerEvent& press) { OnPressElsewhere(press.hit.Get()); });
+}
+
+void Panels::OnPressElsewhere(const Node* hit) {
+    if (std::ranges::any_of(spared, [hit](const Ref<Node>& area) { return area && IsWithin(hit, *area); })) return;
+    const auto isOpen = [](const Twin<Node>& panels) {
+        return std::ranges::any_of(panels, [](const Ref<Node>& panel) { return panel && panel->IsActive(); });
+    };
+    const bool spares = IsWithin(hit, hud.autoPlayPanel) || IsWithin(hit, hud.betPlusButton) ||
+                        IsWithin(hit, hud.betMinusButton) || IsWithin(hit, hud.normalSpeedButton) ||
+                        IsWithin(hit, hud.turboSpeedButton) || IsWithin(hit, hud.quickSpeedButton);
+    if (isOpen(hud.autoPlayPanel) && !spares) CloseAutoPlayPanel();
+    // The menu's own background closes it by itself, and what opens from it leaves it open.
+    const bool opensFromMenu =
+        (soundPanel && IsWithin(hit, *soundPanel)) || IsWithin(hit, *rules.panel) || IsWithin(hit, *guide.panel);
+    const bool sparesMenu = IsWithin(hit, hud.settingsPanel) || IsWithin(hit, hud.settingsOpenButton) ||
+                            IsWithin(hit, hud.settingsCloseButton) || IsWithin(hit, hud.settingsBgCloseButton) ||
+                            opensFromMenu;
+    const bool menuOpen = std::ranges::any_of(
+        hud.settingsCloseButton, [](const Ref<Button>& button) { return button && button->GetNode().IsActive(); });
+    if (menuOpen && !sparesMenu) CloseSettingsPanel();
 }
 
 void Panels::BuildSoundPanel(Node& layer) {
@@ -73,7 +110,8 @@ void Panels::OpenAutoPlayPanel() {
         Tweens::Kill(panel);
         panel->SetActive(true);
         panel->SetY(autoPlayHiddenY);
-        Tweens::MoveY(*panel, 0, slideDuration).SetEase(Ease::OutCubic);
+        Tweens::MoveY(*panel, 0, options.autoPlaySlideDuration)
+            .SetEase(options.autoPlaySlideEase.value_or(Ease::OutCubic));
     }
 }
 
@@ -81,9 +119,9 @@ void Panels::CloseAutoPlayPanel() {
     audio->Play(options.sounds.popup);
     for (const Ref<Node>& panel : hud.autoPlayPanel) {
         Tweens::Kill(panel);
-        Tweens::MoveY(*panel, autoPlayHiddenY, slideDuration).SetEase(Ease::InCubic).OnComplete([panel] {
-            panel->SetActive(false);
-        });
+        Tweens::MoveY(*panel, autoPlayHiddenY, options.autoPlaySlideDuration)
+            .SetEase(options.autoPlaySlideEase.value_or(Ease::InCubic))
+            .OnComplete([panel] { panel->SetActive(false); });
     }
 }
 
@@ -98,7 +136,9 @@ void Panels::BindAutoPlayStart() {
         // The rounds are those chosen at the press; the run starts once the panel is away.
         const int rounds = selectedRounds;
         CloseAutoPlayPanel();
-        Tweens::Delay(this, slideDuration).OnComplete([this, rounds] { onAutoPlayChosen.Raise(rounds); });
+        Tweens::Delay(this, options.autoPlaySlideDuration).OnComplete([this, rounds] {
+            onAutoPlayChosen.Raise(rounds);
+        });
     });
 }
 

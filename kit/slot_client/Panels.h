@@ -28,6 +28,8 @@ public:
     InfoPage rules, guide;
     /// The rounds of a run to start: at the choice, or at the start button's press when the options give one.
     Event<int> onAutoPlayChosen;
+    /// A press within it is no press elsewhere, such as one on a popup over the controls.
+    void SpareFromPressElsewhere(Node& area) { spared.emplace_back(area); }
     /// Marks the rounds that the start button starts.
     void SelectAutoPlayRounds(int rounds);
     int SelectedAutoPlayRounds() const { return selectedRounds; }
@@ -36,6 +38,7 @@ private:
     void BuildSoundPanel(Node& layer);
     void SetSettingsOpen(bool open);
     void BindAutoPlayStart();
+    void OnPressElsewhere(const Node* hit);
 
     Hud hud;
     Ref<GameAudio> audio;
@@ -43,6 +46,7 @@ private:
     Ref<Node> soundPanel, soundPanelRect;
     Ref<Slider> musicSlider, sfxSlider;
     int selectedRounds = 0;
+    std::vector<Ref<Node>> spared;
 };
 
 } // namespace Kit::Slot

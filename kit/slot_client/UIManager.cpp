@@ -49,6 +49,7 @@ void UIManager::BindSpinButtons() {
         HoldHandler& handler = button->GetNode().Require<HoldHandler>();
         handler.onClick.Add(gameManager.Get(), &GameManager::RequestSpin);
         handler.onHold.Add(this, [this] {
+            if (options.autoPlayToggle) return;
             if (gameManager->State() != GameState::Idle || gameManager->IsAutoPlaying()) return;
             Play(options.sounds.button);
             panels->OpenAutoPlayPanel();
@@ -56,6 +57,11 @@ void UIManager::BindSpinButtons() {
     }
     hud.stopButton.OnClick(this, [this] { OnStopButtonPressed(); });
     hud.autoSpinStopButton.OnClick(this, [this] { OnAutoPlayStopPressed(); });
+    hud.autoPlayButton.OnClick(this, [this] {
+        Play(options.sounds.button);
+        if (gameManager->IsAutoPlaying()) gameManager->StopAutoPlay();
+        else gameManager->StartAutoPlay(AutoPlay::endless);
+    });
 }
 
 void UIManager::BindSpeedButtons() {
@@ -116,6 +122,7 @@ void UIManager::LateUpdate() {
     show(hud.spinButton, ControlState::Shown::Spin);
     show(hud.stopButton, ControlState::Shown::Stop);
     show(hud.autoSpinStopButton, ControlState::Shown::AutoPlayStop);
+    if (options.autoPlayToggle) ShowAutoPlayToggle(controls);
     hud.betPlusButton.SetInteractable(controls.betsEnabled);
     hud.betMinusButton.SetInteractable(controls.betsEnabled);
     hud.normalSpeedButton.SetActive(gameManager->Speed() == SpinSpeed::Normal);
@@ -123,6 +130,21 @@ void UIManager::LateUpdate() {
     hud.quickSpeedButton.SetActive(gameManager->Speed() == SpinSpeed::QuickSpin);
     if (const std::optional<AutoPlay>& run = gameManager->AutoPlayRun())
         hud.autoSpinRemainingText.SetText(run->remaining < 0 ? "∞" : std::to_string(run->remaining));
+}
+
+void UIManager::ShowAutoPlayToggle(const ControlState& controls) {
+    // The toggle ends a run, so the stop button stands in for the autoplay one, and stops nothing during it.
+    if (controls.shown == ControlState::Shown::AutoPlayStop) {
+        hud.autoSpinStopButton.SetActive(false);
+        hud.stopButton.SetActive(true);
+        hud.stopButton.SetInteractable(false);
+    }
+    const bool running = gameManager->IsAutoPlaying();
+    hud.autoPlayButton.SetInteractable(running || controls.betsEnabled);
+    // A clockwise turn every two seconds while the run lasts.
+    autoPlayIconTurn = running ? std::fmod(autoPlayIconTurn - 180 * Clock::DeltaTime(), 360.0f) : 0;
+    for (const Ref<Button>& button : hud.autoPlayButton)
+        if (button->icon) button->icon->GetNode().SetRotation(autoPlayIconTurn);
 }
 
 bool UIManager::IsAtRest() const { return gameManager->IsAtRest(); }
@@ -143,9 +165,13 @@ void UIManager::UpdateBetDisplay(double totalPay) {
 }
 
 void UIManager::UpdateWinDisplay(double amount, bool forceWinVisible) {
+    UpdateWinDisplay(amount, FormatAmount(amount), forceWinVisible);
+}
+
+void UIManager::UpdateWinDisplay(double amount, const std::string& shown, bool forceWinVisible) {
     currentWinDisplayValue = amount;
-    hud.winAmountText->SetText(FormatAmount(amount));
-    hud.winAmountTextPortrait->SetText(Fill(options.portraitWinText, FormatAmount(amount)));
+    hud.winAmountText->SetText(shown);
+    hud.winAmountTextPortrait->SetText(Fill(options.portraitWinText, shown));
     const bool showsWin = amount > 0 || forceWinVisible || gameManager->IsInFreeSpins();
     hud.winTextObject.SetActive(showsWin);
     hud.goodLuckObject.SetActive(!showsWin);

@@ -9,6 +9,7 @@ struct JackpotValues;
 namespace Kit::Slot {
 
 class GameManager;
+struct ControlState;
 
 /// The controls and readouts of a slot client. It decides nothing: presses go to the round as requests, and each frame
 /// the buttons show what the round's `Controls` say.
@@ -24,6 +25,8 @@ public:
     void UpdateBetDisplay(double totalPay);
     /// At 0 it wishes good luck instead, except in free spins or when the win is to show anyway.
     void UpdateWinDisplay(double amount, bool forceWinVisible = false);
+    /// With the amount written as `shown`, for a game that writes a win as its server did.
+    void UpdateWinDisplay(double amount, const std::string& shown, bool forceWinVisible = false);
     /// The amount last written to the win readout.
     double ShownWin() const { return currentWinDisplayValue; }
     void UpdateLineCount(const std::string& landscape, const std::string& portrait);
@@ -45,6 +48,7 @@ private:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    void ShowAutoPlayToggle(const ControlState& controls);
 
     void BindSpinButtons();
     void BindSpeedButtons();
@@ -57,6 +61,7 @@ private:
     InterfaceOptions options;
     Ref<GameManager> gameManager;
     double lastRapidStopTime = -99;
+    float autoPlayIconTurn = 0;
     double currentWinDisplayValue = 0;
 };
 

@@ -109,6 +109,30 @@ void ImageAnimation::PlayAgain() {
     StartAnimation();
 }
 
+void ImageAnimation::BeginSynchronizedPlayback() {
+    if (textureArray.empty()) return;
+    nextStep.reset();
+    currentLoopCount = 0;
+    currentAnimationState = ImageState::PLAYING;
+    indexOfTexture = 0;
+    Show(0);
+}
+
+void ImageAnimation::SetSynchronizedTime(double elapsed, float loopSeconds) {
+    if (textureArray.empty()) return;
+    const double loop = std::max(double(loopSeconds), 0.01);
+    const double phase = std::fmod(std::max(elapsed, 0.0), loop);
+    indexOfTexture = std::min(FrameCount() - 1, int(phase / loop * FrameCount()));
+    Show(indexOfTexture);
+}
+
+void ImageAnimation::EndSynchronizedPlayback() {
+    if (textureArray.empty()) return;
+    nextStep.reset();
+    currentAnimationState = ImageState::NONE;
+    currentLoopCount = 0;
+}
+
 void ImageAnimation::ShowRest() {
     if (!restPicture) return Show(0);
     if (!rendererDelegate) rendererDelegate = GetNode().Get<Image>();

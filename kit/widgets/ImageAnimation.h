@@ -56,6 +56,12 @@ public:
     void PlayAgain();
     /// In place of whatever plays, from its first frame, whatever the state. Without frames it does nothing.
     void PlaySequence(const Frames& sequence, bool loop);
+    /// Driven from outside, so that many animations show the same frame at one moment: it stops stepping by itself and
+    /// shows the first frame; each time set then shows the frame of that moment in a loop of so many seconds; the end
+    /// leaves the frame shown. Without frames these do nothing.
+    void BeginSynchronizedPlayback();
+    void SetSynchronizedTime(double elapsed, float loopSeconds);
+    void EndSynchronizedPlayback();
     /// `endTextureArray`, once, at the speed of its own frames.
     void PlayEndSequence();
     float GetEndSequenceDuration() const;

@@ -65,6 +65,20 @@ TEST_F(ImageAnimationTest, AFinishedRunRestartsOnlyInTheFormThatAlwaysDoes) {
     }
 }
 
+TEST_F(ImageAnimationTest, AnOutsideClockPicksTheFrameOfItsMomentAndHoldsItBetweenTimes) {
+    ImageAnimation& animation = Animation(12);
+    animation.BeginSynchronizedPlayback();
+    EXPECT_EQ(Watch(3), "000");
+    for (const auto& [elapsed, frame] : {std::pair{3.2, "1"}, {1.5, "0"}, {-1.0, "0"}, {1.49, "11"}, {0.8, "6"}}) {
+        animation.SetSynchronizedTime(elapsed, 1.5f);
+        EXPECT_EQ(Watch(2), std::string(frame) + frame) << elapsed;
+    }
+    animation.SetSynchronizedTime(0.8, 1.5f);
+    animation.EndSynchronizedPlayback();
+    EXPECT_EQ(animation.State(), ImageState::NONE);
+    EXPECT_EQ(Watch(2), "66");
+}
+
 TEST_F(ImageAnimationTest, TwoPhasesPlayTheirCounts) {
     for (const auto& [first, second, frames] :
          {std::tuple{2, -1, "01012323"}, {0, -1, "23232323"}, {1, 0, "01111111"}, {1, 2, "01232333"}}) {

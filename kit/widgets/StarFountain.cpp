@@ -1,9 +1,14 @@
 #include "kit/widgets/StarFountain.h"
 
+#include "engine/drive/DriveCommand.h"
 #include "engine/render/MeshBuilder.h"
 
 namespace Kit {
 namespace {
+
+const DriveDetail starsInFlight{[](const Node& node, Json& about) {
+    if (const auto* fountain = node.Get<StarFountain>()) about.Set("stars", int(fountain->Stars().size()));
+}};
 
 float OutQuad(float t) { return t * (2 - t); }
 

@@ -1,8 +1,16 @@
 #include "kit/widgets/StarRain.h"
 
+#include "engine/drive/DriveCommand.h"
 #include "engine/render/MeshBuilder.h"
 
 namespace Kit {
+namespace {
+
+const DriveDetail starsInFlight{[](const Node& node, Json& about) {
+    if (const auto* rain = node.Get<StarRain>()) about.Set("stars", int(rain->Stars().size()));
+}};
+
+} // namespace
 
 StarRain::StarRain(RainOptions chosen) : options(std::move(chosen)) { starPool.reserve(options.starPoolSize); }
 

@@ -76,6 +76,13 @@ FreeGameView::FreeGameView(Node& layer, Node& stage, OCController& layout, Inter
     ResetToDefault();
 }
 
+void FreeGameView::ShowFrame(bool shown) {
+    frameRoot->SetActive(shown);
+    ui->DimJackpots(shown);
+    // The counter stands where the frame's edge comes; the frame says what there is to say.
+    if (shown) freeSpinCountContainer->SetActive(false);
+}
+
 void FreeGameView::StopActiveSequence() {
     activeSequence.Stop();
     activeSequence = {};
@@ -99,7 +106,7 @@ Routine FreeGameView::IntroRoutine(std::string boxId, int awardedSpins, std::fun
     SetGroupAlpha(*summaryTextGroup, 0, false);
     SetGroupAlpha(*awardedTextGroup, 1, true);
     awardedCount->SetText(fmt::format("{} GAMES", awardedSpins));
-    frameRoot->SetActive(true);
+    ShowFrame(true);
     frameRect->SetScale(0);
     audio->Play("free-games-awarded");
     co_await Tweens::Scale(*frameRect, 1, frameOpenDuration).SetEase(Ease::OutQuad);
@@ -112,7 +119,7 @@ Routine FreeGameView::IntroRoutine(std::string boxId, int awardedSpins, std::fun
     co_await CrossfadePickedBox();
     co_await Wait(revealHold);
     co_await Tweens::Scale(*frameRect, 0, frameCloseDuration).SetEase(Ease::InQuad);
-    frameRoot->SetActive(false);
+    ShowFrame(false);
     SetGroupAlpha(*chooseTextGroup, 0, false);
     DestroyBoxes();
     freeSpinCountContainer->SetActive(true);
@@ -198,7 +205,7 @@ void FreeGameView::SetTotal(double amount) const {
 Routine FreeGameView::OutroRoutine(double totalRoundWin, std::function<void()> onComplete) {
     StopMultiplierPulse();
     multiplierPanelRoot->SetActive(false);
-    frameRoot->SetActive(true);
+    ShowFrame(true);
     Tweens::Kill(frameRect);
     frameRect->SetScale(1);
     SetGroupAlpha(*summaryTextGroup, 1, true);
@@ -222,7 +229,7 @@ Routine FreeGameView::OutroRoutine(double totalRoundWin, std::function<void()> o
     co_await WaitUntil([taken] { return *taken; });
     fadeToBlackGroup->SetActive(true);
     co_await Tweens::Fade(*fadeToBlackGroup, 1, fadeToBlackDuration);
-    frameRoot->SetActive(false);
+    ShowFrame(false);
     SetGroupAlpha(*summaryTextGroup, 0, false);
     totalWinText->GetNode().SetActive(false);
     freeSpinCountContainer->SetActive(false);
@@ -259,7 +266,7 @@ void FreeGameView::ResetToDefault() {
     SwapBackgrounds(false);
     DestroyBoxes();
     Tweens::Kill(frameRect);
-    frameRoot->SetActive(false);
+    ShowFrame(false);
     multiplierPanelRoot->SetActive(false);
     freeSpinCountContainer->SetActive(false);
     for (const Ref<Node>& group : {awardedTextGroup, chooseTextGroup, summaryTextGroup})

@@ -48,6 +48,8 @@ private:
     void StartMultiplierPulse();
     void StopMultiplierPulse();
     void StopActiveSequence();
+    /// The prize frame over its film, with the jackpot plates dimmed to match.
+    void ShowFrame(bool shown);
     void SetTotal(double amount) const;
 
     Ref<Interface> ui;

@@ -197,12 +197,16 @@ test("free games: the award, a box to pick, a start press, free spins with their
     times: 1,
   });
   await game.untilVisible("Summary", { within: 12 });
+  assert.ok((await game.node("LandscapePanel/Jackpots")).alpha < 0.6, "the jackpot plates dim with the film");
+  assert.equal(await game.tappable("LandscapePanel/grand"), false);
+  assert.equal(await game.visible("FreeSpinCounter"), false, "the counter gives way to the frame");
   await game.step(2.1);
   assert.equal(await shown(game, "Summary/TotalWin"), "4.50");
   await game.untilTappable("Spin");
   await game.tap("Spin");
   await game.untilVisible("FadeToBlack", { every: 0 });
   await game.untilHidden("FadeToBlack", { within: 2 });
+  assert.equal((await game.node("LandscapePanel/Jackpots")).alpha, 1);
   assert.equal(await shown(game, "LandscapePanel/Win"), "0.00");
   assert.ok(await game.visible("GoodLuck"));
   assert.ok(await game.visible("Logo"));

@@ -205,7 +205,7 @@ void GameManager::StartFreeSpins(int spins) {
 void GameManager::StartFirstFreeSpin() {
     waitingForFreeSpinStart = false;
     // From here the win readout shows the free games' running win.
-    ui->UpdateWinDisplay(totalFreeSpinWin);
+    ui->UpdateWinDisplay(totalFreeSpinWin, Interface::WinDecimalPlaces(totalFreeSpinWin));
     StartRoutine(NextFreeSpin(0.5f));
 }
 

@@ -33,22 +33,24 @@ void Guide(Node& page) {
 } // namespace
 
 void BuildScene(Node& root) {
-    const Classic::Cabinet cabinet = Classic::BuildCabinet(
-        root,
-        {.session = Classic::CheckedSession(),
-         .audio = Sounds(),
-         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .showsLineCount = true},
-         .card = {.xSpacing = 200, .autoCloseDuration = 1.5f},
-         .landscapeBoard = {.at = {0, 14}, .scale = 0.8f},
-         .portraitBoard = {.at = {0, 40}, .scale = 0.76f},
-         .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
-         .popups = {.disconnected = "Please restart the game."}});
+    const Classic::Cabinet cabinet =
+        Classic::BuildCabinet(root, {.session = Classic::CheckedSession(),
+                                     .audio = Sounds(),
+                                     .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
+                                            .showsLineCount = true,
+                                            .winCountSeconds = 0.8f},
+                                     .card = {.xSpacing = 200, .autoCloseDuration = 1.5f},
+                                     .landscapeBoard = {.at = {0, 14}, .scale = 0.8f},
+                                     .portraitBoard = {.at = {0, 40}, .scale = 0.76f},
+                                     .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
+                                     .popups = {.disconnected = "Please restart the game."}});
     Interface& ui = *cabinet.ui;
     Picture(*cabinet.board, "Frame", {.size = {1330, 890}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio, *cabinet.card);
     ui.gameLogoObject = cabinet.logo;
     Guide(*ui.guideContent);
-    FreeGamesPanels& panels = FreeGamesPanels::Build(*cabinet.features, *cabinet.layout, ui, *cabinet.audio);
+    FreeGamesPanels& panels = FreeGamesPanels::Build(*cabinet.features, *cabinet.layout, ui, *cabinet.audio,
+                                                     {.continueText = "CONTINUE", .starBurst = true});
     GameManager& game = root.Add<GameManager>(cabinet.Parts(view), view, *cabinet.card, panels);
     game.rules = ui.rulesContent;
 }

@@ -9,14 +9,6 @@ constexpr int symbolPictures = 12;
 constexpr int fillersAbove = 8, fillersBelow = 2;
 constexpr Vec2 symbolSize{224, 186};
 
-Sprite SymbolSprite(int id) {
-    if (id < 0 || id >= symbolPictures) {
-        Log::Warning("[SlotView] Invalid symbolId {}, using default sprite 0. Total sprites: {}", id, symbolPictures);
-        id = 0;
-    }
-    return Assets::GetSprite(fmt::format("symbol/{}", id));
-}
-
 /// An amount as glyphs: the digits are glyphs 0 to 9 and the point glyph 10; anything else is left out.
 std::string AmountGlyphs(double amount) {
     std::string glyphs;
@@ -43,7 +35,8 @@ SlotView& SlotView::Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& c
 }
 
 SlotView::SlotView(Node& reelArea, GameAudio& sounds, Slot::SymbolInfoCard& infoCard, ViewOptions chosen)
-    : options(chosen), audio(sounds), card(infoCard), area(reelArea) {
+    : LineReelView({.loopSeconds = chosen.winSymbolLoopDuration}, infoCard, symbolPictures), options(chosen),
+      audio(sounds), area(reelArea) {
     setup = {.reelCount = reelCount, .rowCount = rowCount};
     for (int column = 0; column < reelCount; ++column) BuildReel(reelArea, column);
     for (int index = 0; index < reelCount - 1; ++index) {
@@ -116,7 +109,7 @@ void SlotView::BuildReel(Node& reelArea, int column) {
 void SlotView::OnDestroy() {
     stopSequence.Stop();
     for (Reel& reel : reels) reel.drop.Kill();
-    KillWinTweens(true);
+    KillWinTweens();
 }
 
 Vec2 SlotView::CellCentre(int column, int row) const {
@@ -139,11 +132,7 @@ void SlotView::OnConfigured() {
         connectors[index]->points = std::move(points);
         connectors[index]->RebuildLine();
     }
-    // Until the first spin: symbols that pay, none of them special.
-    Matrix first(reelCount, std::vector<int>(rowCount));
-    for (std::vector<int>& reel : first)
-        for (int& id : reel) id = Random::Range(2, symbolPictures);
-    SetInitialMatrix(first);
+    SetInitialMatrix(RandomPayingGrid(2));
 }
 
 void SlotView::SetInitialMatrix(const Matrix& matrix) {
@@ -153,20 +142,6 @@ void SlotView::SetInitialMatrix(const Matrix& matrix) {
         SetResultSymbols(column, matrix[column]);
         for (const Ref<Image>& filler : reels[column].fillers) filler->SetSprite(SymbolSprite(Random::Range(2, 12)));
         reels[column].strip->SetY(0);
-    }
-}
-
-void SlotView::SetResultSymbols(int column, const std::vector<int>& ids) {
-    if (column < 0 || column >= int(reels.size()))
-        return Log::Error("SetResultSymbols: Invalid column index {}", column);
-    if (int(ids.size()) != rowCount)
-        return Log::Error("SetResultSymbols: Invalid visibleSymbolIds count {}, expected {}", ids.size(), rowCount);
-    for (int row = 0; row < rowCount; ++row) {
-        Image& image = *reels[column].cells[row];
-        image.SetSprite(SymbolSprite(ids[row]));
-        image.SetAlpha(1);
-        image.GetNode().SetScale(1);
-        image.GetNode().SetActive(true);
     }
 }
 
@@ -194,7 +169,7 @@ void SlotView::StartSpin() {
     card->HideCard();
     stopSequence.Stop();
     EndAnticipations();
-    KillWinTweens(true);
+    KillWinTweens();
     pendingResultMatrix.reset();
     manualStopRequested = false;
     isSpinning = true;
@@ -237,14 +212,7 @@ void SlotView::ApplyPending(int column, bool force) {
 }
 
 Routine SlotView::Land(Matrix matrix, Landing landing) {
-    if (!isSpinning) {
-        currentDisplayMatrix = matrix;
-        for (int column = 0; column < std::min(int(matrix.size()), reelCount); ++column) {
-            SetResultSymbols(column, matrix[column]);
-            reels[column].strip->SetY(0);
-        }
-        co_return;
-    }
+    if (ShowStanding(matrix)) co_return;
     if (stopSequence.IsRunning()) co_return;
     currentDisplayMatrix = matrix;
     pendingResultMatrix = std::move(matrix);
@@ -318,19 +286,9 @@ Routine SlotView::PlayScatterAnticipation(int column) {
     visual.SetActive(true);
     visual.SetScale(1);
     winTweens.push_back(Tweens::Scale(visual, 1.04f, 0.3f).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo));
-    audio->Play("tension");
-    AudioSource& tension = audio->Source("tension");
-    const float loud = tension.volume;
-    const float fade = std::min(options.scatterAnticipationSoundFadeDuration, duration);
-    double elapsed = 0;
-    while (elapsed < duration && anticipating[column] && AnticipationAllowed()) {
-        if (const double left = duration - elapsed; fade > 0 && left <= fade)
-            tension.volume = loud * float(std::max(left, 0.0) / fade);
-        co_await NextFrame();
-        elapsed += Clock::RealDeltaTime();
-    }
+    co_await HoldTension(*audio, duration, options.scatterAnticipationSoundFadeDuration,
+                         [this, column] { return anticipating[column] && AnticipationAllowed(); });
     visual.SetActive(false);
-    audio->Stop("tension");
     anticipating[column] = false;
 }
 
@@ -346,56 +304,11 @@ void SlotView::EndAnticipations() {
 
 // Wins
 
-Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow) {
-    HideLinePresentation();
-    if (lines.empty()) co_return;
-    KillWinTweens(true);
-    const Future<bool> phaseOne;
-    winRoutine = StartRoutine(PlayTwoPhaseWinLines(std::move(lines), phaseOne));
-    const RoutineHandle presentation = winRoutine;
-    co_await WaitUntil([phaseOne, presentation] { return phaseOne.IsSet() || !presentation.IsRunning(); });
-}
-
-Routine SlotView::PlayTwoPhaseWinLines(std::vector<WinLine> lines, Future<bool> phaseOne) {
-    std::vector<int> all;
-    for (const WinLine& line : lines)
-        for (const int position : line.positions)
-            if (std::ranges::find(all, position) == all.end()) all.push_back(position);
-    Log::Info("[PlayTwoPhaseWinLines] Phase 1: Showing all {} winning icons at once for {} win lines", all.size(),
-              lines.size());
-    if (round.featureTriggered()) {
-        co_await AnimateWinPositions(all, 1, 0, false);
-        KillWinTweens(false);
-        Log::Info("[PlayTwoPhaseWinLines] Free-spin trigger animation complete. Continuing game flow.");
-        phaseOne.Set(true);
-        co_return;
-    }
-    std::vector<WinLine> shown;
-    for (const WinLine& line : lines)
-        if (!line.positions.empty()) shown.push_back(line);
-    co_await AnimateWinPositions(all, 2, 0, false);
-    HideLinePresentation();
-    phaseOne.Set(true);
-    if (round.featureTriggered() || round.isUnattended() || shown.empty()) {
-        KillWinTweens(false);
-        co_return;
-    }
-    for (int pass = 0; pass < 2; ++pass)
-        for (const WinLine& line : shown) {
-            HideLinePresentation();
-            audio->Play("win-line");
-            ShowLinePresentation(line);
-            co_await AnimateWinPositions(line.positions, 2, line.lineId, false);
-        }
-    HideLinePresentation();
-    co_await AnimateWinPositions(all, 2, 0, true);
-}
-
-bool SlotView::PrepareCell(int position, Color boxColor) {
+bool SlotView::BeginWinCell(int position, int lineId) {
     const int column = position % reelCount, row = position / reelCount;
     const int id = currentDisplayMatrix.at(column).at(row);
     const Rig rig = id >= 0 && id < symbolPictures ? Assets::FindRig(fmt::format("win/{}", id)) : Rig{};
-    Cell& cell = cells[position];
+    Cell& cell = cells.at(position);
     if (!cell.animation->BeginSynchronizedPlayback(rig)) {
         cell.animation->Stop();
         return false;
@@ -403,11 +316,16 @@ bool SlotView::PrepareCell(int position, Color boxColor) {
     cell.animation->GetNode().Parent()->SetActive(true);
     reels[column].cells[row]->SetAlpha(0);
     cell.box->SetActive(true);
-    cell.box->Require<Image>().SetColor(boxColor);
+    // All lines together are boxed in the first line's colour.
+    cell.box->Require<Image>().SetColor(LineColor(std::max(lineId, 0)));
     return true;
 }
 
-void SlotView::ResetCell(int position) {
+void SlotView::SetWinCellTime(int position, double elapsed, float loopSeconds) {
+    cells.at(position).animation->SetSynchronizedTime(elapsed, loopSeconds);
+}
+
+void SlotView::EndWinCell(int position) {
     if (position < 0 || position >= int(cells.size())) return;
     const int column = position % reelCount, row = position / reelCount;
     Cell& cell = cells[position];
@@ -420,46 +338,12 @@ void SlotView::ResetCell(int position) {
     image.GetNode().SetActive(true);
 }
 
-Routine SlotView::AnimateWinPositions(std::vector<int> positions, int loops, int boxLine, bool endless) {
-    const float loop = std::max(options.winSymbolLoopDuration, 0.01f);
-    const Color color = LineColor(boxLine);
-    std::vector<int> active;
-    for (const int position : positions) {
-        if (position < 0 || position >= reelCount * rowCount) continue;
-        if (std::ranges::find(active, position) != active.end()) continue;
-        if (PrepareCell(position, color)) active.push_back(position);
-    }
-    const double phase = double(loop) * std::max(loops, 1);
-    if (active.empty()) {
-        co_await Wait(phase);
-        co_return;
-    }
-    double elapsed = 0;
-    while (elapsed < phase || endless) {
-        for (const int position : active) cells[position].animation->SetSynchronizedTime(elapsed, loop);
-        co_await NextFrame();
-        elapsed += Clock::DeltaTime();
-    }
-    for (const int position : active) cells[position].animation->SetSynchronizedTime(phase, loop);
-    for (const int position : active) ResetCell(position);
-}
-
-int SlotView::AmountRow(const WinLine& line) const {
-    const GameConfig& config = round.config();
-    const int centre = config.reelCount / 2;
-    if (line.lineId >= 0 && line.lineId < int(config.paylines.size()) &&
-        centre < int(config.paylines[line.lineId].size()))
-        return std::clamp(config.paylines[line.lineId][centre], 0, rowCount - 1);
-    for (const int position : line.positions)
-        if (position >= 0 && position % reelCount == centre) return std::clamp(position / reelCount, 0, rowCount - 1);
-    return line.positions.empty() ? 0 : std::clamp(line.positions.front() / reelCount, 0, rowCount - 1);
-}
-
 void SlotView::ShowLinePresentation(const WinLine& line) {
     HideLinePresentation();
     if (line.positions.empty()) return;
+    audio->Play("win-line");
     if (line.lineId >= 0 && line.lineId < int(lineObjects.size())) lineObjects[line.lineId]->SetActive(true);
-    Label& label = *amountLabels[AmountRow(line)];
+    Label& label = *amountLabels[WinAmountRow(line)];
     label.SetText(AmountGlyphs(line.winAmount));
     label.GetNode().SetActive(true);
 }
@@ -469,34 +353,9 @@ void SlotView::HideLinePresentation() {
     for (const Ref<Label>& label : amountLabels) label->GetNode().SetActive(false);
 }
 
-void SlotView::AnimateAllScatters(int loopCount) {
-    KillWinTweens(true);
-    const int scatter = round.config().scatterSymbolId;
-    if (scatter < 0) return;
-    std::vector<int> positions;
-    for (int column = 0; column < reelCount; ++column)
-        for (int row = 0; row < rowCount; ++row)
-            if (currentDisplayMatrix.at(column).at(row) == scatter) positions.push_back(row * reelCount + column);
-    winRoutine = StartRoutine(AnimateWinPositions(positions, loopCount, 0, false));
-}
-
-void SlotView::KillWinTweens(bool stopRoutines) {
+void SlotView::KillWinTweens() {
     for (const Tween& tween : std::exchange(winTweens, {})) tween.Kill();
-    if (stopRoutines) {
-        winRoutine.Stop();
-        winRoutine = {};
-    }
-    for (int position = 0; position < int(cells.size()); ++position) ResetCell(position);
-    HideLinePresentation();
-}
-
-void SlotView::OnSymbolClicked(int column, int row) {
-    if (isSpinning) return card->HideCard();
-    if (column >= int(currentDisplayMatrix.size()) || row >= int(currentDisplayMatrix[column].size())) return;
-    card->ShowCard({.column = column,
-                    .row = row,
-                    .symbolId = currentDisplayMatrix[column][row],
-                    .cell = reels[column].cells[row]->GetNode()});
+    StopWinPresentation();
 }
 
 } // namespace Platform::Games::SL_WUXA

@@ -2,9 +2,7 @@
 
 #include "LineConnector.h"
 #include "SymbolAnimation.h"
-#include "kit/audio/GameAudio.h"
-#include "kit/classic_slot/LineRecords.h"
-#include "kit/reels/ReelView.h"
+#include "kit/classic_slot/LineReelView.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 
 namespace Platform::Games::SL_WUXA {
@@ -26,19 +24,11 @@ struct ViewOptions {
     float winSymbolLoopDuration = 1.5f;
 };
 
-/// What the view asks of the round.
-struct RoundView {
-    std::function<const GameConfig&()> config;
-    std::function<SpinSpeed()> speed;
-    std::function<bool()> isUnattended, featureTriggered;
-};
-
 /// Five reels of four rows. The strips start together and cycle at the speed's pace; the answer is laid on a strip
 /// while its cells are out of sight, and the reels stop left to right, each once it has cycled enough and crossed a
-/// new cycle. Two scatters that have landed make each later reel wait under a tension frame. Wins show in two
-/// phases: every winning cell boxed, then each line drawn with its amount, twice, then every cell again until the
-/// next spin. All winning symbols play on one clock.
-class SlotView final : public ReelView {
+/// new cycle. Two scatters that have landed make each later reel wait under a tension frame. Wins show in the kit's
+/// two phases, each winning symbol a rig boxed in its line's colour, the amount in sprite digits.
+class SlotView final : public LineReelView {
 public:
     static constexpr int reelCount = 5;
     static constexpr int rowCount = 4;
@@ -53,8 +43,6 @@ public:
     static SlotView& Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options = {});
     SlotView(Node& area, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options);
 
-    RoundView round;
-
     /// The init has come: the lines are drawn for its pay lines.
     void OnConfigured();
     void SetInitialMatrix(const Matrix& matrix) override;
@@ -62,10 +50,6 @@ public:
     Routine Land(Matrix matrix, Landing landing) override;
     /// The player's stop: no more waits or tension.
     void Hurry() override;
-    /// Ends after phase 1, or after the one loop of a trigger; the rest goes on by itself.
-    Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
-    void AnimateAllScatters(int loopCount);
-    void OnBetChanged() { card->RefreshCard(); }
 
     static Color LineColor(int lineIndex);
 
@@ -91,26 +75,22 @@ private:
     float StopTimeScale() const;
     bool SkipsWaits() const;
     bool AnticipationAllowed() const;
-    void SetResultSymbols(int column, const std::vector<int>& ids);
+    Image& ResultCell(int column, int row) const override { return *reels.at(column).cells.at(row); }
+    void RestReel(int column) override { reels.at(column).strip->SetY(0); }
     void ApplyPending(int column, bool force);
     Routine StopSequence();
     Routine StopSingleReel(int column);
     Routine PlayScatterAnticipation(int column);
     void EndAnticipations();
-    Routine PlayTwoPhaseWinLines(std::vector<WinLine> lines, Future<bool> phaseOne);
-    /// Plays the cells for so many loops of one clock, boxed in the line's colour; endless keeps them going after.
-    Routine AnimateWinPositions(std::vector<int> positions, int loops, int boxLine, bool endless);
-    bool PrepareCell(int position, Color boxColor);
-    void ResetCell(int position);
-    void ShowLinePresentation(const WinLine& line);
-    void HideLinePresentation();
-    int AmountRow(const WinLine& line) const;
-    void KillWinTweens(bool stopRoutines);
-    void OnSymbolClicked(int column, int row);
+    bool BeginWinCell(int position, int lineId) override;
+    void SetWinCellTime(int position, double elapsed, float loopSeconds) override;
+    void EndWinCell(int position) override;
+    void ShowLinePresentation(const WinLine& line) override;
+    void HideLinePresentation() override;
+    void KillWinTweens();
 
     ViewOptions options;
     Ref<GameAudio> audio;
-    Ref<Slot::SymbolInfoCard> card;
     Ref<Node> area;
     std::vector<Reel> reels;
     std::vector<Cell> cells;
@@ -121,7 +101,7 @@ private:
     std::array<bool, reelCount> anticipating{};
     Ref<Node> winLayer;
     std::vector<Tween> winTweens;
-    RoutineHandle stopSequence, winRoutine;
+    RoutineHandle stopSequence;
     std::optional<Matrix> pendingResultMatrix;
     bool manualStopRequested = false;
 };

@@ -28,7 +28,8 @@ export default {
   palette: { primary: "#4c1d95", secondary: "#0f766e" },
   tune: { key: "E", scale: "minor", tempo: 104, timbre: "bell", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("haunted", { scenery: ["jack-o-lantern", "bat", "crescent-moon"] }),
+    // Two pieces only: a third would stand behind the lines count at the top of the portrait layout.
+    backdrop: art.backdrop("haunted", { scenery: ["jack-o-lantern", "bat"] }),
     title: art.title(),
     frame: art.frame({ style: "stone", size: [1330, 890] }),
     tease: art.winBox({ color: "gold" }),

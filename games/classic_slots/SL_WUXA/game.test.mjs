@@ -1,4 +1,7 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import sharp from "sharp";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -92,11 +95,15 @@ test("a line win: balance and win at the stop, all cells, then the line with its
   await game.tap("Spin");
   await stopTimes(game, 5);
   await game.frames(2);
-  assert.equal(await game.text("Win"), "12.50");
+  const counting = await game.text("Win");
+  assert.match(counting, /^\d+\.\d$/, "every step of the count shows the win's one decimal");
+  assert.notEqual(counting, "12.5", "the win counts up");
+  await game.step(0.8);
+  assert.equal(await game.text("Win"), "12.5");
   assert.ok(game.sounds.some(({ clip }) => clip === "win"));
   assert.ok((await game.node("WinLayer/Cell5/WinBox")).active, "the line's first cell is boxed");
   assert.equal(await game.visible("Lines/Line0"), false, "phase 1 draws no line");
-  await game.step(3.1);
+  await game.step(2.3);
   assert.ok(await game.visible("Lines/Line0/Segment_0"));
   assert.equal(await game.visible("Lines/Line1"), false, "only the winning line is drawn");
   assert.equal(
@@ -152,11 +159,15 @@ test("free games: Start, then Mid with START, unpaid spins on a held balance, a 
   assert.equal(game.server.requests.filter(({ payload }) => payload.isFreeSpin).length, 10 + 5 * retriggers);
   assert.equal(await game.text("Balance"), held);
   assert.equal(await game.tappable("FreeGames/End/TakeButton"), false, "the take waits for the counts");
+  assert.ok(await game.visible("FreeGames/End/ContinueButton"));
+  assert.equal(await game.tappable("FreeGames/End/ContinueButton"), false);
+  assert.ok((await game.node("FreeGames/Stars")).stars > 20, "stars burst behind the end");
   await game.step(6.2);
   const amount = async (name) => Number((await game.node(`FreeGames/End/${name}`)).text);
   near(await amount("TotalWin"), (await amount("GameWin")) + (await amount("FeatureWin")), 0.001);
-  await game.untilTappable("FreeGames/End/TakeButton", { within: 1 });
-  await game.tap("FreeGames/End/TakeButton");
+  await game.untilTappable("FreeGames/End/ContinueButton", { within: 1 });
+  assert.ok(await game.tappable("FreeGames/End/TakeButton"));
+  await game.tap("FreeGames/End/ContinueButton");
   await game.frames(2);
   assert.equal(await game.text("Balance"), `BALANCE : ${game.server.balance.toFixed(2)}`);
   assert.ok(await game.visible("GoodLuck"), "the win is taken");
@@ -215,4 +226,31 @@ test("a tapped symbol shows its pays at the bet, longest run first; the rules li
   const rules = await game.texts("RulesPanel");
   assert.ok(rules.includes("5 - x250\n4 - x60\n3 - x15"), rules.join(" | "));
   assert.ok(rules.includes("3 or more Scatter Symbols Activate Free Games"));
+});
+
+test("a stop button that has been pressed stays whole, only dimmed", async (t) => {
+  const game = await open(t);
+  /** The colour of the button's face below its icon, from a picture of the screen. */
+  const face = async () => {
+    const { x, y, width, height } = (await game.node("Stop")).box;
+    const file = join(tmpdir(), `stop-${process.pid}-${Math.random()}.png`);
+    await game.screenshot(file);
+    const { data, info } = await sharp(file).raw().toBuffer({ resolveWithObject: true });
+    const at = (Math.round(y + height * 0.84) * info.width + Math.round(x + width / 2)) * info.channels;
+    return [data[at], data[at + 1], data[at + 2]];
+  };
+  // The answer keeps the reels turning after the press.
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.3);
+  const lit = await face();
+  await game.tap("Stop");
+  await game.frames(20);
+  assert.equal(await game.tappable("Stop"), false);
+  const dimmed = await face();
+  // A dimmed face: every channel a like share of the lit one, with nothing of what lies behind showing through.
+  const shares = lit.map((value, channel) => dimmed[channel] / Math.max(value, 1)).filter((_, c) => lit[c] > 60);
+  assert.ok(shares.length > 0 && shares.every((share) => Math.abs(share - 0.6) < 0.06), `${lit} -> ${dimmed}`);
+  await game.rest();
 });

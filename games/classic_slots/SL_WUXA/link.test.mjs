@@ -55,3 +55,20 @@ test("a lost link asks for a restart, and leaving closes the link and waits half
   await game.untilLeft();
   assert.ok(game.time - pressed >= 0.5, "the lobby came before the wait");
 });
+
+test("a second init on the same link applies itself without entering the game again; a new hand-off enters once", async (t) => {
+  const game = await launch(t, "SL_WUXA", { before: (server) => (server.balance = 100) });
+  const { server } = game;
+  const entries = () => game.entered.filter(({ game: code }) => code === "SL_WUXA").length;
+  assert.equal(entries(), 1);
+  server.balance = 42;
+  server.push("game:init", server.session.game.rules.init(server.session));
+  await game.frames(3);
+  assert.equal(await game.text("Balance"), "BALANCE : 42.00");
+  assert.equal(entries(), 1, "the second init raised the entry again");
+
+  const cookie = await server.launchToken("SL_WUXA");
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify({ cookie, socketURL: server.url }));
+  await game.step(0.5);
+  assert.equal(entries(), 2);
+});

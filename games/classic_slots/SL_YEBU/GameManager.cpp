@@ -20,6 +20,7 @@ BigWinAnimation& BigWinAnimation::Build(Node& layer, Interface& ui, GameAudio& a
 
 BigWinAnimation::BigWinAnimation(Node& node, Interface& face, GameAudio& sounds) : ui(face), audio(sounds), root(node) {
     Panel(node, "Film", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.55f)});
+    stars = Group(node, "Stars").Add<StarFountain>(StarOptions{.sprite = "coin", .size = 90});
     Image& picture = Picture(node, "bigWinObject", {.at = {0, 90}, .size = {900, 520}, .sprite = "big-win-title"});
     frames = picture.GetNode().Add<ImageAnimation>();
     amountText = Text(node, "Amount", {.at = {0, -250}, .size = {800, 150}, .text = "", .fontSize = 130});
@@ -39,9 +40,11 @@ Routine BigWinAnimation::Play(double amount) {
     const Subscription counting = frames->onLoopComplete.Add(this, [&loops](int done) { loops = done; });
     audio->Play("big-win");
     frames->StartAnimation();
+    stars->PlayStarBurst();
     co_await WaitUntil([&loops] { return loops >= 2; }, 8);
     frames->onLoopComplete.Remove(counting);
     frames->StopAnimation();
+    stars->StopStarBurst();
     root->SetActive(false);
     playing = false;
 }
@@ -55,7 +58,9 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
                                    .hurriesOnQuickSpeed = false,
                                    .quickLandingWait = 0.5f,
                                    .autoPlayWinMinimum = 0,
-                                   .fallbackLines = 15}),
+                                   .fallbackLines = 15,
+                                   // A stop press ends the least time at once.
+                                   .stopPressWait = 0}),
       view(slotView), panels(freeGames), bigWin(celebration) {
     view->round = {.config = [this]() -> const GameConfig& { return gameConfig; },
                    .speed = [this] { return currentSpinSpeed; },

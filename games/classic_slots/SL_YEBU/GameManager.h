@@ -4,6 +4,7 @@
 #include "kit/classic_slot/FreeGamesPanels.h"
 #include "kit/classic_slot/GameManager.h"
 #include "kit/classic_slot/LineConverter.h"
+#include "kit/widgets/StarFountain.h"
 
 namespace Platform::Games::SL_YEBU {
 
@@ -22,6 +23,7 @@ private:
     Ref<GameAudio> audio;
     Ref<Node> root;
     Ref<ImageAnimation> frames;
+    Ref<StarFountain> stars;
     Ref<Label> amountText;
     bool playing = false;
 };

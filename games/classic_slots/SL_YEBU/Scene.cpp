@@ -56,6 +56,7 @@ void BuildScene(Node& root) {
                                 .countSeconds = 1.5f,
                                 .countEase = Ease::OutQuad,
                                 .brokenGlass = false,
+                                .startPerOrientation = true,
                                 .takeStage = [celebration](double total) { return (*celebration)->Play(total); }});
     BigWinAnimation& bigWin = BigWinAnimation::Build(*cabinet.features, ui, *cabinet.audio);
     *celebration = bigWin;

@@ -10,16 +10,12 @@ constexpr int symbolPictures = 13;
 constexpr int firstImage = -3, lastImage = 5;
 constexpr Vec2 symbolSize{236, 226};
 
-Sprite SymbolSprite(int id) {
-    if (id < 0 || id >= symbolPictures) {
-        Log::Warning("[SlotView] Invalid symbolId {}, using default sprite 0. Total sprites: {}", id, symbolPictures);
-        id = 0;
-    }
-    return Assets::GetSprite(fmt::format("symbol/{}", id));
-}
-
-Frames WinFrames(int id) {
-    return id >= 0 && id < symbolPictures ? Frames::Named(fmt::format("win/{}", id)) : Frames{};
+/// A symbol's win loop without its first frame, the symbol at rest, which the still picture already shows.
+std::vector<Sprite> LoopingFrames(int id) {
+    if (id < 0 || id >= symbolPictures) return {};
+    std::vector<Sprite> frames = Frames::Named(fmt::format("win/{}", id)).textureArray;
+    if (frames.size() > 1) frames.erase(frames.begin());
+    return frames;
 }
 
 Color LineColor(int index) {
@@ -35,7 +31,8 @@ SlotView& SlotView::Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& c
 }
 
 SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard, ViewOptions chosen)
-    : options(chosen), audio(sounds), card(infoCard) {
+    : LineReelView({.loopSeconds = chosen.winSymbolLoopDuration, .lastStageAllCells = false}, infoCard, symbolPictures),
+      options(chosen), audio(sounds) {
     setup = {.reelCount = reelCount, .rowCount = rowCount};
     for (int column = 0; column < reelCount; ++column) {
         Node& window = Panel(area, fmt::format("Reel{}", column),
@@ -67,8 +64,9 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
     for (int position = 0; position < reelCount * rowCount; ++position) {
         Image& image = Picture(*winLayer, fmt::format("Win{}", position),
                                {.at = CellCentre(position % reelCount, position / reelCount), .size = symbolSize});
-        Picture(image.GetNode(), "Box", {.size = {reelWidth, pitch}, .sprite = "win-box"}).raycastTarget = false;
-        cells.push_back({image, image.GetNode().Add<ImageAnimation>()});
+        Image& box = Picture(image.GetNode(), "Box", {.size = {reelWidth, pitch}, .sprite = "win-box"});
+        box.raycastTarget = false;
+        cells.push_back({image, image.GetNode().Add<ImageAnimation>(), box.GetNode().Add<ImageAnimation>()});
         image.GetNode().SetActive(false);
     }
     Node& lines = Group(area, "Lines");
@@ -94,7 +92,7 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
 void SlotView::OnDestroy() {
     stopSequence.Stop();
     for (Reel& reel : reels) reel.start.Kill(), reel.drop.Kill();
-    KillWinTweens(true);
+    StopWinPresentation();
 }
 
 Vec2 SlotView::CellCentre(int column, int row) const {
@@ -111,10 +109,7 @@ void SlotView::OnConfigured() {
         connectors[index]->points = std::move(points);
         connectors[index]->RebuildLine();
     }
-    Matrix first(reelCount, std::vector<int>(rowCount));
-    for (std::vector<int>& reel : first)
-        for (int& id : reel) id = Random::Range(2, symbolPictures);
-    SetInitialMatrix(first);
+    SetInitialMatrix(RandomPayingGrid(2));
 }
 
 void SlotView::SetInitialMatrix(const Matrix& matrix) {
@@ -126,17 +121,7 @@ void SlotView::SetInitialMatrix(const Matrix& matrix) {
     }
 }
 
-void SlotView::SetResultSymbols(int column, const std::vector<int>& ids) {
-    if (column < 0 || column >= reelCount) return Log::Error("SetResultSymbols: Invalid column index {}", column);
-    if (int(ids.size()) != rowCount)
-        return Log::Error("SetResultSymbols: Invalid visibleSymbolIds count {}, expected {}", ids.size(), rowCount);
-    for (int row = 0; row < rowCount; ++row) {
-        Image& image = *reels[column].images[row - firstImage];
-        image.SetSprite(SymbolSprite(ids[row]));
-        image.SetAlpha(1);
-        image.GetNode().SetActive(true);
-    }
-}
+Image& SlotView::ResultCell(int column, int row) const { return *reels.at(column).images.at(row - firstImage); }
 
 // Turning
 
@@ -154,7 +139,7 @@ void SlotView::StartSpin() {
     card->HideCard();
     stopSequence.Stop();
     StopAllAnticipation();
-    KillWinTweens(true);
+    StopWinPresentation();
     isSpinning = true;
     landedReels = 0;
     audio->Play("spin-start");
@@ -192,14 +177,7 @@ void SlotView::Update() {
 
 Routine SlotView::Land(Matrix matrix, Landing landing) {
     const bool quick = round.speed() == SpinSpeed::QuickSpin;
-    if (!isSpinning) {
-        currentDisplayMatrix = matrix;
-        for (int column = 0; column < std::min(int(matrix.size()), reelCount); ++column) {
-            SetResultSymbols(column, matrix[column]);
-            reels[column].strip->SetY(0);
-        }
-        co_return;
-    }
+    if (ShowStanding(matrix)) co_return;
     if (stopSequence.IsRunning()) co_return;
     currentDisplayMatrix = std::move(matrix);
     const bool together = landing == Landing::Quick && !quick;
@@ -264,19 +242,9 @@ Routine SlotView::PlayScatterAnticipation(int column, float duration) {
     Reel& reel = reels[column];
     reel.anticipating = true;
     anticipation[column - 1]->SetActive(true);
-    audio->Play("tension");
-    AudioSource& tension = audio->Source("tension");
-    const float loud = tension.volume;
-    const float fade = std::min(options.scatterAnticipationSoundFadeDuration, duration);
-    double elapsed = 0;
-    while (elapsed < duration && reel.anticipating && round.speed() != SpinSpeed::QuickSpin) {
-        if (const double left = duration - elapsed; fade > 0 && left <= fade)
-            tension.volume = loud * float(std::max(left, 0.0) / fade);
-        co_await NextFrame();
-        elapsed += Clock::RealDeltaTime();
-    }
+    co_await HoldTension(*audio, duration, options.scatterAnticipationSoundFadeDuration,
+                         [this, &reel] { return reel.anticipating && round.speed() != SpinSpeed::QuickSpin; });
     anticipation[column - 1]->SetActive(false);
-    audio->Stop("tension");
     reel.anticipating = false;
 }
 
@@ -288,122 +256,53 @@ void SlotView::StopAllAnticipation() {
 
 // Wins
 
-Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow) {
-    HideLines();
-    if (lines.empty()) co_return;
-    KillWinTweens(true);
-    const Future<bool> phaseOne;
-    winRoutine = StartRoutine(PlayTwoPhaseWinLines(std::move(lines), phaseOne));
-    const RoutineHandle presentation = winRoutine;
-    co_await WaitUntil([phaseOne, presentation] { return phaseOne.IsSet() || !presentation.IsRunning(); });
-}
-
-Routine SlotView::PlayTwoPhaseWinLines(std::vector<WinLine> lines, Future<bool> phaseOne) {
-    std::vector<int> all;
-    for (const WinLine& line : lines)
-        for (const int position : line.positions)
-            if (std::ranges::find(all, position) == all.end()) all.push_back(position);
-    if (round.featureTriggered()) {
-        co_await AnimateWinPositions(all, 1, false);
-        phaseOne.Set(true);
-        co_return;
-    }
-    co_await AnimateWinPositions(all, 2, false);
-    phaseOne.Set(true);
-    std::vector<WinLine> shown;
-    for (const WinLine& line : lines)
-        if (!line.positions.empty()) shown.push_back(line);
-    if (round.isUnattended() || shown.empty()) co_return;
-    for (int pass = 0; pass < 2; ++pass)
-        for (const WinLine& line : shown) {
-            ShowLine(line);
-            co_await AnimateWinPositions(line.positions, 2, false);
-            HideLines();
-        }
-    co_await AnimateWinPositions(all, 1, true);
-}
-
-Routine SlotView::AnimateWinPositions(std::vector<int> positions, int loops, bool endless) {
-    const auto counts = std::make_shared<std::vector<int>>();
-    std::vector<std::pair<Ref<ImageAnimation>, Subscription>> started;
-    for (const int position : positions) {
-        if (position < 0 || position >= reelCount * rowCount) continue;
-        const int id = currentDisplayMatrix.at(position % reelCount).at(position / reelCount);
-        Cell& cell = cells[position];
-        if (cell.image->GetNode().IsActiveSelf()) continue;
-        cell.image->SetSprite(SymbolSprite(id));
-        cell.image->GetNode().SetActive(true);
-        Frames frames = WinFrames(id);
-        if (frames.IsEmpty()) continue;
-        cell.animation->textureArray = std::move(frames.textureArray);
-        cell.animation->AnimationSpeed = frames.AnimationSpeed;
-        cell.animation->doLoopAnimation = true;
-        const std::size_t slot = counts->size();
-        counts->push_back(0);
-        started.emplace_back(cell.animation, cell.animation->onLoopComplete.Add(
-                                                 this, [counts, slot](int done) { (*counts)[slot] = done; }));
-        cell.animation->StartAnimation();
-    }
+bool SlotView::BeginWinCell(int position, int) {
+    const int column = position % reelCount, row = position / reelCount;
+    const int id = currentDisplayMatrix.at(column).at(row);
+    std::vector<Sprite> frames = LoopingFrames(id);
+    if (frames.empty()) return false;
+    Cell& cell = cells.at(position);
+    cell.image->SetSprite(SymbolSprite(id));
+    cell.image->GetNode().SetActive(true);
+    cell.animation->textureArray = std::move(frames);
+    cell.animation->BeginSynchronizedPlayback();
+    if (cell.box->textureArray.empty()) cell.box->textureArray = Frames::Named("box").textureArray;
+    cell.box->BeginSynchronizedPlayback();
+    reels[column].images[row - firstImage]->SetAlpha(0);
     winLayer->SetActive(true);
-    if (endless) co_await WaitUntil([] { return false; });
-    if (started.empty()) co_await Wait(options.winSymbolLoopDuration * float(loops));
-    else
-        co_await WaitUntil(
-            [counts, loops] { return std::ranges::all_of(*counts, [loops](int done) { return done >= loops; }); });
-    for (const auto& [animation, subscription] : started)
-        if (animation) {
-            animation->onLoopComplete.Remove(subscription);
-            animation->StopAnimation();
-        }
-    for (const int position : positions)
-        if (position >= 0 && position < int(cells.size())) cells[position].image->GetNode().SetActive(false);
+    return true;
 }
 
-void SlotView::ShowLine(const WinLine& line) {
-    HideLines();
+void SlotView::SetWinCellTime(int position, double elapsed, float loopSeconds) {
+    Cell& cell = cells.at(position);
+    cell.animation->SetSynchronizedTime(elapsed, loopSeconds);
+    // A box's loop spans two of its symbol's.
+    cell.box->SetSynchronizedTime(elapsed, 2 * loopSeconds);
+}
+
+void SlotView::EndWinCell(int position) {
+    if (position < 0 || position >= int(cells.size())) return;
+    Cell& cell = cells[position];
+    for (const Ref<ImageAnimation>& animation : {cell.animation, cell.box}) {
+        animation->EndSynchronizedPlayback();
+        animation->StopAnimation();
+    }
+    cell.image->GetNode().SetActive(false);
+    reels[position % reelCount].images[position / reelCount - firstImage]->SetAlpha(1);
+}
+
+void SlotView::ShowLinePresentation(const WinLine& line) {
+    HideLinePresentation();
+    if (line.positions.empty()) return;
     if (line.lineId >= 0 && line.lineId < lineCount) lineObjects[line.lineId]->SetActive(true);
-    const GameConfig& config = round.config();
-    int row = line.positions.empty() ? 0 : line.positions.front() / reelCount;
-    if (line.lineId >= 0 && line.lineId < int(config.paylines.size()) && config.paylines[line.lineId].size() > 2)
-        row = config.paylines[line.lineId][2];
-    Label& label = *amountLabels[std::clamp(row, 0, rowCount - 1)];
-    label.SetText(ToSpriteText(FormatNumber(line.winAmount, "0.##"), "0123456789.,"));
+    Label& label = *amountLabels[WinAmountRow(line)];
+    label.SetText(ToSpriteText(PlainAmount(line.winAmount), "0123456789.,"));
     label.GetNode().SetActive(true);
 }
 
-void SlotView::HideLines() {
+void SlotView::HideLinePresentation() {
     for (const Ref<Node>& line : lineObjects) line->SetActive(false);
     for (const Ref<Label>& label : amountLabels) label->GetNode().SetActive(false);
-}
-
-void SlotView::AnimateAllScatters(int loopCount) {
-    KillWinTweens(true);
-    const int scatter = round.config().scatterSymbolId;
-    std::vector<int> positions;
-    for (int column = 0; column < reelCount; ++column)
-        for (int row = 0; row < rowCount; ++row)
-            if (currentDisplayMatrix.at(column).at(row) == scatter) positions.push_back(row * reelCount + column);
-    winRoutine = StartRoutine(AnimateWinPositions(positions, loopCount, false));
-}
-
-void SlotView::KillWinTweens(bool stopRoutines) {
-    if (stopRoutines) {
-        winRoutine.Stop();
-        winRoutine = {};
-    }
-    for (Cell& cell : cells) {
-        cell.animation->StopAnimation();
-        cell.image->GetNode().SetActive(false);
-    }
-    HideLines();
-}
-
-void SlotView::OnSymbolClicked(int column, int row) {
-    if (isSpinning) return card->HideCard();
-    card->ShowCard({.column = column,
-                    .row = row,
-                    .symbolId = currentDisplayMatrix.at(column).at(row),
-                    .cell = reels[column].images[row - firstImage]->GetNode()});
 }
 
 } // namespace Platform::Games::SL_YEBU

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "LineConnector.h"
-#include "kit/audio/GameAudio.h"
-#include "kit/classic_slot/LineRecords.h"
-#include "kit/reels/ReelView.h"
+#include "kit/classic_slot/LineReelView.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 #include "kit/widgets/ImageAnimation.h"
 
@@ -27,18 +25,11 @@ struct ViewOptions {
     float winSymbolLoopDuration = 1.5f;
 };
 
-/// What the view asks of the round.
-struct RoundView {
-    std::function<const GameConfig&()> config;
-    std::function<SpinSpeed()> speed;
-    std::function<bool()> isUnattended, featureTriggered;
-};
-
 /// Five reels of three rows, each a strip that loops downwards. A stop waits until every strip has looped enough,
 /// then the reels drop one after the other; while exactly two scatters have landed, each later reel first turns
-/// faster under a tension frame for a while. Wins show every winning cell's frames, then each line with its amount,
-/// twice, then every cell again until the next spin.
-class SlotView final : public ReelView {
+/// faster under a tension frame for a while. Wins show in the kit's two phases, each winning cell's frames and its
+/// box's on one clock; after the passes with lines and amounts, the lines' cells go on in turn until the next spin.
+class SlotView final : public LineReelView {
 public:
     static constexpr int reelCount = 5;
     static constexpr int rowCount = 3;
@@ -53,15 +44,10 @@ public:
     static SlotView& Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options = {});
     SlotView(Node& area, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options);
 
-    RoundView round;
-
     void OnConfigured();
     void SetInitialMatrix(const Matrix& matrix) override;
     void StartSpin() override;
     Routine Land(Matrix matrix, Landing landing) override;
-    Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
-    void AnimateAllScatters(int loopCount);
-    void OnBetChanged() { card->RefreshCard(); }
     /// The least time of a quick spin: one loop.
     float GetQuickSpinRotationDuration() const { return options.quickSpinCycleDuration; }
 
@@ -75,28 +61,27 @@ private:
     };
     struct Cell {
         Ref<Image> image;
-        Ref<ImageAnimation> animation;
+        Ref<ImageAnimation> animation, box;
     };
 
     void Update() override;
     void OnDestroy() override;
     Vec2 CellCentre(int column, int row) const;
     float LoopSeconds() const;
-    void SetResultSymbols(int column, const std::vector<int>& ids);
+    Image& ResultCell(int column, int row) const override;
+    void RestReel(int column) override { reels.at(column).strip->SetY(0); }
     Routine StopSpinSequence(bool quick, bool together);
     Routine StopSingleReel(int column, double delay, float anticipation, bool quick);
     Routine PlayScatterAnticipation(int column, float duration);
     void StopAllAnticipation();
-    Routine PlayTwoPhaseWinLines(std::vector<WinLine> lines, Future<bool> phaseOne);
-    Routine AnimateWinPositions(std::vector<int> positions, int loops, bool endless);
-    void ShowLine(const WinLine& line);
-    void HideLines();
-    void KillWinTweens(bool stopRoutines);
-    void OnSymbolClicked(int column, int row);
+    bool BeginWinCell(int position, int lineId) override;
+    void SetWinCellTime(int position, double elapsed, float loopSeconds) override;
+    void EndWinCell(int position) override;
+    void ShowLinePresentation(const WinLine& line) override;
+    void HideLinePresentation() override;
 
     ViewOptions options;
     Ref<GameAudio> audio;
-    Ref<Slot::SymbolInfoCard> card;
     std::vector<Reel> reels;
     std::vector<Cell> cells;
     std::vector<Ref<Node>> lineObjects;
@@ -104,7 +89,7 @@ private:
     std::array<Ref<Label>, rowCount> amountLabels;
     std::array<Ref<Node>, reelCount - 1> anticipation;
     Ref<Node> winLayer;
-    RoutineHandle stopSequence, winRoutine;
+    RoutineHandle stopSequence;
     int landedReels = 0;
 };
 

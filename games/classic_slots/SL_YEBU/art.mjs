@@ -36,12 +36,14 @@ export default {
     panel: art.frame({ style: "jewelled", color: "gold" }),
     "broken-glass": art.backdrop("deco", { dim: 0.6 }),
     digits: art.digits({ height: 120 }),
+    coin: art.symbol("coin", { size: 128 }),
     symbol: symbols,
     "big-win-title": art.title({ text: "BIG WIN", stacked: true }),
   },
   sequences: {
     win: symbols.map((_, id) => art.sequence(`symbol/${id}`, "heartbeat", { frames: 36, fps: 24 })),
     "big-win": art.sequence("big-win-title", "pulse", { frames: 24, fps: 16 }),
+    box: art.sequence("win-box", "flash", { frames: 36, fps: 12 }),
   },
   sounds: {
     ...art.sounds(

@@ -1,4 +1,4 @@
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -48,7 +48,7 @@ test("the stake must be covered; the reels turn 3.5 s and drop 0.4 s apart, or t
   await game.step(1);
   await game.tap("Stop");
   const before = stops(game);
-  await game.timeUntil(() => stops(game) >= before + 1, { every: 0 });
+  near(await game.timeUntil(() => stops(game) >= before + 1, { every: 0 }), 0.25, 0.05, "the drop, without a wait");
   assert.equal(stops(game), before + 5, "all five land in one frame");
   await game.rest();
 });
@@ -69,7 +69,7 @@ test("two scatters on the first reel hold each later reel 3 s, one after the oth
   await game.rest();
 });
 
-test("a line shows its cells, then the line and amount twice; a win of 500 stakes plays its celebration", async (t) => {
+test("a line shows its cells in step, then the line and amount twice; a win of 500 stakes plays its celebration", async (t) => {
   const game = await open(t);
   game.server.force("one line");
   await game.tap("Spin");
@@ -77,7 +77,18 @@ test("a line shows its cells, then the line and amount twice; a win of 500 stake
   await game.frames(2);
   assert.ok(await game.visible("WinLayer/Win5"));
   assert.equal(await game.visible("Lines/Line0"), false);
-  await game.step(3.1);
+  const frame = async (cell) => (await game.node(cell)).frame;
+  const seen = new Set(),
+    boxes = new Set();
+  for (let look = 0; look < 6; look++) {
+    const symbols = await Promise.all([5, 6, 7].map((cell) => frame(`WinLayer/Win${cell}`)));
+    assert.equal(new Set(symbols).size, 1, `the cells show one clock: ${symbols}`);
+    seen.add(symbols[0]);
+    boxes.add(await frame("WinLayer/Win6/Box"));
+    await game.step(0.23);
+  }
+  assert.ok(seen.size > 3 && boxes.size > 3 && !boxes.has(-1), "symbols and their boxes animate");
+  await game.step(3.1 - 6 * 0.23);
   assert.ok(await game.visible("Lines/Line0/Segment_0"));
   assert.equal((await game.node("WinAmountMid")).text, "0.1");
   await game.step(3);
@@ -85,6 +96,9 @@ test("a line shows its cells, then the line and amount twice; a win of 500 stake
   await game.step(3);
   assert.equal(await game.visible("Lines/Line0"), false);
   assert.ok(await game.visible("WinLayer/Win5"), "the cells go on");
+  await game.step(3);
+  assert.ok(await game.visible("WinLayer/Win5"), "line by line, without the drawing");
+  assert.equal(await game.visible("WinAmountMid"), false);
   await game.rest();
 
   game.server.force("500 times");
@@ -115,6 +129,16 @@ test("free games: the Start panel, START, the counter from 10, the totals counte
   await game.tap("Spin");
   await game.untilVisible("FreeGames/Start", { within: 20 });
   const trigger = await game.text("Win");
+  await game.resize(...PORTRAIT);
+  await game.frames(2);
+  assert.deepEqual(
+    [await game.visible("FreeGames/Start"), (await game.node("FreeGames/StartPortrait/Games")).text],
+    [false, "10"],
+    "portrait has a Start panel of its own",
+  );
+  await game.resize(...LANDSCAPE);
+  await game.frames(2);
+  assert.equal(await game.visible("FreeGames/StartPortrait"), false);
   await game.untilVisible("FreeGames/Mid/StartButton", { within: 4 });
   assert.equal((await game.node("FreeGames/Mid/Remaining")).text, "10");
   assert.equal((await game.node("FreeGames/Mid/Win")).text, trigger);
@@ -130,6 +154,7 @@ test("free games: the Start panel, START, the counter from 10, the totals counte
   await game.step(4.6);
   assert.equal((await game.node("FreeGames/End/GameWin")).text, trigger);
   await game.untilVisible("BigWin/bigWinObject", { within: 1 });
+  assert.ok((await game.node("BigWin/Stars")).stars > 20, "coins burst behind the celebration");
   assert.equal(await game.tappable("FreeGames/End/TakeButton"), false);
   await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
   await game.tap("FreeGames/End/TakeButton");

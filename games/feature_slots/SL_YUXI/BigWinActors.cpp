@@ -1,60 +1,52 @@
 #include "BigWinActors.h"
 
+#include "TrainJourney.h"
+
 namespace Platform::Games::SL_YUXI {
-namespace {
 
-constexpr float actorSide = 700;
-constexpr float actorY = -170;
-
-} // namespace
-
-BigWinActors::BigWinActors(Node& popup, Slot::UniversalWinPopup& source) : source(source) {
-    miner = Picture(popup, "BigWinMiner", {.at = {-actorSide, actorY}, .size = {340, 340}, .sprite = "actor-miner"})
-                .GetNode();
-    donkey = Picture(popup, "BigWinDonkey", {.at = {actorSide, actorY}, .size = {340, 340}, .sprite = "actor-donkey"})
-                 .GetNode();
-    miner->SetActive(false);
-    donkey->SetActive(false);
+BigWinActors::BigWinActors(Node& popup, Slot::UniversalWinPopup& source, OCController& layout)
+    : source(source), layout(layout) {
+    const std::array<std::string_view, 2> cast = {"Actor_Miner", "Actor_Donkey"};
+    for (std::size_t index = 0; index < cast.size(); ++index) {
+        Image& image =
+            Picture(popup, index == 0 ? "BigWinMiner" : "BigWinDonkey", {.at = positions[index], .size = {340, 340}});
+        actors[index] = image.GetNode().Add<SkeletalGraphic>(image);
+        actors[index]->SetAsset(std::string(cast[index]));
+        image.GetNode().SetActive(false);
+    }
 }
 
 void BigWinActors::Update() {
     const bool active = source->IsSpecialWinActive();
-    if (active == isShown) return;
-    isShown = active;
-    if (active) Show();
-    else Hide();
+    if (active && !areBigWinActorsActive) ShowBigWinActors();
+    else if (!active && areBigWinActorsActive && !leaving) leaving = StartRoutine(PlayBigWinActorsExit());
 }
 
-void BigWinActors::Show() {
-    for (const auto& [actor, side] : {std::pair(miner, -1.0f), std::pair(donkey, 1.0f)}) {
-        actor->SetActive(true);
-        actor->SetPosition({side * (actorSide + 600), actorY});
-        const float delay = side < 0 ? 0 : hopDuration / 2;
-        Ref<Node> hopping = actor;
-        const float hop = hopDuration;
-        const float height = hopHeight;
-        moves.push_back(
-            Tweens::Sequence(this)
-                .SetRealTime()
-                .Append(Tweens::MoveX(*actor, side * actorSide, entryDuration).SetEase(Ease::OutBack))
-                .AppendInterval(delay)
-                .OnComplete([this, hopping, hop, height] {
-                    if (!hopping) return;
-                    moves.push_back(
-                        Tweens::Sequence(this)
-                            .SetRealTime()
-                            .Append(Tweens::MoveY(*hopping, actorY + height, hop / 2).SetEase(Ease::OutQuad))
-                            .Append(Tweens::MoveY(*hopping, actorY, hop / 2).SetEase(Ease::InQuad))
-                            .SetLoops(-1));
-                }));
+void BigWinActors::ShowBigWinActors() {
+    leaving.Stop();
+    HideBigWinActors();
+    const bool portrait = layout && layout->IsPortrait();
+    for (std::size_t index = 0; index < actors.size(); ++index) {
+        actors[index]->GetNode().SetPosition(portrait ? portraitPositions[index] : positions[index]);
+        PlayTrainJourneyActor(*actors[index]);
     }
+    areBigWinActorsActive = true;
 }
 
-void BigWinActors::Hide() {
-    for (Tween& move : moves) move.Kill();
-    moves.clear();
-    miner->SetActive(false);
-    donkey->SetActive(false);
+Routine BigWinActors::PlayBigWinActorsExit() {
+    co_await PlayTrainJourneyActorJumpAndExit(*this, {actors.begin(), actors.end()}, exitLeadTime, exitDistance, {});
+    HideBigWinActors();
+}
+
+void BigWinActors::HideBigWinActors() {
+    for (std::size_t index = 0; index < actors.size(); ++index) {
+        Node& node = actors[index]->GetNode();
+        Tweens::Kill(node);
+        node.SetPosition(positions[index]);
+        actors[index]->SetToSetupPose();
+        node.SetActive(false);
+    }
+    areBigWinActorsActive = false;
 }
 
 } // namespace Platform::Games::SL_YUXI

@@ -26,14 +26,6 @@ bool StartsRespins(const Outcome& outcome) {
            outcome.zazuVudor->remainingRespins > 0;
 }
 
-std::string Normalized(std::string_view name) {
-    std::string normal;
-    for (const char letter : name)
-        if (std::isalnum(static_cast<unsigned char>(letter)))
-            normal += char(std::tolower(static_cast<unsigned char>(letter)));
-    return normal;
-}
-
 } // namespace
 
 GameManager::GameManager(const Slot::Client& client, SlotView& view, SlotFeatureController& board,
@@ -82,7 +74,11 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
     // Only a plain round shows the server's balance as it ends; features show it at their own points.
     if (IsInFreeSpins() || startsRespins || awards) read.spin.balance = Balance();
     board->SetTrainsHeldBack(startsRespins);
+    board->SetBarrelsHeldBack(startsRespins);
     board->Prepare(read.placements);
+    // The scatters' trains pull in with the reels, and the wins wait for them; not when the respins come.
+    view->ConfigureTrainLandingAnimations(!startsRespins);
+    view->ConfigureTrainLandingWinSequence(!startsRespins, 1, !startsRespins && !awards);
     outcome = read;
     return read.spin;
 }
@@ -126,6 +122,7 @@ Slot::SpinResult GameManager::FinishRound() {
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
     isInRespins = false;
+    view->StopWinAnimations();
     board->ResetFeatures();
     board->SetDarkBackground(false);
     view->SetLayout(GridLayout::Base);
@@ -162,6 +159,7 @@ Routine GameManager::PresentResult() {
     const double win = WinOf(result);
     // Trains and barrels land with the reels, and the wins wait for them.
     co_await WaitUntil([this] { return !board->HasActiveLandings(); });
+    co_await view->WaitForTrainLandingAnimationsBeforeWins();
     if (win <= 0 || result.winLines.empty()) co_return;
     CelebrateIfBig(win);
     if (!IsBigWin(win)) PlayResultWinSound(result);
@@ -191,7 +189,7 @@ void GameManager::PlayResultWinSound(const Slot::SpinResult& result) {
     int wilds = 0, donkeys = 0, boots = 0, others = 0;
     for (const int id : ids) {
         const Slot::SymbolInfo* symbol = config.FindSymbol(id);
-        const std::string name = Normalized(symbol ? symbol->name : "");
+        const std::string name = NormalizeSymbolName(symbol ? symbol->name : "");
         static const std::set<std::string> cards = {"a", "ace", "k", "king", "q", "queen", "j", "jack"};
         if (id == config.wildSymbolId || (symbol && symbol->isWild) || name == "wild") ++wilds;
         else if (name == "donkey") ++donkeys;
@@ -211,10 +209,8 @@ Routine GameManager::PresentFeatures() {
         co_await PlayRespins(current);
         co_return;
     }
-    // The scatters' train lands on them, and then they celebrate the trigger.
-    co_await Wait(0.5f);
-    client.audio->Play("scatter");
-    co_await view->AnimateSymbols({config.scatterSymbolId}, 1);
+    // The trains that pulled in on the scatters celebrate the trigger.
+    co_await view->PlayFreeGameTrainTriggerAnimation();
     if (IsInFreeSpins() && retriggered > 0) {
         co_await board->PlayRetrigger(retriggered);
         AwardFreeSpins(std::exchange(retriggered, 0));
@@ -283,7 +279,7 @@ Routine GameManager::PlayRespins(Outcome trigger) {
         pendingFreeSpins = trigger.spin.freeSpinData.spinsAwarded;
     isInRespins = true;
     client.audio->Play("respin-trigger");
-    if (!co_await board->PlayZazuVudorTriggerPresentation(tier, *entry)) {
+    if (!co_await view->PlayZazuVudorTriggerPresentation(tier, *entry)) {
         Log::Error("[GameManager] The server-provided Zazu Vudor entry matrix could not be applied.");
         refuse();
         co_await board->EndZazuVudorPresentation();
@@ -308,12 +304,12 @@ Routine GameManager::PlayRespins(Outcome trigger) {
         Expect(message["success"].AsBool(), "a successful respin");
         last = InitDataConverter::ConvertServerResponseToSpinResult(message, Balance(), config);
         co_await view->StopZazuVudorRespin(RespinBoard(tier, last));
-        // Trains and barrels of a respin land on its board as they do on the base game's.
-        board->SetTrainsHeldBack(false);
+        // The board turns into the respin's: trains and barrels stay, leave or come.
         board->Prepare(last.placements);
         board->RevealAllFeatures();
+        co_await WaitUntil([this] { return !board->HasActiveLandings(); });
         if (last.zazuVudor) {
-            board->ShowPrizes(last.zazuVudor->prizes);
+            board->SetPrizes(last.zazuVudor->prizes);
             board->SetRespinCount(std::max(last.zazuVudor->remainingRespins, 0));
         }
         if (!IsInFreeSpins() && last.spin.freeSpinData.isTriggered)
@@ -321,9 +317,14 @@ Routine GameManager::PlayRespins(Outcome trigger) {
     }
 
     const double total = last.serverTotalRoundWin > 0 ? last.serverTotalRoundWin : last.spin.winAmount;
-    co_await board->PlayZazuVudorFinalPresentation(last.placements.trains, total, [self = Ref(this)] {
-        if (self && !self->IsInFreeSpins()) self->CommitServerBalance();
-    });
+    co_await view->PlayZazuVudorFinalPresentation(
+        total,
+        [ui = client.ui](double collected) {
+            if (ui) ui->UpdateWinDisplay(collected);
+        },
+        [self = Ref(this)] {
+            if (self && !self->IsInFreeSpins()) self->CommitServerBalance();
+        });
     if (!IsInFreeSpins()) CommitServerBalance();
     co_await board->EndZazuVudorPresentation();
     isInRespins = false;

@@ -18,6 +18,12 @@ Slot::ClientOptions Options() {
                                       {"coin", {"coin"}},
                                       {"collect", {"coins", "coin"}},
                                       {"scatter", {"scatter"}},
+                                      {"train-landing", {"whoosh"}},
+                                      {"train-trigger", {"scatter"}},
+                                      {"journey-depart", {"whoosh"}},
+                                      {"journey-gold", {"coin"}},
+                                      {"journey-exit", {"jump"}},
+                                      {"sparkle", {"reveal"}},
                                       {"respin-trigger", {"reveal", "bonus"}},
                                       {"win-wild", {"wild", "win"}},
                                       {"win-donkey", {"jump", "win"}},
@@ -45,11 +51,11 @@ void BuildScene(Node& root) {
 
     Node& area = client.board->AddChild("SlotView");
     SlotView& view = area.Add<SlotView>(area, *client.audio, *client.layout);
-    PrizeTrail& trail = client.celebrations->Add<PrizeTrail>(*client.celebrations, *client.audio);
+    PrizeTrailController& trail = client.celebrations->Add<PrizeTrailController>(*client.celebrations, *client.audio);
     SlotFeatureController& board = client.features->Add<SlotFeatureController>(client, options.layout, view, trail);
     view.SetFeatureBoard(board);
     Slot::UniversalWinPopup& popup = Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio);
-    client.celebrations->Add<BigWinActors>((*client.celebrations)["UniversalWinPopup"], popup);
+    client.celebrations->Add<BigWinActors>((*client.celebrations)["UniversalWinPopup"], popup, *client.layout);
 
     GameManager& game = root.Add<GameManager>(client, view, board, popup, Paytable(*client.rules));
     game.freeSpinPresenter = board;

@@ -5,8 +5,25 @@
 namespace Platform::Games::SL_YUXI {
 
 SlotFeatureController::SlotFeatureController(const Slot::Client& client, const Slot::LayoutOptions& poses,
-                                             SlotView& view, PrizeTrail& trail)
-    : TransitionController(client, poses), view(view), trail(trail) {}
+                                             SlotView& view, PrizeTrailController& trail)
+    : TransitionController(client, poses), view(view), trail(trail) {
+    // The prizes are collected where the win shows, which portrait has in its own place.
+    trail.landscapeTargetPosition = client.ui->hud.winAmountText->GetNode();
+    if (client.ui->hud.winAmountTextPortrait)
+        trail.portraitTargetPosition = client.ui->hud.winAmountTextPortrait->GetNode();
+}
+
+Routine SlotFeatureController::Announce(int spins) {
+    view->StopWinningSymbolAnimations();
+    view->ConfigureTrainLandingAnimations(false);
+    co_await TransitionController::Announce(spins);
+}
+
+Routine SlotFeatureController::Conclude(double totalWin, int spinsUsed) {
+    view->StopWinningSymbolAnimations();
+    view->StopTrainSymbolAnimations();
+    co_await TransitionController::Conclude(totalWin, spinsUsed);
+}
 
 std::string_view SlotFeatureController::TrainSprite(TrainVisualType type) {
     switch (type) {
@@ -31,64 +48,186 @@ Node& SlotFeatureController::BuildPiece(const std::string& name, SpriteOrName sp
     return piece;
 }
 
+SlotFeatureController::Shown SlotFeatureController::BuildTrain(const TrainPlacement& train, int index) {
+    Node& node = BuildPiece(fmt::format("Train{}", index), TrainSprite(train.type), train.startCol, train.startRow,
+                            train.columnCount, train.rowCount);
+    const float top = view->CellSize().y * float(train.rowCount) / 2;
+    const double pays = GetTrainPayout(train);
+    Label& payout = Title(node, "Payout",
+                          {.at = {0, -top + 40},
+                           .size = {240, 64},
+                           .text = FormatNumber(pays, "0.##"),
+                           .fontSize = 48,
+                           .color = Color::White});
+    payout.GetNode().SetActive(pays > 0);
+    Button& press = RoundButton(node, "PressPlay",
+                                {.at = {0, 10},
+                                 .size = Vec2(std::min(150.0f, view->CellSize().y * 0.8f)),
+                                 .icon = "play",
+                                 .color = Color::Parse("#1f9d55").value()});
+    press.GetNode().SetActive(false);
+    const int id = nextId++;
+    press.onClick.Add(this, [this, id] { OnZazuVudorPressPlayClicked(id); });
+    return {.id = id,
+            .node = node,
+            .startCol = train.startCol,
+            .columnCount = train.columnCount,
+            .startRow = train.startRow,
+            .rowCount = train.rowCount,
+            .isTrain = true,
+            .type = train.type,
+            .train = train,
+            .pressPlay = press,
+            .payout = payout};
+}
+
+std::vector<SlotFeatureController::Shown> SlotFeatureController::Build(const Placements& placements) {
+    std::vector<Shown> built;
+    if (barrelsHeldBack) {
+        waitingBarrels = {placements.twoSlotBarrels, placements.threeSlotBarrels, {}};
+    } else {
+        // A reel's three-row barrel stands over any shorter one of the same reel.
+        for (const TwoSlotBarrelPlacement& barrel : placements.twoSlotBarrels) {
+            if (barrel.reelIndex >= view->ReelCount() ||
+                std::ranges::any_of(placements.threeSlotBarrels, [&](const ThreeSlotBarrelPlacement& tall) {
+                    return tall.reelIndex == barrel.reelIndex;
+                }))
+                continue;
+            Node& node = BuildPiece(fmt::format("Barrel{}", barrel.reelIndex), "barrel-2", barrel.reelIndex,
+                                    barrel.startRow, 1, 2);
+            built.push_back({.id = nextId++,
+                             .node = node,
+                             .startCol = barrel.reelIndex,
+                             .startRow = barrel.startRow,
+                             .rowCount = 2});
+        }
+        for (const ThreeSlotBarrelPlacement& barrel : placements.threeSlotBarrels) {
+            if (barrel.reelIndex >= view->ReelCount()) continue;
+            Node& node = BuildPiece(fmt::format("Barrel{}", barrel.reelIndex), "barrel-3", barrel.reelIndex, 0, 1, 3);
+            built.push_back({.id = nextId++, .node = node, .startCol = barrel.reelIndex, .rowCount = 3});
+        }
+    }
+    if (trainsHeldBack) return built;
+    for (const TrainPlacement& train : placements.trains)
+        if (train.startCol + train.columnCount <= view->ReelCount())
+            built.push_back(BuildTrain(train, int(std::ranges::count_if(built, &Shown::isTrain))));
+    return built;
+}
+
 void SlotFeatureController::Prepare(const Placements& placements) {
-    ResetFeatures();
-    for (const TwoSlotBarrelPlacement& barrel : placements.twoSlotBarrels) {
-        if (barrel.reelIndex >= view->ReelCount()) continue;
-        Node& node =
-            BuildPiece(fmt::format("Barrel{}", barrel.reelIndex), "barrel-2", barrel.reelIndex, barrel.startRow, 1, 2);
-        shown.push_back({node, barrel.reelIndex, 1, barrel.startRow, 2});
+    if (!isZazuVudorPresentationActive) {
+        ResetFeatures();
+        shown = Build(placements);
+        return;
     }
-    for (const ThreeSlotBarrelPlacement& barrel : placements.threeSlotBarrels) {
-        if (barrel.reelIndex >= view->ReelCount()) continue;
-        Node& node = BuildPiece(fmt::format("Barrel{}", barrel.reelIndex), "barrel-3", barrel.reelIndex, 0, 1, 3);
-        shown.push_back({node, barrel.reelIndex, 1, 0, 3});
+    // A respin turns the board into the new result's: what it still holds stays and takes the new amounts, what it
+    // no longer holds leaves as the reels stop, and what is new comes in.
+    std::vector<Shown> next = Build(placements);
+    std::vector<Shown> kept;
+    std::vector<std::pair<Shown, bool>> leaving;
+    for (Shown& old : shown) {
+        const auto same = std::ranges::find_if(next, [&](const Shown& candidate) { return candidate.SameAs(old); });
+        if (same == next.end()) {
+            const bool replaced = old.isTrain && std::ranges::any_of(next, [&](const Shown& candidate) {
+                                      return candidate.isTrain && candidate.Overlaps(old);
+                                  });
+            if (replaced)
+                for (Shown& candidate : next)
+                    if (candidate.isTrain && candidate.Overlaps(old)) candidate.immediate = true;
+            leaving.emplace_back(old, replaced);
+            continue;
+        }
+        if (old.isTrain && same->train) {
+            old.train = same->train;
+            if (old.payout) {
+                const double pays = GetTrainPayout(*old.train);
+                old.payout->SetText(FormatNumber(pays, "0.##"));
+                old.payout->GetNode().SetActive(pays > 0);
+            }
+        }
+        if (same->node) same->node->Destroy();
+        next.erase(same);
+        kept.push_back(old);
     }
-    if (trainsHeldBack) return;
-    for (const TrainPlacement& train : placements.trains) {
-        if (train.startCol + train.columnCount > view->ReelCount()) continue;
-        Node& node = BuildPiece(fmt::format("Train{}", shown.size()), TrainSprite(train.type), train.startCol,
-                                train.startRow, train.columnCount, train.rowCount);
-        if (train.payout > 0)
-            Title(node, "Payout",
-                  {.at = {0, -view->CellSize().y * float(train.rowCount) / 2 + 40},
-                   .size = {240, 64},
-                   .text = FormatNumber(train.payout, "0.##"),
-                   .fontSize = 48,
-                   .color = Color::White});
-        shown.push_back({node, train.startCol, train.columnCount, train.startRow, train.rowCount, true});
+    for (Shown& added : next) kept.push_back(added);
+    shown = std::move(kept);
+    for (auto& [piece, replaced] : leaving) StartRoutine(Remove(piece, replaced));
+}
+
+Routine SlotFeatureController::Remove(Shown piece, bool slidesOut) {
+    if (!piece.node) co_return;
+    ++activeLandings;
+    CanvasGroup& group = piece.node->Require<CanvasGroup>();
+    if (piece.isTrain && !slidesOut) {
+        // A train that the result no longer holds goes at once.
+        FadeCells(piece, 1);
+    } else if (piece.isTrain) {
+        co_await Tweens::Sequence(this)
+            .SetRealTime()
+            .Append(Tweens::Fade(group, 0, trainReplacementDuration))
+            .Join(Tweens::Move(*piece.node, piece.node->Position() + Vec2(trainReplacementSlide, 0),
+                               trainReplacementDuration));
+    } else {
+        // A barrel fades as its cells come back.
+        std::vector<Tween> fades;
+        for (int row = piece.startRow; row < piece.startRow + piece.rowCount; ++row)
+            if (Image* image = view->CellImage(piece.startCol, row))
+                if (!CoversCell(piece.startCol, row))
+                    fades.push_back(Tweens::Fade(*image, 1, barrelRemovalDuration).SetRealTime());
+        co_await Tweens::Fade(group, 0, barrelRemovalDuration).SetRealTime();
     }
+    if (piece.node) piece.node->Destroy();
+    --activeLandings;
+}
+
+bool SlotFeatureController::CoversCell(int column, int row) const {
+    return std::ranges::any_of(shown, [&](const Shown& piece) {
+        return piece.node && column >= piece.startCol && column < piece.startCol + piece.columnCount &&
+               row >= piece.startRow && row < piece.startRow + piece.rowCount;
+    });
+}
+
+SlotFeatureController::Shown* SlotFeatureController::Find(int id) {
+    const auto found = std::ranges::find(shown, id, &Shown::id);
+    return found == shown.end() ? nullptr : &*found;
 }
 
 void SlotFeatureController::BeginSpinPresentation() {
+    if (isZazuVudorPresentationActive) return;
     for (const Shown& piece : shown) FadeCells(piece, 1);
     ResetFeatures();
 }
 
 void SlotFeatureController::ResetFeatures() {
     StopAllRoutines();
+    isZazuVudorPresentationActive = false;
+    ResetTrainJourneyPresentation();
+    completedTrainJourneys.clear();
+    isTrainJourneyPlaying = false;
+    pressPlayAction = {};
     activeLandings = 0;
     for (const Shown& piece : shown)
         if (piece.node) piece.node->Destroy();
     shown.clear();
+    for (const auto& [column, row] : std::exchange(hiddenZazuVudorSources, {}))
+        if (Image* image = view->CellImage(column, row)) image->SetAlpha(1);
     stoppedColumns.assign(std::size_t(std::max(view->ReelCount(), 1)), false);
 }
 
 void SlotFeatureController::OnReelStopped(int column) {
     if (column >= 0 && column < int(stoppedColumns.size())) stoppedColumns[column] = true;
-    for (std::size_t index = 0; index < shown.size(); ++index) {
-        const Shown& piece = shown[index];
+    for (const Shown& piece : shown) {
         if (piece.revealed) continue;
         bool landed = true;
         for (int covered = piece.startCol; covered < piece.startCol + piece.columnCount; ++covered)
             landed &= covered < int(stoppedColumns.size()) && stoppedColumns[covered];
-        if (landed) StartRoutine(Reveal(index));
+        if (landed) StartRoutine(Reveal(piece.id));
     }
 }
 
 void SlotFeatureController::RevealAllFeatures() {
-    for (std::size_t index = 0; index < shown.size(); ++index)
-        if (!shown[index].revealed) StartRoutine(Reveal(index));
+    for (const Shown& piece : shown)
+        if (!piece.revealed) StartRoutine(Reveal(piece.id));
 }
 
 void SlotFeatureController::FadeCells(const Shown& piece, float alpha) {
@@ -97,18 +236,25 @@ void SlotFeatureController::FadeCells(const Shown& piece, float alpha) {
             if (Image* image = view->CellImage(column, row)) image->SetAlpha(alpha);
 }
 
-Routine SlotFeatureController::Reveal(std::size_t index) {
-    shown[index].revealed = true;
+Routine SlotFeatureController::Reveal(int id) {
+    Shown* found = Find(id);
+    if (!found) co_return;
+    found->revealed = true;
     ++activeLandings;
-    const Shown piece = shown[index];
-    co_await WaitRealtime(landingHold);
-    // The cells under it fade out; a barrel comes in with them, a train after them from the left.
+    const Shown piece = *found;
+    // A train that replaces another comes at once; everything else after a short hold, as its cells fade out.
+    if (!piece.immediate) co_await WaitRealtime(landingHold);
     std::vector<Tween> fades;
     for (int column = piece.startCol; column < piece.startCol + piece.columnCount; ++column)
         for (int row = piece.startRow; row < piece.startRow + piece.rowCount; ++row)
-            if (Image* image = view->CellImage(column, row))
-                fades.push_back(Tweens::Fade(*image, 0, cellFadeDuration).SetRealTime());
-    if (!piece.node) co_return;
+            if (Image* image = view->CellImage(column, row)) {
+                if (piece.immediate) image->SetAlpha(0);
+                else fades.push_back(Tweens::Fade(*image, 0, cellFadeDuration).SetRealTime());
+            }
+    if (!piece.node) {
+        --activeLandings;
+        co_return;
+    }
     CanvasGroup& group = piece.node->Require<CanvasGroup>();
     group.alpha = 0;
     piece.node->SetActive(true);
@@ -120,9 +266,11 @@ Routine SlotFeatureController::Reveal(std::size_t index) {
         audio->Play("train");
         const Vec2 at = piece.node->Position();
         piece.node->SetPosition(at - Vec2(trainSlideDistance, 0));
-        co_await Tweens::Fade(group, 1, cellFadeDuration)
+        const float duration = piece.immediate ? trainReplacementDuration : cellFadeDuration;
+        co_await Tweens::Sequence(this)
             .SetRealTime()
-            .Join(Tweens::Move(*piece.node, at, cellFadeDuration).SetEase(Ease::OutCubic));
+            .Append(Tweens::Fade(group, 1, duration))
+            .Join(Tweens::Move(*piece.node, at, duration).SetEase(Ease::OutCubic));
         co_await Tweens::Scale(*piece.node, trainPopScale, 0.15f).SetEase(Ease::OutQuad).SetRealTime();
         co_await Tweens::Scale(*piece.node, 1, 0.15f).SetEase(Ease::InQuad).SetRealTime();
     }
@@ -131,25 +279,48 @@ Routine SlotFeatureController::Reveal(std::size_t index) {
 
 // Respins
 
+std::vector<ZazuVudorPrizePlacement>
+SlotFeatureController::GetZazuVudorTriggerSingleSlotBarrels(const Matrix& matrix) const {
+    const int reels = view->ReelCount();
+    std::vector<ZazuVudorPrizePlacement> cells;
+    std::set<std::pair<int, int>> covered;
+    const auto list = [&](int reel, int row) {
+        if (covered.insert({reel, row}).second) cells.push_back({.startRow = row, .startCol = reel});
+    };
+    std::vector<int> tall;
+    for (const ThreeSlotBarrelPlacement& barrel : waitingBarrels.threeSlotBarrels) tall.push_back(barrel.reelIndex);
+    std::ranges::sort(tall);
+    for (const int reel : tall)
+        if (reel >= 0 && reel < reels)
+            for (int row = 0; row < boardRows; ++row) list(reel, row);
+    std::vector<TwoSlotBarrelPlacement> shorter = waitingBarrels.twoSlotBarrels;
+    std::ranges::sort(shorter, {}, &TwoSlotBarrelPlacement::reelIndex);
+    for (const TwoSlotBarrelPlacement& barrel : shorter)
+        if (barrel.reelIndex >= 0 && barrel.reelIndex < reels && (barrel.startRow == 0 || barrel.startRow == 1) &&
+            !covered.contains({barrel.reelIndex, barrel.startRow}) &&
+            !covered.contains({barrel.reelIndex, barrel.startRow + 1})) {
+            list(barrel.reelIndex, barrel.startRow);
+            list(barrel.reelIndex, barrel.startRow + 1);
+        }
+    for (int reel = 0; reel < std::min(reels, int(matrix.size())); ++reel)
+        for (int row = 0; row < std::min(int(matrix[reel].size()), boardRows); ++row)
+            if (matrix[reel][row] >= firstGoldId && matrix[reel][row] <= lastGoldId) list(reel, row);
+    return cells;
+}
+
+Image* SlotFeatureController::TryGetZazuVudorBarrelAnimationTarget(int reel, int startRow, int rowCount) const {
+    for (const Shown& piece : shown)
+        if (!piece.isTrain && piece.node && piece.node->IsActive() && piece.startCol == reel &&
+            piece.startRow == startRow && piece.rowCount == rowCount)
+            return (*piece.node)["Picture"].Get<Image>();
+    return nullptr;
+}
+
 Task<bool> SlotFeatureController::PlayZazuVudorTriggerPresentation(ZazuVudorTier tier, Matrix entry) {
-    // The barrels that carried the trigger blast open, twice through their frames.
-    std::vector<Ref<ImageAnimation>> blasts;
-    for (const Shown& piece : shown) {
-        if (piece.isTrain || !piece.node || !piece.node->IsActive()) continue;
-        const Frames frames = Frames::Named(piece.rowCount == 3 ? "barrel-blast-3" : "barrel-blast-2");
-        if (frames.IsEmpty()) continue;
-        ImageAnimation& blast = ImageAnimation::On((*piece.node)["Picture"].Require<Image>(), frames, true);
-        blast.useDynamicFramerate = true;
-        blast.dynamicLoopDuration = blastDuration;
-        blast.StartAnimation();
-        blasts.emplace_back(blast);
-    }
-    if (!blasts.empty()) {
-        audio->Play("blast");
-        co_await WaitRealtime(blastDuration * float(blastLoops));
-    }
+    // The trains of the trigger leave; the barrels wait to merge into the new board.
     for (const Shown& piece : shown) FadeCells(piece, 1);
     ResetFeatures();
+    isZazuVudorPresentationActive = true;
 
     SetDarkBackground(true);
     ui->UpdateWinDisplay(0);
@@ -160,28 +331,40 @@ Task<bool> SlotFeatureController::PlayZazuVudorTriggerPresentation(ZazuVudorTier
     view->SetLayout(tier == ZazuVudorTier::Mega       ? GridLayout::Mega
                     : tier == ZazuVudorTier::Ultimate ? GridLayout::Ultimate
                                                       : GridLayout::Base);
+    shown.clear();
     stoppedColumns.assign(std::size_t(view->ReelCount()), false);
     const bool applied = view->ApplyMatrix(entry);
-    if (!applied) Log::Error("[SlotView] Server-provided Zazu Vudor entry matrix does not match the activated layout.");
-    // The new grid merges in.
+    if (!applied) {
+        Log::Error("[SlotFeatureController] Server-provided Zazu Vudor entry matrix could not be applied.");
+        co_return false;
+    }
+    // The new grid merges in, and then the waiting barrels with it.
     Node& grid = *view->Overlay().Parent();
     grid.SetScale(grid.Scale() * 0.9f);
     co_await Tweens::Scale(grid, grid.Scale() / 0.9f, 0.35f).SetEase(Ease::OutBack).SetRealTime();
-    co_return applied;
+    if (zazuVudorMergeDelayAfterTrolley > 0) co_await WaitRealtime(zazuVudorMergeDelayAfterTrolley);
+    barrelsHeldBack = false;
+    trainsHeldBack = false;
+    shown = Build(std::exchange(waitingBarrels, {}));
+    RevealAllFeatures();
+    co_await WaitUntil([this] { return !HasActiveLandings(); });
+    co_return true;
 }
 
-void SlotFeatureController::ShowPrizes(const std::vector<ZazuVudorPrizePlacement>& newPrizes) {
+void SlotFeatureController::SetPrizes(const std::vector<ZazuVudorPrizePlacement>& newPrizes) {
     prizes = newPrizes;
     if (!boxes || !boxes->IsInside(view->Overlay())) boxes = Group(view->Overlay(), "GoldBoxes", {});
     boxes->DestroyChildren();
     for (const ZazuVudorPrizePlacement& prize : prizes) {
-        if (prize.startCol + prize.columnCount > view->ReelCount()) continue;
+        if (prize.columnCount != 1 || prize.startCol < 0 || prize.startCol >= view->ReelCount() || prize.startRow < 0 ||
+            prize.startRow + prize.rowCount > boardRows || prize.amount < 0)
+            continue;
         const Vec2 first = view->CellCenter(prize.startCol, prize.startRow);
-        const Vec2 last = view->CellCenter(prize.startCol + prize.columnCount - 1, prize.startRow + prize.rowCount - 1);
+        const Vec2 last = view->CellCenter(prize.startCol, prize.startRow + prize.rowCount - 1);
         Node& box = boxes->AddChild(fmt::format("GoldBox{}", prize.startRow * 2 * boardReels + prize.startCol),
                                     {.at = (first + last) / 2.0f});
         Picture(box, "Box",
-                {.size = view->CellSize() * Vec2(float(prize.columnCount), float(prize.rowCount)) - 10.0f,
+                {.size = view->CellSize() * Vec2(1, float(prize.rowCount)) - 10.0f,
                  .sprite = "gold-box",
                  .fit = Fit::Stretch,
                  .radius = 16});
@@ -190,49 +373,158 @@ void SlotFeatureController::ShowPrizes(const std::vector<ZazuVudorPrizePlacement
                .text = fmt::format("{:.2f}", prize.amount),
                .fontSize = std::min(52.0f, view->CellSize().x * 0.3f),
                .color = Color::White});
+        box.SetActive(false);
     }
 }
 
-Routine SlotFeatureController::PlayZazuVudorFinalPresentation(std::vector<TrainPlacement> trains, double total,
-                                                              std::function<void()> collected) {
-    // The boxes light up, the first board's before the second's.
+Node* SlotFeatureController::GoldBox(const ZazuVudorPrizePlacement& prize) const {
+    if (!boxes) return nullptr;
+    return boxes->Find(fmt::format("GoldBox{}", prize.startRow * 2 * boardReels + prize.startCol));
+}
+
+void SlotFeatureController::BeginZazuVudorPrizeReveal() {
+    trail->ResetParticles();
+    for (Shown& piece : shown) ResetPressPlay(piece);
     if (boxes)
-        for (const Ref<Node>& box : boxes->Children()) {
-            audio->Play("coin");
-            co_await Tweens::PunchScale(*box, 0.2f, 0.3f).SetRealTime();
+        for (const Ref<Node>& box : boxes->Children()) box->SetActive(false);
+}
+
+void SlotFeatureController::RevealZazuVudorPrize(const ZazuVudorPrizePlacement& prize) {
+    Node* box = GoldBox(prize);
+    if (!box || prize.amount < 0) return;
+    for (int row = prize.startRow; row < prize.startRow + prize.rowCount; ++row)
+        if (Image* image = view->CellImage(prize.startCol, row)) {
+            image->SetAlpha(0);
+            hiddenZazuVudorSources.insert({prize.startCol, row});
         }
-    if (trains.empty()) co_await WaitRealtime(noTrainHold);
-    // The readout adds each prize as its first spark lands.
-    const auto collectedSoFar = std::make_shared<double>(0);
-    const auto addToWin = [ui = ui, collectedSoFar](double amount) {
-        *collectedSoFar += amount;
-        if (ui) ui->UpdateWinDisplay(*collectedSoFar);
+    (*box)["Amount"].Require<Label>().SetText(fmt::format("{:.2f}", prize.amount));
+    Tweens::Kill(*box);
+    box->SetScale(1);
+    box->SetActive(true);
+    audio->Play("coin");
+}
+
+void SlotFeatureController::CompleteZazuVudorPrizeReveal(const ZazuVudorPrizePlacement& prize) {
+    for (int row = prize.startRow; row < prize.startRow + prize.rowCount; ++row)
+        if (Image* image = view->CellImage(prize.startCol, row)) {
+            image->SetAlpha(0);
+            hiddenZazuVudorSources.insert({prize.startCol, row});
+        }
+    for (const Shown& piece : shown)
+        if (!piece.isTrain && piece.node && piece.startCol == prize.startCol && piece.startRow == prize.startRow &&
+            piece.rowCount == prize.rowCount)
+            piece.node->SetActive(false);
+}
+
+Routine SlotFeatureController::PlayZazuVudorCollectionParticles(std::function<void(double)> onCollected) {
+    struct Source {
+        Ref<Node> node;
+        double amount = 0;
+        bool isBox = false;
     };
-    for (const TrainPlacement& train : trains) {
-        co_await PlayTrainJourney(train);
-        const double pays = train.payout > 0
-                                ? train.payout
-                                : std::accumulate(train.trainJourney.begin(), train.trainJourney.end(), 0.0);
-        if (train.startCol + train.columnCount <= view->ReelCount()) {
-            const Vec2 at = view->CellCenter(train.startCol, train.startRow);
-            Node& flash = view->Overlay().AddChild("TrainPayout", {.at = at});
-            Title(flash, "Amount",
-                  {.size = {260, 80}, .text = FormatNumber(pays, "0.##"), .fontSize = 64, .color = Color::White});
-            co_await Tweens::PunchScale(flash, 0.4f, 0.4f).SetRealTime();
-            co_await trail->Fly(flash.WorldPosition(), ui->hud.winAmountText->GetNode().WorldPosition(),
-                                [addToWin, pays] { addToWin(pays); });
-            flash.Destroy();
-        }
+    std::vector<Source> sources;
+    for (const ZazuVudorPrizePlacement& prize : prizes)
+        if (Node* box = GoldBox(prize); box && box->IsActive())
+            sources.push_back({*box, std::max(0.0, prize.amount), true});
+    for (const Shown& piece : shown)
+        if (piece.isTrain && piece.train && piece.node && piece.node->IsActive())
+            sources.push_back({piece.node, GetTrainPayout(*piece.train)});
+    // Left to right, and in one column from the top.
+    std::vector<std::size_t> order(sources.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+        const Vec2 first = sources[a].node->WorldPosition(), second = sources[b].node->WorldPosition();
+        return std::tuple(first.x, -first.y, a) < std::tuple(second.x, -second.y, b);
+    });
+    std::vector<Source> sorted;
+    for (const std::size_t index : order) sorted.push_back(sources[index]);
+    sources = std::move(sorted);
+    const auto total = std::make_shared<double>(0);
+    if (onCollected) onCollected(0);
+    std::vector<Ref<Node>> nodes;
+    for (const Source& source : sources) nodes.push_back(source.node);
+    co_await trail->PlaySequentially(
+        nodes,
+        [sources, total, onCollected](int index) {
+            *total += sources.at(std::size_t(index)).amount;
+            if (onCollected) onCollected(*total);
+        },
+        [this, sources](int index) {
+            if (sources.at(std::size_t(index)).isBox) audio->Play("sparkle");
+        });
+}
+
+// Press play
+
+bool SlotFeatureController::ShowZazuVudorPressPlay(std::function<void()> onAllJourneysDone) {
+    completedTrainJourneys.clear();
+    isTrainJourneyPlaying = false;
+    pressPlayAction = std::move(onAllJourneysDone);
+    for (Shown& piece : shown) ResetPressPlay(piece);
+    const bool any = ShowRemainingPressPlay();
+    if (!any) pressPlayAction = {};
+    return any;
+}
+
+bool SlotFeatureController::ShowRemainingPressPlay() {
+    bool any = false;
+    for (Shown& piece : shown) {
+        if (!piece.isTrain || !piece.train || !piece.pressPlay || !piece.node || !piece.node->IsActive() ||
+            completedTrainJourneys.contains(piece.id))
+            continue;
+        any = true;
+        // The button pops up and then beats like a heart until it is pressed.
+        Node& button = piece.pressPlay->GetNode();
+        Tweens::Kill(button);
+        button.SetScale(0);
+        button.SetActive(true);
+        piece.pressPlay->SetInteractable(true);
+        const float half = pressPlayHeartbeatHalfCycle;
+        const float large = pressPlayHeartbeatLargeScale, small = pressPlayHeartbeatSmallScale;
+        Tweens::Sequence(button)
+            .SetRealTime()
+            .Append(Tweens::Scale(button, pressPlayPopupScale, pressPlayPopupDuration).SetEase(Ease::OutCubic))
+            .Append(Tweens::Scale(button, 1, pressPlaySettleDuration).SetEase(Ease::OutSine))
+            .OnComplete([beating = Ref(button), half, large, small] {
+                if (!beating || !beating->IsActive()) return;
+                Tweens::Sequence(*beating)
+                    .SetRealTime()
+                    .Append(Tweens::Scale(*beating, large, half).SetEase(Ease::InOutSine))
+                    .Append(Tweens::Scale(*beating, small, half).SetEase(Ease::InOutSine))
+                    .SetLoops(-1);
+            });
     }
-    if (boxes)
-        for (std::size_t index = 0; index < prizes.size() && index < std::size_t(boxes->ChildCount()); ++index) {
-            const double amount = prizes[index].amount;
-            co_await trail->Fly(boxes->Child(int(index)).WorldPosition(),
-                                ui->hud.winAmountText->GetNode().WorldPosition(),
-                                [addToWin, amount] { addToWin(amount); });
-        }
-    co_await PlayCollectPanel(std::max(total, *collectedSoFar));
-    if (collected) collected();
+    return any;
+}
+
+void SlotFeatureController::ResetPressPlay(Shown& piece) {
+    if (!piece.pressPlay) return;
+    Node& button = piece.pressPlay->GetNode();
+    Tweens::Kill(button);
+    button.SetScale(1);
+    button.SetActive(false);
+}
+
+void SlotFeatureController::OnZazuVudorPressPlayClicked(int id) {
+    Shown* piece = Find(id);
+    if (isTrainJourneyPlaying || !piece || !piece->train || completedTrainJourneys.contains(id)) return;
+    isTrainJourneyPlaying = true;
+    audio->Play("button");
+    ResetPressPlay(*piece);
+    if (piece->payout) {
+        Tweens::Kill(piece->payout->GetNode());
+        piece->payout->GetNode().SetActive(false);
+    }
+    if (!TryStartTrainJourneyPresentation(*piece->train, piece->payout.Get(), {1, 1},
+                                          [this, id] { OnTrainJourneyComplete(id); }))
+        OnTrainJourneyComplete(id);
+}
+
+void SlotFeatureController::OnTrainJourneyComplete(int id) {
+    completedTrainJourneys.insert(id);
+    isTrainJourneyPlaying = false;
+    if (ShowRemainingPressPlay()) return;
+    if (auto action = std::exchange(pressPlayAction, {})) action();
 }
 
 Routine SlotFeatureController::EndZazuVudorPresentation() {
@@ -240,6 +532,7 @@ Routine SlotFeatureController::EndZazuVudorPresentation() {
     const Matrix last = view->DisplayMatrix();
     if (boxes) boxes->DestroyChildren();
     prizes.clear();
+    isZazuVudorPresentationActive = false;
     ResetFeatures();
     view->SetLayout(GridLayout::Base);
     stoppedColumns.assign(std::size_t(view->ReelCount()), false);

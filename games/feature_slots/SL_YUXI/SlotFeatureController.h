@@ -10,35 +10,56 @@ namespace Platform::Games::SL_YUXI {
 /// reels, the gold boxes of the respins, and the respins' way in and out.
 ///
 /// From the bundle: "barrel-2", "barrel-3", "train-green", "train-red", "train-purple", "train-purple-tall",
-/// "train-golden" and "gold-box".
+/// "train-golden" and "gold-box"; it plays "barrel", "train", "coin", "sparkle" and "button".
 class SlotFeatureController final : public TransitionController {
 public:
     SlotFeatureController(const Slot::Client& client, const Slot::LayoutOptions& poses, SlotView& view,
-                          PrizeTrail& trail);
+                          PrizeTrailController& trail);
+
+    /// The free games' panels, once the reels' own animations have been cleared.
+    Routine Announce(int spins) override;
+    Routine Conclude(double totalWin, int spinsUsed) override;
 
     // With the reels
 
-    /// The placements of the result that is landing; each shows once the reels under it have stopped.
+    /// The placements of the result that is landing; each shows once the reels under it have stopped. In the respins
+    /// the board is kept: what the new result still holds stays, what it no longer holds leaves, and the rest comes.
     void Prepare(const Placements& placements);
-    /// Holds the trains back, as when the respins are triggered.
+    /// As when the respins are triggered: trains are not shown, and barrels wait to merge into the respin board.
     void SetTrainsHeldBack(bool held) { trainsHeldBack = held; }
+    void SetBarrelsHeldBack(bool held) { barrelsHeldBack = held; }
     void BeginSpinPresentation();
     void OnReelStopped(int column);
     void RevealAllFeatures();
-    /// Until every train and barrel that has landed has faded in.
+    /// Whether a train or barrel of the result stands over the cell.
+    bool CoversCell(int column, int row) const;
+    bool IsZazuVudorCellCoveredByFeature(int column, int row) const { return CoversCell(column, row); }
+    /// Until every train and barrel that has landed has faded in, or left.
     bool HasActiveLandings() const { return activeLandings > 0; }
 
     // Respins
 
-    /// Blasts the barrels, darkens the scenery, plays the tier's intro and the trolley, then switches the grid and
-    /// puts the entry board on it. False when the board does not take it.
+    /// The cells of the barrels that wait to merge, and every other gold cell, each as a prize of one cell.
+    std::vector<ZazuVudorPrizePlacement> GetZazuVudorTriggerSingleSlotBarrels(const Matrix& matrix) const;
+    /// The picture of the barrel that stands there, shown; none when there is none.
+    Image* TryGetZazuVudorBarrelAnimationTarget(int reel, int startRow, int rowCount) const;
+    /// Drops the trains, darkens the scenery, plays the tier's intro and the trolley, then switches the grid, puts
+    /// the entry board on it and merges the waiting barrels. False when the board does not take it.
     Task<bool> PlayZazuVudorTriggerPresentation(ZazuVudorTier tier, Matrix entry);
-    /// The gold boxes of a respin's result.
-    void ShowPrizes(const std::vector<ZazuVudorPrizePlacement>& prizes);
-    /// The boxes light, board by board; each train makes its journey on the player's press; every prize flies to the
-    /// win readout; the panel counts to the sum and the player collects. `collected` runs at the press.
-    Routine PlayZazuVudorFinalPresentation(std::vector<TrainPlacement> trains, double total,
-                                           std::function<void()> collected);
+    /// The gold boxes of a respin's result, shown once they are revealed.
+    void SetPrizes(const std::vector<ZazuVudorPrizePlacement>& prizes);
+    const std::vector<ZazuVudorPrizePlacement>& Prizes() const { return prizes; }
+    void BeginZazuVudorPrizeReveal();
+    /// The prize's box shows its amount over its cells.
+    void RevealZazuVudorPrize(const ZazuVudorPrizePlacement& prize);
+    /// And its barrel goes.
+    void CompleteZazuVudorPrizeReveal(const ZazuVudorPrizePlacement& prize);
+    /// Each train on the board that has not made its journey shows its press-play button; `onAllJourneysDone` runs
+    /// once the last has. False, and the action dropped, when no train waits.
+    bool ShowZazuVudorPressPlay(std::function<void()> onAllJourneysDone);
+    /// Sparks fly from every box and train, left to right, to the win readout; `onCollected` hears 0 first, then the
+    /// running sum as each one's first spark arrives.
+    Routine PlayZazuVudorCollectionParticles(std::function<void(double)> onCollected);
     /// Back to five reels, with the first five columns of the respin board.
     Routine EndZazuVudorPresentation();
     void ResetFeatures();
@@ -47,30 +68,69 @@ public:
     float cellFadeDuration = 0.3f;
     float trainSlideDistance = 150;
     float trainPopScale = 1.12f;
-    float blastDuration = 1;
-    int blastLoops = 2;
-    float noTrainHold = 1.2f;
+    float barrelRemovalDuration = 0.45f;
+    float trainReplacementDuration = 0.35f;
+    float trainReplacementSlide = 50;
+    float goldBoxHoldWithoutTrain = 1.2f;
+    float zazuVudorMergeDelayAfterTrolley = 0.5f;
+    float pressPlayPopupScale = 1.12f, pressPlayPopupDuration = 0.25f, pressPlaySettleDuration = 0.12f;
+    float pressPlayHeartbeatSmallScale = 0.98f, pressPlayHeartbeatLargeScale = 1.04f,
+          pressPlayHeartbeatHalfCycle = 0.45f;
 
 private:
     struct Shown {
+        int id = 0;
         Ref<Node> node;
         int startCol = 0, columnCount = 1, startRow = 0, rowCount = 1;
         bool isTrain = false;
+        TrainVisualType type = TrainVisualType::Green;
         bool revealed = false;
+        /// Comes at once, as a train that replaces another.
+        bool immediate = false;
+        std::optional<TrainPlacement> train;
+        Ref<Button> pressPlay;
+        Ref<Label> payout;
+
+        bool SameAs(const Shown& other) const {
+            return isTrain == other.isTrain && (!isTrain || type == other.type) && startCol == other.startCol &&
+                   startRow == other.startRow && rowCount == other.rowCount && columnCount == other.columnCount;
+        }
+        bool Overlaps(const Shown& other) const {
+            return startCol < other.startCol + other.columnCount && other.startCol < startCol + columnCount &&
+                   startRow < other.startRow + other.rowCount && other.startRow < startRow + rowCount;
+        }
     };
 
+    std::vector<Shown> Build(const Placements& placements);
+    Shown BuildTrain(const TrainPlacement& train, int index);
     Node& BuildPiece(const std::string& name, SpriteOrName sprite, int startCol, int startRow, int columns, int rows);
-    Routine Reveal(std::size_t index);
+    Shown* Find(int id);
+    Routine Reveal(int id);
+    Routine Remove(Shown piece, bool slidesOut);
     void FadeCells(const Shown& piece, float alpha);
     static std::string_view TrainSprite(TrainVisualType type);
+    bool ShowRemainingPressPlay();
+    void ResetPressPlay(Shown& piece);
+    void OnZazuVudorPressPlayClicked(int id);
+    void OnTrainJourneyComplete(int id);
+    Node* GoldBox(const ZazuVudorPrizePlacement& prize) const;
 
     Ref<SlotView> view;
-    Ref<PrizeTrail> trail;
+    Ref<PrizeTrailController> trail;
     Ref<Node> pieces, boxes;
     std::vector<Shown> shown;
+    /// Barrels of the triggering spin, which merge into the respin board.
+    Placements waitingBarrels;
     std::vector<ZazuVudorPrizePlacement> prizes;
+    /// The result cells that revealed boxes stand over; a reset shows them again.
+    std::set<std::pair<int, int>> hiddenZazuVudorSources;
     std::vector<bool> stoppedColumns;
-    bool trainsHeldBack = false;
+    bool trainsHeldBack = false, barrelsHeldBack = false;
+    bool isZazuVudorPresentationActive = false;
+    int nextId = 0;
+    std::set<int> completedTrainJourneys;
+    bool isTrainJourneyPlaying = false;
+    std::function<void()> pressPlayAction;
     int activeLandings = 0;
 };
 

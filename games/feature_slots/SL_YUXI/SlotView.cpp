@@ -27,14 +27,6 @@ Grid GridOf(GridLayout layout) {
 constexpr float frameMargin = 36;
 constexpr float boardGap = 96;
 
-std::string NormalizeSymbolName(std::string_view name) {
-    std::string normal;
-    for (const char letter : name)
-        if (std::isalnum(static_cast<unsigned char>(letter)))
-            normal += char(std::tolower(static_cast<unsigned char>(letter)));
-    return normal;
-}
-
 } // namespace
 
 const std::vector<std::vector<std::string>> SlotView::symbolNames = {
@@ -56,6 +48,17 @@ const std::vector<std::vector<std::string>> SlotView::symbolNames = {
 
 SlotView::SlotView(Node& area, GameAudio& audio, OCController& layout, ReelMotion motion)
     : motion(motion), audio(audio), layoutController(layout), area(area), pictures(Assets::GetSprites("symbol")) {
+    authoredBaseRigs = baseCellRigs;
+    animSpritesZazuVudorScatter = Frames::Named("win-zazu");
+    animSpritesMegaZazuVudorScatter = Frames::Named("win-zazu-mega");
+    animSpritesUltimateZazuVudorScatter = Frames::Named("win-zazu-ultimate");
+    redSingleSlotBarrelBlastFrames = Frames::Named("barrel-blast-red");
+    yellowSingleSlotBarrelBlastFrames = Frames::Named("barrel-blast-yellow");
+    doubleYellowSingleSlotBarrelBlastFrames = Frames::Named("barrel-blast-double-yellow");
+    twoSlotBarrelBlastFrames = Frames::Named("barrel-blast-2");
+    threeSlotBarrelBlastFrames = Frames::Named("barrel-blast-3");
+    twoSlotBarrelIdleFrames = Frames::Named("barrel-idle-2");
+    threeSlotBarrelIdleFrames = Frames::Named("barrel-idle-3");
     layout.onChanged.Add(this, [this](LayoutKind) { Place(); });
     setup.reelCount = 5;
     setup.rowCount = boardRows;
@@ -75,8 +78,12 @@ void SlotView::SetConfig(const GameConfig& newConfig) {
     spritesByServerId.clear();
     mappedServerSymbolIds.clear();
     reportedUnknownSymbolIds.clear();
+    winAnimationFramesByServerId.clear();
+    winSkeletalAnimationsByServerId.clear();
+    winSkeletalAliasesByServerId.clear();
     for (const Slot::SymbolInfo& symbol : config.symbols) {
         const std::string name = NormalizeSymbolName(symbol.name);
+        MapWinAnimation(symbol.id, name);
         const auto named = std::ranges::find_if(
             symbolNames, [&](const auto& names) { return std::ranges::find(names, name) != names.end(); });
         const std::size_t index = std::size_t(named - symbolNames.begin());
@@ -127,6 +134,7 @@ void SlotView::Build() {
     Node& frames = Group(*window, "Frames", {});
     winLayer = Group(*window, "WinBoxes", {});
     Node& reelsLayer = Group(*window, "Reels", {});
+    animationLayer = Group(*window, "SymbolAnimations", {});
     overlay = Group(*window, "FeatureLayer", {});
     const int boards = grid.reels / grid.boardReels;
     for (int board = 0; board < boards; ++board) {
@@ -173,10 +181,16 @@ void SlotView::BuildBoard(Node& parent, int firstColumn, int columns, Vec2 cell,
             Node& box = winLayer->AddChild(fmt::format("WinBox{}", row * GridOf(layout).reels + column));
             box.SetActive(false);
             Picture(box, "Box", {.size = cell - 6.0f, .sprite = "win-box"});
+            Node& animated = animationLayer->AddChild(fmt::format("Animation{}", row * GridOf(layout).reels + column));
+            Image& rig = Picture(animated, "Rig", {.size = symbolSize, .sprite = image.GetSprite()});
+            cells.back().animationCell = animated;
+            cells.back().rig = animated.Add<SkeletalGraphic>(rig);
+            animated.SetActive(false);
         }
         Image& glow = Picture(parent, fmt::format("Anticipation{}", column),
                               {.at = {x, 0}, .size = {cell.x + 24, 3 * cell.y + 24}, .sprite = "anticipation"});
         glow.GetNode().SetActive(false);
+        glow.GetNode().Add<SkeletalGraphic>(glow).SetAsset("Anticipation");
         anticipationFrames.emplace_back(glow.GetNode());
         reels.push_back(std::move(reel));
     }
@@ -201,6 +215,7 @@ void SlotView::Place() {
     for (Cell& cell : cells) {
         const Vec2 at = CellCenter(cell.column, cell.row);
         (*winLayer)[fmt::format("WinBox{}", cell.row * grid.reels + cell.column)].SetPosition(at);
+        cell.animationCell->SetPosition(at);
     }
     window->SetScale(isPortrait ? grid.portraitScale : 1);
     window->SetPosition({0, isPortrait ? grid.portraitY : 0});
@@ -409,6 +424,7 @@ Routine SlotView::StopReels(Matrix matrix, Landing requested) {
     audio->Stop("spin-loop");
     audio->Stop("tension");
     if (features) features->RevealAllFeatures();
+    ReleaseTrainLandingAnimationsAfterReelsStop();
 }
 
 Routine SlotView::StopSingleReel(int column, float delay, float anticipation, Landing landing) {
@@ -418,6 +434,7 @@ Routine SlotView::StopSingleReel(int column, float delay, float anticipation, La
     else co_await NormalLanding(column, landing);
     audio->Play("reel-stop");
     if (features) features->OnReelStopped(column);
+    StartTrainLandingAnimationsForReel(column);
     ++stoppedReels;
 }
 
@@ -437,7 +454,9 @@ Routine SlotView::SpeedAdjustedWait(float delay, Landing scheduled) {
 
 Routine SlotView::Anticipate(int column, float duration, Landing scheduled) {
     Reel& reel = reels[column];
+    // The reel's frame lights up and runs with light while it holds back.
     anticipationFrames[column]->SetActive(true);
+    if (SkeletalGraphic* glow = anticipationFrames[column]->Get<SkeletalGraphic>()) glow->Play("animation", true);
     reel.isAnticipating = true;
     audio->Play("tension");
     float remaining = duration;
@@ -446,6 +465,7 @@ Routine SlotView::Anticipate(int column, float duration, Landing scheduled) {
         co_await NextFrame();
         remaining -= float(Clock::RealDeltaTime()) * std::max(initialScale / TimingScale(speedNow()), 0.01f);
     }
+    if (SkeletalGraphic* glow = anticipationFrames[column]->Get<SkeletalGraphic>()) glow->SetToSetupPose();
     anticipationFrames[column]->SetActive(false);
     reel.isAnticipating = false;
     if (std::ranges::none_of(reels, &Reel::isAnticipating)) audio->Stop("tension");
@@ -570,65 +590,6 @@ Routine SlotView::StopZazuVudorRespin(Matrix matrix) {
     audio->Stop("spin-loop");
     audio->Play("reel-stop");
     if (features) features->RevealAllFeatures();
-}
-
-// Wins
-
-void SlotView::StopWinAnimations() {
-    winPresentation.Stop();
-    for (Tween& tween : winTweens) tween.Kill();
-    winTweens.clear();
-    if (!winLayer) return;
-    for (const Ref<Node>& box : winLayer->Children()) box->SetActive(false);
-    for (Cell& cell : cells)
-        if (!cell.spins)
-            cell.image->GetNode().SetScale(hasConfig && currentDisplayMatrix.at(cell.column).at(cell.row) ==
-                                                            config.scatterSymbolId
-                                               ? motion.trainSymbolScale
-                                               : 1);
-}
-
-Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow show) {
-    StopWinAnimations();
-    std::vector<std::pair<int, int>> winning;
-    for (const WinLine& line : lines)
-        for (const int position : line.positions) {
-            const int column = position % std::max(ReelCount(), 1);
-            const int row = position / std::max(ReelCount(), 1);
-            if (position < 0 || row >= boardRows) continue;
-            if (std::ranges::find(winning, std::pair(column, row)) == winning.end()) winning.emplace_back(column, row);
-        }
-    if (winning.empty()) co_return;
-    // An unattended round goes on after two loops; a player's own waits for the first, and the cells go on pulsing.
-    RestartRoutine(winPresentation, PulseCells(winning, show.isUnattended ? 2 : 1 << 20));
-    co_await Wait(motion.winSymbolLoopDuration * (show.isUnattended ? 2 : 1));
-}
-
-Routine SlotView::PulseCells(std::vector<std::pair<int, int>> winning, int loops) {
-    for (const auto& [column, row] : winning) {
-        (*winLayer)[fmt::format("WinBox{}", row * ReelCount() + column)].SetActive(true);
-        if (Image* image = CellImage(column, row)) {
-            Node& node = image->GetNode();
-            const float base = node.Scale().x;
-            winTweens.push_back(
-                Tweens::Sequence(this)
-                    .Append(
-                        Tweens::Scale(node, base * 1.12f, motion.winSymbolLoopDuration / 2).SetEase(Ease::InOutSine))
-                    .Append(Tweens::Scale(node, base, motion.winSymbolLoopDuration / 2).SetEase(Ease::InOutSine))
-                    .SetLoops(loops));
-        }
-    }
-    co_await Wait(motion.winSymbolLoopDuration * float(std::min(loops, 1000)));
-    StopWinAnimations();
-}
-
-Routine SlotView::AnimateSymbols(std::vector<int> ids, int loops) {
-    std::vector<std::pair<int, int>> found;
-    for (int column = 0; column < ReelCount(); ++column)
-        for (int row = 0; row < boardRows; ++row)
-            if (std::ranges::find(ids, currentDisplayMatrix[column][row]) != ids.end()) found.emplace_back(column, row);
-    if (found.empty()) co_return;
-    co_await PulseCells(found, loops);
 }
 
 } // namespace Platform::Games::SL_YUXI

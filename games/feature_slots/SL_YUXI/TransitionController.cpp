@@ -8,10 +8,13 @@ namespace {
 
 const Color gold = Color::Parse("#ffd25a").value();
 
-Node& Sheet(Node& screen, const std::string& name, SpriteOrName sprite, Vec2 size) {
+/// A shaded sheet over the screen with a panel in its middle, which carries what is put on the sheet's "Panel". With
+/// a rig, the panel plays its frames.
+Node& Sheet(Node& screen, const std::string& name, SpriteOrName sprite, Vec2 size, std::string rig = {}) {
     Node& backdrop = Backdrop(screen, name, {.color = Color(0, 0, 0, 0.55f)});
     backdrop.Add<CanvasGroup>();
-    Picture(backdrop, "Panel", {.size = size, .sprite = std::move(sprite)});
+    Image& panel = Picture(backdrop, "Panel", {.size = size, .sprite = std::move(sprite)});
+    if (!rig.empty()) panel.GetNode().Add<SkeletalGraphic>(panel).SetAsset(std::move(rig));
     backdrop.SetActive(false);
     return backdrop;
 }
@@ -31,47 +34,51 @@ TransitionController::TransitionController(const Slot::Client& client, const Slo
     : screen(*client.features), audio(*client.audio), ui(*client.ui), logo(*client.logo) {
     Node& scenery = *client.scenery;
     OCController& layout = *client.layout;
+    layoutController = layout;
     darkBackground =
         Panel(scenery, "FeatureDarkBackground", {.anchor = Anchor::Fill, .fill = Color(0.02f, 0, 0.05f, 0.7f)});
     darkBackground->Add<CanvasGroup>();
     darkBackground->SetActive(false);
     BuildFreeGamePanels(layout, poses);
     BuildJourney();
-    for (const Ref<Button>& button : {startButton, endButton, collectButton, journeyButton})
+    for (const Ref<Button>& button : {startButton, endButton, collectButton})
         button->onClick.Add(this, [this, pressed = button] {
             if (awaited.Get() == pressed.Get()) isPressed = true;
         });
 }
 
 void TransitionController::BuildFreeGamePanels(OCController& layout, const Slot::LayoutOptions& poses) {
-    startPanel = Sheet(*screen, "FreeGamesStart", "panel-free-games", {900, 620});
-    Heading(*startPanel, "Title", {0, 170}, "FREE GAMES", 84);
-    startCount = Title(*startPanel, "Count",
+    startPanel = Sheet(*screen, "FreeGamesStart", "panel-free-games", {900, 620}, "Panel_FreeGames");
+    Node& start = (*startPanel)["Panel"];
+    Heading(start, "Title", {0, 170}, "FREE GAMES", 84);
+    startCount = Title(start, "Count",
                        {.at = {0, 30}, .size = {600, 150}, .text = "10", .fontSize = 150, .color = Color::White});
-    Text(*startPanel, "Caption",
+    Text(start, "Caption",
          {.at = {0, -70}, .size = {700, 50}, .text = "ALL ABOARD FOR THE GOLD TRAIN", .fontSize = 34, .color = gold});
     startButton =
-        TextButton(*startPanel, "Start",
+        TextButton(start, "Start",
                    {.at = {0, -190}, .size = {320, 96}, .text = "START", .color = Color::Parse("#1f9d55").value()});
 
-    endPanel = Sheet(*screen, "FreeGamesEnd", "panel-free-games", {900, 620});
-    Heading(*endPanel, "Title", {0, 170}, "FREE GAMES WON", 76);
-    endAmount = Title(*endPanel, "Amount",
-                      {.at = {0, 20}, .size = {700, 150}, .text = "0", .fontSize = 130, .color = Color::White});
+    endPanel = Sheet(*screen, "FreeGamesEnd", "panel-free-games", {900, 620}, "Panel_FreeGames");
+    Node& end = (*endPanel)["Panel"];
+    Heading(end, "Title", {0, 170}, "FREE GAMES WON", 76);
+    endAmount =
+        Title(end, "Amount", {.at = {0, 20}, .size = {700, 150}, .text = "0", .fontSize = 130, .color = Color::White});
     endButton =
-        TextButton(*endPanel, "Collect",
+        TextButton(end, "Collect",
                    {.at = {0, -190}, .size = {340, 96}, .text = "COLLECT", .color = Color::Parse("#1f9d55").value()});
 
     retriggerPanel = Sheet(*screen, "FreeGamesRetrigger", "panel-free-games", {760, 420});
     retriggerText = Title(*retriggerPanel, "Text",
                           {.at = {0, 0}, .size = {640, 220}, .text = "+5\nFREE GAMES", .fontSize = 90, .color = gold});
 
-    collectPanel = Sheet(*screen, "RespinCollect", "panel-collect", {900, 620});
-    Heading(*collectPanel, "Title", {0, 170}, "ZAZU VUDOR WIN", 76);
-    collectAmount = Title(*collectPanel, "Amount",
+    collectPanel = Sheet(*screen, "RespinCollect", "panel-collect", {900, 620}, "Panel_Collect");
+    Node& collect = (*collectPanel)["Panel"];
+    Heading(collect, "Title", {0, 170}, "ZAZU VUDOR WIN", 76);
+    collectAmount = Title(collect, "Amount",
                           {.at = {0, 20}, .size = {700, 150}, .text = "0", .fontSize = 130, .color = Color::White});
     collectButton =
-        TextButton(*collectPanel, "Collect",
+        TextButton(collect, "Collect",
                    {.at = {0, -190}, .size = {340, 96}, .text = "COLLECT", .color = Color::Parse("#1f9d55").value()});
 
     track = Picture(*screen, "Track", {.size = {2600, 300}, .sprite = "track"}).GetNode();
@@ -116,17 +123,6 @@ void TransitionController::ShowCounters() {
     logo->SetActive(!isCountingRespins && !isCountingFreeGames);
 }
 
-void TransitionController::BuildJourney() {
-    journey = Sheet(*screen, "TrainJourney", "panel-journey", {1040, 620});
-    Heading(*journey, "Title", {0, 200}, "TRAIN JOURNEY", 70);
-    Picture(*journey, "Engine", {.at = {-370, 20}, .size = {220, 200}, .sprite = "train-engine"});
-    wagons = Group(*journey, "Wagons", {.at = {110, 10}, .size = {680, 220}});
-    journeyAmount = Title(*journey, "Total",
-                          {.at = {0, -130}, .size = {600, 100}, .text = "0", .fontSize = 86, .color = Color::White});
-    journeyButton = TextButton(
-        *journey, "Go", {.at = {0, -230}, .size = {300, 84}, .text = "GO", .color = Color::Parse("#1f9d55").value()});
-}
-
 // Waits
 
 void TransitionController::Arm(Button& button) {
@@ -165,10 +161,30 @@ Routine TransitionController::Announce(int spins) {
     isPresenting = true;
     startCount->SetText(std::to_string(spins));
     audio->Play("feature");
-    Arm(*startButton);
-    co_await FadePanel(*startPanel, true);
+    // The panel plays its way in while the start button pops up; it loops until the press, and dissolves then.
+    Node& face = (*startPanel)["Panel"];
+    SkeletalGraphic* rig = face.Get<SkeletalGraphic>();
+    // Until the panel has come, a press does nothing; the button keeps its look meanwhile.
+    Node& button = startButton->GetNode();
+    awaited = {};
+    button.SetScale(0);
+    startPanel->Require<CanvasGroup>().alpha = 1;
+    startPanel->SetActive(true);
+    const float intro = rig && rig->Play("Symbol_3", false) ? rig->Duration("Symbol_3") : 0;
+    const float popup = std::max(freeGamesStartButtonPopupDuration, 0.01f);
+    Tweens::Scale(button, 1, popup).SetEase(Ease::OutBack).SetRealTime();
+    co_await WaitRealtime(std::max(intro, std::max(popup, 0.35f)));
+    if (rig) rig->Play("Symbol_3_Loop", true);
     co_await WaitForPress(*startButton);
-    co_await FadePanel(*startPanel, false);
+    awaited = {};
+    const float dissolve = rig && rig->Play("dissolved", false) ? rig->Duration("dissolved") : 0;
+    Tweens::Kill(button);
+    co_await Tweens::Sequence(this)
+        .SetRealTime()
+        .Append(Tweens::Scale(button, 0, popup).SetEase(Ease::InBack))
+        .Join(Tweens::Fade(startPanel->Require<CanvasGroup>(), 0, std::max(dissolve, popup)));
+    startPanel->SetActive(false);
+    if (rig) rig->SetToSetupPose();
     // The train runs across on its track as the board turns into the free games.
     track->SetActive(true);
     track->SetPosition({-2600, -260});
@@ -177,6 +193,60 @@ Routine TransitionController::Announce(int spins) {
     track->SetActive(false);
     audio->Play("free-spins-music");
     isPresenting = false;
+}
+
+Routine TransitionController::PlayResultPanel(Node& sheet, Label& amount, Button& collect, double total) {
+    // The amount and the button pop in as the panel plays its way in and the amount counts up; then the amount
+    // beats with the panel's loop until the player collects, and the panel dissolves.
+    Node& face = sheet["Panel"];
+    SkeletalGraphic* rig = face.Get<SkeletalGraphic>();
+    Node& box = amount.GetNode();
+    Node& button = collect.GetNode();
+    const double target = std::max(total, 0.0);
+    amount.SetText(FormatCount(0, target));
+    awaited = {};
+    box.SetScale(0);
+    button.SetScale(0);
+    sheet.Require<CanvasGroup>().alpha = 1;
+    sheet.SetActive(true);
+    const float popup = std::max(zazuVudorResultPopupDuration, 0.01f);
+    Tweens::Sequence(this)
+        .SetRealTime()
+        .Append(Tweens::Scale(box, 1, popup).SetEase(Ease::OutBack))
+        .Join(Tweens::Scale(button, 1, popup).SetEase(Ease::OutBack));
+    const float intro = rig && rig->Play("Symbol_4", false) ? rig->Duration("Symbol_4") : 0;
+    audio->Play("count");
+    RoutineHandle counting = StartRoutine(CountLabel(amount, 0, target, panelCountDuration));
+    co_await WaitRealtime(std::min(intro, panelCountDuration));
+    Tween heartbeat;
+    if (rig && rig->Play("Symbol_4_Loop", true))
+        if (const float beat = rig->Duration("Symbol_4_Loop"); beat > 0)
+            heartbeat =
+                Tweens::Sequence(box)
+                    .SetRealTime()
+                    .Append(Tweens::Scale(box, zazuVudorResultHeartbeatScale, beat / 2).SetEase(Ease::InOutSine))
+                    .Append(Tweens::Scale(box, 1, beat / 2).SetEase(Ease::InOutSine))
+                    .SetLoops(-1);
+    if (const float rest = panelCountDuration - std::min(intro, panelCountDuration); rest > 0)
+        co_await WaitRealtime(rest);
+    counting.Stop();
+    amount.SetText(FormatCount(target, target));
+    audio->Stop("count");
+    co_await WaitForPress(collect);
+    awaited = {};
+    heartbeat.Kill();
+    box.SetScale(1);
+    const float dissolve = rig && rig->Play("dissolved", false) ? rig->Duration("dissolved") : 0;
+    const float shrink = dissolve > 0 ? std::min(popup, dissolve) : popup;
+    co_await Tweens::Sequence(this)
+        .SetRealTime()
+        .Append(Tweens::Scale(box, 0, shrink).SetEase(Ease::InBack))
+        .Join(Tweens::Scale(button, 0, shrink).SetEase(Ease::InBack))
+        .Join(Tweens::Fade(sheet.Require<CanvasGroup>(), 0, std::max(dissolve, shrink)));
+    sheet.SetActive(false);
+    box.SetScale(1);
+    button.SetScale(1);
+    if (rig) rig->SetToSetupPose();
 }
 
 void TransitionController::ShowCount(int played, int total) {
@@ -198,15 +268,8 @@ Routine TransitionController::PlayRetrigger(int extra) {
 Routine TransitionController::Conclude(double totalWin, int) {
     isPresenting = true;
     audio->Stop("free-spins-music");
-    endAmount->SetText(FormatCount(0, totalWin));
-    Arm(*endButton);
-    co_await FadePanel(*endPanel, true);
-    audio->Play("count");
-    co_await CountLabel(*endAmount, 0, totalWin, panelCountDuration);
-    audio->Stop("count");
-    co_await WaitForPress(*endButton);
+    co_await PlayResultPanel(*endPanel, *endAmount, *endButton, totalWin);
     if (onFreeGamesCollected) onFreeGamesCollected();
-    co_await FadePanel(*endPanel, false);
     isCountingFreeGames = false;
     ShowCounters();
     audio->Play("music");
@@ -243,7 +306,6 @@ Routine TransitionController::PlayZazuVudorIntro(ZazuVudorTier tier) {
     co_await WaitUntil([&] { return *done || Clock::RealTime() - start >= limit || !introTitle->IsActive(); });
     animation.onLoopComplete.Remove(listening);
     animation.StopAnimation();
-    co_await WaitRealtime(introHold);
     introTitle->SetActive(false);
 }
 
@@ -255,50 +317,8 @@ Routine TransitionController::PlayTrolley() {
     trolley->SetActive(false);
 }
 
-Routine TransitionController::PlayTrainJourney(const TrainPlacement& train) {
-    wagons->DestroyChildren();
-    const int count = int(train.trainJourney.size());
-    std::vector<Ref<Label>> amounts;
-    for (int index = 0; index < count; ++index) {
-        const float x = (float(index) - float(count - 1) / 2) * std::min(200.0f, 680.0f / float(std::max(count, 1)));
-        Node& wagon = wagons->AddChild(fmt::format("Wagon{}", index), {.at = {x, 0}});
-        Picture(wagon, "Car", {.size = {180, 150}, .sprite = "wagon"});
-        amounts.emplace_back(Title(wagon, "Amount",
-                                   {.at = {0, 10},
-                                    .size = {180, 60},
-                                    .text = FormatNumber(train.trainJourney[index], "0.##"),
-                                    .fontSize = 44,
-                                    .color = Color::White}));
-    }
-    journeyAmount->SetText("0");
-    journeyButton->GetNode().SetActive(true);
-    Arm(*journeyButton);
-    co_await FadePanel(*journey, true);
-    co_await WaitForPress(*journeyButton);
-    journeyButton->GetNode().SetActive(false);
-    double sum = 0;
-    const double total = std::accumulate(train.trainJourney.begin(), train.trainJourney.end(), 0.0);
-    for (int index = 0; index < count; ++index) {
-        Node& wagon = wagons->Child(index);
-        audio->Play("coin");
-        co_await Tweens::PunchScale(wagon, 0.15f, wagonCountDuration * 0.6f).SetRealTime();
-        sum += train.trainJourney[index];
-        journeyAmount->SetText(FormatCount(sum, total));
-        co_await WaitRealtime(wagonCountDuration * 0.4f);
-    }
-    co_await WaitRealtime(0.5);
-    co_await FadePanel(*journey, false);
-}
-
 Routine TransitionController::PlayCollectPanel(double total) {
-    collectAmount->SetText(FormatCount(0, total));
-    Arm(*collectButton);
-    co_await FadePanel(*collectPanel, true);
-    audio->Play("count");
-    co_await CountLabel(*collectAmount, 0, total, panelCountDuration);
-    audio->Stop("count");
-    co_await WaitForPress(*collectButton);
-    co_await FadePanel(*collectPanel, false);
+    co_await PlayResultPanel(*collectPanel, *collectAmount, *collectButton, total);
 }
 
 } // namespace Platform::Games::SL_YUXI

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Records.h"
+#include "SkeletalAnimation.h"
 #include "kit/audio/GameAudio.h"
 #include "kit/slot_client/Client.h"
 #include "kit/slot_client/FreeSpins.h"
@@ -11,8 +11,10 @@ namespace Platform::Games::SL_YUXI {
 /// its trolley run, the train journey and the collect panel. Everything here runs on real time, so that a change of
 /// the game's speed does not hurry a presentation.
 ///
-/// From the bundle: "panel-free-games", "panel-collect", "trolley", "train-engine", "wagon", "track" and the tier
-/// titles "title-cold", "title-mega", "title-ultimate".
+/// From the bundle: "panel-free-games", "panel-collect", "trolley", "track", the tier intros "intro-cold",
+/// "intro-mega" and "intro-ultimate"; for the journey "train-engine", "wagon", "rails", "journey-win-box",
+/// "gold-beam", the frames "journey-chug", "journey-line" and "journey-box", and the rigs "Actor_Miner" and
+/// "Actor_Donkey".
 class TransitionController : public Slot::FreeSpinPresenter {
 public:
     /// Its panels cover the client's feature layer, the dark background its scenery, and its counters stand where
@@ -38,8 +40,27 @@ public:
     void SetRespinCount(int left);
     Routine PlayZazuVudorIntro(ZazuVudorTier tier);
     Routine PlayTrolley();
-    /// The wagons count up the journey's amounts after the player's press; ends with the last.
-    Routine PlayTrainJourney(const TrainPlacement& train);
+    // The train journey
+
+    /// The train of that colour rolls across the screen, each wagon adding its amount to the win box as it passes;
+    /// the miner and his donkey see it off, and the payout flies to `destination` on the board, where it pops. False,
+    /// and nothing started, when the train has no journey visual. `onComplete` runs at the end, not after a reset.
+    bool TryStartTrainJourneyPresentation(const TrainPlacement& train, Label* destination, Vec2 destinationScale,
+                                          std::function<void()> onComplete);
+    bool CanPlayTrainJourneyPresentation(const TrainPlacement& train) const;
+    bool IsTrainJourneyPlaying() const { return bool(trainJourneyRoutine); }
+    void ResetTrainJourneyPresentation();
+    /// Its payout, else the sum of its wagons.
+    static double GetTrainPayout(const TrainPlacement& train);
+    static float EaseOutCubic(float value) { return 1 - (1 - value) * (1 - value) * (1 - value); }
+    /// One pass of frames at the standard rate, with no loop length of their own.
+    static float GetImageAnimationDuration(const ImageAnimation& animation);
+
+    /// Where the miner and the donkey stand: beside the win box, or in a portrait window below the track.
+    Vec2 trainJourneyActorPosition = {-640, 170}, trainJourneySecondActorPosition = {640, 170};
+    Vec2 trainJourneyActorSize = {380, 380}, trainJourneySecondActorSize = {380, 380};
+    Vec2 portraitTrainJourneyActorPosition = {-280, -560}, portraitTrainJourneyActorSize = {420, 420};
+    Vec2 portraitTrainJourneySecondActorPosition = {280, -545}, portraitTrainJourneySecondActorSize = {370, 370};
     /// Counts to `total` over two seconds, then waits for collect.
     Routine PlayCollectPanel(double total);
 
@@ -50,11 +71,27 @@ public:
     float fadeDuration = 0.4f;
     float trackDuration = 1.2f;
     float introFramesPerSecond = 29;
-    /// The title stays after its frames so long.
-    float introHold = 0.4f;
     float trolleyDuration = 1.4f;
     float panelCountDuration = 2;
-    float wagonCountDuration = 0.45f;
+    float freeGamesStartButtonPopupDuration = 0.35f;
+    float zazuVudorResultPopupDuration = 0.35f;
+    float zazuVudorResultHeartbeatScale = 1.08f;
+    float trainJourneyPhaseDuration = 1.25f;
+    float trainJourneySettleDelay = 0.2f;
+    float trainJourneyResultHold = 0.3f;
+    float trainJourneyExitDuration = 1;
+    /// Where the train leaves the screen, and where its wagons are collected: from the win box's centre.
+    float trainJourneyExitX = 2813;
+    float trainJourneyCollectionXOffset = 0;
+    float trainJourneyCollectionCountDuration = 0.25f;
+    float trainJourneyLineActivationLead = 0.18f;
+    int trainJourneyBoxStartAfterLineFrames = 8;
+    float trainJourneyActorExitLeadTime = 0.3f;
+    float trainJourneyActorExitDistance = 900;
+    float trainJourneyWinBoxFadeDuration = 0.6f;
+    float trainJourneyAmountTransferDuration = 0.7f;
+    float trainJourneyAmountPopScale = 1.2f;
+    float trainJourneyAmountPopDuration = 0.3f;
 
 protected:
     /// A press counts from here on, also while its panel fades in.
@@ -62,6 +99,8 @@ protected:
     Routine WaitForPress(Button& button);
     Routine FadePanel(Node& panel, bool shown);
     Routine CountLabel(Label& label, double from, double to, float seconds);
+    /// The result panel of the free games or the respins: counts to the total and waits for the collect press.
+    Routine PlayResultPanel(Node& sheet, Label& amount, Button& collect, double total);
 
     const Ref<Node> screen;
     const Ref<GameAudio> audio;
@@ -69,9 +108,26 @@ protected:
     const Ref<Node> logo;
 
 private:
+    struct JourneyTrain {
+        Ref<Node> visual;
+        Ref<ImageAnimation> animation;
+        std::vector<Ref<Label>> wagonAmounts;
+        Vec2 startPosition;
+    };
+
     void BuildFreeGamePanels(OCController& layout, const Slot::LayoutOptions& poses);
     void ShowCounters();
     void BuildJourney();
+    Routine PlayTrainJourneyPresentation(TrainPlacement train, Ref<Label> destination, Vec2 destinationScale,
+                                         std::function<void()> onComplete);
+    Routine AnimateTrainJourneyCollections(std::vector<double> amounts, double payout, float travelTime);
+    Routine CountTrainJourneyWinAmount(double from, double to, float duration);
+    Routine PlayTrainJourneyCollectionEffect();
+    void PlayTrainJourneyBoxAnimation();
+    Routine PlayTrainJourneyResultHandoff(Ref<Label> destination, Vec2 destinationScale, double payout);
+    void ResetTrainJourneyVisuals();
+    void ApplyTrainJourneyActorLayout(bool portrait);
+    void ShowJourneyAmount(double amount);
 
     Ref<Node> darkBackground;
     Ref<Node> startPanel, endPanel, retriggerPanel, collectPanel;
@@ -79,10 +135,22 @@ private:
     Ref<Button> startButton, endButton, collectButton;
     Ref<Node> freeGameCounter, respinCounter, track, trolley, introTitle;
     Ref<Label> respinCount;
-    Ref<Node> journey;
-    Ref<Label> journeyAmount;
-    Ref<Node> wagons;
-    Ref<Button> journeyButton;
+    Ref<Node> journey, rails, trainJourneyWinBox;
+    Ref<Image> trainJourneyWinBoxImage;
+    Ref<Label> trainJourneyWinAmount;
+    Ref<ImageAnimation> trainJourneyLineAnimation, trainJourneyBoxAnimation;
+    std::map<TrainVisualType, JourneyTrain> trainJourneyTrains;
+    JourneyTrain* activeTrainJourneyTrain = nullptr;
+    Ref<Node> activeTrainJourneyTransferAmount;
+    RoutineHandle trainJourneyRoutine, trainJourneyCountRoutine;
+    bool trainJourneyOwnsDarkBackground = false;
+    Ref<OCController> layoutController;
+
+protected:
+    /// The miner and his donkey, who see a journey off; `BigWinActors` has its own pair over the big win.
+    std::array<Ref<SkeletalGraphic>, 2> trainJourneyActors;
+
+private:
     Ref<Button> awaited;
     bool isPresenting = false;
     bool isPressed = false;

@@ -61,6 +61,25 @@ const anticipation = art.svg([256, 640], () =>
   ),
 );
 
+const rails = art.svg([2400, 90], () =>
+  pen.join(
+    Array.from({ length: 48 }, (_, index) => pen.rect(10 + index * 50, 24, 24, 60, { rx: 4, fill: "#4a2f17" })),
+    pen.rect(0, 30, 2400, 12, { fill: pen.metal("#9aa3ad") }),
+    pen.rect(0, 62, 2400, 12, { fill: pen.metal("#9aa3ad") }),
+  ),
+);
+
+/** A shaft of gold that rises from a wagon into the win box. */
+const goldBeam = art.svg([150, 420], () =>
+  pen.join(
+    pen.rect(45, 0, 60, 420, { rx: 30, fill: pen.linear(["#fff7d6", "#ffd25a", "#f59e0b00"]), opacity: 0.9 }),
+    pen.glow(75, 60, 70, "#ffd25a", 0.8),
+    pen.sparkle(75, 60, 30, "#fff7d6"),
+    pen.sparkle(55, 200, 14, "#fff7d6"),
+    pen.sparkle(95, 300, 12, "#fff7d6"),
+  ),
+);
+
 const spark = art.svg(64, () => pen.join(pen.glow(32, 32, 30, "#ffd25a", 1), pen.sparkle(32, 32, 22, "#fff7d6")));
 
 const track = art.svg([2600, 300], () =>
@@ -99,6 +118,107 @@ const symbols = [
   art.symbol("crown", { plate: "glow", plateColor: "purple", ribbon: "ULTIMATE", ribbonColor: "red" }),
 ];
 
+/** A tier's title bursts in, stands and fades away. */
+const introMotion = (t) => {
+  const grow = Math.min(1, t / 0.3);
+  const overshoot = 1 + 2.7 * (grow - 1) ** 3 + 1.7 * (grow - 1) ** 2;
+  const alpha = Math.min(1, grow * 3) * Math.min(1, (1 - t) / 0.15);
+  return {
+    scale: overshoot * (1 + 0.04 * Math.sin(Math.PI * Math.max(0, t - 0.3) * 2)),
+    tint: `#ffffff${Math.round(alpha * 255)
+      .toString(16)
+      .padStart(2, "0")}`,
+  };
+};
+
+/** A barrel or a gold cell bursts open: it swells, shakes and flares, and settles again. */
+const blast = (t) => ({
+  scale: 1 + 0.3 * Math.sin(Math.PI * t),
+  rotation: 9 * Math.sin(6 * Math.PI * t) * (1 - t),
+  flash: 0.4 * Math.sin(Math.PI * t) ** 2,
+});
+
+/** A barrel on the board rocks on its base and its fuse flickers. */
+const rock = (t) => ({ rotation: 2.5 * Math.sin(2 * Math.PI * t), flash: 0.12 * Math.sin(Math.PI * t) ** 2 });
+
+/** Trains pull in on the scatters with a bounce, and whistle as the free games are won. */
+const pullIn = (t) => ({ x: -0.25 * (1 - t) ** 3, rotation: 6 * Math.sin(3 * Math.PI * t) * (1 - t) });
+const whistle = (t) => ({
+  scale: 1 + 0.22 * Math.sin(Math.PI * t),
+  rotation: 9 * Math.sin(4 * Math.PI * t) * (1 - t),
+  flash: 0.45 * Math.sin(Math.PI * t),
+});
+
+/** The rigs of the base board's cells, drawn as frame sequences: "rig/RIG/ANIMATION". */
+const rigMotions = {
+  Symbol_Miner: [0, "swing"],
+  Symbol_Donkey: [1, "bounce"],
+  Symbol_GoldHelmet: [2, "shake"],
+  Symbol_Boots: [3, "jelly"],
+  Symbol_Lantern: [4, "flash"],
+  Symbol_A: [5, "pulse"],
+  Symbol_K: [6, "pulse"],
+  Symbol_Q: [7, "pulse"],
+  Symbol_J: [8, "pulse"],
+  Symbol_Wild: [9, "shake"],
+};
+/** The actors of the journey and the big win come in, stand and jump. */
+const enter = (t) => ({
+  y: -0.6 * (1 - t) ** 2,
+  scale: 0.6 + 0.4 * t,
+  tint: `#ffffff${Math.round(Math.min(1, t * 3) * 255)
+    .toString(16)
+    .padStart(2, "0")}`,
+});
+const stand = (t) => ({ y: 0.025 * Math.sin(2 * Math.PI * t), rotation: 2 * Math.sin(2 * Math.PI * t) });
+const jump = (t) => ({ y: 0.35 * Math.sin(Math.PI * t), scaleY: 1 + 0.08 * Math.sin(2 * Math.PI * t) });
+const actorRig = (rig, sprite) => ({
+  [`rig/${rig}/enter`]: art.sequence(sprite, enter, { frames: 12, loop: false }),
+  [`rig/${rig}/Ideal`]: art.sequence(sprite, stand, { frames: 36 }),
+  [`rig/${rig}/Jump`]: art.sequence(sprite, jump, { frames: 24, loop: false }),
+});
+
+/** A panel flares as it comes, shimmers while it waits, and flares away. */
+const panelRig = (rig, sprite, intros) =>
+  Object.fromEntries(
+    intros
+      .flatMap((intro) => [
+        [
+          `rig/${rig}/${intro}`,
+          art.sequence(sprite, (t) => ({ flash: 0.3 * (1 - t) ** 2 }), { frames: 18, loop: false }),
+        ],
+        [
+          `rig/${rig}/${intro}_Loop`,
+          art.sequence(sprite, (t) => ({ flash: 0.14 * Math.sin(Math.PI * t) ** 2 }), { frames: 24 }),
+        ],
+      ])
+      .concat([
+        [`rig/${rig}/dissolved`, art.sequence(sprite, (t) => ({ flash: 0.35 * t }), { frames: 12, loop: false })],
+      ]),
+  );
+
+const rigs = {
+  ...actorRig("Actor_Miner", "actor-miner"),
+  ...actorRig("Actor_Donkey", "actor-donkey"),
+  ...Object.fromEntries(
+    Object.entries(rigMotions).map(([rig, [id, motion]]) => [
+      `rig/${rig}/animation`,
+      art.sequence(`symbol/${id}`, motion, { frames: 48 }),
+    ]),
+  ),
+  ...panelRig("Panel_FreeGames", "panel-free-games", ["Symbol_3", "Symbol_4"]),
+  ...panelRig("Panel_Collect", "panel-collect", ["Symbol_4"]),
+  "rig/Anticipation/animation": art.sequence(
+    "anticipation",
+    (t) => ({ flash: 0.5 * Math.sin(Math.PI * t) ** 2, scaleX: 1 + 0.03 * Math.sin(2 * Math.PI * t) }),
+    {
+      frames: 18,
+    },
+  ),
+  "rig/Symbol_Train/Symbol_1": art.sequence("symbol/10", pullIn, { frames: 24 }),
+  "rig/Symbol_Train/Symbol_2": art.sequence("symbol/10", whistle, { frames: 36, loop: false }),
+};
+
 export default {
   title: "Gold Line Express",
   description:
@@ -134,6 +254,9 @@ export default {
     track,
     trolley,
     spark,
+    rails,
+    "gold-beam": goldBeam,
+    "journey-win-box": panel(560, 210, "#5a3a0c"),
     "actor-miner": art.symbol("man-construction-worker", { size: 340 }),
     "actor-donkey": art.symbol("donkey", { size: 340 }),
     "title-cold": art.title({ text: "ZAZU VUDOR" }),
@@ -143,11 +266,33 @@ export default {
     "big-win": art.title({ text: "BIG WIN", size: [1000, 280] }),
   },
   sequences: {
-    "intro-cold": art.sequence("title-cold", "appear", { frames: 29, fps: 29 }),
-    "intro-mega": art.sequence("title-mega", "appear", { frames: 29, fps: 29 }),
-    "intro-ultimate": art.sequence("title-ultimate", "appear", { frames: 29, fps: 29 }),
-    "barrel-blast-2": art.sequence("barrel-2", "burst"),
-    "barrel-blast-3": art.sequence("barrel-3", "burst"),
+    ...rigs,
+    "journey-chug": art.sequence("train-engine", "bounce", { frames: 12 }),
+    "journey-line": art.sequence("gold-beam", (t) => ({ scaleY: 0.2 + 0.8 * t, y: -0.3 * (1 - t), flash: 0.5 * t }), {
+      frames: 12,
+      loop: false,
+    }),
+    "journey-box": art.sequence(
+      "journey-win-box",
+      (t) => ({ scale: 1 + 0.05 * Math.sin(Math.PI * t), flash: 0.6 * Math.sin(Math.PI * t) }),
+      {
+        frames: 12,
+        loop: false,
+      },
+    ),
+    "win-zazu": art.sequence("symbol/11", "flash", { frames: 48 }),
+    "win-zazu-mega": art.sequence("symbol/12", "flash", { frames: 48 }),
+    "win-zazu-ultimate": art.sequence("symbol/13", "flash", { frames: 48 }),
+    "intro-cold": art.sequence("title-cold", introMotion, { frames: 44, fps: 29, loop: false }),
+    "intro-mega": art.sequence("title-mega", introMotion, { frames: 44, fps: 29, loop: false }),
+    "intro-ultimate": art.sequence("title-ultimate", introMotion, { frames: 44, fps: 29, loop: false }),
+    "barrel-blast-2": art.sequence("barrel-2", blast, { frames: 24 }),
+    "barrel-blast-3": art.sequence("barrel-3", blast, { frames: 24 }),
+    "barrel-blast-red": art.sequence("symbol/11", blast, { frames: 24 }),
+    "barrel-blast-yellow": art.sequence("symbol/12", blast, { frames: 24 }),
+    "barrel-blast-double-yellow": art.sequence("symbol/13", blast, { frames: 24 }),
+    "barrel-idle-2": art.sequence("barrel-2", rock, { frames: 30 }),
+    "barrel-idle-3": art.sequence("barrel-3", rock, { frames: 30 }),
   },
   sounds: {
     ...art.sounds(

@@ -7,6 +7,13 @@ const untilShown = (game, target) => game.timeUntil(() => game.visible(target), 
 const spins = (game) => game.server.requests.filter(({ type }) => type === "SPIN");
 const stops = (game) => game.sounds.filter(({ clip }) => clip === "stop").map(({ time }) => time);
 
+/** The start panel takes a press once it has come in. */
+async function pressStart(game) {
+  await game.untilVisible("FreeGamesStart");
+  await game.step(0.8);
+  await game.tap("FreeGamesStart/Start");
+}
+
 /** With 100 in the purse, at the least stake, 0.04 times 25. */
 async function open(t, options = {}) {
   return launch(t, "SL_YUXI", { ...options, before: (server) => (server.balance = 100) });
@@ -86,6 +93,55 @@ test("five stakes are a big win: its popup comes 1.5 s after the landing", async
   assert.equal(await game.visible("UniversalWinPopup"), false);
 });
 
+test("winning symbols play their rigs in their framed cells until the next spin; scatters pull in a train first", async (t) => {
+  const game = await open(t);
+  const answer = await land(game, "ways win");
+  const winning = [
+    ...new Set(
+      answer.payload.lineWins.flatMap(({ matchedPositions }) => matchedPositions.map(({ row, col }) => row * 5 + col)),
+    ),
+  ];
+  await game.rest();
+  const rigs = async () => Promise.all(range15.map((cell) => game.node(`SymbolAnimations/Animation${cell}/Rig`)));
+  const range15 = Array.from({ length: 15 }, (_, cell) => cell);
+  const first = await rigs();
+  assert.deepEqual(
+    range15.filter((cell) => first[cell].visible),
+    [...winning].sort((a, b) => a - b),
+  );
+  assert.ok(
+    winning.every((cell) => first[cell].frame >= 0),
+    "each winning cell plays frames",
+  );
+  for (const cell of winning) assert.equal(await game.visible(`WinBox${cell}`), true);
+  // A player's own round keeps them going after it has ended.
+  await game.step(0.5);
+  const later = await rigs();
+  assert.ok(winning.some((cell) => later[cell].frame !== first[cell].frame));
+  await land(game, "loss");
+  assert.ok((await rigs()).every((rig) => !rig.visible));
+  await game.rest();
+
+  // The scatters' trains pull in 0.5 s after their reels stop, and whistle before the start panel.
+  const before = game.sounds.length;
+  await land(game, "free games");
+  await game.until(() => game.sounds.slice(before).some(({ clip }) => clip === "scatter"), { every: 0.05 });
+  for (const cell of [0, 7, 14]) assert.equal(await game.visible(`SymbolAnimations/Animation${cell}/Rig`), true);
+  // The start panel takes their place.
+  await game.untilVisible("FreeGamesStart");
+  for (const cell of [0, 7, 14]) assert.equal(await game.visible(`SymbolAnimations/Animation${cell}/Rig`), false);
+  const heard = game.sounds.slice(before);
+  const firstStop = heard.find(({ clip }) => clip === "stop").time;
+  const pulledIn = heard.filter(({ clip }) => clip === "whoosh").map(({ time }) => time);
+  near(pulledIn[0] - firstStop, 0.5, 0.1);
+  assert.equal(pulledIn.length, 3);
+  const whistled = heard.find(({ clip }) => clip === "scatter").time;
+  assert.ok(
+    whistled >= pulledIn[2] + 0.95,
+    `the trigger at ${whistled} follows the first pass of the trains at ${pulledIn}`,
+  );
+});
+
 test("two scatters hold the later reels back by 1.5 s each, in turbo by 0.825 s, and not at all in quick spin", async (t) => {
   const game = await open(t);
   const glowing = async () => {
@@ -97,7 +153,11 @@ test("two scatters hold the later reels back by 1.5 s each, in turbo by 0.825 s,
   await game.tap("Spin");
   const start = await untilShown(game, "Anticipation2");
   assert.deepEqual(await glowing(), [2]);
-  near(await untilShown(game, "Anticipation3"), 1.5 + 0.6, 0.25);
+  // The frame runs with light while the reel holds back.
+  const lit = (await game.node("Anticipation2")).frame;
+  await game.step(0.3);
+  assert.notEqual((await game.node("Anticipation2")).frame, lit);
+  near(await untilShown(game, "Anticipation3"), 1.5 + 0.6 - 0.3, 0.25);
   near(await untilShown(game, "Anticipation4"), 1.5 + 0.6, 0.25);
   assert.ok(
     game.sounds.some(({ clip }) => clip === "tension"),
@@ -168,7 +228,7 @@ test("free games: the trigger, the start panel, the free requests, a retrigger a
   await game.untilVisible("FreeGamesStart");
   assert.equal(await game.text("FreeGamesStart/Count"), "8");
   const before = await game.shownBalance();
-  await game.tap("FreeGamesStart/Start");
+  await pressStart(game);
   await game.untilVisible("Track");
   await game.timeUntil(async () => !(await game.node("Track")).active, { every: 0.02 });
   near(await game.timeUntil(() => spins(game).length === 2, { every: 0.05 }), 0.5);
@@ -197,12 +257,39 @@ test("free games: the trigger, the start panel, the free requests, a retrigger a
   );
 });
 
+test("the panels play their way in: start and collect can be pressed once the panel has come and counted", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.untilVisible("FreeGamesStart");
+  // The start button pops up with the panel; a press before the panel has come (0.75 s) does nothing.
+  await game.step(0.5);
+  await game.tap("FreeGamesStart/Start");
+  await game.step(0.5);
+  assert.equal(await game.visible("FreeGamesStart"), true);
+  await game.tap("FreeGamesStart/Start");
+  await game.untilHidden("FreeGamesStart", { within: 2 });
+  await game.untilVisible("FreeGamesEnd", { within: 200 });
+  // The total counts for 2 s, and only then can it be collected; the amount beats until it is.
+  await game.step(1.5);
+  await game.tap("FreeGamesEnd/Collect");
+  await game.step(0.3);
+  assert.equal(await game.visible("FreeGamesEnd/Collect"), true);
+  const beat = (await game.node("FreeGamesEnd/Amount")).scale.x;
+  await game.step(0.25);
+  assert.notEqual((await game.node("FreeGamesEnd/Amount")).scale.x, beat);
+  await game.tap("FreeGamesEnd/Collect");
+  await game.untilHidden("FreeGamesEnd");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("autoplay of 10 whose fourth round starts free games goes on with 6 after them", async (t) => {
   const game = await open(t);
   for (const outcome of ["loss", "loss", "loss", "free games"]) game.server.force(outcome);
   await startAutoPlay(game, 10);
   await game.untilVisible("FreeGamesStart", { within: 60 });
-  await game.tap("FreeGamesStart/Start");
+  await pressStart(game);
   await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
   await game.step(2.5);
   await game.tap("FreeGamesEnd/Collect");
@@ -231,22 +318,42 @@ test("a Mega respin plays on seven reels, keeps its gold still, and collects box
     "only the gold stands still",
   );
   const before = await game.shownBalance();
-  await game.untilVisible("TrainJourney/Go", { within: 120 });
-  assert.deepEqual(await game.texts("Wagons/Amount"), ["10", "20", "30"]);
+  // The train waits for its press, rolls across, and each wagon counts into the win box as it passes.
+  await game.untilVisible("Train0/PressPlay", { within: 120 });
   await game.step(2);
-  assert.equal(await game.text("TrainJourney/Total"), "0");
-  await game.tap("TrainJourney/Go");
-  const counted = ["0"];
+  assert.equal(await game.visible("TrainJourneyWinBox"), false);
+  await game.tap("Train0/PressPlay");
+  await game.untilVisible("JourneyTrainGreen");
+  // Its wagons carry one amount each, the front one first; the fourth wagon runs empty.
+  const [{ children: wagons }] = await game.tree("JourneyTrainGreen");
+  assert.deepEqual(
+    wagons
+      .filter(({ name }) => name.startsWith("Wagon"))
+      .map(({ children }) => children.find(({ name }) => name === "Winamount"))
+      .filter((text) => text?.active)
+      .map(({ text }) => text),
+    ["10", "20", "30"],
+  );
+  const counted = [];
   await game.until(
     async () => {
-      const text = await game.text("TrainJourney/Total");
+      const text = await game.text("TrainJourneyWinBox/Amount");
       if (text !== counted.at(-1)) counted.push(text);
-      return text === "60";
+      return text === "60.00";
     },
-    { every: 0.05, within: 3 },
+    { every: 0.02, within: 4 },
   );
-  assert.deepEqual(counted, ["0", "10", "30", "60"]);
-  await game.untilVisible("RespinCollect/Collect", { within: 30 });
+  assert.equal(counted[0], "0.00");
+  assert.deepEqual(
+    counted.filter((text) => ["10.00", "30.00", "60.00"].includes(text)),
+    ["10.00", "30.00", "60.00"],
+  );
+  // The payout flies back to the train on the board and pops there.
+  await game.untilHidden("TrainJourneyWinBox", { within: 4 });
+  await game.untilVisible("Train0/Payout");
+  assert.equal(await game.text("Train0/Payout"), "60");
+  assert.equal(await game.visible("Train0/PressPlay"), false);
+  await game.untilVisible("RespinCollect/Collect", { within: 60 });
   assert.equal(await game.shownBalance(), before);
   await game.step(2.5);
   await game.tap("RespinCollect/Collect");
@@ -255,14 +362,164 @@ test("a Mega respin plays on seven reels, keeps its gold still, and collects box
   await game.checkBalance();
 });
 
-test("an Ultimate respin reads its gold boxes under other names, on two boards", async (t) => {
+test("a Cold respin blasts its gold, merges and rocks its barrel, turns the board, and collects box by box", async (t) => {
+  const game = await open(t);
+  const answer = await land(game, "cold respin");
+  const golds = answer.matrix.flatMap((row, r) => row.map((id, c) => (Number(id) >= 11 ? r * 5 + c : -1)));
+  const gold = golds.filter((cell) => cell >= 0);
+  // The gold of the trigger and the barrel's cells blast, twice, before the intro.
+  const blasting = async () => {
+    const shown = [];
+    for (let cell = 0; cell < 15; cell++) {
+      const rig = await game.node(`SymbolAnimations/Animation${cell}/Rig`);
+      if (rig.visible && rig.frame >= 0) shown.push(cell);
+    }
+    return shown;
+  };
+  await game.frames(2);
+  const blasts = await blasting();
+  for (const cell of [0, 5, ...gold]) assert.ok(blasts.includes(cell), `cell ${cell} blasts: ${blasts}`);
+  near(await untilShown(game, "RespinIntro"), 2, 0.25);
+  // The barrel of the trigger merges into the respin board, and rocks there.
+  await game.untilVisible("Features/Barrel0", { within: 10 });
+  await game.until(async () => (await game.node("Barrel0/Picture")).frame >= 0, { within: 3 });
+  const rocking = (await game.node("Barrel0/Picture")).frame;
+  await game.step(0.2);
+  assert.notEqual((await game.node("Barrel0/Picture")).frame, rocking);
+  // The first respin's result has no barrel: it fades and the cells under it come back.
+  await game.until(() => spins(game).length === 2);
+  await game.untilHidden("Features/Barrel0", { within: 10 });
+  const opaque = async (cell) => (await game.node(`Reels/Cell${cell}`)).color.endsWith("ff");
+  await game.step(0.5);
+  for (const cell of [0, 5]) assert.ok(await opaque(cell), `cell ${cell} shows again`);
+
+  // At the end each prize blasts open and shows its box, reel by reel and from the top.
+  const opened = [];
+  const readout = ["0"];
+  const arrivals = [0];
+  await game.until(
+    async () => {
+      for (const { name, active } of (await game.tree("GoldBoxes"))[0]?.children ?? [])
+        if (active && !opened.includes(name)) opened.push(name);
+      const win = await game.text("WinReadout/Win");
+      if (win !== readout.at(-1)) {
+        readout.push(win);
+        arrivals.push(game.time);
+      }
+      return game.visible("RespinCollect/Collect");
+    },
+    { every: 0.05, within: 90 },
+  );
+  const cellOf = (name) => Number(name.slice("GoldBox".length));
+  const order = opened.map((name) => [cellOf(name) % 14, Math.floor(cellOf(name) / 14)]);
+  assert.ok(order.length >= 6, opened.join());
+  assert.deepEqual(
+    order,
+    [...order].sort(([c1, r1], [c2, r2]) => c1 - c2 || r1 - r2),
+  );
+  // The readout grows by one box at a time as its sparks arrive, and the panel counts to the sum.
+  const sums = readout.filter((text) => Number(text) > 0);
+  assert.equal(sums.length, order.length, readout.join());
+  assert.ok(
+    sums.every((sum, index) => index === 0 || Number(sum) > Number(sums[index - 1])),
+    sums.join(),
+  );
+  // One stream after another: each lasts its last spark's longest flight, 2.2155 s, and 0.08 s part them.
+  const landed = arrivals.filter((_, index) => Number(readout[index]) > 0);
+  landed.slice(1).forEach((time, index) => near(time - landed[index], 2.2955, 0.06));
+  await game.step(2.5);
+  assert.equal(await game.text("RespinCollect/Amount"), readout.at(-1));
+  await game.tap("RespinCollect/Collect");
+  await game.rest();
+  await game.checkBalance();
+  // Back on the base game, every cell under a box shows its symbol again.
+  for (let cell = 0; cell < 15; cell++) assert.ok(await opaque(cell), `cell ${cell} shows`);
+});
+
+test("respins keep the board: a larger train slides the old one out, and each train waits for its own press", async (t) => {
+  const game = await open(t);
+  const block = (row, col, rows, cols) =>
+    Array.from({ length: rows * cols }, (_, index) => ({
+      row: row + Math.floor(index / cols),
+      col: col + (index % cols),
+    }));
+  const trains = [
+    { type: "TRAIN", coveredPositions: block(0, 1, 2, 2), payout: 5 },
+    { type: "TRAIN", coveredPositions: block(0, 0, 2, 4), payout: 8 },
+  ];
+  let answers = 0;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      const train = trains[answers++ - 1];
+      if (train) payload.features = [...(payload.features ?? []), train];
+    },
+    times: 3,
+  });
+  game.server.force("mega respin");
+  await game.tap("Spin");
+  await game.untilVisible("Features/Train0", { within: 60 });
+  assert.equal((await game.node("Train0/Picture")).sprite, "train-green");
+  const green = (await game.node("Train0/Picture")).box;
+  // The next respin's red train covers it: the green slides right as it fades, the red comes at once.
+  const pictures = async () => (await game.nodes("Features/Picture")).filter(({ visible }) => visible);
+  await game.until(async () => (await pictures()).some(({ sprite }) => sprite === "train-red"), {
+    every: 0.02,
+    within: 30,
+  });
+  await game.step(0.15);
+  const leaving = (await pictures()).find(({ sprite }) => sprite === "train-green");
+  assert.ok(leaving && leaving.box.x > green.x && leaving.alpha < 1, "the green train slides out as it fades");
+  await game.step(0.3);
+  assert.deepEqual(
+    (await pictures()).map(({ sprite }) => sprite).filter((sprite) => sprite.startsWith("train")),
+    ["train-red"],
+  );
+  // At the end every train waits for its press, one journey at a time.
+  await game.untilVisible("PressPlay", { within: 120 });
+  const waiting = (await pictures()).filter(({ sprite }) => sprite.startsWith("train")).length;
+  let journeys = 0;
+  while (!(await game.visible("RespinCollect/Collect"))) {
+    if (await game.tappable("PressPlay")) {
+      await game.tap("PressPlay");
+      journeys++;
+      await game.untilVisible("TrainJourneyWinBox");
+      await game.untilHidden("TrainJourneyWinBox", { within: 10 });
+    }
+    await game.step(0.1);
+  }
+  assert.equal(journeys, waiting);
+  await game.step(2.5);
+  await game.tap("RespinCollect/Collect");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("an Ultimate respin reads its gold boxes under other names, and opens the first board's before the second's", async (t) => {
   const game = await open(t);
   await land(game, "ultimate respin");
   await game.untilVisible("Reel13", { within: 20 });
-  await game.untilVisible("GoldBoxes", { within: 60 });
+  const opened = [];
+  await game.until(
+    async () => {
+      for (const { name, active } of (await game.tree("GoldBoxes"))[0]?.children ?? [])
+        if (active && !opened.includes(name)) opened.push(name);
+      return game.visible("RespinCollect/Collect");
+    },
+    { every: 0.05, within: 120 },
+  );
+  // Board by board, then reel by reel, each from the top.
+  const keys = opened.map((name) => {
+    const cell = Number(name.slice("GoldBox".length));
+    return [Math.floor((cell % 14) / 7), cell % 7, Math.floor(cell / 14)];
+  });
+  const order = (a, b) => a[0] - b[0] || a[1] - b[1] || a[2] - b[2];
+  assert.deepEqual(keys, [...keys].sort(order));
+  assert.ok(
+    keys.some(([board]) => board === 1),
+    "the second board has boxes too",
+  );
   const amounts = await game.texts("GoldBoxes/Amount");
   assert.ok(amounts.length >= 6 && amounts.every((amount) => /^\d+\.\d\d$/.test(amount)), amounts.join());
-  await game.untilVisible("RespinCollect/Collect", { within: 120 });
   await game.step(2.5);
   await game.tap("RespinCollect/Collect");
   await game.rest();
@@ -297,7 +554,7 @@ test("a balance pushed during free games waits for their end; at rest it shows a
   game.server.force("free games");
   await game.tap("Spin");
   await game.untilVisible("FreeGamesStart");
-  await game.tap("FreeGamesStart/Start");
+  await pressStart(game);
   await game.step(3);
   const shown = await game.shownBalance();
   game.server.syncBalance(game.server.balance + 1);
@@ -346,6 +603,8 @@ test("a win sounds by what it is made of: wilds, donkeys or boots with cards, el
   for (const [symbols, clip] of cases) {
     const before = game.sounds.length;
     await land(game, "loss", (answer) => {
+      // Without scatters, whose trains would hold the wins back.
+      answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "10" ? "6" : id)));
       answer.matrix[0][0] = String(symbols[0]);
       answer.matrix[0][1] = String(symbols[1]);
       answer.payload.winAmount = 0.5;

@@ -5,7 +5,7 @@ export default {
   prompts: [
     "FreeGamesStart/Start",
     "FreeGamesEnd/Collect",
-    "TrainJourney/Go",
+    "Features/PressPlay",
     "RespinCollect/Collect",
     "UniversalWinPopup/Take",
   ],

@@ -13,11 +13,30 @@ Celebration::Celebration(Node& layer, GameAudio& audio) : audio(audio) {
 
     winPopupPanel = Group(layer, "WinPopup");
     Backdrop(*winPopupPanel, "Shade", {.color = Color::Black.WithAlpha(0.6f)});
-    fireworks = Picture(*winPopupPanel, "Fireworks", {.size = {1400, 900}, .sprite = "fireworks"}).GetNode();
-    Tweens::RotateBy(*fireworks, -30, 6).SetLoops(Tween::endless, Loop::Yoyo).SetEase(Ease::InOutSine);
+    bgAnimation = Picture(*winPopupPanel, "Rays", {.size = {1400, 900}, .sprite = "fireworks"}).GetNode();
+    Tweens::RotateBy(*bgAnimation, -30, 6).SetLoops(Tween::endless, Loop::Yoyo).SetEase(Ease::InOutSine);
+    winStatueImageRect = Picture(*winPopupPanel, "Statue", {.size = {760, 760}, .sprite = "statue"}).GetNode();
+    for (const auto& [index, name, sprite] : {std::tuple{0, "Coins", "coin"}, {1, "Gems", "gem"}})
+        coinDiamondAnimation[index] = Group(*winPopupPanel, name)
+                                          .Add<StarRain>(RainOptions{.sprite = sprite,
+                                                                     .size = 90,
+                                                                     .disableEndFadeAndScale = true,
+                                                                     .spawnInterval = {0.05f, 0.12f},
+                                                                     .prewarmCount = {8, 14}});
+    winTitleBG = Panel(*winPopupPanel, "TitleBG",
+                       {.at = {0, -10}, .size = {1160, 520}, .fill = Color::Black.WithAlpha(0.45f), .radius = 120});
     winPopupTitleImage = Picture(*winPopupPanel, "Title", {.at = {0, 120}, .size = {1000, 280}});
     winPopupText = Title(*winPopupPanel, "Amount", {.at = {0, -140}, .size = {900, 170}, .fontSize = 150});
     winPopupPanel->SetActive(false);
+
+    const auto fireworks = [&layer](const char* name) -> ImageAnimation& {
+        Image& image = Picture(layer, name, {.size = {1400, 900}, .sprite = "fireworks"});
+        image.raycastTarget = false;
+        image.GetNode().SetActive(false);
+        return ImageAnimation::On(image, Frames::Named("fireworks-burst"), false);
+    };
+    firstFireWorkImageAnimation = fireworks("FirstFireworks");
+    secondFireWorkImageAnimation = fireworks("SecondFireworks");
 }
 
 Routine Celebration::ShowBigWin(double win, double ratio) {
@@ -25,23 +44,65 @@ Routine Celebration::ShowBigWin(double win, double ratio) {
     co_await PlayBigWinVisuals(win, ratio > colossalWinRatio);
 }
 
+Routine Celebration::WaitForAnimationFinished(ImageAnimation& animation, float maxWaitSeconds) {
+    const Ref<ImageAnimation> watched = animation;
+    co_await WaitUntil([watched] { return !watched || !watched->IsPlaying(); }, maxWaitSeconds);
+    if (watched && watched->IsPlaying())
+        Log::Warning("[UIManager] {0} never reached FINISHED within {1}s — continuing anyway to avoid a stuck UI.",
+                     watched->GetNode().Name(), maxWaitSeconds);
+}
+
 Routine Celebration::PlayBigWinVisuals(double win, bool isColossal) {
     audio->Play("colossal-win");
+    ImageAnimation& opening = *firstFireWorkImageAnimation;
+    opening.GetNode().SetActive(true);
+    opening.StartAnimation();
+    co_await Wait(0.2f);
+
     winPopupPanel->SetActive(true);
-    fireworks->SetActive(true);
-    PopIn(*fireworks, 1, 0.4f);
+    bgAnimation->SetActive(true);
+    PopIn(*bgAnimation, 1, 0.4f);
+    for (const Ref<Node>& hidden : {winTitleBG, Ref<Node>(winPopupTitleImage->GetNode()), winStatueImageRect})
+        hidden->SetActive(false);
+    for (const Ref<StarRain>& rain : coinDiamondAnimation) rain->GetNode().SetActive(false);
+    co_await WaitForAnimationFinished(opening, 6);
+    opening.GetNode().SetActive(false);
+
     winPopupTitleImage->SetSprite(Assets::GetSprite(isColossal ? "colossal-win" : "big-win"));
     winPopupTitleImage->GetNode().SetName(isColossal ? "ColossalTitle" : "BigTitle");
-    co_await Wait(0.2f);
+    winTitleBG->SetActive(true);
+    winPopupTitleImage->GetNode().SetActive(true);
     winPopupText->SetText("0");
-    co_await Tweens::Number(this, 0, win, 2, [this](double shown) {
-        winPopupText->SetText(FormatNumber(RoundHalfAway(shown, 2)));
-        if (onCount) onCount(RoundHalfAway(shown, 2));
-    }).SetEase(Ease::OutQuad);
-    winPopupText->SetText(FormatNumber(win));
-    co_await Wait(2);
+    // The statue climbs through the screen while the amount counts, and does not hold the celebration up.
+    statueClimb.Kill();
+    winStatueImageRect->SetActive(true);
+    winStatueImageRect->SetPosition({0, -3000});
+    statueClimb = Tweens::MoveY(*winStatueImageRect, 3000, 10).SetEase(Ease::Linear);
+    Tweens::Number(this, 0, win, 2,
+                   [this](double shown) {
+                       winPopupText->SetText(FormatNumber(RoundHalfAway(shown, 2)));
+                       if (onCount) onCount(RoundHalfAway(shown, 2));
+                   })
+        .SetEase(Ease::OutQuad)
+        .OnComplete([this, win] { winPopupText->SetText(FormatNumber(win)); });
+    co_await Wait(5);
+    audio->Play("coins");
+    for (const Ref<StarRain>& rain : coinDiamondAnimation) {
+        rain->GetNode().SetActive(true);
+        rain->PlayStarRain();
+    }
+    co_await Wait(4);
+    ImageAnimation& closing = *secondFireWorkImageAnimation;
+    closing.GetNode().SetActive(true);
+    closing.StartAnimation();
+    co_await Wait(0.7f);
+
     winPopupPanel->SetActive(false);
+    for (const Ref<StarRain>& rain : coinDiamondAnimation) rain->StopStarRain();
+    statueClimb.Kill();
     winPopupTitleImage->GetNode().SetName("Title");
+    co_await WaitForAnimationFinished(closing, 6);
+    closing.GetNode().SetActive(false);
 }
 
 Routine Celebration::WinPanelRoutine(std::function<void()> onOpaque) {

@@ -2,15 +2,19 @@
 
 #include "kit/audio/GameAudio.h"
 #include "kit/slot_client/WinPopup.h"
+#include "kit/widgets/ImageAnimation.h"
+#include "kit/widgets/StarRain.h"
 
 namespace Platform::Games::SL_QOWE {
 
 using namespace Kit;
 
 /// Fireworks, a title and the amount counting for two seconds: the big title from 30 stakes, the colossal one above 50,
-/// for wheel prizes and for the total of free games. Before a wheel prize or that total a win panel covers the
-/// screen, behind which the game can change its look. It needs the pictures "big-win", "colossal-win" and
-/// "fireworks", and plays "colossal-win" and "win-panel".
+/// for wheel prizes and for the total of free games. A statue climbs through the screen behind the title, coins and
+/// gems rain from its fifth second, and a second burst of fireworks closes it. Before a wheel prize or that total a
+/// win panel covers the screen, behind which the game can change its look. It needs the pictures "big-win",
+/// "colossal-win", "fireworks", "statue", "coin" and "gem", the sequence "fireworks-burst", and plays "colossal-win",
+/// "coins" and "win-panel".
 class Celebration : public Slot::WinPopup {
 public:
     Celebration(Node& layer, GameAudio& audio);
@@ -19,7 +23,11 @@ public:
     Routine PlayBigWinVisuals(double win, bool isColossal);
     /// Covers the screen for a moment; `onOpaque` runs while it does.
     Routine WinPanelRoutine(std::function<void()> onOpaque);
-    bool IsSpecialWinActive() const { return winPopupPanel->IsActiveSelf() || winPanel->IsActiveSelf(); }
+    bool IsSpecialWinActive() const {
+        return winPopupPanel->IsActiveSelf() || winPanel->IsActiveSelf() ||
+               firstFireWorkImageAnimation->GetNode().IsActiveSelf() ||
+               secondFireWorkImageAnimation->GetNode().IsActiveSelf();
+    }
 
     static constexpr double bigWinRatio = 30;
     static constexpr double colossalWinRatio = 50;
@@ -30,10 +38,16 @@ public:
     std::function<bool()> isQuiet = [] { return false; };
 
 private:
+    /// Until its frames have played, or at most so long.
+    static Routine WaitForAnimationFinished(ImageAnimation& animation, float maxWaitSeconds);
+
     Ref<GameAudio> audio;
-    Ref<Node> winPopupPanel, fireworks, winPanel;
+    Ref<Node> winPopupPanel, bgAnimation, winPanel, winTitleBG, winStatueImageRect;
+    Ref<ImageAnimation> firstFireWorkImageAnimation, secondFireWorkImageAnimation;
+    std::array<Ref<StarRain>, 2> coinDiamondAnimation;
     Ref<Image> winPopupTitleImage;
     Ref<Label> winPopupText;
+    Tween statueClimb;
 };
 
 } // namespace Platform::Games::SL_QOWE

@@ -26,7 +26,8 @@ Slot::ClientOptions Options() {
                .balanceText = "{0}",
                .portraitBetText = "{0}",
                .captionsReadouts = true,
-               .showsJackpots = false}};
+               .showsJackpots = false,
+               .autoPlayToggle = true}};
     SessionOptions& session = options.session;
     session.checksHandOff = false;
     session.connectTimeout = 3;
@@ -42,14 +43,16 @@ Slot::ClientOptions Options() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
-    Slot::StandardGuide(*client.guide);
+    Slot::StandardGuide(*client.guide,
+                        "The <b>autoplay button</b> plays rounds by themselves until you press it again.");
 
     Picture(*client.board, "Frame", {.size = {1330, 770}, .sprite = "frame"});
     FeatureVideos& videos = client.celebrations->Add<FeatureVideos>(*client.celebrations);
     Node& area = client.board->AddChild("Reels", {.size = SlotView::Options().size});
-    CharacterMoves& moves = area.Add<CharacterMoves>(area, videos);
+    OrlanMoves& moves = area.Add<OrlanMoves>(area, videos);
     SlotView& reels = area.Add<SlotView>(area, *client.audio, SlotView::Options(), moves);
-    moves.cellAt = [reels = Ref(reels)](int row, int column) { return reels->PositionOf(column, row); };
+    moves.Arrange([&reels](int row, int column) { return reels.PositionOf(column, row); }, reels.CellSize(),
+                  SlotView::Options().reelCount, SlotView::Options().rowCount);
     Celebration& celebration = client.celebrations->Add<Celebration>(*client.celebrations, *client.audio);
     WheelBonus& wheel = root.Add<WheelBonus>(client);
     FreeGames& freeGames = root.Add<FreeGames>(client, videos, celebration);

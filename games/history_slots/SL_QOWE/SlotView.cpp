@@ -7,13 +7,18 @@ constexpr int reels = 5, rows = 3;
 constexpr float anticipationWait = 1.5f;
 constexpr float flashDuration = 0.6f;
 constexpr float winPopDuration = 0.8f;
+constexpr float winLineBoxToAnimationDelay = 0.05f;
+constexpr int jackpotSymbolId = 11;
 constexpr std::array<int, 19> symbolIds{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 1013, 1014, 2013, 2014};
 
 std::string CellKey(int row, int column) { return fmt::format("{0}_{1}", row, column); }
 
+const auto info = Reflect<SlotView>("Platform.Games.SL_QOWE", "SlotView")
+                      .Method("SetFallbackPopAnimation", &SlotView::SetFallbackPopAnimation);
+
 } // namespace
 
-SlotView::SlotView(Node& area, GameAudio& audio, const StripOptions& options, CharacterMoves& moves)
+SlotView::SlotView(Node& area, GameAudio& audio, const StripOptions& options, OrlanMoves& moves)
     : StripReels(area, audio, options), area(area), moves(moves) {
     for (const int id : symbolIds)
         if (const Sprite sprite = Assets::FindSprite(fmt::format("symbol/{}", id))) symbolSpritesMap[id] = sprite;
@@ -84,6 +89,13 @@ void SlotView::Awake() {
                                           .fit = Fit::Stretch})
                                      .GetNode());
     }
+    for (int position = 0; position < reels * rows; ++position) {
+        Image& box = Picture(overlays, "WinBox",
+                             {.at = PositionOf(position % reels, position / reels), .size = cell, .sprite = "win-box"});
+        box.raycastTarget = false;
+        winBoxes.emplace_back(ImageAnimation::On(box, Frames::Named("win-box-flash"), false));
+        box.GetNode().SetActive(false);
+    }
     for (int row = 0; row < rows; ++row) {
         Node& label = Panel(
             overlays, fmt::format("LinePays{}", row),
@@ -106,15 +118,34 @@ void SlotView::Awake() {
 /// Visible bonus symbols stand out of their strip.
 void SlotView::SetReelSymbols(int column) {
     StripReels::SetReelSymbols(column);
-    for (int row = 0; row < rows; ++row) {
-        const bool isBonus = currentDisplayMatrix.at(column).at(row) == bonusSymbolId;
-        StripAt(column).ImageAt(row).GetNode().SetScale(isBonus ? 1.4f : 1);
+    for (int row = 0; row < rows; ++row)
+        if (currentDisplayMatrix.at(column).at(row) == bonusSymbolId) BringVisibleBonusIconToFront(column, row);
+}
+
+void SlotView::BringVisibleBonusIconToFront(int column, int row) {
+    if (column < 0 || column >= reels || row < 0 || row >= rows) return;
+    if (std::ranges::any_of(elevatedBonusIcons,
+                            [&](const ElevatedBonusIcon& icon) { return icon.column == column && icon.row == row; }))
+        return;
+    Node& image = StripAt(column).ImageAt(row).GetNode();
+    elevatedBonusIcons.push_back({column, row, image.SiblingIndex()});
+    // Drawn over its neighbours on the strip, which it overlaps when raised.
+    image.SetAsLastSibling();
+    image.SetScale(1.4f);
+}
+
+void SlotView::RestoreElevatedBonusIcons() {
+    for (const ElevatedBonusIcon& icon : std::exchange(elevatedBonusIcons, {})) {
+        Node& image = StripAt(icon.column).ImageAt(icon.row).GetNode();
+        image.SetSiblingIndex(icon.originalSiblingIndex);
+        image.SetScale(1);
     }
 }
 
 void SlotView::StartSpin() {
     if (IsSpinning()) return;
     KillWinTweens();
+    RestoreElevatedBonusIcons();
     for (int column = 0; column < reels; ++column)
         for (int row = 0; row < rows; ++row) StripAt(column).ImageAt(row).GetNode().SetScale(1);
     StripReels::StartSpin();
@@ -268,12 +299,43 @@ Routine SlotView::Land(Matrix matrix, Landing landing) {
     next.reset();
 }
 
-void SlotView::Pop(int position) {
+void SlotView::Highlight(int position) {
     if (position < 0 || position >= reels * rows) {
         Log::Warning("[PlayAllOnceThenLoopOneByOne] Invalid position! col: {0}, row: {1}", position % reels,
                      position / reels);
         return;
     }
+    if (useFallbackPopAnimation) return Pop(position);
+    StartRoutine(EnableWinBox(position));
+    AnimateWinSymbol(position, 1);
+}
+
+Routine SlotView::EnableWinBox(int position) {
+    const Ref<ImageAnimation> box = winBoxes.at(position);
+    box->GetNode().SetActive(true);
+    box->doLoopAnimation = false;
+    box->AnimationSpeed = 25;
+    box->StopAnimation();
+    box->StartAnimation();
+    co_await WaitWhile([box] { return box && box->IsPlaying(); });
+    if (box) box->GetNode().SetActive(false);
+}
+
+void SlotView::AnimateWinSymbol(int position, int loops) {
+    const int id = currentDisplayMatrix.at(position % reels).at(position / reels);
+    if (IsWild(id) || IsBonus(id) || id == jackpotSymbolId) {
+        // A special symbol's frames follow its box by a moment.
+        winTweens.push_back(Tweens::Delay(this, winLineBoxToAnimationDelay).OnComplete([this, position, loops] {
+            Wins().AnimateSymbolSingleLoop(position, loops);
+        }));
+        return;
+    }
+    Node& image = StripAt(position % reels).ImageAt(position / reels).GetNode();
+    Tweens::Kill(image);
+    image.SetScale(1);
+}
+
+void SlotView::Pop(int position) {
     Node& image = StripAt(position % reels).ImageAt(position / reels).GetNode();
     Tweens::Kill(image);
     image.SetScale(1);
@@ -284,7 +346,12 @@ void SlotView::Pop(int position) {
 
 void SlotView::KillWinTweens() {
     winAnimationRoutine.Stop();
+    for (const Tween& tween : std::exchange(winTweens, {})) tween.Kill();
     Wins().KillWinTweens();
+    for (const Ref<ImageAnimation>& box : winBoxes) {
+        box->StopAnimation();
+        box->GetNode().SetActive(false);
+    }
     for (const Ref<Node>& label : linePaysObject) label->SetActive(false);
     for (int column = 0; column < reels; ++column)
         for (int row = 0; row < rows; ++row) {
@@ -310,7 +377,7 @@ Routine SlotView::PlayAllOnceThenLoopOneByOne(std::vector<WinLine> lines, bool i
             if (std::ranges::find(positions, position) == positions.end()) positions.push_back(position);
     audio->Play("win-line");
     if (isUnattended || lines.size() >= 2) {
-        for (const int position : positions) Pop(position);
+        for (const int position : positions) Highlight(position);
         co_await Wait(1);
     }
     winsReported = true;
@@ -323,7 +390,7 @@ Routine SlotView::PlayAllOnceThenLoopOneByOne(std::vector<WinLine> lines, bool i
             Node& label = *linePaysObject[labelRow];
             label["Amount"].Require<Label>().SetText(FormatNumber(line.winAmount, "F3"));
             label.SetActive(true);
-            for (const int position : line.positions) Pop(position);
+            for (const int position : line.positions) Highlight(position);
             co_await Wait(1.2f);
             label.SetActive(false);
         }

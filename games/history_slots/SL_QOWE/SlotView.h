@@ -1,8 +1,9 @@
 #pragma once
 
-#include "CharacterMoves.h"
 #include "InitDataConverter.h"
+#include "OrlanMoves.h"
 #include "kit/reels/StripReels.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_QOWE {
 
@@ -12,7 +13,7 @@ namespace Platform::Games::SL_QOWE {
 /// amount. It plays "reel-stop", "snap", "stack-wild", "driftstep", "anticipation", "bonus-pop" and "win-line".
 class SlotView final : public StripReels {
 public:
-    SlotView(Node& area, GameAudio& audio, const StripOptions& options, CharacterMoves& moves);
+    SlotView(Node& area, GameAudio& audio, const StripOptions& options, OrlanMoves& moves);
 
     static StripOptions Options();
 
@@ -32,6 +33,9 @@ public:
     /// with its amount until the next spin. It ends after the first pass.
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
 
+    /// Winning cells pop; otherwise each is framed by a flashing win box, and a special symbol plays its frames too.
+    void SetFallbackPopAnimation(bool pops) { useFallbackPopAnimation = pops; }
+
     bool IsWild(int id) const;
     bool IsBonus(int id) const {
         return id == bonusSymbolId || id == driftstepWildId + bonusVariant || id == stackedWildId + bonusVariant;
@@ -46,28 +50,43 @@ private:
     void SetReelSymbols(int column) override;
     void Awake() override;
 
+    struct ElevatedBonusIcon {
+        int column, row;
+        /// Where it was drawn among its strip's images before it was raised.
+        int originalSiblingIndex;
+    };
+    void BringVisibleBonusIconToFront(int column, int row);
+    void RestoreElevatedBonusIcons();
     Routine RevealStickyWilds();
     Routine Flash(int reel);
     void ShowSticky(const std::set<std::string>& keys);
     Routine PlayAllOnceThenLoopOneByOne(std::vector<WinLine> lines, bool isUnattended);
+    /// In the form that the scene chose.
+    void Highlight(int position);
     void Pop(int position);
+    Routine EnableWinBox(int position);
+    void AnimateWinSymbol(int position, int loops);
     void KillWinTweens();
     int BonusesBefore(int column) const;
 
     Ref<Node> area;
-    Ref<CharacterMoves> moves;
+    Ref<OrlanMoves> moves;
     int bonusSymbolId = 12;
     std::map<int, Sprite> symbolSpritesMap;
     /// By flat position.
     std::vector<Ref<Image>> stickyWildCells, driftstepCells;
+    std::vector<Ref<ImageAnimation>> winBoxes;
+    std::vector<Tween> winTweens;
     std::vector<Ref<Node>> stackedWildReels, reelFlashes, slotBgs;
     std::array<Ref<Node>, 3> linePaysObject;
     Ref<Node> stackedWildZeph, driftStepCharacter;
     std::set<std::string> currentStickyWilds;
+    std::vector<ElevatedBonusIcon> elevatedBonusIcons;
     int velvetRogueSpinIndex = 0;
     std::optional<Outcome> next;
     RoutineHandle winAnimationRoutine;
     bool winsReported = false;
+    bool useFallbackPopAnimation = true;
 };
 
 } // namespace Platform::Games::SL_QOWE

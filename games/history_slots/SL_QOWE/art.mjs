@@ -28,6 +28,40 @@ const symbols = {
 };
 const animated = [0, 11, 12, 13, 14, 1013, 1014, 2013, 2014];
 
+// The dancer's moves, each in two halves: a reach of one body part (side -1 the left, 1 the right), then the beat in
+// which a wild appears. As many frames as give each its length at the speed that it plays at.
+const arc = (t) => Math.sin(Math.PI * t);
+const beat = (t, count = 2) => Math.sin(2 * Math.PI * t * count);
+const reach = {
+  leg: (side) => (t) => ({ x: 0.05 * side * arc(t), rotation: -18 * side * arc(t), scaleY: 1 - 0.06 * arc(t) }),
+  arm: (side) => (t) => ({ rotation: -24 * side * arc(t), y: 0.05 * arc(t), scaleX: 1 + 0.05 * arc(t) }),
+  finger: (side) => (t) => ({ rotation: -12 * side * arc(t), scaleX: 1 + 0.08 * arc(t), scaleY: 1 + 0.08 * arc(t) }),
+};
+const strike = {
+  leg: (side) => (t) => ({ y: 0.06 * Math.abs(beat(t)), rotation: 6 * side * beat(t) }),
+  arm: (side) => (t) => ({ rotation: -10 * side * beat(t), flash: 0.25 * arc(t) }),
+  finger: () => (t) => ({ flash: 0.5 * arc(t) ** 2, scaleX: 1 + 0.06 * arc(t), scaleY: 1 + 0.06 * arc(t) }),
+};
+const frames = { leg: [36, 20], arm: [24, 16], finger: [18, 16] };
+const orlan = Object.fromEntries(
+  ["leg", "arm", "finger"].flatMap((part) =>
+    [
+      ["left", -1],
+      ["right", 1],
+    ].flatMap(([name, side]) => [
+      [`${name}-${part}`, art.sequence("drifter", reach[part](side), { frames: frames[part][0] })],
+      [`second-${name}-${part}`, art.sequence("drifter", strike[part](side), { frames: frames[part][1] })],
+    ]),
+  ),
+);
+const velvetMoves = [
+  ["spin", 40],
+  ["swing", 48],
+  ["jelly", 36],
+  ["shake", 36],
+  ["bounce", 48],
+].map(([motion, count]) => art.sequence("zeph", motion, { frames: count }));
+
 export default {
   title: "Disco Drift",
   description:
@@ -72,9 +106,19 @@ export default {
       ),
     ),
     emblem: art.emoji("mirror-ball"),
+    statue: art.emoji("trophy"),
+    coin: art.symbol("coin", { size: 128 }),
+    gem: art.symbol("gem-stone", { size: 128 }),
   },
-  sequences: { win: Object.fromEntries(animated.map((id) => [id, art.sequence(`symbol/${id}`, "heartbeat")])) },
-  rigs: { dancer: art.actor("drifter", { animations: { dance: ["jump", 0.6] } }) },
+  sequences: {
+    win: Object.fromEntries(animated.map((id) => [id, art.sequence(`symbol/${id}`, "heartbeat")])),
+    orlan,
+    "velvet-move": velvetMoves,
+    reveal: art.sequence("symbol/0", "appear", { frames: 18, fps: 24 }),
+    "reel-reveal": art.sequence("stacked-column", "appear", { frames: 18, fps: 24 }),
+    "fireworks-burst": art.sequence("fireworks", "burst", { frames: 24, fps: 20 }),
+    "win-box-flash": art.sequence("win-box", "flash", { frames: 24, fps: 24, loop: false }),
+  },
   films: {
     video: [
       art.film({ text: "DRUM ON", hero: "long-drum", duration: 2 }),

@@ -44,6 +44,16 @@ test("a spin asks for a hundred spins; stacked and Driftstep wilds play before t
   near(await game.timeUntil(async () => !(await game.visible("SlotBg2")), { every: 0.05 }), 1.5, 0.1);
   await game.untilVisible("SlotBg3", { within: 1 });
   await game.rest();
+  const strip = async () => (await game.tree("Reels/Window/Reel0/Strip"))[0].children;
+  const raised = (await strip()).at(-1);
+  assert.deepEqual([raised.sprite, raised.scale.x], ["symbol/12", 1.4], "the bonus is raised over its strip");
+  await spin(game, "loss");
+  assert.ok(
+    (await strip()).every(({ scale }) => scale.x === 1),
+    "and goes back at the next spin",
+  );
+  await untilLanded(game);
+  await game.rest();
 });
 
 test("wins pop together, then take turns with their amounts; the stake leaves the balance at once", async (t) => {
@@ -67,6 +77,20 @@ test("wins pop together, then take turns with their amounts; the stake leaves th
   assert.ok((await label()) >= 0, "the next line shows its amount");
   assert.equal(await game.tappable("Spin"), true);
   await game.checkBalance();
+
+  // The scene may frame the cells instead: a flashing box each, and for a special symbol its frames as well.
+  await game.member("SlotView", "SetFallbackPopAnimation", false);
+  await spin(game, "three lines", ({ payload }) => payload.lineWins.forEach((line) => (line.win = 0.5)));
+  await untilLanded(game);
+  await game.untilVisible("WinBox", { every: 0, within: 1 });
+  const boxes = await game.nodes("Overlays/WinBox");
+  assert.ok(boxes.length >= 3 && boxes.every(({ frame }) => frame >= 0), "each winning cell is framed and flashing");
+  const still = await Promise.all([0, 1, 2, 3, 4].map((reel) => game.nodes(`Reels/Window/Reel${reel}/Strip/Row1`)));
+  assert.ok(
+    still.flat().every(({ scale }) => scale.x <= 1.01 || scale.x >= 1.39),
+    "nothing pops",
+  );
+  await game.rest();
 });
 
 test("a win of thirty stakes is celebrated and settled; above fifty the colossal title plays and the controls come back", async (t) => {
@@ -80,7 +104,15 @@ test("a win of thirty stakes is celebrated and settled; above fifty the colossal
     });
     await untilLanded(game);
     await game.untilVisible(`WinPopup/${title}`, { within: 6 });
-    await game.untilHidden("WinPopup", { within: 10 });
+    // The statue climbs through the screen; coins rain from its fifth second, until the closing fireworks.
+    const statue = (await game.node("WinPopup/Statue")).position.y;
+    assert.ok(statue < -2500, `the statue starts below the screen, at ${statue}`);
+    near(await game.timeUntil(() => game.visible("WinPopup/Coins"), { every: 0.1 }), 5, 0.2);
+    near((await game.node("WinPopup/Statue")).position.y, statue + 3000, 150);
+    assert.ok((await game.node("WinPopup/Coins")).stars > 5);
+    await game.untilVisible("SecondFireworks", { within: 5 });
+    await game.untilHidden("WinPopup", { within: 2 });
+    await game.untilHidden("SecondFireworks", { within: 6 });
     await game.rest();
     assert.equal(await game.text("WinReadout/Won/Win"), (ratio * 0.25).toFixed(3));
     await game.checkBalance();
@@ -134,9 +166,15 @@ test("free games start from their panel with their film, cost nothing, and count
   near(await game.timeUntil(() => game.server.requests.length > requests), 0.5, 0.1);
   assert.equal(game.server.balance, balance);
   await game.untilVisible("FreeGamesCount/text=FREE GAMES LEFT  7", { within: 5 });
-  // Two new sticky wilds: the film of the move, then a step to each.
+  // Two new sticky wilds: the film of the move, then a move of two halves for each, the cell revealed in the second.
   await game.untilVisible("FeatureVideo/Video1", { within: 10 });
   await game.untilVisible("Dancer", { within: 5 });
+  near(await game.timeUntil(() => game.visible("Reveal7"), { every: 0.05 }), 1.13, 0.1);
+  assert.equal(await game.visible("Reveal3"), false, "one cell's move after the other");
+  near(await game.timeUntil(() => game.visible("Reveal3"), { every: 0.05 }), 2.33, 0.12);
+  assert.ok(await game.visible("Reveal7"), "a revealed cell stays until the moves end");
+  await game.untilHidden("DancerStage", { within: 3 });
+  assert.equal(await game.visible("Reveal7"), false);
   await game.untilVisible("StickyWild7", { within: 5 });
   await game.rest({ within: 200 });
   await game.checkBalance();
@@ -151,6 +189,10 @@ test("free games start from their panel with their film, cost nothing, and count
   await game.untilHidden("FeatureVideo", { within: 5 });
   await game.step(0.1);
   assert.ok(played(game, "velvet-music") > 0);
+  // The first spin's move, then the reel that turned wild.
+  await game.untilVisible("VelvetDancer", { within: 30 });
+  near(await game.timeUntil(() => game.visible("ReelReveal2"), { every: 0.05 }), 1.33, 0.12);
+  assert.equal(await game.visible("VelvetDancer"), false);
   await game.rest({ within: 200 });
 });
 
@@ -174,4 +216,26 @@ test("a big win in free games is not celebrated on its own", async (t) => {
     game.log.some(({ text }) => text.includes('"currentWinning":30')),
     "the big win was played",
   );
+});
+
+test("the autoplay button runs rounds without end, its icon turning, until it is pressed again", async (t) => {
+  const game = await open(t);
+  await game.hold("Spin", 3.5);
+  assert.equal(await game.visible("AutoPlayPanel"), false, "holding the spin button opens no panel");
+  await game.rest();
+  game.server.force("loss");
+  await game.tap("AutoPlay");
+  await game.until(() => game.server.requests.length >= 3, { within: 30 });
+  assert.equal(await game.visible("Spin"), false);
+  assert.equal(await game.tappable("Stop"), false, "the run is ended by its own button");
+  const turned = (await game.node("AutoPlay/Icon")).rotation;
+  await game.step(0.5);
+  const turn = ((((await game.node("AutoPlay/Icon")).rotation - turned) % 360) + 360) % 360;
+  near(turn, 270, 2, "a quarter turn clockwise in half a second");
+  await game.tap("AutoPlay");
+  const sent = game.server.requests.length;
+  await game.rest();
+  assert.ok(game.server.requests.length <= sent + 1, "the round under way ends the run");
+  assert.equal(await game.tappable("Spin"), true);
+  assert.equal((await game.node("AutoPlay/Icon")).rotation, 0);
 });

@@ -1,10 +1,15 @@
 import { pagedRules, slotClientPlayer } from "../../../kit/slot_client/player.mjs";
 
+// Autoplay is one button that starts an endless run and ends it again; it has no panel.
+const { autoplay, ...panels } = slotClientPlayer.panels;
+const { autoPlayRounds, ...soak } = slotClientPlayer.soak;
+
 export default {
   ...slotClientPlayer,
   decimals: 3,
   prompts: ["FreeGamesStart"],
-  panels: { ...slotClientPlayer.panels, rules: pagedRules(4) },
+  panels: { ...panels, rules: pagedRules(4) },
+  soak: { ...soak, startAutoPlay: (game) => game.tap("AutoPlay"), stopAutoPlay: "AutoPlay" },
   /** The wheel starts with a swipe down. */
   async assist(game) {
     if (await game.tappable("SwipeArea")) await game.drag("SwipeArea", { y: 200 });

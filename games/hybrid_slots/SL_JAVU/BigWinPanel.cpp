@@ -45,6 +45,8 @@ Routine BigWinPanel::ShowBigWin(double win, double ratio) {
     panel->SetActive(true);
     body.SetScale(0.2f);
     amount->SetText(FormatNumber(0.0, "N2"));
+    // Each tier has its own sound, over the loop of the count.
+    audio->Play(isSuper ? "super-big-win" : "big-win");
     audio->Play("win-popup");
     co_await Tweens::Scale(body, grownScale, growSeconds).SetEase(Ease::OutCubic);
     co_await Tweens::Scale(body, 1, settleSeconds).SetEase(Ease::InOutSine);

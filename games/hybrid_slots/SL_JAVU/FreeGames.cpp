@@ -20,6 +20,7 @@ Routine FreeGames::Announce(int spins) {
     cover.GetNode().SetActive(false);
     co_await taken;
     co_await RenewSymbols();
+    if (spins < 1) throw RoundFailure(RoundFailure::Kind::Unusable, std::string(firstGameFailed));
 }
 
 Routine FreeGames::RenewSymbols() {

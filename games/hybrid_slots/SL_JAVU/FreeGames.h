@@ -13,6 +13,8 @@ using namespace Kit;
 class FreeGames final : public Slot::FreeSpinCounter {
 public:
     static constexpr float darkening = 2, beforeOffer = 1, symbolFade = 1;
+    /// Why the round fails when an award leaves no game to play.
+    static constexpr std::string_view firstGameFailed = "The first Free Game could not be started.";
 
     /// `dusk` covers the stage under the popup.
     FreeGames(const Slot::Client& client, Slot::UniversalWinPopup& popup, TransitionFilm& film,

@@ -1,5 +1,7 @@
 #include "GameManager.h"
 
+#include "FreeGames.h"
+
 namespace Platform::Games::SL_JAVU {
 namespace {
 
@@ -16,7 +18,7 @@ Slot::RoundOptions Rules() {
             .ratioBase = Slot::RatioBase::Stake,
             .WinThreshold = BigWinPanel::bigWinRatio,
             .bigWinDelay = 0,
-            .bigWinCue = "big-win",
+            .bigWinCue = "",
             .autoPlayCounted = Slot::CountedAt::Start,
             // A free-games award ends autoplay.
             .resumesAutoPlay = false,
@@ -53,27 +55,54 @@ Matrix GameManager::StartMatrix() const { return board->RandomMatrix(); }
 void GameManager::OnInitialized() {
     const std::string lines = std::to_string(gameConfig.paylineCount);
     client.ui->UpdateLineCount(lines, lines);
-    paytable.UpdateGameRulesDynamicTexts(javuConfig, BetAmount());
+    paytable.ApplyInfoPageValues(javuConfig);
 }
-
-void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(javuConfig, BetAmount()); }
 
 Answer<Json> GameManager::StartSpin() {
     Log::Info("[GameManager] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins());
     return Slot::GameManager::StartSpin();
 }
 
+Outcome GameManager::ReadOutcome(const Json& message, std::string_view text) const {
+    const auto response = ReadMessage<ServerSpinResponse>(message);
+    Outcome outcome =
+        InitDataConverter::ConvertServerResponseToSpinResult(response, client.session->ServerBalance(), javuConfig);
+    if (response.payload) outcome.extras.winDecimals = InitDataConverter::WinDecimalPlaces(text, *response.payload);
+    return outcome;
+}
+
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
-    Outcome outcome = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
-                                                                           client.session->ServerBalance(), javuConfig);
+    Outcome outcome = ReadOutcome(message, resultText);
     extras = std::move(outcome.extras);
     return outcome.spin;
+}
+
+/// With the win's own digits, so that the readout does not flicker through fractions on its way.
+void GameManager::ShowCounted(double from, double to, float progress) const {
+    ShowWin(from + (to - from) * (1 - std::pow(1 - double(progress), 3.0)));
+}
+
+Routine GameManager::CountUp(double from, double to) {
+    const double start = Clock::RealTime();
+    for (double elapsed = 0; elapsed < countUpSeconds; elapsed = Clock::RealTime() - start) {
+        ShowCounted(from, to, float(elapsed / countUpSeconds));
+        co_await NextFrame();
+    }
+    ShowWin(to);
+}
+
+void GameManager::ShowWin(double amount) const {
+    const int decimals = std::clamp(extras.winDecimals, 0, 28);
+    const std::string pattern = decimals == 0 ? "0" : "0." + std::string(decimals, '0');
+    client.ui->UpdateWinDisplay(amount, FormatNumber(std::max(0.0, amount), pattern));
 }
 
 void GameManager::OnResultArrived() {
     // Free games keep the balance of their start until they are taken.
     if (lastResult->freeSpinData.isTriggered && !heldBalance) heldBalance = Balance();
 }
+
+void GameManager::OnRoundEnded(const Slot::SpinResult& result) { ShowWin(ShownWin(result)); }
 
 double GameManager::DisplayBalance() const { return heldBalance.value_or(Balance()); }
 
@@ -103,6 +132,7 @@ Routine GameManager::TurnReels(std::optional<Answer<Json>> answer) {
             }
             co_await NextFrame();
         }
+        resultText = answer->Text();
     }
     co_await Slot::GameManager::TurnReels(std::move(answer));
 }
@@ -119,8 +149,7 @@ void GameManager::TakeLateResult() {
     try {
         const Json message = answer.Take();
         Expect(message["success"].AsBool(), "a successful spin");
-        const Outcome late = InitDataConverter::ConvertServerResponseToSpinResult(
-            ReadMessage<ServerSpinResponse>(message), client.session->ServerBalance(), javuConfig);
+        const Outcome late = ReadOutcome(message, answer.Text());
         ExpectWhole(late.spin.resultMatrix);
         Matrix shown = late.spin.resultMatrix;
         for (const auto& [position, original] : late.extras.gifts)
@@ -129,7 +158,8 @@ void GameManager::TakeLateResult() {
         board->SetInitialMatrix(board->WithSantaColumns(shown, late.extras.expandedWilds));
         client.session->SetServerBalance(late.spin.balance);
         SetBalance(late.spin.balance);
-        client.ui->UpdateWinDisplay(late.spin.winAmount);
+        extras.winDecimals = late.extras.winDecimals;
+        ShowWin(late.spin.winAmount);
         Log::Info("[GameManager] Late result shown.");
     } catch (const std::exception& failure) {
         Log::Warning("[GameManager] The late result could not be used: {}", failure.what());
@@ -137,10 +167,17 @@ void GameManager::TakeLateResult() {
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
+    const bool dropsFreeGames = failure.what() == FreeGames::firstGameFailed;
     Slot::GameManager::EndFailedRound(failure);
+    if (dropsFreeGames) {
+        // The free games are dropped here, and the base game plays on at the server's balance.
+        freeSpins = {};
+        heldBalance.reset();
+        client.audio->Play("music");
+    }
     SetBalance(client.session->ServerBalance());
     if (failure.kind == RoundFailure::Kind::LinkLost) return;
-    const std::string message = failure.kind == RoundFailure::Kind::TimedOut
+    const std::string message = failure.kind == RoundFailure::Kind::TimedOut || dropsFreeGames
                                     ? std::string(failure.what())
                                     : "The spin request failed before a valid result was received.";
     client.popups->ShowErrorPopup("SERVER ERROR", message, false);
@@ -161,11 +198,12 @@ Routine GameManager::LandReels(Matrix matrix) {
     co_await Slot::GameManager::LandReels(board->WithSantaColumns(std::move(matrix), extras.expandedWilds));
 }
 
-Routine GameManager::PresentSanta(bool immediately) {
+Routine GameManager::PresentSanta() {
+    constexpr float introSeconds = 2;
     if (extras.expandedWilds.empty()) co_return;
     client.audio->Play("santa");
     for (const int column : extras.expandedWilds) board->ShowSanta(column);
-    if (!immediately) co_await Wait(0.5f);
+    co_await WaitRealtime(introSeconds);
 }
 
 Routine GameManager::PresentGifts() {
@@ -181,7 +219,7 @@ Routine GameManager::PresentGifts() {
 
 Routine GameManager::PresentResult() {
     const Slot::SpinResult result = *lastResult;
-    co_await PresentSanta(IsInFreeSpins());
+    co_await PresentSanta();
     co_await PresentGifts();
     if (!extras.scatterPositions.empty() && extras.awardsFreeGames) {
         client.audio->Play("moon");
@@ -194,21 +232,37 @@ Routine GameManager::PresentResult() {
     const double win = WinOf(result);
     const bool celebrates = !IsInFreeSpins() && IsBigWin(win);
     SetBalance(result.balance - result.heldBack);
-    const auto showWin = [this, &result] { client.ui->UpdateWinDisplay(ShownWin(result)); };
+    const auto showWin = [this, &result] { ShowWin(ShownWin(result)); };
     const bool hasLines = win > 0 && !result.winLines.empty();
     // A big win's readout waits for its panel; a win with lines counts up beside them.
     if (!celebrates && !hasLines) showWin();
-    if (celebrates) CelebrateIfBig(win);
+    if (celebrates) {
+        const double stake = GetTotalPay(), ratio = stake > 0 ? win / stake : 0;
+        Log::Info("[GameManager] {0} selected: win {1} / total bet {2} = {3}x (server payload totalMultiplier: {4}).",
+                  ratio >= BigWinPanel::superBigWinRatio ? "SuperBigWin" : "BigWin", FormatNumber(win, "0.####"),
+                  FormatNumber(stake, "0.####"), FormatNumber(ratio, "0.####"),
+                  FormatNumber(extras.totalMultiplier, "0.####"));
+        CelebrateIfBig(win);
+    }
+    // In the base game the boxes over Santa's reels wait for the end of the round, after any big-win panel.
+    if (hasLines && !IsInFreeSpins() && !extras.expandedWilds.empty()) {
+        if (!celebrates) co_await CountUp(0, ShownWin(result));
+        showWin();
+        co_await WaitForCelebration();
+        std::set<int> positions;
+        for (const WinLine& line : result.winLines) positions.insert(line.positions.begin(), line.positions.end());
+        board->ShowSantaWinBoxes(positions);
+        co_return;
+    }
     if (hasLines) {
         WinShow show = ShowFor(result);
+        show.onLineShown = [board = board, decimals = extras.winDecimals](const WinLine& line) {
+            if (board) board->ShowReelLineWinAmount(line, decimals);
+        };
         const double from = IsInFreeSpins() ? result.freeSpinData.totalRoundWin - win : 0;
         const double to = ShownWin(result);
         show.countUpSeconds = countUpSeconds;
-        // In whole cents, so that the readout does not flicker through fractions on its way.
-        if (!celebrates)
-            show.countUp = [this, from, to](float progress) {
-                client.ui->UpdateWinDisplay(RoundHalfAway(from + (to - from) * progress, 2));
-            };
+        if (!celebrates) show.countUp = [this, from, to](float progress) { ShowCounted(from, to, progress); };
         co_await board->ShowWins(result.winLines, show);
         if (IsInFreeSpins()) co_await Wait(freeGameBoxSeconds - countUpSeconds);
     }

@@ -33,8 +33,8 @@ private:
     Matrix StartMatrix() const override;
     Answer<Json> StartSpin() override;
     void OnInitialized() override;
-    void OnBetChanged() override;
     void OnResultArrived() override;
+    void OnRoundEnded(const Slot::SpinResult& result) override;
     void EndFailedRound(const RoundFailure& failure) override;
     void OnInitFailed() override;
     bool HoldsRounds() const override { return waitingForLateResult; }
@@ -43,11 +43,16 @@ private:
     Routine LandReels(Matrix matrix) override;
     Routine DelayBeforeNextRound() override;
     Routine PresentResult() override;
-    Routine PresentSanta(bool immediately);
+    Routine PresentSanta();
+    Routine CountUp(double from, double to);
+    void ShowCounted(double from, double to, float progress) const;
     Routine PresentGifts();
 
     void Update() override;
     void TakeLateResult();
+    Outcome ReadOutcome(const Json& message, std::string_view text) const;
+    /// With the digits after the point that the server wrote the round's win with.
+    void ShowWin(double amount) const;
 
     Ref<SlotBehaviour> board;
     Ref<BigWinPanel> bigWins;
@@ -58,6 +63,7 @@ private:
     Extras extras;
     std::optional<double> heldBalance;
     std::optional<Answer<Json>> lateAnswer;
+    std::string resultText;
     bool waitingForLateResult = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include "kit/session/Answer.h"
 
+#include <charconv>
+
 namespace Platform::Games::SL_JAVU {
 
 std::string NormalizeSymbolName(std::string_view name) {
@@ -51,38 +53,153 @@ std::string PictureOf(Cast cast) { return fmt::format("symbol/{}", int(cast)); }
 namespace InitDataConverter {
 namespace {
 
-/// From the longest run down, as the card and the rules show them.
-std::vector<double> Payouts(const Json& payout) {
-    std::vector<std::pair<int, double>> runs;
-    if (payout.IsArray())
-        for (int index = 0; index < int(payout.Size()); ++index) runs.emplace_back(index, payout[index].AsDouble());
-    else if (payout.IsObject())
-        for (const JsonMember& member : payout.Members())
-            runs.emplace_back(std::atoi(member.key.c_str()), member.value.AsDouble());
-    std::ranges::sort(runs, std::greater{});
-    std::vector<double> multipliers;
-    for (const auto& [run, amount] : runs)
-        if (amount > 0) multipliers.push_back(amount);
-    return multipliers;
+/// The first run that pays, for a list that does not say where it starts.
+int InferMinimumMatch(const std::vector<double>& pays, int reels) {
+    const int count = int(pays.size());
+    if (count < reels) return std::max(1, reels - count + 1);
+    const int offset = count == reels + 1 ? 0 : std::max(0, count - reels) - 1;
+    for (int run = 1; run <= reels; ++run)
+        if (offset + run < count && std::abs(pays[offset + run]) > std::numeric_limits<double>::denorm_min())
+            return run;
+    return 1;
+}
+
+std::vector<double> Numbers(const Json& list) {
+    std::vector<double> numbers;
+    if (list.IsArray())
+        for (const Json& item : list.Items()) numbers.push_back(item.ToDouble().value_or(std::nan("")));
+    return numbers;
+}
+
+/// Where the raw text has a JSON value, the index just past it.
+std::size_t SkipValue(std::string_view text, std::size_t at) {
+    int depth = 0;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '"') {
+            for (++at; at < text.size() && text[at] != '"'; ++at)
+                if (text[at] == '\\') ++at;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (depth-- == 0) return at;
+        } else if (c == ',' && depth == 0) {
+            return at;
+        }
+        if (depth == 0 && (c == '"' || c == '}' || c == ']')) return at + 1;
+    }
+    return at;
+}
+
+std::size_t SkipBlanks(std::string_view text, std::size_t at) {
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    return at;
+}
+
+/// The raw text of an object member's value, for the object that starts at `at`.
+std::optional<std::string_view> RawMember(std::string_view text, std::size_t at, std::string_view key) {
+    at = SkipBlanks(text, at);
+    if (at >= text.size() || text[at] != '{') return std::nullopt;
+    for (at = SkipBlanks(text, at + 1); at < text.size() && text[at] == '"';) {
+        const Result<Json> name = Json::Parse(text.substr(at, SkipValue(text, at) - at));
+        at = SkipBlanks(text, SkipValue(text, at));
+        if (!name || at >= text.size() || text[at] != ':') return std::nullopt;
+        const std::size_t from = SkipBlanks(text, at + 1), to = SkipValue(text, from);
+        if (name->AsString() == key) return text.substr(from, to - from);
+        at = SkipBlanks(text, to);
+        if (at >= text.size() || text[at] != ',') return std::nullopt;
+        at = SkipBlanks(text, at + 1);
+    }
+    return std::nullopt;
+}
+
+/// The digits after the point of a decimal number as written, its exponent taken into account.
+std::optional<int> ScaleOf(std::string_view number) {
+    const std::string text = Trim(number);
+    std::size_t at = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+    int whole = 0, fraction = 0;
+    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) ++whole;
+    if (at < text.size() && text[at] == '.')
+        for (++at; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) ++fraction;
+    if (whole + fraction == 0) return std::nullopt;
+    int exponent = 0;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        const std::string_view rest = std::string_view(text).substr(at + 1);
+        const auto [end, error] =
+            std::from_chars(rest.data() + (rest.starts_with('+') ? 1 : 0), rest.data() + rest.size(), exponent);
+        if (error != std::errc() || end != rest.data() + rest.size()) return std::nullopt;
+        at = text.size();
+    }
+    if (at != text.size()) return std::nullopt;
+    return std::max(0, fraction - exponent);
 }
 
 } // namespace
 
+PayTable ReadPayTable(const ServerSymbolInfo& symbol, int reelCount) {
+    const int reels = std::max(1, reelCount);
+    PayTable table;
+    std::vector<std::pair<int, double>> runs;
+    if (symbol.payout.IsObject())
+        for (const JsonMember& member : symbol.payout.Members()) {
+            int run = 0;
+            const auto [end, error] = std::from_chars(member.key.data(), member.key.data() + member.key.size(), run);
+            const std::optional<double> pay = member.value.IsNumber() ? member.value.ToDouble() : std::nullopt;
+            if (error == std::errc() && end == member.key.data() + member.key.size() && run > 0 && run <= reels &&
+                pay && std::isfinite(*pay))
+                runs.emplace_back(run, *pay);
+        }
+    if (runs.empty()) {
+        const std::vector<double> pays = Numbers(symbol.payout.IsArray() ? symbol.payout : symbol.multiplier);
+        if (pays.empty()) return table;
+        const int count = int(pays.size());
+        const int first = symbol.minMatch >= 1 ? std::min(symbol.minMatch, reels) : InferMinimumMatch(pays, reels);
+        int index = count == reels + 1 ? first : std::max(0, count - reels - 1 + first);
+        for (int run = first; run <= reels && index < count; ++run, ++index)
+            if (std::isfinite(pays[index])) runs.emplace_back(run, pays[index]);
+        table.minMatch = first;
+    }
+    std::ranges::sort(runs);
+    if (!runs.empty() && table.minMatch == 0) table.minMatch = runs.front().first;
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        table.matchCounts.push_back(run->first);
+        table.multipliers.push_back(run->second);
+    }
+    return table;
+}
+
+int WinDecimalPlaces(std::string_view text, const ServerPayload& payload) {
+    const auto [field, value] = payload.spinWin             ? std::pair("totalWin", payload.totalWin)
+                                : payload.grandTotalWin > 0 ? std::pair("grandTotalWin", payload.grandTotalWin)
+                                : payload.winAmount > 0     ? std::pair("winAmount", payload.winAmount)
+                                                            : std::pair("totalWin", payload.totalWin);
+    if (const std::optional<std::string_view> raw = RawMember(text, 0, "payload"))
+        if (const std::optional<std::string_view> written = RawMember(*raw, 0, field)) {
+            std::string number(*written);
+            if (number.starts_with('"'))
+                if (const Result<Json> quoted = Json::Parse(number)) number = quoted->AsString();
+            if (const std::optional<int> scale = ScaleOf(number)) return *scale;
+        }
+    const std::string shortest = FormatNumber(value, "0.################");
+    const std::size_t point = shortest.find('.');
+    return point == std::string::npos ? 0 : int(shortest.size() - point - 1);
+}
+
 JavuConfig ConvertToGameConfig(const InitData& init) {
-    Expect(!init.gameData.bets.empty(), "bets");
-    Expect(init.uiData.paylines.symbols.has_value() && !init.uiData.paylines.symbols->empty(), "symbols");
+    Expect(init.uiData.paylines.symbols.has_value(), "symbols");
     JavuConfig javu;
     Slot::GameConfig& config = javu.common;
     config.reelCount = 5;
     config.rowCount = 3;
-    config.wildSymbolId = santaId;
+    config.scatterSymbolId = 11;
     config.paylineCount = init.gameData.totalLines;
     config.paylines = init.gameData.lines;
     config.availableBets = init.gameData.bets;
-    config.creditDivisor = Slot::FirstPositive({init.gameData.creditDivisor, 25});
+    config.creditDivisor =
+        Slot::FirstPositive({init.gameData.creditDivisor, double(std::max(1, init.gameData.totalLines))});
     javu.paysWays = init.gameData.totalLines == 243;
-    if (init.features.extraGiftWilds && init.features.extraGiftWilds->giftSymbolId)
-        javu.giftSymbolId = *init.features.extraGiftWilds->giftSymbolId;
+    javu.features = init.features;
+    const ServerFeatures& features = init.features;
 
     std::set<std::string> names;
     for (const ServerSymbolInfo& symbol : *init.uiData.paylines.symbols) {
@@ -96,14 +213,31 @@ JavuConfig ConvertToGameConfig(const InitData& init) {
         }
         Expect(javu.sprites.emplace(symbol.id, *cast).second && names.insert(normal).second,
                "symbols of distinct ids and names");
-        const bool isMoon = cast == Cast::Moon;
-        if (isMoon) config.scatterSymbolId = symbol.id;
+        if (cast == Cast::Moon || Contains(ToLower(symbol.name.value_or("")), "scatter"))
+            config.scatterSymbolId = symbol.id;
+        const PayTable pays = ReadPayTable(symbol, config.reelCount);
+        javu.matchCounts[symbol.id] = pays.matchCounts;
         config.symbols.push_back({.id = symbol.id,
-                                  .name = *symbol.name,
-                                  .multipliers = Payouts(symbol.payout),
-                                  .isWild = cast == Cast::Santa || cast == Cast::Gift,
-                                  .isScatter = isMoon,
-                                  .minMatch = symbol.minMatch});
+                                  .name = symbol.name.value_or(""),
+                                  .multipliers = pays.multipliers,
+                                  .minMatch = pays.minMatch > 0 ? pays.minMatch : symbol.minMatch});
+    }
+
+    if (features.scatter && features.scatter->scatterSymbolId)
+        config.scatterSymbolId = *features.scatter->scatterSymbolId;
+    if (features.expandingWild && features.expandingWild->santaSymbolId)
+        javu.expandingWildSymbolId = *features.expandingWild->santaSymbolId;
+    if (features.extraGiftWilds && features.extraGiftWilds->giftSymbolId)
+        javu.giftSymbolId = *features.extraGiftWilds->giftSymbolId;
+    if (features.wildSubstitution) javu.wildSymbolIds = features.wildSubstitution->wildSymbolIds;
+    if (javu.wildSymbolIds.empty()) {
+        javu.wildSymbolIds.push_back(javu.expandingWildSymbolId);
+        if (javu.giftSymbolId != javu.expandingWildSymbolId) javu.wildSymbolIds.push_back(javu.giftSymbolId);
+    }
+    config.wildSymbolId = santaId;
+    for (Slot::SymbolInfo& symbol : config.symbols) {
+        symbol.isWild = std::ranges::find(javu.wildSymbolIds, symbol.id) != javu.wildSymbolIds.end();
+        symbol.isScatter = symbol.id == config.scatterSymbolId;
     }
     Log::Info("[SlotBehaviour] Built init symbol mapping for {0} symbols.", javu.sprites.size());
     return javu;
@@ -117,15 +251,28 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
     Outcome outcome;
     Slot::SpinResult& spin = outcome.spin;
     spin.resultMatrix = Slot::ConvertReelsToMatrix(payload.matrix, config.common);
-    spin.winAmount = Slot::FirstPositive({payload.spinWin, payload.winAmount, payload.totalWin});
-    spin.grandTotalWin = Slot::FirstPositive({payload.grandTotalWin, spin.winAmount});
+    spin.winAmount =
+        payload.spinWin ? std::max(0.0, *payload.spinWin) : Slot::FirstPositive({payload.winAmount, payload.totalWin});
+    spin.grandTotalWin = payload.grandTotalWin > 0 ? payload.grandTotalWin
+                         : payload.spinWin         ? std::max(0.0, payload.totalWin)
+                                                   : spin.winAmount;
     spin.balance = response.player.balance.value_or(serverBalance);
-    if (!payload.waysWins.empty()) spin.winLines = Slot::ConvertWaysWins(payload.waysWins, reels);
-    for (const ServerPaylineWin& win : payload.paylineWins)
-        spin.winLines.push_back({.lineId = win.lineIndex,
-                                 .symbolId = win.symbolId,
-                                 .positions = Slot::FlatPositions(win.positions, reels),
-                                 .winAmount = win.winInCredits});
+    if (payload.paylineWins) {
+        const std::vector<std::vector<int>>& lines = config.common.paylines;
+        for (const ServerPaylineWin& win : *payload.paylineWins) {
+            const auto line = std::ranges::find(lines, win.lineDefinition);
+            const bool named = !win.lineDefinition.empty() && line != lines.end();
+            std::vector<Slot::ServerPosition> cells = win.positions;
+            cells.resize(std::min<std::size_t>(cells.size(), std::max(0, win.matchCount)));
+            spin.winLines.push_back({.lineId = named ? int(line - lines.begin()) : win.lineIndex,
+                                     .symbolId = win.symbolId,
+                                     .positions = Slot::FlatPositions(cells, reels),
+                                     .winAmount = win.winInCredits});
+        }
+    } else if (!payload.waysWins.empty()) {
+        spin.winLines = Slot::ConvertWaysWins(payload.waysWins, reels);
+    }
+    outcome.extras.totalMultiplier = payload.totalMultiplier;
 
     for (const ServerColumn& column : payload.expandedWilds)
         if (column.col >= 0 && column.col < reels) outcome.extras.expandedWilds.push_back(column.col);

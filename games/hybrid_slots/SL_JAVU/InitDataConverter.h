@@ -26,15 +26,31 @@ struct Extras {
     bool awardsFreeGames = false;
     int spinsAwarded = 0;
     double totalFreeGamesWin = 0;
+    /// The digits after the point with which the server wrote the win.
+    int winDecimals = 0;
+    double totalMultiplier = 0;
 };
 
 /// What the init gives beyond the common configuration.
 struct JavuConfig {
     Slot::GameConfig common;
+    int expandingWildSymbolId = santaId;
     int giftSymbolId = 1;
+    std::vector<int> wildSymbolIds;
     /// Every symbol id and whom it shows.
     std::map<int, Cast> sprites;
+    /// Beside each symbol's `multipliers`, the run that each pays for, from the longest.
+    std::map<int, std::vector<int>> matchCounts;
     bool paysWays = false;
+    /// As the init gave them, for the rules.
+    ServerFeatures features;
+};
+
+/// A symbol's pays, from the longest run down.
+struct PayTable {
+    std::vector<int> matchCounts;
+    std::vector<double> multipliers;
+    int minMatch = 0;
 };
 
 struct Outcome {
@@ -46,6 +62,11 @@ struct Outcome {
 namespace InitDataConverter {
 
 JavuConfig ConvertToGameConfig(const InitData& init);
+/// From an object keyed by run length, else from the list of `payout` or of `multiplier`.
+PayTable ReadPayTable(const ServerSymbolInfo& symbol, int reelCount);
+/// The digits after the point with which the result's text writes the win that the payload's fields make it; -1
+/// without a payload.
+int WinDecimalPlaces(std::string_view text, const ServerPayload& payload);
 /// `serverBalance` is the last that the server gave, for an answer without one.
 Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double serverBalance,
                                           const JavuConfig& config);

@@ -19,20 +19,47 @@ struct ExtraGiftWildFeature {
 };
 RECORD(ExtraGiftWildFeature, giftSymbolId)
 
+struct ScatterFeature {
+    int minTriggerCount = 0;
+    std::optional<int> scatterSymbolId;
+};
+RECORD(ScatterFeature, minTriggerCount, scatterSymbolId)
+
+struct FreeGamesFeature {
+    int triggerCount = 0;
+};
+RECORD(FreeGamesFeature, triggerCount)
+
+struct MultiplierWildFeature {
+    /// By the count of gift wilds in a win, under the keys "1" and "2".
+    std::map<std::string, int> giftWildCountMultiplier;
+};
+RECORD(MultiplierWildFeature, giftWildCountMultiplier)
+
+struct WildSubstitutionFeature {
+    std::vector<int> wildSymbolIds;
+};
+RECORD(WildSubstitutionFeature, wildSymbolIds)
+
 struct ServerFeatures {
+    std::optional<ScatterFeature> scatter;
+    std::optional<FreeGamesFeature> freeGames;
     std::optional<ExpandingWildFeature> expandingWild;
     std::optional<ExtraGiftWildFeature> extraGiftWilds;
+    std::optional<MultiplierWildFeature> multiplierWilds;
+    std::optional<WildSubstitutionFeature> wildSubstitution;
 };
-RECORD(ServerFeatures, expandingWild, extraGiftWilds)
+RECORD(ServerFeatures, scatter, freeGames, expandingWild, extraGiftWilds, multiplierWilds, wildSubstitution)
 
 struct ServerSymbolInfo {
     int id = 0;
     std::optional<std::string> name;
-    /// An object by run length, or a list from the shortest run.
+    /// An object by run length, or a list; `multiplier` is the list that stands in when it is neither.
     Json payout;
-    int minMatch = 3;
+    Json multiplier;
+    int minMatch = 0;
 };
-RECORD(ServerSymbolInfo, id, name, payout, minMatch)
+RECORD(ServerSymbolInfo, id, name, payout, multiplier, minMatch)
 
 struct PaylineData {
     std::optional<std::vector<ServerSymbolInfo>> symbols;
@@ -57,12 +84,14 @@ RECORD(InitData, gameData, features, uiData, player, jackpotData)
 
 struct ServerPaylineWin {
     int lineIndex = 0;
+    /// The line as the init defines it, which names it before `lineIndex` does.
+    std::vector<int> lineDefinition;
     std::vector<Slot::ServerPosition> positions;
     int symbolId = 0;
     int matchCount = 0;
     double winInCredits = 0;
 };
-RECORD(ServerPaylineWin, lineIndex, positions, symbolId, matchCount, winInCredits)
+RECORD(ServerPaylineWin, lineIndex, lineDefinition, positions, symbolId, matchCount, winInCredits)
 
 struct ServerColumn {
     int col = 0;
@@ -87,17 +116,22 @@ RECORD(ServerScatter, triggered, scatterCount, positions, freeGamesTriggered, sp
 
 struct ServerPayload {
     Slot::ServerMatrix matrix;
-    std::vector<ServerPaylineWin> paylineWins;
+    /// Present, even empty, it stands alone: the ways wins are then not read.
+    std::optional<std::vector<ServerPaylineWin>> paylineWins;
     std::vector<Slot::ServerWaysWin> waysWins;
     std::vector<ServerColumn> expandedWilds;
     std::vector<ServerGiftWild> extraGiftWilds;
     std::optional<ServerScatter> scatter;
-    double spinWin = 0, totalWin = 0, winAmount = 0, grandTotalWin = 0;
+    /// When present, the spin's own win, and `totalWin` the running total.
+    std::optional<double> spinWin;
+    double totalWin = 0, winAmount = 0, grandTotalWin = 0;
+    /// Only logged.
+    double totalMultiplier = 0;
     bool isFreeSpin = false;
     std::optional<Slot::ServerFreeGamesResult> freeGames;
 };
 RECORD(ServerPayload, matrix, paylineWins, waysWins, expandedWilds, extraGiftWilds, scatter, spinWin, totalWin,
-       winAmount, grandTotalWin, isFreeSpin, freeGames)
+       winAmount, grandTotalWin, totalMultiplier, isFreeSpin, freeGames)
 
 struct ServerSpinResponse {
     Slot::ServerPlayer player;

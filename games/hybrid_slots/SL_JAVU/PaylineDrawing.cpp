@@ -6,7 +6,10 @@ PaylineDrawing::PaylineDrawing(SlotBehaviour& board, GameAudio&) : board(board) 
 
 void PaylineDrawing::Awake() {
     board->Wins().onLinesShown.Add(this, [this](const std::vector<WinLine>& shown) { Show(shown); });
-    board->Wins().onCleared.Add(this, [this] { Clear(); });
+    board->Wins().onCleared.Add(this, [this] {
+        Clear();
+        board->HideReelWinAmounts();
+    });
 }
 
 void PaylineDrawing::Show(const std::vector<WinLine>& shown) {

@@ -4,54 +4,141 @@ namespace Platform::Games::SL_JAVU {
 namespace {
 
 constexpr float fromX = -1500, toX = 1500, skyY = 380;
-constexpr Vec2 giftSize{150, 150};
+constexpr Vec2 giftSize{220, 220};
+constexpr float giftStartScale = 0.1f;
+/// On the board, beside its reels; upright, where the layout leaves room between the reels and the controls.
+constexpr Pose landscapeSanta{.at = {-812, -54}, .size = Vec2(300, 300)};
+constexpr Pose portraitSanta{.at = {-440, -545}, .size = Vec2(300, 300)};
+constexpr float layoutSeconds = 0.2f;
 
 } // namespace
 
-SantaCrossing& SantaCrossing::Build(Node& layer, GameAudio& audio) {
+SantaCrossing& SantaCrossing::Build(Node& layer, GameAudio& audio, Node& santa, OCController& layout) {
+    // Larger than any window's stage, whichever way it stands.
+    Node& shade = Panel(layer, "BlackScreen", {.size = {4000, 4000}, .fill = Color::Black.WithAlpha(0.55f)});
+    shade.SetActive(false);
     Image& sleigh = Picture(layer, "Sleigh", {.at = {fromX, skyY}, .size = {560, 280}, .sprite = "sleigh"});
     sleigh.GetNode().SetActive(false);
-    return layer.Add<SantaCrossing>(sleigh.GetNode(), audio);
+    return layer.Add<SantaCrossing>(sleigh.GetNode(), shade, santa, audio, layout);
 }
 
-SantaCrossing::SantaCrossing(Node& sleigh, GameAudio& audio) : sleigh(sleigh), audio(audio) {}
+SantaCrossing::SantaCrossing(Node& sleigh, Node& blackScreen, Node& santa, GameAudio& audio, OCController& layout)
+    : sleigh(sleigh), blackScreen(blackScreen), santa(santa), audio(audio), layout(layout) {
+    layout.onChanged.Add(this, &SantaCrossing::PlaceSanta);
+    PlaceSanta(layout.IsPortrait() ? LayoutKind::Portrait : LayoutKind::Landscape);
+}
+
+void SantaCrossing::PlaceSanta(LayoutKind kind) {
+    if (!santa) return;
+    Node& figure = *santa;
+    const bool upright = kind == LayoutKind::Portrait;
+    const Pose& pose = upright ? portraitSanta : landscapeSanta;
+    // In front of the reels beside them, behind them above.
+    if (const Node* reels = figure.Parent() ? figure.Parent()->Find("Reels") : nullptr) {
+        const Node* frame = figure.Parent()->Find("Frame");
+        const int below = frame ? std::min(frame->SiblingIndex(), reels->SiblingIndex()) : reels->SiblingIndex();
+        const int at = figure.SiblingIndex();
+        figure.SetSiblingIndex(upright ? (at < below ? below - 1 : below)
+                                       : (at > reels->SiblingIndex() ? at : reels->SiblingIndex()));
+    }
+    santaTween.Kill();
+    const Vec2 to = pose.at + Vec2(!upright && isSantaOut ? santaExitOffset : 0, 0);
+    if (!upright && isSantaOut) figure.SetPosition(to);
+    else santaTween = Tweens::Move(figure, to, layoutSeconds).SetEase(Ease::OutCubic);
+    Tweens::Resize(figure, *pose.size, layoutSeconds).SetEase(Ease::OutCubic);
+}
+
+bool SantaCrossing::CanPresent() const {
+    const Image* picture = sleigh ? sleigh->Get<Image>() : nullptr;
+    return picture && bool(picture->GetSprite());
+}
 
 Routine SantaCrossing::Deliver(std::vector<GiftDrop> drops) {
     if (drops.empty()) co_return;
-    // Pairs, and a single one last when the count is odd.
-    const int groups = (int(drops.size()) + 1) / 2;
-    const float between = crossingSeconds / float(groups + 1);
-    // The sleigh stays on until the last gift has landed.
-    const float crossing = std::max(crossingSeconds, between * groups + flightSeconds + landingSeconds);
+    isPresenting = true;
+    if (CanPresent()) co_await Cross(std::move(drops));
+    else co_await LandInPlace(std::move(drops));
+    isPresenting = false;
+}
 
+Routine SantaCrossing::LandInPlace(std::vector<GiftDrop> drops) {
+    co_await WaitRealtime(revealDelay);
+    audio->Play("gift");
+    constexpr std::size_t together = 2;
+    for (std::size_t first = 0; first < drops.size(); first += together) {
+        for (std::size_t index = first; index < std::min(first + together, drops.size()); ++index)
+            StartRoutine(Land(drops[index], nullptr));
+        co_await WaitUntil([this] { return inFlight == 0; });
+    }
+}
+
+Routine SantaCrossing::Cross(std::vector<GiftDrop> drops) {
+    co_await MoveSanta(true);
+    Node& shade = *blackScreen;
+    // The shade between the reels and the sleigh; the gifts come above both.
+    shade.SetSiblingIndex(GetNode().ChildCount() - 1);
+    sleigh->SetSiblingIndex(GetNode().ChildCount() - 1);
+    shade.SetActive(true);
+
+    const int count = int(drops.size()), perThrow = GiftsPerThrow(count);
+    const int throws = (count + perThrow - 1) / perThrow;
+    const float between = crossingSeconds / float(throws + 1);
     sleigh->SetActive(true);
     sleigh->SetX(fromX);
-    Tweens::MoveX(*sleigh, toX, crossing);
+    Tweens::MoveX(*sleigh, toX, crossingSeconds).SetEase(Ease::Linear).SetRealTime();
     audio->Play("gift");
-    const double start = Clock::Time();
-    for (int group = 0; group < groups; ++group) {
-        const float at = between * float(group + 1);
-        co_await WaitUntil([&] { return Clock::Time() - start >= at; });
-        for (int index = group * 2; index < std::min<int>(group * 2 + 2, drops.size()); ++index)
-            StartRoutine(Throw(drops[index]));
+    const double start = Clock::RealTime();
+    for (int first = 0; first < count; first += perThrow) {
+        const float at = between * float(first / perThrow + 1);
+        co_await WaitUntil([&] { return Clock::RealTime() - start >= at; });
+        for (int index = first; index < std::min(first + perThrow, count); ++index) StartRoutine(Throw(drops[index]));
     }
-    co_await WaitUntil([this, &start, crossing] { return inFlight == 0 && Clock::Time() - start >= crossing; });
+    co_await WaitUntil([this, &start] { return inFlight == 0 && Clock::RealTime() - start >= crossingSeconds; });
     sleigh->SetActive(false);
+    sleigh->SetX(fromX);
+    shade.SetActive(false);
+    co_await MoveSanta(false);
+}
+
+Routine SantaCrossing::MoveSanta(bool out) {
+    isSantaOut = out;
+    // Upright he stands behind the reels, and stays.
+    if (!santa || layout->IsPortrait()) co_return;
+    santaTween.Kill();
+    const float x = landscapeSanta.at.x + (out ? santaExitOffset : 0);
+    santaTween = Tweens::MoveX(*santa, x, santaMoveSeconds).SetEase(out ? Ease::InQuad : Ease::OutQuad).SetRealTime();
+    co_await santaTween;
 }
 
 Routine SantaCrossing::Throw(GiftDrop drop) {
     if (!drop.cell) co_return;
     ++inFlight;
-    Node& layer = GetNode();
-    Image& gift = Picture(layer, "Gift", {.size = giftSize, .sprite = "gift"});
+    Image& gift = Picture(GetNode(), "Gift", {.size = giftSize, .sprite = "gift"});
     Node& flier = gift.GetNode();
     flier.SetWorldPosition(sleigh->WorldPosition());
-    const Vec2 from = flier.WorldPosition(), to = drop.cell->WorldPosition();
-    const Vec2 top = Lerp(from, to, 0.5f) + Vec2(0, arcHeight);
-    Tweens::RotateBy(flier, -360, flightSeconds);
-    co_await Tweens::MoveAlongWorld(flier, {top, to}, flightSeconds);
-    co_await Tweens::PunchScale(flier, 0.3f, landingSeconds, 6);
-    flier.Destroy();
+    flier.SetScale(giftStartScale);
+    const Vec2 from = flier.WorldPosition();
+    const Ref<Node> cell = drop.cell;
+    const float direction = cell->WorldPosition().x < from.x ? -1 : 1;
+    // Along the line to the cell, which it follows if it moves, lifted by a half sine.
+    Tweens::Scale(flier, 1, flightSeconds).SetEase(Ease::OutCubic).SetRealTime();
+    Tweens::RotateBy(flier, -360 * direction, flightSeconds).SetRealTime();
+    co_await Tweens::Number(flier, 0, 1, flightSeconds, [&flier, cell, from](double progress) {
+        const Vec2 to = cell ? cell->WorldPosition() : from;
+        const float share = float(progress);
+        flier.SetWorldPosition(Lerp(from, to, share) +
+                               Vec2(0, arcHeight * std::sin(std::numbers::pi_v<float> * share)));
+    }).SetRealTime();
+    --inFlight;
+    co_await Land(std::move(drop), &flier);
+}
+
+Routine SantaCrossing::Land(GiftDrop drop, Node* flier) {
+    ++inFlight;
+    if (flier && drop.cell) flier->SetWorldPosition(drop.cell->WorldPosition());
+    Node* shown = flier ? flier : drop.cell.Get();
+    if (shown) co_await Tweens::PunchScale(*shown, 0.3f, landingSeconds, 6).SetRealTime();
+    if (flier) flier->Destroy();
     --inFlight;
     if (drop.landed) drop.landed();
 }

@@ -2,6 +2,7 @@
 
 #include "kit/Kit.h"
 #include "kit/audio/GameAudio.h"
+#include "kit/orientation/OCController.h"
 
 namespace Platform::Games::SL_JAVU {
 
@@ -14,29 +15,50 @@ struct GiftDrop {
     std::function<void()> landed;
 };
 
-/// The sleigh that crosses the sky above the reels and throws the gifts, two at a time, each on an arc to its cell. It
-/// plays the cue "gift" once for a delivery.
+/// The sleigh that crosses the sky above the reels and throws the gifts, two at a time (one at a time for two), each
+/// on an arc to its cell, over a dark screen. The Santa who stands beside the reels in landscape steps out of view
+/// first and comes back after. It plays the cue "gift" once for a delivery.
 class SantaCrossing : public Component {
 public:
     static constexpr float crossingSeconds = 5;
     static constexpr float flightSeconds = 1.25f;
     static constexpr float landingSeconds = 1.2f;
     static constexpr float arcHeight = 140;
+    static constexpr float santaMoveSeconds = 0.75f;
+    static constexpr float santaExitOffset = -700;
+    /// Without the sleigh's picture, the gifts land in place, in pairs, after this long.
+    static constexpr float revealDelay = 2;
 
-    /// Over `layer`, which fills the stage.
-    static SantaCrossing& Build(Node& layer, GameAudio& audio);
-    SantaCrossing(Node& sleigh, GameAudio& audio);
+    /// Over `layer`, which fills the stage; `santa` is the one who stands on the board, beside the reels and in front
+    /// of them in landscape, and under them, behind them in the order of drawing, upright.
+    static SantaCrossing& Build(Node& layer, GameAudio& audio, Node& santa, OCController& layout);
+    SantaCrossing(Node& sleigh, Node& blackScreen, Node& santa, GameAudio& audio, OCController& layout);
 
-    /// Ends when every gift has landed and the sleigh has gone.
+    /// Whether the sleigh can be shown: its picture is in the bundle.
+    bool CanPresent() const;
+    /// Ends when every gift has landed and the sleigh has gone; without the sleigh the gifts land in place.
     Routine Deliver(std::vector<GiftDrop> drops);
-    bool IsCrossing() const { return sleigh->IsActiveSelf(); }
+    bool IsCrossing() const { return isPresenting; }
+    /// Gifts per throw: one each for two, else two.
+    static int GiftsPerThrow(int count) { return count == 2 ? 1 : 2; }
 
 private:
+    Routine Cross(std::vector<GiftDrop> drops);
+    Routine LandInPlace(std::vector<GiftDrop> drops);
     Routine Throw(GiftDrop drop);
+    Routine Land(GiftDrop drop, Node* flier);
+    /// Out of view or home, in landscape alone; ends with the move.
+    Routine MoveSanta(bool out);
+    /// Where Santa stands in the layout, and whether before or after the reels.
+    void PlaceSanta(LayoutKind layout);
 
-    Ref<Node> sleigh;
+    Ref<Node> sleigh, blackScreen, santa;
     Ref<GameAudio> audio;
+    Ref<OCController> layout;
+    Tween santaTween;
+    bool isSantaOut = false;
     int inFlight = 0;
+    bool isPresenting = false;
 };
 
 } // namespace Platform::Games::SL_JAVU

@@ -3,6 +3,7 @@
 #include "FreeGames.h"
 #include "GameManager.h"
 #include "PaylineDrawing.h"
+#include "kit/slot_client/JackpotFloat.h"
 #include "kit/widgets/StarRain.h"
 
 namespace Platform::Games::SL_JAVU {
@@ -21,6 +22,8 @@ Slot::ClientOptions Options() {
                                       {"gift", {"reveal", "whoosh"}},
                                       {"moon", {"scatter", "bonus"}},
                                       {"anticipation", {"tension"}},
+                                      {"big-win", {"fanfare"}},
+                                      {"super-big-win", {"bonus", "fanfare"}},
                                       {"free-spins-music", {}, Cue::Kind::Music}}),
         .layout = {.portraitBoard = {.at = {0, -70}, .scale = 0.8f}},
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00##"); },
@@ -28,14 +31,38 @@ Slot::ClientOptions Options() {
                .formatJackpot = FormatJackpot,
                .usesSpaceKey = false,
                .readsFullscreen = false,
+               .autoPlaySlideDuration = 0.6075f,
+               .autoPlaySlideEase = Ease::InOutCubic,
+               .tapElsewhereCloses = true,
                .holdDuration = 0.75f,
                // The blocker stays up for as long as no init comes; the player can always leave.
                .initializationTimeout = 1e9f,
                .reportsFailedStart = false,
                .sounds = {.speed = "button", .quit = "button", .pageClose = "popup"}},
-        .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
+        .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game.",
+                   .disconnectedTitle = "DISCONNECTED",
+                   .insufficientFundsTitle = "INFORMATION",
+                   .reconnectingTitle = "RECONNECTING",
+                   .reconnectingText = "Reconnecting ({0}/{1})",
+                   .disconnectedButton = "EXIT GAME",
+                   .serverErrorTitle = "SERVER ERROR",
+                   .anotherDeviceTitle = "WARNING",
+                   .leaveButton = "EXIT GAME",
+                   .loadingTitle = "LOADING",
+                   .loadingText = "Please wait",
+                   .exitQuestionStandsAlone = true},
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
-    options.audio.keyPrefix = "Snowcrest.";
+    options.audio.musicVolumeKey = "Snowcrest.MusicVolume";
+    options.audio.sfxVolumeKey = "Snowcrest.SfxVolume";
+    options.audio.musicEnabledKey = "Snowcrest.MusicEnabled";
+    options.audio.sfxEnabledKey = "Snowcrest.SfxEnabled";
+    options.audio.settingsLiftMute = true;
+    options.audio.startsNothingMuted = true;
+    options.session.schemes = {"http", "https", "ws", "wss"};
+    options.session.requiresToken = false;
+    options.session.failedStartLosesLink = true;
+    options.session.log.invalidAddress = "[SocketIO] Auth contained an invalid socket URL: '{0}'.";
+    options.orientation.followsSmallerRatio = true;
     options.session.connectTimeout = 3;
     options.session.rawIdFilter = true;
     options.session.exitWait = 0.5;
@@ -57,7 +84,9 @@ StripOptions ReelLook() {
             .wins = {.winSymbolLoopDuration = 2,
                      .winSymbolLoopCount = 1,
                      .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
-                     .lineCue = "win"}};
+                     .amountCell = AmountCell::None,
+                     .lineCue = "win",
+                     .showsTotal = false}};
 }
 
 } // namespace
@@ -86,7 +115,8 @@ void BuildScene(Node& root) {
     Picture(*client.board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
     SlotBehaviour& board = StripReels::Build<SlotBehaviour>(*client.board, *client.audio, ReelLook());
     BigWinPanel& bigWins = BigWinPanel::Build(*client.celebrations, *client.audio);
-    SantaCrossing& sleigh = SantaCrossing::Build(*client.features, *client.audio);
+    Image& santa = Picture(*client.board, "Santa", {.size = {300, 300}, .sprite = "scene-santa"});
+    SantaCrossing& sleigh = SantaCrossing::Build(*client.features, *client.audio, santa.GetNode(), *client.layout);
 
     Image& dusk = Panel(*client.celebrations, "Dusk", {.anchor = Anchor::Fill, .fill = Color::Black}).Require<Image>();
     Slot::UniversalWinPopup& popup =
@@ -100,6 +130,7 @@ void BuildScene(Node& root) {
     FreeGames& freeGames = root.Add<FreeGames>(client, popup, film, options.layout, dusk, board);
     freeGames.onTaken.Add(game, [game = Ref(game)] { game->ReleaseBalance(); });
     game.freeSpinPresenter = freeGames;
+    root.Add<Slot::JackpotFloat>(client, Slot::FloatOptions{.height = 10, .duration = 4, .together = true});
 }
 
 } // namespace Platform::Games::SL_JAVU

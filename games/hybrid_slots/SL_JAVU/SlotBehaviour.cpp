@@ -9,6 +9,13 @@ constexpr float framesPerSecond = 30;
 constexpr float anticipationSeconds = 1.5f, turboShare = 0.55f;
 constexpr int moonsForAnticipation = 2;
 
+/// The digits after the point of an amount written with up to sixteen.
+int DecimalPlacesOf(double amount) {
+    const std::string text = FormatNumber(amount, "0.################");
+    const std::size_t point = text.find('.');
+    return point == std::string::npos ? 0 : int(text.size() - point - 1);
+}
+
 } // namespace
 
 SlotBehaviour::SlotBehaviour(Node& area, GameAudio& audio, const StripOptions& options)
@@ -18,19 +25,28 @@ void SlotBehaviour::MapSymbols(const JavuConfig& config) {
     sprites.clear();
     fillers.clear();
     reportedUnknownSymbolIds.clear();
+    moonId = config.common.scatterSymbolId;
+    isLegacy = config.sprites.empty();
+    if (isLegacy) {
+        // Without names from the server, an id is the place of its picture in the cast.
+        Log::Warning("[SlotBehaviour] Init did not provide any symbols; using the legacy sprite order.");
+        for (int id = 0; id <= int(Cast::Socks); ++id) {
+            sprites[id] = Assets::GetSprite(PictureOf(Cast(id)));
+            if (id != santaId && id != moonId) fillers.push_back(id);
+        }
+    }
     for (const auto& [id, cast] : config.sprites) {
         sprites[id] = Assets::GetSprite(PictureOf(cast));
         const bool isFeature = id == santaId || id == config.giftSymbolId || id == config.common.scatterSymbolId;
         if (!isFeature) fillers.push_back(id);
     }
-    moonId = config.common.scatterSymbolId;
     fallback = sprites.empty() ? Sprite() : sprites.begin()->second;
 }
 
 Sprite SlotBehaviour::GetSymbolSprite(int, int id) const {
     if (const auto found = sprites.find(id); found != sprites.end()) return found->second;
-    if (sprites.empty()) return Assets::GetSprite(PictureOf(Cast::Ace));
-    if (reportedUnknownSymbolIds.insert(id).second)
+    if (isLegacy) Log::Warning("[SlotBehaviour] Invalid or unassigned symbol id {0}.", id);
+    else if (reportedUnknownSymbolIds.insert(id).second)
         Log::Error("[SlotBehaviour] Result contains symbol id {0}, but init did not map that id to a sprite.", id);
     return fallback;
 }
@@ -85,12 +101,83 @@ Matrix SlotBehaviour::WithSantaColumns(Matrix matrix, const std::vector<int>& co
 void SlotBehaviour::StartSpin() {
     if (IsSpinning()) return;
     HideSantas();
+    HideReelWinAmounts();
     StripReels::StartSpin();
+}
+
+Node& SlotBehaviour::Overlay(std::string_view name) {
+    Node& overlay = GetNode().Find(name) ? *GetNode().Find(name) : GetNode().AddChild(std::string(name));
+    overlay.SetSiblingIndex(GetNode().ChildCount() - 1);
+    return overlay;
+}
+
+void SlotBehaviour::ShowReelLineWinAmount(const WinLine& line, int decimals) {
+    constexpr int centre = 2;
+    constexpr float overshoot = 1.18f, growSeconds = 0.18f, slamSeconds = 0.08f;
+    int chosen = -1;
+    for (const int position : line.positions) {
+        if (position < 0 || position >= 15) continue;
+        if (chosen < 0 || std::abs(position % 5 - centre) < std::abs(chosen % 5 - centre)) chosen = position;
+    }
+    HideReelWinAmounts();
+    if (chosen < 0) return;
+    if (!reelWinAmountRoot) {
+        reelWinAmountRoot = Overlay("ReelWinAmounts");
+        for (const auto& [row, name] : {std::pair(0, "TopWin"), {1, "MiddleWin"}, {2, "BottomWin"}}) {
+            Node& place = reelWinAmountRoot->AddChild(name, {.at = PositionOf(centre, row)});
+            Picture(
+                place, "Shade",
+                {.size = {520, 260}, .sprite = "fx/glow", .color = Color::Black.WithAlpha(0.95f), .fit = Fit::Stretch});
+            Label& text = Title(place, "Amount", {.size = {600, 170}, .fontSize = 150});
+            reelWinTexts.emplace_back(text, "digits");
+            place.SetActive(false);
+        }
+    }
+    reelWinAmountRoot->SetActive(true);
+    reelWinAmountRoot->SetSiblingIndex(GetNode().ChildCount() - 1);
+    const double amount = std::max(0.0, line.winAmount);
+    const int places = std::clamp(std::max(decimals, DecimalPlacesOf(amount)), 0, 28);
+    const SpriteDigits& text = reelWinTexts.at(chosen / 5);
+    text.SetText(FormatNumber(amount, fmt::format("N{}", places)));
+    Node& shown = *text.GetLabel().GetNode().Parent();
+    shown.SetActive(true);
+    shown.SetScale(0);
+    Tweens::Sequence(shown)
+        .Append(Tweens::Scale(shown, overshoot, growSeconds).SetEase(Ease::OutCubic))
+        .Append(Tweens::Scale(shown, 1, slamSeconds).SetEase(Ease::InQuad))
+        .SetRealTime();
+}
+
+void SlotBehaviour::HideReelWinAmounts() {
+    for (const SpriteDigits& text : reelWinTexts) {
+        Node& node = *text.GetLabel().GetNode().Parent();
+        Tweens::Kill(node);
+        node.SetScale(1);
+        node.SetActive(false);
+    }
+}
+
+void SlotBehaviour::ShowSantaWinBoxes(const std::set<int>& positions) {
+    if (!santaBoxes) santaBoxes = Overlay("SantaWinBoxes");
+    santaBoxes->SetSiblingIndex(GetNode().ChildCount() - 1);
+    santaBoxes->SetActive(true);
+    for (const int position : positions) {
+        const int column = position % setup.reelCount, row = position / setup.reelCount;
+        if (position < 0 || column >= setup.reelCount || row >= setup.rowCount) continue;
+        if (IsSantaShown(column)) {
+            Picture(*santaBoxes, "SantaBox", {.at = PositionOf(column, row), .size = CellSize(), .sprite = "win-box"});
+        } else {
+            StripCell& cell = Wins().CellAt(position);
+            cell.EnableWinBox();
+            if (cell.Cover(currentDisplayMatrix[column][row])) cell.PlayLoops(1000);
+        }
+    }
 }
 
 void SlotBehaviour::HideSantas() {
     for (RoutineHandle& run : santaRuns) run.Stop();
     santaRuns.clear();
+    if (santaBoxes) santaBoxes->DestroyChildren();
     for (const Ref<Node>& santa : santas)
         if (santa) santa->SetActive(false);
 }

@@ -3,6 +3,7 @@
 #include "InitDataConverter.h"
 #include "kit/reels/StripReels.h"
 #include "kit/widgets/ImageAnimation.h"
+#include "kit/widgets/SpriteDigits.h"
 
 namespace Platform::Games::SL_JAVU {
 
@@ -12,7 +13,8 @@ class SlotBehaviour final : public StripReels {
 public:
     SlotBehaviour(Node& area, GameAudio& audio, const StripOptions& options);
 
-    /// At every init: the picture of each id. An id that no init named shows the first, and is reported once.
+    /// At every init: the picture of each id. An id that no init named shows the first, and is reported once; an init
+    /// that names none makes each id the place of its picture in the cast.
     void MapSymbols(const JavuConfig& config);
     /// Of the mapped symbols but the features', for the reels before the first result.
     Matrix RandomMatrix() const;
@@ -29,6 +31,13 @@ public:
 
     void StartSpin() override;
 
+    /// The amount of a line in turn, popping in the digits' glyphs over the centre reel, at the height of the line's
+    /// cell nearest to it; `decimals` at least, more when the amount has them.
+    void ShowReelLineWinAmount(const WinLine& line, int decimals);
+    void HideReelWinAmounts();
+    /// Boxes on the winning cells until the next spin, over Santa on his reels; the symbols of the other reels play.
+    void ShowSantaWinBoxes(const std::set<int>& positions);
+
     /// How long the reel waits before its stop in suspense: exactly two moons have been scheduled to its left.
     float AnticipationOf(int column, Landing landing) const;
 
@@ -42,14 +51,22 @@ private:
     Routine PlaySanta(int column);
     Routine Anticipate(float after);
     void HideSantas();
+    /// Over the symbols, Santa and the lines, once the reels have their size.
+    Node& Overlay(std::string_view name);
 
     std::map<int, Sprite> sprites;
     std::vector<int> fillers;
     int moonId = -1;
+    /// The init named no symbols: ids are places in the cast.
+    bool isLegacy = false;
     Sprite fallback;
     mutable std::set<int> reportedUnknownSymbolIds;
     std::vector<Ref<Node>> santas;
     std::vector<RoutineHandle> santaRuns;
+    /// For the top, middle and bottom rows.
+    std::vector<SpriteDigits> reelWinTexts;
+    Ref<Node> reelWinAmountRoot;
+    Ref<Node> santaBoxes;
 };
 
 } // namespace Platform::Games::SL_JAVU

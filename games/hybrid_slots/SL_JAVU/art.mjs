@@ -21,7 +21,7 @@ const tallSanta = art.svg([256, 748], (theme) =>
 /** Santa's sled pulled by two reindeer, flying to the right. */
 const sleigh = art.svg([560, 280], () =>
   pen.join(
-    pen.glow(280, 170, 230, "#fde68a", 0.25),
+    pen.glow(280, 150, 130, "#fde68a", 0.25),
     pen.emoji("deer", 470, 120, 130, { flip: true }),
     pen.emoji("deer", 360, 135, 130, { flip: true }),
     pen.emoji("sled", 170, 170, 170, { flip: true }),
@@ -60,6 +60,7 @@ export default {
     title: art.title(),
     frame: art.frame({ style: "lights", color: "gold", size: [1320, 788], columns: 5 }),
     "win-box": art.winBox({ color: "gold" }),
+    digits: art.digits({ height: 110 }),
     symbol: [
       rank("10", "cyan"),
       rank("A", "red"),
@@ -77,7 +78,8 @@ export default {
     ],
     "santa-tall": tallSanta,
     sleigh,
-    gift: art.symbol("wrapped-gift", { size: 160 }),
+    gift: art.symbol("wrapped-gift", { size: 220 }),
+    "scene-santa": art.symbol("santa-claus", { size: 300 }),
     coin: art.symbol("coin", { size: 128 }),
     snowflake: art.svg(96, () => pen.join(pen.emoji("snowflake", 48, 48, 80))),
     emblem: art.symbol("crescent-moon", { plate: "glow", plateColor: "blue", size: 420 }),

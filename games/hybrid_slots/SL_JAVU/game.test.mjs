@@ -1,5 +1,7 @@
+import { readFileSync } from "node:fs";
+import path from "node:path";
 import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -8,6 +10,8 @@ const SANTA = "symbol/11";
 const GIFT = "symbol/6";
 const cell = (row, col) => `Reel${col}/Row${row}`;
 const sprite = async (game, row, col) => (await game.node(cell(row, col))).sprite;
+/** On its way, whether or not it is on the screen yet. */
+const crossing = async (game) => (await game.node("Sleigh")).active;
 
 /** With 100 in the purse, a stake of 1. */
 async function open(t) {
@@ -68,13 +72,41 @@ test("Santa stands over the reels that he fills, at their foot first", async (t)
   assert.equal(await game.visible("Santa1"), false);
 });
 
+test("over Santa's reels the base game's boxes wait for the end of the round; lines in turn pop their amount", async (t) => {
+  const game = await open(t);
+  const shownBoxes = async (name) => (await game.nodes(name)).filter(({ visible }) => visible).length;
+  const payload = await land(game, "santa");
+  const cells = new Set(
+    payload.paylineWins.flatMap(({ positions, matchCount }) =>
+      positions.slice(0, matchCount).map(({ row, col }) => row * 5 + col),
+    ),
+  );
+  assert.ok(cells.size > 0);
+  await game.step(1.5);
+  assert.equal((await shownBoxes("WinBox")) + (await shownBoxes("SantaBox")), 0, "not during the intro");
+  await game.until(async () => (await shownBoxes("SantaBox")) > 0);
+  const onSanta = [...cells].filter((cell) => cell % 5 === 1 || cell % 5 === 3).length;
+  assert.equal(await shownBoxes("SantaBox"), onSanta);
+  assert.equal(await shownBoxes("WinBox"), cells.size - onSanta);
+  await game.rest();
+  assert.equal(await shownBoxes("SantaBox"), onSanta, "they stay until the next spin");
+
+  await land(game, "lines");
+  const amounts = async () => (await game.nodes("ReelWinAmounts/Amount")).filter(({ visible }) => visible);
+  await game.until(async () => (await amounts()).length > 0, { within: 10 });
+  const [amount] = await amounts();
+  assert.match(amount.markup, /^(<sprite=\d+>)+$/);
+  await game.rest();
+  assert.equal(await shownBoxes("SantaBox"), 0);
+});
+
 test("gifts land where the original symbols stopped, two at a time, and win as wilds", async (t) => {
   const game = await open(t);
   const payload = await land(game, "three gifts");
   const cells = payload.extraGiftWilds.map(({ position: { row, col } }) => [row, col]);
   assert.equal(cells.length, 3);
   for (const [row, col] of cells) assert.notEqual(await sprite(game, row, col), GIFT);
-  await game.untilVisible("Sleigh");
+  await game.until(() => crossing(game), { every: 0 });
   const landed = async () => {
     let count = 0;
     for (const [row, col] of cells) if ((await sprite(game, row, col)) === GIFT) count++;
@@ -83,9 +115,46 @@ test("gifts land where the original symbols stopped, two at a time, and win as w
   near(await game.timeUntil(async () => (await landed()) === 2), 5 / 3 + 1.25 + 1.2, 0.2);
   assert.equal(await landed(), 2, "the first pair lands together");
   await game.until(async () => (await landed()) === 3);
-  await game.untilHidden("Sleigh");
+  await game.until(async () => !(await crossing(game)));
   await game.rest();
   await game.checkBalance();
+});
+
+test("the standing Santa steps out for the sleigh, which throws two gifts one at a time over a dark screen", async (t) => {
+  const game = await open(t);
+  const home = (await game.node("Board/Santa")).position.x;
+  const payload = await land(game, "two gifts");
+  const cells = payload.extraGiftWilds.map(({ position: { row, col } }) => [row, col]);
+  near(await game.timeUntil(() => crossing(game), { every: 0 }), 0.75, 0.1);
+  near((await game.node("Board/Santa")).position.x, home - 700, 1);
+  assert.equal(await game.visible("BlackScreen"), true);
+  const landed = async () => {
+    let count = 0;
+    for (const [row, col] of cells) if ((await sprite(game, row, col)) === GIFT) count++;
+    return count;
+  };
+  near(await game.timeUntil(async () => (await landed()) === 1), 5 / 3 + 1.25 + 1.2, 0.2);
+  near(await game.timeUntil(async () => (await landed()) === 2), 5 / 3, 0.2);
+  await game.until(async () => !(await crossing(game)));
+  assert.equal(await game.visible("BlackScreen"), false);
+  near(await game.timeUntil(async () => (await game.node("Board/Santa")).position.x === home), 0.75, 0.1);
+  await game.rest();
+});
+
+test("upright, Santa stands under the reels and stays there for the sleigh", async (t) => {
+  const game = await open(t);
+  const landscape = (await game.node("Board/Santa")).position;
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  const upright = (await game.node("Board/Santa")).position;
+  assert.ok(upright.y < -400, "under the reels");
+  await land(game, "one gift");
+  near(await game.timeUntil(() => crossing(game), { every: 0 }), 0, 0.1);
+  assert.deepEqual((await game.node("Board/Santa")).position, upright);
+  await game.rest();
+  await game.resize(...LANDSCAPE);
+  await game.step(1);
+  assert.deepEqual((await game.node("Board/Santa")).position, landscape);
 });
 
 test("big wins open at five and ten times the total bet, and only in the base game", async (t) => {
@@ -98,14 +167,208 @@ test("big wins open at five and ten times the total bet, and only in the base ga
   await game.rest();
   assert.equal(await game.visible("BigWinPanel"), false);
 
+  let mark = game.sounds.length;
   await land(game, "lines", setWin(5));
   await game.untilVisible("BigWinPanel/Card/BigWin");
   const closing = await game.timeUntil(async () => !(await game.visible("BigWinPanel")), { within: 10 });
   near(closing, 0.3 + 0.15 + 4 + 0.5 + 0.2, 0.4);
+  const tierSounds = () => game.sounds.slice(mark).filter(({ clip }) => ["fanfare", "bonus"].includes(clip));
+  assert.deepEqual(
+    tierSounds().map(({ clip }) => clip),
+    ["fanfare"],
+  );
 
+  mark = game.sounds.length;
   await land(game, "lines", setWin(10));
   await game.untilVisible("BigWinPanel/Card/SuperBigWin");
+  await game.step(0.5);
+  assert.deepEqual(
+    tierSounds().map(({ clip }) => clip),
+    ["bonus"],
+  );
   await game.rest();
+});
+
+test("the win reads with the digits that the server wrote it with", async (t) => {
+  const game = await open(t);
+  const cases = [
+    [{ spinWin: "2.50", totalWin: "2.50" }, "2.50"],
+    [{ spinWin: undefined, grandTotalWin: 0, winAmount: 3, totalWin: 3 }, "3"],
+    [{ spinWin: undefined, grandTotalWin: 0, winAmount: "4.125", totalWin: "4.125" }, "4.125"],
+  ];
+  for (const [fields, shown] of cases) {
+    await land(game, "lines", (payload) => Object.assign(payload, fields));
+    await game.step(1);
+    assert.equal(await game.text("Won/Win"), shown);
+    await game.rest();
+  }
+});
+
+test("a line win is drawn as the line that its definition names, whatever its index says", async (t) => {
+  const game = await open(t);
+  let named;
+  await land(game, "lines", (payload) => {
+    named = payload.paylineWins[0].lineIndex;
+    payload.paylineWins[0].lineIndex = (named + 1) % 25;
+  });
+  await game.until(async () => (await game.nodes(`Paylines/Line${named}`)).length > 0);
+  await game.rest();
+});
+
+test("a tapped symbol's card lists its pays at the bet, or says what the wilds and the moon do", async (t) => {
+  const game = await open(t);
+  const rows = [
+    [3, 4, 5, 6, 7],
+    [8, 9, 10, 11, 12],
+    [2, 1, 3, 4, 5],
+  ];
+  await land(game, "loss", (payload) =>
+    Object.assign(payload, { matrix: rows.map((row) => row.map(String)), paylineWins: [], extraGiftWilds: [] }),
+  );
+  await game.rest();
+  const cases = [
+    [cell(0, 0), "X5     6.00\nX4     1.60\nX3     0.40"],
+    [cell(2, 0), "3 or more\nScatter\nSymbols\nActivate Free\nGames"],
+    [cell(2, 1), "Substitutes for\nall Symbols\nexcept\nScatters"],
+  ];
+  for (const [target, text] of cases) {
+    await game.tap(target);
+    assert.equal(await game.text("SymbolInfoCard"), text);
+    await game.tap(target);
+    await game.untilHidden("SymbolInfoCard");
+  }
+});
+
+test("the rules take the init's counts into their sentences, and its pays into their columns", async (t) => {
+  const game = await launch(t, "SL_JAVU", {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: ({ features, uiData }) => {
+          features.scatter.minTriggerCount = 4;
+          features.freeGames.triggerCount = 0;
+          features.multiplierWilds.giftWildCountMultiplier = { 1: 5, 2: 10 };
+          features.expandingWild.baseGameReels = [1, 3];
+          uiData.paylines.symbols[3].payout = [0, 0, 0, 2, 5, 10];
+          uiData.paylines.symbols[3].minMatch = 0;
+        },
+      }),
+  });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("DeerSymbol/Multiplier"), "10\n5\n2");
+  assert.equal(await game.text("DeerSymbol/Pays"), "5\n4\n3");
+  assert.equal(await game.text("BellSymbol/Multiplier"), "120\n30\n8");
+  const cases = [
+    ["RulesPanel/Paragraph", /^25 Lines pay/],
+    ["ExpandingWild/Text", /reels 2 and 4 only.*all 5 reels/],
+    ["MultiplierWild/Text", /pays x5, and with two or more x10\./],
+    ["Scatter/Text", /4 or more Scatters pay/],
+    ["Scatter/Multiplier", /^50\n10\n2$/],
+    ["FreeGames/Text", /4 or more Scatters award/],
+  ];
+  for (const [target, text] of cases) {
+    for (let turns = 0; turns < 20 && !(await game.visible(target)); turns++) await game.wheel("RulesPanel/Scroll", -3);
+    assert.match(await game.text(target), text);
+  }
+});
+
+test("an init that names no symbols draws each id as the picture at its place in the cast", async (t) => {
+  const game = await launch(t, "SL_JAVU", {
+    before: (server) => server.fault("game:init", { edit: ({ uiData }) => (uiData.paylines.symbols = []) }),
+  });
+  assert.ok(game.log.some(({ text }) => text.includes("using the legacy sprite order")));
+  const rows = [
+    [0, 1, 2, 3, 4],
+    [5, 6, 7, 8, 9],
+    [10, 11, 12, 20, 3],
+  ];
+  await land(game, "loss", (payload) =>
+    Object.assign(payload, {
+      matrix: rows.map((row) => row.map(String)),
+      paylineWins: [],
+      expandedWilds: [],
+      extraGiftWilds: [],
+    }),
+  );
+  for (const [row, ids] of rows.entries())
+    for (const [col, id] of ids.entries())
+      assert.equal(await sprite(game, row, col), `symbol/${id === 20 ? 0 : id}`, `${row}, ${col}`);
+  assert.ok(game.log.some(({ text }) => text === "[SlotBehaviour] Invalid or unassigned symbol id 20."));
+  await game.rest();
+});
+
+test("a press elsewhere hides the autoplay panel, and closes the menu", async (t) => {
+  const game = await open(t);
+  const slide = async () => {
+    await game.hold("Spin", 0.8);
+    return game.timeUntil(async () => (await game.node("AutoPlayPanel")).position.y === 0, { every: 0 });
+  };
+  near((await slide()) + 0.05, 0.6075, 0.1);
+  await game.tap("AutoPlayPanel/Title");
+  await game.step(0.7);
+  assert.equal(await game.visible("AutoPlayPanel"), true, "a press inside spares it");
+  await game.tap(cell(0, 4));
+  await game.untilHidden("AutoPlayPanel");
+
+  await game.tap("SettingsOpen");
+  await game.untilVisible("SettingsPanel/Rules");
+  await game.tap("SettingsBgClose");
+  await game.untilHidden("SettingsPanel/Rules");
+  assert.equal(await game.visible("RulesPanel"), false);
+});
+
+test("upright, the four jackpots bob together, 10 up and down over 4 s", async (t) => {
+  const game = await open(t);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  const heights = async () =>
+    Promise.all(["grand", "mini"].map(async (tier) => (await game.nodes(tier)).find(({ visible }) => visible)));
+  const samples = [];
+  for (let step = 0; step < 16; step++) {
+    const [grand, mini] = await heights();
+    samples.push([grand.position.y, mini.position.y]);
+    await game.step(0.25);
+  }
+  const grands = samples.map(([grand]) => grand);
+  near(Math.max(...grands) - Math.min(...grands), 20, 1.5);
+  for (const [grand, mini] of samples) near(grand - mini, samples[0][0] - samples[0][1], 0.01);
+  await game.resize(...LANDSCAPE);
+  await game.step(1);
+});
+
+test("the sound levels are kept under the game's own names, and come back at the next visit", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Music", { x: 400 });
+  await game.drag("SoundPanel/Effects", { x: -400 });
+  const stored = JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8"));
+  assert.equal(stored["Snowcrest.MusicVolume"], 1);
+  assert.equal(stored["Snowcrest.SfxVolume"], 0);
+  assert.equal(Object.keys(stored).filter((key) => key.includes("audio_")).length, 0);
+  await game.tapThrough("SoundPanel/Close", "SettingsClose");
+  await game.leave();
+  await game.enter();
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  assert.equal((await game.node("SoundPanel/Music")).value, 1);
+});
+
+test("without focus every sound is muted and none starts, and with it back each is heard again", async (t) => {
+  const game = await open(t);
+  const heard = (from) => game.sounds.slice(from).filter(({ loop }) => !loop);
+  await game.focus(false);
+  let mark = game.sounds.length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.deepEqual(heard(mark), []);
+  await game.focus(true);
+  mark = game.sounds.length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.ok(heard(mark).length > 0);
+  assert.ok(heard(mark).every(({ volume }) => volume > 0));
 });
 
 test("a refused spin, and one that times out, show why and give the balance back", async (t) => {
@@ -159,6 +422,62 @@ test("free games end autoplay, and hold the balance until they are taken", async
   assert.equal(await game.visible("Spin"), true);
 });
 
+test("only an http, https, ws or wss address connects, to the namespace trimmed of blanks and slashes", async (t) => {
+  const game = await launch(t, "SL_JAVU", { nameSpace: " /playground/ " });
+  const [connect] = game.server.received("connect /playground");
+  assert.deepEqual(Object.keys(connect.auth), ["token"]);
+  assert.ok(connect.auth.token);
+
+  const refused = await prepare(t, "SL_JAVU");
+  const token = await refused.server.launchToken("SL_JAVU");
+  await refused.send("launch", { code: "SL_JAVU", url: refused.server.url.replace(/^\w+:/, "ftp:"), token });
+  await refused.untilVisible("DisconnectPopup");
+  assert.ok(refused.log.some(({ text }) => text.startsWith("[SocketIO] Auth contained an invalid socket URL: 'ftp:")));
+  assert.equal(refused.server.record.filter(({ kind }) => kind === "connect").length, 0);
+  await refused.tap("DisconnectPopup/Ok");
+  await refused.untilLeft();
+});
+
+test("a connection that fails before the init opens the disconnection popup", async (t) => {
+  const game = await prepare(t, "SL_JAVU", {
+    before: (server) => server.fault("connect /playground", { silence: true, times: 1 }),
+  });
+  await game.enter({ ready: false });
+  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { every: 0.1 }), 3, 0.3);
+  assert.equal(await game.visible("ErrorPopup"), false);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("an award that leaves no free game to play fails at the start, and the base game goes on", async (t) => {
+  const game = await open(t);
+  await land(game, "free games", (payload) => {
+    payload.scatter.spinsAwarded = 0;
+    payload.freeGames.totalAwarded = 0;
+  });
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.untilVisible("ErrorPopup", { within: 10 });
+  assert.equal(await game.text("ErrorPopup"), "SERVER ERROR The first Free Game could not be started. OKAY");
+  assert.equal(game.server.requests.filter(({ payload }) => payload.isFreeSpin).length, 0);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilHidden("ErrorPopup");
+  assert.equal(await game.shownBalance(), game.server.balance);
+  assert.equal(await game.visible("FreeSpinCount"), false);
+});
+
+test("low funds tell the player so, and end autoplay", async (t) => {
+  const game = await launch(t, "SL_JAVU", { before: (server) => (server.balance = 1.5) });
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("ErrorPopup", { within: 20 });
+  assert.equal(await game.text("ErrorPopup"), "INFORMATION Insufficient balance. Please add funds to continue. OKAY");
+  assert.equal(game.server.requests.length, 1);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilHidden("ErrorPopup");
+  assert.equal(await game.visible("Spin"), true);
+});
+
 test("a first init that cannot be played opens the disconnection popup, from which the player leaves", async (t) => {
   const game = await launch(t, "SL_JAVU", {
     ready: false,
@@ -188,28 +507,58 @@ test("exactly two moons hold each later reel in suspense for 1.5 s", async (t) =
   assert.ok(game.sounds.some(({ clip }) => clip === "tension"));
 });
 
-test("withheld pongs count up to the disconnection popup; the back key opens the exit question", async (t) => {
+test("withheld pongs count up to the disconnection popup, over which the back key does nothing", async (t) => {
   const game = await open(t);
   await game.back();
   await game.untilTappable("QuitPopup/No");
-  await game.tap("QuitPopup/No");
+  // Presses that follow closely count as one.
+  await game.step(0.8);
+  await game.back();
   await game.untilHidden("QuitPopup");
 
   const lift = game.server.fault("game:ping", { silence: true });
-  await game.untilVisible("ReconnectPopup/text=2 / 5");
-  await game.untilVisible("ReconnectPopup/text=4 / 5");
+  await game.untilVisible("ReconnectPopup/text=Reconnecting (2/5)");
+  assert.equal(await game.text("ReconnectPopup/Title"), "RECONNECTING");
+  await game.untilVisible("ReconnectPopup/text=Reconnecting (4/5)");
   await game.untilVisible("DisconnectPopup/text=Game disconnected due to network error. Please relaunch the game.");
+  assert.equal(
+    await game.text("DisconnectPopup"),
+    "DISCONNECTED Game disconnected due to network error. Please relaunch the game. EXIT GAME",
+  );
   lift();
+  await game.step(0.8);
+  await game.back();
+  await game.step(0.5);
+  assert.equal(await game.visible("QuitPopup"), false);
+  assert.ok(game.log.some(({ text }) => text.includes("Exit confirmation was ignored because another blocking popup")));
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
 
-test("leaving waits behind the loading popup", async (t) => {
+test("another device's login warns, and its button leaves", async (t) => {
+  const game = await open(t);
+  game.server.anotherDevice();
+  await game.untilVisible("ErrorPopup");
+  assert.equal(
+    await game.text("ErrorPopup"),
+    "WARNING Your account has been logged in from another device. This session will be closed. EXIT GAME",
+  );
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});
+
+test("leaving says please wait, and the exit question does not open again meanwhile", async (t) => {
   const game = await open(t);
   await game.back();
   await game.untilTappable("QuitPopup/Yes");
   await game.tap("QuitPopup/Yes");
   await game.untilVisible("LoadingPopup", { within: 1 });
+  assert.equal(await game.text("LoadingPopup/Title"), "LOADING");
+  assert.match(await game.text("LoadingPopup/Message"), /^Please wait\.{1,3}$/);
+  await game.step(0.3);
+  await game.back();
+  await game.frames(2);
+  assert.equal(await game.visible("QuitPopup"), false);
   await game.untilLeft();
 });
 

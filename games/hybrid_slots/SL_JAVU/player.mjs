@@ -1,3 +1,18 @@
 import { slotClientPlayer } from "../../../kit/slot_client/player.mjs";
 
-export default { ...slotClientPlayer, prompts: ["UniversalWinPopup/Take"] };
+/** The back key opens the exit question over no other popup: those are answered first. A lost link leaves by its own. */
+async function leave(game) {
+  for (let tries = 0; tries < 6 && !(await game.tappable("QuitPopup/Yes")); tries++) {
+    for (const way of ["DisconnectPopup/Ok", "ErrorPopup/Ok"]) {
+      if (!(await game.tappable(way))) continue;
+      await game.tap(way);
+      await game.step(0.5);
+    }
+    if (!(await game.isInGame())) return;
+    await game.back();
+    await game.step(0.8);
+  }
+  await game.tap("QuitPopup/Yes");
+}
+
+export default { ...slotClientPlayer, prompts: ["UniversalWinPopup/Take"], leave };

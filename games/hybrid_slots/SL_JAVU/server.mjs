@@ -32,6 +32,10 @@ const lines = payLines(25);
 const FREE_GAMES = 8;
 const RETRIGGER = 5;
 const SANTA_REELS = [1, 2, 3];
+/** By the count of thrown gifts in a win. */
+const GIFT_MULTIPLIERS = { 1: 2, 2: 3 };
+/** Amounts go out as the server keeps them, in cents: "12.50". */
+const written = (amount) => amount.toFixed(2);
 
 /** In line bets, for three, four and five of a kind. */
 const payouts = {
@@ -50,11 +54,21 @@ const pays = Object.fromEntries(
   Object.entries(payouts).map(([id, [three, four, five]]) => [id, { 3: three, 4: four, 5: five }]),
 );
 const moonPays = { 3: 2, 4: 10, 5: 50 };
-const weights = range(5).map((col) => [SANTA_REELS.includes(col) ? 1.2 : 0, 0, 3, 5, 6, 7, 8, 8, 10, 10, 12, 12, 12]);
+/** In free games Santa may land on every reel. */
+const FREE_SANTA_REELS = range(5);
+const weightsOn = (reels) =>
+  range(5).map((col) => [reels.includes(col) ? 1.2 : 0, 0, 3, 5, 6, 7, 8, 8, 10, 10, 12, 12, 12]);
+const weights = weightsOn(SANTA_REELS);
+const freeWeights = weightsOn(FREE_SANTA_REELS);
 
 /** `santas` names the reels that Santa fills, `gifts` how many gifts land, `rows` rows of reindeer for a big win. */
 function deal(random, { bet, ways, isFree }, rig) {
-  const grid = spinReels(random, { rows: 3, cols: 5, weights, oncePerReel: [MOON, SANTA] });
+  const grid = spinReels(random, {
+    rows: 3,
+    cols: 5,
+    weights: isFree ? freeWeights : weights,
+    oncePerReel: [MOON, SANTA],
+  });
   for (const row of rig.rows ?? []) grid[row].fill(DEER);
   for (const col of range(5))
     if (grid.some((row) => row[col] === MOON) && rig.moons !== undefined)
@@ -81,7 +95,14 @@ function deal(random, { bet, ways, isFree }, rig) {
   }
 
   const options = { pays, wilds: [SANTA, GIFT], bet };
-  const wins = ways ? waysWins(grid, options) : lineWins(grid, { ...options, lines });
+  const wins = (ways ? waysWins(grid, options) : lineWins(grid, { ...options, lines })).map((entry) => {
+    // A win that a thrown gift takes part in is multiplied by the count of gifts in it.
+    const thrown = entry.cells.filter(({ row, col }) =>
+      gifts.some(({ position }) => position.row === row && position.col === col),
+    );
+    const multiplier = GIFT_MULTIPLIERS[Math.min(thrown.length, 2)] ?? 1;
+    return { ...entry, multiplier, win: money(entry.win * multiplier) };
+  });
   const moons = scatterWin(grid, { symbol: MOON, payouts: moonPays, bet: money(bet * creditDivisor) });
   const awarded = moons.count >= 3 ? (isFree ? RETRIGGER : FREE_GAMES) : 0;
   const win = sum([sum(wins, (entry) => entry.win), moons.win]);
@@ -120,10 +141,11 @@ function payloadOf(round, { ways, isFree }) {
       spinsAwarded: awarded,
       payout: moons.win,
     },
-    spinWin: win,
-    totalWin: win,
-    winAmount: win,
-    grandTotalWin: win,
+    totalMultiplier: Math.max(1, ...wins.map((entry) => entry.multiplier ?? 1)),
+    spinWin: written(win),
+    totalWin: written(win),
+    winAmount: written(win),
+    grandTotalWin: written(win),
     isFreeSpin: isFree,
   };
 }
@@ -179,12 +201,23 @@ export default {
     id: "initData",
     gameData: { lines, bets, creditDivisor, totalLines: saved.ways ? 243 : lines.length },
     features: {
-      scatter: { symbolId: MOON, minCount: 3 },
-      freeGames: { awarded: FREE_GAMES, retrigger: RETRIGGER },
-      expandingWild: { baseGameReels: SANTA_REELS, freeGameReels: SANTA_REELS, santaSymbolId: SANTA },
-      extraGiftWilds: { giftSymbolId: GIFT },
-      multiplierWilds: { giftWildCountMultiplier: { 1: 1, 2: 1 } },
-      wildSubstitution: true,
+      scatter: { enabled: true, minTriggerCount: 3, scatterSymbolId: MOON },
+      freeGames: {
+        enabled: true,
+        retrigger: true,
+        spinsAwarded: FREE_GAMES,
+        triggerCount: 3,
+        retriggerSpins: RETRIGGER,
+      },
+      expandingWild: {
+        enabled: true,
+        baseGameReels: SANTA_REELS,
+        freeGameReels: FREE_SANTA_REELS,
+        santaSymbolId: SANTA,
+      },
+      extraGiftWilds: { enabled: true, maxThrow: 5, minThrow: 1, probability: 0.1, giftSymbolId: GIFT },
+      multiplierWilds: { enabled: true, stackMode: "multiply", giftWildCountMultiplier: GIFT_MULTIPLIERS },
+      wildSubstitution: { enabled: true, wildSymbolIds: [SANTA, GIFT], substituteAllExcept: [MOON] },
     },
     uiData: {
       paylines: {

@@ -1,0 +1,158 @@
+#include "kit/classic_slot/LineReelView.h"
+
+namespace Kit::Classic {
+
+Sprite LineReelView::SymbolSprite(int id) const {
+    if (id < 0 || id >= pictureCount) {
+        Log::Warning("[SlotView] Invalid symbolId {}, using default sprite 0. Total sprites: {}", id, pictureCount);
+        id = 0;
+    }
+    return Assets::GetSprite(fmt::format("symbol/{}", id));
+}
+
+void LineReelView::SetResultSymbols(int column, const std::vector<int>& ids) {
+    if (column < 0 || column >= setup.reelCount) return Log::Error("SetResultSymbols: Invalid column index {}", column);
+    if (int(ids.size()) != setup.rowCount)
+        return Log::Error("SetResultSymbols: Invalid visibleSymbolIds count {}, expected {}", ids.size(),
+                          setup.rowCount);
+    for (int row = 0; row < setup.rowCount; ++row) {
+        Image& image = ResultCell(column, row);
+        image.SetSprite(SymbolSprite(ids[row]));
+        image.SetAlpha(1);
+        image.GetNode().SetScale(1);
+        image.GetNode().SetActive(true);
+    }
+}
+
+Matrix LineReelView::RandomPayingGrid(int firstPaying) const {
+    Matrix grid(setup.reelCount, std::vector<int>(setup.rowCount));
+    for (std::vector<int>& reel : grid)
+        for (int& id : reel) id = Random::Range(firstPaying, pictureCount);
+    return grid;
+}
+
+bool LineReelView::ShowStanding(const Matrix& matrix) {
+    if (isSpinning) return false;
+    currentDisplayMatrix = matrix;
+    for (int column = 0; column < std::min(int(matrix.size()), setup.reelCount); ++column) {
+        SetResultSymbols(column, matrix[column]);
+        RestReel(column);
+    }
+    return true;
+}
+
+void LineReelView::OnSymbolClicked(int column, int row) {
+    if (isSpinning) return card->HideCard();
+    if (column >= int(currentDisplayMatrix.size()) || row >= int(currentDisplayMatrix[column].size())) return;
+    card->ShowCard({.column = column,
+                    .row = row,
+                    .symbolId = currentDisplayMatrix[column][row],
+                    .cell = ResultCell(column, row).GetNode()});
+}
+
+Routine LineReelView::ShowWins(std::vector<WinLine> lines, WinShow) {
+    HideLinePresentation();
+    if (lines.empty()) co_return;
+    StopWinPresentation();
+    const Future<bool> phaseOne;
+    winRoutine = StartRoutine(PlayTwoPhaseWinLines(std::move(lines), phaseOne));
+    const RoutineHandle presentation = winRoutine;
+    co_await WaitUntil([phaseOne, presentation] { return phaseOne.IsSet() || !presentation.IsRunning(); });
+}
+
+Routine LineReelView::PlayTwoPhaseWinLines(std::vector<WinLine> lines, Future<bool> phaseOne) {
+    std::vector<int> all;
+    for (const WinLine& line : lines)
+        for (const int position : line.positions)
+            if (std::ranges::find(all, position) == all.end()) all.push_back(position);
+    Log::Info("[PlayTwoPhaseWinLines] Phase 1: Showing all {} winning icons at once for {} win lines", all.size(),
+              lines.size());
+    if (round.featureTriggered()) {
+        co_await AnimateWinPositions(all, timing.triggerLoops, -1, false);
+        Log::Info("[PlayTwoPhaseWinLines] Free-spin trigger animation complete. Continuing game flow.");
+        phaseOne.Set(true);
+        co_return;
+    }
+    co_await AnimateWinPositions(all, timing.phaseOneLoops, -1, false);
+    HideLinePresentation();
+    phaseOne.Set(true);
+    std::vector<WinLine> shown;
+    for (const WinLine& line : lines)
+        if (!line.positions.empty()) shown.push_back(line);
+    if (round.featureTriggered() || round.isUnattended() || shown.empty()) co_return;
+    for (int pass = 0; pass < timing.linePasses; ++pass)
+        for (const WinLine& line : shown) {
+            ShowLinePresentation(line);
+            co_await AnimateWinPositions(line.positions, timing.lineLoops, line.lineId, false);
+        }
+    HideLinePresentation();
+    if (timing.lastStageAllCells) co_await AnimateWinPositions(all, timing.lineLoops, -1, true);
+    while (true)
+        for (const WinLine& line : shown) co_await AnimateWinPositions(line.positions, timing.lineLoops, -1, false);
+}
+
+Routine LineReelView::AnimateWinPositions(std::vector<int> positions, int loops, int lineId, bool endless) {
+    const float loop = std::max(timing.loopSeconds, 0.01f);
+    std::vector<int> active;
+    for (const int position : positions) {
+        if (position < 0 || position >= CellCount() || std::ranges::find(active, position) != active.end()) continue;
+        if (BeginWinCell(position, lineId)) active.push_back(position);
+    }
+    // A run whose cells are all missing lasts as long all the same, so that the round's timing keeps to the loops.
+    const double phase = double(loop) * std::max(loops, 1);
+    double elapsed = 0;
+    while (elapsed < phase || (endless && !active.empty())) {
+        for (const int position : active) SetWinCellTime(position, elapsed, loop);
+        co_await NextFrame();
+        elapsed += Clock::DeltaTime();
+    }
+    for (const int position : active) SetWinCellTime(position, phase, loop);
+    for (const int position : active) EndWinCell(position);
+}
+
+void LineReelView::AnimateAllScatters(int loopCount) {
+    StopWinPresentation();
+    const int scatter = round.config().scatterSymbolId;
+    if (scatter < 0) return;
+    std::vector<int> positions;
+    for (int column = 0; column < std::min(setup.reelCount, int(currentDisplayMatrix.size())); ++column)
+        for (int row = 0; row < std::min(setup.rowCount, int(currentDisplayMatrix[column].size())); ++row)
+            if (currentDisplayMatrix[column][row] == scatter) positions.push_back(row * setup.reelCount + column);
+    winRoutine = StartRoutine(AnimateWinPositions(positions, loopCount, -1, false));
+}
+
+void LineReelView::StopWinPresentation() {
+    winRoutine.Stop();
+    winRoutine = {};
+    for (int position = 0; position < CellCount(); ++position) EndWinCell(position);
+    HideLinePresentation();
+}
+
+int LineReelView::WinAmountRow(const WinLine& line) const {
+    const GameConfig& config = round.config();
+    const int rows = setup.rowCount, reels = std::max(setup.reelCount, 1);
+    const int centre = config.reelCount / 2;
+    if (line.lineId >= 0 && line.lineId < int(config.paylines.size()) &&
+        centre < int(config.paylines[line.lineId].size()))
+        return std::clamp(config.paylines[line.lineId][centre], 0, rows - 1);
+    for (const int position : line.positions)
+        if (position >= 0 && position % reels == centre) return std::clamp(position / reels, 0, rows - 1);
+    return line.positions.empty() ? 0 : std::clamp(line.positions.front() / reels, 0, rows - 1);
+}
+
+Routine LineReelView::HoldTension(GameAudio& audio, float seconds, float fadeSeconds, std::function<bool()> holds) {
+    audio.Play("tension");
+    AudioSource& tension = audio.Source("tension");
+    const float loud = tension.volume;
+    const float fade = std::min(fadeSeconds, seconds);
+    double elapsed = 0;
+    while (elapsed < seconds && holds()) {
+        if (const double left = seconds - elapsed; fade > 0 && left <= fade)
+            tension.volume = loud * float(std::max(left, 0.0) / fade);
+        co_await NextFrame();
+        elapsed += Clock::RealDeltaTime();
+    }
+    audio.Stop("tension");
+}
+
+} // namespace Kit::Classic

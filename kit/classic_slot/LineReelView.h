@@ -1,0 +1,95 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+#include "kit/classic_slot/LineRecords.h"
+#include "kit/reels/ReelView.h"
+#include "kit/slot_client/SymbolInfoCard.h"
+
+namespace Kit::Classic {
+
+/// What a line slot's reels ask of the round.
+struct LineViewRound {
+    std::function<const GameConfig&()> config;
+    std::function<SpinSpeed()> speed;
+    std::function<bool()> isUnattended, featureTriggered;
+};
+
+/// The rhythm of a two-phase win, in loops of a winning symbol.
+struct TwoPhaseTiming {
+    float loopSeconds = 1.5f;
+    int phaseOneLoops = 2, triggerLoops = 1, lineLoops = 2, linePasses = 2;
+    /// After the passes that draw the lines, every winning cell together; otherwise each line's cells in turn, without
+    /// their drawings.
+    bool lastStageAllCells = true;
+};
+
+/// The reels of a five-reel line slot, with the steps of its two-phase win. Phase 1 plays every winning cell at once
+/// and then lets the round go on; unattended play, a feature trigger (with a shorter phase) or a win without lines ends
+/// there. Otherwise each line follows with its drawing and amount for so many passes, and the cells go on until the
+/// next spin. All cells of a run show one clock. A view gives the cells and drawings through the hooks.
+class LineReelView : public ReelView {
+public:
+    LineViewRound round;
+
+    /// Ends after phase 1, or after the trigger's loops; the rest goes on by itself.
+    Routine ShowWins(std::vector<WinLine> lines, WinShow show) final;
+    /// The scatter celebration: every scatter cell for so many loops, alone.
+    void AnimateAllScatters(int loopCount);
+    /// A card that is open shows the pays at the new bet.
+    void OnBetChanged() { card->RefreshCard(); }
+
+protected:
+    /// The symbols are the pictures "symbol/0" and on, so many of them.
+    LineReelView(TwoPhaseTiming timing, Slot::SymbolInfoCard& card, int pictureCount)
+        : timing(timing), card(card), pictureCount(pictureCount) {}
+
+    /// The image of a visible cell, row 0 at the top.
+    virtual Image& ResultCell(int column, int row) const = 0;
+    /// Puts a reel's strip back where it rests.
+    virtual void RestReel(int column) = 0;
+
+    /// The picture of an id; an unknown one shows as the first, with a warning.
+    Sprite SymbolSprite(int id) const;
+    /// Lays a reel's ids on its visible cells, top row first; a reel or a count that does not fit is refused.
+    void SetResultSymbols(int column, const std::vector<int>& ids);
+    /// For before the first spin: ids from `firstPaying` on, which pay and are none of them special.
+    Matrix RandomPayingGrid(int firstPaying) const;
+    /// Shows a matrix on reels that stand; false, and nothing done, while they turn.
+    bool ShowStanding(const Matrix& matrix);
+    /// A tapped cell opens its symbol's card; while the reels turn, a tap closes it.
+    void OnSymbolClicked(int column, int row);
+
+    /// Readies a cell (row × reels + reel) for a run shown for `lineId`, -1 for all lines together; false when it has
+    /// nothing to play, and then it shows as it stands.
+    virtual bool BeginWinCell(int position, int lineId) = 0;
+    /// Seconds since the run began, and one loop's length.
+    virtual void SetWinCellTime(int position, double elapsed, float loopSeconds) = 0;
+    /// Puts a cell back on the grid; called for cells that were not begun too.
+    virtual void EndWinCell(int position) = 0;
+    /// One line's drawing and its amount; the other lines' are hidden first.
+    virtual void ShowLinePresentation(const WinLine& line) = 0;
+    virtual void HideLinePresentation() = 0;
+
+    /// Stops the presentation, ends every cell and hides the lines.
+    void StopWinPresentation();
+    /// The label row of a line's amount: its row on the centre reel by the pay line, else its first cell there, else
+    /// its first cell's, within the grid.
+    int WinAmountRow(const WinLine& line) const;
+    /// Plays the tension loop while a reel waits: so many seconds of real time, fading over the last `fadeSeconds`,
+    /// for as long as `holds` says.
+    Routine HoldTension(GameAudio& audio, float seconds, float fadeSeconds, std::function<bool()> holds);
+
+    TwoPhaseTiming timing;
+    Ref<Slot::SymbolInfoCard> card;
+
+private:
+    Routine PlayTwoPhaseWinLines(std::vector<WinLine> lines, Future<bool> phaseOne);
+    /// The cells for so many loops of one clock; endless keeps them going after, until the presentation stops.
+    Routine AnimateWinPositions(std::vector<int> positions, int loops, int lineId, bool endless);
+    int CellCount() const { return setup.reelCount * setup.rowCount; }
+
+    RoutineHandle winRoutine;
+    int pictureCount;
+};
+
+} // namespace Kit::Classic
