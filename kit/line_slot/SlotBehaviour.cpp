@@ -54,7 +54,7 @@ void SlotBehaviour::SetInitialUI() {
         for (int row = 0; row < reels->Options().rows; ++row)
             for (int reel = 0; reel < reels->Options().reels; ++reel) reels->At({row, reel}).StartAnimation(false);
     }
-    PayCalculator->SetLines(initialData.gameData.lines);
+    if (PayCalculator) PayCalculator->SetLines(initialData.gameData.lines);
     SetBet(0);
     ShowWin(0, options.clearedWinFormat);
     UpdateBalanceDisplay(initialData.balance);

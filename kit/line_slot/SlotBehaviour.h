@@ -16,8 +16,8 @@ public:
     virtual void AutoSpin();
     /// The round that is running is played to its end.
     void StopAutoSpin();
-    void ChangeBet(bool IncDec);
-    void MaxBet();
+    virtual void ChangeBet(bool IncDec);
+    virtual void MaxBet();
     void TurboToggle();
     /// Takes a balance that the server gave outside a round, and checks it against the bet.
     void UpdateBalanceDisplay(double newBalance);
@@ -53,6 +53,8 @@ protected:
     virtual void ClearWins();
     virtual Routine StartReels();
     virtual void Debit();
+    /// What the count-down of `Debit` takes from the balance.
+    virtual double Stake() const { return TotalBet(); }
     virtual Json SpinRequest() const;
     /// A request's payload, with the game's keys.
     Json Payload(const SentDeta& payload) const { return WriteSentDeta(payload, options.sentDetaKeys); }
