@@ -18,8 +18,10 @@ UltraWheelController::UltraWheelController(Node& layer, Kit::OCController& layou
     screen->SetActive(false);
     Node& stand = layout.Arrange(screen->AddChild("Stand"), {.at = {0, 20}}, {.at = {0, -40}, .scale = 0.56f});
     board = Group(stand, "UltraWheelSlot", {});
-    title = Title(*board, "Title", {.at = {0, 372}, .size = {1200, 70}, .text = "ULTRA SLOT", .fontSize = 64});
-    slot = board->Add<UltraSlotView>(*board);
+    // The three reels alone are narrower than the wheels that follow them, so in portrait they stand larger.
+    Node& slotHolder = layout.Arrange(board->AddChild("UltraSlotHolder"), {}, {.scale = 1.45f});
+    title = Title(slotHolder, "Title", {.at = {0, 372}, .size = {1200, 70}, .text = "ULTRA SLOT", .fontSize = 64});
+    slot = slotHolder.Add<UltraSlotView>(slotHolder);
     wheelPanel = Group(stand, "UltraWheel Panel", {});
     FaceOptions look{.diameter = 420, .labelRadius = 170, .labelSize = {70, 40}, .pointerSize = {56, 74}};
     look.style = {.font = Font::Display, .size = 26, .outline = {0.12f}};
