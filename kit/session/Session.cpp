@@ -68,6 +68,12 @@ void Session::WatchHeartbeat() {
         Write(Log::Level::Warning, options.log.gaveUp, std::to_string(limit));
         LoseLink(LinkLoss::MissedPongs);
     });
+    heartbeat.onRevived.Add(this, [this] {
+        if (IsLeaving() || !gameSocket) return;
+        isLost = false;
+        isConnected = true;
+        onSteady.Raise();
+    });
 }
 
 void Session::ReceiveAuthToken(std::string url, std::string token, std::string socketNamespace) {

@@ -20,6 +20,9 @@ struct HeartbeatOptions {
     /// With one, an unanswered ping counts as a miss only once so long has passed since the last pong (or the start
     /// of the pings); without, each one does.
     double pongTimeout = 0;
+    /// A pong that comes after the link was given up for missed pongs starts the pings anew and the link counts as
+    /// steady again; otherwise it is only noted.
+    bool revivesAtPong = false;
 };
 
 /// Who tells the session that the game is in the background.
