@@ -72,7 +72,7 @@ JetsetControls BuildHud(Cabinet& cabinet) {
         Text(game, "MainDisplayText", {.at = {0, 379}, .size = {900, 40}, .fontSize = 32, .color = Rgb(0xfde68a)});
     const auto bar = [&](std::string name, float x) {
         Node& plate = Panel(game, name, {.at = {x, 22}, .size = {110, 110}, .style = slab});
-        Text(plate, "Caption", {.at = {0, 30}, .size = {100, 30}, .text = "WAYS", .fontSize = 22});
+        Text(plate, "Caption", {.at = {0, 30}, .size = {100, 30}, .text = "WINS", .fontSize = 22});
         return Ref(Title(plate, "Text", {.at = {0, -12}, .size = {100, 60}, .text = "0", .fontSize = 50}));
     };
     jetset.m_L_Bar = bar("LeftBar", -700);
@@ -84,7 +84,7 @@ JetsetControls BuildHud(Cabinet& cabinet) {
     jetset.m_GambleToggle = Switch(gambleSwitch, "Toggle", {.at = {0, -18}, .size = {120, 56}, .on = true});
     jetset.m_AutoPlayRef = Group(game, "AutoPlayRef", {Anchor::Center, {770, -300}, {220, 90}});
 
-    jetset.Slider_Object = Panel(game, "FreeSpinBar", {.at = {840, 250}, .size = {230, 170}, .style = slab});
+    jetset.Slider_Object = Panel(game, "FreeSpinBar", {.at = {840, 250}, .size = {260, 170}, .style = slab});
     jetset.Slider_Object->SetActive(false);
     Text(*jetset.Slider_Object, "Caption", {.at = {0, 58}, .size = {210, 34}, .text = "FREE SPINS", .fontSize = 26});
     jetset.TotalSpins_Text = Title(*jetset.Slider_Object, "Total", {.at = {0, 14}, .size = {200, 50}, .fontSize = 44});
@@ -108,14 +108,14 @@ void BuildHighlights(Cabinet& cabinet, JetsetControls& jetset) {
         }
 }
 
-void BuildPaytable(Paytable& paytable) {
+void BuildPaytable(Paytable& paytable, JetsetControls& jetset) {
     paytable.matchesExactly = true;
     paytable.showsAmounts = false;
-    const Vec2 card{300, 200};
+    const Vec2 card{270, 190};
     Node& pays = Grid(paytable.GetNode(), "Pays", {.anchor = Anchor::Left, .cell = card, .columns = 4});
-    for (int id = 0; id < bottle; ++id) paytable.AddSymbol(pays, id, card);
+    for (int id = 0; id < bottle; ++id) jetset.SymbolsText.emplace_back(paytable.AddSymbol(pays, id, card));
     Node& specials = Column(paytable.GetNode(), "Specials", {.anchor = Anchor::Right});
-    paytable.AddSpecial(specials, "BONUS", SymbolSprite(bottle), {380, 300});
+    paytable.AddSpecial(specials, "BONUS", SymbolSprite(bottle), {360, 300});
 }
 
 } // namespace
@@ -132,7 +132,7 @@ void BuildScene(Node& root) {
     JetsetControls jetset = BuildHud(cabinet);
     jetset.m_Main_Game_Panel = cabinet.reels->GetNode();
     BuildHighlights(cabinet, jetset);
-    BuildPaytable(*cabinet.ui->paytable);
+    BuildPaytable(*cabinet.ui->paytable, jetset);
     Awards& awards = Awards::Build(*cabinet.stage, *cabinet.game, *cabinet.audio);
     root.Add<WaysSlot>(cabinet, Rules(), std::move(jetset), awards);
     cabinet.AnimateButtons({.hovered = 1.1f});

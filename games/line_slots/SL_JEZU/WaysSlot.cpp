@@ -35,10 +35,38 @@ void WaysSlot::Awake() {
                                                           controls.TBetMinus_Button->SetInteractable(bets);
                                                       }});
     session->onLost.Add(this, [this](LinkLoss) { StopGameOnDisconnect(); });
+    // A late pong brings the game back to where it stopped.
+    session->onSteady.Add(this, [this] {
+        if (!Textroutine && !IsSpinning()) FlickerText("please place your bet", "betting on 243 win ways");
+    });
     FlickerText("please place your bet", "betting on 243 win ways");
 }
 
 void WaysSlot::ShowFirstTexts() { controls.TotalBet_text->SetText(FormatNumber(TotalBet(), "G")); }
+
+std::string WaysSlot::PayText(const std::vector<Json>& pays) {
+    std::string text;
+    for (size_t index = 0; index < std::min<size_t>(pays.size(), 3); ++index) {
+        const double pay = pays[index].AsDouble();
+        if (pay == 0) continue;
+        if (index > 0) text += "\n";
+        text += fmt::format("<color=white>{}</color>  {}x", 5 - index, FormatNumber(pay, "f2"));
+    }
+    return text;
+}
+
+// A symbol without pays takes no text: the next one's pays go there.
+void WaysSlot::RefreshPays() {
+    // The template's fill gives the specials their descriptions; the pay texts are then written anew.
+    SlotBehaviour::RefreshPays();
+    auto text = jetset.SymbolsText.begin();
+    for (const Symbol& symbol : initialData.symbols) {
+        if (text == jetset.SymbolsText.end()) break;
+        if (symbol.multiplier.empty()) continue;
+        (*text)->SetMarkup(true);
+        (*text++)->SetText(PayText(symbol.multiplier));
+    }
+}
 
 void WaysSlot::FlickerText(std::string first, std::string second) {
     RestartRoutine(Textroutine, Flicker(std::move(first), std::move(second)));

@@ -27,6 +27,8 @@ struct JetsetControls {
     Ref<Toggle> m_GambleToggle;
     Ref<Node> m_AutoPlayRef, m_Main_Game_Panel;
     std::vector<Ref<Image>> highlights;
+    /// One for each paying symbol, in the server's order.
+    std::vector<Ref<Label>> SymbolsText;
 };
 
 /// 243 ways: every winning combination shows in turn, in a bright colour of its own, until the next spin. A five-cell
@@ -38,10 +40,13 @@ public:
 
     /// The combination holds a five-of-a-kind: exactly five cells, none of them the five-star symbol.
     static bool IsFiveOfAKind(const std::vector<Combination>& combinations, const SymbolGrid& matrix);
+    /// "5  2.50x", then the pays for four and three on lines of their own; pays of 0 are left out.
+    static std::string PayText(const std::vector<Json>& pays);
 
 private:
     void Awake() override;
     void ShowFirstTexts() override;
+    void RefreshPays() override;
     void ClearWins() override;
     Routine Round() override;
     Json SpinRequest() const override;

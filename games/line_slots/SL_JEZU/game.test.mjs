@@ -13,6 +13,11 @@ test("the status line blinks, a spin says good luck and sends all five fields", 
   }
   assert.deepEqual([...seen].sort(), ["betting on 243 win ways", "please place your bet"]);
   assert.equal(await game.text("TotalBet/Value"), "0.5");
+  // The bets wrap round at both ends; the bet is the stake.
+  await game.tap("BetMinus");
+  assert.equal(await game.text("TotalBet/Value"), "10");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "0.5");
   await spin(game, "loss");
   await game.step(0.05);
   assert.equal(await game.text("MainDisplayText"), "Good luck !!!");
@@ -33,6 +38,14 @@ const lit = async (game) => {
       if (await game.visible(`Highlights/Mini${row}${reel}`)) cells.push([row, reel]);
   return cells;
 };
+
+test("the paytable gives each paying symbol its pays with two decimals, and the bottle its description", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("PaytablePopup/Pays0"), "5  2.50x\n4  1.00x\n3  0.50x");
+  assert.equal(await game.text("PaytablePopup/Pays11"), "5  4.00x\n4  1.50x\n3  0.75x");
+  assert.match(await game.text("PaytablePopup/AboutBONUS"), /champagne bottles/);
+});
 
 test("each combination shows 2 s in a colour of its own, in turn, until the next spin", async (t) => {
   const game = await start(t);
