@@ -1,5 +1,7 @@
 #include "Awards.h"
 
+#include "TweenUIManager.h"
+
 namespace Platform::Games::SL_JEZU {
 
 Awards& Awards::Build(Node& stage, Node& game, AudioController& audio) {
@@ -79,10 +81,9 @@ Routine Awards::ShowFreeSpinHitPopup(int spins) {
     Node& popup = *FreeSpinPopup_Object;
     popup.SetActive(true);
     MainPopup_Object->SetActive(true);
-    popup.SetScale(0);
-    co_await Tweens::Scale(popup, 1, 0.5f).SetEase(Ease::OutBack);
+    co_await TweenUIManager::PopIn(popup, 0.5f);
     co_await WaitRealtime(1.5f);
-    co_await Tweens::Scale(popup, 0, 0.5f).SetEase(Ease::InBack);
+    co_await TweenUIManager::PopOut(popup, 0.5f);
     popup.SetActive(false);
     MainPopup_Object->SetActive(false);
 }
@@ -98,11 +99,9 @@ void Awards::UpdateFreeSpinUI(const std::vector<int>& mults) {
         iconTexts[index]->SetText(fmt::format("X{}", mults[index]));
         if (mults[index] == m_TempValues[index]) continue;
         Node& icon = *m_FreeSpinIcons[index];
-        icon.SetScale(0);
-        Tweens::Scale(icon, 1, 1).SetEase(Ease::OutBack);
-        Tweens::PunchPosition(icon, {0, 25}, 1, 1);
-        iconTexts[index]->GetNode().SetScale(0);
-        Tweens::Scale(iconTexts[index]->GetNode(), 1, 1).SetEase(Ease::OutBounce);
+        TweenUIManager::Jump(icon, 25, 1, 1);
+        TweenUIManager::PopIn(icon, 1);
+        TweenUIManager::BounceIn(iconTexts[index]->GetNode(), 1);
     }
     m_TempValues.assign(mults.begin(), mults.begin() + long(count));
     m_TempValues.resize(icons, 0);

@@ -1,5 +1,7 @@
 #include "GambleController.h"
 
+#include "TweenUIManager.h"
+
 namespace Platform::Games::SL_JEZU {
 namespace {
 
@@ -125,7 +127,7 @@ Routine GambleController::GetGambleResult(std::string colour) {
     const Json answer =
         co_await SocketManager->Request<Json>("GAMBLE", Request("draw", colour), {.ids = {"gambleDraw"}});
     audioController->PlayWLAudio("card-turn");
-    Tweens::Tilt(m_ShowCard->GetNode(), {0, 900}, 2);
+    TweenUIManager::RotateUI(m_ShowCard->GetNode(), "Y", 2, 900);
     co_await Wait(2);
     const bool shown = ShowGambleUI(answer);
     if (answer["payload"]["playerWon"].AsBool()) {
