@@ -241,3 +241,24 @@ test("with the gamble switched off a win offers nothing", async (t) => {
   assert.equal(await game.visible("AutoPlayRef"), true);
   await game.checkBalance();
 });
+
+test("auto spin shows every combination once, then waits 1.2 s; a loss waits 0.2 s", async (t) => {
+  const game = await start(t);
+  const results = [];
+  game.server.fault("SPIN", { edit: (answer) => results.push(answer) });
+  game.server.force("two combinations");
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => results.length === 1, { within: 5 });
+  const spinStarted = () => game.until(() => sent(game, "SPIN").length > results.length - 1, { within: 30 });
+  await game.until(async () => (await lit(game)).length > 0, { within: 10 });
+  const shown = game.time;
+  await game.until(() => results.length === 2, { within: 30 });
+  const combinations = results[0].payload.wins.length;
+  near(game.time - shown, 2.2 * combinations + 1.2 + 0.5, 0.6);
+  await spinStarted();
+  await game.tap("AutoSpinStop");
+  assert.equal(await game.visible("Gamble"), false);
+  await game.rest();
+  await game.checkBalance();
+});
