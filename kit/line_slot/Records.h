@@ -71,6 +71,7 @@ struct SentDeta {
     double lastWinning = 0;
     int index = 0;
     std::string cardSelected = {};
+    int option = 0;
 };
 
 /// The members of a `SentDeta` that a game's server reads, in the order in which they are written. Every one listed is
@@ -118,5 +119,7 @@ SymbolGrid ReadMatrix(const Json& matrix, const GridShape& shape);
 SpinResult ReadSpin(const Json& message, const GridShape& shape);
 /// "payload.wins", which a spin that won nothing may leave out.
 std::vector<Win> ReadWins(const Json& message);
+/// Wins whose positions are reel indices: each names a known line and reels that the line crosses.
+void ExpectReelWins(const std::vector<Win>& wins, const std::vector<PayLine>& lines);
 
 } // namespace Kit::LineSlot
