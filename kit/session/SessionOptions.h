@@ -71,6 +71,10 @@ struct SessionLog {
     std::string init = "{0}";
     std::string result = "{0}";
     std::string closing = "Closing Socket";
+    /// Each hand-off, "{0}" its address and "{1}" its namespace (never the token); and the exit's wait, and its end.
+    std::string handOff = "";
+    std::string waitingToClose = "";
+    std::string closed = "";
     /// Each ping, each pong and its payload ("{0}"), and the check before each ping ("{0}" whether the last is still
     /// unanswered, "{1}" the misses in a row, "{2}" the seconds since the last pong).
     std::string ping = "";
