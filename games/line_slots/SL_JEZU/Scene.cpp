@@ -38,7 +38,10 @@ CabinetOptions Jetset() {
                         .exitUser = ExitUser::CloseLink,
                         .heartbeat = {.lostAtMiss = 15, .revivesAtPong = true},
                         // The line has always named five misses.
-                        .log = {.gaveUp = "❌ Unable to connect to server — 5 consecutive pongs missed."}},
+                        .log = {.gaveUp = "❌ Unable to connect to server — 5 consecutive pongs missed.",
+                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                                .waitingToClose = "Waiting for socket to close",
+                                .closed = "Socket Closed"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,
                           .about = "243 ways from the leftmost reel. Three champagne bottles pour ten free spins with "

@@ -262,3 +262,13 @@ test("auto spin shows every combination once, then waits 1.2 s; a loss waits 0.2
   await game.rest();
   await game.checkBalance();
 });
+
+test("the hand-off and the exit are logged in turn, without the token", async (t) => {
+  const game = await start(t);
+  await game.leave();
+  const lines = game.log.map(({ text }) => text);
+  const handOff = lines.find((text) => text.startsWith("[SocketIOManager] ReceiveAuthToken called - URL: "));
+  assert.match(handOff, /^\[SocketIOManager\] ReceiveAuthToken called - URL: \S+, NameSpace: \S*$/);
+  const order = ["Closing Socket", "Waiting for socket to close", "Socket Closed"].map((line) => lines.indexOf(line));
+  assert.ok(order[0] >= 0 && order[0] < order[1] && order[1] < order[2], order.join());
+});
