@@ -61,7 +61,7 @@ void GambleController::Awake() {
     });
     m_TakeButton->onClick.Add(this, [this] {
         audioController->PlayButtonAudio();
-        m_GetGambleResult = StartRoutine(OnCollectButtonClicked());
+        m_GetGambleResult = StartRoutine(Guarded(OnCollectButtonClicked()));
     });
     m_ShowCard->GetNode().SetActive(true);
     m_ResultCard->GetNode().SetActive(false);
@@ -78,6 +78,15 @@ Json GambleController::Request(std::string_view event, std::string_view colour) 
             {"cardSelected", std::string(colour)}};
 }
 
+// An answer that cannot be used closes the gamble; the server's last balance shows, and the win is gone.
+Routine GambleController::Guarded(Routine step) {
+    return GuardRound(std::move(step), [this](const RoundFailure&) {
+        m_Is_Gambling = false;
+        ResetNow();
+        hooks.UpdateBottomUI(0, SocketManager->ServerBalance());
+    });
+}
+
 void GambleController::TurnOnGambleButton(bool init) {
     if (!m_GambleToggle->IsOn()) {
         m_InitButton->GetNode().SetActive(false);
@@ -88,7 +97,7 @@ void GambleController::TurnOnGambleButton(bool init) {
     m_InitButton->onClick.Add(this, [this, init] {
         m_InitButton->SetInteractable(false);
         audioController->PlayButtonAudio();
-        m_Opening = StartRoutine(StartGamble(init));
+        m_Opening = StartRoutine(Guarded(StartGamble(init)));
     });
     m_InitButton->SetInteractable(true);
     m_InitButton->GetNode().SetActive(true);
@@ -120,7 +129,7 @@ void GambleController::Choose(std::string colour) {
     m_InitButton->GetNode().SetActive(false);
     m_TakeButton->SetInteractable(false);
     m_GetGambleResult.Stop();
-    m_GetGambleResult = StartRoutine(GetGambleResult(std::move(colour)));
+    m_GetGambleResult = StartRoutine(Guarded(GetGambleResult(std::move(colour))));
 }
 
 Routine GambleController::GetGambleResult(std::string colour) {

@@ -39,6 +39,7 @@ public:
 
 private:
     void Awake() override;
+    Routine Guarded(Routine step);
     Routine StartGamble(bool init);
     void Choose(std::string colour);
     Routine GetGambleResult(std::string colour);

@@ -272,3 +272,19 @@ test("the hand-off and the exit are logged in turn, without the token", async (t
   const order = ["Closing Socket", "Waiting for socket to close", "Socket Closed"].map((line) => lines.indexOf(line));
   assert.ok(order[0] >= 0 && order[0] < order[1] && order[1] < order[2], order.join());
 });
+
+test("a draw answer that cannot be used closes the gamble at the server's balance", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.untilTappable("Gamble", { within: 15 });
+  await game.tap("Gamble");
+  await game.untilTappable("GamblePanel/Table/Red", { within: 3 });
+  game.server.fault("GAMBLE", { refuse: "Gamble is locked", times: 1 });
+  await game.tap("GamblePanel/Table/Red");
+  await game.untilHidden("GamblePanel", { within: 5 });
+  assert.equal(await game.visible("Window"), true);
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+  await game.rest();
+  await game.play("loss");
+  await game.checkBalance();
+});

@@ -9,6 +9,7 @@ const FREE_SPINS = 10;
 const EXTRA_SPINS = 5;
 const MULTIPLIERS = [1, 2, 3, 5];
 const SUITS = ["DIAMONDS", "HEARTS", "SPADES", "CLUBS"];
+const GAMBLE_IDS = { init: "gambleInit", draw: "gambleDraw", collect: "gambleCollect" };
 const isRed = (suit) => ["DIAMONDS", "HEARTS"].includes(suit.toUpperCase());
 
 const symbols = [
@@ -170,4 +171,12 @@ export default {
     player,
   }),
   requests: { SPIN: spin, GAMBLE: gamble },
+  // A gamble is told no under the id of the answer it waits for.
+  refusal: (session, message, { type, payload }) => ({
+    id: type === "GAMBLE" ? (GAMBLE_IDS[payload?.Event] ?? "gambleDraw") : "ResultData",
+    success: false,
+    message,
+    payload: { message },
+    player: session.player,
+  }),
 };
