@@ -288,3 +288,35 @@ test("a draw answer that cannot be used closes the gamble at the server's balanc
   await game.play("loss");
   await game.checkBalance();
 });
+
+test("only a combination of exactly five cells without the star opens the five-of-a-kind popup", async (t) => {
+  const game = await start(t);
+  const row = (reel) => [1, reel];
+  const cases = [
+    { name: "five cells", cells: [0, 1, 2, 3, 4].map(row), star: null, shows: true },
+    { name: "six cells", cells: [[0, 0], ...[0, 1, 2, 3, 4].map(row)], star: null, shows: false },
+    { name: "a star among five", cells: [0, 1, 2, 3, 4].map(row), star: [1, 2], shows: false },
+  ];
+  for (const { name, cells, star, shows } of cases) {
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => {
+        answer.matrix = [
+          ["5", "6", "7", "8", "9"],
+          ["2", "2", "2", "2", "2"],
+          ["10", "9", "8", "7", "6"],
+        ];
+        for (const [r, reel] of cells) answer.matrix[r][reel] = "2";
+        if (star) answer.matrix[star[0]][star[1]] = "11";
+        answer.payload.wins = [{ symbolId: 2, positions: cells, amount: 0.1 }];
+        answer.payload.winAmount = 0.1;
+      },
+    });
+    await game.tap("Spin");
+    // The combination shows as soon as the reels are down; the popup, if any, with it.
+    await game.until(async () => (await lit(game)).length > 0, { within: 10 });
+    await game.step(0.1);
+    assert.equal(await game.visible("FiveOfAKindPopup"), shows, name);
+    await game.rest();
+  }
+});
