@@ -125,6 +125,7 @@ test("chests show 2.50 and 1.00 and Game Over; 1 s later the total panel, 2 s la
     sentOf(game, "BONUS").at(-1),
     '{"type":"BONUS","payload":{"betIndex":0,"Event":"tap","lastWinning":0,"index":0}}',
   );
+  assert.ok(game.log.some(({ text }) => text === `Send Tap Bonus Data ${sentOf(game, "BONUS").at(-1)}`));
   await game.step(0.3);
   assert.equal(await game.visible("ChestBonus/BonusGame/Yard/Cover"), true);
   await game.untilHidden("ChestBonus/BonusGame/Yard/Cover");
