@@ -43,6 +43,7 @@ Json WriteSentDeta(const SentDeta& payload, const SentDetaKeys& keys) {
         else if (key == "lastWinning") written.Set(key, payload.lastWinning);
         else if (key == "index") written.Set(key, payload.index);
         else if (key == "cardSelected") written.Set(key, payload.cardSelected);
+        else if (key == "option") written.Set(key, payload.option);
         else throw std::invalid_argument(fmt::format("no SentDeta member {}", key));
     }
     return written;

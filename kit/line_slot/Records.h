@@ -71,6 +71,7 @@ struct SentDeta {
     double lastWinning = 0;
     int index = 0;
     std::string cardSelected = {};
+    int option = 0;
 };
 
 /// The members of a `SentDeta` that a game's server reads, in the order in which they are written. Every one listed is
