@@ -71,7 +71,7 @@ public:
     Event<double> onBalanceSync;
     Event<JackpotValues> onJackpotSync;
     Event<> onAnotherDevice;
-    /// Only with `SocketErrors::Report`.
+    /// With `SocketErrors::Report`, and for the errors that `SessionOptions::takesError` takes.
     Event<std::string> onError;
     /// With the reason. Without a listener, a first init that fails loses the link.
     Event<std::string> onInitFailed;
