@@ -154,7 +154,7 @@ void Session::Failed(const std::string& message) {
     if (IsDeaf()) return;
     Write(Log::Level::Error, options.log.error, message);
     if (options.takesError && options.takesError(message)) {
-        onError.Raise(message);
+        onTakenError.Raise(message);
     } else if (Contains(message, "Session expired")) {
         Log::Warning("Session expired detected");
         LoseLink(LinkLoss::SessionExpired);

@@ -71,8 +71,10 @@ public:
     Event<double> onBalanceSync;
     Event<JackpotValues> onJackpotSync;
     Event<> onAnotherDevice;
-    /// With `SocketErrors::Report`, and for the errors that `SessionOptions::takesError` takes.
+    /// Only with `SocketErrors::Report`.
     Event<std::string> onError;
+    /// The errors that `SessionOptions::takesError` takes, for the game alone.
+    Event<std::string> onTakenError;
     /// With the reason. Without a listener, a first init that fails loses the link.
     Event<std::string> onInitFailed;
 
