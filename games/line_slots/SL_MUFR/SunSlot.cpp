@@ -10,7 +10,7 @@ void SunSlot::Awake() {
     crypt.AutoStartPlus_Button->onClick.Add(this, [this] { StepAutoSpinCount(1); });
     crypt.AutoStartMinus_Button->onClick.Add(this, [this] { StepAutoSpinCount(-1); });
     crypt.BetOne_button->onClick.Add(this, [this] { ChangeBet(true); });
-    session->onError.Add(this, [this](const std::string&) { ForceStopForLowBalance(); });
+    session->onTakenError.Add(this, [this](const std::string&) { ForceStopForLowBalance(); });
     // Every tier, and the jackpot, sounds the same fanfare.
     ui->winPopup->onOpening.Add(this, [this] { audio->Play("megawin"); });
     graves = PickBonus::Build(*features, *session, *audio,
