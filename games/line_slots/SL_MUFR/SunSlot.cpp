@@ -20,6 +20,9 @@ void SunSlot::Awake() {
                                .itemName = "Grave",
                                .item = "grave",
                                .opened = "grave-open",
+                               .itemSize = {200, 200},
+                               .spacing = {400, 250},
+                               .itemsAt = {0, -20},
                                .shake = PickShake::Circle,
                                // Any payout at all is a prize; only 0 ends the bonus.
                                .paysFrom = std::numeric_limits<double>::min()},
