@@ -58,6 +58,7 @@ Json Describe(const Node& node) {
     if (const auto* label = node.Get<Label>()) {
         about.Set("text", label->PlainText());
         about.Set("markup", label->GetText());
+        about.Set("fontSize", label->FontSize());
     }
     if (const auto* image = node.Get<Image>()) {
         about.Set("sprite", image->GetSprite().Name());

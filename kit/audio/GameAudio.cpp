@@ -60,6 +60,7 @@ void GameAudio::Play(std::string_view name) {
     const bool isMusic = cue.kind == Cue::Kind::Music;
     if (!clip || (!isMusic && !effects.enabled) || (isMusic && IsPlaying(name))) return;
     if (!isMusic && isForceMuted && options.startsNothingMuted) return;
+    if (cue.kind != Cue::Kind::Loop && !isMusic && IsClipOnCooldown(clip)) return;
 
     AudioSource& source = Source(SourceOf(cue));
     if (cue.kind == Cue::Kind::Effect) return source.PlayOneShot(clip, cue.volume);
@@ -67,6 +68,17 @@ void GameAudio::Play(std::string_view name) {
     ApplyLevels();
     source.loop = cue.kind != Cue::Kind::Cut;
     source.Play(clip);
+}
+
+bool GameAudio::HasClip(std::string_view name) const { return bool(ClipOf(Find(name))); }
+
+bool GameAudio::IsClipOnCooldown(const AudioClip& clip) {
+    if (options.minClipInterval <= 0) return false;
+    const double now = Clock::RealTime();
+    const auto last = clipLastPlayed.find(clip.Name());
+    if (last != clipLastPlayed.end() && now - last->second < options.minClipInterval) return true;
+    clipLastPlayed[std::string(clip.Name())] = now;
+    return false;
 }
 
 bool GameAudio::IsPlaying(std::string_view name) {

@@ -46,6 +46,9 @@ struct AudioOptions {
     bool startsNothingMuted = false;
     /// Plays "music" when the scene starts.
     bool startsMusic = true;
+    /// A clip that an effect or a cut started less than this many seconds of real time ago is not started again, so
+    /// that reels landing together are heard once. 0 lets every request play.
+    float minClipInterval = 0;
 };
 
 /// All the sound of one game. What it mutes ends with it.
@@ -58,6 +61,8 @@ public:
     void Stop(std::string_view cue);
     void StopSource(const std::string& source);
     bool IsPlaying(std::string_view cue);
+    /// The bundle has a clip for the cue.
+    bool HasClip(std::string_view cue) const;
     /// For a pitch or a pause. Its volume is kept by this class.
     AudioSource& Source(const std::string& name);
 
@@ -96,11 +101,14 @@ private:
     void SetVolume(Level& level, float volume);
     void SetSwitch(Level& level, bool on);
     void ApplyLevels();
+    /// Whether the clip started within `minClipInterval`; otherwise now counts as its start.
+    bool IsClipOnCooldown(const AudioClip& clip);
 
     AudioOptions options;
     Level music, effects;
     std::map<std::string, Channel> channels;
     bool isForceMuted = false;
+    std::map<std::string, double, std::less<>> clipLastPlayed;
 };
 
 } // namespace Kit

@@ -63,6 +63,7 @@ float BigWinPopup::ClipLength(const std::string& name) const {
 void BigWinPopup::StartCountUp(double win) {
     countUp.Kill();
     amount.SetText(FormatNumber(win > 0 ? 0 : win, "0.00"));
+    if (win > 0 && !options.countCue.empty()) audio->Play(options.countCue);
     if (win > 0)
         countUp = Tweens::Number(this, 0, win, std::max(options.countUpDuration, 0.0f), [this](double shown) {
                       amount.SetText(FormatNumber(shown, "0.00"));
@@ -72,7 +73,8 @@ void BigWinPopup::StartCountUp(double win) {
 Routine BigWinPopup::ShowBigWin(double win, double) {
     target = win;
     isTaken = false;
-    audio->Play("big-win-loop");
+    if (!options.onceCue.empty() && audio->HasClip(options.onceCue)) audio->Play(options.onceCue);
+    else audio->Play("big-win-loop");
     popup->SetActive(true);
     takeButton.SetActive(true);
     takeButton.SetInteractable(true);
@@ -127,6 +129,7 @@ Routine BigWinPopup::Close() {
     amount.SetText(FormatNumber(target, "0.00"));
     takeButton.SetInteractable(false);
     audio->Stop("big-win-loop");
+    if (!options.onceCue.empty()) audio->Stop(options.onceCue);
     Tweens::Kill(*card);
     if (skeletal->GetNode().IsActiveSelf()) {
         Node& shown = amount.GetLabel().GetNode();

@@ -20,11 +20,15 @@ struct BigWinPopupOptions {
     int loops = 3;
     float amountShowAt = 0.23f;
     float amountPopDuration = 0.6f;
+    /// A cue played once in place of the loop "big-win-loop", where the bundle has its clip.
+    std::string onceCue = {};
+    /// A cue played as the amount starts to count.
+    std::string countCue = {};
 };
 
 /// A big win's celebration: the card swells in while the amount counts up in glyphs, and it closes by itself, or when
 /// the player takes the win with the button that stands in the spin button's place meanwhile. It plays "big-win-loop"
-/// and "take".
+/// (or the once cue of its options), the count cue of its options, and "take".
 class BigWinPopup : public Slot::WinPopup {
 public:
     BigWinPopup(const Slot::Client& client, BigWinPopupOptions options = {});

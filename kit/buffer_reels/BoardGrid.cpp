@@ -31,4 +31,14 @@ std::optional<int> TryGetFlatIndex(int row, int col, int reelCount, int rowCount
     return std::nullopt;
 }
 
+SymbolGroup ReadSymbolGroup(const std::optional<std::string>& sent, int id, std::string_view name) {
+    const std::string group = ToLower(std::string(Trim(sent.value_or(""))));
+    const SymbolGroup read{.isWild = group == "wild", .isScatter = group == "scatter"};
+    if (!read.isWild && !read.isScatter && group != "high" && group != "low")
+        Log::Error("[InitDataConverter] Symbol id {0} (name '{1}') has unrecognised group '{2}' — it will be treated "
+                   "as an ordinary symbol.",
+                   id, name, sent.value_or(""));
+    return read;
+}
+
 } // namespace Kit

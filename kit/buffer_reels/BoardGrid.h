@@ -14,4 +14,12 @@ Matrix ConvertMatrixToColumns(const std::optional<Slot::ServerMatrix>& rows, int
 /// row × reelCount + col, or nothing, logged with `source`, for a cell outside the grid.
 std::optional<int> TryGetFlatIndex(int row, int col, int reelCount, int rowCount, std::string_view source);
 
+struct SymbolGroup {
+    bool isWild = false;
+    bool isScatter = false;
+};
+/// A symbol's group as the server names it, trimmed and in any case: "wild", "scatter", or the ordinary "high" and
+/// "low". Any other is logged with the symbol's id and name and read as ordinary.
+SymbolGroup ReadSymbolGroup(const std::optional<std::string>& group, int id, std::string_view name);
+
 } // namespace Kit

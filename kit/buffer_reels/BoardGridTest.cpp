@@ -1,5 +1,7 @@
 #include "kit/buffer_reels/BoardGrid.h"
 
+#include "engine/testing/SceneTest.h"
+
 namespace Kit {
 namespace {
 
@@ -26,6 +28,30 @@ TEST(BoardGrid, FlatIndicesStayInsideTheGrid) {
     EXPECT_EQ(TryGetFlatIndex(3, 0, 5, 3, "cell"), std::nullopt);
     EXPECT_EQ(TryGetFlatIndex(0, 5, 5, 3, "cell"), std::nullopt);
     EXPECT_EQ(TryGetFlatIndex(-1, 0, 5, 3, "cell"), std::nullopt);
+}
+
+class SymbolGroups : public SceneTest {};
+
+TEST_F(SymbolGroups, AreReadTrimmedInAnyCaseAndAnOtherGroupIsLogged) {
+    const struct {
+        std::optional<std::string> group;
+        bool isWild, isScatter, isLogged;
+    } cases[] = {
+        {" Wild ", true, false, false}, {"SCATTER", false, true, false}, {"high", false, false, false},
+        {"Low", false, false, false},   {"bonus", false, false, true},   {std::nullopt, false, false, true},
+    };
+    for (const auto& [group, isWild, isScatter, isLogged] : cases) {
+        logLines.clear();
+        const SymbolGroup read = ReadSymbolGroup(group, 4, "Turban");
+        EXPECT_EQ(read.isWild, isWild);
+        EXPECT_EQ(read.isScatter, isScatter);
+        const std::vector<std::string> expected =
+            isLogged ? std::vector{fmt::format("[InitDataConverter] Symbol id 4 (name 'Turban') has unrecognised "
+                                               "group '{}' — it will be treated as an ordinary symbol.",
+                                               group.value_or(""))}
+                     : std::vector<std::string>{};
+        EXPECT_EQ(logLines, expected) << group.value_or("(none)");
+    }
 }
 
 } // namespace

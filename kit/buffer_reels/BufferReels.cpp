@@ -282,12 +282,16 @@ Routine BufferReels::StopSingleReel(int column, float delay, Landing landing) {
     if (anticipatedReels.erase(column)) reels[column].glow->SetActive(false);
     if (anticipatedReels.contains(column + 1)) {
         reels[column + 1].glow->SetActive(true);
-        if (!std::exchange(isAnticipating, true)) audio->Play("anticipation");
+        PlayAnticipation();
     } else if (anticipatedReels.empty()) {
         audio->Stop("anticipation");
     }
     OnReelLanded(column);
     ++landedReels;
+}
+
+void BufferReels::PlayAnticipation() {
+    if (!std::exchange(isAnticipating, true)) audio->Play("anticipation");
 }
 
 void BufferReels::OnReelStopping(int column) {

@@ -17,7 +17,7 @@ std::string PayLines(const Slot::SymbolInfo& symbol, int reelCount, double bet, 
     return text;
 }
 
-PayCards::PayCards(Node& page, int paidSymbols) {
+PayCards::PayCards(Node& page, int paidSymbols, bool hidesUnknown) : hidesUnknown(hidesUnknown) {
     Node& grid = Slot::PayGrid(page, {272, 300});
     for (int id = 0; id < paidSymbols; ++id) {
         Label& pays = Slot::PayCard(grid, fmt::format("RuleSymbol{}", id), {fmt::format("symbol/{}", id)});
@@ -31,6 +31,7 @@ void PayCards::Update(const Slot::GameConfig& config, double bet) const {
     for (int id = 0; id < int(texts.size()); ++id) {
         const Slot::SymbolInfo* symbol = config.FindSymbol(id);
         texts[id]->SetText(symbol ? PayLines(*symbol, config.reelCount, bet, "{0}     {1}") : "");
+        if (hidesUnknown) texts[id]->GetNode().Parent()->SetActive(symbol != nullptr);
     }
 }
 

@@ -12,12 +12,14 @@ std::string PayLines(const Slot::SymbolInfo& symbol, int reelCount, double bet, 
 /// follow the bet.
 class PayCards {
 public:
-    PayCards(Node& page, int paidSymbols);
+    /// `hidesUnknown`: the card of a symbol that the init does not list is hidden, not left empty.
+    PayCards(Node& page, int paidSymbols, bool hidesUnknown = false);
 
     void Update(const Slot::GameConfig& config, double bet) const;
 
 private:
     std::vector<Ref<Label>> texts;
+    bool hidesUnknown = false;
 };
 
 } // namespace Kit

@@ -27,8 +27,9 @@ PickBonus& PickBonus::Build(Node& parent, Session& session, GameAudio& audio, Pi
     bonus.blocker = Panel(yard, "Blocker", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.0f), .blocksInput = true});
     bonus.blocker->SetActive(false);
     if (look.wait == PickWait::Cover) {
-        Node& cover = Panel(yard, "Cover", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.0f), .blocksInput = true});
-        Picture(cover, "Picture", {.anchor = Anchor::Fill, .sprite = look.cover, .fit = Fit::Stretch, .radius = 24});
+        Node& cover =
+            Panel(yard, "Cover", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.35f), .radius = 24, .blocksInput = true});
+        Picture(cover, "Picture", {.size = {320, 320}, .sprite = look.cover});
         cover.SetActive(false);
         bonus.cover = cover;
     }
@@ -135,7 +136,7 @@ Routine PickBonus::Pick(int index) {
     item.button->GetNode().SetActive(false);
     item.opened->GetNode().SetActive(true);
     item.opening->StartAnimation();
-    if (!options.openingCue.empty()) audio->Play(options.openingCue);
+    PlayCue(options.openingCue);
     if (options.revealSeconds) {
         co_await WaitUntil([&item] { return !item.opening->IsPlaying(); });
         co_await Wait(*options.revealSeconds);
@@ -148,7 +149,7 @@ Routine PickBonus::Pick(int index) {
         co_await End(answer);
         co_return;
     }
-    audio->Play(options.winCue);
+    PlayCue(options.winCue);
     blocker->SetActive(false);
     isOpening = false;
 }
@@ -181,7 +182,7 @@ void PickBonus::ShowPrize(Item& item, const PickAnswer& answer) {
 }
 
 Routine PickBonus::End(const PickAnswer& answer) {
-    audio->Play(options.loseCue);
+    PlayCue(options.loseCue);
     if (options.writeBack == PickWriteBack::AtOver && host.WriteBack) host.WriteBack(answer);
     co_await Wait(options.overSeconds);
     if (panel) {
@@ -190,7 +191,7 @@ Routine PickBonus::End(const PickAnswer& answer) {
         panel->SetActive(true);
         Tweens::Scale(*panelBox, 1, 0.3f);
         const std::string& cue = totalWin > 0 ? options.panelWinCue : options.panelLoseCue;
-        if (!cue.empty()) audio->Play(cue);
+        PlayCue(cue);
         co_await WaitRealtime(options.panelSeconds);
     }
     if (options.writeBack == PickWriteBack::AtClose && host.WriteBack) host.WriteBack(answer);
@@ -223,6 +224,10 @@ void PickBonus::StopShake(Item& item) {
     shake.Kill();
     circling.Stop();
     item.place->SetLocalPosition(shakeRest);
+}
+
+void PickBonus::PlayCue(const std::string& cue) {
+    if (!cue.empty()) audio->Play(cue);
 }
 
 void PickBonus::ShowWait(bool on) {

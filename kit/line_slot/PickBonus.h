@@ -11,7 +11,7 @@ namespace Kit::LineSlot {
 enum class PickWait {
     /// A clear blocker only.
     Blocker,
-    /// The picture `PickBonusOptions::cover`, over the whole yard.
+    /// A shade over the whole yard, with the picture `PickBonusOptions::cover` in its middle.
     Cover,
 };
 
@@ -106,6 +106,7 @@ struct PickBonusOptions {
     // Sounds, by cue
     std::string musicCue = "bonus/music";
     std::string endMusicCue = "music";
+    /// Empty ones are not played.
     std::string winCue = "bonus/win";
     std::string loseCue = "bonus/lose";
     /// While an item opens, stopped as its prize shows.
@@ -156,6 +157,8 @@ private:
     void ResetItem(Item& item);
     void Close();
     void ShowWait(bool on);
+    /// An empty cue is none.
+    void PlayCue(const std::string& cue);
 
     PickBonusOptions options;
     PickHost host;

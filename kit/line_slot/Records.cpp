@@ -35,6 +35,14 @@ std::vector<Win> ReadWins(const Json& message) {
     return Required<std::vector<Win>>(payload, "wins");
 }
 
+void ExpectReelWins(const std::vector<Win>& wins, const std::vector<PayLine>& lines) {
+    for (const Win& win : wins) {
+        Expect(win.line >= 0 && win.line < int(lines.size()), "a known line");
+        for (const Json& reel : win.positions)
+            Expect(reel.IsNumber() && reel.AsInt() >= 0 && reel.AsInt() < int(lines[win.line].size()), "a reel");
+    }
+}
+
 Json WriteSentDeta(const SentDeta& payload, const SentDetaKeys& keys) {
     Json written = Json::Object();
     for (const std::string_view key : keys) {

@@ -118,5 +118,7 @@ SymbolGrid ReadMatrix(const Json& matrix, const GridShape& shape);
 SpinResult ReadSpin(const Json& message, const GridShape& shape);
 /// "payload.wins", which a spin that won nothing may leave out.
 std::vector<Win> ReadWins(const Json& message);
+/// Wins whose positions are reel indices: each names a known line and reels that the line crosses.
+void ExpectReelWins(const std::vector<Win>& wins, const std::vector<PayLine>& lines);
 
 } // namespace Kit::LineSlot

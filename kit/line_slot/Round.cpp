@@ -65,7 +65,7 @@ Routine SlotBehaviour::StartReels() {
 }
 
 void SlotBehaviour::Debit() {
-    const double rest = shownBalance - TotalBet();
+    const double rest = shownBalance - Stake();
     if (options.debitSeconds <= 0) return ShowBalance(rest);
     const auto show = [this](double amount) { ShowBalance(amount); };
     BalanceTween = Tweens::Number(this, shownBalance, rest, options.debitSeconds, show);

@@ -54,7 +54,7 @@ void SlotBehaviour::SetInitialUI() {
         for (int row = 0; row < reels->Options().rows; ++row)
             for (int reel = 0; reel < reels->Options().reels; ++reel) reels->At({row, reel}).StartAnimation(false);
     }
-    PayCalculator->SetLines(initialData.gameData.lines);
+    if (PayCalculator) PayCalculator->SetLines(initialData.gameData.lines);
     SetBet(0);
     ShowWin(0, options.clearedWinFormat);
     UpdateBalanceDisplay(initialData.balance);
@@ -68,12 +68,12 @@ double SlotBehaviour::TotalBet() const {
     return LineBet() * (options.Lines > 0 ? options.Lines : int(initialData.gameData.lines.size()));
 }
 
-void SlotBehaviour::SetBet(int index) {
+void SlotBehaviour::SetBet(int index, bool refreshesPays) {
     BetCounter = index;
     controls.LineBet_text->SetText(options.lineBetText.empty() ? FormatNumber(LineBet(), options.betFormat)
                                                                : options.lineBetText);
     controls.TotalBet_text->SetText(FormatNumber(TotalBet(), options.betFormat));
-    RefreshPays();
+    if (refreshesPays) RefreshPays();
 }
 
 void SlotBehaviour::ChangeBet(bool IncDec) {
@@ -83,7 +83,7 @@ void SlotBehaviour::ChangeBet(bool IncDec) {
 
 void SlotBehaviour::MaxBet() {
     audio->PlayButtonAudio();
-    SetBet(int(initialData.gameData.bets.size()) - 1);
+    SetBet(int(initialData.gameData.bets.size()) - 1, options.maxBetRefreshesPays);
     if (options.maxBetChecksBalance) CompareBalance();
 }
 

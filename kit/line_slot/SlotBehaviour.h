@@ -16,8 +16,8 @@ public:
     virtual void AutoSpin();
     /// The round that is running is played to its end.
     virtual void StopAutoSpin();
-    void ChangeBet(bool IncDec);
-    void MaxBet();
+    virtual void ChangeBet(bool IncDec);
+    virtual void MaxBet();
     void TurboToggle();
     /// Takes a balance that the server gave outside a round, and checks it against the bet.
     void UpdateBalanceDisplay(double newBalance);
@@ -53,6 +53,8 @@ protected:
     virtual void ClearWins();
     virtual Routine StartReels();
     virtual void Debit();
+    /// What the count-down of `Debit` takes from the balance.
+    virtual double Stake() const { return TotalBet(); }
     virtual Json SpinRequest() const;
     /// A request's payload, with the game's keys.
     Json Payload(const SentDeta& payload) const { return WriteSentDeta(payload, options.sentDetaKeys); }
@@ -96,6 +98,9 @@ protected:
     /// Draws the winning lines and animates their cells.
     virtual void CheckPayoutLineBackend();
     void AnimateWin(const Win& win);
+    /// For wins whose positions are reel indices: line after line, a frame apart, each with the cells of those reels
+    /// on its rows; the lines stay.
+    Routine ShowWinsOnReels();
     void AnimateSymbol(int id);
     virtual void StartGameAnimation(Cell cell) { reels->At(cell).StartAnimation(); }
     /// The pulse of the win text.
@@ -116,7 +121,7 @@ private:
     void WireButtons();
     void ApplyInit(const Json& message);
     void SetInitialUI();
-    void SetBet(int index);
+    void SetBet(int index, bool refreshesPays = true);
     void RefuseSpin();
     Routine RunRound();
     Routine EndFailedRound();

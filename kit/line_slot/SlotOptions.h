@@ -44,6 +44,8 @@ struct SlotOptions {
     /// Of the win of 0 as the game opens and as each round starts; empty is `moneyFormat`.
     std::string clearedWinFormat = {};
     bool maxBetChecksBalance = false;
+    /// Otherwise max bet leaves the paytable's amounts at the bet before it.
+    bool maxBetRefreshesPays = true;
     /// They show, animated, until the first spin. Without them the reels start at random.
     SymbolGrid initialMatrix = {};
 

@@ -23,7 +23,8 @@ void OCController::HandleOrientationChange(OrientationMode mode) {
 }
 
 void OCController::SetLayout(LayoutKind wanted) {
-    if (wanted == std::exchange(current, wanted)) return;
+    if (wanted == current || !IsReady()) return;
+    current = wanted;
     for (const Tween& tween : std::exchange(activeTweens, {})) tween.Kill();
     for (const Shown& entry : shown)
         if (entry.node) entry.node->SetActive(entry.layout == current);

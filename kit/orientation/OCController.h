@@ -34,6 +34,11 @@ public:
     /// After the layout has changed.
     Event<LayoutKind> onChanged;
 
+protected:
+    /// Whether a layout may be applied now; a game that holds references of its own checks them here, so that a
+    /// layout is applied whole or not at all.
+    virtual bool IsReady() const { return true; }
+
 private:
     struct Shown {
         Ref<Node> node;

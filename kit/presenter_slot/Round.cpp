@@ -51,7 +51,182 @@ void FreeGameRound::RecordSpin(double winAmount, int serverSpinsRemaining) {
 
 // The reels
 
-SlotView::SlotView(Node& area, GameAudio& audio, const StripOptions& options) : StripReels(area, audio, options) {}
+SlotView::SlotView(Node& area, GameAudio& audio, const StripOptions& options)
+    : StripReels(area, audio, options), squareWinHolder(Group(area, "SquareWinHolder")) {
+    // Over the cells' frames, under their amounts.
+    if (const Node* amounts = area.Find("WinAmounts")) squareWinHolder->SetSiblingIndex(amounts->SiblingIndex());
+}
+
+void SlotView::StartSpin() {
+    if (!IsSpinning()) {
+        StopWins();
+        // The loop comes back at its level.
+        reelLoopFade.Stop();
+        reelLoopVolume.Kill();
+    }
+    StripReels::StartSpin();
+}
+
+Routine SlotView::StopSingleReel(int column, Landing landing) {
+    if (column == setup.reelCount - 1 && reelLoopFadeOut > 0)
+        reelLoopFade = StartRoutine(FadeReelLoop(StopDelay(column, landing)));
+    co_await StripReels::StopSingleReel(column, landing);
+}
+
+Routine SlotView::FadeReelLoop(float after) {
+    if (after > 0) co_await Wait(after);
+    if (isBonusActive || !audio->IsPlaying("spin-loop")) co_return;
+    AudioSource& source = audio->Source("loop");
+    reelLoopVolume.Kill();
+    reelLoopVolume = Tweens::Number(this, source.volume, 0, reelLoopFadeOut,
+                                    [source = Ref(source)](double volume) { source->volume = float(volume); });
+}
+
+void SlotView::StopWins() {
+    presentation.Stop();
+    ClearWinLook();
+}
+
+std::vector<int> SlotView::OnGrid(const std::vector<WinLine>& lines) const {
+    std::set<int> positions;
+    const int cells = setup.reelCount * setup.rowCount;
+    for (const WinLine& line : lines)
+        for (const int position : line.positions)
+            if (position >= 0 && position < cells) positions.insert(position);
+    return {positions.begin(), positions.end()};
+}
+
+int SlotView::TotalCell() const {
+    const int column = std::clamp(winLook.winTextColumnIndex, 0, setup.reelCount - 1);
+    return (setup.rowCount / 2) * setup.reelCount + column;
+}
+
+int SlotView::LineCell(const WinLine& line) const {
+    const int column = std::clamp(winLook.winTextColumnIndex, 0, setup.reelCount - 1);
+    const std::vector<int> positions = OnGrid({line});
+    if (positions.empty()) return TotalCell();
+    const auto there = std::ranges::find_if(line.positions, [&](int position) {
+        return std::ranges::find(positions, position) != positions.end() && position % setup.reelCount == column;
+    });
+    // A line without a cell in that column takes the row of its last one.
+    const int position = there != line.positions.end() ? *there : positions.back();
+    return (position / setup.reelCount) * setup.reelCount + column;
+}
+
+void SlotView::ShowAmount(int cell, double amount) {
+    const int cells = setup.reelCount * setup.rowCount;
+    for (int position = 0; position < cells; ++position) Wins().CellAt(position).Clear();
+    if (amount > 0) Wins().CellAt(cell).ShowWinLineText(options.wins.formatAmount(amount));
+}
+
+void SlotView::MarkSquares(const std::vector<int>& positions) {
+    if (!winLook.marksSquares || (squares.empty() && positions.empty())) return;
+    const int cells = setup.reelCount * setup.rowCount;
+    if (int(squares.size()) != cells) {
+        squareWinHolder->DestroyChildren();
+        squares.clear();
+        const float side = std::min(CellSize().x, CellSize().y);
+        for (int column = 0; column < setup.reelCount; ++column)
+            for (int row = 0; row < setup.rowCount; ++row) {
+                Node& square = Picture(*squareWinHolder, fmt::format("Square{}{}", column, row),
+                                       {.at = PositionOf(column, row), .size = {side, side}, .sprite = "win-square"})
+                                   .GetNode();
+                square.SetActive(false);
+                squares.emplace_back(square);
+            }
+    }
+    for (int column = 0; column < setup.reelCount; ++column)
+        for (int row = 0; row < setup.rowCount; ++row) {
+            const bool lit = std::ranges::find(positions, row * setup.reelCount + column) != positions.end();
+            squares.at(column * setup.rowCount + row)->SetActive(lit);
+        }
+}
+
+void SlotView::ClearWinLook() {
+    MarkSquares({});
+    Wins().KillWinTweens();
+    onLinesShown.Raise({});
+}
+
+Routine SlotView::ShowAndPlay(std::vector<int> positions, bool boxes) {
+    const int cells = setup.reelCount * setup.rowCount;
+    for (int position = 0; position < cells; ++position) Wins().CellAt(position).Dim(options.wins.bystanders);
+    bool hasFrames = false;
+    for (const int position : positions) {
+        StripCell& cell = Wins().CellAt(position);
+        cell.Dim(Color::White);
+        if (boxes) cell.EnableWinBox();
+        const int column = position % setup.reelCount;
+        if (cell.Cover(DisplayMatrix().at(column).at(position / setup.reelCount))) {
+            cell.PlayLoops(1);
+            hasFrames = true;
+        } else {
+            cell.Swell();
+        }
+    }
+    if (winLook.marksSquares) MarkSquares(positions);
+    if (!hasFrames) {
+        co_await Wait(winLook.passSeconds);
+        co_return;
+    }
+    const auto playing = [&] {
+        return std::ranges::any_of(positions, [&](int position) { return Wins().CellAt(position).IsCovered(); });
+    };
+    co_await WaitUntil([&] { return !playing(); }, winLook.longestPass);
+}
+
+Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow show) {
+    StopWins();
+    const std::vector<int> all = OnGrid(lines);
+    if (all.empty()) co_return;
+    double total = 0;
+    for (const WinLine& line : lines) total += line.winAmount;
+    if (total <= 0) total = show.spinWin;
+    const bool boxes = !winLook.marksSquares;
+    if (!options.wins.phaseOneCue.empty() && total > 0) audio->Play(options.wins.phaseOneCue);
+    if (show.isUnattended || show.featureFollows) {
+        if (winLook.showsTotal) ShowAmount(TotalCell(), total);
+        onLinesShown.Raise(lines);
+        if (winLook.showsTotal && landingNow == Landing::Normal) co_await ShowAndPlay(all, boxes);
+        else {
+            presentation = StartRoutine(ShowAndPlay(all, boxes));
+            co_await Wait(winLook.shortSeconds);
+        }
+        StopWins();
+        co_return;
+    }
+    if (winLook.showsTotal) {
+        ShowAmount(TotalCell(), total);
+        onLinesShown.Raise(lines);
+        co_await ShowAndPlay(all, boxes);
+    }
+    // The round goes on while the presentation does.
+    presentation = StartRoutine(GoOn(std::move(lines), total));
+}
+
+Routine SlotView::GoOn(std::vector<WinLine> lines, double total) {
+    const float delay = winLook.phase2LineDelay > 0 ? winLook.phase2LineDelay : 1.2f;
+    const bool boxes = !winLook.marksSquares;
+    std::erase_if(lines, [this](const WinLine& line) { return OnGrid({line}).empty(); });
+    if (winLook.showsTotal) co_await Wait(delay);
+    const bool inTurn = !winLook.showsTotal || lines.size() >= 2;
+    do {
+        if (inTurn)
+            for (const WinLine& line : lines) {
+                ShowAmount(LineCell(line), line.winAmount);
+                onLinesShown.Raise({line});
+                if (!options.wins.lineCue.empty()) audio->Play(options.wins.lineCue);
+                co_await ShowAndPlay(OnGrid({line}), boxes);
+                co_await Wait(delay);
+            }
+    } while (!winLook.showsTotal);
+    const std::vector<int> all = OnGrid(lines);
+    while (true) {
+        ShowAmount(TotalCell(), total);
+        onLinesShown.Raise(lines);
+        co_await ShowAndPlay(all, boxes);
+    }
+}
 
 std::vector<int> SlotView::AnticipatedColumns(const Matrix& matrix) const {
     std::vector<int> columns;
@@ -90,6 +265,13 @@ void SlotView::KeepWilds() {
         Tweens::Scale(copy, 1.06f, 0.5f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
         stickyWilds.emplace(position, copy);
     }
+}
+
+void SlotView::SetBonusActive(bool active) {
+    isBonusActive = active;
+    if (!active) return;
+    audio->Stop("spin-loop");
+    audio->Stop("anticipation");
 }
 
 void SlotView::ClearStickyWilds() {
@@ -135,7 +317,7 @@ Routine SlotView::Glow(std::vector<int> columns, Landing landing) {
         glow.SetScale(1);
         Tweens::Kill(glow);
         Tweens::Scale(glow, 1.03f, 0.25f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
-        audio->Play("anticipation");
+        if (!isBonusActive) audio->Play("anticipation");
         const float until = StopDelay(column, landing);
         if (const double wait = until - (Clock::Time() - start); wait > 0) co_await Wait(float(wait));
         audio->Stop("anticipation");
@@ -175,7 +357,11 @@ int GameManager::AwardedSpins(const Slot::SpinResult& result, const ResultFeatur
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
     ResultFeatures found;
     Slot::SpinResult result = ReadSpin(message, found);
-    const int awarded = std::max(AwardedSpins(result, found), 0);
+    int awarded = std::max(AwardedSpins(result, found), 0);
+    const bool announcesBonus = found.bonusPicks > 0 && found.bonusPrizes > 0;
+    if (!IsInFreeSpins() && deferredFreeGames > 0) awarded = std::exchange(deferredFreeGames, 0);
+    else if (!IsInFreeSpins() && awarded > 0 && announcesBonus && bonusGoesFirst)
+        deferredFreeGames = std::exchange(awarded, 0);
     Slot::FreeSpinData& counts = result.freeSpinData;
     if (IsInFreeSpins()) {
         FreeGameRound next = round;
@@ -198,6 +384,11 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
     result.hasFeature = (IsInFreeSpins() && counts.isTriggered) || (found.bonusPicks > 0 && found.bonusPrizes > 0);
     features = found;
     return result;
+}
+
+Answer<Json> GameManager::StartSpin() {
+    slotView->SetBonusActive(isInBonus);
+    return Slot::GameManager::StartSpin();
 }
 
 WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
@@ -230,14 +421,15 @@ Routine GameManager::PlayBonus(int picks, int prizes, bool announced) {
     // A bonus ends autoplay.
     StopAutoPlay();
     isInBonus = true;
+    slotView->SetBonusActive(true);
     if (announced) {
         slotView->Wins().BoxAll(bonusSymbolId);
         client.audio->Play("bonus-trigger");
         co_await Wait(TriggerSeconds());
     }
-    client.audio->Stop("spin-loop");
     co_await bonus->Play(picks, prizes, IsInFreeSpins());
     isInBonus = false;
+    slotView->SetBonusActive(false);
     const double win = bonus->TotalWin();
     if (!lastResult) {
         // Resumed at the init, outside a round.
@@ -258,6 +450,18 @@ Routine GameManager::PlayBonus(int picks, int prizes, bool announced) {
     client.ui->UpdateBalanceDisplay(lastResult->balance);
 }
 
+void GameManager::StartAfresh() {
+    AbandonRound();
+    if (bonus) bonus->Cancel();
+    isInBonus = false;
+    slotView->SetBonusActive(false);
+    round = {};
+    features = {};
+    deferredFreeGames = 0;
+    slotView->Wins().KillWinTweens();
+    slotView->ClearStickyWilds();
+}
+
 void GameManager::OnRoundEnded(const Slot::SpinResult&) {
     if (!IsInFreeSpins() && !lastResult) features = {};
 }
@@ -270,9 +474,11 @@ void GameManager::OnDisconnected() {
 void GameManager::EndFailedRound(const RoundFailure& failure) {
     Slot::GameManager::EndFailedRound(failure);
     isInBonus = false;
+    slotView->SetBonusActive(false);
     if (IsInFreeSpins()) freeSpins = {};
     round = {};
     features = {};
+    deferredFreeGames = 0;
 }
 
 } // namespace Kit::Presenter

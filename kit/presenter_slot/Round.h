@@ -52,6 +52,27 @@ public:
     virtual double TotalWin() const = 0;
     /// The balance of the bonus's last answer, if one gave it.
     virtual std::optional<double> LastBalance() const = 0;
+    /// Ends at once, leaving nothing on the screen, for a game that starts afresh.
+    virtual void Cancel() {}
+};
+
+/// How the wins of a presenter-style client show. In manual play: first every winning cell with the total on the middle
+/// cell of the amount column, then, with two lines or more, each line once with its amount on that column's cell of its
+/// row, then the total again and again until the next spin. Without `showsTotal` the lines come in turn at once,
+/// without end. Autoplay and free spins show every winning cell once.
+struct WinLook {
+    bool showsTotal = true;
+    /// Square markers light over the winning cells, in place of their boxes.
+    bool marksSquares = true;
+    /// The column whose cells carry the amounts: the third reel.
+    int winTextColumnIndex = 2;
+    /// After the first stage, and after each line.
+    float phase2LineDelay = 1;
+    /// A pass over cells without frames, and the longest that frames may hold one.
+    float passSeconds = 1.5f;
+    float longestPass = 2.5f;
+    /// The short presentation at turbo, or at any speed without the total.
+    float shortSeconds = 1.5f;
 };
 
 /// The reels of a presenter-style client: they stop column by column, and hold a column back, glowing, once enough of
@@ -60,11 +81,25 @@ class SlotView : public StripReels {
 public:
     SlotView(Node& area, GameAudio& audio, const StripOptions& options);
 
+    WinLook winLook;
+    /// The lines that show now: all of them, or one in turn; none once the presentation is cleared.
+    Event<std::vector<WinLine>> onLinesShown;
+
+    void StartSpin() override;
+    Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
+    /// Ends the presentation, at once.
+    void StopWins();
+    /// The cell that carries the total, and that which carries a line's amount.
+    int TotalCell() const;
+    int LineCell(const WinLine& line) const;
+
     /// Two of any of these before a column hold it back, for `anticipation` (`turboAnticipation` at a faster landing).
     std::vector<int> anticipatedSymbols;
     int anticipationCount = 2;
     float anticipation = 2.5f;
     float turboAnticipation = 1.0f;
+    /// The reels' loop fades out over this long once the last column starts to land; a bonus cuts it at once.
+    float reelLoopFadeOut = 0.12f;
 
     Routine Land(Matrix matrix, Landing landing) override;
     /// The columns that are held back for the matrix, in their order.
@@ -75,17 +110,43 @@ public:
     /// `ClearStickyWilds`.
     void KeepWilds();
     void ClearStickyWilds();
+    /// While a bonus runs no anticipation sounds; turning it on silences the reels at once.
+    void SetBonusActive(bool active);
 
 protected:
     float StopDelay(int column, Landing landing) const override;
+    Routine StopSingleReel(int column, Landing landing) override;
+
+    // The pieces of a presentation, for a game that tells its wins in its own order.
+
+    /// One pass of the cells' frames over the positions, the rest dimmed, with their boxes or markers.
+    Routine ShowAndPlay(std::vector<int> positions, bool boxes);
+    /// On that cell alone; none with no amount.
+    void ShowAmount(int cell, double amount);
+    void MarkSquares(const std::vector<int>& positions);
+    void ClearWinLook();
+    /// The lines' cells that lie on the grid, each once.
+    std::vector<int> OnGrid(const std::vector<WinLine>& lines) const;
+
+    /// What runs on after `ShowWins` has ended.
+    RoutineHandle presentation;
 
 private:
     Routine Glow(std::vector<int> columns, Landing landing);
+    Routine FadeReelLoop(float after);
+    Routine GoOn(std::vector<WinLine> lines, double total);
+
+    Ref<Node> squareWinHolder;
+    /// Column by column: the marker of a cell is column * rows + row.
+    std::vector<Ref<Node>> squares;
 
     std::vector<int> held;
     std::vector<Ref<Node>> glows;
     std::map<int, Ref<Node>> stickyWilds;
     Landing landingNow = Landing::Normal;
+    bool isBonusActive = false;
+    RoutineHandle reelLoopFade;
+    Tween reelLoopVolume;
 };
 
 /// The round of a presenter-style client. It keeps the free-game round, with its multiplier and wins, plays a
@@ -117,11 +178,14 @@ protected:
     virtual int AwardedSpins(const Slot::SpinResult& result, const ResultFeatures& found) const;
 
     void SetFreeGameRules(int spinsAwarded, int retriggerSpins, int winMultiplier);
+    /// Drops the round, its free games and its bonus, and every presentation, for an init that starts afresh.
+    void StartAfresh();
     /// Plays the bonus; `announced` first boxes its symbols on the reels, which a bonus resumed at the init skips.
     Routine PlayBonus(int picks, int prizes, bool announced = true);
     int CountScatters(const Matrix& matrix) const;
 
     Slot::SpinResult ReadResult(const Json& message) final;
+    Answer<Json> StartSpin() override;
     WinShow ShowFor(const Slot::SpinResult& result) const override;
     double ShownWin(const Slot::SpinResult& result) const override;
     Routine PresentFeatures() override;
@@ -132,6 +196,9 @@ protected:
     const Ref<SlotView> slotView;
     FreeGameRound round;
     ResultFeatures features;
+    /// Free games won beside a bonus wait for the bonus and the next spin, whose result starts them; otherwise they
+    /// drop the bonus.
+    bool bonusGoesFirst = false;
 
 private:
     float TriggerSeconds() const { return Speed() == Slot::SpinSpeed::Normal ? 2.0f : 1.5f; }
@@ -141,6 +208,8 @@ private:
     int multiplier = 3;
     bool retriggers = false;
     bool isInBonus = false;
+    /// Won beside a bonus, for the next result.
+    int deferredFreeGames = 0;
 };
 
 } // namespace Kit::Presenter

@@ -42,6 +42,8 @@ struct WinShow {
     std::optional<bool> replays = {};
     /// As each line comes in turn. With one, a single line shows its amount too.
     std::function<void(const WinLine&)> onLineShown = {};
+    /// The first phase's cue in place of the presentation's own; empty keeps that.
+    std::string phaseOneCue = {};
 };
 
 struct SymbolTap {

@@ -81,6 +81,11 @@ void Strip::CycleReelSymbols() {
     if (++cycles == 1 && (gap != 0 || rest != 0)) ResetLayout();
 }
 
+void Strip::Step(std::optional<int> entering) {
+    CycleReelSymbols();
+    if (entering) SetSymbol(-options.buffersAbove, *entering);
+}
+
 Tween Strip::Land(bool quick) {
     const float height = Wrap(strip->Position().y - rest, rowHeight);
     Rest();

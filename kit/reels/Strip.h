@@ -40,6 +40,14 @@ public:
     Tween SlideTo(float rows, float seconds);
     void Rest();
 
+    // For a reel that moves its strip itself, one step at a time.
+
+    /// Every picture moves one image down, and `entering`, or a filler, comes in at the top. It counts as a step.
+    void Step(std::optional<int> entering = {});
+    /// The column of images, which rests at y = 0.
+    Node& Column() const { return *strip; }
+    float RowHeight() const { return rowHeight; }
+
 private:
     struct Cell {
         Ref<Image> image;

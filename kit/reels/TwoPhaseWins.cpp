@@ -64,7 +64,8 @@ Routine TwoPhaseWins::ShowTogether(std::vector<WinLine> lines, WinShow show) {
         if (options.totalShowTime)
             totalClear = After(this, *options.totalShowTime, [this] { total->SetActive(false); });
     }
-    if (!options.phaseOneCue.empty()) audio->Play(options.phaseOneCue);
+    if (const std::string& cue = show.phaseOneCue.empty() ? options.phaseOneCue : show.phaseOneCue; !cue.empty())
+        audio->Play(cue);
     co_await AnimateWinPositions(lines, show.isUnattended ? 1 : options.winSymbolLoopCount, show);
     Clear();
     const bool replays = show.replays.value_or(!show.isUnattended && !show.featureFollows);

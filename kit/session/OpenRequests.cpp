@@ -16,6 +16,11 @@ bool Fits(const RequestOptions& request, const OpenRequests::Arrival& arrival) {
         return std::ranges::any_of(request.ids, [&](const std::string& id) {
             return Contains(arrival.text, fmt::format(R"("id":"{}")", id));
         });
+    if (arrival.quotedIds) {
+        const std::string text = ToLower(arrival.text);
+        return std::ranges::any_of(
+            request.ids, [&](const std::string& id) { return Contains(text, fmt::format(R"("{}")", ToLower(id))); });
+    }
     // What cannot be read, or says no without an id, can only have been meant for whoever waits.
     if (!arrival.message || !arrival.message->IsObject()) return true;
     const std::string id = (*arrival.message)["id"].AsString();

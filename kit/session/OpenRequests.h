@@ -16,6 +16,8 @@ public:
         bool rawIdFilter = false;
         /// A parsed id counts in any letter case.
         bool idsInAnyCase = false;
+        /// An id counts wherever the text holds it between double quotes, in any letter case.
+        bool quotedIds = false;
     };
 
     std::shared_ptr<OpenRequest> Open(RequestOptions options);

@@ -44,6 +44,19 @@ TEST_F(OpenRequestsTest, AMessageSettlesARequestByItsId) {
     }
 }
 
+TEST_F(OpenRequestsTest, AQuotedIdCountsWhereverItStandsInAnyCase) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {R"({"id": "prizE", "amount": 3})", "3"},    {R"({"kind":"PRIZE","amount":4})", "4"},
+        {R"({"id":"Prizes","amount":5})", "open"},   {R"({"id":"Other","success":false})", "open"},
+        {R"({"id":"prize","amount":[]})", "failed"},
+    };
+    for (const auto& [text, state] : cases) {
+        const Answer<Prize> answer = Ask({.ids = {"Prize"}});
+        requests.Deliver({.text = text, .message = Json::Parse(text), .quotedIds = true});
+        EXPECT_EQ(StateOf(answer), state) << text;
+    }
+}
+
 TEST_F(OpenRequestsTest, AnAnswerGoesToTheOldestThatStillWaits) {
     const Answer<Prize> overdue = Ask({.timeLimit = 1});
     const Answer<Prize> first = Ask({});

@@ -83,7 +83,8 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
         return LoseLink(LinkLoss::ClosedByServer);
     }
 
-    const bool answers = requests.Deliver({"", text, message, options.rawIdFilter, options.idsInAnyCase}) != nullptr;
+    const bool answers = requests.Deliver({"", text, message, options.rawIdFilter, options.idsInAnyCase,
+                                           options.quotedIdFilter}) != nullptr;
     if (answers || !options.rawIdFilter) Write(Log::Level::Info, options.log.result, text);
     if (!message) return;
     if (!answers && event != "game:init" && !messages.contains(id)) Write(Log::Level::Info, options.log.unsupported);

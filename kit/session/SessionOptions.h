@@ -114,6 +114,9 @@ struct SessionOptions {
     bool rawIdFilter = false;
     /// Otherwise the parsed id of an answer must match in letter case too.
     bool idsInAnyCase = false;
+    /// An answer's id counts wherever its text holds it between double quotes, in any letter case, whatever the
+    /// member: `"resultdata"` answers "ResultData".
+    bool quotedIdFilter = false;
     Entering entering = Entering::Once;
     ExitUser exitUser = ExitUser::CloseLink;
     SocketErrors errors = SocketErrors::Log;

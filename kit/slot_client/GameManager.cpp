@@ -70,6 +70,21 @@ void GameManager::CancelRound(const RoundFailure& failure) {
     EndFailedRound(failure);
 }
 
+void GameManager::AbandonRound() {
+    playing.Stop();
+    celebration.Stop();
+    winPopup->CancelImmediate();
+    balanceCount.Kill();
+    autoPlay.reset();
+    savedAutoPlay.reset();
+    freeSpins = {};
+    lastResult.reset();
+    stakeTaken = 0;
+    stopRequested = isWindingDown = isPresenting = isAwaitingPress = false;
+    if (reels->IsSpinning()) StartRoutine(reels->Land(restingMatrix, Landing::Quick));
+    if (currentState != GameState::Initializing) currentState = GameState::Idle;
+}
+
 void GameManager::OnServerBalanceSync(double amount) {
     stakeTaken = 0;
     SetBalance(amount);

@@ -158,6 +158,9 @@ protected:
     /// Ends the round under way at once as a failed one, through `EndFailedRound`: for a message that the round must
     /// not outlive, such as a repeated init.
     void CancelRound(const RoundFailure& failure);
+    /// Drops the round under way, whatever it presents, and free spins and autoplay with it, without a failure: for an
+    /// init that starts the game afresh. Reels that turn land on what they showed before.
+    void AbandonRound();
     /// Fails the round unless the matrix has the reels' size.
     void ExpectWhole(const Matrix& matrix) const;
     void SetState(GameState state) { currentState = state; }

@@ -55,6 +55,14 @@ Routine TieredWinPopup::ShowBigWin(double win, double ratio) {
     winTypePopupObject->SetActive(false);
 }
 
+void TieredWinPopup::CancelImmediate() {
+    if (!winTypePopupObject->IsActiveSelf()) return;
+    audio->Stop("win-popup");
+    if (rain) rain->StopStarRain();
+    Tweens::KillInside(*winTypePopupObject);
+    winTypePopupObject->SetActive(false);
+}
+
 void TieredWinPopup::Open(const WinTier& tier) {
     for (const Ref<Node>& title : titles) title->SetActive(title->Name() == tier.title);
     Node& popup = *winTypePopupObject;

@@ -31,6 +31,7 @@ public:
     TieredWinPopup(Node& popup, GameAudio& audio, TieredPopupOptions options);
 
     Routine ShowBigWin(double win, double ratio) override;
+    void CancelImmediate() override;
 
     /// As it opens, and as it begins to close.
     Event<> onOpened, onClosing;

@@ -10,10 +10,13 @@ bool HoldHandler::AcceptsInput() const {
 void HoldHandler::OnPointerDown(const PointerEvent&) {
     if (!AcceptsInput()) return;
     hold.Cancel();
-    hold = After(this, holdDuration, [this] {
-        hold = {};
-        onHold.Raise();
-    });
+    hold = After(
+        this, holdDuration,
+        [this] {
+            hold = {};
+            onHold.Raise();
+        },
+        clock);
 }
 
 void HoldHandler::OnPointerUp(const PointerEvent&) {

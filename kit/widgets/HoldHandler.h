@@ -9,8 +9,10 @@ class HoldHandler : public Component, public PointerHandler {
 public:
     explicit HoldHandler(float holdDuration = 3) : holdDuration(holdDuration) {}
 
-    /// In game time.
+    /// In game time, unless `clock` says otherwise.
     float holdDuration;
+    /// Real time keeps the hold the same length whatever the game's time scale.
+    TimeBase clock = TimeBase::Game;
     /// Released in time, without having left the button.
     Event<> onClick;
     /// Raised while the pointer is still down; its release then raises nothing.

@@ -6,10 +6,14 @@ import { money } from "./money.mjs";
  * The whole server of such a slot, on a `wheelSlot` with `spinBonus: [0]`, whose "wheel" outcome stands for the bonus.
  * Each pick pays one of `pays`, in line bets, until the prizes dealt for the bonus run out (`dealt` is their lowest
  * and highest count); the next pays nothing and names the bonus's whole win, the spin's included. With `picks`, a
- * bonus whose every item paid ends with its last. `outcomes` names bonuses by their number of prizes. With `jackpot`
- * the slot keeps its jackpot, and "jackpot with bonus" opens both.
+ * bonus whose every item paid ends with its last. `outcomes` names bonuses by their number of prizes. The result
+ * tells the bonus as `{[bonusKey]: true}`. With `jackpot` the slot keeps its jackpot, and "jackpot with bonus" opens
+ * both.
  */
-export function pickBonusSlot(slot, { pays, picks = Infinity, dealt = [0, 3], outcomes, jackpot = false }) {
+export function pickBonusSlot(
+  slot,
+  { pays, picks = Infinity, dealt = [0, 3], outcomes, bonusKey = "istriggered", jackpot = false },
+) {
   const bets = slot.init({ player: {} }).gameData.bets;
   const { wheel } = slot.outcomes;
   const dropped = jackpot ? /wheel|scatter/ : /jackpot|wheel|scatter/;
@@ -64,7 +68,7 @@ export function pickBonusSlot(slot, { pays, picks = Infinity, dealt = [0, 3], ou
           state.bonus = { prizes, left: picks, bet, total: 0, spinWin: answer.payload.winAmount };
         }
         const { jackpot: won, bonus: wheelBonus, ...rest } = answer;
-        return { ...rest, ...(jackpot && { jackpot: won }), bonus: { istriggered } };
+        return { ...rest, ...(jackpot && { jackpot: won }), bonus: { [bonusKey]: istriggered } };
       },
       GAMBLE: cardGamble,
       BONUS: pick,

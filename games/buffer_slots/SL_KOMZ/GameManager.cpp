@@ -1,21 +1,11 @@
 #include "GameManager.h"
 
+#include "kit/buffer_reels/BufferRowGame.h"
+
 namespace Platform::Games::SL_KOMZ {
 namespace {
 
-Slot::RoundOptions Rules() {
-    return {.stake = Slot::Stake::BetTimesDivisor,
-            .quickSpinCycleDuration = 0.1f,
-            .winNeedsLines = true,
-            .ratioBase = Slot::RatioBase::Stake,
-            .WinThreshold = BigWinMultiplierThreshold,
-            .bigWinDelay = 1.5f,
-            .bigWinCue = "",
-            .autoPlayCounted = Slot::CountedAt::End,
-            .firstFreeSpinDelay = 0,
-            .nextFreeSpinDelay = 0,
-            .clearsWinAfterFreeSpins = false};
-}
+Slot::RoundOptions Rules() { return BufferRowRules(BigWinMultiplierThreshold); }
 
 } // namespace
 
@@ -23,10 +13,7 @@ GameManager::GameManager(const Slot::Client& client, BufferReels& reels, const F
     : Slot::GameManager(client, reels, *views.bigWin, Rules()), buffer(reels), views(views),
       paytable(std::move(paytable)), startButton(SpinPlaceButtons(client, "FreeGamesStart", "START")) {
     startButton.OnClick(this, [this] { PressStart(); });
-    // Leaving shows the loading popup until the lobby takes over.
-    client.session->OnGameExited.Add(this, [popups = client.popups] {
-        if (!popups->IsLoadingPopupActive()) popups->ShowLoadingPopup(0);
-    });
+    ShowLoadingOnExit(client, *this);
 }
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {

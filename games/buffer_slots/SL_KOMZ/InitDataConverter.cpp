@@ -106,19 +106,13 @@ Config ConvertToGameConfig(const InitData& init) {
     for (const std::optional<ServerSymbolInfo>& entry : *init.uiData.paylines.symbols) {
         if (!entry) continue;
         const ServerSymbolInfo& symbol = *entry;
-        const std::string group = ToLower(std::string(Trim(symbol.group.value_or(""))));
         const std::vector<double> pays = ConvertPaytable(symbol, config.reelCount);
-        const bool isWild = group == "wild";
-        const bool isScatter = group == "scatter";
+        const auto [isWild, isScatter] = ReadSymbolGroup(symbol.group, symbol.id, symbol.name);
         const int minMatch = pays.empty() ? 0 : config.reelCount + 1 - int(pays.size());
         if (!pays.empty() && symbol.minMatch > 0 && symbol.minMatch != minMatch)
             Log::Error("[InitDataConverter] Symbol id {0} (name '{1}') sends minMatch {2} but its paytable starts at "
                        "{3}-of-a-kind — using the paytable's.",
                        symbol.id, symbol.name, symbol.minMatch, minMatch);
-        if (!isWild && !isScatter && group != "high" && group != "low")
-            Log::Error("[InitDataConverter] Symbol id {0} (name '{1}') has unrecognised group '{2}' — it will be "
-                       "treated as an ordinary symbol.",
-                       symbol.id, symbol.name, symbol.group.value_or(""));
         config.symbols.push_back({.id = symbol.id,
                                   .name = symbol.name,
                                   .multipliers = pays,

@@ -1,38 +1,26 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/buffer_reels/BufferRowGame.h"
 
 namespace Platform::Games::SL_KOMZ {
 namespace {
 
 Slot::ClientOptions Options() {
-    Slot::ClientOptions options{
-        .audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Loop},
-                                      {"trigger-land", {"scatter"}},
-                                      {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop},
-                                      {"take", {"coins", "click"}},
-                                      {"congratulations", {"fanfare"}},
-                                      {"total-win", {"count"}, Cue::Kind::Loop},
-                                      {"transition", {"whoosh"}},
-                                      {"frame-effect", {"reveal"}},
-                                      {"orb-reveal", {"pop"}},
-                                      {"orb-prize", {"coin"}},
-                                      {"free-spins-music", {}, Cue::Kind::Music}}),
-        .layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -70}, .scale = 0.76f}},
-        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .linesCaption = "WAYS"},
-        .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
-        .card = {.xSpacing = 290, .autoCloseDuration = 2, .size = {340, 240}}};
-    SessionOptions& session = options.session;
-    session.keepsEmptyNameSpace = true;
-    session.connectTimeout = 3;
-    session.entering = Entering::EveryInit;
-    session.exitWait = 0;
-    // The reconnection popup counts from the first missed answer.
-    session.heartbeat.startsWithInit = true;
-    session.heartbeat.warnAtMiss = 1;
-    session.log.sent = "";
-    session.log.backgroundTimeout = "[SL-KOMZ] Background timeout: closing connection.";
-    session.log.missingAuth = "[SL-KOMZ] Missing platform authentication.";
+    Slot::ClientOptions options = BufferRowClientOptions("SL-KOMZ");
+    options.audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Loop},
+                                         {"trigger-land", {"scatter"}},
+                                         {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop},
+                                         {"take", {"coins", "click"}},
+                                         {"congratulations", {"fanfare"}},
+                                         {"total-win", {"count"}, Cue::Kind::Loop},
+                                         {"transition", {"whoosh"}},
+                                         {"frame-effect", {"reveal"}},
+                                         {"orb-reveal", {"pop"}},
+                                         {"orb-prize", {"coin"}},
+                                         {"free-spins-music", {}, Cue::Kind::Music}});
+    options.layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -70}, .scale = 0.76f}};
+    options.card = {.xSpacing = 290, .autoCloseDuration = 2, .size = {340, 240}};
     return options;
 }
 
@@ -48,10 +36,7 @@ BufferReelOptions ReelOptions() {
 
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
-    const Slot::Client client = Slot::BuildClient(root, options);
-    Node& ways = *client.ui->hud.totalLineCountText->GetNode().Parent();
-    Title(ways, "Caption", {.at = {0, -34}, .size = {180, 32}, .text = "WAYS", .fontSize = 26, .color = Color::White});
-    Slot::StandardGuide(*client.guide);
+    const Slot::Client client = BuildBufferRowClient(root, options);
 
     const BufferReelOptions look = ReelOptions();
     Picture(*client.board, "Frame", {.size = look.WindowSize() + Vec2(72, 64), .sprite = "frame"});

@@ -1,4 +1,5 @@
 import { asTexts, cellsOf, money, range, spinReels, sprinkle, sum, waysWins } from "../../../server/rules/index.mjs";
+import { takeStake } from "../../../kit/buffer_reels/rules.mjs";
 
 const WILD = 11;
 const ORB = 12;
@@ -204,11 +205,7 @@ export default {
   requests: {
     SPIN(session, request) {
       const { state, random } = session;
-      const isFree = Boolean(state.free);
-      const betIndex = state.free?.betIndex ?? request.betIndex;
-      const bet = session.choose(bets, betIndex);
-      const stake = money(bet * creditDivisor);
-      session.stake(isFree ? 0 : stake);
+      const { isFree, betIndex, bet, stake } = takeStake(session, request, bets, creditDivisor);
       const frames = state.free?.frames;
       const plan = state.free?.plan;
       const round = session.draw((rig) => deal(random, { bet, isFree, frames, stake }, { plan, ...rig }));

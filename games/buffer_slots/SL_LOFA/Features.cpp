@@ -25,9 +25,15 @@ PanelOptions Plate(Vec2 size) {
 
 FeaturePopupView::FeaturePopupView(const Slot::Client& client, FeaturePopupOptions chosen)
     : options(chosen), audio(client.audio) {
+    const Color light = Assets::GetColor("accent");
+    const auto rays = [&](Node& panel) {
+        Picture(panel, "Rays", {.size = {1400, 1400}, .sprite = "fx/rays", .color = light.WithAlpha(0.4f)});
+    };
     // Neither blocks the spin button's place, whose buttons answer them.
     popup =
         Panel(*client.celebrations, "FeaturePopup", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.45f)});
+    popup->Add<CanvasGroup>();
+    rays(*popup);
     card = Panel(*popup, "Card", Plate({900, 460}));
     title = Title(*card, "Title", {.at = {0, 120}, .size = {820, 110}, .fontSize = 92});
     count = SpriteDigits(Title(*card, "Count", {.at = {0, -20}, .size = {400, 170}, .fontSize = 160}), "digits");
@@ -35,6 +41,8 @@ FeaturePopupView::FeaturePopupView(const Slot::Client& client, FeaturePopupOptio
     popup->SetActive(false);
 
     total = Panel(*client.celebrations, "TotalWin", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.45f)});
+    total->Add<CanvasGroup>();
+    rays(*total);
     totalCard = Panel(*total, "Card", Plate({820, 360}));
     Title(*totalCard, "Caption", {.at = {0, 90}, .size = {700, 90}, .text = "TOTAL WIN", .fontSize = 80});
     totalAmount =
@@ -42,21 +50,49 @@ FeaturePopupView::FeaturePopupView(const Slot::Client& client, FeaturePopupOptio
     total->SetActive(false);
 }
 
+void FeaturePopupView::KillTweens() {
+    fade.Kill();
+    countUp.Kill();
+}
+
+void FeaturePopupView::Open(Node& panel) {
+    KillTweens();
+    for (Node* shown : {popup.Get(), total.Get()}) Close(*shown);
+    panel.Require<CanvasGroup>().alpha = 1;
+    panel.SetActive(true);
+    Node& rays = *panel.Find("Rays");
+    rays.SetRotation(0);
+    Tweens::RotateBy(rays, -360, options.rotationPeriod).SetEase(Ease::Linear).SetLoops(Tween::endless);
+}
+
+void FeaturePopupView::Close(Node& panel) {
+    Node& rays = *panel.Find("Rays");
+    Tweens::Kill(rays);
+    rays.SetRotation(0);
+    panel.SetActive(false);
+    panel.Require<CanvasGroup>().alpha = 1;
+}
+
+Routine FeaturePopupView::FadeOut(Node& panel) {
+    fade = Tweens::Fade(panel.Require<CanvasGroup>(), 0, options.fadeOutDuration).SetEase(Ease::Linear);
+    co_await fade;
+    Close(panel);
+}
+
 Routine FeaturePopupView::Announce(std::string_view heading, std::string_view words, std::optional<std::string> shown,
                                    float hold) {
-    motion.Kill();
     title->SetText(std::string(heading));
     subtitle->SetText(std::string(words));
     count.GetLabel().GetNode().SetActive(shown.has_value());
     if (shown) count.SetText(*shown);
-    popup->SetActive(true);
-    card->SetScale(0);
+    // Without a count the two lines close up about the middle.
+    title->GetNode().SetY(shown ? 120 : 60);
+    subtitle->GetNode().SetY(shown ? -150 : -70);
+    Open(*popup);
     audio->Play("congratulations");
-    motion = Tweens::Scale(*card, 1, options.popDuration).SetEase(Ease::OutBack);
-    co_await Wait(hold);
-    motion = Tweens::Scale(*card, 0, options.popDuration).SetEase(Ease::InBack);
-    co_await motion;
-    popup->SetActive(false);
+    fade = Tweens::Delay(this, hold);
+    co_await fade;
+    co_await FadeOut(*popup);
 }
 
 Routine FeaturePopupView::ShowMysteryRespin() {
@@ -76,31 +112,27 @@ Routine FeaturePopupView::ShowFreeSpinsAwarded(int spins) {
 }
 
 Routine FeaturePopupView::ShowTotalWin(double amount) {
-    countUp.Kill();
-    total->SetActive(true);
-    totalCard->SetScale(0);
-    Tweens::Scale(*totalCard, 1, options.popDuration).SetEase(Ease::OutBack);
+    Open(*total);
     totalAmount.SetText(Money(0));
     audio->Play("total-win");
-    countUp = Tweens::Number(this, 0, amount, options.totalCountUpDuration,
-                             [this](double shown) { totalAmount.SetText(Money(shown)); });
+    countUp = Tweens::Number(this, 0, amount, options.totalCountUpDuration, [this](double shown) {
+                  totalAmount.SetText(Money(shown));
+              }).SetEase(Ease::Linear);
     co_await countUp;
     audio->Stop("total-win");
     totalAmount.SetText(Money(amount));
 }
 
 Routine FeaturePopupView::HideTotalWin() {
-    countUp.Kill();
+    audio->Stop("total-win");
     if (!total->IsActiveSelf()) co_return;
-    co_await Tweens::Scale(*totalCard, 0, options.popDuration).SetEase(Ease::InBack);
-    total->SetActive(false);
+    KillTweens();
+    co_await FadeOut(*total);
 }
 
 void FeaturePopupView::HideImmediate() {
-    motion.Kill();
-    countUp.Kill();
-    popup->SetActive(false);
-    total->SetActive(false);
+    KillTweens();
+    for (Node* shown : {popup.Get(), total.Get()}) Close(*shown);
 }
 
 SandbellPickView::SandbellPickView(BufferReels& reels, GameAudio& audio) : reels(reels), audio(audio) {
@@ -119,44 +151,50 @@ Routine SandbellPickView::ShowPick(std::vector<int> cells) {
         const Vec2 at = reels->PositionOf(cell % columns, cell / columns);
         Button& bell = ButtonArea(*layer, "Bell", {.at = at, .size = {230, 220}});
         Picture(bell.GetNode(), "Glow", {.size = {260, 260}, .sprite = "fx/glow", .color = Assets::GetColor("accent")});
-        pulses.push_back(Tweens::Scale(bell.GetNode(), 1.1f, 0.45f).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo));
+        pulses.push_back(Tweens::Scale(bell.GetNode(), PickMePulseScale, PickMePulseDuration)
+                             .SetEase(Ease::InOutSine)
+                             .SetLoops(-1, Loop::Yoyo));
         bell.onClick.Add(this, [this, cell] {
             if (tapped) return;
             audio->Play("button");
             tapped = cell;
         });
     }
+    // The bells pulse on until they are revealed.
     co_await WaitUntil([this] { return tapped.has_value(); });
-    for (Tween& pulse : pulses) pulse.Kill();
-    pulses.clear();
 }
 
 void SandbellPickView::Reveal(int picked, const SandbellPickData& data) {
+    for (Tween& pulse : pulses) pulse.Kill();
+    pulses.clear();
     layer->DestroyChildren();
     layer->SetActive(true);
     const int columns = reels->ReelCount();
-    std::vector<int> others;
-    for (const BellCell& bell : data.cells)
-        if (bell.cell != picked) others.push_back(bell.cell);
-    for (std::size_t index = 0; index < data.cells.size(); ++index) {
-        const bool isPicked = index == 0;
-        const int cell = isPicked ? picked : (index - 1 < others.size() ? others[index - 1] : data.cells[index].cell);
+    std::vector<std::pair<int, double>> shown{{picked, data.winValue}};
+    for (const int cell : data.cells)
+        if (cell != picked && shown.size() <= data.missedValues.size())
+            shown.emplace_back(cell, data.missedValues[shown.size() - 1]);
+    for (const auto& [cell, multiplier] : shown) {
+        const bool isPicked = cell == picked;
         Node& spot =
             layer->AddChild(fmt::format("Revealed{}", cell), {.at = reels->PositionOf(cell % columns, cell / columns)});
         if (isPicked) {
-            Image& burst =
-                Picture(spot, "Burst", {.size = {300, 300}, .sprite = "fx/ring", .color = Assets::GetColor("accent")});
-            burst.GetNode().SetScale(0.2f);
-            Tweens::Scale(burst.GetNode(), 1.6f, 0.6f).SetEase(Ease::OutQuad);
-            Tweens::Fade(burst, 0, 0.6f);
+            // The explosion plays once and goes.
+            Image& burst = Picture(spot, "Explosion",
+                                   {.size = {420, 420}, .sprite = "fx/ring", .color = Assets::GetColor("accent")});
+            ImageAnimation& explosion = ImageAnimation::On(burst, Frames::Named("bell-explosion"), false);
+            explosion.deactivatesWhenDone = true;
+            explosion.AnimationSpeed = float(explosion.textureArray.size());
+            explosion.StartAnimation();
+            if (explosion.textureArray.empty()) burst.GetNode().SetActive(false);
             audio->Play("reveal");
         }
         Label& value = Title(spot, "Value",
                              {.size = {220, 120},
-                              .text = Times(data.cells[index].multiplier),
+                              .text = Times(multiplier),
                               .fontSize = 96,
                               .color = isPicked ? Assets::GetColor("accent") : Color::White});
-        value.GetNode().SetScale(isPicked ? 1.35f : 0.8f);
+        value.GetNode().SetScale(isPicked ? PickedValueScale : 1);
     }
 }
 
@@ -170,6 +208,10 @@ void SandbellPickView::HideImmediate() {
 BallGalePickView::BallGalePickView(const Slot::Client& client, Node& slotArea, GameAudio& audio)
     : slotArea(slotArea), audio(audio) {
     board = Panel(*client.board, "GemBoard", Plate({1260, 760}));
+    Image& light =
+        Picture(*board, "Glow", {.size = {1500, 1000}, .sprite = "fx/glow", .color = Assets::GetColor("accent")});
+    glow = ImageAnimation::On(light, Frames::Named("board-glow"));
+    light.GetNode().SetActive(false);
     Title(*board, "Caption", {.at = {-250, 325}, .size = {640, 70}, .text = "PICK A GEM", .fontSize = 60});
     total = Title(*board, "Total",
                   {.at = {330, 325}, .size = {400, 80}, .fontSize = 64, .color = Assets::GetColor("accent")});
@@ -192,9 +234,17 @@ BallGalePickView::BallGalePickView(const Slot::Client& client, Node& slotArea, G
     board->SetActive(false);
 }
 
+void BallGalePickView::StopGlow() {
+    glow->StopAnimation();
+    glow->GetNode().SetActive(false);
+}
+
 void BallGalePickView::ResetToBaseGame() {
     slide.Kill();
     StopGlare();
+    StopGlow();
+    // Whether it shows is the free-spin view's to say.
+    if (const Ref<Node> header = std::exchange(fadedHeader, {})) header->GetOrAdd<CanvasGroup>().alpha = 1;
     board->SetActive(false);
     slotArea->SetY(0);
     slotArea->SetActive(true);
@@ -209,12 +259,16 @@ void BallGalePickView::ResetToBaseGame() {
     }
 }
 
-Routine BallGalePickView::EnterBonus() {
+Routine BallGalePickView::EnterBonus(Node& header) {
     ResetToBaseGame();
     audio->Play("transition");
     slide = Tweens::MoveY(*slotArea, -1100, 0.6f).SetEase(Ease::InCubic);
     co_await slide;
     slotArea->SetActive(false);
+    fadedHeader = header;
+    slide = Tweens::Fade(header.GetOrAdd<CanvasGroup>(), 0, LogoFadeDuration);
+    co_await slide;
+    header.SetActive(false);
     board->SetActive(true);
     board->SetY(-1100);
     slide = Tweens::MoveY(*board, 0, 0.6f).SetEase(Ease::OutCubic);
@@ -294,15 +348,27 @@ void BallGalePickView::EndPicking() {
     isPicking = false;
     StopGlare();
     for (const Gem& gem : gems) gem.button->SetInteractable(false);
+    if (glow->textureArray.empty()) return;
+    glow->doLoopAnimation = true;
+    glow->AnimationSpeed = float(glow->textureArray.size());
+    glow->GetNode().SetActive(true);
+    glow->StartAnimation();
 }
 
 Routine BallGalePickView::ExitBonus() {
     StopGlare();
+    StopGlow();
     audio->Play("transition");
     slide = Tweens::MoveY(*board, -1100, 0.6f).SetEase(Ease::InCubic);
     co_await slide;
     board->SetActive(false);
     board->SetY(0);
+    if (const Ref<Node> header = std::exchange(fadedHeader, {})) {
+        header->GetOrAdd<CanvasGroup>().alpha = 0;
+        header->SetActive(true);
+        slide = Tweens::Fade(header->GetOrAdd<CanvasGroup>(), 1, LogoFadeDuration);
+        co_await slide;
+    }
     slotArea->SetActive(true);
     slide = Tweens::MoveY(*slotArea, 0, 0.6f).SetEase(Ease::OutCubic);
     co_await slide;
@@ -353,16 +419,26 @@ Routine FreeGameView::EnterRound(int shownPlayed, int shownTotal, std::function<
     });
 }
 
-Routine FreeGameView::ExitRound(std::function<void()> covered) {
-    co_await Film([this, covered] {
-        ResetToBaseGame();
-        client.audio->Play("music");
-        if (covered) covered();
-    });
+Routine FreeGameView::ExitRound(std::function<void()> done) {
+    fade.Kill();
+    client.audio->Play("music");
+    CanvasGroup& logo = client.logo->GetOrAdd<CanvasGroup>();
+    logo.alpha = 0;
+    client.logo->SetActive(true);
+    fade =
+        Tweens::Sequence(this)
+            .Join(Tweens::Fade(logo, 1, PanelLogoCrossfadeDuration).SetEase(Ease::Linear))
+            .Join(Tweens::Fade(counter->GetOrAdd<CanvasGroup>(), 0, PanelLogoCrossfadeDuration).SetEase(Ease::Linear));
+    co_await fade;
+    ResetToBaseGame();
+    if (done) done();
 }
 
 void FreeGameView::ResetToBaseGame() {
+    fade.Kill();
+    counter->GetOrAdd<CanvasGroup>().alpha = 1;
     counter->SetActive(false);
+    client.logo->GetOrAdd<CanvasGroup>().alpha = 1;
     client.logo->SetActive(true);
 }
 

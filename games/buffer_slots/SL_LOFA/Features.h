@@ -9,14 +9,17 @@
 namespace Platform::Games::SL_LOFA {
 
 struct FeaturePopupOptions {
-    float respinMessageHold = 1.9f;
-    float awardedHold = 6.9f;
-    float popDuration = 0.35f;
+    float respinMessageHold = 1.5f;
+    float awardedHold = 6.5f;
+    float fadeOutDuration = 0.4f;
+    /// Of one turn of the rays behind a message.
+    float rotationPeriod = 8;
     float totalCountUpDuration = 2;
 };
 
-/// The game's announcements: the mystery respin, each bonus won, the free spins won, and a total that counts up.
-/// Each closes by itself but the total, which stays until it is hidden. It plays "congratulations" and "total-win".
+/// The game's announcements over turning rays: the mystery respin, each bonus won, the free spins won, and a total
+/// that counts up. Each shows at once, holds and fades away, but the total, which stays until it is hidden. It plays
+/// "congratulations" and "total-win".
 class FeaturePopupView : public Component {
 public:
     FeaturePopupView(const Slot::Client& client, FeaturePopupOptions options = {});
@@ -32,19 +35,28 @@ public:
 
 private:
     Routine Announce(std::string_view title, std::string_view subtitle, std::optional<std::string> count, float hold);
+    /// Shows the panel at full alpha with its rays turning, the other hidden.
+    void Open(Node& panel);
+    Routine FadeOut(Node& panel);
+    void Close(Node& panel);
+    void KillTweens();
 
     FeaturePopupOptions options;
     Ref<GameAudio> audio;
     Ref<Node> popup, card, total, totalCard;
     Ref<Label> title, subtitle;
     SpriteDigits count, totalAmount;
-    Tween motion, countUp;
+    Tween fade, countUp;
 };
 
-/// The bell pick: the bells of the board pulse, one is tapped, and each shows its multiplier, the tapped one large
-/// and with a burst.
+/// The bell pick: the bells of the board pulse until they are revealed, one is tapped, and each shows its multiplier,
+/// the tapped one large and with an explosion.
 class SandbellPickView : public Component {
 public:
+    static constexpr float PickMePulseScale = 1.12f;
+    static constexpr float PickMePulseDuration = 0.45f;
+    static constexpr float PickedValueScale = 1.5f;
+
     SandbellPickView(BufferReels& reels, GameAudio& audio);
 
     /// Ends when the player has tapped a bell, `Picked`.
@@ -63,12 +75,14 @@ private:
 };
 
 /// The ball pick: a board of gems slides up in the reels' place; each pick breaks a gem onto its value or the collect,
-/// and the board's total adds up the values, until the server's last. Between picks, groups of gems glare.
+/// and the board's total adds up the values, until the server's last. Between picks, groups of gems glare; after the
+/// last the board glows until it slides away.
 class BallGalePickView : public Component {
 public:
     BallGalePickView(const Slot::Client& client, Node& slotArea, GameAudio& audio);
 
-    Routine EnterBonus();
+    /// The header, the logo or the free-spin counter, fades away while the board comes, and back as it goes.
+    Routine EnterBonus(Node& header);
     /// Ends when the player has tapped a gem, `Picked`.
     Routine OpenPicking();
     int Picked() const { return tapped.value_or(-1); }
@@ -78,6 +92,7 @@ public:
     void ResetToBaseGame();
 
     static constexpr int GemCount = 12;
+    static constexpr float LogoFadeDuration = 0.4f;
     /// Gems whose glare plays now.
     int GlaringGems() const;
 
@@ -94,8 +109,11 @@ private:
     Routine GlareLoop();
     void PlayGlareGroup();
     void StopGlare();
+    void StopGlow();
 
-    Ref<Node> slotArea, board;
+    Ref<Node> slotArea, board, fadedHeader;
+    /// Lights the board from the last pick until it goes.
+    Ref<ImageAnimation> glow;
     Ref<Label> total;
     Ref<GameAudio> audio;
     std::vector<Gem> gems;
@@ -107,16 +125,21 @@ private:
 };
 
 /// Free spins' dress: a black film, behind which the counter of spins played takes the logo's place and the music
-/// changes. It plays "free-spins-music".
+/// changes, and at their end a crossfade back to the logo. It plays "free-spins-music" and "music".
 class FreeGameView : public Component {
 public:
+    static constexpr float PanelLogoCrossfadeDuration = 0.6f;
+
     explicit FreeGameView(const Slot::Client& client);
 
     /// `covered` runs while the screen is black.
     Routine EnterRound(int played, int total, std::function<void()> covered);
-    Routine ExitRound(std::function<void()> covered);
+    /// The counter and the logo crossfade; then `done`.
+    Routine ExitRound(std::function<void()> done);
     void WriteCounter(int played, int total);
     void ResetToBaseGame();
+    /// In the logo's place while free spins run.
+    Node& Counter() const { return *counter; }
 
 private:
     Routine Film(std::function<void()> covered);

@@ -1,5 +1,7 @@
 #include "GameManager.h"
 
+#include "kit/buffer_reels/BufferRowGame.h"
+
 namespace Platform::Games::SL_LOFA {
 namespace {
 
@@ -31,9 +33,7 @@ GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinP
                          Paytable paytable)
     : Slot::GameManager(client, reels, none, Rules()), buffer(reels), views(views), paytable(std::move(paytable)) {
     // Leaving shows the loading popup for half a second before the lobby takes over.
-    client.session->OnGameExited.Add(this, [popups = client.popups] {
-        if (!popups->IsLoadingPopupActive()) popups->ShowLoadingPopup(0);
-    });
+    ShowLoadingOnExit(client, *this);
     reels.Wins().fallbackTotal = [this] { return lastResult ? lastResult->winAmount : 0.0; };
 }
 
@@ -178,8 +178,7 @@ void GameManager::ShowPickPrize(double prize) {
 
 Routine GameManager::PlaySandbellPick(SandbellPickData bell) {
     co_await views.popups->ShowSandbellPickAwarded();
-    std::vector<int> cells;
-    for (const BellCell& cell : bell.cells) cells.push_back(cell.cell);
+    const std::vector<int>& cells = bell.cells;
     buffer->Wins().LoopCells(cells, true);
     BlockSymbolTaps(true);
     co_await views.bells->ShowPick(cells);
@@ -200,7 +199,7 @@ Routine GameManager::PlayBallGalePick(BallGalePickData ball) {
     co_await Wait(triggerBoxesHold);
     co_await views.popups->ShowBallGalePickAwarded();
     buffer->Wins().ClearWinPresentation();
-    co_await views.balls->EnterBonus();
+    co_await views.balls->EnterBonus(IsInFreeSpins() ? views.freeSpins->Counter() : *client.logo);
     double runningTotal = 0;
     for (std::size_t index = 0; index < ball.picks.size(); ++index) {
         const ServerBallPick& pick = ball.picks[index];

@@ -125,15 +125,23 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
     if (const auto& games = payload.freeSpins)
         outcome.freeSpins = FreeSpinsBlock{games->triggered, games->active, games->spinsRemaining, games->totalSpins,
                                            games->totalWinCash};
-    if (const auto& bell = payload.sandbellPickBonus; bell && bell->triggered) {
-        SandbellPickData data{.winInCash = bell->winInCash};
-        if (bell->pickedPosition)
-            if (const auto cell =
-                    CellOf(bell->pickedPosition->row, bell->pickedPosition->col, config, "pickedPosition"))
-                data.cells.push_back({*cell, bell->pickedPosition->multiplier});
-        for (const ServerPickPosition& other : bell->unpickedPositions)
-            if (const auto cell = CellOf(other.row, other.col, config, "unpickedPositions"))
-                data.cells.push_back({*cell, other.multiplier});
+    if (const auto& bell = payload.sandbellPickBonus; bell && bell->triggered && !bell->pickedPosition) {
+        Log::Error("[InitDataConverter] sandbellPickBonus carried no pickedPosition — bonus ignored.");
+    } else if (bell && bell->triggered) {
+        const ServerPickPosition& pick = *bell->pickedPosition;
+        SandbellPickData data{.winValue = pick.multiplier, .winInCash = bell->winInCash};
+        if (const auto cell = CellOf(pick.row, pick.col, config, "sandbellPickBonus.pickedPosition"))
+            data.cells.push_back(*cell);
+        for (std::size_t index = 0; index < bell->unpickedPositions.size(); ++index) {
+            const ServerPickPosition& other = bell->unpickedPositions[index];
+            data.missedValues.push_back(other.multiplier);
+            if (const auto cell = CellOf(other.row, other.col, config,
+                                         fmt::format("sandbellPickBonus.unpickedPositions[{0}]", index)))
+                data.cells.push_back(*cell);
+        }
+        const int reels = config.reelCount;
+        std::ranges::sort(data.cells, {}, [reels](int cell) { return std::pair(cell % reels, cell / reels); });
+        // Without a bell on the board there is nothing to pick.
         if (!data.cells.empty()) outcome.bell = std::move(data);
     }
     if (const auto& ball = payload.ballPickemBonus; ball && ball->triggered && ball->picks.empty())

@@ -148,14 +148,12 @@ struct RespinData {
     std::string featureName;
 };
 
-struct BellCell {
-    int cell = 0;
-    double multiplier = 0;
-};
-
 struct SandbellPickData {
-    /// The server's pick first.
-    std::vector<BellCell> cells;
+    /// The bells on the board, by column and then by row.
+    std::vector<int> cells;
+    /// The server's pick, which the tapped bell shows, and the rest in the server's order for the other bells.
+    double winValue = 0;
+    std::vector<double> missedValues;
     double winInCash = 0;
 };
 

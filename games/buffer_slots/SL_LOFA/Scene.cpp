@@ -7,7 +7,7 @@ namespace {
 
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
-        .audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Loop},
+        .audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Cut, "anticipation"},
                                       {"trigger-land", {"scatter"}},
                                       // The reels land without a sound of their own.
                                       {"reel-stop", {}},

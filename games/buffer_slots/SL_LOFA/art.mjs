@@ -37,6 +37,8 @@ export default {
     "total-burst": art.sequence("fx/rays", "burst", { frames: 18 }),
     "gem-glare": art.sequence("gem", "flash", { frames: 16, loop: false }),
     "gem-break": art.sequence("gem", "burst", { frames: 12 }),
+    "board-glow": art.sequence("fx/glow", "pulse", { frames: 24 }),
+    "bell-explosion": art.sequence("fx/ring", "burst", { frames: 14 }),
     win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id === 6 ? "swing" : id >= 7 ? "flash" : "pulse")),
   },
   sounds: {

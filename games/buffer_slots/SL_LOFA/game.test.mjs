@@ -31,7 +31,10 @@ test("a near-miss respin lands first on the grid before it, waits for a press, t
   assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0 } });
   await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 20 });
   assert.deepEqual(await reel(game, 4), columnOf(payload.nearMissRespin.originalMatrix, 4));
-  near(await game.timeUntil(async () => !(await game.visible("FeaturePopup")), { every: 0.05 }), 1.9 + 0.35, 0.2);
+  // Held 1.5 s over turning rays, then faded away in 0.4 s.
+  near(await game.timeUntil(async () => (await game.node("FeaturePopup")).alpha < 0.99, { every: 0.05 }), 1.5, 0.1);
+  near((await game.node("FeaturePopup/Rays")).rotation, -360 * (1.5 / 8), 10);
+  near(await game.timeUntil(async () => !(await game.visible("FeaturePopup")), { every: 0.05 }), 0.4, 0.1);
   await game.step(2);
   assert.deepEqual(await reel(game, 4), columnOf(payload.nearMissRespin.originalMatrix, 4), "the respin waits");
   await game.tap("Spin");
@@ -166,7 +169,7 @@ test("any bell shows the server's prize; the balance waits for the prize and ris
   await game.tap("Spin");
   await game.untilVisible("FeaturePopup/text=BELL BONUS", { within: 20 });
   const before = await balance(game);
-  near(await game.timeUntil(async () => await game.tappable("BellPick/Bell[2]"), { every: 0.1 }), 6.9 + 0.35, 0.4);
+  near(await game.timeUntil(async () => await game.tappable("BellPick/Bell[2]"), { every: 0.1 }), 6.9, 0.3);
   assert.equal((await game.nodes("BellPick/Bell")).length, 3);
   for (let cell = 0; cell < 15; cell++)
     assert.equal(await game.visible(`WinBoxes/Box${cell}`), [1, 7, 13].includes(cell), `the box of cell ${cell}`);
@@ -178,6 +181,15 @@ test("any bell shows the server's prize; the balance waits for the prize and ris
   assert.equal(await game.text("Revealed13/Value"), "x4");
   assert.equal(await game.text("Revealed1/Value"), "x2");
   assert.equal(await game.text("Revealed7/Value"), "x1");
+  assert.deepEqual(
+    [(await game.node("Revealed13/Value")).scale.x, (await game.node("Revealed1/Value")).scale.x],
+    [1.5, 1],
+    "the picked value stands out",
+  );
+  // The explosion on the picked bell plays once and goes.
+  assert.equal(await game.visible("Revealed13/Explosion"), true);
+  await game.step(0.7);
+  assert.equal(await game.visible("Revealed13/Explosion"), false);
   assert.equal(await balance(game), before);
   await game.untilVisible("TotalWin", { within: 3 });
   await game.until(async () => (await game.text("TotalWin/Amount")).length > 0);
@@ -203,6 +215,7 @@ test("gems open onto the running total until the server's last, and the collect 
   await game.tap("Spin");
   await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
   await game.untilTappable("GemBoard/Gem[0]", { within: 10 });
+  assert.equal(await game.visible("Logo"), false, "the logo fades away while the board comes");
   assert.equal(await game.member("BallGalePickView", "GlaringGems"), 0);
   await game.step(1.6);
   const glaring = await game.member("BallGalePickView", "GlaringGems");
@@ -225,17 +238,25 @@ test("gems open onto the running total until the server's last, and the collect 
   const whole = [];
   for (let index = 0; index < 12; index++) whole.push(await game.visible(`GemBoard/Gem[${index}]/Picture`));
   assert.equal(whole.filter((shown) => !shown).length, 3, "only three gems break");
+  // After the last pick the board glows, in a loop, until it slides away.
+  assert.equal(await game.visible("GemBoard/Glow"), true);
+  const frames = new Set();
+  for (let look = 0; look < 6; look++, await game.step(0.1)) frames.add((await game.node("GemBoard/Glow")).frame);
+  assert.ok(frames.size >= 4, `the glow shows frames ${[...frames]}`);
   await game.untilVisible("TotalWin", { within: 2 });
   await game.step(1);
   assert.equal(await game.tappable("GemBoard/Gem[3]"), false, "the fourth pick is never offered");
   await game.untilTappable("Spin", { within: 3 });
   await game.tap("Spin");
   await game.untilHidden("GemBoard", { within: 3 });
+  assert.equal((await game.node("GemBoard/Glow")).active, false);
+  await game.untilVisible("Reels", { within: 2 });
+  near((await game.node("Logo")).alpha, 1, 0.01);
   await game.rest();
   await game.checkBalance();
 });
 
-test("free spins start on a press behind the film, hold the balance, and end on the server's total", async (t) => {
+test("free spins start on a press behind the film, hold the balance, end on the server's total and crossfade out", async (t) => {
   const game = await open(t);
   game.server.force("trigger");
   await game.tap("Spin");
@@ -255,7 +276,14 @@ test("free spins start on a press behind the film, hold the balance, and end on 
   assert.equal(await balance(game), held);
   await game.untilTappable("Spin", { within: 4 });
   await game.tap("Spin");
-  await game.untilHidden("Counter", { within: 3 });
+  // The counter and the logo crossfade over 0.6 s, without the film.
+  await game.untilVisible("Logo", { within: 2 });
+  await game.step(0.3);
+  const [logo, counter] = [(await game.node("Logo")).alpha, (await game.node("Counter")).alpha];
+  assert.ok(logo > 0.2 && logo < 0.8 && counter > 0.2 && counter < 0.8, `logo at ${logo}, counter at ${counter}`);
+  assert.equal(await game.visible("Film"), false);
+  await game.untilHidden("Counter", { within: 1 });
+  near((await game.node("Logo")).alpha, 1, 0.01);
   await game.rest();
   await game.checkBalance();
 });
@@ -282,4 +310,58 @@ test("leaving waits behind the loading popup, and the background alone never clo
   await game.tap("QuitPopup/Yes");
   await game.untilVisible("LoadingPopup", { within: 1 });
   await game.untilLeft();
+});
+
+test("a phone turned to portrait moves the logo to its portrait place at 1.27, and turning back restores it", async (t) => {
+  const game = await open(t);
+  const landscape = await game.node("Logo");
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  await game.resize(1080, 1920);
+  await game.step(0.5);
+  const portrait = await game.node("Logo");
+  assert.deepEqual([portrait.position, portrait.scale.x], [{ x: 0, y: 770 }, 1.27]);
+  assert.equal((await game.node("FreeSpinsCounter")).position.y, 770, "the free-spin counter keeps the logo's place");
+  await game.resize(1920, 1080);
+  await game.step(0.5);
+  const back = await game.node("Logo");
+  assert.deepEqual([back.position, back.scale], [landscape.position, landscape.scale]);
+});
+
+test("bells that hold the reels start the tension, and start it again only once it has played out", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "9" || id === "7" ? "0" : id)));
+      answer.matrix[0][0] = answer.matrix[0][1] = "9";
+    },
+    times: 1,
+  });
+  game.sounds.length = 0;
+  await game.tap("Spin");
+  await game.frames(2);
+  await untilLanded(game);
+  // The three reels after the bells are held 2 s each; the tension plays for 2.4 s.
+  const tension = game.sounds.filter(({ clip }) => clip === "tension");
+  assert.equal(tension.length, 2, `tension at ${tension.map(({ time }) => time)}`);
+  assert.ok(tension.every(({ loop }) => !loop));
+  assert.ok(tension[1].time - tension[0].time > 2.3);
+  await game.rest();
+});
+
+test("a bell pick without the server's pick is logged and not played, and the round ends on the server's balance", async (t) => {
+  const game = await open(t);
+  game.server.force("bell");
+  game.server.fault("SPIN", { edit: ({ payload }) => delete payload.sandbellPickBonus.pickedPosition, times: 1 });
+  await game.tap("Spin");
+  await game.untilTappable("Spin", { within: 20 });
+  assert.ok(
+    game.log.some(
+      ({ text }) => text === "[InitDataConverter] sandbellPickBonus carried no pickedPosition — bonus ignored.",
+    ),
+  );
+  assert.equal(await game.visible("FeaturePopup"), false);
+  game.takeFaults();
+  await game.rest();
+  await game.checkBalance();
 });

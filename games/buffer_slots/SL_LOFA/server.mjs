@@ -9,6 +9,7 @@ import {
   spinReels,
   sum,
 } from "../../../server/rules/index.mjs";
+import { takeStake } from "../../../kit/buffer_reels/rules.mjs";
 
 const WILD = 6;
 const ANCHOR = 7;
@@ -179,11 +180,7 @@ export default {
   requests: {
     SPIN(session, request) {
       const { state, random } = session;
-      const isFree = Boolean(state.free);
-      const betIndex = state.free?.betIndex ?? request.betIndex;
-      const bet = session.choose(bets, betIndex);
-      const stake = money(bet * LINES);
-      session.stake(isFree ? 0 : stake);
+      const { isFree, betIndex, bet, stake } = takeStake(session, request, bets, LINES);
       const round = session.draw((rig) => deal(random, { bet, isFree }, rig));
       const bell = round.bell ? bellPick(random, round.grid, stake) : undefined;
       const ball = round.ball ? ballPick(random, stake, round.collect) : undefined;

@@ -3,6 +3,11 @@
 #include "kit/popups/Dialog.h"
 
 namespace Platform::Games::SL_ZEKU {
+namespace {
+
+constexpr float TitleCueTimeoutMargin = 1;
+
+} // namespace
 
 FreeGameView::FreeGameView(const Slot::Client& client, FreeGameViewOptions chosen)
     : options(std::move(chosen)), client(client) {
@@ -31,6 +36,7 @@ FreeGameView::FreeGameView(const Slot::Client& client, FreeGameViewOptions chose
     congratulationsPanel = Panel(*client.celebrations, "Congratulations",
                                  {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.55f), .blocksInput = true});
     card = congratulationsPanel->AddChild("Card", {.size = {980, 640}});
+    congratulationsClip = PanelClipPlayback(card.Get(), &PanelClip(*card));
     Picture(*card, "Rays", {.size = {1200, 1200}, .sprite = "fx/rays", .color = light.WithAlpha(0.5f)})
         .GetNode()
         .Add<Spinner>()
@@ -72,10 +78,9 @@ void FreeGameView::HideCounter() {
 }
 
 void FreeGameView::StopCongratulationsAnimations() {
-    panelScale.Kill();
+    congratulationsClip.Reset();
     for (Tween& tween : titleTweens) tween.Kill();
     titleTweens.clear();
-    card->SetScale(1);
     congratulationsTitle->SetScale(1);
     freeGamesAwardedTitle->SetScale(1);
     awardedSpinsText.GetLabel().GetNode().SetScale(1);
@@ -102,10 +107,8 @@ Routine FreeGameView::ShowCongratulations(int awarded) {
     congratulationsTitle->SetScale(0);
     freeGamesAwardedTitle->SetScale(0);
     congratulationsPanel->SetActive(true);
-    card->SetScale(0);
-    panelScale = Tweens::Scale(*card, 1, options.panelScaleUpDuration).SetEase(Ease::OutBack);
-    co_await panelScale;
-    co_await Wait(options.titleLead);
+    co_await congratulationsClip.ScaleUpAndPlay(options.panelScaleUpDuration, options.clipEarlyStartFrames);
+    co_await congratulationsClip.WaitForOpeningCue(options.titleLeadFrames, TitleCueTimeoutMargin, "FreeGameView");
     PopAndPulse(*congratulationsTitle, 0);
     PopAndPulse(*freeGamesAwardedTitle, std::max(options.titleStagger, 0.0f));
     co_await Wait(std::max(options.titleStagger, 0.0f) + std::max(options.titlePopDuration, 0.01f) +
@@ -114,12 +117,15 @@ Routine FreeGameView::ShowCongratulations(int awarded) {
     for (Tween& tween : titleTweens) tween.Kill();
     titleTweens.clear();
     const float closing = options.panelScaleDownDuration;
-    panelScale = Tweens::Scale(*card, 0, closing);
-    for (Node* title : {congratulationsTitle.Get(), freeGamesAwardedTitle.Get()}) {
-        titleTweens.push_back(Tweens::MoveY(*title, 0, closing).SetEase(Ease::InOutSine));
-        titleTweens.push_back(Tweens::Scale(*title, 0, closing));
+    if (const Tween shrinking = congratulationsClip.ReverseAndScaleDown(closing)) {
+        for (Node* title : {congratulationsTitle.Get(), freeGamesAwardedTitle.Get()}) {
+            titleTweens.push_back(Tweens::MoveY(*title, 0, closing).SetEase(Ease::InOutSine));
+            titleTweens.push_back(Tweens::Scale(*title, 0, closing));
+        }
+        titleTweens.push_back(Tweens::Scale(awardedSpinsText.GetLabel().GetNode(), 0, closing));
+        co_await shrinking;
     }
-    co_await panelScale;
+    congratulationsClip.StopClip();
     StopCongratulationsAnimations();
     congratulationsPanel->SetActive(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Messages.h"
+#include "PanelClipPlayback.h"
 #include "kit/slot_client/Client.h"
 #include "kit/widgets/SpriteDigits.h"
 
@@ -8,7 +9,10 @@ namespace Platform::Games::SL_ZEKU {
 
 struct FreeGameViewOptions {
     float panelScaleUpDuration = 0.35f;
-    float titleLead = 0.1f;
+    /// The panel's clip starts this many frames before its scale-up ends.
+    int clipEarlyStartFrames = 2;
+    /// The titles pop this many frames before the clip's opening ends.
+    int titleLeadFrames = 9;
     float titlesPulseHold = 2;
     float titleStagger = 0.1f;
     float titlePopDuration = 0.35f;
@@ -18,8 +22,8 @@ struct FreeGameViewOptions {
 };
 
 /// The free games that the wheel awards: a counter of the games left and of all of them in the logo's place, and the
-/// congratulations panel that announces them, whose titles pop in and pulse before it shrinks away. It plays
-/// "congratulations" and "congrats-close".
+/// congratulations panel that announces them: it scales up with its clip, whose opening cues the titles to pop in and
+/// pulse, and it shrinks away while the opening plays backwards. It plays "congratulations" and "congrats-close".
 class FreeGameView : public Component {
 public:
     FreeGameView(const Slot::Client& client, FreeGameViewOptions options = {});
@@ -41,7 +45,7 @@ private:
     SpriteDigits remainingSpinsText, totalSpinsText, awardedSpinsText;
     Vec2 congratulationsTitleHome, freeGamesAwardedTitleHome;
     std::vector<Tween> titleTweens;
-    Tween panelScale;
+    PanelClipPlayback congratulationsClip;
 };
 
 } // namespace Platform::Games::SL_ZEKU

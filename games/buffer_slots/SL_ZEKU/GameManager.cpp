@@ -1,5 +1,7 @@
 #include "GameManager.h"
 
+#include "kit/buffer_reels/BufferRowGame.h"
+
 namespace Platform::Games::SL_ZEKU {
 namespace {
 
@@ -11,17 +13,9 @@ constexpr int scatterTriggerLoops = 2;
 constexpr float firstFreeSpinDelay = 0.5f;
 
 Slot::RoundOptions Rules() {
-    return {.stake = Slot::Stake::BetTimesDivisor,
-            .quickSpinCycleDuration = 0.1f,
-            .winNeedsLines = true,
-            .ratioBase = Slot::RatioBase::Stake,
-            .WinThreshold = BigWinMultiplierThreshold,
-            .bigWinDelay = 1.5f,
-            .bigWinCue = "",
-            .autoPlayCounted = Slot::CountedAt::End,
-            .firstFreeSpinDelay = 0,
-            .nextFreeSpinDelay = 0.3f,
-            .clearsWinAfterFreeSpins = false};
+    Slot::RoundOptions rules = BufferRowRules(BigWinMultiplierThreshold);
+    rules.nextFreeSpinDelay = 0.3f;
+    return rules;
 }
 
 } // namespace
@@ -32,10 +26,7 @@ GameManager::GameManager(const Slot::Client& client, SlotView& reels, const Feat
       winnerTakeButton(SpinPlaceButtons(client, "WinnerTake", "TAKE")) {
     wheelStartButton.OnClick(this, [this] { PressWheelStart(); });
     winnerTakeButton.OnClick(this, [this] { PressWinnerTake(); });
-    // Leaving shows the loading popup until the lobby takes over.
-    client.session->OnGameExited.Add(this, [popups = client.popups] {
-        if (!popups->IsLoadingPopupActive()) popups->ShowLoadingPopup(0);
-    });
+    ShowLoadingOnExit(client, *this);
 }
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {

@@ -112,6 +112,7 @@ GenieWheelView::GenieWheelView(const Slot::Client& client, Node& reelArea, Genie
     winnerPanel = Panel(*client.celebrations, "Winner", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.6f)});
     winnerPanel->Add<CanvasGroup>();
     winnerCard = winnerPanel->AddChild("Card", {.size = {900, 520}});
+    winnerClip = PanelClipPlayback(winnerCard.Get(), &PanelClip(*winnerCard));
     Picture(*winnerCard, "Rays",
             {.size = {1100, 1100}, .sprite = "fx/rays", .color = Assets::GetColor("accent").WithAlpha(0.5f)})
         .GetNode()
@@ -385,17 +386,17 @@ void GenieWheelView::ResumeIdle() {
 
 void GenieWheelView::StopWinnerAnimations() {
     winnerCountTween.Kill();
-    winnerScaleTween.Kill();
     winnerFadeTween.Kill();
-    winnerCard->SetScale(1);
+    winnerClip.Reset();
     winnerPanel->Get<CanvasGroup>()->alpha = 1;
 }
 
 Routine GenieWheelView::ShowWinner(double amount) {
+    winnerSequence.Stop();
     StopWinnerAnimations();
     winnerPanel->SetActive(true);
-    winnerCard->SetScale(0);
-    winnerScaleTween = Tweens::Scale(*winnerCard, 1, options.winnerScaleUpDuration).SetEase(Ease::OutBack);
+    winnerSequence =
+        StartRoutine(winnerClip.ScaleUpAndPlay(options.winnerScaleUpDuration, options.winnerClipEarlyStartFrames));
     audio->Play("winner");
     winnerAmountText.SetText(Money(0));
     winnerCountTween = Tweens::Number(this, 0, amount, std::max(options.winnerCountUpDuration, 0.01f),
@@ -405,19 +406,24 @@ Routine GenieWheelView::ShowWinner(double amount) {
 }
 
 Routine GenieWheelView::CloseWinner() {
+    winnerSequence.Stop();
     winnerCountTween.Kill();
     if (!winnerPanel->IsActiveSelf()) {
         StopWinnerAnimations();
         co_return;
     }
-    winnerScaleTween.Kill();
-    winnerScaleTween = Tweens::Scale(*winnerCard, 0, options.winnerScaleDownDuration);
+    const Tween shrinking = winnerClip.ReverseAndScaleDown(options.winnerScaleDownDuration);
     if (options.winnerFadeDuration > 0) {
+        winnerFadeTween.Kill();
         winnerFadeTween = Tweens::Fade(*winnerPanel->Get<CanvasGroup>(), 0, options.winnerFadeDuration);
-        co_await WaitUntil([this] { return !winnerFadeTween.IsActive() || !winnerScaleTween.IsActive(); });
-    } else {
-        co_await winnerScaleTween;
     }
+    // Until the first of the two has ended.
+    const bool fades = winnerFadeTween.IsActive(), shrinks = shrinking.IsActive();
+    if (fades || shrinks)
+        co_await WaitUntil([this, shrinking, fades, shrinks] {
+            return (fades && !winnerFadeTween.IsActive()) || (shrinks && !shrinking.IsActive());
+        });
+    winnerClip.StopClip();
     StopWinnerAnimations();
     winnerPanel->SetActive(false);
 }

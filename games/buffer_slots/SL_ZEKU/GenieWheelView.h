@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Messages.h"
+#include "PanelClipPlayback.h"
 #include "kit/slot_client/Client.h"
 #include "kit/widgets/SpriteDigits.h"
 
@@ -43,6 +44,8 @@ struct GenieWheelOptions {
     float entryUncoverDuration = 0.6f;
     float winnerCountUpDuration = 2;
     float winnerScaleUpDuration = 0.35f;
+    /// The panel's clip starts this many frames before its scale-up ends.
+    int winnerClipEarlyStartFrames = 2;
     float winnerScaleDownDuration = 1.2f;
     float winnerFadeDuration = 0.5f;
 };
@@ -107,8 +110,10 @@ private:
     std::vector<WheelSlice> slices;
     Ref<Node> featureBackground, entryCover, fullScreenDim, winnerPanel, winnerCard;
     SpriteDigits winnerAmountText;
-    Tween spinTween, sweepTween, maskFade, dimFade, entryMotion, winnerCountTween, winnerScaleTween, winnerFadeTween,
-        loopPulse;
+    Tween spinTween, sweepTween, maskFade, dimFade, entryMotion, winnerCountTween, winnerFadeTween, loopPulse;
+    /// The winner panel opens in step with its clip and closes on its reversed opening.
+    PanelClipPlayback winnerClip;
+    RoutineHandle winnerSequence;
     bool isSpinning = false;
 };
 

@@ -88,15 +88,9 @@ Config ConvertToGameConfig(const InitData& init) {
     for (const std::optional<ServerSymbolInfo>& entry : *init.uiData.paylines.symbols) {
         if (!entry) continue;
         const ServerSymbolInfo& symbol = *entry;
-        const std::string group = ToLower(std::string(Trim(symbol.group.value_or(""))));
         std::vector<double> pays = symbol.payout.value_or(std::vector<double>{});
         std::ranges::reverse(pays);
-        const bool isWild = group == "wild";
-        const bool isScatter = group == "scatter";
-        if (!isWild && !isScatter && group != "high" && group != "low")
-            Log::Error("[InitDataConverter] Symbol id {0} (name '{1}') has unrecognised group '{2}' — it will be "
-                       "treated as an ordinary symbol.",
-                       symbol.id, symbol.name, symbol.group.value_or(""));
+        const auto [isWild, isScatter] = ReadSymbolGroup(symbol.group, symbol.id, symbol.name);
         const int minMatch = pays.empty() ? 0 : symbol.minMatch;
         config.symbols.push_back({.id = symbol.id,
                                   .name = symbol.name,

@@ -1,39 +1,32 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/buffer_reels/BufferRowGame.h"
 
 namespace Platform::Games::SL_ZEKU {
 namespace {
 
 Slot::ClientOptions Options() {
-    Slot::ClientOptions options{
-        .audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Loop},
-                                      {"trigger-land", {"scatter"}},
-                                      {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop},
-                                      {"take", {"coins", "click"}},
-                                      {"scatter-trigger", {"fanfare"}},
-                                      {"wheel-music", {}, Cue::Kind::Music},
-                                      {"wheel-sweep", {"whoosh"}},
-                                      {"wheel-spin", {"wheel-spin", "spin"}},
-                                      {"wheel-win", {"reveal", "coin"}},
-                                      {"winner", {"big-win", "fanfare"}},
-                                      {"congratulations", {"fanfare"}},
-                                      {"congrats-close", {"whoosh"}}}),
-        .layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -40}, .scale = 0.8f}},
-        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .linesCaption = "WAYS"},
-        .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
-        .card = {.xSpacing = 230, .autoCloseDuration = 2, .size = {340, 240}}};
-    SessionOptions& session = options.session;
-    session.keepsEmptyNameSpace = true;
-    session.connectTimeout = 3;
-    session.entering = Entering::EveryInit;
-    session.exitWait = 0;
-    // The reconnection popup counts from the first missed answer.
-    session.heartbeat.startsWithInit = true;
-    session.heartbeat.warnAtMiss = 1;
-    session.log.sent = "";
-    session.log.backgroundTimeout = "[SL-ZEKU] Background timeout: closing connection.";
-    session.log.missingAuth = "[SL-ZEKU] Missing platform authentication.";
+    Slot::ClientOptions options = BufferRowClientOptions("SL-ZEKU");
+    options.audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Cut, "anticipation"},
+                                         {"reel-stop", {"stop"}, Cue::Kind::Effect, "reel-stop"},
+                                         {"trigger-land", {"scatter"}},
+                                         {"huge-win", {"huge-win"}, Cue::Kind::Cut, "big-win"},
+                                         {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop, "big-win"},
+                                         {"take", {"coins", "click"}},
+                                         {"win-count-up", {"count"}},
+                                         {"scatter-trigger", {"fanfare"}},
+                                         {"wheel-music", {}, Cue::Kind::Music},
+                                         {"wheel-sweep", {"whoosh"}},
+                                         {"wheel-spin", {"wheel-spin", "spin"}},
+                                         {"wheel-win", {"reveal", "coin"}},
+                                         {"winner", {"big-win", "fanfare"}},
+                                         {"congratulations", {"fanfare"}},
+                                         {"congrats-close", {"whoosh"}}});
+    // A portrait game: upright in any window, and only scaled to fit it.
+    options.orientation = {.supports = Supports::PortraitOnly, .alwaysPortrait = true};
+    options.layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -40}, .scale = 0.8f}};
+    options.card = {.xSpacing = 230, .autoCloseDuration = 2, .size = {340, 240}};
     return options;
 }
 
@@ -54,19 +47,17 @@ BufferReelOptions ReelOptions() {
 
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
-    const Slot::Client client = Slot::BuildClient(root, options);
-    Node& ways = *client.ui->hud.totalLineCountText->GetNode().Parent();
-    Title(ways, "Caption", {.at = {0, -34}, .size = {180, 32}, .text = "WAYS", .fontSize = 26, .color = Color::White});
-    Slot::StandardGuide(*client.guide);
+    const Slot::Client client = BuildBufferRowClient(root, options);
 
     const BufferReelOptions look = ReelOptions();
     Node& slot = client.board->AddChild("Slot");
     Picture(slot, "Frame", {.size = look.WindowSize() + Vec2(72, 64), .sprite = "frame"});
     SlotView& reels = BufferReels::Build<SlotView>(slot, *client.audio, look);
 
-    const FeatureViews views{.bigWin = root.Add<BigWinPopup>(client),
-                             .wheel = root.Add<GenieWheelView>(client, slot),
-                             .freeGames = root.Add<FreeGameView>(client)};
+    const FeatureViews views{
+        .bigWin = root.Add<BigWinPopup>(client, BigWinPopupOptions{.onceCue = "huge-win", .countCue = "win-count-up"}),
+        .wheel = root.Add<GenieWheelView>(client, slot),
+        .freeGames = root.Add<FreeGameView>(client)};
     GameManager& game = root.Add<GameManager>(client, reels, views, Paytable(*client.rules));
     game.freeSpinPresenter = root.Add<FreeGamesPresenter>(game);
 }

@@ -91,6 +91,16 @@ export default {
     congratulations: art.title({ text: "CONGRATULATIONS" }),
   },
   sequences: {
+    // Two phases: 24 frames of a ring bursting open, then 12 of its pulse.
+    "panel-clip": art.sequence(
+      "fx/ring",
+      (t) => {
+        const opening = 23 / 35;
+        if (t <= opening) return { scale: 0.25 + 0.8 * (t / opening), flash: 0.7 * (1 - t / opening) };
+        return { scale: 1.05 + 0.04 * Math.sin((2 * Math.PI * (t - opening)) / (1 - opening)) };
+      },
+      { frames: 36, loop: false },
+    ),
     win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id === 8 ? "swing" : id === 9 ? "flash" : "pulse")),
     ...Object.fromEntries([2, 3, 4].map((times) => [`genie-win-x${times}`, art.sequence(`genie-x${times}`, "swing")])),
   },
@@ -100,6 +110,7 @@ export default {
         " ",
       ),
     ),
+    "huge-win": art.sound("big-win", { shift: 4 }),
     music: art.music(),
     "wheel-music": art.music({ variation: 1, lively: true, tempo: 126, timbre: "flute" }),
   },

@@ -46,14 +46,14 @@ const coinWheel = (cash, ways) => (payload, answer) => {
 
 test("the wedges read the init's slices at the total bet, down the wedge, and follow the bet", async (t) => {
   const game = await open(t);
-  assert.equal(await game.text("Bet/Value"), "2.50");
+  assert.equal(await game.text("Stake/Bet"), "TOTAL PAY : 2.50");
   assert.equal(await glyphs(game, "Slice0/AmountText"), "5\n.\n0\n0");
   assert.equal(await glyphs(game, "Slice5/AmountText"), "10");
   assert.equal(await glyphs(game, "Slice1/MultiplierText"), "x3");
   assert.equal(await glyphs(game, "Slice1/AmountText"), "7\n.\n5\n0");
   await game.tap("BetPlus");
   await game.step(0.2);
-  assert.equal(await game.text("Bet/Value"), "5.00");
+  assert.equal(await game.text("Stake/Bet"), "TOTAL PAY : 5.00");
   assert.equal(await glyphs(game, "Slice0/AmountText"), "1\n0\n.\n0\n0");
   assert.ok(!logged(game, /\[GenieWheelView\]/), "a matching wheel logs nothing");
 
@@ -94,7 +94,19 @@ test("a genie lands with the multiplier it carries, and a win of ten stakes is a
     answer.player.balance = game.server.balance;
   });
   await game.untilVisible("WinAnimations");
+  game.sounds.length = 0;
   near(await game.timeUntil(() => game.visible("BigWin")), 1.5);
+  // The huge-win clip goes before the big-win loop, and plays once.
+  assert.deepEqual(
+    game.sounds
+      .filter(({ clip }) => ["huge-win", "win-loop", "big-win"].includes(clip))
+      .map(({ clip, loop }) => [clip, loop]),
+    [["huge-win", false]],
+  );
+  assert.ok(
+    game.sounds.some(({ clip }) => clip === "count"),
+    "its amount counts up with a sound",
+  );
   near(await game.timeUntil(() => game.visible("BigWinTake")), 0, 4);
   await game.untilHidden("BigWin", { within: 6 });
   await game.untilTappable("Spin");
@@ -105,7 +117,7 @@ test("the wheel holds its prize out of the balance until it has landed and the r
   await land(game, "wheel COIN", coinWheel(20, 3));
   // The ways win is in, the wheel's 20 not yet.
   assert.equal(await balance(game), "BALANCE : 100.50");
-  assert.equal(await game.text("Win"), "3.00");
+  assert.equal(await game.text("Win"), "WIN 3.00");
   // The scatters celebrate once and then rest on the board, under the dim.
   await game.until(async () => (await game.member("GameManager", "PlayingCells")) > 0, { within: 10 });
   await game.step(1.5);
@@ -123,7 +135,7 @@ test("the wheel holds its prize out of the balance until it has landed and the r
   near((((await game.node("GenieWheel/Wheel")).rotation % 360) + 360) % 360, 10, 0.5);
   await game.untilVisible("Winner", { within: 5 });
   assert.equal(await balance(game), "BALANCE : 120.50");
-  assert.equal(await game.text("Win"), "20.00");
+  assert.equal(await game.text("Win"), "WIN 20.00");
   assert.equal(await game.visible("Reels"), true);
   await game.untilTappable("WinnerTake", { within: 3 });
   assert.equal(await glyphs(game, "Winner/Amount"), "20.00");
@@ -154,6 +166,19 @@ test("wheel free games play by themselves under the counter and end in the winne
   await game.untilTappable("GenieWheelStart", { within: 25 });
   await game.tap("GenieWheelStart");
   await game.untilVisible("Congratulations", { within: 12 });
+  // The titles pop in when the panel's clip, started as the panel swells in, nears the end of its opening (24 frames).
+  await game.until(async () => (await game.node("Congratulations/CongratulationsTitle")).scale.x > 0, { every: 0 });
+  const cue = (await game.node("Congratulations/Clip")).frame;
+  assert.ok(cue >= 15 && cue < 24, `the titles popped at frame ${cue}`);
+  // While the titles pulse the clip loops its second phase; the panel then shrinks away on its opening alone, played
+  // once (backwards).
+  await game.step(1);
+  assert.ok((await game.node("Congratulations/Clip")).frame >= 24);
+  await game.step(1.55);
+  const closing = [];
+  for (let look = 0; look < 3; look++, await game.step(0.1))
+    closing.push((await game.node("Congratulations/Clip")).frame);
+  assert.ok(closing[2] < 24 && closing[0] < closing[1] && closing[1] < closing[2], `closing on frames ${closing}`);
   const awarded = game.server.requests.length;
   await game.untilVisible("Counter", { within: 8 });
   const warning =
@@ -194,4 +219,35 @@ test("a minute in the background closes the link", async (t) => {
   const lost = "DisconnectPopup/text=Game disconnected due to network error. Please relaunch the game.";
   near(await game.timeUntil(() => game.visible(lost), { within: 70, every: 0.25 }), 60.5, 0.8);
   assert.ok(logged(game, /^\[SL-ZEKU\] Background timeout: closing connection\.$/));
+});
+
+test("lamps that hold the reels start the tension, and start it again only once it has played out", async (t) => {
+  const game = await open(t);
+  {
+    game.sounds.length = 0;
+    // Lamps on the first two reels hold the other three, 2 s each; the tension plays for 2.4 s.
+    await land(game, "loss", (payload, answer) => {
+      answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "9" ? "0" : id)));
+      answer.matrix[0][0] = answer.matrix[0][1] = "9";
+    });
+    const tension = game.sounds.filter(({ clip }) => clip === "tension");
+    assert.equal(tension.length, 2, `tension at ${tension.map(({ time }) => time)}`);
+    assert.ok(tension.every(({ loop }) => !loop));
+    for (let index = 1; index < tension.length; index++)
+      assert.ok(tension[index].time - tension[index - 1].time > 2.3, `tension at ${tension.map(({ time }) => time)}`);
+    assert.ok(game.sounds.filter(({ clip }) => clip === "stop").length >= 5);
+    await game.rest();
+  }
+});
+
+test("a portrait game stands upright and whole in a wide window and in a tall one", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.member("OrientationChange", "IsPortraitOnly"), true);
+  for (const size of [null, [1080, 1920], [2400, 1080]]) {
+    if (size) await game.resize(...size);
+    await game.step(0.5);
+    assert.deepEqual([await game.visible("PortraitPanel"), await game.visible("LandscapePanel")], [true, false]);
+    near((await game.node("OC/Stage")).rotation, 0, 0.5);
+    assert.deepEqual(await game.offscreen(), []);
+  }
 });

@@ -1,4 +1,5 @@
 import { asTexts, cellsOf, money, range, spinReels, sprinkle, sum, waysWins } from "../../../server/rules/index.mjs";
+import { takeStake } from "../../../kit/buffer_reels/rules.mjs";
 
 const GENIE = 8;
 const LAMP = 9;
@@ -160,11 +161,7 @@ export default {
   requests: {
     SPIN(session, request) {
       const { state, random } = session;
-      const isFree = Boolean(state.free);
-      const betIndex = state.free?.betIndex ?? request.betIndex;
-      const bet = session.choose(bets, betIndex);
-      const stake = money(bet * creditDivisor);
-      session.stake(isFree ? 0 : stake);
+      const { isFree, betIndex, bet, stake } = takeStake(session, request, bets, creditDivisor);
       const plan = state.free?.plan;
       const round = session.draw((rig) =>
         deal(random, { bet, isFree }, plan ? { lamps: LAMPS_FOR_WHEEL, ...rig } : rig),

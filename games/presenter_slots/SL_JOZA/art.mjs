@@ -1,5 +1,17 @@
 import * as art from "#art";
 
+const { pen } = art;
+
+/** The square that lights over a winning cell: an icy border with a sparkle at two corners. */
+const winSquare = art.svg(256, () =>
+  pen.join(
+    pen.rect(8, 8, 240, 240, { ...pen.stroke("#7dd3fc", 20), rx: 30, opacity: 0.35 }),
+    pen.rect(12, 12, 232, 232, { ...pen.stroke(pen.metal("#e0f2fe"), 8), rx: 26 }),
+    pen.sparkle(26, 26, 14),
+    pen.sparkle(230, 230, 12),
+  ),
+);
+
 /** By symbol id: the wild, eight that pay on lines, the scatter that starts free games and the gift. */
 const symbols = {
   0: art.symbol("snowman", { plate: "burst", plateColor: "gold", ribbon: "WILD", ribbonColor: "purple" }),
@@ -33,6 +45,7 @@ export default {
     frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),
     "win-box": art.winBox({ color: "gold" }),
     anticipation: art.winBox({ color: "gold" }),
+    "win-square": winSquare,
     symbol: symbols,
     digits: art.digits({ height: 128 }),
     gift: art.symbol("wrapped-gift"),

@@ -51,6 +51,39 @@ test("a spin takes the stake at once, turns 3.5 s at least and lands reel by ree
   for (const gap of gaps(stops(game))) near(gap, 0.2, 0.05);
 });
 
+test("a win shows its total on the third reel with its cells' squares lit, then each line there once, then the total again", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "lines", ({ payload }) => {
+    payload.matrix = plainRows;
+    payload.paylineWins = [
+      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: [5, 6, 7] },
+      { lineIndex: 1, symbolId: 1, matchCount: 4, winInCash: 3, matchedPositions: [0, 1, 2, 3] },
+    ];
+    payload.winAmount = 5;
+  });
+  const amountOn = async (cell) =>
+    (await game.visible(`WinAmounts/Cell${cell}/WinLineText`)) ? game.text(`WinAmounts/Cell${cell}/WinLineText`) : null;
+  const lit = async () => {
+    const positions = [];
+    for (let col = 0; col < 5; col++)
+      for (let row = 0; row < 3; row++) if (await game.visible(`Square${col}${row}`)) positions.push(row * 5 + col);
+    return positions.sort((a, b) => a - b);
+  };
+  // The middle cell of the third reel carries the total, and a line's amount the third reel's cell of its row.
+  for (const [cell, amount, squares] of [
+    [7, "5", [0, 1, 2, 3, 5, 6, 7]],
+    [7, "2", [5, 6, 7]],
+    [2, "3", [0, 1, 2, 3]],
+    [7, "5", [0, 1, 2, 3, 5, 6, 7]],
+  ]) {
+    await game.until(async () => (await amountOn(cell)) === amount, { within: 15, every: 0.1 });
+    assert.deepEqual(await lit(), squares);
+    assert.equal(await amountOn(cell === 7 ? 2 : 7), null);
+  }
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("two scatters hold each later reel back 2.5 s, glowing", async (t) => {
   const game = await open(t);
   // Scatters on the first two reels; nothing on the others starts a feature.

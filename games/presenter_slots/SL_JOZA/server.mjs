@@ -1,14 +1,5 @@
-import {
-  Refusal,
-  asTexts,
-  cellsOf,
-  lineWins,
-  money,
-  payLines,
-  sprinkle,
-  spinReels,
-  sum,
-} from "../../../server/rules/index.mjs";
+import { Refusal, asTexts, lineWins, money, payLines, sum } from "../../../server/rules/index.mjs";
+import { dealBoard, lineWinsMessage, paysOf, refusal, symbolTable } from "../../../kit/presenter_slot/rules.mjs";
 
 const WILD = 0;
 const SCATTER = 9;
@@ -35,36 +26,33 @@ const payouts = [
   [0.25, 1, 5],
   [0.25, 1, 4],
 ];
-const pays = Object.fromEntries(payouts.map(([three, four, five], id) => [id, { 3: three, 4: four, 5: five }]));
+const pays = paysOf(payouts);
 const weights = [3, 7, 8, 9, 10, 14, 15, 16, 17, 2, 2];
 /** Gift prizes, in multiples of the bet. */
 const giftPrizes = [1, 2, 3, 5, 8, 10, 15, 25];
 
 function deal(random, { bet, isFree }, { scatters, gifts }) {
-  const grid = spinReels(random, { rows: 3, cols: 5, weights, oncePerReel: [SCATTER, GIFT] });
-  if (scatters) sprinkle(random, grid, SCATTER, scatters);
-  if (gifts) sprinkle(random, grid, GIFT, gifts);
+  const { grid, counts } = dealBoard(
+    random,
+    { weights, specials: [SCATTER, GIFT] },
+    { [SCATTER]: scatters, [GIFT]: gifts },
+  );
   const factor = isFree ? winMultiplier : 1;
   const wins = lineWins(grid, { lines, pays, wilds: [WILD], bet }).map((win) => ({
     ...win,
     win: money(win.win * factor),
   }));
-  const scatterCount = cellsOf(grid, SCATTER).length;
-  const giftTotal = cellsOf(grid, GIFT).length;
-  return { grid, wins, win: sum(wins, (win) => win.win), scatterCount, giftTotal, isFree };
+  return {
+    grid,
+    wins,
+    win: sum(wins, (win) => win.win),
+    scatterCount: counts[SCATTER],
+    giftTotal: counts[GIFT],
+    isFree,
+  };
 }
 
 const plain = (holds) => (round) => round.scatterCount < 3 && round.giftTotal < 3 && holds(round);
-
-function paylineWins(wins) {
-  return wins.map(({ line, symbol, count, cells, win }) => ({
-    lineIndex: line,
-    symbolId: symbol,
-    matchCount: count,
-    winInCash: win,
-    matchedPositions: cells.map(({ row, col }) => row * 5 + col),
-  }));
-}
 
 export default {
   state: { free: null, gifts: null },
@@ -85,35 +73,23 @@ export default {
     "no balance": { when: plain(({ win }) => win === 0), edit: (answer) => delete answer.player },
   },
 
-  // A refused pick answers as a pick does.
-  refusal: (session, message, request) => ({
-    id: request?.type === "BONUS" ? "bonusResult" : "ResultData",
-    success: false,
-    message,
-    payload: { message },
-    player: session.player,
-  }),
+  refusal,
 
   init: ({ player, jackpotData }) => ({
     id: "initData",
     gameData: { lines, bets, creditDivisor },
     uiData: {
       paylines: {
-        symbols: [
-          ...payouts.map(([three, four, five], id) => ({
-            id,
-            name: names[id],
-            description: id === WILD ? "Stands in for every symbol but the snowflake and the gift." : "",
-            payout: { 3: three, 4: four, 5: five },
-          })),
-          {
-            id: SCATTER,
-            name: names[SCATTER],
-            description: "Three or more start ten free games at three times the win.",
-            payout: {},
+        symbols: symbolTable({
+          names,
+          payouts,
+          specials: [SCATTER, GIFT],
+          descriptions: {
+            [WILD]: "Stands in for every symbol but the snowflake and the gift.",
+            [SCATTER]: "Three or more start ten free games at three times the win.",
+            [GIFT]: "Three or more open the gift pick.",
           },
-          { id: GIFT, name: names[GIFT], description: "Three or more open the gift pick.", payout: {} },
-        ],
+        }),
       },
     },
     player,
@@ -168,7 +144,7 @@ export default {
         matrix: asTexts(round.grid),
         winAmount: round.win,
         totalWin: free ? sum([free.won, free.trigger]) : round.win,
-        paylineWins: paylineWins(round.wins),
+        paylineWins: lineWinsMessage(round.wins),
         ...(freeSpinsRemaining !== undefined && { freeSpinsRemaining }),
         scatter: { freeGamesTriggered: triggered, spinsAwarded: awarded },
         gameWin: free ? free.trigger : round.win,

@@ -30,6 +30,21 @@ Button& MainButton(Node& parent, const std::string& name, Vec2 at, const std::st
 
 std::string Fixed(double amount) { return FormatNumber(amount, "0.00"); }
 
+/// Coins of the three pigs, thrown up from under a card and falling past it.
+CoinTossFountain& CoinShower(Node& parent, OCController& layout, float fadeIn, float fadeOut) {
+    Node& node = parent.AddChild("CoinShower");
+    node.SetSiblingIndex(0);
+    CoinTossFountain& fountain = node.Add<CoinTossFountain>(node, layout, 24);
+    for (const char* colour : {"gold", "blue", "red"})
+        fountain.variants.push_back({colour, Frames::Named(fmt::format("coin-spin/{}", colour))});
+    for (int index = 0; index < 7; ++index) fountain.spawnPoints.push_back({-660 + 220.0f * float(index), -380});
+    for (int index = 0; index < 4; ++index)
+        fountain.spawnPointsPortraitOverride.push_back({-360 + 240.0f * float(index), -420});
+    fountain.fadeInDuration = fadeIn;
+    fountain.fadeOutDuration = fadeOut;
+    return fountain;
+}
+
 } // namespace
 
 FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, SlotView& reels, PigMeterController& pigMeters)
@@ -55,7 +70,8 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, SlotView& reels
     popup->SetActive(false);
 
     for (int index = 0; index < 3; ++index) {
-        Node& pigPopup = Backdrop(*client.celebrations, pigPopupNames[std::size_t(index)]);
+        // Over the turning reels, leaving the stop button free to press.
+        Node& pigPopup = client.celebrations->AddChild(pigPopupNames[std::size_t(index)]);
         Node& plate = Card(pigPopup, "Card", {700, 460}, pigColors[std::size_t(index)]);
         Picture(plate, "Pig",
                 {.at = {0, 110},
@@ -70,6 +86,20 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, SlotView& reels
         pigPopups[std::size_t(index)] = pigPopup;
     }
 
+    // The red popup's glow behind its card, and its waves behind every popup at their own size.
+    Node& red = *pigPopups[2];
+    red.Add<CanvasGroup>();
+    wildBgGlow = Picture(red, "Glow", {.size = {1100, 900}, .sprite = "fx/glow", .color = pigColors[2]}).GetNode();
+    wildBgGlow->SetSiblingIndex(0);
+    wildBgGlow->Add<CanvasGroup>().alpha = 0;
+    Image& waves = Picture(*client.celebrations, "WildWaves",
+                           {.size = {1400, 1400}, .sprite = "fx/ring", .color = pigColors[2].WithAlpha(0.7f)});
+    waves.GetNode().SetSiblingIndex(0);
+    wildWaves = waves.GetNode();
+    wildWavesAnim = ImageAnimation::On(waves, Frames::Named("waves"), false);
+    wildWavesAnim->onLoopComplete.Add(this, [this](int) { wildWaves->SetActive(false); });
+    wildWaves->SetActive(false);
+
     congratulations = Backdrop(*client.celebrations, "Congratulations");
     Node& end = Card(*congratulations, "Card", {960, 620}, accent);
     Title(end, "Title", {.at = {0, 200}, .size = {880, 100}, .text = "CONGRATULATIONS", .fontSize = 88});
@@ -78,14 +108,14 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, SlotView& reels
     totalText = Title(end, "Total", {.at = {0, -30}, .size = {800, 150}, .text = "0.00", .fontSize = 140});
     collectButton = MainButton(end, "Collect", {0, -220}, "COLLECT");
     collectButton->onClick.Add(this, [this] { pressed = true; });
-    shower = congratulations->AddChild("CoinShower");
-    for (int index = 0; index < 14; ++index)
-        Picture(*shower, fmt::format("Coin{}", index),
-                {.at = {-780 + 120.0f * float(index), 640}, .size = {90, 90}, .sprite = "shower"});
+    shower = CoinShower(*congratulations, *client.layout, showerInDuration, showerOutDuration);
     congratulations->SetActive(false);
 
-    motorboat = client.celebrations->AddChild("Motorboat");
+    motarPiggyObject = client.layout->Arrange(client.celebrations->AddChild("MotarPiggy"),
+                                              {.at = {0, landscapeMotarPiggyY}}, {.at = {0, portraitMotarPiggyY}});
+    motorboat = motarPiggyObject->AddChild("Motorboat");
     Picture(*motorboat, "Boat", {.size = {420, 420}, .sprite = "motorboat"});
+    Picture(*motorboat, "Piggy", {.at = {-20, 150}, .size = {190, 190}, .sprite = "pig/yellow"});
     motorboat->SetActive(false);
 
     Node& logoParent = *client.logo->Parent();
@@ -106,22 +136,75 @@ Routine FreeSpinPresenter::WaitForButton(Button& button) {
     client.audio->Play("button");
 }
 
-Routine FreeSpinPresenter::ShowPigPopup(int index, const std::string& value) {
-    Node& shown = *pigPopups.at(std::size_t(index));
-    pigPopupValues.at(std::size_t(index))->SetText(value);
+Routine FreeSpinPresenter::WaitOrStop(float seconds) {
+    const double start = Clock::Time();
+    while (!introStopRequested && Clock::Time() - start < seconds) co_await NextFrame();
+}
+
+Routine FreeSpinPresenter::ScalePopup(Node& shown, float hold) {
     shown.SetActive(true);
-    shown.SetScale(0.6f);
-    Tweens::Scale(shown, 1.0f, 0.25f).SetEase(Ease::OutBack);
+    shown.SetScale(0);
     client.audio->Play("pig-popup");
-    co_await Wait(pigPopupDuration);
+    co_await Tweens::Scale(shown, 1.0f, popupScaleUpDuration).SetEase(Ease::OutBack);
+    co_await WaitOrStop(hold);
+    co_await Tweens::Scale(shown, 0.0f, popupScaleDownDuration).SetEase(Ease::InBack);
     shown.SetActive(false);
+}
+
+Routine FreeSpinPresenter::PlayRedPopup(int wilds) {
+    Node& shown = *pigPopups[2];
+    pigPopupValues[2]->SetText(std::to_string(wilds));
+    Tweens::Kill(*wildBgGlow);
+    wildBgGlow->Require<CanvasGroup>().alpha = 0;
+    shown.Require<CanvasGroup>().alpha = 1;
+    shown.SetActive(true);
+    shown.SetScale(0);
+    client.audio->Play("pig-popup");
+    const Tween scaleUp = Tweens::Scale(shown, 1.0f, popupScaleUpDuration).SetEase(Ease::OutBack);
+    if (popupScaleUpDuration > 0) {
+        co_await Wait(popupScaleUpDuration * wavesTriggerFraction);
+        // Behind every popup, at their own size.
+        wildWaves->SetActive(true);
+        wildWavesAnim->PlayAgain();
+    }
+    co_await scaleUp;
+    co_await Tweens::Fade(*wildBgGlow, 1, wildGlowFadeInDuration).SetEase(Ease::OutQuad);
+    co_await WaitOrStop(wildGlowHoldDuration);
+    co_await Tweens::Fade(*wildBgGlow, 0, wildGlowFadeOutDuration).SetEase(Ease::InQuad);
+    co_await Tweens::Fade(shown, 0, wildFadeOutDuration).SetEase(Ease::InQuad);
+    shown.SetActive(false);
+}
+
+void FreeSpinPresenter::ResetIntroPopups() {
+    for (const Ref<Node>& shown : pigPopups) {
+        Tweens::Kill(*shown);
+        shown->SetActive(false);
+    }
+    pigPopups[2]->Require<CanvasGroup>().alpha = 1;
+    Tweens::Kill(*wildBgGlow);
+    wildBgGlow->Require<CanvasGroup>().alpha = 0;
+    wildWavesAnim->StopAnimation();
+    wildWaves->SetActive(false);
+}
+
+void FreeSpinPresenter::ApplyRibbons(int contributors) {
+    std::vector<Ref<Node>> shown;
+    for (int index = 0; index < 3; ++index) {
+        const bool contributes = PigFeatures::Has(contributors, PigFeatures::All[std::size_t(index)]);
+        ribbons[std::size_t(index)]->SetActive(contributes);
+        if (contributes) shown.push_back(ribbons[std::size_t(index)]);
+    }
+    const float gap = shown.size() >= 3 ? ribbonSpacingThree : shown.size() == 2 ? ribbonSpacingTwo : ribbonSpacingOne;
+    const float step = 60 + gap;
+    const float top = -90 + step * float(shown.size() - 1) / 2;
+    for (std::size_t index = 0; index < shown.size(); ++index) shown[index]->SetY(top - step * float(index));
 }
 
 Routine FreeSpinPresenter::Announce(int spins) {
     const int contributors = game ? game->PigRound().contributors : 0;
     spinsText->SetText(std::to_string(game ? game->PigRound().totalSpins : spins));
-    for (int index = 0; index < 3; ++index)
-        ribbons[std::size_t(index)]->SetActive(PigFeatures::Has(contributors, PigFeatures::All[std::size_t(index)]));
+    reels->SettleSymbolsForFeature();
+    ApplyRibbons(contributors);
     popup->SetActive(true);
     popup->SetScale(0);
     pressed = false;
@@ -141,22 +224,44 @@ Routine FreeSpinPresenter::Announce(int spins) {
     ShowCount(0, spins);
     counter->SetActive(true);
     client.logo->SetActive(false);
-    if (PigFeatures::Has(contributors, PigFeature::Yellow)) co_await pigMeters->ShowHolePanels(true);
     introPending = true;
 }
 
 Routine FreeSpinPresenter::PlayIntroPopups() {
     if (!std::exchange(introPending, false)) co_return;
-    // Each pig's award, yellow, blue and red.
+    introStopRequested = false;
     const FreeSpinRound round = game ? game->PigRound() : FreeSpinRound();
+    const auto contributes = [&](int index) {
+        return PigFeatures::Has(round.contributors, PigFeatures::All[std::size_t(index)]);
+    };
+    co_await WaitOrStop(beforePopupsWait);
+    bool first = true;
+    bool panelsShown = false;
+    // Yellow, blue and red, those of the round alone.
     for (const int index : {1, 0, 2}) {
-        if (!PigFeatures::Has(round.contributors, PigFeatures::All[std::size_t(index)])) continue;
-        co_await Wait(pigPopupGap);
-        const std::string value = index == 0   ? std::to_string(round.blueAward)
-                                  : index == 2 ? std::to_string(round.redWildCount)
-                                               : std::string("JACKPOTS");
-        co_await ShowPigPopup(index, value);
+        if (!contributes(index)) continue;
+        if (introStopRequested) break;
+        if (!std::exchange(first, false)) {
+            co_await WaitOrStop(interPopupDelay);
+            if (introStopRequested) break;
+        }
+        if (index == 1) {
+            // The jackpot panels fade in with the yellow popup.
+            StartRoutine(pigMeters->ShowHolePanels(true));
+            panelsShown = true;
+            pigPopupValues[1]->SetText("JACKPOTS");
+            co_await ScalePopup(*pigPopups[1], yellowHoldDuration);
+        } else if (index == 0) {
+            pigPopupValues[0]->SetText(std::to_string(round.blueAward));
+            co_await ScalePopup(*pigPopups[0], blueHoldDuration);
+        } else {
+            co_await PlayRedPopup(round.redWildCount);
+        }
     }
+    ResetIntroPopups();
+    // The jackpot panels stand even when a stop cut the yellow popup short.
+    if (contributes(1) && !panelsShown) co_await pigMeters->ShowHolePanels(true);
+    co_await reels->FadeOutOverlay(overlayFadeDuration);
 }
 
 void FreeSpinPresenter::ShowCount(int played, int total) {
@@ -165,6 +270,7 @@ void FreeSpinPresenter::ShowCount(int played, int total) {
 }
 
 Routine FreeSpinPresenter::Conclude(double totalWin, int) {
+    reels->SettleSymbolsForFeature();
     const FreeSpinRound round = game ? game->PigRound() : FreeSpinRound();
     // The last spin's coins left the meters to the round's end.
     if (round.finalMeters) pigMeters->ResyncTo(round.finalMeters);
@@ -175,18 +281,10 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     collectButton->SetInteractable(true);
     client.audio->Play("congratulations");
     co_await Tweens::Scale(*congratulations, 1.0f, popupScaleDuration).SetEase(Ease::OutBack);
-    shower->SetActive(true);
-    Tweens::Fade(*shower, 0, 0);
-    Tweens::Fade(*shower, 1, showerInDuration);
-    for (const Ref<Node>& coin : shower->Children()) {
-        coin->SetY(640);
-        Tweens::MoveY(*coin, -640, 1.2f + 0.1f * float(coin->SiblingIndex() % 5))
-            .SetEase(Ease::InQuad)
-            .SetLoops(Tween::endless, Loop::Restart);
-    }
+    shower->Play();
     co_await Wait(showerInDuration + showerHoldDuration);
-    co_await Tweens::Fade(*shower, 0, showerOutDuration);
-    for (const Ref<Node>& coin : shower->Children()) Tweens::Kill(*coin);
+    shower->Stop();
+    co_await Wait(showerOutDuration);
     co_await WaitForButton(*collectButton);
     congratulations->SetActive(false);
 
@@ -195,7 +293,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     counter->SetActive(false);
     client.logo->SetActive(true);
     motorboat->SetActive(true);
-    motorboat->SetPosition({-1200, -120});
+    motorboat->SetPosition({-1200, 0});
     client.audio->Play("motorboat");
     Tweens::MoveX(*motorboat, 1200, motorboatDuration).SetEase(Ease::Linear);
     co_await Wait(motorboatDuration * backdropReturnAt);
@@ -203,12 +301,25 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     client.audio->Play("music");
     co_await Wait(motorboatDuration * (1 - backdropReturnAt));
     motorboat->SetActive(false);
+    co_await reels->FadeOutOverlay(overlayFadeDuration);
 }
 
 // The win popup
 
 WinPopupController::WinPopupController(const Slot::Client& client, Node& parent) : client(client) {
-    root = parent.AddChild("WinPopup");
+    // Its backdrop dims the grid and the line amounts beneath it until it has faded out.
+    root = Backdrop(parent, "WinPopup");
+    root->Add<CanvasGroup>();
+    Image& rays =
+        Picture(*root, "Background",
+                {.size = {1500, 1500}, .sprite = "fx/rays", .color = Assets::GetColor("accent").WithAlpha(0.55f)});
+    bgAnim = ImageAnimation::On(rays);
+    rays.GetNode().SetActive(false);
+    coinFountain = CoinShower(*root, *client.layout, 0.25f, 0.35f);
+    Node& diamonds = root->AddChild("Diamonds");
+    diamondFountain = diamonds.Add<DiamondFountain>(diamonds, *client.layout, 16);
+    diamondFountain->sprites = {Assets::GetSprite("diamond")};
+    diamondFountain->spawnPoints = {{-220, -40}, {0, -60}, {220, -40}};
     panel = root->AddChild("WinPanel");
     Panel(*panel, "Plate",
           {.size = {880, 420},
@@ -227,7 +338,14 @@ WinPopupController::WinPopupController(const Slot::Client& client, Node& parent)
                         .style = ButtonStyle::Main(Assets::GetColor("button")),
                         .fontSize = 46});
     skip->onClick.Add(this, [this] { skipped = true; });
+    pulseGroup = root->Add<Presenter::PopupPulseGroup>(std::vector<Presenter::PulseTarget>{
+        {.target = title->GetNode()}, {.target = amount->GetNode(), .startDelay = 0.04f, .startAtMax = true}});
     root->SetActive(false);
+}
+
+void WinPopupController::CancelImmediate() {
+    Tweens::Kill(*root);
+    ResetPresentation();
 }
 
 Routine WinPopupController::ShowBigWin(double win, double ratio) {
@@ -245,6 +363,13 @@ Routine WinPopupController::ShowBigWin(double win, double ratio) {
     Tweens::Fade(*root, 1, 0);
     skip->GetNode().SetActive(true);
     skip->SetInteractable(true);
+    pulseGroup->Play();
+    if (const Frames frames = Frames::Named(chosen->bgFrames); !frames.IsEmpty()) {
+        bgAnim->GetNode().SetActive(true);
+        bgAnim->PlaySequence(frames, true);
+    }
+    if (chosen->throwsCoins) coinFountain->Play();
+    if (chosen->throwsDiamonds) diamondFountain->Play();
     // The sound by the lowest tier: the normal-win sound for a Normal win.
     client.audio->Play(chosen == &tiers.front() ? tiers.front().cue : chosen->cue);
     Tween count = Tweens::Number(this, 0, win, countDuration, [this](double value) { amount->SetText(Fixed(value)); });
@@ -253,7 +378,18 @@ Routine WinPopupController::ShowBigWin(double win, double ratio) {
     amount->SetText(Fixed(win));
     skip->SetInteractable(false);
     if (!std::exchange(skipped, false)) co_await WaitUntil([this] { return skipped; }, holdDuration);
+    if (coinFountain->IsPlaying()) coinFountain->Stop();
+    if (diamondFountain->IsPlaying()) diamondFountain->Stop();
     co_await Tweens::Fade(*root, 0, fadeDuration);
+    ResetPresentation();
+}
+
+void WinPopupController::ResetPresentation() {
+    bgAnim->StopAnimation();
+    bgAnim->GetNode().SetActive(false);
+    pulseGroup->Stop();
+    coinFountain->StopImmediate();
+    diamondFountain->StopImmediate();
     root->SetActive(false);
 }
 

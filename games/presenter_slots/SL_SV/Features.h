@@ -1,6 +1,7 @@
 #pragma once
 
-#include "GameManager.h"
+#include "Fountains.h"
+#include "kit/presenter_slot/PopupPulseGroup.h"
 
 namespace Platform::Games::SL_SV {
 
@@ -14,15 +15,35 @@ public:
     Routine Announce(int spins) override;
     void ShowCount(int played, int total) override;
     Routine Conclude(double totalWin, int spinsUsed) override;
-    /// The pigs' popups, yellow, blue and red, over the round's first spin; nothing on the others.
+    /// The pigs' popups, yellow, blue and red, over the round's first spin; nothing on the others. A stop press cuts
+    /// their holds and the gaps between them; what has begun to scale or fade runs to its end.
     Routine PlayIntroPopups();
+    void RequestIntroStop() { introStopRequested = true; }
 
     Ref<GameManager> game;
     Ref<Image> freeBackdrop;
     float popupScaleDuration = 0.35f;
     float backdropFadeDuration = 0.5f;
-    float pigPopupDuration = 1.5f;
-    float pigPopupGap = 0.5f;
+    /// The dark over the grid at the end of the intro and of the outro.
+    float overlayFadeDuration = 0.4f;
+    float popupScaleUpDuration = 0.25f;
+    float popupScaleDownDuration = 0.25f;
+    float yellowHoldDuration = 1;
+    float blueHoldDuration = 1;
+    /// Before the first popup, and between two.
+    float beforePopupsWait = 0.5f;
+    float interPopupDelay = 0.5f;
+    /// The red popup: its waves start part of the way through its scale-up, then its glow comes, holds and goes,
+    /// and it fades out.
+    float wavesTriggerFraction = 0.6f;
+    float wildGlowFadeInDuration = 0.5f;
+    float wildGlowHoldDuration = 0.3f;
+    float wildGlowFadeOutDuration = 0.5f;
+    float wildFadeOutDuration = 0.35f;
+    /// Between the ribbons by how many show: they sit closer the more there are.
+    float ribbonSpacingThree = 10;
+    float ribbonSpacingTwo = 24;
+    float ribbonSpacingOne = 0;
     float showerInDuration = 0.35f;
     float showerHoldDuration = 3;
     float showerOutDuration = 0.25f;
@@ -30,20 +51,33 @@ public:
     /// Of the motorboat's pass, when the base backdrop returns.
     float backdropReturnAt = 0.4f;
 
+    float landscapeMotarPiggyY = -9;
+    float portraitMotarPiggyY = -228.14f;
+
 private:
     Routine WaitForButton(Button& button);
-    Routine ShowPigPopup(int index, const std::string& value);
+    Routine WaitOrStop(float seconds);
+    Routine ScalePopup(Node& shown, float hold);
+    Routine PlayRedPopup(int wilds);
+    void ApplyRibbons(int contributors);
+    void ResetIntroPopups();
 
     Slot::Client client;
     Ref<SlotView> reels;
     Ref<PigMeterController> pigMeters;
-    Ref<Node> popup, congratulations, shower, motorboat, counter;
+    Ref<Node> popup, congratulations, motorboat, counter;
+    Ref<CoinTossFountain> shower;
+    /// The row that the motorboat and its piggy cross, higher in landscape than in portrait.
+    Ref<Node> motarPiggyObject;
     std::array<Ref<Node>, 3> ribbons, pigPopups;
     std::array<Ref<Label>, 3> pigPopupValues;
     Ref<Label> spinsText, totalText, counterText;
     Ref<Button> okButton, collectButton;
+    Ref<Node> wildBgGlow, wildWaves;
+    Ref<ImageAnimation> wildWavesAnim;
     bool pressed = false;
     bool introPending = false;
+    bool introStopRequested = false;
 };
 
 /// The win popup by the multiple of the total stake: Normal from 0 and Big from 10, the highest that the win reaches.
@@ -53,22 +87,35 @@ public:
     WinPopupController(const Slot::Client& client, Node& parent);
 
     Routine ShowBigWin(double win, double ratio) override;
+    void CancelImmediate() override;
+    /// Until it has faded out.
+    bool IsShowing() const { return root->IsActiveSelf(); }
 
     struct Tier {
         double threshold = 0;
         std::string title;
         std::string cue;
+        /// Looping behind the panel while it shows; none without.
+        std::string bgFrames;
+        bool throwsCoins = true;
+        bool throwsDiamonds = false;
     };
-    std::vector<Tier> tiers{{0, "WIN", "normal-win"}, {10, "BIG WIN", "big-wins"}};
+    std::vector<Tier> tiers{{0, "WIN", "normal-win"}, {10, "BIG WIN", "big-wins", "win-rays", true, true}};
     float countDuration = 2;
     float holdDuration = 1.5f;
     float fadeDuration = 0.3f;
 
 private:
+    void ResetPresentation();
+
     Slot::Client client;
     Ref<Node> root, panel;
     Ref<Label> title, amount;
     Ref<Button> skip;
+    Ref<Presenter::PopupPulseGroup> pulseGroup;
+    Ref<ImageAnimation> bgAnim;
+    Ref<CoinTossFountain> coinFountain;
+    Ref<DiamondFountain> diamondFountain;
     bool skipped = false;
 };
 

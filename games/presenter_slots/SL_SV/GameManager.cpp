@@ -48,10 +48,18 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
                                                                                    : currentBalance};
     for (const ServerLineWin& line : payload.lineWins) {
         std::vector<int> positions;
-        for (const std::string& text : line.positions)
-            if (const auto cell = TryParseCell(text))
-                positions.push_back(Slot::FlatPosition(cell->first, cell->second, config.reelCount));
-        std::erase(positions, -1);
+        for (const std::string& text : line.positions) {
+            const auto cell = TryParseCell(text);
+            const int flat = cell ? Slot::FlatPosition(cell->first, cell->second, config.reelCount) : -1;
+            if (flat < 0)
+                Log::Warning("[InitDataConverter] Line {0} has an unusable position '{1}' — skipped.", line.lineIndex,
+                             text);
+            else positions.push_back(flat);
+        }
+        if (positions.empty() && !line.positions.empty()) {
+            Log::Warning("[InitDataConverter] Line {0} produced no usable positions — dropped.", line.lineIndex);
+            continue;
+        }
         result.winLines.push_back(
             {.lineId = line.lineIndex, .symbolId = line.symbolId, .positions = positions, .winAmount = line.winAmount});
     }
@@ -79,8 +87,10 @@ Slot::RoundOptions Rules() {
     // The win popup opens by the multiple of the total stake from its lowest tier, 0, up.
     options.WinThreshold = 0;
     options.ratioBase = Slot::RatioBase::Stake;
-    options.bigWinDelay = 1;
+    // The presentation asks for the popup after its first pass.
+    options.bigWinDelay = 0;
     options.firstFreeSpinDelay = 1;
+    options.stopsInFreeSpins = true;
     return options;
 }
 
@@ -89,7 +99,12 @@ Slot::RoundOptions Rules() {
 GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinPopup& winPopup,
                          PigMeterController& pigMeters, Paytable paytable)
     : Presenter::GameManager(client, reels, winPopup, Rules()), reelView(reels), pigMeters(pigMeters),
-      paytable(std::move(paytable)) {}
+      paytable(std::move(paytable)) {
+    reels.showPopup = [this](double win) {
+        CelebrateIfBig(win);
+        return IsBigWin(win);
+    };
+}
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
@@ -117,6 +132,11 @@ Answer<Json> GameManager::StartSpin() {
     return Presenter::GameManager::StartSpin();
 }
 
+void GameManager::RequestStop() {
+    if (IsInFreeSpins() && IsSpinning() && stopIntro) stopIntro();
+    Presenter::GameManager::RequestStop();
+}
+
 Routine GameManager::TurnReels(std::optional<Answer<Json>> answer) {
     RoutineHandle intro;
     if (IsInFreeSpins() && spinIntro) intro = StartRoutine(spinIntro());
@@ -132,17 +152,20 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
     // The server's count of spins left never raises the round's total.
     if (IsInFreeSpins() && found.serverSpinsRemaining >= 0)
         found.serverSpinsRemaining = std::min(found.serverSpinsRemaining, std::max(FreeGames().Remaining() - 1, 0));
-    // A free-spin round is never extended.
+    LatchFreeSpinTrigger(result, found);
+    if (latched == 0 && IsInFreeSpins()) {
+        pigRound.RecordSpin(result.winAmount, std::max(found.serverSpinsRemaining, 0));
+        if (found.serverSpinsRemaining < 1) pigRound.finalMeters = payload.meters;
+    }
+    return result;
+}
+
+void GameManager::LatchFreeSpinTrigger(const Slot::SpinResult& result, Presenter::ResultFeatures& found) {
     latched = IsInFreeSpins() ? 0 : PigFeatures::Parse(payload.triggeredFeatures);
     found.freeGamesTriggered = latched != 0;
     found.spinsAwarded = std::max(found.serverSpinsRemaining, 0);
     if (latched != 0)
         pigRound = FreeSpinRound::FromTrigger(latched, found.serverSpinsRemaining, payload.meters, result.winAmount);
-    else if (IsInFreeSpins()) {
-        pigRound.RecordSpin(result.winAmount, std::max(found.serverSpinsRemaining, 0));
-        if (found.serverSpinsRemaining < 1) pigRound.finalMeters = payload.meters;
-    }
-    return result;
 }
 
 int GameManager::AwardedSpins(const Slot::SpinResult&, const Presenter::ResultFeatures& found) const {
@@ -160,7 +183,22 @@ void GameManager::OnResultArrived() {
 
 Routine GameManager::PresentResult() {
     if (latched != 0) pigMeters->EnterTriggerState(latched);
-    co_await Presenter::GameManager::PresentResult();
+    const Slot::SpinResult result = *lastResult;
+    const double win = WinOf(result);
+    SetBalance(result.balance);
+    client.ui->UpdateWinDisplay(ShownWin(result));
+    if (win > 0 && !result.winLines.empty()) {
+        co_await reelView->ShowWins(result.winLines, ShowFor(result));
+    } else if (win > 0) {
+        // A win without lines has its popup alone.
+        co_await Wait(reelView->winPresentationDelay);
+        CelebrateIfBig(win);
+    }
+    co_await WaitForCelebration();
+    co_await ProcessSpecialFeaturesAfterWin();
+}
+
+Routine GameManager::ProcessSpecialFeaturesAfterWin() {
     if (pigMeters->HasAwardedJackpotsToClear()) co_await pigMeters->ClearAwardedJackpots();
     else pigMeters->SyncPendingJackpotCollections();
 }
@@ -180,6 +218,7 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
     reelView->StopCoinFlights();
+    StartRoutine(reelView->FadeOutOverlay(0));
     Presenter::GameManager::EndFailedRound(failure);
     if (latched != 0) pigMeters->ResetPigs();
     latched = 0;

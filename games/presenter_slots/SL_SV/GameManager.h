@@ -31,6 +31,10 @@ public:
     const FreeSpinRound& PigRound() const { return pigRound; }
     /// Plays while a free spin turns; its reels land only after it. The pigs' popups of the round's first spin.
     std::function<Routine()> spinIntro;
+    /// A stop press in free spins also cuts the pigs' popups short.
+    std::function<void()> stopIntro;
+
+    void RequestStop() override;
 
 private:
     Slot::GameInit ReadInit(const Json& message) override;
@@ -45,6 +49,10 @@ private:
     Routine PresentResult() override;
     WinShow ShowFor(const Slot::SpinResult& result) const override;
     void EndFailedRound(const RoundFailure& failure) override;
+    /// The pig features that the server names start a round, unless one runs: it is never extended.
+    void LatchFreeSpinTrigger(const Slot::SpinResult& result, Presenter::ResultFeatures& found);
+    /// After the wins: awarded tiers leave their panels, or the server's collections are checked.
+    Routine ProcessSpecialFeaturesAfterWin();
 
     const Ref<SlotView> reelView;
     const Ref<PigMeterController> pigMeters;

@@ -6,12 +6,14 @@ namespace Platform::Games::SL_SV {
 
 Paytable::Paytable(Node& page) {
     Slot::Heading(page, "PAYS AT YOUR BET");
-    Node& grid = Slot::PayGrid(page, {272, 300});
-    for (int id = 0; id < 10; ++id) {
-        Label& pays = Slot::PayCard(grid, fmt::format("RuleSymbol{}", id), {fmt::format("symbol/{}", id)});
-        pays.SetAlign(Align::Flush);
-        pays.GetNode().Stretch(56, 144, 56, 12);
-        ruleSymbolTexts.emplace_back(pays);
+    Node& grid = Slot::PayGrid(page, {420, 300});
+    // The symbols that pay alike share a card.
+    for (const std::vector<int>& group : std::vector<std::vector<int>>{{0}, {1}, {2, 3}, {4, 5, 6}, {7, 8, 9}}) {
+        std::vector<std::string> sprites;
+        for (const int id : group) sprites.push_back(fmt::format("symbol/{}", id));
+        Label& pays = Slot::PayCard(grid, fmt::format("RuleSymbol{}", group.front()), sprites);
+        pays.GetNode().Stretch(40, 144, 40, 12);
+        cards.push_back({group.front(), pays});
     }
     Slot::Paragraph(page, "Twenty-five lines pay from the leftmost reel. The total pay is twenty-five times the bet, "
                           "and only the highest win of each line is paid.");
@@ -31,18 +33,20 @@ Paytable::Paytable(Node& page) {
                       "of their panel, and a full panel pays its jackpot.");
 }
 
-void Paytable::Update(const Slot::GameConfig& config, double bet) const {
-    for (int id = 0; id < int(ruleSymbolTexts.size()); ++id) {
-        const Slot::SymbolInfo* symbol = config.FindSymbol(id);
-        if (!symbol) continue;
-        std::string text;
-        int count = 5;
-        for (const double multiplier : symbol->multipliers) {
-            if (!text.empty()) text += '\n';
-            text += fmt::format("{}     {}", count--, FormatNumber(multiplier * bet, "0.###"));
-        }
-        ruleSymbolTexts[std::size_t(id)]->SetText(text);
+std::string Paytable::PayLines(const Slot::SymbolInfo& symbol, double bet) {
+    std::string text;
+    int count = 5;
+    for (const double multiplier : symbol.multipliers) {
+        if (!text.empty()) text += '\n';
+        text += fmt::format("{} - {}", count--, FormatNumber(multiplier * bet, "0.###"));
     }
+    return text;
+}
+
+void Paytable::Update(const Slot::GameConfig& config, double bet) const {
+    for (const Card& card : cards)
+        if (const Slot::SymbolInfo* symbol = config.FindSymbol(card.symbolId); symbol && !symbol->multipliers.empty())
+            card.text->SetText(PayLines(*symbol, bet));
 }
 
 } // namespace Platform::Games::SL_SV

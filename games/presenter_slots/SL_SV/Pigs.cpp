@@ -46,7 +46,12 @@ PigMeterController::PigMeterController(const Slot::Client& client, Node& column)
                              .borderWidth = 3});
         Label& meter = Title(plate, "Meter", {.size = {130, 48}, .text = "0", .fontSize = 42});
         picture.SetColor(pigTints[std::size_t(index)]);
-        pigs[std::size_t(index)] = {node, picture, meter};
+        Image& cash = Picture(node, "Cash", {.size = {300, 300}, .sprite = "coin/13"});
+        Image& sparkle = Picture(plate, "MeterEffect", {.size = {190, 190}, .sprite = "fx/star"});
+        pigs[std::size_t(index)] = {node, picture, meter, ImageAnimation::On(cash, Frames::Named("cash"), false),
+                                    ImageAnimation::On(sparkle, Frames::Named("meter-effect"), false)};
+        cash.GetNode().SetActive(false);
+        sparkle.GetNode().SetActive(false);
         if (index == 1) {
             meter.GetNode().Parent()->SetActive(false);
         }
@@ -72,11 +77,15 @@ PigMeterController::PigMeterController(const Slot::Client& client, Node& column)
         const int holes = Symbols::JackpotMeterSpaces(id);
         Panel(panel, "Plate",
               {.size = {float(holes) * 56 + 16, 70}, .fill = Assets::GetColor("dark").WithAlpha(0.85f), .radius = 34});
-        std::vector<Ref<Image>> holeImages;
-        for (int hole = 0; hole < holes; ++hole)
-            holeImages.emplace_back(
-                Picture(panel, fmt::format("Hole{}", hole),
-                        {.at = {(float(hole) - float(holes - 1) / 2) * 56, 0}, .size = {50, 50}, .sprite = "hole"}));
+        std::vector<JackpotHoleUI> holeImages;
+        for (int hole = 0; hole < holes; ++hole) {
+            const Vec2 at{(float(hole) - float(holes - 1) / 2) * 56, 0};
+            Image& image = Picture(panel, fmt::format("Hole{}", hole), {.at = at, .size = {50, 50}, .sprite = "hole"});
+            Image& blast =
+                Picture(panel, fmt::format("Blast{}", hole), {.at = at, .size = {120, 120}, .sprite = "fx/ring"});
+            blast.GetNode().SetActive(false);
+            holeImages.push_back({image, ImageAnimation::On(blast, Frames::Named("blast"), false)});
+        }
         panel.SetActive(false);
         tiers.push_back({name, node, panel, value, std::move(holeImages)});
     }
@@ -99,6 +108,7 @@ const PigMeterController::Tier* PigMeterController::FindTier(const std::string& 
 }
 
 void PigMeterController::SeedFromInit(const ServerFeatures& features, double bet) {
+    ValidateHoleCounts(features.yellowPig.jackpotLevels);
     betAmount = bet;
     snapshot = MeterSnapshot::From(features.meters);
     ResyncTo(features.meters);
@@ -132,6 +142,24 @@ void PigMeterController::ResyncTo(const std::optional<ServerMeters>& meters) {
     RefreshJackpotTexts(betAmount);
 }
 
+void PigMeterController::ValidateHoleCounts(const std::map<std::string, int>& jackpotLevels) const {
+    for (const auto& [tier, spaces] : jackpotLevels)
+        if (const Tier* found = FindTier(tier); found && int(found->holes.size()) != spaces)
+            Log::Warning(
+                "[PigMeters] Server says jackpot \"{0}\" fills at {1} space(s) but the UI has {2} hole(s). Hits "
+                "past the last hole will not be shown; check the backend's yellowPig.jackpotLevels.",
+                tier, spaces, found->holes.size());
+}
+
+Routine PigMeterController::PlayOneShot(Ref<ImageAnimation> effect) {
+    if (effect->textureArray.empty()) co_return;
+    Node& node = effect->GetNode();
+    node.SetActive(true);
+    effect->PlayAgain();
+    co_await WaitUntil([&] { return !effect->IsPlaying(); }, 1.5f + effectGrace);
+    node.SetActive(false);
+}
+
 void PigMeterController::PlayPigJump(int coinId) {
     Node& node = PigOf(coinId).picture->GetNode();
     Tweens::Kill(node, true);
@@ -139,6 +167,7 @@ void PigMeterController::PlayPigJump(int coinId) {
 }
 
 void PigMeterController::PlayMeterEffect(int coinId) {
+    StartRoutine(PlayOneShot(PigOf(coinId).meterEffect));
     Node& plate = *PigOf(coinId).meter->GetNode().Parent();
     Tweens::Kill(plate, true);
     Tweens::PunchScale(plate, 0.25f, 0.3f, 4);
@@ -165,6 +194,7 @@ void PigMeterController::EnterTriggerState(int contributors) {
         Tweens::Kill(node, true);
         Tweens::Kill(*pig.picture, true);
         if (PigFeatures::Has(contributors, PigFeatures::All[std::size_t(index)])) {
+            StartRoutine(PlayOneShot(pig.cashAnim));
             pig.picture->SetColor(pigTints[std::size_t(index)]);
             Tweens::Scale(node, 1.12f, 0.4f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
             Tweens::Fade(*pig.picture, 0.6f, 0.4f).SetLoops(Tween::endless, Loop::Yoyo);
@@ -187,7 +217,7 @@ void PigMeterController::ResetPigs() {
 Routine PigMeterController::ShowHolePanels(bool shown) {
     for (Tier& tier : tiers) {
         tier.filled = 0;
-        for (const Ref<Image>& hole : tier.holes) hole->SetSprite("hole");
+        for (const JackpotHoleUI& hole : tier.holes) hole.hole->SetSprite("hole");
         if (shown) {
             tier.panel->SetActive(true);
             Tweens::Fade(*tier.panel, 0, 0);
@@ -226,9 +256,18 @@ int PigMeterController::ReserveHole(const std::string& tier) {
 void PigMeterController::PlayHoleFill(const std::string& tier, int hole) {
     Tier* found = FindTier(tier);
     if (!found || hole < 0 || hole >= int(found->holes.size())) return;
-    Image& image = *found->holes[std::size_t(hole)];
     const int index = int(std::ranges::find(tiers, tier, &Tier::name) - tiers.begin());
-    image.SetSprite(fmt::format("symbol/{}", Symbols::jackpotSymbolIds.at(std::size_t(index))));
+    StartRoutine(HoleFillRoutine(found->holes[std::size_t(hole)],
+                                 fmt::format("symbol/{}", Symbols::jackpotSymbolIds.at(std::size_t(index)))));
+}
+
+/// The blast first, then the tier's coin fades into the hole.
+Routine PigMeterController::HoleFillRoutine(JackpotHoleUI hole, std::string sprite) {
+    co_await PlayOneShot(hole.blast);
+    Image& image = *hole.hole;
+    image.SetSprite(sprite);
+    image.SetAlpha(0);
+    co_await Tweens::Fade(image, 1, fillFadeInDuration);
     Tweens::PunchScale(image.GetNode(), 0.3f, 0.3f, 4);
 }
 
@@ -243,21 +282,26 @@ Routine PigMeterController::ClearAwardedJackpots() {
     for (const std::string& name : std::exchange(awardedTiers, {}))
         if (Tier* tier = FindTier(name)) clearing.push_back(tier);
     for (Tier* tier : clearing)
-        for (const Ref<Image>& hole : tier->holes) Tweens::Fade(*hole, 0, holeFadeDuration);
+        for (const JackpotHoleUI& hole : tier->holes) Tweens::Fade(*hole.hole, 0, holeFadeDuration);
     co_await Wait(holeFadeDuration);
     for (Tier* tier : clearing) {
         tier->filled = 0;
-        for (const Ref<Image>& hole : tier->holes) {
-            hole->SetSprite("hole");
-            hole->SetAlpha(1);
+        for (const JackpotHoleUI& hole : tier->holes) {
+            hole.hole->SetSprite("hole");
+            hole.hole->SetAlpha(1);
         }
     }
     SyncPendingJackpotCollections();
 }
 
 void PigMeterController::SyncPendingJackpotCollections() {
-    // The client counts the holes; the server's collections only say which tiers it has seen.
-    pendingCollections.clear();
+    // The client counts the holes; a server that counts otherwise is told of it.
+    for (const auto& [name, count] : std::exchange(pendingCollections, {}))
+        if (const Tier* tier = FindTier(name); tier && tier->filled != count)
+            Log::Warning(
+                "[PigMeters] Jackpot \"{0}\" shows {1} hole(s) filled but yellowFSCollections says {2}. Keeping "
+                "the client count; check the backend.",
+                name, tier->filled, count);
 }
 
 } // namespace Platform::Games::SL_SV

@@ -2,6 +2,7 @@
 
 #include "Meters.h"
 #include "kit/slot_client/Client.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_SV {
 
@@ -53,20 +54,35 @@ public:
 
     float holeFadeDuration = 0.35f;
     float panelFadeDuration = 0.4f;
+    float fillFadeInDuration = 0.2f;
+    /// A one-shot effect that never reports its end is cut off this long after its frames should have run.
+    float effectGrace = 0.25f;
 
 private:
     struct Pig {
         Ref<Node> node;
         Ref<Image> picture;
         Ref<Label> meter;
+        /// A burst of cash once when the pig starts free spins, and a sparkle as its meter ticks.
+        Ref<ImageAnimation> cashAnim, meterEffect;
+    };
+    struct JackpotHoleUI {
+        Ref<Image> hole;
+        /// Plays as a coin hits the hole, after which the fill fades in.
+        Ref<ImageAnimation> blast;
     };
     struct Tier {
         std::string name;
         Ref<Node> node, panel;
         Ref<Label> value;
-        std::vector<Ref<Image>> holes;
+        std::vector<JackpotHoleUI> holes;
         int filled = 0;
     };
+
+    /// The server's spaces of each tier against the holes that its panel shows.
+    void ValidateHoleCounts(const std::map<std::string, int>& jackpotLevels) const;
+    Routine PlayOneShot(Ref<ImageAnimation> effect);
+    Routine HoleFillRoutine(JackpotHoleUI hole, std::string sprite);
 
     Pig& PigOf(int coinId);
     const Pig& PigOf(int coinId) const;

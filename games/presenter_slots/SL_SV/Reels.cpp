@@ -7,31 +7,106 @@ SlotView::SlotView(Node& area, GameAudio& audio, const StripOptions& options)
 
 void SlotView::Awake() {
     Presenter::SlotView::Awake();
+    // Under the lifted cells' frames, over the rest of the grid.
+    winDarkenOverlay = Panel(GetNode(), "WinDarkenOverlay",
+                             {.size = options.size + 16.0f, .fill = Color::Black.WithAlpha(0.6f), .radius = 12});
+    if (const Node* frames = GetNode().Find("WinAnimations")) winDarkenOverlay->SetSiblingIndex(frames->SiblingIndex());
+    winDarkenOverlay->Add<CanvasGroup>();
+    winDarkenOverlay->SetActive(false);
     overlayLayer = GetNode().AddChild("CellOverlays");
     const Vec2 size = CellSize();
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 5; ++column) {
             Node& place =
                 overlayLayer->AddChild(fmt::format("Cell{}_{}", row, column), {.at = PositionOf(column, row)});
-            Image& locker = Picture(place, "Locker", {.size = size * 0.92f, .sprite = "locker"});
-            Image& coin = Picture(place, "Coin", {.size = size * 0.7f, .sprite = "coin/12"});
-            locker.GetNode().SetActive(false);
-            coin.GetNode().SetActive(false);
-            cells.push_back({locker, coin});
+            cells.emplace_back(place.Add<SlotSymbolView>(place, size));
         }
 }
 
-SlotView::Cell& SlotView::CellAt(int column, int row) { return cells.at(std::size_t(row * 5 + column)); }
-const SlotView::Cell& SlotView::CellAt(int column, int row) const { return cells.at(std::size_t(row * 5 + column)); }
+SlotSymbolView& SlotView::CellAt(int column, int row) const { return *cells.at(std::size_t(row * 5 + column)); }
 
 bool SlotView::IsLocked(int column, int row) const {
-    return column >= 0 && column < 5 && row >= 0 && row < 3 && CellAt(column, row).locker->GetNode().IsActiveSelf();
+    return column >= 0 && column < 5 && row >= 0 && row < 3 && CellAt(column, row).IsLockerVisible();
+}
+
+void SlotView::SetWinOverlayActive(bool active) {
+    if (active || (!winOverlayHeld && !featureOverlayHeld)) winDarkenOverlay->SetActive(active);
+}
+
+void SlotView::SettleSymbolsForFeature() {
+    StopWins();
+    featureOverlayHeld = true;
+    Tweens::Kill(*winDarkenOverlay);
+    winDarkenOverlay->Require<CanvasGroup>().alpha = 1;
+    SetWinOverlayActive(true);
+}
+
+Routine SlotView::FadeOutOverlay(float seconds) {
+    winOverlayHeld = featureOverlayHeld = false;
+    if (!winDarkenOverlay->IsActiveSelf() || seconds <= 0) {
+        SetWinOverlayActive(false);
+        co_return;
+    }
+    co_await Tweens::Fade(*winDarkenOverlay, 0, seconds).SetEase(Ease::InQuad);
+    SetWinOverlayActive(false);
+    winDarkenOverlay->Require<CanvasGroup>().alpha = 1;
+}
+
+void SlotView::ReleaseFeatureOverlay() {
+    featureOverlayHeld = false;
+    SetWinOverlayActive(false);
+}
+
+Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow show) {
+    StopWins();
+    const std::vector<int> all = OnGrid(lines);
+    if (winPresentationDelay > 0) co_await Wait(winPresentationDelay);
+    winOverlayHeld = true;
+    SetWinOverlayActive(true);
+    co_await ShowAndPlay(all, false);
+    co_await Wait(phaseGapDelay);
+    const bool popupDue = showPopup && showPopup(show.spinWin);
+    // The round goes on while the presentation does.
+    presentation = StartRoutine(RunOn(std::move(lines), show.isUnattended, popupDue));
+}
+
+Routine SlotView::RunOn(std::vector<WinLine> lines, bool unattended, bool popupDue) {
+    const std::vector<int> all = OnGrid(lines);
+    const auto popupShows = [this] { return isPopupShowing && isPopupShowing(); };
+    // The popup opens on a frame of its own.
+    if (popupDue) co_await WaitUntil(popupShows, 1);
+    while (popupShows()) {
+        co_await ShowAndPlay(all, false);
+        if (popupShows()) co_await Wait(phaseGapDelay);
+    }
+    if (unattended) {
+        ClearWinLook();
+        winOverlayHeld = false;
+        SetWinOverlayActive(false);
+        co_return;
+    }
+    std::erase_if(lines, [this](const WinLine& line) { return OnGrid({line}).empty(); });
+    for (int repeat = 0; repeat < phase2Repeats; ++repeat)
+        for (const WinLine& line : lines) {
+            ShowAmount(LineCell(line), line.winAmount);
+            co_await ShowAndPlay(OnGrid({line}), false);
+            co_await Wait(winLook.phase2LineDelay);
+        }
+    ShowAmount(0, 0);
+    co_await Wait(phaseGapDelay);
+    while (true) {
+        co_await ShowAndPlay(all, false);
+        co_await Wait(phaseGapDelay);
+    }
 }
 
 void SlotView::StartSpin() {
+    if (!IsSpinning()) {
+        winOverlayHeld = false;
+        SetWinOverlayActive(false);
+    }
     StopCoinFlights();
-    for (const auto& [column, row] : std::exchange(activeLockers, {}))
-        CellAt(column, row).locker->GetNode().SetActive(false);
+    for (const auto& [column, row] : std::exchange(activeLockers, {})) CellAt(column, row).HideLocker();
     Presenter::SlotView::StartSpin();
 }
 
@@ -41,17 +116,12 @@ Routine SlotView::Land(Matrix matrix, Landing landing) {
 }
 
 void SlotView::ShowMysteryLockers(const std::vector<ServerMysteryReveal>& reveals) {
-    for (const auto& [column, row] : std::exchange(activeLockers, {}))
-        CellAt(column, row).locker->GetNode().SetActive(false);
+    for (const auto& [column, row] : std::exchange(activeLockers, {})) CellAt(column, row).HideLocker();
     for (const ServerMysteryReveal& reveal : reveals) {
         if (reveal.position.size() < 2) continue;
         const int row = reveal.position[0], column = reveal.position[1];
         if (row < 0 || row >= 3 || column < 0 || column >= 5) continue;
-        Cell& cell = CellAt(column, row);
-        cell.locker->SetSprite("locker");
-        cell.locker->SetAlpha(1);
-        cell.locker->GetNode().SetScale(1);
-        cell.locker->GetNode().SetActive(true);
+        CellAt(column, row).ShowLocker(Assets::GetSprite("locker"));
         activeLockers.emplace_back(column, row);
     }
 }
@@ -66,9 +136,10 @@ void SlotView::ShowCoinOverlays(const std::vector<ServerCoinOverlay>& coins, con
     const MeterSnapshot shown = pigMeters ? pigMeters->Snapshot() : MeterSnapshot();
     for (CoinPlan& plan : CoinPlanBuilder::Build(shown, meters, meterCoins)) {
         if (plan.row < 0 || plan.row >= 3 || plan.col < 0 || plan.col >= 5) continue;
-        Image& coin = *CellAt(plan.col, plan.row).coin;
-        coin.SetSprite(fmt::format("coin/{}", plan.coinSymbolId));
-        coin.GetNode().SetActive(true);
+        SlotSymbolView& cell = CellAt(plan.col, plan.row);
+        const Frames frames = Frames::Named(fmt::format("coin-spin/{}", plan.coinSymbolId));
+        cell.ShowCoin(frames);
+        cell.StartCoinAnimation(frames);
         activeCoinPlans.push_back(std::move(plan));
     }
 }
@@ -84,13 +155,12 @@ std::vector<std::string> SlotView::StampJackpotCoins(std::vector<ServerCoinOverl
         }
         const int row = coin.position[0], column = coin.position[1];
         if (row >= 0 && row < 3 && column >= 0 && column < 5) {
-            Image& image = *CellAt(column, row).coin;
+            SlotSymbolView& cell = CellAt(column, row);
             const auto id = std::ranges::find(Symbols::jackpotSymbolIds, coin.coinId) != Symbols::jackpotSymbolIds.end()
                                 ? coin.coinId
                                 : 15 + int(std::ranges::find(MeterDeltaAllocator::TierNames, tier) -
                                            MeterDeltaAllocator::TierNames.begin());
-            image.SetSprite(fmt::format("symbol/{}", id));
-            image.GetNode().SetActive(true);
+            cell.ShowCoin(Frames::Named(fmt::format("coin-spin/{}", id)));
         } else {
             Log::Error("[SlotView] Jackpot coin \"{0}\" at row {1}, col {2} could not be shown on its cell. Its hole "
                        "will still fill.",
@@ -105,13 +175,7 @@ std::vector<std::string> SlotView::StampJackpotCoins(std::vector<ServerCoinOverl
 
 void SlotView::ReturnCoinHome(int column, int row) {
     if (column < 0 || column >= 5 || row < 0 || row >= 3) return;
-    Image& coin = *CellAt(column, row).coin;
-    Node& node = coin.GetNode();
-    Tweens::Kill(node);
-    node.SetParent(*overlayLayer->Children().at(std::size_t(row * 5 + column)), Keep::Local);
-    node.SetPosition({0, 0});
-    node.SetScale(1);
-    node.SetActive(false);
+    CellAt(column, row).ReturnCoinHome();
 }
 
 void SlotView::StopCoinFlights() {
@@ -141,16 +205,21 @@ Routine SlotView::PlayMysteryReveal() {
     if (activeLockers.empty()) co_return;
     if (lockerRevealDelay > 0) co_await Wait(lockerRevealDelay);
     audio->Play("mystery-reveal");
-    // Every locker opens in the same frame.
+    // Every locker opens in the same frame, frame by frame.
+    const Frames frames = Frames::Named("locker-reveal");
+    int opening = 0;
     for (const auto& [column, row] : activeLockers) {
-        Image& locker = *CellAt(column, row).locker;
-        locker.SetSprite("locker-open");
-        Tweens::Scale(locker.GetNode(), 1.15f, lockerOpenDuration).SetEase(Ease::OutQuad);
-        Tweens::Fade(locker, 0, lockerOpenDuration);
+        SlotSymbolView& cell = CellAt(column, row);
+        if (cell.StageLockerReveal(frames, [&opening] { --opening; })) ++opening;
+        else {
+            Log::Error("[SlotView] A Mystery locker could not stage its reveal — check lockerRevealFrames on SlotView "
+                       "and the locker wiring on SlotIcon. The cell will be uncovered without animating.");
+            cell.HideLocker();
+        }
     }
-    co_await Wait(lockerOpenDuration);
-    for (const auto& [column, row] : std::exchange(activeLockers, {}))
-        CellAt(column, row).locker->GetNode().SetActive(false);
+    for (const auto& [column, row] : activeLockers) CellAt(column, row).StartStagedLocker();
+    co_await WaitUntil([&opening] { return opening <= 0; }, lockerOpenDuration + 1);
+    for (const auto& [column, row] : std::exchange(activeLockers, {})) CellAt(column, row).HideLocker();
 }
 
 Routine SlotView::PlayCoinFlights() {
@@ -171,8 +240,8 @@ Routine SlotView::PlayCoinFlights() {
 }
 
 Routine SlotView::RunCoin(CoinPlan plan, std::function<void()> onDone) {
-    Node& coin = CellAt(plan.col, plan.row).coin->GetNode();
-    coin.SetParent(*coinFlightLayer, Keep::World);
+    CellAt(plan.col, plan.row).DetachCoin(*coinFlightLayer);
+    Node& coin = CellAt(plan.col, plan.row).CoinRect();
     const int id = plan.coinSymbolId;
     const auto target = [this, id] { return pigMeters ? pigMeters->PigTarget(id) : Vec2{}; };
     co_await CoinFlyer::Fly(coin, target, FlightDurationFor(coin.WorldPosition(), target()), coinShrinkDuration,
@@ -233,8 +302,8 @@ Routine SlotView::PlayJackpotCollections() {
 Routine SlotView::RunJackpotHit(JackpotHit hit, std::function<void()> onDone) {
     const int hole = pigMeters->ReserveHole(hit.tier);
     if (hit.row >= 0 && hit.row < 3 && hit.col >= 0 && hit.col < 5) {
-        Node& coin = CellAt(hit.col, hit.row).coin->GetNode();
-        coin.SetParent(*coinFlightLayer, Keep::World);
+        CellAt(hit.col, hit.row).DetachCoin(*coinFlightLayer);
+        Node& coin = CellAt(hit.col, hit.row).CoinRect();
         const std::string tier = hit.tier;
         const auto target = [this, tier] { return pigMeters->JackpotTarget(tier); };
         co_await CoinFlyer::Fly(coin, target, FlightDurationFor(coin.WorldPosition(), target()), coinShrinkDuration,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Pigs.h"
+#include "SlotSymbolView.h"
 #include "kit/presenter_slot/Round.h"
 
 namespace Platform::Games::SL_SV {
@@ -15,6 +15,25 @@ public:
 
     void StartSpin() override;
     Routine Land(Matrix matrix, Landing landing) override;
+    /// The grid darkens and the winning cells lift and play once; 1 s later the popup is asked for and the round goes
+    /// on. The cells play again while the popup shows; autoplay and free spins end there. Manual play then shows each
+    /// line twice, its amount on its cell of the third reel, and then every win again and again.
+    Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
+    /// Darkens the grid; off only when neither the wins nor a feature hold it.
+    void SetWinOverlayActive(bool active);
+    /// A feature takes the grid over: the wins stop and the grid stays dark until the feature lets go.
+    void SettleSymbolsForFeature();
+    /// Lets go of the feature's hold alone; the wins' hold stays.
+    void ReleaseFeatureOverlay();
+    /// Lets go of both holds and fades the dark out.
+    Routine FadeOutOverlay(float seconds);
+
+    /// Opens the win popup for the amount, if it earns one, and tells whether it does; and whether it still shows.
+    std::function<bool(double)> showPopup;
+    std::function<bool()> isPopupShowing;
+    float winPresentationDelay = 1;
+    float phaseGapDelay = 1;
+    int phase2Repeats = 2;
 
     void ShowMysteryLockers(const std::vector<ServerMysteryReveal>& reveals);
     void ShowCoinOverlays(const std::vector<ServerCoinOverlay>& coins, const std::optional<ServerMeters>& meters,
@@ -39,16 +58,13 @@ protected:
     void Awake() override;
 
 private:
-    struct Cell {
-        Ref<Image> locker, coin;
-    };
     struct JackpotHit {
         int row = 0, col = 0;
         std::string tier;
     };
 
-    Cell& CellAt(int column, int row);
-    const Cell& CellAt(int column, int row) const;
+    Routine RunOn(std::vector<WinLine> lines, bool unattended, bool popupDue);
+    SlotSymbolView& CellAt(int column, int row) const;
     void ReturnCoinHome(int column, int row);
     float FlightDurationFor(Vec2 from, Vec2 to) const;
     Routine PlayStopAnimations();
@@ -60,8 +76,9 @@ private:
     Routine RunJackpotHit(JackpotHit hit, std::function<void()> onDone);
     std::vector<std::string> StampJackpotCoins(std::vector<ServerCoinOverlay>& coins);
 
-    Ref<Node> overlayLayer;
-    std::vector<Cell> cells;
+    Ref<Node> overlayLayer, winDarkenOverlay;
+    bool winOverlayHeld = false, featureOverlayHeld = false;
+    std::vector<Ref<SlotSymbolView>> cells;
     std::vector<std::pair<int, int>> activeLockers;
     std::vector<CoinPlan> activeCoinPlans;
     std::vector<JackpotHit> pendingJackpotHits;

@@ -54,9 +54,29 @@ export default {
     "locker-open": art.symbol("unlocked", { plate: "tile", plateColor: "silver" }),
     hole: art.coin({ color: "grey", text: "" }),
     motorboat: art.emoji("motor-boat", { size: 320 }),
-    shower: art.coin({ size: 96 }),
+    diamond: art.emoji("gem-stone", { size: 120 }),
   },
   sequences: {
+    waves: art.sequence("fx/ring", "burst", { frames: 18 }),
+    cash: art.sequence("coin/13", (t) => ({ y: 0.6 * t, scale: 0.6 + 0.8 * t, rotation: 540 * t }), {
+      frames: 18,
+      loop: false,
+    }),
+    "meter-effect": art.sequence("fx/star", "burst", { frames: 12 }),
+    blast: art.sequence("fx/ring", "burst", { frames: 10 }),
+    "win-rays": art.sequence("fx/rays", (t) => ({ rotation: -360 * t, scale: 1 + 0.06 * Math.sin(2 * Math.PI * t) }), {
+      frames: 48,
+    }),
+    "coin-spin": {
+      gold: art.sequence("coin/13", "flip"),
+      blue: art.sequence("coin/12", "flip"),
+      red: art.sequence("coin/14", "flip"),
+      ...Object.fromEntries(
+        [12, 13, 14, 15, 16, 17, 18, 19, 20].map((id) => [id, art.sequence(`symbol/${id}`, "flip")]),
+      ),
+    },
+    // The locker shakes, springs open and fades off its cell.
+    "locker-reveal": art.flipbook(["locker", "locker", "locker-open", "locker-open", "locker-open"], { fps: 12 }),
     win: Object.fromEntries(
       Object.keys(symbols)
         .filter((id) => Number(id) <= 11)

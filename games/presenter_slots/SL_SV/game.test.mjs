@@ -35,6 +35,10 @@ test("the init seeds the meters and the tiers at the bet amount, and a bet step 
   assert.equal(await game.text(tier("Mega")), "0.00");
   await game.tap("BetPlus");
   assert.equal(await game.text(tier("Grand")), "0.80");
+  // The rules' cards, one for the symbols that pay alike, by count at the bet.
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RuleSymbol4"), "5 - 3.2\n4 - 0.64\n3 - 0.16");
+  assert.equal(await game.text("RuleSymbol7"), "5 - 0.8\n4 - 0.16\n3 - 0.04");
 });
 
 test("coins fly 1 s apart to their pigs, a yellow coin sends its award on to its tier, then the meters resync", async (t) => {
@@ -98,8 +102,16 @@ test("a mystery locker shows while the reels turn and opens 1 s after they land"
   const game = await open(t);
   await spin(game, "mystery");
   await game.untilVisible("CellOverlays/Cell1_2/Locker", { within: 5 });
+  // Landed, and still locked: a tap opens no card.
+  await game.until(() => game.sounds.filter(({ clip }) => clip === "stop").length >= 5, { within: 12, every: 0.05 });
+  await game.tap("CellOverlays/Cell1_2/Locker");
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+  // It opens frame by frame, and then leaves the cell.
+  await game.until(async () => (await game.node("CellOverlays/Cell1_2/Locker")).frame >= 2, { within: 3, every: 0 });
   await game.until(async () => !(await game.visible("CellOverlays/Cell1_2/Locker")), { within: 12, every: 0 });
   await game.rest();
+  await game.tap("Reel2/Row1");
+  assert.equal(await game.visible("SymbolInfoCard"), true);
 });
 
 test("two pigs start free spins: they glow, the popup waits for OK, and the spins go out free", async (t) => {
@@ -126,6 +138,27 @@ test("two pigs start free spins: they glow, the popup waits for OK, and the spin
   assert.equal(await game.text("RedPopup/Card/Value"), "20");
   assert.equal(game.sounds.filter(({ clip }) => clip === "stop").length, 0, "a reel landed before the popups ended");
   await game.untilVisible("FreeSpinCounter");
+});
+
+test("a stop press in the first free spin cuts the pigs' popups short", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "blue and red pigs", (answer) => {
+    answer.payload.freeSpinsRemaining = 9;
+    answer.payload.meters = { blue: 12, red: 20, yellow: { Grand: 10 } };
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  // The feature holds the grid dark from its popup to the end of the pigs' popups.
+  assert.equal(await game.visible("WinDarkenOverlay"), true);
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("BluePopup", { within: 10 });
+  assert.equal(await game.visible("WinDarkenOverlay"), true);
+  await game.step(0.4);
+  await game.tap("Stop");
+  // Its hold ends at once; its scale-down runs to its end, and no popup follows.
+  near(await game.timeUntil(async () => !(await game.visible("BluePopup"))), 0.25, 0.1);
+  await game.untilHidden("WinDarkenOverlay", { within: 2 });
+  await game.step(1);
+  assert.equal(await game.visible("RedPopup"), false);
 });
 
 test("a refused or unreadable spin gives the stake back, ends autoplay and leaves only the way out", async (t) => {
@@ -188,6 +221,43 @@ test("a win opens its popup by the multiple of the total stake: WIN from 0, BIG 
   }
 });
 
+test("a win darkens the grid and lifts its cells, its popup comes after a pass, and each line shows twice once it has gone", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "lines", (answer) => {
+    answer.matrix = [
+      ["1", "2", "3", "4", "5"],
+      ["5", "6", "7", "8", "1"],
+      ["1", "2", "3", "4", "5"],
+    ];
+    Object.assign(answer.payload, { coinOverlays: [], mysteryReveals: [], winAmount: 3 });
+    answer.payload.lineWins = [
+      { lineIndex: 0, symbolId: 5, winAmount: 2, positions: ["1,0", "1,1", "1,2"] },
+      { lineIndex: 1, symbolId: 1, winAmount: 1, positions: ["0,0", "0,1", "0,2", "0,3"] },
+    ];
+  });
+  await game.untilVisible("WinDarkenOverlay", { within: 15 });
+  near(await game.timeUntil(() => game.visible("WinPopup/WinPanel"), { every: 0.05 }), 2, 0.3);
+  const amountOn = async (cell) =>
+    (await game.visible(`WinAmounts/Cell${cell}/WinLineText`)) ? game.text(`WinAmounts/Cell${cell}/WinLineText`) : null;
+  const shown = [];
+  // No line amount while the popup shows, nor while it fades.
+  await game.until(
+    async () => {
+      const now = [await amountOn(7), await amountOn(2)].join("|");
+      if (await game.visible("WinPopup")) assert.equal(now, "|");
+      else if (shown.at(-1) !== now) shown.push(now);
+      return shown.length >= 5;
+    },
+    { within: 40, every: 0.05 },
+  );
+  // Each line's amount on its cell of the third reel, twice, then the labels go and every win plays on.
+  assert.deepEqual(shown.slice(0, 5), ["|", "2|", "|1", "2|", "|1"]);
+  await game.until(async () => [await amountOn(7), await amountOn(2)].join("|") === "|", { within: 10 });
+  assert.equal(await game.visible("WinDarkenOverlay"), true);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("a yellow round shows the hole panels with its popup, is never lengthened, and its end gives the congratulations, the motorboat and the base game back", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
@@ -243,4 +313,13 @@ test("a trigger that names no spins still starts the round and asks for a free s
   await game.tap("FreeSpinsPopup/Card/Ok");
   await game.until(async () => game.server.requests.length > sent, { within: 10 });
   assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: true });
+});
+
+test("jackpot spaces of the server that differ from a panel's holes are reported", async (t) => {
+  const game = await launch(t, "SL_SV", {
+    before: (server) =>
+      server.fault("game:init", { edit: (init) => (init.features.yellowPig.jackpotLevels.Grand = 7), times: 1 }),
+  });
+  const said = 'Server says jackpot "Grand" fills at 7 space(s) but the UI has 5 hole(s)';
+  assert.ok(game.log.some(({ text }) => text.includes(said)));
 });

@@ -1,49 +1,7 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { disconnected, linkScenarios } from "../../../kit/presenter_slot/scenarios.mjs";
 
-const near = (actual, expected, slack = 0.08) =>
-  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
-const pings = ({ server }) => server.record.filter(({ kind, name }) => kind === "event" && name === "ping");
-const disconnected = "Game disconnected due to network error. Please relaunch the game.";
-
-test("a ping goes at the connect and every 2 s; withheld pongs count from 2 / 5 and the fifth ends the game", async (t) => {
-  const game = await launch(t, "SL_SV");
-  const times = pings(game).map(({ at }) => at);
-  assert.ok(times.length >= 1, "no ping at the connect");
-  await game.step(4);
-  const later = pings(game).map(({ at }) => at);
-  for (let index = 1; index < later.length; index++) near((later[index] - later[index - 1]) / 1000, 2, 0.01);
-
-  game.server.fault("game:ping", { silence: true });
-  const sent = pings(game).length;
-  await game.until(async () => pings(game).length > sent, { every: 0 });
-  // Counted from the first unanswered ping.
-  near(await game.timeUntil(() => game.visible("ReconnectPopup/text=2 / 5")), 4);
-  for (const count of [3, 4]) near(await game.timeUntil(() => game.visible(`ReconnectPopup/text=${count} / 5`)), 2);
-  near(await game.timeUntil(() => game.visible(`DisconnectPopup/text=${disconnected}`)), 2);
-  await game.tap("DisconnectPopup/Ok");
-  await game.untilLeft();
-});
-
-test("without an init in 20 s the game says so and leaves", async (t) => {
-  const game = await launch(t, "SL_SV");
-  await game.leave();
-  game.server.fault("game:init", { silence: true, times: 1 });
-  await game.enter({ ready: false });
-  const message = "Initialization timed out. Please check your connection.";
-  near(await game.timeUntil(() => game.visible(`ErrorPopup/text=${message}`), { every: 0.1 }), 19.4, 0.7);
-  assert.equal(await game.text("ErrorPopup/Title"), "Connection Error");
-  assert.equal(await game.text("ErrorPopup/Ok"), "Exit Game");
-  await game.tap("ErrorPopup/Ok");
-  await game.untilLeft();
-});
-
-test("a balance sync without a balance changes nothing", async (t) => {
-  const game = await launch(t, "SL_SV");
-  const before = await game.text("Balance");
-  game.server.push("balance:sync", "{}");
-  await game.step(0.5);
-  assert.equal(await game.text("Balance"), before);
-});
+linkScenarios("SL_SV");
 
 test("a stake above the balance sends nothing and says so; a sign-in elsewhere closes the session", async (t) => {
   const game = await launch(t, "SL_SV", { before: (server) => (server.balance = 0.5) });
@@ -76,4 +34,25 @@ test("59 s away from the window keeps the game; 60 s or more ends it on return",
   await game.focus(true);
   await game.step(0.5);
   assert.equal(await game.text("DisconnectPopup/Message"), disconnected);
+});
+
+test("a repeated hand-off is ignored unless it names another namespace, which links anew", async (t) => {
+  const game = await launch(t, "SL_SV");
+  const { server } = game;
+  const connects = () => server.record.filter(({ name }) => name?.startsWith("connect /"));
+  const { token } = connects().at(-1).auth;
+  const handOff = (nameSpace) =>
+    game.member(
+      "SocketIOManager",
+      "ReceiveAuthToken",
+      JSON.stringify({ cookie: token, socketURL: server.url, nameSpace }),
+    );
+  const before = connects().length;
+  await handOff("playground");
+  await game.step(1);
+  assert.equal(connects().length, before);
+  await handOff("other");
+  await game.until(() => connects().length > before, { within: 5 });
+  assert.equal(connects().at(-1).name, "connect /other");
+  await game.untilTappable("Spin", { within: 5 });
 });

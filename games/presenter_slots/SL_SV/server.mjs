@@ -20,18 +20,18 @@ const redTarget = 30;
 const yellowSpins = 8;
 const redSpins = 8;
 
-/** In bets per line, for three, four and five of a kind. */
+/** In bets per line, for three, four and five of a kind; the rules page shows those that pay alike on one card. */
 const payouts = [
   [10, 50, 250],
   [5, 25, 100],
   [4, 15, 75],
-  [3, 10, 50],
+  [4, 15, 75],
   [2, 8, 40],
-  [1, 4, 20],
-  [1, 3, 15],
+  [2, 8, 40],
+  [2, 8, 40],
   [0.5, 2, 10],
-  [0.5, 2, 8],
-  [0.4, 1.5, 6],
+  [0.5, 2, 10],
+  [0.5, 2, 10],
 ];
 const pays = Object.fromEntries(payouts.map(([three, four, five], id) => [id, { 3: three, 4: four, 5: five }]));
 const weights = [3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 2, 2];

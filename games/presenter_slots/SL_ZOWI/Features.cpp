@@ -26,9 +26,20 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client) : client(client
     collectButton->onClick.Add(this, [this] { pressed = true; });
     congratulations->SetActive(false);
 
-    blackScreen = Group(*client.celebrations, "TransitionBlackScreen");
-    Panel(*blackScreen, "Black", {.anchor = Anchor::Fill, .fill = Color::Black});
-    blackScreen->SetActive(false);
+    // Each black screen takes every press while it shows.
+    catTransitionBlackScreen = Group(*client.celebrations, "CatTransitionBlackScreen");
+    Panel(*catTransitionBlackScreen, "Black", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
+    transitionFrames = ImageAnimation::On(Picture(*catTransitionBlackScreen, "Paws", {.size = {900, 900}}),
+                                          Frames::Named("transition"), false);
+    catTransitionBlackScreen->SetActive(false);
+
+    catCarTransitionBlackScreen = Group(*client.celebrations, "CatCarTransitionBlackScreen");
+    Panel(*catCarTransitionBlackScreen, "Black", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
+    catCarRoot = catCarTransitionBlackScreen->AddChild("CatCar", {.size = {620, 620}});
+    Picture(*catCarRoot, "Cat", {.at = {-40, 250}, .size = {240, 240}, .sprite = "mascot"});
+    catCarFrames = ImageAnimation::On(Picture(*catCarRoot, "Taxi", {.size = {620, 620}}), Frames::Named("cat-car"));
+    catCarRoot->SetActive(false);
+    catCarTransitionBlackScreen->SetActive(false);
 
     const Slot::LayoutOptions layout;
     counter = client.layout->Arrange(client.logo->Parent()->AddChild("FreeSpinsCounter"), layout.landscapeLogo,
@@ -46,7 +57,9 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client) : client(client
 }
 
 void FreeSpinPresenter::CancelImmediate() {
-    for (const Ref<Node>& node : {popup, congratulations, blackScreen}) {
+    StopAllRoutines();
+    for (const Ref<Node>& node :
+         {popup, congratulations, catTransitionBlackScreen, catCarTransitionBlackScreen, catCarRoot}) {
         Tweens::Kill(*node);
         node->SetActive(false);
     }
@@ -63,16 +76,53 @@ Routine FreeSpinPresenter::WaitForButton(Button& button) {
     client.audio->Play("button");
 }
 
-Routine FreeSpinPresenter::Transition(bool toFree) {
-    blackScreen->SetActive(true);
-    Tweens::Fade(*blackScreen, 0, 0);
-    co_await Tweens::Fade(*blackScreen, 1, transitionFade);
+void FreeSpinPresenter::SwitchLook(bool toFree) {
     if (freeBackdrop) freeBackdrop->SetActive(toFree);
     counter->SetActive(toFree);
     client.logo->SetActive(!toFree);
     client.audio->Play(toFree ? "free-spins-music" : "music");
-    co_await Tweens::Fade(*blackScreen, 0, transitionFade);
-    blackScreen->SetActive(false);
+}
+
+Routine FreeSpinPresenter::FadeOut(Node& blackScreen) {
+    co_await Tweens::Fade(blackScreen, 0, blackScreenFadeOutDuration);
+    blackScreen.SetActive(false);
+}
+
+/// Paws sweep over a black screen; the free look is there when it lifts.
+Routine FreeSpinPresenter::Transition() {
+    Node& black = *catTransitionBlackScreen;
+    Tweens::Kill(black);
+    black.SetActive(true);
+    Tweens::Fade(black, 1, 0);
+    client.audio->Play("transition");
+    transitionFrames->PlayAgain();
+    co_await Wait(transitionSeconds);
+    transitionFrames->StopAnimation();
+    SwitchLook(true);
+    co_await FadeOut(black);
+}
+
+/// The cat's taxi drives across a black screen, behind which the base look comes back part of the way through.
+Routine FreeSpinPresenter::PlayCatCar() {
+    Node& black = *catCarTransitionBlackScreen;
+    Tweens::Kill(black);
+    black.SetActive(true);
+    Tweens::Fade(black, 1, 0);
+    // The round is over: its counter goes with it.
+    counter->SetActive(false);
+    Node& car = *catCarRoot;
+    car.SetActive(true);
+    car.SetPosition({-1400, -60});
+    catCarFrames->StartAnimation();
+    Tweens::MoveX(car, 1400, catCarDuration).SetEase(Ease::Linear);
+    client.audio->Play("cat-car");
+    const float switchAt = std::clamp(catCarBackgroundSwitchAt, 0.0f, 1.0f) * catCarDuration;
+    if (switchAt > 0) co_await Wait(switchAt);
+    SwitchLook(false);
+    co_await Wait(catCarDuration - switchAt);
+    catCarFrames->StopAnimation();
+    car.SetActive(false);
+    co_await FadeOut(black);
 }
 
 Routine FreeSpinPresenter::Announce(int spins) {
@@ -83,7 +133,7 @@ Routine FreeSpinPresenter::Announce(int spins) {
     co_await WaitForButton(*startButton);
     popup->SetActive(false);
     ShowCount(0, spins);
-    co_await Transition(true);
+    co_await Transition();
 }
 
 void FreeSpinPresenter::ShowCount(int played, int total) {
@@ -104,7 +154,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     totalText.SetText(FormatNumber(totalWin, "0.00"));
     co_await WaitForButton(*collectButton);
     congratulations->SetActive(false);
-    co_await Transition(false);
+    co_await PlayCatCar();
 }
 
 // The board
@@ -141,6 +191,13 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game) : client(c
     takeButton->onClick.Add(this, [this] { taken = true; });
     winPopup->SetActive(false);
     screen->SetActive(false);
+    client.layout->onChanged.Add(this, [this](LayoutKind) { ShowPortraitPanel(); });
+}
+
+void BoardBonus::ShowPortraitPanel() {
+    const bool shown = client.layout->IsPortrait() && !screen->IsActiveSelf();
+    const Ref<Node> panel = client.ui->hud.portrait;
+    if (panel) panel->SetActive(shown);
 }
 
 Vec2 BoardBonus::TileAt(int index) const {
@@ -206,7 +263,16 @@ Routine BoardBonus::SpinWheel(double prize) {
     wheelPanel->SetActive(false);
 }
 
+void BoardBonus::Cancel() {
+    if (!screen->IsActiveSelf()) return;
+    for (const Ref<Node>& node : {wheelPanel, winPopup, screen}) node->SetActive(false);
+    ShowPortraitPanel();
+    if (marker) Tweens::Kill(*marker);
+    client.audio->Play("music");
+}
+
 Routine BoardBonus::Play(int chances, int tileCount, bool) {
+    Log::Info("Starting Treasure Hunt feature");
     totalWin = 0;
     lastBalance.reset();
     position = 0;
@@ -217,6 +283,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     infoText->SetText("");
     winPopup->SetActive(false);
     screen->SetActive(true);
+    ShowPortraitPanel();
     client.audio->Play("bonus-music");
     bool isOver = false;
     while (!isOver) {
@@ -281,6 +348,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     winText.SetText(FormatNumber(totalWin, "0.00"));
     client.audio->Play("take");
     screen->SetActive(false);
+    ShowPortraitPanel();
     client.audio->Play("music");
 }
 

@@ -6,9 +6,9 @@
 
 namespace Platform::Games::SL_ZOWI {
 
-/// The way into free spins and out of them: a popup with the count that waits for Start, a black transition behind
-/// which the look changes, a counter that counts down, and a congratulations popup that counts the total for 3 s
-/// before Collect.
+/// The way into free spins and out of them: a popup with the count that waits for Start, a paw sweep over a black
+/// screen behind which the look changes, a counter that counts down, a congratulations popup that counts the total for
+/// 3 s before Collect, and the cat's taxi crossing a black screen while the base look comes back.
 class FreeSpinPresenter final : public Slot::FreeSpinPresenter {
 public:
     explicit FreeSpinPresenter(const Slot::Client& client);
@@ -20,15 +20,23 @@ public:
     void CancelImmediate();
 
     Ref<Node> freeBackdrop;
-    float transitionFade = 0.4f;
     float congratulationsCount = 3;
+    float transitionSeconds = 1.5f;
+    /// The taxi's crossing, and when in it the base look comes back.
+    float catCarDuration = 2.5f;
+    float catCarBackgroundSwitchAt = 0.4f;
+    float blackScreenFadeOutDuration = 0.5f;
 
 private:
-    Routine Transition(bool toFree);
+    void SwitchLook(bool toFree);
+    Routine Transition();
+    Routine PlayCatCar();
+    Routine FadeOut(Node& blackScreen);
     Routine WaitForButton(Button& button);
 
     Slot::Client client;
-    Ref<Node> popup, congratulations, blackScreen, counter;
+    Ref<Node> popup, congratulations, catTransitionBlackScreen, catCarTransitionBlackScreen, catCarRoot, counter;
+    Ref<ImageAnimation> transitionFrames, catCarFrames;
     SpriteDigits countText, totalText, counterText;
     Ref<Button> startButton, collectButton;
     bool pressed = false;
@@ -43,6 +51,7 @@ public:
     Routine Play(int chances, int tiles, bool inFreeGames) override;
     double TotalWin() const override { return totalWin; }
     std::optional<double> LastBalance() const override { return lastBalance; }
+    void Cancel() override;
 
     float rollLimit = 15;
     float silentEndDelay = 3;
@@ -52,6 +61,8 @@ public:
     float takeDelay = 1;
 
 private:
+    /// The portrait controls stay hidden while the board is open.
+    void ShowPortraitPanel();
     void BuildBoard(int tileCount);
     Vec2 TileAt(int index) const;
     Routine Walk(int from, int to);

@@ -12,7 +12,11 @@ Slot::RoundOptions Rules() {
     return rules;
 }
 
-bool NamesBoard(const std::optional<std::vector<std::string>>& features) {
+/// A finite amount of 0 or more.
+bool IsValidBalance(double value) { return std::isfinite(value) && value >= 0; }
+
+/// An entry names the board bonus.
+bool HasTreasureHunt(const std::optional<std::vector<std::string>>& features) {
     if (!features) return false;
     return std::ranges::any_of(*features, [](const std::string& name) {
         const std::string lower = ToLower(name);
@@ -24,7 +28,9 @@ bool NamesBoard(const std::optional<std::vector<std::string>>& features) {
 
 GameManager::GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup,
                          Presenter::Paytable paytable)
-    : Presenter::GameManager(client, reels, winPopup, Rules()), paytable(std::move(paytable)) {}
+    : Presenter::GameManager(client, reels, winPopup, Rules()), paytable(std::move(paytable)) {
+    bonusGoesFirst = true;
+}
 
 void GameManager::OnBetChanged() { paytable.Update(gameConfig, BetAmount()); }
 
@@ -44,7 +50,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     disabledDuringFreeGames = hunt.disabledDuringFreeGames;
     slotView->anticipatedSymbols = {scatterSymbolId, bonusSymbolId};
     resumedFreeSpins = std::max(features.freeSpinsRemaining, 0);
-    resumesBoard = features.treasureHuntActive || NamesBoard(features.activeFeature);
+    resumesBoard = features.treasureHuntActive || HasTreasureHunt(features.activeFeature);
     return {std::move(config), init.player->balance.value_or(0), init.jackpotData.values};
 }
 
@@ -54,7 +60,10 @@ void GameManager::OnInitialized() {
     // Every init starts afresh, and goes on with what the server says is still open.
     resuming.Stop();
     if (cancelPresentation) cancelPresentation();
-    slotView->ClearStickyWilds();
+    StartAfresh();
+    balanceSyncedDuringSpin = false;
+    spinStartBalance = Balance();
+    if (noWinShade) noWinShade->SetActive(false);
     if (resumesBoard || resumedFreeSpins > 0)
         resuming = StartRoutine(Resume(std::exchange(resumedFreeSpins, 0), std::exchange(resumesBoard, false)));
 }
@@ -82,19 +91,32 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
     Expect(response.payload.has_value(), "a payload");
     const ServerPayload& payload = *response.payload;
     Expect(payload.matrix.has_value() && !payload.matrix->empty(), "a matrix");
+    const double win = std::isfinite(payload.winAmount) ? std::max(payload.winAmount, 0.0) : 0;
+    const std::optional<double> sent = response.player ? response.player->balance : std::nullopt;
+    double balance = sent.value_or(-1);
+    if (!IsValidBalance(balance)) {
+        const double totalPay = IsInFreeSpins() ? 0 : GetTotalPay();
+        balance = std::max(FallbackBaseBalance(totalPay, win) - totalPay + win, 0.0);
+    }
     Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(*payload.matrix, gameConfig),
-                            .winAmount = std::max(payload.winAmount, 0.0),
+                            .winAmount = win,
                             .grandTotalWin = payload.grandTotalWin,
-                            .balance = response.player && response.player->balance ? *response.player->balance
-                                                                                   : client.session->ServerBalance()};
+                            .balance = balance};
+    balanceSyncedDuringSpin = false;
     result.winLines = Presenter::ConvertLineWins(payload.lineWins, gameConfig.reelCount);
     found.serverSpinsRemaining = payload.freeSpinsRemaining.value_or(-1);
     if (payload.scatter) {
         found.freeGamesTriggered = payload.scatter->freeGamesTriggered;
         found.spinsAwarded = payload.scatter->spinsAwarded;
     }
-    const bool board = payload.treasureHuntActive || NamesBoard(payload.triggeredFeatures);
+    // The count is told, but the server's word alone starts the board.
+    const int required = 3;
+    int maps = 0;
+    for (const std::vector<int>& reel : result.resultMatrix) maps += int(std::ranges::count(reel, bonusSymbolId));
+    Log::Info("Checking bonus symbols in resultMatrix- Count = {0}, Required = {1}", maps, required);
+    const bool board = payload.treasureHuntActive || HasTreasureHunt(payload.triggeredFeatures);
     if (board && !(disabledDuringFreeGames && IsInFreeSpins())) {
+        Log::Info("[TreasureHunt] Feature Triggered! (Bonus symbols: {0}, Server triggered: {1})", maps, "True");
         found.bonusPicks = InitialChances();
         found.bonusPrizes = std::max(int(tiles.size()), 1);
     }
@@ -122,7 +144,32 @@ Routine GameManager::PresentResult() {
     }
 }
 
+void GameManager::OnServerBalanceSync(double amount) {
+    if (!IsValidBalance(amount)) {
+        Log::Warning("[GameManager] Ignoring invalid balance sync value: {0}", amount);
+        return;
+    }
+    if (IsSpinning() && !lastResult) {
+        if (!std::exchange(balanceSyncedDuringSpin, true)) spinSyncDrop = 0;
+        if (amount < Balance()) spinSyncDrop = Balance() - amount;
+    }
+    if (lastResult) lastResult->balance = amount;
+    Presenter::GameManager::OnServerBalanceSync(amount);
+}
+
+double GameManager::FallbackBaseBalance(double totalPay, double winAmount) const {
+    constexpr double near = 0.000001;
+    const double now = Balance();
+    if (!balanceSyncedDuringSpin) return now;
+    const double staked = std::max(spinStartBalance - totalPay, 0.0);
+    const double settled = std::max(spinStartBalance - totalPay + winAmount, 0.0);
+    if (std::abs(now - staked) <= near || std::abs(now - settled) <= near) return spinStartBalance;
+    return totalPay > 0 && std::abs(spinSyncDrop - totalPay) <= near ? now + totalPay : now;
+}
+
 Answer<Json> GameManager::StartSpin() {
+    spinStartBalance = Balance();
+    balanceSyncedDuringSpin = false;
     if (noWinShade) {
         Tweens::Kill(*noWinShade);
         noWinShade->SetActive(false);

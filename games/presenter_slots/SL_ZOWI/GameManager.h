@@ -31,6 +31,10 @@ private:
     Slot::CardContent DescribeSymbol(int symbolId) const override;
     int AwardedSpins(const Slot::SpinResult& result, const Presenter::ResultFeatures& found) const override;
     void OnInitialized() override;
+    void OnServerBalanceSync(double amount) override;
+    /// Where a result without a balance counts from: the balance now, unless a sync during the spin already took the
+    /// stake, or the stake and the win.
+    double FallbackBaseBalance(double totalPay, double winAmount) const;
     Answer<Json> StartSpin() override;
     void OnBetChanged() override;
     Routine PresentResult() override;
@@ -46,6 +50,10 @@ private:
     bool resumesBoard = false;
     std::map<int, std::string> descriptions;
     RoutineHandle resuming;
+    double spinStartBalance = 0;
+    bool balanceSyncedDuringSpin = false;
+    /// How far the first sync of the spin lowered the balance that it replaced.
+    double spinSyncDrop = 0;
 };
 
 } // namespace Platform::Games::SL_ZOWI

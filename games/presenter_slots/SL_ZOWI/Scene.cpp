@@ -1,37 +1,30 @@
 #include "Scene.h"
 
 #include "Features.h"
+#include "kit/presenter_slot/Scene.h"
 #include "kit/slot_client/TieredWinPopup.h"
 
 namespace Platform::Games::SL_ZOWI {
 namespace {
 
 Slot::ClientOptions Options() {
-    Slot::ClientOptions options{
-        .session = Presenter::StandardSession(),
-        .audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Loop},
-                                      {"scatter-trigger", {"scatter"}},
-                                      {"bonus-trigger", {"bonus"}},
-                                      {"free-games", {"bonus", "open"}},
-                                      {"total-win", {"fanfare"}},
-                                      {"take", {"click"}},
-                                      {"dice", {"reveal", "click"}},
-                                      {"step", {"tick", "click"}},
-                                      {"wheel", {"spin", "click"}},
-                                      {"free-spins-music", {}, Cue::Kind::Music},
-                                      {"bonus-music", {}, Cue::Kind::Music}}),
-        .layout = {.portraitBoard = {.at = {0, -70}, .scale = 0.8f}},
-        .ui = {.usesSpaceKey = false, .readsFullscreen = true, .sounds = {.speed = "button", .pageClose = "popup"}},
-        .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
-        .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
+    Slot::ClientOptions options = Presenter::StandardClient({{"anticipation", {"tension"}, Cue::Kind::Loop},
+                                                             {"scatter-trigger", {"scatter"}},
+                                                             {"bonus-trigger", {"bonus"}},
+                                                             {"free-games", {"bonus", "open"}},
+                                                             {"total-win", {"fanfare"}},
+                                                             {"take", {"click"}},
+                                                             {"dice", {"reveal", "click"}},
+                                                             {"step", {"tick", "click"}},
+                                                             {"wheel", {"spin", "click"}},
+                                                             {"transition", {"whoosh"}},
+                                                             {"cat-car", {"whoosh"}},
+                                                             {"free-spins-music", {}, Cue::Kind::Music},
+                                                             {"bonus-music", {}, Cue::Kind::Music}});
+    // A result is known by its id in double quotes, in any letter case.
+    options.session.rawIdFilter = false;
+    options.session.quotedIdFilter = true;
     return options;
-}
-
-StripOptions ReelLook() {
-    return {.fillerCount = 9,
-            .reelStopStagger = 0.6f,
-            .turboStopStagger = 0.2f,
-            .wins = {.amountCell = AmountCell::First, .lineCue = "win"}};
 }
 
 Presenter::PaytableTexts RulesTexts() {
@@ -49,7 +42,7 @@ void DrawPayLines(GameManager& game, Presenter::SlotView& reels) {
     Polyline& stroke = node.Add<Polyline>(std::vector<Vec2>{}, 10, Assets::GetColor("accent"));
     stroke.glow = 8;
     node.SetActive(false);
-    reels.Wins().onLinesShown.Add(
+    reels.onLinesShown.Add(
         &game, [&game, &reels, node = Ref(node), stroke = Ref(stroke)](const std::vector<WinLine>& lines) {
             const std::vector<std::vector<int>>& paylines = game.Config().paylines;
             const bool inTurn = lines.size() == 1 && lines[0].lineId >= 0 && lines[0].lineId < int(paylines.size());
@@ -62,34 +55,51 @@ void DrawPayLines(GameManager& game, Presenter::SlotView& reels) {
             stroke->points = std::move(points);
             node->SetAsLastSibling();
         });
-    reels.Wins().onCleared.Add(&game, [node = Ref(node)] { node->SetActive(false); });
+}
+
+/// A cat leaps into the big-win popup, bobs while it stays and bows out as it closes: "pop-up" once, "loop" until the
+/// popup begins to close, then "end".
+void AnimateWinPopupEntry(Slot::TieredWinPopup& popup, Node& celebrations) {
+    Node* panel = celebrations.Find("WinTypePopup");
+    const Frames popUp = Frames::Named("win-popup/pop-up");
+    const Frames loop = Frames::Named("win-popup/loop");
+    if (!panel || popUp.IsEmpty() || loop.IsEmpty()) return;
+    Image& mascot = Picture(*panel, "Mascot", {.at = {0, 370}, .size = {260, 260}, .sprite = "mascot"});
+    ImageAnimation& entry = ImageAnimation::On(mascot);
+    entry.textureArray = popUp.textureArray;
+    entry.textureArray.insert(entry.textureArray.end(), loop.textureArray.begin(), loop.textureArray.end());
+    entry.AnimationSpeed = popUp.AnimationSpeed;
+    entry.animationMode = AnimationMode::TWO_PHASE;
+    entry.phase2StartIndex = int(popUp.textureArray.size());
+    entry.phase1LoopCount = 1;
+    entry.phase2LoopCount = -1;
+    entry.endTextureArray = Frames::Named("win-popup/end").textureArray;
+    entry.holdAtLastFrame = true;
+    popup.onOpened.Add(&entry, [entry = Ref(entry)] { entry->PlayAgain(); });
+    popup.onClosing.Add(&entry, [entry = Ref(entry)] { entry->PlayEndSequence(); });
 }
 
 } // namespace
 
 void BuildScene(Node& root) {
-    const Slot::ClientOptions options = Options();
-    const Slot::Client client = Slot::BuildClient(root, options);
-    Slot::StandardGuide(*client.guide);
-    Node& lines = *client.ui->hud.totalLineCountText->GetNode().Parent();
-    Title(lines, "Caption",
-          {.at = {0, -34}, .size = {180, 32}, .text = "LINES", .fontSize = 26, .color = Color::White});
-
-    Image& freeBackdrop = Picture(*client.scenery, "FreeBackdrop",
-                                  {.anchor = Anchor::Fill, .sprite = "backdrop-free", .fit = Fit::Cover});
-    freeBackdrop.GetNode().SetActive(false);
-    Picture(*client.board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
-    Presenter::SlotView& reels = StripReels::Build<Presenter::SlotView>(*client.board, *client.audio, ReelLook());
-    Node& shade = Panel(*client.board, "NoWinShade",
-                        {.size = ReelLook().size, .fill = Color::Black.WithAlpha(0.45f), .radius = 12});
+    const Presenter::Stage stage = Presenter::BuildStage(root, Options());
+    const Slot::Client& client = stage.client;
+    const StripOptions look = Presenter::StandardReelLook();
+    Presenter::SlotView& reels = Presenter::BuildReels(stage, look);
+    // The lines come in turn at once, each with its pay line, and nothing marks the cells but their boxes.
+    reels.winLook.showsTotal = false;
+    reels.winLook.marksSquares = false;
+    Node& shade =
+        Panel(*client.board, "NoWinShade", {.size = look.size, .fill = Color::Black.WithAlpha(0.45f), .radius = 12});
     shade.SetActive(false);
 
     Slot::TieredWinPopup& popup = Slot::TieredWinPopup::Build(
         *client.celebrations, *client.audio,
         {.tiers = {{20, "big-win"}, {50, "mega-win"}, {100, "super-win"}}, .rainsStars = true});
+    AnimateWinPopupEntry(popup, *client.celebrations);
     GameManager& game = root.Add<GameManager>(client, reels, popup, Presenter::Paytable(*client.rules, RulesTexts()));
     FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client);
-    presenter.freeBackdrop = freeBackdrop.GetNode();
+    presenter.freeBackdrop = stage.freeBackdrop->GetNode();
     game.freeSpinPresenter = presenter;
     game.noWinShade = shade;
     DrawPayLines(game, reels);

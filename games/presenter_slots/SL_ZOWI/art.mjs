@@ -36,11 +36,24 @@ export default {
     symbol: symbols,
     digits: art.digits({ height: 128 }),
     marker: art.symbol("cat-face"),
+    mascot: art.emoji("grinning-cat"),
+    paws: art.emoji("paw-prints"),
+    taxi: art.emoji("taxi"),
     "big-win": art.title({ text: "BIG WIN", size: [900, 200] }),
     "mega-win": art.title({ text: "MEGA WIN", size: [900, 200] }),
     "super-win": art.title({ text: "SUPER WIN", size: [900, 200] }),
   },
   sequences: {
+    transition: art.sequence("paws", (t) => ({ rotation: 360 * t, scale: 0.4 + 2.6 * t }), {
+      frames: 36,
+      loop: false,
+    }),
+    "cat-car": art.sequence("taxi", "bounce"),
+    "win-popup": {
+      "pop-up": art.sequence("mascot", "appear", { frames: 12 }),
+      loop: art.sequence("mascot", "float"),
+      end: art.sequence("mascot", "vanish", { frames: 10 }),
+    },
     win: Object.fromEntries(
       ids.map((id) => [id, art.sequence(`symbol/${id}`, id >= 9 || id === 0 ? "pulse" : "shake")]),
     ),

@@ -1,4 +1,4 @@
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -72,8 +72,8 @@ test("four golden cats without a server count give 9 free spins that count down,
   await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
   assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "9");
   await game.tap("FreeSpinsPopup/Card/Start");
-  await game.untilVisible("TransitionBlackScreen");
-  await game.untilHidden("TransitionBlackScreen");
+  await game.untilVisible("CatTransitionBlackScreen");
+  await game.untilHidden("CatTransitionBlackScreen");
   assert.equal(await game.text("FreeSpinsCounter/Count"), "9");
   // The first free spin lands a wild, which stays as a copy through the next.
   game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix[0][0] = "0"), times: 1 });
@@ -88,7 +88,11 @@ test("four golden cats without a server count give 9 free spins that count down,
   near(await game.timeUntil(() => game.tappable("Congratulations/Card/Collect")), 3, 0.1);
   assert.equal(spins(game).length, 10);
   await game.tap("Congratulations/Card/Collect");
-  await game.untilHidden("TransitionBlackScreen", { within: 3 });
+  // The taxi crosses a black screen, behind which the base look is back 1 s in.
+  await game.untilVisible("CatCarTransitionBlackScreen/CatCar");
+  assert.equal(await game.visible("FreeBackdrop"), true);
+  near(await game.timeUntil(async () => !(await game.visible("FreeBackdrop"))), 1, 0.1);
+  await game.untilHidden("CatCarTransitionBlackScreen", { within: 3 });
   assert.equal(await game.visible("StickyWild0"), false);
   await game.checkBalance();
 });
@@ -109,6 +113,25 @@ test("the board bonus rolls once per tap, walks to the server's tile and ends wi
   await game.tap("BoardWin/Take");
   await game.untilHidden("BoardBonus");
   await game.checkBalance();
+});
+
+test("in portrait the controls hide while the board is open, and come back with its end", async (t) => {
+  const game = await open(t);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  assert.equal(await game.visible("PortraitPanel"), true);
+  await spin(game, "board bonus");
+  await game.untilVisible("BoardBonus", { within: 30 });
+  assert.equal(await game.visible("PortraitPanel"), false);
+  for (let roll = 1; roll <= 3; roll++) {
+    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+    await game.tap("BoardBonus/Table/Roll");
+  }
+  await game.untilTappable("BoardWin/Take", { within: 30 });
+  assert.equal(await game.visible("PortraitPanel"), false);
+  await game.tap("BoardWin/Take");
+  await game.untilHidden("BoardBonus");
+  assert.equal(await game.visible("PortraitPanel"), true);
 });
 
 test("a roll without an answer in 15 s ends the board bonus 3 s later", async (t) => {
@@ -141,13 +164,69 @@ test("an init during the free spins' transition leaves nothing covering the scre
   await spin(game, "free spins");
   await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
   await game.tap("FreeSpinsPopup/Card/Start");
-  await game.untilVisible("TransitionBlackScreen");
+  await game.untilVisible("CatTransitionBlackScreen");
   // A new hand-off links anew, and its init reaches the game that runs.
   const { server } = game;
   const handOff = { cookie: await server.launchToken("SL_ZOWI"), socketURL: server.url, nameSpace: "playground" };
   await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
   // Sooner than the transition would end by itself.
   await game.step(0.35);
-  assert.equal(await game.visible("TransitionBlackScreen"), false);
+  assert.equal(await game.visible("CatTransitionBlackScreen"), false);
   assert.equal(await game.visible("FreeSpinsPopup"), false);
+});
+
+test("a result is known by its quoted id in any letter case", async (t) => {
+  const game = await open(t);
+  await spin(game, "lines", (answer) => (answer.id = "resultDATA"));
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("an init during a spin drops the round and starts afresh from the message alone", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  await game.until(() => spins(game).length === 1);
+  const { server } = game;
+  const handOff = { cookie: await server.launchToken("SL_ZOWI"), socketURL: server.url, nameSpace: "playground" };
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  await game.untilTappable("Spin", { within: 3 });
+  await game.rest();
+  await game.checkBalance();
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(spins(game).length, 2);
+});
+
+test("a sync that takes the stake during a spin is the base of a result without a balance", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  game.server.force("no balance");
+  await game.tap("Spin");
+  await game.until(() => spins(game).length === 1);
+  // The server has taken the stake of 1 and says so before its answer, which lacks the balance.
+  game.server.push("balance:sync", { balance: 99 });
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("free spins won beside the board bonus start after the next spin's wins", async (t) => {
+  const game = await open(t);
+  await spin(game, "board bonus with free spins");
+  for (let roll = 1; roll <= 3; roll++) {
+    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+    await game.tap("BoardBonus/Table/Roll");
+  }
+  await game.untilTappable("BoardWin/Take", { within: 30 });
+  await game.tap("BoardWin/Take");
+  await game.untilHidden("BoardBonus");
+  assert.equal(await game.visible("FreeSpinsPopup"), false);
+  await game.untilTappable("Spin", { within: 5 });
+  await spin(game, "loss");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "7");
+  assert.deepEqual(
+    spins(game).map(({ payload }) => payload.isFreeSpin),
+    [false, false],
+  );
 });

@@ -1,16 +1,5 @@
-import {
-  Refusal,
-  asTexts,
-  cellsOf,
-  lineWins,
-  money,
-  payLines,
-  place,
-  range,
-  sprinkle,
-  spinReels,
-  sum,
-} from "../../../server/rules/index.mjs";
+import { Refusal, asTexts, lineWins, money, payLines, place, range, sum } from "../../../server/rules/index.mjs";
+import { dealBoard, lineWinsMessage, paysOf, refusal, symbolTable } from "../../../kit/presenter_slot/rules.mjs";
 
 const WILD = 0;
 const CAT = 9;
@@ -53,26 +42,26 @@ const payouts = [
   [0.25, 1, 5],
   [0.25, 1, 4],
 ];
-const pays = Object.fromEntries(payouts.map(([three, four, five], id) => [id, { 3: three, 4: four, 5: five }]));
+const pays = paysOf(payouts);
 const weights = [3, 7, 8, 9, 10, 14, 15, 16, 17, 2, 2];
 
-function deal(random, { bet }, { cats, maps, wilds }) {
-  const grid = spinReels(random, { rows: 3, cols: 5, weights, oncePerReel: [CAT, MAP] });
-  if (cats) sprinkle(random, grid, CAT, cats);
-  if (maps) sprinkle(random, grid, MAP, maps);
-  if (wilds)
+function deal(random, { bet }, { cats, maps, wildRows }) {
+  const { grid } = dealBoard(random, { weights, specials: [CAT, MAP] }, { [CAT]: cats, [MAP]: maps });
+  // Rows of wilds, from the middle one up.
+  for (const row of [1, 0, 2].slice(0, wildRows ?? 0))
     place(
       grid,
       WILD,
-      range(wilds).map((col) => ({ row: 1, col })),
+      range(5).map((col) => ({ row, col })),
     );
   const wins = lineWins(grid, { lines, pays, wilds: [WILD], bet });
   return {
     grid,
+    bet,
     wins,
     win: sum(wins, (win) => win.win),
-    catCount: cellsOf(grid, CAT).length,
-    mapCount: cellsOf(grid, MAP).length,
+    catCount: grid.flat().filter((id) => id === CAT).length,
+    mapCount: grid.flat().filter((id) => id === MAP).length,
   };
 }
 
@@ -117,51 +106,44 @@ function roll(session) {
   };
 }
 
-function lineWinsOf(wins) {
-  return wins.map(({ line, symbol, count, cells, win }) => ({
-    lineIndex: line,
-    symbolId: symbol,
-    matchCount: count,
-    winInCash: win,
-    matchedPositions: cells.map(({ row, col }) => row * 5 + col),
-  }));
-}
-
 export default {
-  state: { free: null, hunt: null },
+  // Free spins won beside the board bonus wait for it, and then for one more paid spin.
+  state: { free: null, hunt: null, waiting: null },
 
   outcomes: {
     loss: plain(({ win }) => win === 0),
     lines: plain(({ wins }) => wins.length >= 3),
-    "big win": { rig: { wilds: 5 }, when: plain(({ win }) => win > 0) },
+    "big win": { rig: { wildRows: 2 }, when: plain(({ win, bet }) => win >= 20 * stakeOf(bet)) },
+    "super win": { rig: { wildRows: 3 }, when: plain(({ win }) => win > 0) },
     "free spins": { rig: { cats: 3 }, when: ({ catCount, mapCount }) => catCount === 3 && mapCount < 3 },
     "free spins 4": { rig: { cats: 4 }, when: ({ catCount, mapCount }) => catCount === 4 && mapCount < 3 },
     "board bonus": { rig: { maps: 3 }, when: ({ catCount, mapCount }) => mapCount >= 3 && catCount < 3 },
+    "board bonus with free spins": {
+      rig: { cats: 3, maps: 3 },
+      when: ({ catCount, mapCount }) => mapCount >= 3 && catCount === 3,
+    },
+  },
+  quirks: {
+    "no balance": { when: plain(({ win }) => win > 0), edit: (answer) => delete answer.player },
   },
 
-  refusal: (session, message, request) => ({
-    id: request?.type === "BONUS" ? "bonusResult" : "ResultData",
-    success: false,
-    message,
-    payload: { message },
-    player: session.player,
-  }),
+  refusal,
 
   init: ({ player, jackpotData, state }) => ({
     id: "initData",
     gameData: { lines, bets, creditDivisor },
     uiData: {
       paylines: {
-        symbols: [
-          ...payouts.map(([three, four, five], id) => ({
-            id,
-            name: names[id],
-            description: id === WILD ? "Stands in for every symbol but the golden cat and the map." : "",
-            payout: { 3: three, 4: four, 5: five },
-          })),
-          { id: CAT, name: names[CAT], description: "Three, four or five give 7, 9 or 11 free spins.", payout: {} },
-          { id: MAP, name: names[MAP], description: "Three or more open the board bonus.", payout: {} },
-        ],
+        symbols: symbolTable({
+          names,
+          payouts,
+          specials: [CAT, MAP],
+          descriptions: {
+            [WILD]: "Stands in for every symbol but the golden cat and the map.",
+            [CAT]: "Three, four or five give 7, 9 or 11 free spins.",
+            [MAP]: "Three or more open the board bonus.",
+          },
+        }),
       },
     },
     player,
@@ -186,8 +168,16 @@ export default {
       const round = session.draw((rig) => deal(random, { bet }, rig));
       session.pay(round.win);
       const awarded = !free && round.catCount >= 3 ? [0, 0, 0, 7, 9, 11][Math.min(round.catCount, 5)] : 0;
+      const starts = !free && state.waiting;
+      const hunt = !free && !starts && round.mapCount >= 3;
       let freeSpinsRemaining;
-      if (free) {
+      if (starts) {
+        state.free = { betIndex, remaining: state.waiting, won: round.win };
+        freeSpinsRemaining = state.waiting;
+        state.waiting = null;
+      } else if (hunt && awarded) {
+        state.waiting = awarded;
+      } else if (free) {
         free.remaining -= 1;
         free.won = sum([free.won, round.win]);
         freeSpinsRemaining = free.remaining;
@@ -196,14 +186,13 @@ export default {
         state.free = { betIndex, remaining: awarded, won: round.win };
         freeSpinsRemaining = awarded;
       }
-      const hunt = !free && !awarded && round.mapCount >= 3;
       if (hunt) state.hunt = { bet, position: 0, chances: initialChances, total: 0, throws: 0 };
       const payload = {
         matrix: asTexts(round.grid),
         winAmount: round.win,
         totalWin: free ? free.won : round.win,
         grandTotalWin: round.win,
-        lineWins: lineWinsOf(round.wins),
+        lineWins: lineWinsMessage(round.wins),
         ...(freeSpinsRemaining !== undefined && { freeSpinsRemaining }),
         scatter: { freeGamesTriggered: awarded > 0, spinsAwarded: awarded },
         treasureHuntActive: hunt,

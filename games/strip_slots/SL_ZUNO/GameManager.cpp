@@ -114,6 +114,7 @@ Routine GameManager::ResumeFreeSpins(int remaining, double won) {
     frozenBalance = Balance();
     SetBalance(Balance());
     zunoReels->ShowFullBoard(true, false);
+    client.audio->Play("grid-open");
     client.audio->Play("free-spins-music");
     if (won > 0) client.ui->UpdateWinDisplay(won);
     awaitingStart = true;
@@ -179,6 +180,9 @@ WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
     show.countUp = [ui = client.ui, from, to](float progress) { ui->UpdateWinDisplay(from + (to - from) * progress); };
     show.countUpSeconds = BottomWinCountUpSeconds;
     show.countsAlongside = true;
+    // A win of the big-win size sounds like one from its first phase on.
+    if (const double stake = GetTotalPay(); stake > 0 && result.winAmount / stake >= BigWinMultiplierThreshold)
+        show.phaseOneCue = "win-big";
     return show;
 }
 
@@ -192,7 +196,6 @@ Routine GameManager::PresentResult() {
     }
     co_await Slot::GameManager::PresentResult();
     if (zuno.jackpot && zuno.jackpot->triggered) {
-        client.audio->Play("jackpot");
         co_await popups->ShowJackpot(zuno.jackpot->tier, zuno.jackpot->amount);
     }
     if (IsInFreeSpins() && zuno.isFreeSpin && zuno.freeSpinsAwarded > 0) {
@@ -331,12 +334,14 @@ Routine GameManager::PlayFreeSpinsTrigger(int spins) {
     SetBalance(Balance());
     if (gameConfig.scatterSymbolId >= 0) {
         zunoReels->Wins().BoxAll(gameConfig.scatterSymbolId);
+        client.audio->Play("free-games-trigger");
         co_await Wait(TriggerHighlightSeconds);
     }
     client.audio->Play("free-spins-music");
     co_await popups->ShowFreeSpinsAward(spins);
     zunoReels->Wins().KillWinTweens();
     zunoReels->ShowFullBoard(true);
+    client.audio->Play("grid-open");
 }
 
 Routine GameManager::PlayFreeSpinsEnd(double total) {
@@ -344,6 +349,7 @@ Routine GameManager::PlayFreeSpinsEnd(double total) {
     client.audio->Stop("free-spins-music");
     client.audio->Play("music");
     zunoReels->ShowFullBoard(false);
+    client.audio->Play("grid-close");
     frozenBalance.reset();
     SetBalance(Balance());
 }
@@ -370,11 +376,14 @@ void FreeSpinScreens::ShowCount(int, int) {
     banner->SetActive(true);
     // A pill over the frame's top edge, drawn above the frame.
     banner->SetAsLastSibling();
-    count->SetText(fmt::format("FREE SPINS LEFT  {0}", game->FreeSpinCounts().remaining));
+    const int remaining = game->FreeSpinCounts().remaining;
+    if (remaining != std::exchange(shownRemaining, remaining)) game->Audio().Play("free-spin-tick");
+    count->SetText(fmt::format("FREE SPINS LEFT  {0}", remaining));
 }
 
 Routine FreeSpinScreens::Conclude(double totalWin, int) {
     banner->SetActive(false);
+    shownRemaining = -1;
     co_await game->PlayFreeSpinsEnd(totalWin);
 }
 

@@ -27,6 +27,7 @@ public:
     /// The free spins that wait for their start button.
     bool IsAwaitingStart() const { return awaitingStart; }
     void PressStart() { awaitingStart = false; }
+    GameAudio& Audio() const { return *client.audio; }
     /// The jackpot, retrigger and award screens, for the presenter.
     Routine PlayFreeSpinsTrigger(int spins);
     Routine PlayFreeSpinsEnd(double total);
@@ -96,6 +97,7 @@ private:
     Ref<GameManager> game;
     Ref<Node> banner;
     Ref<Label> count;
+    int shownRemaining = -1;
 };
 
 } // namespace Platform::Games::SL_ZUNO

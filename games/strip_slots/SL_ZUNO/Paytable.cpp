@@ -9,27 +9,7 @@ constexpr int paidSymbols = 10;
 
 } // namespace
 
-std::string PayLines(const Slot::SymbolInfo& symbol, int reelCount, double bet, std::string_view pattern) {
-    std::string text;
-    int count = reelCount;
-    for (const double multiplier : symbol.multipliers) {
-        if (multiplier > 0) {
-            if (!text.empty()) text += '\n';
-            text += fmt::format(fmt::runtime(pattern), count, FormatNumber(bet * multiplier, "0.00"));
-        }
-        --count;
-    }
-    return text;
-}
-
-Paytable::Paytable(Node& page) {
-    Node& grid = Slot::PayGrid(page, {272, 300});
-    for (int id = 0; id < paidSymbols; ++id) {
-        Label& pays = Slot::PayCard(grid, fmt::format("RuleSymbol{}", id), {fmt::format("symbol/{}", id)});
-        pays.SetAlign(Align::Flush);
-        pays.GetNode().Stretch(56, 144, 56, 12);
-        ruleSymbolTexts.emplace_back(pays);
-    }
+Paytable::Paytable(Node& page) : cards(page, paidSymbols, true) {
     Slot::Paragraph(page, "Symbols pay on neighbouring reels from the leftmost, in any row that shows. In the base "
                           "game the last two reels show their middle row only. The amounts shown follow your bet.");
     Slot::Heading(page, "FEATURES");
@@ -45,11 +25,7 @@ Paytable::Paytable(Node& page) {
 }
 
 void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, double bet) const {
-    for (int id = 0; id < int(ruleSymbolTexts.size()); ++id) {
-        const Slot::SymbolInfo* symbol = config.FindSymbol(id);
-        ruleSymbolTexts[id]->SetText(symbol ? PayLines(*symbol, config.reelCount, bet, "{0}     {1}") : "");
-        ruleSymbolTexts[id]->GetNode().Parent()->SetActive(symbol != nullptr);
-    }
+    cards.Update(config, bet);
 }
 
 } // namespace Platform::Games::SL_ZUNO

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InitDataConverter.h"
+#include "kit/buffer_reels/PayCards.h"
 
 namespace Platform::Games::SL_ZUNO {
 
@@ -12,10 +13,7 @@ public:
     void UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, double bet) const;
 
 private:
-    std::vector<Ref<Label>> ruleSymbolTexts;
+    PayCards cards;
 };
-
-/// A line for each payout from the longest match down, in `pattern` "{0}" is the count and "{1}" the amount.
-std::string PayLines(const Slot::SymbolInfo& symbol, int reelCount, double bet, std::string_view pattern);
 
 } // namespace Platform::Games::SL_ZUNO

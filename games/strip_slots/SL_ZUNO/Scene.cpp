@@ -11,9 +11,19 @@ Slot::ClientOptions Options() {
                                       {"nudge-show", {"open"}},
                                       {"nudge-tap", {"click"}},
                                       {"nudge-slide", {"whoosh"}},
-                                      {"popup-open", {"whoosh"}},
+                                      {"win-big", {"big-win", "fanfare"}},
+                                      {"win-object", {"big-win", "fanfare"}},
+                                      {"free-games-trigger", {"bonus", "scatter"}},
+                                      {"free-games-award", {"fanfare", "big-win"}},
+                                      {"outcome-open", {"notify", "big-win"}},
+                                      {"retrigger", {"bonus", "fanfare"}},
                                       {"count", {"count"}, Cue::Kind::Loop},
+                                      {"count-end", {"coin"}},
                                       {"take", {"coins", "click"}},
+                                      {"start-button", {"select", "click"}},
+                                      {"grid-open", {"open"}},
+                                      {"grid-close", {"close", "whoosh"}},
+                                      {"free-spin-tick", {"tick"}},
                                       {"jackpot", {"fanfare"}},
                                       {"big-win", {"big-win"}},
                                       {"free-spins-music", {}, Cue::Kind::Music}}),
@@ -23,14 +33,15 @@ Slot::ClientOptions Options() {
         .card = {.xSpacing = 260, .autoCloseDuration = 2, .size = {340, 240}}};
     options.audio.storesLevels = true;
     options.audio.keyPrefix = "SL_ZUNO.";
+    options.audio.minClipInterval = 0.03f;
     SessionOptions& session = options.session;
     session.keepsEmptyNameSpace = true;
     session.connectTimeout = 3;
     session.entering = Entering::EveryInit;
     session.exitWait = 0;
     session.log.sent = "";
-    session.log.backgroundTimeout = "[SL-ZUNO] Background timeout: closing connection.";
-    session.log.missingAuth = "[SL-ZUNO] Missing platform authentication.";
+    session.log.backgroundTimeout = "[SL-ZUNO] Background timeout — closing connection";
+    session.log.missingAuth = "[SL-ZUNO] Missing or invalid platform authentication.";
     return options;
 }
 

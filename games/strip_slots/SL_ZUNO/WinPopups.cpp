@@ -2,9 +2,14 @@
 
 namespace Platform::Games::SL_ZUNO {
 
-WinPopups::WinPopups(const Slot::Client& client) : audio(client.audio), popup(Group(*client.celebrations, "WinPopup")) {
+WinPopups::WinPopups(const Slot::Client& client)
+    : audio(client.audio), dim(Group(*client.celebrations, "PopupDim")),
+      popup(Group(*client.celebrations, "WinPopup")) {
     const Color light = Assets::GetColor("accent");
-    Picture(*popup, "Shade", {.anchor = Anchor::Fill, .color = Color::Black.WithAlpha(0.6f)});
+    Picture(*dim, "Shade", {.anchor = Anchor::Fill, .color = Color::Black.WithAlpha(0.6f)});
+    dim->Add<CanvasGroup>().blocksRaycasts = false;
+    dim->SetActive(false);
+    popup->Add<CanvasGroup>();
     popup->Add<PointerEvents>();
     Image& rays = Picture(*popup, "Rays", {.size = {1500, 1500}, .sprite = "fx/rays", .color = light.WithAlpha(0.45f)});
     rays.GetNode().Add<Spinner>().degreesPerSecond = 16;
@@ -21,9 +26,12 @@ WinPopups::WinPopups(const Slot::Client& client) : audio(client.audio), popup(Gr
     subtitle = Text(*card, "Subtitle", {.at = {0, -90}, .size = {680, 50}, .fontSize = 36, .color = Color::White});
     button = TextButton(*card, "Take",
                         {.at = {0, -170}, .size = {260, 84}, .text = "TAKE", .color = Assets::GetColor("button")});
+    cardRest = card->Position();
+    titleRest = title->GetNode().Position();
+    subtitleRest = subtitle->GetNode().Position();
     button->onClick.Add(this, [this] {
         if (!IsTakeable()) return;
-        audio->Play("take");
+        audio->Play(pressCue);
         Take();
     });
     popup->SetActive(false);
@@ -35,14 +43,44 @@ void WinPopups::HideImmediate() {
     ++showing;
     countUp.Kill();
     audio->Stop("count");
-    Tweens::Kill(*card);
+    fade.Kill();
+    ResetPanel();
     popup->SetActive(false);
+    SetPopupDim(false, true);
+}
+
+void WinPopups::SetPopupDim(bool on, bool instant) {
+    dimFade.Kill();
+    CanvasGroup& group = dim->Require<CanvasGroup>();
+    if (on) {
+        dim->SetActive(true);
+        group.alpha = 0;
+        dimFade = Tweens::Fade(group, 1, popupFadeDuration).SetEase(Ease::OutQuad);
+    } else if (instant) {
+        group.alpha = 0;
+        dim->SetActive(false);
+    } else {
+        dimFade = Tweens::Fade(group, 0, popupFadeDuration).SetEase(Ease::InQuad).OnComplete([this] {
+            dim->SetActive(false);
+        });
+    }
+}
+
+void WinPopups::ResetPanel() {
+    for (Node* node : {card.Get(), &title->GetNode(), &subtitle->GetNode()}) {
+        Tweens::Kill(*node);
+        node->SetScale(1);
+    }
+    card->SetPosition(cardRest);
+    title->GetNode().SetPosition(titleRest);
+    subtitle->GetNode().SetPosition(subtitleRest);
 }
 
 Routine WinPopups::Open(Spec spec) {
     const int me = ++showing;
     isTaken = false;
     shown = spec.type;
+    pressCue = spec.pressCue;
     countUp.Kill();
     title->SetText(spec.title);
     subtitle->SetText(spec.subtitle);
@@ -50,8 +88,13 @@ Routine WinPopups::Open(Spec spec) {
     button->GetNode().SetActive(!spec.button.empty());
     if (!spec.button.empty() && button->label) button->label->SetText(spec.button);
     button->SetInteractable(!spec.takesAfterCount);
+    // What showed before goes at once, its fades completed.
+    fade.Kill(true);
     popup->SetActive(true);
-    audio->Play("popup-open");
+    popup->Require<CanvasGroup>().alpha = 0;
+    fade = Tweens::Fade(popup->Require<CanvasGroup>(), 1, popupFadeDuration).SetEase(Ease::OutQuad);
+    SetPopupDim(true, false);
+    audio->Play(spec.cue);
     PlayOpening(spec.motion);
 
     if (spec.count) figure.SetText(std::to_string(*spec.count));
@@ -65,6 +108,7 @@ Routine WinPopups::Open(Spec spec) {
                       }).OnComplete([this, target] {
                 figure.SetText(FormatNumber(target, "0.00"));
                 audio->Stop("count");
+                audio->Play("count-end");
                 button->SetInteractable(true);
             });
         }
@@ -85,35 +129,67 @@ Routine WinPopups::Open(Spec spec) {
     co_await PlayClosing(spec.motion);
     if (me != showing) co_return;
     popup->SetActive(false);
-    Tweens::Kill(*card);
-    card->SetScale(1);
+    SetPopupDim(false, true);
+    ResetPanel();
 }
 
 void WinPopups::PlayOpening(const Motion& motion) {
-    Tweens::Kill(*card);
+    ResetPanel();
     card->SetScale(motion.startScale);
     if (motion.openTime <= 0) return;
     const float open = motion.openTime, cycle = motion.breatheCycle;
+    const bool floats = motion.floats;
     Tweens::Sequence(*card)
         .Append(Tweens::Scale(*card, motion.dipScale, 0.3f * open).SetEase(motion.dipEase))
         .Append(Tweens::Scale(*card, motion.overshootScale, 0.4f * open).SetEase(Ease::OutSine))
         .Append(Tweens::Scale(*card, 1, 0.3f * open).SetEase(Ease::InOutSine))
-        .OnComplete([this, cycle] {
+        .OnComplete([this, cycle, floats] {
             Tweens::Scale(*card, panelBreatheScale, 0.5f * cycle)
                 .SetEase(Ease::InOutSine)
                 .SetLoops(Tween::endless, Loop::Yoyo);
+            if (!floats) return;
+            StartTitleAnimation(cycle);
+            Tweens::MoveY(*card, cardRest.y + youWinFloatAmount, 0.25f * cycle)
+                .SetEase(Ease::OutSine)
+                .OnComplete([this, cycle] {
+                    Tweens::MoveY(*card, cardRest.y - youWinFloatAmount, 0.5f * cycle)
+                        .SetEase(Ease::InOutSine)
+                        .SetLoops(Tween::endless, Loop::Yoyo);
+                });
         });
 }
 
+void WinPopups::StartTitleAnimation(float cycle) {
+    const float half = 0.5f * cycle;
+    Node& lifted = title->GetNode();
+    Tweens::MoveY(lifted, titleRest.y + youWinTitleLift, half)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::endless, Loop::Yoyo);
+    Tweens::Scale(lifted, youWinTitlePulseScale, half)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::endless, Loop::Yoyo)
+        .SetDelay(0.1f);
+    Tweens::Scale(subtitle->GetNode(), youWinCongratsPulseScale, half)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::endless, Loop::Yoyo)
+        .SetDelay(0.25f * cycle);
+}
+
 Routine WinPopups::PlayClosing(const Motion& motion) {
-    Tweens::Kill(*card);
+    for (Node* node : {card.Get(), &title->GetNode(), &subtitle->GetNode()}) Tweens::Kill(*node);
+    SetPopupDim(false, false);
+    CanvasGroup& group = popup->Require<CanvasGroup>();
+    fade.Kill();
     if (motion.openTime <= 0) {
-        co_await Tweens::Scale(*card, 0, popupFadeDuration).SetEase(Ease::InQuad);
+        card->SetScale(1);
+        fade = Tweens::Fade(group, 0, popupFadeDuration).SetEase(Ease::InQuad);
+        co_await Wait(popupFadeDuration);
         co_return;
     }
     Tweens::Sequence(*card)
         .Append(Tweens::Scale(*card, panelClosePopScale, panelClosePopTime).SetEase(Ease::OutQuad))
         .Append(Tweens::Scale(*card, 0, panelCloseShrinkTime).SetEase(Ease::InQuad));
+    fade = Tweens::Fade(group, 0, panelCloseShrinkTime).SetEase(Ease::InQuad).SetDelay(panelClosePopTime);
     co_await Wait(panelClosePopTime + panelCloseShrinkTime);
 }
 
@@ -122,6 +198,7 @@ Routine WinPopups::ShowBigWin(double win, double) {
                    .title = "BIG WIN",
                    .amount = win,
                    .countSeconds = bigWinCountDuration,
+                   .cue = "win-object",
                    .autoClose = bigWinAutoClose,
                    .motion = BigWinMotion()});
 }
@@ -132,6 +209,8 @@ Routine WinPopups::ShowFreeSpinsAward(int spins) {
                    .subtitle = "FREE SPINS",
                    .count = spins,
                    .button = "TAKE",
+                   .cue = "free-games-award",
+                   .pressCue = "start-button",
                    .autoClose = awardAutoClose});
 }
 
@@ -140,7 +219,9 @@ Routine WinPopups::ShowFreeSpinsStart(int spins) {
                    .title = "FREE SPINS",
                    .subtitle = "REMAINING",
                    .count = spins,
-                   .button = "START"});
+                   .button = "START",
+                   .cue = "free-games-award",
+                   .pressCue = "start-button"});
 }
 
 Routine WinPopups::ShowFreeSpinsTotal(double total) {
@@ -150,6 +231,7 @@ Routine WinPopups::ShowFreeSpinsTotal(double total) {
                    .amount = total,
                    .countSeconds = totalCountDuration,
                    .button = "TAKE",
+                   .cue = "outcome-open",
                    .takesAfterCount = true,
                    .motion = YouWinMotion()});
 }
@@ -161,6 +243,7 @@ Routine WinPopups::ShowJackpot(const std::string& tier, double amount) {
                    .amount = amount,
                    .countSeconds = jackpotCountDuration,
                    .button = "TAKE",
+                   .cue = "jackpot",
                    .takesAfterCount = true,
                    .autoClose = jackpotCountDuration + jackpotHold});
 }
@@ -170,6 +253,7 @@ Routine WinPopups::ShowRetrigger(int spins) {
                    .title = "EXTRA FREE SPINS",
                    .subtitle = "ADDED",
                    .count = spins,
+                   .cue = "retrigger",
                    .autoClose = retriggerHold});
 }
 

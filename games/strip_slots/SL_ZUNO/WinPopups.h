@@ -10,9 +10,12 @@ namespace Platform::Games::SL_ZUNO {
 /// What each popup of the game shows and how it lets go.
 enum class WinPopupType { BigWin, FreeSpinsAward, FreeSpinsStart, FreeSpinsTotal, Jackpot, Retrigger };
 
-/// The game's popups on one card: a title, an amount or count in glyphs, and a button. Each showing ends when the
-/// popup has closed; one that is opened while another shows replaces it. It plays "popup-open", "count" (a loop while
-/// an amount counts) and "take".
+/// The game's popups on one card: a title, an amount or count in glyphs, and a button, over a dim layer. Both fade in
+/// and out; the big win and the total swell in and breathe, and the total's card floats with its titles lifting and
+/// pulsing. Each showing ends when the popup has closed; one that is opened while another shows replaces it at once.
+/// Each type opens with a cue of its own: "win-object" (big win), "free-games-award", "outcome-open" (the total),
+/// "jackpot" and "retrigger"; it plays "count" (a loop while an amount counts), "count-end", and "take" or, for the
+/// award, "start-button".
 class WinPopups final : public Slot::WinPopup {
 public:
     explicit WinPopups(const Slot::Client& client);
@@ -48,6 +51,8 @@ public:
     float popupFadeDuration = 0.3f;
     float panelBreatheScale = 1.04f;
     float panelClosePopScale = 1.07f, panelClosePopTime = 0.2f, panelCloseShrinkTime = 0.35f;
+    float youWinFloatAmount = 25;
+    float youWinTitlePulseScale = 1.055f, youWinTitleLift = 28, youWinCongratsPulseScale = 1.03f;
 
 private:
     /// How the card comes in, breathes and goes: the big win and the total swell in and pop out; the rest simply fade.
@@ -56,9 +61,11 @@ private:
         float openTime = 0;
         Ease dipEase = Ease::OutQuad;
         float breatheCycle = 0;
+        /// The card floats and its titles lift and pulse while it breathes.
+        bool floats = false;
     };
     static Motion BigWinMotion() { return {1.03f, 0.955f, 1.01f, 0.6f, Ease::OutQuad, 2}; }
-    static Motion YouWinMotion() { return {1.16f, 0.94f, 1.016f, 0.7f, Ease::InCubic, 1.35f}; }
+    static Motion YouWinMotion() { return {1.16f, 0.94f, 1.016f, 0.7f, Ease::InCubic, 1.35f, true}; }
     struct Spec {
         WinPopupType type;
         std::string title, subtitle;
@@ -68,6 +75,9 @@ private:
         float countSeconds = 0;
         /// Empty: no button.
         std::string button;
+        /// As it opens, and as its button is pressed.
+        std::string cue;
+        std::string pressCue = "take";
         /// The button works only once the count is done.
         bool takesAfterCount = false;
         /// Closes by itself this long after it opened.
@@ -75,16 +85,22 @@ private:
         Motion motion = {};
     };
     void PlayOpening(const Motion& motion);
+    void StartTitleAnimation(float cycle);
+    /// Titles and card back where they rest, unscaled and still.
+    void ResetPanel();
     Routine PlayClosing(const Motion& motion);
+    void SetPopupDim(bool on, bool instant);
     Routine Open(Spec spec);
 
     Ref<GameAudio> audio;
-    Ref<Node> popup, card;
+    Ref<Node> dim, popup, card;
     Ref<Label> title, subtitle;
+    Vec2 cardRest, titleRest, subtitleRest;
     SpriteDigits figure;
     Ref<Button> button;
-    Tween countUp;
+    Tween countUp, fade, dimFade;
     WinPopupType shown = WinPopupType::BigWin;
+    std::string pressCue = "take";
     bool isTaken = false;
     int showing = 0;
 };

@@ -89,7 +89,7 @@ export default {
   },
   sounds: {
     ...art.sounds(
-      ..."click spin bet max-bet select whoosh open stop scatter reveal pop coin coins count win big-win fanfare tick".split(
+      ..."click spin bet max-bet select whoosh open close stop scatter reveal pop coin coins count win big-win fanfare tick bonus notify".split(
         " ",
       ),
     ),

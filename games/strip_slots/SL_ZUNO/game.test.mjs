@@ -56,6 +56,10 @@ test("the first phase writes its total in digit pictures while the win read-out 
     payload.lineWins[0].winInCash = payload.winAmount = payload.totalWin = 12.5;
   });
   await game.untilVisible("Phase1TotalWin");
+  assert.ok(
+    game.sounds.some(({ clip }) => clip === "win"),
+    "a small win sounds small",
+  );
   // Read through the digit sheet "0123456789.,": the pictures 1, 2, 10, 5 and 0.
   assert.equal(await game.text("Phase1TotalWin/Amount"), "12.50");
   await game.step(0.4);
@@ -72,18 +76,19 @@ test("turbo lands all reels together, quick spin 0.06 s apart", async (t) => {
   game.sounds.length = 0;
   await game.tap("Spin");
   await game.rest();
-  const stops = game.sounds.filter(({ clip }) => clip === "stop").map(({ time }) => time);
-  assert.ok(stops.length >= 5 && stops.at(-1) - stops[0] < 0.02, `stops at ${stops}`);
+  // Five reels that land in one frame are heard once: a clip is not started again within 0.03 s.
+  const stops = game.sounds.filter(({ clip }) => clip === "stop");
+  assert.equal(stops.length, 1, `stops at ${stops.map(({ time }) => time)}`);
 
   await game.tap("TurboSpeed");
   game.server.force("losing");
   game.sounds.length = 0;
   await game.tap("Spin");
   await game.rest();
-  // A reel that lands a wild plays its stop twice.
-  const quick = [...new Set(game.sounds.filter(({ clip }) => clip === "stop").map(({ time }) => time))];
+  // Each reel's stop is heard, once: the second stop of a reel that lands a wild comes in the same frame.
+  const quick = game.sounds.filter(({ clip }) => clip === "stop").map(({ time }) => time);
   for (let reel = 1; reel < quick.length; reel++) near(quick[reel] - quick[reel - 1], 0.06, 0.02);
-  assert.ok(quick.length >= 5);
+  assert.equal(quick.length, 5, `stops at ${quick}`);
 });
 
 test("a refused or unreadable spin ends the round with the server's last balance, and play goes on", async (t) => {
@@ -180,24 +185,43 @@ test("a socket error while a nudge is offered ends it with the same message", as
 
 test("free spins: trigger cells, the award, the full board, a frozen balance and the total's take", async (t) => {
   const game = await open(t);
+  game.sounds.length = 0;
+  const heard = (clip) => game.sounds.some((sound) => sound.clip === clip);
   const payload = await land(game, "free spins");
   assert.equal(payload.freeSpinsAwarded, 10);
   await game.untilVisible("WinPopup");
   assert.equal(await game.text("WinPopup/Title"), "YOU HAVE WON");
   assert.equal(await glyphs(game, "WinPopup/Amount"), "10");
   const balance = await game.text("Balance");
+  // The trigger and the award have sounds of their own.
+  assert.deepEqual([heard("bonus"), heard("fanfare")], [true, true]);
   await game.tap("WinPopup/Take");
+  assert.ok(heard("select"), "the award's button sounds as a start");
   await game.untilHidden("Cover");
+  assert.ok(heard("open"), "the full board opens with its sound");
   assert.equal(await game.text("FreeSpinCount"), "FREE SPINS LEFT  10");
   await game.until(() => game.server.requests.at(-1)?.payload?.isFreeSpin === true);
   assert.equal(await game.tappable("Bet/Plus"), false);
   await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
+  assert.ok(game.sounds.filter(({ clip }) => clip === "tick").length >= 9, "each spin of the count ticks");
+  assert.ok(heard("notify"), "the total opens with its sound");
   assert.equal(await game.text("Balance"), balance);
   // Its take works once the 2 s count is done.
   assert.equal((await game.node("WinPopup/Take")).interactable, false);
-  await game.step(2.1);
+  const titleRest = (await game.node("WinPopup/Title")).position.y;
+  // Once swelled in (0.7 s) the card rises 25 in 0.34 s and floats on, while its title lifts and pulses.
+  await game.step(1.04);
+  near((await game.node("WinPopup/Card")).position.y, 25, 2);
+  const title = await game.node("WinPopup/Title");
+  assert.ok(
+    title.position.y - titleRest > 8 && title.scale.x > 1.005,
+    `title at ${title.position.y}, ${title.scale.x}`,
+  );
+  await game.step(1.06);
+  assert.ok(heard("coin"), "the count ends with its sound");
   await game.tap("WinPopup/Take");
   await game.untilVisible("Cover");
+  assert.ok(heard("close"), "the board closes with its sound");
   await game.untilTappable("Spin");
   await game.checkBalance();
 });
@@ -273,14 +297,30 @@ test("a big win opens after 0.8 s, counts 2.5 s, has no take and closes after 5 
   game.server.force("big win");
   await game.tap("Spin");
   await untilLanded(game);
-  await game.untilVisible("WinPopup");
-  assert.equal(await game.text("WinPopup/Title"), "BIG WIN");
-  assert.equal(await game.visible("WinPopup/Take"), false);
+  game.sounds.length = 0;
+  await game.until(async () => (await game.node("WinPopup")).active, { every: 0 });
+  // Its first phase already sounds big.
+  const wins = game.sounds.filter(({ clip }) => clip === "win" || clip === "big-win").map(({ clip }) => clip);
+  assert.deepEqual(wins.slice(0, 1), ["big-win"]);
+  assert.ok(!wins.includes("win"));
   // It swells in from 1.03 through a dip to 0.955, then breathes; after 5 s it pops and shrinks away in 0.55 s.
   near((await game.node("WinPopup/Card")).scale.x, 1.03, 0.02);
+  // It fades in over 0.3 s with the dim layer behind it.
+  assert.ok((await game.node("WinPopup")).alpha < 0.2);
   await game.step(0.18);
   near((await game.node("WinPopup/Card")).scale.x, 0.955, 0.01);
-  near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 5.55 - 0.18, 0.3);
+  assert.equal(await game.text("WinPopup/Title"), "BIG WIN");
+  assert.equal(await game.visible("WinPopup/Take"), false);
+  await game.step(0.15);
+  near((await game.node("WinPopup")).alpha, 1, 0.01);
+  near((await game.node("PopupDim")).alpha, 1, 0.01);
+  // The closing pop reaches past the breathing scale; the dim is gone 0.3 s later and the card 0.25 s after that.
+  await game.until(async () => (await game.node("WinPopup/Card")).scale.x > 1.05, { within: 6, every: 0.02 });
+  await game.step(0.32);
+  assert.equal(await game.visible("PopupDim"), false);
+  const fading = (await game.node("WinPopup")).alpha;
+  assert.ok(fading > 0 && fading < 0.9, `the popup is at ${fading}`);
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 0.15, 0.08);
   await game.rest();
   await game.checkBalance();
 });
@@ -353,4 +393,43 @@ test("a restarted game offers the start of its free spins, and names a pending n
   await game.untilTappable("FreeSpinsStart");
   assert.equal(await game.text("FreeSpinCount"), "FREE SPINS LEFT  2");
   assert.equal(await game.visible("Cover"), false);
+});
+
+test("the rules give a pay card at the bet for each symbol that the game names, and no empty cards", async (t) => {
+  const game = await open(t);
+  game.server.push("game:init", initWith({}));
+  await game.frames(3);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RuleSymbol0/Pays"), "5     0.15\n4     0.10\n3     0.05");
+  assert.equal(await game.visible("RuleSymbol1"), false);
+});
+
+test("a tall window turns the landscape layout on a desktop, and gives a phone the portrait layout", async (t) => {
+  const game = await open(t);
+  await game.member("OrientationChange", "DiviceCheck", "desktop");
+  await game.resize(1080, 1920);
+  await game.step(0.5);
+  near((await game.node("OC/Stage")).rotation, -90, 0.5);
+  assert.deepEqual([await game.visible("LandscapePanel"), await game.visible("PortraitPanel")], [true, false]);
+
+  // The platform's device code, by either of its names.
+  await game.member("OrientationChange", "DiviceCheck", "MB");
+  await game.step(0.5);
+  assert.ok(game.log.some(({ text }) => text === "[OrientationChange] Device detected: MB"));
+  near((await game.node("OC/Stage")).rotation, 0, 0.5);
+  assert.deepEqual([await game.visible("LandscapePanel"), await game.visible("PortraitPanel")], [false, true]);
+  near((await game.node("Board")).scale.x, 0.76, 0.001);
+  assert.equal(await game.visible("Cover"), true);
+  game.server.force("losing");
+  await game.tap("Spin");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a minute in the background closes the link and asks for a restart", async (t) => {
+  const game = await open(t);
+  await game.focus(false);
+  const lost = "DisconnectPopup/text=Please restart the game.";
+  near(await game.timeUntil(() => game.visible(lost), { within: 70, every: 0.25 }), 60.5, 0.8);
+  assert.ok(game.log.some(({ text }) => text === "[SL-ZUNO] Background timeout — closing connection"));
 });

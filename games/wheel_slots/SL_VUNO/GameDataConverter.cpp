@@ -163,6 +163,7 @@ void ReadFeatures(const Json& features, CloverHoardGameConfig& config) {
         std::vector<int> awards = ReadJsonIntList(ultra, fmt::format("wheel{}Awards", wheel + 1));
         if (awards.size() == std::size_t(CloverHoardDefinition::UltraWheelValueCount))
             config.ultraAwards[wheel] = std::move(awards);
+        config.ultraRanges[wheel] = ReadJsonIntList(ultra, fmt::format("wheel{}Range", wheel + 1));
     }
     config.ultraMinTriggerCount = ReadJsonInt(ultra, "minTriggerCount");
     const Json& scatter = features["scatterWheel"];
@@ -172,6 +173,9 @@ void ReadFeatures(const Json& features, CloverHoardGameConfig& config) {
     config.jadeShrineMultiplier = ReadJsonInt(features["jadeShrine"], "multiplier");
     if (std::vector<int> multipliers = ReadJsonIntList(features["wildMultiplier"], "multipliers"); !multipliers.empty())
         config.wildMultipliers = std::move(multipliers);
+    for (const char* key : {"maxCumulative", "maxCumulativeMultiplier"})
+        if (const int most = ReadJsonInt(features["wildMultiplier"], key); most >= 1 && !config.wildMaxCumulative)
+            config.wildMaxCumulative = most;
     const Json& low = features["lowSymbolAnyPay"];
     config.lowAnyPay3x = ReadJsonInt(low, "payout3x");
     config.lowAnyPay4x = ReadJsonInt(low, "payout4x");

@@ -13,16 +13,21 @@ const CloverHoardSymbolInfo* Find(const CloverHoardGameConfig& config, int id) {
     return found == config.symbols.end() ? nullptr : &*found;
 }
 
-std::string PayLines(const CloverHoardSymbolInfo& symbol, double factor, std::string_view pattern) {
-    std::string text;
-    const std::array<std::pair<int, double>, 3> pays{
-        {{5, symbol.payout5x}, {4, symbol.payout4x}, {3, symbol.payout3x}}};
-    for (const auto& [count, payout] : pays) {
-        if (payout <= 0) continue;
-        if (!text.empty()) text += '\n';
-        text += fmt::format(fmt::runtime(pattern), count, ServerAmountFormatter::Format(payout * factor));
+/// Three lines, the largest count first, each count held to its "X" by a no-break space.
+std::string FormatPayouts(double payout3x, double payout4x, double payout5x) {
+    return fmt::format("5\u00A0X {0}\n4\u00A0X {1}\n3\u00A0X {2}", ServerAmountFormatter::Format(payout5x),
+                       ServerAmountFormatter::Format(payout4x), ServerAmountFormatter::Format(payout3x));
+}
+
+/// From the range the init gives, else from the wheel's values.
+std::optional<std::pair<int, int>> TryGetRange(const std::vector<int>& range, const std::vector<int>& awards) {
+    if (range.size() >= 2) {
+        if (range[1] >= range[0]) return std::pair(range[0], range[1]);
+        return {};
     }
-    return text;
+    if (awards.empty()) return {};
+    const auto [least, most] = std::ranges::minmax(awards);
+    return std::pair(least, most);
 }
 
 } // namespace
@@ -37,23 +42,77 @@ InfoPage::InfoPage(Node& page) {
     }
     Slot::Paragraph(page, "Symbols pay from the leftmost reel along the 30 lines. Each pays the number shown times the "
                           "bet; tap a symbol on the reels to see that in money.");
+    Slot::Heading(page, "LOW SYMBOLS ANY PAY");
+    Slot::Paragraph(page, "A, K, Q, J and 10 mixed along a line pay as one symbol:");
+    lowSymbolAnyPayText = Slot::Paragraph(page, "");
+    lowSymbolAnyPayText->SetAlign(Align::Center);
     Slot::Heading(page, "FEATURES");
-    Slot::Illustrated(page, "symbol/9",
-                      "<b>Wild</b> stands in for every paying symbol. A line with wilds can be multiplied from 2x to "
-                      "5x.");
+    wildMaximumDescriptionText = Slot::Illustrated(
+        page, "symbol/9", "<b>Wild</b> stands in for every paying symbol. A line with wilds can be multiplied.");
     Slot::Illustrated(page, "symbol/10",
                       "<b>Scatter Wheels.</b> Three or more Scatter Wheels each spin a prize wheel of eight awards.");
     Slot::Illustrated(page, "symbol/11",
                       "<b>Ultra Slot.</b> Ultra symbols open a three-reel slot. Press Start to spin it: each reel "
                       "that lands on a coloured wheel wins that wheel's spin. Press Start again to spin the wheels, "
                       "then Take to collect.");
-    Slot::Illustrated(page, "symbol/12", "<b>Jade Shrine</b> multiplies the wins of the lines that it stands on.");
+    Slot::Paragraph(page, "The green, blue and red prize wheels pay:");
+    ultraWheelRangesText = Slot::Illustrated(page, "ultra/green", "");
+    ultraWheelRangesText->SetAlign(Align::Left);
+    jadeShrineDescriptionText =
+        Slot::Illustrated(page, "symbol/12", "<b>Jade Shrine</b> multiplies the wins of the lines that it stands on.");
+    lowSymbolAnyPayText->GetNode().SetName("LowSymbolAnyPay");
+    wildMaximumDescriptionText->GetNode().SetName("WildMaximum");
+    ultraWheelRangesText->GetNode().SetName("UltraWheelRanges");
+    jadeShrineDescriptionText->GetNode().SetName("JadeShrine");
+}
+
+std::optional<std::array<double, 3>> InfoPage::TryGetPayouts(const CloverHoardSymbolInfo& symbol) {
+    if (symbol.payout3x != 0 || symbol.payout4x != 0 || symbol.payout5x != 0)
+        return std::array{symbol.payout3x, symbol.payout4x, symbol.payout5x};
+    const std::vector<double>& multipliers = symbol.multipliers;
+    std::size_t first = 0;
+    if (multipliers.size() >= 6) first = 3;
+    else if (multipliers.size() == 5) first = 2;
+    else if (multipliers.size() < 3) return {};
+    return std::array{multipliers[first], multipliers[first + 1], multipliers[first + 2]};
 }
 
 void InfoPage::Update(const CloverHoardGameConfig& config) const {
-    for (int id = 0; id < int(payTexts.size()); ++id)
-        if (const CloverHoardSymbolInfo* symbol = Find(config, id))
-            payTexts[id]->SetText(PayLines(*symbol, 1, "{0}     {1}"));
+    int written = 0;
+    for (int id = 0; id < int(payTexts.size()); ++id) {
+        const CloverHoardSymbolInfo* symbol = Find(config, id);
+        if (!symbol) {
+            Log::Warning("[InfoPage] No init paytable data was found for symbol ID {0}.", id);
+            continue;
+        }
+        const std::optional<std::array<double, 3>> payouts = TryGetPayouts(*symbol);
+        if (!payouts) {
+            Log::Warning("[InfoPage] Symbol '{0}' has no 3x/4x/5x payout values.",
+                         symbol->name.empty() ? std::to_string(id) : symbol->name);
+            continue;
+        }
+        payTexts[id]->SetText(FormatPayouts((*payouts)[0], (*payouts)[1], (*payouts)[2]));
+        ++written;
+    }
+    if (config.lowAnyPay3x != 0 || config.lowAnyPay4x != 0 || config.lowAnyPay5x != 0)
+        lowSymbolAnyPayText->SetText(FormatPayouts(config.lowAnyPay3x, config.lowAnyPay4x, config.lowAnyPay5x));
+    if (config.jadeShrineMultiplier >= 1)
+        jadeShrineDescriptionText->SetText(fmt::format(
+            "<b>Jade Shrine</b> Multiplies wins by {0}x when included, substitutes for all symbols except: Scatter "
+            "Wheels and Ultra symbols.",
+            config.jadeShrineMultiplier));
+    if (config.wildMaxCumulative >= 1)
+        wildMaximumDescriptionText->SetText(fmt::format(
+            "<b>Wild</b> stands in for every paying symbol. More than 1 wild multiplier may substitute \nand "
+            "multiply any win, up to {0}x",
+            config.wildMaxCumulative));
+    std::vector<std::string> ranges;
+    for (int wheel = 0; wheel < 3; ++wheel)
+        if (const auto range = TryGetRange(config.ultraRanges[wheel], config.ultraAwards[wheel]))
+            ranges.push_back(
+                fmt::format("{0}X TO {1}X", FormatNumber(range->first, "N0"), FormatNumber(range->second, "N0")));
+    if (ranges.size() == 3) ultraWheelRangesText->SetText(Join(ranges, "\n"));
+    Log::Info("[InfoPage] Applied init paytable values for {0}/9 standard symbols.", written);
 }
 
 Slot::CardContent InfoPage::Describe(int symbolId, const CloverHoardGameConfig& config, double bet) const {

@@ -10,13 +10,17 @@ class InfoPage {
 public:
     explicit InfoPage(Node& page);
 
+    /// Writes what the init says; a label whose data is missing keeps what it showed.
     void Update(const CloverHoardGameConfig& config) const;
+    /// The five-, four- and three-of-a-kind lines, the largest first: from the payouts, or else from the multipliers.
+    static std::optional<std::array<double, 3>> TryGetPayouts(const CloverHoardSymbolInfo& symbol);
     /// The server's description shows as it stands; only the payout labels are markup.
     Slot::CardContent Describe(int symbolId, const CloverHoardGameConfig& config, double bet) const;
 
 private:
     /// By symbol id, for the paying symbols.
     std::vector<Ref<Label>> payTexts;
+    Ref<Label> lowSymbolAnyPayText, jadeShrineDescriptionText, wildMaximumDescriptionText, ultraWheelRangesText;
 };
 
 } // namespace Platform::Games::SL_VUNO

@@ -48,6 +48,10 @@ struct CloverHoardGameConfig {
     std::vector<ScatterWheelAwardTable> scatterWheels;
     /// Green, blue and red, each of 21 values when the init gives them whole.
     std::array<std::vector<int>, 3> ultraAwards;
+    /// Each wheel's lowest and highest value, as the init gives them.
+    std::array<std::vector<int>, 3> ultraRanges;
+    /// The highest that the wild multipliers of a win add up to; 0 when the init gives none.
+    int wildMaxCumulative = 0;
     int ultraMinTriggerCount = 0;
     int jadeShrineMultiplier = 0;
     double lowAnyPay3x = 0, lowAnyPay4x = 0, lowAnyPay5x = 0;

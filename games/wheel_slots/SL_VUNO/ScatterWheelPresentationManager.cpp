@@ -9,17 +9,22 @@ constexpr int scatterSegmentCount = 8;
 constexpr int maxWheels = 3;
 /// One turn at full speed, and at least three more while it slows.
 constexpr float wheelSpinDuration = 4.5f;
-constexpr float totalCountDuration = 1.2f;
-constexpr float totalPanelLife = 3.0f;
+constexpr float leafY = -310;
+constexpr float handoffDuration = 1;
+constexpr float handoffEndScale = 1.1f;
+constexpr float resultTextMoveDuration = 0.8f;
 const WheelOptions scatterSlices{.sliceCount = scatterSegmentCount, .spinDuration = wheelSpinDuration, .extraSpins = 4};
 
 } // namespace
 
-ScatterWheelPresentationManager::ScatterWheelPresentationManager(const Slot::Client& client) : audio(client.audio) {
-    screen = Panel(*client.features, "ScatterWheels", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.6f)});
+ScatterWheelPresentationManager::ScatterWheelPresentationManager(Node& layer, Kit::OCController& layout,
+                                                                 GameAudio& sounds)
+    : audio(sounds) {
+    screen = Panel(layer, "ScatterWheels", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.6f)});
     screen->SetActive(false);
-    Node& row = client.layout->Arrange(screen->AddChild("Row"), {.at = {0, 20}}, {.at = {0, -40}, .scale = 0.62f});
-    Title(row, "Title", {.at = {0, 330}, .size = {1200, 110}, .text = "SCATTER WHEELS", .fontSize = 92});
+    Node& row =
+        layout.Arrange(screen->AddChild("Row"), {.at = {0, 24}, .scale = 0.9f}, {.at = {0, -40}, .scale = 0.58f});
+    Title(row, "Title", {.at = {0, 400}, .size = {1200, 110}, .text = "SCATTER WHEELS", .fontSize = 92});
     FaceOptions look{.picture = "scatter-wheel",
                      .diameter = 520,
                      .labelRadius = 180,
@@ -33,12 +38,9 @@ ScatterWheelPresentationManager::ScatterWheelPresentationManager(const Slot::Cli
         Wheel& wheel = wheels.emplace_back(Wheel{.holder = holder, .labels = face.labels});
         wheel.wheel = face.wheel->Add<AngleWheel>(scatterSlices);
         wheel.wheel->onTick.Add(this, [this] { audio->Play("tick"); });
-        wheel.prize = Title(holder, "Won", {.at = {0, -310}, .size = {360, 90}, .text = "", .fontSize = 72});
+        Picture(holder, "Leaf", {.at = {0, leafY}, .size = {320, 124}, .sprite = "leaf"});
+        wheel.prize = Title(holder, "Won", {.at = {0, leafY}, .size = {360, 90}, .text = "", .fontSize = 72});
     }
-    totalPanel = Panel(*screen, "TotalWinPanel", {.size = {900, 360}, .sprite = "panel"});
-    Title(*totalPanel, "Caption", {.at = {0, 90}, .size = {800, 90}, .text = "TOTAL WIN", .fontSize = 76});
-    totalText = Title(*totalPanel, "Amount", {.at = {0, -50}, .size = {800, 150}, .text = "0", .fontSize = 130});
-    totalPanel->SetActive(false);
 }
 
 void ScatterWheelPresentationManager::Configure(const CloverHoardGameConfig& config) {
@@ -63,42 +65,41 @@ Routine ScatterWheelPresentationManager::Play(ScatterBonus bonus) {
             wheel.labels[at]->SetText(spin.values[at]);
     }
     screen->SetActive(true);
-    audio->Play("feature");
+    audio->Play("scatter-wheel");
     co_await Wait(0.6f);
-    int stopped = 0;
+    wheelsStopped = 0;
+    // The spins belong to this component, so that hiding it ends them.
     for (int i = 0; i < count; ++i)
-        StartRoutine([](Routine spin, int& stopped) -> Routine {
+        StartRoutine([](Routine spin, Ref<ScatterWheelPresentationManager> self) -> Routine {
             co_await std::move(spin);
-            ++stopped;
-        }(Spin(wheels[i], bonus.wheelSpins[i]), stopped));
-    co_await WaitUntil([&] { return stopped == count; });
+            ++self->wheelsStopped;
+        }(Spin(wheels[i], bonus.wheelSpins[i]), Ref(this)));
+    co_await WaitUntil([this, count] { return wheelsStopped >= count; });
     co_await Wait(0.8f);
-
-    totalPanel->SetActive(true);
-    audio->Play("win");
-    const double total = bonus.totalAward;
-    Tweens::Number(*totalText, 0, total, totalCountDuration,
-                   [label = totalText](double amount) { label->SetText(ServerAmountFormatter::Format(amount)); });
-    co_await Wait(totalPanelLife);
-    totalText->SetText(ServerAmountFormatter::Format(total));
-    totalPanel->SetActive(false);
-    screen->SetActive(false);
 }
 
-Routine ScatterWheelPresentationManager::Spin(Wheel& wheel, const ScatterWheelSpin& spin) {
+Routine ScatterWheelPresentationManager::Spin(Wheel& wheel, ScatterWheelSpin spin) {
+    // The wheel grows a little as it takes over from the symbol, and turns meanwhile.
+    Node& face = *wheel.holder;
+    Tweens::Kill(face);
+    face.SetScale(1);
+    Tweens::Number(face, 0, 1, handoffDuration, [node = Ref(face)](double u) {
+        node->SetScale(1 + (handoffEndScale - 1) * float(u * u * (3 - 2 * u)));
+    });
     co_await wheel.wheel->SpinToIndex(spin.stopIndex);
     const std::string text = spin.stopIndex < int(spin.values.size()) ? spin.values[spin.stopIndex] : "";
     wheel.prize->SetText(text);
     audio->Play("stop");
-    // The prize moves from the wheel onto the leaf below it, and blinks there.
-    Tweens::Kill(wheel.prize);
-    wheel.prize->GetNode().SetScale(1.6f);
-    Tweens::Scale(wheel.prize->GetNode(), 1, 0.35f);
+    // The prize moves from the wheel's middle down onto the leaf, and blinks there.
+    Node& prize = wheel.prize->GetNode();
+    Tweens::Kill(prize);
+    prize.SetY(0);
+    co_await Tweens::MoveY(prize, leafY, resultTextMoveDuration).SetEase(Ease::OutCubic);
     for (int blink = 0; blink < 3; ++blink) {
         co_await Wait(0.15f);
-        wheel.prize->GetNode().SetActive(false);
+        prize.SetActive(false);
         co_await Wait(0.15f);
-        wheel.prize->GetNode().SetActive(true);
+        prize.SetActive(true);
     }
 }
 

@@ -1,21 +1,26 @@
 #pragma once
 
 #include "Messages.h"
-#include "kit/slot_client/Client.h"
+#include "kit/audio/GameAudio.h"
+#include "kit/orientation/OCController.h"
 #include "kit/widgets/AngleWheel.h"
 
 namespace Platform::Games::SL_VUNO {
 
-/// One eight-segment wheel for each wheel spin of the server, labelled from the init's table, then the panel of their
-/// total. The player only watches.
+/// One eight-segment wheel for each wheel spin of the server, labelled from the init's table. The player only watches;
+/// the panel of their total is the popup manager's.
 class ScatterWheelPresentationManager : public Component {
 public:
-    explicit ScatterWheelPresentationManager(const Slot::Client& client);
+    ScatterWheelPresentationManager(Node& layer, Kit::OCController& layout, GameAudio& audio);
 
     void Configure(const CloverHoardGameConfig& config);
-    /// Until the total-win panel has closed.
+    /// Until every wheel has stopped and shown its prize.
     Routine Play(ScatterBonus bonus);
     bool IsOpen() const { return screen->IsActiveSelf(); }
+    void Hide() {
+        StopAllRoutines();
+        screen->SetActive(false);
+    }
 
 private:
     struct Wheel {
@@ -25,12 +30,12 @@ private:
         Ref<Label> prize;
     };
 
-    Routine Spin(Wheel& wheel, const ScatterWheelSpin& spin);
+    Routine Spin(Wheel& wheel, ScatterWheelSpin spin);
 
     Ref<GameAudio> audio;
-    Ref<Node> screen, totalPanel;
-    Ref<Label> totalText;
+    Ref<Node> screen;
     std::vector<Wheel> wheels;
+    int wheelsStopped = 0;
 };
 
 } // namespace Platform::Games::SL_VUNO

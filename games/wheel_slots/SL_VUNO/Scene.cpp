@@ -1,69 +1,122 @@
 #include "Scene.h"
 
+#include "AudioController.h"
 #include "GameManager.h"
+#include "OCController.h"
 #include "ServerAmountFormatter.h"
-#include "SlotView.h"
-#include "kit/slot_client/UniversalWinPopup.h"
+#include "SlotSymbolInfoController.h"
+#include "UIManager.h"
 
 namespace Platform::Games::SL_VUNO {
 namespace {
 
-Slot::ClientOptions Options() {
-    Slot::ClientOptions options{
-        .audio =
-            Slot::StandardAudio({{"feature", {"whoosh", "open"}}, {"tick", {"tick"}}, {"anticipation", {"tension"}}}),
-        .layout = {.portraitBoard = {.at = {0, -70}, .scale = 0.78f}},
-        .ui = {.formatAmount = ServerAmountFormatter::Format,
-               .balanceText = "BALANCE:  {0}",
-               .formatJackpot = ServerAmountFormatter::FormatJackpot,
-               .goodLuckText = "GOOD LUCK !",
-               .autoPlayRounds = {10, 25, 50, 100, 500},
-               .holdDuration = 0.75f,
-               // The start waits for the server however long it takes; the player can always leave.
-               .initializationTimeout = std::numeric_limits<float>::infinity(),
-               .initFailedTitle = "INITIALIZATION FAILED",
-               .initFailedText = "Please restart the game."},
-        .popups = {.disconnected = "Please restart the game.",
-                   .disconnectedTitle = "DISCONNECTED",
-                   .insufficientFunds = "Please add funds to continue.",
-                   .insufficientFundsTitle = "INSUFFICIENT BALANCE",
-                   .reconnectingTitle = "CONNECTION LOST",
-                   .reconnectingText = "Trying to reconnect...",
-                   .popupScaleOutDuration = 0.25f},
-        .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
-    options.session.checksHandOff = false;
-    // Errors after the start are only logged; one before it, or "Session expired", loses the link.
-    options.session.errors = SocketErrors::Log;
-    options.session.connectTimeout = 3;
-    // A check counts a miss only once the last pong, or the connect, is over 5 s old.
-    options.session.heartbeat = {.interval = 2,
-                                 .countsBeforeInit = true,
-                                 .warnAtMiss = 1,
-                                 .lostAtMiss = 5,
-                                 .steadyAtPong = true,
-                                 .pongTimeout = 5};
-    options.session.entering = Entering::EveryInit;
-    options.session.exitWait = 0.5f;
-    options.session.log.sent = "";
-    return options;
+SessionOptions LinkOptions() {
+    return {
+        .checksHandOff = false,
+        .connectTimeout = 3,
+        .initMark = InitMark::Event,
+        .rawIdFilter = true,
+        .entering = Entering::EveryInit,
+        .exitUser = ExitUser::OrdinaryMessage,
+        // Errors after the start are only logged; one before it, or "Session expired", loses the link.
+        .errors = SocketErrors::Log,
+        .logsNotices = false,
+        // A check counts a miss only once the last pong, or the connect, is over 5 s old.
+        .heartbeat = {.interval = 2,
+                      .countsBeforeInit = true,
+                      .warnAtMiss = 1,
+                      .lostAtMiss = 5,
+                      .steadyAtPong = true,
+                      .pongTimeout = 5},
+        .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
+        .exitWait = 0.5,
+        .exitClock = TimeBase::Real,
+        .log = {.connected = "[SocketIO] Connected",
+                .disconnected = "[SocketIO] Disconnected",
+                .error = "[SocketIO] Error: {0}",
+                .missedPong = "",
+                .gaveUp = "[SocketIO] Max pongs missed - disconnecting",
+                .backgroundTimeout = "[SOCKET] Background timeout - closing connection",
+                .anotherDevice = "[SocketIO] Another device login",
+                .sent = "",
+                .init = "[SocketIO] Init received: {0}",
+                .result = "[SocketIO] Result received: {0}",
+                .closing = ""},
+    };
+}
+
+Slot::InterfaceOptions Look() {
+    return {.goodLuckText = "GOOD LUCK !",
+            .portraitBetText = "TOTAL PAY : {0}",
+            .autoPlayRounds = {10, 50, 100, 200, 500, InfiniteAutoPlayRounds},
+            .holdDuration = 0.75f};
 }
 
 } // namespace
 
 void BuildScene(Node& root) {
-    const Slot::Client client = Slot::BuildClient(root, Options());
-    Slot::StandardGuide(*client.guide);
-    Picture(*client.board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
-    SlotView& reels = StripReels::Build<SlotView>(*client.board, *client.audio,
-                                                  {.fillerCount = 9,
-                                                   .turboStopStagger = 0,
-                                                   .wins = {.winSymbolLoopDuration = 3,
-                                                            .formatAmount = ServerAmountFormatter::Format,
-                                                            .amountCell = AmountCell::Centre}});
-    Slot::UniversalWinPopup& popup = Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio);
-    ScatterWheelPresentationManager& scatter = root.Add<ScatterWheelPresentationManager>(client);
-    UltraWheelController& ultra = root.Add<UltraWheelController>(client);
-    root.Add<GameManager>(client, reels, popup, scatter, ultra, InfoPage(*client.rules));
+    Session& session = root.Add<Session>(LinkOptions());
+    GameAudio& audio = root.Add<GameAudio>(AudioController::Options());
+    OrientationChange& orientation = BuildStage<OrientationChange>(root);
+    Node& stage = orientation.Stage();
+    OCController& layout = stage.Add<OCController>(orientation);
+    SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
+
+    const auto backdrop = [&](LayoutKind kind, const char* sprite) {
+        layout.ShowIn(
+            kind,
+            Picture(stage, "Background", {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Cover}).GetNode());
+    };
+    backdrop(LayoutKind::Landscape, "backdrop");
+    backdrop(LayoutKind::Portrait, "backdrop-portrait");
+    Node& board = layout.Arrange(stage.AddChild("SlotHolder"), {.at = {0, 14}}, {.at = {0, -70}, .scale = 0.78f});
+    Image& logo = Picture(stage, "Logo", {.size = {760, 140}, .sprite = "title"});
+    layout.Arrange(logo.GetNode(), {.at = {0, 478}, .scale = 0.82f, .size = Vec2(760, 140)},
+                   {.at = {0, 770}, .size = Vec2(1011, 179)});
+    layout.SetGameNameLogo(logo, "title-portrait");
+    Picture(board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
+    SlotView& reels = StripReels::Build<SlotView>(
+        board, audio,
+        {.fillerCount = 9,
+         .turboStopStagger = 0,
+         .wins = {.winSymbolLoopDuration = 3,
+                  .formatAmount = [](double amount) { return ServerAmountFormatter::Format(amount); },
+                  .amountCell = AmountCell::None,
+                  .showsTotal = false}});
+    SlotSymbolInfoController& symbolInfo = root.Add<SlotSymbolInfoController>(Group(stage, "SymbolInfo"), reels, audio);
+
+    // The features take the main reels' place, under the controls, so that Start and Take stay in reach.
+    Node& features = Group(stage, "Features");
+    ScatterWheelPresentationManager& scatter = root.Add<ScatterWheelPresentationManager>(features, layout, audio);
+    UltraWheelController& ultra = root.Add<UltraWheelController>(features, layout, audio);
+    Node& featurePanels = Group(stage, "FeaturePanels");
+    SlotSymbolAnimationManager& animations = root.Add<SlotSymbolAnimationManager>(featurePanels, layout);
+    reels.SetAnimationManager(animations);
+    ultra.SetAnimationManager(animations);
+
+    const Slot::Hud hud = Slot::BuildHud(stage, layout, Look());
+    Node& panels = Group(stage, "Panels");
+    const Slot::InfoPage rules = Slot::BuildInfoPage(panels, "RulesPanel", "PAYTABLE", layout);
+    const Slot::InfoPage guide = Slot::BuildInfoPage(panels, "GuidePanel", "GUIDE", layout);
+    Slot::StandardGuide(guide.scroll->Content());
+
+    // The blocker lies over the controls until the game has started; the popups lie over it, so that the player can
+    // always leave.
+    session.RaycastBlocker = InputBlocker(stage);
+    Node& popupHolder = Group(stage, "Popups");
+    PopupManager& popups = popupHolder.Add<PopupManager>(popupHolder, featurePanels, layout, audio);
+
+    GameManager& game = root.Add<GameManager>(RoundParts{.socketManager = session,
+                                                         .audio = audio,
+                                                         .slotView = reels,
+                                                         .popupManager = popups,
+                                                         .scatterWheels = scatter,
+                                                         .ultraWheels = ultra,
+                                                         .symbolAnimationManager = animations,
+                                                         .symbolInfo = symbolInfo,
+                                                         .board = board},
+                                              InfoPage(rules.scroll->Content()));
+    stage.Add<UIManager>(hud, panels, rules, guide, game, layout, orientation);
 }
 
 } // namespace Platform::Games::SL_VUNO

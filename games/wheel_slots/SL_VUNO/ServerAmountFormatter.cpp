@@ -9,6 +9,23 @@ std::string Format(double amount) {
     return FormatNumber(cut, "0.###");
 }
 
+std::string Format(double amount, int decimals) {
+    if (!std::isfinite(amount)) amount = 0;
+    decimals = std::clamp(decimals, 0, 3);
+    const double scale = std::pow(10.0, decimals);
+    const double cut = std::trunc(amount * scale + (amount < 0 ? -1e-6 : 1e-6)) / scale;
+    return FormatNumber(cut, decimals == 0 ? "0" : "0." + std::string(decimals, '0'));
+}
+
+int GetDecimalPlaces(double amount) {
+    if (!std::isfinite(amount)) return 0;
+    for (int decimals = 0; decimals <= 2; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        if (std::abs(std::round(amount * scale) / scale - amount) <= 0.0000001) return decimals;
+    }
+    return 3;
+}
+
 std::string FormatJackpot(const std::string& value) {
     const std::optional<double> amount = Json(value).ToDouble();
     if (!amount) return value;

@@ -239,7 +239,8 @@ ScatterBonus ValidateScatter(const Json& raw, const CloverHoardGameConfig& confi
 }
 
 std::vector<WinLine> ReadLineWins(const Json& lineWins, const CloverHoardGameConfig& config,
-                                  std::map<int, int>& wildMultipliers) {
+                                  std::map<int, int>& wildMultipliers,
+                                  std::map<int, std::vector<WildDetail>>& wildDetails) {
     std::vector<WinLine> lines;
     for (const Json& win : lineWins.Items()) {
         WinLine line{.lineId = win["lineIndex"].AsInt(),
@@ -254,6 +255,11 @@ std::vector<WinLine> ReadLineWins(const Json& lineWins, const CloverHoardGameCon
         }
         if (const int multiplier = win["wildMultiplier"].AsInt(1); multiplier > 1)
             wildMultipliers[line.lineId] = multiplier;
+        for (const Json& detail : win["wildDetails"].Items())
+            if (detail.IsObject())
+                wildDetails[line.lineId].push_back({.col = RawInt(detail, "col").value_or(-1),
+                                                    .row = RawInt(detail, "row").value_or(-1),
+                                                    .multiplier = RawInt(detail, "multiplier").value_or(1)});
         lines.push_back(std::move(line));
     }
     return lines;
@@ -291,7 +297,7 @@ SpinAnswer ReadSpinAnswer(const Json& message, const CloverHoardGameConfig& conf
     spin.resultMatrix = reels;
     spin.winAmount = win;
     spin.grandTotalWin = totalWin;
-    spin.winLines = ReadLineWins(payload["lineWins"], config, answer.wildMultipliers);
+    spin.winLines = ReadLineWins(payload["lineWins"], config, answer.wildMultipliers, answer.wildDetails);
     spin.balance = answer.serverBalance.value_or(balanceBefore + totalWin);
     // A bonus keeps the whole round's outcome from the readout until its presentation has ended.
     spin.hasFeature = answer.scatter || answer.ultra;

@@ -4,6 +4,12 @@
 
 namespace Platform::Games::SL_VUNO {
 
+/// A wild that multiplied a line; -1 for a place that the server leaves out.
+struct WildDetail {
+    int col = -1, row = -1;
+    int multiplier = 1;
+};
+
 /// A result and the bonus that it triggered, at most one.
 struct SpinAnswer {
     Slot::SpinResult spin;
@@ -13,6 +19,8 @@ struct SpinAnswer {
     std::optional<UltraBonus> ultra;
     /// Each line's wild multiplier, by line id; absent for 1.
     std::map<int, int> wildMultipliers;
+    /// The wilds that multiplied each line, by line id, when the server names them.
+    std::map<int, std::vector<WildDetail>> wildDetails;
 };
 
 /// Reads a "result" and checks its bonus against the init: counts, indices, positions, tables and sums. Throws, with

@@ -6,7 +6,10 @@ namespace {
 constexpr float cellSize = 200;
 constexpr float spinStep = 0.08f;
 
-std::string FillerSprite() { return fmt::format("symbol/{}", Random::Range(0, 9)); }
+constexpr float stopStagger = 0.12f;
+
+/// A colour, or now and then an empty cell, as the reels run past.
+int StripSymbol() { return Random::Range(0, 4); }
 
 } // namespace
 
@@ -27,37 +30,70 @@ UltraSlotView::UltraSlotView(Node& board) {
             cells[column][row] = Picture(board, fmt::format("UltraCell{}_{}", column, row),
                                          {.at = at, .size = {cellSize * 0.9f, cellSize * 0.9f}, .sprite = "symbol/0"});
         }
-}
-
-void UltraSlotView::Fill(int column, bool middleToo) {
-    for (int row = 0; row < 3; ++row)
-        if (middleToo || row != 1) cells[column][row]->SetSprite(FillerSprite());
-}
-
-void UltraSlotView::Reset(const Matrix& mainReels) {
     for (int column = 0; column < 3; ++column) {
-        Fill(column, true);
-        // The ultra reels stand on the three middle reels of the main board.
-        const int mainColumn = column + 1;
-        const bool isUltra = mainColumn < int(mainReels.size()) && mainReels[mainColumn].size() > 1 &&
-                             mainReels[mainColumn][1] == CloverHoardSymbolIds::UltraWheel;
-        if (isUltra) cells[column][1]->SetSprite(fmt::format("symbol/{}", CloverHoardSymbolIds::UltraWheel));
+        Image& overlay =
+            Picture(board, fmt::format("UltraWin{}", column),
+                    {.at = {(float(column) - 1) * cellSize, 0}, .size = {cellSize * 0.9f, cellSize * 0.9f}});
+        overlay.GetNode().SetActive(false);
+        overlays[column] = overlay;
     }
+}
+
+void UltraSlotView::Show(int column, int row, int id) {
+    Image& cell = *cells[column][row];
+    const std::string sprite = UltraWheelSprite(id);
+    cell.GetNode().SetActive(!sprite.empty());
+    if (!sprite.empty()) cell.SetSprite(sprite);
+}
+
+std::array<int, 9> UltraSlotView::CreateVisualResult(const std::array<int, 3>& middle) {
+    std::array<int, 9> board{};
+    for (int column = 0; column < 3; ++column) board[3 + column] = std::max(0, middle[column]);
+    std::array<int, 6> fillers{0, 1, 2, 6, 7, 8};
+    for (int k = 5; k > 0; --k) std::swap(fillers[k], fillers[Random::Range(0, k + 1)]);
+    const int empties = Random::Range(1, 3);
+    for (int at = 0; at < 6; ++at) board[fillers[at]] = at < empties ? 0 : Random::Range(1, 4);
+    for (const int first : {0, 6}) {
+        const int colour = board[first];
+        if (colour == 0 || board[first + 1] != colour || board[first + 2] != colour) continue;
+        board[first + Random::Range(0, 3)] = (colour + Random::Range(1, 3) - 1) % 3 + 1;
+    }
+    return board;
+}
+
+void UltraSlotView::Reset(const Matrix&) {
+    landed = {};
+    const std::array<int, 9> board =
+        CreateVisualResult({Random::Range(1, 4), Random::Range(1, 4), Random::Range(1, 4)});
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row) Show(column, row, board[column + row * 3]);
 }
 
 Routine UltraSlotView::SpinAndLand(const UltraBonus& bonus, float seconds) {
-    for (float elapsed = 0; elapsed < seconds; elapsed += spinStep) {
-        for (int column = 0; column < 3; ++column) Fill(column, true);
+    std::array<int, 3> middle{};
+    for (int column = 0; column < 3; ++column)
+        middle[column] = bonus.reels[column].isActive ? bonus.reels[column].assignedWheelIndex : 0;
+    const std::array<int, 9> board = CreateVisualResult(middle);
+    int stopped = 0;
+    const double start = Clock::Time();
+    while (true) {
+        const double elapsed = Clock::Time() - start;
+        // The reels stop one after another, from the left.
+        for (; stopped < 3 && elapsed >= seconds + stopStagger * float(stopped); ++stopped)
+            for (int row = 0; row < 3; ++row) Show(stopped, row, board[stopped + row * 3]);
+        if (stopped == 3) break;
+        for (int column = stopped; column < 3; ++column)
+            for (int row = 0; row < 3; ++row) Show(column, row, StripSymbol());
         co_await Wait(spinStep);
     }
-    for (int column = 0; column < 3; ++column) {
-        Fill(column, false);
-        const std::string sprite =
-            UltraWheelSprite(bonus.reels[column].isActive ? bonus.reels[column].assignedWheelIndex : 0);
-        Image& middle = *cells[column][1];
-        middle.GetNode().SetActive(!sprite.empty());
-        if (!sprite.empty()) middle.SetSprite(sprite);
-    }
+    landed = middle;
+}
+
+std::vector<UltraWinningSymbolAnimationTarget> UltraSlotView::WinningTargets() const {
+    std::vector<UltraWinningSymbolAnimationTarget> targets;
+    for (int column = 0; column < 3; ++column)
+        if (landed[column] != 0) targets.push_back({landed[column], cells[column][1], overlays[column]});
+    return targets;
 }
 
 } // namespace Platform::Games::SL_VUNO

@@ -6,24 +6,24 @@ namespace Platform::Games::SL_VUNO {
 namespace {
 
 constexpr int ultraSegmentCount = CloverHoardDefinition::UltraWheelValueCount;
-constexpr float ultraReelSpin = 2;
 constexpr float wheelSpin = 6;
 const WheelOptions ultraSlices{.sliceCount = ultraSegmentCount, .spinDuration = wheelSpin, .extraSpins = 3};
 constexpr std::array<const char*, 3> wheelPictures = {"ultra-wheel-green", "ultra-wheel-blue", "ultra-wheel-red"};
 
 } // namespace
 
-UltraWheelController::UltraWheelController(const Slot::Client& client) : audio(client.audio) {
-    screen = Panel(*client.features, "UltraScreen", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.7f)});
+UltraWheelController::UltraWheelController(Node& layer, Kit::OCController& layout, GameAudio& sounds) : audio(sounds) {
+    screen = Panel(layer, "UltraScreen", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.7f)});
     screen->SetActive(false);
-    Node& stand = client.layout->Arrange(screen->AddChild("Stand"), {.at = {0, 20}}, {.at = {0, -40}, .scale = 0.56f});
-    title = Title(stand, "Title", {.at = {0, 360}, .size = {1200, 100}, .text = "ULTRA SLOT", .fontSize = 88});
-    board = Group(stand, "UltraBoard", {.at = {0, 0}});
+    Node& stand = layout.Arrange(screen->AddChild("Stand"), {.at = {0, 20}}, {.at = {0, -40}, .scale = 0.56f});
+    board = Group(stand, "UltraWheelSlot", {});
+    title = Title(*board, "Title", {.at = {0, 372}, .size = {1200, 70}, .text = "ULTRA SLOT", .fontSize = 64});
     slot = board->Add<UltraSlotView>(*board);
+    wheelPanel = Group(stand, "UltraWheel Panel", {});
     FaceOptions look{.diameter = 420, .labelRadius = 170, .labelSize = {70, 40}, .pointerSize = {56, 74}};
     look.style = {.font = Font::Display, .size = 26, .outline = {0.12f}};
     for (int i = 0; i < 3; ++i) {
-        Node& holder = stand.AddChild(fmt::format("UltraWheel{}", i + 1));
+        Node& holder = wheelPanel->AddChild(fmt::format("UltraWheel{}", i + 1));
         look.picture = wheelPictures[i];
         const WheelFace face = BuildWheelFace(holder, {}, ultraSlices, look);
         wheels[i] = face.wheel->Add<AngleWheel>(ultraSlices);
@@ -31,68 +31,126 @@ UltraWheelController::UltraWheelController(const Slot::Client& client) : audio(c
         labels[i] = face.labels;
         wheelHolders[i] = holder;
     }
-    // Green left, blue right and red in the middle, in a row below the board once it has landed.
-    wheelHolders[0]->SetPosition({-560, -110});
-    wheelHolders[1]->SetPosition({560, -110});
-    wheelHolders[2]->SetPosition({0, -110});
-    redLabel = Title(stand, "RedLabel", {.at = {0, -300}, .size = {600, 70}, .text = "", .fontSize = 56});
-    totalText = Title(stand, "UltraTotal", {.at = {0, -410}, .size = {800, 90}, .text = "", .fontSize = 76});
-    button =
-        RoundButton(stand, "UltraButton",
-                    {.at = {760, -380}, .size = {240, 240}, .style = ButtonStyle::Main(Assets::GetColor("button"))});
-    buttonText = Title(button->GetNode(), "Caption", {.size = {200, 80}, .text = "START", .fontSize = 60});
-    button->onClick.Add(this, [this] {
-        audio->Play("button");
-        pressed = true;
-    });
+    // Green left, blue right and red in the middle, over the room that the reward takes below them.
+    wheelHolders[0]->SetPosition({-560, 100});
+    wheelHolders[1]->SetPosition({560, 100});
+    wheelHolders[2]->SetPosition({0, 100});
+    for (int wheel = 2; wheel <= 3; ++wheel) {
+        Image& flourish = Picture(*wheelHolders[wheel - 1], "StopResult", {.size = {520, 520}});
+        flourish.GetNode().SetActive(false);
+        stopResultImages[wheel - 2] = flourish;
+    }
 }
 
-Routine UltraWheelController::WaitForButton(const std::string& text) {
-    pressed = false;
-    buttonText->SetText(text);
-    button->SetInteractable(true);
-    co_await WaitUntil([this] { return pressed; });
-    button->SetInteractable(false);
-}
-
-Routine UltraWheelController::Play(UltraBonus bonus, Matrix mainReels) {
+void UltraWheelController::Open(const Matrix& mainReels) {
     slot->Reset(mainReels);
     Tweens::Kill(board);
+    board->SetActive(true);
     board->SetPosition({0, 0});
     board->SetScale(1);
     title->GetNode().SetActive(true);
-    for (int i = 0; i < 3; ++i) wheelHolders[i]->SetActive(false);
-    redLabel->SetText("");
-    totalText->SetText("");
+    wheelPanel->SetActive(false);
     screen->SetActive(true);
-    audio->Play("feature");
+}
 
-    co_await WaitForButton("START");
-    co_await slot->SpinAndLand(bonus, ultraReelSpin);
-    audio->Play("stop");
+Routine UltraWheelController::SpinSlot(const UltraBonus& bonus, float seconds) {
+    co_await slot->SpinAndLand(bonus, seconds);
+    audio->Play("three-number-icon");
+}
 
-    std::vector<int> spinning;
+Tween UltraWheelController::Shake(Node& node, float seconds, float strength) {
+    Tween shake = Tweens::Sequence(node);
+    if (seconds <= 0 || strength <= 0) return shake;
+    const float quarter = std::max(0.01f, seconds * 0.25f);
+    const Vec2 rest = node.Position();
+    for (const float x : {strength, -strength, strength / 2, 0.0f})
+        shake.Append(Tweens::Move(node, rest + Vec2(x, 0), quarter).SetEase(Ease::Linear));
+    return shake;
+}
+
+float UltraWheelController::LocalSlideDistance() const {
+    const float scale = wheelPanel->Parent()->Scale().y;
+    return slideDistance / (scale > 0.01f ? scale : 1);
+}
+
+Routine UltraWheelController::ShowWheels(const UltraBonus& bonus) {
+    for (int i = 0; i < 3; ++i) wheelHolders[i]->SetActive(false);
     for (const UltraActiveWheel& active : bonus.activeWheels) {
         const int i = active.wheelIndex - 1;
         for (std::size_t at = 0; at < active.awards.size() && at < labels[i].size(); ++at)
             labels[i][at]->SetText(ServerAmountFormatter::Format(active.awards[at]));
         wheelHolders[i]->SetActive(true);
     }
-    title->GetNode().SetActive(false);
-    Tweens::Move(*board, {0, 250}, 0.4f);
-    Tweens::Scale(*board, 0.45f, 0.4f);
-    co_await WaitForButton("START");
-    int stopped = 0;
-    for (const UltraActiveWheel& active : bonus.activeWheels)
-        StartRoutine([](Routine spin, int& stopped) -> Routine {
-            co_await std::move(spin);
-            ++stopped;
-        }(wheels[active.wheelIndex - 1]->SpinToIndex(active.stopIndex), stopped));
-    co_await WaitUntil([&] { return stopped == int(bonus.activeWheels.size()); });
-    audio->Play("win");
-    totalText->SetText(ServerAmountFormatter::Format(bonus.totalAward));
+    Tweens::Kill(board);
+    board->SetPosition({0, 0});
+    wheelPanel->SetActive(true);
+    wheelPanel->SetPosition({0, 0});
+    const float slide = std::max(0.01f, ultraSlotTransitionDuration);
+    const float distance = LocalSlideDistance();
+    std::array<Vec2, 3> rest;
+    for (int i = 0; i < 3; ++i) {
+        rest[i] = wheelHolders[i]->Position();
+        wheelHolders[i]->SetPosition(rest[i] - Vec2(0, distance));
+    }
+    // The board shakes and drops out; a second later the wheels rise in, one just after another.
+    const Tween shake = Shake(*board, ultraSlotExitShakeDuration, ultraSlotExitShakeStrength);
+    const float shaken = shake.Duration();
+    const Tween sequence = Tweens::Sequence(*wheelPanel)
+                               .Append(shake)
+                               .Append(Tweens::MoveY(*board, -distance, slide).SetEase(Ease::InCubic))
+                               .AppendCallback([board = board] { board->SetActive(false); });
+    const float first = slide + shaken + std::max(0.0f, ultraFirstWheelRevealDelay);
+    const float stagger = std::max(0.0f, ultraWheelRevealStagger);
+    for (int i = 0; i < 3; ++i)
+        sequence.Insert(first + float(i) * stagger,
+                        Tweens::Move(*wheelHolders[i], rest[i], slide).SetEase(Ease::OutCubic));
+    co_await sequence.SetRealTime();
+    for (int i = 0; i < 3; ++i) wheelHolders[i]->SetPosition(rest[i]);
+}
 
-    co_await WaitForButton("TAKE");
+Routine UltraWheelController::ReturnToMain(Node& mainBoard) {
+    const Vec2 home = mainBoard.Position();
+    const float slide = std::max(0.01f, ultraRewardExitDuration);
+    const Tween sequence = Tweens::Sequence(mainBoard)
+                               .Append(Shake(*wheelPanel, ultraRewardShakeDuration, ultraRewardShakeStrength))
+                               .Append(Tweens::MoveY(*wheelPanel, -LocalSlideDistance(), slide).SetEase(Ease::InCubic))
+                               .AppendCallback([this, main = Ref(mainBoard), home] {
+                                   screen->SetActive(false);
+                                   main->SetActive(true);
+                                   main->SetPosition(home - Vec2(0, slideDistance));
+                               })
+                               .Append(Tweens::Move(mainBoard, home, slide).SetEase(Ease::OutCubic));
+    co_await sequence.SetRealTime();
+    mainBoard.SetPosition(home);
+    Close();
+}
+
+Routine UltraWheelController::SpinWheels(const UltraBonus& bonus) {
+    int started = 0;
+    wheelsStopped = 0;
+    // The spins belong to this component, so that closing it ends them.
+    for (const UltraActiveWheel& active : bonus.activeWheels) {
+        if (active.wheelIndex < 1 || active.wheelIndex > 3) continue;
+        ++started;
+        StartRoutine([](Routine spin, Ref<UltraWheelController> self, int wheel) -> Routine {
+            co_await std::move(spin);
+            // The blue and the red wheel end with a flourish of their own.
+            const Future<bool> shown;
+            if (self->symbolAnimationManager && (wheel == 2 || wheel == 3) &&
+                self->symbolAnimationManager->PlayUltraWheelStopResultAnimation(
+                    wheel, *self->stopResultImages[wheel - 2], [shown] { shown.Set(true); }))
+                co_await shown;
+            ++self->wheelsStopped;
+        }(wheels[active.wheelIndex - 1]->SpinToIndex(active.stopIndex), Ref(this), active.wheelIndex));
+    }
+    co_await WaitUntil([this, started] { return wheelsStopped >= started; });
+    audio->Play("win");
+}
+
+void UltraWheelController::Close() {
+    StopAllRoutines();
+    if (symbolAnimationManager) symbolAnimationManager->StopUltraWheelStopResultAnimations();
+    Tweens::KillInside(*screen);
     screen->SetActive(false);
 }
 

@@ -20,6 +20,80 @@ const wheelToken = (color) =>
     ),
   );
 
+/** A lit rim around one reel, for its anticipation. */
+const reelGlow = art.svg([264, 740], () =>
+  pen.join(
+    pen.rect(10, 10, 244, 720, { rx: 26, ...pen.stroke("#ffe27a", 12) }),
+    pen.rect(22, 22, 220, 696, { rx: 18, ...pen.stroke("#fff6d0", 3), opacity: 0.8 }),
+  ),
+);
+
+/** Leaves in a burst around a clover, behind which the boards change places. */
+const leafBurst = art.svg(900, () =>
+  pen.join(
+    pen.glow(450, 450, 430, "#4ade80", 0.9),
+    pen.rays(450, 450, 440, "#fef08a", { count: 18, strength: 0.45 }),
+    pen.emoji("four-leaf-clover", 450, 450, 520),
+    ...Array.from({ length: 10 }, (_, index) =>
+      pen.emoji(
+        "leaf-fluttering-in-wind",
+        450 + 330 * Math.cos(index * 0.63),
+        450 + 330 * Math.sin(index * 0.63),
+        120,
+        {
+          rotate: index * 36,
+        },
+      ),
+    ),
+  ),
+);
+
+/** The card beside a tapped symbol, its tip toward the symbol: on its left when it stands to the right. */
+const infoPanel = (tipOnLeft) =>
+  art.svg([440, 270], () => {
+    const [tip, body] = tipOnLeft ? [0, 34] : [440, 406];
+    const edge = tipOnLeft ? body : 0;
+    return pen.join(
+      pen.rect(edge + 4, 4, 398, 262, { rx: 30, ...pen.stroke("#ffc700", 6), fill: "#0f3d22" }),
+      pen.polygon(
+        [
+          [tip, 135],
+          [body, 105],
+          [body, 165],
+        ],
+        { fill: "#ffc700" },
+      ),
+    );
+  });
+
+/** The leaf under a scatter wheel, onto which its prize comes to rest. */
+const leaf = art.svg([320, 124], () =>
+  pen.join(
+    pen.rect(6, 6, 308, 112, { rx: 56, ...pen.stroke("#ffc700", 6), fill: "#14532d" }),
+    pen.emoji("shamrock", 46, 62, 70, { rotate: -20 }),
+    pen.emoji("shamrock", 274, 62, 70, { rotate: 20 }),
+  ),
+);
+
+/** The plaque of a wild that multiplied a line, from 2x to 5x. */
+const wildBadge = (multiplier) =>
+  art.svg([118, 86], () =>
+    pen.join(
+      pen.rect(4, 4, 110, 78, { rx: 38, ...pen.stroke("#fff6d0", 5), fill: pen.metal("#f5b625") }),
+      pen.text(`${multiplier}x`, 59, 44, 50, { font: "display", fill: "#5a1a00" }),
+    ),
+  );
+
+/** A burst of sparkles over a prize wheel that has stopped. */
+const stopFlourish = art.svg(520, () =>
+  pen.join(
+    pen.rays(260, 260, 250, "#fff6d0", { count: 16, strength: 0.5 }),
+    ...Array.from({ length: 8 }, (_, index) =>
+      pen.sparkle(260 + 190 * Math.cos(index * 0.785), 260 + 190 * Math.sin(index * 0.785), 34),
+    ),
+  ),
+);
+
 const symbols = [
   ...Object.entries({ A: "red", K: "orange", Q: "pink", J: "cyan", 10: "blue" }).map(([rank, color]) =>
     art.letter(rank, { color }),
@@ -46,6 +120,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("rays", { second: "primary", scenery: ["four-leaf-clover", "rainbow"] }),
     title: art.title(),
+    "title-portrait": art.title({ size: [1011, 179] }),
     frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),
     "ultra-frame": art.frame({ style: "jewelled", size: [660, 660], columns: 3 }),
     panel: art.frame({ style: "jewelled", size: [900, 360] }),
@@ -59,14 +134,54 @@ export default {
     "ultra/blue": wheelToken("#2563eb"),
     "ultra/red": wheelToken("#dc2626"),
     pointer: art.pointer({ color: "gold" }),
+    "reel-glow": reelGlow,
+    "wild-badge": Object.fromEntries([2, 3, 4, 5].map((multiplier) => [multiplier, wildBadge(multiplier)])),
+    leaf,
+    "info-panel-right": infoPanel(true),
+    "info-panel-left": infoPanel(false),
+    "leaf-burst": leafBurst,
+    "stop-flourish": stopFlourish,
     congratulations: art.title({ text: "CONGRATULATIONS", size: [1040, 190] }),
     "big-win": art.title({ text: "BIG WIN", size: [1000, 280] }),
   },
   sequences: {
-    win: { 10: art.sequence("symbol/10", "heartbeat"), 11: art.sequence("symbol/11", "heartbeat") },
+    // Every symbol moves in its win, each in its own way; the wheels and the shrine beat.
+    win: {
+      ...Object.fromEntries([0, 1, 2, 3, 4].map((id) => [id, art.sequence(`symbol/${id}`, "pulse")])),
+      5: art.sequence("symbol/5", "bounce"),
+      6: art.sequence("symbol/6", "jelly"),
+      7: art.sequence("symbol/7", "shake"),
+      8: art.sequence("symbol/8", "bounce"),
+      9: art.sequence("symbol/9", "swing"),
+      10: art.sequence("symbol/10", "heartbeat"),
+      11: art.sequence("symbol/11", "heartbeat"),
+      12: art.sequence("symbol/12", "flash"),
+    },
+    anticipation: art.sequence("reel-glow", "flash", { frames: 20 }),
+    "ultra-entry": art.sequence("leaf-burst", "burst", { frames: 30, fps: 30 }),
+    "ultra-win": {
+      1: art.sequence("ultra/green", "spin", { frames: 24, fps: 30 }),
+      2: art.sequence("ultra/blue", "spin", { frames: 24, fps: 30 }),
+      3: art.sequence("ultra/red", "spin", { frames: 24, fps: 30 }),
+    },
+    "ultra-stop": art.sequence("stop-flourish", "burst", { frames: 18, fps: 30 }),
   },
   sounds: {
-    ...art.sounds(..."click spin bet max-bet whoosh open stop tick tension win win-loop".split(" ")),
+    ...art.sounds(..."click spin bet max-bet whoosh open stop tick tension win".split(" ")),
+    turbo: art.sound("select"),
+    "info-arrow": art.sound("select", { shift: 5 }),
+    "all-stopped": art.sound("pop"),
+    hat: art.sound("reveal", { shift: 3 }),
+    queen: art.sound("notify"),
+    "total-win": art.sound("count"),
+    "scatter-wheel": art.sound("bonus"),
+    leaves: art.sound("whoosh", { shift: -5, duration: 1.2 }),
+    "ultra-all-three": art.sound("fanfare"),
+    "three-number-icon": art.sound("reveal"),
+    "going-down": art.sound("whoosh", { shift: -3 }),
+    "bonus-reel-spinning": art.sound("roll", { duration: 6 }),
+    extra: art.sound("coin"),
     music: art.music(),
+    "ultra-music": art.music({ lively: true, variation: 1 }),
   },
 };

@@ -1,4 +1,4 @@
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
 
 const near = (actual, expected, slack = 1e-6) =>
@@ -96,9 +96,11 @@ test("each scatter wheel stops on its award, and the balance settles after the t
   for (const [index, spin] of sent.wheelSpins.entries())
     assert.equal(await game.text(`Wheel${index}/Won`), String(awards[spin.wheelIndex][spin.stopIndex]));
   assert.equal(await game.shownBalance(), held);
-  await game.step(1.3);
+  // It grows in for 0.4 s, counts for 1.2 s, holds for 1 s and shrinks away in 0.4 s.
+  await game.step(1.65);
   assert.equal(await game.text("TotalWinPanel/Amount"), String(sent.totalAward));
-  await game.untilHidden("TotalWinPanel");
+  const left = await game.timeUntil(async () => !(await game.visible("TotalWinPanel")));
+  near(1.65 + left, 3.0, 0.1);
   await game.rest();
   await game.checkBalance();
 });
@@ -106,37 +108,79 @@ test("each scatter wheel stops on its award, and the balance settles after the t
 test("the ultra slot goes Start, Start, Take, and Take shows the server's balance", async (t) => {
   const game = await open(t);
   await spinOnce(game, "ultra two wheels");
-  await game.untilTappable("UltraButton");
+  await game.untilVisible("UltraBonusCaption");
+  await game.untilTappable("Start");
+  assert.equal(await game.visible("UltraBonusCaption"), false);
   const held = await game.shownBalance();
-  assert.equal(await game.text("UltraButton"), "START");
-  await game.tap("UltraButton");
-  await game.step(2.2);
+  assert.equal(await game.visible("Spin"), false, "Start stands in the spin button's place");
+  await game.tap("Start");
+  // The three reels stop 0.12 s apart after their 2 s.
+  await game.step(2.1);
+  assert.equal((await game.node("UltraCell0_1")).sprite, "ultra/blue");
+  await game.step(0.2);
   const middle = async (column) => (await game.node(`UltraCell${column}_1`)).sprite;
   assert.deepEqual(
     [await middle(0), await game.visible("UltraCell1_1"), await middle(2)],
     ["ultra/blue", false, "ultra/green"],
   );
-  await game.untilTappable("UltraButton");
-  await game.tap("UltraButton");
+  // The rows above and below are made up: one or two empty cells between them, and no row of one colour.
+  const row = async (r) =>
+    Promise.all(
+      [0, 1, 2].map(async (col) => ((n) => (n.active ? n.sprite : "empty"))(await game.node(`UltraCell${col}_${r}`))),
+    );
+  const fillers = [await row(0), await row(2)];
+  const empties = fillers.flat().filter((cell) => cell === "empty").length;
+  assert.ok(empties >= 1 && empties <= 2, `${empties} empty cells`);
+  for (const cells of fillers) assert.ok(cells.includes("empty") || new Set(cells).size > 1, cells.join());
+  await game.untilTappable("Start");
+  await game.tap("Start");
   await game.step(6.5);
+  await game.untilVisible("UltraRewardPanel");
   assert.equal(await game.text("RedLabel"), "");
-  await game.untilTappable("UltraButton");
-  assert.equal(await game.text("UltraButton"), "TAKE");
+  await game.untilTappable("Take");
+  assert.equal(await game.visible("Start"), false);
   assert.equal(await game.shownBalance(), held);
-  await game.tap("UltraButton");
+  await game.tap("Take");
   await game.rest();
   await game.checkBalance();
+  const clips = game.sounds.map(({ clip }) => clip);
+  assert.ok(clips.includes("ultra-music"), "the ultra slot has its own tune");
+  assert.ok(clips.lastIndexOf("music") > clips.lastIndexOf("ultra-music"), "the main tune comes back for the wheels");
 });
 
 test("silence shows the lost link at 6 s and the disconnection at 14 s; OK leaves", async (t) => {
   const game = await launch(t, "SL_VUNO", { before: (server) => server.fault("ping", { silence: true }) });
-  const lost = await game.timeUntil(() => game.visible("ReconnectPopup"));
-  assert.match(await game.text("ReconnectPopup"), /CONNECTION LOST Trying to reconnect\.\.\./);
-  const dropped = await game.timeUntil(() => game.visible("DisconnectPopup"));
+  const lost = await game.timeUntil(() => game.visible("ErrorPopup"));
+  assert.match(await game.text("ErrorPopup"), /CONNECTION LOST Trying to reconnect\.\.\./);
+  assert.equal(await game.visible("ErrorPopup/Ok"), false, "nothing the player can do but wait");
+  assert.equal(await game.tappable("Spin"), false, "the bottom panel is blocked meanwhile");
+  const dropped = await game.timeUntil(async () => /DISCONNECTED/.test(await game.text("ErrorPopup")));
   assert.ok(lost <= 6.1 && lost + dropped >= 13.5 && lost + dropped <= 14.5, `${lost} s, then ${dropped} s more`);
-  assert.match(await game.text("DisconnectPopup"), /DISCONNECTED Please restart the game\./);
-  await game.tap("DisconnectPopup/Ok");
+  assert.match(await game.text("ErrorPopup"), /DISCONNECTED Please restart the game\. OK/);
+  assert.equal(await game.text("Ping"), "-- ms");
+  await game.tap("ErrorPopup/Ok");
+  // The popup shrinks away in 0.25 s, and the game hands back to the lobby 0.5 s after; the lobby's own entry follows.
+  const leaving = await game.timeUntil(async () => !(await game.isInGame()), { every: 0.05 });
+  assert.ok(leaving >= 0.75 && leaving < 1.3, `left after ${leaving} s`);
   await game.untilLeft();
+});
+
+test("a minute in the background, or an expired session, drops the link with DISCONNECTED, and OK leaves", async (t) => {
+  for (const [cause, drop, due] of [
+    ["the background", (game) => game.focus(false), 60],
+    ["an expired session", (game) => game.server.socketError("Session expired"), 0],
+  ]) {
+    const game = await open(t);
+    await drop(game);
+    const dropped = await game.timeUntil(
+      async () => (await game.visible("ErrorPopup")) && /DISCONNECTED/.test(await game.text("ErrorPopup")),
+      { within: 70, every: 0.25 },
+    );
+    near(dropped, due, 1.2);
+    assert.match(await game.text("ErrorPopup"), /DISCONNECTED Please restart the game\./, cause);
+    await game.tap("ErrorPopup/Ok");
+    await game.untilLeft();
+  }
 });
 
 test("too little balance sends nothing and says so; a covering sync closes the popup", async (t) => {
@@ -145,6 +189,9 @@ test("too little balance sends nothing and says so; a covering sync closes the p
   await game.untilVisible("ErrorPopup");
   assert.match(await game.text("ErrorPopup"), /INSUFFICIENT BALANCE Please add funds to continue\./);
   assert.equal(game.server.requests.length, 0);
+  game.server.push("balance:sync", { currency: "EUR" });
+  await game.step(0.5);
+  assert.equal(await game.shownBalance(), 20, "a sync without a balance changes nothing");
   game.server.syncBalance(29);
   await game.step(1);
   assert.equal(await game.visible("ErrorPopup"), true, "29 does not cover a stake of 30");
@@ -159,6 +206,12 @@ test("jackpots show as money, and a jackpot button asks at most once a second", 
   await game.frames(2);
   assert.equal((await game.texts("Jackpots/Value"))[0], "$1,234.50");
   assert.equal(await game.text("GoodLuck"), "GOOD LUCK !");
+  // The more-games and full-screen buttons only show; none of them can be pressed.
+  for (const button of ["MoreGames", "Expand"]) {
+    assert.equal(await game.visible(button), true, button);
+    assert.equal(await game.tappable(button), false, button);
+  }
+  assert.equal(await game.visible("Shrink"), false);
   await game.tap("Jackpots/major");
   await game.tap("Jackpots/major");
   await game.step(1.1);
@@ -185,23 +238,29 @@ test("an init during a spin ends the spin, gives the stake back, and the game pl
   assert.equal(game.server.requests.length, 2);
 });
 
-test("a reel holds back after exactly two scatter wheels on the reels before it", async (t) => {
+test("a reel holds back after exactly two scatter wheels, or two ultra symbols, on the reels before it", async (t) => {
   const game = await open(t, 1000);
-  for (const [columns, holds] of [
-    [[0, 1], 3],
-    [[0, 1, 2], 1],
-    [[0], 0],
+  for (const [columns, id, holds] of [
+    [[0, 1], 10, 3],
+    [[0, 1, 2], 10, 1],
+    [[0], 10, 0],
+    [[0, 3], 10, 1],
+    [[1, 2], 11, 2],
   ]) {
     const place = (answer) => {
-      answer.matrix = answer.matrix.map((row) => row.map((id) => (Number(id) === 10 ? 0 : id)));
-      for (const col of columns) answer.matrix[1][col] = 10;
+      answer.matrix = answer.matrix.map((row) => row.map((cell) => ([10, 11].includes(Number(cell)) ? 0 : cell)));
+      for (const col of columns) answer.matrix[1][col] = id;
     };
     const before = game.sounds.filter(({ clip }) => clip === "tension").length;
     await spinOnce(game, "loss", place);
+    // The first reel that holds back is lit while it does.
+    const held = [2, 3, 4].find((reel) => columns.filter((col) => col < reel).length === 2);
+    if (held) await game.untilVisible(`Anticipation${held}`);
     await untilLanded(game);
+    for (const reel of [2, 3, 4]) assert.equal(await game.visible(`Anticipation${reel}`), false);
     await game.rest();
     const after = game.sounds.filter(({ clip }) => clip === "tension").length;
-    assert.equal(after - before, holds, `scatters on ${columns}`);
+    assert.equal(after - before, holds, `${id} on ${columns}`);
   }
 });
 
@@ -214,27 +273,59 @@ test("the bet wraps past the top, and a 0.75 s hold starts autoplay, its counter
   await game.tap("Auto10");
   await game.untilVisible("AutoStop");
   assert.equal(await game.text("AutoStop/Remaining"), "9");
+  await game.tap("SettingsOpen");
+  await game.step(0.4);
+  assert.equal(await game.tappable("SettingsPanel/gameQuitButton"), false, "no way home while autoplay runs");
+  await game.tap("SettingsClose");
   await game.until(() => game.server.requests.length === 10, { within: 120 });
   await game.rest();
   assert.equal(await game.visible("AutoStop"), false);
   assert.equal(game.server.requests.length, 10);
 });
 
-test("in manual play the lines follow the total in turn, each amount on the middle reel, wilds with their badge", async (t) => {
+test("in manual play the total grows in on the middle row, then the lines follow in turn, wilds with their badges", async (t) => {
   const game = await open(t, 1000);
-  let sent;
-  await spinOnce(game, "lines with wilds", ({ payload }) => void (sent = payload.lineWins));
+  let sent, total, grid;
+  await spinOnce(game, "lines with wilds", ({ payload, matrix }) => {
+    sent = payload.lineWins;
+    total = payload.winAmount;
+    grid = matrix.map((row) => row.map(Number));
+  });
   await untilLanded(game);
   assert.ok(sent.length >= 2);
-  const cellOf = (line) => `WinAmounts/Cell${line.positions.find(([, col]) => col === 2)[0] * 5 + 2}`;
-  const shown = async (line) => (await game.visible(cellOf(line))) && (await game.text(cellOf(line)));
+  const labels = ["WinLineTop", "WinLineMiddle", "WinLineBottom"].map((name) => `WinLineAmounts/${name}`);
+  const rowOf = (line) => {
+    const crossed = line.positions.filter(([, col]) => col === 2).map(([row]) => row);
+    return [1, 0, 2].find((row) => crossed.includes(row));
+  };
+  // The total counts up as its font grows to 184 in 1.2 s, and settles at 148.
+  await game.untilVisible(labels[1]);
+  await game.step(0.6);
+  const growing = await game.node(labels[1]);
+  assert.ok(growing.fontSize > 148 && growing.fontSize < 184, `at 0.6 s: ${growing.fontSize}`);
+  assert.ok(Number(growing.text) < total, `at 0.6 s: ${growing.text} of ${total}`);
+  assert.equal(await game.visible("Phase1TotalWin"), false, "one total, not two");
+  await game.step(0.9);
+  const settled = await game.node(labels[1]);
+  assert.equal(settled.fontSize, 148);
+  assert.equal(settled.text, String(total));
+
+  const shown = async (line) => (await game.visible(labels[rowOf(line)])) && (await game.text(labels[rowOf(line)]));
   const first = await game.timeUntil(async () => (await shown(sent[0])) === String(sent[0].winAmount));
-  assert.ok(first >= 2.9, `the lines came ${first} s after the landing`);
+  assert.ok(first >= 1.3, `the lines came ${first} s after the total had settled`);
   await game.step(1.5);
   for (const line of [...sent, sent[0]]) {
     assert.equal(await shown(line), String(line.winAmount));
-    assert.equal(await game.visible("WildBadge"), line.wildMultiplier > 1);
-    if (line.wildMultiplier > 1) assert.equal(await game.text("WildBadge"), `WILD ${line.wildMultiplier}x`);
+    for (const other of labels.filter((_, row) => row !== rowOf(line)))
+      assert.equal(await game.visible(other), false, "one amount at a time");
+    // A line that a lone wild multiplied has its badge on that wild, and no other shows.
+    const wilds = line.positions.filter(([row, col]) => grid[row][col] === 9);
+    const badged = line.wildMultiplier > 1 && wilds.length === 1 ? wilds[0][0] * 5 + wilds[0][1] : -1;
+    for (let cell = 0; cell < 15; cell++) {
+      const badge = await game.node(`WildMultiplier${cell}`);
+      assert.equal(badge.active, cell === badged, `badge ${cell} for line ${line.lineIndex}`);
+      if (cell === badged) assert.equal(badge.sprite, `wild-badge/${line.wildMultiplier}`);
+    }
     await game.step(3);
   }
 });
@@ -258,8 +349,18 @@ test("a tapped symbol tells its pays at the bet, the features their fixed words,
   ];
   for (const [target, text] of cases) {
     await game.tap(target);
-    assert.equal(await game.text("SymbolInfoCard"), text, target);
+    assert.equal(await game.text("SlotInfoRoot"), text, target);
+    // Right of the first two reels, left of the others, overlapping the symbol a little.
+    const [card, symbol] = [(await game.node("SlotInfoRoot")).box, (await game.node(target)).box];
+    const column = Number(target.match(/Reel(\d)/)[1]);
+    if (column < 2) assert.ok(card.x > symbol.x && card.x < symbol.x + symbol.width, target);
+    else assert.ok(card.x + card.width > symbol.x && card.x + card.width < symbol.x + symbol.width, target);
   }
+  // It fades after a moment.
+  await game.step(1.6);
+  assert.equal(await game.visible("SlotInfoRoot"), true);
+  await game.step(0.3);
+  assert.equal(await game.visible("SlotInfoRoot"), false);
 });
 
 test("an init that never comes keeps the controls blocked without a limit, and the back key still leaves", async (t) => {
@@ -295,16 +396,27 @@ test("a connect that fails ends in the start's failure, and a later socket error
   await game.checkBalance();
 });
 
-test("in turbo the reels land as soon as the answer is in", async (t) => {
+test("the speed cycles fast, skip and back; a skip spin turns half a second and lands at once, silently", async (t) => {
   const game = await open(t, 1000);
-  await game.tap("NormalSpeed");
-  assert.equal(await game.visible("TurboSpeed"), true);
-  await spinOnce(game, "loss");
-  await game.frames(1);
-  const landing = await game.timeUntil(async () => !(await game.visible("Stop")));
-  assert.ok(landing < 0.6, `the reels took ${landing} s`);
-  await game.rest();
-  await game.checkBalance();
+  for (const [face, next, least, most] of [
+    ["NormalSpeed", "TurboSpeed", 0.75, 2],
+    ["TurboSpeed", "QuickSpeed", 0.5, 0.8],
+  ]) {
+    await game.tap(face);
+    assert.equal(await game.visible(next), true);
+    const stops = game.sounds.filter(({ clip }) => clip === "stop").length;
+    await spinOnce(game, "loss");
+    await game.frames(1);
+    const landing = await game.timeUntil(async () => !(await game.visible("Stop")));
+    assert.ok(landing >= least - 0.05 && landing < most, `${next}: the reels took ${landing} s`);
+    // A skip spin dips once, silently; a fast one lands each reel with its sound.
+    const heard = game.sounds.filter(({ clip }) => clip === "stop").length - stops;
+    assert.equal(heard, next === "QuickSpeed" ? 0 : 5, next);
+    await game.rest();
+    await game.checkBalance();
+  }
+  await game.tap("QuickSpeed");
+  assert.equal(await game.visible("NormalSpeed"), true);
 });
 
 test("a balance broadcast during a spin shows at once, and the answer's balance wins at the landing", async (t) => {
@@ -316,4 +428,69 @@ test("a balance broadcast during a spin shows at once, and the answer's balance 
   await untilLanded(game);
   await game.rest();
   await game.checkBalance();
+});
+
+test("in portrait the logo takes its own picture and size, and the sound panel sits lower", async (t) => {
+  const game = await open(t);
+  const soundCard = async () => {
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+    await game.step(0.5);
+    const { position } = await game.node("SoundPanel/Card");
+    await game.tap("SoundPanel/Close");
+    await game.step(0.5);
+    return position;
+  };
+  const wide = { logo: await game.node("Logo"), card: await soundCard() };
+  await game.resize(...PORTRAIT);
+  await game.step(1.5);
+  const tall = { logo: await game.node("Logo"), card: await soundCard() };
+  assert.deepEqual([wide.logo.sprite, tall.logo.sprite], ["title", "title-portrait"]);
+  assert.deepEqual(
+    [wide.logo.size, tall.logo.size],
+    [
+      { x: 760, y: 140 },
+      { x: 1011, y: 179 },
+    ],
+  );
+  near(wide.card.y - tall.card.y, 200, 0.5);
+});
+
+test("the paytable is written from the init: pays, low-symbol any pay, the wild's cap, the shrine and the wheels", async (t) => {
+  const edit = (init) => {
+    Object.assign(init.symbols[4], { payout3x: 0, payout4x: 0, payout5x: 0, multiplier: [1, 2, 5, 10, 20] });
+    init.features.ultraWheel.wheel3Range = [20, 1000];
+  };
+  const game = await launch(t, "SL_VUNO", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  const { features } = rules.init({ player: { balance: 100 }, jackpotData: {}, saved: {} });
+  const [green, blue] = [features.ultraWheel.wheel1Awards, features.ultraWheel.wheel2Awards];
+  const span = (awards) => `${Math.min(...awards)}X TO ${Math.max(...awards)}X`;
+  const shown = async (label) => (await game.node(`RulesPanel/${label}`)).text;
+  assert.equal(await game.text("RulesPanel/RuleSymbol4"), "5\u00a0X 20\n4\u00a0X 10\n3\u00a0X 5");
+  const { payout3x, payout4x, payout5x } = features.lowSymbolAnyPay;
+  assert.equal(await shown("LowSymbolAnyPay"), `5\u00a0X ${payout5x}\n4\u00a0X ${payout4x}\n3\u00a0X ${payout3x}`);
+  assert.match(await shown("WildMaximum"), new RegExp(`up to ${features.wildMultiplier.maxCumulative}x$`));
+  assert.match(
+    await shown("JadeShrine"),
+    new RegExp(`Multiplies wins by ${features.jadeShrine.multiplier}x when included`),
+  );
+  assert.equal(await shown("UltraWheelRanges"), `${span(green)}\n${span(blue)}\n20X TO 1,000X`);
+});
+
+test("a wild that the server names carries the badge of its own multiplier while the total shows", async (t) => {
+  const game = await open(t, 1000);
+  let named;
+  await spinOnce(game, "lines with wilds", (answer) => {
+    const grid = answer.matrix.map((row) => row.map(Number));
+    const line = answer.payload.lineWins.find((win) => win.positions.some(([row, col]) => grid[row][col] === 9));
+    const [row, col] = line.positions.find(([r, c]) => grid[r][c] === 9);
+    for (const win of answer.payload.lineWins) delete win.wildDetails;
+    line.wildDetails = [{ row, col, multiplier: 4 }];
+    named = { cell: row * 5 + col, line: line.lineIndex };
+  });
+  await untilLanded(game);
+  await game.step(0.5);
+  const badge = await game.node(`WildMultiplier${named.cell}`);
+  assert.deepEqual([badge.active, badge.sprite], [true, "wild-badge/4"]);
 });

@@ -134,9 +134,9 @@ export default {
         wheel1Awards: ultraAwards[0],
         wheel2Awards: ultraAwards[1],
         wheel3Awards: ultraAwards[2],
-        wheel1Range: [0, 20],
-        wheel2Range: [0, 20],
-        wheel3Range: [0, 20],
+        ...Object.fromEntries(
+          ultraAwards.map((awards, index) => [`wheel${index + 1}Range`, [Math.min(...awards), Math.max(...awards)]]),
+        ),
         minTriggerCount: 3,
       },
       scatterWheel: {

@@ -1,0 +1,265 @@
+#include "CarnivalSlot.h"
+
+namespace Platform::Games::SL_PINWE {
+namespace {
+
+const auto info = Reflect<CarnivalSlot, SlotBehaviour>("Platform.Games.SL_PINWE", "SlotBehaviour");
+
+/// By reel, rows from the top.
+constexpr std::array<std::array<int, 3>, 5> initialGrid = {{{8, 4, 7}, {4, 8, 7}, {4, 7, 5}, {4, 8, 7}, {8, 4, 7}}};
+constexpr float extraHold = 0.5f;
+constexpr int lineCycles = 5;
+constexpr float lineShown = 1.5f;
+constexpr float lineGap = 0.3f;
+constexpr float bonusIntro = 5;
+constexpr float autoSparkleSeconds = 0.7f;
+
+} // namespace
+
+CarnivalSlot::CarnivalSlot(const Cabinet& cabinet, SlotOptions options, CarnivalScene parts)
+    : SlotBehaviour(cabinet, std::move(options)), scene(std::move(parts)) {}
+
+void CarnivalSlot::Awake() {
+    SlotBehaviour::Awake();
+    uiManager = UIManager::Build(*this, *scene.WinDescription_text);
+    uiManager->Bet_Object = controls.TotalBet_text->GetNode().Parent();
+    _bonusManager = BonusGame::Build(*this, *uiManager,
+                                     {.BetCounter = [this] { return BetCounter; },
+                                      .ShowBalance = [this](double balance) { ShowBalance(balance); },
+                                      .keys = options.sentDetaKeys});
+    // A balance that the server sends outside a round shows with two decimals, as at the start.
+    session->onBalanceSync.Add(this, [this](double balance) { ShowBalance(balance, "F2"); });
+    BuildHighlights();
+    shuffleInitialMatrix();
+    BuildLineButtons(*game, *reels, shownLines, [this](int number) -> const PayLine* {
+        const auto line = lines.find(number);
+        return line == lines.end() ? nullptr : &line->second;
+    });
+}
+
+void CarnivalSlot::FetchLines(const std::vector<PayLine>& server) {
+    lines.clear();
+    for (std::size_t index = 0; index < server.size(); ++index) lines[int(index) + 1] = server[index];
+}
+
+void CarnivalSlot::BuildHighlights() {
+    for (int reel = 0; reel < reels->Options().reels; ++reel) {
+        std::vector<Ref<SkeletalAnimController>>& column = highlights.emplace_back();
+        for (int row = 0; row < reels->Options().rows; ++row) {
+            Node& cell = reels->At({row, reel}).GetNode();
+            Image& light = Picture(cell, "Highlight",
+                                   {.size = reels->Options().cell, .sprite = "highlight", .blend = Blend::Additive});
+            light.GetNode().SetActive(false);
+            column.emplace_back(SkeletalAnimController::On(light, "highlight"));
+        }
+    }
+}
+
+// The opening window lights every cell until the first spin.
+void CarnivalSlot::shuffleInitialMatrix() {
+    SymbolGrid grid(3, std::vector<int>(5));
+    for (int reel = 0; reel < 5; ++reel)
+        for (int row = 0; row < 3; ++row) grid[row][reel] = initialGrid[reel][row];
+    reels->Show(grid);
+    for (int reel = 0; reel < 5; ++reel)
+        for (int row = 0; row < 3; ++row) StartGameAnimation({row, reel});
+}
+
+void CarnivalSlot::ReadFeatures(const Json& init) {
+    Features read = Required<Features>(init, "features");
+    const GameData data = Required<GameData>(init, "gameData");
+    for (const PayLine& line : data.lines)
+        Expect(line.size() == 5 && std::ranges::all_of(line, [](int row) { return row >= 0 && row < 3; }),
+               "a pay line");
+    FetchLines(data.lines);
+    for (const Paytable& prize : read.bonus.paytable) Expect(prize.multiplier >= 0, "a prize of the lever");
+    initFeatures = std::move(read);
+    scene.Jackpot_Text->SetText(FormatNumber(initFeatures.jackpot.amount));
+}
+
+void CarnivalSlot::RefreshPays() {
+    controls.TotalBet_text->SetText(FormatNumber(LineBet() * shownLines));
+    uiManager->PopulateSymbolsPayout(initialData, BetCounter);
+    _bonusManager->InitPaytable(initFeatures.bonus.paytable, LineBet());
+}
+
+void CarnivalSlot::ChangeBet(bool IncDec) {
+    SlotBehaviour::ChangeBet(IncDec);
+    audio->PlayWLAudio(IncDec ? "betplus" : "betminus");
+    CompareBalance();
+}
+
+// Only the total bet's text follows: the pays keep the bet before until the next change.
+void CarnivalSlot::MaxBet() {
+    audio->PlayButtonAudio();
+    BetCounter = int(initialData.gameData.bets.size()) - 1;
+    controls.TotalBet_text->SetText(FormatNumber(LineBet() * shownLines));
+}
+
+// The count-down takes what the total bet's text shows.
+double CarnivalSlot::Stake() const { return LineBet() * shownLines; }
+
+void CarnivalSlot::ClearWins() {
+    WinningsAnim(false);
+    lineCycle.Stop();
+    if (hasResult)
+        for (const LineWin& win : lineWins) ToggleBoxes(win.positions, false);
+    StopGameAnimation();
+}
+
+SpinResult CarnivalSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    const Json& payload = message["payload"];
+    State fresh = Required<State>(payload, "state");
+    std::vector<LineWin> wins;
+    if (!payload["lineWins"].IsNull()) wins = Required<std::vector<LineWin>>(payload, "lineWins");
+    for (const LineWin& win : wins)
+        for (const std::vector<int>& cell : win.positions)
+            Expect(cell.size() == 2 && cell[0] >= 0 && cell[0] < 3 && cell[1] >= 0 && cell[1] < 5,
+                   "a cell [row, column]");
+    Expect(fresh.freeSpinsLeft >= 0 && fresh.bonusSpinsLeft >= 0, "the counts of the state");
+    for (const LineWin& win : wins) read.wins.push_back({.line = win.line});
+    lineWins = std::move(wins);
+    state = fresh;
+    hasResult = true;
+    return read;
+}
+
+// Placed symbols show a moment before the stops begin.
+Routine CarnivalSlot::HoldReels() {
+    co_await Wait(extraHold);
+    co_await SlotBehaviour::HoldReels();
+}
+
+Routine CarnivalSlot::Tail() {
+    scene.Jackpot_Text->SetText(FormatNumber(state.jackpotTotal));
+    if (result.winAmount > 0) CheckPayoutLineBackend();
+    else audio->StopWLAaudio();
+    Settle();
+    if (state.bonusTriggered) co_await StartBonus();
+    else co_await CheckWinPopups();
+    if (result.winAmount > 0) WinningsAnim(true);
+    if (state.freeSpinsLeft > uiManager->FreeSpins) {
+        // Auto spin stops here, to come back after the run.
+        const bool wasAutoSpin = IsAutoSpin();
+        BeginFreeSpinRun();
+        if (wasAutoSpin) co_await Wait(0.1f);
+        audio->PlayWLAudio("freespins");
+        RestartRoutine(FreeSpinRoutine, FreeSpinRun(state.freeSpinsLeft));
+    }
+}
+
+void CarnivalSlot::CheckPayoutLineBackend() {
+    if (lineWins.empty()) return audio->StopWLAaudio();
+    if (state.jackpotHit) {
+        audio->PlayWLAudio("greatwin");
+        for (int reel = 0; reel < reels->Options().reels; ++reel)
+            for (int row = 0; row < reels->Options().rows; ++row) StartGameAnimation({row, reel});
+        return;
+    }
+    if (lineWins.size() == 1) return ToggleBoxes(lineWins.front().positions, true);
+    RestartRoutine(lineCycle, slotLineAnim());
+}
+
+void CarnivalSlot::StartGameAnimation(Cell cell) {
+    SkeletalAnimController& light = *highlights.at(cell.reel).at(cell.row);
+    light.GetNode().SetActive(true);
+    light.Play(true);
+    TempList.emplace_back(light);
+}
+
+void CarnivalSlot::StopGameAnimation() {
+    for (const Ref<SkeletalAnimController>& light : TempList) {
+        light->GetNode().SetActive(false);
+        light->Stop();
+    }
+    TempList.clear();
+    TempList.shrink_to_fit();
+}
+
+void CarnivalSlot::ToggleBoxes(const std::vector<std::vector<int>>& positions, bool on) {
+    for (const std::vector<int>& cell : positions) {
+        SkeletalAnimController& light = *highlights.at(std::size_t(cell[1])).at(std::size_t(cell[0]));
+        light.GetNode().SetActive(on);
+        if (on) light.Play(true);
+        else light.Stop();
+    }
+}
+
+// All the lines together, then each in turn, five times; none in auto spin or free spins.
+Routine CarnivalSlot::slotLineAnim() {
+    if (IsAutoSpin() || IsFreeSpin()) co_return;
+    const std::vector<LineWin> wins = lineWins;
+    if (wins.empty()) co_return;
+    const auto all = [&](bool on) {
+        for (const LineWin& win : wins) ToggleBoxes(win.positions, on);
+    };
+    for (int cycle = 0; cycle < lineCycles; ++cycle) {
+        all(true);
+        co_await Wait(lineShown);
+        all(false);
+        co_await Wait(lineGap);
+        for (const LineWin& win : wins) {
+            ToggleBoxes(win.positions, true);
+            co_await Wait(lineShown);
+            ToggleBoxes(win.positions, false);
+            co_await Wait(lineGap);
+        }
+    }
+    StopGameAnimation();
+}
+
+Routine CarnivalSlot::CheckWinPopups() {
+    const double amount = result.winAmount;
+    const double bet = TotalBet();
+    if (amount <= 0) co_return;
+    if (amount < 5 * bet) {
+        audio->PlayWLAudio("smallwin");
+        co_return uiManager->NormalWin(amount);
+    }
+    const int type = amount < 10 * bet ? 1 : amount < 15 * bet ? 2 : 3;
+    audio->PlayWLAudio(type == 3 ? "greatwin" : "bigwin");
+    co_await uiManager->PopulateWin(type, amount);
+}
+
+// The triggering spin's own win gets no popup. Auto spin waits for the bonus to end.
+Routine CarnivalSlot::StartBonus() {
+    audio->PlayWLAudio("bonusgame");
+    uiManager->BonusWinStartSequence();
+    co_await WaitRealtime(bonusIntro);
+    uiManager->BonusWinEndSequence();
+    co_await _bonusManager->StartBonus(state.bonusSpinsLeft);
+    currentBalance = session->ServerBalance();
+}
+
+void CarnivalSlot::AutoSpin() {
+    if (IsAutoSpin() || IsSpinning() || IsFreeSpin()) return;
+    Node& sparkle = scene.Auto_Animation->GetNode();
+    sparkle.SetActive(true);
+    scene.Auto_Animation->Stop();
+    scene.Auto_Animation->Play(false);
+    autoSparkle = After(this, autoSparkleSeconds, [&sparkle] { sparkle.SetActive(false); });
+    SlotBehaviour::AutoSpin();
+}
+
+void CarnivalSlot::ShowFreeSpinObjects(bool shown) {
+    controls.MaxBet_Button->GetNode().SetActive(shown);
+    uiManager->PaytableEntry_Button->GetNode().SetActive(shown);
+    uiManager->Bet_Object->SetActive(shown);
+}
+
+Routine CarnivalSlot::FreeSpinRun(int spins) {
+    co_await RoundEnd();
+    co_await uiManager->FreeSpinProcess(spins);
+    ShowFreeSpinObjects(false);
+    controls.FSBoard_Object->SetActive(true);
+    while (uiManager->FreeSpins > 0) {
+        ShowFreeSpinsLeft(--uiManager->FreeSpins, spins);
+        co_await SpinAndPause();
+    }
+    ShowFreeSpinObjects(true);
+    controls.FSBoard_Object->SetActive(false);
+    EndFreeSpinRun();
+}
+
+} // namespace Platform::Games::SL_PINWE

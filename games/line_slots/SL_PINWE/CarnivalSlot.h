@@ -1,0 +1,73 @@
+#pragma once
+
+#include "BonusGame.h"
+#include "LineButtons.h"
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Platform::Games::SL_PINWE {
+
+/// What the scene gives the slot beside the cabinet.
+struct CarnivalScene {
+    Ref<Label> Jackpot_Text, WinDescription_text;
+    Ref<SkeletalAnimController> Auto_Animation;
+};
+
+/// Thirty lines under the fairground lights. Wins light their cells at the places that the server names, one line
+/// steadily and several in turn; a jackpot lights the whole window. Three levers open the lever bonus, and free spins
+/// run while the server holds more than the interface counts.
+class CarnivalSlot : public SlotBehaviour {
+public:
+    /// The lines that the total bet's text counts, whatever the server's lines.
+    static constexpr int shownLines = 30;
+
+    CarnivalSlot(const Cabinet& cabinet, SlotOptions options, CarnivalScene scene);
+
+    /// Plays the opening motion of auto spin, then starts it.
+    void AutoSpin() override;
+
+private:
+    void Awake() override;
+    void ReadFeatures(const Json& init) override;
+    void RefreshPays() override;
+    void ChangeBet(bool IncDec) override;
+    void MaxBet() override;
+    double Stake() const override;
+    void ClearWins() override;
+    SpinResult ReadResult(const Json& message) override;
+    Routine HoldReels() override;
+    Routine Tail() override;
+    void CheckPayoutLineBackend() override;
+    void StartGameAnimation(Cell cell) override;
+    void StopGameAnimation();
+    Routine CheckWinPopups();
+    Routine StartBonus();
+
+    void BuildHighlights();
+    void FetchLines(const std::vector<PayLine>& server);
+    void shuffleInitialMatrix();
+    void ToggleBoxes(const std::vector<std::vector<int>>& positions, bool on);
+    Routine slotLineAnim();
+    /// Also for spins won again during a run, which start it again with the server's count.
+    Routine FreeSpinRun(int spins);
+    void ShowFreeSpinObjects(bool shown);
+
+    CarnivalScene scene;
+    Ref<UIManager> uiManager;
+    Ref<BonusGame> _bonusManager;
+    /// By reel, then row: each cell's highlight.
+    std::vector<std::vector<Ref<SkeletalAnimController>>> highlights;
+    /// The highlights that `StartGameAnimation` lit.
+    std::vector<Ref<SkeletalAnimController>> TempList;
+    RoutineHandle lineCycle;
+    Timer autoSparkle;
+
+    Features initFeatures;
+    /// The server's lines, by their number from 1.
+    std::map<int, PayLine> lines;
+    /// Of the last result.
+    std::vector<LineWin> lineWins;
+    State state;
+    bool hasResult = false;
+};
+
+} // namespace Platform::Games::SL_PINWE

@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_PINWE {
+
+const Engine::SceneBuilder scene{"SL_PINWE", BuildScene};
+
+}

@@ -1,0 +1,128 @@
+#include "Scene.h"
+
+#include "CarnivalSlot.h"
+#include "kit/line_slot/AutoSpinManager.h"
+
+namespace Platform::Games::SL_PINWE {
+namespace {
+
+SlotOptions Rules() {
+    // The balance check and the win sizes count the server's lines; the total bet's text counts 30.
+    return {.Lines = 0,
+            .openingBalanceFormat = "F2",
+            .payload = SpinPayload::SentDeta,
+            .hold = {.hurried = 0.1f},
+            .tiers = {5, 10, 15},
+            .pauseAfterWin = 2,
+            .pauseAfterLoss = 0.2f};
+}
+
+Theme Fairground() {
+    Theme theme(Rgb(0xf472b6), Rgb(0x2e1065));
+    theme.panel.radius = 22;
+    theme.panel.borderWidth = 5;
+    theme.panel.border = Gradient::Vertical(Rgb(0xfde68a), Rgb(0xdb2777));
+    theme.roundButton.shape = {.radius = Shape::round,
+                               .fill = Gradient::Vertical(Rgb(0x9d174d), Rgb(0x4c0519)),
+                               .borderWidth = 3,
+                               .border = theme.panel.border};
+    theme.button.shape.radius = 26;
+    theme.title.gradient = TextGradient(Color::White, Rgb(0xfde68a));
+    theme.caption.color = Rgb(0xfbcfe8);
+    return theme;
+}
+
+CabinetOptions Midway() {
+    using enum Cue::Kind;
+    return {.theme = Fairground(),
+            .session = {.messageEvents = {"game:init", "result", "bonus:result"}},
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .cues = {{"betminus", {"deselect"}, Cut, "wl"},
+                     {"betplus", {"select"}, Cut, "wl"},
+                     {"smallwin", {"win"}, Cut, "wl"},
+                     {"pinkwin", {"fanfare"}, Cut, "wl"},
+                     {"greatwin", {"big-win"}, Cut, "wl"},
+                     {"bigwin", {"coins"}, Cut, "wl"},
+                     {"bonusgame", {"bonus"}, Cut, "wl"},
+                     {"freespins", {"reveal"}, Cut, "wl"},
+                     {"crossbutton", {"close"}, Cut, "wl"},
+                     {"lever", {"jump"}, Cut, "wl"},
+                     {"bonus/bluebox", {"tick"}, Cut, "bonus"},
+                     {"bonus/blueboxstopped", {"pop"}, Cut, "bonus"}},
+            .interface = {.conflicts = PopupConflicts::None, .quitGuardedAfterExit = true}};
+}
+
+CarnivalScene BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = 3;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0xdb2777));
+    spin.shape.border = slab.border;
+    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -452}, size}; };
+    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-560, 462}, {320, 108}},
+                                            .lineBet = below(0, {10, 10}),
+                                            .totalBet = below(-400, {200, 108}),
+                                            .win = below(330, {280, 108}),
+                                            .spin = {Anchor::Center, {0, -434}, {196, 196}},
+                                            .autoSpin = below(600, {210, 92}),
+                                            .maxBet = below(-164, {84, 84}),
+                                            .turbo = below(-690, {190, 92}),
+                                            .freeSpins = {Anchor::Center, {800, 20}, {250, 190}},
+                                            .plate = slab,
+                                            .spinStyle = spin,
+                                            .holdsForAutoSpin = true});
+    // The bet is shown only as the total.
+    game["LineBet"].SetActive(false);
+    cabinet.ui->AddExitButton(game, {Anchor::TopLeft, {40, -32}, {92, 92}});
+
+    TextStyle gold = ThemeOf(game).title;
+    gold.size = 50;
+    Label& jackpot = Readout(
+        game, "Jackpot", {.at = {560, 462}, .size = {320, 108}, .caption = "JACKPOT", .style = gold, .plate = slab});
+    Node& banner = Panel(game, "Description",
+                         {.at = {0, -346},
+                          .size = {560, 56},
+                          .fill = Rgb(0x2e1065, 0.88f),
+                          .radius = 28,
+                          .border = Rgb(0xf472b6),
+                          .borderWidth = 3});
+    Label& description = Text(banner, "WinDescription_text",
+                              {.size = {520, 46}, .text = "GOOD LUCK!", .fontSize = 34, .font = Font::Bold});
+    Image& sparkle = Picture(cabinet.controls.SlotStart_Button->GetNode(), "AutoAnimation",
+                             {.size = {240, 240}, .sprite = "auto-ring", .color = Color{1, 1, 1, 0.9f}});
+    sparkle.GetNode().SetActive(false);
+    return {.Jackpot_Text = jackpot,
+            .WinDescription_text = description,
+            .Auto_Animation = SkeletalAnimController::On(sparkle, "auto")};
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, Midway());
+    cabinet.game->AddChild("Confetti", {.at = {0, 560}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/confetti")},
+                                        .rate = 5,
+                                        .life = 14,
+                                        .area = {2400, 0},
+                                        .direction = {-80, -100},
+                                        .speed = {20, 40},
+                                        .size = {10, 20},
+                                        .prewarm = true});
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 36},
+                                                 .cell = {232, 206},
+                                                 .motion = {.loopCells = 7,
+                                                            .loopSeconds = 0.4f,
+                                                            .loopEase = Ease::Linear,
+                                                            .landingSeconds = 0.5f,
+                                                            .landingEase = Ease::OutElastic}});
+    Picture(*cabinet.game, "Title", {.at = {0, 462}, .size = {640, 120}, .sprite = "title"});
+    CarnivalScene scene = BuildHud(cabinet);
+    CarnivalSlot& slot = root.Add<CarnivalSlot>(cabinet, Rules(), scene);
+    // Holding the spin button starts auto spin.
+    cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
+                                                                      1.5f);
+    cabinet.AnimateButtons({.hovered = 1.1f});
+}
+
+} // namespace Platform::Games::SL_PINWE

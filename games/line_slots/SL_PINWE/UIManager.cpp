@@ -1,0 +1,293 @@
+#include "UIManager.h"
+
+namespace Platform::Games::SL_PINWE {
+namespace {
+
+const Color chosen = Rgb(0x00ff00);
+constexpr float winCloseSeconds = 3;
+constexpr float normalWinSeconds = 3;
+constexpr float freeSpinSeconds = 6;
+constexpr float featureEndSeconds = 6;
+
+} // namespace
+
+UIManager& UIManager::Build(const Cabinet& cabinet, Label& WinDescription_text) {
+    return cabinet.features->Add<UIManager>(cabinet, WinDescription_text);
+}
+
+UIManager::UIManager(const Cabinet& cabinet, Label& description)
+    : audio(cabinet.audio), core(cabinet.ui), game(cabinet.game), features(cabinet.features),
+      WinDescription_text(description) {
+    BuildHud();
+    BuildPaytable();
+    BuildWinPopups();
+    BuildFeaturePopups();
+}
+
+// The small-win caption, the paytable's button and the sound switch.
+void UIManager::BuildHud() {
+    Node& caption = Panel(*game, "NormalWin",
+                          {.at = {-800, 20},
+                           .size = {250, 190},
+                           .fill = Rgb(0x4a044e, 0.9f),
+                           .radius = 26,
+                           .border = Assets::GetColor("accent"),
+                           .borderWidth = 4});
+    Image& burst = Picture(caption, "Burst", {.at = {0, 30}, .size = {150, 150}, .sprite = "small-win"});
+    NormalWin_Anim = SkeletalAnimController::On(burst, "pop/small");
+    NormalWinText_text = Title(caption, "Amount", {.at = {0, -52}, .size = {230, 70}, .fontSize = 56});
+    caption.SetActive(false);
+
+    PaytableEntry_Button =
+        RoundButton(*game, "PaytableEntry_Button",
+                    {.anchor = Anchor::BottomRight, .at = {-40, 42}, .size = {92, 92}, .icon = "info"});
+    PaytableEntry_Button->onClick.Add(this, [this] {
+        WinDescription_text->SetText("WELCOME!");
+        core->OpenPopup(*core->PaytablePopup_Object);
+    });
+    const auto soundButton = [this](std::string name, std::string icon) -> Button& {
+        return RoundButton(
+            *game, std::move(name),
+            {.anchor = Anchor::BottomRight, .at = {-40, 162}, .size = {92, 92}, .icon = std::move(icon)});
+    };
+    SoundOn_Button = soundButton("SoundOn_Button", "volume-2");
+    SoundOff_Button = soundButton("SoundOff_Button", "volume-x");
+    SoundOff_Button->GetNode().SetActive(false);
+    SoundOn_Button->onClick.Add(this, [this] {
+        SoundOn_Button->GetNode().SetActive(false);
+        SoundOff_Button->GetNode().SetActive(true);
+        ChangeSound(false);
+    });
+    SoundOff_Button->onClick.Add(this, [this] {
+        SoundOn_Button->GetNode().SetActive(true);
+        SoundOff_Button->GetNode().SetActive(false);
+        ChangeSound(true);
+    });
+}
+
+void UIManager::ChangeSound(bool on) {
+    audio->SetMusicEnabled(on);
+    audio->SetSfxEnabled(on);
+}
+
+// Five pages under tabs; the paytable shows the page last chosen.
+void UIManager::BuildPaytable() {
+    Node& popup = *core->PaytablePopup_Object;
+    popup["Title"].SetActive(false);
+    Button& close = *popup["Close"].Get<Button>();
+    close.onClick.Add(this, [this] { WinDescription_text->SetText("GOOD LUCK!"); });
+
+    Node& pages = core->paytable->GetNode();
+    Node& tabs = Row(popup, "Tabs", {.anchor = Anchor::Top, .at = {0, -36}, .spacing = 18});
+    const std::array<std::string, 5> titles = {"RULES", "PAYLINES", "PAYTABLE", "BONUS", "JACKPOT"};
+    const Vec2 tab{230, 76};
+    for (std::size_t index = 0; index < titles.size(); ++index) {
+        Node& holder = Group(tabs, fmt::format("Tab{}", index), {.size = tab});
+        HeaderSelection_Objects.emplace_back(
+            Panel(holder, "Selected",
+                  {.anchor = Anchor::Fill, .fill = Rgb(0x14532d), .radius = 38, .border = chosen, .borderWidth = 3}));
+        Button& area = ButtonArea(holder, "Button");
+        area.onClick.Add(this, [this, index] { OpenPage(int(index)); });
+        Header_texts.emplace_back(Text(
+            holder, "Caption", {.anchor = Anchor::Fill, .text = titles[index], .fontSize = 34, .font = Font::Bold}));
+        PageList.emplace_back(Group(pages, fmt::format("Page{}", index)));
+    }
+
+    Node& rules = *PageList[0];
+    Text(rules, "Text",
+         {.size = {1400, 560},
+          .text = "Thirty lines pay from the leftmost reel, one win a line, in bets of a line.\n\n"
+                  "Three or more free-spin tickets anywhere start free spins; the server keeps their count.\n\n"
+                  "Three bonus levers start the lever bonus. Each pull lights a prize on the ring.\n\n"
+                  "Hold the spin button to spin by itself, until you stop it.",
+          .fontSize = 40,
+          .wrap = true});
+    Node& lines = *PageList[1];
+    Picture(lines, "Lines", {.at = {0, 10}, .size = {1500, 640}, .sprite = "paylines"});
+
+    Node& pays = Grid(*PageList[2], "Pays", {.cell = {380, 300}, .columns = 4});
+    for (int id = 0; id < 8; ++id) core->paytable->AddSymbol(pays, id, {380, 300});
+
+    const auto special = [](Node& page, std::string name, int id, std::string sprite) -> Label& {
+        Picture(page, "Picture", {.at = {-430, 0}, .size = {520, 520}, .sprite = std::move(sprite)});
+        Picture(page, "Symbol", {.at = {-430, -180}, .size = {190, 190}, .sprite = SymbolSprite(id)});
+        return Text(page, std::move(name), {.at = {330, 0}, .size = {860, 520}, .fontSize = 42, .wrap = true});
+    };
+    Bonus_Text = special(*PageList[3], "Bonus_Text", 10, "ring-preview");
+    Jackpot_Text = special(*PageList[4], "Jackpot_Text", 11, "jackpot-preview");
+    Node& wild = Group(*PageList[2], "Specials", {.at = {0, -330}, .size = {1600, 100}});
+    Wild_Text = Text(wild, "Wild_Text", {.at = {-400, 0}, .size = {760, 96}, .fontSize = 30, .wrap = true});
+    Scatter_Text = Text(wild, "Scatter_Text", {.at = {400, 0}, .size = {760, 96}, .fontSize = 30, .wrap = true});
+    OpenPage(0);
+}
+
+void UIManager::OpenPage(int page) {
+    for (std::size_t index = 0; index < PageList.size(); ++index) {
+        PageList[index]->SetActive(int(index) == page);
+        HeaderSelection_Objects[index]->SetActive(int(index) == page);
+        Header_texts[index]->SetColor(int(index) == page ? chosen : Color::White);
+    }
+}
+
+void UIManager::PopulateSymbolsPayout(const InitData& init, int BetCounter) const {
+    core->paytable->PopulateSymbolsPayout(init.symbols, init.gameData.bets.at(BetCounter));
+    for (const Symbol& symbol : init.symbols) {
+        const std::string name = ToUpper(symbol.name);
+        if (name == "SCATTER") Scatter_Text->SetText(symbol.description);
+        else if (name == "JACKPOT") Jackpot_Text->SetText(symbol.description);
+        else if (name == "BONUS") Bonus_Text->SetText(symbol.description);
+        else if (name == "WILD") Wild_Text->SetText(symbol.description);
+    }
+}
+
+Node& UIManager::AddPopup(std::string name) {
+    Node& popup = Group(*features, std::move(name));
+    popup.SetActive(false);
+    return popup;
+}
+
+SkeletalAnimController& UIManager::AddBanner(Node& popup, std::string name, std::string sprite, Vec2 at, Vec2 size) {
+    Image& banner = Picture(popup, std::move(name), {.at = at, .size = size, .sprite = sprite});
+    return SkeletalAnimController::On(banner, "pop/" + sprite.substr(sprite.find('/') + 1));
+}
+
+void UIManager::BuildWinPopups() {
+    MainPopup_Object = AddPopup("MainPopup");
+    Backdrop(*MainPopup_Object, "Shade", {.color = Rgb(0x1e0630, 0.72f)});
+
+    WinPopup_Object = AddPopup("WinPopup");
+    Button& hide = ButtonArea(*WinPopup_Object, "WinHideBtn");
+    hide.onClick.Add(this, &UIManager::OnClickWinHide);
+    AddRays(*WinPopup_Object, {0, 80}, 1100, Assets::GetColor("accent"));
+    const auto tier = [this](std::string name, std::string sprite, Ref<Node>& object,
+                             Ref<SkeletalAnimController>& anim) {
+        object = Group(*WinPopup_Object, std::move(name));
+        anim = AddBanner(*object, "Banner", std::move(sprite), {0, 130}, {900, 420});
+        object->SetActive(false);
+    };
+    tier("BigWinPopup_Object", "tier/big", BigWinPopup_Object, BigWin_Anim);
+    tier("GreatWinPopup_Object", "tier/great", GreatWinPopup_Object, GreatWin_Anim);
+    tier("MegaWinPopup_Object", "tier/mega", MegaWinPopup_Object, MegaWin_Anim);
+    Node& plate = Panel(*WinPopup_Object, "Plate",
+                        {.at = {0, -180},
+                         .size = {640, 150},
+                         .fill = Rgb(0x4a044e, 0.94f),
+                         .radius = 75,
+                         .border = Assets::GetColor("accent"),
+                         .borderWidth = 6});
+    WinText_text = Title(plate, "WinText", {.size = {600, 120}, .text = "0", .fontSize = 100});
+}
+
+void UIManager::BuildFeaturePopups() {
+    BonusPopup_Object = AddPopup("BonusPopup");
+    BonusWin_Anim = AddBanner(*BonusPopup_Object, "Banner", "tier/bonus", {0, 120}, {900, 420});
+    Text(*BonusPopup_Object, "Hint",
+         {.at = {0, -180}, .size = {1100, 80}, .text = "Pull the lever and light up the prizes!", .fontSize = 52});
+
+    FreeSpinPopup_Object = AddPopup("FreeSpinPopup");
+    FreeSpinPopup_Animation = AddBanner(*FreeSpinPopup_Object, "Banner", "tier/free", {0, 120}, {900, 420});
+    FreeSpinCount_text = Title(*FreeSpinPopup_Object, "Count", {.at = {0, -190}, .size = {900, 120}, .fontSize = 96});
+
+    FeatureEndPopup_Object = AddPopup("FeatureEndPopup");
+    AddRays(*FeatureEndPopup_Object, {0, 80}, 1100, Rgb(0xf472b6));
+    FeatureEnd_Anim = AddBanner(*FeatureEndPopup_Object, "Banner", "tier/feature", {0, 170}, {800, 370});
+    Node& plate = Panel(*FeatureEndPopup_Object, "Plate",
+                        {.at = {0, -110},
+                         .size = {640, 150},
+                         .fill = Rgb(0x4a044e, 0.94f),
+                         .radius = 75,
+                         .border = Rgb(0xf472b6),
+                         .borderWidth = 6});
+    FeatureEndText_text = Title(plate, "FeatureEndText", {.size = {600, 120}, .fontSize = 96});
+    TextButton(*FeatureEndPopup_Object, "FeatureEndBtn",
+               {.at = {0, -300}, .size = {340, 100}, .text = "COLLECT", .color = Rgb(0xdb2777)})
+        .onClick.Add(this, &UIManager::FeatureEndTakeSeq);
+}
+
+void UIManager::NormalWin(double amount) {
+    Node& caption = *NormalWinText_text->GetNode().Parent();
+    caption.SetActive(true);
+    NormalWin_Anim->Stop();
+    NormalWin_Anim->Play(false);
+    NormalWinText_text->SetText(FormatNumber(amount, "F2"));
+    normalWinHide = After(this, normalWinSeconds, [caption = Ref(caption)] { caption->SetActive(false); });
+}
+
+Routine UIManager::PopulateWin(int type, double amount) {
+    WinPopup_Object->SetActive(true);
+    MainPopup_Object->SetActive(true);
+    const auto show = [](const Ref<Node>& popup, SkeletalAnimController& anim) {
+        popup->SetActive(true);
+        anim.Stop();
+        anim.Play(false);
+    };
+    if (type == 3) show(MegaWinPopup_Object, *MegaWin_Anim);
+    else if (type == 2) show(GreatWinPopup_Object, *GreatWin_Anim);
+    else if (type == 1) show(BigWinPopup_Object, *BigWin_Anim);
+    winCount =
+        Tweens::Number(this, 0, amount, 1, [this](double value) { WinText_text->SetText(FormatNumber(value, "F2")); });
+    // The timed close takes whatever win popup shows by then, this one or a later one.
+    After(this, winCloseSeconds, [this] {
+        if (WinPopup_Object->IsActive()) OnClickWinHide();
+    });
+    co_await WaitWhile([this] { return WinPopup_Object->IsActive(); });
+}
+
+void UIManager::OnClickWinHide() {
+    winCount.Kill();
+    MainPopup_Object->SetActive(false);
+    WinPopup_Object->SetActive(false);
+    audio->StopWLAaudio();
+    MegaWinPopup_Object->SetActive(false);
+    BigWinPopup_Object->SetActive(false);
+    GreatWinPopup_Object->SetActive(false);
+    WinText_text->SetText("0");
+}
+
+void UIManager::BonusWinStartSequence() {
+    BonusWin_Anim->Stop();
+    MainPopup_Object->SetActive(true);
+    BonusPopup_Object->SetActive(true);
+    BonusWin_Anim->Play(false);
+}
+
+void UIManager::BonusWinEndSequence() {
+    BonusPopup_Object->SetActive(false);
+    MainPopup_Object->SetActive(false);
+}
+
+Routine UIManager::FreeSpinProcess(int spins) {
+    FreeSpins = spins;
+    MainPopup_Object->SetActive(true);
+    FreeSpinPopup_Object->SetActive(true);
+    FreeSpinCount_text->SetText(fmt::format("{} FREE SPINS", spins));
+    FreeSpinPopup_Animation->Stop();
+    FreeSpinPopup_Animation->Play(false);
+    co_await Wait(freeSpinSeconds);
+    MainPopup_Object->SetActive(false);
+    FreeSpinPopup_Object->SetActive(false);
+}
+
+Routine UIManager::FeatureEndSeq(std::string amount) {
+    audio->PlayWLAudio("pinkwin");
+    FeatureEndPopup_Object->SetActive(true);
+    MainPopup_Object->SetActive(true);
+    FeatureEndText_text->SetText(std::move(amount));
+    FeatureEnd_Anim->Stop();
+    FeatureEnd_Anim->Play(true);
+    isEndGame = true;
+    const Timer close = After(this, featureEndSeconds, [this] {
+        if (isEndGame) FeatureEndTakeSeq();
+    });
+    co_await WaitWhile([this] { return isEndGame; });
+}
+
+void UIManager::FeatureEndTakeSeq() {
+    if (!std::exchange(isEndGame, false)) return;
+    FeatureEnd_Anim->Stop();
+    FeatureEndPopup_Object->SetActive(false);
+    MainPopup_Object->SetActive(false);
+    audio->StopWLAaudio();
+}
+
+} // namespace Platform::Games::SL_PINWE

@@ -1,0 +1,393 @@
+import { clipsOf, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, { balance = 1000, before } = {}) =>
+  launch(t, "SL_PINWE", {
+    before: async (server) => {
+      server.balance = balance;
+      await before?.(server);
+    },
+  });
+const cell = (row, reel) => `Window/Reel${reel}/Cell${row}/Highlight`;
+const ALL = [0, 1, 2].flatMap((row) => [0, 1, 2, 3, 4].map((reel) => [row, reel]));
+const lit = async (game) => {
+  const shown = [];
+  for (const [row, reel] of ALL) if (await game.visible(cell(row, reel))) shown.push(`${row},${reel}`);
+  return shown;
+};
+const cellsOf = (answer) => answer.payload.lineWins.flatMap(({ positions }) => positions.map(([r, c]) => `${r},${c}`));
+const lastAnswer = (game, id) =>
+  JSON.parse(game.log.findLast(({ text }) => text.includes(`"id":"${id}"`)).text.match(/\{.*\}/s)[0]);
+const item = (index) => `LeverBonus/Ring/Item${index}/Selector`;
+const litItem = async (game) => {
+  for (let index = 0; index < 12; index++) if (await game.visible(item(index))) return index;
+  return -1;
+};
+
+test("the opening window lights every cell, and a spin clears it and sends the bet index", async (t) => {
+  const game = await start(t);
+  assert.equal((await lit(game)).length, 15);
+  assert.equal(await game.text("Balance/Value"), "1000.00");
+  assert.equal(await game.text("TotalBet/Value"), "1.5");
+  assert.equal(await game.text("Jackpot/Value"), "2500");
+  assert.equal(await game.visible("LineBet"), false);
+  await spin(game, "loss");
+  assert.equal(await game.text("Win/Value"), "0.000");
+  assert.deepEqual(await lit(game), []);
+  await game.rest();
+  assert.equal(sentTexts(game).at(-1), '{"type":"SPIN","payload":{"betIndex":0,"Event":"","lastWinning":0,"index":0}}');
+  assert.equal(await game.text("Balance/Value"), "998.500");
+  assert.equal(await game.text("Jackpot/Value"), "2500.03");
+  await game.checkBalance();
+});
+
+test("without turbo the reels begin to stop 1 s after the result, with turbo 0.6 s", async (t) => {
+  const game = await start(t);
+  const isTurning = async () => (await game.node("Window/Reel0")).position.y > 500;
+  for (const [turbo, wait] of [
+    [false, 1.0],
+    [true, 0.6],
+  ]) {
+    if (turbo) await game.tap("Turbo");
+    const asked = game.server.requests.length;
+    await spin(game, "loss");
+    await game.until(() => game.server.requests.length > asked);
+    await game.step(0.1);
+    near(await game.timeUntil(async () => !(await isTurning())), wait - 0.1, 0.1);
+    await game.rest();
+  }
+});
+
+test("one winning line stays lit until the next spin; several take turns five times, then all goes dark", async (t) => {
+  const game = await start(t);
+  await game.play("one line");
+  const one = cellsOf(lastAnswer(game, "ResultData"));
+  assert.deepEqual((await lit(game)).sort(), [...new Set(one)].sort());
+  await game.step(12);
+  assert.deepEqual((await lit(game)).sort(), [...new Set(one)].sort());
+
+  await game.play("several lines");
+  const answer = lastAnswer(game, "ResultData");
+  const lines = answer.payload.lineWins.length;
+  assert.ok(lines > 2);
+  const all = [...new Set(cellsOf(answer))].sort();
+  assert.deepEqual((await lit(game)).sort(), all);
+  // All of them for 1.5 s and dark for 0.3 s, then the first line alone.
+  await game.until(async () => (await lit(game)).length === 0, { within: 2 });
+  await game.step(0.35);
+  const first = [...new Set(answer.payload.lineWins[0].positions.map(([r, c]) => `${r},${c}`))].sort();
+  assert.deepEqual((await lit(game)).sort(), first);
+  const cycle = 1.8 * (lines + 1);
+  await game.step(cycle * 5 - 2.3 + 0.3);
+  assert.deepEqual(await lit(game), []);
+});
+
+test("in auto spin a win of several lines lights nothing, and a jackpot with line wins lights all 15", async (t) => {
+  const game = await start(t);
+  game.server.force("several lines");
+  game.server.force("jackpot hit");
+  game.server.force("loss");
+  await game.hold("Spin", 1.6);
+  await game.until(() => game.server.requests.length >= 1);
+  await game.until(() => game.log.some(({ text }) => text.includes('"id":"ResultData"')), { within: 5 });
+  await game.until(() => game.server.requests.length >= 2, { within: 10 });
+  assert.deepEqual(await lit(game), []);
+  const sounds = await clipsOf(game, () => game.until(async () => (await lit(game)).length === 15, { within: 10 }));
+  assert.ok(sounds.includes("big-win"), sounds.join());
+  const { state } = lastAnswer(game, "ResultData").payload;
+  assert.equal(state.jackpotHit, true);
+  assert.equal(await game.text("Jackpot/Value"), String(state.jackpotTotal));
+  await game.untilTappable("AutoSpinStop", { within: 10 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a win under 5 total bets gets the caption for 3 s, 5 opens the big win, 15 the mega win", async (t) => {
+  const game = await start(t);
+  const cases = [
+    [4.99, "NormalWin", "win"],
+    [5, "BigWinPopup_Object", "coins"],
+    [10, "GreatWinPopup_Object", "coins"],
+    [15, "MegaWinPopup_Object", "big-win"],
+  ];
+  for (const [times, shown, clip] of cases) {
+    const sounds = await clipsOf(game, async () => {
+      await spin(game, "line win", { total: times * 1.5 });
+      await game.untilVisible(shown, { within: 6 });
+    });
+    assert.ok(sounds.includes(clip), `${times}: ${sounds.join()}`);
+    if (shown === "NormalWin") {
+      assert.equal(await game.text("NormalWin/Amount"), (times * 1.5).toFixed(2));
+      // The round does not wait for the caption.
+      await game.untilTappable("Spin", { within: 1 });
+      near(await timeToHide(game, "NormalWin"), 3, 0.2);
+    } else {
+      await game.step(1.1);
+      assert.equal(await game.text("WinPopup/WinText"), (times * 1.5).toFixed(2));
+      near(await timeToHide(game, "WinPopup"), 1.9, 0.2);
+    }
+    await game.rest();
+  }
+});
+
+test("the lever: three pulls, each a spin, the light landing where the server says", async (t) => {
+  const game = await start(t);
+  const sounds = await clipsOf(game, async () => {
+    await spin(game, "lever hits");
+    await game.untilVisible("BonusPopup", { within: 8 });
+  });
+  assert.ok(sounds.includes("bonus"), sounds.join());
+  near(await timeToHide(game, "BonusPopup"), 5, 0.15);
+  assert.equal(await game.visible("LeverBonus"), true);
+  assert.equal(await game.text("LeverBonus/Pulls/Value"), "3");
+  assert.equal(await game.text("LeverBonus/Total/Value"), "0.00");
+  assert.equal(await litItem(game), -1);
+  // Prizes for the line bet of 0.05, in the order of their items.
+  assert.equal(await game.text("Ring/Prizes/Prize0/Amount"), "0.50");
+  assert.equal(await game.text("Ring/Prizes/Prize5/Amount"), "5.00");
+  assert.equal(await game.tappable("Spin"), false);
+
+  // The ring is [0, 3, 1, 4, 2, 5, 0, 4, 1, 5, 2, 3]: the hits 5, 0 and 3 stand at 5, 6 and 11.
+  const landings = [
+    [5, 1.2 + 4 * 0.5],
+    [6, 1.2],
+    [11, 1.2 + 4 * 0.5],
+  ];
+  for (const [pull, [index, seconds]] of landings.entries()) {
+    const before = sentTexts(game).length;
+    await game.tap("LeverBonus/Lever");
+    assert.equal(sentTexts(game).length, before + 1);
+    assert.equal(
+      sentTexts(game).at(-1),
+      '{"type":"SPIN","payload":{"betIndex":0,"Event":"","lastWinning":0,"index":0}}',
+    );
+    assert.equal(await game.text("LeverBonus/Pulls/Value"), String(2 - pull));
+    assert.equal(await game.tappable("LeverBonus/Lever"), false);
+    await game.step(0.3);
+    const running = await litItem(game);
+    await game.step(0.1);
+    assert.notEqual(await litItem(game), running);
+    const from = game.time - 0.4;
+    const answer = () => lastAnswer(game, "bonusResult").payload;
+    // The texts change as the light lands.
+    await game.until(async () => (await game.text("LeverBonus/Total/Value")) === answer().totalBonusWin, { within: 8 });
+    assert.equal(await litItem(game), index);
+    near(game.time - from, seconds, 0.12);
+    await game.step(0.6);
+    assert.equal(await litItem(game), index);
+    assert.equal(await game.text("LeverBonus/Total/Value"), answer().totalBonusWin);
+    assert.equal(await game.text("LeverBonus/Pulls/Value"), String(answer().state.bonusSpinsLeft));
+    if (pull < 2) assert.equal(await game.tappable("LeverBonus/Lever"), true);
+  }
+  assert.equal(await game.tappable("LeverBonus/Lever"), false);
+  assert.equal(await game.visible("FeatureEndPopup"), true);
+  assert.equal(
+    await game.text("FeatureEndPopup/FeatureEndText"),
+    lastAnswer(game, "bonusResult").payload.totalBonusWin,
+  );
+  near(await timeToHide(game, "FeatureEndPopup"), 6 - 0.6, 0.15);
+  await game.untilHidden("LeverBonus", { within: 0.2 });
+  assert.match(await game.text("Balance/Value"), /^\d+\.\d{3}$/);
+  await game.checkBalance();
+  await game.rest();
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("a lever answer on the usual event lands the same, and its button ends the bonus at once", async (t) => {
+  const game = await start(t);
+  await spin(game, "lever bonus on result");
+  await game.untilVisible("LeverBonus", { within: 12 });
+  for (let pull = 0; pull < 3; pull++) {
+    await game.untilTappable("LeverBonus/Lever", { within: 15 });
+    await game.tap("LeverBonus/Lever");
+  }
+  await game.untilVisible("FeatureEndPopup", { within: 15 });
+  await game.step(2);
+  await game.tap("FeatureEndBtn");
+  assert.equal(await game.visible("FeatureEndPopup"), false);
+  assert.equal(await game.visible("LeverBonus"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a lever answer for a prize that no item carries stops the light after one turn and goes on", async (t) => {
+  const game = await start(t);
+  await spin(game, "lever hit nowhere");
+  await game.untilTappable("LeverBonus/Lever", { within: 15 });
+  await game.tap("LeverBonus/Lever");
+  // Two fast turns, then one turn of landing steps.
+  await game.step(1.2 + 11 * 0.5 + 0.3);
+  const stopped = await litItem(game);
+  assert.equal(await game.text("LeverBonus/Pulls/Value"), "2");
+  assert.equal(await game.text("LeverBonus/Total/Value"), "0.00");
+  assert.equal(await game.tappable("LeverBonus/Lever"), true);
+  await game.step(2);
+  assert.equal(await litItem(game), stopped);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a pull whose answer cannot be used closes the bonus on the last balance that the server gave", async (t) => {
+  const game = await start(t);
+  // Its answers come on "result", where faults reach them.
+  await spin(game, "lever bonus on result");
+  await game.untilTappable("LeverBonus/Lever", { within: 15 });
+  const shown = await game.text("Balance/Value");
+  game.server.fault("SPIN", { malformed: true, times: 1 });
+  await game.tap("LeverBonus/Lever");
+  await game.untilHidden("LeverBonus", { within: 3 });
+  assert.equal(await game.visible("FeatureEndPopup"), false);
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), shown);
+  game.takeFaults();
+});
+
+test("a pull that is never answered keeps the light running, and the player can leave", async (t) => {
+  const game = await start(t);
+  await spin(game, "lever bonus");
+  await game.untilTappable("LeverBonus/Lever", { within: 15 });
+  game.server.fault("SPIN", { silence: true });
+  await game.tap("LeverBonus/Lever");
+  await game.step(5);
+  const at = await litItem(game);
+  await game.step(0.1);
+  assert.notEqual(await litItem(game), at);
+  await game.tap("GameExitBonus_Button");
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+});
+
+test("free spins start when the server holds more than the interface counts, and hide the bet", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 8 });
+  assert.equal(await game.text("FreeSpinPopup/Count"), "10 FREE SPINS");
+  near(await timeToHide(game, "FreeSpinPopup"), 6, 0.15);
+  assert.equal(await game.visible("FreeSpinBoard"), true);
+  for (const hidden of ["MaxBet", "PaytableEntry_Button", "TotalBet"]) assert.equal(await game.visible(hidden), false);
+  await game.until(async () => (await game.text("FreeSpinBoard/Value")) === "8", { within: 20 });
+  assert.equal(await game.tappable("Spin"), false);
+  await game.untilHidden("FreeSpinBoard", { within: 200 });
+  for (const shown of ["MaxBet", "PaytableEntry_Button", "TotalBet"]) assert.equal(await game.visible(shown), true);
+  await game.rest();
+  // Only the ten free spins were played after the paid one.
+  assert.equal(game.server.requests.length, 11);
+  await game.checkBalance();
+});
+
+test("free spins won in auto spin bring auto spin back; after the player stopped it, they do not", async (t) => {
+  const game = await start(t);
+  const runFreeSpins = async () => {
+    await game.untilVisible("FreeSpinBoard", { within: 20 });
+    await game.untilHidden("FreeSpinBoard", { within: 200 });
+  };
+  game.server.force("free spins");
+  await game.hold("Spin", 1.6);
+  await runFreeSpins();
+  const after = game.server.requests.length;
+  await game.until(() => game.server.requests.length > after, { within: 5 });
+  await game.untilTappable("AutoSpinStop", { within: 10 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+
+  await spin(game, "free spins");
+  await runFreeSpins();
+  await game.rest();
+  const rested = game.server.requests.length;
+  await game.step(3);
+  assert.equal(game.server.requests.length, rested);
+  await game.checkBalance();
+});
+
+test("a win popup that the player hid leaves the lever bonus that the next spin opens alone", async (t) => {
+  const game = await start(t);
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 8 });
+  await game.tap("WinHideBtn");
+  await game.untilTappable("Spin", { within: 5 });
+  await spin(game, "lever bonus");
+  await game.untilVisible("BonusPopup", { within: 5 });
+  await game.step(3);
+  assert.equal(await game.visible("BonusPopup"), true);
+  assert.equal(await game.tappable("Spin"), false);
+  await game.untilVisible("LeverBonus", { within: 5 });
+  assert.equal(await game.tappable("Spin"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("bets: a bet the balance cannot cover says so at once; max bet changes only the total's text", async (t) => {
+  const game = await start(t, { balance: 2 });
+  await game.tap("BetPlus");
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("BetMinus");
+  await game.server.syncBalance(1000);
+  await game.step(0.2);
+  assert.equal(await game.text("Balance/Value"), "1000.00");
+  await game.tap("MaxBet");
+  assert.equal(await game.text("TotalBet/Value"), "30");
+  assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "0.50");
+  await game.play("loss");
+  assert.ok(sentTexts(game).at(-1).includes('"betIndex":4'));
+  assert.equal(await game.text("Balance/Value"), "970.000");
+});
+
+test("with 20 lines from the server the text counts 30 lines, while the checks count 20", async (t) => {
+  const game = await start(t, {
+    balance: 1.2,
+    before: (server) =>
+      server.fault("game:init", { edit: (init) => (init.gameData.lines = init.gameData.lines.slice(0, 20)) }),
+  });
+  assert.equal(await game.text("TotalBet/Value"), "1.5");
+  game.server.balance = 100;
+  await game.server.syncBalance(100);
+  game.server.force("line win", { total: 5.2 });
+  await game.tap("Spin");
+  await game.untilVisible("BigWinPopup_Object", { within: 8 });
+  assert.equal(await game.visible("LowBalancePopup"), false);
+});
+
+test("a line button shows its line while the pointer is over it", async (t) => {
+  const game = await start(t);
+  assert.equal(await game.visible("PayLine"), false);
+  await game.hover("Line1");
+  await game.frames(2);
+  assert.equal(await game.visible("PayLine"), true);
+  const middle = (await game.node("Window/Reel0/Cell1")).position.y;
+  for (let reel = 0; reel < 5; reel++) near((await game.node(`PayLine/Dot${reel}`)).position.y, middle, 1);
+  // Line 2 runs along the top row.
+  await game.hover("Line2");
+  await game.frames(2);
+  const top = (await game.node("Window/Reel0/Cell0")).position.y;
+  for (let reel = 0; reel < 5; reel++) near((await game.node(`PayLine/Dot${reel}`)).position.y, top, 1);
+  await game.hover("Spin");
+  await game.frames(2);
+  assert.equal(await game.visible("PayLine"), false);
+});
+
+test("the tabs choose the paytable's page, which it keeps; the sound switch silences the game", async (t) => {
+  const game = await start(t);
+  await game.tap("PaytableEntry_Button");
+  assert.equal(await game.text("Description/WinDescription_text"), "WELCOME!");
+  await game.tap("Tabs/Tab4/Button");
+  assert.equal(await game.visible("Page4/Jackpot_Text"), true);
+  assert.match(await game.text("Page4/Jackpot_Text"), /money bags/);
+  assert.deepEqual((await game.node("Tab4/Caption")).color, (await game.node("Tab4/Caption")).color);
+  assert.notDeepEqual((await game.node("Tab4/Caption")).color, (await game.node("Tab0/Caption")).color);
+  await game.tap("PaytablePopup/Close");
+  assert.equal(await game.text("Description/WinDescription_text"), "GOOD LUCK!");
+  await game.tap("PaytableEntry_Button");
+  assert.equal(await game.visible("Page4"), true);
+  await game.tap("PaytablePopup/Close");
+
+  await game.tap("SoundOn_Button");
+  assert.equal(await game.visible("SoundOff_Button"), true);
+  const quiet = await clipsOf(game, () => game.play("one line"));
+  assert.deepEqual(quiet, []);
+  await game.tap("SoundOff_Button");
+  const loud = await clipsOf(game, () => game.play("one line"));
+  assert.ok(loud.length > 0);
+});

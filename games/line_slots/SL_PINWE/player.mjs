@@ -1,0 +1,19 @@
+import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+
+const tabs = ["RULES", "PAYLINES", "PAYTABLE", "BONUS", "JACKPOT"];
+
+async function paytable(game, shot) {
+  await game.tapThrough("PaytableEntry_Button");
+  for (const [index, name] of tabs.entries()) {
+    await game.tapThrough(`Tabs/Tab${index}/Button`);
+    await shot(`paytable: ${name.toLowerCase()}`);
+  }
+  await game.tapThrough("PaytablePopup/Close");
+}
+
+export default {
+  ...lineSlotPlayer,
+  prompts: ["LeverBonus/Lever", "FeatureEndBtn", "LowBalancePopup/Ok"],
+  soak: { ...lineSlotPlayer.soak, startAutoPlay: (game) => game.hold("Spin", 2) },
+  panels: { paytable },
+};

@@ -1,0 +1,3 @@
+import { linkScenarios } from "../../../kit/presenter_slot/scenarios.mjs";
+
+linkScenarios("SL_ZOWI");

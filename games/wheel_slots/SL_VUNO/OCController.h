@@ -1,0 +1,31 @@
+#pragma once
+
+#include "kit/orientation/OCController.h"
+
+namespace Platform::Games::SL_VUNO {
+
+/// The game's two layouts: the kit's table of where each piece stands, and beside it the logo, which takes a picture
+/// and a size of its own in portrait, and the sound panel, which sits lower there. A layout that would miss one of
+/// these is not applied at all, and says why.
+class OCController : public Kit::OCController {
+public:
+    explicit OCController(OrientationChange& orientation);
+
+    /// The logo arranged by the table; its portrait picture replaces the landscape one there.
+    void SetGameNameLogo(Image& logo, std::string portraitSprite);
+    void SetSoundPanel(Node& panel);
+
+    float portraitSoundPanelRightOffset = 0;
+    float portraitSoundPanelDownOffset = 200;
+
+private:
+    bool IsReady() const override;
+    void Apply(LayoutKind layout);
+
+    Ref<Image> gameNameLogo;
+    Sprite landscapeGameNameLogoSprite, portraitGameNameLogoSprite;
+    Ref<Node> soundPanel;
+    Vec2 landscapeSoundPanelPosition;
+};
+
+} // namespace Platform::Games::SL_VUNO

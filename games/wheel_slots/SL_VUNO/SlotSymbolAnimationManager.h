@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Messages.h"
+#include "kit/orientation/OCController.h"
+
+namespace Platform::Games::SL_VUNO {
+
+/// One cell of the ultra board that won: its symbol's picture, and the image over it on which the win plays.
+struct UltraWinningSymbolAnimationTarget {
+    /// 1 green, 2 blue, 3 red.
+    int symbolId = 0;
+    Ref<Image> baseImage;
+    Ref<Image> animationImage;
+};
+
+/// Plays the game's picture sequences that are no symbol win of the reels: a reel's anticipation, the transition into
+/// the ultra slot with its caption, the ultra board's winning symbols and the flourish of a prize wheel that stops.
+/// Each runs on real time and calls back once at its end; one that is stopped never does.
+class SlotSymbolAnimationManager : public Component {
+public:
+    /// The transition and its caption go into `layer`, over the play area.
+    SlotSymbolAnimationManager(Node& layer, Kit::OCController& layout);
+
+    /// Loops on the image until it is stopped; false without pictures.
+    bool PlayAnticipation(Image& image);
+    void StopAnticipation(Image& image);
+
+    /// The boards change places at `onMidpoint`, behind the burst; `onComplete` follows once the caption has gone.
+    bool PlayUltraEntryTransition(std::function<void()> onMidpoint, std::function<void()> onComplete);
+    void StopUltraEntryTransition();
+
+    /// All the cells together, in step, `ultraWinningSymbolLoopCount` times; false when none has pictures.
+    bool PlayUltraWinningSymbolAnimations(std::vector<UltraWinningSymbolAnimationTarget> targets,
+                                          std::function<void()> onComplete);
+    void StopUltraWinningSymbolAnimations();
+
+    /// Only the blue (2) and the red (3) wheel have one.
+    bool PlayUltraWheelStopResultAnimation(int wheelNumber, Image& image, std::function<void()> onComplete);
+    void StopUltraWheelStopResultAnimations();
+
+    /// 1 "Green", 2 "Blue", 3 "Red", else "Unknown".
+    static const char* GetUltraWheelColorName(int id);
+
+    float anticipationLoopDuration = 0.8f;
+    float ultraWheelBonusTextScaleDuration = 0.3f;
+    float ultraEntryTransitionFrameDuration = 1.0f / 30;
+    float ultraWinningSymbolFrameDuration = 1.0f / 30;
+    int ultraWinningSymbolLoopCount = 3;
+    float ultraWheelStopResultFrameDuration = 1.0f / 30;
+
+private:
+    void OnDestroy() override;
+    Routine Anticipate(Ref<Image> image, std::vector<Sprite> frames);
+    Routine EntryTransition(std::function<void()> onMidpoint, std::function<void()> onComplete);
+    Routine ScaleCaption(float from, float to);
+    Routine WinningSymbols(std::function<void()> onComplete);
+    Routine StopResult(Ref<Image> image, std::vector<Sprite> frames, std::function<void()> onComplete);
+    void RestoreUltraWinningSymbolTargets();
+    void HideCaptionImmediate();
+
+    Ref<Image> ultraEntryTransitionImage;
+    Ref<Node> ultraWheelBonusText;
+    std::map<Image*, RoutineHandle> activeAnticipations;
+    RoutineHandle ultraEntryTransitionRoutine, captionRoutine, ultraWinningSymbolRoutine;
+    std::vector<UltraWinningSymbolAnimationTarget> activeUltraWinningTargets;
+    std::vector<std::pair<Ref<Image>, RoutineHandle>> stopResults;
+};
+
+} // namespace Platform::Games::SL_VUNO

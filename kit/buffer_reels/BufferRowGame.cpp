@@ -1,0 +1,55 @@
+#include "kit/buffer_reels/BufferRowGame.h"
+
+#include "kit/slot_client/InfoPage.h"
+
+namespace Kit {
+
+SessionOptions BufferRowSession(std::string_view tag) {
+    SessionOptions session = Slot::StandardSession();
+    session.keepsEmptyNameSpace = true;
+    session.connectTimeout = 3;
+    session.entering = Entering::EveryInit;
+    session.exitWait = 0;
+    session.heartbeat.startsWithInit = true;
+    session.heartbeat.warnAtMiss = 1;
+    session.log.sent = "";
+    session.log.backgroundTimeout = fmt::format("[{}] Background timeout: closing connection.", tag);
+    session.log.missingAuth = fmt::format("[{}] Missing platform authentication.", tag);
+    return session;
+}
+
+Slot::ClientOptions BufferRowClientOptions(std::string_view tag) {
+    return {.session = BufferRowSession(tag),
+            .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .linesCaption = "WAYS"},
+            .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."}};
+}
+
+Slot::Client BuildBufferRowClient(Node& root, const Slot::ClientOptions& options) {
+    const Slot::Client client = Slot::BuildClient(root, options);
+    Node& ways = *client.ui->hud.totalLineCountText->GetNode().Parent();
+    Title(ways, "Caption", {.at = {0, -34}, .size = {180, 32}, .text = "WAYS", .fontSize = 26, .color = Color::White});
+    Slot::StandardGuide(*client.guide);
+    return client;
+}
+
+Slot::RoundOptions BufferRowRules(double bigWinThreshold) {
+    return {.stake = Slot::Stake::BetTimesDivisor,
+            .quickSpinCycleDuration = 0.1f,
+            .winNeedsLines = true,
+            .ratioBase = Slot::RatioBase::Stake,
+            .WinThreshold = bigWinThreshold,
+            .bigWinDelay = 1.5f,
+            .bigWinCue = "",
+            .autoPlayCounted = Slot::CountedAt::End,
+            .firstFreeSpinDelay = 0,
+            .nextFreeSpinDelay = 0,
+            .clearsWinAfterFreeSpins = false};
+}
+
+void ShowLoadingOnExit(const Slot::Client& client, Component& owner) {
+    client.session->OnGameExited.Add(&owner, [popups = client.popups] {
+        if (!popups->IsLoadingPopupActive()) popups->ShowLoadingPopup(0);
+    });
+}
+
+} // namespace Kit

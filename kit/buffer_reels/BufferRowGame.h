@@ -1,0 +1,28 @@
+#pragma once
+
+#include "kit/slot_client/Client.h"
+#include "kit/slot_client/RoundOptions.h"
+
+namespace Kit {
+
+/// The session of the ways games on these reels: the empty namespace kept, a 3 s connect, entered after every init,
+/// left at once, the reconnection popup from the first missed answer, and the sent messages not logged. `tag` names
+/// the game in its warnings, as "SL-KOMZ".
+SessionOptions BufferRowSession(std::string_view tag);
+
+/// What their clients share: amounts in "0.00", the ways count under the caption "WAYS", the disconnection text, and
+/// `BufferRowSession`. Each game adds its sounds, layout and card.
+Slot::ClientOptions BufferRowClientOptions(std::string_view tag);
+
+/// Builds such a client, with the caption under the ways count and the standard guide.
+Slot::Client BuildBufferRowClient(Node& root, const Slot::ClientOptions& options);
+
+/// The round that these games share: the stake bet x divisor, a 0.1 s quick spin, wins only with lines, big wins as
+/// multiples of the stake 1.5 s after the cells and without a cue of their own, autoplay counted at a round's end,
+/// free games one after the other, the win read-out kept past them. Each game changes what differs.
+Slot::RoundOptions BufferRowRules(double bigWinThreshold);
+
+/// Leaving the game shows the loading popup until the lobby takes over.
+void ShowLoadingOnExit(const Slot::Client& client, Component& owner);
+
+} // namespace Kit

@@ -1,0 +1,38 @@
+#include "kit/presenter_slot/Scene.h"
+
+#include "kit/slot_client/InfoPage.h"
+
+namespace Kit::Presenter {
+
+Slot::ClientOptions StandardClient(std::vector<Cue> cues) {
+    return {.session = StandardSession(),
+            .audio = Slot::StandardAudio(std::move(cues)),
+            .layout = {.portraitBoard = {.at = {0, -70}, .scale = 0.8f}},
+            .ui = {.usesSpaceKey = false, .readsFullscreen = true, .sounds = {.speed = "button", .pageClose = "popup"}},
+            .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
+            .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
+}
+
+StripOptions StandardReelLook() {
+    return {.fillerCount = 9,
+            .reelStopStagger = 0.6f,
+            .turboStopStagger = 0.2f,
+            .wins = {.amountCell = AmountCell::First, .lineCue = "win"}};
+}
+
+Stage BuildStage(Node& root, const Slot::ClientOptions& options) {
+    Stage stage{.client = Slot::BuildClient(root, options)};
+    const Slot::Client& client = stage.client;
+    Slot::StandardGuide(*client.guide);
+    Node& lines = *client.ui->hud.totalLineCountText->GetNode().Parent();
+    Title(lines, "Caption",
+          {.at = {0, -34}, .size = {180, 32}, .text = "LINES", .fontSize = 26, .color = Color::White});
+    Image& freeBackdrop = Picture(*client.scenery, "FreeBackdrop",
+                                  {.anchor = Anchor::Fill, .sprite = "backdrop-free", .fit = Fit::Cover});
+    freeBackdrop.GetNode().SetActive(false);
+    stage.freeBackdrop = freeBackdrop;
+    Picture(*client.board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
+    return stage;
+}
+
+} // namespace Kit::Presenter

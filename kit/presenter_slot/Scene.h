@@ -1,0 +1,28 @@
+#pragma once
+
+#include "kit/presenter_slot/Round.h"
+
+namespace Kit::Presenter {
+
+/// The screen of a presenter-style client: the slot client's options as these games share them, with the game's own
+/// cues first, so that they replace any of the same name.
+Slot::ClientOptions StandardClient(std::vector<Cue> cues);
+/// Strip reels that stop 0.6 s apart (0.2 s at turbo), each line's amount on its first cell.
+StripOptions StandardReelLook();
+
+/// What the shared steps built, for the game's own to go on from.
+struct Stage {
+    Slot::Client client;
+    /// Hidden; the free games show it over the base backdrop.
+    Ref<Image> freeBackdrop;
+};
+
+/// The client with its guide page, the caption over the line count, the free games' backdrop and the reels' frame.
+Stage BuildStage(Node& root, const Slot::ClientOptions& options);
+
+/// The stage's reels, in the frame.
+template <class Reels = SlotView> Reels& BuildReels(const Stage& stage, const StripOptions& look) {
+    return StripReels::Build<Reels>(*stage.client.board, *stage.client.audio, look);
+}
+
+} // namespace Kit::Presenter

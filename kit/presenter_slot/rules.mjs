@@ -1,0 +1,57 @@
+// What the stand-in rules of the presenter-style games share: the board of five reels of three rows, the pay table
+// of the init, the lines of a result and the form of a refusal.
+import { cellsOf, spinReels, sprinkle } from "../../server/rules/index.mjs";
+
+export const rows = 3;
+export const cols = 5;
+
+/**
+ * A board by chance, the `specials` at most once a reel, with `rigged` ({id: count}) of them sprinkled over it. It
+ * counts each special as `counts[id]`.
+ */
+export function dealBoard(random, { weights, specials }, rigged = {}) {
+  const grid = spinReels(random, { rows, cols, weights, oncePerReel: specials });
+  for (const [id, count] of Object.entries(rigged)) if (count) sprinkle(random, grid, Number(id), count);
+  const counts = Object.fromEntries(specials.map((id) => [id, cellsOf(grid, id).length]));
+  return { grid, counts };
+}
+
+/**
+ * The init's symbols: those that pay, with their payouts for three, four and five, and the specials, which pay
+ * nothing. `descriptions` by id; a symbol without one has an empty text.
+ */
+export function symbolTable({ names, payouts, specials, descriptions }) {
+  const describe = (id) => descriptions[id] ?? "";
+  return [
+    ...payouts.map(([three, four, five], id) => ({
+      id,
+      name: names[id],
+      description: describe(id),
+      payout: { 3: three, 4: four, 5: five },
+    })),
+    ...specials.map((id) => ({ id, name: names[id], description: describe(id), payout: {} })),
+  ];
+}
+
+/** In bets per line, by symbol and count, for `lineWins`. */
+export const paysOf = (payouts) =>
+  Object.fromEntries(payouts.map(([three, four, five], id) => [id, { 3: three, 4: four, 5: five }]));
+
+/** A result's line wins, their cells as flat positions row by row from the top left. */
+export const lineWinsMessage = (wins) =>
+  wins.map(({ line, symbol, count, cells, win }) => ({
+    lineIndex: line,
+    symbolId: symbol,
+    matchCount: count,
+    winInCash: win,
+    matchedPositions: cells.map(({ row, col }) => row * cols + col),
+  }));
+
+/** A refused bonus request answers as its bonus does, any other as a spin. */
+export const refusal = (session, message, request) => ({
+  id: request?.type === "BONUS" ? "bonusResult" : "ResultData",
+  success: false,
+  message,
+  payload: { message },
+  player: session.player,
+});

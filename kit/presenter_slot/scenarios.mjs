@@ -1,0 +1,49 @@
+// The link of every presenter-style game, as its player meets it. A game's link test runs them with its code and adds
+// what is its own.
+import { assert, launch, test } from "../../tests/support/game.mjs";
+
+export const near = (actual, expected, slack = 0.08) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+export const disconnected = "Game disconnected due to network error. Please relaunch the game.";
+const pings = ({ server }) => server.record.filter(({ kind, name }) => kind === "event" && name === "ping");
+
+export function linkScenarios(code) {
+  test("a ping goes at the connect and every 2 s; withheld pongs count from 2 / 5 and the fifth ends the game", async (t) => {
+    const game = await launch(t, code);
+    assert.ok(pings(game).length >= 1, "no ping at the connect");
+    await game.step(4);
+    const times = pings(game).map(({ at }) => at);
+    for (let index = 1; index < times.length; index++) near((times[index] - times[index - 1]) / 1000, 2, 0.01);
+
+    game.server.fault("game:ping", { silence: true });
+    const sent = pings(game).length;
+    await game.until(async () => pings(game).length > sent, { every: 0 });
+    // Counted from the first unanswered ping.
+    near(await game.timeUntil(() => game.visible("ReconnectPopup/text=2 / 5")), 4);
+    for (const count of [3, 4]) near(await game.timeUntil(() => game.visible(`ReconnectPopup/text=${count} / 5`)), 2);
+    near(await game.timeUntil(() => game.visible(`DisconnectPopup/text=${disconnected}`)), 2);
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("without an init in 20 s the game says so and leaves", async (t) => {
+    const game = await launch(t, code);
+    await game.leave();
+    game.server.fault("game:init", { silence: true, times: 1 });
+    await game.enter({ ready: false });
+    const message = "Initialization timed out. Please check your connection.";
+    near(await game.timeUntil(() => game.visible(`ErrorPopup/text=${message}`), { every: 0.1 }), 19.4, 0.7);
+    assert.equal(await game.text("ErrorPopup/Title"), "Connection Error");
+    assert.equal(await game.text("ErrorPopup/Ok"), "Exit Game");
+    await game.tap("ErrorPopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("a balance sync without a balance changes nothing", async (t) => {
+    const game = await launch(t, code);
+    const before = await game.text("Balance");
+    game.server.push("balance:sync", "{}");
+    await game.step(0.5);
+    assert.equal(await game.text("Balance"), before);
+  });
+}
