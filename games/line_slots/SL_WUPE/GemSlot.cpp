@@ -21,6 +21,9 @@ void GemSlot::Awake() {
                              .itemName = "Gem",
                              .item = "gem",
                              .opened = "gem-broken",
+                             .itemSize = {200, 200},
+                             .spacing = {400, 250},
+                             .itemsAt = {0, -20},
                              .keys = dataKeys,
                              .shake = PickShake::Sideways,
                              // Any payout above 0 is a prize.

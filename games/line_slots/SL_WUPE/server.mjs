@@ -22,19 +22,9 @@ const slot = wheelSlot({
   ],
 });
 
-const base = pickBonusSlot(slot, {
+// This game's bonus flag is spelled with a capital T.
+export default pickBonusSlot(slot, {
   pays: [2, 3, 5, 8, 15],
   outcomes: { "gems, then nothing": 3, "empty gem": 0 },
+  bonusKey: "isTriggered",
 });
-
-// This game's bonus flag is spelled with a capital T.
-export default {
-  ...base,
-  requests: {
-    ...base.requests,
-    SPIN(session, payload) {
-      const { bonus, ...answer } = base.requests.SPIN(session, payload);
-      return { ...answer, bonus: { isTriggered: bonus.istriggered } };
-    },
-  },
-};
