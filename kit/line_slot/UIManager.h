@@ -24,6 +24,8 @@ struct InterfaceOptions {
     bool switchesClick = false;
     /// Once the player has chosen to leave, the back key opens the quit popup no more.
     bool quitGuardedAfterExit = false;
+    /// Whether a login on another device opens its popup.
+    bool showsAnotherDevice = true;
     /// The text of an "About" popup, which opens from the settings.
     std::string about = {};
     WinPopupOptions winPopup = {};
