@@ -48,7 +48,9 @@ CabinetOptions Sunfall() {
                         .exitClock = TimeBase::Real},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             .cues = {{"megawin", {"big-win"}, Cue::Kind::Cut, "wl"}},
-            .interface = {.about = "Twenty lines over the sunken graves. A full row of crowns wins the jackpot, three "
+            // A login elsewhere is not heard: the server refuses what follows.
+            .interface = {.showsAnotherDevice = false,
+                          .about = "Twenty lines over the sunken graves. A full row of crowns wins the jackpot, three "
                                    "headstones open the graves, and any win of a manual spin may be doubled on a card.",
                           .winPopup = {.countSeconds = 5, .closeSeconds = 6, .shower = "fx/coin"}}};
 }

@@ -240,3 +240,15 @@ test("the paytable shows the two pay groups and the server's descriptions", asyn
   assert.match(await game.text("PaytablePopup/Bonus/Text"), /^Three or more headstones/);
   await game.screenshot("/tmp/mufr-shots/paytable-specials.png");
 });
+
+test("a login on another device opens no popup; the server's refusal ends the next spin at its balance", async (t) => {
+  const game = await start(t);
+  game.server.anotherDevice();
+  await game.step(1);
+  assert.equal(await game.visible("AnotherDevicePopup"), false);
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(await game.visible("AnotherDevicePopup"), false);
+  assert.equal(await game.text("Balance/Value"), "1000.000");
+  game.takeFaults();
+});
