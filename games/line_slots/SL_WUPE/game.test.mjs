@@ -141,3 +141,18 @@ test("a lost draw closes the table 2 s after the reveal and counts the win to no
   await game.rest();
   await game.checkBalance();
 });
+
+test("the paytable's arrows wrap both ways, over the server's pays and descriptions", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await game.visible("PaytablePopup/Page0"), true);
+  assert.equal(await game.tappable("PaytablePopup/Previous"), true);
+  await game.tap("PaytablePopup/Previous");
+  assert.equal(await game.visible("PaytablePopup/Page2"), true);
+  const specials = (await game.texts("PaytablePopup/Page2")).join("\n");
+  assert.match(specials, /Three or more lamps light the gems/);
+  assert.match(specials, /The pick stands in for every symbol/);
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await game.visible("PaytablePopup/Page0"), true);
+  assert.ok((await game.texts("PaytablePopup/Page0")).includes("5x - 40x\n4x - 12x\n3x - 4x"));
+});
