@@ -156,3 +156,18 @@ test("the paytable's arrows wrap both ways, over the server's pays and descripti
   assert.equal(await game.visible("PaytablePopup/Page0"), true);
   assert.ok((await game.texts("PaytablePopup/Page0")).includes("5x - 40x\n4x - 12x\n3x - 4x"));
 });
+
+test("auto spin offers no gamble, but a stop lets the round end and then offers its win", async (t) => {
+  const game = await start(t);
+  game.server.force("one line");
+  await game.tap("AutoSpin");
+  await game.until(() => sent(game, "SPIN").length >= 1, { within: 5 });
+  game.server.force("one line");
+  await game.until(() => sent(game, "SPIN").length >= 2, { within: 20 });
+  assert.equal(await game.tappable("Gamble"), false);
+  await game.tap("AutoSpinStop");
+  assert.equal(await game.tappable("Gamble"), false);
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), true);
+  await game.checkBalance();
+});
