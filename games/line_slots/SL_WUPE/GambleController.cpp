@@ -89,7 +89,7 @@ void GambleController::Withdraw() {
         shake.Kill();
         GambleParentUI->SetActive(false);
         CoverCards();
-        host.UpdateBalanceAndTotalWin();
+        host.updateBalance();
     }
     ToggleGambleButton(false);
 }
@@ -182,7 +182,7 @@ void GambleController::FlipAllCards() {
 
 Routine GambleController::GambleEnd(bool lost) {
     if (lost) co_await Wait(2);
-    host.UpdateBalanceAndTotalWin();
+    host.updateBalance();
     GambleParentUI->SetActive(false);
     CoverCards();
     if (std::exchange(WasAutoSpinOnBeforeGamble, false)) host.AutoSpin();
@@ -190,7 +190,7 @@ Routine GambleController::GambleEnd(bool lost) {
 
 Routine GambleController::OnGambleCollectReset() {
     co_await Ask("collect", "gambleCollect");
-    host.UpdateBalanceAndTotalWin();
+    host.updateBalance();
     if (std::exchange(WasAutoSpinOnBeforeGamble, false)) host.AutoSpin();
     co_await GambleEnd(false);
 }
@@ -219,7 +219,7 @@ void GambleController::Fail() {
     GambleParentUI->SetActive(false);
     CoverCards();
     Flipped = false;
-    host.UpdateBalanceAndTotalWin();
+    host.updateBalance();
     if (std::exchange(WasAutoSpinOnBeforeGamble, false)) host.AutoSpin();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/card_gamble/GambleOffer.h"
+#include "kit/card_gamble/GambleController.h"
 #include "kit/card_gamble/LoadingCover.h"
 #include "kit/cards/PlayingCard.h"
 #include "kit/line_slot/AudioController.h"
@@ -9,24 +9,13 @@
 namespace Platform::Games::SL_WUPE {
 
 using namespace Kit;
+using Kit::CardGamble::GambleHost;
 using Kit::CardGamble::GambleOffer;
 using Kit::CardGamble::LoadingCover;
 
-/// What the gamble asks of the slot.
-struct GambleHost {
-    std::function<bool()> IsAutoSpin;
-    std::function<void()> StopAutoSpin;
-    std::function<void()> AutoSpin;
-    std::function<Json(std::string_view event)> Payload;
-    /// Each answer's win becomes the round's.
-    std::function<void(double)> SetWin;
-    /// Counts the balance and the win texts to the round's.
-    std::function<void()> UpdateBalanceAndTotalWin;
-};
-
 /// The gem mine's double-up: the bar fills before the round is asked for, one pick a round whatever the cards' state,
 /// the picked card shakes until its answer and turns first, the others a second later. Every answer's win and
-/// balance become the round's.
+/// balance become the round's; the host's `updateBalance` counts the slot's texts up to them.
 class GambleController : public Component {
 public:
     static constexpr int cardCount = 4;

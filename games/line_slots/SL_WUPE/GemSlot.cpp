@@ -47,7 +47,7 @@ void GemSlot::Awake() {
                                       .AutoSpin = [this] { AutoSpin(); },
                                       .Payload = [this](std::string_view event) { return GamblePayload(event); },
                                       .SetWin = [this](double amount) { result.winAmount = amount; },
-                                      .UpdateBalanceAndTotalWin = [this] { UpdateBalanceAndTotalWin(); }});
+                                      .updateBalance = [this] { UpdateBalanceAndTotalWin(); }});
 }
 
 Json GemSlot::GamblePayload(std::string_view event) const {
