@@ -67,7 +67,7 @@ Button& BuildHud(Cabinet& cabinet) {
     cabinet.controls.LineBet_text->GetNode().Parent()->SetActive(false);
     cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
     cabinet.ui->AddExitButton(game, {Anchor::TopLeft, {40, -32}, {92, 92}});
-    return TextButton(game, "Gamble", {.at = {820, -120}, .size = {210, 84}, .text = "DOUBLE", .color = Rgb(0x7c3aed)});
+    return TextButton(game, "Gamble", {.at = {820, -270}, .size = {210, 84}, .text = "DOUBLE", .color = Rgb(0x7c3aed)});
 }
 
 void BuildPaytable(Cabinet& cabinet) {
@@ -82,7 +82,7 @@ void BuildPaytable(Cabinet& cabinet) {
     Node& specials = Column(pages.Page(2), "Specials", {.spacing = 30});
     paytable.AddSpecial(specials, "WILD", SymbolSprite(wild), {1200, 200});
     paytable.AddSpecial(specials, "BONUS", SymbolSprite(bonus), {1200, 200});
-    PayCard(specials, "Gamble", CardSet::Face("Spades", 0), {1200, 200}, true)
+    PayCard(specials, "DoubleUp", CardSet::Face("Spades", 0), {1200, 200}, true)
         .SetText("After a win of a manual spin, DOUBLE stakes it on a card: beat the dealer's card to double the win, "
                  "then double again or collect. Nine lines pay from the leftmost reel.");
 }
