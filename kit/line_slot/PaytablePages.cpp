@@ -2,7 +2,8 @@
 
 namespace Kit::LineSlot {
 
-PaytablePages::PaytablePages(AudioController& audio, const PaytablePagesOptions& options) : audio(audio) {
+PaytablePages::PaytablePages(AudioController& audio, const PaytablePagesOptions& options)
+    : audio(audio), wraps(options.wraps) {
     PageList.reserve(options.count);
 }
 
@@ -34,6 +35,10 @@ PaytablePages& PaytablePages::Build(UIManager& ui, AudioController& audio, const
     }
     if (Node* close = popup.Find("Close"))
         close->Require<Button>().onClick.Add(&pages, [&pages] { pages.GoToPage(0); });
+    if (options.wraps)
+        ui.onOpened.Add(&pages, [&pages, shown = Ref<Node>(popup)](const Ref<Node>& opened) {
+            if (opened == shown) pages.GoToPage(0);
+        });
     pages.GoToPage(0);
     return pages;
 }
@@ -42,8 +47,8 @@ void PaytablePages::GoToPage(int index) {
     if (index < 0 || index >= int(PageList.size())) return;
     current = index;
     const int last = int(PageList.size()) - 1;
-    Next_Button->SetInteractable(current < last);
-    Previous_Button->SetInteractable(current > 0);
+    Next_Button->SetInteractable(wraps || current < last);
+    Previous_Button->SetInteractable(wraps || current > 0);
     for (int page = 0; page <= last; ++page) {
         PageList[page]->SetActive(page == current);
         if (page >= int(paginationButtonGrp.size())) continue;
@@ -54,7 +59,9 @@ void PaytablePages::GoToPage(int index) {
 
 void PaytablePages::TurnPage(bool next) {
     audio->PlayButtonAudio();
-    GoToPage(current + (next ? 1 : -1));
+    const int count = int(PageList.size());
+    const int page = current + (next ? 1 : -1);
+    GoToPage(wraps ? Wrap(page, count) : page);
 }
 
 } // namespace Kit::LineSlot

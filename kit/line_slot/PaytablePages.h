@@ -8,6 +8,8 @@ struct PaytablePagesOptions {
     int count = 2;
     /// A button for each page under them, whose marker shows the page that is open; a page button turns silently.
     bool pageButtons = false;
+    /// The arrows turn past either end to the other, and every opening of the paytable starts at the first page.
+    bool wraps = false;
 };
 
 /// The paytable as pages, turned with a previous and a next button that are off at either end. The popup's close
@@ -31,6 +33,7 @@ private:
     Ref<AudioController> audio;
     std::vector<Ref<Node>> PageList;
     std::vector<Ref<Button>> paginationButtonGrp;
+    bool wraps = false;
     Ref<Button> Next_Button, Previous_Button;
     int current = 0;
 };

@@ -31,7 +31,7 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       quitGuardedAfterExit(options.quitGuardedAfterExit) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
-    Follow(session);
+    Follow(session, options.showsAnotherDevice);
     onOpened.Add(this, [this](const Ref<Node>& popup) {
         HideConflicts(*popup);
         this->audio->PlayButtonAudio();

@@ -27,6 +27,8 @@ struct InterfaceOptions {
     float sliderMutesBelow = 0.1f;
     /// Once the player has chosen to leave, the back key opens the quit popup no more.
     bool quitGuardedAfterExit = false;
+    /// Whether a login on another device opens its popup.
+    bool showsAnotherDevice = true;
     /// The text of an "About" popup, which opens from the settings.
     std::string about = {};
     WinPopupOptions winPopup = {};
