@@ -7,12 +7,15 @@ import { money } from "./money.mjs";
  * Each pick pays one of `pays`, in line bets, until the prizes dealt for the bonus run out (`dealt` is their lowest
  * and highest count); the next pays nothing and names the bonus's whole win, the spin's included. With `picks`, a
  * bonus whose every item paid ends with its last. `outcomes` names bonuses by their number of prizes. The result
- * tells the bonus as `{[bonusKey]: true}`.
+ * tells the bonus as `{[bonusKey]: true}`. The slot's outcomes whose names match `dropped` are not offered.
  */
-export function pickBonusSlot(slot, { pays, picks = Infinity, dealt = [0, 3], outcomes, bonusKey = "istriggered" }) {
+export function pickBonusSlot(
+  slot,
+  { pays, picks = Infinity, dealt = [0, 3], outcomes, bonusKey = "istriggered", dropped = /jackpot|wheel|scatter/ },
+) {
   const bets = slot.init({ player: {} }).gameData.bets;
   const { wheel } = slot.outcomes;
-  const kept = Object.entries(slot.outcomes).filter(([name]) => !/jackpot|wheel|scatter/.test(name));
+  const kept = Object.entries(slot.outcomes).filter(([name]) => !dropped.test(name));
   const withFate = (fate) => ({ rig: { fate }, when: slot.outcomes["one line"] });
   const bonus = (prizes) => ({ rig: { ...wheel.rig, slice: 0, prizes }, when: wheel.when });
 
