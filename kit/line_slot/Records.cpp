@@ -2,11 +2,11 @@
 
 namespace Kit::LineSlot {
 
-InitData ReadInit(const Json& message) {
+InitData ReadInit(const Json& message, bool hasLines) {
     InitData init{.gameData = Required<GameData>(message, "gameData"),
                   .symbols = Required<std::vector<Symbol>>(message["uiData"]["paylines"], "symbols"),
                   .balance = Required<double>(message["player"], "balance")};
-    Expect(message["gameData"]["lines"].IsArray(), "lines");
+    if (hasLines) Expect(message["gameData"]["lines"].IsArray(), "lines");
     Expect(!init.gameData.bets.empty(), "a bet");
     return init;
 }

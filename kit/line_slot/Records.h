@@ -112,7 +112,8 @@ template <class Record> Record Required(const Json& parent, std::string_view key
     return ReadMessage<Record>(parent[key]);
 }
 
-InitData ReadInit(const Json& message);
+/// Without `hasLines`, the game pays on ways and its init names no lines.
+InitData ReadInit(const Json& message, bool hasLines = true);
 SymbolGrid ReadMatrix(const Json& matrix, const GridShape& shape);
 /// What every result has: "matrix", "payload" with its amount, and the player's balance.
 SpinResult ReadSpin(const Json& message, const GridShape& shape);

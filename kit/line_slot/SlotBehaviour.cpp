@@ -37,7 +37,7 @@ void SlotBehaviour::WireButtons() {
 }
 
 void SlotBehaviour::ApplyInit(const Json& message) {
-    InitData init = ReadInit(message);
+    InitData init = ReadInit(message, options.hasPayLines);
     ReadFeatures(message);
     initialData = std::move(init);
     if (!std::exchange(SetInit, true)) {
