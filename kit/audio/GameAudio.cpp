@@ -58,13 +58,13 @@ void GameAudio::Play(std::string_view name) {
     const Cue cue = Find(name);
     const AudioClip clip = ClipOf(cue);
     const bool isMusic = cue.kind == Cue::Kind::Music;
-    if (!clip || (!isMusic && !effects.enabled) || (isMusic && IsPlaying(name))) return;
+    if (!clip || (!isMusic && !effects.enabled && cue.followsSwitch) || (isMusic && IsPlaying(name))) return;
     if (!isMusic && isForceMuted && options.startsNothingMuted) return;
     if (cue.kind != Cue::Kind::Loop && !isMusic && IsClipOnCooldown(clip)) return;
 
     AudioSource& source = Source(SourceOf(cue));
     if (cue.kind == Cue::Kind::Effect) return source.PlayOneShot(clip, cue.volume);
-    channels[SourceOf(cue)] = {source, isMusic, cue.volume};
+    channels[SourceOf(cue)] = {source, isMusic, cue.volume, cue.followsSwitch};
     ApplyLevels();
     source.loop = cue.kind != Cue::Kind::Cut;
     source.Play(clip);
@@ -119,7 +119,8 @@ void GameAudio::SetSwitch(Level& level, bool on) {
 void GameAudio::ApplyLevels() {
     for (const auto& [name, channel] : channels) {
         const Level& level = channel.isMusic ? music : effects;
-        if (channel.source) channel.source->volume = level.enabled ? level.volume * channel.cueVolume : 0;
+        if (channel.source)
+            channel.source->volume = level.enabled || !channel.followsSwitch ? level.volume * channel.cueVolume : 0;
     }
 }
 

@@ -25,6 +25,9 @@ struct Cue {
     /// "loop" and "music".
     std::string source = {};
     float volume = 1;
+    /// Whether the player's music or sound switch holds the cue. One that does not is started and heard with its
+    /// switch off; its level still applies.
+    bool followsSwitch = true;
 };
 
 struct AudioOptions {
@@ -94,6 +97,7 @@ private:
         Ref<AudioSource> source;
         bool isMusic = false;
         float cueVolume = 1;
+        bool followsSwitch = true;
     };
 
     Cue Find(std::string_view name) const;

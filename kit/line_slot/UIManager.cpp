@@ -109,8 +109,8 @@ Menu& UIManager::AddMenu(Node& parent, const Place& place, Vec2 step) {
     return menu;
 }
 
-void UIManager::AddExitButton(Node& parent, const Place& place) {
-    Opens(RoundButton(parent, "GameExit_Button",
+void UIManager::AddExitButton(Node& parent, const Place& place, std::string_view name) {
+    Opens(RoundButton(parent, std::string(name),
                       {.anchor = place.anchor, .at = place.at, .size = place.size, .icon = "house"}),
           *QuitPopup_Object);
 }

@@ -46,7 +46,8 @@ public:
     Menu& AddMenu(Node& parent, const Place& place, Vec2 step);
     /// A menu without items.
     Menu& AddEmptyMenu(Node& parent, const Place& place, Vec2 step);
-    void AddExitButton(Node& parent, const Place& place);
+    /// Opens the quit popup; one on a screen that covers the slot's takes a name of its own.
+    void AddExitButton(Node& parent, const Place& place, std::string_view name = "GameExit_Button");
     void Opens(Button& button, Node& popup);
     /// A hidden card with a title and a close button, to be opened with `OpenPopup`.
     Node& AddPopup(std::string name, std::string title, Vec2 size);

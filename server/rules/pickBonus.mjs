@@ -7,16 +7,23 @@ import { money } from "./money.mjs";
  * Each pick pays one of `pays`, in line bets, until the prizes dealt for the bonus run out (`dealt` is their lowest
  * and highest count); the next pays nothing and names the bonus's whole win, the spin's included. With `picks`, a
  * bonus whose every item paid ends with its last. `outcomes` names bonuses by their number of prizes. The result
- * tells the bonus as `{[bonusKey]: true}`. With `jackpot` the slot keeps its jackpot, and "jackpot with bonus" opens
- * both.
+ * tells the bonus as `{[bonusKey]: true}`. The slot's outcomes whose names match `dropped` are not offered; with
+ * `jackpot` the slot keeps its jackpot by default, and "jackpot with bonus" opens both.
  */
 export function pickBonusSlot(
   slot,
-  { pays, picks = Infinity, dealt = [0, 3], outcomes, bonusKey = "istriggered", jackpot = false },
+  {
+    pays,
+    picks = Infinity,
+    dealt = [0, 3],
+    outcomes,
+    bonusKey = "istriggered",
+    jackpot = false,
+    dropped = jackpot ? /wheel|scatter/ : /jackpot|wheel|scatter/,
+  },
 ) {
   const bets = slot.init({ player: {} }).gameData.bets;
   const { wheel } = slot.outcomes;
-  const dropped = jackpot ? /wheel|scatter/ : /jackpot|wheel|scatter/;
   const kept = Object.entries(slot.outcomes).filter(([name]) => !dropped.test(name));
   const withFate = (fate) => ({ rig: { fate }, when: slot.outcomes["one line"] });
   const bonus = (prizes) => ({ rig: { ...wheel.rig, slice: 0, prizes }, when: wheel.when });
