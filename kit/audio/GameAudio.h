@@ -25,6 +25,8 @@ struct Cue {
     /// "loop" and "music".
     std::string source = {};
     float volume = 1;
+    /// Stands in for the options' `fadeIn`: 0 for a hit that would lose its attack under a fade.
+    std::optional<float> fadeIn = {};
 };
 
 struct AudioOptions {
@@ -49,6 +51,9 @@ struct AudioOptions {
     /// A clip that an effect or a cut started less than this many seconds of real time ago is not started again, so
     /// that reels landing together are heard once. 0 lets every request play.
     float minClipInterval = 0;
+    /// Every sound but the music rises from silence to its level over this many seconds of real time; effects then
+    /// play each on a source of its own, from a small pool, so that each fades alone. 0 starts them at their level.
+    float fadeIn = 0;
 };
 
 /// All the sound of one game. What it mutes ends with it.
@@ -94,6 +99,11 @@ private:
         Ref<AudioSource> source;
         bool isMusic = false;
         float cueVolume = 1;
+        /// The share of its level that a fade-in has reached.
+        float fadeShare = 1;
+        Tween fade = {};
+        /// For a pooled effect, the source that it plays for.
+        std::string playsFor = {};
     };
 
     Cue Find(std::string_view name) const;
@@ -101,12 +111,19 @@ private:
     void SetVolume(Level& level, float volume);
     void SetSwitch(Level& level, bool on);
     void ApplyLevels();
+    void Apply(Channel& channel) const;
+    float FadeOf(const Cue& cue) const;
+    void FadeIn(Channel& channel, float seconds);
+    /// A source of the pool that is free, or else the one that started longest ago.
+    Channel& Pooled(const std::string& playsFor);
     /// Whether the clip started within `minClipInterval`; otherwise now counts as its start.
     bool IsClipOnCooldown(const AudioClip& clip);
 
     AudioOptions options;
     Level music, effects;
     std::map<std::string, Channel> channels;
+    std::vector<std::unique_ptr<Channel>> pool;
+    std::size_t nextPooled = 0;
     bool isForceMuted = false;
     std::map<std::string, double, std::less<>> clipLastPlayed;
 };
