@@ -25,9 +25,7 @@ Slot::ClientOptions Options() {
                                                              {"big-wins", {"big-win", "fanfare"}},
                                                              {"congratulations", {"fanfare"}},
                                                              {"motorboat", {"whoosh"}},
-                                                             {"free-spins-music", {}, Cue::Kind::Music},
-                                                             {"reel-stop", {"stop"}, Cue::Kind::Effect, {}, 1, 0.0f}});
-    options.audio.fadeIn = 0.08f;
+                                                             {"free-spins-music", {}, Cue::Kind::Music}});
     options.session = Link();
     options.layout = {.landscapeBoard = {.at = {0, 14}, .scale = 0.94f},
                       .portraitBoard = {.at = {0, -215}, .scale = 0.66f}};
