@@ -165,8 +165,9 @@ void PigMeterController::ValidateHoleCounts(const std::map<std::string, int>& ja
 }
 
 Routine PigMeterController::PlayOneShot(Ref<ImageAnimation> effect) {
-    if (effect->textureArray.empty()) co_return;
     Node& node = effect->GetNode();
+    // The copy in the layout that is hidden has nothing to show, and would stand still on its first frame.
+    if (effect->textureArray.empty() || !node.Parent()->IsActive()) co_return;
     node.SetActive(true);
     effect->PlayAgain();
     co_await WaitUntil([&] { return !effect->IsPlaying(); }, 1.5f + effectGrace);

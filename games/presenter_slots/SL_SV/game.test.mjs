@@ -95,6 +95,9 @@ test("the meters are built once for each layout: coins fly to the portrait pig, 
   const centre = (box) => [box.x + box.width / 2, box.y + box.height / 2];
   near(centre(coin)[0], centre(pig)[0], 4);
   near(centre(coin)[1], centre(pig)[1], 4);
+  // The hidden copy's sparkle does not start, so that it never stands still on its first frame once the layout turns.
+  assert.equal((await game.node("PigMeters/Portrait/BluePig/MeterPlate/MeterEffect")).active, true);
+  assert.equal((await game.node("PigMeters/Landscape/BluePig/MeterPlate/MeterEffect")).active, false);
   await game.rest();
   assert.equal(await game.text(meter("BluePig")), "5");
   assert.equal(await game.text(tier("Grand")), "0.48");
