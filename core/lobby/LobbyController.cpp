@@ -84,9 +84,11 @@ void LobbyController::SuspendLobbyImmediate() {
     if (const auto music = Music()) music->OnGameLaunched();
     ViewCanvas().SetEnabled(false);
     GetNode().SetActive(false);
+    GameThumbnailManager::SetAside();
 }
 
 void LobbyController::ResumeLobby(bool refreshUserMe) {
+    GameThumbnailManager::TakeBack();
     Show();
     const auto user = UserSession::Instance();
     if (refreshUserMe && user->IsAuthenticated()) user->FetchUserMe();

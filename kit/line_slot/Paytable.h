@@ -6,7 +6,9 @@ namespace Kit::LineSlot {
 
 /// "5x - 100x", a line each for five, four and three of a kind; with a line bet, amounts in place of multipliers.
 /// A count that pays nothing is left out. With `twoOfAKind`, a fourth multiplier gives a line for two, even of 0.
-std::string PayText(const Symbol& symbol, std::optional<double> lineBet, bool twoOfAKind = false);
+/// Without `namesCount` each line reads "x - 100x".
+std::string PayText(const Symbol& symbol, std::optional<double> lineBet, bool twoOfAKind = false,
+                    bool namesCount = true, std::string_view amountSuffix = {});
 
 /// The texts of the paytable popup. A game lays its pages out with the two `Add` calls.
 class Paytable : public Component {
@@ -24,6 +26,10 @@ public:
     bool matchesExactly = false;
     /// A fourth multiplier is what two of a kind pay.
     bool paysTwoOfAKind = false;
+    /// Each line starts with the count it pays for, "5x - 100x"; otherwise "x - 100x".
+    bool namesCount = true;
+    /// After each amount, as "5x - 50x".
+    std::string amountSuffix = {};
     /// Each card takes the server's symbol at the index of its own id.
     bool fillsById = false;
 

@@ -2,11 +2,11 @@
 
 namespace Kit::LineSlot {
 
-InitData ReadInit(const Json& message) {
+InitData ReadInit(const Json& message, bool hasLines) {
     InitData init{.gameData = Required<GameData>(message, "gameData"),
                   .symbols = Required<std::vector<Symbol>>(message["uiData"]["paylines"], "symbols"),
                   .balance = Required<double>(message["player"], "balance")};
-    Expect(message["gameData"]["lines"].IsArray(), "lines");
+    if (hasLines) Expect(message["gameData"]["lines"].IsArray(), "lines");
     Expect(!init.gameData.bets.empty(), "a bet");
     return init;
 }
@@ -35,6 +35,14 @@ std::vector<Win> ReadWins(const Json& message) {
     return Required<std::vector<Win>>(payload, "wins");
 }
 
+void ExpectReelWins(const std::vector<Win>& wins, const std::vector<PayLine>& lines) {
+    for (const Win& win : wins) {
+        Expect(win.line >= 0 && win.line < int(lines.size()), "a known line");
+        for (const Json& reel : win.positions)
+            Expect(reel.IsNumber() && reel.AsInt() >= 0 && reel.AsInt() < int(lines[win.line].size()), "a reel");
+    }
+}
+
 Json WriteSentDeta(const SentDeta& payload, const SentDetaKeys& keys) {
     Json written = Json::Object();
     for (const std::string_view key : keys) {
@@ -43,6 +51,7 @@ Json WriteSentDeta(const SentDeta& payload, const SentDetaKeys& keys) {
         else if (key == "lastWinning") written.Set(key, payload.lastWinning);
         else if (key == "index") written.Set(key, payload.index);
         else if (key == "cardSelected") written.Set(key, payload.cardSelected);
+        else if (key == "option") written.Set(key, payload.option);
         else throw std::invalid_argument(fmt::format("no SentDeta member {}", key));
     }
     return written;

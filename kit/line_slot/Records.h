@@ -71,6 +71,7 @@ struct SentDeta {
     double lastWinning = 0;
     int index = 0;
     std::string cardSelected = {};
+    int option = 0;
 };
 
 /// The members of a `SentDeta` that a game's server reads, in the order in which they are written. Every one listed is
@@ -111,11 +112,14 @@ template <class Record> Record Required(const Json& parent, std::string_view key
     return ReadMessage<Record>(parent[key]);
 }
 
-InitData ReadInit(const Json& message);
+/// Without `hasLines`, the game pays on ways and its init names no lines.
+InitData ReadInit(const Json& message, bool hasLines = true);
 SymbolGrid ReadMatrix(const Json& matrix, const GridShape& shape);
 /// What every result has: "matrix", "payload" with its amount, and the player's balance.
 SpinResult ReadSpin(const Json& message, const GridShape& shape);
 /// "payload.wins", which a spin that won nothing may leave out.
 std::vector<Win> ReadWins(const Json& message);
+/// Wins whose positions are reel indices: each names a known line and reels that the line crosses.
+void ExpectReelWins(const std::vector<Win>& wins, const std::vector<PayLine>& lines);
 
 } // namespace Kit::LineSlot

@@ -37,7 +37,7 @@ void SlotBehaviour::WireButtons() {
 }
 
 void SlotBehaviour::ApplyInit(const Json& message) {
-    InitData init = ReadInit(message);
+    InitData init = ReadInit(message, options.hasPayLines);
     ReadFeatures(message);
     initialData = std::move(init);
     if (!std::exchange(SetInit, true)) {
@@ -68,12 +68,12 @@ double SlotBehaviour::TotalBet() const {
     return LineBet() * (options.Lines > 0 ? options.Lines : int(initialData.gameData.lines.size()));
 }
 
-void SlotBehaviour::SetBet(int index) {
+void SlotBehaviour::SetBet(int index, bool refreshesPays) {
     BetCounter = index;
     controls.LineBet_text->SetText(options.lineBetText.empty() ? FormatNumber(LineBet(), options.betFormat)
                                                                : options.lineBetText);
     controls.TotalBet_text->SetText(FormatNumber(TotalBet(), options.betFormat));
-    RefreshPays();
+    if (refreshesPays) RefreshPays();
 }
 
 void SlotBehaviour::ChangeBet(bool IncDec) {
@@ -83,7 +83,7 @@ void SlotBehaviour::ChangeBet(bool IncDec) {
 
 void SlotBehaviour::MaxBet() {
     audio->PlayButtonAudio();
-    SetBet(int(initialData.gameData.bets.size()) - 1);
+    SetBet(int(initialData.gameData.bets.size()) - 1, options.maxBetRefreshesPays);
     if (options.maxBetChecksBalance) CompareBalance();
 }
 

@@ -96,6 +96,9 @@ protected:
     /// Draws the winning lines and animates their cells.
     virtual void CheckPayoutLineBackend();
     void AnimateWin(const Win& win);
+    /// For wins whose positions are reel indices: line after line, a frame apart, each with the cells of those reels
+    /// on its rows; the lines stay.
+    Routine ShowWinsOnReels();
     void AnimateSymbol(int id);
     virtual void StartGameAnimation(Cell cell) { reels->At(cell).StartAnimation(); }
     /// The pulse of the win text.
@@ -116,7 +119,7 @@ private:
     void WireButtons();
     void ApplyInit(const Json& message);
     void SetInitialUI();
-    void SetBet(int index);
+    void SetBet(int index, bool refreshesPays = true);
     void RefuseSpin();
     Routine RunRound();
     Routine EndFailedRound();

@@ -34,6 +34,8 @@ struct SlotOptions {
     // Bets and texts
     /// The total bet is the line bet times this; 0 counts the server's lines.
     int Lines = 20;
+    /// Otherwise the slot pays on ways: its init names no lines, and the bet is the stake (with `Lines` 1).
+    bool hasPayLines = true;
     /// Patterns of `FormatNumber`.
     std::string betFormat = {};
     /// A fixed text for the line bet, whatever the bet; empty shows the bet.
@@ -44,6 +46,8 @@ struct SlotOptions {
     /// Of the win of 0 as the game opens and as each round starts; empty is `moneyFormat`.
     std::string clearedWinFormat = {};
     bool maxBetChecksBalance = false;
+    /// Otherwise max bet leaves the paytable's amounts at the bet before it.
+    bool maxBetRefreshesPays = true;
     /// They show, animated, until the first spin. Without them the reels start at random.
     SymbolGrid initialMatrix = {};
 

@@ -26,6 +26,18 @@ void SlotBehaviour::AnimateWin(const Win& win) {
     for (const Cell cell : PayCalculator->CellsOf(win.line, win.positions.size())) StartGameAnimation(cell);
 }
 
+Routine SlotBehaviour::ShowWinsOnReels() {
+    const std::vector<PayLine>& lines = initialData.gameData.lines;
+    for (const Win& win : result.wins) {
+        PayCalculator->DrawLine(win.line);
+        for (const Json& position : win.positions) {
+            const int reel = position.AsInt();
+            StartGameAnimation({.row = lines.at(win.line).at(reel), .reel = reel});
+        }
+        co_await NextFrame();
+    }
+}
+
 void SlotBehaviour::AnimateSymbol(int id) {
     for (const Cell cell : reels->CellsOf(id)) StartGameAnimation(cell);
 }

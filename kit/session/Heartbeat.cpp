@@ -4,6 +4,7 @@ namespace Kit {
 
 void Heartbeat::Start() {
     Stop();
+    gaveUp = false;
     waitingForPong = false;
     missedPongs = 0;
     lastPongTime = Clock::Time();
@@ -28,10 +29,17 @@ Routine Heartbeat::Beat() {
         onPingDue.Raise();
         co_await Wait(options.interval);
     }
+    gaveUp = true;
     onGaveUp.Raise();
 }
 
 void Heartbeat::Pong() {
+    if (!routine && gaveUp && options.revivesAtPong) {
+        Start();
+        warned = false;
+        onRevived.Raise();
+        return;
+    }
     if (!routine) return;
     waitingForPong = false;
     missedPongs = 0;

@@ -22,6 +22,8 @@ public:
     /// These two with the misses in a row.
     Event<int> onMiss, onUnsteady;
     Event<> onSteady, onGaveUp;
+    /// With `revivesAtPong`, a pong after `onGaveUp`, as the pings start anew.
+    Event<> onRevived;
     /// In milliseconds, at least 1.
     Event<int> onLatency;
 
@@ -34,6 +36,7 @@ private:
     bool counts;
     bool waitingForPong = false;
     bool warned = false;
+    bool gaveUp = false;
     int missedPongs = 0;
     double pingSendTime = 0;
     double lastPongTime = 0;

@@ -68,10 +68,18 @@ void Session::WatchHeartbeat() {
         Write(Log::Level::Warning, options.log.gaveUp, std::to_string(limit));
         LoseLink(LinkLoss::MissedPongs);
     });
+    heartbeat.onRevived.Add(this, [this] {
+        if (IsLeaving() || !gameSocket) return;
+        isLost = false;
+        isConnected = true;
+        onSteady.Raise();
+    });
 }
 
 void Session::ReceiveAuthToken(std::string url, std::string token, std::string socketNamespace) {
     if (IsLeaving()) return;
+    if (!options.log.handOff.empty())
+        Log::Write(Log::Level::Info, fmt::format(fmt::runtime(options.log.handOff), url, socketNamespace));
     if (options.checksHandOff) {
         const std::optional<Url> address = Url::Parse(url);
         const bool hasScheme =
@@ -214,11 +222,13 @@ void Session::CloseSocket() {
     Write(Log::Level::Info, options.log.closing);
     background.Stop();
     CloseLink();
+    Write(Log::Level::Info, options.log.waitingToClose);
     StartRoutineFor(this, Leave());
 }
 
 Routine Session::Leave() {
     if (options.exitWait > 0) co_await Wait(options.exitWait, options.exitClock);
+    Write(Log::Level::Info, options.log.closed);
     // The platform has begun a teardown of its own meanwhile.
     if (isBeingDestroyed) co_return;
     OnGameExited.Raise();

@@ -20,6 +20,9 @@ struct HeartbeatOptions {
     /// With one, an unanswered ping counts as a miss only once so long has passed since the last pong (or the start
     /// of the pings); without, each one does.
     double pongTimeout = 0;
+    /// A pong that comes after the link was given up for missed pongs starts the pings anew and the link counts as
+    /// steady again; otherwise it is only noted.
+    bool revivesAtPong = false;
 };
 
 /// Who tells the session that the game is in the background.
@@ -68,6 +71,10 @@ struct SessionLog {
     std::string init = "{0}";
     std::string result = "{0}";
     std::string closing = "Closing Socket";
+    /// Each hand-off, "{0}" its address and "{1}" its namespace (never the token); and the exit's wait, and its end.
+    std::string handOff = "";
+    std::string waitingToClose = "";
+    std::string closed = "";
     /// Each ping, each pong and its payload ("{0}"), and the check before each ping ("{0}" whether the last is still
     /// unanswered, "{1}" the misses in a row, "{2}" the seconds since the last pong).
     std::string ping = "";

@@ -6,9 +6,10 @@ import { money } from "./money.mjs";
  * The whole server of such a slot, on a `wheelSlot` with `spinBonus: [0]`, whose "wheel" outcome stands for the bonus.
  * Each pick pays one of `pays`, in line bets, until the prizes dealt for the bonus run out (`dealt` is their lowest
  * and highest count); the next pays nothing and names the bonus's whole win, the spin's included. With `picks`, a
- * bonus whose every item paid ends with its last. `outcomes` names bonuses by their number of prizes.
+ * bonus whose every item paid ends with its last. `outcomes` names bonuses by their number of prizes. The result
+ * tells the bonus as `{[bonusKey]: true}`.
  */
-export function pickBonusSlot(slot, { pays, picks = Infinity, dealt = [0, 3], outcomes }) {
+export function pickBonusSlot(slot, { pays, picks = Infinity, dealt = [0, 3], outcomes, bonusKey = "istriggered" }) {
   const bets = slot.init({ player: {} }).gameData.bets;
   const { wheel } = slot.outcomes;
   const kept = Object.entries(slot.outcomes).filter(([name]) => !/jackpot|wheel|scatter/.test(name));
@@ -56,7 +57,7 @@ export function pickBonusSlot(slot, { pays, picks = Infinity, dealt = [0, 3], ou
           state.bonus = { prizes, left: picks, bet, total: 0, spinWin: answer.payload.winAmount };
         }
         const { jackpot, bonus: wheelBonus, ...rest } = answer;
-        return { ...rest, bonus: { istriggered } };
+        return { ...rest, bonus: { [bonusKey]: istriggered } };
       },
       GAMBLE: cardGamble,
       BONUS: pick,

@@ -4,6 +4,8 @@
 #include "core/launch/LobbyHandOver.h"
 #include "core/services/PlatformLogger.h"
 
+#include <malloc.h>
+
 namespace Platform::Core {
 namespace {
 
@@ -79,10 +81,31 @@ void GameThumbnailManager::ClearCache() {
     if (!manager) return;
     manager->StopAllRoutines();
     manager->memoryCache.clear();
+    manager->cachedAddresses.clear();
+    manager->setAside.clear();
     manager->pendingCallbacks.clear();
     manager->downloadQueue.clear();
     manager->activeDownloads = 0;
     PlatformLogger::Log(Tag, "Thumbnail memory cache cleared and GPU textures destroyed.");
+}
+
+void GameThumbnailManager::SetAside() {
+    const Ref<GameThumbnailManager> manager = Instance();
+    if (!manager) return;
+    if (manager->memoryCache.empty()) return;
+    std::ranges::move(manager->cachedAddresses, std::back_inserter(manager->setAside));
+    manager->cachedAddresses.clear();
+    manager->memoryCache.clear();
+    // The pictures were decoded on the workers, whose heaps keep freed pages unless asked to give them back.
+    malloc_trim(0);
+}
+
+void GameThumbnailManager::TakeBack() {
+    const Ref<GameThumbnailManager> manager = Instance();
+    if (!manager || manager->setAside.empty()) return;
+    for (const std::string& url : std::exchange(manager->setAside, {}))
+        if (!HasSprite(url)) manager->Request(url, false);
+    manager->StartDownloads();
 }
 
 void GameThumbnailManager::Request(const std::string& url, bool highPriority) {
@@ -145,7 +168,7 @@ Routine GameThumbnailManager::Preload(std::vector<std::string> urls) {
 }
 
 void GameThumbnailManager::Dispatch(const std::string& url, const Sprite& sprite) {
-    if (sprite) memoryCache[ToLower(url)] = sprite;
+    if (sprite && memoryCache.insert_or_assign(ToLower(url), sprite).second) cachedAddresses.push_back(url);
     if (const auto waiting = pendingCallbacks.extract(ToLower(url))) waiting.mapped().Raise(sprite);
 }
 

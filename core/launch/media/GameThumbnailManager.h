@@ -25,6 +25,11 @@ public:
     static void PreloadAll(std::vector<std::string> urls);
     /// Empties the memory cache and abandons every load. A sprite that is being shown stays until it is replaced.
     static void ClearCache();
+    /// While nothing draws the lobby, its pictures need not take up memory: this empties the memory cache and keeps
+    /// the addresses for `TakeBack`. A sprite that is being shown stays until it is replaced.
+    static void SetAside();
+    /// Loads again, from the disk where it can, what `SetAside` let go, behind everything that waits.
+    static void TakeBack();
 
 private:
     void Request(const std::string& url, bool highPriority);
@@ -37,6 +42,9 @@ private:
     /// These two are keyed by the address in lower case.
     std::map<std::string, Sprite> memoryCache;
     std::map<std::string, Event<Sprite>> pendingCallbacks;
+    /// As they were asked for, since the disk cache is named by the address itself.
+    std::vector<std::string> cachedAddresses;
+    std::vector<std::string> setAside;
     std::deque<std::string> downloadQueue;
     int activeDownloads = 0;
     RoutineHandle preloadRoutine;

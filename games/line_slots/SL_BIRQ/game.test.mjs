@@ -97,7 +97,7 @@ test("the bar stays full until the server opens the round; a draw shows the serv
   game.server.fault("GAMBLE", { delay: 3000, times: 1 });
   await game.tap("Gamble");
   await game.step(2.5);
-  assert.equal((await game.node("GambleGame/Table/Cards/Loading/Bar")).fill, 1);
+  assert.equal((await game.node("GambleGame/Table/Cards/Loading/Bar/Fill")).fill, 1);
   assert.equal(await cardsPickable(game), false);
   near(await game.timeUntil(() => cardsPickable(game)), 0.5 + 1.9, 0.15);
 

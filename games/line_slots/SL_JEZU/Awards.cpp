@@ -1,0 +1,110 @@
+#include "Awards.h"
+
+#include "TweenUIManager.h"
+
+namespace Platform::Games::SL_JEZU {
+
+Awards& Awards::Build(Node& stage, Node& game, AudioController& audio) {
+    Node& holder = Group(stage, "Awards");
+    return holder.Add<Awards>(holder, game, audio);
+}
+
+Node& Awards::BuildPopup(std::string name, std::string sequence, std::string heading) {
+    Node& popup = Group(*MainPopup_Object->Parent(), std::move(name));
+    popup.SetActive(false);
+    Image& picture = Picture(popup, "Heading", {.at = {0, 40}, .size = {900, 460}, .sprite = "tier/" + heading});
+    ImageAnimation::On(picture, Frames::Named(sequence));
+    popup.AddChild("Coins", {.at = {0, 560}})
+        .Add<Particles>(ParticleOptions{.rate = 30,
+                                        .life = 3,
+                                        .area = {1600, 0},
+                                        .direction = {260, 280},
+                                        .speed = {300, 500},
+                                        .size = {40, 70},
+                                        .sprites = {Assets::GetSprite("coin")}});
+    return popup;
+}
+
+Awards::Awards(Node& node, Node& game, AudioController& audio) : audio(audio) {
+    MainPopup_Object = Panel(node, "Backdrop", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.6f), .blocksInput = true});
+    MainPopup_Object->SetActive(false);
+    WinPopup_Object = BuildPopup("WinPopup", "popup/big", "big");
+    SkipWinAnimation = ButtonArea(*WinPopup_Object, "Skip");
+    Five_Of_A_Kind_Object = BuildPopup("FiveOfAKindPopup", "popup/five", "five-of-a-kind");
+    FreeSpinPopup_Object = Group(node, "FreeSpinPopup", {Anchor::Center, {}, {900, 520}});
+    FreeSpinPopup_Object->SetActive(false);
+    Panel(*FreeSpinPopup_Object, "Card", {.size = {900, 520}, .radius = 30});
+    Picture(*FreeSpinPopup_Object, "Heading", {.at = {0, 110}, .size = {700, 240}, .sprite = "tier/free-spins"});
+    Free_Text = Title(*FreeSpinPopup_Object, "Count", {.at = {0, -120}, .size = {600, 160}, .fontSize = 140});
+
+    m_Title_Image = game.Find("Title");
+    m_FreeSpinHolder = Group(game, "FreeSpinHolder", {Anchor::Center, {0, 464}, {900, 130}});
+    m_FreeSpinHolder->SetActive(false);
+    Node& row = Row(*m_FreeSpinHolder, "Multipliers", {.spacing = 24});
+    for (int index = 0; index < icons; ++index) {
+        Node& icon = Panel(row, fmt::format("Icon{}", index), {.size = {150, 110}, .radius = 22});
+        m_FreeSpinIcons.emplace_back(icon);
+        iconTexts.emplace_back(Title(icon, "Text", {.size = {140, 100}, .text = "X1", .fontSize = 60}));
+    }
+}
+
+bool Awards::IsOpen() const {
+    return WinPopup_Object->IsActiveSelf() || Five_Of_A_Kind_Object->IsActiveSelf() ||
+           FreeSpinPopup_Object->IsActiveSelf();
+}
+
+void Awards::CloseAll() {
+    for (const Ref<Node>& popup : {WinPopup_Object, Five_Of_A_Kind_Object, FreeSpinPopup_Object, MainPopup_Object})
+        popup->SetActive(false);
+}
+
+Routine Awards::StartPopupAnim(bool fiveOfAKind) {
+    Node& popup = fiveOfAKind ? *Five_Of_A_Kind_Object : *WinPopup_Object;
+    skipped = false;
+    SkipWinAnimation->onClick.RemoveAll(this);
+    SkipWinAnimation->onClick.Add(this, [this] {
+        Log::Info("Skip win called");
+        skipped = true;
+    });
+    popup.SetActive(true);
+    MainPopup_Object->SetActive(true);
+    popup.Find("Heading")->Get<ImageAnimation>()->StartAnimation();
+    const double end = Clock::RealTime() + 3;
+    co_await WaitUntil([this, fiveOfAKind, end] { return (!fiveOfAKind && skipped) || Clock::RealTime() >= end; });
+    popup.Find("Heading")->Get<ImageAnimation>()->StopAnimation();
+    popup.SetActive(false);
+    MainPopup_Object->SetActive(IsOpen());
+}
+
+Routine Awards::ShowFreeSpinHitPopup(int spins) {
+    Free_Text->SetText(std::to_string(spins));
+    Node& popup = *FreeSpinPopup_Object;
+    popup.SetActive(true);
+    MainPopup_Object->SetActive(true);
+    co_await TweenUIManager::PopIn(popup, 0.5f);
+    co_await WaitRealtime(1.5f);
+    co_await TweenUIManager::PopOut(popup, 0.5f);
+    popup.SetActive(false);
+    MainPopup_Object->SetActive(false);
+}
+
+void Awards::SwitchFreeSpinMode(bool on) {
+    m_FreeSpinHolder->SetActive(on);
+    if (m_Title_Image) m_Title_Image->SetActive(!on);
+}
+
+void Awards::UpdateFreeSpinUI(const std::vector<int>& mults) {
+    const size_t count = std::min({mults.size(), m_FreeSpinIcons.size(), m_TempValues.size()});
+    for (size_t index = 0; index < count; ++index) {
+        iconTexts[index]->SetText(fmt::format("X{}", mults[index]));
+        if (mults[index] == m_TempValues[index]) continue;
+        Node& icon = *m_FreeSpinIcons[index];
+        TweenUIManager::Jump(icon, 25, 1, 1);
+        TweenUIManager::PopIn(icon, 1);
+        TweenUIManager::BounceIn(iconTexts[index]->GetNode(), 1);
+    }
+    m_TempValues.assign(mults.begin(), mults.begin() + long(count));
+    m_TempValues.resize(icons, 0);
+}
+
+} // namespace Platform::Games::SL_JEZU

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "kit/line_slot/Cabinet.h"
+
+namespace Platform::Games::SL_JEZU {
+
+using namespace Kit;
+using namespace Kit::LineSlot;
+
+/// The popups over the reels that a result opens: the win and five-of-a-kind popups, each a frame animation that stays
+/// 3 s, and the free-spin popup that pops in with its number. Also the free-spin look with its multiplier icons.
+class Awards : public Component {
+public:
+    static constexpr int icons = 5;
+
+    static Awards& Build(Node& stage, Node& game, AudioController& audio);
+    Awards(Node& node, Node& game, AudioController& audio);
+
+    /// Ends after 3 s; a skip ends the win popup at once, never the five-of-a-kind popup.
+    Routine StartPopupAnim(bool fiveOfAKind);
+    Routine ShowFreeSpinHitPopup(int spins);
+    void SwitchFreeSpinMode(bool on);
+    /// Before each free spin; an icon whose multiplier changed jumps and pops in.
+    void UpdateFreeSpinUI(const std::vector<int>& mults);
+    bool IsOpen() const;
+    void CloseAll();
+
+private:
+    Node& BuildPopup(std::string name, std::string sequence, std::string heading);
+
+    Ref<AudioController> audio;
+    Ref<Node> MainPopup_Object, WinPopup_Object, Five_Of_A_Kind_Object, FreeSpinPopup_Object;
+    Ref<Label> Free_Text;
+    Ref<Button> SkipWinAnimation;
+    Ref<Node> m_Title_Image, m_FreeSpinHolder;
+    std::vector<Ref<Node>> m_FreeSpinIcons;
+    std::vector<Ref<Label>> iconTexts;
+    std::vector<int> m_TempValues = std::vector<int>(icons, 0);
+    bool skipped = false;
+};
+
+} // namespace Platform::Games::SL_JEZU

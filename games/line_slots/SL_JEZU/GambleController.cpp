@@ -1,0 +1,223 @@
+#include "GambleController.h"
+
+#include "TweenUIManager.h"
+
+namespace Platform::Games::SL_JEZU {
+namespace {
+
+constexpr std::array<std::string_view, 4> suits{"DIAMONDS", "HEARTS", "SPADES", "CLUBS"};
+
+} // namespace
+
+int GambleController::SuitIndex(std::string_view suit) {
+    const std::string upper = ToUpper(suit);
+    const auto found = std::ranges::find(suits, upper);
+    return found == suits.end() ? -1 : int(found - suits.begin());
+}
+
+GambleController& GambleController::Build(Node& parent, Node& mainPanel, Node& autoPlayRef, Toggle& toggle,
+                                          Session& session, AudioController& audio, GambleHooks hooks) {
+    Node& panel = Group(parent, "GamblePanel", {Anchor::Center, {0, 22}, {1300, 700}});
+    panel.SetActive(false);
+    return parent.Add<GambleController>(panel, mainPanel, autoPlayRef, toggle, session, audio, std::move(hooks));
+}
+
+GambleController::GambleController(Node& node, Node& mainPanel, Node& autoPlayRef, Toggle& toggle, Session& session,
+                                   AudioController& audio, GambleHooks hooks)
+    : m_Main_Game_Panel(mainPanel), m_Gamble_Game_Panel(node), m_AutoPlayRef(autoPlayRef), m_GambleToggle(toggle),
+      SocketManager(session), audioController(audio), hooks(std::move(hooks)) {
+    Shape felt = ThemeOf(node).panel;
+    felt.fill = Gradient::Vertical(Rgb(0x0f3a5f), Rgb(0x06182b));
+    Node& table = Panel(node, "Table", {.size = {1300, 700}, .style = felt});
+    Title(table, "Heading", {.at = {0, 290}, .size = {1000, 80}, .text = "RED OR BLACK", .fontSize = 64});
+    m_Status = Text(table, "Status",
+                    {.at = {0, 222}, .size = {1000, 50}, .text = "Pick a colour to double your win", .fontSize = 34});
+    m_ShowCard = Picture(table, "ShowCard", {.at = {0, 50}, .size = {200, 280}, .sprite = "card/back"});
+    m_ResultCard = Picture(table, "ResultCard", {.at = {0, 50}, .size = {200, 280}, .sprite = "suit-card/0"});
+    m_RedButton =
+        TextButton(table, "Red", {.at = {-400, 40}, .size = {260, 110}, .text = "RED", .color = Rgb(0xd81f2a)});
+    m_BlackButton =
+        TextButton(table, "Black", {.at = {400, 40}, .size = {260, 110}, .text = "BLACK", .color = Rgb(0x1d2033)});
+    Panel(table, "Strip", {.at = {0, -160}, .size = {620, 104}, .fill = Rgb(0xf8fafc), .radius = 52});
+    Node& strip = Row(table, "History", {.at = {0, -160}, .size = {600, 90}, .spacing = 16});
+    for (int index = 0; index < stripLength; ++index) {
+        m_Upper_Sprites.emplace_back(Picture(strip, fmt::format("Suit{}", index), {.size = {72, 72}}));
+        m_Sprite_Indices.push_back(index % 4);
+    }
+    m_TakeButton =
+        TextButton(table, "Take", {.at = {0, -282}, .size = {300, 90}, .text = "TAKE WIN", .color = Rgb(0x16a34a)});
+    m_InitButton = TextButton(*autoPlayRef.Parent(), "Gamble",
+                              {.at = {770, -300}, .size = {220, 90}, .text = "GAMBLE", .color = Rgb(0xb91c1c)});
+}
+
+void GambleController::Awake() {
+    m_RedButton->onClick.Add(this, [this] {
+        Choose("RED");
+        audioController->PlayButtonAudio();
+    });
+    m_BlackButton->onClick.Add(this, [this] {
+        Choose("BLACK");
+        audioController->PlayButtonAudio();
+    });
+    m_TakeButton->onClick.Add(this, [this] {
+        audioController->PlayButtonAudio();
+        m_GetGambleResult = StartRoutine(Guarded(OnCollectButtonClicked()));
+    });
+    m_ShowCard->GetNode().SetActive(true);
+    m_ResultCard->GetNode().SetActive(false);
+    AssignUpperSprites();
+    m_InitButton->GetNode().SetActive(false);
+    m_TakeButton->GetNode().SetActive(false);
+}
+
+Json GambleController::Request(std::string_view event, std::string_view colour) const {
+    return {{"betIndex", 0},
+            {"Event", std::string(event)},
+            {"index", Json::Array()},
+            {"option", 0},
+            {"cardSelected", std::string(colour)}};
+}
+
+// An answer that cannot be used closes the gamble; the server's last balance shows, and the win is gone.
+Routine GambleController::Guarded(Routine step) {
+    return GuardRound(std::move(step), [this](const RoundFailure&) {
+        m_Is_Gambling = false;
+        ResetNow();
+        hooks.UpdateBottomUI(0, SocketManager->ServerBalance());
+    });
+}
+
+void GambleController::TurnOnGambleButton(bool init) {
+    if (!m_GambleToggle->IsOn()) {
+        m_InitButton->GetNode().SetActive(false);
+        m_AutoPlayRef->SetActive(true);
+        return;
+    }
+    m_InitButton->onClick.RemoveAll(this);
+    m_InitButton->onClick.Add(this, [this, init] {
+        m_InitButton->SetInteractable(false);
+        audioController->PlayButtonAudio();
+        m_Opening = StartRoutine(Guarded(StartGamble(init)));
+    });
+    m_InitButton->SetInteractable(true);
+    m_InitButton->GetNode().SetActive(true);
+    m_AutoPlayRef->SetActive(false);
+}
+
+Routine GambleController::StartGamble(bool init) {
+    m_TakeButton->GetNode().SetActive(true);
+    m_TakeButton->SetInteractable(false);
+    hooks.ShowSlotControls(false, false);
+    if (hooks.IsAutoSpin()) hooks.StopAutoSpin();
+    m_Is_Gambling = true;
+    m_Main_Game_Panel->SetActive(false);
+    m_Gamble_Game_Panel->SetActive(true);
+    m_RedButton->SetInteractable(false);
+    m_BlackButton->SetInteractable(false);
+    m_Status->SetText("Pick a colour to double your win");
+    if (init) co_await SocketManager->Request<Json>("GAMBLE", Request("init"), {.ids = {"gambleInit"}});
+    m_ShowCard->GetNode().SetActive(true);
+    m_ShowCard->GetNode().SetTilt({0, 0});
+    m_ResultCard->GetNode().SetActive(false);
+    m_RedButton->SetInteractable(true);
+    m_BlackButton->SetInteractable(true);
+}
+
+void GambleController::Choose(std::string colour) {
+    m_RedButton->SetInteractable(false);
+    m_BlackButton->SetInteractable(false);
+    m_InitButton->GetNode().SetActive(false);
+    m_TakeButton->SetInteractable(false);
+    m_GetGambleResult.Stop();
+    m_GetGambleResult = StartRoutine(Guarded(GetGambleResult(std::move(colour))));
+}
+
+Routine GambleController::GetGambleResult(std::string colour) {
+    const Json answer =
+        co_await SocketManager->Request<Json>("GAMBLE", Request("draw", colour), {.ids = {"gambleDraw"}});
+    audioController->PlayWLAudio("card-turn");
+    TweenUIManager::RotateUI(m_ShowCard->GetNode(), "Y", 2, 900);
+    co_await Wait(2);
+    const bool shown = ShowGambleUI(answer);
+    if (answer["payload"]["playerWon"].AsBool()) {
+        if (shown) m_Status->SetText("You won! Take the win or gamble again");
+        m_TakeButton->SetInteractable(true);
+        TurnOnGambleButton(false);
+    } else {
+        if (shown) m_Status->SetText("No luck this time");
+        co_await Wait(2);
+        m_Is_Gambling = false;
+        ResetToDefault();
+    }
+}
+
+bool GambleController::ShowGambleUI(const Json& answer) {
+    const int index = SuitIndex(answer["payload"]["card"]["suit"].AsString());
+    if (index < 0) {
+        Log::Error("Something went wrong!");
+        return false;
+    }
+    m_ShowCard->GetNode().SetActive(false);
+    m_ResultCard->SetSprite(fmt::format("suit-card/{}", index));
+    m_ResultCard->GetNode().SetActive(true);
+    PushIndex(index);
+    const std::optional<double> balance = answer["player"]["balance"].ToDouble();
+    hooks.UpdateBottomUI(answer["payload"]["winAmount"].AsDouble(), balance.value_or(SocketManager->ServerBalance()));
+    return true;
+}
+
+void GambleController::PushIndex(int index) {
+    m_Sprite_Indices.insert(m_Sprite_Indices.begin(), index);
+    m_Sprite_Indices.pop_back();
+    AssignUpperSprites();
+}
+
+void GambleController::AssignUpperSprites() {
+    for (size_t position = 0; position < m_Upper_Sprites.size(); ++position)
+        m_Upper_Sprites[position]->SetSprite(fmt::format("suit-mini/{}", m_Sprite_Indices.at(position)));
+}
+
+void GambleController::ResetToDefault() {
+    if (!m_Is_Gambling) return ResetNow();
+    m_ResetToDefault.Stop();
+    m_ResetToDefault = StartRoutine(DelayedReset());
+}
+
+void GambleController::ResetNow() {
+    m_InitButton->SetInteractable(true);
+    m_InitButton->GetNode().SetActive(false);
+    m_TakeButton->SetInteractable(false);
+    m_TakeButton->GetNode().SetActive(false);
+    m_AutoPlayRef->SetActive(true);
+    m_Main_Game_Panel->SetActive(true);
+    m_Gamble_Game_Panel->SetActive(false);
+    hooks.ShowSlotControls(true, true);
+}
+
+Routine GambleController::DelayedReset() {
+    m_TakeButton->SetInteractable(false);
+    m_RedButton->SetInteractable(false);
+    m_BlackButton->SetInteractable(false);
+    co_await Wait(1.5f);
+    m_Is_Gambling = false;
+    m_InitButton->SetInteractable(true);
+    m_TakeButton->SetInteractable(true);
+    m_RedButton->SetInteractable(true);
+    m_BlackButton->SetInteractable(true);
+    m_InitButton->GetNode().SetActive(false);
+    m_AutoPlayRef->SetActive(true);
+    m_Main_Game_Panel->SetActive(true);
+    m_Gamble_Game_Panel->SetActive(false);
+    m_TakeButton->GetNode().SetActive(false);
+    hooks.ShowSlotControls(true, false);
+}
+
+Routine GambleController::OnCollectButtonClicked() {
+    m_TakeButton->SetInteractable(false);
+    m_InitButton->GetNode().SetActive(false);
+    co_await SocketManager->Request<Json>("GAMBLE", Request("collect"), {.ids = {"gambleCollect"}});
+    m_Is_Gambling = false;
+    ResetNow();
+}
+
+} // namespace Platform::Games::SL_JEZU

@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_JEZU {
+
+const Engine::SceneBuilder scene{"SL_JEZU", BuildScene};
+
+}

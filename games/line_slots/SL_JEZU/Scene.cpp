@@ -1,0 +1,144 @@
+#include "Scene.h"
+
+#include "WaysSlot.h"
+
+namespace Platform::Games::SL_JEZU {
+namespace {
+
+constexpr int bottle = 12;
+constexpr Vec2 cell{236, 200};
+
+SlotOptions Rules() {
+    return {.Lines = 1,
+            .hasPayLines = false,
+            .payload = SpinPayload::BetIndex,
+            .debitSeconds = 0,
+            .hold = {.hurried = 0.1f},
+            .restSeconds = 0.1f};
+}
+
+Theme Riviera() {
+    Theme theme(Rgb(0xf5b82e), Rgb(0x0c2d48));
+    theme.panel.radius = 18;
+    theme.panel.borderWidth = 4;
+    theme.panel.border = Gradient::Vertical(Rgb(0xfde68a), Rgb(0xb45309));
+    theme.roundButton.shape = {.radius = 22,
+                               .fill = Gradient::Vertical(Rgb(0x1e4e79), Rgb(0x0a2239)),
+                               .borderWidth = 3,
+                               .border = theme.panel.border};
+    theme.button.shape.radius = 22;
+    theme.title.gradient = TextGradient(Rgb(0xfff7e0), Rgb(0xf5b82e));
+    theme.caption.color = Rgb(0xbae6fd);
+    return theme;
+}
+
+CabinetOptions Jetset() {
+    return {.theme = Riviera(),
+            .session = {.messageEvents = {"game:init", "result", "gamble:result"},
+                        .exitUser = ExitUser::CloseLink,
+                        .heartbeat = {.lostAtMiss = 15, .revivesAtPong = true},
+                        // The line has always named five misses.
+                        .log = {.gaveUp = "❌ Unable to connect to server — 5 consecutive pongs missed.",
+                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                                .waitingToClose = "Waiting for socket to close",
+                                .closed = "Socket Closed"}},
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .interface = {.conflicts = PopupConflicts::None,
+                          .about = "243 ways from the leftmost reel. Three champagne bottles pour ten free spins with "
+                                   "multipliers; a manual win may ride on red or black."}};
+}
+
+JetsetControls BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = 3;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0xd97706));
+    spin.shape.border = slab.border;
+    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -452}, size}; };
+    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-600, 462}, {320, 108}},
+                                            .lineBet = {Anchor::Center, {-2000, 0}, {1, 1}},
+                                            .totalBet = below(-480, {200, 108}),
+                                            .win = {Anchor::Center, {600, 462}, {320, 108}},
+                                            .spin = {Anchor::Center, {0, -434}, {196, 196}},
+                                            .autoSpin = below(300, {210, 92}),
+                                            .maxBet = below(-220, {84, 84}),
+                                            .turbo = below(560, {230, 92}),
+                                            .plate = slab,
+                                            .spinStyle = spin,
+                                            .lineBetCaption = ""});
+    cabinet.controls.LineBet_text->GetNode().Parent()->SetActive(false);
+    cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
+    cabinet.ui->AddExitButton(game, {Anchor::TopLeft, {40, -32}, {92, 92}});
+
+    JetsetControls jetset;
+    jetset.MainDisplayText =
+        Text(game, "MainDisplayText", {.at = {0, 379}, .size = {900, 40}, .fontSize = 32, .color = Rgb(0xfde68a)});
+    const auto bar = [&](std::string name, float x) {
+        Node& plate = Panel(game, name, {.at = {x, 22}, .size = {110, 110}, .style = slab});
+        Text(plate, "Caption", {.at = {0, 30}, .size = {100, 30}, .text = "WINS", .fontSize = 22});
+        return Ref(Title(plate, "Text", {.at = {0, -12}, .size = {100, 60}, .text = "0", .fontSize = 50}));
+    };
+    jetset.m_L_Bar = bar("LeftBar", -700);
+    jetset.m_R_Bar = bar("RightBar", 700);
+
+    jetset.NormalImage_Object = Group(game, "NormalPanel", {Anchor::Center, {840, 250}, {200, 120}});
+    Node& gambleSwitch = Panel(*jetset.NormalImage_Object, "GambleSwitch", {.size = {200, 120}, .style = slab});
+    Text(gambleSwitch, "Caption", {.at = {0, 30}, .size = {180, 34}, .text = "GAMBLE", .fontSize = 26});
+    jetset.m_GambleToggle = Switch(gambleSwitch, "Toggle", {.at = {0, -18}, .size = {120, 56}, .on = true});
+    jetset.m_AutoPlayRef = Group(game, "AutoPlayRef", {Anchor::Center, {770, -300}, {220, 90}});
+
+    jetset.Slider_Object = Panel(game, "FreeSpinBar", {.at = {840, 250}, .size = {260, 170}, .style = slab});
+    jetset.Slider_Object->SetActive(false);
+    Text(*jetset.Slider_Object, "Caption", {.at = {0, 58}, .size = {210, 34}, .text = "FREE SPINS", .fontSize = 26});
+    jetset.TotalSpins_Text = Title(*jetset.Slider_Object, "Total", {.at = {0, 14}, .size = {200, 50}, .fontSize = 44});
+    Node& track =
+        Panel(*jetset.Slider_Object, "Track", {.at = {0, -30}, .size = {190, 22}, .fill = Rgb(0, 0.5f), .radius = 11});
+    jetset.FreeSpin_Slider = Picture(track, "Fill", {.anchor = Anchor::Fill, .color = Rgb(0xf5b82e), .radius = 11});
+    jetset.SpinUtilised_Text =
+        Text(*jetset.Slider_Object, "Left", {.at = {-50, -62}, .size = {90, 30}, .fontSize = 24});
+    jetset.SpinLeft_Text = Text(*jetset.Slider_Object, "Played", {.at = {50, -62}, .size = {90, 30}, .fontSize = 24});
+    return jetset;
+}
+
+void BuildHighlights(Cabinet& cabinet, JetsetControls& jetset) {
+    Node& layer = Group(cabinet.reels->GetNode(), "Highlights");
+    for (int row = 0; row < 3; ++row)
+        for (int reel = 0; reel < 5; ++reel) {
+            Image& mini = Picture(layer, fmt::format("Mini{}{}", row, reel),
+                                  {.at = cabinet.reels->CentreOf({row, reel}), .size = cell - Vec2(12), .radius = 18});
+            mini.GetNode().SetActive(false);
+            jetset.highlights.emplace_back(mini);
+        }
+}
+
+void BuildPaytable(Paytable& paytable, JetsetControls& jetset) {
+    paytable.matchesExactly = true;
+    paytable.showsAmounts = false;
+    const Vec2 card{270, 190};
+    Node& pays = Grid(paytable.GetNode(), "Pays", {.anchor = Anchor::Left, .cell = card, .columns = 4});
+    for (int id = 0; id < bottle; ++id) jetset.SymbolsText.emplace_back(paytable.AddSymbol(pays, id, card));
+    Node& specials = Column(paytable.GetNode(), "Specials", {.anchor = Anchor::Right});
+    paytable.AddSpecial(specials, "BONUS", SymbolSprite(bottle), {360, 300});
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, Jetset());
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = cell, .symbols = {.speedOf = [](int id) {
+                                                                                  return id == bottle ? 35 : 15;
+                                                                              }}});
+    // Enlarged symbols at the outer reels may reach over the frame; the strips still end at its top and bottom.
+    cabinet.reels->GetNode().Find("Window")->Get<RectMask>()->padding = {-60, 0};
+    cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels);
+    Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
+    JetsetControls jetset = BuildHud(cabinet);
+    jetset.m_Main_Game_Panel = cabinet.reels->GetNode();
+    BuildHighlights(cabinet, jetset);
+    BuildPaytable(*cabinet.ui->paytable, jetset);
+    Awards& awards = Awards::Build(*cabinet.stage, *cabinet.game, *cabinet.audio);
+    root.Add<WaysSlot>(cabinet, Rules(), std::move(jetset), awards);
+    cabinet.AnimateButtons({.hovered = 1.1f});
+}
+
+} // namespace Platform::Games::SL_JEZU

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Awards.h"
+#include "GambleController.h"
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Platform::Games::SL_JEZU {
+
+/// One winning combination: its cells, [row, reel].
+using Combination = std::vector<Cell>;
+
+/// The free spins that a result starts, and the multipliers of the next spin.
+struct FreeSpinFeature {
+    int count = 0;
+    bool isFreeSpin = false;
+    std::vector<int> mults = {};
+    int extraSpinsTriggered = 0;
+};
+RECORD(FreeSpinFeature, count, isFreeSpin, mults, extraSpinsTriggered)
+
+/// The jet set's own controls beside the template's.
+struct JetsetControls {
+    Ref<Label> MainDisplayText, m_L_Bar, m_R_Bar;
+    Ref<Node> Slider_Object, NormalImage_Object;
+    Ref<Image> FreeSpin_Slider;
+    Ref<Label> TotalSpins_Text, SpinUtilised_Text, SpinLeft_Text;
+    Ref<Toggle> m_GambleToggle;
+    Ref<Node> m_AutoPlayRef, m_Main_Game_Panel;
+    std::vector<Ref<Image>> highlights;
+    /// One for each paying symbol, in the server's order.
+    std::vector<Ref<Label>> SymbolsText;
+};
+
+/// 243 ways: every winning combination shows in turn, in a bright colour of its own, until the next spin. A five-cell
+/// combination opens the five-of-a-kind popup and a win of five bets the win popup; bottles start free spins, whose
+/// multipliers show above the reels; a manual win may ride on red or black.
+class WaysSlot : public SlotBehaviour {
+public:
+    WaysSlot(const Cabinet& cabinet, SlotOptions options, JetsetControls jetset, Awards& awards);
+
+    /// The combination holds a five-of-a-kind: exactly five cells, none of them the five-star symbol.
+    static bool IsFiveOfAKind(const std::vector<Combination>& combinations, const SymbolGrid& matrix);
+    /// "5  2.50x", then the pays for four and three on lines of their own; pays of 0 are left out.
+    static std::string PayText(const std::vector<Json>& pays);
+
+private:
+    void Awake() override;
+    void ShowFirstTexts() override;
+    void RefreshPays() override;
+    void ClearWins() override;
+    Routine Round() override;
+    Json SpinRequest() const override;
+    SpinResult ReadResult(const Json& message) override;
+    Routine Tail() override;
+    Routine StopReel(int reel) override;
+
+    /// Symbols 0-4, 11 and 12 grow as they land, over the edge of their cell; the others keep their size.
+    void ChangeRectOf(Cell cell);
+    void ResetRectTransform();
+
+    void FlickerText(std::string first, std::string second);
+    Routine Flicker(std::string first, std::string second);
+    Routine WinLoop();
+    void StopWinLoop();
+    void ShowCombination(const Combination& combination, Color colour, bool on);
+    Routine StartFreeSpinFeature();
+    Routine FreeSpinRun(int spins);
+    void StopGameOnDisconnect();
+
+    JetsetControls jetset;
+    Ref<Awards> uiManager;
+    Ref<GambleController> m_GambleController;
+    std::vector<Combination> winningCombinations;
+    FreeSpinFeature freeSpin;
+    RoutineHandle Textroutine, AnimationToggleRoutine;
+    bool firstLoopDone = false;
+    bool m_Is_Playing_Animation_In_Loop = false;
+};
+
+} // namespace Platform::Games::SL_JEZU

@@ -1,0 +1,322 @@
+import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_JEZU", { before: (server) => (server.balance = balance) });
+const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"${type}"`));
+
+test("the status line blinks, a spin says good luck and sends all five fields", async (t) => {
+  const game = await start(t);
+  const seen = new Set();
+  for (let step = 0; step < 4; step++) {
+    seen.add(await game.text("MainDisplayText"));
+    await game.step(0.5);
+  }
+  assert.deepEqual([...seen].sort(), ["betting on 243 win ways", "please place your bet"]);
+  assert.equal(await game.text("TotalBet/Value"), "0.5");
+  // The bets wrap round at both ends; the bet is the stake.
+  await game.tap("BetMinus");
+  assert.equal(await game.text("TotalBet/Value"), "10");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "0.5");
+  await spin(game, "loss");
+  await game.step(0.05);
+  assert.equal(await game.text("MainDisplayText"), "Good luck !!!");
+  // Once the reels all turn, the stake comes off at once.
+  await game.step(0.6);
+  assert.equal(await game.text("Balance/Value"), "999.500");
+  await game.rest();
+  assert.deepEqual(sent(game, "SPIN"), [
+    '{"type":"SPIN","payload":{"betIndex":0,"Event":"","index":[],"option":0,"cardSelected":""}}',
+  ]);
+  await game.checkBalance();
+});
+
+const lit = async (game) => {
+  const cells = [];
+  for (let row = 0; row < 3; row++)
+    for (let reel = 0; reel < 5; reel++)
+      if (await game.visible(`Highlights/Mini${row}${reel}`)) cells.push([row, reel]);
+  return cells;
+};
+
+test("the paytable gives each paying symbol its pays with two decimals, and the bottle its description", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("PaytablePopup/Pays0"), "5  2.50x\n4  1.00x\n3  0.50x");
+  assert.equal(await game.text("PaytablePopup/Pays11"), "5  4.00x\n4  1.50x\n3  0.75x");
+  assert.match(await game.text("PaytablePopup/AboutBONUS"), /champagne bottles/);
+});
+
+test("each combination shows 2 s in a colour of its own, in turn, until the next spin", async (t) => {
+  const game = await start(t);
+  const results = [];
+  game.server.fault("SPIN", { edit: (answer) => results.push(answer), times: 1 });
+  await spin(game, "two combinations");
+  await game.until(async () => (await lit(game)).length > 0, { within: 10 });
+  const wins = results[0].payload.wins;
+  const cellsOf = (index) => wins[index].positions.map(([row, reel]) => [row, reel]).sort();
+  assert.deepEqual((await lit(game)).sort(), cellsOf(0));
+  const first = (await game.node(`Highlights/Mini${wins[0].positions[0].join("")}`)).color;
+  assert.equal(await game.text("LeftBar/Text"), String(wins.length));
+  assert.equal(await game.text("RightBar/Text"), String(wins.length));
+  await game.step(2.2);
+  assert.deepEqual((await lit(game)).sort(), cellsOf(1));
+  const second = (await game.node(`Highlights/Mini${wins[1].positions[0].join("")}`)).color;
+  assert.notDeepEqual(first, second);
+  // The loop goes round again after the last one.
+  await game.step(2.2 * (wins.length - 1) + 1);
+  assert.deepEqual((await lit(game)).sort(), cellsOf(0));
+  assert.equal(await game.text("Win/Value"), results[0].payload.winAmount.toFixed(3));
+  await spin(game, "loss");
+  await game.step(0.1);
+  assert.deepEqual(await lit(game), []);
+  // The last win stays while the reels turn.
+  assert.equal(await game.text("Win/Value"), results[0].payload.winAmount.toFixed(3));
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("five cells of a kind open the five-of-a-kind popup for 3 s, which no skip shortens; five stars do not", async (t) => {
+  const game = await start(t);
+  await spin(game, "five of a kind");
+  await game.untilVisible("FiveOfAKindPopup", { within: 10 });
+  await game.screenshot("/tmp/jezu-shots/five-of-a-kind.png");
+  await game.tap("WinPopup/Skip").catch(() => {});
+  near(await timeToHide(game, "FiveOfAKindPopup"), 3, 0.15);
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.rest();
+
+  await spin(game, "five stars");
+  await game.step(4);
+  assert.equal(await game.visible("FiveOfAKindPopup"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a win of five bets opens the win popup, which a tap skips; just under plays only the win sound", async (t) => {
+  const game = await start(t);
+  await spin(game, "five bets");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.screenshot("/tmp/jezu-shots/win-popup.png");
+  await game.step(1);
+  await game.tap("WinPopup/Skip");
+  await game.step(0.05);
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.rest();
+  await spin(game, "just under five bets");
+  await game.step(4);
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("free spins pop their number in, show the multipliers and play the round out", async (t) => {
+  const game = await start(t);
+  const results = [];
+  game.server.fault("SPIN", { edit: (answer) => results.push(answer) });
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  assert.equal(await game.text("FreeSpinPopup/Count"), "10");
+  await game.step(0.3);
+  await game.screenshot("/tmp/jezu-shots/free-spin-popup.png");
+  near(await timeToHide(game, "FreeSpinPopup"), 2.2, 0.3);
+  await game.untilVisible("FreeSpinHolder", { within: 5 });
+  await game.step(1.2);
+  const mults = results[0].features.freeSpin.mults;
+  for (const [index, value] of mults.entries())
+    assert.equal(await game.text(`FreeSpinHolder/Icon${index}/Text`), `X${value}`);
+  assert.equal(await game.visible("FreeSpinBar"), true);
+  assert.equal(await game.text("FreeSpinBar/Total"), "10");
+  await game.step(1);
+  await game.screenshot("/tmp/jezu-shots/free-spins.png");
+  await game.rest({ within: 200 });
+  assert.equal(results.length, 11);
+  assert.equal(await game.visible("FreeSpinHolder"), false);
+  assert.equal(await game.visible("Title"), true);
+  assert.equal(await game.visible("FreeSpinBar"), false);
+  // Only the spin that started the round cost a stake.
+  await game.checkBalance();
+});
+
+test("a retrigger pops up its extra spins; one without extra spins starts the round anew at once", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinHolder", { within: 10 });
+  game.server.force("free spins retrigger");
+  await game.untilVisible("FreeSpinPopup", { within: 20 });
+  assert.equal(await game.text("FreeSpinPopup/Count"), "5");
+  await game.untilHidden("FreeSpinPopup", { within: 5 });
+  game.server.force("free spins restart");
+  await game.step(12);
+  assert.equal(await game.visible("FreeSpinPopup"), false);
+  assert.equal(await game.text("FreeSpinBar/Total"), "10");
+  await game.rest({ within: 300 });
+  await game.checkBalance();
+});
+
+test("fifteen unanswered pings stop play; a late pong closes the popups and the pings go on", async (t) => {
+  const game = await start(t);
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  await game.step(2 * 10);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilVisible("DisconnectPopup", { within: 10 });
+  assert.ok(game.log.some(({ text }) => text.includes("5 consecutive pongs missed.")));
+  assert.ok(game.log.some(({ text }) => text.includes("Pong missed #15/15")));
+  lift();
+  game.server.push("pong", "");
+  await game.untilHidden("DisconnectPopup", { within: 3 });
+  assert.equal(await game.visible("ReconnectPopup"), false);
+  await game.step(6);
+  assert.equal(await game.visible("ReconnectPopup"), false);
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("red or black: the card turns, its suit joins the strip first, and a won draw may gamble on", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble diamonds", { suits: ["DIAMONDS", "hearts"] });
+  await game.untilTappable("Gamble", { within: 15 });
+  const win = await game.text("Win/Value");
+  game.server.fault("GAMBLE", { delay: 500, times: 1 });
+  await game.tap("Gamble");
+  await game.step(0.2);
+  assert.equal(await game.visible("GamblePanel"), true);
+  assert.equal(await game.visible("Window"), false);
+  assert.equal(await game.tappable("GamblePanel/Table/Red"), false);
+  await game.untilTappable("GamblePanel/Table/Red", { within: 3 });
+  await game.tap("GamblePanel/Table/Red");
+  await game.until(() => sent(game, "GAMBLE").length === 2, { within: 2 });
+  assert.match(sent(game, "GAMBLE")[1], /"Event":"draw","index":\[\],"option":0,"cardSelected":"RED"/);
+  await game.step(1);
+  await game.screenshot("/tmp/jezu-shots/gamble-turning.png");
+  await game.untilVisible("GamblePanel/Table/ResultCard", { within: 3 });
+  assert.equal((await game.node("GamblePanel/Table/ResultCard")).sprite, "suit-card/0");
+  assert.equal((await game.node("GamblePanel/Table/History/Suit0")).sprite, "suit-mini/0");
+  assert.equal(await game.text("Win/Value"), String(Number(win) * 2));
+  await game.screenshot("/tmp/jezu-shots/gamble-won.png");
+  assert.equal(await game.tappable("GamblePanel/Table/Take"), true);
+
+  // Again, without a second "init".
+  await game.tap("Gamble");
+  await game.untilTappable("GamblePanel/Table/Black", { within: 2 });
+  assert.equal(sent(game, "GAMBLE").filter((text) => text.includes('"init"')).length, 1);
+  await game.tap("GamblePanel/Table/Black");
+  await game.untilVisible("GamblePanel/Table/ResultCard", { within: 4 });
+  assert.equal((await game.node("GamblePanel/Table/History/Suit0")).sprite, "suit-mini/1");
+  assert.equal((await game.node("GamblePanel/Table/History/Suit1")).sprite, "suit-mini/0");
+  assert.equal(await game.text("Win/Value"), "0");
+  near(await timeToHide(game, "GamblePanel"), 2, 0.1);
+  assert.equal(await game.visible("Window"), true);
+  // A loss asks nothing more.
+  assert.equal(sent(game, "GAMBLE").length, 3);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("take collects the doubled win and leaves what the draw showed", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.untilTappable("Gamble", { within: 15 });
+  await game.tap("Gamble");
+  await game.untilTappable("GamblePanel/Table/Black", { within: 3 });
+  await game.tap("GamblePanel/Table/Black");
+  await game.untilTappable("GamblePanel/Table/Take", { within: 5 });
+  const shown = [await game.text("Balance/Value"), await game.text("Win/Value")];
+  await game.tap("GamblePanel/Table/Take");
+  await game.untilHidden("GamblePanel", { within: 3 });
+  assert.ok(sent(game, "GAMBLE").at(-1).includes('"Event":"collect"'));
+  assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], shown);
+  await game.rest();
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("with the gamble switched off a win offers nothing", async (t) => {
+  const game = await start(t);
+  await game.tap("GambleSwitch/Toggle");
+  await spin(game, "gamble won");
+  await game.rest();
+  assert.equal(await game.visible("Gamble"), false);
+  assert.equal(await game.visible("AutoPlayRef"), true);
+  await game.checkBalance();
+});
+
+test("auto spin shows every combination once, then waits 1.2 s; a loss waits 0.2 s", async (t) => {
+  const game = await start(t);
+  const results = [];
+  game.server.fault("SPIN", { edit: (answer) => results.push(answer) });
+  game.server.force("two combinations");
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => results.length === 1, { within: 5 });
+  const spinStarted = () => game.until(() => sent(game, "SPIN").length > results.length - 1, { within: 30 });
+  await game.until(async () => (await lit(game)).length > 0, { within: 10 });
+  const shown = game.time;
+  await game.until(() => results.length === 2, { within: 30 });
+  const combinations = results[0].payload.wins.length;
+  near(game.time - shown, 2.2 * combinations + 1.2 + 0.5, 0.6);
+  await spinStarted();
+  await game.tap("AutoSpinStop");
+  assert.equal(await game.visible("Gamble"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the hand-off and the exit are logged in turn, without the token", async (t) => {
+  const game = await start(t);
+  await game.leave();
+  const lines = game.log.map(({ text }) => text);
+  const handOff = lines.find((text) => text.startsWith("[SocketIOManager] ReceiveAuthToken called - URL: "));
+  assert.match(handOff, /^\[SocketIOManager\] ReceiveAuthToken called - URL: \S+, NameSpace: \S*$/);
+  const order = ["Closing Socket", "Waiting for socket to close", "Socket Closed"].map((line) => lines.indexOf(line));
+  assert.ok(order[0] >= 0 && order[0] < order[1] && order[1] < order[2], order.join());
+});
+
+test("a draw answer that cannot be used closes the gamble at the server's balance", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.untilTappable("Gamble", { within: 15 });
+  await game.tap("Gamble");
+  await game.untilTappable("GamblePanel/Table/Red", { within: 3 });
+  game.server.fault("GAMBLE", { refuse: "Gamble is locked", times: 1 });
+  await game.tap("GamblePanel/Table/Red");
+  await game.untilHidden("GamblePanel", { within: 5 });
+  assert.equal(await game.visible("Window"), true);
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+  await game.rest();
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("only a combination of exactly five cells without the star opens the five-of-a-kind popup", async (t) => {
+  const game = await start(t);
+  const row = (reel) => [1, reel];
+  const cases = [
+    { name: "five cells", cells: [0, 1, 2, 3, 4].map(row), star: null, shows: true },
+    { name: "six cells", cells: [[0, 0], ...[0, 1, 2, 3, 4].map(row)], star: null, shows: false },
+    { name: "a star among five", cells: [0, 1, 2, 3, 4].map(row), star: [1, 2], shows: false },
+  ];
+  for (const { name, cells, star, shows } of cases) {
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => {
+        answer.matrix = [
+          ["5", "6", "7", "8", "9"],
+          ["2", "2", "2", "2", "2"],
+          ["10", "9", "8", "7", "6"],
+        ];
+        for (const [r, reel] of cells) answer.matrix[r][reel] = "2";
+        if (star) answer.matrix[star[0]][star[1]] = "11";
+        answer.payload.wins = [{ symbolId: 2, positions: cells, amount: 0.1 }];
+        answer.payload.winAmount = 0.1;
+      },
+    });
+    await game.tap("Spin");
+    // The combination shows as soon as the reels are down; the popup, if any, with it.
+    await game.until(async () => (await lit(game)).length > 0, { within: 10 });
+    await game.step(0.1);
+    assert.equal(await game.visible("FiveOfAKindPopup"), shows, name);
+    await game.rest();
+  }
+});

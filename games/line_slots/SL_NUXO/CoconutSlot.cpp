@@ -1,0 +1,100 @@
+#include "CoconutSlot.h"
+
+namespace Platform::Games::SL_NUXO {
+
+CoconutSlot::CoconutSlot(const Cabinet& cabinet, SlotOptions options, Button& offer)
+    : SlotBehaviour(cabinet, std::move(options)), offer(offer) {}
+
+void CoconutSlot::Awake() {
+    SlotBehaviour::Awake();
+    coconuts = PickBonus::Build(*features, *session, *audio,
+                                {.name = "CoconutBonus",
+                                 .heading = "CRACK THE COCONUTS",
+                                 .hint = "Each coconut may hold a prize, until one holds none",
+                                 .itemName = "Coconut",
+                                 .item = "coconut",
+                                 .opened = "coconut-open",
+                                 .cover = "bonus-wait",
+                                 .items = 8,
+                                 .columns = 4,
+                                 .yardSize = {1500, 800},
+                                 .itemSize = {230, 230},
+                                 .spacing = {320, 250},
+                                 .itemsAt = {0, -10},
+                                 .keys = keys,
+                                 .wait = PickWait::Cover,
+                                 .revealSeconds = 0.8f,
+                                 .prizePrefix = "",
+                                 .prizeFormat = "F2",
+                                 .totalFormat = "F2",
+                                 .totalStart = "0",
+                                 .writeBack = PickWriteBack::AtClose},
+                                {.WriteBack = [this](const PickAnswer& answer) {
+                                    // The slot shows the bonus's own end, not the client's total.
+                                    result.winAmount = answer.winAmount;
+                                    ShowAnswer(answer.balance, answer.winAmount);
+                                }});
+    gamble = DrawGamble::Build(
+        *features, *offer, *session, *audio,
+        {.IsAutoSpin = [this] { return IsAutoSpin(); },
+         .StopAutoSpin = [this] { StopAutoSpin(); },
+         .AutoSpin = [this] { AutoSpin(); },
+         .Payload = [](std::string_view event) { return WriteSentDeta({.Event = std::string(event)}, keys); },
+         .Settle = [this](DrawMoment moment, double win, double balance) { SettleGamble(moment, win, balance); }},
+        {.heading = "DOUBLE OR NOTHING",
+         .hint = "Pick a card higher than the dealer's to double your win",
+         .tableAt = {0, 20}});
+}
+
+void CoconutSlot::ShowAnswer(double balance, double win) {
+    ShowBalance(balance);
+    ShowWin(win);
+    currentBalance = session->ServerBalance();
+}
+
+// The spin's result stays as it was; the texts follow the gamble's answers.
+void CoconutSlot::SettleGamble(DrawMoment moment, double win, double balance) {
+    if (moment == DrawMoment::Failed) {
+        currentBalance = balance;
+        return ShowBalance(balance);
+    }
+    ShowAnswer(balance, win);
+}
+
+void CoconutSlot::ClearWins() {
+    SlotBehaviour::ClearWins();
+    if (gamble) gamble->Withdraw();
+}
+
+SpinResult CoconutSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    read.wins = ReadWins(message);
+    ExpectReelWins(read.wins, initialData.gameData.lines);
+    const Json& bonus = message["bonus"];
+    Expect(bonus.IsNull() || bonus["isTriggered"].IsBool(), "bonus.isTriggered");
+    bonusTriggered = bonus["isTriggered"].AsBool();
+    read.bonus.BonusSpinStopIndex = bonusTriggered ? 0 : -1;
+    return read;
+}
+
+Routine CoconutSlot::Tail() {
+    Settle();
+    if (result.winAmount > 0) {
+        co_await ShowWinsOnReels();
+        co_await Wait(1.2f);
+    }
+    if (bonusTriggered) {
+        AnimateSymbol(bonusSymbol);
+        co_await Wait(0.6f);
+        co_await OpenCoconuts();
+    }
+    if (result.winAmount > 0 && !IsAutoSpin()) gamble->Offer();
+}
+
+Routine CoconutSlot::OpenCoconuts() {
+    for (Node* panel : {ui->PaytablePopup_Object.Get(), ui->SettingsPopup_Object.Get()})
+        if (panel && panel->IsActive()) ui->ClosePopup(*panel);
+    co_await coconuts->StartBonus(0);
+}
+
+} // namespace Platform::Games::SL_NUXO

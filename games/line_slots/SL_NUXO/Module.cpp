@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_NUXO {
+
+const Engine::SceneBuilder scene{"SL_NUXO", BuildScene};
+
+}

@@ -1,0 +1,119 @@
+#include "Scene.h"
+
+#include "CoconutSlot.h"
+#include "kit/line_slot/PaytablePages.h"
+
+namespace Platform::Games::SL_NUXO {
+namespace {
+
+enum SymbolId { coconut = 7, drum, wild };
+
+SlotOptions Rules() {
+    return {.Lines = 9,
+            .initialMatrix = {{7, 7, 9, 5, 5}, {7, 9, 7, 9, 7}, {5, 5, 9, 5, 5}},
+            .payload = SpinPayload::SentDeta,
+            .sentDetaKeys = CoconutSlot::keys,
+            .hold = {.steps = 5, .step = 0.1f, .hurried = 0.1f},
+            .pauseAfterWin = 1.2f,
+            .pauseAfterLoss = 0.2f};
+}
+
+Theme Canopy() {
+    Theme theme(Rgb(0xf59e0b), Rgb(0x12301c));
+    theme.panel.radius = 24;
+    theme.panel.borderWidth = 5;
+    theme.panel.border = Gradient::Vertical(Rgb(0xfef3c7), Rgb(0x8a5a2b));
+    theme.roundButton.shape = {.radius = Shape::round,
+                               .fill = Gradient::Vertical(Rgb(0x3f7d3a), Rgb(0x173a1c)),
+                               .borderWidth = 3,
+                               .border = theme.panel.border};
+    theme.button.shape.radius = 18;
+    theme.title.gradient = TextGradient(Color::White, Rgb(0xfde047));
+    theme.caption.color = Rgb(0xd9f99d);
+    return theme;
+}
+
+CabinetOptions Grove() {
+    return {.theme = Canopy(),
+            .session = {.exitUser = ExitUser::LeaveGame,
+                        .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
+                        .exitClock = TimeBase::Real},
+            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            .interface = {.quitGuardedAfterExit = true,
+                          .about = "Nine lines in a jungle clearing. Three drums open the coconut grove, and any win "
+                                   "of a manual spin may be staked on a card against the dealer's."}};
+}
+
+Button& BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = 3;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0x16a34a));
+    spin.shape.border = slab.border;
+    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -452}, size}; };
+    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-560, 462}, {320, 108}},
+                                            .lineBet = below(-690, {180, 108}),
+                                            .totalBet = below(-400, {200, 108}),
+                                            .win = {Anchor::Center, {560, 462}, {320, 108}},
+                                            .spin = {Anchor::Center, {0, -434}, {196, 196}},
+                                            .autoSpin = below(290, {210, 92}),
+                                            .maxBet = below(-164, {84, 84}),
+                                            .turbo = below(540, {250, 92}),
+                                            .plate = slab,
+                                            .spinStyle = spin});
+    cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
+    cabinet.ui->AddExitButton(game, {Anchor::TopLeft, {40, -32}, {92, 92}});
+    return TextButton(game, "Gamble", {.at = {790, -340}, .size = {200, 84}, .text = "GAMBLE", .color = Rgb(0xea580c)});
+}
+
+void Prose(Node& page, std::string heading, std::string text, std::string picture) {
+    Title(page, "Heading", {.at = {0, 300}, .size = {1200, 80}, .text = std::move(heading), .fontSize = 56});
+    Text(page, "Text", {.at = {0, 110}, .size = {1300, 300}, .text = std::move(text), .fontSize = 36, .wrap = true});
+    Picture(page, "Picture", {.at = {0, -140}, .size = {600, 220}, .sprite = std::move(picture), .fit = Fit::Contain});
+}
+
+void BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    paytable.showsAmounts = false;
+    paytable.namesCount = false;
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 4, .pageButtons = true});
+    const Vec2 card{480, 230};
+    Node& low = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
+    Node& high = Grid(pages.Page(1), "Pays", {.cell = card, .columns = 2, .spacing = {24, 24}});
+    for (int id = 0; id < drum; ++id) paytable.AddSymbol(id < 6 ? low : high, id, card);
+    Node& specials = Column(pages.Page(2), "Specials", {.spacing = 30});
+    paytable.AddSpecial(specials, "BONUS", SymbolSprite(drum), {1200, 230});
+    paytable.AddSpecial(specials, "WILD", SymbolSprite(wild), {1200, 230});
+    Prose(pages.Page(3), "COCONUT GROVE",
+          "Three or more drums anywhere open the coconut grove. Crack one coconut at a time: each prize adds to the "
+          "bonus win, until a coconut holds nothing. After a manual win, GAMBLE stakes it on a card higher than the "
+          "dealer's. A malfunction voids all pays and plays.",
+          "coconut");
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, Grove());
+    cabinet.game->AddChild("Leaves", {.at = {0, 760}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("leaf")},
+                                        .rate = 4,
+                                        .life = 16,
+                                        .area = {2400, 0},
+                                        .direction = {250, 290},
+                                        .speed = {50, 100},
+                                        .size = {24, 44},
+                                        .spin = {-60, 60},
+                                        .prewarm = true});
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = {244, 222}});
+    cabinet.PayCalculator =
+        PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xfde047), Rgb(0x86efac), Rgb(0xfdba74)}},
+                                 {.count = 9, .size = {64, 52}, .radius = 14});
+    Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
+    Button& offer = BuildHud(cabinet);
+    BuildPaytable(cabinet);
+    root.Add<CoconutSlot>(cabinet, Rules(), offer);
+    cabinet.AnimateButtons({.hovered = 1.1f});
+}
+
+} // namespace Platform::Games::SL_NUXO

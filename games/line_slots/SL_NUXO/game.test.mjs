@@ -1,0 +1,219 @@
+import { litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import server from "./server.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_NUXO", { before: (stand) => (stand.balance = balance) });
+const sentOf = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
+const lines = server.init({ player: {} }).gameData.lines;
+const coconut = (index) => `CoconutBonus/BonusGame/Yard/Coconut${index}`;
+const card = (index) => `GambleGame/Table/Cards/Player/Card${index}`;
+const cardsPickable = (game) => game.tappable(`${card(0)}/Pick`);
+const answerBonus = (game, payload) =>
+  game.server.fault("BONUS", { edit: (answer) => Object.assign(answer.payload, payload), times: 1 });
+
+test("a spin sends betIndex, Event and index; bets read in the general form, money in three decimals", async (t) => {
+  const game = await start(t);
+  assert.equal(await game.text("LineBet/Value"), "0.1");
+  assert.equal(await game.text("TotalBet/Value"), "0.9");
+  assert.equal(await game.text("Balance/Value"), "1000.000");
+  assert.equal(await game.text("Win/Value"), "0.000");
+  await game.play("loss");
+  assert.equal(sentOf(game, "SPIN").at(-1), '{"type":"SPIN","payload":{"betIndex":0,"Event":"","index":0}}');
+  assert.equal(await game.tappable("Gamble"), false);
+
+  // The bet wraps both ways.
+  await game.tap("BetMinus");
+  assert.equal(await game.text("LineBet/Value"), "2");
+  assert.equal(await game.text("TotalBet/Value"), "18");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("LineBet/Value"), "0.1");
+  await game.checkBalance();
+});
+
+test("a win lights the reels that its positions name on its line's rows, and no popup opens even at 50 x", async (t) => {
+  const game = await start(t);
+  const line = 3;
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.wins = [{ line, positions: [1, 2, 3] }]), times: 1 });
+  await spin(game, "one line");
+  await game.until(async () => (await litCells(game)).length > 0, { within: 10 });
+  const expected = [1, 2, 3].map((reel) => `${lines[line][reel]},${reel}`).sort();
+  assert.deepEqual((await litCells(game)).sort(), expected);
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), true);
+
+  await spin(game, "mega win");
+  const popup = await game.timeUntil(() => game.visible("WinPopup"), { within: 8 }).catch(() => null);
+  assert.equal(popup, null);
+  await game.rest();
+  assert.ok(Number(await game.text("Win/Value")) >= 0.9 * 20);
+  await game.checkBalance();
+});
+
+test("coconuts: a tap waits under the cover, prizes show in two decimals, GAME OVER ends it 2 s later", async (t) => {
+  const game = await start(t);
+  await spin(game, "coconuts, then nothing");
+  await game.untilVisible("CoconutBonus/BonusGame", { within: 10 });
+  assert.equal(await game.text("CoconutBonus/BonusGame/Yard/Total/Amount"), "0");
+
+  game.server.fault("BONUS", {
+    edit: (answer) => Object.assign(answer.payload, { payout: 2, winAmount: 1.5 }),
+    delay: 1000,
+    times: 1,
+  });
+  await game.tap(`${coconut(4)}/Pick`);
+  assert.equal(sentOf(game, "BONUS").at(-1), '{"type":"BONUS","payload":{"betIndex":0,"Event":"tap","index":4}}');
+  await game.step(0.5);
+  assert.equal(await game.visible("CoconutBonus/BonusGame/Yard/Cover"), true);
+  await game.screenshot("/tmp/pickbonus-shots/nuxo-cover.png");
+  await game.untilVisible(`${coconut(4)}/Text`);
+  assert.equal(await game.visible("CoconutBonus/BonusGame/Yard/Cover"), false);
+  assert.equal(await game.text(`${coconut(4)}/Text`), "1.50");
+
+  answerBonus(game, { payout: 3, winAmount: 2.25 });
+  await game.until(() => game.tappable(`${coconut(0)}/Pick`));
+  // The opened coconut takes no second tap.
+  assert.equal(await game.tappable(`${coconut(4)}/Pick`), false);
+  await game.tap(`${coconut(0)}/Pick`);
+  await game.untilVisible(`${coconut(0)}/Text`);
+  assert.equal(await game.text(`${coconut(0)}/Text`), "2.25");
+  assert.equal(await game.text("CoconutBonus/BonusGame/Yard/Total/Amount"), "3.75");
+  assert.equal(sentOf(game, "BONUS").length, 2);
+  await game.screenshot("/tmp/pickbonus-shots/nuxo-coconuts.png");
+
+  game.server.fault("BONUS", {
+    edit: (answer) => {
+      answer.payload = { payout: 0, winAmount: 9.125 };
+      answer.player.balance = 1234.5;
+    },
+    times: 1,
+  });
+  await game.until(() => game.tappable(`${coconut(7)}/Pick`));
+  await game.tap(`${coconut(7)}/Pick`);
+  await game.until(async () => (await game.text(`${coconut(7)}/Text`)) === "GAME OVER");
+  assert.equal(await game.text("CoconutBonus/BonusGame/Yard/Total/Amount"), "3.75");
+  assert.equal(await game.tappable(`${coconut(1)}/Pick`), false);
+  near(await timeToHide(game, "CoconutBonus/BonusGame"), 2, 0.1);
+  // The last answer's balance and win, not the client's total.
+  assert.equal(await game.text("Balance/Value"), "1234.500");
+  assert.equal(await game.text("Win/Value"), "9.125");
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), true);
+});
+
+test("a first coconut without a prize ends the bonus; the next bonus starts closed with a total of 0", async (t) => {
+  const game = await start(t);
+  await spin(game, "empty coconut");
+  await game.untilVisible("CoconutBonus/BonusGame", { within: 10 });
+  await game.tap(`${coconut(2)}/Pick`);
+  await game.until(async () => (await game.text(`${coconut(2)}/Text`)) === "GAME OVER");
+  assert.equal(await game.text("CoconutBonus/BonusGame/Yard/Total/Amount"), "0.00");
+  await game.untilHidden("CoconutBonus/BonusGame");
+  await game.rest();
+
+  await spin(game, "coconuts, then nothing");
+  await game.untilVisible("CoconutBonus/BonusGame", { within: 10 });
+  assert.equal(await game.text("CoconutBonus/BonusGame/Yard/Total/Amount"), "0");
+  assert.equal(await game.visible(`${coconut(2)}/Text`), false);
+  assert.equal(await game.tappable(`${coconut(2)}/Pick`), true);
+  for (let index = 0; (await game.visible("CoconutBonus/BonusGame")) && index < 8; index++) {
+    await game.until(
+      async () => (await game.tappable(`${coconut(index)}/Pick`)) || !(await game.visible("CoconutBonus/BonusGame")),
+    );
+    if (await game.visible("CoconutBonus/BonusGame")) await game.tap(`${coconut(index)}/Pick`);
+    await game.until(
+      async () => (await game.visible(`${coconut(index)}/Text`)) || !(await game.visible("CoconutBonus/BonusGame")),
+    );
+  }
+  await game.untilHidden("CoconutBonus/BonusGame", { within: 5 });
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the gamble opens without waiting for init; the bar fills, then 1 s; the pick shakes until its draw", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  const win = Number(await game.text("Win/Value"));
+  // Neither answer comes soon: the init's comes while the draw still waits.
+  game.server.fault("GAMBLE", { delay: 3000, times: 2 });
+  await game.tap("Gamble");
+  assert.equal(sentOf(game, "GAMBLE").at(-1), '{"type":"GAMBLE","payload":{"betIndex":0,"Event":"init","index":0}}');
+  await game.step(0.45);
+  const { fill } = await game.node("GambleGame/Table/Cards/Loading/Bar/Fill");
+  assert.ok(fill > 0.3 && fill < 0.6, `the bar fills: ${fill}`);
+  near(await game.timeUntil(() => cardsPickable(game)), 1.9 - 0.45, 0.15);
+  await game.screenshot("/tmp/pickbonus-shots/nuxo-gamble-cards.png");
+
+  await game.tap(`${card(1)}/Pick`);
+  assert.equal(sentOf(game, "GAMBLE").at(-1), '{"type":"GAMBLE","payload":{"betIndex":0,"Event":"draw","index":0}}');
+  assert.equal(await cardsPickable(game), false);
+  // The init's answer arrives first and is not taken for the draw's.
+  await game.step(1.5);
+  assert.notEqual((await game.node(`${card(1)}/Card`)).rotation, 0);
+  assert.equal(await game.text("GambleGame/Table/Outcome"), "0");
+  await game.step(0.5);
+  assert.notEqual((await game.node(`${card(1)}/Card`)).rotation, 0);
+  await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+  assert.equal(await game.text("GambleGame/Table/Outcome"), `YOU WIN\n${win * 2}`);
+  await game.step(1);
+  await game.screenshot("/tmp/pickbonus-shots/nuxo-gamble-won.png");
+
+  // Doubling again asks no init and keeps the outcome until the reveal.
+  await game.tap("GambleGame/Table/GambleEnd/Double");
+  assert.equal(await game.text("GambleGame/Table/Outcome"), `YOU WIN\n${win * 2}`);
+  await game.until(() => cardsPickable(game));
+  await game.tap(`${card(3)}/Pick`);
+  await game.untilVisible("GambleGame/Table/GambleEnd");
+  assert.equal(sentOf(game, "GAMBLE").filter((text) => text.includes('"init"')).length, 1);
+
+  await game.tap("GambleGame/Table/GambleEnd/Collect");
+  assert.equal(await game.text("Win/Value"), (win * 4).toFixed(3));
+  await game.until(async () => (await game.shownBalance()) === game.server.balance);
+  assert.ok(sentOf(game, "GAMBLE").at(-1).includes('"Event":"collect"'));
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a lost draw closes the table 3 s after the reveal, asking nothing, with the draw's balance and win", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble lost");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.until(() => cardsPickable(game));
+  await game.tap(`${card(0)}/Pick`);
+  await game.until(async () => (await game.text("GambleGame/Table/Outcome")) === "YOU LOSE\n0");
+  await game.screenshot("/tmp/pickbonus-shots/nuxo-gamble-lost.png");
+  near(await timeToHide(game, "GambleGame"), 3, 0.1);
+  assert.equal(sentOf(game, "GAMBLE").length, 2);
+  assert.equal(await game.text("Win/Value"), "0.000");
+  assert.equal(await game.tappable("Gamble"), false);
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("an unusable coconut or draw ends it with the server's balance; ExitUser leaves for the lobby once", async (t) => {
+  const game = await start(t);
+  await spin(game, "coconuts, then nothing");
+  await game.untilVisible("CoconutBonus/BonusGame", { within: 10 });
+  game.server.fault("BONUS", { edit: (answer) => delete answer.payload.payout, times: 1 });
+  await game.tap(`${coconut(1)}/Pick`);
+  await game.untilHidden("CoconutBonus/BonusGame");
+  await game.rest();
+  game.takeFaults();
+
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.until(() => cardsPickable(game));
+  game.server.fault("GAMBLE", { edit: (answer) => delete answer.payload.playerWon, times: 1 });
+  await game.tap(`${card(2)}/Pick`);
+  await game.untilHidden("GambleGame");
+  game.takeFaults();
+  await game.rest();
+  await game.play("loss");
+  await game.checkBalance();
+
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.tap("GameExit_Button");
+  await game.untilLeft();
+});

@@ -1,0 +1,120 @@
+#include "ReefSlot.h"
+
+namespace Platform::Games::SL_QOZU {
+
+ReefSlot::ReefSlot(const Cabinet& cabinet, SlotOptions options, Button& offer)
+    : SlotBehaviour(cabinet, std::move(options)), offer(offer) {}
+
+void ReefSlot::Awake() {
+    SlotBehaviour::Awake();
+    chests = PickBonus::Build(*features, *session, *audio,
+                              {.name = "ChestBonus",
+                               .heading = "OPEN THE CHESTS",
+                               .hint = "Each chest may hold a prize, until one holds Game Over",
+                               .itemName = "Chest",
+                               .item = "chest",
+                               .opened = "chest-open",
+                               .cover = "bonus-wait",
+                               .items = 6,
+                               .columns = 3,
+                               .itemsAt = {0, -60},
+                               .wait = PickWait::Cover,
+                               .revealSeconds = 0.7f,
+                               .prizePrefix = "",
+                               .prizeFormat = "F2",
+                               .overText = "Game Over",
+                               .totalCaption = "",
+                               .overSeconds = 1,
+                               .panelSeconds = 2,
+                               .panelCaption = "TOTAL WIN",
+                               .panelFormat = "F3",
+                               .writeBack = PickWriteBack::AtOver,
+                               .winCue = "",
+                               .loseCue = "",
+                               .openingCue = "chestOpen",
+                               .panelWinCue = "bonuswin",
+                               .panelLoseCue = "bonuslose"},
+                              {.WriteBack = [this](const PickAnswer& answer) {
+                                  // The round goes on with the bonus's win and balance.
+                                  result.winAmount = answer.winAmount;
+                                  session->SetServerBalance(answer.balance);
+                              }});
+    gamble = DrawGamble::Build(
+        *features, *offer, *session, *audio,
+        {.IsAutoSpin = [this] { return IsAutoSpin(); },
+         .StopAutoSpin = [this] { StopAutoSpin(); },
+         .AutoSpin = [this] { AutoSpin(); },
+         .Payload = [this](std::string_view event) { return GamblePayload(event); },
+         .Settle = [this](DrawMoment moment, double win, double balance) { SettleGamble(moment, win, balance); }},
+        {.heading = "DOUBLE OR NOTHING",
+         .hint = "Pick a card higher than the dealer's to double your win",
+         .loading = CardGamble::DrawLoading::Dots,
+         .cardsOnAtOpen = true,
+         .wonText = "You Win\n",
+         .lostText = "You Lose\n0",
+         .repeatClearsOutcome = true,
+         .resumesAutoSpin = false,
+         .tableAt = {0, 20}});
+}
+
+// The server reads the bet index where the last win would be.
+Json ReefSlot::GamblePayload(std::string_view event) const {
+    return Payload({.Event = std::string(event), .lastWinning = double(BetCounter)});
+}
+
+void ReefSlot::updateBalance() {
+    currentBalance = session->ServerBalance();
+    ShowBalance(currentBalance, "0.##########");
+    ShowWin(result.winAmount, "0.##########");
+}
+
+// A lost draw and a collect take the last draw's win and balance for the round; closing to double shows the round's.
+void ReefSlot::SettleGamble(DrawMoment moment, double win, double balance) {
+    switch (moment) {
+    case DrawMoment::Lost:
+    case DrawMoment::Collect:
+        result.winAmount = win;
+        session->SetServerBalance(balance);
+        return updateBalance();
+    case DrawMoment::Reset: return updateBalance();
+    case DrawMoment::Collected: return;
+    case DrawMoment::Failed: Settle();
+    }
+}
+
+void ReefSlot::ClearWins() {
+    SlotBehaviour::ClearWins();
+    if (gamble) gamble->Withdraw();
+}
+
+Routine ReefSlot::StartReels() {
+    co_await Wait(0.3f);
+    co_await SlotBehaviour::StartReels();
+}
+
+SpinResult ReefSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    read.wins = ReadWins(message);
+    ExpectReelWins(read.wins, initialData.gameData.lines);
+    const Json& bonus = message["bonus"];
+    Expect(bonus.IsNull() || bonus["isTriggered"].IsBool(), "bonus.isTriggered");
+    bonusTriggered = bonus["isTriggered"].AsBool();
+    read.bonus.BonusSpinStopIndex = bonusTriggered ? 0 : -1;
+    return read;
+}
+
+Routine ReefSlot::Tail() {
+    if (result.winAmount > 0) co_await ShowWinsOnReels();
+    if (bonusTriggered) AnimateSymbol(bonusSymbol);
+    Settle();
+    if (bonusTriggered) {
+        co_await Wait(0.5f);
+        co_await chests->StartBonus(0);
+    } else {
+        co_await CheckWinPopups();
+    }
+    Settle();
+    if (result.winAmount > 0 && !IsAutoSpin()) gamble->Offer();
+}
+
+} // namespace Platform::Games::SL_QOZU

@@ -1,0 +1,121 @@
+#include "Scene.h"
+
+#include "ReefSlot.h"
+#include "kit/line_slot/PaytablePages.h"
+
+namespace Platform::Games::SL_QOZU {
+namespace {
+
+enum SymbolId { flag = 6, whale };
+
+SlotOptions Rules() {
+    return {.Lines = 0,
+            .maxBetRefreshesPays = false,
+            .initialMatrix = {{0, 0, 7, 0, 0}, {2, 7, 7, 7, 2}, {1, 1, 7, 1, 1}},
+            .payload = SpinPayload::SentDeta,
+            .hold = {.steps = 5, .step = 0.35f, .hurried = 0, .hurriesStops = true},
+            .restSeconds = 0.1f,
+            .tiers = {5, 10, 15},
+            .pauseAfterWin = 1.2f,
+            .pauseAfterLoss = 0.2f};
+}
+
+Theme Lagoon() {
+    Theme theme(Rgb(0xf59e0b), Rgb(0x0b2d4a));
+    theme.panel.radius = 20;
+    theme.panel.borderWidth = 5;
+    theme.panel.border = Gradient::Vertical(Rgb(0xfde68a), Rgb(0x0e7490));
+    theme.roundButton.shape = {.radius = Shape::round,
+                               .fill = Gradient::Vertical(Rgb(0x1d6fa5), Rgb(0x0a2a45)),
+                               .borderWidth = 3,
+                               .border = theme.panel.border};
+    theme.button.shape.radius = 16;
+    theme.title.gradient = TextGradient(Color::White, Rgb(0xfcd34d));
+    theme.caption.color = Rgb(0xbae6fd);
+    return theme;
+}
+
+CabinetOptions Reef() {
+    using enum Cue::Kind;
+    return {.theme = Lagoon(),
+            .session = {.auth = Json::Object().Set("gameId", "SL-QOZU")},
+            .cues = {{"bonuswin", {"fanfare"}, Cut, "wl"},
+                     {"bonuslose", {"lose"}, Cut, "wl"},
+                     {"chestOpen", {"reveal"}, Loop, "spin"}},
+            .interface = {.about =
+                              "Lines from the reef's charts over a coral reef. Three flags open the sunken chests, "
+                              "and any win of a manual spin may be staked on a card against the dealer's."}};
+}
+
+Button& BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = 3;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0x0284c7));
+    spin.shape.border = slab.border;
+    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -452}, size}; };
+    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-560, 462}, {320, 108}},
+                                            .lineBet = below(-690, {180, 108}),
+                                            .totalBet = below(-400, {200, 108}),
+                                            .win = {Anchor::Center, {560, 462}, {320, 108}},
+                                            .spin = {Anchor::Center, {0, -434}, {196, 196}},
+                                            .autoSpin = below(290, {210, 92}),
+                                            .maxBet = below(-164, {84, 84}),
+                                            .turbo = below(540, {250, 92}),
+                                            .plate = slab,
+                                            .spinStyle = spin});
+    cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
+    cabinet.ui->AddExitButton(game, {Anchor::TopLeft, {40, -32}, {92, 92}});
+    return TextButton(game, "Gamble", {.at = {790, -340}, .size = {200, 84}, .text = "GAMBLE", .color = Rgb(0xd97706)});
+}
+
+void Prose(Node& page, std::string heading, std::string text, std::string picture) {
+    Title(page, "Heading", {.at = {0, 300}, .size = {1200, 80}, .text = std::move(heading), .fontSize = 56});
+    Text(page, "Text", {.at = {0, 110}, .size = {1300, 300}, .text = std::move(text), .fontSize = 36, .wrap = true});
+    Picture(page, "Picture", {.at = {0, -140}, .size = {600, 220}, .sprite = std::move(picture), .fit = Fit::Contain});
+}
+
+void BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    paytable.amountSuffix = "x";
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3, .pageButtons = true});
+    const Vec2 card{480, 230};
+    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
+    for (int id = 0; id < flag; ++id) paytable.AddSymbol(pays, id, card);
+    Node& specials = Column(pages.Page(1), "Specials", {.spacing = 30});
+    paytable.AddSpecial(specials, "BONUS", SymbolSprite(flag), {1200, 230});
+    paytable.AddSpecial(specials, "WILD", SymbolSprite(whale), {1200, 230});
+    Prose(pages.Page(2), "CHESTS AND CARDS",
+          "Three or more flags anywhere open the chests. Open one at a time: each prize adds to the bonus win, until "
+          "a chest holds Game Over. After a manual win, GAMBLE stakes it on a card higher than the dealer's. A "
+          "malfunction voids all pays and plays.",
+          "chest");
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, Reef());
+    cabinet.game->AddChild("Bubbles", {.at = {0, -760}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("bubble")},
+                                        .rate = 5,
+                                        .life = 14,
+                                        .area = {2400, 0},
+                                        .direction = {80, 100},
+                                        .speed = {40, 90},
+                                        .size = {16, 40},
+                                        .prewarm = true});
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = {244, 222}, .symbols = {.speedOf = [](int id) {
+                                                                                        return id == whale ? 18 : 30;
+                                                                                    }}});
+    cabinet.PayCalculator =
+        PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xfcd34d), Rgb(0x67e8f9), Rgb(0xf9a8d4)}},
+                                 {.count = 20, .size = {64, 52}, .radius = 12});
+    Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
+    Button& offer = BuildHud(cabinet);
+    BuildPaytable(cabinet);
+    root.Add<ReefSlot>(cabinet, Rules(), offer);
+    cabinet.AnimateButtons({.hovered = 1.1f});
+}
+
+} // namespace Platform::Games::SL_QOZU

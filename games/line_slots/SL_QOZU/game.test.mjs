@@ -1,0 +1,233 @@
+import { litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import server from "./server.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_QOZU", { before: (stand) => (stand.balance = balance) });
+const sentOf = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
+const lines = server.init({ player: {} }).gameData.lines;
+const chest = (index) => `ChestBonus/BonusGame/Yard/Chest${index}`;
+const card = (index) => `GambleGame/Table/Cards/Player/Card${index}`;
+const answerChest = (game, payload, more = {}) =>
+  game.server.fault("BONUS", { edit: (answer) => Object.assign(answer.payload, payload), times: 1, ...more });
+
+test("the handshake names the game; a spin waits 0.3 s, sends the long payload and lights the named reels", async (t) => {
+  const game = await start(t);
+  const { auth } = game.server.received("connect /playground")[0];
+  assert.deepEqual(Object.keys(auth), ["token", "gameId"]);
+  assert.equal(auth.gameId, "SL-QOZU");
+  assert.equal(await game.text("LineBet/Value"), "0.05");
+  assert.equal(await game.text("TotalBet/Value"), "1");
+
+  const line = 5;
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.wins = [{ line, positions: [1, 2, 3] }]), times: 1 });
+  game.server.force("one line");
+  const asked = game.server.requests.length;
+  await game.tap("Spin");
+  near(await game.timeUntil(() => game.server.requests.length > asked), 0.3 + 0.5, 0.1);
+  assert.equal(
+    sentOf(game, "SPIN").at(-1),
+    '{"type":"SPIN","payload":{"betIndex":0,"Event":"","lastWinning":0,"index":0}}',
+  );
+  await game.until(async () => (await litCells(game)).length > 0, { within: 10 });
+  const expected = [1, 2, 3].map((reel) => `${lines[line][reel]},${reel}`).sort();
+  assert.deepEqual((await litCells(game)).sort(), expected);
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), true);
+  await game.checkBalance();
+});
+
+test("at a total bet of 2, wins of 10, 20 and 30 open big, huge and mega, counting 5 s, closed at 6 s", async (t) => {
+  const game = await start(t);
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "2");
+  for (const [amount, tier] of [
+    [9.99, null],
+    [10, "big"],
+    [20, "huge"],
+    [30, "mega"],
+  ]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: amount, wins: [] }),
+      times: 1,
+    });
+    await spin(game, "loss");
+    if (!tier) {
+      await game.rest();
+      assert.equal(await game.visible("WinPopup"), false);
+      continue;
+    }
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal((await game.node("WinPopup/Card/Tier")).sprite, `tier/${tier}`);
+    await game.step(2.5);
+    assert.ok(Number(await game.text("WinPopup/Card/Plate/Amount")) < amount);
+    await game.step(2.7);
+    assert.equal(await game.text("WinPopup/Card/Plate/Amount"), amount.toFixed(3));
+    near(await timeToHide(game, "WinPopup"), 6 - 5.2, 0.15);
+    await game.rest();
+  }
+});
+
+test("the paytable shows amounts at the bet; bet plus refreshes them and max bet does not", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("BetPlus", "BetPlus", "BetPlus");
+  assert.equal(await game.text("LineBet/Value"), "0.5");
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  // The octopus pays 100, 30 and 10 times the line bet.
+  assert.equal(await game.text("Pays3/Text"), "5x - 50x\n4x - 15x\n3x - 5x");
+  const paysAfter = async (...taps) => {
+    await game.tapThrough("PaytablePopup/Close", "MenuClose", ...taps, "MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    return game.text("Pays3/Text");
+  };
+  assert.equal(await paysAfter("BetPlus"), "5x - 100x\n4x - 30x\n3x - 10x");
+  // Max bet from the first bet leaves the amounts of the first.
+  assert.equal(await paysAfter("BetPlus", "MaxBet"), "5x - 5x\n4x - 1.5x\n3x - 0.5x");
+  assert.equal(await game.text("LineBet/Value"), "1");
+});
+
+test("chests show 2.50 and 1.00 and Game Over; 1 s later the total panel, 2 s later the bonus's win", async (t) => {
+  const game = await start(t);
+  await spin(game, "chests, then nothing");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  answerChest(game, { payout: 5, winAmount: 2.5 }, { delay: 600 });
+  await game.tap(`${chest(0)}/Pick`);
+  assert.equal(
+    sentOf(game, "BONUS").at(-1),
+    '{"type":"BONUS","payload":{"betIndex":0,"Event":"tap","lastWinning":0,"index":0}}',
+  );
+  await game.step(0.3);
+  assert.equal(await game.visible("ChestBonus/BonusGame/Yard/Cover"), true);
+  await game.untilHidden("ChestBonus/BonusGame/Yard/Cover");
+  // Another chest takes no tap while the first opens.
+  assert.equal(await game.tappable(`${chest(1)}/Pick`), false);
+  await game.untilVisible(`${chest(0)}/Text`);
+  assert.equal(await game.text(`${chest(0)}/Text`), "2.50");
+  assert.equal(sentOf(game, "BONUS").length, 1);
+
+  answerChest(game, { payout: 2, winAmount: 1 });
+  await game.until(() => game.tappable(`${chest(4)}/Pick`));
+  await game.tap(`${chest(4)}/Pick`);
+  await game.untilVisible(`${chest(4)}/Text`);
+  assert.equal(await game.text(`${chest(4)}/Text`), "1.00");
+  await game.screenshot("/tmp/pickbonus-shots/qozu-chests.png");
+
+  game.server.fault("BONUS", {
+    edit: (answer) => {
+      answer.payload = { payout: 0, winAmount: 6.25 };
+      answer.player.balance = 1111.25;
+    },
+    times: 1,
+  });
+  await game.until(() => game.tappable(`${chest(2)}/Pick`));
+  await game.tap(`${chest(2)}/Pick`);
+  await game.until(async () => (await game.text(`${chest(2)}/Text`)) === "Game Over");
+  const before = game.sounds.length;
+  near(await game.timeUntil(() => game.visible("ChestBonus/BonusGame/TotalWin")), 1, 0.1);
+  await game.step(0.4);
+  assert.equal(await game.text("ChestBonus/BonusGame/TotalWin/Box/Amount"), "3.500");
+  assert.ok(game.sounds.slice(before).some(({ clip }) => clip === "fanfare"));
+  await game.screenshot("/tmp/pickbonus-shots/qozu-total.png");
+  near(await timeToHide(game, "ChestBonus/BonusGame"), 1.6, 0.1);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "6.250");
+  assert.equal(await game.text("Balance/Value"), "1111.250");
+});
+
+test("a chest of 0.00 lets the player tap on; only Game Over ends the bonus", async (t) => {
+  const game = await start(t);
+  await spin(game, "a chest of nothing");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  await game.tap(`${chest(3)}/Pick`);
+  await game.untilVisible(`${chest(3)}/Text`);
+  assert.equal(await game.text(`${chest(3)}/Text`), "0.00");
+  await game.until(() => game.tappable(`${chest(5)}/Pick`), { within: 3 });
+  for (let index = 0; index < 6 && (await game.visible("ChestBonus/BonusGame")); index++) {
+    if (index === 3) continue;
+    await game.until(
+      async () =>
+        (await game.tappable(`${chest(index)}/Pick`)) ||
+        (await game.visible(`${chest(index)}/Text`)) ||
+        !(await game.visible("ChestBonus/BonusGame")),
+    );
+    if (!(await game.tappable(`${chest(index)}/Pick`))) break;
+    await game.tap(`${chest(index)}/Pick`);
+    await game.untilVisible(`${chest(index)}/Text`);
+  }
+  await game.untilHidden("ChestBonus/BonusGame", { within: 8 });
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the gamble: init with the bet index, dots 0.15 s apart, a draw that waits for its own answer", async (t) => {
+  const game = await start(t);
+  await game.tap("BetPlus");
+  await spin(game, "gamble won");
+  await game.rest();
+  const win = Number(await game.text("Win/Value"));
+  game.server.fault("GAMBLE", { delay: 2500, times: 2 });
+  await game.tap("Gamble");
+  assert.equal(
+    sentOf(game, "GAMBLE").at(-1),
+    '{"type":"GAMBLE","payload":{"betIndex":0,"Event":"init","lastWinning":1,"index":0}}',
+  );
+  await game.step(0.2);
+  assert.equal(await game.visible("GambleGame/Table/Cards/Loading/Dot1"), true);
+  assert.equal(await game.visible("GambleGame/Table/Cards/Loading/Dot2"), false);
+  near(await timeToHide(game, "GambleGame/Table/Cards/Loading"), 5 * 0.15 + 0.2 - 0.2, 0.1);
+  await game.screenshot("/tmp/pickbonus-shots/qozu-gamble-cards.png");
+
+  await game.tap(`${card(2)}/Pick`);
+  assert.equal(
+    sentOf(game, "GAMBLE").at(-1),
+    '{"type":"GAMBLE","payload":{"betIndex":0,"Event":"draw","lastWinning":1,"index":0}}',
+  );
+  // The init's answer comes first and is not taken for the draw's.
+  await game.step(2);
+  assert.equal(await game.text("GambleGame/Table/Outcome"), "0");
+  assert.notEqual((await game.node(`${card(2)}/Card`)).rotation, 0);
+  await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+  assert.equal(await game.text("GambleGame/Table/Outcome"), `You Win\n${win * 2}`);
+  await game.step(1);
+  await game.screenshot("/tmp/pickbonus-shots/qozu-gamble-won.png");
+
+  // Doubling again clears the outcome and asks no init; the slot still shows the spin's win.
+  await game.tap("GambleGame/Table/GambleEnd/Double");
+  assert.equal(await game.text("GambleGame/Table/Outcome"), "0");
+  assert.equal(Number(await game.text("Win/Value")), win);
+  await game.untilHidden("GambleGame/Table/Cards/Loading");
+  await game.tap(`${card(0)}/Pick`);
+  await game.untilVisible("GambleGame/Table/GambleEnd");
+  assert.equal(sentOf(game, "GAMBLE").filter((text) => text.includes('"init"')).length, 1);
+  const drawBalance = game.server.balance;
+  await game.tap("GambleGame/Table/GambleEnd/Collect");
+  // The last draw's win and balance show; the collected balance shows from the next round on.
+  assert.equal(Number(await game.text("Win/Value")), win * 4);
+  assert.equal(Number(await game.text("Balance/Value")), drawBalance);
+  assert.ok(sentOf(game, "GAMBLE").at(-1).includes('"Event":"collect"'));
+  await game.rest();
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("a lost draw reads You Lose and resets 3 s after the reveal asking nothing; ExitUser only closes", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble lost");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.untilHidden("GambleGame/Table/Cards/Loading");
+  await game.tap(`${card(1)}/Pick`);
+  await game.until(async () => (await game.text("GambleGame/Table/Outcome")) === "You Lose\n0");
+  await game.screenshot("/tmp/pickbonus-shots/qozu-gamble-lost.png");
+  near(await timeToHide(game, "GambleGame"), 3, 0.1);
+  assert.equal(sentOf(game, "GAMBLE").length, 2);
+  assert.equal(await game.text("Win/Value"), "0");
+  await game.play("loss");
+  await game.checkBalance();
+
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  assert.ok(await game.isInGame());
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});

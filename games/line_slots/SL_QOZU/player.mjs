@@ -1,0 +1,6 @@
+import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+
+// A player opens the chests in order until the bonus ends.
+const chests = Array.from({ length: 6 }, (_, index) => `ChestBonus/BonusGame/Yard/Chest${index}/Pick`);
+
+export default { ...lineSlotPlayer, prompts: [...lineSlotPlayer.prompts, ...chests] };

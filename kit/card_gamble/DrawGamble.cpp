@@ -1,0 +1,286 @@
+#include "kit/card_gamble/DrawGamble.h"
+
+namespace Kit::CardGamble {
+
+DrawGamble::DrawGamble(Button& offer, Session& session, GameAudio& audio, DrawGambleHost host,
+                       DrawGambleOptions options)
+    : options(std::move(options)), doubleButton(offer, this->options.pulseScale, this->options.pulseSeconds),
+      socketManager(session), audioController(audio), host(std::move(host)) {}
+
+DrawGamble& DrawGamble::Build(Node& parent, Button& offer, Session& session, GameAudio& audio, DrawGambleHost host,
+                              DrawGambleOptions options) {
+    Node& holder = Group(parent, "CardGamble");
+    DrawGamble& gamble = holder.Add<DrawGamble>(offer, session, audio, std::move(host), std::move(options));
+    Node& screen = Group(holder, "GambleGame");
+    Backdrop(screen, "Shade");
+    gamble.gamble_game = screen;
+    gamble.BuildTable(screen);
+    gamble.Wire();
+    screen.SetActive(false);
+    return gamble;
+}
+
+void DrawGamble::BuildTable(Node& screen) {
+    Node& table = Panel(screen, "Table", {.at = options.tableAt, .size = {1320, 720}, .blocksInput = true});
+    Title(table, "Heading", {.at = {0, 290}, .size = {1000, 80}, .text = options.heading, .fontSize = 60});
+    Text(table, "Hint", {.at = {0, 225}, .size = {1000, 44}, .text = options.hint, .fontSize = 30});
+
+    Node& cards = Group(table, "Cards", {Anchor::Center, {0, 20}, {1240, 260}});
+    Node& dealer = Group(cards, "Dealer", {Anchor::Center, {-480, 0}, CardScript::size});
+    DealerCard_Script = CardScript::Build(dealer);
+    Text(cards, "DealerCaption", {.at = {-480, 140}, .size = {220, 40}, .text = "DEALER", .fontSize = 28});
+    Node& row = Group(cards, "Player", {Anchor::Center, {150, 0}, {900, 260}});
+    for (int index = 0; index < options.cards; ++index) {
+        const float x = (float(index) - float(options.cards - 1) / 2) * 200;
+        Node& place = Group(row, fmt::format("Card{}", index), {Anchor::Center, {x, 0}, CardScript::size});
+        CardScript& card = CardScript::Build(place);
+        allcards.push_back({card, ButtonArea(place, "Pick")});
+    }
+    Text(cards, "PlayerCaption", {.at = {150, 140}, .size = {500, 40}, .text = "PICK A CARD", .fontSize = 28});
+
+    // Over the cards while the round opens.
+    loadingScreen = LoadingCover::Build(cards, {.place = {Anchor::Center, {0, 0}, {1260, 240}}});
+    if (options.loading == DrawLoading::Dots) {
+        Node& cover = loadingScreen->GetNode();
+        loadingScreen->slider().GetNode().SetActive(false);
+        for (int index = 0; index < options.dots; ++index) {
+            const float x = (float(index) - float(options.dots - 1) / 2) * 56;
+            Node& dot = Panel(cover, fmt::format("Dot{}", index),
+                              {.at = {x, -34}, .size = {30, 30}, .fill = Color::White, .radius = Shape::round});
+            dot.SetActive(false);
+            progressDots.emplace_back(dot);
+        }
+    }
+    loadingScreen->Hide();
+
+    winamount = Title(table, "Outcome", {.at = {0, -178}, .size = {900, 120}, .text = "0", .fontSize = 54});
+    Node& end = Group(table, "GambleEnd", {Anchor::Center, {0, -310}, {700, 100}});
+    GambleEnd_Object = end;
+    m_Collect_Button = TextButton(end, "Collect", {.at = {-170, 0}, .size = {300, 92}, .text = "COLLECT"});
+    m_Double_Button = TextButton(end, "Double", {.at = {170, 0}, .size = {300, 92}, .text = "DOUBLE"});
+    end.SetActive(false);
+}
+
+void DrawGamble::Wire() {
+    Button& offer = doubleButton.GetButton();
+    offer.onClick.Clear();
+    offer.onClick.Add(this, [this] { StartGamblegame(false); });
+    m_Collect_Button->onClick.Clear();
+    m_Collect_Button->onClick.Add(this, [this] { OnReset(); });
+    m_Double_Button->onClick.Clear();
+    m_Double_Button->onClick.Add(this, [this] {
+        NormalCollectFunction(DrawMoment::Reset);
+        if (options.repeatClearsOutcome) winamount->SetText("0");
+        StartGamblegame(true);
+    });
+    for (int index = 0; index < int(allcards.size()); ++index) {
+        allcards[index].button->onClick.Clear();
+        allcards[index].button->onClick.Add(this, [this, index] {
+            // One draw at a time; the cover keeps the cards from taps while the round opens.
+            if (drawing.IsRunning() || gambleStart) return;
+            drawing = StartRoutine(GuardRound(FlipMainCard(index), [this](const RoundFailure&) { Fail(); }));
+        });
+    }
+    offer.SetInteractable(false);
+}
+
+bool DrawGamble::IsOpen() const { return gamble_game->IsActive(); }
+
+void DrawGamble::Withdraw() {
+    if (IsOpen()) {
+        if (drawing) drawing.Stop();
+        Fail();
+    }
+    doubleButton.Withdraw();
+}
+
+void DrawGamble::StartGamblegame(bool repeat) {
+    GambleEnd_Object->SetActive(false);
+    doubleButton.GambleTweeningAnim(false);
+    doubleButton.GetButton().SetInteractable(false);
+    if (host.IsAutoSpin()) {
+        WasAutoSpinON = true;
+        host.StopAutoSpin();
+    }
+    if (!repeat) winamount->SetText("0");
+    audioController->Play(options.buttonCue);
+    revealed = false;
+    dealerTurned = false;
+    for (Card& card : allcards) card.once = false;
+    AllCardToggle(options.cardsOnAtOpen);
+    gamble_game->SetActive(true);
+    loadingScreen->Show();
+    loading = StartRoutine(loadingRoutine());
+    // Nothing waits for this answer: a draw waits for its own.
+    if (!repeat) socketManager->Send("GAMBLE", host.Payload("init"));
+}
+
+Routine DrawGamble::loadingRoutine() {
+    if (options.loading == DrawLoading::FillingBar) {
+        Image& bar = loadingScreen->slider();
+        float fill = 0;
+        bar.SetFillAmount(fill);
+        while (fill < 0.9f) {
+            fill += Clock::DeltaTime();
+            bar.SetFillAmount(std::min(fill, 1.0f));
+            co_await NextFrame();
+        }
+        bar.SetFillAmount(1);
+        co_await Wait(options.barRestSeconds);
+    } else {
+        for (const Ref<Node>& dot : progressDots) {
+            dot->SetActive(true);
+            co_await Wait(options.dotSeconds);
+        }
+        co_await Wait(options.dotsRestSeconds);
+        for (const Ref<Node>& dot : progressDots) dot->SetActive(false);
+    }
+    loadingScreen->Hide();
+    if (!options.cardsOnAtOpen) AllCardToggle(true);
+}
+
+Routine DrawGamble::FlipMainCard(int index) {
+    AllCardToggle(false);
+    StopShake();
+    shaking = allcards.at(index).card->GetNode();
+    shakeTween = Tweens::ShakeRotation(*shaking, 15, 999, {.vibrato = 20, .randomness = 90, .fadeOut = true})
+                     .SetEase(Ease::Linear)
+                     .SetLoops(Tween::endless, Loop::Restart);
+    for (Card& card : allcards) card.once = false;
+    const Json answer = co_await socketManager->Request<Json>("GAMBLE", host.Payload("draw"), {.ids = {"gambleDraw"}});
+    const Json& payload = answer["payload"];
+    Expect(payload["playerWon"].IsBool() && payload["winAmount"].IsNumber(), "the draw's outcome");
+    playerWon = payload["playerWon"].AsBool();
+    drawWin = payload["winAmount"].AsDouble();
+    drawBalance = answer["player"]["balance"].AsDouble(socketManager->ServerBalance());
+    ComputeCards(payload["cards"]["dealerCard"].AsInt(), payload["cards"]["playerCard"].AsInt());
+    gambleStart = true;
+    StopShake();
+    co_await NextFrame();
+    FlipMyObject(index, lowcard_Sprite);
+}
+
+// Values outside 1 to 13 give a random face.
+void DrawGamble::ComputeCards(int dealer, int player) {
+    const auto draw = [](int value) {
+        const std::string_view suit = CardSet::suits.at(Random::Range(0, int(CardSet::suits.size())));
+        return CardSet::Face(suit, value < 0 ? Random::Range(0, 13) : value);
+    };
+    highcard_Sprite = draw(CardSet::FromServer(dealer));
+    lowcard_Sprite = draw(CardSet::FromServer(player));
+    spare1card_Sprite = draw(-1);
+    spare2card_Sprite = draw(-1);
+}
+
+void DrawGamble::FlipMyObject(int index, Sprite face) {
+    Card& card = allcards.at(index);
+    if (card.once || !gambleStart) return;
+    card.once = true;
+    card.button->SetInteractable(false);
+    card.card->OnFlipMethod(std::move(face), options.flip);
+    if (!revealed) After(this, options.flip.faceAt, [this] { FlipAllCard(); }, TimeBase::Real);
+}
+
+void DrawGamble::FlipAllCard() {
+    if (std::exchange(revealed, true) || !gambleStart) return;
+    bool first = true;
+    for (int index = 0; index < int(allcards.size()); ++index) {
+        if (allcards[index].once) continue;
+        FlipMyObject(index, first ? spare1card_Sprite : spare2card_Sprite);
+        first = false;
+    }
+    if (!std::exchange(dealerTurned, true)) DealerCard_Script->OnFlipMethod(highcard_Sprite, options.flip);
+    if (playerWon) {
+        winamount->SetText(options.wonText + FormatNumber(drawWin));
+        GambleEnd_Object->SetActive(true);
+        return;
+    }
+    winamount->SetText(options.lostText);
+    closing = StartRoutine(Collectroutine());
+}
+
+// A lost draw asks nothing more: the table closes by itself.
+Routine DrawGamble::Collectroutine() {
+    co_await Wait(options.lostSeconds);
+    gambleStart = false;
+    co_await Wait(options.closeSeconds);
+    host.Settle(DrawMoment::Lost, drawWin, drawBalance);
+    gamble_game->SetActive(false);
+    ResumeAutoSpin();
+    CoverCards();
+    doubleButton.Withdraw();
+}
+
+void DrawGamble::OnReset() {
+    audioController->Play(options.buttonCue);
+    collecting = StartRoutine(AwaitCollect());
+    host.Settle(DrawMoment::Collect, drawWin, drawBalance);
+    NormalCollectFunction(DrawMoment::Reset);
+    ResumeAutoSpin();
+}
+
+// The slot has shown the last draw's values; the answer's follow when they come.
+Routine DrawGamble::AwaitCollect() {
+    co_await GuardRound(
+        [this]() -> Routine {
+            const Json answer =
+                co_await socketManager->Request<Json>("GAMBLE", host.Payload("collect"), {.ids = {"gambleCollect"}});
+            host.Settle(DrawMoment::Collected, answer["payload"]["winAmount"].AsDouble(drawWin),
+                        answer["player"]["balance"].AsDouble(socketManager->ServerBalance()));
+        }(),
+        [](const RoundFailure&) {});
+}
+
+void DrawGamble::NormalCollectFunction(DrawMoment moment) {
+    gambleStart = false;
+    host.Settle(moment, drawWin, drawBalance);
+    gamble_game->SetActive(false);
+    GambleEnd_Object->SetActive(false);
+    CoverCards();
+    doubleButton.Withdraw();
+}
+
+void DrawGamble::CoverCards() {
+    for (Card& card : allcards) {
+        card.card->GetNode().Require<Image>().SetSprite(PlayingCard::Back());
+        card.card->GetNode().SetTilt({0, 0});
+        card.button->SetInteractable(true);
+        card.once = false;
+    }
+    DealerCard_Script->GetNode().Require<Image>().SetSprite(PlayingCard::Back());
+    DealerCard_Script->GetNode().SetTilt({0, 0});
+    dealerTurned = false;
+    revealed = false;
+}
+
+void DrawGamble::AllCardToggle(bool isOn) {
+    for (Card& card : allcards) card.button->SetInteractable(isOn);
+}
+
+void DrawGamble::ResumeAutoSpin() {
+    if (!std::exchange(WasAutoSpinON, false) || !options.resumesAutoSpin) return;
+    host.AutoSpin();
+}
+
+void DrawGamble::StopShake() {
+    shakeTween.Kill();
+    if (shaking) shaking->SetRotation(0);
+    shaking = {};
+}
+
+// An answer that cannot be used, or a spin that starts, ends the gamble where it stands.
+void DrawGamble::Fail() {
+    if (loading) loading.Stop();
+    if (closing) closing.Stop();
+    StopShake();
+    gambleStart = false;
+    loadingScreen->Hide();
+    host.Settle(DrawMoment::Failed, 0, socketManager->ServerBalance());
+    gamble_game->SetActive(false);
+    GambleEnd_Object->SetActive(false);
+    CoverCards();
+    doubleButton.Withdraw();
+    ResumeAutoSpin();
+}
+
+} // namespace Kit::CardGamble

@@ -1,0 +1,182 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+#include "kit/line_slot/Records.h"
+#include "kit/session/Session.h"
+#include "kit/widgets/ImageAnimation.h"
+
+namespace Kit::LineSlot {
+
+/// What lies over the items while a pick's answer is awaited.
+enum class PickWait {
+    /// A clear blocker only.
+    Blocker,
+    /// A shade over the whole yard, with the picture `PickBonusOptions::cover` in its middle.
+    Cover,
+};
+
+/// How the picked item moves while its answer is awaited.
+enum class PickShake {
+    None,
+    /// Round its place, 5 units out, 50 radians a second.
+    Circle,
+    /// Sideways, 15 units at most, 30 swings in each second-long shake, fading within each and repeated.
+    Sideways,
+};
+
+/// When the answer that ends the bonus is handed to `PickHost::WriteBack`.
+enum class PickWriteBack {
+    /// As the item that ends it opens.
+    AtOver,
+    /// As the screen closes.
+    AtClose,
+};
+
+/// One answer of the server: "payload.payout", "payload.winAmount" and "player.balance".
+struct PickAnswer {
+    double payout = 0;
+    double winAmount = 0;
+    double balance = 0;
+    /// It holds no prize and ends the bonus.
+    bool over = false;
+};
+
+/// What the bonus asks of the slot that opens it. Each may be left out.
+struct PickHost {
+    /// Every answer as it comes, for a slot whose texts follow each one.
+    std::function<void(const PickAnswer&)> Answered;
+    /// The answer that ends the bonus: its win, and its balance if the game takes it, become the round's.
+    std::function<void(const PickAnswer&)> WriteBack;
+};
+
+/// Times are in seconds. The pictures are "<item>" for a closed item, "<opened>" for an opened one, whose sequence of
+/// that name plays as it opens when the bundle has one.
+struct PickBonusOptions {
+    // The screen
+    /// Of the node that holds it; the items are "<name>/BonusGame/Yard/<itemName>N/Pick".
+    std::string name = "PickBonus";
+    std::string heading = "PICK A PRIZE";
+    std::string hint = "Each pick may hold a prize, until one holds none";
+    std::string itemName = "Item";
+    std::string item = "item";
+    std::string opened = "item-open";
+    /// For `PickWait::Cover`.
+    std::string cover = "cover";
+    int items = 6;
+    int columns = 3;
+    Vec2 yardSize = {1400, 760};
+    Vec2 itemSize = {240, 240};
+    Vec2 spacing = {400, 280};
+    /// The centre of the items in the yard.
+    Vec2 itemsAt = {0, -40};
+
+    // The request: {"type": "BONUS", "payload": these keys, "Event" "tap" and "index" the item's number}.
+    SentDetaKeys keys = standardSentDeta;
+
+    // A pick
+    PickWait wait = PickWait::Blocker;
+    PickShake shake = PickShake::None;
+    /// An answer whose payout is below this holds nothing and ends the bonus.
+    double paysFrom = 1;
+    /// The prize shows once the opening sequence has ended and this much more has passed; without it the prize shows
+    /// at once, as the item starts to open.
+    std::optional<float> revealSeconds = {};
+    /// The prize text rises this far above the item, in this long, and then goes; 0 leaves it on the item.
+    float riseHeight = 0;
+    float riseSeconds = 0.65f;
+
+    // Formats
+    std::string prizePrefix = "+";
+    std::string prizeFormat = "F3";
+    std::string overText = "GAME OVER";
+    /// The running total under the items, and its text as the bonus opens; without a caption there is none.
+    std::string totalCaption = "BONUS WIN";
+    std::string totalFormat = "F3";
+    std::string totalStart = "";
+
+    // The end
+    /// From the item that ends it to the close, or to the total panel.
+    float overSeconds = 2;
+    /// A panel of the whole total pops in for this long (of real time) before the close; 0 shows none.
+    float panelSeconds = 0;
+    std::string panelCaption = "TOTAL WIN";
+    std::string panelFormat = "F3";
+    PickWriteBack writeBack = PickWriteBack::AtOver;
+
+    // Sounds, by cue
+    std::string musicCue = "bonus/music";
+    std::string endMusicCue = "music";
+    /// Empty ones are not played.
+    std::string winCue = "bonus/win";
+    std::string loseCue = "bonus/lose";
+    /// While an item opens, stopped as its prize shows.
+    std::string openingCue = {};
+    /// As the total panel pops in, for a total above 0 and for none.
+    std::string panelWinCue = {};
+    std::string panelLoseCue = {};
+};
+
+/// A pick until nothing: the player opens items one at a time, each pick one request, and the first that holds no
+/// prize ends the bonus. The server decides every item; the bonus only asks, shows and adds up.
+///
+///     bonus = &PickBonus::Build(*features, *session, *audio, {.writeBack = ...}, {.WriteBack = ...});
+///     co_await bonus->StartBonus(BetCounter);
+class PickBonus : public Component {
+public:
+    PickBonus(Session& session, GameAudio& audio, PickBonusOptions options, PickHost host);
+    static PickBonus& Build(Node& parent, Session& session, GameAudio& audio, PickBonusOptions options,
+                            PickHost host = {});
+
+    /// Ends when the screen has closed.
+    Routine StartBonus(int betIndex);
+    bool IsOpen() const { return isOpen; }
+    /// The sum of the prizes shown in this bonus.
+    double TotalWin() const { return totalWin; }
+
+private:
+    struct Item {
+        Ref<Node> place;
+        Ref<Button> button;
+        Ref<Node> closed;
+        Ref<Image> opened;
+        Ref<ImageAnimation> opening;
+        Ref<Label> text;
+        bool isOpen = false;
+    };
+
+    void BuildItems(Node& yard);
+    void BuildPanel(Node& panel);
+    void Wire();
+    void Tap(int index);
+    Routine Pick(int index);
+    PickAnswer ReadAnswer(const Json& message) const;
+    void StartShake(Item& item);
+    void StopShake(Item& item);
+    void ShowPrize(Item& item, const PickAnswer& answer);
+    Routine End(const PickAnswer& answer);
+    void ResetItem(Item& item);
+    void Close();
+    void ShowWait(bool on);
+    /// An empty cue is none.
+    void PlayCue(const std::string& cue);
+
+    PickBonusOptions options;
+    PickHost host;
+    Ref<Session> session;
+    Ref<GameAudio> audio;
+    Ref<Node> bonusGame, blocker, cover, panel, panelBox;
+    Ref<Label> totalText, panelText;
+    std::vector<Item> items;
+    Tween shake;
+    Vec2 shakeRest;
+    bool shaking = false;
+    RoutineHandle circling;
+    int betIndex = 0;
+    double totalWin = 0;
+    std::optional<PickAnswer> last;
+    bool isOpen = false;
+    bool isOpening = false;
+    bool isFinished = false;
+};
+
+} // namespace Kit::LineSlot
