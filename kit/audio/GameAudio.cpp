@@ -136,6 +136,31 @@ void GameAudio::Stop(std::string_view name) {
     if (IsPlaying(name)) StopSource(SourceOf(Find(name)));
 }
 
+void GameAudio::FadeOut(std::string_view name, float seconds) {
+    const AudioClip clip = ClipOf(Find(name));
+    if (!clip) return;
+    const auto fade = [&](Channel& channel) {
+        AudioSource* source = channel.source.Get();
+        if (!source || !source->IsPlaying() || !source->clip || source->clip.Name() != clip.Name()) return;
+        channel.fade.Kill();
+        const auto stop = [this, &channel] {
+            channel.source->Stop();
+            channel.fadeShare = 1;
+            Apply(channel);
+        };
+        if (seconds <= 0) return stop();
+        channel.fade = Tweens::Number(this, channel.fadeShare, 0, seconds,
+                                      [this, &channel](double share) {
+                                          channel.fadeShare = float(share);
+                                          Apply(channel);
+                                      })
+                           .SetRealTime()
+                           .OnComplete(stop);
+    };
+    for (auto& [source, channel] : channels) fade(channel);
+    for (const auto& pooled : pool) fade(*pooled);
+}
+
 void GameAudio::StopSource(const std::string& name) {
     AudioSource& source = Source(name);
     source.Stop();

@@ -65,6 +65,9 @@ public:
     /// Only while its source still holds it, so that a loop that has replaced it plays on.
     void Stop(std::string_view cue);
     void StopSource(const std::string& source);
+    /// Fades what the cue plays down to silence over that long, then stops it. An effect played at once, over others
+    /// on its source, is not reached: only one that the options' `fadeIn` gave a source of its own.
+    void FadeOut(std::string_view cue, float seconds);
     bool IsPlaying(std::string_view cue);
     /// The bundle has a clip for the cue.
     bool HasClip(std::string_view cue) const;
