@@ -283,6 +283,15 @@ test("a win opens its popup by the multiple of the total stake: WIN from 0, BIG 
     );
     await game.tap("WinPopup/Skip");
     assert.equal(await game.text("WinPopup/WinPanel/Amount"), `${times}.00`);
+    // As the popup goes, its sound falls to silence over 0.25 s and stops.
+    const heard = async () => (await game.playing()).find((sound) => sound.clip === cue);
+    await game.untilHidden("WinPopup/WinPanel", { within: 5 });
+    await game.frames(2);
+    const start = game.time;
+    const falling = await heard();
+    assert.ok(falling?.volume > 0 && falling.volume < 1, `the ${cue} sound at ${falling?.volume} as the popup went`);
+    await game.until(async () => (await heard()) === undefined, { within: 1, every: 0 });
+    near(game.time - start, 0.25, 0.05);
     await game.rest();
   }
 });
