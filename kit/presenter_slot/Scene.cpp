@@ -6,7 +6,7 @@ namespace Kit::Presenter {
 
 Slot::ClientOptions StandardClient(std::vector<Cue> cues) {
     // Every sound rises over a moment, but a reel's thud keeps its attack, which any fade would blunt.
-    cues.push_back({"reel-stop", {"stop"}, Cue::Kind::Effect, {}, 1, 0.0f});
+    cues.push_back({.name = "reel-stop", .clips = {"stop"}, .kind = Cue::Kind::Effect, .fadeIn = 0.0f});
     Slot::ClientOptions options{
         .session = StandardSession(),
         .audio = Slot::StandardAudio(std::move(cues)),
