@@ -232,13 +232,21 @@ test("the paytable shows the two pay groups and the server's descriptions", asyn
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   assert.equal(await game.text("PaytablePopup/Symbol0/Text"), "5x - 40x\n4x - 12x\n3x - 4x");
   assert.equal(await game.text("PaytablePopup/Symbol1/Text"), "5x - 40x\n4x - 12x\n3x - 4x");
+  assert.equal(await game.text("PaytablePopup/Pagination_Text"), "1  4");
+  assert.equal(await game.tappable("PaytablePopup/Previous"), false);
   await game.tap("PaytablePopup/Next");
+  assert.equal(await game.text("PaytablePopup/Pagination_Text"), "2  4");
   for (const id of [2, 3, 4, 5])
     assert.equal(await game.text(`PaytablePopup/Symbol${id}/Text`), "5x - 120x\n4x - 30x\n3x - 10x");
   await game.tap("PaytablePopup/Next");
   assert.match(await game.text("PaytablePopup/Jackpot/Text"), /^Five crowns/);
   assert.match(await game.text("PaytablePopup/Bonus/Text"), /^Three or more headstones/);
   await game.screenshot("/tmp/mufr-shots/paytable-specials.png");
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await game.text("PaytablePopup/Pagination_Text"), "4  4");
+  assert.equal(await game.tappable("PaytablePopup/Next"), false);
+  await game.tap("PaytablePopup/Previous");
+  assert.equal(await game.text("PaytablePopup/Pagination_Text"), "3  4");
 });
 
 test("a login on another device opens no popup; the server's refusal ends the next spin at its balance", async (t) => {
