@@ -80,6 +80,7 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
             });
     };
     if (options.volumeSliders) {
+        if (options.musicLevel) audio->SetMusicVolume(*options.musicLevel);
         addSlider("Music", "music", -160, audio->MusicVolume(), &GameAudio::SetMusicVolume,
                   &GameAudio::SetMusicEnabled);
         addSlider("Sound", "volume-2", -280, audio->SfxVolume(), &GameAudio::SetSfxVolume, &GameAudio::SetSfxEnabled);

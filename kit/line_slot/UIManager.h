@@ -25,6 +25,8 @@ struct InterfaceOptions {
     /// Music and sound have level sliders in place of switches; a level below `sliderMutesBelow` silences its group.
     bool volumeSliders = false;
     float sliderMutesBelow = 0.1f;
+    /// The music slider's level, and the music's, when the game starts; unset, the music keeps its own.
+    std::optional<float> musicLevel = {};
     /// Once the player has chosen to leave, the back key opens the quit popup no more.
     bool quitGuardedAfterExit = false;
     /// Whether a login on another device opens its popup.
