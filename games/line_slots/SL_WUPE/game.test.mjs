@@ -159,13 +159,19 @@ test("the paytable's arrows wrap both ways, over the server's pays and descripti
 
 test("auto spin offers no gamble, but a stop lets the round end and then offers its win", async (t) => {
   const game = await start(t);
+  const spinButton = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "spin").length;
   game.server.force("one line");
+  let before = game.sounds.length;
   await game.tap("AutoSpin");
   await game.until(() => sent(game, "SPIN").length >= 1, { within: 5 });
+  assert.equal(spinButton(before), 2, "the auto-spin button's sound and the spin's");
   game.server.force("one line");
   await game.until(() => sent(game, "SPIN").length >= 2, { within: 20 });
   assert.equal(await game.tappable("Gamble"), false);
+  before = game.sounds.length;
   await game.tap("AutoSpinStop");
+  assert.equal(spinButton(before), 1);
+  assert.ok(game.sounds.slice(before).some(({ clip }) => clip === "click"));
   assert.equal(await game.tappable("Gamble"), false);
   await game.rest();
   assert.equal(await game.tappable("Gamble"), true);
