@@ -260,3 +260,40 @@ test("a login on another device opens no popup; the server's refusal ends the ne
   assert.equal(await game.text("Balance/Value"), "1000.000");
   game.takeFaults();
 });
+
+test("the host's focus message, the window's focus and its pause together decide whether the game is in front", async (t) => {
+  const game = await start(t);
+  const heard = async () => {
+    const before = game.sounds.length;
+    await game.tap("BetOne");
+    const clicks = game.sounds.slice(before).filter(({ clip }) => clip === "click");
+    assert.equal(clicks.length, 1);
+    return clicks[0].volume > 0;
+  };
+  const host = (value) => game.member("UIManager", "OnFocusChanged", value);
+  assert.equal(await heard(), true);
+  await host("0");
+  assert.equal(await heard(), false);
+  await host("1");
+  assert.equal(await heard(), true);
+  await game.focus(false);
+  assert.equal(await heard(), false);
+  await host("1");
+  assert.equal(await heard(), true, "the host's message and the window's focus are one");
+  await game.minimize(true);
+  await host("1");
+  assert.equal(await heard(), false, "a paused game stays muted when the host gives it focus");
+  await game.minimize(false);
+  assert.equal(await heard(), true);
+
+  // Nor does the host's focus end the time away while the game is paused.
+  await game.minimize(true);
+  await game.step(1);
+  await host("1");
+  await game.step(61);
+  await game.minimize(false);
+  await game.step(0.2);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
