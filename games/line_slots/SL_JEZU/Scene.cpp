@@ -124,7 +124,16 @@ void BuildPaytable(Paytable& paytable, JetsetControls& jetset) {
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(root, Jetset());
+    CabinetOptions options = Jetset();
+    Ref<AudioController> sound;
+    options.audio = [&sound](Node& holder) -> Kit::LineSlot::AudioController& {
+        AudioController& made = holder.Add<AudioController>();
+        sound = made;
+        return made;
+    };
+    Cabinet cabinet = BuildCabinet(root, options);
+    // The interface starts with all six sources heard.
+    sound->ToggleMute(false, "all");
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = cell, .symbols = {.speedOf = [](int id) {
                                                                                   return id == bottle ? 35 : 15;
                                                                               }}});
@@ -136,8 +145,8 @@ void BuildScene(Node& root) {
     jetset.m_Main_Game_Panel = cabinet.reels->GetNode();
     BuildHighlights(cabinet, jetset);
     BuildPaytable(*cabinet.ui->paytable, jetset);
-    Awards& awards = Awards::Build(*cabinet.stage, *cabinet.game, *cabinet.audio);
-    root.Add<WaysSlot>(cabinet, Rules(), std::move(jetset), awards);
+    Awards& awards = Awards::Build(*cabinet.stage, *cabinet.game, *sound);
+    root.Add<WaysSlot>(cabinet, Rules(), std::move(jetset), *sound, awards);
     cabinet.AnimateButtons({.hovered = 1.1f});
 }
 

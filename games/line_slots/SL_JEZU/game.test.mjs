@@ -2,6 +2,7 @@ import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JEZU", { before: (server) => (server.balance = balance) });
+const played = (game, clip) => game.sounds.filter((sound) => sound.clip === clip).length;
 const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"${type}"`));
 
 test("the status line blinks, a spin says good luck and sends all five fields", async (t) => {
@@ -103,10 +104,12 @@ test("a win of five bets opens the win popup, which a tap skips; just under play
   await game.step(0.05);
   assert.equal(await game.visible("WinPopup"), false);
   await game.rest();
+  assert.deepEqual([played(game, "fanfare"), played(game, "win")], [1, 0]);
   await spin(game, "just under five bets");
   await game.step(4);
   assert.equal(await game.visible("WinPopup"), false);
   await game.rest();
+  assert.deepEqual([played(game, "fanfare"), played(game, "win")], [1, 1]);
   await game.checkBalance();
 });
 
