@@ -2,7 +2,8 @@
 
 namespace Kit::LineSlot {
 
-PaytablePages::PaytablePages(AudioController& audio, const PaytablePagesOptions& options) : audio(audio) {
+PaytablePages::PaytablePages(AudioController& audio, const PaytablePagesOptions& options)
+    : audio(audio), wraps(options.wraps) {
     PageList.reserve(options.count);
 }
 
@@ -42,8 +43,8 @@ void PaytablePages::GoToPage(int index) {
     if (index < 0 || index >= int(PageList.size())) return;
     current = index;
     const int last = int(PageList.size()) - 1;
-    Next_Button->SetInteractable(current < last);
-    Previous_Button->SetInteractable(current > 0);
+    Next_Button->SetInteractable(wraps || current < last);
+    Previous_Button->SetInteractable(wraps || current > 0);
     for (int page = 0; page <= last; ++page) {
         PageList[page]->SetActive(page == current);
         if (page >= int(paginationButtonGrp.size())) continue;
@@ -54,7 +55,9 @@ void PaytablePages::GoToPage(int index) {
 
 void PaytablePages::TurnPage(bool next) {
     audio->PlayButtonAudio();
-    GoToPage(current + (next ? 1 : -1));
+    const int count = int(PageList.size());
+    const int page = current + (next ? 1 : -1);
+    GoToPage(wraps && count > 0 ? (page + count) % count : page);
 }
 
 } // namespace Kit::LineSlot

@@ -8,10 +8,13 @@ struct PaytablePagesOptions {
     int count = 2;
     /// A button for each page under them, whose marker shows the page that is open; a page button turns silently.
     bool pageButtons = false;
+    /// The previous and next buttons stay on and turn round: after the last page comes the first.
+    bool wraps = false;
 };
 
-/// The paytable as pages, turned with a previous and a next button that are off at either end. The popup's close
-/// button turns it back to the first page; any other way of closing it keeps the page for the next opening.
+/// The paytable as pages, turned with a previous and a next button that are off at either end (unless they wrap). The
+/// popup's close button turns it back to the first page; any other way of closing it keeps the page for the next
+/// opening.
 ///
 ///     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 6, .pageButtons = true});
 ///     paytable.AddSymbol(pages.Page(0), 0, card);
@@ -33,6 +36,7 @@ private:
     std::vector<Ref<Button>> paginationButtonGrp;
     Ref<Button> Next_Button, Previous_Button;
     int current = 0;
+    bool wraps = false;
 };
 
 } // namespace Kit::LineSlot
