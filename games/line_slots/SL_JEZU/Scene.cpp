@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "WaysSlot.h"
+#include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_JEZU {
 namespace {
@@ -111,14 +112,17 @@ void BuildHighlights(Cabinet& cabinet, JetsetControls& jetset) {
         }
 }
 
-void BuildPaytable(Paytable& paytable, JetsetControls& jetset) {
+// Two pages that turn round: the pays of the twelve symbols, then the champagne bottle.
+void BuildPaytable(Cabinet& cabinet, JetsetControls& jetset) {
+    Paytable& paytable = *cabinet.ui->paytable;
     paytable.matchesExactly = true;
     paytable.showsAmounts = false;
-    const Vec2 card{270, 190};
-    Node& pays = Grid(paytable.GetNode(), "Pays", {.anchor = Anchor::Left, .cell = card, .columns = 4});
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    const Vec2 card{300, 190};
+    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 4, .spacing = {24, 12}});
     for (int id = 0; id < bottle; ++id) jetset.SymbolsText.emplace_back(paytable.AddSymbol(pays, id, card));
-    Node& specials = Column(paytable.GetNode(), "Specials", {.anchor = Anchor::Right});
-    paytable.AddSpecial(specials, "BONUS", SymbolSprite(bottle), {360, 300});
+    Node& specials = Column(pages.Page(1), "Specials", {.spacing = 30});
+    paytable.AddSpecial(specials, "BONUS", SymbolSprite(bottle), {1100, 320});
 }
 
 } // namespace
@@ -144,7 +148,7 @@ void BuildScene(Node& root) {
     JetsetControls jetset = BuildHud(cabinet);
     jetset.m_Main_Game_Panel = cabinet.reels->GetNode();
     BuildHighlights(cabinet, jetset);
-    BuildPaytable(*cabinet.ui->paytable, jetset);
+    BuildPaytable(cabinet, jetset);
     Awards& awards = Awards::Build(*cabinet.stage, *cabinet.game, *sound);
     root.Add<WaysSlot>(cabinet, Rules(), std::move(jetset), *sound, awards);
     cabinet.AnimateButtons({.hovered = 1.1f});

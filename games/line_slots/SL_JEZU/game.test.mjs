@@ -45,7 +45,18 @@ test("the paytable gives each paying symbol its pays with two decimals, and the 
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   assert.equal(await game.text("PaytablePopup/Pays0"), "5  2.50x\n4  1.00x\n3  0.50x");
   assert.equal(await game.text("PaytablePopup/Pays11"), "5  4.00x\n4  1.50x\n3  0.75x");
+  // Two pages that turn round either way.
+  const shown = async () => [await game.visible("PaytablePopup/Pays0"), await game.visible("PaytablePopup/AboutBONUS")];
+  assert.deepEqual(await shown(), [true, false]);
+  await game.screenshot("/tmp/jezu-shots/paytable-pays.png");
+  await game.tap("PaytablePopup/Next");
+  assert.deepEqual(await shown(), [false, true]);
   assert.match(await game.text("PaytablePopup/AboutBONUS"), /champagne bottles/);
+  await game.screenshot("/tmp/jezu-shots/paytable-bottle.png");
+  await game.tap("PaytablePopup/Next");
+  assert.deepEqual(await shown(), [true, false]);
+  await game.tap("PaytablePopup/Previous");
+  assert.deepEqual(await shown(), [false, true]);
 });
 
 test("each combination shows 2 s in a colour of its own, in turn, until the next spin", async (t) => {
