@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "SettingsPanel.h"
 #include "WaysSlot.h"
 #include "kit/line_slot/PaytablePages.h"
 
@@ -68,8 +69,10 @@ JetsetControls BuildHud(Cabinet& cabinet) {
                                             .spinStyle = spin,
                                             .lineBetCaption = ""});
     cabinet.controls.LineBet_text->GetNode().Parent()->SetActive(false);
-    cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
     cabinet.ui->AddExitButton(game, {Anchor::TopLeft, {40, -32}, {92, 92}});
+    Button& paytable = RoundButton(game, "Paytable",
+                                   {.anchor = Anchor::BottomRight, .at = {-40, 167}, .size = {92, 92}, .icon = "info"});
+    cabinet.ui->Opens(paytable, *cabinet.ui->PaytablePopup_Object);
 
     JetsetControls jetset;
     jetset.MainDisplayText =
@@ -149,6 +152,8 @@ void BuildScene(Node& root) {
     jetset.m_Main_Game_Panel = cabinet.reels->GetNode();
     BuildHighlights(cabinet, jetset);
     BuildPaytable(cabinet, jetset);
+    SettingsPanel::Build(*cabinet.game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, *sound,
+                         {*cabinet.game->Find("Paytable"), *cabinet.game->Find("GameExit_Button")});
     Awards& awards = Awards::Build(*cabinet.stage, *cabinet.game, *sound);
     root.Add<WaysSlot>(cabinet, Rules(), std::move(jetset), *sound, awards);
     cabinet.AnimateButtons({.hovered = 1.1f});

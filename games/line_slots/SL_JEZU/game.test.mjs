@@ -42,7 +42,7 @@ const lit = async (game) => {
 
 test("the paytable gives each paying symbol its pays with two decimals, and the bottle its description", async (t) => {
   const game = await start(t);
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.tap("Paytable");
   assert.equal(await game.text("PaytablePopup/Pays0"), "5  2.50x\n4  1.00x\n3  0.50x");
   assert.equal(await game.text("PaytablePopup/Pays11"), "5  4.00x\n4  1.50x\n3  0.75x");
   // Two pages that turn round either way.
@@ -57,6 +57,25 @@ test("the paytable gives each paying symbol its pays with two decimals, and the 
   assert.deepEqual(await shown(), [true, false]);
   await game.tap("PaytablePopup/Previous");
   assert.deepEqual(await shown(), [false, true]);
+});
+
+test("the settings slide in from the left in 0.3 s while the paytable and exit buttons shrink away", async (t) => {
+  const game = await start(t);
+  const place = async () => (await game.node("SettingMainPanel/SettingsPanel")).position.x;
+  await game.tap("Settings");
+  await game.step(0.35);
+  // From beyond the left edge, 700 to the right.
+  near(await place(), -540, 1);
+  assert.equal(await game.visible("SettingsClose"), true);
+  assert.equal(await game.visible("Settings"), false);
+  await game.screenshot("/tmp/jezu-shots/settings.png");
+  await game.tap("SettingsClose");
+  await game.step(0.35);
+  near(await place(), -1240, 1);
+  assert.equal(await game.visible("SettingMainPanel"), false);
+  assert.equal(await game.visible("Settings"), true);
+  await game.tap("Paytable");
+  assert.equal(await game.visible("PaytablePopup"), true);
 });
 
 test("each combination shows 2 s in a colour of its own, in turn, until the next spin", async (t) => {
