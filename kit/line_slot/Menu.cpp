@@ -35,7 +35,7 @@ void Menu::CloseMenu() {
     onToggled.Raise();
     Slide(0);
     closing.Cancel();
-    closing = After(this, slideSeconds, [this] { Show(false); }, TimeBase::Real);
+    closing = After(this, SlideSeconds(items->ChildCount() - 1), [this] { Show(false); }, TimeBase::Real);
 }
 
 void Menu::Show(bool open) {
@@ -46,7 +46,11 @@ void Menu::Show(bool open) {
 
 void Menu::Slide(float reach) {
     for (int index = 0; index < items->ChildCount(); ++index)
-        Tweens::Move(items->Child(index), step * reach * float(index + 1), slideSeconds);
+        Tweens::Move(items->Child(index), step * reach * float(index + 1), SlideSeconds(index));
+}
+
+float Menu::SlideSeconds(int index) const {
+    return staggers ? slideSeconds * float(std::max(index, 0) + 1) : slideSeconds;
 }
 
 } // namespace Kit::LineSlot

@@ -16,10 +16,13 @@ public:
     void CloseMenu();
 
     Event<> onToggled;
+    /// Item i slides over (i + 1) times the slide time, so that the farther ones travel as fast as the nearest.
+    bool staggers = false;
 
 private:
     void Show(bool open);
     void Slide(float reach);
+    float SlideSeconds(int index) const;
 
     Vec2 step;
     Ref<Node> items;

@@ -120,9 +120,10 @@ void PickBonus::Tap(int index) {
 Routine PickBonus::Pick(int index) {
     Item& item = items.at(index);
     ShowWait(true);
-    auto asked = session->Request<Json>(
-        "BONUS", WriteSentDeta({.betIndex = betIndex, .Event = "tap", .index = index}, options.keys),
-        {.ids = {"bonusResult"}});
+    Json payload = WriteSentDeta({.betIndex = betIndex, .Event = "tap", .index = index}, options.keys);
+    if (!options.sentLog.empty())
+        Log::Info("{}{}", options.sentLog, Json::Object().Set("type", "BONUS").Set("payload", payload).Dump());
+    auto asked = session->Request<Json>("BONUS", std::move(payload), {.ids = {"bonusResult"}});
     StartShake(item);
     const PickAnswer answer = ReadAnswer(co_await std::move(asked));
     StopShake(item);

@@ -102,6 +102,8 @@ struct PickBonusOptions {
     std::string panelCaption = "TOTAL WIN";
     std::string panelFormat = "F3";
     PickWriteBack writeBack = PickWriteBack::AtOver;
+    /// Before the text of each pick's request in the log; empty logs none.
+    std::string sentLog = {};
 
     // Sounds, by cue
     std::string musicCue = "bonus/music";

@@ -22,6 +22,9 @@ struct InterfaceOptions {
     PopupConflicts conflicts = PopupConflicts::Standard;
     /// Whether the music and sound switches click.
     bool switchesClick = false;
+    /// Music and sound have level sliders in place of switches; a level below `sliderMutesBelow` silences its group.
+    bool volumeSliders = false;
+    float sliderMutesBelow = 0.1f;
     /// Once the player has chosen to leave, the back key opens the quit popup no more.
     bool quitGuardedAfterExit = false;
     /// The text of an "About" popup, which opens from the settings.

@@ -29,6 +29,7 @@ void ReefSlot::Awake() {
                                .panelCaption = "TOTAL WIN",
                                .panelFormat = "F3",
                                .writeBack = PickWriteBack::AtOver,
+                               .sentLog = "Send Tap Bonus Data ",
                                .winCue = "",
                                .loseCue = "",
                                .openingCue = "chestOpen",

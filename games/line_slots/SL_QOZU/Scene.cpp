@@ -39,10 +39,12 @@ CabinetOptions Reef() {
     using enum Cue::Kind;
     return {.theme = Lagoon(),
             .session = {.auth = Json::Object().Set("gameId", "SL-QOZU")},
+            .settingsLiftMute = true,
             .cues = {{"bonuswin", {"fanfare"}, Cut, "wl"},
                      {"bonuslose", {"lose"}, Cut, "wl"},
                      {"chestOpen", {"reveal"}, Loop, "spin"}},
-            .interface = {.about =
+            .interface = {.volumeSliders = true,
+                          .about =
                               "Lines from the reef's charts over a coral reef. Three flags open the sunken chests, "
                               "and any win of a manual spin may be staked on a card against the dealer's."}};
 }
@@ -64,7 +66,8 @@ Button& BuildHud(Cabinet& cabinet) {
                                             .turbo = below(540, {250, 92}),
                                             .plate = slab,
                                             .spinStyle = spin});
-    cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
+    // The side menu's entries slide out to the left, the farther ones for longer.
+    cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {-130, 0}).staggers = true;
     cabinet.ui->AddExitButton(game, {Anchor::TopLeft, {40, -32}, {92, 92}});
     return TextButton(game, "Gamble", {.at = {790, -340}, .size = {200, 84}, .text = "GAMBLE", .color = Rgb(0xd97706)});
 }

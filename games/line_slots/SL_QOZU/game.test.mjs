@@ -86,6 +86,35 @@ test("the paytable shows amounts at the bet; bet plus refreshes them and max bet
   assert.equal(await game.text("LineBet/Value"), "1");
 });
 
+test("the side menu's entries slide out in turn; a level below 0.1 silences its group, a higher one sets it", async (t) => {
+  const game = await start(t);
+  const offset = async (entry) =>
+    (await game.node(`Menu/Items/${entry}`)).position.x - (await game.node("Menu/MenuClose")).position.x;
+  await game.tap("MenuOpen");
+  await game.step(0.12);
+  const first = await offset("Paytable");
+  assert.ok(first < 0, "the entries slide to the left");
+  assert.ok((await offset("Settings")) > 2 * first + 1, "the farther entry is still on its way");
+  await game.step(0.12);
+  assert.ok(Math.abs((await offset("Settings")) - 2 * first) < 1, "the farther entry ends twice as far out");
+
+  await game.tapThrough("Menu/Settings");
+  const levels = async () => [(await game.node("MusicSlider")).value, (await game.node("SoundSlider")).value];
+  assert.deepEqual(await levels(), [0.5, 1]);
+  const clicks = async () => {
+    const before = game.sounds.length;
+    await game.tapThrough("SettingsPopup/Close", "MenuClose", "BetPlus", "MenuOpen", "Menu/Settings");
+    return game.sounds.slice(before).filter(({ clip }) => clip === "click");
+  };
+  await game.drag("SoundSlider", { x: -400 });
+  assert.deepEqual(await clicks(), []);
+  await game.drag("SoundSlider", { x: -40 });
+  const [, sound] = await levels();
+  assert.ok(sound >= 0.1 && sound < 1, `the sound level is ${sound}`);
+  const heard = await clicks();
+  assert.ok(heard.length > 0 && heard.every(({ volume }) => Math.abs(volume - sound) < 0.01), JSON.stringify(heard));
+});
+
 test("chests show 2.50 and 1.00 and Game Over; 1 s later the total panel, 2 s later the bonus's win", async (t) => {
   const game = await start(t);
   await spin(game, "chests, then nothing");
@@ -96,6 +125,7 @@ test("chests show 2.50 and 1.00 and Game Over; 1 s later the total panel, 2 s la
     sentOf(game, "BONUS").at(-1),
     '{"type":"BONUS","payload":{"betIndex":0,"Event":"tap","lastWinning":0,"index":0}}',
   );
+  assert.ok(game.log.some(({ text }) => text === `Send Tap Bonus Data ${sentOf(game, "BONUS").at(-1)}`));
   await game.step(0.3);
   assert.equal(await game.visible("ChestBonus/BonusGame/Yard/Cover"), true);
   await game.untilHidden("ChestBonus/BonusGame/Yard/Cover");

@@ -70,7 +70,6 @@ void GameManager::OnCloverHoardConfigReceived(const Json& message) {
     if (!IsSpinRoundActive())
         parts.slotView->SetInitialMatrix(GameDataConverter::GenerateInitialDisplayMatrix(
             CloverHoardDefinition::ReelCount, CloverHoardDefinition::RowCount, int(cloverHoardConfig.symbols.size())));
-    parts.scatterWheels->Configure(cloverHoardConfig);
     ResetUltraSlotState();
     infoPage.Update(cloverHoardConfig);
 
@@ -352,17 +351,14 @@ Routine GameManager::OnReelsStoppedComplete() {
 }
 
 Routine GameManager::PresentScatter(ScatterBonus bonus, bool continuesAutoPlay) {
-    // The wheels that triggered it are shown on the reels first.
-    co_await parts.slotView->Wins().BoxAndAnimateAll(CloverHoardSymbolIds::ScatterWheel, 2);
+    // The scatter symbols become their wheels straight away: their intro is their win.
     parts.slotView->Wins().KillWinTweens();
     co_await parts.scatterWheels->Play(bonus);
     const Future<bool> shown;
     if (parts.popupManager->ShowScatterWin(bonus.totalAward, [shown] { shown.Set(true); })) {
         co_await shown;
-        parts.scatterWheels->Hide();
         FinishScatterWinPresentation(continuesAutoPlay, bonus.totalAward, 0);
     } else {
-        parts.scatterWheels->Hide();
         FinishScatterWinPresentation(continuesAutoPlay, bonus.totalAward, scatterAutoPlayResultHoldDuration);
     }
 }
@@ -608,7 +604,8 @@ void GameManager::OnDisconnected(LinkLoss) {
     parts.slotView->CancelSpin();
     CancelOptimisticBalanceTransaction();
     ResetUltraSlotState();
-    parts.scatterWheels->Hide();
+    parts.scatterWheels->CancelPresentation();
+    parts.scatterWheels->HideAllWheels();
     parts.popupManager->HideScatterWinImmediate();
     currentState = GameState::Idle;
     SpinActivityChanged.Raise(false);

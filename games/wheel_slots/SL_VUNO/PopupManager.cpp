@@ -31,6 +31,8 @@ PopupManager::PopupManager(Node& stage, Node& panels, Kit::OCController& layout,
     scatterTotalWinText = Amount(*scatterWinPanel, "Amount", {0, -50}, 800, 130);
 
     ultraWheelStartPanel = Panel(centre, "UltraStartPanel", {.at = {0, -330}, .size = {900, 200}, .sprite = "panel"});
+    // In portrait the ultra reels stand larger, and the panel waits below them.
+    layout.Arrange(*ultraWheelStartPanel, {.at = {0, -330}}, {.at = {0, -560}});
     Title(*ultraWheelStartPanel, "Caption",
           {.size = {820, 110}, .text = "PRESS START TO SPIN THE ULTRA SLOT", .fontSize = 46});
 

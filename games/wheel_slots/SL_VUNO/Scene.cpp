@@ -86,12 +86,16 @@ void BuildScene(Node& root) {
     SlotSymbolInfoController& symbolInfo = root.Add<SlotSymbolInfoController>(Group(stage, "SymbolInfo"), reels, audio);
 
     // The features take the main reels' place, under the controls, so that Start and Take stay in reach.
+    // The scatter wheels take their symbols' cells, over the reels.
+    Node& scatterLayer = Group(board, "ScatterWheels");
     Node& features = Group(stage, "Features");
-    ScatterWheelPresentationManager& scatter = root.Add<ScatterWheelPresentationManager>(features, layout, audio);
     UltraWheelController& ultra = root.Add<UltraWheelController>(features, layout, audio);
     Node& featurePanels = Group(stage, "FeaturePanels");
     SlotSymbolAnimationManager& animations = root.Add<SlotSymbolAnimationManager>(featurePanels, layout);
+    ScatterWheelPresentationManager& scatter =
+        root.Add<ScatterWheelPresentationManager>(scatterLayer, reels, animations, audio);
     reels.SetAnimationManager(animations);
+    reels.SetScatterWheels(scatter);
     ultra.SetAnimationManager(animations);
 
     const Slot::Hud hud = Slot::BuildHud(stage, layout, Look());

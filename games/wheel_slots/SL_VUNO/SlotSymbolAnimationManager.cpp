@@ -192,6 +192,162 @@ void SlotSymbolAnimationManager::RestoreUltraWinningSymbolTargets() {
     activeUltraWinningTargets.clear();
 }
 
+// The scatter wheels
+
+int SlotSymbolAnimationManager::GetScatterWheelMainFrameCount() const {
+    return int(Assets::FindSequence("scatter-intro").size());
+}
+
+bool SlotSymbolAnimationManager::PlayScatterWheelIntro(Image& base, Image& main, Image* backgroundFx,
+                                                       std::function<void()> onComplete) {
+    std::vector<Sprite> frames = Assets::FindSequence("scatter-intro");
+    StopScatterWheelIntro(base, main, backgroundFx);
+    if (frames.empty()) {
+        Log::Warning("[SlotSymbolAnimationManager] No Main Scatter Wheel sequence frames are configured.");
+        return false;
+    }
+    std::vector<Sprite> backgroundFrames;
+    if (!backgroundFx)
+        Log::Warning("[SlotSymbolAnimationManager] The Scatter Wheel Background FX Image could not be found on the "
+                     "symbol.");
+    else if ((backgroundFrames = Assets::FindSequence("scatter-intro-fx")).empty())
+        Log::Warning("[SlotSymbolAnimationManager] No Scatter Wheel Background FX sequence frames are configured.");
+    main.GetNode().SetActive(true);
+    main.SetSprite(frames.front());
+    SetAlpha(base, 1);
+    SetAlpha(main, 0);
+    if (backgroundFx && !backgroundFrames.empty()) {
+        backgroundFx->SetSprite(backgroundFrames.front());
+        SetAlpha(*backgroundFx, 0);
+    }
+    activeScatterWheelIntros[&main] = StartRoutine(ScatterWheelIntro(
+        base, main, backgroundFx, std::move(frames), std::move(backgroundFrames), std::move(onComplete)));
+    return true;
+}
+
+Routine SlotSymbolAnimationManager::ScatterWheelIntro(Ref<Image> base, Ref<Image> main, Ref<Image> backgroundFx,
+                                                      std::vector<Sprite> frames, std::vector<Sprite> backgroundFrames,
+                                                      std::function<void()> onComplete) {
+    Image* const key = main.Get();
+    SetAlpha(*base, 0);
+    SetAlpha(*main, 1);
+    const bool hasBackground = backgroundFx && !backgroundFrames.empty();
+    if (hasBackground) {
+        backgroundFx->GetNode().SetActive(true);
+        SetAlpha(*backgroundFx, 1);
+    }
+    const float duration = GetScatterWheelIntroDuration();
+    const float pass = duration / std::max(scatterWheelBackgroundFxSpeedMultiplier, 0.01f);
+    const auto pick = [](const std::vector<Sprite>& sequence, float share) {
+        return sequence[std::min(std::size_t(std::max(share, 0.0f) * float(sequence.size())), sequence.size() - 1)];
+    };
+    bool mainDone = false;
+    for (const double start = Clock::RealTime();;) {
+        const float elapsed = float(Clock::RealTime() - start);
+        if (hasBackground && backgroundFx)
+            backgroundFx->SetSprite(pick(backgroundFrames, std::fmod(elapsed, pass) / pass));
+        if (!mainDone) {
+            if (main) main->SetSprite(pick(frames, std::min(elapsed / duration, 1.0f)));
+            if (elapsed >= duration) {
+                mainDone = true;
+                if (base) SetAlpha(*base, 1);
+                if (main) {
+                    SetAlpha(*main, 0);
+                    main->GetNode().SetActive(false);
+                }
+                if (onComplete) onComplete();
+                if (!hasBackground) break;
+            }
+        }
+        co_await NextFrame();
+    }
+    if (main) main->GetNode().SetActive(false);
+    activeScatterWheelIntros.erase(key);
+}
+
+void SlotSymbolAnimationManager::StopScatterWheelIntro(Image& base, Image& main, Image* backgroundFx) {
+    if (const auto found = activeScatterWheelIntros.find(&main); found != activeScatterWheelIntros.end()) {
+        found->second.Stop();
+        activeScatterWheelIntros.erase(found);
+    }
+    SetAlpha(base, 1);
+    SetAlpha(main, 0);
+    main.GetNode().SetActive(false);
+    if (backgroundFx) {
+        SetAlpha(*backgroundFx, 0);
+        backgroundFx->GetNode().SetActive(false);
+    }
+}
+
+void SlotSymbolAnimationManager::PlayScatterWheelHandoff(Node& wheel, Node* rim, Node* leaf,
+                                                         std::array<Vec2, 3> targetScales) {
+    StopScatterWheelHandoff(wheel);
+    const std::array<Ref<Node>, 3> nodes{Ref(wheel), Ref<Node>(rim), Ref<Node>(leaf)};
+    const float from = std::max(scatterWheelHandoffStartScale, 0.01f);
+    for (std::size_t at = 0; at < nodes.size(); ++at)
+        if (nodes[at]) {
+            nodes[at]->SetActive(true);
+            nodes[at]->SetScale(targetScales[at] * from);
+        }
+    activeScatterWheelHandoffs[&wheel] = StartRoutine(ScatterWheelHandoff(nodes, targetScales));
+}
+
+Routine SlotSymbolAnimationManager::ScatterWheelHandoff(std::array<Ref<Node>, 3> nodes,
+                                                        std::array<Vec2, 3> targetScales) {
+    const float duration = std::max(scatterWheelHandoffScaleDuration, 0.01f);
+    const float from = std::max(scatterWheelHandoffStartScale, 0.01f);
+    const float to = std::max(scatterWheelHandoffEndScale, 0.01f);
+    for (const double start = Clock::RealTime();;) {
+        const float u = std::clamp(float(Clock::RealTime() - start) / duration, 0.0f, 1.0f);
+        const float factor = from + (to - from) * SmoothStep(u);
+        for (std::size_t at = 0; at < nodes.size(); ++at)
+            if (nodes[at]) nodes[at]->SetScale(targetScales[at] * factor);
+        if (u >= 1) break;
+        co_await NextFrame();
+    }
+    activeScatterWheelHandoffs.erase(nodes[0].Get());
+}
+
+void SlotSymbolAnimationManager::StopScatterWheelHandoff(Node& wheel) {
+    if (const auto found = activeScatterWheelHandoffs.find(&wheel); found != activeScatterWheelHandoffs.end()) {
+        found->second.Stop();
+        activeScatterWheelHandoffs.erase(found);
+    }
+}
+
+bool SlotSymbolAnimationManager::PlayScatterWheelResultTextMove(Node* text, float targetY,
+                                                                std::function<void()> onComplete) {
+    if (!text) return false;
+    StopScatterWheelResultTextMove(*text);
+    activeScatterWheelResultTextMoves[text] =
+        StartRoutine(ScatterWheelResultTextMove(*text, targetY, std::move(onComplete)));
+    return true;
+}
+
+Routine SlotSymbolAnimationManager::ScatterWheelResultTextMove(Ref<Node> text, float targetY,
+                                                               std::function<void()> onComplete) {
+    Node* key = text.Get();
+    const float fromY = text->Position().y;
+    const float duration = std::max(scatterWheelResultTextMoveDuration, 0.01f);
+    for (const double start = Clock::RealTime(); text;) {
+        const float u = std::clamp(float(Clock::RealTime() - start) / duration, 0.0f, 1.0f);
+        text->SetY(fromY + (targetY - fromY) * (1 - (1 - u) * (1 - u) * (1 - u)));
+        if (u >= 1) break;
+        co_await NextFrame();
+    }
+    if (text) text->SetY(targetY);
+    activeScatterWheelResultTextMoves.erase(key);
+    if (onComplete) onComplete();
+}
+
+void SlotSymbolAnimationManager::StopScatterWheelResultTextMove(Node& text) {
+    if (const auto found = activeScatterWheelResultTextMoves.find(&text);
+        found != activeScatterWheelResultTextMoves.end()) {
+        found->second.Stop();
+        activeScatterWheelResultTextMoves.erase(found);
+    }
+}
+
 // The prize wheels' flourish
 
 bool SlotSymbolAnimationManager::PlayUltraWheelStopResultAnimation(int wheelNumber, Image& image,

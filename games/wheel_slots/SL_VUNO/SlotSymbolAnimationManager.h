@@ -34,6 +34,21 @@ public:
                                           std::function<void()> onComplete);
     void StopUltraWinningSymbolAnimations();
 
+    /// The scatter symbol turning into its wheel, on `main` over `base`, with an effect behind it that keeps looping
+    /// until the intro is stopped; `onComplete` comes once the symbol's pictures have played. False without pictures.
+    bool PlayScatterWheelIntro(Image& base, Image& main, Image* backgroundFx, std::function<void()> onComplete);
+    void StopScatterWheelIntro(Image& base, Image& main, Image* backgroundFx);
+    float GetScatterWheelIntroDuration() const { return std::max(scatterWheelIntroDuration, 0.01f); }
+    int GetScatterWheelMainFrameCount() const;
+    /// The wheel, its rim and its leaf appear at their scales times the start factor and grow to the end factor.
+    void PlayScatterWheelHandoff(Node& wheel, Node* rim, Node* leaf, std::array<Vec2, 3> targetScales);
+    /// Leaves the scales as they are.
+    void StopScatterWheelHandoff(Node& wheel);
+    /// Moves the text up or down to `targetY`, slowing at the end; false without a text.
+    bool PlayScatterWheelResultTextMove(Node* text, float targetY, std::function<void()> onComplete);
+    /// Without its callback.
+    void StopScatterWheelResultTextMove(Node& text);
+
     /// Only the blue (2) and the red (3) wheel have one.
     bool PlayUltraWheelStopResultAnimation(int wheelNumber, Image& image, std::function<void()> onComplete);
     void StopUltraWheelStopResultAnimations();
@@ -47,6 +62,12 @@ public:
     float ultraWinningSymbolFrameDuration = 1.0f / 30;
     int ultraWinningSymbolLoopCount = 3;
     float ultraWheelStopResultFrameDuration = 1.0f / 30;
+    float scatterWheelIntroDuration = 1.6f;
+    float scatterWheelBackgroundFxSpeedMultiplier = 0.4f;
+    float scatterWheelHandoffStartScale = 1;
+    float scatterWheelHandoffEndScale = 1.1f;
+    float scatterWheelHandoffScaleDuration = 1;
+    float scatterWheelResultTextMoveDuration = 0.8f;
 
 private:
     void OnDestroy() override;
@@ -54,6 +75,10 @@ private:
     Routine EntryTransition(std::function<void()> onMidpoint, std::function<void()> onComplete);
     Routine ScaleCaption(float from, float to);
     Routine WinningSymbols(std::function<void()> onComplete);
+    Routine ScatterWheelIntro(Ref<Image> base, Ref<Image> main, Ref<Image> backgroundFx, std::vector<Sprite> frames,
+                              std::vector<Sprite> backgroundFrames, std::function<void()> onComplete);
+    Routine ScatterWheelHandoff(std::array<Ref<Node>, 3> nodes, std::array<Vec2, 3> targetScales);
+    Routine ScatterWheelResultTextMove(Ref<Node> text, float targetY, std::function<void()> onComplete);
     Routine StopResult(Ref<Image> image, std::vector<Sprite> frames, std::function<void()> onComplete);
     void RestoreUltraWinningSymbolTargets();
     void HideCaptionImmediate();
@@ -64,6 +89,10 @@ private:
     RoutineHandle ultraEntryTransitionRoutine, captionRoutine, ultraWinningSymbolRoutine;
     std::vector<UltraWinningSymbolAnimationTarget> activeUltraWinningTargets;
     std::vector<std::pair<Ref<Image>, RoutineHandle>> stopResults;
+    /// By the image that the intro plays on.
+    std::map<Image*, RoutineHandle> activeScatterWheelIntros;
+    /// By the wheel, and by the result text.
+    std::map<Node*, RoutineHandle> activeScatterWheelHandoffs, activeScatterWheelResultTextMoves;
 };
 
 } // namespace Platform::Games::SL_VUNO

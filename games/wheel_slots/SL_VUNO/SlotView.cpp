@@ -1,6 +1,7 @@
 #include "SlotView.h"
 
 #include "AudioController.h"
+#include "ScatterWheelPresentationManager.h"
 
 namespace Platform::Games::SL_VUNO {
 namespace {
@@ -163,6 +164,27 @@ void SlotView::SetReelAnticipation(int column, bool on) {
     else symbolAnimationManager->StopAnticipation(glow);
 }
 
+Image* SlotView::TryGetScatterWheelSymbolImage(int column, int row) const {
+    if (column < 0 || column >= int(currentDisplayMatrix.size()) || row < 0 ||
+        row >= int(currentDisplayMatrix[column].size()) ||
+        currentDisplayMatrix[column][row] != CloverHoardSymbolIds::ScatterWheel)
+        return nullptr;
+    return &StripAt(column).ImageAt(row);
+}
+
+void SlotView::SetScatterWheels(ScatterWheelPresentationManager& manager) { scatterWheels = manager; }
+
+void SlotView::HideScatterWheels() {
+    if (!scatterWheels) return;
+    scatterWheels->CancelPresentation();
+    scatterWheels->HideAllWheels();
+}
+
+void SlotView::SetInitialMatrix(const Matrix& matrix) {
+    HideScatterWheels();
+    StripReels::SetInitialMatrix(matrix);
+}
+
 void SlotView::KillReels() {
     for (const RoutineHandle& reel : reelRoutines) reel.Stop();
     stopSpinRoutine.Stop();
@@ -183,6 +205,7 @@ void SlotView::StartSpin(SpinSpeed speed) {
     isSpinning = true;
     winStage.reset();
     Wins().KillWinTweens();
+    HideScatterWheels();
     KillReels();
     reelCycleCount.assign(setup.reelCount, 0);
     // The reels set off straight down, one after another; at the skip speed all at once.
@@ -312,6 +335,7 @@ Routine SlotView::TurboStopSingleReel(int column) {
 
 void SlotView::CancelSpin() {
     for (int column = 0; column < int(anticipatingReels.size()); ++column) SetReelAnticipation(column, false);
+    HideScatterWheels();
     if (!isSpinning) return;
     isSpinning = false;
     KillReels();

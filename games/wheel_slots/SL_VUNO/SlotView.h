@@ -7,6 +7,8 @@
 
 namespace Platform::Games::SL_VUNO {
 
+class ScatterWheelPresentationManager;
+
 enum class SpinSpeed { Normal, FastSpin, SkipSpin };
 
 /// The five main reels, each a strip of seven images that steps down a row at a time. The reels start without a lift;
@@ -34,6 +36,12 @@ public:
 
     /// Plays the anticipation of the third, fourth and fifth reel.
     void SetAnimationManager(SlotSymbolAnimationManager& manager) { symbolAnimationManager = manager; }
+
+    /// The wheels that take the scatter symbols' cells: they go when the reels set off or new symbols are placed.
+    void SetScatterWheels(ScatterWheelPresentationManager& manager);
+    /// The picture of a cell that shows the scatter wheel symbol, or null.
+    Image* TryGetScatterWheelSymbolImage(int column, int row) const;
+    void SetInitialMatrix(const Matrix& matrix) override;
 
     /// The wild multipliers of the result about to be shown: their badges come with the lines that they multiplied.
     void SetWildMultipliers(std::map<int, int> byLine, std::map<int, std::vector<WildDetail>> details);
@@ -84,6 +92,7 @@ private:
     /// From the units of a 205-high symbol to the strip's.
     float Units(float distance) const;
     void KillReels();
+    void HideScatterWheels();
     void SetReelAnticipation(int column, bool on);
 
     SpinSpeed activeSpinSpeed = SpinSpeed::Normal;
@@ -101,6 +110,7 @@ private:
     std::vector<Ref<Image>> wildBadges;
     double badgeStart = 0;
     Ref<SlotSymbolAnimationManager> symbolAnimationManager;
+    Ref<ScatterWheelPresentationManager> scatterWheels;
     /// Over the third, fourth and fifth reel.
     std::array<Ref<Image>, 3> anticipationImages;
     double winTotal = 0;

@@ -1,15 +1,13 @@
 #include "UltraSlotView.h"
 
+#include "SlotView.h"
+
 namespace Platform::Games::SL_VUNO {
 namespace {
 
 constexpr float cellSize = 200;
-constexpr float spinStep = 0.08f;
-
-constexpr float stopStagger = 0.12f;
-
-/// A colour, or now and then an empty cell, as the reels run past.
-int StripSymbol() { return Random::Range(0, 4); }
+/// The step of the artwork that the bounce distances are given in.
+constexpr float designSymbolStep = 421;
 
 } // namespace
 
@@ -22,28 +20,85 @@ std::string UltraWheelSprite(int wheelIndex) {
     }
 }
 
-UltraSlotView::UltraSlotView(Node& board) {
+UltraSlotView::UltraSlotView(Node& board) : symbolStep(cellSize) {
     Panel(board, "Frame", {.size = {3 * cellSize + 60, 3 * cellSize + 60}, .sprite = "ultra-frame"});
-    for (int column = 0; column < 3; ++column)
-        for (int row = 0; row < 3; ++row) {
-            const Vec2 at{(float(column) - 1) * cellSize, (1 - float(row)) * cellSize};
-            cells[column][row] = Picture(board, fmt::format("UltraCell{}_{}", column, row),
-                                         {.at = at, .size = {cellSize * 0.9f, cellSize * 0.9f}, .sprite = "symbol/0"});
+    Node& window = Group(board, "UltraWindow", {.size = {3 * cellSize, 3 * cellSize}});
+    window.Add<RectMask>();
+    for (int reel = 0; reel < 3; ++reel) {
+        Node& strip = window.AddChild(fmt::format("UltraReel{}", reel), {.at = {(float(reel) - 1) * cellSize, 0}});
+        reels[reel] = strip;
+        for (int image = 0; image < imagesPerReel; ++image) {
+            // The three rows keep the names of their cells; the two spare images are named for where they wait.
+            const std::string name = image == 0                   ? fmt::format("UltraCell{}_above", reel)
+                                     : image == imagesPerReel - 1 ? fmt::format("UltraCell{}_below", reel)
+                                                                  : fmt::format("UltraCell{}_{}", reel, image - 1);
+            images[reel][image] = Picture(strip, name,
+                                          {.at = {0, (2 - float(image)) * cellSize},
+                                           .size = {cellSize * 0.9f, cellSize * 0.9f},
+                                           .sprite = "symbol/0"});
         }
-    for (int column = 0; column < 3; ++column) {
-        Image& overlay =
-            Picture(board, fmt::format("UltraWin{}", column),
-                    {.at = {(float(column) - 1) * cellSize, 0}, .size = {cellSize * 0.9f, cellSize * 0.9f}});
+    }
+    for (int reel = 0; reel < 3; ++reel) {
+        Image& overlay = Picture(board, fmt::format("UltraWin{}", reel),
+                                 {.at = {(float(reel) - 1) * cellSize, 0}, .size = {cellSize * 0.9f, cellSize * 0.9f}});
         overlay.GetNode().SetActive(false);
-        overlays[column] = overlay;
+        overlays[reel] = overlay;
     }
 }
 
-void UltraSlotView::Show(int column, int row, int id) {
-    Image& cell = *cells[column][row];
-    const std::string sprite = UltraWheelSprite(id);
-    cell.GetNode().SetActive(!sprite.empty());
-    if (!sprite.empty()) cell.SetSprite(sprite);
+float UltraSlotView::CycleDuration() const {
+    const float multiplier =
+        std::clamp(activeSpinSpeed == SpinSpeed::Normal ? normalSpeedMultiplier : fastSpeedMultiplier, 0.25f, 2.0f);
+    return std::max(spinCycleDuration, 0.01f) / multiplier;
+}
+
+int UltraSlotView::RandomSpinSymbol() const {
+    if (spinStrip.empty()) return 0;
+    return std::max(0, spinStrip[Random::Range(0, int(spinStrip.size()))]);
+}
+
+void UltraSlotView::RenderReel(int reel, bool stopped) {
+    for (int image = 0; image < imagesPerReel; ++image) {
+        Image& cell = *images[reel][image];
+        const std::string sprite = UltraWheelSprite(reelBufferSymbols[reel][image]);
+        const bool hidden = stopped && (image == 0 || image == imagesPerReel - 1);
+        cell.GetNode().SetActive(!sprite.empty() && !hidden);
+        if (!sprite.empty()) cell.SetSprite(sprite);
+    }
+}
+
+void UltraSlotView::CycleReel(int reel, std::optional<int> forced) {
+    std::array<int, imagesPerReel>& buffer = reelBufferSymbols[reel];
+    for (int image = imagesPerReel - 1; image > 0; --image) buffer[image] = buffer[image - 1];
+    buffer[0] = forced ? std::max(0, *forced) : RandomSpinSymbol();
+    RenderReel(reel, false);
+}
+
+void UltraSlotView::FillReelAroundResult(int reel) {
+    std::array<int, imagesPerReel>& buffer = reelBufferSymbols[reel];
+    for (int& id : buffer) id = RandomSpinSymbol();
+    for (int row = 0; row < 3; ++row) buffer[row + 1] = visibleResult[reel + row * 3];
+}
+
+void UltraSlotView::KillReels() {
+    for (int reel = 0; reel < 3; ++reel) {
+        reelRoutines[reel].Stop();
+        Tweens::Kill(*reels[reel]);
+        reels[reel]->SetY(0);
+    }
+}
+
+void UltraSlotView::ShowInitialResult() {
+    StopAllRoutines();
+    KillReels();
+    isSpinning = isStopping = false;
+    for (std::size_t cell = 0; cell < initialResult.size(); ++cell)
+        currentResult[cell] = visibleResult[cell] = std::max(0, initialResult[cell]);
+    for (int reel = 0; reel < 3; ++reel) {
+        FillReelAroundResult(reel);
+        RenderReel(reel, true);
+    }
+    for (const Ref<Image>& overlay : overlays) overlay->GetNode().SetActive(false);
 }
 
 std::array<int, 9> UltraSlotView::CreateVisualResult(const std::array<int, 3>& middle) {
@@ -61,38 +116,116 @@ std::array<int, 9> UltraSlotView::CreateVisualResult(const std::array<int, 3>& m
     return board;
 }
 
-void UltraSlotView::Reset(const Matrix&) {
-    landed = {};
-    const std::array<int, 9> board =
-        CreateVisualResult({Random::Range(1, 4), Random::Range(1, 4), Random::Range(1, 4)});
-    for (int column = 0; column < 3; ++column)
-        for (int row = 0; row < 3; ++row) Show(column, row, board[column + row * 3]);
+void UltraSlotView::StartSpin(SpinSpeed speed) {
+    if (isSpinning) return;
+    KillReels();
+    for (const Ref<Image>& overlay : overlays) overlay->GetNode().SetActive(false);
+    activeSpinSpeed = speed;
+    isSpinning = true;
+    isStopping = false;
+    for (int reel = 0; reel < 3; ++reel) {
+        reelCycleCounts[reel] = 0;
+        RenderReel(reel, false);
+        reelRoutines[reel] = StartRoutine(ReelCycle(reel, float(reel) * reelStartStagger));
+    }
 }
 
-Routine UltraSlotView::SpinAndLand(const UltraBonus& bonus, float seconds) {
+Routine UltraSlotView::ReelCycle(int reel, float delay) {
+    if (delay > 0) co_await WaitRealtime(delay);
+    Node& strip = *reels[reel];
+    while (isSpinning) {
+        strip.SetY(0);
+        co_await Tweens::MoveY(strip, -symbolStep, CycleDuration()).SetEase(Ease::Linear);
+        CycleReel(reel, std::nullopt);
+        strip.SetY(0);
+        ++reelCycleCounts[reel];
+    }
+}
+
+Routine UltraSlotView::StopSpin(const UltraBonus& bonus, bool quick) {
     std::array<int, 3> middle{};
     for (int column = 0; column < 3; ++column)
-        middle[column] = bonus.reels[column].isActive ? bonus.reels[column].assignedWheelIndex : 0;
-    const std::array<int, 9> board = CreateVisualResult(middle);
-    int stopped = 0;
-    const double start = Clock::Time();
-    while (true) {
-        const double elapsed = Clock::Time() - start;
-        // The reels stop one after another, from the left.
-        for (; stopped < 3 && elapsed >= seconds + stopStagger * float(stopped); ++stopped)
-            for (int row = 0; row < 3; ++row) Show(stopped, row, board[stopped + row * 3]);
-        if (stopped == 3) break;
-        for (int column = stopped; column < 3; ++column)
-            for (int row = 0; row < 3; ++row) Show(column, row, StripSymbol());
-        co_await Wait(spinStep);
+        middle[column] = bonus.reels[column].isActive ? std::max(0, bonus.reels[column].assignedWheelIndex) : 0;
+    std::array<int, 9> server{};
+    for (int column = 0; column < 3; ++column) server[3 + column] = middle[column];
+    const std::array<int, 9> visual = CreateVisualResult(middle);
+    if (!isSpinning) {
+        // Nothing turns: the board shows at once.
+        KillReels();
+        currentResult = server;
+        visibleResult = visual;
+        for (int reel = 0; reel < 3; ++reel) {
+            FillReelAroundResult(reel);
+            RenderReel(reel, true);
+        }
+        co_return;
     }
-    landed = middle;
+    if (isStopping) {
+        Log::Warning("[UltraSlotView] A stop is already in progress.");
+        co_return;
+    }
+    isStopping = true;
+    co_await WaitUntil([this] {
+        return std::ranges::all_of(reelCycleCounts, [this](int count) { return count >= minimumCyclesBeforeStop; });
+    });
+    const float stagger = quick ? quickStopStagger : reelStopStagger;
+    stoppedReels = 0;
+    for (int reel = 0; reel < 3; ++reel)
+        StartRoutine(LandReel(reel, {visual[reel], visual[reel + 3], visual[reel + 6]}, float(reel) * stagger, quick));
+    co_await WaitUntil([this] { return stoppedReels >= 3; });
+    currentResult = server;
+    visibleResult = visual;
+    isSpinning = isStopping = false;
+}
+
+Routine UltraSlotView::LandReel(int reel, std::array<int, 3> target, float delay, bool quick) {
+    Node& strip = *reels[reel];
+    // It keeps turning meanwhile.
+    if (delay > 0) co_await Wait(delay);
+    // Only this routine moves the reel from here on.
+    reelRoutines[reel].Stop();
+    const float time = CycleDuration();
+    const float done = -strip.Position().y / std::max(symbolStep, 1.0f);
+    Tweens::Kill(strip);
+    const float remaining = done < 0 ? time : time * (1 - std::min(done, 1.0f));
+    if (remaining > 0.001f) co_await Tweens::MoveY(strip, -symbolStep, remaining).SetEase(Ease::Linear);
+    CycleReel(reel, target[2]);
+    strip.SetY(0);
+
+    // The column comes in from the top, bottom row first; the last step overshoots the rest line.
+    const float bounce = std::max(stopBounceDistance, 0.0f) * symbolStep / designSymbolStep * (quick ? 0.7f : 1);
+    for (int k = 0; k < 3; ++k) {
+        const bool isFinal = k == 2;
+        if (!isFinal) co_await Tweens::MoveY(strip, -symbolStep, time).SetEase(Ease::Linear);
+        else
+            co_await Tweens::MoveY(strip, -symbolStep - bounce,
+                                   quick ? std::max(quickStopDuration, 0.01f)
+                                         : time * std::max(finalStopDurationMultiplier, 2.0f))
+                .SetEase(Ease::OutCubic);
+        CycleReel(reel, 1 - k >= 0 ? std::optional(target[1 - k]) : std::nullopt);
+        strip.SetY(isFinal ? -bounce : 0);
+    }
+    co_await Tweens::MoveY(strip, 0, std::max(stopBounceReturnDuration * (quick ? 0.7f : 1), 0.01f))
+        .SetEase(Ease::OutBounce);
+    RenderReel(reel, true);
+    ++stoppedReels;
+}
+
+void UltraSlotView::CancelSpin() {
+    StopAllRoutines();
+    KillReels();
+    isSpinning = isStopping = false;
+    for (int reel = 0; reel < 3; ++reel) {
+        FillReelAroundResult(reel);
+        RenderReel(reel, true);
+    }
 }
 
 std::vector<UltraWinningSymbolAnimationTarget> UltraSlotView::WinningTargets() const {
     std::vector<UltraWinningSymbolAnimationTarget> targets;
-    for (int column = 0; column < 3; ++column)
-        if (landed[column] != 0) targets.push_back({landed[column], cells[column][1], overlays[column]});
+    if (isSpinning) return targets;
+    for (int reel = 0; reel < 3; ++reel)
+        if (const int id = currentResult[reel + 3]; id != 0) targets.push_back({id, images[reel][2], overlays[reel]});
     return targets;
 }
 

@@ -1,6 +1,7 @@
 #include "UltraWheelController.h"
 
 #include "ServerAmountFormatter.h"
+#include "SlotView.h"
 
 namespace Platform::Games::SL_VUNO {
 namespace {
@@ -17,8 +18,10 @@ UltraWheelController::UltraWheelController(Node& layer, Kit::OCController& layou
     screen->SetActive(false);
     Node& stand = layout.Arrange(screen->AddChild("Stand"), {.at = {0, 20}}, {.at = {0, -40}, .scale = 0.56f});
     board = Group(stand, "UltraWheelSlot", {});
-    title = Title(*board, "Title", {.at = {0, 372}, .size = {1200, 70}, .text = "ULTRA SLOT", .fontSize = 64});
-    slot = board->Add<UltraSlotView>(*board);
+    // The three reels alone are narrower than the wheels that follow them, so in portrait they stand larger.
+    Node& slotHolder = layout.Arrange(board->AddChild("UltraSlotHolder"), {}, {.scale = 1.45f});
+    title = Title(slotHolder, "Title", {.at = {0, 372}, .size = {1200, 70}, .text = "ULTRA SLOT", .fontSize = 64});
+    slot = slotHolder.Add<UltraSlotView>(slotHolder);
     wheelPanel = Group(stand, "UltraWheel Panel", {});
     FaceOptions look{.diameter = 420, .labelRadius = 170, .labelSize = {70, 40}, .pointerSize = {56, 74}};
     look.style = {.font = Font::Display, .size = 26, .outline = {0.12f}};
@@ -42,8 +45,8 @@ UltraWheelController::UltraWheelController(Node& layer, Kit::OCController& layou
     }
 }
 
-void UltraWheelController::Open(const Matrix& mainReels) {
-    slot->Reset(mainReels);
+void UltraWheelController::Open(const Matrix&) {
+    slot->ShowInitialResult();
     Tweens::Kill(board);
     board->SetActive(true);
     board->SetPosition({0, 0});
@@ -54,7 +57,9 @@ void UltraWheelController::Open(const Matrix& mainReels) {
 }
 
 Routine UltraWheelController::SpinSlot(const UltraBonus& bonus, float seconds) {
-    co_await slot->SpinAndLand(bonus, seconds);
+    slot->StartSpin(SpinSpeed::Normal);
+    co_await Wait(seconds);
+    co_await slot->StopSpin(bonus);
     audio->Play("three-number-icon");
 }
 

@@ -75,6 +75,49 @@ const leaf = art.svg([320, 124], () =>
   ),
 );
 
+/** The gold ring over a scatter wheel on its cell, with the marker at the top where the prize reads. */
+const scatterRim = art.svg(864, () =>
+  pen.join(
+    pen.circle(432, 432, 394, pen.stroke(pen.metal("#f5b625"), 20)),
+    pen.polygon(
+      [
+        [392, 8],
+        [472, 8],
+        [432, 92],
+      ],
+      { fill: pen.metal("#f5b625"), ...pen.stroke("#7c4a03", 5) },
+    ),
+  ),
+);
+
+/** The light behind a scatter wheel while it plays. */
+const scatterWin = art.svg(600, () => pen.join(pen.glow(300, 300, 296, "#fde047", 0.85)));
+
+/** Rays that turn slowly behind a scatter symbol as it becomes its wheel. */
+const scatterRays = art.svg(600, () =>
+  pen.join(pen.glow(300, 300, 280, "#4ade80", 0.6), pen.rays(300, 300, 296, "#fef08a", { count: 14, strength: 0.5 })),
+);
+
+/**
+ * The scatter symbol swells, then its wheel speeds up from rest until it turns 47 degrees a picture, its last picture
+ * 14 degrees past the resting angle, where the wheel on the cell takes over.
+ */
+const scatterIntroFrames = 32;
+const scatterIntroSwell = 8;
+const scatterIntro = art.sequence(
+  Array.from({ length: scatterIntroFrames }, (_, index) => (index < scatterIntroSwell ? "symbol/10" : "scatter-wheel")),
+  (t) => {
+    const index = Math.round(t * (scatterIntroFrames - 1));
+    if (index < scatterIntroSwell) {
+      const u = index / (scatterIntroSwell - 1);
+      return { scale: 1 + 0.1 * u, flash: 0.45 * u };
+    }
+    const [k, last] = [index - scatterIntroSwell, scatterIntroFrames - scatterIntroSwell - 1];
+    return { scale: 0.96, rotation: 14 + (47 / (2 * last)) * (last * last - k * k) };
+  },
+  { frames: scatterIntroFrames, fps: 20, loop: false },
+);
+
 /** The plaque of a wild that multiplied a line, from 2x to 5x. */
 const wildBadge = (multiplier) =>
   art.svg([118, 86], () =>
@@ -137,6 +180,9 @@ export default {
     "reel-glow": reelGlow,
     "wild-badge": Object.fromEntries([2, 3, 4, 5].map((multiplier) => [multiplier, wildBadge(multiplier)])),
     leaf,
+    "scatter-rim": scatterRim,
+    "scatter-win": scatterWin,
+    "scatter-rays": scatterRays,
     "info-panel-right": infoPanel(true),
     "info-panel-left": infoPanel(false),
     "leaf-burst": leafBurst,
@@ -158,6 +204,8 @@ export default {
       12: art.sequence("symbol/12", "flash"),
     },
     anticipation: art.sequence("reel-glow", "flash", { frames: 20 }),
+    "scatter-intro": scatterIntro,
+    "scatter-intro-fx": art.sequence("scatter-rays", "spin", { frames: 48 }),
     "ultra-entry": art.sequence("leaf-burst", "burst", { frames: 30, fps: 30 }),
     "ultra-win": {
       1: art.sequence("ultra/green", "spin", { frames: 24, fps: 30 }),

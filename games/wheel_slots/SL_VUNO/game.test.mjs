@@ -74,28 +74,65 @@ test("an answer that cannot be shown gives the stake back silently", async (t) =
     await game.checkBalance();
   }
   const scatter = ({ payload }) => (payload.scatterBonus.wheelSpins[0].stopIndex = 8);
-  await spinOnce(game, "three scatters", scatter);
+  let refused;
+  await spinOnce(game, "three scatters", (answer) => {
+    scatter(answer);
+    refused = answer.payload.scatterBonus;
+  });
   await untilLanded(game);
   await game.rest();
-  assert.equal(await game.visible("ScatterWheels"), false);
+  for (const { col, row } of refused.wheelSpins) assert.equal(await game.visible(`ScatterWheel${col}_${row}`), false);
   await game.checkBalance();
 });
 
-test("each scatter wheel stops on its award, and the balance settles after the total", async (t) => {
+test("each scatter symbol turns into its wheel on its own cell and stops on its award; the balance settles after the total", async (t) => {
   const game = await open(t);
   let sent;
   await spinOnce(game, "three scatters", ({ payload }) => void (sent = payload.scatterBonus));
-  await game.untilVisible("ScatterWheels");
+  const cells = sent.wheelSpins.map(({ col, row }) => `ScatterWheel${col}_${row}`);
+  await game.untilVisible(`${cells[0]}/Intro`);
   const held = await game.shownBalance();
-  await game.untilVisible("TotalWinPanel");
+  // The symbol plays its intro pictures first, over its own cell; the wheel takes over after them.
+  const cellOf = ({ col, row }) => `Reel${col}/Row${row}`;
+  const symbol = await game.node(cellOf(sent.wheelSpins[0]));
+  const intro = await game.node(`${cells[0]}/Intro`);
+  near(intro.box.x + intro.box.width / 2, symbol.box.x + symbol.box.width / 2, 2);
+  near(intro.box.y + intro.box.height / 2, symbol.box.y + symbol.box.height / 2, 2);
+  for (const cell of cells) assert.equal(await game.visible(`${cell}/CanRotate`), false, cell);
+  const introLasted = await game.timeUntil(() => game.visible(`${cells[0]}/CanRotate`));
+  near(introLasted, 1.6, 0.1);
+  assert.equal(await game.visible(`${cells[0]}/Intro`), false);
   const awards = [
     [5, 10, 15, 20, 25, 50, 75, 100],
     [8, 12, 16, 20, 30, 40, 60, 150],
     [10, 15, 20, 25, 40, 60, 80, 200],
   ];
+  // Each wheel carries its own table, clockwise from the marker at the top.
   for (const [index, spin] of sent.wheelSpins.entries())
-    assert.equal(await game.text(`Wheel${index}/Won`), String(awards[spin.wheelIndex][spin.stopIndex]));
+    for (const slice of [0, 3, 7])
+      assert.equal(
+        await game.text(`${cells[index]}/CanRotate/Slice${slice}/Prize`),
+        String(awards[spin.wheelIndex][slice]),
+      );
+  // It turns once at full speed and at least three times more while slowing: well over 4 s.
+  await game.step(3);
+  assert.equal(await game.visible(`${cells[0]}/OutputText`), false, "still turning");
+  await game.untilVisible("TotalWinPanel");
+  for (const [index, spin] of sent.wheelSpins.entries()) {
+    const wheel = await game.node(`${cells[index]}/CanRotate`);
+    near(((wheel.rotation % 360) + 360) % 360, spin.stopIndex * 45, 0.01);
+    assert.equal(await game.text(`${cells[index]}/OutputText`), String(awards[spin.wheelIndex][spin.stopIndex]));
+    // The prize has come down onto the leaf.
+    near(
+      (await game.node(`${cells[index]}/OutputText`)).position.y,
+      (await game.node(`${cells[index]}/Leaf`)).position.y,
+      0.01,
+    );
+  }
   assert.equal(await game.shownBalance(), held);
+  // The wheel stands in its symbol's place: the symbol's square corners do not peek out from behind it.
+  const opacity = async (spin) => (await game.node(cellOf(spin))).color.slice(7);
+  assert.equal(await opacity(sent.wheelSpins[0]), "00");
   // It grows in for 0.4 s, counts for 1.2 s, holds for 1 s and shrinks away in 0.4 s.
   await game.step(1.65);
   assert.equal(await game.text("TotalWinPanel/Amount"), String(sent.totalAward));
@@ -103,6 +140,12 @@ test("each scatter wheel stops on its award, and the balance settles after the t
   near(1.65 + left, 3.0, 0.1);
   await game.rest();
   await game.checkBalance();
+  // The wheels stay on their cells, their prizes blinking, until the reels set off again.
+  assert.equal(await game.visible(`${cells[0]}/CanRotate`), true);
+  await spinOnce(game, "loss");
+  assert.equal(await game.visible(`${cells[0]}`), false);
+  await untilLanded(game);
+  for (const spin of sent.wheelSpins) assert.equal(await opacity(spin), "ff");
 });
 
 test("the ultra slot goes Start, Start, Take, and Take shows the server's balance", async (t) => {
@@ -111,13 +154,28 @@ test("the ultra slot goes Start, Start, Take, and Take shows the server's balanc
   await game.untilVisible("UltraBonusCaption");
   await game.untilTappable("Start");
   assert.equal(await game.visible("UltraBonusCaption"), false);
+  // The board waits as it is configured, green, blue and red along the top.
+  const top = await Promise.all([0, 1, 2].map(async (reel) => (await game.node(`UltraCell${reel}_0`)).sprite));
+  assert.deepEqual(top, ["ultra/green", "ultra/blue", "ultra/red"]);
   const held = await game.shownBalance();
   assert.equal(await game.visible("Spin"), false, "Start stands in the spin button's place");
   await game.tap("Start");
-  // The three reels stop 0.12 s apart after their 2 s.
-  await game.step(2.1);
+  // The reels step like strips: each moves down by less than one cell and snaps back as its symbols move on.
+  const steps = [];
+  for (let sample = 0; sample < 12; ++sample) {
+    await game.step(0.05);
+    steps.push((await game.node("UltraReel0")).position.y);
+  }
+  assert.ok(
+    steps.every((y) => y <= 0 && y > -200),
+    steps.join(),
+  );
+  assert.ok(new Set(steps).size > 6, `the reel moves: ${steps.join()}`);
+  // Then, after their 2 s, they finish the step under way and bring their column in over three more, 0.12 s apart.
+  await game.step(1.4 + 0.12 * 3 + 0.36 + 0.05);
   assert.equal((await game.node("UltraCell0_1")).sprite, "ultra/blue");
-  await game.step(0.2);
+  await game.step(0.75);
+  for (const reel of [0, 1, 2]) assert.equal((await game.node(`UltraReel${reel}`)).position.y, 0);
   const middle = async (column) => (await game.node(`UltraCell${column}_1`)).sprite;
   assert.deepEqual(
     [await middle(0), await game.visible("UltraCell1_1"), await middle(2)],
@@ -236,6 +294,29 @@ test("an init during a spin ends the spin, gives the stake back, and the game pl
   await game.tap("Spin");
   await game.rest();
   assert.equal(game.server.requests.length, 2);
+});
+
+test("an init while the scatter wheels turn leaves their round to finish, and the game plays on", async (t) => {
+  const game = await open(t);
+  let sent;
+  await spinOnce(game, "three scatters", ({ payload }) => void (sent = payload.scatterBonus));
+  const cells = sent.wheelSpins.map(({ col, row }) => `ScatterWheel${col}_${row}`);
+  await game.untilVisible(`${cells[0]}/CanRotate`);
+  await game.step(0.5);
+  const init = rules.init({ player: { balance: 500 }, jackpotData: {}, saved: {} });
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.2);
+  for (const cell of cells) assert.equal(await game.visible(`${cell}/CanRotate`), true, cell);
+  await game.untilVisible("TotalWinPanel");
+  for (const [index, spin] of sent.wheelSpins.entries())
+    assert.equal(
+      await game.text(`${cells[index]}/OutputText`),
+      await game.text(`${cells[index]}/CanRotate/Slice${spin.stopIndex}/Prize`),
+    );
+  await game.rest();
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 2);
 });
 
 test("a reel holds back after exactly two scatter wheels, or two ultra symbols, on the reels before it", async (t) => {
