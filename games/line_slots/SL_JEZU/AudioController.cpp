@@ -5,13 +5,14 @@ namespace {
 
 std::vector<Kit::Cue> JetsetCues() {
     using enum Kit::Cue::Kind;
-    return {{"music", {"music"}, Music, "music"},
-            {"spin", {"spin-loop"}, Loop, "wl", 0.7f},
-            {"win", {"win"}, Cut, "win"},
-            {"megaWin", {"fanfare"}, Cut, "bonus"},
-            {"cardTurn", {"card-turn"}, Cut, "win"},
-            {"button", {"click"}, Cut, "button"},
-            {"spinButton", {"spin"}, Cut, "spinButton"}};
+    using Sound = AudioController;
+    return {{"music", {"music"}, Music, Sound::m_BG_Audio},
+            {"spin", {"spin-loop"}, Loop, Sound::m_Spin_Audio, 0.7f},
+            {"win", {"win"}, Cut, Sound::m_Win_Audio},
+            {"megaWin", {"fanfare"}, Cut, Sound::m_Bonus_Audio},
+            {"cardTurn", {"card-turn"}, Cut, Sound::m_Win_Audio},
+            {"button", {"click"}, Cut, Sound::m_Click_Audio},
+            {"spinButton", {"spin"}, Cut, Sound::m_Spin_Clicked_Audio}};
 }
 
 } // namespace
@@ -24,8 +25,9 @@ void AudioController::PlaySpinAudio(bool playing) {
 }
 
 const std::vector<std::string>& AudioController::SourcesOf(std::string_view type) {
-    static const std::vector<std::string> none, bg{"music"}, button{"button", "spinButton"}, wl{"wl", "win", "bonus"},
-        all{"music", "button", "spinButton", "wl", "win", "bonus"};
+    static const std::vector<std::string> none, bg{m_BG_Audio}, button{m_Click_Audio, m_Spin_Clicked_Audio},
+        wl{m_Spin_Audio, m_Win_Audio, m_Bonus_Audio},
+        all{m_BG_Audio, m_Click_Audio, m_Spin_Clicked_Audio, m_Spin_Audio, m_Win_Audio, m_Bonus_Audio};
     if (type == "bg") return bg;
     if (type == "button") return button;
     if (type == "wl") return wl;

@@ -25,6 +25,10 @@ public:
     void ToggleMute(bool muted, std::string_view type);
 
     static const std::vector<std::string>& SourcesOf(std::string_view type);
+
+    /// The six sources, by the names of the cues' `source`.
+    inline static const std::string m_BG_Audio = "music", m_Click_Audio = "button", m_Win_Audio = "win",
+                                    m_Bonus_Audio = "bonus", m_Spin_Audio = "wl", m_Spin_Clicked_Audio = "spinButton";
 };
 
 } // namespace Platform::Games::SL_JEZU
