@@ -30,6 +30,13 @@ void AudioSource::PlayOneShot(const AudioClip& sound, float volumeScale) {
     if (sound && IsActiveAndEnabled()) Begin({.clip = sound, .oneShot = true, .volumeScale = volumeScale});
 }
 
+std::vector<Audio::Played> AudioSource::Heard() const {
+    std::vector<Audio::Played> heard;
+    for (const Voice& voice : voices)
+        if (IsUnderWay(voice)) heard.push_back({voice.clip.Name(), GainOf(voice), Loops(voice)});
+    return heard;
+}
+
 void AudioSource::Begin(Voice voice) {
     Advance();
     Connect(voice);

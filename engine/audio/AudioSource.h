@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 
@@ -45,6 +46,8 @@ public:
     /// Whether the clip or a one-shot is under way and the source is not paused.
     bool IsPlaying() const;
     bool IsPaused() const;
+    /// The clip and the one-shots under way, each at the volume that it is heard at now.
+    std::vector<Audio::Played> Heard() const;
     /// Seconds into `clip`.
     float Time() const;
     /// Moves the playing clip, or sets where the next `Play` starts.

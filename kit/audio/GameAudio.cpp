@@ -58,16 +58,57 @@ void GameAudio::Play(std::string_view name) {
     const Cue cue = Find(name);
     const AudioClip clip = ClipOf(cue);
     const bool isMusic = cue.kind == Cue::Kind::Music;
-    if (!clip || (!isMusic && !effects.enabled) || (isMusic && IsPlaying(name))) return;
+    if (!clip || (!isMusic && !effects.enabled && cue.followsSwitch) || (isMusic && IsPlaying(name))) return;
     if (!isMusic && isForceMuted && options.startsNothingMuted) return;
     if (cue.kind != Cue::Kind::Loop && !isMusic && IsClipOnCooldown(clip)) return;
 
     AudioSource& source = Source(SourceOf(cue));
-    if (cue.kind == Cue::Kind::Effect) return source.PlayOneShot(clip, cue.volume);
-    channels[SourceOf(cue)] = {source, isMusic, cue.volume};
+    const float fade = FadeOf(cue);
+    if (cue.kind == Cue::Kind::Effect && fade <= 0) return source.PlayOneShot(clip, cue.volume);
+    Channel& channel = cue.kind == Cue::Kind::Effect ? Pooled(SourceOf(cue)) : channels[SourceOf(cue)];
+    channel.fade.Kill();
+    channel.isMusic = isMusic;
+    channel.cueVolume = cue.volume;
+    channel.followsSwitch = cue.followsSwitch;
+    channel.fadeShare = 1;
+    AudioSource& player = *channel.source;
+    if (&player != &source) {
+        player.mute = source.mute;
+        player.pitch = source.pitch;
+    }
+    player.loop = cue.kind != Cue::Kind::Cut && cue.kind != Cue::Kind::Effect;
+    if (fade > 0) FadeIn(channel, fade);
     ApplyLevels();
-    source.loop = cue.kind != Cue::Kind::Cut;
-    source.Play(clip);
+    player.Play(clip);
+}
+
+float GameAudio::FadeOf(const Cue& cue) const {
+    return cue.kind == Cue::Kind::Music ? 0 : cue.fadeIn.value_or(options.fadeIn);
+}
+
+void GameAudio::FadeIn(Channel& channel, float seconds) {
+    channel.fadeShare = 0;
+    channel.fade = Tweens::Number(this, 0, 1, seconds, [this, &channel](double share) {
+                       channel.fadeShare = float(share);
+                       Apply(channel);
+                   }).SetRealTime();
+}
+
+GameAudio::Channel& GameAudio::Pooled(const std::string& playsFor) {
+    static constexpr std::size_t most = 8;
+    Channel* chosen = nullptr;
+    for (const auto& pooled : pool)
+        if (!pooled->source->IsPlaying()) {
+            chosen = pooled.get();
+            break;
+        }
+    if (!chosen && pool.size() < most) {
+        pool.push_back(std::make_unique<Channel>(Channel{.source = GetNode().Add<AudioSource>()}));
+        chosen = pool.back().get();
+    }
+    if (!chosen) chosen = pool[nextPooled++ % pool.size()].get();
+    chosen->playsFor = playsFor;
+    return *chosen;
 }
 
 bool GameAudio::HasClip(std::string_view name) const { return bool(ClipOf(Find(name))); }
@@ -83,12 +124,42 @@ bool GameAudio::IsClipOnCooldown(const AudioClip& clip) {
 
 bool GameAudio::IsPlaying(std::string_view name) {
     const Cue cue = Find(name);
-    const AudioSource& source = Source(SourceOf(cue));
-    return source.IsPlaying() && source.clip && source.clip.Name() == ClipOf(cue).Name();
+    const auto plays = [&cue](const AudioSource& source) {
+        return source.IsPlaying() && source.clip && source.clip.Name() == ClipOf(cue).Name();
+    };
+    const std::string from = SourceOf(cue);
+    return plays(Source(from)) || std::ranges::any_of(pool, [&](const auto& pooled) {
+               return pooled->playsFor == from && plays(*pooled->source);
+           });
 }
 
 void GameAudio::Stop(std::string_view name) {
     if (IsPlaying(name)) StopSource(SourceOf(Find(name)));
+}
+
+void GameAudio::FadeOut(std::string_view name, float seconds) {
+    const AudioClip clip = ClipOf(Find(name));
+    if (!clip) return;
+    const auto fade = [&](Channel& channel) {
+        AudioSource* source = channel.source.Get();
+        if (!source || !source->IsPlaying() || !source->clip || source->clip.Name() != clip.Name()) return;
+        channel.fade.Kill();
+        const auto stop = [this, &channel] {
+            channel.source->Stop();
+            channel.fadeShare = 1;
+            Apply(channel);
+        };
+        if (seconds <= 0) return stop();
+        channel.fade = Tweens::Number(this, channel.fadeShare, 0, seconds,
+                                      [this, &channel](double share) {
+                                          channel.fadeShare = float(share);
+                                          Apply(channel);
+                                      })
+                           .SetRealTime()
+                           .OnComplete(stop);
+    };
+    for (auto& [source, channel] : channels) fade(channel);
+    for (const auto& pooled : pool) fade(*pooled);
 }
 
 void GameAudio::StopSource(const std::string& name) {
@@ -96,6 +167,11 @@ void GameAudio::StopSource(const std::string& name) {
     source.Stop();
     source.loop = false;
     source.clip = {};
+    for (const auto& pooled : pool)
+        if (pooled->playsFor == name) {
+            pooled->fade.Kill();
+            pooled->source->Stop();
+        }
 }
 
 void GameAudio::SetVolume(Level& level, float volume) {
@@ -117,10 +193,15 @@ void GameAudio::SetSwitch(Level& level, bool on) {
 }
 
 void GameAudio::ApplyLevels() {
-    for (const auto& [name, channel] : channels) {
-        const Level& level = channel.isMusic ? music : effects;
-        if (channel.source) channel.source->volume = level.enabled ? level.volume * channel.cueVolume : 0;
-    }
+    for (auto& [name, channel] : channels) Apply(channel);
+    for (const auto& pooled : pool) Apply(*pooled);
+}
+
+void GameAudio::Apply(Channel& channel) const {
+    const Level& level = channel.isMusic ? music : effects;
+    if (channel.source)
+        channel.source->volume =
+            level.enabled || !channel.followsSwitch ? level.volume * channel.cueVolume * channel.fadeShare : 0;
 }
 
 void GameAudio::SetMuteAll(bool forceMute) {

@@ -25,6 +25,11 @@ struct Cue {
     /// "loop" and "music".
     std::string source = {};
     float volume = 1;
+    /// Whether the player's music or sound switch holds the cue. One that does not is started and heard with its
+    /// switch off; its level still applies.
+    bool followsSwitch = true;
+    /// Stands in for the options' `fadeIn`: 0 for a hit that would lose its attack under a fade.
+    std::optional<float> fadeIn = {};
 };
 
 struct AudioOptions {
@@ -49,6 +54,9 @@ struct AudioOptions {
     /// A clip that an effect or a cut started less than this many seconds of real time ago is not started again, so
     /// that reels landing together are heard once. 0 lets every request play.
     float minClipInterval = 0;
+    /// Every sound but the music rises from silence to its level over this many seconds of real time; effects then
+    /// play each on a source of its own, from a small pool, so that each fades alone. 0 starts them at their level.
+    float fadeIn = 0;
 };
 
 /// All the sound of one game. What it mutes ends with it.
@@ -60,6 +68,9 @@ public:
     /// Only while its source still holds it, so that a loop that has replaced it plays on.
     void Stop(std::string_view cue);
     void StopSource(const std::string& source);
+    /// Fades what the cue plays down to silence over that long, then stops it. An effect played at once, over others
+    /// on its source, is not reached: only one that the options' `fadeIn` gave a source of its own.
+    void FadeOut(std::string_view cue, float seconds);
     bool IsPlaying(std::string_view cue);
     /// The bundle has a clip for the cue.
     bool HasClip(std::string_view cue) const;
@@ -94,6 +105,12 @@ private:
         Ref<AudioSource> source;
         bool isMusic = false;
         float cueVolume = 1;
+        bool followsSwitch = true;
+        /// The share of its level that a fade-in has reached.
+        float fadeShare = 1;
+        Tween fade = {};
+        /// For a pooled effect, the source that it plays for.
+        std::string playsFor = {};
     };
 
     Cue Find(std::string_view name) const;
@@ -101,12 +118,19 @@ private:
     void SetVolume(Level& level, float volume);
     void SetSwitch(Level& level, bool on);
     void ApplyLevels();
+    void Apply(Channel& channel) const;
+    float FadeOf(const Cue& cue) const;
+    void FadeIn(Channel& channel, float seconds);
+    /// A source of the pool that is free, or else the one that started longest ago.
+    Channel& Pooled(const std::string& playsFor);
     /// Whether the clip started within `minClipInterval`; otherwise now counts as its start.
     bool IsClipOnCooldown(const AudioClip& clip);
 
     AudioOptions options;
     Level music, effects;
     std::map<std::string, Channel> channels;
+    std::vector<std::unique_ptr<Channel>> pool;
+    std::size_t nextPooled = 0;
     bool isForceMuted = false;
     std::map<std::string, double, std::less<>> clipLastPlayed;
 };

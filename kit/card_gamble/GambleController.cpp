@@ -116,7 +116,7 @@ Routine GambleController::GambleCoroutine(bool repeat) {
 Routine GambleController::loadingRoutine() {
     const bool underCover = options.loading == LoadingOrder::CardsUnderCover;
     if (!underCover) AllCardToggle(false);
-    co_await loadingScreen->Drain([this] { return gambleStart; }, options.restSeconds);
+    co_await loadingScreen->Drain([this] { return gambleStart; }, options.restSeconds, options.drainsFirst);
     if (!underCover) AllCardToggle(true);
 }
 

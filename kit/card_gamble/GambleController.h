@@ -55,6 +55,8 @@ struct CardGambleOptions {
     float closeSeconds = 2;
     /// The empty bar rests this long before the cards may be picked.
     float restSeconds = 1;
+    /// The bar drains at the open and then waits for the round; otherwise it stays full until the round is open.
+    bool drainsFirst = false;
     FlipTiming flip = {.seconds = 1, .faceAt = 0.3f, .ease = Ease::OutQuad};
 };
 

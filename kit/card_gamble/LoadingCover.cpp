@@ -26,15 +26,16 @@ void LoadingCover::Hide() { GetNode().SetActive(false); }
 
 bool LoadingCover::IsShowing() const { return GetNode().IsActive(); }
 
-Routine LoadingCover::Drain(std::function<bool()> ready, float restSeconds) {
+Routine LoadingCover::Drain(std::function<bool()> ready, float restSeconds, bool drainsFirst) {
     float fill = 1;
     bar->SetFillAmount(fill);
-    co_await WaitUntil(std::move(ready));
+    if (!drainsFirst) co_await WaitUntil(ready);
     while (fill > 0.1f) {
         fill -= Clock::DeltaTime();
         bar->SetFillAmount(std::max(fill, 0.0f));
         co_await NextFrame();
     }
+    if (drainsFirst) co_await WaitUntil(ready);
     bar->SetFillAmount(0);
     if (restSeconds > 0) co_await Wait(restSeconds);
     Hide();

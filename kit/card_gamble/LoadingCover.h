@@ -26,8 +26,8 @@ public:
     void Hide();
     bool IsShowing() const;
     /// Waits until `ready`, lowers the bar by each frame's time from 1 to 0.1, shows it empty, rests `restSeconds`
-    /// of game time and hides the cover.
-    Routine Drain(std::function<bool()> ready, float restSeconds);
+    /// of game time and hides the cover. With `drainsFirst` the bar drains at once and then waits until `ready`.
+    Routine Drain(std::function<bool()> ready, float restSeconds, bool drainsFirst = false);
 
     Image& slider() const { return *bar; }
     Label& Caption() const { return *caption; }

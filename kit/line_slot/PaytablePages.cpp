@@ -35,6 +35,10 @@ PaytablePages& PaytablePages::Build(UIManager& ui, AudioController& audio, const
     }
     if (Node* close = popup.Find("Close"))
         close->Require<Button>().onClick.Add(&pages, [&pages] { pages.GoToPage(0); });
+    if (options.wraps)
+        ui.onOpened.Add(&pages, [&pages, shown = Ref<Node>(popup)](const Ref<Node>& opened) {
+            if (opened == shown) pages.GoToPage(0);
+        });
     pages.GoToPage(0);
     return pages;
 }
@@ -57,7 +61,7 @@ void PaytablePages::TurnPage(bool next) {
     audio->PlayButtonAudio();
     const int count = int(PageList.size());
     const int page = current + (next ? 1 : -1);
-    GoToPage(wraps && count > 0 ? (page + count) % count : page);
+    GoToPage(wraps ? Wrap(page, count) : page);
 }
 
 } // namespace Kit::LineSlot

@@ -8,13 +8,12 @@ struct PaytablePagesOptions {
     int count = 2;
     /// A button for each page under them, whose marker shows the page that is open; a page button turns silently.
     bool pageButtons = false;
-    /// The previous and next buttons stay on and turn round: after the last page comes the first.
+    /// The arrows turn past either end to the other, and every opening of the paytable starts at the first page.
     bool wraps = false;
 };
 
-/// The paytable as pages, turned with a previous and a next button that are off at either end (unless they wrap). The
-/// popup's close button turns it back to the first page; any other way of closing it keeps the page for the next
-/// opening.
+/// The paytable as pages, turned with a previous and a next button that are off at either end. The popup's close
+/// button turns it back to the first page; any other way of closing it keeps the page for the next opening.
 ///
 ///     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 6, .pageButtons = true});
 ///     paytable.AddSymbol(pages.Page(0), 0, card);
@@ -34,9 +33,9 @@ private:
     Ref<AudioController> audio;
     std::vector<Ref<Node>> PageList;
     std::vector<Ref<Button>> paginationButtonGrp;
+    bool wraps = false;
     Ref<Button> Next_Button, Previous_Button;
     int current = 0;
-    bool wraps = false;
 };
 
 } // namespace Kit::LineSlot

@@ -25,9 +25,13 @@ Routine SlotBehaviour::RunRound() {
     bool failed = false;
     co_await GuardRound(Round(), [&failed](const RoundFailure&) { failed = true; });
     if (failed) co_await EndFailedRound();
-    SpinDelay = !failed && result.winAmount > 0 ? options.pauseAfterWin : options.pauseAfterLoss;
+    SpinDelay = PauseAfterRound(failed);
     isSpinning = false;
     ReleaseControls();
+}
+
+float SlotBehaviour::PauseAfterRound(bool failed) const {
+    return !failed && result.winAmount > 0 ? options.pauseAfterWin : options.pauseAfterLoss;
 }
 
 Routine SlotBehaviour::Round() {

@@ -15,7 +15,7 @@ public:
     void StartSlots();
     virtual void AutoSpin();
     /// The round that is running is played to its end.
-    void StopAutoSpin();
+    virtual void StopAutoSpin();
     virtual void ChangeBet(bool IncDec);
     virtual void MaxBet();
     void TurboToggle();
@@ -83,6 +83,8 @@ protected:
     /// whether it ran, so that the end of the run starts it again. Gives whether a run was already on.
     bool BeginFreeSpinRun();
     void EndFreeSpinRun();
+    /// Between a round and the next of auto spin or free spins; the default is `pauseAfterWin` or `pauseAfterLoss`.
+    virtual float PauseAfterRound(bool failed) const;
     /// Starts a round and waits for its end, then for the pause after it.
     Routine SpinAndPause();
     /// Ends with the round that is running, at once when none is.

@@ -31,6 +31,8 @@ void SymbolCell::StartAnimation(bool boxed) {
     else if (!pulse->IsPulsing()) pulse->StartPulse(motion.pulseScale, motion.pulseSeconds);
 }
 
+void SymbolCell::SetBoxColor(Color color) { box->SetColor(color); }
+
 void SymbolCell::StopAnimation() {
     box->GetNode().SetActive(false);
     frames->StopAnimation();

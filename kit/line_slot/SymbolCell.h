@@ -26,6 +26,8 @@ public:
     /// An animation that is running is not started again.
     void StartAnimation(bool boxed = true);
     void StopAnimation();
+    /// Of the picture "win-box", for a game whose boxes take the colour of their line.
+    void SetBoxColor(Color color);
 
 private:
     SymbolMotion motion;

@@ -31,7 +31,7 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       quitGuardedAfterExit(options.quitGuardedAfterExit) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
-    Follow(session);
+    Follow(session, options.showsAnotherDevice);
     onOpened.Add(this, [this](const Ref<Node>& popup) {
         HideConflicts(*popup);
         this->audio->PlayButtonAudio();
@@ -109,8 +109,8 @@ Menu& UIManager::AddMenu(Node& parent, const Place& place, Vec2 step) {
     return menu;
 }
 
-void UIManager::AddExitButton(Node& parent, const Place& place) {
-    Opens(RoundButton(parent, "GameExit_Button",
+void UIManager::AddExitButton(Node& parent, const Place& place, std::string_view name) {
+    Opens(RoundButton(parent, std::string(name),
                       {.anchor = place.anchor, .at = place.at, .size = place.size, .icon = "house"}),
           *QuitPopup_Object);
 }

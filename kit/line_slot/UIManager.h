@@ -27,6 +27,8 @@ struct InterfaceOptions {
     float sliderMutesBelow = 0.1f;
     /// Once the player has chosen to leave, the back key opens the quit popup no more.
     bool quitGuardedAfterExit = false;
+    /// Whether a login on another device opens its popup.
+    bool showsAnotherDevice = true;
     /// The text of an "About" popup, which opens from the settings.
     std::string about = {};
     WinPopupOptions winPopup = {};
@@ -44,7 +46,8 @@ public:
     Menu& AddMenu(Node& parent, const Place& place, Vec2 step);
     /// A menu without items.
     Menu& AddEmptyMenu(Node& parent, const Place& place, Vec2 step);
-    void AddExitButton(Node& parent, const Place& place);
+    /// Opens the quit popup; one on a screen that covers the slot's takes a name of its own.
+    void AddExitButton(Node& parent, const Place& place, std::string_view name = "GameExit_Button");
     void Opens(Button& button, Node& popup);
     /// A hidden card with a title and a close button, to be opened with `OpenPopup`.
     Node& AddPopup(std::string name, std::string title, Vec2 size);

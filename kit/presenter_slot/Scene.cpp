@@ -5,12 +5,17 @@
 namespace Kit::Presenter {
 
 Slot::ClientOptions StandardClient(std::vector<Cue> cues) {
-    return {.session = StandardSession(),
-            .audio = Slot::StandardAudio(std::move(cues)),
-            .layout = {.portraitBoard = {.at = {0, -70}, .scale = 0.8f}},
-            .ui = {.usesSpaceKey = false, .readsFullscreen = true, .sounds = {.speed = "button", .pageClose = "popup"}},
-            .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
-            .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
+    // Every sound rises over a moment, but a reel's thud keeps its attack, which any fade would blunt.
+    cues.push_back({.name = "reel-stop", .clips = {"stop"}, .kind = Cue::Kind::Effect, .fadeIn = 0.0f});
+    Slot::ClientOptions options{
+        .session = StandardSession(),
+        .audio = Slot::StandardAudio(std::move(cues)),
+        .layout = {.portraitBoard = {.at = {0, -70}, .scale = 0.8f}},
+        .ui = {.usesSpaceKey = false, .readsFullscreen = true, .sounds = {.speed = "button", .pageClose = "popup"}},
+        .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
+        .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
+    options.audio.fadeIn = 0.08f;
+    return options;
 }
 
 StripOptions StandardReelLook() {

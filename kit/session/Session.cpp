@@ -161,7 +161,9 @@ void Session::Connected() {
 void Session::Failed(const std::string& message) {
     if (IsDeaf()) return;
     Write(Log::Level::Error, options.log.error, message);
-    if (Contains(message, "Session expired")) {
+    if (options.takesError && options.takesError(message)) {
+        onTakenError.Raise(message);
+    } else if (Contains(message, "Session expired")) {
         Log::Warning("Session expired detected");
         LoseLink(LinkLoss::SessionExpired);
     } else if (options.failedStartLosesLink && !isInitialized) {

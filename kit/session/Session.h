@@ -73,6 +73,8 @@ public:
     Event<> onAnotherDevice;
     /// Only with `SocketErrors::Report`.
     Event<std::string> onError;
+    /// The errors that `SessionOptions::takesError` takes, for the game alone.
+    Event<std::string> onTakenError;
     /// With the reason. Without a listener, a first init that fails loses the link.
     Event<std::string> onInitFailed;
 

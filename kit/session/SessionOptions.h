@@ -130,6 +130,9 @@ struct SessionOptions {
     /// A refused hand-off, and a socket error before the first init, lose the link whatever `errors` says, so that a
     /// game that could never start says so.
     bool failedStartLosesLink = false;
+    /// A socket error that this takes is raised on `onTakenError` and nothing else is made of it, even of one that says
+    /// "Session expired", whatever `errors` says.
+    std::function<bool(std::string_view message)> takesError = {};
     /// With one, `onError` carries it instead of the socket's own message, which is only logged.
     std::string reportedError = {};
     /// Logs the events "socketState", "internalError" and "alert".

@@ -7,12 +7,24 @@ import { money } from "./money.mjs";
  * Each pick pays one of `pays`, in line bets, until the prizes dealt for the bonus run out (`dealt` is their lowest
  * and highest count); the next pays nothing and names the bonus's whole win, the spin's included. With `picks`, a
  * bonus whose every item paid ends with its last. `outcomes` names bonuses by their number of prizes. The result
- * tells the bonus as `{[bonusKey]: true}`.
+ * tells the bonus as `{[bonusKey]: true}`. The slot's outcomes whose names match `dropped` are not offered; with
+ * `jackpot` the slot keeps its jackpot by default, and "jackpot with bonus" opens both.
  */
-export function pickBonusSlot(slot, { pays, picks = Infinity, dealt = [0, 3], outcomes, bonusKey = "istriggered" }) {
+export function pickBonusSlot(
+  slot,
+  {
+    pays,
+    picks = Infinity,
+    dealt = [0, 3],
+    outcomes,
+    bonusKey = "istriggered",
+    jackpot = false,
+    dropped = jackpot ? /wheel|scatter/ : /jackpot|wheel|scatter/,
+  },
+) {
   const bets = slot.init({ player: {} }).gameData.bets;
   const { wheel } = slot.outcomes;
-  const kept = Object.entries(slot.outcomes).filter(([name]) => !/jackpot|wheel|scatter/.test(name));
+  const kept = Object.entries(slot.outcomes).filter(([name]) => !dropped.test(name));
   const withFate = (fate) => ({ rig: { fate }, when: slot.outcomes["one line"] });
   const bonus = (prizes) => ({ rig: { ...wheel.rig, slice: 0, prizes }, when: wheel.when });
 
@@ -41,6 +53,12 @@ export function pickBonusSlot(slot, { pays, picks = Infinity, dealt = [0, 3], ou
       "gamble won": withFate("won"),
       "gamble lost": withFate("lost"),
       ...Object.fromEntries(Object.entries(outcomes).map(([name, prizes]) => [name, bonus(prizes)])),
+      ...(jackpot && {
+        "jackpot with bonus": {
+          rig: { ...slot.outcomes["jackpot with wheel"].rig, slice: 0, prizes: 2 },
+          when: slot.outcomes["jackpot with wheel"].when,
+        },
+      }),
     },
     requests: {
       SPIN(session, payload) {
@@ -56,8 +74,8 @@ export function pickBonusSlot(slot, { pays, picks = Infinity, dealt = [0, 3], ou
           const bet = session.choose(bets, payload.betIndex);
           state.bonus = { prizes, left: picks, bet, total: 0, spinWin: answer.payload.winAmount };
         }
-        const { jackpot, bonus: wheelBonus, ...rest } = answer;
-        return { ...rest, bonus: { [bonusKey]: istriggered } };
+        const { jackpot: won, bonus: wheelBonus, ...rest } = answer;
+        return { ...rest, ...(jackpot && { jackpot: won }), bonus: { [bonusKey]: istriggered } };
       },
       GAMBLE: cardGamble,
       BONUS: pick,

@@ -243,6 +243,8 @@ export class Client {
   /** The usable controls that the window's edge cuts off. */
   offscreen = () => this.send("offscreen");
   statistics = () => this.send("statistics");
+  /** The clips under way, each `{clip, volume, loop, path}` at the volume heard now. */
+  playing = () => this.send("playing");
   /** A field, or a call of a method, that a class has registered by name. */
   member = (className, name, ...args) => this.send("member", { class: className, name, arguments: args });
 

@@ -16,6 +16,10 @@ void HollowSlot::Awake() {
                                       .SetWin = [this](double amount) { result.winAmount = amount; },
                                       // Without the low-balance check: the stake is on the table.
                                       .updateBalance = [this] { Settle(); }});
+    // Both screens cover the slot's own exit: each has one at the same place.
+    const Place exit{Anchor::TopLeft, {40, -32}, {92, 92}};
+    ui->AddExitButton(*features->Find("GraveBonus/BonusGame"), exit, "GameExitBonus_Button");
+    ui->AddExitButton(*features->Find("CardGamble/GambleGame"), exit, "GameExitGamble_Button");
 }
 
 // The server reads the bet index where the last win would be.

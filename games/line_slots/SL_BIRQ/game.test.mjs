@@ -272,3 +272,25 @@ test("a win popup that the player closed leaves no timed close behind to release
   assert.equal(await game.visible("GraveBonus/BonusGame"), true);
   assert.equal(await game.tappable("Spin"), false);
 });
+
+test("the gamble and the graves cover the slot's exit with one of their own, which asks to leave", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.until(() => cardsPickable(game));
+  assert.equal(await game.tappable("Game/GameExit_Button"), false);
+  await game.tap("GambleGame/GameExitGamble_Button");
+  await game.untilVisible("QuitPopup");
+  await game.screenshot("/tmp/faxu2-shots/gamble-quit.png");
+  await game.tap("QuitPopup/No");
+  assert.equal(await game.visible("GambleGame"), true);
+
+  const graves = await start(t);
+  await spin(graves, "graves, then nothing");
+  await graves.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  await graves.screenshot("/tmp/faxu2-shots/graves-exit.png");
+  await graves.tap("GraveBonus/BonusGame/GameExitBonus_Button");
+  await graves.tap("QuitPopup/Yes");
+  await graves.untilLeft();
+});

@@ -1,6 +1,5 @@
-import { cardGamble, payStakeLeft } from "../../../server/rules/cardGamble.mjs";
-import { money } from "../../../server/rules/index.mjs";
 import { wheelSlot } from "../../../server/rules/lineSlot.mjs";
+import { pickBonusSlot } from "../../../server/rules/pickBonus.mjs";
 
 const slot = wheelSlot({
   lineCount: 20,
@@ -27,60 +26,11 @@ const slot = wheelSlot({
   ],
 });
 
-// Each grave of a bonus pays one of these, in line bets, until the dealt ones run out; the next holds nothing.
-const GRAVE_PAYS = [2, 3, 5, 8, 15];
-const GRAVES = 6;
-
-function openGrave(session) {
-  const { state } = session;
-  const bonus = state.bonus;
-  if (!bonus || bonus.left <= 0) return { id: "bonusResult", success: false, message: "No bonus" };
-  bonus.left -= 1;
-  const payout = bonus.prizes.shift() ?? 0;
-  const winAmount = payout ? money(payout * bonus.bet) : money(bonus.spinWin + bonus.total);
-  if (payout) {
-    bonus.total = money(bonus.total + winAmount);
-    session.pay(winAmount);
-  }
-  if (!payout || bonus.left === 0) {
-    state.lastWin = money(bonus.spinWin + bonus.total);
-    state.bonus = null;
-  }
-  return { id: "bonusResult", success: true, payload: { payout, winAmount }, player: session.player };
-}
-
-const withFate = (fate) => ({ rig: { fate }, when: slot.outcomes["one line"] });
-// This game has no jackpot and no wheel.
-const kept = Object.entries(slot.outcomes).filter(([name]) => !/jackpot|wheel/.test(name));
-const graves = (prizes) => ({ rig: { ...slot.outcomes.wheel.rig, slice: 0, prizes }, when: slot.outcomes.wheel.when });
-
-export default {
-  ...slot,
-  outcomes: {
-    ...Object.fromEntries(kept),
-    "gamble won": withFate("won"),
-    "gamble lost": withFate("lost"),
-    "graves, then nothing": graves(2),
-    "graves, all paying": graves(GRAVES),
-  },
-  requests: {
-    SPIN(session, payload) {
-      const { state } = session;
-      payStakeLeft(session);
-      const answer = slot.requests.SPIN(session, payload);
-      const rig = state.lastRig;
-      state.fate = rig.fate;
-      const istriggered = answer.bonus.BonusSpinStopIndex >= 0;
-      if (istriggered) {
-        const count = rig.prizes ?? session.random.int(0, 3);
-        const prizes = Array.from({ length: count }, () => GRAVE_PAYS[session.random.int(0, GRAVE_PAYS.length - 1)]);
-        const bet = session.choose(slot.init({ player: {} }).gameData.bets, payload.betIndex);
-        state.bonus = { prizes, left: GRAVES, bet, total: 0, spinWin: answer.payload.winAmount };
-      }
-      const { jackpot, bonus, ...rest } = answer;
-      return { ...rest, bonus: { istriggered } };
-    },
-    GAMBLE: cardGamble,
-    BONUS: openGrave,
-  },
-};
+// Each of the six graves pays one of these, in line bets, until the dealt ones run out; the next holds nothing. Scatter
+// wins stay: this game titles them.
+export default pickBonusSlot(slot, {
+  pays: [2, 3, 5, 8, 15],
+  picks: 6,
+  dropped: /jackpot|wheel/,
+  outcomes: { "graves, then nothing": 2, "graves, all paying": 6 },
+});

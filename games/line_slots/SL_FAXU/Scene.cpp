@@ -43,7 +43,12 @@ CabinetOptions Study(SessionOptions session) {
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             .cues = {{"FreeSpin", {"reveal"}, Cut, "wl"},
                      {"Wosh", {"whoosh"}, Cut, "wl"},
-                     {"tension", {"tension"}, Cut, "anticipation"}},
+                     {"tension", {"tension"}, Cut, "anticipation"},
+                     // The wheel's and the pick's music and sounds play on with the player's switches off.
+                     {"bonus/cycleSpin", {"wheel-turn"}, Cut, "bonus", 1, false},
+                     {"bonus/win", {"fanfare"}, Cut, "bonus", 1, false},
+                     {"bonus/lose", {"lose"}, Cut, "bonus", 1, false},
+                     {"bonus/music", {"bonus-music"}, Music, {}, 1, false}},
             .settingsLiftMute = true,
             .interface = {.conflicts = PopupConflicts::None,
                           .quitGuardedAfterExit = true,

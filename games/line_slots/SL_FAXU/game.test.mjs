@@ -287,6 +287,32 @@ test("the wheel, which no round starts, stops on the segment it is given and han
   }
 });
 
+test("with music and sound switched off, the wheel's music and sounds still play; a spin's do not", async (t) => {
+  const game = await start(t);
+  await game.tapThrough(
+    "MenuOpen",
+    "Menu/Settings",
+    "SettingsPopup/Sound",
+    "SettingsPopup/Music",
+    "SettingsPopup/Close",
+    "MenuClose",
+  );
+  const before = game.sounds.length;
+  await game.play("one line");
+  assert.deepEqual(game.sounds.slice(before), []);
+  const heard = game.sounds.length;
+  await game.member("BonusController", "StartBonus", 2);
+  await game.untilVisible("BonusPanel");
+  await game.tap("WheelSpin");
+  await game.untilVisible("BonusPanel/PopupPanel/Win", { within: 5 });
+  const played = game.sounds.slice(heard);
+  for (const clip of ["bonus-music", "wheel-turn", "fanfare"])
+    assert.ok(
+      played.some((sound) => sound.clip === clip && sound.volume > 0),
+      `${clip}: ${JSON.stringify(played)}`,
+    );
+});
+
 test("the pick bonus, which no round starts, ends on a tome that holds nothing", async (t) => {
   const game = await start(t);
   await spin(game, "loss");

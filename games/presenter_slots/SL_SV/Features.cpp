@@ -385,6 +385,7 @@ Routine WinPopupController::ShowBigWin(double win, double ratio) {
 }
 
 void WinPopupController::ResetPresentation() {
+    for (const Tier& tier : tiers) client.audio->FadeOut(tier.cue, soundFadeOut);
     bgAnim->StopAnimation();
     bgAnim->GetNode().SetActive(false);
     pulseGroup->Stop();

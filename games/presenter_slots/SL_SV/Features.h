@@ -104,6 +104,8 @@ public:
     float countDuration = 2;
     float holdDuration = 1.5f;
     float fadeDuration = 0.3f;
+    /// The win sound fades out over this long as the popup resets.
+    float soundFadeOut = 0.25f;
 
 private:
     void ResetPresentation();

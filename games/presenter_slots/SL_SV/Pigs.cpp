@@ -31,64 +31,75 @@ std::string Amount(double amount) { return FormatNumber(amount, "0.00"); }
 } // namespace
 
 PigMeterController::PigMeterController(const Slot::Client& client, Node& column) : client(client) {
-    const Color light = Assets::GetColor("accent");
-    for (int index = 0; index < 3; ++index) {
-        Node& node = client.layout->Arrange(column.AddChild(pigNames[std::size_t(index)]),
-                                            {.at = {-810, 250 - 250.0f * float(index)}},
-                                            {.at = {-300 + 300.0f * float(index), 190}, .scale = 0.72f});
-        Image& picture = Picture(node, "Pig", {.size = {190, 190}, .sprite = pigSprites[std::size_t(index)]});
-        Node& plate = Panel(node, "MeterPlate",
-                            {.at = {0, -100},
-                             .size = {150, 56},
-                             .fill = Assets::GetColor("dark"),
-                             .radius = 28,
-                             .border = light,
-                             .borderWidth = 3});
-        Label& meter = Title(plate, "Meter", {.size = {130, 48}, .text = "0", .fontSize = 42});
-        picture.SetColor(pigTints[std::size_t(index)]);
-        Image& cash = Picture(node, "Cash", {.size = {300, 300}, .sprite = "coin/13"});
-        Image& sparkle = Picture(plate, "MeterEffect", {.size = {190, 190}, .sprite = "fx/star"});
-        pigs[std::size_t(index)] = {node, picture, meter, ImageAnimation::On(cash, Frames::Named("cash"), false),
-                                    ImageAnimation::On(sparkle, Frames::Named("meter-effect"), false)};
-        cash.GetNode().SetActive(false);
-        sparkle.GetNode().SetActive(false);
-        if (index == 1) {
-            meter.GetNode().Parent()->SetActive(false);
-        }
-    }
+    Node& landscape = client.layout->ShowIn(LayoutKind::Landscape, column.AddChild("Landscape"));
+    Node& portrait = client.layout->ShowIn(LayoutKind::Portrait, column.AddChild("Portrait"));
+    for (int index = 0; index < 3; ++index)
+        pigs[std::size_t(index)] = {{BuildPig(landscape, index, false), BuildPig(portrait, index, true)}};
     for (int index = 0; index < 6; ++index) {
-        const int id = Symbols::jackpotSymbolIds.at(std::size_t(index));
-        const std::string name = Symbols::JackpotTierName(id);
-        Node& node = client.layout->Arrange(
-            column.AddChild(name), {.at = {810, 345 - 108.0f * float(index)}},
-            {.at = {-330 + 330.0f * float(index % 3), 520 - 150.0f * float(index / 3)}, .scale = 0.9f});
-        const Color color = tierColors.at(std::size_t(index));
-        Panel(node, "Plate",
-              {.size = {290, 100},
-               .fill = Gradient::Vertical(Lighter(color, 0.1f), Darker(color, 0.55f)),
-               .radius = 24,
-               .border = light,
-               .borderWidth = 3});
-        // Letter case counts: the names stand as the server writes them.
-        Title(node, "Name", {.at = {0, 22}, .size = {250, 40}, .text = name, .fontSize = 34, .color = Color::White});
-        Label& value = Title(node, "Value", {.at = {0, -20}, .size = {260, 46}, .text = "0.00", .fontSize = 42});
-        Node& panel =
-            client.layout->Arrange(node.AddChild("Holes"), {.at = {-330, 0}}, {.at = {0, -92}, .scale = 0.8f});
-        const int holes = Symbols::JackpotMeterSpaces(id);
-        Panel(panel, "Plate",
-              {.size = {float(holes) * 56 + 16, 70}, .fill = Assets::GetColor("dark").WithAlpha(0.85f), .radius = 34});
-        std::vector<JackpotHoleUI> holeImages;
-        for (int hole = 0; hole < holes; ++hole) {
-            const Vec2 at{(float(hole) - float(holes - 1) / 2) * 56, 0};
-            Image& image = Picture(panel, fmt::format("Hole{}", hole), {.at = at, .size = {50, 50}, .sprite = "hole"});
-            Image& blast =
-                Picture(panel, fmt::format("Blast{}", hole), {.at = at, .size = {120, 120}, .sprite = "fx/ring"});
-            blast.GetNode().SetActive(false);
-            holeImages.push_back({image, ImageAnimation::On(blast, Frames::Named("blast"), false)});
-        }
-        panel.SetActive(false);
-        tiers.push_back({name, node, panel, value, std::move(holeImages)});
+        const std::string name = Symbols::JackpotTierName(Symbols::jackpotSymbolIds.at(std::size_t(index)));
+        tiers.push_back({name, {BuildTier(landscape, index, false), BuildTier(portrait, index, true)}});
     }
+}
+
+PigMeterController::PigView PigMeterController::BuildPig(Node& layout, int index, bool portrait) const {
+    const Color light = Assets::GetColor("accent");
+    const Pose pose = portrait ? Pose{.at = {-300 + 300.0f * float(index), 190}, .scale = 0.72f}
+                               : Pose{.at = {-810, 250 - 250.0f * float(index)}};
+    Node& node = client.layout->Arrange(layout.AddChild(pigNames[std::size_t(index)]), pose, pose);
+    Image& picture = Picture(node, "Pig", {.size = {190, 190}, .sprite = pigSprites[std::size_t(index)]});
+    Node& plate = Panel(node, "MeterPlate",
+                        {.at = {0, -100},
+                         .size = {150, 56},
+                         .fill = Assets::GetColor("dark"),
+                         .radius = 28,
+                         .border = light,
+                         .borderWidth = 3});
+    Label& meter = Title(plate, "Meter", {.size = {130, 48}, .text = "0", .fontSize = 42});
+    picture.SetColor(pigTints[std::size_t(index)]);
+    Image& cash = Picture(node, "Cash", {.size = {300, 300}, .sprite = "coin/13"});
+    Image& sparkle = Picture(plate, "MeterEffect", {.size = {190, 190}, .sprite = "fx/star"});
+    cash.GetNode().SetActive(false);
+    sparkle.GetNode().SetActive(false);
+    // The yellow pig fills the jackpot tiers and has no meter of its own.
+    if (index == 1) plate.SetActive(false);
+    return {node, picture, meter, ImageAnimation::On(cash, Frames::Named("cash"), false),
+            ImageAnimation::On(sparkle, Frames::Named("meter-effect"), false)};
+}
+
+PigMeterController::TierView PigMeterController::BuildTier(Node& layout, int index, bool portrait) const {
+    const Color light = Assets::GetColor("accent");
+    const int id = Symbols::jackpotSymbolIds.at(std::size_t(index));
+    const std::string name = Symbols::JackpotTierName(id);
+    const Pose pose =
+        portrait ? Pose{.at = {-330 + 330.0f * float(index % 3), 520 - 150.0f * float(index / 3)}, .scale = 0.9f}
+                 : Pose{.at = {810, 345 - 108.0f * float(index)}};
+    Node& node = client.layout->Arrange(layout.AddChild(name), pose, pose);
+    const Color color = tierColors.at(std::size_t(index));
+    Panel(node, "Plate",
+          {.size = {290, 100},
+           .fill = Gradient::Vertical(Lighter(color, 0.1f), Darker(color, 0.55f)),
+           .radius = 24,
+           .border = light,
+           .borderWidth = 3});
+    // Letter case counts: the names stand as the server writes them.
+    Title(node, "Name", {.at = {0, 22}, .size = {250, 40}, .text = name, .fontSize = 34, .color = Color::White});
+    Label& value = Title(node, "Value", {.at = {0, -20}, .size = {260, 46}, .text = "0.00", .fontSize = 42});
+    const Pose holesPose = portrait ? Pose{.at = {0, -92}, .scale = 0.8f} : Pose{.at = {-330, 0}};
+    Node& panel = client.layout->Arrange(node.AddChild("Holes"), holesPose, holesPose);
+    const int holes = Symbols::JackpotMeterSpaces(id);
+    Panel(panel, "Plate",
+          {.size = {float(holes) * 56 + 16, 70}, .fill = Assets::GetColor("dark").WithAlpha(0.85f), .radius = 34});
+    std::vector<JackpotHoleUI> holeImages;
+    for (int hole = 0; hole < holes; ++hole) {
+        const Vec2 at{(float(hole) - float(holes - 1) / 2) * 56, 0};
+        Image& image = Picture(panel, fmt::format("Hole{}", hole), {.at = at, .size = {50, 50}, .sprite = "hole"});
+        Image& blast =
+            Picture(panel, fmt::format("Blast{}", hole), {.at = at, .size = {120, 120}, .sprite = "fx/ring"});
+        blast.GetNode().SetActive(false);
+        holeImages.push_back({image, ImageAnimation::On(blast, Frames::Named("blast"), false)});
+    }
+    panel.SetActive(false);
+    return {node, panel, value, std::move(holeImages)};
 }
 
 PigMeterController::Pig& PigMeterController::PigOf(int coinId) {
@@ -116,22 +127,24 @@ void PigMeterController::SeedFromInit(const ServerFeatures& features, double bet
 
 void PigMeterController::RefreshJackpotTexts(double bet) {
     betAmount = bet;
-    for (Tier& tier : tiers) tier.value->SetText(Amount(betAmount * snapshot.Yellow(tier.name)));
+    for (Tier& tier : tiers)
+        for (const TierView& view : tier.views) view.value->SetText(Amount(betAmount * snapshot.Yellow(tier.name)));
 }
 
 void PigMeterController::SetBlueText(int value) {
     snapshot.blue = value;
-    PigOf(Symbols::blueCoin).meter->SetText(std::to_string(value));
+    for (const PigView& view : PigOf(Symbols::blueCoin).views) view.meter->SetText(std::to_string(value));
 }
 
 void PigMeterController::SetRedText(int value) {
     snapshot.red = value;
-    PigOf(Symbols::redCoin).meter->SetText(std::to_string(value));
+    for (const PigView& view : PigOf(Symbols::redCoin).views) view.meter->SetText(std::to_string(value));
 }
 
 void PigMeterController::SetJackpotText(const std::string& tier, double multiplier) {
     snapshot.yellow[tier] = multiplier;
-    if (Tier* found = FindTier(tier)) found->value->SetText(Amount(betAmount * multiplier));
+    if (Tier* found = FindTier(tier))
+        for (const TierView& view : found->views) view.value->SetText(Amount(betAmount * multiplier));
 }
 
 void PigMeterController::ResyncTo(const std::optional<ServerMeters>& meters) {
@@ -144,16 +157,17 @@ void PigMeterController::ResyncTo(const std::optional<ServerMeters>& meters) {
 
 void PigMeterController::ValidateHoleCounts(const std::map<std::string, int>& jackpotLevels) const {
     for (const auto& [tier, spaces] : jackpotLevels)
-        if (const Tier* found = FindTier(tier); found && int(found->holes.size()) != spaces)
+        if (const Tier* found = FindTier(tier); found && found->HoleCount() != spaces)
             Log::Warning(
                 "[PigMeters] Server says jackpot \"{0}\" fills at {1} space(s) but the UI has {2} hole(s). Hits "
                 "past the last hole will not be shown; check the backend's yellowPig.jackpotLevels.",
-                tier, spaces, found->holes.size());
+                tier, spaces, found->HoleCount());
 }
 
 Routine PigMeterController::PlayOneShot(Ref<ImageAnimation> effect) {
-    if (effect->textureArray.empty()) co_return;
     Node& node = effect->GetNode();
+    // The copy in the layout that is hidden has nothing to show, and would stand still on its first frame.
+    if (effect->textureArray.empty() || !node.Parent()->IsActive()) co_return;
     node.SetActive(true);
     effect->PlayAgain();
     co_await WaitUntil([&] { return !effect->IsPlaying(); }, 1.5f + effectGrace);
@@ -161,69 +175,76 @@ Routine PigMeterController::PlayOneShot(Ref<ImageAnimation> effect) {
 }
 
 void PigMeterController::PlayPigJump(int coinId) {
-    Node& node = PigOf(coinId).picture->GetNode();
-    Tweens::Kill(node, true);
-    Tweens::PunchPosition(node, {0, 36}, 0.35f, 2, 0.5f);
+    for (const PigView& view : PigOf(coinId).views) {
+        Node& node = view.picture->GetNode();
+        Tweens::Kill(node, true);
+        Tweens::PunchPosition(node, {0, 36}, 0.35f, 2, 0.5f);
+    }
 }
 
 void PigMeterController::PlayMeterEffect(int coinId) {
-    StartRoutine(PlayOneShot(PigOf(coinId).meterEffect));
-    Node& plate = *PigOf(coinId).meter->GetNode().Parent();
-    Tweens::Kill(plate, true);
-    Tweens::PunchScale(plate, 0.25f, 0.3f, 4);
+    for (const PigView& view : PigOf(coinId).views) {
+        StartRoutine(PlayOneShot(view.meterEffect));
+        Node& plate = *view.meter->GetNode().Parent();
+        Tweens::Kill(plate, true);
+        Tweens::PunchScale(plate, 0.25f, 0.3f, 4);
+    }
 }
 
 void PigMeterController::PlayJackpotShine(const std::string& tier) {
-    if (Tier* found = FindTier(tier)) {
-        Tweens::Kill(*found->node, true);
-        Tweens::PunchScale(*found->node, 0.12f, 0.35f, 4);
-    }
+    if (Tier* found = FindTier(tier))
+        for (const TierView& view : found->views) {
+            Tweens::Kill(*view.node, true);
+            Tweens::PunchScale(*view.node, 0.12f, 0.35f, 4);
+        }
 }
 
-Vec2 PigMeterController::PigTarget(int coinId) const { return PigOf(coinId).picture->GetNode().WorldPosition(); }
+Vec2 PigMeterController::PigTarget(int coinId) const {
+    return PigOf(coinId).views.at(Shown()).picture->GetNode().WorldPosition();
+}
 
 Vec2 PigMeterController::JackpotTarget(const std::string& tier) const {
     const Tier* found = FindTier(tier);
-    return found ? found->node->WorldPosition() : PigTarget(Symbols::yellowCoin);
+    return found ? found->views.at(Shown()).node->WorldPosition() : PigTarget(Symbols::yellowCoin);
 }
 
 void PigMeterController::EnterTriggerState(int contributors) {
-    for (int index = 0; index < 3; ++index) {
-        Pig& pig = pigs[std::size_t(index)];
-        Node& node = pig.picture->GetNode();
-        Tweens::Kill(node, true);
-        Tweens::Kill(*pig.picture, true);
-        if (PigFeatures::Has(contributors, PigFeatures::All[std::size_t(index)])) {
-            StartRoutine(PlayOneShot(pig.cashAnim));
-            pig.picture->SetColor(pigTints[std::size_t(index)]);
-            Tweens::Scale(node, 1.12f, 0.4f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
-            Tweens::Fade(*pig.picture, 0.6f, 0.4f).SetLoops(Tween::endless, Loop::Yoyo);
-        } else {
-            pig.picture->SetColor(Color(0.35f, 0.35f, 0.4f));
+    for (int index = 0; index < 3; ++index)
+        for (const PigView& pig : pigs[std::size_t(index)].views) {
+            Node& node = pig.picture->GetNode();
+            Tweens::Kill(node, true);
+            Tweens::Kill(*pig.picture, true);
+            if (PigFeatures::Has(contributors, PigFeatures::All[std::size_t(index)])) {
+                StartRoutine(PlayOneShot(pig.cashAnim));
+                pig.picture->SetColor(pigTints[std::size_t(index)]);
+                Tweens::Scale(node, 1.12f, 0.4f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
+                Tweens::Fade(*pig.picture, 0.6f, 0.4f).SetLoops(Tween::endless, Loop::Yoyo);
+            } else {
+                pig.picture->SetColor(Color(0.35f, 0.35f, 0.4f));
+            }
         }
-    }
 }
 
 void PigMeterController::ResetPigs() {
-    for (int index = 0; index < 3; ++index) {
-        Pig& pig = pigs[std::size_t(index)];
-        Tweens::Kill(pig.picture->GetNode());
-        Tweens::Kill(*pig.picture);
-        pig.picture->GetNode().SetScale(1);
-        pig.picture->SetColor(pigTints[std::size_t(index)]);
-    }
+    for (int index = 0; index < 3; ++index)
+        for (const PigView& pig : pigs[std::size_t(index)].views) {
+            Tweens::Kill(pig.picture->GetNode());
+            Tweens::Kill(*pig.picture);
+            pig.picture->GetNode().SetScale(1);
+            pig.picture->SetAlpha(1);
+            pig.picture->SetColor(pigTints[std::size_t(index)]);
+        }
 }
 
 Routine PigMeterController::ShowHolePanels(bool shown) {
     for (Tier& tier : tiers) {
         tier.filled = 0;
-        for (const JackpotHoleUI& hole : tier.holes) hole.hole->SetSprite("hole");
-        if (shown) {
-            tier.panel->SetActive(true);
-            Tweens::Fade(*tier.panel, 0, 0);
-            Tweens::Fade(*tier.panel, 1, panelFadeDuration);
-        } else {
-            tier.panel->SetActive(false);
+        for (const TierView& view : tier.views) {
+            for (const JackpotHoleUI& hole : view.holes) hole.hole->SetSprite("hole");
+            view.panel->SetActive(shown);
+            if (!shown) continue;
+            Tweens::Fade(*view.panel, 0, 0);
+            Tweens::Fade(*view.panel, 1, panelFadeDuration);
         }
     }
     if (shown) co_await Wait(panelFadeDuration);
@@ -246,7 +267,7 @@ int PigMeterController::ReserveHole(const std::string& tier) {
         Log::Error("[PigMeters] No jackpot panel for the tier \"{0}\".", tier);
         return -1;
     }
-    if (found->filled >= int(found->holes.size())) {
+    if (found->filled >= found->HoleCount()) {
         Log::Warning("[PigMeters] Every hole of \"{0}\" is already filled.", tier);
         return -1;
     }
@@ -255,10 +276,10 @@ int PigMeterController::ReserveHole(const std::string& tier) {
 
 void PigMeterController::PlayHoleFill(const std::string& tier, int hole) {
     Tier* found = FindTier(tier);
-    if (!found || hole < 0 || hole >= int(found->holes.size())) return;
+    if (!found || hole < 0 || hole >= found->HoleCount()) return;
     const int index = int(std::ranges::find(tiers, tier, &Tier::name) - tiers.begin());
-    StartRoutine(HoleFillRoutine(found->holes[std::size_t(hole)],
-                                 fmt::format("symbol/{}", Symbols::jackpotSymbolIds.at(std::size_t(index)))));
+    const std::string sprite = fmt::format("symbol/{}", Symbols::jackpotSymbolIds.at(std::size_t(index)));
+    for (const TierView& view : found->views) StartRoutine(HoleFillRoutine(view.holes[std::size_t(hole)], sprite));
 }
 
 /// The blast first, then the tier's coin fades into the hole.
@@ -274,7 +295,7 @@ Routine PigMeterController::HoleFillRoutine(JackpotHoleUI hole, std::string spri
 void PigMeterController::ForceFillTier(const std::string& tier) {
     Tier* found = FindTier(tier);
     if (!found) return;
-    while (found->filled < int(found->holes.size())) PlayHoleFill(tier, found->filled++);
+    while (found->filled < found->HoleCount()) PlayHoleFill(tier, found->filled++);
 }
 
 Routine PigMeterController::ClearAwardedJackpots() {
@@ -282,14 +303,16 @@ Routine PigMeterController::ClearAwardedJackpots() {
     for (const std::string& name : std::exchange(awardedTiers, {}))
         if (Tier* tier = FindTier(name)) clearing.push_back(tier);
     for (Tier* tier : clearing)
-        for (const JackpotHoleUI& hole : tier->holes) Tweens::Fade(*hole.hole, 0, holeFadeDuration);
+        for (const TierView& view : tier->views)
+            for (const JackpotHoleUI& hole : view.holes) Tweens::Fade(*hole.hole, 0, holeFadeDuration);
     co_await Wait(holeFadeDuration);
     for (Tier* tier : clearing) {
         tier->filled = 0;
-        for (const JackpotHoleUI& hole : tier->holes) {
-            hole.hole->SetSprite("hole");
-            hole.hole->SetAlpha(1);
-        }
+        for (const TierView& view : tier->views)
+            for (const JackpotHoleUI& hole : view.holes) {
+                hole.hole->SetSprite("hole");
+                hole.hole->SetAlpha(1);
+            }
     }
     SyncPendingJackpotCollections();
 }

@@ -59,25 +59,39 @@ public:
     float effectGrace = 0.25f;
 
 private:
-    struct Pig {
+    /// One layout's copy of a pig; every pig is built once for landscape and once for portrait, both kept in step.
+    struct PigView {
         Ref<Node> node;
         Ref<Image> picture;
         Ref<Label> meter;
         /// A burst of cash once when the pig starts free spins, and a sparkle as its meter ticks.
         Ref<ImageAnimation> cashAnim, meterEffect;
     };
+    struct Pig {
+        std::array<PigView, 2> views;
+    };
     struct JackpotHoleUI {
         Ref<Image> hole;
         /// Plays as a coin hits the hole, after which the fill fades in.
         Ref<ImageAnimation> blast;
     };
-    struct Tier {
-        std::string name;
+    struct TierView {
         Ref<Node> node, panel;
         Ref<Label> value;
         std::vector<JackpotHoleUI> holes;
-        int filled = 0;
     };
+    struct Tier {
+        std::string name;
+        /// Landscape, then portrait, with holes of the same count and order.
+        std::array<TierView, 2> views;
+        int filled = 0;
+        int HoleCount() const { return int(views[0].holes.size()); }
+    };
+
+    PigView BuildPig(Node& layout, int index, bool portrait) const;
+    TierView BuildTier(Node& layout, int index, bool portrait) const;
+    /// The copy of the layout that shows now.
+    std::size_t Shown() const { return client.layout->IsPortrait() ? 1 : 0; }
 
     /// The server's spaces of each tier against the holes that its panel shows.
     void ValidateHoleCounts(const std::map<std::string, int>& jackpotLevels) const;

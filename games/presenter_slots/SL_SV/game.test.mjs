@@ -1,5 +1,5 @@
 import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { PORTRAIT, LANDSCAPE, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -69,6 +69,72 @@ test("coins fly 1 s apart to their pigs, a yellow coin sends its award on to its
   await game.rest();
   // The server's meters win at the end of the beat.
   assert.equal(await game.text(meter("BluePig")), "5");
+});
+
+test("the meters are built once for each layout: coins fly to the portrait pig, and both copies keep in step", async (t) => {
+  const game = await open(t);
+  await game.resize(...PORTRAIT);
+  await spin(game, "coins", (answer) => {
+    answer.payload.coinOverlays = [
+      { position: [0, 0], coin: "BlueCoin", coinId: 12, action: "added_to_meter", meterValueAfter: 4 },
+      {
+        position: [2, 4],
+        coin: "YellowCoin",
+        coinId: 13,
+        action: "added_to_meter",
+        addedToJackpot: "Grand",
+        jackpotMultiplierAdded: 2,
+      },
+    ];
+    answer.payload.meters = { blue: 5, red: 7, yellow: { Grand: 12 } };
+  });
+  await game.until(async () => (await game.text(meter("BluePig"))) === "4", { within: 10, every: 0 });
+  // The coin touched down on the pig that shows, in the row of pigs above the tiers.
+  const pig = (await game.node("PigMeters/Portrait/BluePig/Pig")).box;
+  const coin = (await game.node("CoinFlights/Coin")).box;
+  const centre = (box) => [box.x + box.width / 2, box.y + box.height / 2];
+  near(centre(coin)[0], centre(pig)[0], 4);
+  near(centre(coin)[1], centre(pig)[1], 4);
+  // The hidden copy's sparkle does not start, so that it never stands still on its first frame once the layout turns.
+  assert.equal((await game.node("PigMeters/Portrait/BluePig/MeterPlate/MeterEffect")).active, true);
+  assert.equal((await game.node("PigMeters/Landscape/BluePig/MeterPlate/MeterEffect")).active, false);
+  await game.rest();
+  assert.equal(await game.text(meter("BluePig")), "5");
+  assert.equal(await game.text(tier("Grand")), "0.48");
+  // The landscape copies were written all along.
+  await game.resize(...LANDSCAPE);
+  assert.equal(await game.visible("PigMeters/Portrait"), false);
+  assert.equal(await game.text("PigMeters/Landscape/BluePig/MeterPlate/Meter"), "5");
+  assert.equal(await game.text("PigMeters/Landscape/Grand/Value"), "0.48");
+  assert.notDeepEqual((await game.node("PigMeters/Landscape/BluePig/Pig")).box, pig);
+});
+
+test("every sound but the music and the reel stop rises over 0.08 s, and the reels' loop fades in 0.12 s as the last column lands", async (t) => {
+  const game = await open(t);
+  const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip);
+  game.server.force("loss");
+  await game.tap("Spin");
+  // The press's click and the reels' loop both start from silence.
+  const click = await heard("spin");
+  const loop = await heard("spin-loop");
+  assert.ok(click && click.volume < 1, `the click started at ${click?.volume}`);
+  assert.ok(loop && loop.loop && loop.volume < 1, `the loop started at ${loop?.volume}`);
+  await game.step(0.1);
+  assert.equal((await heard("spin-loop")).volume, 1);
+  // The thud of a landing column is a hit at its level from the start.
+  await game.until(async () => (await heard("stop")) !== undefined, { within: 8, every: 0 });
+  assert.equal((await heard("stop")).volume, 1);
+  const stops = () => game.sounds.filter(({ clip }) => clip === "stop").length;
+  await game.until(() => stops() >= 4, { within: 8, every: 0 });
+  assert.equal((await heard("spin-loop")).volume, 1);
+  // The last column starts to land: the loop falls to silence over 0.12 s.
+  await game.until(async () => (await heard("spin-loop"))?.volume < 1, { within: 3, every: 0 });
+  const fading = game.time;
+  await game.step(0.06);
+  const half = (await heard("spin-loop"))?.volume ?? 0;
+  assert.ok(half > 0 && half < 1, `half-way through the fade the loop is at ${half}`);
+  await game.until(async () => ((await heard("spin-loop"))?.volume ?? 0) === 0, { within: 1, every: 0 });
+  assert.ok(game.time - fading <= 0.12 + 0.03, `the loop took ${game.time - fading} s to fade`);
 });
 
 test("coins without an action share the meters' differences; a triggered coin moves no meter", async (t) => {
@@ -217,6 +283,15 @@ test("a win opens its popup by the multiple of the total stake: WIN from 0, BIG 
     );
     await game.tap("WinPopup/Skip");
     assert.equal(await game.text("WinPopup/WinPanel/Amount"), `${times}.00`);
+    // As the popup goes, its sound falls to silence over 0.25 s and stops.
+    const heard = async () => (await game.playing()).find((sound) => sound.clip === cue);
+    await game.untilHidden("WinPopup/WinPanel", { within: 5 });
+    await game.frames(2);
+    const start = game.time;
+    const falling = await heard();
+    assert.ok(falling?.volume > 0 && falling.volume < 1, `the ${cue} sound at ${falling?.volume} as the popup went`);
+    await game.until(async () => (await heard()) === undefined, { within: 1, every: 0 });
+    near(game.time - start, 0.25, 0.05);
     await game.rest();
   }
 });

@@ -1,0 +1,154 @@
+#include "Scene.h"
+
+#include "SunSlot.h"
+#include "kit/line_slot/PaytablePages.h"
+
+namespace Platform::Games::SL_MUFR {
+namespace {
+
+const std::vector<Color> lineColors = {Rgb(0xfacc15), Rgb(0x38bdf8), Rgb(0xf472b6), Rgb(0x4ade80), Rgb(0xfb923c)};
+
+SlotOptions Rules() {
+    // Reel by reel: 8 1 7, 10 8 7, 10 7 10, 10 8 7, 8 10 7.
+    return {.Lines = 20,
+            .initialMatrix = {{8, 10, 10, 10, 8}, {1, 8, 7, 8, 10}, {7, 7, 10, 7, 7}},
+            .payload = SpinPayload::SentDeta,
+            // The win sound takes over from the spin, or the spin stops as the wins would show.
+            .spinSound = SpinSound::AtWins,
+            // Turbo waits 0.1 s and stops all reels at once.
+            .hold = {.hurried = 0.1f, .hurriesStops = true},
+            .tiers = {10, 15, 20}};
+}
+
+bool IsLowBalance(std::string_view message) {
+    return ContainsIgnoreCase(message, "balance") && ContainsIgnoreCase(message, "low");
+}
+
+Theme Dusk() {
+    Theme theme(Rgb(0xf59e0b), Rgb(0x2a1620));
+    theme.panel.radius = 16;
+    theme.panel.borderWidth = 5;
+    theme.panel.border = Gradient::Vertical(Rgb(0xfde68a), Rgb(0x9a3412));
+    theme.roundButton.shape = {.radius = 20,
+                               .fill = Gradient::Vertical(Rgb(0x7c2d12), Rgb(0x3b1410)),
+                               .borderWidth = 3,
+                               .border = theme.panel.border};
+    theme.button.shape.radius = 20;
+    theme.title.gradient = TextGradient(Rgb(0xfffbeb), Rgb(0xfbbf24));
+    theme.caption.color = Rgb(0xfed7aa);
+    return theme;
+}
+
+CabinetOptions Sunfall() {
+    return {.theme = Dusk(),
+            .session = {.failedStartLosesLink = true,
+                        // A low balance stops play; the link stays.
+                        .takesError = IsLowBalance,
+                        .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
+                        .exitClock = TimeBase::Real},
+            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            .cues = {{"megawin", {"big-win"}, Cue::Kind::Cut, "wl"}},
+            // A login elsewhere is not heard: the server refuses what follows.
+            .interface = {.showsAnotherDevice = false,
+                          .about = "Twenty lines over the sunken graves. A full row of crowns wins the jackpot, three "
+                                   "headstones open the graves, and any win of a manual spin may be doubled on a card.",
+                          .winPopup = {.countSeconds = 5, .closeSeconds = 6, .shower = "fx/coin"}}};
+}
+
+// Auto spin for a chosen count: minus, the count, plus, over the auto-spin button.
+void AutoCount(Node& game, CryptControls& crypt) {
+    Node& panel = Panel(game, "AutoCount", {.at = {820, 250}, .size = {230, 150}, .fill = Rgb(0, 0.45f), .radius = 18});
+    Text(panel, "Caption", {.at = {0, 44}, .size = {200, 40}, .text = "AUTO SPINS", .fontSize = 26});
+    crypt.AutoSpin_Text = Title(panel, "Count", {.at = {0, -24}, .size = {90, 70}, .text = "0", .fontSize = 54});
+    crypt.AutoStartMinus_Button = RoundButton(panel, "Minus", {.at = {-78, -24}, .size = {64, 64}, .icon = "minus"});
+    crypt.AutoStartPlus_Button = RoundButton(panel, "Plus", {.at = {78, -24}, .size = {64, 64}, .icon = "plus"});
+}
+
+CryptControls BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = 3;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0xea580c));
+    spin.shape.border = slab.border;
+    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -452}, size}; };
+    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-560, 462}, {320, 108}},
+                                            .lineBet = below(-690, {180, 108}),
+                                            .totalBet = below(-400, {200, 108}),
+                                            .win = {Anchor::Center, {560, 462}, {320, 108}},
+                                            .spin = {Anchor::Center, {0, -434}, {196, 196}},
+                                            .autoSpin = below(290, {210, 92}),
+                                            .maxBet = below(-164, {84, 84}),
+                                            .turbo = below(540, {250, 92}),
+                                            .plate = slab,
+                                            .spinStyle = spin});
+    cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
+    cabinet.ui->AddExitButton(game, {Anchor::TopLeft, {40, -32}, {92, 92}});
+    CryptControls crypt{.lineColors = lineColors};
+    AutoCount(game, crypt);
+    crypt.BetOne_button = TextButton(game, "BetOne", {.at = {820, 60}, .size = {210, 84}, .text = "BET ONE"});
+    crypt.Gamble_Button =
+        TextButton(game, "Gamble", {.at = {820, -90}, .size = {210, 84}, .text = "DOUBLE", .color = Rgb(0xb91c1c)});
+    Image& sun = Picture(game, "Sun", {.at = {-820, 90}, .size = {250, 250}, .sprite = "sun"});
+    crypt.Sun_Anim = ImageAnimation::On(sun, Frames::Named("sun"));
+    return crypt;
+}
+
+void Prose(Node& page, std::string heading, std::string text) {
+    Title(page, "Heading", {.at = {0, 300}, .size = {1200, 80}, .text = std::move(heading), .fontSize = 56});
+    Text(page, "Text", {.at = {0, 40}, .size = {1300, 420}, .text = std::move(text), .fontSize = 36, .wrap = true});
+}
+
+void Heading(Node& page, std::string text) {
+    Title(page, "Heading", {.at = {0, 320}, .size = {1200, 80}, .text = std::move(text), .fontSize = 52});
+}
+
+void BuildPaytable(Cabinet& cabinet, CryptControls& crypt) {
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 4});
+    const Vec2 card{520, 250};
+    Heading(pages.Page(0), "COINS AND BONES");
+    Node& low = Grid(pages.Page(0), "Pays", {.at = {0, -30}, .cell = card, .columns = 2, .spacing = {40, 30}});
+    for (int id = 0; id < 2; ++id)
+        crypt.SymbolsText.emplace_back(PayCard(low, fmt::format("Symbol{}", id), SymbolSprite(id), card));
+    Heading(pages.Page(1), "TREASURES OF THE TOMB");
+    Node& high = Grid(pages.Page(1), "Pays", {.at = {0, -40}, .cell = card, .columns = 2, .spacing = {40, 24}});
+    for (int id = 2; id < 6; ++id)
+        crypt.SymbolsText.emplace_back(PayCard(high, fmt::format("Symbol{}", id), SymbolSprite(id), card));
+
+    Heading(pages.Page(2), "CROWN, HEADSTONE AND GENIE");
+    Node& specials = Column(pages.Page(2), "Specials", {.at = {0, -50}, .spacing = 24});
+    const Vec2 wide{1300, 170};
+    crypt.SymbolsText.emplace_back(PayCard(specials, "Jackpot", SymbolSprite(SunSlot::jackpotSymbol), wide, true));
+    crypt.BonusDesc_text = PayCard(specials, "Bonus", SymbolSprite(SunSlot::bonusSymbol), wide, true);
+    PayCard(specials, "Wild", SymbolSprite(11), wide, true)
+        .SetText("The genie stands in for every symbol but the crown and the headstone. Cactus, rock and camel are "
+                 "only sand: they pay nothing.");
+
+    Prose(pages.Page(3), "DOUBLE AT DUSK",
+          "After a win of a manual spin, DOUBLE stakes it on a card. Pick one of four: a card higher than the dealer's "
+          "doubles the win, to double again or collect; a lower one loses it. Twenty lines pay from the leftmost reel, "
+          "and the graves' prizes join the spin's win. A malfunction voids all pays and plays.");
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, Sunfall());
+    cabinet.game->AddChild("Sand", {.at = {0, -560}})
+        .Add<Particles>(ParticleOptions{.rate = 5,
+                                        .life = 12,
+                                        .area = {2400, 0},
+                                        .direction = {70, 110},
+                                        .speed = {20, 50},
+                                        .size = {6, 14},
+                                        .prewarm = true});
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = {244, 222}});
+    cabinet.PayCalculator =
+        PayoutCalculation::Build(*cabinet.reels, {.colors = lineColors}, {.count = 20, .size = {64, 52}, .radius = 10});
+    Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
+    CryptControls crypt = BuildHud(cabinet);
+    BuildPaytable(cabinet, crypt);
+    root.Add<SunSlot>(cabinet, Rules(), std::move(crypt));
+    cabinet.AnimateButtons({.hovered = 1.1f});
+}
+
+} // namespace Platform::Games::SL_MUFR

@@ -1,0 +1,187 @@
+#include "SunSlot.h"
+
+namespace Platform::Games::SL_MUFR {
+
+SunSlot::SunSlot(const Cabinet& cabinet, SlotOptions options, CryptControls crypt)
+    : SlotBehaviour(cabinet, std::move(options)), crypt(std::move(crypt)) {}
+
+void SunSlot::Awake() {
+    SlotBehaviour::Awake();
+    crypt.AutoStartPlus_Button->onClick.Add(this, [this] { StepAutoSpinCount(1); });
+    crypt.AutoStartMinus_Button->onClick.Add(this, [this] { StepAutoSpinCount(-1); });
+    crypt.BetOne_button->onClick.Add(this, [this] { ChangeBet(true); });
+    session->onTakenError.Add(this, [this](const std::string&) { ForceStopForLowBalance(); });
+    // Every tier, and the jackpot, sounds the same fanfare.
+    ui->winPopup->onOpening.Add(this, [this] { audio->Play("megawin"); });
+    graves = PickBonus::Build(*features, *session, *audio,
+                              {.name = "GraveBonus",
+                               .heading = "THE SUNKEN GRAVES",
+                               .hint = "Dig one grave at a time: each holds a prize, until one holds nothing",
+                               .itemName = "Grave",
+                               .item = "grave",
+                               .opened = "grave-open",
+                               .itemSize = {200, 200},
+                               .spacing = {400, 250},
+                               .itemsAt = {0, -20},
+                               .shake = PickShake::Circle,
+                               // Any payout at all is a prize; only 0 ends the bonus.
+                               .paysFrom = std::numeric_limits<double>::min()},
+                              {// Each answer is shown on the reels' texts as it comes.
+                               .Answered =
+                                   [this](const PickAnswer& answer) {
+                                       result.winAmount = answer.winAmount;
+                                       ShowBalance(answer.balance);
+                                       ShowWin(answer.winAmount);
+                                   },
+                               .WriteBack = [this](const PickAnswer& answer) { result.winAmount = answer.winAmount; }});
+    gamble = GambleController::Build(*features, *crypt.Gamble_Button, *session, *audio,
+                                     {.IsAutoSpin = [this] { return IsAutoSpin(); },
+                                      .StopAutoSpin = [this] { StopAutoSpin(); },
+                                      .AutoSpin = [this] { AutoSpin(); },
+                                      .Payload = [this](std::string_view event) { return GamblePayload(event); },
+                                      .SetWin = [this](double amount) { result.winAmount = amount; },
+                                      // Without the low-balance check: the stake is on the table.
+                                      .updateBalance = [this] { Settle(); }},
+                                     {.heading = "DOUBLE AT DUSK",
+                                      .hint = "A card higher than the dealer's doubles your win",
+                                      .loading = CardGamble::LoadingOrder::CardsUnderCover,
+                                      .drainsFirst = true});
+    ForgetAutoSpinCount();
+}
+
+// The crypt's buttons are locked with the template's group; auto spin needs a count.
+void SunSlot::Update() {
+    const bool free = controls.TBetPlus_Button->IsInteractable();
+    const bool last = AutoSpinCounter == int(AutoSpinsValue.size()) - 1;
+    crypt.BetOne_button->SetInteractable(free);
+    crypt.AutoStartPlus_Button->SetInteractable(free && !last);
+    crypt.AutoStartMinus_Button->SetInteractable(free && AutoSpinCounter > 0);
+    controls.AutoSpin_Button->SetInteractable(free && AutoSpinNum > 0);
+}
+
+// The opening total bet shows three decimals; every change after it two.
+void SunSlot::ShowFirstTexts() { controls.TotalBet_text->SetText(FormatNumber(TotalBet(), "F3")); }
+
+// Symbol "0" pays for the first two cards, symbol "4" for the next four; the bonus and the jackpot are described.
+void SunSlot::RefreshPays() {
+    controls.TotalBet_text->SetText(FormatNumber(TotalBet(), "F2"));
+    const std::vector<Symbol>& symbols = initialData.symbols;
+    const auto texts = [this](int from, int to, const std::string& text) {
+        for (int index = from; index <= to && index < int(crypt.SymbolsText.size()); ++index)
+            crypt.SymbolsText[index]->SetText(text);
+    };
+    for (std::size_t index = 0; index < symbols.size() && index < crypt.SymbolsText.size(); ++index) {
+        const Symbol& symbol = symbols[index];
+        if (symbol.name == "0") texts(0, 1, PayText(symbol, std::nullopt));
+        else if (symbol.name == "4") texts(2, 5, PayText(symbol, std::nullopt));
+    }
+    for (const Symbol& symbol : symbols) {
+        if (EqualsIgnoreCase(symbol.name, "BONUS")) crypt.BonusDesc_text->SetText(symbol.description);
+        else if (EqualsIgnoreCase(symbol.name, "JACKPOT")) texts(6, 6, symbol.description);
+    }
+}
+
+void SunSlot::StepAutoSpinCount(int step) {
+    audio->PlayButtonAudio();
+    AutoSpinCounter = std::clamp(AutoSpinCounter + step, 0, int(AutoSpinsValue.size()) - 1);
+    AutoSpinNum = AutoSpinsValue.at(AutoSpinCounter);
+    crypt.AutoSpin_Text->SetText(std::to_string(AutoSpinNum));
+}
+
+void SunSlot::ForgetAutoSpinCount() {
+    AutoSpinCounter = 0;
+    AutoSpinNum = 0;
+    crypt.AutoSpin_Text->SetText("0");
+}
+
+void SunSlot::AutoSpin() {
+    if (AutoSpinNum < 1) return;
+    SlotBehaviour::AutoSpin();
+}
+
+// However auto spin ends, the chosen count is forgotten.
+void SunSlot::StopAutoSpin() {
+    SlotBehaviour::StopAutoSpin();
+    ForgetAutoSpinCount();
+}
+
+void SunSlot::ForceStopForLowBalance() {
+    Log::Warning("Low balance error detected — stopping spin loop instead of exiting");
+    StopAutoSpin();
+    // A spin that waits for its answer ends as a failed round: the reels land and the server's balance shows.
+    session->FailRequests("low balance");
+    ui->LowBalPopup();
+}
+
+void SunSlot::ClearWins() {
+    SlotBehaviour::ClearWins();
+    if (gamble) gamble->Withdraw();
+}
+
+Json SunSlot::GamblePayload(std::string_view event) const {
+    return Payload({.betIndex = 0, .Event = std::string(event), .lastWinning = double(BetCounter), .index = 0});
+}
+
+Routine SunSlot::Round() {
+    if (IsAutoSpin()) crypt.AutoSpin_Text->SetText(std::to_string(--AutoSpinNum));
+    // However the round ends, the sun stops with it.
+    struct SunDown {
+        Ref<ImageAnimation> sun;
+        ~SunDown() {
+            if (sun) sun->StopAnimation();
+        }
+    } const sunDown{crypt.Sun_Anim};
+    crypt.Sun_Anim->StartAnimation();
+    co_await SlotBehaviour::Round();
+    if (IsAutoSpin() && AutoSpinNum < 1) StopAutoSpin();
+}
+
+SpinResult SunSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    read.wins = ReadWins(message);
+    read.jackpot = Required<Jackpot>(message, "jackpot");
+    const Json& bonus = message["bonus"];
+    Expect(bonus["istriggered"].IsBool(), "bonus.istriggered");
+    read.bonus.BonusSpinStopIndex = bonus["istriggered"].AsBool() ? 0 : -1;
+    return read;
+}
+
+// Each winning cell is boxed in its line's colour; a cell on several lines takes the last one's.
+void SunSlot::CheckPayoutLineBackend() {
+    SlotBehaviour::CheckPayoutLineBackend();
+    if (result.winAmount <= 0) return;
+    for (const Win& win : result.wins) {
+        const Color color = crypt.lineColors.at(Wrap(win.line, int(crypt.lineColors.size())));
+        for (const Cell cell : PayCalculator->CellsOf(win.line, win.positions.size()))
+            reels->At(cell).SetBoxColor(color);
+    }
+}
+
+Routine SunSlot::Tail() {
+    crypt.Sun_Anim->StopAnimation();
+    CheckPayoutLineBackend();
+    if (result.jackpot.isTriggered) AnimateSymbol(jackpotSymbol);
+    if (IsBonusTriggered()) AnimateSymbol(bonusSymbol);
+    Settle();
+    // The win of a bonus spin shows as the graves open.
+    if (IsBonusTriggered()) ShowWin(0, options.clearedWinFormat);
+    co_await Wait(0.5f);
+    if (result.jackpot.isTriggered) co_await ui->winPopup->PopulateWin(WinTier::Jackpot, result.jackpot.amount);
+    if (IsBonusTriggered()) {
+        ShowWin(result.winAmount);
+        co_await graves->StartBonus(BetCounter);
+        Settle();
+    } else if (!result.jackpot.isTriggered) {
+        co_await CheckWinPopups();
+    }
+    if (IsAutoSpin()) co_await Wait(IsTurboOn ? 0.2f : 1);
+    else if (result.winAmount > 0) gamble->Offer();
+}
+
+// Each winning line past the first holds the next spin of auto spin a second longer.
+float SunSlot::PauseAfterRound(bool failed) const {
+    if (failed || result.winAmount <= 0) return 0.2f;
+    return std::max(float(result.wins.size()) - 1, 0.0f);
+}
+
+} // namespace Platform::Games::SL_MUFR

@@ -1,0 +1,254 @@
+import { clipsOf, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_MUFR", { before: (server) => (server.balance = balance) });
+const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"${type}"`));
+const grave = (index) => `GraveBonus/BonusGame/Yard/Grave${index}`;
+const card = (index) => `GambleGame/Table/Cards/Player/Card${index}`;
+const answerNext = (game, type, payload, more = {}) =>
+  game.server.fault(type, { edit: (answer) => (answer.payload = payload), times: 1, ...more });
+const spinsAsked = (game) => game.server.requests.filter(({ type }) => type === "SPIN").length;
+
+/** When each of the next `count` spin requests reached the server, in game seconds. */
+async function spinTimes(game, count) {
+  const times = [];
+  while (times.length < count) {
+    const before = spinsAsked(game);
+    await game.until(() => spinsAsked(game) > before, { within: 30 });
+    times.push(game.time);
+  }
+  return times;
+}
+
+test("the opening bet shows three decimals, a changed one two; every request carries the four keys", async (t) => {
+  const game = await start(t);
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.1", "2.000"]);
+  await game.tap("BetOne");
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.2", "4.00"]);
+  for (let press = 0; press < 4; press++) await game.tap("BetOne");
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.1", "2.00"]);
+  await game.play("loss");
+  assert.equal(
+    sent(game, "SPIN").at(-1),
+    '{"type":"SPIN","payload":{"betIndex":0,"Event":"","lastWinning":0,"index":0}}',
+  );
+  assert.equal(await game.text("Win/Value"), "0.000");
+  assert.equal(await game.tappable("Gamble"), false);
+  await game.checkBalance();
+});
+
+test("a win boxes each line's cells in its colour, turns the sun only while the reels turn, and offers the gamble", async (t) => {
+  const game = await start(t);
+  assert.equal((await game.node("Sun")).frame, -1);
+  await spin(game, "several lines");
+  await game.step(0.3);
+  assert.notEqual((await game.node("Sun")).frame, -1);
+  await game.rest();
+  assert.equal((await game.node("Sun")).frame, -1);
+  const boxes = [];
+  for (let reel = 0; reel < 5; reel++)
+    for (let row = 0; row < 3; row++) {
+      const box = `Window/Reel${reel}/Cell${row}/WinBox`;
+      if (await game.visible(box)) boxes.push(JSON.stringify((await game.node(box)).color));
+    }
+  assert.ok(boxes.length >= 3, boxes.join());
+  assert.ok(new Set(boxes).size > 1, `one colour for all lines: ${boxes[0]}`);
+  assert.equal(await game.tappable("Gamble"), true);
+  await game.screenshot("/tmp/mufr-shots/lines.png");
+  await spin(game, "loss");
+  assert.equal(await game.tappable("Gamble"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("auto spin runs the chosen count, then shows 0; each winning line past the first adds a second", async (t) => {
+  const game = await start(t);
+  assert.equal(await game.tappable("AutoSpin"), false);
+  await game.tap("AutoCount/Plus");
+  assert.equal(await game.text("AutoCount/Count"), "5");
+  game.server.force("one line");
+  await game.tap("AutoSpin");
+  const lone = await spinTimes(game, 2);
+  await game.until(() => game.visible("AutoSpin"), { within: 40 });
+  await game.rest();
+  assert.equal(spinsAsked(game), 5);
+  assert.equal(await game.text("AutoCount/Count"), "0");
+  assert.equal(await game.tappable("AutoSpin"), false);
+  assert.equal(await game.tappable("AutoCount/Minus"), false);
+  assert.equal(await game.tappable("Gamble"), false, "no gamble after auto spin");
+
+  game.server.force("several lines");
+  await game.tap("AutoCount/Plus");
+  await game.tap("AutoSpin");
+  const several = await spinTimes(game, 2);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.equal(await game.text("AutoCount/Count"), "0", "a stop forgets the count");
+  const answer = game.log.map(({ text }) => text).filter((text) => text.includes('"ResultData"'));
+  const lines = JSON.parse(answer.at(-2).slice(answer.at(-2).indexOf("{"))).payload.wins.length;
+  near(several[1] - several[0] - (lone[1] - lone[0]), lines - 1, 0.25);
+  await game.checkBalance();
+});
+
+test("a low-balance error ends the spin and auto spin and opens the low-balance popup; the link stays", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("AutoCount/Plus", "AutoCount/Plus");
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  await game.tap("AutoSpin");
+  await game.step(1);
+  game.server.socketError("Balance too LOW");
+  await game.untilVisible("LowBalancePopup", { within: 5 });
+  await game.until(() => game.visible("AutoSpin"), { within: 5 });
+  assert.equal(await game.text("AutoCount/Count"), "0");
+  await game.step(4);
+  assert.equal(spinsAsked(game), 1);
+  assert.equal(await game.visible("DisconnectionPopup"), false);
+  await game.tap("LowBalancePopup/Ok");
+  // Even beside "Session expired", a low balance is only that.
+  game.server.socketError("Session expired: balance low");
+  await game.untilVisible("LowBalancePopup", { within: 5 });
+  await game.tap("LowBalancePopup/Ok");
+  await game.play("one line");
+  assert.equal(await game.visible("DisconnectionPopup"), false);
+  await game.checkBalance();
+  game.takeFaults();
+});
+
+test("a jackpot opens only its popup, counting 5 s in three decimals to a close at 6 s", async (t) => {
+  const game = await start(t);
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "jackpot with tier");
+    await game.untilVisible("WinPopup", { within: 10 });
+  });
+  assert.ok(clips.includes("big-win"), clips.join());
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/jackpot");
+  await game.step(5.1);
+  const amount = JSON.parse(
+    game.log
+      .map(({ text }) => text)
+      .findLast((text) => text.includes('"ResultData"'))
+      .replace(/^[^{]*/, ""),
+  ).jackpot.amount;
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), amount.toFixed(3));
+  near(await timeToHide(game, "WinPopup"), 0.9, 0.15);
+  await game.step(1);
+  assert.equal(await game.visible("WinPopup"), false, "no tier after the jackpot");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a jackpot with a bonus opens the graves after the popup", async (t) => {
+  const game = await start(t);
+  await spin(game, "jackpot with bonus");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(await game.visible("GraveBonus/BonusGame"), false);
+  await game.tap("WinPopup");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 3 });
+  for (let index = 0, over = false; !over && index < 6; index++) {
+    await game.until(() => game.tappable(`${grave(index)}/Pick`), { within: 5 });
+    await game.tap(`${grave(index)}/Pick`);
+    await game.untilVisible(`${grave(index)}/Text`, { within: 5 });
+    over = (await game.text(`${grave(index)}/Text`)) === "GAME OVER";
+  }
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("graves pay until one is empty: +1.500, +2.000, +0.250, total 3.750, then GAME OVER for 2 s", async (t) => {
+  const game = await start(t);
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  assert.equal(await game.text("Win/Value"), "0.000");
+  for (const [index, winAmount] of [
+    [0, 1.5],
+    [2, 2],
+    [4, 0.25],
+  ]) {
+    answerNext(game, "BONUS", { payout: 1, winAmount });
+    await game.tap(`${grave(index)}/Pick`);
+    await game.untilVisible(`${grave(index)}/Text`);
+    assert.equal(await game.text(`${grave(index)}/Text`), `+${winAmount.toFixed(3)}`);
+  }
+  assert.equal(await game.text("GraveBonus/BonusGame/Yard/Total/Amount"), "3.750");
+  assert.equal(
+    sent(game, "BONUS")[0],
+    '{"type":"BONUS","payload":{"betIndex":0,"Event":"tap","lastWinning":0,"index":0}}',
+  );
+  await game.screenshot("/tmp/mufr-shots/graves.png");
+
+  answerNext(game, "BONUS", { payout: 0, winAmount: 9.75 }, { delay: 1000 });
+  await game.tap(`${grave(1)}/Pick`);
+  // While one grave shakes, no other opens.
+  assert.equal(await game.tappable(`${grave(3)}/Pick`), false);
+  await game.untilVisible(`${grave(1)}/Text`, { within: 5 });
+  assert.equal(await game.text(`${grave(1)}/Text`), "GAME OVER");
+  near(await timeToHide(game, "GraveBonus/BonusGame"), 2, 0.1);
+  assert.equal(await game.text("Win/Value"), "9.750");
+  assert.equal(sent(game, "BONUS").length, 4);
+  await game.rest();
+  await game.checkBalance();
+
+  // The next bonus starts with every grave back and an empty total.
+  await spin(game, "empty grave");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  assert.equal(await game.text("GraveBonus/BonusGame/Yard/Total/Amount"), "");
+  assert.equal(await game.visible(`${grave(0)}/Text`), false);
+  await game.tap(`${grave(5)}/Pick`);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the gamble sends the bet index as the last win, and its bar drains before it waits for the round", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("BetPlus", "BetPlus", "BetPlus");
+  await spin(game, "gamble won");
+  await game.rest();
+  game.server.fault("GAMBLE", { delay: 2000, times: 1 });
+  await game.tap("Gamble");
+  assert.equal(
+    sent(game, "GAMBLE").at(-1),
+    '{"type":"GAMBLE","payload":{"betIndex":0,"Event":"init","lastWinning":3,"index":0}}',
+  );
+  await game.step(1.2);
+  assert.ok((await game.node("GambleGame/Table/Cards/Loading/Bar/Fill")).fill <= 0.15, "the bar has drained");
+  assert.equal(await game.visible("GambleGame/Table/Cards/Loading"), true);
+  // The answer comes at 2 s, and the cover lifts 1 s later.
+  near(await game.timeUntil(async () => !(await game.visible("GambleGame/Table/Cards/Loading"))), 0.8 + 1, 0.15);
+  await game.screenshot("/tmp/mufr-shots/gamble.png");
+  await game.tap(`${card(2)}/Pick`);
+  await game.untilVisible("GambleGame/Table/GambleEnd");
+  assert.match(await game.text("GambleGame/Table/Outcome"), /^YOU WIN\n/);
+  await game.step(1);
+  await game.screenshot("/tmp/mufr-shots/gamble-won.png");
+  await game.tap("GambleGame/Table/GambleEnd/Collect");
+  await game.until(async () => (await game.shownBalance()) === game.server.balance);
+  await game.rest();
+  assert.ok(sent(game, "GAMBLE").at(-1).includes('"Event":"collect"'));
+  await game.checkBalance();
+});
+
+test("the paytable shows the two pay groups and the server's descriptions", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("PaytablePopup/Symbol0/Text"), "5x - 40x\n4x - 12x\n3x - 4x");
+  assert.equal(await game.text("PaytablePopup/Symbol1/Text"), "5x - 40x\n4x - 12x\n3x - 4x");
+  await game.tap("PaytablePopup/Next");
+  for (const id of [2, 3, 4, 5])
+    assert.equal(await game.text(`PaytablePopup/Symbol${id}/Text`), "5x - 120x\n4x - 30x\n3x - 10x");
+  await game.tap("PaytablePopup/Next");
+  assert.match(await game.text("PaytablePopup/Jackpot/Text"), /^Five crowns/);
+  assert.match(await game.text("PaytablePopup/Bonus/Text"), /^Three or more headstones/);
+  await game.screenshot("/tmp/mufr-shots/paytable-specials.png");
+});
+
+test("a login on another device opens no popup; the server's refusal ends the next spin at its balance", async (t) => {
+  const game = await start(t);
+  game.server.anotherDevice();
+  await game.step(1);
+  assert.equal(await game.visible("AnotherDevicePopup"), false);
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(await game.visible("AnotherDevicePopup"), false);
+  assert.equal(await game.text("Balance/Value"), "1000.000");
+  game.takeFaults();
+});

@@ -1,0 +1,17 @@
+import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+
+// A player digs the graves in order until the bonus ends, and sets a count before auto spin.
+const graves = Array.from({ length: 6 }, (_, index) => `GraveBonus/BonusGame/Yard/Grave${index}/Pick`);
+
+export default {
+  ...lineSlotPlayer,
+  prompts: [...lineSlotPlayer.prompts, ...graves],
+  soak: {
+    ...lineSlotPlayer.soak,
+    startAutoPlay: async (game) => {
+      await game.tap("AutoCount/Plus");
+      await game.tap("AutoSpin");
+    },
+    bet: [...lineSlotPlayer.soak.bet, "BetOne", "AutoCount/Plus", "AutoCount/Minus"],
+  },
+};

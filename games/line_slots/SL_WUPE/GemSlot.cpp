@@ -1,0 +1,114 @@
+#include "GemSlot.h"
+
+namespace Platform::Games::SL_WUPE {
+namespace {
+
+const SentDetaKeys dataKeys = {"betIndex", "Event", "index", "option"};
+
+double Shown(const Label& text) { return ParseDouble(text.GetText()).value_or(0); }
+
+} // namespace
+
+GemSlot::GemSlot(const Cabinet& cabinet, SlotOptions options, Button& offer)
+    : SlotBehaviour(cabinet, std::move(options)), offer(offer) {}
+
+void GemSlot::Awake() {
+    SlotBehaviour::Awake();
+    gems = PickBonus::Build(*features, *session, *audio,
+                            {.name = "GemBonus",
+                             .heading = "BREAK THE GEMS",
+                             .hint = "Each gem may hold a prize, until one holds none",
+                             .itemName = "Gem",
+                             .item = "gem",
+                             .opened = "gem-broken",
+                             .itemSize = {200, 200},
+                             .spacing = {400, 250},
+                             .itemsAt = {0, -20},
+                             .keys = dataKeys,
+                             .shake = PickShake::Sideways,
+                             // Any payout above 0 is a prize.
+                             .paysFrom = std::numeric_limits<double>::min(),
+                             .riseHeight = 300,
+                             .riseSeconds = 0.65f,
+                             .prizeFormat = "",
+                             .overText = "Game Over",
+                             .totalFormat = "",
+                             .totalStart = "0",
+                             .overSeconds = 1.5f},
+                            {.WriteBack = [this](const PickAnswer& answer) {
+                                // The losing gem's win and balance are the round's.
+                                result.winAmount = answer.winAmount;
+                                currentBalance = answer.balance;
+                                UpdateBalanceAndTotalWin();
+                            }});
+    gamble = GambleController::Build(*features, *offer, *session, *audio,
+                                     {.IsAutoSpin = [this] { return IsAutoSpin(); },
+                                      .StopAutoSpin = [this] { StopAutoSpin(); },
+                                      .AutoSpin = [this] { AutoSpin(); },
+                                      .Payload = [this](std::string_view event) { return GamblePayload(event); },
+                                      .SetWin = [this](double amount) { result.winAmount = amount; },
+                                      .updateBalance = [this] { UpdateBalanceAndTotalWin(); }});
+}
+
+Json GemSlot::GamblePayload(std::string_view event) const {
+    return Payload({.betIndex = BetCounter, .Event = std::string(event)});
+}
+
+void GemSlot::ClearWins() {
+    SlotBehaviour::ClearWins();
+    if (gamble) gamble->Withdraw();
+}
+
+// A stop that ends auto spin lets the round finish, and then offers that round's win.
+void GemSlot::StopAutoSpin() {
+    const bool wasOn = IsAutoSpin();
+    SlotBehaviour::StopAutoSpin();
+    if (!wasOn) return;
+    StartRoutine([](GemSlot& slot) -> Routine {
+        co_await slot.RoundEnd();
+        if (!slot.IsAutoSpin() && !slot.IsSpinning() && slot.result.winAmount > 0)
+            slot.gamble->ToggleGambleButton(true);
+    }(*this));
+}
+
+SpinResult GemSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    read.wins = ReadWins(message);
+    const Json& bonus = message["bonus"];
+    Expect(bonus["isTriggered"].IsBool(), "bonus.isTriggered");
+    read.bonus.BonusSpinStopIndex = bonus["isTriggered"].AsBool() ? 0 : -1;
+    return read;
+}
+
+// The winning cells light up; no line is drawn.
+void GemSlot::CheckPayoutLineBackend() {
+    if (result.wins.empty()) return;
+    audio->PlayWLAudio("win");
+    for (const Win& win : result.wins) AnimateWin(win);
+}
+
+void GemSlot::UpdateBalanceAndTotalWin() {
+    BalanceTween.Kill();
+    WinTween.Kill();
+    const auto balance = [this](double amount) { ShowBalance(amount); };
+    const auto win = [this](double amount) { ShowWin(amount); };
+    BalanceTween = Tweens::Number(this, Shown(*controls.Balance_text), session->ServerBalance(), 0.5f, balance);
+    WinTween = Tweens::Number(this, Shown(*controls.TotalWin_text), result.winAmount, 0.5f, win);
+}
+
+Routine GemSlot::Tail() {
+    co_await Wait(0.1f);
+    // After a loss the lowered balance stays on screen.
+    if (result.winAmount > 0) UpdateBalanceAndTotalWin();
+    CheckPayoutLineBackend();
+    co_await BalanceTween;
+    if (IsBonusTriggered()) {
+        co_await Wait(1);
+        co_await gems->StartBonus(BetCounter);
+    }
+    co_await CheckWinPopups();
+    currentBalance = session->ServerBalance();
+    if (!IsAutoSpin() && result.winAmount > 0) gamble->ToggleGambleButton(true);
+}
+
+} // namespace Platform::Games::SL_WUPE

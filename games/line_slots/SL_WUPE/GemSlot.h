@@ -1,0 +1,37 @@
+#pragma once
+
+#include "GambleController.h"
+#include "kit/line_slot/PickBonus.h"
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Platform::Games::SL_WUPE {
+
+using namespace Kit::LineSlot;
+
+/// Nine lines over a random opening grid. The stake leaves the balance at once and stays gone after a loss; a win
+/// counts the balance and the win up to the server's in half a second. Winning cells light up, no line is drawn.
+/// Gems break in the bonus, and a win of a manual round may be doubled on a card.
+class GemSlot : public SlotBehaviour {
+public:
+    GemSlot(const Cabinet& cabinet, SlotOptions options, Button& offer);
+
+    void StopAutoSpin() override;
+
+private:
+    void Awake() override;
+    void ClearWins() override;
+    SpinResult ReadResult(const Json& message) override;
+    void CheckPayoutLineBackend() override;
+    Routine Tail() override;
+    Json GamblePayload(std::string_view event) const;
+    /// Counts the balance and the win texts from what they show to the server's balance and the round's win.
+    void UpdateBalanceAndTotalWin();
+    bool IsBonusTriggered() const { return result.bonus.BonusSpinStopIndex != -1; }
+
+    Ref<Button> offer;
+    Ref<GambleController> gamble;
+    Ref<PickBonus> gems;
+    Tween BalanceTween, WinTween;
+};
+
+} // namespace Platform::Games::SL_WUPE

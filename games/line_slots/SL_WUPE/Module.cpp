@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_WUPE {
+
+const Engine::SceneBuilder scene{"SL_WUPE", BuildScene};
+
+}

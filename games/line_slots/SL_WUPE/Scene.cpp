@@ -1,0 +1,113 @@
+#include "Scene.h"
+
+#include "GemSlot.h"
+#include "kit/cards/PlayingCard.h"
+#include "kit/line_slot/PaytablePages.h"
+
+namespace Platform::Games::SL_WUPE {
+namespace {
+
+enum SymbolId { bonus = 9, wild };
+
+SlotOptions Rules() {
+    return {.Lines = 9,
+            .payload = SpinPayload::SentDeta,
+            .sentDetaKeys = {"betIndex", "Event", "index", "option"},
+            .debitSeconds = 0.5f,
+            // Turbo stops the reels a frame apart, without the wait.
+            .hold = {.hurried = 0, .hurriesStops = true},
+            .tiers = {5, 10, 15}};
+}
+
+Theme Grotto() {
+    Theme theme(Rgb(0x22d3ee), Rgb(0x10162e));
+    theme.panel.radius = 18;
+    theme.panel.borderWidth = 5;
+    theme.panel.border = Gradient::Vertical(Rgb(0xa5f3fc), Rgb(0x6d28d9));
+    theme.roundButton.shape = {.radius = 22,
+                               .fill = Gradient::Vertical(Rgb(0x4338ca), Rgb(0x1e1b4b)),
+                               .borderWidth = 3,
+                               .border = theme.panel.border};
+    theme.button.shape.radius = 22;
+    theme.title.gradient = TextGradient(Rgb(0xecfeff), Rgb(0x67e8f9));
+    theme.caption.color = Rgb(0xc7d2fe);
+    return theme;
+}
+
+CabinetOptions Mine() {
+    return {.theme = Grotto(),
+            .session = {.failedStartLosesLink = true,
+                        .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
+                        .exitClock = TimeBase::Real},
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .interface = {.quitGuardedAfterExit = true,
+                          .about = "Nine lines deep in a crystal mine. Three bonus lamps open the gems, and any win "
+                                   "of a manual spin may be doubled on a card.",
+                          .winPopup = {.countSeconds = 5, .closeSeconds = 6, .shower = "fx/star"}}};
+}
+
+Button& BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = 3;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0x0891b2));
+    spin.shape.border = slab.border;
+    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -452}, size}; };
+    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-560, 462}, {320, 108}},
+                                            .lineBet = below(-690, {180, 108}),
+                                            .totalBet = below(-420, {220, 108}),
+                                            .win = {Anchor::Center, {560, 462}, {320, 108}},
+                                            .spin = {Anchor::Center, {0, -434}, {196, 196}},
+                                            .autoSpin = below(290, {210, 92}),
+                                            .maxBet = below(-164, {84, 84}),
+                                            .turbo = below(540, {250, 92}),
+                                            .plate = slab,
+                                            .spinStyle = spin});
+    // The total bet is all there is to read.
+    cabinet.controls.LineBet_text->GetNode().Parent()->SetActive(false);
+    cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
+    cabinet.ui->AddExitButton(game, {Anchor::TopLeft, {40, -32}, {92, 92}});
+    return TextButton(game, "Gamble", {.at = {820, -270}, .size = {210, 84}, .text = "DOUBLE", .color = Rgb(0x7c3aed)});
+}
+
+void BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    paytable.matchesExactly = false;
+    paytable.showsAmounts = false;
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3, .wraps = true});
+    const Vec2 card{480, 230};
+    Node& low = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
+    Node& high = Grid(pages.Page(1), "Pays", {.cell = card, .columns = 2, .spacing = {24, 24}});
+    for (int id = 0; id < bonus; ++id) paytable.AddSymbol(id < 5 ? low : high, id, card);
+    Node& specials = Column(pages.Page(2), "Specials", {.spacing = 30});
+    paytable.AddSpecial(specials, "WILD", SymbolSprite(wild), {1200, 200});
+    paytable.AddSpecial(specials, "BONUS", SymbolSprite(bonus), {1200, 200});
+    PayCard(specials, "DoubleUp", CardSet::Face("Spades", 0), {1200, 200}, true)
+        .SetText("After a win of a manual spin, DOUBLE stakes it on a card: beat the dealer's card to double the win, "
+                 "then double again or collect. Nine lines pay from the leftmost reel.");
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, Mine());
+    cabinet.game->AddChild("Sparkle", {.at = {0, -560}})
+        .Add<Particles>(ParticleOptions{.rate = 5,
+                                        .life = 12,
+                                        .area = {2400, 0},
+                                        .direction = {80, 100},
+                                        .speed = {15, 35},
+                                        .size = {6, 16},
+                                        .prewarm = true});
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = {244, 222}});
+    cabinet.PayCalculator =
+        PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0x67e8f9), Rgb(0xc4b5fd), Rgb(0xf0abfc)}},
+                                 {.count = 9, .size = {64, 52}, .radius = 10});
+    Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
+    Button& offer = BuildHud(cabinet);
+    BuildPaytable(cabinet);
+    root.Add<GemSlot>(cabinet, Rules(), offer);
+    cabinet.AnimateButtons({.hovered = 1.1f});
+}
+
+} // namespace Platform::Games::SL_WUPE

@@ -1,0 +1,173 @@
+import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_WUPE", { before: (server) => (server.balance = balance) });
+const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"${type}"`));
+const gem = (index) => `GemBonus/BonusGame/Yard/Gem${index}`;
+const card = (index) => `GambleGame/Table/Cards/Player/Card${index}`;
+const answerNext = (game, type, payload, more = {}) =>
+  game.server.fault(type, { edit: (answer) => (answer.payload = payload), times: 1, ...more });
+const shown = async (game, selector) => Number(await game.text(selector));
+
+test("the stake leaves the balance in 0.5 s; a loss keeps it lowered, a win counts up to the server's", async (t) => {
+  const game = await start(t);
+  assert.equal(await game.text("TotalBet/Value"), "0.9");
+  assert.equal(await game.visible("LineBet"), false);
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await spin(game, "loss");
+  await game.step(1.2);
+  assert.equal(await game.text("Balance/Value"), "999.100");
+  await game.rest();
+  assert.equal(sent(game, "SPIN").at(-1), '{"type":"SPIN","payload":{"betIndex":0,"Event":"","index":0,"option":0}}');
+  assert.equal(await game.text("Balance/Value"), "999.100");
+  assert.equal(await game.tappable("Gamble"), false);
+
+  await spin(game, "one line");
+  await game.until(async () => (await game.text("Win/Value")) !== "0.000", { within: 10 });
+  const counting = await shown(game, "Win/Value");
+  near(await game.timeUntil(async () => (await game.shownBalance()) === game.server.balance), 0.5, 0.1);
+  assert.ok(counting < (await shown(game, "Win/Value")), "the win counts up");
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), true);
+  await game.checkBalance();
+});
+
+test("winning cells light up without a drawn line; five, ten and fifteen total bets open the tiers", async (t) => {
+  const game = await start(t);
+  await game.play("several lines");
+  assert.equal((await game.nodes("Lines/Line")).length, 0);
+  let lit = 0;
+  for (let reel = 0; reel < 5; reel++)
+    for (let row = 0; row < 3; row++) if (await game.visible(`Window/Reel${reel}/Cell${row}/WinBox`)) lit++;
+  assert.ok(lit >= 3, `${lit} cells lit`);
+  for (const [outcome, tier] of [
+    ["big win", "tier/big"],
+    ["huge win", "tier/huge"],
+    ["mega win", "tier/mega"],
+  ]) {
+    await spin(game, outcome);
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal((await game.node("WinPopup/Card/Tier")).sprite, tier);
+    await game.rest();
+  }
+  await spin(game, "just under big win");
+  await game.rest();
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.checkBalance();
+});
+
+test("gems: each tap sends its index with option 0, a prize rises 300 in 0.65 s, Game Over closes in 1.5 s", async (t) => {
+  const game = await start(t);
+  await spin(game, "gems, then nothing");
+  await game.untilVisible("GemBonus/BonusGame", { within: 12 });
+  assert.equal(await game.text("GemBonus/BonusGame/Yard/Total/Amount"), "0");
+  answerNext(game, "BONUS", { payout: 1, winAmount: 2.5 });
+  await game.tap(`${gem(3)}/Pick`);
+  assert.equal(
+    sent(game, "BONUS").at(-1),
+    '{"type":"BONUS","payload":{"betIndex":0,"Event":"tap","index":3,"option":0}}',
+  );
+  await game.untilVisible(`${gem(3)}/Text`);
+  assert.equal(await game.text(`${gem(3)}/Text`), "+2.5");
+  const from = (await game.node(`${gem(3)}/Text`)).position.y;
+  await game.step(0.6);
+  assert.ok((await game.node(`${gem(3)}/Text`)).position.y - from > 250, "the prize rises");
+  near(await timeToHide(game, `${gem(3)}/Text`), 0.05, 0.1);
+  assert.equal(await game.text("GemBonus/BonusGame/Yard/Total/Amount"), "2.5");
+  await game.screenshot("/tmp/mufr-shots/wupe-gems.png");
+
+  answerNext(game, "BONUS", { payout: 0, winAmount: 6.25 });
+  await game.tap(`${gem(0)}/Pick`);
+  await game.untilVisible(`${gem(0)}/Text`, { within: 5 });
+  assert.equal(await game.text(`${gem(0)}/Text`), "Game Over");
+  near(await timeToHide(game, "GemBonus/BonusGame"), 1.5, 0.1);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "6.250");
+  await game.checkBalance();
+});
+
+test("the gamble asks for its round once the bar is full; the other cards turn a second after the pick", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("BetPlus", "BetPlus");
+  await spin(game, "gamble won");
+  await game.rest();
+  game.server.fault("GAMBLE", { delay: 1500, times: 1 });
+  await game.tap("Gamble");
+  assert.equal(sent(game, "GAMBLE").length, 0);
+  near(await game.timeUntil(() => sent(game, "GAMBLE").length > 0), 0.9, 0.1);
+  assert.equal(
+    sent(game, "GAMBLE")[0],
+    '{"type":"GAMBLE","payload":{"betIndex":2,"Event":"init","index":0,"option":0}}',
+  );
+  near(await game.timeUntil(async () => !(await game.visible("GambleGame/Table/Cards/Loading"))), 1.5 + 1, 0.15);
+
+  const drawn = { playerWon: true, winAmount: 10, cards: { dealerCard: 3, playerCard: 11 } };
+  answerNext(game, "GAMBLE", drawn);
+  await game.tap(`${card(1)}/Pick`);
+  // One pick a round: the cards stay live, and a second tap asks nothing.
+  await game.tap(`${card(2)}/Pick`);
+  await game.until(async () => /^card\/J[CDHS]$/.test((await game.node(`${card(1)}/Card`)).sprite), { within: 3 });
+  assert.equal(await game.visible("GambleGame/Table/GambleEnd"), false);
+  near(
+    await game.timeUntil(async () => /^card\/3[CDHS]$/.test((await game.node("Dealer/Card")).sprite)),
+    0.7 + 0.3,
+    0.15,
+  );
+  await game.untilVisible("GambleGame/Table/GambleEnd");
+  assert.equal(await game.text("GambleGame/Table/Outcome"), "YOU WIN\n10.000");
+  assert.equal(sent(game, "GAMBLE").filter((text) => text.includes('"draw"')).length, 1);
+  await game.step(1);
+  await game.screenshot("/tmp/mufr-shots/wupe-gamble.png");
+  await game.tap("GambleGame/Table/GambleEnd/Collect");
+  await game.untilHidden("GambleGame", { within: 5 });
+  await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 2 });
+  await game.rest();
+  assert.ok(sent(game, "GAMBLE").at(-1).includes('"Event":"collect"'));
+  await game.checkBalance();
+});
+
+test("a lost draw closes the table 2 s after the reveal and counts the win to nothing", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble lost");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.until(async () => !(await game.visible("GambleGame/Table/Cards/Loading")), { within: 5 });
+  await game.tap(`${card(0)}/Pick`);
+  await game.until(async () => (await game.text("GambleGame/Table/Outcome")) === "YOU LOSE\n0", { within: 5 });
+  near(await timeToHide(game, "GambleGame"), 2, 0.15);
+  await game.step(0.6);
+  assert.equal(await game.text("Win/Value"), "0.000");
+  assert.equal(sent(game, "GAMBLE").filter((text) => text.includes('"collect"')).length, 0);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the paytable's arrows wrap both ways, over the server's pays and descriptions", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await game.visible("PaytablePopup/Page0"), true);
+  assert.equal(await game.tappable("PaytablePopup/Previous"), true);
+  await game.tap("PaytablePopup/Previous");
+  assert.equal(await game.visible("PaytablePopup/Page2"), true);
+  const specials = (await game.texts("PaytablePopup/Page2")).join("\n");
+  assert.match(specials, /Three or more lamps light the gems/);
+  assert.match(specials, /The pick stands in for every symbol/);
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await game.visible("PaytablePopup/Page0"), true);
+  assert.ok((await game.texts("PaytablePopup/Page0")).includes("5x - 40x\n4x - 12x\n3x - 4x"));
+});
+
+test("auto spin offers no gamble, but a stop lets the round end and then offers its win", async (t) => {
+  const game = await start(t);
+  game.server.force("one line");
+  await game.tap("AutoSpin");
+  await game.until(() => sent(game, "SPIN").length >= 1, { within: 5 });
+  game.server.force("one line");
+  await game.until(() => sent(game, "SPIN").length >= 2, { within: 20 });
+  assert.equal(await game.tappable("Gamble"), false);
+  await game.tap("AutoSpinStop");
+  assert.equal(await game.tappable("Gamble"), false);
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), true);
+  await game.checkBalance();
+});

@@ -1,0 +1,6 @@
+import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+
+// A player breaks the gems in order until the bonus ends.
+const gems = Array.from({ length: 6 }, (_, index) => `GemBonus/BonusGame/Yard/Gem${index}/Pick`);
+
+export default { ...lineSlotPlayer, prompts: [...lineSlotPlayer.prompts, ...gems] };
