@@ -12,7 +12,8 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     Node& game = Group(stage, "Game");
     Node& features = Group(stage, "Features");
     Session& session = root.Add<Session>(options.session);
-    AudioController& audio = root.Add<AudioController>(options.cues, options.settingsLiftMute);
+    AudioController& audio =
+        options.audio ? options.audio(root) : root.Add<AudioController>(options.cues, options.settingsLiftMute);
     return {stage, game, features, session, audio, UIManager::Build(stage, session, audio, options.interface)};
 }
 
