@@ -16,7 +16,9 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     SessionOptions sessionOptions = options.session;
     if (combined) sessionOptions.background.source = FocusSource::HostMessage;
     Session& session = root.Add<Session>(sessionOptions);
-    AudioController& audio = root.Add<AudioController>(options.cues, options.settingsLiftMute, !combined);
+    AudioController& audio = options.audio
+                                 ? options.audio(root)
+                                 : root.Add<AudioController>(options.cues, options.settingsLiftMute, !combined);
     return {stage, game, features, session, audio, UIManager::Build(stage, session, audio, options.interface)};
 }
 

@@ -17,6 +17,9 @@ struct CabinetOptions {
     /// A change of the sound switches ends the mute that a lost focus set.
     bool settingsLiftMute = false;
     InterfaceOptions interface = {};
+    /// Adds a game's own sound component to the root in place of the template's; `cues` and `settingsLiftMute` are
+    /// then the game's business.
+    std::function<AudioController&(Node& root)> audio = {};
 };
 
 /// The parts of a line slot's scene, which owns them.

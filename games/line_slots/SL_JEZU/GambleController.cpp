@@ -135,7 +135,7 @@ void GambleController::Choose(std::string colour) {
 Routine GambleController::GetGambleResult(std::string colour) {
     const Json answer =
         co_await SocketManager->Request<Json>("GAMBLE", Request("draw", colour), {.ids = {"gambleDraw"}});
-    audioController->PlayWLAudio("card-turn");
+    audioController->PlayCardAudio();
     TweenUIManager::RotateUI(m_ShowCard->GetNode(), "Y", 2, 900);
     co_await Wait(2);
     const bool shown = ShowGambleUI(answer);

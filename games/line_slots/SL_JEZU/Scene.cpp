@@ -1,6 +1,8 @@
 #include "Scene.h"
 
+#include "SettingsPanel.h"
 #include "WaysSlot.h"
+#include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_JEZU {
 namespace {
@@ -67,8 +69,10 @@ JetsetControls BuildHud(Cabinet& cabinet) {
                                             .spinStyle = spin,
                                             .lineBetCaption = ""});
     cabinet.controls.LineBet_text->GetNode().Parent()->SetActive(false);
-    cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
     cabinet.ui->AddExitButton(game, {Anchor::TopLeft, {40, -32}, {92, 92}});
+    Button& paytable = RoundButton(game, "Paytable",
+                                   {.anchor = Anchor::BottomRight, .at = {-40, 167}, .size = {92, 92}, .icon = "info"});
+    cabinet.ui->Opens(paytable, *cabinet.ui->PaytablePopup_Object);
 
     JetsetControls jetset;
     jetset.MainDisplayText =
@@ -111,20 +115,32 @@ void BuildHighlights(Cabinet& cabinet, JetsetControls& jetset) {
         }
 }
 
-void BuildPaytable(Paytable& paytable, JetsetControls& jetset) {
+// Two pages that turn round: the pays of the twelve symbols, then the champagne bottle.
+void BuildPaytable(Cabinet& cabinet, JetsetControls& jetset) {
+    Paytable& paytable = *cabinet.ui->paytable;
     paytable.matchesExactly = true;
     paytable.showsAmounts = false;
-    const Vec2 card{270, 190};
-    Node& pays = Grid(paytable.GetNode(), "Pays", {.anchor = Anchor::Left, .cell = card, .columns = 4});
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    const Vec2 card{300, 190};
+    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 4, .spacing = {24, 12}});
     for (int id = 0; id < bottle; ++id) jetset.SymbolsText.emplace_back(paytable.AddSymbol(pays, id, card));
-    Node& specials = Column(paytable.GetNode(), "Specials", {.anchor = Anchor::Right});
-    paytable.AddSpecial(specials, "BONUS", SymbolSprite(bottle), {360, 300});
+    Node& specials = Column(pages.Page(1), "Specials", {.spacing = 30});
+    paytable.AddSpecial(specials, "BONUS", SymbolSprite(bottle), {1100, 320});
 }
 
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(root, Jetset());
+    CabinetOptions options = Jetset();
+    Ref<AudioController> sound;
+    options.audio = [&sound](Node& holder) -> Kit::LineSlot::AudioController& {
+        AudioController& made = holder.Add<AudioController>();
+        sound = made;
+        return made;
+    };
+    Cabinet cabinet = BuildCabinet(root, options);
+    // The interface starts with all six sources heard.
+    sound->ToggleMute(false, "all");
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = cell, .symbols = {.speedOf = [](int id) {
                                                                                   return id == bottle ? 35 : 15;
                                                                               }}});
@@ -135,9 +151,11 @@ void BuildScene(Node& root) {
     JetsetControls jetset = BuildHud(cabinet);
     jetset.m_Main_Game_Panel = cabinet.reels->GetNode();
     BuildHighlights(cabinet, jetset);
-    BuildPaytable(*cabinet.ui->paytable, jetset);
-    Awards& awards = Awards::Build(*cabinet.stage, *cabinet.game, *cabinet.audio);
-    root.Add<WaysSlot>(cabinet, Rules(), std::move(jetset), awards);
+    BuildPaytable(cabinet, jetset);
+    SettingsPanel::Build(*cabinet.game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, *sound,
+                         {*cabinet.game->Find("Paytable"), *cabinet.game->Find("GameExit_Button")});
+    Awards& awards = Awards::Build(*cabinet.stage, *cabinet.game, *sound);
+    root.Add<WaysSlot>(cabinet, Rules(), std::move(jetset), *sound, awards);
     cabinet.AnimateButtons({.hovered = 1.1f});
 }
 

@@ -13,13 +13,15 @@ Color BrightColour() {
 
 } // namespace
 
-WaysSlot::WaysSlot(const Cabinet& cabinet, SlotOptions options, JetsetControls jetset, Awards& awards)
-    : SlotBehaviour(cabinet, std::move(options)), jetset(std::move(jetset)), uiManager(awards) {}
+WaysSlot::WaysSlot(const Cabinet& cabinet, SlotOptions options, JetsetControls jetset, AudioController& audio,
+                   Awards& awards)
+    : SlotBehaviour(cabinet, std::move(options)), jetset(std::move(jetset)), audioController(audio), uiManager(awards) {
+}
 
 void WaysSlot::Awake() {
     SlotBehaviour::Awake();
     m_GambleController = GambleController::Build(*features, *jetset.m_Main_Game_Panel, *jetset.m_AutoPlayRef,
-                                                 *jetset.m_GambleToggle, *session, *audio,
+                                                 *jetset.m_GambleToggle, *session, *audioController,
                                                  {.IsAutoSpin = [this] { return IsAutoSpin(); },
                                                   .StopAutoSpin = [this] { StopAutoSpin(); },
                                                   .UpdateBottomUI =
@@ -197,13 +199,13 @@ Routine WaysSlot::Tail() {
     if (freeSpin.isFreeSpin) co_return co_await StartFreeSpinFeature();
     if (!winningCombinations.empty()) {
         if (IsFiveOfAKind(winningCombinations, result.matrix)) {
-            audio->PlayWLAudio("fanfare");
+            audioController->PlayMegaWinAudio();
             co_await uiManager->StartPopupAnim(true);
         } else if (result.winAmount >= 5 * TotalBet()) {
-            audio->PlayWLAudio("fanfare");
+            audioController->PlayMegaWinAudio();
             co_await uiManager->StartPopupAnim(false);
         } else {
-            audio->PlayWLAudio("win");
+            audioController->PlayWinAudio();
         }
     }
     if (IsFreeSpin()) co_await Wait(1);
@@ -252,7 +254,7 @@ void WaysSlot::StopGameOnDisconnect() {
     if (IsFreeSpin()) EndFreeSpinRun();
     StopWinLoop();
     Textroutine.Stop();
-    audio->StopWLAaudio();
+    audioController->PlaySpinAudio(false);
 }
 
 } // namespace Platform::Games::SL_JEZU

@@ -36,7 +36,8 @@ struct JetsetControls {
 /// multipliers show above the reels; a manual win may ride on red or black.
 class WaysSlot : public SlotBehaviour {
 public:
-    WaysSlot(const Cabinet& cabinet, SlotOptions options, JetsetControls jetset, Awards& awards);
+    WaysSlot(const Cabinet& cabinet, SlotOptions options, JetsetControls jetset, AudioController& audio,
+             Awards& awards);
 
     /// The combination holds a five-of-a-kind: exactly five cells, none of them the five-star symbol.
     static bool IsFiveOfAKind(const std::vector<Combination>& combinations, const SymbolGrid& matrix);
@@ -68,6 +69,7 @@ private:
     void StopGameOnDisconnect();
 
     JetsetControls jetset;
+    Ref<AudioController> audioController;
     Ref<Awards> uiManager;
     Ref<GambleController> m_GambleController;
     std::vector<Combination> winningCombinations;

@@ -2,6 +2,7 @@ import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JEZU", { before: (server) => (server.balance = balance) });
+const played = (game, clip) => game.sounds.filter((sound) => sound.clip === clip).length;
 const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"${type}"`));
 
 test("the status line blinks, a spin says good luck and sends all five fields", async (t) => {
@@ -41,10 +42,40 @@ const lit = async (game) => {
 
 test("the paytable gives each paying symbol its pays with two decimals, and the bottle its description", async (t) => {
   const game = await start(t);
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.tap("Paytable");
   assert.equal(await game.text("PaytablePopup/Pays0"), "5  2.50x\n4  1.00x\n3  0.50x");
   assert.equal(await game.text("PaytablePopup/Pays11"), "5  4.00x\n4  1.50x\n3  0.75x");
+  // Two pages that turn round either way.
+  const shown = async () => [await game.visible("PaytablePopup/Pays0"), await game.visible("PaytablePopup/AboutBONUS")];
+  assert.deepEqual(await shown(), [true, false]);
+  await game.screenshot("/tmp/jezu-shots/paytable-pays.png");
+  await game.tap("PaytablePopup/Next");
+  assert.deepEqual(await shown(), [false, true]);
   assert.match(await game.text("PaytablePopup/AboutBONUS"), /champagne bottles/);
+  await game.screenshot("/tmp/jezu-shots/paytable-bottle.png");
+  await game.tap("PaytablePopup/Next");
+  assert.deepEqual(await shown(), [true, false]);
+  await game.tap("PaytablePopup/Previous");
+  assert.deepEqual(await shown(), [false, true]);
+});
+
+test("the settings slide in from the left in 0.3 s while the paytable and exit buttons shrink away", async (t) => {
+  const game = await start(t);
+  const place = async () => (await game.node("SettingMainPanel/SettingsPanel")).position.x;
+  await game.tap("Settings");
+  await game.step(0.35);
+  // From beyond the left edge, 700 to the right.
+  near(await place(), -540, 1);
+  assert.equal(await game.visible("SettingsClose"), true);
+  assert.equal(await game.visible("Settings"), false);
+  await game.screenshot("/tmp/jezu-shots/settings.png");
+  await game.tap("SettingsClose");
+  await game.step(0.35);
+  near(await place(), -1240, 1);
+  assert.equal(await game.visible("SettingMainPanel"), false);
+  assert.equal(await game.visible("Settings"), true);
+  await game.tap("Paytable");
+  assert.equal(await game.visible("PaytablePopup"), true);
 });
 
 test("each combination shows 2 s in a colour of its own, in turn, until the next spin", async (t) => {
@@ -103,10 +134,12 @@ test("a win of five bets opens the win popup, which a tap skips; just under play
   await game.step(0.05);
   assert.equal(await game.visible("WinPopup"), false);
   await game.rest();
+  assert.deepEqual([played(game, "fanfare"), played(game, "win")], [1, 0]);
   await spin(game, "just under five bets");
   await game.step(4);
   assert.equal(await game.visible("WinPopup"), false);
   await game.rest();
+  assert.deepEqual([played(game, "fanfare"), played(game, "win")], [1, 1]);
   await game.checkBalance();
 });
 

@@ -4,4 +4,8 @@ import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
 export default {
   ...lineSlotPlayer,
   prompts: [...lineSlotPlayer.prompts, "GamblePanel/Table/Take"],
+  panels: {
+    paytable: { open: ["Paytable"], close: ["PaytablePopup/Close"] },
+    settings: { open: ["Settings"], close: ["SettingsClose"] },
+  },
 };

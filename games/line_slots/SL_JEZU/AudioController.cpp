@@ -1,0 +1,42 @@
+#include "AudioController.h"
+
+namespace Platform::Games::SL_JEZU {
+namespace {
+
+std::vector<Kit::Cue> JetsetCues() {
+    using enum Kit::Cue::Kind;
+    using Sound = AudioController;
+    return {{"music", {"music"}, Music, Sound::m_BG_Audio},
+            {"spin", {"spin-loop"}, Loop, Sound::m_Spin_Audio, 0.7f},
+            {"win", {"win"}, Cut, Sound::m_Win_Audio},
+            {"megaWin", {"fanfare"}, Cut, Sound::m_Bonus_Audio},
+            {"cardTurn", {"card-turn"}, Cut, Sound::m_Win_Audio},
+            {"button", {"click"}, Cut, Sound::m_Click_Audio},
+            {"spinButton", {"spin"}, Cut, Sound::m_Spin_Clicked_Audio}};
+}
+
+} // namespace
+
+AudioController::AudioController() : Kit::LineSlot::AudioController(JetsetCues()) {}
+
+void AudioController::PlaySpinAudio(bool playing) {
+    if (playing) Play("spin");
+    else Stop("spin");
+}
+
+const std::vector<std::string>& AudioController::SourcesOf(std::string_view type) {
+    static const std::vector<std::string> none, bg{m_BG_Audio}, button{m_Click_Audio, m_Spin_Clicked_Audio},
+        wl{m_Spin_Audio, m_Win_Audio, m_Bonus_Audio},
+        all{m_BG_Audio, m_Click_Audio, m_Spin_Clicked_Audio, m_Spin_Audio, m_Win_Audio, m_Bonus_Audio};
+    if (type == "bg") return bg;
+    if (type == "button") return button;
+    if (type == "wl") return wl;
+    if (type == "all") return all;
+    return none;
+}
+
+void AudioController::ToggleMute(bool muted, std::string_view type) {
+    for (const std::string& source : SourcesOf(type)) SetSourceMuted(source, muted);
+}
+
+} // namespace Platform::Games::SL_JEZU
