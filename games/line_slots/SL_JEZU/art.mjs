@@ -13,7 +13,7 @@ const symbols = [
   art.letter("Q", { color: "#fde68a" }),
   art.letter("K", { color: "#a7f3d0" }),
   art.letter("A", { color: "#fca5a5" }),
-  art.letter("C", { color: "#c4b5fd" }),
+  art.letter("9", { color: "#c4b5fd" }),
   art.symbol("glowing-star", { plate: "burst", plateColor: "orange" }),
   art.symbol("bottle-with-popping-cork", { plate: "burst", plateColor: "green", ribbon: "BONUS", ribbonColor: "red" }),
 ];

@@ -23,7 +23,7 @@ const symbols = [
   { name: "Queen", weight: 10, pays: [0.6, 0.25, 0.12] },
   { name: "King", weight: 10, pays: [0.6, 0.25, 0.12] },
   { name: "Ace", weight: 9, pays: [0.8, 0.3, 0.15] },
-  { name: "Clubs", weight: 9, pays: [0.8, 0.3, 0.15] },
+  { name: "Nine", weight: 9, pays: [0.8, 0.3, 0.15] },
   { name: "Five Star", weight: 4, pays: [4, 1.5, 0.75] },
   {
     name: "BONUS",
