@@ -3,7 +3,7 @@
 namespace Kit::LineSlot {
 namespace {
 
-AudioOptions WithStandardCues(std::vector<Cue> cues, bool settingsLiftMute) {
+AudioOptions WithStandardCues(std::vector<Cue> cues, bool settingsLiftMute, bool mutesWithoutFocus) {
     using enum Cue::Kind;
     cues.insert(cues.end(), {{"spin", {"spin-loop"}, Loop, "wl", 0.7f},
                              {"win", {"win"}, Cut, "wl"},
@@ -14,12 +14,12 @@ AudioOptions WithStandardCues(std::vector<Cue> cues, bool settingsLiftMute) {
                              {"bonus/win", {"fanfare"}, Cut, "bonus"},
                              {"bonus/lose", {"lose"}, Cut, "bonus"},
                              {"bonus/music", {"bonus-music"}, Music}});
-    return {.cues = std::move(cues), .settingsLiftMute = settingsLiftMute};
+    return {.cues = std::move(cues), .settingsLiftMute = settingsLiftMute, .mutesWithoutFocus = mutesWithoutFocus};
 }
 
 } // namespace
 
-AudioController::AudioController(std::vector<Cue> extraCues, bool settingsLiftMute)
-    : GameAudio(WithStandardCues(std::move(extraCues), settingsLiftMute)) {}
+AudioController::AudioController(std::vector<Cue> extraCues, bool settingsLiftMute, bool mutesWithoutFocus)
+    : GameAudio(WithStandardCues(std::move(extraCues), settingsLiftMute, mutesWithoutFocus)) {}
 
 } // namespace Kit::LineSlot

@@ -9,7 +9,9 @@ namespace Kit::LineSlot {
 class AudioController : public GameAudio {
 public:
     /// `extraCues` come before the template's own, so they may also replace one.
-    explicit AudioController(std::vector<Cue> extraCues = {}, bool settingsLiftMute = false);
+    /// Without `mutesWithoutFocus`, the window's focus and pause leave the sound alone.
+    explicit AudioController(std::vector<Cue> extraCues = {}, bool settingsLiftMute = false,
+                             bool mutesWithoutFocus = true);
 
     /// "spin" (a loop), "win" or "spinStop".
     void PlayWLAudio(std::string_view type) { Play(type); }

@@ -11,9 +11,14 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
 
     Node& game = Group(stage, "Game");
     Node& features = Group(stage, "Features");
-    Session& session = root.Add<Session>(options.session);
-    AudioController& audio =
-        options.audio ? options.audio(root) : root.Add<AudioController>(options.cues, options.settingsLiftMute);
+    // A combined focus reaches the session and the sound through the interface alone.
+    const bool combined = options.interface.combinesFocus;
+    SessionOptions sessionOptions = options.session;
+    if (combined) sessionOptions.background.source = FocusSource::HostMessage;
+    Session& session = root.Add<Session>(sessionOptions);
+    AudioController& audio = options.audio
+                                 ? options.audio(root)
+                                 : root.Add<AudioController>(options.cues, options.settingsLiftMute, !combined);
     return {stage, game, features, session, audio, UIManager::Build(stage, session, audio, options.interface)};
 }
 

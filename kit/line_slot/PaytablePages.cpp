@@ -22,6 +22,8 @@ PaytablePages& PaytablePages::Build(UIManager& ui, AudioController& audio, const
         RoundButton(popup, "Next", {.at = {size.x / 2 - 90, y}, .size = {84, 84}, .icon = "chevron-right"});
     pages.Previous_Button->onClick.Add(&pages, [&pages] { pages.TurnPage(false); });
     pages.Next_Button->onClick.Add(&pages, [&pages] { pages.TurnPage(true); });
+    if (options.counter)
+        pages.Pagination_Text = Text(popup, "Pagination_Text", {.at = {0, y}, .size = {220, 70}, .fontSize = 40});
     if (options.pageButtons) {
         Node& row = Row(popup, "PageButtons", {.at = {0, y}, .spacing = 18});
         for (int index = 0; index < options.count; ++index) {
@@ -49,6 +51,7 @@ void PaytablePages::GoToPage(int index) {
     const int last = int(PageList.size()) - 1;
     Next_Button->SetInteractable(wraps || current < last);
     Previous_Button->SetInteractable(wraps || current > 0);
+    if (Pagination_Text) Pagination_Text->SetText(fmt::format("{}  {}", current + 1, PageList.size()));
     for (int page = 0; page <= last; ++page) {
         PageList[page]->SetActive(page == current);
         if (page >= int(paginationButtonGrp.size())) continue;

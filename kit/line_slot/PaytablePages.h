@@ -10,6 +10,8 @@ struct PaytablePagesOptions {
     bool pageButtons = false;
     /// The arrows turn past either end to the other, and every opening of the paytable starts at the first page.
     bool wraps = false;
+    /// A counter between the arrows, the page shown and the page count ("2  4").
+    bool counter = false;
 };
 
 /// The paytable as pages, turned with a previous and a next button that are off at either end. The popup's close
@@ -35,6 +37,7 @@ private:
     std::vector<Ref<Button>> paginationButtonGrp;
     bool wraps = false;
     Ref<Button> Next_Button, Previous_Button;
+    Ref<Label> Pagination_Text;
     int current = 0;
 };
 

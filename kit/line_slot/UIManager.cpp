@@ -28,7 +28,7 @@ UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audi
 
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
     : PlainPopups(holder, {}), session(session), audio(audio), conflicts(options.conflicts),
-      quitGuardedAfterExit(options.quitGuardedAfterExit) {
+      quitGuardedAfterExit(options.quitGuardedAfterExit), combinesFocus(options.combinesFocus) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
@@ -80,6 +80,7 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
             });
     };
     if (options.volumeSliders) {
+        if (options.musicLevel) audio->SetMusicVolume(*options.musicLevel);
         addSlider("Music", "music", -160, audio->MusicVolume(), &GameAudio::SetMusicVolume,
                   &GameAudio::SetMusicEnabled);
         addSlider("Sound", "volume-2", -280, audio->SfxVolume(), &GameAudio::SetSfxVolume, &GameAudio::SetSfxEnabled);
@@ -142,8 +143,29 @@ void UIManager::CallOnExitFunction() {
     session->CloseSocket();
 }
 
+void UIManager::OnApplicationFocus(bool focused) {
+    applicationFocused = focused;
+    ApplyFocus();
+}
+
+void UIManager::OnApplicationPause(bool paused) {
+    applicationPaused = paused;
+    ApplyFocus();
+}
+
+void UIManager::ApplyFocus() {
+    if (!combinesFocus) return;
+    const bool inFront = applicationFocused && !applicationPaused;
+    audio->SetMuteAll(!inFront);
+    session->HandleFocusChange(inFront);
+}
+
 void UIManager::OnFocusChanged(std::string value) {
     const bool focused = value == "1";
+    if (combinesFocus) {
+        applicationFocused = focused;
+        return ApplyFocus();
+    }
     Log::Info("OnFocusChanged: {} (focused: {})", value, focused ? "True" : "False");
     audio->SetMuteAll(!focused);
     session->HandleFocusChange(focused);

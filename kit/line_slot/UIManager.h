@@ -25,8 +25,14 @@ struct InterfaceOptions {
     /// Music and sound have level sliders in place of switches; a level below `sliderMutesBelow` silences its group.
     bool volumeSliders = false;
     float sliderMutesBelow = 0.1f;
+    /// The music slider's level, and the music's, when the game starts; unset, the music keeps its own.
+    std::optional<float> musicLevel = {};
     /// Once the player has chosen to leave, the back key opens the quit popup no more.
     bool quitGuardedAfterExit = false;
+    /// The window's focus and pause join the host's focus message: the game is in front while it is focused and not
+    /// paused, and the sound and the session follow that alone, silently. The cabinet leaves them no source of their
+    /// own.
+    bool combinesFocus = false;
     /// Whether a login on another device opens its popup.
     bool showsAnotherDevice = true;
     /// The text of an "About" popup, which opens from the settings.
@@ -67,6 +73,10 @@ public:
     Ref<FreeSpinPopup> freeSpinPopup;
 
 private:
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+    /// Tells the sound and the session whether the game is in front, when the focus is combined.
+    void ApplyFocus();
     void AddCloseButton(Node& popup);
     void BuildSettings(const InterfaceOptions& options);
     void HideConflicts(const Node& opened);
@@ -76,6 +86,8 @@ private:
     Ref<AudioController> audio;
     PopupConflicts conflicts;
     bool quitGuardedAfterExit;
+    bool combinesFocus;
+    bool applicationFocused = true, applicationPaused = false;
     bool isExit = false;
 };
 

@@ -49,7 +49,9 @@ CabinetOptions Sunfall() {
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             .cues = {{"megawin", {"big-win"}, Cue::Kind::Cut, "wl"}},
             // A login elsewhere is not heard: the server refuses what follows.
-            .interface = {.showsAnotherDevice = false,
+            // The host's focus message, the window's focus and its pause together decide whether the game is in front.
+            .interface = {.combinesFocus = true,
+                          .showsAnotherDevice = false,
                           .about = "Twenty lines over the sunken graves. A full row of crowns wins the jackpot, three "
                                    "headstones open the graves, and any win of a manual spin may be doubled on a card.",
                           .winPopup = {.countSeconds = 5, .closeSeconds = 6, .shower = "fx/coin"}}};
@@ -103,7 +105,7 @@ void Heading(Node& page, std::string text) {
 }
 
 void BuildPaytable(Cabinet& cabinet, CryptControls& crypt) {
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 4});
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 4, .counter = true});
     const Vec2 card{520, 250};
     Heading(pages.Page(0), "COINS AND BONES");
     Node& low = Grid(pages.Page(0), "Pays", {.at = {0, -30}, .cell = card, .columns = 2, .spacing = {40, 30}});

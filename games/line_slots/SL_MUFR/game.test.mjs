@@ -232,13 +232,21 @@ test("the paytable shows the two pay groups and the server's descriptions", asyn
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   assert.equal(await game.text("PaytablePopup/Symbol0/Text"), "5x - 40x\n4x - 12x\n3x - 4x");
   assert.equal(await game.text("PaytablePopup/Symbol1/Text"), "5x - 40x\n4x - 12x\n3x - 4x");
+  assert.equal(await game.text("PaytablePopup/Pagination_Text"), "1  4");
+  assert.equal(await game.tappable("PaytablePopup/Previous"), false);
   await game.tap("PaytablePopup/Next");
+  assert.equal(await game.text("PaytablePopup/Pagination_Text"), "2  4");
   for (const id of [2, 3, 4, 5])
     assert.equal(await game.text(`PaytablePopup/Symbol${id}/Text`), "5x - 120x\n4x - 30x\n3x - 10x");
   await game.tap("PaytablePopup/Next");
   assert.match(await game.text("PaytablePopup/Jackpot/Text"), /^Five crowns/);
   assert.match(await game.text("PaytablePopup/Bonus/Text"), /^Three or more headstones/);
   await game.screenshot("/tmp/mufr-shots/paytable-specials.png");
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await game.text("PaytablePopup/Pagination_Text"), "4  4");
+  assert.equal(await game.tappable("PaytablePopup/Next"), false);
+  await game.tap("PaytablePopup/Previous");
+  assert.equal(await game.text("PaytablePopup/Pagination_Text"), "3  4");
 });
 
 test("a login on another device opens no popup; the server's refusal ends the next spin at its balance", async (t) => {
@@ -251,4 +259,41 @@ test("a login on another device opens no popup; the server's refusal ends the ne
   assert.equal(await game.visible("AnotherDevicePopup"), false);
   assert.equal(await game.text("Balance/Value"), "1000.000");
   game.takeFaults();
+});
+
+test("the host's focus message, the window's focus and its pause together decide whether the game is in front", async (t) => {
+  const game = await start(t);
+  const heard = async () => {
+    const before = game.sounds.length;
+    await game.tap("BetOne");
+    const clicks = game.sounds.slice(before).filter(({ clip }) => clip === "click");
+    assert.equal(clicks.length, 1);
+    return clicks[0].volume > 0;
+  };
+  const host = (value) => game.member("UIManager", "OnFocusChanged", value);
+  assert.equal(await heard(), true);
+  await host("0");
+  assert.equal(await heard(), false);
+  await host("1");
+  assert.equal(await heard(), true);
+  await game.focus(false);
+  assert.equal(await heard(), false);
+  await host("1");
+  assert.equal(await heard(), true, "the host's message and the window's focus are one");
+  await game.minimize(true);
+  await host("1");
+  assert.equal(await heard(), false, "a paused game stays muted when the host gives it focus");
+  await game.minimize(false);
+  assert.equal(await heard(), true);
+
+  // Nor does the host's focus end the time away while the game is paused.
+  await game.minimize(true);
+  await game.step(1);
+  await host("1");
+  await game.step(61);
+  await game.minimize(false);
+  await game.step(0.2);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
 });

@@ -60,7 +60,13 @@ void GemSlot::ClearWins() {
 }
 
 // A stop that ends auto spin lets the round finish, and then offers that round's win.
+void GemSlot::AutoSpin() {
+    audio->PlaySpinButtonAudio();
+    SlotBehaviour::AutoSpin();
+}
+
 void GemSlot::StopAutoSpin() {
+    audio->PlaySpinButtonAudio();
     const bool wasOn = IsAutoSpin();
     SlotBehaviour::StopAutoSpin();
     if (!wasOn) return;

@@ -15,6 +15,8 @@ class GemSlot : public SlotBehaviour {
 public:
     GemSlot(const Cabinet& cabinet, SlotOptions options, Button& offer);
 
+    /// Starting and stopping auto spin each sound the spin button, as a spin does.
+    void AutoSpin() override;
     void StopAutoSpin() override;
 
 private:

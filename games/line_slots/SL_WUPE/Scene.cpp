@@ -40,7 +40,11 @@ CabinetOptions Mine() {
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
-            .interface = {.quitGuardedAfterExit = true,
+            // Sliders for music and sound; only a level of nothing silences its group.
+            .interface = {.volumeSliders = true,
+                          .sliderMutesBelow = 0.01f,
+                          .musicLevel = 0.3f,
+                          .quitGuardedAfterExit = true,
                           .about = "Nine lines deep in a crystal mine. Three bonus lamps open the gems, and any win "
                                    "of a manual spin may be doubled on a card.",
                           .winPopup = {.countSeconds = 5, .closeSeconds = 6, .shower = "fx/star"}}};
@@ -65,7 +69,8 @@ Button& BuildHud(Cabinet& cabinet) {
                                             .spinStyle = spin});
     // The total bet is all there is to read.
     cabinet.controls.LineBet_text->GetNode().Parent()->SetActive(false);
-    cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
+    // The menu's entries slide out sideways, to the right, under the way out.
+    cabinet.ui->AddMenu(game, {Anchor::TopLeft, {40, -150}, {92, 92}}, {150, 0});
     cabinet.ui->AddExitButton(game, {Anchor::TopLeft, {40, -32}, {92, 92}});
     return TextButton(game, "Gamble", {.at = {820, -270}, .size = {210, 84}, .text = "DOUBLE", .color = Rgb(0x7c3aed)});
 }

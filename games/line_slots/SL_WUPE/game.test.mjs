@@ -159,15 +159,59 @@ test("the paytable's arrows wrap both ways, over the server's pays and descripti
 
 test("auto spin offers no gamble, but a stop lets the round end and then offers its win", async (t) => {
   const game = await start(t);
+  const spinButton = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "spin").length;
   game.server.force("one line");
+  let before = game.sounds.length;
   await game.tap("AutoSpin");
   await game.until(() => sent(game, "SPIN").length >= 1, { within: 5 });
+  assert.equal(spinButton(before), 2, "the auto-spin button's sound and the spin's");
   game.server.force("one line");
   await game.until(() => sent(game, "SPIN").length >= 2, { within: 20 });
   assert.equal(await game.tappable("Gamble"), false);
+  before = game.sounds.length;
   await game.tap("AutoSpinStop");
+  assert.equal(spinButton(before), 1);
+  assert.ok(game.sounds.slice(before).some(({ clip }) => clip === "click"));
   assert.equal(await game.tappable("Gamble"), false);
   await game.rest();
   assert.equal(await game.tappable("Gamble"), true);
   await game.checkBalance();
+});
+
+test("the menu slides its entries out to the right together; music starts at 0.3 and sound at nothing is silent", async (t) => {
+  const game = await start(t);
+  const offset = async (entry) => {
+    const [item, close] = [await game.node(`Menu/Items/${entry}`), await game.node("Menu/MenuClose")];
+    return [item.position.x - close.position.x, item.position.y - close.position.y];
+  };
+  await game.tap("MenuOpen");
+  await game.step(0.05);
+  const [midway] = await offset("Settings");
+  assert.ok(midway > 0 && midway < 300, `the settings entry is at ${midway}`);
+  await game.step(0.1);
+  for (const [entry, reach] of [
+    ["Paytable", 150],
+    ["Settings", 300],
+  ]) {
+    const [x, y] = await offset(entry);
+    assert.ok(Math.abs(x - reach) < 1 && Math.abs(y) < 1, `${entry} ends at ${x}, ${y}`);
+  }
+  await game.screenshot("/tmp/mufr2-shots/wupe-menu.png");
+  await game.tap("Menu/Settings");
+  const levels = async () => [(await game.node("MusicSlider")).value, (await game.node("SoundSlider")).value];
+  assert.deepEqual(await levels(), [0.3, 1]);
+  await game.screenshot("/tmp/mufr2-shots/wupe-settings.png");
+  const clicks = async () => {
+    const before = game.sounds.length;
+    await game.tapThrough("SettingsPopup/Close", "MenuClose", "MenuOpen", "Menu/Settings");
+    return game.sounds.slice(before).filter(({ clip }) => clip === "click");
+  };
+  await game.drag("SoundSlider", { x: -400 });
+  assert.equal((await levels())[1], 0);
+  assert.deepEqual(await clicks(), []);
+  await game.drag("SoundSlider", { x: -60 });
+  const [, sound] = await levels();
+  assert.ok(sound > 0 && sound < 1, `the sound level is ${sound}`);
+  const heard = await clicks();
+  assert.ok(heard.length > 0 && heard.every(({ volume }) => Math.abs(volume - sound) < 0.01), JSON.stringify(heard));
 });
