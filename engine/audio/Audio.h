@@ -19,6 +19,8 @@ struct Played {
     /// As heard: 0 when the source is muted or the master volume is 0.
     float volume = 1;
     bool loop = false;
+    /// Seconds into the clip.
+    double at = 0;
 };
 /// Raised for every sound that starts, with or without a device.
 Event<Played>& OnPlayed();

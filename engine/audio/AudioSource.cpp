@@ -26,6 +26,14 @@ void AudioSource::Play(AudioClip next) {
     Play();
 }
 
+void AudioSource::Play(AudioClip next, float from) {
+    clip = std::move(next);
+    if (!IsActiveAndEnabled()) return;
+    StopClip();
+    startAt = 0;
+    if (clip) Begin({.clip = clip, .position = std::clamp(from, 0.0f, clip.Length())});
+}
+
 void AudioSource::PlayOneShot(const AudioClip& sound, float volumeScale) {
     if (sound && IsActiveAndEnabled()) Begin({.clip = sound, .oneShot = true, .volumeScale = volumeScale});
 }
@@ -33,14 +41,14 @@ void AudioSource::PlayOneShot(const AudioClip& sound, float volumeScale) {
 std::vector<Audio::Played> AudioSource::Heard() const {
     std::vector<Audio::Played> heard;
     for (const Voice& voice : voices)
-        if (IsUnderWay(voice)) heard.push_back({voice.clip.Name(), GainOf(voice), Loops(voice)});
+        if (IsUnderWay(voice)) heard.push_back({voice.clip.Name(), GainOf(voice), Loops(voice), PositionOf(voice)});
     return heard;
 }
 
 void AudioSource::Begin(Voice voice) {
     Advance();
     Connect(voice);
-    const Audio::Played played{voice.clip.Name(), GainOf(voice), Loops(voice)};
+    const Audio::Played played{voice.clip.Name(), GainOf(voice), Loops(voice), voice.position};
     voices.push_back(std::move(voice));
     Audio::OnPlayed().Raise(played);
 }

@@ -36,6 +36,8 @@ public:
     /// Plays `clip` from its start, cutting it off if it was playing. One-shots go on.
     void Play();
     void Play(AudioClip next);
+    /// Plays `next` from `from` seconds in, for a clip that opens with silence.
+    void Play(AudioClip next, float from);
     /// Plays a sound once, over whatever is playing. An empty clip does nothing.
     void PlayOneShot(const AudioClip& sound, float volumeScale = 1);
     /// These three act on the one-shots too.

@@ -15,6 +15,7 @@ const DriveCommand playing("playing", [](const Json&) {
             all.Push({{"clip", sound.clip},
                       {"volume", sound.volume},
                       {"loop", sound.loop},
+                      {"at", sound.at},
                       {"path", source->GetNode().Path()}});
     return all;
 });

@@ -64,7 +64,7 @@ void GameAudio::Play(std::string_view name) {
 
     AudioSource& source = Source(SourceOf(cue));
     const float fade = FadeOf(cue);
-    if (cue.kind == Cue::Kind::Effect && fade <= 0) return source.PlayOneShot(clip, cue.volume);
+    if (cue.kind == Cue::Kind::Effect && fade <= 0 && cue.startAt <= 0) return source.PlayOneShot(clip, cue.volume);
     Channel& channel = cue.kind == Cue::Kind::Effect ? Pooled(SourceOf(cue)) : channels[SourceOf(cue)];
     channel.fade.Kill();
     channel.isMusic = isMusic;
@@ -79,7 +79,7 @@ void GameAudio::Play(std::string_view name) {
     player.loop = cue.kind != Cue::Kind::Cut && cue.kind != Cue::Kind::Effect;
     if (fade > 0) FadeIn(channel, fade);
     ApplyLevels();
-    player.Play(clip);
+    player.Play(clip, cue.startAt);
 }
 
 float GameAudio::FadeOf(const Cue& cue) const {

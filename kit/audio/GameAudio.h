@@ -30,6 +30,8 @@ struct Cue {
     bool followsSwitch = true;
     /// Stands in for the options' `fadeIn`: 0 for a hit that would lose its attack under a fade.
     std::optional<float> fadeIn = {};
+    /// Seconds into the clip at which it starts: a clip that opens with silence would otherwise sound late.
+    float startAt = 0;
 };
 
 struct AudioOptions {

@@ -5,8 +5,10 @@
 namespace Kit::Presenter {
 
 Slot::ClientOptions StandardClient(std::vector<Cue> cues) {
-    // Every sound rises over a moment, but a reel's thud keeps its attack, which any fade would blunt.
-    cues.push_back({.name = "reel-stop", .clips = {"stop"}, .kind = Cue::Kind::Effect, .fadeIn = 0.0f});
+    // Every sound rises over a moment, but a reel's thud keeps its attack, which any fade would blunt; its clip opens
+    // with a moment of silence, which it skips so as not to sound late.
+    cues.push_back(
+        {.name = "reel-stop", .clips = {"stop"}, .kind = Cue::Kind::Effect, .fadeIn = 0.0f, .startAt = 0.2f});
     Slot::ClientOptions options{
         .session = StandardSession(),
         .audio = Slot::StandardAudio(std::move(cues)),

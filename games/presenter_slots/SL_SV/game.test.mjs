@@ -123,7 +123,10 @@ test("every sound but the music and the reel stop rises over 0.08 s, and the ree
   assert.equal((await heard("spin-loop")).volume, 1);
   // The thud of a landing column is a hit at its level from the start.
   await game.until(async () => (await heard("stop")) !== undefined, { within: 8, every: 0 });
-  assert.equal((await heard("stop")).volume, 1);
+  const thud = await heard("stop");
+  assert.equal(thud.volume, 1);
+  // Its clip opens with a moment of silence, which it skips.
+  assert.ok(thud.at >= 0.2 && thud.at < 0.25, `the thud started ${thud.at} s into its clip`);
   const stops = () => game.sounds.filter(({ clip }) => clip === "stop").length;
   await game.until(() => stops() >= 4, { within: 8, every: 0 });
   assert.equal((await heard("spin-loop")).volume, 1);
