@@ -4,17 +4,23 @@
 
 namespace Kit::LineSlot {
 
-/// Where a game wants its controls. A button whose place is wider than high is a pill with a text, else a disc.
+/// Where a game wants its controls. A button whose place is wider than high is a pill with a text, else a disc. The
+/// defaults are the usual bar: balance and win at the top corners, the bets, spin and its buttons along the bottom.
 struct ControlLayout {
-    Place balance, lineBet;
+    /// A place on the bottom row, `x` from the centre.
+    static Place Below(float x, Vec2 size) { return Place{Anchor::Center, {x, -452}, size}; }
+
+    Place balance = {Anchor::Center, {-560, 462}, {320, 108}};
+    Place lineBet = Below(-690, {180, 108});
     /// The two bet buttons stand at its sides.
-    Place totalBet;
-    Place win;
+    Place totalBet = Below(-400, {200, 108});
+    Place win = {Anchor::Center, {560, 462}, {320, 108}};
     /// The stop button covers it.
-    Place spin;
+    Place spin = {Anchor::Center, {0, -434}, {196, 196}};
     /// Shared by the buttons that start and stop auto spin.
-    Place autoSpin;
-    Place maxBet, turbo;
+    Place autoSpin = Below(290, {210, 92});
+    Place maxBet = Below(-164, {84, 84});
+    Place turbo = Below(540, {250, 92});
     /// The board of a free-spin run.
     Place freeSpins = {};
     /// Behind each number.

@@ -48,12 +48,16 @@ public:
     static UIManager& Build(Node& stage, Session& session, AudioController& audio, const InterfaceOptions& options);
     UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options);
 
+    /// Where the menu and the way out usually stand: bottom right, its items rising above it; top left.
+    static inline const Place menuCorner{Anchor::BottomRight, {-40, 42}, {92, 92}};
+    static inline const Place exitCorner{Anchor::TopLeft, {40, -32}, {92, 92}};
+
     /// The usual menu: paytable, then settings.
-    Menu& AddMenu(Node& parent, const Place& place, Vec2 step);
+    Menu& AddMenu(Node& parent, const Place& place = menuCorner, Vec2 step = {0, 125});
     /// A menu without items.
     Menu& AddEmptyMenu(Node& parent, const Place& place, Vec2 step);
     /// Opens the quit popup; one on a screen that covers the slot's takes a name of its own.
-    void AddExitButton(Node& parent, const Place& place, std::string_view name = "GameExit_Button");
+    void AddExitButton(Node& parent, const Place& place = exitCorner, std::string_view name = "GameExit_Button");
     void Opens(Button& button, Node& popup);
     /// A hidden card with a title and a close button, to be opened with `OpenPopup`.
     Node& AddPopup(std::string name, std::string title, Vec2 size);

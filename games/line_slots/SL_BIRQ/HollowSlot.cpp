@@ -17,7 +17,7 @@ void HollowSlot::Awake() {
                                       // Without the low-balance check: the stake is on the table.
                                       .updateBalance = [this] { Settle(); }});
     // Both screens cover the slot's own exit: each has one at the same place.
-    const Place exit{Anchor::TopLeft, {40, -32}, {92, 92}};
+    const Place exit = UIManager::exitCorner;
     ui->AddExitButton(*features->Find("GraveBonus/BonusGame"), exit, "GameExitBonus_Button");
     ui->AddExitButton(*features->Find("CardGamble/GambleGame"), exit, "GameExitGamble_Button");
 }

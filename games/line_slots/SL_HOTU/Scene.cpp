@@ -55,20 +55,10 @@ void BuildHud(Cabinet& cabinet) {
     slab.borderWidth = 3;
     ButtonStyle spin = ButtonStyle::Main(Rgb(0x1d8fe0));
     spin.shape.border = slab.border;
-    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -452}, size}; };
-    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-560, 462}, {320, 108}},
-                                            .lineBet = below(-690, {180, 108}),
-                                            .totalBet = below(-400, {200, 108}),
-                                            .win = {Anchor::Center, {560, 462}, {320, 108}},
-                                            .spin = {Anchor::Center, {0, -434}, {196, 196}},
-                                            .autoSpin = below(290, {210, 92}),
-                                            .maxBet = below(-164, {84, 84}),
-                                            .turbo = below(540, {250, 92}),
-                                            .freeSpins = {Anchor::Center, {840, 20}, {200, 170}},
-                                            .plate = slab,
-                                            .spinStyle = spin});
-    cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
-    cabinet.ui->AddExitButton(game, {Anchor::TopLeft, {40, -32}, {92, 92}});
+    cabinet.controls =
+        BuildControls(game, {.freeSpins = {Anchor::Center, {840, 20}, {200, 170}}, .plate = slab, .spinStyle = spin});
+    cabinet.ui->AddMenu(game);
+    cabinet.ui->AddExitButton(game);
 }
 
 void BuildPaytable(Paytable& paytable) {

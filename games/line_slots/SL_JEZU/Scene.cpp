@@ -56,20 +56,18 @@ JetsetControls BuildHud(Cabinet& cabinet) {
     slab.borderWidth = 3;
     ButtonStyle spin = ButtonStyle::Main(Rgb(0xd97706));
     spin.shape.border = slab.border;
-    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -452}, size}; };
     cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-600, 462}, {320, 108}},
                                             .lineBet = {Anchor::Center, {-2000, 0}, {1, 1}},
-                                            .totalBet = below(-480, {200, 108}),
+                                            .totalBet = ControlLayout::Below(-480, {200, 108}),
                                             .win = {Anchor::Center, {600, 462}, {320, 108}},
-                                            .spin = {Anchor::Center, {0, -434}, {196, 196}},
-                                            .autoSpin = below(300, {210, 92}),
-                                            .maxBet = below(-220, {84, 84}),
-                                            .turbo = below(560, {230, 92}),
+                                            .autoSpin = ControlLayout::Below(300, {210, 92}),
+                                            .maxBet = ControlLayout::Below(-220, {84, 84}),
+                                            .turbo = ControlLayout::Below(560, {230, 92}),
                                             .plate = slab,
                                             .spinStyle = spin,
                                             .lineBetCaption = ""});
     cabinet.controls.LineBet_text->GetNode().Parent()->SetActive(false);
-    cabinet.ui->AddExitButton(game, {Anchor::TopLeft, {40, -32}, {92, 92}});
+    cabinet.ui->AddExitButton(game);
     Button& paytable = RoundButton(game, "Paytable",
                                    {.anchor = Anchor::BottomRight, .at = {-40, 167}, .size = {92, 92}, .icon = "info"});
     cabinet.ui->Opens(paytable, *cabinet.ui->PaytablePopup_Object);
@@ -152,7 +150,7 @@ void BuildScene(Node& root) {
     jetset.m_Main_Game_Panel = cabinet.reels->GetNode();
     BuildHighlights(cabinet, jetset);
     BuildPaytable(cabinet, jetset);
-    SettingsPanel::Build(*cabinet.game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, *sound,
+    SettingsPanel::Build(*cabinet.game, UIManager::menuCorner, *sound,
                          {*cabinet.game->Find("Paytable"), *cabinet.game->Find("GameExit_Button")});
     Awards& awards = Awards::Build(*cabinet.stage, *cabinet.game, *sound);
     root.Add<WaysSlot>(cabinet, Rules(), std::move(jetset), *sound, awards);

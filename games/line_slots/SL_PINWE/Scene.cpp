@@ -58,22 +58,17 @@ CarnivalScene BuildHud(Cabinet& cabinet) {
     slab.borderWidth = 3;
     ButtonStyle spin = ButtonStyle::Main(Rgb(0xdb2777));
     spin.shape.border = slab.border;
-    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -452}, size}; };
-    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-560, 462}, {320, 108}},
-                                            .lineBet = below(0, {10, 10}),
-                                            .totalBet = below(-400, {200, 108}),
-                                            .win = below(330, {280, 108}),
-                                            .spin = {Anchor::Center, {0, -434}, {196, 196}},
-                                            .autoSpin = below(600, {210, 92}),
-                                            .maxBet = below(-164, {84, 84}),
-                                            .turbo = below(-690, {190, 92}),
+    cabinet.controls = BuildControls(game, {.lineBet = ControlLayout::Below(0, {10, 10}),
+                                            .win = ControlLayout::Below(330, {280, 108}),
+                                            .autoSpin = ControlLayout::Below(600, {210, 92}),
+                                            .turbo = ControlLayout::Below(-690, {190, 92}),
                                             .freeSpins = {Anchor::Center, {800, 20}, {250, 190}},
                                             .plate = slab,
                                             .spinStyle = spin,
                                             .holdsForAutoSpin = true});
     // The bet is shown only as the total.
     game["LineBet"].SetActive(false);
-    cabinet.ui->AddExitButton(game, {Anchor::TopLeft, {40, -32}, {92, 92}});
+    cabinet.ui->AddExitButton(game);
 
     TextStyle gold = ThemeOf(game).title;
     gold.size = 50;

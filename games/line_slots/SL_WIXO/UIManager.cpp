@@ -24,7 +24,7 @@ void UIManager::BuildSettings(Node& game) {
     MusicSlider->onValueChanged.Add(this, [this](float) { ToggleMusic(); });
     SoundSlider->onValueChanged.Add(this, [this](float) { ToggleSound(); });
 
-    Menu& menu = popups->AddEmptyMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
+    Menu& menu = popups->AddEmptyMenu(game, LineSlot::UIManager::menuCorner, {0, 125});
     popups->Opens(menu.AddItem("Paytable", "info"), *popups->PaytablePopup_Object);
     popups->Opens(menu.AddItem("Settings", "settings"), popup);
 }

@@ -56,22 +56,13 @@ Button& BuildHud(Cabinet& cabinet) {
     slab.borderWidth = 3;
     ButtonStyle spin = ButtonStyle::Main(Rgb(0x0891b2));
     spin.shape.border = slab.border;
-    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -452}, size}; };
-    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-560, 462}, {320, 108}},
-                                            .lineBet = below(-690, {180, 108}),
-                                            .totalBet = below(-420, {220, 108}),
-                                            .win = {Anchor::Center, {560, 462}, {320, 108}},
-                                            .spin = {Anchor::Center, {0, -434}, {196, 196}},
-                                            .autoSpin = below(290, {210, 92}),
-                                            .maxBet = below(-164, {84, 84}),
-                                            .turbo = below(540, {250, 92}),
-                                            .plate = slab,
-                                            .spinStyle = spin});
+    cabinet.controls =
+        BuildControls(game, {.totalBet = ControlLayout::Below(-420, {220, 108}), .plate = slab, .spinStyle = spin});
     // The total bet is all there is to read.
     cabinet.controls.LineBet_text->GetNode().Parent()->SetActive(false);
     // The menu's entries slide out sideways, to the right, under the way out.
     cabinet.ui->AddMenu(game, {Anchor::TopLeft, {40, -150}, {92, 92}}, {150, 0});
-    cabinet.ui->AddExitButton(game, {Anchor::TopLeft, {40, -32}, {92, 92}});
+    cabinet.ui->AddExitButton(game);
     return TextButton(game, "Gamble", {.at = {820, -270}, .size = {210, 84}, .text = "DOUBLE", .color = Rgb(0x7c3aed)});
 }
 
