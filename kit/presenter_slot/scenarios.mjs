@@ -1,10 +1,23 @@
-// The link of every presenter-style game, as its player meets it. A game's link test runs them with its code and adds
-// what is its own.
+// The link of every presenter-style game, as its player meets it, and how their sounds fade. A game's link test runs
+// the link's scenarios with its code and adds what is its own.
 import { assert, launch, test } from "../../tests/support/game.mjs";
 
 export const near = (actual, expected, slack = 0.08) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
 export const disconnected = "Game disconnected due to network error. Please relaunch the game.";
+
+/** The clip that plays now falls to silence over about that long, from the frame in which it was asked to, and stops. */
+export async function fadesOut(game, clip, seconds = 0.25) {
+  const heard = async () => (await game.playing()).filter((sound) => sound.clip === clip);
+  const start = game.time;
+  await game.frames(2);
+  const falling = await heard();
+  assert.ok(falling.length > 0, `no ${clip} sound to fade`);
+  for (const { volume } of falling) assert.ok(volume > 0 && volume < 1, `the ${clip} sound at ${volume} as it fades`);
+  await game.until(async () => (await heard()).length === 0, { within: 1, every: 0 });
+  near(game.time - start, seconds, 0.05);
+}
+
 const pings = ({ server }) => server.record.filter(({ kind, name }) => kind === "event" && name === "ping");
 
 export function linkScenarios(code) {

@@ -72,6 +72,7 @@ Routine FreeSpinPresenter::WaitForButton(Button& button) {
 Routine FreeSpinPresenter::Announce(int spins) {
     const float trigger = game && game->Speed() != Slot::SpinSpeed::Normal ? 1.5f : 2.0f;
     if (game) reels->Wins().BoxAll(game->scatterSymbolId);
+    reels->StopWin();
     client.audio->Play("scatter-trigger");
     co_await Wait(trigger);
 
@@ -127,13 +128,14 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     co_await CountUp(featureWinText, round.featureWins);
     co_await CountUp(totalWinText, total);
     co_await WaitForButton(*takeButton);
+    reels->StopWin();
     co_await Tweens::Fade(*endScreen, 0, endScreenFadeDuration);
     endScreen->SetActive(false);
 }
 
 // The gift pick
 
-BonusManager::BonusManager(const Slot::Client& client) : client(client) {
+BonusManager::BonusManager(const Slot::Client& client, Presenter::SlotView& reels) : client(client), reels(reels) {
     screen = Backdrop(*client.celebrations, "GiftPick");
     Node& table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 40}, .scale = 0.9f});
     Title(table, "Title", {.at = {0, 350}, .size = {1100, 110}, .text = "GIFT PICK", .fontSize = 96});
@@ -239,6 +241,7 @@ Routine BonusManager::Play(int picks, int prizes, bool) {
     takeButton->SetInteractable(true);
     co_await WaitUntil([this] { return taken; });
     client.audio->Play("take");
+    reels->StopWin();
     screen->SetActive(false);
     client.audio->Play("music");
 }

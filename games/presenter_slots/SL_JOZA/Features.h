@@ -41,7 +41,7 @@ private:
 /// gifts left unpicked, then the total that counts up before Take.
 class BonusManager final : public Presenter::BonusGame {
 public:
-    explicit BonusManager(const Slot::Client& client);
+    BonusManager(const Slot::Client& client, Presenter::SlotView& reels);
 
     Routine Play(int picks, int prizes, bool inFreeGames) override;
     double TotalWin() const override { return totalWinAmount; }
@@ -70,6 +70,7 @@ private:
     void UpdatePrompt();
 
     Slot::Client client;
+    Ref<Presenter::SlotView> reels;
     Ref<Node> screen, prompt, winPlate, totalScreen;
     Ref<Label> promptText;
     SpriteDigits winText, totalText;

@@ -50,7 +50,7 @@ void BuildScene(Node& root) {
     presenter.game = game;
     presenter.freeBackdrop = stage.freeBackdrop->GetNode();
     game.freeSpinPresenter = presenter;
-    game.bonus = root.Add<BonusManager>(client);
+    game.bonus = root.Add<BonusManager>(client, reels);
 }
 
 } // namespace Platform::Games::SL_JOZA

@@ -1,3 +1,4 @@
+import { fadesOut } from "../../../kit/presenter_slot/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -151,6 +152,65 @@ test("a gift pick asks for each pick, reveals the rest and counts the total befo
   await game.tap("GiftPick/TotalWin/Take");
   await game.untilHidden("GiftPick");
   await game.checkBalance();
+});
+
+test("the win sound fades out over 0.25 s as a spin cuts the wins short, and at the take of a gift pick or of free games", async (t) => {
+  const game = await open(t, 1000);
+  const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip);
+  await spin(game, "lines", ({ payload }) => {
+    payload.matrix = plainRows;
+    payload.paylineWins = [
+      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: [5, 6, 7] },
+      { lineIndex: 1, symbolId: 1, matchCount: 4, winInCash: 3, matchedPositions: [0, 1, 2, 3] },
+    ];
+    payload.winAmount = 5;
+  });
+  // A line's sound is at its level and has most of its clip to go when the next spin is pressed.
+  const sounding = async () => {
+    const sound = await heard("win");
+    return sound?.volume === 1 && sound.at < 0.4;
+  };
+  await game.until(async () => (await game.tappable("Spin")) && (await sounding()), { within: 15, every: 0 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await fadesOut(game, "win");
+  await game.rest();
+
+  await spin(game, "gift pick");
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  await game.tap("GiftPick/Table/Start");
+  for (const index of [0, 1, 2]) {
+    await game.untilTappable(`Gift${index}`);
+    await game.tap(`Gift${index}`);
+  }
+  await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
+  await game.tap("GiftPick/TotalWin/Take");
+  await fadesOut(game, "fanfare");
+  await game.rest();
+
+  // One free game, and nothing won: the end screen offers Take as soon as it is in.
+  const nothing = ({ payload }) => {
+    payload.winAmount = 0;
+    payload.paylineWins = [];
+  };
+  await spin(game, "free spins", (answer) => {
+    nothing(answer);
+    answer.payload.scatter = { freeGamesTriggered: true, spinsAwarded: 1 };
+  });
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      nothing(answer);
+      answer.payload.matrix = plainRows;
+      answer.payload.freeSpinsRemaining = 0;
+      delete answer.payload.scatter;
+    },
+    times: 1,
+  });
+  await game.untilTappable("FreeGamesCard/Start", { within: 30 });
+  await game.tap("FreeGamesCard/Start");
+  await game.untilTappable("FreeGamesEnd/Take", { within: 30 });
+  await game.tap("FreeGamesEnd/Take");
+  await fadesOut(game, "fanfare");
 });
 
 test("a refused pick leaves the gifts on show pickable again", async (t) => {

@@ -7,7 +7,8 @@ namespace Platform::Games::SL_ZOWI {
 using Presenter::Card, Presenter::MainButton;
 namespace {} // namespace
 
-FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client) : client(client) {
+FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::SlotView& reels)
+    : client(client), reels(reels) {
     popup = Backdrop(*client.celebrations, "FreeSpinsPopup");
     Node& card = Card(*popup, "Card", {900, 560});
     Title(card, "Title", {.at = {0, 180}, .size = {800, 110}, .text = "FREE SPINS", .fontSize = 100});
@@ -126,6 +127,8 @@ Routine FreeSpinPresenter::PlayCatCar() {
 }
 
 Routine FreeSpinPresenter::Announce(int spins) {
+    // The golden cats that won them play once first.
+    if (game) co_await reels->PlayTriggerAnimation(game->scatterSymbolId, "scatter-trigger");
     countText.SetText(std::to_string(spins));
     popup->SetActive(true);
     PopIn(*popup, 1, 0.3f);
@@ -153,13 +156,15 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     }
     totalText.SetText(FormatNumber(totalWin, "0.00"));
     co_await WaitForButton(*collectButton);
+    reels->StopWin();
     congratulations->SetActive(false);
     co_await PlayCatCar();
 }
 
 // The board
 
-BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game) : client(client), game(game) {
+BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter::SlotView& reels)
+    : client(client), game(game), reels(reels) {
     screen = Backdrop(*client.celebrations, "BoardBonus");
     Node& table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 40}, .scale = 0.55f});
     Title(table, "Title", {.at = {0, 390}, .size = {1100, 100}, .text = "TREASURE TRAIL", .fontSize = 88});
@@ -347,6 +352,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     }
     winText.SetText(FormatNumber(totalWin, "0.00"));
     client.audio->Play("take");
+    reels->StopWin();
     screen->SetActive(false);
     ShowPortraitPanel();
     client.audio->Play("music");

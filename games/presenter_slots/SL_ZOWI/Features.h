@@ -11,7 +11,7 @@ namespace Platform::Games::SL_ZOWI {
 /// 3 s before Collect, and the cat's taxi crossing a black screen while the base look comes back.
 class FreeSpinPresenter final : public Slot::FreeSpinPresenter {
 public:
-    explicit FreeSpinPresenter(const Slot::Client& client);
+    FreeSpinPresenter(const Slot::Client& client, Presenter::SlotView& reels);
 
     Routine Announce(int spins) override;
     void ShowCount(int played, int total) override;
@@ -20,6 +20,7 @@ public:
     void CancelImmediate();
 
     Ref<Node> freeBackdrop;
+    Ref<Presenter::GameManager> game;
     float congratulationsCount = 3;
     float transitionSeconds = 1.5f;
     /// The taxi's crossing, and when in it the base look comes back.
@@ -35,6 +36,7 @@ private:
     Routine WaitForButton(Button& button);
 
     Slot::Client client;
+    Ref<Presenter::SlotView> reels;
     Ref<Node> popup, congratulations, catTransitionBlackScreen, catCarTransitionBlackScreen, catCarRoot, counter;
     Ref<ImageAnimation> transitionFrames, catCarFrames;
     SpriteDigits countText, totalText, counterText;
@@ -46,7 +48,7 @@ private:
 /// a wheel on its tile, and a win popup that counts before Take.
 class BoardBonus final : public Presenter::BonusGame {
 public:
-    BoardBonus(const Slot::Client& client, GameManager& game);
+    BoardBonus(const Slot::Client& client, GameManager& game, Presenter::SlotView& reels);
 
     Routine Play(int chances, int tiles, bool inFreeGames) override;
     double TotalWin() const override { return totalWin; }
@@ -70,6 +72,7 @@ private:
 
     Slot::Client client;
     Ref<GameManager> game;
+    Ref<Presenter::SlotView> reels;
     Ref<Node> screen, board, marker, wheelPanel, winPopup;
     Ref<Label> chancesText, diceText, infoText, wheelText;
     SpriteDigits winText;

@@ -1,3 +1,4 @@
+import { fadesOut } from "../../../kit/presenter_slot/scenarios.mjs";
 import { PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
@@ -42,6 +43,73 @@ test("the balance waits for the server, and a win of 20 stakes opens the big-win
   await spin(game, "loss");
   await game.rest();
   assert.equal(await game.visible("NoWinShade"), true);
+});
+
+test("the win sound fades out over 0.25 s as the big-win popup closes, as a spin cuts the wins short and at the board's take", async (t) => {
+  const game = await open(t, 1000);
+  const heard = async (clip) => (await game.playing()).filter((sound) => sound.clip === clip);
+  await spin(game, "lines", ({ payload }) => (payload.winAmount = 30));
+  await game.untilVisible("WinTypePopup", { within: 10 });
+  await game.step(0.2);
+  // The big win is heard once, on the win channel, at its level.
+  assert.deepEqual(
+    (await heard("big-win")).map(({ volume }) => volume),
+    [1],
+  );
+  // A tap skips the count, the next the wait.
+  await game.tap("WinTypePopup");
+  await game.tap("WinTypePopup");
+  await fadesOut(game, "big-win");
+
+  // A line's sound is at its level and has most of its clip to go when the next spin is pressed.
+  const sounding = async () => {
+    const [sound] = await heard("win");
+    return sound?.volume === 1 && sound.at < 0.4;
+  };
+  await game.until(async () => (await game.tappable("Spin")) && (await sounding()), { within: 15, every: 0 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await fadesOut(game, "win");
+  await game.rest();
+
+  await spin(game, "board bonus");
+  for (let roll = 1; roll <= 3; roll++) {
+    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+    await game.tap("BoardBonus/Table/Roll");
+  }
+  await game.untilTappable("BoardWin/Take", { within: 30 });
+  await game.tap("BoardWin/Take");
+  await fadesOut(game, "fanfare");
+});
+
+test("the symbol card: rule texts for the specials, each run's pay at the bet with two decimals, the game's own pays where the init has none", async (t) => {
+  const game = await open(t);
+  await reenter(game, (init) => {
+    const symbols = init.uiData.paylines.symbols;
+    symbols[0].description = "";
+    symbols[1].payout = {};
+    symbols[1].description = "High value symbol.";
+    symbols[3].payout = {};
+  });
+  await spin(game, "loss", ({ payload }) => {
+    payload.matrix = [
+      ["0", "1", "3", "4", "9"],
+      ["5", "6", "7", "8", "5"],
+      ["5", "6", "7", "8", "6"],
+    ];
+  });
+  await game.rest();
+  for (const [cell, shown] of [
+    ["Reel0/Row0", "Substitutes for all symbols except Cat Statue and BONUS."],
+    ["Reel1/Row0", ""],
+    // 30, 15 and 8 bets at 0.05.
+    ["Reel2/Row0", "X5 1.50 X4 0.75 X3 0.40"],
+    ["Reel3/Row0", "X5 0.75 X4 0.20 X3 0.05"],
+    ["Reel4/Row0", "Three, four or five give 7, 9 or 11 free spins."],
+  ]) {
+    await game.tap(cell);
+    assert.equal((await game.text("SymbolInfoCard")).replace(/\s+/g, " ").trim(), shown, cell);
+  }
 });
 
 test("the lines of a manual spin come in turn, each with its pay line drawn", async (t) => {
