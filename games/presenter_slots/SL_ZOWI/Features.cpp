@@ -5,7 +5,19 @@
 namespace Platform::Games::SL_ZOWI {
 
 using Presenter::Card, Presenter::MainButton;
-namespace {} // namespace
+namespace {
+
+/// The fewest decimals, up to `most`, that write the amount as it is.
+int DecimalsUsed(double amount, int most) {
+    double scaled = std::abs(amount);
+    for (int decimals = 0; decimals < most; ++decimals, scaled *= 10)
+        if (std::abs(scaled - std::round(scaled)) < 1e-7 * std::max(scaled, 1.0)) return decimals;
+    return most;
+}
+
+std::string Fixed(double amount, int decimals) { return fmt::format("{:.{}f}", amount, decimals); }
+
+} // namespace
 
 FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::SlotView& reels)
     : client(client), reels(reels) {
@@ -132,8 +144,8 @@ Routine FreeSpinPresenter::Announce(int spins) {
     countText.SetText(std::to_string(spins));
     popup->SetActive(true);
     PopIn(*popup, 1, 0.3f);
-    client.audio->Play("free-games");
     co_await WaitForButton(*startButton);
+    client.audio->Play("free-games");
     popup->SetActive(false);
     ShowCount(0, spins);
     co_await Transition();
@@ -144,19 +156,30 @@ void FreeSpinPresenter::ShowCount(int played, int total) {
 }
 
 Routine FreeSpinPresenter::Conclude(double totalWin, int) {
-    totalText.SetText(FormatNumber(0, "0.00"));
+    // A small total counts with more decimals, so that it is seen to move.
+    int decimals = DecimalsUsed(totalWin, congratsMaxDecimals);
+    while (decimals < congratsMaxDecimals && totalWin * std::pow(10, decimals) < 30) ++decimals;
+    Node& amount = totalText.GetLabel().GetNode();
+    Tweens::Kill(amount);
+    amount.SetScale(1);
+    totalText.SetText(Fixed(0, decimals));
     congratulations->SetActive(true);
-    collectButton->SetInteractable(false);
     PopIn(*congratulations, 1, 0.3f);
     client.audio->Play("total-win");
+    // The total counts up for 3 s; a collect on the way shows it whole at once.
+    pressed = false;
+    collectButton->SetInteractable(true);
     const double start = Clock::Time();
-    for (double elapsed = 0; elapsed < congratulationsCount; elapsed = Clock::Time() - start) {
-        totalText.SetText(FormatNumber(totalWin * elapsed / congratulationsCount, "0.00"));
+    while (!pressed) {
+        const double share = std::min((Clock::Time() - start) / congratulationsCount, 1.0);
+        totalText.SetText(Fixed(totalWin * share, decimals));
         co_await NextFrame();
     }
-    totalText.SetText(FormatNumber(totalWin, "0.00"));
-    co_await WaitForButton(*collectButton);
+    collectButton->SetInteractable(false);
+    client.audio->Play("button");
     reels->StopWin();
+    totalText.SetText(Fixed(totalWin, decimals));
+    co_await Tweens::Scale(amount, 0, congratsEndDuration).SetEase(Ease::InBack);
     congratulations->SetActive(false);
     co_await PlayCatCar();
 }
@@ -169,16 +192,25 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     Node& table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 40}, .scale = 0.55f});
     Title(table, "Title", {.at = {0, 390}, .size = {1100, 100}, .text = "TREASURE TRAIL", .fontSize = 88});
     board = table.AddChild("Board");
-    chancesText = Title(table, "Chances", {.at = {0, 112}, .size = {600, 56}, .fontSize = 46, .color = Color::White});
-    diceText = Title(table, "Dice", {.at = {0, 36}, .size = {300, 100}, .fontSize = 92});
-    infoText = Title(table, "Info", {.at = {0, -36}, .size = {600, 50}, .fontSize = 42});
+    Node& total = table.AddChild("Total", {.at = {0, 124}});
+    Title(total, "Caption",
+          {.at = {-130, 0}, .size = {300, 56}, .text = "TOTAL WIN", .fontSize = 44, .color = Color::White});
+    totalText = SpriteDigits(Title(total, "Amount", {.at = {120, 0}, .size = {300, 64}, .fontSize = 58}), "digits");
+    chancesText = Title(table, "Chances", {.at = {0, 70}, .size = {600, 46}, .fontSize = 40, .color = Color::White});
+    diceText = Title(table, "Dice", {.at = {0, 2}, .size = {300, 86}, .fontSize = 80});
+    infoText = Title(table, "Info", {.at = {0, -60}, .size = {600, 46}, .fontSize = 40});
     rollButton = TextButton(table, "Roll",
-                            {.at = {0, -122},
+                            {.at = {0, -136},
                              .size = {320, 96},
                              .text = "ROLL",
                              .style = ButtonStyle::Main(Assets::GetColor("button")),
                              .fontSize = 52});
-    rollButton->onClick.Add(this, [this] { rolled = true; });
+    rollButton->onClick.Add(this, [this] {
+        Tweens::Kill(rollButton->GetNode());
+        rollButton->GetNode().SetScale(1);
+        Tweens::PunchScale(rollButton->GetNode(), 0.15f, 0.2f, 5, 0.5f);
+        rolled = true;
+    });
 
     wheelPanel = Backdrop(*screen, "Wheel");
     Node& wheelCard = Card(*wheelPanel, "Card", {760, 520});
@@ -223,8 +255,23 @@ Vec2 BoardBonus::TileAt(int index) const {
 void BoardBonus::BuildBoard(int tileCount) {
     for (const Ref<Node>& tile : tiles) tile->Destroy();
     tiles.clear();
+    if (plate) plate->Destroy();
     const std::vector<MapTile>& map = game->Tiles();
     for (int index = 0; index < tileCount; ++index) tiles.emplace_back(board->AddChild(fmt::format("Tile{}", index)));
+    // The ring's ground, under the tiles and what the middle of the board says.
+    Vec2 low = TileAt(0), high = low;
+    for (int index = 0; index < tileCount; ++index) {
+        low = glm::min(low, TileAt(index));
+        high = glm::max(high, TileAt(index));
+    }
+    plate = Panel(*board, "Ground",
+                  {.at = (low + high) / 2.0f,
+                   .size = high - low + Vec2(200, 200),
+                   .fill = Assets::GetColor("dark").WithAlpha(0.92f),
+                   .radius = 40,
+                   .border = Assets::GetColor("accent"),
+                   .borderWidth = 5});
+    plate->SetSiblingIndex(0);
     for (int index = 0; index < tileCount; ++index) {
         Node& tile = *tiles[index];
         tile.SetPosition(TileAt(index));
@@ -238,20 +285,75 @@ void BoardBonus::BuildBoard(int tileCount) {
     }
     if (!marker) {
         marker = board->AddChild("Marker");
-        Picture(*marker, "Cat", {.size = {130, 130}, .sprite = "marker"});
+        markerShadow = Panel(*marker, "Shadow",
+                             {.at = {0, -56}, .size = {96, 26}, .fill = Color::Black.WithAlpha(0.35f), .radius = 13});
+        markerFigure = Picture(*marker, "Cat", {.size = {130, 130}, .sprite = "marker"}).GetNode();
+        tileWin = marker->AddChild("TileWin", {.at = {0, 64}});
+        tileWinText = SpriteDigits(Title(*tileWin, "Amount", {.size = {200, 80}, .fontSize = 72}), "digits");
     }
+    tileWin->SetActive(false);
     marker->SetAsLastSibling();
 }
 
 Routine BoardBonus::Walk(int from, int to) {
+    HideTileWin();
     const int count = std::max(int(tiles.size()), 1);
     for (int step = from; step != to; step = (step + 1) % count) {
         const int next = (step + 1) % count;
-        co_await Tweens::Move(*marker, TileAt(next), stepSeconds).SetEase(Ease::OutQuad);
+        co_await Hop(TileAt(next));
         client.audio->Play("step");
         if (next == to) break;
     }
     position = to;
+}
+
+/// One tile on: the cat stretches as it rises, squashes as it lands and springs back, its shadow shrinking under it.
+Routine BoardBonus::Hop(Vec2 to) {
+    Node& figure = *markerFigure;
+    Node& shadow = *markerShadow;
+    for (Node* node : {&figure, &shadow}) {
+        Tweens::Kill(*node);
+        node->SetScale(1);
+    }
+    figure.SetPosition({0, 0});
+    const float rise = hopDuration * squishAscendFraction;
+    const float fall = hopDuration * squishDescendFraction;
+    Tweens::Sequence(figure)
+        .Append(Tweens::MoveY(figure, hopJumpPower, hopDuration / 2).SetEase(Ease::OutQuad))
+        .Append(Tweens::MoveY(figure, 0, hopDuration / 2).SetEase(Ease::InQuad));
+    Tweens::Sequence(figure)
+        .Append(Tweens::Scale(figure, Vec2(0.9f, 1.15f), rise))
+        .Append(Tweens::Scale(figure, Vec2(1.1f, 0.9f), fall))
+        .Append(Tweens::Scale(figure, Vec2(1.25f, 0.75f), hopDuration - rise - fall));
+    Tweens::Sequence(shadow)
+        .Append(Tweens::Scale(shadow, shadowMinScale, hopDuration / 2))
+        .Append(Tweens::Scale(shadow, 1, hopDuration / 2));
+    co_await Tweens::Move(*marker, to, hopDuration).SetEase(Ease::Linear);
+    figure.SetPosition({0, 0});
+    Tweens::Scale(figure, 1, 0.12f).SetEase(Ease::OutBack);
+    co_await Wait(stepPause);
+}
+
+void BoardBonus::HideTileWin() {
+    tileWinShow.Stop();
+    if (tileWin) tileWin->SetActive(false);
+}
+
+/// The tile's win over the cat, a moment after it lands.
+Routine BoardBonus::ShowTileWin(double amount) {
+    co_await Wait(1);
+    tileWinText.SetText("+" + FormatNumber(amount, "0.###"));
+    tileWin->SetActive(true);
+    PopIn(*tileWin, 1, 0.25f);
+}
+
+/// The total never goes down; a rise counts up from the total before.
+Routine BoardBonus::AdvanceTotal(double total) {
+    if (!std::isfinite(total) || total <= totalWin) co_return;
+    const double from = std::exchange(totalWin, total);
+    co_await Tweens::Number(this, from, total, totalCountSeconds,
+                            [this](double value) { totalText.SetText(FormatNumber(value, "0.###")); });
+    totalText.SetText(FormatNumber(total, "0.###"));
 }
 
 Routine BoardBonus::SpinWheel(double prize) {
@@ -273,6 +375,7 @@ void BoardBonus::Cancel() {
     for (const Ref<Node>& node : {wheelPanel, winPopup, screen}) node->SetActive(false);
     ShowPortraitPanel();
     if (marker) Tweens::Kill(*marker);
+    HideTileWin();
     client.audio->Play("music");
 }
 
@@ -284,6 +387,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     BuildBoard(std::max(tileCount, 8));
     marker->SetPosition(TileAt(0));
     chancesText->SetText(fmt::format("ROLLS LEFT: {}", chances));
+    totalText.SetText("0");
     diceText->SetText("");
     infoText->SetText("");
     winPopup->SetActive(false);
@@ -310,7 +414,6 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
         if (!response || !response->payload) {
             // No usable answer: the bonus ends with what it has won.
             infoText->SetText("CONNECTION LOST");
-            co_await Wait(silentEndDelay);
             break;
         }
         if (response->player && response->player->balance) lastBalance = response->player->balance;
@@ -329,12 +432,14 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
             }
         }
         if (roll.tileType == "wheel") co_await SpinWheel(roll.wheelPrize);
-        if (roll.coinWin > 0) infoText->SetText(fmt::format("+{}", FormatNumber(roll.coinWin, "0.##")));
-        totalWin = roll.totalBonusWin;
+        if (roll.coinWin > 0) tileWinShow = StartRoutine(ShowTileWin(roll.coinWin));
         chancesText->SetText(fmt::format("ROLLS LEFT: {}", std::max(roll.chancesRemaining, 0)));
+        co_await AdvanceTotal(roll.totalBonusWin);
         isOver = roll.isOver;
-        co_await Wait(0.5f);
+        if (!isOver) co_await Wait(0.4f);
     }
+    co_await Wait(silentEndDelay);
+    HideTileWin();
     winPopup->SetActive(true);
     takeButton->SetInteractable(false);
     taken = false;

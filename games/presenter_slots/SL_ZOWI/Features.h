@@ -22,6 +22,9 @@ public:
     Ref<Node> freeBackdrop;
     Ref<Presenter::GameManager> game;
     float congratulationsCount = 3;
+    int congratsMaxDecimals = 3;
+    /// The total shrinks away over this long once collected.
+    float congratsEndDuration = 0.5f;
     float transitionSeconds = 1.5f;
     /// The taxi's crossing, and when in it the base look comes back.
     float catCarDuration = 2.5f;
@@ -56,8 +59,15 @@ public:
     void Cancel() override;
 
     float rollLimit = 15;
+    /// After the last roll, or a roll without an answer, before the win popup.
     float silentEndDelay = 3;
-    float stepSeconds = 0.25f;
+    float hopDuration = 0.22f;
+    float stepPause = 0.1f;
+    float hopJumpPower = 40;
+    float squishAscendFraction = 0.4f;
+    float squishDescendFraction = 0.35f;
+    float shadowMinScale = 0.7f;
+    float totalCountSeconds = 1.5f;
     float wheelAutoSpin = 5;
     float countSeconds = 1.5f;
     float takeDelay = 1;
@@ -68,12 +78,18 @@ private:
     void BuildBoard(int tileCount);
     Vec2 TileAt(int index) const;
     Routine Walk(int from, int to);
+    Routine Hop(Vec2 to);
+    Routine ShowTileWin(double amount);
+    void HideTileWin();
+    Routine AdvanceTotal(double total);
     Routine SpinWheel(double prize);
 
     Slot::Client client;
     Ref<GameManager> game;
     Ref<Presenter::SlotView> reels;
-    Ref<Node> screen, board, marker, wheelPanel, winPopup;
+    Ref<Node> screen, board, plate, marker, markerFigure, markerShadow, tileWin, wheelPanel, winPopup;
+    SpriteDigits totalText, tileWinText;
+    RoutineHandle tileWinShow;
     Ref<Label> chancesText, diceText, infoText, wheelText;
     SpriteDigits winText;
     Ref<Button> rollButton, wheelButton, takeButton;

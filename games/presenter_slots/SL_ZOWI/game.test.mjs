@@ -153,9 +153,17 @@ test("four golden cats without a server count give 9 free spins that count down,
   await game.step(1);
   assert.equal(await game.visible("StickyWild0"), true);
   await game.untilVisible("Congratulations", { within: 200 });
-  near(await game.timeUntil(() => game.tappable("Congratulations/Card/Collect")), 3, 0.1);
   assert.equal(spins(game).length, 10);
+  // The total counts up for 3 s, and a collect 1 s in shows it whole.
+  const amount = async () => Number((await game.text("Congratulations/Card/Amount")).replace(/[^0-9.]/g, ""));
+  await game.step(1);
+  const third = await amount();
+  assert.equal(await game.tappable("Congratulations/Card/Collect"), true);
   await game.tap("Congratulations/Card/Collect");
+  await game.frames(1);
+  const whole = await amount();
+  assert.ok(third < whole || whole === 0, `${third} of ${whole} after 1 s`);
+  near(third, whole / 3, whole * 0.05 + 0.001);
   // The taxi crosses a black screen, behind which the base look is back 1 s in.
   await game.untilVisible("CatCarTransitionBlackScreen/CatCar");
   assert.equal(await game.visible("FreeBackdrop"), true);
@@ -181,6 +189,29 @@ test("the board bonus rolls once per tap, walks to the server's tile and ends wi
   await game.tap("BoardWin/Take");
   await game.untilHidden("BoardBonus");
   await game.checkBalance();
+});
+
+test("the board's total counts up to the server's and never down, and a coin's win shows over the cat", async (t) => {
+  const game = await open(t);
+  await spin(game, "board bonus");
+  const total = () => game.text("BoardBonus/Table/Total/Amount");
+  for (const [coinWin, totalBonusWin, shown] of [
+    [2, 2, "2"],
+    [0, 0, "2"],
+  ]) {
+    game.server.fault("BONUS", {
+      edit: ({ payload }) => Object.assign(payload, { coinWin, totalBonusWin, isOver: false }),
+      times: 1,
+    });
+    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+    await game.tap("BoardBonus/Table/Roll");
+    if (coinWin > 0) {
+      await game.untilVisible("Marker/TileWin", { within: 10 });
+      assert.equal(await game.text("Marker/TileWin/Amount"), `+${coinWin}`);
+    }
+    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+    assert.equal(await total(), shown);
+  }
 });
 
 test("in portrait the controls hide while the board is open, and come back with its end", async (t) => {
