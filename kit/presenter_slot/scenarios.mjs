@@ -1,6 +1,7 @@
 // The link of every presenter-style game, as its player meets it, and how their sounds fade. A game's link test runs
 // the link's scenarios with its code and adds what is its own.
 import { assert, launch, test } from "../../tests/support/game.mjs";
+import { startAutoPlay } from "../slot_client/player.mjs";
 
 export const near = (actual, expected, slack = 0.08) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -50,6 +51,22 @@ export function linkScenarios(code) {
     assert.equal(await game.text("ErrorPopup/Ok"), "Exit Game");
     await game.tap("ErrorPopup/Ok");
     await game.untilLeft();
+  });
+
+  test("a refused or unreadable spin ends autoplay with the balance before it and leaves only the way out", async (t) => {
+    for (const fault of [{ refuse: "No." }, { malformed: true }]) {
+      const game = await launch(t, code, { before: (server) => (server.balance = 100) });
+      game.server.fault("SPIN", { ...fault, times: 1 });
+      await startAutoPlay(game, 10);
+      await game.untilVisible("ErrorPopup", { within: 10 });
+      assert.equal(await game.text("ErrorPopup"), "Server Error Spin failed Exit Game");
+      // A stake taken at the press is given back.
+      assert.equal(await game.shownBalance(), 100);
+      await game.step(3);
+      assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 1);
+      await game.tap("ErrorPopup/Ok");
+      await game.untilLeft();
+    }
   });
 
   test("a balance sync without a balance changes nothing", async (t) => {

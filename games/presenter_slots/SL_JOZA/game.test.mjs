@@ -1,6 +1,5 @@
 import { fadesOut } from "../../../kit/presenter_slot/scenarios.mjs";
-import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -50,6 +49,15 @@ test("a spin takes the stake at once, turns 3.5 s at least and lands reel by ree
   await spin(game, "loss", ({ payload }) => (payload.matrix = plainRows));
   await game.rest();
   for (const gap of gaps(stops(game))) near(gap, 0.2, 0.05);
+
+  // Portrait says the same under the reels.
+  await game.resize(...PORTRAIT);
+  await game.step(0.5);
+  assert.equal(await game.text("Stake/Bet"), "TOTAL PAY : 20");
+  const before = await game.shownBalance();
+  await spin(game, "loss", ({ payload }) => (payload.matrix = plainRows));
+  assert.equal(await game.text("Purse/Balance"), `BALANCE : ${before - 20}`);
+  await game.rest();
 });
 
 test("a win shows its total on the third reel with its cells' squares lit, then each line there once, then the total again", async (t) => {
@@ -121,9 +129,14 @@ test("three scatters: the card after 2 s, Start, free spins without a stake, and
   await game.untilVisible("FreeGamesEnd", { within: 200 });
   const requests = game.server.requests.filter(({ type }) => type === "SPIN");
   assert.equal(requests.length, 11);
-  await game.untilVisible("FreeGamesEnd/Take", { within: 12 });
+  // Its fade-in, then 2.5 s for each amount above 0, one after another.
+  const counting = await game.timeUntil(() => game.visible("FreeGamesEnd/Take"), { within: 12 });
   const trigWin = trigger.payload.winAmount;
   assert.equal(await game.text("FreeGamesEnd/Card/GameWin"), trigWin.toFixed(2));
+  let counted = 0;
+  for (const amount of ["GameWin", "FeatureWin", "TotalWin"])
+    if (Number(await game.text(`FreeGamesEnd/Card/${amount}`)) > 0) counted++;
+  near(counting, 0.5 + 2.5 * counted, 0.15);
   await game.tap("FreeGamesEnd/Take");
   await game.untilHidden("FreeGamesEnd");
   await game.checkBalance();
@@ -140,11 +153,14 @@ test("a gift pick asks for each pick, reveals the rest and counts the total befo
   assert.deepEqual(game.server.requests.at(-1), { type: "BONUS", payload: { Event: "tap", index: 4 } });
   await game.untilVisible("Prize4");
   assert.equal(await game.tappable("Gift4"), false);
-  for (const index of [0, 1]) {
-    await game.untilTappable(`Gift${index}`);
-    await game.tap(`Gift${index}`);
-  }
-  await game.untilVisible("LeftOver7");
+  await game.untilTappable("Gift0");
+  await game.tap("Gift0");
+  // Once all eight are out, the last answer ends it: 0.6 s later the gifts left open.
+  await game.untilTappable("Gift7");
+  await game.step(0.3);
+  await game.tap("Gift1");
+  await game.until(() => game.server.requests.length === 4);
+  near(await untilShown(game, "LeftOver7"), 0.6, 0.1);
   near(await untilShown(game, "GiftPick/TotalWin"), 1, 0.1);
   near(await game.timeUntil(() => game.visible("GiftPick/TotalWin/Take")), 1.5, 0.1);
   const won = game.server.requests.length;
@@ -235,21 +251,6 @@ test("free games that latch with a gift pick go first, and the gift pick is drop
   await spin(game, "free games with a gift");
   await game.untilVisible("FreeGamesCard", { within: 30 });
   assert.equal(await game.visible("GiftPick"), false);
-});
-
-test("a refused or unreadable spin gives the stake back, ends autoplay and leaves only the way out", async (t) => {
-  for (const fault of [{ refuse: "No." }, { malformed: true }]) {
-    const game = await open(t);
-    game.server.fault("SPIN", { ...fault, times: 1 });
-    await startAutoPlay(game, 10);
-    await game.untilVisible("ErrorPopup", { within: 10 });
-    assert.equal(await game.text("ErrorPopup"), "Server Error Spin failed Exit Game");
-    assert.equal(await game.shownBalance(), 100);
-    await game.step(3);
-    assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 1);
-    await game.tap("ErrorPopup/Ok");
-    await game.untilLeft();
-  }
 });
 
 test("the symbol card gives payouts at the bet, and a server's description as it stands", async (t) => {

@@ -419,6 +419,12 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
         if (response->player && response->player->balance) lastBalance = response->player->balance;
         const BoardRoll& roll = *response->payload;
         diceText->SetText(std::to_string(roll.dice));
+        // Where the server says the cat stood wins over where the board has it.
+        if (roll.previousPosition >= 0 && roll.previousPosition < int(tiles.size()) &&
+            roll.previousPosition != position) {
+            position = roll.previousPosition;
+            marker->SetPosition(TileAt(position));
+        }
         co_await Walk(position, roll.currentPosition);
         if (roll.finalPosition != roll.currentPosition) {
             infoText->SetText(roll.tileType == "teleport" ? "TELEPORT!" : fmt::format("BOOST +{}", roll.boostSteps));

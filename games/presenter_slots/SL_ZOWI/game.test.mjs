@@ -214,6 +214,47 @@ test("the board's total counts up to the server's and never down, and a coin's w
   }
 });
 
+test("the cat walks tile by tile to the server's tile, and a wheel waits for its button or 5 s", async (t) => {
+  const game = await open(t);
+  await spin(game, "board bonus");
+  const roll = async (landing) => {
+    game.server.fault("BONUS", {
+      edit: ({ payload }) => Object.assign(payload, { boostSteps: 0, isOver: false, ...landing }),
+      times: 1,
+    });
+    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+    await game.tap("BoardBonus/Table/Roll");
+  };
+  const at = async (selector) => Object.values((await game.node(selector)).position);
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+  const tiles = [];
+  for (let index = 0; index <= 5; index++) tiles.push(await at(`Board/Tile${index}`));
+  const on = ([x, y]) => tiles.findIndex(([tx, ty]) => Math.hypot(tx - x, ty - y) < 1);
+
+  await roll({ dice: 3, previousPosition: 0, currentPosition: 3, finalPosition: 3, tileType: "coin" });
+  const stood = [0];
+  await game.until(
+    async () => {
+      const index = on(await at("Board/Marker"));
+      if (index >= 0 && index !== stood.at(-1)) stood.push(index);
+      return index === 3;
+    },
+    { within: 10, every: 0 },
+  );
+  assert.deepEqual(stood, [0, 1, 2, 3]);
+
+  // Left alone, the wheel spins by itself; pressed, at once.
+  const wheel = { previousPosition: 3, currentPosition: 5, finalPosition: 5, tileType: "wheel", wheelPrize: 1 };
+  await roll({ dice: 2, ...wheel });
+  await game.untilTappable("Wheel/Card/Spin", { within: 10 });
+  near(await game.timeUntil(async () => !(await game.tappable("Wheel/Card/Spin")), { every: 0 }), 5, 0.1);
+  await game.untilHidden("Wheel", { within: 5 });
+  await roll({ dice: 16, ...wheel, previousPosition: 5 });
+  await game.untilTappable("Wheel/Card/Spin", { within: 15 });
+  await game.tap("Wheel/Card/Spin");
+  near(await game.timeUntil(async () => (await game.text("Wheel/Card/Prize")) !== "?"), 1, 0.1);
+});
+
 test("in portrait the controls hide while the board is open, and come back with its end", async (t) => {
   const game = await open(t);
   await game.resize(...PORTRAIT);
