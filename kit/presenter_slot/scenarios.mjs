@@ -21,7 +21,8 @@ export async function fadesOut(game, clip, seconds = 0.25) {
 
 const pings = ({ server }) => server.record.filter(({ kind, name }) => kind === "event" && name === "ping");
 
-export function linkScenarios(code) {
+/** `jackpots`: the game shows the jackpot boxes. */
+export function linkScenarios(code, { jackpots = true } = {}) {
   test("a ping goes at the connect and every 2 s; withheld pongs count from 2 / 5 and the fifth ends the game", async (t) => {
     const game = await launch(t, code);
     assert.ok(pings(game).length >= 1, "no ping at the connect");
@@ -68,6 +69,20 @@ export function linkScenarios(code) {
       await game.untilLeft();
     }
   });
+
+  if (jackpots)
+    test("a jackpot's tap asks for it by its tier, once a second, and gets no answer", async (t) => {
+      const game = await launch(t, code);
+      const asked = () => game.server.requests.filter(({ type }) => type === "JACKPOT_OPEN");
+      await game.tapThrough("Jackpots/major", "Jackpots/major");
+      await game.frames(2);
+      assert.deepEqual(asked(), [{ type: "JACKPOT_OPEN", payload: { tier: "major" } }]);
+      await game.step(1.1);
+      await game.tap("Jackpots/grand");
+      await game.frames(2);
+      assert.deepEqual(asked().at(-1), { type: "JACKPOT_OPEN", payload: { tier: "grand" } });
+      assert.equal(asked().length, 2);
+    });
 
   test("a balance sync without a balance changes nothing", async (t) => {
     const game = await launch(t, code);
