@@ -23,8 +23,12 @@ const pings = ({ server }) => server.record.filter(({ kind, name }) => kind === 
 
 /** `jackpots`: the game shows the jackpot boxes. */
 export function linkScenarios(code, { jackpots = true } = {}) {
-  test("a ping goes at the connect and every 2 s; withheld pongs count from 2 / 5 and the fifth ends the game", async (t) => {
+  test("the link opens with the token, a ping goes at the connect and every 2 s; withheld pongs count from 2 / 5 and the fifth ends the game", async (t) => {
     const game = await launch(t, code);
+    // The link opens "/playground" with the token alone.
+    const connect = game.server.record.findLast(({ kind }) => kind === "connect");
+    assert.equal(connect.name, "connect /playground");
+    assert.deepEqual(Object.keys(connect.auth), ["token"]);
     assert.ok(pings(game).length >= 1, "no ping at the connect");
     await game.step(4);
     const times = pings(game).map(({ at }) => at);
