@@ -54,9 +54,13 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
            .radius = 48,
            .border = Assets::GetColor("accent"),
            .borderWidth = 6});
-    Title(*counter, "Caption", {.at = {-120, 0}, .size = {440, 80}, .text = "FREE GAMES LEFT", .fontSize = 56});
+    // The games left of those won.
+    Title(*counter, "Caption", {.at = {-170, 0}, .size = {360, 80}, .text = "FREE GAMES", .fontSize = 56});
     counterText =
-        SpriteDigits(Title(*counter, "Count", {.at = {250, 0}, .size = {220, 110}, .fontSize = 100}), "digits");
+        SpriteDigits(Title(*counter, "Count", {.at = {105, 0}, .size = {170, 110}, .fontSize = 96}), "digits");
+    Title(*counter, "Of", {.at = {186, 0}, .size = {50, 100}, .text = "/", .fontSize = 80, .color = Color::White});
+    counterTotalText =
+        SpriteDigits(Title(*counter, "Total", {.at = {278, 0}, .size = {160, 110}, .fontSize = 96}), "digits");
     counter->SetActive(false);
 }
 
@@ -96,7 +100,8 @@ Routine FreeSpinPresenter::Announce(int spins) {
 }
 
 void FreeSpinPresenter::ShowCount(int played, int total) {
-    counterText.SetText(std::to_string(std::max(total - played, 0)));
+    counterText.SetText(std::to_string(std::clamp(total - played, 0, std::max(total, 0))));
+    counterTotalText.SetText(std::to_string(std::max(total, 0)));
 }
 
 Routine FreeSpinPresenter::CountUp(SpriteDigits text, double target) {

@@ -32,7 +32,7 @@ private:
     Slot::Client client;
     Ref<Presenter::SlotView> reels;
     Ref<Node> card, endScreen, counter;
-    SpriteDigits gamesText, multiplierText, gameWinText, featureWinText, totalWinText, counterText;
+    SpriteDigits gamesText, multiplierText, gameWinText, featureWinText, totalWinText, counterText, counterTotalText;
     Ref<Button> startButton, takeButton;
     bool pressed = false;
 };

@@ -124,7 +124,9 @@ test("three scatters: the card after 2 s, Start, free spins without a stake, and
   await game.until(() => game.server.requests.length === 2);
   assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: true });
   assert.equal(await game.shownBalance(), balance);
-  assert.equal(await game.text("FreeGamesCounter/Count"), "10");
+  assert.equal(await game.text("FreeGamesCounter"), "FREE GAMES 10 / 10");
+  await game.until(() => game.server.requests.length === 3, { within: 10 });
+  assert.equal(await game.text("FreeGamesCounter"), "FREE GAMES 9 / 10");
 
   await game.untilVisible("FreeGamesEnd", { within: 200 });
   const requests = game.server.requests.filter(({ type }) => type === "SPIN");
