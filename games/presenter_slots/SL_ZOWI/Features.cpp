@@ -189,7 +189,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
 BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter::SlotView& reels)
     : client(client), game(game), reels(reels) {
     screen = Backdrop(*client.celebrations, "BoardBonus");
-    Node& table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 40}, .scale = 0.55f});
+    Node& table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 60}, .scale = 0.95f});
     Title(table, "Title", {.at = {0, 390}, .size = {1100, 100}, .text = "TREASURE TRAIL", .fontSize = 88});
     board = table.AddChild("Board");
     Node& total = table.AddChild("Total", {.at = {0, 124}});
@@ -212,11 +212,18 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
         rolled = true;
     });
 
+    // Extra rolls and coins take turns round the wheel, a slice each.
     wheelPanel = Backdrop(*screen, "Wheel");
-    Node& wheelCard = Card(*wheelPanel, "Card", {760, 520});
-    Title(wheelCard, "Title", {.at = {0, 170}, .size = {680, 100}, .text = "PRIZE WHEEL", .fontSize = 86});
-    wheelText = Title(wheelCard, "Prize", {.at = {0, 20}, .size = {680, 150}, .fontSize = 120});
-    wheelButton = MainButton(wheelCard, "Spin", {0, -170}, "SPIN");
+    Node& wheelCard = client.layout->Arrange(wheelPanel->AddChild("Card"), {}, {.at = {0, 0}, .scale = 1.0f});
+    Title(wheelCard, "Title", {.at = {0, 420}, .size = {900, 110}, .text = "PRIZE WHEEL", .fontSize = 96});
+    wheelSpinner = wheelCard.AddChild("Spinner", {.at = {0, 50}});
+    const WheelOptions slices{.sliceCount = 6, .spinDuration = 3.5f, .extraSpins = 4};
+    const WheelFace face =
+        BuildWheelFace(*wheelSpinner, {}, slices, {.diameter = 580, .pointerSize = {70, 90}, .pointerOverlap = 14});
+    for (const Ref<Label>& label : face.labels) label->GetNode().SetActive(false);
+    wheel = face.wheel->Add<AngleWheel>(slices);
+    wheelText = Title(wheelCard, "Prize", {.at = {0, -290}, .size = {760, 110}, .fontSize = 92});
+    wheelButton = MainButton(wheelCard, "Spin", {0, -400}, "SPIN");
     wheelButton->onClick.Add(this, [this] { wheelPressed = true; });
     wheelPanel->SetActive(false);
 
@@ -356,17 +363,30 @@ Routine BoardBonus::AdvanceTotal(double total) {
     totalText.SetText(FormatNumber(total, "0.###"));
 }
 
-Routine BoardBonus::SpinWheel(double prize) {
+/// The wheel grows in and waits for its button, or spins by itself after a while; it stops on a slice of rolls when the
+/// server gives more of them, else on one of coins, and shrinks away after a moment.
+Routine BoardBonus::SpinWheel(const BoardRoll& roll, int chancesBefore) {
+    Node& spinner = *wheelSpinner;
+    Tweens::Kill(spinner);
+    spinner.SetScale(0);
+    wheelText->SetText("");
     wheelPanel->SetActive(true);
-    wheelText->SetText("?");
     wheelPressed = false;
+    wheelButton->GetNode().SetActive(true);
     wheelButton->SetInteractable(true);
+    co_await Tweens::Scale(spinner, 1, 0.45f).SetEase(Ease::OutBack);
     co_await WaitUntil([this] { return wheelPressed; }, wheelAutoSpin);
     wheelButton->SetInteractable(false);
+    const bool extraRolls = roll.coinWin <= 0 && roll.chancesRemaining > chancesBefore;
+    // Rolls on the even slices, coins on the odd.
+    const int slice = 2 * Random::Range(0, 3) + (extraRolls ? 0 : 1);
     client.audio->Play("wheel");
+    co_await wheel->SpinToIndex(slice);
+    const double coins = roll.coinWin > 0 ? roll.coinWin : roll.wheelPrize;
+    wheelText->SetText(extraRolls ? "EXTRA ROLL!" : fmt::format("+{}", FormatNumber(coins, "0.##")));
     co_await Wait(1);
-    wheelText->SetText(FormatNumber(prize, "0.##"));
-    co_await Wait(1);
+    co_await Tweens::Scale(spinner, 0, 0.35f).SetEase(Ease::InBack);
+    wheelButton->GetNode().SetActive(false);
     wheelPanel->SetActive(false);
 }
 
@@ -387,6 +407,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     BuildBoard(std::max(tileCount, 8));
     marker->SetPosition(TileAt(0));
     chancesText->SetText(fmt::format("ROLLS LEFT: {}", chances));
+    int shownChances = chances;
     totalText.SetText("0");
     diceText->SetText("");
     infoText->SetText("");
@@ -437,9 +458,10 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
                 co_await Walk(position, roll.finalPosition);
             }
         }
-        if (roll.tileType == "wheel") co_await SpinWheel(roll.wheelPrize);
+        if (roll.tileType == "wheel") co_await SpinWheel(roll, shownChances);
         if (roll.coinWin > 0) tileWinShow = StartRoutine(ShowTileWin(roll.coinWin));
-        chancesText->SetText(fmt::format("ROLLS LEFT: {}", std::max(roll.chancesRemaining, 0)));
+        shownChances = std::max(roll.chancesRemaining, 0);
+        chancesText->SetText(fmt::format("ROLLS LEFT: {}", shownChances));
         co_await AdvanceTotal(roll.totalBonusWin);
         isOver = roll.isOver;
         if (!isOver) co_await Wait(0.4f);

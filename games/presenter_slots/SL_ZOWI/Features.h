@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "kit/popups/Dialog.h"
+#include "kit/widgets/AngleWheel.h"
 #include "kit/widgets/SpriteDigits.h"
 
 namespace Platform::Games::SL_ZOWI {
@@ -82,12 +83,13 @@ private:
     Routine ShowTileWin(double amount);
     void HideTileWin();
     Routine AdvanceTotal(double total);
-    Routine SpinWheel(double prize);
+    Routine SpinWheel(const BoardRoll& roll, int chancesBefore);
 
     Slot::Client client;
     Ref<GameManager> game;
     Ref<Presenter::SlotView> reels;
-    Ref<Node> screen, board, plate, marker, markerFigure, markerShadow, tileWin, wheelPanel, winPopup;
+    Ref<Node> screen, board, plate, marker, markerFigure, markerShadow, tileWin, wheelPanel, wheelSpinner, winPopup;
+    Ref<AngleWheel> wheel;
     SpriteDigits totalText, tileWinText;
     RoutineHandle tileWinShow;
     Ref<Label> chancesText, diceText, infoText, wheelText;

@@ -246,13 +246,17 @@ test("the cat walks tile by tile to the server's tile, and a wheel waits for its
   // Left alone, the wheel spins by itself; pressed, at once.
   const wheel = { previousPosition: 3, currentPosition: 5, finalPosition: 5, tileType: "wheel", wheelPrize: 1 };
   await roll({ dice: 2, ...wheel });
+  // It takes its button at once, and waits 5 s once it has grown in, over 0.45 s.
   await game.untilTappable("Wheel/Card/Spin", { within: 10 });
-  near(await game.timeUntil(async () => !(await game.tappable("Wheel/Card/Spin")), { every: 0 }), 5, 0.1);
-  await game.untilHidden("Wheel", { within: 5 });
-  await roll({ dice: 16, ...wheel, previousPosition: 5 });
+  near(await game.timeUntil(async () => !(await game.tappable("Wheel/Card/Spin")), { every: 0 }), 5.45, 0.1);
+  await game.untilHidden("Wheel", { within: 8 });
+  await roll({ dice: 16, ...wheel, previousPosition: 5, coinWin: 1 });
   await game.untilTappable("Wheel/Card/Spin", { within: 15 });
+  await game.step(0.5);
   await game.tap("Wheel/Card/Spin");
-  near(await game.timeUntil(async () => (await game.text("Wheel/Card/Prize")) !== "?"), 1, 0.1);
+  // A spin of 3.5 s, and the coins it stopped on.
+  near(await game.timeUntil(async () => (await game.text("Wheel/Card/Prize")) !== ""), 3.5, 0.1);
+  assert.equal(await game.text("Wheel/Card/Prize"), "+1");
 });
 
 test("in portrait the controls hide while the board is open, and come back with its end", async (t) => {
