@@ -75,7 +75,19 @@ void SlotView::StartSpin() {
 Routine SlotView::StopSingleReel(int column, Landing landing) {
     if (column == setup.reelCount - 1 && reelLoopFadeOut > 0)
         reelLoopFade = StartRoutine(FadeReelLoop(StopDelay(column, landing)));
+    if (!bonusInReelCue.empty() && std::ranges::find(held, column) != held.end())
+        StartRoutine(RingOut(column, StopDelay(column, landing)));
     co_await StripReels::StopSingleReel(column, landing);
+}
+
+/// A held column rings out as it starts to land with what it was held for.
+Routine SlotView::RingOut(int column, float after) {
+    if (after > 0) co_await Wait(after);
+    const std::vector<int>& symbols = DisplayMatrix().at(column);
+    const auto anticipated = [this](int id) {
+        return std::ranges::find(anticipatedSymbols, id) != anticipatedSymbols.end();
+    };
+    if (std::ranges::any_of(symbols, anticipated)) audio->Play(bonusInReelCue);
 }
 
 Routine SlotView::FadeReelLoop(float after) {

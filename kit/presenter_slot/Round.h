@@ -112,6 +112,8 @@ public:
     int anticipationCount = 2;
     float anticipation = 2.5f;
     float turboAnticipation = 1.0f;
+    /// Sounds as a held column lands with any of `anticipatedSymbols` on it; none when empty.
+    std::string bonusInReelCue;
     /// The reels' loop fades out over this long once the last column starts to land; a bonus cuts it at once.
     float reelLoopFadeOut = 0.12f;
 
@@ -148,6 +150,7 @@ protected:
 private:
     Routine Glow(std::vector<int> columns, Landing landing);
     Routine FadeReelLoop(float after);
+    Routine RingOut(int column, float after);
     Routine GoOn(std::vector<WinLine> lines, double total);
 
     Ref<Node> squareWinHolder;

@@ -61,9 +61,20 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
 
 } // namespace InitDataConverter
 
+namespace {
+
+Slot::RoundOptions Rules() {
+    Slot::RoundOptions rules = Presenter::StandardRules();
+    // A free game stops early like any other spin.
+    rules.stopsInFreeSpins = true;
+    return rules;
+}
+
+} // namespace
+
 GameManager::GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup,
                          Presenter::Paytable paytable)
-    : Presenter::GameManager(client, reels, winPopup), paytable(std::move(paytable)) {}
+    : Presenter::GameManager(client, reels, winPopup, Rules()), paytable(std::move(paytable)) {}
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);

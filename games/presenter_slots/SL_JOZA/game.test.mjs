@@ -93,11 +93,11 @@ test("a win shows its total on the third reel with its cells' squares lit, then 
   await game.checkBalance();
 });
 
-test("two scatters hold each later reel back 2.5 s, glowing", async (t) => {
+test("two scatters hold each later reel back 2.5 s, glowing, and a gift that lands on a held reel rings out", async (t) => {
   const game = await open(t);
-  // Scatters on the first two reels; nothing on the others starts a feature.
+  // Scatters on the first two reels, a gift on the fourth; nothing starts a feature.
   const rows = [
-    ["9", "1", "2", "3", "4"],
+    ["9", "1", "2", "10", "4"],
     ["5", "9", "6", "7", "8"],
     ["1", "2", "3", "4", "5"],
   ];
@@ -108,6 +108,10 @@ test("two scatters hold each later reel back 2.5 s, glowing", async (t) => {
   near(times[2] - times[1], 0.6 + 2.5, 0.08);
   near(times[4] - times[3], 0.6 + 2.5, 0.08);
   assert.equal(await game.visible("Anticipation4"), false);
+  const rings = game.sounds.filter(({ clip }) => clip === "notify").map(({ time }) => time);
+  assert.equal(rings.length, 1);
+  // With the reel's thud.
+  near(rings[0], times[3], 0.05);
 });
 
 test("three scatters: the card after 2 s, Start, free spins without a stake, and the end screen's three counts", async (t) => {
@@ -142,6 +146,21 @@ test("three scatters: the card after 2 s, Start, free spins without a stake, and
   await game.tap("FreeGamesEnd/Take");
   await game.untilHidden("FreeGamesEnd");
   await game.checkBalance();
+});
+
+test("a stop in a free game lands its reels as soon as the answer is in", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "free spins", ({ payload }) => (payload.scatter = { freeGamesTriggered: true, spinsAwarded: 1 }));
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix = plainRows), times: 1 });
+  await game.untilTappable("FreeGamesCard/Start", { within: 30 });
+  await game.tap("FreeGamesCard/Start");
+  await game.until(() => game.server.requests.length === 2);
+  const pressed = game.time;
+  await game.untilTappable("SpinControls/Stop", { within: 2 });
+  await game.tap("SpinControls/Stop");
+  await game.until(() => stops(game).some((time) => time > pressed), { within: 5, every: 0 });
+  const first = stops(game).find((time) => time > pressed);
+  assert.ok(first - pressed < 1.5, `the reels landed ${first - pressed} s after the press`);
 });
 
 test("a gift pick asks for each pick, reveals the rest and counts the total before Take", async (t) => {

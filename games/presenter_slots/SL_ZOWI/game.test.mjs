@@ -147,6 +147,10 @@ test("four golden cats without a server count give 9 free spins that count down,
   game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix[0][0] = "0"), times: 1 });
   await game.until(() => spins(game).length === 2);
   assert.deepEqual(spins(game).at(-1).payload, { betIndex: 0, isFreeSpin: true });
+  // A free spin takes no stop, and the spin button does nothing.
+  await game.step(0.5);
+  assert.equal(await game.tappable("SpinControls/Stop"), false);
+  assert.equal(await game.tappable("Spin"), false);
   await game.untilVisible("StickyWild0", { within: 10 });
   assert.equal(await game.text("FreeSpinsCounter/Count"), "8");
   await game.until(() => spins(game).length === 3, { within: 10 });
