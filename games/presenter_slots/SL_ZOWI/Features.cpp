@@ -468,14 +468,21 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     }
     co_await Wait(silentEndDelay);
     HideTileWin();
+    // The win grows in and counts up for 1.5 s; Take comes after 1 s and cuts the count short.
+    const int decimals = DecimalsUsed(totalWin, 3);
+    Node& amount = winText.GetLabel().GetNode();
+    Tweens::Kill(amount);
+    amount.SetScale(0);
+    winText.SetText(Fixed(0, decimals));
     winPopup->SetActive(true);
     takeButton->SetInteractable(false);
     taken = false;
     client.audio->Play("total-win");
+    Tweens::Scale(amount, 1, 0.35f).SetEase(Ease::OutBack);
     const double start = Clock::Time();
     bool takeable = false;
     for (double elapsed = 0; elapsed < countSeconds || !takeable || !taken; elapsed = Clock::Time() - start) {
-        winText.SetText(FormatNumber(totalWin * std::min(elapsed / countSeconds, 1.0), "0.00"));
+        winText.SetText(Fixed(totalWin * std::min(elapsed / countSeconds, 1.0), decimals));
         if (!takeable && elapsed >= takeDelay) {
             takeable = true;
             takeButton->SetInteractable(true);
@@ -483,7 +490,10 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
         if (taken && takeable) break;
         co_await NextFrame();
     }
-    winText.SetText(FormatNumber(totalWin, "0.00"));
+    takeButton->SetInteractable(false);
+    winText.SetText(Fixed(totalWin, decimals));
+    Tweens::Kill(amount);
+    co_await Tweens::Scale(amount, 0, 0.12f).SetEase(Ease::InBack);
     client.audio->Play("take");
     reels->StopWin();
     screen->SetActive(false);

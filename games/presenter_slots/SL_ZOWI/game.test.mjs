@@ -79,6 +79,8 @@ test("the win sound fades out over 0.25 s as the big-win popup closes, as a spin
   }
   await game.untilTappable("BoardWin/Take", { within: 30 });
   await game.tap("BoardWin/Take");
+  // The win shrinks away first.
+  await game.step(0.12);
   await fadesOut(game, "fanfare");
 });
 
