@@ -16,7 +16,7 @@ BonusGame& BonusGame::Build(const Cabinet& cabinet, UIManager& ui, Links links) 
 }
 
 BonusGame::BonusGame(const Cabinet& cabinet, UIManager& ui, Links links)
-    : socketManager(cabinet.session), audioManager(cabinet.audio), uIManager(ui), core(cabinet.ui),
+    : socketManager(cabinet.session), audioManager(AudioController::Of(cabinet)), uIManager(ui), core(cabinet.ui),
       features(cabinet.features), links(std::move(links)) {
     BuildScreen();
 }

@@ -33,23 +33,11 @@ Theme Fairground() {
 }
 
 CabinetOptions Midway() {
-    using enum Cue::Kind;
     return {.theme = Fairground(),
             .session = {.messageEvents = {"game:init", "result", "bonus:result"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
-            .cues = {{"betminus", {"deselect"}, Cut, "wl"},
-                     {"betplus", {"select"}, Cut, "wl"},
-                     {"smallwin", {"win"}, Cut, "wl"},
-                     {"pinkwin", {"fanfare"}, Cut, "wl"},
-                     {"greatwin", {"big-win"}, Cut, "wl"},
-                     {"bigwin", {"coins"}, Cut, "wl"},
-                     {"bonusgame", {"bonus"}, Cut, "wl"},
-                     {"freespins", {"reveal"}, Cut, "wl"},
-                     {"crossbutton", {"close"}, Cut, "wl"},
-                     {"lever", {"jump"}, Cut, "wl"},
-                     {"bonus/bluebox", {"tick"}, Cut, "bonus"},
-                     {"bonus/blueboxstopped", {"pop"}, Cut, "bonus"}},
-            .interface = {.conflicts = PopupConflicts::None, .quitGuardedAfterExit = true}};
+            .interface = {.conflicts = PopupConflicts::None, .quitGuardedAfterExit = true},
+            .audio = [](Node& root) -> Kit::LineSlot::AudioController& { return AudioController::Build(root); }};
 }
 
 CarnivalScene BuildHud(Cabinet& cabinet) {
@@ -113,6 +101,9 @@ void BuildScene(Node& root) {
                                                             .landingEase = Ease::OutElastic}});
     Picture(*cabinet.game, "Title", {.at = {0, 462}, .size = {640, 120}, .sprite = "title"});
     CarnivalScene scene = BuildHud(cabinet);
+    // The scene's own sound beside the controller's, the tune; the sound switch turns it off with them.
+    scene.bonusSounds = root.AddChild("bonusSounds");
+    scene.bonusSounds->Add<SceneMusic>("music", 0.5f);
     CarnivalSlot& slot = root.Add<CarnivalSlot>(cabinet, Rules(), scene);
     // Holding the spin button starts auto spin.
     cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,

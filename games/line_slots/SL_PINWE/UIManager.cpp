@@ -11,13 +11,13 @@ constexpr float featureEndSeconds = 6;
 
 } // namespace
 
-UIManager& UIManager::Build(const Cabinet& cabinet, Label& WinDescription_text) {
-    return cabinet.features->Add<UIManager>(cabinet, WinDescription_text);
+UIManager& UIManager::Build(const Cabinet& cabinet, Label& WinDescription_text, Node& bonusSounds) {
+    return cabinet.features->Add<UIManager>(cabinet, WinDescription_text, bonusSounds);
 }
 
-UIManager::UIManager(const Cabinet& cabinet, Label& description)
-    : audio(cabinet.audio), core(cabinet.ui), game(cabinet.game), features(cabinet.features),
-      WinDescription_text(description) {
+UIManager::UIManager(const Cabinet& cabinet, Label& description, Node& bonusSounds)
+    : audio(AudioController::Of(cabinet)), bonusSounds(bonusSounds), core(cabinet.ui), game(cabinet.game),
+      features(cabinet.features), WinDescription_text(description) {
     BuildHud();
     BuildPaytable();
     BuildWinPopups();
@@ -65,9 +65,11 @@ void UIManager::BuildHud() {
     });
 }
 
+// Whole objects go off, so that nothing on them plays, and come back as the scene has them: its tune starts again
+// from the beginning, while a sound that was cut off stays off. Nothing is stored.
 void UIManager::ChangeSound(bool on) {
-    audio->SetMusicEnabled(on);
-    audio->SetSfxEnabled(on);
+    audio->GetNode().SetActive(on);
+    bonusSounds->SetActive(on);
 }
 
 // Five pages under tabs; the paytable shows the page last chosen.
@@ -80,13 +82,15 @@ void UIManager::BuildPaytable() {
     Node& pages = core->paytable->GetNode();
     Node& tabs = Row(popup, "Tabs", {.anchor = Anchor::Top, .at = {0, -36}, .spacing = 18});
     const std::array<std::string, 5> titles = {"RULES", "PAYLINES", "PAYTABLE", "BONUS", "JACKPOT"};
+    const std::array<std::string, 5> names = {"Rules_Button", "Paylines_Button", "Paytable_Button", "Bonus_Button",
+                                              "Jackpot_Button"};
     const Vec2 tab{230, 76};
     for (std::size_t index = 0; index < titles.size(); ++index) {
         Node& holder = Group(tabs, fmt::format("Tab{}", index), {.size = tab});
         HeaderSelection_Objects.emplace_back(
             Panel(holder, "Selected",
                   {.anchor = Anchor::Fill, .fill = Rgb(0x14532d), .radius = 38, .border = chosen, .borderWidth = 3}));
-        Button& area = ButtonArea(holder, "Button");
+        Button& area = ButtonArea(holder, names[index]);
         area.onClick.Add(this, [this, index] { OpenPage(int(index)); });
         Header_texts.emplace_back(Text(
             holder, "Caption", {.anchor = Anchor::Fill, .text = titles[index], .fontSize = 34, .font = Font::Bold}));

@@ -368,26 +368,65 @@ test("a line button shows its line while the pointer is over it", async (t) => {
   assert.equal(await game.visible("PayLine"), false);
 });
 
-test("the tabs choose the paytable's page, which it keeps; the sound switch silences the game", async (t) => {
+test("the tabs choose the paytable's page, which it keeps", async (t) => {
   const game = await start(t);
   await game.tap("PaytableEntry_Button");
   assert.equal(await game.text("Description/WinDescription_text"), "WELCOME!");
-  await game.tap("Tabs/Tab4/Button");
+  await game.tap("Jackpot_Button");
   assert.equal(await game.visible("Page4/Jackpot_Text"), true);
   assert.match(await game.text("Page4/Jackpot_Text"), /money bags/);
-  assert.deepEqual((await game.node("Tab4/Caption")).color, (await game.node("Tab4/Caption")).color);
-  assert.notDeepEqual((await game.node("Tab4/Caption")).color, (await game.node("Tab0/Caption")).color);
+  const colours = [];
+  for (let tab = 0; tab < 5; tab++) colours.push((await game.node(`Tab${tab}/Caption`)).color);
+  assert.deepEqual(colours, [...Array(4).fill("#ffffffff"), "#00ff00ff"]);
   await game.tap("PaytablePopup/Close");
   assert.equal(await game.text("Description/WinDescription_text"), "GOOD LUCK!");
   await game.tap("PaytableEntry_Button");
   assert.equal(await game.visible("Page4"), true);
+  await game.tap("Rules_Button");
+  assert.deepEqual(await Promise.all([0, 1, 2, 3, 4].map((page) => game.visible(`PaytablePopup/Page${page}`))), [
+    true,
+    false,
+    false,
+    false,
+    false,
+  ]);
   await game.tap("PaytablePopup/Close");
+});
 
+test("the sound switch turns the game's sound objects off and on; the tune comes back from its start", async (t) => {
+  const game = await start(t);
+  const heard = async () => (await game.playing()).map(({ clip }) => clip);
+  assert.deepEqual(await heard(), ["music"]);
+  game.server.force("one line");
+  await game.tap("Spin");
+  await game.step(0.3);
+  assert.ok((await heard()).includes("spin-loop"));
+  // Off in the middle of a spin: the reels' loop and the tune stop at once, and nothing else starts.
   await game.tap("SoundOn_Button");
+  assert.equal(await game.visible("SoundOn_Button"), false);
   assert.equal(await game.visible("SoundOff_Button"), true);
-  const quiet = await clipsOf(game, () => game.play("one line"));
+  assert.deepEqual(await heard(), []);
+  const quiet = await clipsOf(game, async () => {
+    await game.rest();
+    await game.play("free spins");
+  });
   assert.deepEqual(quiet, []);
+  await game.step(8);
+  assert.deepEqual(await heard(), []);
+
   await game.tap("SoundOff_Button");
+  assert.equal(await game.visible("SoundOn_Button"), true);
+  const [tune] = await game.playing();
+  assert.equal(tune.clip, "music");
+  assert.ok(tune.at < 0.1, `${tune.at}`);
+  assert.equal(tune.loop, true);
   const loud = await clipsOf(game, () => game.play("one line"));
-  assert.ok(loud.length > 0);
+  assert.ok(loud.includes("spin-loop") && loud.includes("win"), loud.join());
+
+  // Nothing is stored: the next visit starts with the sound on.
+  await game.tap("SoundOn_Button");
+  await game.leave();
+  await game.enter();
+  assert.equal(await game.visible("SoundOn_Button"), true);
+  assert.deepEqual(await heard(), ["music"]);
 });
