@@ -114,8 +114,9 @@ void UIManager::BuildPaytable() {
 
     const auto special = [](Node& page, std::string name, int id, std::string sprite) -> Label& {
         Picture(page, "Picture", {.at = {-430, 0}, .size = {520, 520}, .sprite = std::move(sprite)});
-        Picture(page, "Symbol", {.at = {-430, -180}, .size = {190, 190}, .sprite = SymbolSprite(id)});
-        return Text(page, std::move(name), {.at = {330, 0}, .size = {860, 520}, .fontSize = 42, .wrap = true});
+        // The symbol that starts it heads its description.
+        Picture(page, "Symbol", {.at = {330, 150}, .size = {210, 210}, .sprite = SymbolSprite(id)});
+        return Text(page, std::move(name), {.at = {330, -120}, .size = {860, 280}, .fontSize = 42, .wrap = true});
     };
     Bonus_Text = special(*PageList[3], "Bonus_Text", 10, "ring-preview");
     Jackpot_Text = special(*PageList[4], "Jackpot_Text", 11, "jackpot-preview");
@@ -185,8 +186,15 @@ void UIManager::BuildWinPopups() {
 void UIManager::BuildFeaturePopups() {
     BonusPopup_Object = AddPopup("BonusPopup");
     BonusWin_Anim = AddBanner(*BonusPopup_Object, "Banner", "tier/bonus", {0, 120}, {900, 420});
-    Text(*BonusPopup_Object, "Hint",
-         {.at = {0, -180}, .size = {1100, 80}, .text = "Pull the lever and light up the prizes!", .fontSize = 52});
+    Node& hint = Panel(*BonusPopup_Object, "HintPlate",
+                       {.at = {0, -180},
+                        .size = {1040, 110},
+                        .fill = Rgb(0x4a044e, 0.94f),
+                        .radius = 55,
+                        .border = Assets::GetColor("accent"),
+                        .borderWidth = 5});
+    Text(hint, "Hint",
+         {.size = {980, 80}, .text = "Pull the lever and light up the prizes!", .fontSize = 50, .font = Font::Bold});
 
     FreeSpinPopup_Object = AddPopup("FreeSpinPopup");
     FreeSpinPopup_Animation = AddBanner(*FreeSpinPopup_Object, "Banner", "tier/free", {0, 120}, {900, 420});
