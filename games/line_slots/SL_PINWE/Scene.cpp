@@ -50,7 +50,7 @@ CarnivalScene BuildHud(Cabinet& cabinet) {
                                             .win = ControlLayout::Below(330, {280, 108}),
                                             .autoSpin = ControlLayout::Below(600, {210, 92}),
                                             .turbo = ControlLayout::Below(-690, {190, 92}),
-                                            .freeSpins = {Anchor::Center, {800, 20}, {250, 190}},
+                                            .freeSpins = {Anchor::Center, {825, 20}, {236, 190}},
                                             .plate = slab,
                                             .spinStyle = spin,
                                             .holdsForAutoSpin = true});

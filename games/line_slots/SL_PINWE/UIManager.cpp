@@ -27,15 +27,15 @@ UIManager::UIManager(const Cabinet& cabinet, Label& description, Node& bonusSoun
 // The small-win caption, the paytable's button and the sound switch.
 void UIManager::BuildHud() {
     Node& caption = Panel(*game, "NormalWin",
-                          {.at = {-800, 20},
-                           .size = {250, 190},
+                          {.at = {-825, 20},
+                           .size = {236, 190},
                            .fill = Rgb(0x4a044e, 0.9f),
                            .radius = 26,
                            .border = Assets::GetColor("accent"),
                            .borderWidth = 4});
     Image& burst = Picture(caption, "Burst", {.at = {0, 30}, .size = {150, 150}, .sprite = "small-win"});
     NormalWin_Anim = SkeletalAnimController::On(burst, "pop/small");
-    NormalWinText_text = Title(caption, "Amount", {.at = {0, -52}, .size = {230, 70}, .fontSize = 56});
+    NormalWinText_text = Title(caption, "Amount", {.at = {0, -52}, .size = {216, 70}, .fontSize = 56});
     caption.SetActive(false);
 
     PaytableEntry_Button =
