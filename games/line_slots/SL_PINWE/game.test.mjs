@@ -423,6 +423,8 @@ test("the sound switch turns the game's sound objects off and on; the tune comes
   const quiet = await clipsOf(game, async () => {
     await game.rest();
     await game.play("free spins");
+    await game.tap("PaytableEntry_Button");
+    await game.tap("PaytablePopup/Close");
   });
   assert.deepEqual(quiet, []);
   await game.step(8);
