@@ -386,7 +386,8 @@ test("the tabs choose the paytable's page, which it keeps", async (t) => {
   const game = await start(t);
   await game.tap("PaytableEntry_Button");
   assert.equal(await game.text("Description/WinDescription_text"), "WELCOME!");
-  await game.tap("Jackpot_Button");
+  // The tabs play no sound.
+  assert.deepEqual(await clipsOf(game, () => game.tap("Jackpot_Button")), []);
   assert.equal(await game.visible("Page4/Jackpot_Text"), true);
   assert.match(await game.text("Page4/Jackpot_Text"), /money bags/);
   const colours = [];
