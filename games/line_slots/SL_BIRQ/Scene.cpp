@@ -38,6 +38,9 @@ CabinetOptions Hollow() {
             .session = {.exitUser = ExitUser::CloseLink},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,
+                          // Levels for sound and music; only a level of nothing silences its group.
+                          .volumeSliders = true,
+                          .sliderMutesBelow = 0,
                           .about = "Twenty lines in a moonlit churchyard. Any win of a manual spin may be staked on a "
                                    "card against the gravedigger's: beat it to double the win.",
                           .winPopup = {.countSeconds = 1,

@@ -1,4 +1,4 @@
-import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkLevelSliders, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JOVU", { before: (server) => (server.balance = balance) });
@@ -210,4 +210,8 @@ test("another device's login warns, and its button leaves the game", async (t) =
   await game.untilVisible("AnotherDevicePopup");
   await game.tap("AnotherDevicePopup/Ok");
   await game.untilLeft();
+});
+
+test("music, sound and button clicks follow their own sliders, and a slider at nothing silences its group", async (t) => {
+  await checkLevelSliders(await start(t), { levels: [0.5, 1], liftsMute: true });
 });
