@@ -1,5 +1,5 @@
 import { checkLevelSliders, heardNow, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_BIRQ", { before: (server) => (server.balance = balance) });
 const gambleSent = (game) => sentTexts(game).filter((text) => text.includes('"GAMBLE"'));
@@ -316,4 +316,16 @@ test("the graves' music is heard at the music's level and their prize at the sou
   await game.untilVisible(`${grave(2)}/Text`);
   const prize = game.sounds.slice(before).find(({ clip }) => clip === "fanfare");
   near(prize?.volume ?? 0, sound, 0.01);
+});
+
+test("the gamble offer covers no pay-line button nor the bar, in any window", async (t) => {
+  const game = await start(t);
+  await game.play("one line");
+  assert.equal(await game.tappable("Gamble"), true);
+  for (const [width, height] of [PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(1);
+    for (const button of ["LineButton10", "LineButton19", "LineButton20", "Turbo", "MenuOpen", "Gamble"])
+      assert.equal(await game.tappable(button), true, `${button} at ${width} x ${height}`);
+  }
 });
