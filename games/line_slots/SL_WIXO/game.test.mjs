@@ -48,6 +48,90 @@ test("a win of ten total bets opens the big win as the witch laughs: 5 s of coun
   await game.checkBalance();
 });
 
+test("the big win's hide button stops the witch at once and nothing closes later; the timed close clicks", async (t) => {
+  const game = await start(t);
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(2);
+  const hidden = await clipsOf(game, () => game.tap("WinPopup/MegaWinHideBtn"));
+  assert.deepEqual(hidden, ["click"]);
+  assert.equal(await game.visible("WinPopup"), false);
+  assert.equal(
+    (await game.playing()).some(({ clip }) => clip === "witch-laugh"),
+    false,
+  );
+  const later = await clipsOf(game, () => game.step(5));
+  assert.equal(later.includes("click"), false, later.join());
+  await game.rest();
+  await game.checkBalance();
+
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  const closing = await clipsOf(game, () => game.untilHidden("WinPopup", { within: 7 }));
+  assert.deepEqual(closing, ["click"]);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "");
+});
+
+test("the sound slider mutes the buttons, reels, wins, ghost and witch below a tenth, and sets them where heard", async (t) => {
+  const game = await start(t);
+  const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume;
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.drag("SoundSettings/Sound", { x: -600 });
+  assert.equal((await game.node("SoundSettings/Sound")).value, 0);
+  await game.tapThrough("SoundSettings/Close", "MenuClose");
+  await spin(game, "big win");
+  await game.step(0.3);
+  assert.equal(await heard("spin-loop"), 0);
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(await heard("witch-laugh"), 0);
+  near(await heard("music"), 0.5, 0.01);
+  await game.tap("WinPopup/MegaWinHideBtn");
+  await game.rest();
+
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SoundSettings/Sound");
+  const level = (await game.node("SoundSettings/Sound")).value;
+  assert.ok(level > 0.3 && level < 0.7, `the sound level is ${level}`);
+  await game.tapThrough("SoundSettings/Close", "MenuClose");
+  await spin(game, "one line");
+  await game.untilVisible("Ghost/Laugh", { within: 10 });
+  near(await heard("ghost-laugh"), level, 0.01);
+  near(await heard("music"), 0.5, 0.01);
+
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.drag("SoundSettings/Music", { x: -600 });
+  assert.equal(await heard("music"), 0);
+  near(await heard("ghost-laugh"), level, 0.01);
+  await game.rest();
+});
+
+test("the paytable turns five pages from the first, off at either end, and its close turns it back", async (t) => {
+  const game = await start(t);
+  const page = async () => {
+    for (let index = 0; index < 5; index++) if (await game.visible(`PaytablePopup/Page${index}`)) return index;
+    return -1;
+  };
+  const buttons = async () => [
+    await game.tappable("PaytablePopup/Previous"),
+    await game.tappable("PaytablePopup/Next"),
+  ];
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.deepEqual([await page(), ...(await buttons())], [0, false, true]);
+  assert.equal(await game.text("PaytablePopup/Pays0/Text"), "5x - 40x\n4x - 12x\n3x - 4x");
+  await game.tap("PaytablePopup/Next");
+  assert.deepEqual([await page(), ...(await buttons())], [1, true, true]);
+  assert.equal(await game.text("PaytablePopup/Pays8/Text"), "5x - 800x\n4x - 200x\n3x - 50x");
+  for (let press = 0; press < 3; press++) await game.tap("PaytablePopup/Next");
+  assert.deepEqual([await page(), ...(await buttons())], [4, true, false]);
+  for (let press = 0; press < 3; press++) await game.tap("PaytablePopup/Previous");
+  assert.deepEqual([await page(), ...(await buttons())], [1, true, true]);
+  await game.tap("PaytablePopup/Previous");
+  assert.deepEqual([await page(), ...(await buttons())], [0, false, true]);
+  await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Next");
+  assert.match(await game.text("PaytablePopup/Wild/Text"), /^The witch stands in/);
+  await game.tapThrough("PaytablePopup/Close", "MenuClose", "MenuOpen", "Menu/Paytable");
+  assert.deepEqual([await page(), ...(await buttons())], [0, false, true]);
+});
+
 test("coffins pay until one is empty, whose amount becomes the spin's win", async (t) => {
   const game = await start(t);
   await spin(game, "coffins, then nothing");
