@@ -18,7 +18,8 @@ SlotOptions Rules() {
             // Turbo turns the reels 0.1 s more and stops them a frame apart.
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .tiers = {10, 15, 20},
-            .pauseAfterWin = 2};
+            .pauseAfterWin = 2,
+            .autoStopClicks = false};
 }
 
 Theme Manor() {

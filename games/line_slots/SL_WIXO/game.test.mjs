@@ -104,6 +104,29 @@ test("the sound slider mutes the buttons, reels, wins, ghost and witch below a t
   await game.rest();
 });
 
+test("a lost focus silences everything and gives back what the player chose; auto spin stops without a click", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+  near(await music(), 0.5, 0.01);
+  await game.focus(false);
+  assert.equal(await music(), 0);
+  await game.focus(true);
+  near(await music(), 0.5, 0.01);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.drag("SoundSettings/Music", { x: -600 });
+  await game.tapThrough("SoundSettings/Close", "MenuClose");
+  await game.focus(false);
+  await game.focus(true);
+  assert.equal(await music(), 0);
+
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.step(0.3);
+  const stopping = await clipsOf(game, () => game.tap("AutoSpinStop"));
+  assert.equal(stopping.includes("click"), false, stopping.join());
+  await game.rest();
+});
+
 test("the paytable turns five pages from the first, off at either end, and its close turns it back", async (t) => {
   const game = await start(t);
   const page = async () => {
