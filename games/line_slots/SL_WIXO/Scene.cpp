@@ -129,7 +129,7 @@ void BuildScene(Node& root) {
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = {244, 222}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xa3e635), Rgb(0xd8b4fe), Rgb(0xfdba74)}},
-                                 {.count = 20, .size = {64, 52}, .radius = 10});
+                                 {.count = 20, .size = {64, 52}, .radius = 10, .previewClearsLines = true});
     Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
     ManorControls manor = BuildHud(cabinet);
     UIManager& ui = UIManager::Build(cabinet, *sounds);

@@ -27,6 +27,26 @@ test("a small win keeps the balance until the spin is over and makes the ghost l
   await game.checkBalance();
 });
 
+test("pointing at a line's number takes the drawn win lines away and shows that line alone", async (t) => {
+  const game = await start(t);
+  const drawn = async () => {
+    const lines = [];
+    for (let line = 1; line <= 20; line++) if (await game.visible(`Reels/Lines/Line${line}`)) lines.push(line);
+    return lines;
+  };
+  await spin(game, "several lines");
+  await game.until(async () => (await drawn()).length > 1, { within: 10 });
+  const won = await drawn();
+  const other = [1, 2, 3, 4, 5].find((line) => !won.includes(line));
+  await game.hover(`LineButtons/LineButton${other}`);
+  await game.frames(2);
+  assert.deepEqual(await drawn(), [other]);
+  await game.hover("BetOne");
+  await game.frames(2);
+  assert.deepEqual(await drawn(), []);
+  await game.rest();
+});
+
 test("a win of ten total bets opens the big win as the witch laughs: 5 s of count, closed at 6 s", async (t) => {
   const game = await start(t);
   const clips = await clipsOf(game, async () => {
