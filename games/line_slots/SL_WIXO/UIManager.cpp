@@ -103,7 +103,6 @@ void UIManager::PopulateSymbolsPayout(const std::vector<Symbol>& symbols) const 
 void UIManager::BuildSettings() {
     SettingsPopUpObject = popups->AddPopup("SoundSettings", "Settings", {820, 440});
     Node& popup = *SettingsPopUpObject;
-    Setting_close_button = popup["Close"].Get<Button>();
     const auto level = [&](const std::string& name, std::string icon, float y, float value) -> Slider& {
         Icon(popup, name + "Icon", {.anchor = Anchor::Top, .at = {-300, y}, .size = {54, 54}, .icon = std::move(icon)});
         Text(popup, name + "Caption", {.anchor = Anchor::Top, .at = {-170, y}, .size = {170, 50}, .text = name});
@@ -154,8 +153,8 @@ void UIManager::BuildWinPopup() {
 }
 
 Routine UIManager::PopulateWin(int type, double amount) {
-    static const std::array titles{&BigWin_Sprite, &HugeWin_Sprite, &MegaWin_Sprite};
-    if (type >= 1 && type <= 3) Win_Image->SetSprite(*titles[type - 1]);
+    const std::array titles{BigWin_Sprite, HugeWin_Sprite, MegaWin_Sprite};
+    if (type >= 1 && type <= 3) Win_Image->SetSprite(titles[type - 1]);
     audioController->PlaywitchAudio();
     WinPopup_Object->SetActive(true);
     PopIn(*WinCard);

@@ -59,7 +59,6 @@ private:
     Ref<Label> Wild_Text, Bonus_Text;
 
     Ref<Node> SettingsPopUpObject;
-    Ref<Button> Setting_close_button;
     Ref<Slider> SoundSlider, MusicSlider;
 
     Ref<Node> WinPopup_Object, WinCard;
