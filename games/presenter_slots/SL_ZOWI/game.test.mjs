@@ -309,20 +309,36 @@ test("an init resumes free spins 0.3 s later without their popup, and the board 
   assert.equal(await other.text("BoardBonus/Table/Chances"), "ROLLS LEFT: 3");
 });
 
-test("an init during the free spins' transition leaves nothing covering the screen", async (t) => {
+test("an init during the free spins' transition or the taxi's crossing leaves nothing covering the screen", async (t) => {
+  const handOff = async (game) => {
+    // A new hand-off links anew, and its init reaches the game that runs.
+    const { server } = game;
+    const token = { cookie: await server.launchToken("SL_ZOWI"), socketURL: server.url, nameSpace: "playground" };
+    await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(token));
+    // Sooner than either black screen would lift by itself.
+    await game.step(0.35);
+  };
   const game = await open(t);
   await spin(game, "free spins");
   await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
   await game.tap("FreeSpinsPopup/Card/Start");
   await game.untilVisible("CatTransitionBlackScreen");
-  // A new hand-off links anew, and its init reaches the game that runs.
-  const { server } = game;
-  const handOff = { cookie: await server.launchToken("SL_ZOWI"), socketURL: server.url, nameSpace: "playground" };
-  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
-  // Sooner than the transition would end by itself.
-  await game.step(0.35);
+  await handOff(game);
   assert.equal(await game.visible("CatTransitionBlackScreen"), false);
   assert.equal(await game.visible("FreeSpinsPopup"), false);
+  await game.untilTappable("Spin", { within: 3 });
+
+  // One free spin, then the congratulations and the taxi.
+  await spin(game, "free spins", ({ payload }) => (payload.scatter = { freeGamesTriggered: true, spinsAwarded: 1 }));
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.freeSpinsRemaining = 0), times: 1 });
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.untilTappable("Congratulations/Card/Collect", { within: 30 });
+  await game.tap("Congratulations/Card/Collect");
+  await game.untilVisible("CatCarTransitionBlackScreen/CatCar");
+  await handOff(game);
+  assert.equal(await game.visible("CatCarTransitionBlackScreen"), false);
+  await game.untilTappable("Spin", { within: 3 });
 });
 
 test("a result is known by its quoted id in any letter case", async (t) => {
