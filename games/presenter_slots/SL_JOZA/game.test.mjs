@@ -1,5 +1,5 @@
 import { fadesOut } from "../../../kit/presenter_slot/scenarios.mjs";
-import { PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -58,6 +58,21 @@ test("a spin takes the stake at once, turns 3.5 s at least and lands reel by ree
   await spin(game, "loss", ({ payload }) => (payload.matrix = plainRows));
   assert.equal(await game.text("Purse/Balance"), `BALANCE : ${before - 20}`);
   await game.rest();
+});
+
+test("in portrait the jackpot boxes bob 10 up over 1.4 s and back; in landscape they stand still", async (t) => {
+  const game = await open(t);
+  const y = async () => (await game.node("Jackpots/grand")).position.y;
+  await game.resize(...PORTRAIT);
+  const rest = await y();
+  await game.step(1.4);
+  near(await y(), rest + 10, 0.2);
+  await game.step(1.4);
+  near(await y(), rest, 0.2);
+  await game.resize(...LANDSCAPE);
+  const standing = await y();
+  await game.step(0.7);
+  assert.equal(await y(), standing);
 });
 
 test("a win shows its total on the third reel with its cells' squares lit, then each line there once, then the total again", async (t) => {
