@@ -45,23 +45,7 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     endScreen->SetActive(false);
 
     // In the logo's place, while free games last.
-    const Slot::LayoutOptions layout;
-    counter = client.layout->Arrange(client.logo->Parent()->AddChild("FreeGamesCounter"), layout.landscapeLogo,
-                                     layout.portraitLogo);
-    Panel(*counter, "Plate",
-          {.size = {760, 150},
-           .fill = Assets::GetColor("dark"),
-           .radius = 48,
-           .border = Assets::GetColor("accent"),
-           .borderWidth = 6});
-    // The games left of those won.
-    Title(*counter, "Caption", {.at = {-170, 0}, .size = {360, 80}, .text = "FREE GAMES", .fontSize = 56});
-    counterText =
-        SpriteDigits(Title(*counter, "Count", {.at = {105, 0}, .size = {170, 110}, .fontSize = 96}), "digits");
-    Title(*counter, "Of", {.at = {186, 0}, .size = {50, 100}, .text = "/", .fontSize = 80, .color = Color::White});
-    counterTotalText =
-        SpriteDigits(Title(*counter, "Total", {.at = {278, 0}, .size = {160, 110}, .fontSize = 96}), "digits");
-    counter->SetActive(false);
+    counter = Presenter::BuildGameCounter(client, "FreeGamesCounter", "FREE GAMES");
 }
 
 Routine FreeSpinPresenter::WaitForButton(Button& button) {
@@ -91,7 +75,7 @@ Routine FreeSpinPresenter::Announce(int spins) {
     client.audio->Play("free-spins-music");
     if (freeBackdrop) freeBackdrop->SetActive(true);
     ShowCount(0, spins);
-    counter->SetActive(true);
+    counter.root->SetActive(true);
     client.logo->SetActive(false);
     co_await Wait(loadingHoldDuration);
     co_await WaitForButton(*startButton);
@@ -99,10 +83,7 @@ Routine FreeSpinPresenter::Announce(int spins) {
     card->SetActive(false);
 }
 
-void FreeSpinPresenter::ShowCount(int played, int total) {
-    counterText.SetText(std::to_string(std::clamp(total - played, 0, std::max(total, 0))));
-    counterTotalText.SetText(std::to_string(std::max(total, 0)));
-}
+void FreeSpinPresenter::ShowCount(int played, int total) { counter.Show(played, total); }
 
 Routine FreeSpinPresenter::CountUp(SpriteDigits text, double target) {
     if (target <= 0) co_return;
@@ -124,7 +105,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     client.audio->Play("total-win");
     co_await Tweens::Fade(*endScreen, 1, endScreenFadeDuration);
     if (freeBackdrop) freeBackdrop->SetActive(false);
-    counter->SetActive(false);
+    counter.root->SetActive(false);
     client.logo->SetActive(true);
     client.audio->Play("music");
     const double total = Slot::FirstPositive({round.accumulatedWin, totalWin});

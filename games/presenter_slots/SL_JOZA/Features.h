@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "kit/popups/Dialog.h"
+#include "kit/presenter_slot/Screens.h"
 #include "kit/widgets/SpriteDigits.h"
 
 namespace Platform::Games::SL_JOZA {
@@ -31,8 +32,9 @@ private:
 
     Slot::Client client;
     Ref<Presenter::SlotView> reels;
-    Ref<Node> card, endScreen, counter;
-    SpriteDigits gamesText, multiplierText, gameWinText, featureWinText, totalWinText, counterText, counterTotalText;
+    Ref<Node> card, endScreen;
+    Presenter::GameCounter counter;
+    SpriteDigits gamesText, multiplierText, gameWinText, featureWinText, totalWinText;
     Ref<Button> startButton, takeButton;
     bool pressed = false;
 };

@@ -54,19 +54,7 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     catCarRoot->SetActive(false);
     catCarTransitionBlackScreen->SetActive(false);
 
-    const Slot::LayoutOptions layout;
-    counter = client.layout->Arrange(client.logo->Parent()->AddChild("FreeSpinsCounter"), layout.landscapeLogo,
-                                     layout.portraitLogo);
-    Panel(*counter, "Plate",
-          {.size = {760, 150},
-           .fill = Assets::GetColor("dark"),
-           .radius = 48,
-           .border = Assets::GetColor("accent"),
-           .borderWidth = 6});
-    Title(*counter, "Caption", {.at = {-120, 0}, .size = {440, 80}, .text = "FREE SPINS LEFT", .fontSize = 56});
-    counterText =
-        SpriteDigits(Title(*counter, "Count", {.at = {250, 0}, .size = {220, 110}, .fontSize = 100}), "digits");
-    counter->SetActive(false);
+    counter = Presenter::BuildGameCounter(client, "FreeSpinsCounter", "FREE SPINS");
 }
 
 void FreeSpinPresenter::CancelImmediate() {
@@ -76,7 +64,7 @@ void FreeSpinPresenter::CancelImmediate() {
         Tweens::Kill(*node);
         node->SetActive(false);
     }
-    counter->SetActive(false);
+    counter.root->SetActive(false);
     client.logo->SetActive(true);
     if (freeBackdrop) freeBackdrop->SetActive(false);
 }
@@ -91,7 +79,7 @@ Routine FreeSpinPresenter::WaitForButton(Button& button) {
 
 void FreeSpinPresenter::SwitchLook(bool toFree) {
     if (freeBackdrop) freeBackdrop->SetActive(toFree);
-    counter->SetActive(toFree);
+    counter.root->SetActive(toFree);
     client.logo->SetActive(!toFree);
     client.audio->Play(toFree ? "free-spins-music" : "music");
 }
@@ -122,7 +110,7 @@ Routine FreeSpinPresenter::PlayCatCar() {
     black.SetActive(true);
     Tweens::Fade(black, 1, 0);
     // The round is over: its counter goes with it.
-    counter->SetActive(false);
+    counter.root->SetActive(false);
     Node& car = *catCarRoot;
     car.SetActive(true);
     car.SetPosition({-1400, -60});
@@ -151,9 +139,7 @@ Routine FreeSpinPresenter::Announce(int spins) {
     co_await Transition();
 }
 
-void FreeSpinPresenter::ShowCount(int played, int total) {
-    counterText.SetText(std::to_string(std::max(total - played, 0)));
-}
+void FreeSpinPresenter::ShowCount(int played, int total) { counter.Show(played, total); }
 
 Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     // A small total counts with more decimals, so that it is seen to move.

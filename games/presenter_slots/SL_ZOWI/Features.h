@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "kit/popups/Dialog.h"
+#include "kit/presenter_slot/Screens.h"
 #include "kit/widgets/AngleWheel.h"
 #include "kit/widgets/SpriteDigits.h"
 
@@ -41,9 +42,10 @@ private:
 
     Slot::Client client;
     Ref<Presenter::SlotView> reels;
-    Ref<Node> popup, congratulations, catTransitionBlackScreen, catCarTransitionBlackScreen, catCarRoot, counter;
+    Ref<Node> popup, congratulations, catTransitionBlackScreen, catCarTransitionBlackScreen, catCarRoot;
+    Presenter::GameCounter counter;
     Ref<ImageAnimation> transitionFrames, catCarFrames;
-    SpriteDigits countText, totalText, counterText;
+    SpriteDigits countText, totalText;
     Ref<Button> startButton, collectButton;
     bool pressed = false;
 };

@@ -30,7 +30,11 @@ Slot::ClientOptions Options() {
 }
 
 Presenter::PaytableTexts RulesTexts() {
-    return {.lines = "Twenty lines pay from the leftmost reel. The total pay is twenty times the bet.",
+    return {.heading = "PAYS IN LINE BETS",
+            .atBet = false,
+            .lines =
+                "Twenty lines pay from the leftmost reel, each its multiple of the line bet. The total pay is twenty "
+                "times the bet.",
             .features = {{"symbol/0", "<b>The paw is wild.</b> It stands in for every symbol but the golden cat and "
                                       "the map."},
                          {"symbol/9", "<b>Free Spins.</b> Three, four or five golden cats give 7, 9 or 11 free spins."},

@@ -114,6 +114,13 @@ test("the symbol card: rule texts for the specials, each run's pay at the bet wi
   }
 });
 
+test("the rules give each run's multiple of the line bet, whatever the bet", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  // The paw: 5, 25 and 100 line bets for three, four and five.
+  assert.equal(await game.text("RuleSymbol0"), "5     100\n4     25\n3     5");
+});
+
 test("the lines of a manual spin come in turn, each with its pay line drawn", async (t) => {
   const game = await open(t, 1000);
   const { payload } = await spin(game, "lines");
@@ -144,7 +151,7 @@ test("four golden cats without a server count give 9 free spins that count down,
   await game.tap("FreeSpinsPopup/Card/Start");
   await game.untilVisible("CatTransitionBlackScreen");
   await game.untilHidden("CatTransitionBlackScreen");
-  assert.equal(await game.text("FreeSpinsCounter/Count"), "9");
+  assert.equal(await game.text("FreeSpinsCounter"), "FREE SPINS 9 / 9");
   // The first free spin lands a wild, which stays as a copy through the next.
   game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix[0][0] = "0"), times: 1 });
   await game.until(() => spins(game).length === 2);
@@ -154,7 +161,7 @@ test("four golden cats without a server count give 9 free spins that count down,
   assert.equal(await game.tappable("SpinControls/Stop"), false);
   assert.equal(await game.tappable("Spin"), false);
   await game.untilVisible("StickyWild0", { within: 10 });
-  assert.equal(await game.text("FreeSpinsCounter/Count"), "8");
+  assert.equal(await game.text("FreeSpinsCounter"), "FREE SPINS 8 / 9");
   await game.until(() => spins(game).length === 3, { within: 10 });
   await game.step(1);
   assert.equal(await game.visible("StickyWild0"), true);
