@@ -102,6 +102,8 @@ void BuildScene(Node& root) {
     Slot::TieredWinPopup& popup =
         Slot::TieredWinPopup::Build(*client.celebrations, *client.audio,
                                     {.tiers = {{20, "big-win"}, {50, "mega-win"}, {100, "super-win"}},
+                                     // The win stays 2 s unless a tap cuts it short.
+                                     .autoCloseDelay = 2,
                                      .rainsStars = true,
                                      .soundFadeOut = reels.winChannel.sfxFadeOutDuration});
     AnimateWinPopupEntry(popup, *client.celebrations);

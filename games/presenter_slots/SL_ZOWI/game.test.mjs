@@ -34,7 +34,8 @@ test("the balance waits for the server, and a win of 20 stakes opens the big-win
   assert.equal(await game.shownBalance(), 100);
   await game.untilVisible("WinTypePopup", { within: 10 });
   assert.equal((await game.nodes("WinBox")).length, 0);
-  await game.untilHidden("WinTypePopup", { within: 15 });
+  // Its count, 2 s of the whole win, and its fade.
+  near(await game.timeUntil(async () => !(await game.visible("WinTypePopup")), { within: 15 }), 0.4 + 2 + 0.25, 0.1);
   await game.untilVisible("WinBox", { within: 2 });
   await game.rest();
   await game.checkBalance();
@@ -177,6 +178,8 @@ test("four golden cats without a server count give 9 free spins that count down,
   const whole = await amount();
   assert.ok(third < whole || whole === 0, `${third} of ${whole} after 1 s`);
   near(third, whole / 3, whole * 0.05 + 0.001);
+  // The collect fades the total's sound out.
+  await fadesOut(game, "fanfare", 0.25 - 1 / 60);
   // The taxi crosses a black screen, behind which the base look is back 1 s in.
   await game.untilVisible("CatCarTransitionBlackScreen/CatCar");
   assert.equal(await game.visible("FreeBackdrop"), true);
