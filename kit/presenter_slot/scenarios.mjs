@@ -21,8 +21,11 @@ export async function fadesOut(game, clip, seconds = 0.25) {
 
 const pings = ({ server }) => server.record.filter(({ kind, name }) => kind === "event" && name === "ping");
 
-/** `jackpots`: the game shows the jackpot boxes. */
-export function linkScenarios(code, { jackpots = true } = {}) {
+/**
+ * `jackpots`: the game shows the jackpot boxes. `comparesNamespace`: a hand-off of the same token and address links
+ * anew when it names another namespace, which the game tests itself.
+ */
+export function linkScenarios(code, { jackpots = true, comparesNamespace = false } = {}) {
   test("the link opens with the token, a ping goes at the connect and every 2 s; withheld pongs count from 2 / 5 and the fifth ends the game", async (t) => {
     const game = await launch(t, code);
     // The link opens "/playground" with the token alone.
@@ -86,6 +89,37 @@ export function linkScenarios(code, { jackpots = true } = {}) {
       await game.frames(2);
       assert.deepEqual(asked().at(-1), { type: "JACKPOT_OPEN", payload: { tier: "grand" } });
       assert.equal(asked().length, 2);
+    });
+
+  test("the host's message that the game is hidden silences it alone: the next launch is heard", async (t) => {
+    const game = await launch(t, code);
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+    assert.ok((await music()) > 0, "no music to hear");
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.frames(2);
+    assert.equal(await music(), 0);
+    await game.leave();
+    await game.enter();
+    await game.step(1);
+    assert.ok((await music()) > 0, "the next launch is silent");
+  });
+
+  if (!comparesNamespace)
+    test("a hand-off of the same token and address is ignored, whatever namespace it names", async (t) => {
+      const game = await launch(t, code);
+      const { server } = game;
+      const connects = () => server.record.filter(({ kind }) => kind === "connect");
+      const { token } = connects().at(-1).auth;
+      const before = connects().length;
+      for (const nameSpace of ["playground", "other"]) {
+        const handOff = { cookie: token, socketURL: server.url, nameSpace };
+        await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+        await game.step(1);
+      }
+      assert.equal(connects().length, before);
+      await game.tap("Spin");
+      await game.rest();
+      await game.checkBalance();
     });
 
   test("a balance sync without a balance changes nothing", async (t) => {
