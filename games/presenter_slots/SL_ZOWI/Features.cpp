@@ -213,7 +213,8 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     wheelButton->onClick.Add(this, [this] { wheelPressed = true; });
     wheelPanel->SetActive(false);
 
-    winPopup = Backdrop(*screen, "BoardWin");
+    // The win is taken over the reels, once the board has gone.
+    winPopup = Backdrop(*client.celebrations, "BoardWin");
     Node& winCard = Card(*winPopup, "Card", {900, 520});
     Title(winCard, "Title", {.at = {0, 160}, .size = {800, 100}, .text = "BONUS WIN", .fontSize = 92});
     winText = SpriteDigits(Title(winCard, "Amount", {.at = {0, 0}, .size = {800, 160}, .fontSize = 140}), "digits");
@@ -221,11 +222,18 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     takeButton->onClick.Add(this, [this] { taken = true; });
     winPopup->SetActive(false);
     screen->SetActive(false);
+
+    // The paws sweep over a black screen as the board comes and goes.
+    loadingScreen = Group(*client.celebrations, "HuntLoadingScreen");
+    Panel(*loadingScreen, "Black", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
+    loadingFrames =
+        ImageAnimation::On(Picture(*loadingScreen, "Paws", {.size = {900, 900}}), Frames::Named("transition"), false);
+    loadingScreen->SetActive(false);
     client.layout->onChanged.Add(this, [this](LayoutKind) { ShowPortraitPanel(); });
 }
 
 void BoardBonus::ShowPortraitPanel() {
-    const bool shown = client.layout->IsPortrait() && !screen->IsActiveSelf();
+    const bool shown = client.layout->IsPortrait() && !isRoundActive;
     const Ref<Node> panel = client.ui->hud.portrait;
     if (panel) panel->SetActive(shown);
 }
@@ -376,9 +384,28 @@ Routine BoardBonus::SpinWheel(const BoardRoll& roll, int chancesBefore) {
     wheelPanel->SetActive(false);
 }
 
+/// Over the black screen until its paws have swept; what changes behind it changes there.
+Routine BoardBonus::CoverWithLoadingScreen(std::function<void()> behind) {
+    Node& black = *loadingScreen;
+    Tweens::Kill(black);
+    black.SetActive(true);
+    Tweens::Fade(black, 1, 0);
+    client.audio->Play("transition");
+    loadingFrames->PlayAgain();
+    co_await Wait(loadingSeconds);
+    loadingFrames->StopAnimation();
+    behind();
+    co_await Tweens::Fade(black, 0, loadingFadeOut);
+    black.SetActive(false);
+}
+
 void BoardBonus::Cancel() {
-    if (!screen->IsActiveSelf()) return;
-    for (const Ref<Node>& node : {wheelPanel, winPopup, screen}) node->SetActive(false);
+    if (!isRoundActive) return;
+    isRoundActive = false;
+    for (const Ref<Node>& node : {wheelPanel, winPopup, screen, loadingScreen}) {
+        Tweens::Kill(*node);
+        node->SetActive(false);
+    }
     ShowPortraitPanel();
     if (marker) Tweens::Kill(*marker);
     HideTileWin();
@@ -398,9 +425,10 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     diceText->SetText("");
     infoText->SetText("");
     winPopup->SetActive(false);
-    screen->SetActive(true);
+    isRoundActive = true;
     ShowPortraitPanel();
     client.audio->Play("bonus-music");
+    co_await CoverWithLoadingScreen([this] { screen->SetActive(true); });
     bool isOver = false;
     while (!isOver) {
         rolled = false;
@@ -454,6 +482,8 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     }
     co_await Wait(silentEndDelay);
     HideTileWin();
+    client.audio->Play("free-games");
+    co_await CoverWithLoadingScreen([this] { screen->SetActive(false); });
     // The win grows in and counts up for 1.5 s; Take comes after 1 s and cuts the count short.
     const int decimals = DecimalsUsed(totalWin, 3);
     Node& amount = winText.GetLabel().GetNode();
@@ -482,7 +512,8 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     co_await Tweens::Scale(amount, 0, 0.12f).SetEase(Ease::InBack);
     client.audio->Play("take");
     reels->StopWin();
-    screen->SetActive(false);
+    winPopup->SetActive(false);
+    isRoundActive = false;
     ShowPortraitPanel();
     client.audio->Play("music");
 }

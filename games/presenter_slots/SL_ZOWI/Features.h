@@ -74,6 +74,9 @@ public:
     float wheelAutoSpin = 5;
     float countSeconds = 1.5f;
     float takeDelay = 1;
+    /// The paws' sweep over the black screen as the board opens and closes, and the black's fade.
+    float loadingSeconds = 1.2f;
+    float loadingFadeOut = 0.3f;
 
 private:
     /// The portrait controls stay hidden while the board is open.
@@ -85,6 +88,7 @@ private:
     Routine ShowTileWin(double amount);
     void HideTileWin();
     Routine AdvanceTotal(double total);
+    Routine CoverWithLoadingScreen(std::function<void()> behind);
     Routine SpinWheel(const BoardRoll& roll, int chancesBefore);
 
     Slot::Client client;
@@ -92,6 +96,9 @@ private:
     Ref<Presenter::SlotView> reels;
     Ref<Node> screen, board, plate, marker, markerFigure, markerShadow, tileWin, wheelPanel, wheelSpinner, winPopup;
     Ref<AngleWheel> wheel;
+    Ref<Node> loadingScreen;
+    Ref<ImageAnimation> loadingFrames;
+    bool isRoundActive = false;
     SpriteDigits totalText, tileWinText;
     RoutineHandle tileWinShow;
     Ref<Label> chancesText, diceText, infoText, wheelText;

@@ -203,7 +203,7 @@ test("the board bonus rolls once per tap, walks to the server's tile and ends wi
   assert.equal(await game.tappable("BoardWin/Take"), false);
   await game.untilTappable("BoardWin/Take", { within: 1 });
   await game.tap("BoardWin/Take");
-  await game.untilHidden("BoardBonus");
+  await game.untilHidden("BoardWin");
   await game.checkBalance();
 });
 
@@ -290,7 +290,7 @@ test("in portrait the controls hide while the board is open, and come back with 
   await game.untilTappable("BoardWin/Take", { within: 30 });
   assert.equal(await game.visible("PortraitPanel"), false);
   await game.tap("BoardWin/Take");
-  await game.untilHidden("BoardBonus");
+  await game.untilHidden("BoardWin");
   assert.equal(await game.visible("PortraitPanel"), true);
 });
 
@@ -300,7 +300,8 @@ test("a roll without an answer in 15 s ends the board bonus 3 s later", async (t
   await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
   game.server.fault("BONUS", { silence: true, times: 1 });
   await game.tap("BoardBonus/Table/Roll");
-  near(await game.timeUntil(() => game.visible("BoardWin"), { every: 0.1 }), 18, 0.3);
+  // The board closes behind its black screen.
+  near(await game.timeUntil(() => game.visible("HuntLoadingScreen"), { every: 0.1 }), 18, 0.3);
 });
 
 test("an init resumes free spins 0.3 s later without their popup, and the board bonus from its first tile", async (t) => {
@@ -395,7 +396,7 @@ test("free spins won beside the board bonus start after the next spin's wins", a
   }
   await game.untilTappable("BoardWin/Take", { within: 30 });
   await game.tap("BoardWin/Take");
-  await game.untilHidden("BoardBonus");
+  await game.untilHidden("BoardWin");
   assert.equal(await game.visible("FreeSpinsPopup"), false);
   await game.untilTappable("Spin", { within: 5 });
   await spin(game, "loss");
