@@ -17,6 +17,13 @@ int DecimalsUsed(double amount, int most) {
 
 std::string Fixed(double amount, int decimals) { return fmt::format("{:.{}f}", amount, decimals); }
 
+/// A short elastic swell, for what has just happened.
+void Punch(Node& node) {
+    Tweens::Kill(node);
+    node.SetScale(1);
+    Tweens::PunchScale(node, 0.15f, 0.2f, 5, 0.5f);
+}
+
 } // namespace
 
 FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::SlotView& reels)
@@ -192,9 +199,7 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
                              .style = ButtonStyle::Main(Assets::GetColor("button")),
                              .fontSize = 52});
     rollButton->onClick.Add(this, [this] {
-        Tweens::Kill(rollButton->GetNode());
-        rollButton->GetNode().SetScale(1);
-        Tweens::PunchScale(rollButton->GetNode(), 0.15f, 0.2f, 5, 0.5f);
+        Punch(rollButton->GetNode());
         rolled = true;
     });
 
@@ -335,6 +340,51 @@ Routine BoardBonus::Hop(Vec2 to) {
     co_await Wait(stepPause);
 }
 
+/// The die tumbles through its faces for a moment and lands on the server's.
+Routine BoardBonus::RollDie(int face) {
+    const double start = Clock::Time();
+    int shown = 0;
+    while (Clock::Time() - start < dieSeconds) {
+        shown = (shown + Random::Range(1, 6)) % 6;
+        diceText->SetText(std::to_string(shown + 1));
+        co_await Wait(0.06f);
+    }
+    diceText->SetText(std::to_string(face));
+    Punch(diceText->GetNode());
+}
+
+/// The cat sinks into its tile and rises out of another.
+Routine BoardBonus::Teleport(int destination) {
+    if (destination < 0 || destination >= int(tiles.size())) co_return;
+    HideTileWin();
+    Node& figure = *markerFigure;
+    Tweens::Kill(figure);
+    constexpr float sunk = -65;
+    Tweens::MoveY(figure, sunk, 0.25f).SetEase(Ease::InBack);
+    co_await Tweens::Scale(figure, 0, 0.25f).SetEase(Ease::InBack);
+    marker->SetPosition(TileAt(destination));
+    position = destination;
+    Tweens::MoveY(figure, 0, 0.3f).SetEase(Ease::OutBack);
+    co_await Tweens::Scale(figure, 1, 0.3f).SetEase(Ease::OutBack);
+    figure.SetPosition({0, 0});
+}
+
+/// Coins leave the cat for the total.
+Routine BoardBonus::FlyCoins() {
+    const Vec2 from = marker->Position() + board->Position();
+    const Vec2 to = totalText.GetLabel().GetNode().Parent()->Position() + Vec2(120, 0);
+    for (int index = 0; index < coinCount; ++index) {
+        Node& coin = Picture(*board->Parent(), fmt::format("FlyingCoin{}", index),
+                             {.at = from + Random::InsideUnitCircle() * 40.0f, .size = {70, 70}, .sprite = "coin"})
+                         .GetNode();
+        Tweens::Move(coin, to, coinMoveDuration).SetEase(Ease::InQuad).OnComplete([coin = Ref(coin)] {
+            coin->Destroy();
+        });
+        co_await Wait(0.06f);
+    }
+    client.audio->Play("reveal");
+}
+
 void BoardBonus::HideTileWin() {
     tileWinShow.Stop();
     if (tileWin) tileWin->SetActive(false);
@@ -453,7 +503,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
         }
         if (response->player && response->player->balance) lastBalance = response->player->balance;
         const BoardRoll& roll = *response->payload;
-        diceText->SetText(std::to_string(roll.dice));
+        co_await RollDie(std::clamp(roll.dice, 1, 6));
         // Where the server says the cat stood wins over where the board has it.
         if (roll.previousPosition >= 0 && roll.previousPosition < int(tiles.size()) &&
             roll.previousPosition != position) {
@@ -464,16 +514,20 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
         if (roll.finalPosition != roll.currentPosition) {
             infoText->SetText(roll.tileType == "teleport" ? "TELEPORT!" : fmt::format("BOOST +{}", roll.boostSteps));
             if (roll.tileType == "teleport") {
-                co_await Tweens::Scale(*marker, 0, 0.2f);
-                marker->SetPosition(TileAt(roll.finalPosition));
-                position = roll.finalPosition;
-                co_await Tweens::Scale(*marker, 1, 0.2f);
+                co_await Teleport(roll.finalPosition);
             } else {
+                // The boost: a whoosh, a moment, and on.
+                client.audio->Play("max-bet");
+                Punch(infoText->GetNode());
+                co_await Wait(0.15f);
                 co_await Walk(position, roll.finalPosition);
             }
         }
         if (roll.tileType == "wheel") co_await SpinWheel(roll, shownChances);
-        if (roll.coinWin > 0) tileWinShow = StartRoutine(ShowTileWin(roll.coinWin));
+        if (roll.coinWin > 0) {
+            tileWinShow = StartRoutine(ShowTileWin(roll.coinWin));
+            StartRoutine(FlyCoins());
+        }
         shownChances = std::max(roll.chancesRemaining, 0);
         chancesText->SetText(fmt::format("ROLLS LEFT: {}", shownChances));
         co_await AdvanceTotal(roll.totalBonusWin);

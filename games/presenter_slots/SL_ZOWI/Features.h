@@ -77,6 +77,9 @@ public:
     /// The paws' sweep over the black screen as the board opens and closes, and the black's fade.
     float loadingSeconds = 1.2f;
     float loadingFadeOut = 0.3f;
+    float dieSeconds = 0.6f;
+    float coinMoveDuration = 0.75f;
+    int coinCount = 6;
 
 private:
     /// The portrait controls stay hidden while the board is open.
@@ -89,6 +92,9 @@ private:
     void HideTileWin();
     Routine AdvanceTotal(double total);
     Routine CoverWithLoadingScreen(std::function<void()> behind);
+    Routine RollDie(int face);
+    Routine Teleport(int destination);
+    Routine FlyCoins();
     Routine SpinWheel(const BoardRoll& roll, int chancesBefore);
 
     Slot::Client client;

@@ -46,6 +46,7 @@ export default {
       { colors: ["purple", "orange"], size: 580, emblem: "paw-prints" },
     ),
     pointer: art.pointer({ color: "gold" }),
+    coin: art.emoji("coin"),
     "big-win": art.title({ text: "BIG WIN", size: [900, 200] }),
     "mega-win": art.title({ text: "MEGA WIN", size: [900, 200] }),
     "super-win": art.title({ text: "SUPER WIN", size: [900, 200] }),
