@@ -123,7 +123,15 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
 
 BonusManager::BonusManager(const Slot::Client& client, Presenter::SlotView& reels) : client(client), reels(reels) {
     screen = Backdrop(*client.celebrations, "GiftPick");
-    Node& table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 40}, .scale = 0.9f});
+    Node& table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 40}, .scale = 0.78f});
+    // The gifts stand on a ground of their own, over the reels.
+    Panel(table, "Ground",
+          {.at = {0, -52},
+           .size = {1240, 704},
+           .fill = Assets::GetColor("dark").WithAlpha(0.92f),
+           .radius = 40,
+           .border = Assets::GetColor("accent"),
+           .borderWidth = 5});
     Title(table, "Title", {.at = {0, 350}, .size = {1100, 110}, .text = "GIFT PICK", .fontSize = 96});
     prompt = table.AddChild("Prompt", {.at = {0, 262}});
     promptText = Title(*prompt, "Text", {.size = {1100, 70}, .fontSize = 56, .color = Color::White});
