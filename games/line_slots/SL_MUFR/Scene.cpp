@@ -95,7 +95,8 @@ void Heading(Node& page, std::string text) {
 }
 
 void BuildPaytable(Cabinet& cabinet, CryptControls& crypt) {
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 4, .counter = true});
+    PaytablePages& pages =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 4, .counter = true, .keepsPage = true});
     const Vec2 card{520, 250};
     Heading(pages.Page(0), "COINS AND BONES");
     Node& low = Grid(pages.Page(0), "Pays", {.at = {0, -30}, .cell = card, .columns = 2, .spacing = {40, 30}});

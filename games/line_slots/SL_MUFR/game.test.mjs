@@ -247,6 +247,14 @@ test("the paytable shows the two pay groups and the server's descriptions", asyn
   assert.equal(await game.tappable("PaytablePopup/Next"), false);
   await game.tap("PaytablePopup/Previous");
   assert.equal(await game.text("PaytablePopup/Pagination_Text"), "3  4");
+  // The page stays between openings, whichever way the paytable closed.
+  await game.tap("PaytablePopup/Close");
+  await game.untilHidden("PaytablePopup");
+  await game.tap("Menu/Paytable");
+  assert.equal(await game.text("PaytablePopup/Pagination_Text"), "3  4");
+  assert.equal(await game.visible("PaytablePopup/Jackpot"), true);
+  assert.equal(await game.visible("PaytablePopup/Symbol0"), false);
+  assert.equal(await game.tappable("PaytablePopup/Previous"), true);
 });
 
 test("a login on another device opens no popup; the server's refusal ends the next spin at its balance", async (t) => {
