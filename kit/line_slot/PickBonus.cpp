@@ -49,14 +49,17 @@ void PickBonus::BuildItems(Node& yard) {
         const Vec2 at = options.itemsAt + Vec2{(float(column) - float(inRow - 1) / 2) * options.spacing.x,
                                                (float(rows - 1) / 2 - float(row)) * options.spacing.y};
         Node& place = Group(yard, fmt::format("{}{}", options.itemName, index), {Anchor::Center, at, options.itemSize});
-        Node& closed = Picture(place, "Closed", {.size = options.itemSize, .sprite = options.item}).GetNode();
+        Image& closed = Picture(place, "Closed", {.size = options.itemSize, .sprite = options.item});
+        Ref<ImageAnimation> idling;
+        if (!options.idle.empty()) idling = ImageAnimation::On(closed, Frames::Named(options.idle), true, true);
         Image& opened = Picture(place, "Opened", {.size = options.itemSize, .sprite = options.opened});
         opened.GetNode().SetActive(false);
         ImageAnimation& opening = ImageAnimation::On(opened, Frames::Named(options.opened), false);
-        opening.holdAtLastFrame = true;
+        opening.holdAtLastFrame = !options.opensAway;
+        opening.deactivatesWhenDone = options.opensAway;
         Label& text = Title(place, "Text", {.size = {options.itemSize.x + 120, 64}, .fontSize = 44});
         text.GetNode().SetActive(false);
-        items.push_back({place, ButtonArea(place, "Pick"), closed, opened, opening, text});
+        items.push_back({place, ButtonArea(place, "Pick"), closed.GetNode(), idling, opened, opening, text});
     }
 }
 
@@ -124,6 +127,7 @@ Routine PickBonus::Pick(int index) {
     if (!options.sentLog.empty())
         Log::Info("{}{}", options.sentLog, Json::Object().Set("type", "BONUS").Set("payload", payload).Dump());
     auto asked = session->Request<Json>("BONUS", std::move(payload), {.ids = {"bonusResult"}});
+    if (item.idling) item.idling->StopAnimation();
     StartShake(item);
     const PickAnswer answer = ReadAnswer(co_await std::move(asked));
     StopShake(item);

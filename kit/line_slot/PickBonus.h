@@ -60,6 +60,10 @@ struct PickBonusOptions {
     std::string itemName = "Item";
     std::string item = "item";
     std::string opened = "item-open";
+    /// A sequence that a closed item loops while it waits to be picked; it rests on its first frame once picked.
+    std::string idle = {};
+    /// The opened item goes once its sequence has played, and leaves only its prize.
+    bool opensAway = false;
     /// For `PickWait::Cover`.
     std::string cover = "cover";
     int items = 6;
@@ -140,6 +144,7 @@ private:
         Ref<Node> place;
         Ref<Button> button;
         Ref<Node> closed;
+        Ref<ImageAnimation> idling;
         Ref<Image> opened;
         Ref<ImageAnimation> opening;
         Ref<Label> text;
