@@ -21,6 +21,9 @@ void GemSlot::Awake() {
                              .itemName = "Gem",
                              .item = "gem",
                              .opened = "gem-broken",
+                             .idle = "gem",
+                             // A broken gem is gone; only its prize rises from where it was.
+                             .opensAway = true,
                              .itemSize = {200, 200},
                              .spacing = {400, 250},
                              .itemsAt = {0, -20},
