@@ -27,6 +27,11 @@ test("the opening bet shows three decimals, a changed one two; every request car
   assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.2", "4.00"]);
   for (let press = 0; press < 4; press++) await game.tap("BetOne");
   assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.1", "2.00"]);
+  // The total bet's buttons wrap both ways too.
+  await game.tap("BetMinus");
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["2.5", "50.00"]);
+  await game.tap("BetPlus");
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.1", "2.00"]);
   await game.play("loss");
   assert.equal(
     sent(game, "SPIN").at(-1),
