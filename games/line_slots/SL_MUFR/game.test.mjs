@@ -142,6 +142,24 @@ test("a jackpot opens only its popup, counting 5 s in three decimals to a close 
   await game.checkBalance();
 });
 
+test("a win popup opens over the paytable or the settings, which give way", async (t) => {
+  const game = await start(t);
+  await game.tap("MenuOpen");
+  for (const [item, popup] of [
+    ["Paytable", "PaytablePopup"],
+    ["Settings", "SettingsPopup"],
+  ]) {
+    await spin(game, "big win");
+    await game.tap(`Menu/${item}`);
+    assert.equal(await game.visible(popup), true);
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal(await game.visible(popup), false);
+    await game.tap("WinPopup");
+    await game.rest();
+  }
+  await game.checkBalance();
+});
+
 test("a jackpot with a bonus opens the graves after the popup", async (t) => {
   const game = await start(t);
   await spin(game, "jackpot with bonus");
