@@ -177,11 +177,17 @@ void PickBonus::ShowPrize(Item& item, const PickAnswer& answer) {
     Node& node = text.GetNode();
     node.SetLocalPosition({0, 0});
     node.SetActive(true);
-    if (options.riseHeight > 0)
+    if (options.riseHeight > 0) {
         Tweens::MoveLocal(node, {0, options.riseHeight}, options.riseSeconds).OnComplete([&node] {
             node.SetActive(false);
             node.SetLocalPosition({0, 0});
         });
+        if (options.riseFades) {
+            CanvasGroup& shade = node.GetOrAdd<CanvasGroup>();
+            shade.alpha = 1;
+            Tweens::Fade(shade, 0, options.riseSeconds / 2).SetDelay(options.riseSeconds / 2);
+        }
+    }
     if (totalText && (totalWin > 0 || !options.totalStart.empty()))
         totalText->SetText(FormatNumber(totalWin, options.totalFormat));
 }

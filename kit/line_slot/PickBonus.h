@@ -88,6 +88,8 @@ struct PickBonusOptions {
     /// The prize text rises this far above the item, in this long, and then goes; 0 leaves it on the item.
     float riseHeight = 0;
     float riseSeconds = 0.65f;
+    /// The rising prize fades out over the second half of its rise, rather than going at once at its top.
+    bool riseFades = false;
 
     // Formats
     std::string prizePrefix = "+";
