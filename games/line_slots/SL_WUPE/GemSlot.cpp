@@ -33,6 +33,8 @@ void GemSlot::Awake() {
                              .paysFrom = std::numeric_limits<double>::min(),
                              .riseHeight = 300,
                              .riseSeconds = 0.65f,
+                             // Past the heading, the prize has faded away.
+                             .riseFades = true,
                              .prizeFormat = "",
                              .overText = "Game Over",
                              .totalFormat = "",

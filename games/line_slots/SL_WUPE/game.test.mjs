@@ -96,7 +96,9 @@ test("gems: each tap sends its index with option 0, a prize rises 300 in 0.65 s,
   assert.equal(await game.text(`${gem(3)}/Text`), "+2.5");
   const from = (await game.node(`${gem(3)}/Text`)).position.y;
   await game.step(0.6);
-  assert.ok((await game.node(`${gem(3)}/Text`)).position.y - from > 250, "the prize rises");
+  const rising = await game.node(`${gem(3)}/Text`);
+  assert.ok(rising.position.y - from > 250, "the prize rises");
+  assert.ok(rising.alpha < 0.5, `and fades as it passes the heading: ${rising.alpha}`);
   near(await timeToHide(game, `${gem(3)}/Text`), 0.05, 0.1);
   await game.untilHidden(`${gem(3)}/Opened`, { within: 1 });
   assert.equal(await game.text("GemBonus/BonusGame/Yard/Total/Amount"), "2.5");
