@@ -57,9 +57,19 @@ void PickBonus::BuildItems(Node& yard) {
         ImageAnimation& opening = ImageAnimation::On(opened, Frames::Named(options.opened), false);
         opening.holdAtLastFrame = !options.opensAway;
         opening.deactivatesWhenDone = options.opensAway;
+        Ref<Node> plate;
+        if (options.prizePlate) {
+            plate = Panel(place, "Plate",
+                          {.size = {options.itemSize.x + 40, 72},
+                           .fill = Rgb(0, 0.65f),
+                           .radius = Shape::round,
+                           .border = Assets::GetColor("accent"),
+                           .borderWidth = 3});
+            plate->SetActive(false);
+        }
         Label& text = Title(place, "Text", {.size = {options.itemSize.x + 120, 64}, .fontSize = 44});
         text.GetNode().SetActive(false);
-        items.push_back({place, ButtonArea(place, "Pick"), closed.GetNode(), idling, opened, opening, text});
+        items.push_back({place, ButtonArea(place, "Pick"), closed.GetNode(), idling, opened, opening, text, plate});
     }
 }
 
@@ -107,6 +117,7 @@ void PickBonus::ResetItem(Item& item) {
     item.button->SetInteractable(true);
     item.text->GetNode().SetLocalPosition({0, 0});
     item.text->GetNode().SetActive(false);
+    if (item.plate) item.plate->SetActive(false);
 }
 
 // One pick at a time, each item once, and none once an item has ended the bonus.
@@ -177,6 +188,7 @@ void PickBonus::ShowPrize(Item& item, const PickAnswer& answer) {
     Node& node = text.GetNode();
     node.SetLocalPosition({0, 0});
     node.SetActive(true);
+    if (item.plate) item.plate->SetActive(!answer.over);
     if (options.riseHeight > 0) {
         Tweens::MoveLocal(node, {0, options.riseHeight}, options.riseSeconds).OnComplete([&node] {
             node.SetActive(false);

@@ -92,6 +92,8 @@ struct PickBonusOptions {
     bool riseFades = false;
 
     // Formats
+    /// A plate behind each prize that stays on its item; the text that ends the bonus shows without it.
+    bool prizePlate = false;
     std::string prizePrefix = "+";
     std::string prizeFormat = "F3";
     std::string overText = "GAME OVER";
@@ -150,6 +152,7 @@ private:
         Ref<Image> opened;
         Ref<ImageAnimation> opening;
         Ref<Label> text;
+        Ref<Node> plate;
         bool isOpen = false;
     };
 
