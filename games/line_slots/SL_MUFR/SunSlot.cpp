@@ -28,6 +28,8 @@ void SunSlot::Awake() {
                                .spacing = {400, 250},
                                .itemsAt = {0, -20},
                                .shake = PickShake::Circle,
+                               // A prize lies on a plate; "GAME OVER" stands bare.
+                               .prizePlate = true,
                                // Any payout at all is a prize; only 0 ends the bonus.
                                .paysFrom = std::numeric_limits<double>::min()},
                               {// Each answer is shown on the reels' texts as it comes.

@@ -191,6 +191,7 @@ test("graves pay until one is empty: +1.500, +2.000, +0.250, total 3.750, then G
     await game.tap(`${grave(index)}/Pick`);
     await game.untilVisible(`${grave(index)}/Text`);
     assert.equal(await game.text(`${grave(index)}/Text`), `+${winAmount.toFixed(3)}`);
+    assert.equal(await game.visible(`${grave(index)}/Plate`), true);
   }
   assert.equal(await game.text("GraveBonus/BonusGame/Yard/Total/Amount"), "3.750");
   assert.equal(
@@ -205,6 +206,7 @@ test("graves pay until one is empty: +1.500, +2.000, +0.250, total 3.750, then G
   assert.equal(await game.tappable(`${grave(3)}/Pick`), false);
   await game.untilVisible(`${grave(1)}/Text`, { within: 5 });
   assert.equal(await game.text(`${grave(1)}/Text`), "GAME OVER");
+  assert.equal(await game.visible(`${grave(1)}/Plate`), false);
   near(await timeToHide(game, "GraveBonus/BonusGame"), 2, 0.1);
   assert.equal(await game.text("Win/Value"), "9.750");
   assert.equal(sent(game, "BONUS").length, 4);
@@ -216,6 +218,7 @@ test("graves pay until one is empty: +1.500, +2.000, +0.250, total 3.750, then G
   await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
   assert.equal(await game.text("GraveBonus/BonusGame/Yard/Total/Amount"), "");
   assert.equal(await game.visible(`${grave(0)}/Text`), false);
+  assert.equal(await game.visible(`${grave(0)}/Plate`), false);
   await game.tap(`${grave(5)}/Pick`);
   await game.rest();
   await game.checkBalance();
