@@ -63,6 +63,29 @@ test("a win boxes each line's cells in its colour, turns the sun only while the 
   await spin(game, "loss");
   assert.equal(await game.tappable("Gamble"), false);
   await game.rest();
+
+  // Each line boxes as many cells from the left as it has positions; a cell on two lines takes the later one's colour.
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      answer.payload.winAmount = 1;
+      answer.payload.wins = [
+        { line: 0, positions: [9, 9, 9], amount: 0.5 },
+        { line: 3, positions: [9, 9], amount: 0.5 },
+      ];
+      answer.bonus.istriggered = false;
+      answer.jackpot.isTriggered = false;
+    },
+  });
+  await game.play("loss");
+  const box = async (reel, row) => {
+    const node = await game.node(`Window/Reel${reel}/Cell${row}/WinBox`);
+    return node.visible ? node.color : "none";
+  };
+  assert.deepEqual(
+    [await box(0, 1), await box(1, 1), await box(2, 1), await box(3, 1), await box(0, 0), await box(2, 2)],
+    ["#facc15ff", "#4ade80ff", "#facc15ff", "none", "#4ade80ff", "none"],
+  );
   await game.checkBalance();
 });
 
