@@ -85,7 +85,8 @@ CryptControls BuildHud(Cabinet& cabinet) {
     crypt.BetOne_button =
         TextButton(game, "BetOne", {.at = {column, 60}, .size = {columnWidth, 84}, .text = "BET ONE"});
     crypt.Gamble_Button = TextButton(
-        game, "Gamble", {.at = {column, -90}, .size = {columnWidth, 84}, .text = "DOUBLE", .color = Rgb(0xb91c1c)});
+        game, "Gamble",
+        {.at = {column, -90}, .size = {columnWidth, 84}, .text = "DOUBLE", .color = Rgb(0xb91c1c), .radius = 20});
     Image& sun = Picture(game, "Sun", {.at = {-820, 90}, .size = {250, 250}, .sprite = "sun"});
     crypt.Sun_Anim = ImageAnimation::On(sun, Frames::Named("sun"));
     return crypt;

@@ -63,7 +63,8 @@ Button& BuildHud(Cabinet& cabinet) {
     // The menu's entries slide out sideways, to the right, under the way out.
     cabinet.ui->AddMenu(game, {Anchor::TopLeft, {40, -150}, {92, 92}}, {150, 0});
     cabinet.ui->AddExitButton(game);
-    return TextButton(game, "Gamble", {.at = {826, -270}, .size = {176, 84}, .text = "DOUBLE", .color = Rgb(0x7c3aed)});
+    return TextButton(game, "Gamble",
+                      {.at = {826, -270}, .size = {176, 84}, .text = "DOUBLE", .color = Rgb(0x7c3aed), .radius = 22});
 }
 
 void Heading(Node& page, std::string text) {
