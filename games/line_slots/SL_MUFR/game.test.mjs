@@ -118,6 +118,29 @@ test("auto spin runs the chosen count, then shows 0; each winning line past the 
   await game.checkBalance();
 });
 
+test("after a round of auto spin with one winning line, turbo rests 0.2 s where a round without it rests 1 s", async (t) => {
+  const game = await start(t);
+  // From the win on the reels to the next spin's request.
+  const restAfterWin = async () => {
+    await game.tap("AutoCount/Plus");
+    game.server.force("one line");
+    await game.tap("AutoSpin");
+    await game.until(async () => (await game.text("Win/Value")) !== "0.000", { within: 10 });
+    const shown = game.time;
+    const asked = spinsAsked(game);
+    await game.until(() => spinsAsked(game) > asked, { within: 10 });
+    const rest = game.time - shown;
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    return rest;
+  };
+  const plain = await restAfterWin();
+  await game.tap("Turbo");
+  const turbo = await restAfterWin();
+  near(plain - turbo, 1 - 0.2, 0.1);
+  await game.checkBalance();
+});
+
 test("a low-balance error ends the spin and auto spin and opens the low-balance popup; the link stays", async (t) => {
   const game = await start(t);
   await game.tapThrough("AutoCount/Plus", "AutoCount/Plus");
