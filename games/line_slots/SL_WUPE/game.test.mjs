@@ -15,6 +15,8 @@ test("the stake leaves the balance in 0.5 s; a loss keeps it lowered, a win coun
   assert.equal(await game.visible("LineBet"), false);
   game.server.fault("SPIN", { delay: 2000, times: 1 });
   await spin(game, "loss");
+  await game.until(async () => (await game.text("Balance/Value")) !== "1000.000", { within: 2 });
+  near(await game.timeUntil(async () => (await game.text("Balance/Value")) === "999.100"), 0.5, 0.1);
   await game.step(1.2);
   assert.equal(await game.text("Balance/Value"), "999.100");
   await game.rest();
