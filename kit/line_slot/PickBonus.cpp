@@ -197,7 +197,7 @@ void PickBonus::ShowPrize(Item& item, const PickAnswer& answer) {
         if (options.riseFades) {
             CanvasGroup& shade = node.GetOrAdd<CanvasGroup>();
             shade.alpha = 1;
-            Tweens::Fade(shade, 0, options.riseSeconds / 2).SetDelay(options.riseSeconds / 2);
+            Tweens::Fade(shade, 0, options.riseSeconds);
         }
     }
     if (totalText && (totalWin > 0 || !options.totalStart.empty()))

@@ -88,7 +88,7 @@ struct PickBonusOptions {
     /// The prize text rises this far above the item, in this long, and then goes; 0 leaves it on the item.
     float riseHeight = 0;
     float riseSeconds = 0.65f;
-    /// The rising prize fades out over the second half of its rise, rather than going at once at its top.
+    /// The rising prize fades out as it rises, rather than going at once at its top.
     bool riseFades = false;
 
     // Formats
