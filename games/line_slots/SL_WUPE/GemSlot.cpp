@@ -24,9 +24,10 @@ void GemSlot::Awake() {
                              .idle = "gem",
                              // A broken gem is gone; only its prize rises from where it was.
                              .opensAway = true,
+                             // Low enough that a prize rising from the top row has faded by the heading.
                              .itemSize = {200, 200},
-                             .spacing = {400, 250},
-                             .itemsAt = {0, -20},
+                             .spacing = {400, 215},
+                             .itemsAt = {0, -40},
                              .keys = dataKeys,
                              .shake = PickShake::Sideways,
                              // Any payout above 0 is a prize.

@@ -26,7 +26,7 @@ function breaking(t) {
     return { x: 0.04 * Math.sin(12 * Math.PI * u) * u, rotation: 6 * Math.sin(10 * Math.PI * u), flash: 0.8 * u };
   }
   const u = (t - 0.5) * 2;
-  return { scaleX: 1 + 0.7 * u, scaleY: 1 + 0.7 * u, flash: 0.6 * (1 - u), tint: alpha(1 - u * u) };
+  return { scaleX: 1 + 0.45 * u, scaleY: 1 + 0.45 * u, flash: 0.7 * (1 - u), tint: alpha((1 - u) ** 2) };
 }
 
 export default {
