@@ -32,7 +32,8 @@ private:
     Ref<AudioController> audio;
     Ref<Node> MainPopup_Object, WinPopup_Object, Five_Of_A_Kind_Object, FreeSpinPopup_Object;
     Ref<Label> Free_Text;
-    Ref<Button> SkipWinAnimation;
+    /// The whole popup, and the button at its foot.
+    Ref<Button> SkipWinAnimation, SkipWinAnimation2;
     Ref<Node> m_Title_Image, m_FreeSpinHolder;
     std::vector<Ref<Node>> m_FreeSpinIcons;
     std::vector<Ref<Label>> iconTexts;

@@ -89,28 +89,21 @@ JetsetControls BuildHud(Cabinet& cabinet) {
     jetset.m_GambleToggle = Switch(gambleSwitch, "Toggle", {.at = {0, -18}, .size = {120, 56}, .on = true});
     jetset.m_AutoPlayRef = Group(game, "AutoPlayRef", {Anchor::Center, {770, -300}, {220, 90}});
 
-    jetset.Slider_Object = Panel(game, "FreeSpinBar", {.at = {840, 250}, .size = {260, 170}, .style = slab});
+    jetset.Slider_Object = Panel(game, "FreeSpinBar", {.at = {840, 250}, .size = {260, 200}, .style = slab});
     jetset.Slider_Object->SetActive(false);
-    Text(*jetset.Slider_Object, "Caption", {.at = {0, 58}, .size = {210, 34}, .text = "FREE SPINS", .fontSize = 26});
-    jetset.TotalSpins_Text = Title(*jetset.Slider_Object, "Total", {.at = {0, 14}, .size = {200, 50}, .fontSize = 44});
+    Text(*jetset.Slider_Object, "Caption", {.at = {0, 72}, .size = {210, 34}, .text = "FREE SPINS", .fontSize = 26});
+    jetset.TotalSpins_Text = Title(*jetset.Slider_Object, "Total", {.at = {0, 30}, .size = {200, 50}, .fontSize = 44});
     Node& track =
-        Panel(*jetset.Slider_Object, "Track", {.at = {0, -30}, .size = {190, 22}, .fill = Rgb(0, 0.5f), .radius = 11});
+        Panel(*jetset.Slider_Object, "Track", {.at = {0, -12}, .size = {190, 22}, .fill = Rgb(0, 0.5f), .radius = 11});
     jetset.FreeSpin_Slider = Picture(track, "Fill", {.anchor = Anchor::Fill, .color = Rgb(0xf5b82e), .radius = 11});
-    jetset.SpinUtilised_Text =
-        Text(*jetset.Slider_Object, "Left", {.at = {-50, -62}, .size = {90, 30}, .fontSize = 24});
-    jetset.SpinLeft_Text = Text(*jetset.Slider_Object, "Played", {.at = {50, -62}, .size = {90, 30}, .fontSize = 24});
+    const auto count = [&](std::string name, std::string caption, float x) {
+        Text(*jetset.Slider_Object, name + "Caption",
+             {.at = {x, -44}, .size = {110, 24}, .text = std::move(caption), .fontSize = 18, .color = Rgb(0xbae6fd)});
+        return Ref(Title(*jetset.Slider_Object, name, {.at = {x, -72}, .size = {110, 36}, .fontSize = 30}));
+    };
+    jetset.SpinUtilised_Text = count("Left", "LEFT", -55);
+    jetset.SpinLeft_Text = count("Played", "PLAYED", 55);
     return jetset;
-}
-
-void BuildHighlights(Cabinet& cabinet, JetsetControls& jetset) {
-    Node& layer = Group(cabinet.reels->GetNode(), "Highlights");
-    for (int row = 0; row < 3; ++row)
-        for (int reel = 0; reel < 5; ++reel) {
-            Image& mini = Picture(layer, fmt::format("Mini{}{}", row, reel),
-                                  {.at = cabinet.reels->CentreOf({row, reel}), .size = cell - Vec2(12), .radius = 18});
-            mini.GetNode().SetActive(false);
-            jetset.highlights.emplace_back(mini);
-        }
 }
 
 // Two pages that turn round: the pays of the twelve symbols, then the champagne bottle.
@@ -139,16 +132,14 @@ void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, options);
     // The interface starts with all six sources heard.
     sound->ToggleMute(false, "all");
-    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = cell, .symbols = {.speedOf = [](int id) {
-                                                                                  return id == bottle ? 35 : 15;
-                                                                              }}});
-    // Enlarged symbols at the outer reels may reach over the frame; the strips still end at its top and bottom.
-    cabinet.reels->GetNode().Find("Window")->Get<RectMask>()->padding = {-60, 0};
+    cabinet.reels = Reels::Build(
+        *cabinet.game, {.at = {0, 22}, .cell = cell, .masksEachReel = true, .symbols = {.speedOf = [](int id) {
+                                                                                return id == bottle ? 35 : 15;
+                                                                            }}});
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels);
     Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
     JetsetControls jetset = BuildHud(cabinet);
     jetset.m_Main_Game_Panel = cabinet.reels->GetNode();
-    BuildHighlights(cabinet, jetset);
     BuildPaytable(cabinet, jetset);
     SettingsPanel::Build(*cabinet.game, UIManager::menuCorner, *sound,
                          {*cabinet.game->Find("Paytable"), *cabinet.game->Find("GameExit_Button")});

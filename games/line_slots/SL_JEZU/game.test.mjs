@@ -36,7 +36,7 @@ const lit = async (game) => {
   const cells = [];
   for (let row = 0; row < 3; row++)
     for (let reel = 0; reel < 5; reel++)
-      if (await game.visible(`Highlights/Mini${row}${reel}`)) cells.push([row, reel]);
+      if (await game.visible(`Reel${reel}/Cell${row}/MiniImage`)) cells.push([row, reel]);
   return cells;
 };
 
@@ -45,6 +45,11 @@ test("the paytable gives each paying symbol its pays with two decimals, and the 
   await game.tap("Paytable");
   assert.equal(await game.text("PaytablePopup/Pays0"), "5  2.50x\n4  1.00x\n3  0.50x");
   assert.equal(await game.text("PaytablePopup/Pays11"), "5  4.00x\n4  1.50x\n3  0.75x");
+  // The counts are white, in the label's own markup.
+  assert.equal(
+    (await game.node("PaytablePopup/Pays0/Text")).markup,
+    "<color=white>5</color>  2.50x\n<color=white>4</color>  1.00x\n<color=white>3</color>  0.50x",
+  );
   // Two pages that turn round either way.
   const shown = async () => [await game.visible("PaytablePopup/Pays0"), await game.visible("PaytablePopup/AboutBONUS")];
   assert.deepEqual(await shown(), [true, false]);
@@ -87,12 +92,13 @@ test("each combination shows 2 s in a colour of its own, in turn, until the next
   const wins = results[0].payload.wins;
   const cellsOf = (index) => wins[index].positions.map(([row, reel]) => [row, reel]).sort();
   assert.deepEqual((await lit(game)).sort(), cellsOf(0));
-  const first = (await game.node(`Highlights/Mini${wins[0].positions[0].join("")}`)).color;
+  const colourOf = async ([row, reel]) => (await game.node(`Reel${reel}/Cell${row}/AnimBox`)).color;
+  const first = await colourOf(wins[0].positions[0]);
   assert.equal(await game.text("LeftBar/Text"), String(wins.length));
   assert.equal(await game.text("RightBar/Text"), String(wins.length));
   await game.step(2.2);
   assert.deepEqual((await lit(game)).sort(), cellsOf(1));
-  const second = (await game.node(`Highlights/Mini${wins[1].positions[0].join("")}`)).color;
+  const second = await colourOf(wins[1].positions[0]);
   assert.notDeepEqual(first, second);
   // The loop goes round again after the last one.
   await game.step(2.2 * (wins.length - 1) + 1);
@@ -130,9 +136,10 @@ test("a win of five bets opens the win popup, which a tap skips; just under play
   await game.untilVisible("WinPopup", { within: 10 });
   await game.screenshot("/tmp/jezu-shots/win-popup.png");
   await game.step(1);
-  await game.tap("WinPopup/Skip");
+  await game.tap("WinPopup/SkipButton");
   await game.step(0.05);
   assert.equal(await game.visible("WinPopup"), false);
+  assert.ok(game.log.some(({ text }) => text === "Skip win called"));
   await game.rest();
   assert.deepEqual([played(game, "fanfare"), played(game, "win")], [1, 0]);
   await spin(game, "just under five bets");
@@ -158,6 +165,10 @@ test("free spins pop their number in, show the multipliers and play the round ou
   const mults = results[0].features.freeSpin.mults;
   for (const [index, value] of mults.entries())
     assert.equal(await game.text(`FreeSpinHolder/Icon${index}/Text`), `X${value}`);
+  // Each icon in a place of its own, also after it has jumped.
+  const places = new Set();
+  for (const index of mults.keys()) places.add(Math.round((await game.node(`FreeSpinHolder/Icon${index}`)).box.x));
+  assert.equal(places.size, mults.length);
   assert.equal(await game.visible("FreeSpinBar"), true);
   assert.equal(await game.text("FreeSpinBar/Total"), "10");
   await game.step(1);
@@ -352,4 +363,39 @@ test("only a combination of exactly five cells without the star opens the five-o
     assert.equal(await game.visible("FiveOfAKindPopup"), shows, name);
     await game.rest();
   }
+});
+
+test("landed jets to diamonds grow over their cells, the star and the bottle twice as far, and shrink at the next spin", async (t) => {
+  const game = await start(t);
+  const side = async (row, reel) => (await game.node(`Reel${reel}/Cell${row}/Symbol`)).size.x;
+  const matrix = [
+    ["0", "5", "11", "6", "4"],
+    ["7", "12", "8", "9", "10"],
+    ["5", "6", "7", "8", "9"],
+  ];
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      answer.matrix = matrix;
+      answer.payload.wins = [];
+      answer.payload.winAmount = 0;
+      answer.features.freeSpin = { count: 0, isFreeSpin: false, mults: [], extraSpinsTriggered: 0 };
+    },
+  });
+  const plain = await side(0, 1);
+  await game.tap("Spin");
+  await game.rest();
+  // 32 units more on each side, or 64.
+  const grown = [await side(0, 0), await side(0, 1), await side(0, 2), await side(1, 1), await side(0, 4)];
+  assert.deepEqual(grown, [plain + 64, plain, plain + 128, plain + 128, plain + 64]);
+  // At rest only the cells show, so that what has grown may reach over the frame.
+  assert.equal(await game.visible("Reel0/Filler"), false);
+  await game.screenshot("/tmp/jezu-shots/enlarged.png");
+  await game.tap("Spin");
+  await game.step(1);
+  assert.deepEqual([await side(0, 0), await side(0, 2)], [plain, plain]);
+  assert.equal(await game.visible("Reel0/Cell0/AnimBox"), false);
+  assert.equal(await game.visible("Reel0/Filler"), true);
+  await game.rest();
+  await game.checkBalance();
 });
