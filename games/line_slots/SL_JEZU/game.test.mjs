@@ -62,6 +62,12 @@ test("the paytable gives each paying symbol its pays with two decimals, and the 
   assert.deepEqual(await shown(), [true, false]);
   await game.tap("PaytablePopup/Previous");
   assert.deepEqual(await shown(), [false, true]);
+  // Closed on the second page, it opens again on the first.
+  await game.tap("PaytablePopup/Close");
+  await game.step(0.5);
+  await game.tap("Paytable");
+  await game.step(0.5);
+  assert.deepEqual(await shown(), [true, false]);
 });
 
 test("the settings slide in from the left in 0.3 s while the paytable and exit buttons shrink away", async (t) => {
