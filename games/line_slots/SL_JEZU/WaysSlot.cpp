@@ -190,17 +190,8 @@ void WaysSlot::ResetRectTransform() {
     }
 }
 
-void WaysSlot::ShowCombination(const Combination& combination, Color colour, bool on) {
-    for (const Cell& cell : combination) {
-        SlotScript& boxes = *slotScripts.at(size_t(cell.row * reels->Options().reels + cell.reel));
-        if (on) {
-            reels->At(cell).StartAnimation(false);
-            boxes.Show(colour);
-        } else {
-            reels->At(cell).StopAnimation();
-            boxes.Hide();
-        }
-    }
+SlotScript& WaysSlot::BoxesOf(Cell cell) const {
+    return *slotScripts.at(size_t(cell.row * reels->Options().reels + cell.reel));
 }
 
 Routine WaysSlot::WinLoop() {
@@ -209,10 +200,16 @@ Routine WaysSlot::WinLoop() {
     while (m_Is_Playing_Animation_In_Loop) {
         firstLoopDone = false;
         for (const Combination& combination : winningCombinations) {
-            ShowCombination(combination, BrightColour(), true);
+            const Color colour = BrightColour();
+            for (const Cell& cell : combination) {
+                reels->At(cell).StartAnimation(false);
+                BoxesOf(cell).Show(colour);
+            }
             co_await Wait(2);
-            ShowCombination(combination, Color::White, false);
+            // The symbols come to rest a moment before their boxes go.
+            for (const Cell& cell : combination) reels->At(cell).StopAnimation();
             co_await Wait(0.2f);
+            for (const Cell& cell : combination) BoxesOf(cell).Hide();
         }
         firstLoopDone = true;
         if (once) break;

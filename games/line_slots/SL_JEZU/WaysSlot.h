@@ -75,7 +75,7 @@ private:
     Routine Flicker(std::string first, std::string second);
     Routine WinLoop();
     void StopWinLoop();
-    void ShowCombination(const Combination& combination, Color colour, bool on);
+    SlotScript& BoxesOf(Cell cell) const;
     Routine StartFreeSpinFeature();
     Routine FreeSpinRun(int spins);
     void StopGameOnDisconnect();
