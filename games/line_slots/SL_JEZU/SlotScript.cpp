@@ -4,7 +4,7 @@ namespace Platform::Games::SL_JEZU {
 namespace {
 
 constexpr float lapSeconds = 1.6f;
-constexpr float spark = 64;
+constexpr float spark = 72;
 
 /// The point at that share of the way round the rectangle, clockwise from its top left corner.
 Vec2 AlongBorder(Vec2 size, double share) {
@@ -29,6 +29,8 @@ SlotScript& SlotScript::Build(Node& cell) {
     highlight.GetNode().SetAsFirstSibling();
     highlight.GetNode().SetActive(false);
     Image& box = Picture(cell, "AnimBox", {.size = size, .sprite = "anim-box"});
+    // Its tinted inside would dull the symbol.
+    box.GetNode().SetSiblingIndex(1);
     // The sparks run inside the cell, whose reel clips what lies beyond it.
     Node& run = Group(cell, "AnimRun", {Anchor::Center, {}, size - Vec2(spark)});
     return cell.Add<SlotScript>(cell, highlight, box, run);
@@ -52,7 +54,7 @@ void SlotScript::Show(Color colour) {
     const Vec2 size = animrun_Object->Size();
     for (size_t index = 0; index < animrun_Image.size(); ++index) {
         Image& spark = *animrun_Image[index];
-        spark.SetColor(Color::White * 0.65f + colour.WithAlpha(1) * 0.35f);
+        spark.SetColor(Color::White * 0.75f + colour.WithAlpha(1) * 0.25f);
         const double offset = double(index) / double(animrun_Image.size());
         Tweens::Kill(spark.GetNode());
         Tweens::Custom(&spark.GetNode(), lapSeconds, [&spark, size, offset] {

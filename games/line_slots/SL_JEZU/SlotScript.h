@@ -7,8 +7,8 @@ namespace Platform::Games::SL_JEZU {
 using namespace Engine;
 using namespace Kit;
 
-/// The two boxes round a winning cell, in the colour of its combination: a frame that stays, and two sparks that run
-/// round it. The cell's highlight glows behind the symbol.
+/// The two boxes round a winning cell, in the colour of its combination: a frame behind the symbol, and two sparks that
+/// run round it over the symbol. The cell's highlight glows behind them all.
 class SlotScript : public Component {
 public:
     static SlotScript& Build(Node& cell);
