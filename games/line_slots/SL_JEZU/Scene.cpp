@@ -132,10 +132,13 @@ void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, options);
     // The interface starts with all six sources heard.
     sound->ToggleMute(false, "all");
-    cabinet.reels = Reels::Build(
-        *cabinet.game, {.at = {0, 22}, .cell = cell, .masksEachReel = true, .symbols = {.speedOf = [](int id) {
-                                                                                return id == bottle ? 35 : 15;
-                                                                            }}});
+    // A strip runs past about as many cells as there are symbols in each loop, and lands from three cells up.
+    const ReelMotion motion{.loopCells = int(Assets::GetSprites("symbol").size()) - 3, .landingCells = 3};
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22},
+                                                 .cell = cell,
+                                                 .masksEachReel = true,
+                                                 .symbols = {.speedOf = [](int id) { return id == bottle ? 35 : 15; }},
+                                                 .motion = motion});
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels);
     Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
     JetsetControls jetset = BuildHud(cabinet);
