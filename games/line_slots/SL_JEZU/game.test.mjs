@@ -264,6 +264,27 @@ test("red or black: the card turns, its suit joins the strip first, and a won dr
   await game.checkBalance();
 });
 
+test("a chain of won draws doubles the win each time, with one init, until a loss takes it", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble chain");
+  await game.untilTappable("Gamble", { within: 15 });
+  const win = Number(await game.text("Win/Value"));
+  const wins = [];
+  for (const colour of ["Red", "Black", "Red"]) {
+    await game.tap("Gamble");
+    await game.untilTappable(`GamblePanel/Table/${colour}`, { within: 3 });
+    await game.tap(`GamblePanel/Table/${colour}`);
+    await game.untilVisible("GamblePanel/Table/ResultCard", { within: 4 });
+    wins.push(Number(await game.text("Win/Value")));
+    if (wins.length < 3) await game.untilTappable("Gamble", { within: 2 });
+  }
+  assert.deepEqual(wins, [win * 2, win * 4, 0]);
+  assert.equal(sent(game, "GAMBLE").filter((text) => text.includes('"init"')).length, 1);
+  await game.untilHidden("GamblePanel", { within: 3 });
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("take collects the doubled win and leaves what the draw showed", async (t) => {
   const game = await start(t);
   await spin(game, "gamble won");
