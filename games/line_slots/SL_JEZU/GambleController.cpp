@@ -46,8 +46,9 @@ GambleController::GambleController(Node& node, Node& mainPanel, Node& autoPlayRe
     }
     m_TakeButton =
         TextButton(table, "Take", {.at = {0, -270}, .size = {300, 90}, .text = "TAKE WIN", .color = Rgb(0x16a34a)});
-    m_InitButton = TextButton(*autoPlayRef.Parent(), "Gamble",
-                              {.at = {770, -300}, .size = {220, 90}, .text = "GAMBLE", .color = Rgb(0xb91c1c)});
+    m_InitButton = TextButton(
+        *autoPlayRef.Parent(), "Gamble",
+        {.at = autoPlayRef.Position(), .size = autoPlayRef.Size(), .text = "GAMBLE", .color = Rgb(0xb91c1c)});
 }
 
 void GambleController::Awake() {

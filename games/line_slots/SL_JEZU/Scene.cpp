@@ -55,12 +55,13 @@ JetsetControls BuildHud(Cabinet& cabinet) {
     Shape slab = ThemeOf(game).panel;
     slab.borderWidth = 3;
     ButtonStyle spin = ButtonStyle::Main(Rgb(0xd97706));
+    const Place autoSpin = ControlLayout::Below(300, {210, 92});
     spin.shape.border = slab.border;
     cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-600, 462}, {320, 108}},
                                             .lineBet = {Anchor::Center, {-2000, 0}, {1, 1}},
                                             .totalBet = ControlLayout::Below(-480, {200, 108}),
                                             .win = {Anchor::Center, {600, 462}, {320, 108}},
-                                            .autoSpin = ControlLayout::Below(300, {210, 92}),
+                                            .autoSpin = autoSpin,
                                             .maxBet = ControlLayout::Below(-220, {84, 84}),
                                             .turbo = ControlLayout::Below(560, {230, 92}),
                                             .plate = slab,
@@ -87,7 +88,10 @@ JetsetControls BuildHud(Cabinet& cabinet) {
     Node& gambleSwitch = Panel(*jetset.NormalImage_Object, "GambleSwitch", {.size = {200, 120}, .style = slab});
     Text(gambleSwitch, "Caption", {.at = {0, 30}, .size = {180, 34}, .text = "GAMBLE", .fontSize = 26});
     jetset.m_GambleToggle = Switch(gambleSwitch, "Toggle", {.at = {0, -18}, .size = {120, 56}, .on = true});
-    jetset.m_AutoPlayRef = Group(game, "AutoPlayRef", {Anchor::Center, {770, -300}, {220, 90}});
+    // The gamble button takes the auto-spin buttons' place while it is offered.
+    jetset.m_AutoPlayRef = Group(game, "AutoPlayRef", autoSpin);
+    for (const Ref<Button>& button : {cabinet.controls.AutoSpin_Button, cabinet.controls.AutoSpinStop_Button})
+        button->GetNode().SetParent(*jetset.m_AutoPlayRef);
 
     jetset.Slider_Object = Panel(game, "FreeSpinBar", {.at = {840, 250}, .size = {260, 200}, .style = slab});
     jetset.Slider_Object->SetActive(false);

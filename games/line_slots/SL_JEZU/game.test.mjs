@@ -289,6 +289,8 @@ test("take collects the doubled win and leaves what the draw showed", async (t) 
   const game = await start(t);
   await spin(game, "gamble won");
   await game.untilTappable("Gamble", { within: 15 });
+  // The offer stands where auto spin starts.
+  assert.equal(await game.visible("AutoSpin"), false);
   await game.tap("Gamble");
   await game.untilTappable("GamblePanel/Table/Black", { within: 3 });
   await game.tap("GamblePanel/Table/Black");
@@ -298,6 +300,7 @@ test("take collects the doubled win and leaves what the draw showed", async (t) 
   await game.untilHidden("GamblePanel", { within: 3 });
   assert.ok(sent(game, "GAMBLE").at(-1).includes('"Event":"collect"'));
   assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], shown);
+  assert.equal(await game.visible("AutoSpin"), true);
   await game.rest();
   await game.play("loss");
   await game.checkBalance();
