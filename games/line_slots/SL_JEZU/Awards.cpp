@@ -62,15 +62,19 @@ void Awards::CloseAll() {
         popup->SetActive(false);
 }
 
+void Awards::SkipWin() {
+    Log::Info("Skip win called");
+    skipped = true;
+}
+
 Routine Awards::StartPopupAnim(bool fiveOfAKind) {
     Node& popup = fiveOfAKind ? *Five_Of_A_Kind_Object : *WinPopup_Object;
     skipped = false;
     for (const Ref<Button>& skip : {SkipWinAnimation, SkipWinAnimation2}) {
         skip->onClick.RemoveAll(this);
         skip->onClick.Add(this, [this] {
-            Log::Info("Skip win called");
             audio->PlayButtonAudio();
-            skipped = true;
+            SkipWin();
         });
     }
     popup.SetActive(true);

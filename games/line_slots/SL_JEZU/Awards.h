@@ -24,6 +24,8 @@ public:
     /// Before each free spin; an icon whose multiplier changed jumps and pops in.
     void UpdateFreeSpinUI(const std::vector<int>& mults);
     bool IsOpen() const;
+    /// Ends the win popup; the five-of-a-kind popup stays its 3 s.
+    void SkipWin();
     void CloseAll();
 
 private:

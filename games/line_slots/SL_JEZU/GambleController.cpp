@@ -25,7 +25,8 @@ GambleController& GambleController::Build(Node& parent, Node& mainPanel, Node& a
 GambleController::GambleController(Node& node, Node& mainPanel, Node& autoPlayRef, Toggle& toggle, Session& session,
                                    AudioController& audio, GambleHooks hooks)
     : m_Main_Game_Panel(mainPanel), m_Gamble_Game_Panel(node), m_AutoPlayRef(autoPlayRef), m_GambleToggle(toggle),
-      SocketManager(session), audioController(audio), hooks(std::move(hooks)) {
+      SocketManager(session), audioController(audio), hooks(std::move(hooks)),
+      m_Card_Sprites(Assets::GetSprites("suit-card")), m_Mini_Card_Sprites(Assets::GetSprites("suit-mini")) {
     Shape felt = ThemeOf(node).panel;
     felt.fill = Gradient::Vertical(Rgb(0x0f3a5f), Rgb(0x06182b));
     Node& table = Panel(node, "Table", {.size = {1260, 660}, .style = felt});
@@ -33,7 +34,7 @@ GambleController::GambleController(Node& node, Node& mainPanel, Node& autoPlayRe
     m_Status = Text(table, "Status",
                     {.at = {0, 208}, .size = {1000, 50}, .text = "Pick a colour to double your win", .fontSize = 34});
     m_ShowCard = Picture(table, "ShowCard", {.at = {0, 40}, .size = {186, 260}, .sprite = "card/back"});
-    m_ResultCard = Picture(table, "ResultCard", {.at = {0, 40}, .size = {186, 260}, .sprite = "suit-card/0"});
+    m_ResultCard = Picture(table, "ResultCard", {.at = {0, 40}, .size = {186, 260}, .sprite = m_Card_Sprites.at(0)});
     m_RedButton =
         TextButton(table, "Red", {.at = {-400, 40}, .size = {260, 110}, .text = "RED", .color = Rgb(0xd81f2a)});
     m_BlackButton =
@@ -159,7 +160,7 @@ bool GambleController::ShowGambleUI(const Json& answer) {
         return false;
     }
     m_ShowCard->GetNode().SetActive(false);
-    m_ResultCard->SetSprite(fmt::format("suit-card/{}", index));
+    m_ResultCard->SetSprite(m_Card_Sprites.at(size_t(index)));
     m_ResultCard->GetNode().SetActive(true);
     PushIndex(index);
     const std::optional<double> balance = answer["player"]["balance"].ToDouble();
@@ -175,7 +176,7 @@ void GambleController::PushIndex(int index) {
 
 void GambleController::AssignUpperSprites() {
     for (size_t position = 0; position < m_Upper_Sprites.size(); ++position)
-        m_Upper_Sprites[position]->SetSprite(fmt::format("suit-mini/{}", m_Sprite_Indices.at(position)));
+        m_Upper_Sprites[position]->SetSprite(m_Mini_Card_Sprites.at(size_t(m_Sprite_Indices.at(position))));
 }
 
 void GambleController::ResetToDefault() {
