@@ -150,6 +150,9 @@ void BuildScene(Node& root) {
     BuildPaytable(cabinet, jetset);
     SettingsPanel::Build(*cabinet.game, UIManager::menuCorner, *sound,
                          {*cabinet.game->Find("Paytable"), *cabinet.game->Find("GameExit_Button")});
+    // The paytable and the settings wait, as the spin does, while a round runs.
+    for (const char* name : {"Paytable", "Settings"})
+        cabinet.controls.lockedWithGroup.emplace_back(*cabinet.game->Find(name)->Get<Button>());
     Awards& awards = Awards::Build(*cabinet.stage, *cabinet.game, *sound);
     root.Add<WaysSlot>(cabinet, Rules(), std::move(jetset), *sound, awards);
     cabinet.AnimateButtons({.hovered = 1.1f});

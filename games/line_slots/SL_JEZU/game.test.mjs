@@ -22,10 +22,13 @@ test("the status line blinks, a spin says good luck and sends all five fields", 
   await spin(game, "loss");
   await game.step(0.05);
   assert.equal(await game.text("MainDisplayText"), "Good luck !!!");
+  // The paytable and the settings wait for the round, as the spin and bet buttons do.
+  assert.deepEqual([await game.tappable("Paytable"), await game.tappable("Settings")], [false, false]);
   // Once the reels all turn, the stake comes off at once.
   await game.step(0.6);
   assert.equal(await game.text("Balance/Value"), "999.500");
   await game.rest();
+  assert.deepEqual([await game.tappable("Paytable"), await game.tappable("Settings")], [true, true]);
   assert.deepEqual(sent(game, "SPIN"), [
     '{"type":"SPIN","payload":{"betIndex":0,"Event":"","index":[],"option":0,"cardSelected":""}}',
   ]);
