@@ -124,7 +124,7 @@ bool WaysSlot::IsFiveOfAKind(const std::vector<Combination>& combinations, const
 }
 
 void WaysSlot::ClearWins() {
-    StopWinLoop();
+    PlayStopAnimation(false);
     SlotBehaviour::ClearWins();
 }
 
@@ -217,7 +217,8 @@ Routine WaysSlot::WinLoop() {
     }
 }
 
-void WaysSlot::StopWinLoop() {
+void WaysSlot::PlayStopAnimation(bool start) {
+    if (start) return RestartRoutine(AnimationToggleRoutine, WinLoop());
     m_Is_Playing_Animation_In_Loop = false;
     AnimationToggleRoutine.Stop();
     for (const Ref<SlotScript>& boxes : slotScripts) boxes->Hide();
@@ -230,7 +231,7 @@ Routine WaysSlot::Tail() {
     jetset.m_L_Bar->SetText(count);
     jetset.m_R_Bar->SetText(count);
     firstLoopDone = winningCombinations.empty();
-    if (!winningCombinations.empty()) RestartRoutine(AnimationToggleRoutine, WinLoop());
+    if (!winningCombinations.empty()) PlayStopAnimation(true);
     if (freeSpin.isFreeSpin) co_return co_await StartFreeSpinFeature();
     if (!winningCombinations.empty()) {
         if (m_Is_5_Of_A_Kind) {
@@ -254,7 +255,7 @@ Routine WaysSlot::StartFreeSpinFeature() {
     co_await Wait(0.1f);
     const double until = Clock::Time() + 1.5;
     co_await WaitUntil([this, until] { return firstLoopDone || Clock::Time() >= until; });
-    StopWinLoop();
+    PlayStopAnimation(false);
     if (!running || freeSpin.extraSpinsTriggered >= 1)
         co_await uiManager->ShowFreeSpinHitPopup(running ? freeSpin.extraSpinsTriggered : freeSpin.count);
     RestartRoutine(FreeSpinRoutine, FreeSpinRun(freeSpin.count));
@@ -287,7 +288,7 @@ void WaysSlot::StopGameOnDisconnect() {
     StopAutoSpin();
     FreeSpinRoutine.Stop();
     if (IsFreeSpin()) EndFreeSpinRun();
-    StopWinLoop();
+    PlayStopAnimation(false);
     Textroutine.Stop();
     audioController->PlaySpinAudio(false);
 }

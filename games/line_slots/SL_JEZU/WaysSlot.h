@@ -74,7 +74,8 @@ private:
     void FlickerText(std::string first, std::string second);
     Routine Flicker(std::string first, std::string second);
     Routine WinLoop();
-    void StopWinLoop();
+    /// Starts the loop over the combinations, or stops it and takes every box and highlight away.
+    void PlayStopAnimation(bool start);
     SlotScript& BoxesOf(Cell cell) const;
     Routine StartFreeSpinFeature();
     Routine FreeSpinRun(int spins);
