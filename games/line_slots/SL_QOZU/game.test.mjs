@@ -1,4 +1,4 @@
-import { litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkLevelSliders, litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -260,4 +260,8 @@ test("a lost draw reads You Lose and resets 3 s after the reveal asking nothing;
   assert.ok(await game.isInGame());
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("music, sound and button clicks follow their own sliders, and a low slider silences its group", async (t) => {
+  await checkLevelSliders(await start(t), { levels: [0.5, 1], liftsMute: true });
 });
