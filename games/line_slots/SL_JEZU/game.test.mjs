@@ -151,11 +151,16 @@ test("a win of five bets opens the win popup, which a tap skips; just under play
   assert.ok(game.log.some(({ text }) => text === "Skip win called"));
   await game.rest();
   assert.deepEqual([played(game, "fanfare"), played(game, "win")], [1, 0]);
+  // Left alone, it goes after 3 s.
+  await spin(game, "five bets");
+  await game.untilVisible("WinPopup", { within: 10 });
+  near(await timeToHide(game, "WinPopup"), 3, 0.15);
+  await game.rest();
   await spin(game, "just under five bets");
   await game.step(4);
   assert.equal(await game.visible("WinPopup"), false);
   await game.rest();
-  assert.deepEqual([played(game, "fanfare"), played(game, "win")], [1, 1]);
+  assert.deepEqual([played(game, "fanfare"), played(game, "win")], [2, 1]);
   await game.checkBalance();
 });
 
@@ -242,6 +247,9 @@ test("red or black: the card turns, its suit joins the strip first, and a won dr
   await game.until(() => sent(game, "GAMBLE").length === 2, { within: 2 });
   assert.match(sent(game, "GAMBLE")[1], /"Event":"draw","index":\[\],"option":0,"cardSelected":"RED"/);
   await game.step(1);
+  // Halfway through its 2 s, the card has turned about its upright axis, on its way to 900°.
+  const turned = (await game.node("GamblePanel/Table/ShowCard")).tilt;
+  assert.ok(turned.x === 0 && turned.y > 180 && turned.y < 900, JSON.stringify(turned));
   await game.screenshot("/tmp/jezu-shots/gamble-turning.png");
   await game.untilVisible("GamblePanel/Table/ResultCard", { within: 3 });
   assert.equal((await game.node("GamblePanel/Table/ResultCard")).sprite, "suit-card/0");
