@@ -66,24 +66,27 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
     };
     // A level low enough to be silence switches its group off, so that nothing starts unheard.
     const auto addSlider = [&](const std::string& name, std::string icon, float y, float level,
-                               void (GameAudio::*setLevel)(float), void (GameAudio::*setOn)(bool)) {
+                               void (GameAudio::*setLevel)(float), void (GameAudio::*setOn)(bool),
+                               const std::function<void(float)>& hook) {
         Node& popup = *SettingsPopup_Object;
         Icon(popup, "Icon", {.anchor = Anchor::Top, .at = {-320, y - 18}, .size = {54, 54}, .icon = std::move(icon)});
         Text(popup, name + "Label",
              {.anchor = Anchor::Top, .at = {-180, y - 18}, .size = {180, 60}, .text = name, .fontSize = 36});
-        SliderBar(popup, name + "Slider",
-                  {.anchor = Anchor::Top, .at = {120, y - 18}, .size = {380, 48}, .value = level})
-            .onValueChanged.Add(this, [this, setLevel, setOn, mutesBelow = options.sliderMutesBelow](float value) {
-                const bool heard = value >= mutesBelow;
-                (*audio.*setOn)(heard);
-                if (heard) (*audio.*setLevel)(value);
-            });
+        Slider& slider = SliderBar(popup, name + "Slider",
+                                   {.anchor = Anchor::Top, .at = {120, y - 18}, .size = {380, 48}, .value = level});
+        if (hook) return void(slider.onValueChanged.Add(this, hook));
+        slider.onValueChanged.Add(this, [this, setLevel, setOn, mutesBelow = options.sliderMutesBelow](float value) {
+            const bool heard = value >= mutesBelow;
+            (*audio.*setOn)(heard);
+            if (heard) (*audio.*setLevel)(value);
+        });
     };
     if (options.volumeSliders) {
         if (options.musicLevel) audio->SetMusicVolume(*options.musicLevel);
-        addSlider("Music", "music", -160, audio->MusicVolume(), &GameAudio::SetMusicVolume,
-                  &GameAudio::SetMusicEnabled);
-        addSlider("Sound", "volume-2", -280, audio->SfxVolume(), &GameAudio::SetSfxVolume, &GameAudio::SetSfxEnabled);
+        addSlider("Music", "music", -160, audio->MusicVolume(), &GameAudio::SetMusicVolume, &GameAudio::SetMusicEnabled,
+                  options.musicSlider);
+        addSlider("Sound", "volume-2", -280, audio->SfxVolume(), &GameAudio::SetSfxVolume, &GameAudio::SetSfxEnabled,
+                  options.soundSlider);
     } else {
         addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled);
         addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled);
