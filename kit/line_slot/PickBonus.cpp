@@ -89,7 +89,7 @@ Routine PickBonus::StartBonus(int bet) {
     ShowWait(false);
     blocker->SetActive(false);
     if (panel) panel->SetActive(false);
-    audio->Play(options.musicCue);
+    PlayCue(options.musicCue);
     bonusGame->SetActive(true);
     isOpen = true;
     co_await WaitUntil([this] { return !isOpen; });
@@ -238,7 +238,7 @@ void PickBonus::ShowWait(bool on) {
 
 void PickBonus::Close() {
     if (!std::exchange(isOpen, false)) return;
-    audio->Play(options.endMusicCue);
+    PlayCue(options.endMusicCue);
     if (panel) panel->SetActive(false);
     blocker->SetActive(false);
     ShowWait(false);

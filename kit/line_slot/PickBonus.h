@@ -105,10 +105,9 @@ struct PickBonusOptions {
     /// Before the text of each pick's request in the log; empty logs none.
     std::string sentLog = {};
 
-    // Sounds, by cue
+    // Sounds, by cue; an empty one is not played
     std::string musicCue = "bonus/music";
     std::string endMusicCue = "music";
-    /// Empty ones are not played.
     std::string winCue = "bonus/win";
     std::string loseCue = "bonus/lose";
     /// While an item opens, stopped as its prize shows.
