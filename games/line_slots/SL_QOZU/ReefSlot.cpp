@@ -2,8 +2,8 @@
 
 namespace Platform::Games::SL_QOZU {
 
-ReefSlot::ReefSlot(const Cabinet& cabinet, SlotOptions options, Button& offer)
-    : SlotBehaviour(cabinet, std::move(options)), offer(offer) {}
+ReefSlot::ReefSlot(const Cabinet& cabinet, SlotOptions options, Button& offer, AudioController& sound)
+    : SlotBehaviour(cabinet, std::move(options)), offer(offer), sound(sound) {}
 
 void ReefSlot::Awake() {
     SlotBehaviour::Awake();
@@ -30,6 +30,8 @@ void ReefSlot::Awake() {
                                .panelFormat = "F3",
                                .writeBack = PickWriteBack::AtOver,
                                .sentLog = "Send Tap Bonus Data ",
+                               .musicCue = "",
+                               .endMusicCue = "",
                                .winCue = "",
                                .loseCue = "",
                                .openingCue = "chestOpen",
@@ -90,6 +92,7 @@ void ReefSlot::ClearWins() {
 
 Routine ReefSlot::StartReels() {
     co_await Wait(0.3f);
+    sound->PlaySpinBonusAudio("spin");
     co_await SlotBehaviour::StartReels();
 }
 
@@ -107,6 +110,7 @@ SpinResult ReefSlot::ReadResult(const Json& message) {
 Routine ReefSlot::Tail() {
     if (result.winAmount > 0) co_await ShowWinsOnReels();
     if (bonusTriggered) AnimateSymbol(bonusSymbol);
+    sound->StopApinBonusAudio();
     Settle();
     if (bonusTriggered) {
         co_await Wait(0.5f);

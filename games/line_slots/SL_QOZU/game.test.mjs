@@ -1,4 +1,4 @@
-import { litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { clipsOf, litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -86,7 +86,7 @@ test("the paytable shows amounts at the bet; bet plus refreshes them and max bet
   assert.equal(await game.text("LineBet/Value"), "1");
 });
 
-test("the side menu's entries slide out in turn; a level below 0.1 silences its group, a higher one sets it", async (t) => {
+test("the side menu's entries slide out in turn; a level below 0.1 mutes the buttons, a higher one sets them", async (t) => {
   const game = await start(t);
   const offset = async (entry) =>
     (await game.node(`Menu/Items/${entry}`)).position.x - (await game.node("Menu/MenuClose")).position.x;
@@ -107,12 +107,71 @@ test("the side menu's entries slide out in turn; a level below 0.1 silences its 
     return game.sounds.slice(before).filter(({ clip }) => clip === "click");
   };
   await game.drag("SoundSlider", { x: -400 });
-  assert.deepEqual(await clicks(), []);
+  const muted = await clicks();
+  assert.ok(muted.length > 0 && muted.every(({ volume }) => volume === 0), JSON.stringify(muted));
   await game.drag("SoundSlider", { x: -40 });
   const [, sound] = await levels();
   assert.ok(sound >= 0.1 && sound < 1, `the sound level is ${sound}`);
   const heard = await clicks();
   assert.ok(heard.length > 0 && heard.every(({ volume }) => Math.abs(volume - sound) < 0.01), JSON.stringify(heard));
+});
+
+const heard = async (game, clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume ?? null;
+
+test("the reef's sound: the spin button, then the reels 0.3 s on until they land; a chest creaks as it opens", async (t) => {
+  const game = await start(t);
+  assert.equal(await heard(game, "music"), 0.5);
+  game.server.force("one line");
+  const pressed = await clipsOf(game, async () => {
+    await game.tap("Spin");
+    await game.step(0.2);
+  });
+  assert.deepEqual(pressed, ["spin"]);
+  assert.equal(await heard(game, "spin-loop"), null);
+  await game.step(0.15);
+  assert.ok((await heard(game, "spin-loop")) > 0);
+  // Heard while the last reel settles, and silent as the lines show.
+  await game.until(async () => (await heard(game, "spin-loop")) === null, { within: 10 });
+  near(await game.timeUntil(async () => (await litCells(game)).length > 0), 0, 0.05);
+  await game.rest();
+
+  // No music of its own in the bonus; the chest's creak stops as its prize shows.
+  await spin(game, "chests, then nothing");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  assert.equal(await heard(game, "music"), 0.5);
+  answerChest(game, { payout: 2, winAmount: 1 });
+  await game.tap(`${chest(1)}/Pick`);
+  await game.step(0.1);
+  assert.ok((await heard(game, "reveal")) > 0);
+  await game.untilVisible(`${chest(1)}/Text`);
+  assert.equal(await heard(game, "reveal"), null);
+  answerChest(game, { payout: 0, winAmount: 0 });
+  await game.until(() => game.tappable(`${chest(2)}/Pick`));
+  const ending = await clipsOf(game, async () => {
+    await game.tap(`${chest(2)}/Pick`);
+    await game.untilVisible("ChestBonus/BonusGame/TotalWin", { within: 5 });
+  });
+  assert.ok(ending.includes("fanfare") && !ending.includes("lose"), ending.join());
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a level below 0.1 mutes its group, which plays on unheard; a lost focus mutes all until a slider moves", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.drag("MusicSlider", { x: -400 });
+  // Muted, not stopped: the music comes back where it is when the level rises again.
+  assert.equal(await heard(game, "music"), 0);
+  await game.drag("MusicSlider", { x: 100 });
+  const music = (await game.node("MusicSlider")).value;
+  assert.ok(Math.abs((await heard(game, "music")) - music) < 0.01, `music at ${music}`);
+
+  await game.focus(false);
+  assert.equal(await heard(game, "music"), 0);
+  await game.drag("SoundSlider", { x: -40 });
+  assert.ok(Math.abs((await heard(game, "music")) - music) < 0.01, "the slider ends the mute");
+  await game.focus(true);
+  assert.ok(Math.abs((await heard(game, "music")) - music) < 0.01);
 });
 
 test("chests show 2.50 and 1.00 and Game Over; 1 s later the total panel, 2 s later the bonus's win", async (t) => {
