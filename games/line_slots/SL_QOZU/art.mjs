@@ -1,6 +1,65 @@
 import * as art from "#art";
 import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/assets.mjs";
 
+const { pen } = art;
+const oak = "#8a4b22";
+const gold = "#f5b82e";
+const seam = "#3b1d0c";
+
+// Iron-bound planks and gold bands over the body of a chest, 240 wide, its rim at y 118.
+const chestBody = () =>
+  pen.join(
+    pen.ellipse(120, 212, 104, 12, { fill: "#000", opacity: 0.3 }),
+    pen.rect(24, 118, 192, 88, { fill: pen.lit(oak), stroke: seam, strokeWidth: 5, rx: 10 }),
+    pen.path("M26 148H214M26 178H214", { ...pen.stroke(seam, 3), opacity: 0.45 }),
+    pen.rect(52, 118, 22, 88, { fill: pen.metal(gold), stroke: "#7a4a0a", strokeWidth: 3 }),
+    pen.rect(166, 118, 22, 88, { fill: pen.metal(gold), stroke: "#7a4a0a", strokeWidth: 3 }),
+  );
+
+/** A sunken chest, shut, with its lock. */
+const chestShut = art.svg([240, 230], () =>
+  pen.join(
+    chestBody(),
+    pen.path("M24 124V86Q24 40 120 40Q216 40 216 86V124Z", {
+      fill: pen.lit(pen.lighten(oak, 0.08)),
+      stroke: seam,
+      strokeWidth: 5,
+    }),
+    pen.path("M52 124V58Q62 50 74 47V124ZM166 124V47Q178 50 188 58V124Z", {
+      fill: pen.metal(gold),
+      stroke: "#7a4a0a",
+      strokeWidth: 3,
+    }),
+    pen.rect(18, 112, 204, 16, { fill: pen.metal(gold), stroke: "#7a4a0a", strokeWidth: 3, rx: 5 }),
+    pen.rect(99, 104, 42, 50, { fill: pen.metal(gold), stroke: "#7a4a0a", strokeWidth: 3, rx: 8 }),
+    pen.circle(120, 122, 7, { fill: seam }),
+    pen.path("M116 124h8l3 16h-14z", { fill: seam }),
+    pen.sparkle(196, 66, 10),
+  ),
+);
+
+/** The chest thrown open: its lid back, and gold glowing inside. */
+const chestOpen = art.svg([240, 230], () =>
+  pen.join(
+    pen.glow(120, 96, 116, "#fde68a", 0.9, 84),
+    pen.path("M30 120L44 34Q120 14 196 34L210 120Z", {
+      fill: pen.lit(pen.darken(oak, 0.25)),
+      stroke: seam,
+      strokeWidth: 5,
+    }),
+    pen.path("M44 34Q120 14 196 34L192 56Q120 40 48 56Z", { fill: pen.metal(gold), stroke: "#7a4a0a", strokeWidth: 3 }),
+    pen.ellipse(120, 118, 92, 22, { fill: pen.radial(["#fff7c2", gold, "#b7791f"]) }),
+    [62, 92, 120, 150, 178].map((x, index) =>
+      pen.circle(x, 108 + (index % 2) * 6, 13, { fill: pen.metal(gold), stroke: "#7a4a0a", strokeWidth: 2 }),
+    ),
+    pen.emoji("gem-stone", 176, 88, 40),
+    chestBody(),
+    pen.rect(18, 112, 204, 16, { fill: pen.metal(gold), stroke: "#7a4a0a", strokeWidth: 3, rx: 5 }),
+    pen.sparkle(70, 70, 12),
+    pen.sparkle(150, 52, 9),
+  ),
+);
+
 const symbols = [
   art.symbol("anchor", { plate: "shield", plateColor: "blue" }),
   art.symbol("compass", { plate: "shield", plateColor: "teal" }),
@@ -28,8 +87,8 @@ export default {
     symbol: symbols,
     bubble: art.emoji("bubbles", { size: 64 }),
     tier: tierPictures(),
-    chest: art.emoji("package", { size: 220 }),
-    "chest-open": art.icon("package-open", { size: 200, color: "gold" }),
+    chest: chestShut,
+    "chest-open": chestOpen,
     "bonus-wait": art.emoji("spiral-shell", { size: 300 }),
     card: art.deck({ back: { color: "blue" } }),
   },
