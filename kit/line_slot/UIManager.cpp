@@ -82,9 +82,10 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
         });
     };
     if (options.volumeSliders) {
-        if (options.musicLevel) audio->SetMusicVolume(*options.musicLevel);
-        addSlider("Music", "music", -160, audio->MusicVolume(), &GameAudio::SetMusicVolume, &GameAudio::SetMusicEnabled,
-                  options.musicSlider);
+        // A game's own sound keeps its own levels: the slider only starts where the game says.
+        if (options.musicLevel && !options.musicSlider) audio->SetMusicVolume(*options.musicLevel);
+        addSlider("Music", "music", -160, options.musicLevel.value_or(audio->MusicVolume()), &GameAudio::SetMusicVolume,
+                  &GameAudio::SetMusicEnabled, options.musicSlider);
         addSlider("Sound", "volume-2", -280, audio->SfxVolume(), &GameAudio::SetSfxVolume, &GameAudio::SetSfxEnabled,
                   options.soundSlider);
     } else {
