@@ -22,7 +22,17 @@ std::vector<Kit::Cue> ReefCues() {
 
 } // namespace
 
-AudioController::AudioController() : Kit::LineSlot::AudioController(ReefCues(), true) {}
+AudioController::AudioController() : Kit::LineSlot::AudioController(ReefCues()) {
+    // Each source keeps a level of its own, so the music's is the music source's alone.
+    SetMusicVolume(1);
+    SetSourceVolume(bg_adudio, musicLevel);
+}
+
+const Kit::SourceGroups& AudioController::Groups() {
+    static const Kit::SourceGroups groups{
+        {"bg", {bg_adudio}}, {"button", {audioPlayer_button, audioPlayer_Spin}}, {"wl", {audioPlayer_wl}}};
+    return groups;
+}
 
 void AudioController::playBgAudio(std::string_view type) {
     if (type == "normal") Play("music");
@@ -36,26 +46,10 @@ void AudioController::PlaySpinBonusAudio(std::string_view type) {
 
 void AudioController::PlayButtonAudio(std::string_view type) { Play(type == "spin" ? "spinButton" : "button"); }
 
-void AudioController::SetGroupMuted(std::string_view type, bool muted) {
-    if (type == "bg") return SetSourceMuted(bg_adudio, muted);
-    if (type == "wl") return SetSourceMuted(audioPlayer_wl, muted);
-    SetSourceMuted(audioPlayer_button, muted);
-    SetSourceMuted(audioPlayer_Spin, muted);
-}
-
-// The sound slider sets "button" and then "wl" to one level, so the effects share one.
 void AudioController::ToggleMute(float level, std::string_view type) {
     SetMuteAll(false);
-    if (type == "all") {
-        SetMusicVolume(level);
-        return SetSfxVolume(level);
-    }
-    if (type != "bg" && type != "button" && type != "wl") return;
-    const bool muted = level < mutesBelow;
-    SetGroupMuted(type, muted);
-    if (muted) return;
-    if (type == "bg") SetMusicVolume(level);
-    else SetSfxVolume(level);
+    if (type != "all") return LevelSources(Groups().Of(type), level, mutesBelow);
+    for (const std::string& source : {audioPlayer_wl, bg_adudio, audioPlayer_button}) SetSourceVolume(source, level);
 }
 
 } // namespace Platform::Games::SL_QOZU

@@ -25,17 +25,19 @@ public:
     // before.
 
     /// A level from 0 to 1 for a group of sources, which ends a mute that a lost focus set. "bg" the music; "button"
-    /// the buttons and the reels; "wl" the results: below 0.1 mutes the group, which plays on unheard, and any other
-    /// level unmutes it at that level. "all" sets the music's level and every effect's, and mutes nothing.
+    /// the buttons and the reels; "wl" the results: below 0.1 mutes the group, which plays on unheard and keeps its
+    /// level, and any other level unmutes it at that level. "all" sets the music's, the results' and the buttons'
+    /// levels and mutes nothing. Any other type changes nothing.
     void ToggleMute(float level, std::string_view type);
 
     /// The four sources. The reels' is the one that the line-slot round silences when a round fails.
     inline static const std::string bg_adudio = "music", audioPlayer_wl = "results", audioPlayer_button = "button",
                                     audioPlayer_Spin = "wl";
+    /// The sources of each type of `ToggleMute`.
+    static const Kit::SourceGroups& Groups();
     static constexpr float mutesBelow = 0.1f;
-
-private:
-    void SetGroupMuted(std::string_view type, bool muted);
+    /// The music's level as the game starts.
+    static constexpr float musicLevel = 0.5f;
 };
 
 } // namespace Platform::Games::SL_QOZU

@@ -51,6 +51,7 @@ CabinetOptions Reef() {
     return {.theme = Lagoon(),
             .session = {.auth = Json::Object().Set("gameId", "SL-QOZU")},
             .interface = {.volumeSliders = true,
+                          .musicLevel = AudioController::musicLevel,
                           .musicSlider = [sound](float level) { ToggleMusic(**sound, level); },
                           .soundSlider = [sound](float level) { ToggleSound(**sound, level); },
                           .about =

@@ -172,6 +172,14 @@ test("a level below 0.1 mutes its group, which plays on unheard; a lost focus mu
   assert.ok(Math.abs((await heard(game, "music")) - music) < 0.01, "the slider ends the mute");
   await game.focus(true);
   assert.ok(Math.abs((await heard(game, "music")) - music) < 0.01);
+
+  // The sound slider sets the reels with the buttons, and leaves the music alone.
+  const sound = (await game.node("SoundSlider")).value;
+  await game.tapThrough("SettingsPopup/Close", "MenuClose", "Spin");
+  await game.step(0.4);
+  assert.ok(Math.abs((await heard(game, "spin-loop")) - 0.7 * sound) < 0.01, `sound at ${sound}`);
+  assert.ok(Math.abs((await heard(game, "music")) - music) < 0.01);
+  await game.rest();
 });
 
 test("chests show 2.50 and 1.00 and Game Over; 1 s later the total panel, 2 s later the bonus's win", async (t) => {
