@@ -86,7 +86,8 @@ void Prose(Node& page, std::string heading, std::string text, std::string pictur
 void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     paytable.amountSuffix = "x";
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3, .pageButtons = true});
+    PaytablePages& pages =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3, .pageButtons = true, .wraps = true});
     const Vec2 card{480, 230};
     Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
     for (int id = 0; id < flag; ++id) paytable.AddSymbol(pays, id, card);

@@ -84,6 +84,15 @@ test("the paytable shows amounts at the bet; bet plus refreshes them and max bet
   // Max bet from the first bet leaves the amounts of the first.
   assert.equal(await paysAfter("BetPlus", "MaxBet"), "5x - 5x\n4x - 1.5x\n3x - 0.5x");
   assert.equal(await game.text("LineBet/Value"), "1");
+  // Three pages that turn round either way.
+  const page = async () => {
+    for (let index = 0; index < 3; index++) if (await game.visible(`PaytablePopup/Pages/Page${index}`)) return index;
+    return -1;
+  };
+  await game.tap("PaytablePopup/Previous");
+  assert.equal(await page(), 2);
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await page(), 0);
 });
 
 test("the side menu's entries slide out in turn; a level below 0.1 mutes the buttons, a higher one sets them", async (t) => {
