@@ -66,7 +66,8 @@ void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     paytable.showsAmounts = false;
     paytable.namesCount = false;
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 4, .pageButtons = true});
+    PaytablePages& pages =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 4, .pageButtons = true, .wraps = true});
     const Vec2 card{480, 230};
     Node& low = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
     Node& high = Grid(pages.Page(1), "Pays", {.cell = card, .columns = 2, .spacing = {24, 24}});

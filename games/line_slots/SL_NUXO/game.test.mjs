@@ -30,6 +30,28 @@ test("a spin sends betIndex, Event and index; bets read in the general form, mon
   await game.checkBalance();
 });
 
+test('the paytable: each line "x - " and a multiplier, a zero pay a blank line; four pages that turn round', async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("Pays0/Text"), "x - 20x\nx - 8x\nx - 3x");
+  const page = async () => {
+    for (let index = 0; index < 4; index++) if (await game.visible(`PaytablePopup/Pages/Page${index}`)) return index;
+    return -1;
+  };
+  assert.equal(await page(), 0);
+  await game.tap("PaytablePopup/Previous");
+  assert.equal(await page(), 3);
+  assert.match(await game.text("PaytablePopup/Pages/Page3/Heading"), /COCONUT GROVE/);
+  await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Next");
+  assert.equal(await page(), 1);
+  // The coconut pays nothing for five: its text starts with a line break.
+  assert.equal(await game.text("Pays7/Text"), "\nx - 50x\nx - 20x");
+  await game.tap("PaytablePopup/Next");
+  assert.match(await game.text("AboutBONUS"), /drums/);
+  assert.match(await game.text("AboutWILD"), /gorilla/);
+});
+
 test("a win lights the reels that its positions name on its line's rows, and no popup opens even at 50 x", async (t) => {
   const game = await start(t);
   const line = 3;
