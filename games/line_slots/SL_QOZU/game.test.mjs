@@ -65,6 +65,15 @@ test("at a total bet of 2, wins of 10, 20 and 30 open big, huge and mega, counti
     near(await timeToHide(game, "WinPopup"), 6 - 5.2, 0.15);
     await game.rest();
   }
+  // A tap skips the popup, and the round goes on at once.
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 12, wins: [] }), times: 1 });
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(1);
+  await game.tap("WinPopup");
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.untilTappable("Spin", { within: 0.5 });
+  assert.equal(await game.text("Win/Value"), "12.000");
 });
 
 test("the paytable shows amounts at the bet; bet plus refreshes them and max bet does not", async (t) => {
