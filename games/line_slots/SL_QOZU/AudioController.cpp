@@ -5,6 +5,14 @@ namespace {
 
 using Sound = AudioController;
 
+const auto info = Engine::Reflect<AudioController>("Platform.Games.SL_QOZU", "AudioController")
+                      .Method("playBgAudio", &AudioController::playBgAudio)
+                      .Method("StopBgAudio", &AudioController::StopBgAudio)
+                      .Method("StopButtonAudio", &AudioController::StopButtonAudio)
+                      .Method("PlaySpinBonusAudio", &AudioController::PlaySpinBonusAudio)
+                      .Method("StopApinBonusAudio", &AudioController::StopApinBonusAudio)
+                      .Method("ToggleMute", &AudioController::ToggleMute);
+
 // The line-slot round asks for "spin", "button" and "spinButton" by these names; the reef plays them on its own
 // sources. The round's win and stop sounds are not the reef's.
 std::vector<Kit::Cue> ReefCues() {

@@ -198,6 +198,15 @@ test("a level below 0.1 mutes its group, which plays on unheard; a lost focus mu
   assert.ok(Math.abs((await heard(game, "spin-loop")) - 0.7 * sound) < 0.01, `sound at ${sound}`);
   assert.ok(Math.abs((await heard(game, "music")) - music) < 0.01);
   await game.rest();
+
+  // By name: the bonus music and back, the music stopped, and every level but the reels' at once.
+  await game.member("AudioController", "playBgAudio", "bonus");
+  assert.deepEqual([await heard(game, "music"), (await heard(game, "bonus-music")) > 0], [null, true]);
+  await game.member("AudioController", "playBgAudio", "normal");
+  await game.member("AudioController", "ToggleMute", 0.3, "all");
+  assert.ok(Math.abs((await heard(game, "music")) - 0.3) < 0.01);
+  await game.member("AudioController", "StopBgAudio");
+  assert.equal(await heard(game, "music"), null);
 });
 
 test("chests show 2.50 and 1.00 and Game Over; 1 s later the total panel, 2 s later the bonus's win", async (t) => {
