@@ -122,6 +122,16 @@ test("coconuts: a tap waits under the cover, prizes show in two decimals, GAME O
   assert.equal(await game.tappable("Gamble"), true);
 });
 
+test("a paytable open as the grove opens is closed first", async (t) => {
+  const game = await start(t);
+  game.server.force("coconuts, then nothing");
+  await game.tapThrough("Spin", "MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  await game.untilVisible("CoconutBonus/BonusGame", { within: 10 });
+  assert.equal(await game.visible("PaytablePopup"), false);
+  assert.equal(await game.tappable(`${coconut(2)}/Pick`), true);
+});
+
 test("a first coconut without a prize ends the bonus; the next bonus starts closed with a total of 0", async (t) => {
   const game = await start(t);
   await spin(game, "empty coconut");
