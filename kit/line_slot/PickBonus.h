@@ -60,6 +60,8 @@ struct PickBonusOptions {
     std::string itemName = "Item";
     std::string item = "item";
     std::string opened = "item-open";
+    /// With it, an item that holds nothing opens on this picture, and its sequence of that name, instead.
+    std::string openedEmpty = {};
     /// For `PickWait::Cover`.
     std::string cover = "cover";
     int items = 6;
