@@ -14,6 +14,7 @@ void ReefSlot::Awake() {
                                .itemName = "Chest",
                                .item = "chest",
                                .opened = "chest-open",
+                               .openedEmpty = "chest-empty",
                                .cover = "bonus-wait",
                                .items = 6,
                                .columns = 3,

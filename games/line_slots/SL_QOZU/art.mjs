@@ -60,6 +60,27 @@ const chestOpen = art.svg([240, 230], () =>
   ),
 );
 
+/** A chest thrown open on nothing but sand, and a crab that lived in it. */
+const chestEmpty = art.svg([240, 230], () =>
+  pen.join(
+    pen.path("M30 120L44 34Q120 14 196 34L210 120Z", {
+      fill: pen.lit(pen.darken(oak, 0.25)),
+      stroke: seam,
+      strokeWidth: 5,
+    }),
+    pen.path("M44 34Q120 14 196 34L192 56Q120 40 48 56Z", {
+      fill: pen.metal(gold),
+      stroke: "#7a4a0a",
+      strokeWidth: 3,
+    }),
+    pen.ellipse(120, 118, 92, 22, { fill: pen.radial(["#5b4a35", "#2a1d10"]) }),
+    pen.emoji("crab", 178, 102, 46),
+    pen.emoji("bubbles", 62, 70, 34),
+    chestBody(),
+    pen.rect(18, 112, 204, 16, { fill: pen.metal(gold), stroke: "#7a4a0a", strokeWidth: 3, rx: 5 }),
+  ),
+);
+
 const symbols = [
   art.symbol("anchor", { plate: "shield", plateColor: "blue" }),
   art.symbol("compass", { plate: "shield", plateColor: "teal" }),
@@ -89,12 +110,14 @@ export default {
     tier: tierPictures(),
     chest: chestShut,
     "chest-open": chestOpen,
+    "chest-empty": chestEmpty,
     "bonus-wait": art.emoji("spiral-shell", { size: 300 }),
     card: art.deck({ back: { color: "blue" } }),
   },
   sequences: {
     win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id < 6 ? "float" : "pulse", { frames: id < 6 ? 16 : 30 })),
     "chest-open": art.sequence("chest-open", "appear", { frames: 16 }),
+    "chest-empty": art.sequence("chest-empty", "appear", { frames: 16 }),
   },
   sounds: {
     ...lineSlotSounds(),

@@ -246,6 +246,9 @@ test("chests show 2.50 and 1.00 and Game Over; 1 s later the total panel, 2 s la
   await game.until(() => game.tappable(`${chest(2)}/Pick`));
   await game.tap(`${chest(2)}/Pick`);
   await game.until(async () => (await game.text(`${chest(2)}/Text`)) === "Game Over");
+  // The chest of Game Over opens empty, the others on their gold.
+  assert.match((await game.node(`${chest(2)}/Opened`)).sprite, /^chest-empty/);
+  assert.match((await game.node(`${chest(0)}/Opened`)).sprite, /^chest-open/);
   const before = game.sounds.length;
   near(await game.timeUntil(() => game.visible("ChestBonus/BonusGame/TotalWin")), 1, 0.1);
   await game.step(0.4);
@@ -256,6 +259,15 @@ test("chests show 2.50 and 1.00 and Game Over; 1 s later the total panel, 2 s la
   await game.rest();
   assert.equal(await game.text("Win/Value"), "6.250");
   assert.equal(await game.text("Balance/Value"), "1111.250");
+
+  // The next bonus has the chest of Game Over closed again, and a prize in it opens on gold.
+  await spin(game, "chests, then nothing");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  assert.equal(await game.visible(`${chest(2)}/Opened`), false);
+  answerChest(game, { payout: 2, winAmount: 1 });
+  await game.tap(`${chest(2)}/Pick`);
+  await game.untilVisible(`${chest(2)}/Text`);
+  assert.match((await game.node(`${chest(2)}/Opened`)).sprite, /^chest-open/);
 });
 
 test("a chest of 0.00 lets the player tap on; only Game Over ends the bonus", async (t) => {
