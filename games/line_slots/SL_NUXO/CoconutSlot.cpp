@@ -14,6 +14,7 @@ void CoconutSlot::Awake() {
                                  .itemName = "Coconut",
                                  .item = "coconut",
                                  .opened = "coconut-open",
+                                 .openedEmpty = "coconut-empty",
                                  .cover = "bonus-wait",
                                  .items = 8,
                                  .columns = 4,

@@ -51,6 +51,17 @@ const coconutCracked = art.svg(230, () =>
   ),
 );
 
+/** A coconut cracked on nothing: dry halves, and a worm that got there first. */
+const coconutEmpty = art.svg(230, () =>
+  pen.join(
+    pen.ellipse(115, 212, 92, 11, { fill: "#000", opacity: 0.3 }),
+    pen.emoji("coconut", 66, 140, 128, { rotate: -24, opacity: 0.8 }),
+    pen.emoji("coconut", 164, 140, 128, { rotate: 24, flip: true, opacity: 0.8 }),
+    pen.emoji("worm", 168, 70, 52),
+    pen.emoji("dashing-away", 70, 72, 40),
+  ),
+);
+
 const symbols = [
   art.symbol("monkey-face", { plate: "shield", plateColor: "orange" }),
   art.symbol("banana", { plate: "shield", plateColor: "yellow" }),
@@ -82,6 +93,7 @@ export default {
     leaf: art.emoji("leaf-fluttering-in-wind", { size: 96 }),
     coconut: coconutWhole,
     "coconut-open": coconutCracked,
+    "coconut-empty": coconutEmpty,
     "bonus-wait": art.emoji("drum", { size: 320 }),
     card: art.deck({ back: { color: "green" } }),
   },
@@ -90,6 +102,7 @@ export default {
       art.sequence(`symbol/${id}`, id < 7 ? "bounce" : id < 8 ? "swing" : "pulse", { frames: id < 8 ? 16 : 30 }),
     ),
     "coconut-open": art.sequence("coconut-open", "shake", { frames: 16 }),
+    "coconut-empty": art.sequence("coconut-empty", "shake", { frames: 16 }),
   },
   sounds: {
     ...lineSlotSounds(),

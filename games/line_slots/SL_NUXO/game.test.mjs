@@ -138,6 +138,8 @@ test("a first coconut without a prize ends the bonus; the next bonus starts clos
   await game.untilVisible("CoconutBonus/BonusGame", { within: 10 });
   await game.tap(`${coconut(2)}/Pick`);
   await game.until(async () => (await game.text(`${coconut(2)}/Text`)) === "GAME OVER");
+  // A coconut of nothing cracks dry.
+  assert.match((await game.node(`${coconut(2)}/Opened`)).sprite, /^coconut-empty/);
   assert.equal(await game.text("CoconutBonus/BonusGame/Yard/Total/Amount"), "0.00");
   await game.untilHidden("CoconutBonus/BonusGame");
   await game.rest();
@@ -155,6 +157,9 @@ test("a first coconut without a prize ends the bonus; the next bonus starts clos
     await game.until(
       async () => (await game.visible(`${coconut(index)}/Text`)) || !(await game.visible("CoconutBonus/BonusGame")),
     );
+    // Every coconut with a prize cracks on its milk.
+    if ((await game.visible(`${coconut(index)}/Text`)) && (await game.text(`${coconut(index)}/Text`)) !== "GAME OVER")
+      assert.match((await game.node(`${coconut(index)}/Opened`)).sprite, /^coconut-open/);
   }
   await game.untilHidden("CoconutBonus/BonusGame", { within: 5 });
   await game.rest();
