@@ -5,6 +5,7 @@ const { pen } = art;
 const oak = "#8a4b22";
 const gold = "#f5b82e";
 const seam = "#3b1d0c";
+const banded = (strokeWidth = 3) => ({ fill: pen.metal(gold), stroke: "#7a4a0a", strokeWidth });
 
 // Iron-bound planks and gold bands over the body of a chest, 240 wide, its rim at y 118.
 const chestBody = () =>
@@ -12,8 +13,28 @@ const chestBody = () =>
     pen.ellipse(120, 212, 104, 12, { fill: "#000", opacity: 0.3 }),
     pen.rect(24, 118, 192, 88, { fill: pen.lit(oak), stroke: seam, strokeWidth: 5, rx: 10 }),
     pen.path("M26 148H214M26 178H214", { ...pen.stroke(seam, 3), opacity: 0.45 }),
-    pen.rect(52, 118, 22, 88, { fill: pen.metal(gold), stroke: "#7a4a0a", strokeWidth: 3 }),
-    pen.rect(166, 118, 22, 88, { fill: pen.metal(gold), stroke: "#7a4a0a", strokeWidth: 3 }),
+    pen.rect(52, 118, 22, 88, banded()),
+    pen.rect(166, 118, 22, 88, banded()),
+  );
+
+const rim = () => pen.rect(18, 112, 204, 16, { ...banded(), rx: 5 });
+
+/** An open chest: the lid thrown back, what lies inside, then the body in front. */
+const chestOpened = (inside) =>
+  art.svg([240, 230], () =>
+    pen.join(
+      inside.behind,
+      pen.path("M30 120L44 34Q120 14 196 34L210 120Z", {
+        fill: pen.lit(pen.darken(oak, 0.25)),
+        stroke: seam,
+        strokeWidth: 5,
+      }),
+      pen.path("M44 34Q120 14 196 34L192 56Q120 40 48 56Z", banded()),
+      inside.within,
+      chestBody(),
+      rim(),
+      inside.over,
+    ),
   );
 
 /** A sunken chest, shut, with its lock. */
@@ -25,61 +46,34 @@ const chestShut = art.svg([240, 230], () =>
       stroke: seam,
       strokeWidth: 5,
     }),
-    pen.path("M52 124V58Q62 50 74 47V124ZM166 124V47Q178 50 188 58V124Z", {
-      fill: pen.metal(gold),
-      stroke: "#7a4a0a",
-      strokeWidth: 3,
-    }),
-    pen.rect(18, 112, 204, 16, { fill: pen.metal(gold), stroke: "#7a4a0a", strokeWidth: 3, rx: 5 }),
-    pen.rect(99, 104, 42, 50, { fill: pen.metal(gold), stroke: "#7a4a0a", strokeWidth: 3, rx: 8 }),
+    pen.path("M52 124V58Q62 50 74 47V124ZM166 124V47Q178 50 188 58V124Z", banded()),
+    rim(),
+    pen.rect(99, 104, 42, 50, { ...banded(), rx: 8 }),
     pen.circle(120, 122, 7, { fill: seam }),
     pen.path("M116 124h8l3 16h-14z", { fill: seam }),
     pen.sparkle(196, 66, 10),
   ),
 );
 
-/** The chest thrown open: its lid back, and gold glowing inside. */
-const chestOpen = art.svg([240, 230], () =>
-  pen.join(
-    pen.glow(120, 96, 116, "#fde68a", 0.9, 84),
-    pen.path("M30 120L44 34Q120 14 196 34L210 120Z", {
-      fill: pen.lit(pen.darken(oak, 0.25)),
-      stroke: seam,
-      strokeWidth: 5,
-    }),
-    pen.path("M44 34Q120 14 196 34L192 56Q120 40 48 56Z", { fill: pen.metal(gold), stroke: "#7a4a0a", strokeWidth: 3 }),
+/** Gold glowing inside. */
+const chestOpen = chestOpened({
+  behind: pen.glow(120, 96, 116, "#fde68a", 0.9, 84),
+  within: [
     pen.ellipse(120, 118, 92, 22, { fill: pen.radial(["#fff7c2", gold, "#b7791f"]) }),
-    [62, 92, 120, 150, 178].map((x, index) =>
-      pen.circle(x, 108 + (index % 2) * 6, 13, { fill: pen.metal(gold), stroke: "#7a4a0a", strokeWidth: 2 }),
-    ),
+    [62, 92, 120, 150, 178].map((x, index) => pen.circle(x, 108 + (index % 2) * 6, 13, banded(2))),
     pen.emoji("gem-stone", 176, 88, 40),
-    chestBody(),
-    pen.rect(18, 112, 204, 16, { fill: pen.metal(gold), stroke: "#7a4a0a", strokeWidth: 3, rx: 5 }),
-    pen.sparkle(70, 70, 12),
-    pen.sparkle(150, 52, 9),
-  ),
-);
+  ],
+  over: [pen.sparkle(70, 70, 12), pen.sparkle(150, 52, 9)],
+});
 
-/** A chest thrown open on nothing but sand, and a crab that lived in it. */
-const chestEmpty = art.svg([240, 230], () =>
-  pen.join(
-    pen.path("M30 120L44 34Q120 14 196 34L210 120Z", {
-      fill: pen.lit(pen.darken(oak, 0.25)),
-      stroke: seam,
-      strokeWidth: 5,
-    }),
-    pen.path("M44 34Q120 14 196 34L192 56Q120 40 48 56Z", {
-      fill: pen.metal(gold),
-      stroke: "#7a4a0a",
-      strokeWidth: 3,
-    }),
+/** Nothing but sand, and a crab that lived in it. */
+const chestEmpty = chestOpened({
+  within: [
     pen.ellipse(120, 118, 92, 22, { fill: pen.radial(["#5b4a35", "#2a1d10"]) }),
     pen.emoji("crab", 178, 102, 46),
     pen.emoji("bubbles", 62, 70, 34),
-    chestBody(),
-    pen.rect(18, 112, 204, 16, { fill: pen.metal(gold), stroke: "#7a4a0a", strokeWidth: 3, rx: 5 }),
-  ),
-);
+  ],
+});
 
 const symbols = [
   art.symbol("anchor", { plate: "shield", plateColor: "blue" }),
