@@ -28,7 +28,8 @@ UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audi
 
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
     : PlainPopups(holder, {}), session(session), audio(audio), conflicts(options.conflicts),
-      quitGuardedAfterExit(options.quitGuardedAfterExit), combinesFocus(options.combinesFocus) {
+      quitGuardedAfterExit(options.quitGuardedAfterExit), combinesFocus(options.combinesFocus),
+      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
@@ -64,30 +65,21 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
                 (*audio.*set)(on);
             });
     };
-    // A level low enough to be silence switches its group off, so that nothing starts unheard.
-    const auto addSlider = [&](const std::string& name, std::string icon, float y, float level,
-                               void (GameAudio::*setLevel)(float), void (GameAudio::*setOn)(bool),
-                               const std::function<void(float)>& hook) {
+    const auto addSlider = [&](const std::string& name, std::string icon, float y, float level) -> Slider& {
         Node& popup = *SettingsPopup_Object;
         Icon(popup, "Icon", {.anchor = Anchor::Top, .at = {-320, y - 18}, .size = {54, 54}, .icon = std::move(icon)});
         Text(popup, name + "Label",
              {.anchor = Anchor::Top, .at = {-180, y - 18}, .size = {180, 60}, .text = name, .fontSize = 36});
-        Slider& slider = SliderBar(popup, name + "Slider",
-                                   {.anchor = Anchor::Top, .at = {120, y - 18}, .size = {380, 48}, .value = level});
-        if (hook) return void(slider.onValueChanged.Add(this, hook));
-        slider.onValueChanged.Add(this, [this, setLevel, setOn, mutesBelow = options.sliderMutesBelow](float value) {
-            const bool heard = value >= mutesBelow;
-            (*audio.*setOn)(heard);
-            if (heard) (*audio.*setLevel)(value);
-        });
+        return SliderBar(popup, name + "Slider",
+                         {.anchor = Anchor::Top, .at = {120, y - 18}, .size = {380, 48}, .value = level});
     };
     if (options.volumeSliders) {
-        // A game's own sound keeps its own levels: the slider only starts where the game says.
-        if (options.musicLevel && !options.musicSlider) audio->SetMusicVolume(*options.musicLevel);
-        addSlider("Music", "music", -160, options.musicLevel.value_or(audio->MusicVolume()), &GameAudio::SetMusicVolume,
-                  &GameAudio::SetMusicEnabled, options.musicSlider);
-        addSlider("Sound", "volume-2", -280, audio->SfxVolume(), &GameAudio::SetSfxVolume, &GameAudio::SetSfxEnabled,
-                  options.soundSlider);
+        // A game's own sound keeps its own levels: the music slider only starts where the game says.
+        if (options.musicLevel && !musicSlider) audio->SetMusicVolume(*options.musicLevel);
+        Music_slider = addSlider("Music", "music", -160, options.musicLevel.value_or(audio->MusicVolume()));
+        Music_slider->onValueChanged.Add(this, [this](float) { ChangeMusic(); });
+        Sound_slider = addSlider("Sound", "volume-2", -280, audio->SfxVolume());
+        Sound_slider->onValueChanged.Add(this, [this](float) { ChangeSound(); });
     } else {
         addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled);
         addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled);
@@ -99,6 +91,23 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
     Text(about, "Text", {.at = {0, -190}, .size = {840, 180}, .text = options.about, .fontSize = 36, .wrap = true});
     Opens(TextButton(*SettingsPopup_Object, "About", {.anchor = Anchor::Bottom, .at = {0, 50}, .text = "ABOUT"}),
           about);
+}
+
+void UIManager::ChangeSound() {
+    if (soundSlider) return soundSlider(Sound_slider->Value());
+    ApplyLevel(Sound_slider->Value(), &GameAudio::SetSfxVolume, &GameAudio::SetSfxEnabled);
+}
+
+void UIManager::ChangeMusic() {
+    if (musicSlider) return musicSlider(Music_slider->Value());
+    ApplyLevel(Music_slider->Value(), &GameAudio::SetMusicVolume, &GameAudio::SetMusicEnabled);
+}
+
+// A level low enough to be silence switches its group off, so that nothing starts unheard.
+void UIManager::ApplyLevel(float value, void (GameAudio::*setLevel)(float), void (GameAudio::*setOn)(bool)) {
+    const bool heard = value > 0 && value >= sliderMutesBelow;
+    (*audio.*setOn)(heard);
+    if (heard) (*audio.*setLevel)(value);
 }
 
 Menu& UIManager::AddEmptyMenu(Node& parent, const Place& place, Vec2 step) {

@@ -22,7 +22,8 @@ struct InterfaceOptions {
     PopupConflicts conflicts = PopupConflicts::Standard;
     /// Whether the music and sound switches click.
     bool switchesClick = false;
-    /// Music and sound have level sliders in place of switches; a level below `sliderMutesBelow` silences its group.
+    /// Music and sound have level sliders in place of switches; a level below `sliderMutesBelow` silences its group,
+    /// and so does a level of nothing whatever it is: 0 leaves every other level heard.
     bool volumeSliders = false;
     float sliderMutesBelow = 0.1f;
     /// The music slider's level, and the music's, when the game starts; unset, the music keeps its own.
@@ -72,12 +73,17 @@ public:
     void CallOnExitFunction();
     /// The host's message: "1" is focus gained, anything else focus lost.
     void OnFocusChanged(std::string value);
+    /// The sound's and the music's groups take the level of their slider.
+    void ChangeSound();
+    void ChangeMusic();
 
     Ref<Node> PaytablePopup_Object, SettingsPopup_Object;
     /// On a node of 1600 x 780 inside its popup, which the game fills.
     Ref<Paytable> paytable;
     Ref<WinPopup> winPopup;
     Ref<FreeSpinPopup> freeSpinPopup;
+    /// With `volumeSliders`.
+    Ref<Slider> Sound_slider, Music_slider;
 
 private:
     void OnApplicationFocus(bool focused) override;
@@ -86,6 +92,7 @@ private:
     void ApplyFocus();
     void AddCloseButton(Node& popup);
     void BuildSettings(const InterfaceOptions& options);
+    void ApplyLevel(float value, void (GameAudio::*setLevel)(float), void (GameAudio::*setOn)(bool));
     void HideConflicts(const Node& opened);
     void HideForFreeSpins();
 
@@ -94,6 +101,8 @@ private:
     PopupConflicts conflicts;
     bool quitGuardedAfterExit;
     bool combinesFocus;
+    float sliderMutesBelow;
+    std::function<void(float)> musicSlider, soundSlider;
     bool applicationFocused = true, applicationPaused = false;
     bool isExit = false;
 };

@@ -39,7 +39,10 @@ CabinetOptions Grove() {
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
-            .interface = {.quitGuardedAfterExit = true,
+            // Levels for sound and music; only a level of nothing silences its group.
+            .interface = {.volumeSliders = true,
+                          .sliderMutesBelow = 0,
+                          .quitGuardedAfterExit = true,
                           .about = "Nine lines in a jungle clearing. Three drums open the coconut grove, and any win "
                                    "of a manual spin may be staked on a card against the dealer's."}};
 }

@@ -1,4 +1,4 @@
-import { litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkLevelSliders, litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -253,4 +253,8 @@ test("an unusable coconut or draw ends it with the server's balance; ExitUser le
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));
   await game.tap("GameExit_Button");
   await game.untilLeft();
+});
+
+test("music, sound and button clicks follow their own sliders, and a slider at nothing silences its group", async (t) => {
+  await checkLevelSliders(await start(t), { levels: [0.5, 1] });
 });

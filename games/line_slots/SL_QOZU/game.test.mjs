@@ -1,4 +1,12 @@
-import { clipsOf, litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkLevelSliders,
+  clipsOf,
+  litCells,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -174,7 +182,7 @@ test("the reef's sound: the spin button, then the reels 0.3 s on until they land
   await game.checkBalance();
 });
 
-test("a level below 0.1 mutes its group, which plays on unheard; a lost focus mutes all until a slider moves", async (t) => {
+test("a level below 0.1 mutes its group, which plays on unheard; the sound slider sets the reels, not the music", async (t) => {
   const game = await start(t);
   await game.tapThrough("MenuOpen", "Menu/Settings");
   await game.drag("MusicSlider", { x: -400 });
@@ -184,13 +192,7 @@ test("a level below 0.1 mutes its group, which plays on unheard; a lost focus mu
   const music = (await game.node("MusicSlider")).value;
   assert.ok(Math.abs((await heard(game, "music")) - music) < 0.01, `music at ${music}`);
 
-  await game.focus(false);
-  assert.equal(await heard(game, "music"), 0);
   await game.drag("SoundSlider", { x: -40 });
-  assert.ok(Math.abs((await heard(game, "music")) - music) < 0.01, "the slider ends the mute");
-  await game.focus(true);
-  assert.ok(Math.abs((await heard(game, "music")) - music) < 0.01);
-
   // The sound slider sets the reels with the buttons, and leaves the music alone.
   const sound = (await game.node("SoundSlider")).value;
   await game.tapThrough("SettingsPopup/Close", "MenuClose", "Spin");
@@ -366,4 +368,8 @@ test("a lost draw reads You Lose and resets 3 s after the reveal asking nothing;
   assert.ok(await game.isInGame());
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("music, sound and button clicks follow their own sliders, and a low slider silences its group", async (t) => {
+  await checkLevelSliders(await start(t), { levels: [0.5, 1], liftsMute: true });
 });

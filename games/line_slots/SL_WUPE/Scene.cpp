@@ -42,7 +42,7 @@ CabinetOptions Mine() {
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             // Sliders for music and sound; only a level of nothing silences its group.
             .interface = {.volumeSliders = true,
-                          .sliderMutesBelow = 0.01f,
+                          .sliderMutesBelow = 0,
                           .musicLevel = 0.3f,
                           .quitGuardedAfterExit = true,
                           .about = "Nine lines deep in a crystal mine. Three bonus lamps open the gems, and any win "

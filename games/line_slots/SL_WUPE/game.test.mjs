@@ -1,4 +1,4 @@
-import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkLevelSliders, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_WUPE", { before: (server) => (server.balance = balance) });
@@ -214,4 +214,8 @@ test("the menu slides its entries out to the right together; music starts at 0.3
   assert.ok(sound > 0 && sound < 1, `the sound level is ${sound}`);
   const heard = await clicks();
   assert.ok(heard.length > 0 && heard.every(({ volume }) => Math.abs(volume - sound) < 0.01), JSON.stringify(heard));
+});
+
+test("music from 0.3 and sound from full follow their own sliders; a slider at nothing silences its group", async (t) => {
+  await checkLevelSliders(await start(t), { levels: [0.3, 1] });
 });
