@@ -11,6 +11,13 @@ const auto info = Reflect<UIManager, PlainPopups>("Kit.LineSlot", "UIManager")
 } // namespace
 
 UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audio, const InterfaceOptions& options) {
+    if (options.gameOwnsPopups) {
+        session.RaycastBlocker = InputBlocker(stage);
+        Node& holder = Group(stage, "Popups");
+        UIManager& ui = holder.Add<UIManager>(holder, session, audio, options);
+        ui.AddCloseButton(*ui.QuitPopup_Object);
+        return ui;
+    }
     Node& awards = Group(stage, "Awards");
     session.RaycastBlocker = InputBlocker(stage);
     Node& holder = Group(stage, "Popups");
@@ -136,11 +143,11 @@ void UIManager::Opens(Button& button, Node& popup) {
 void UIManager::HideConflicts(const Node& opened) {
     const bool isLinkTrouble = &opened == DisconnectPopup_Object.Get() || &opened == ReconnectPopup_Object.Get();
     if (conflicts == PopupConflicts::None || (!isLinkTrouble && &opened != LBPopup_Object.Get())) return;
-    ClosePopup(*PaytablePopup_Object);
-    ClosePopup(*SettingsPopup_Object);
+    if (PaytablePopup_Object) ClosePopup(*PaytablePopup_Object);
+    if (SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
     if (!isLinkTrouble) return;
     ClosePopup(*LBPopup_Object);
-    freeSpinPopup->Hide();
+    if (freeSpinPopup) freeSpinPopup->Hide();
 }
 
 void UIManager::HideForFreeSpins() {

@@ -39,6 +39,10 @@ struct InterfaceOptions {
     bool combinesFocus = false;
     /// Whether a login on another device opens its popup.
     bool showsAnotherDevice = true;
+    /// The game builds its own paytable, settings and win popups. The interface is then the system popups and the way
+    /// out alone: `PaytablePopup_Object`, `SettingsPopup_Object`, `paytable`, `winPopup` and `freeSpinPopup` stay
+    /// empty, and the round's win popups, free spins and paytable are the game's to replace.
+    bool gameOwnsPopups = false;
     /// The text of an "About" popup, which opens from the settings.
     std::string about = {};
     WinPopupOptions winPopup = {};
