@@ -78,7 +78,9 @@ SpinResult CoconutSlot::ReadResult(const Json& message) {
     return read;
 }
 
+// The reels are heard until the last has landed; no win has a sound of its own.
 Routine CoconutSlot::Tail() {
+    audio->StopWLAaudio();
     Settle();
     if (result.winAmount > 0) {
         co_await ShowWinsOnReels();

@@ -13,6 +13,7 @@ SlotOptions Rules() {
             .initialMatrix = {{7, 7, 9, 5, 5}, {7, 9, 7, 9, 7}, {5, 5, 9, 5, 5}},
             .payload = SpinPayload::SentDeta,
             .sentDetaKeys = CoconutSlot::keys,
+            .spinSound = SpinSound::AtWins,
             .hold = {.steps = 5, .step = 0.1f, .hurried = 0.1f},
             .pauseAfterWin = 1.2f,
             .pauseAfterLoss = 0.2f};

@@ -57,7 +57,13 @@ test("a win lights the reels that its positions name on its line's rows, and no 
   const line = 3;
   game.server.fault("SPIN", { edit: (answer) => (answer.payload.wins = [{ line, positions: [1, 2, 3] }]), times: 1 });
   await spin(game, "one line");
-  await game.until(async () => (await litCells(game)).length > 0, { within: 10 });
+  // The reels are heard until the last has landed, and the lines come at once, without a sound of their own.
+  const reelsHeard = async () => (await game.playing()).some(({ clip }) => clip === "spin-loop");
+  assert.ok(await reelsHeard());
+  await game.until(async () => !(await reelsHeard()), { within: 10 });
+  const silentFrom = game.sounds.length;
+  near(await game.timeUntil(async () => (await litCells(game)).length > 0), 0, 0.05);
+  assert.deepEqual(game.sounds.slice(silentFrom), []);
   const expected = [1, 2, 3].map((reel) => `${lines[line][reel]},${reel}`).sort();
   assert.deepEqual((await litCells(game)).sort(), expected);
   await game.rest();
