@@ -310,6 +310,8 @@ test("the gamble: init with the bet index, dots 0.15 s apart, a draw that waits 
     '{"type":"GAMBLE","payload":{"betIndex":0,"Event":"init","lastWinning":1,"index":0}}',
   );
   await game.step(0.2);
+  // Dots in place of a bar: no empty track lies under them.
+  assert.equal(await game.visible("GambleGame/Table/Cards/Loading/Bar"), false);
   assert.equal(await game.visible("GambleGame/Table/Cards/Loading/Dot1"), true);
   assert.equal(await game.visible("GambleGame/Table/Cards/Loading/Dot2"), false);
   near(await timeToHide(game, "GambleGame/Table/Cards/Loading"), 5 * 0.15 + 0.2 - 0.2, 0.1);
