@@ -102,7 +102,7 @@ Routine PickBonus::StartBonus(int bet) {
     ShowWait(false);
     blocker->SetActive(false);
     if (panel) panel->SetActive(false);
-    audio->Play(options.musicCue);
+    PlayCue(options.musicCue);
     bonusGame->SetActive(true);
     isOpen = true;
     co_await WaitUntil([this] { return !isOpen; });
@@ -111,6 +111,10 @@ Routine PickBonus::StartBonus(int bet) {
 void PickBonus::ResetItem(Item& item) {
     item.isOpen = false;
     item.opening->StopAnimation();
+    if (!options.openedEmpty.empty()) {
+        item.opening->ResetToFirstFrame();
+        item.opened->SetSprite(options.opened);
+    }
     item.opened->GetNode().SetActive(false);
     item.closed->SetActive(true);
     item.button->GetNode().SetActive(true);
@@ -151,7 +155,12 @@ Routine PickBonus::Pick(int index) {
     item.closed->SetActive(false);
     item.button->GetNode().SetActive(false);
     item.opened->GetNode().SetActive(true);
-    item.opening->StartAnimation();
+    if (answer.over && !options.openedEmpty.empty()) {
+        item.opened->SetSprite(options.openedEmpty);
+        item.opening->PlaySequence(Frames::Named(options.openedEmpty), false);
+    } else {
+        item.opening->StartAnimation();
+    }
     PlayCue(options.openingCue);
     if (options.revealSeconds) {
         co_await WaitUntil([&item] { return !item.opening->IsPlaying(); });
@@ -260,7 +269,7 @@ void PickBonus::ShowWait(bool on) {
 
 void PickBonus::Close() {
     if (!std::exchange(isOpen, false)) return;
-    audio->Play(options.endMusicCue);
+    PlayCue(options.endMusicCue);
     if (panel) panel->SetActive(false);
     blocker->SetActive(false);
     ShowWait(false);

@@ -60,6 +60,8 @@ struct PickBonusOptions {
     std::string itemName = "Item";
     std::string item = "item";
     std::string opened = "item-open";
+    /// With it, an item that holds nothing opens on this picture, and its sequence of that name, instead.
+    std::string openedEmpty = {};
     /// A sequence that a closed item loops while it waits to be picked; it rests on its first frame once picked.
     std::string idle = {};
     /// The opened item goes once its sequence has played, and leaves only its prize.
@@ -113,10 +115,9 @@ struct PickBonusOptions {
     /// Before the text of each pick's request in the log; empty logs none.
     std::string sentLog = {};
 
-    // Sounds, by cue
+    // Sounds, by cue; an empty one is not played
     std::string musicCue = "bonus/music";
     std::string endMusicCue = "music";
-    /// Empty ones are not played.
     std::string winCue = "bonus/win";
     std::string loseCue = "bonus/lose";
     /// While an item opens, stopped as its prize shows.
