@@ -36,7 +36,7 @@ UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audi
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
     : PlainPopups(holder, {}), session(session), audio(audio), conflicts(options.conflicts),
       quitGuardedAfterExit(options.quitGuardedAfterExit), combinesFocus(options.combinesFocus),
-      sliderMutesBelow(options.sliderMutesBelow) {
+      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
@@ -81,8 +81,9 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
                          {.anchor = Anchor::Top, .at = {120, y - 18}, .size = {380, 48}, .value = level});
     };
     if (options.volumeSliders) {
-        if (options.musicLevel) audio->SetMusicVolume(*options.musicLevel);
-        Music_slider = addSlider("Music", "music", -160, audio->MusicVolume());
+        // A game's own sound keeps its own levels: the music slider only starts where the game says.
+        if (options.musicLevel && !musicSlider) audio->SetMusicVolume(*options.musicLevel);
+        Music_slider = addSlider("Music", "music", -160, options.musicLevel.value_or(audio->MusicVolume()));
         Music_slider->onValueChanged.Add(this, [this](float) { ChangeMusic(); });
         Sound_slider = addSlider("Sound", "volume-2", -280, audio->SfxVolume());
         Sound_slider->onValueChanged.Add(this, [this](float) { ChangeSound(); });
@@ -100,10 +101,12 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
 }
 
 void UIManager::ChangeSound() {
+    if (soundSlider) return soundSlider(Sound_slider->Value());
     ApplyLevel(Sound_slider->Value(), &GameAudio::SetSfxVolume, &GameAudio::SetSfxEnabled);
 }
 
 void UIManager::ChangeMusic() {
+    if (musicSlider) return musicSlider(Music_slider->Value());
     ApplyLevel(Music_slider->Value(), &GameAudio::SetMusicVolume, &GameAudio::SetMusicEnabled);
 }
 

@@ -28,6 +28,9 @@ struct InterfaceOptions {
     float sliderMutesBelow = 0.1f;
     /// The music slider's level, and the music's, when the game starts; unset, the music keeps its own.
     std::optional<float> musicLevel = {};
+    /// With these, the sliders hand their levels to the game's own sound in place of the template's levels; with
+    /// `musicSlider`, `musicLevel` is only where the music slider starts.
+    std::function<void(float)> musicSlider = {}, soundSlider = {};
     /// Once the player has chosen to leave, the back key opens the quit popup no more.
     bool quitGuardedAfterExit = false;
     /// The window's focus and pause join the host's focus message: the game is in front while it is focused and not
@@ -103,6 +106,7 @@ private:
     bool quitGuardedAfterExit;
     bool combinesFocus;
     float sliderMutesBelow;
+    std::function<void(float)> musicSlider, soundSlider;
     bool applicationFocused = true, applicationPaused = false;
     bool isExit = false;
 };

@@ -87,7 +87,8 @@ export async function checkLevelSliders(game, { levels, liftsMute = false, ...ta
     await game.drag(slider, { x });
     return (await game.node(slider)).value;
   };
-  const clicks = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "click");
+  // A click on a muted source plays unheard: only heard ones count.
+  const clicks = (from) => game.sounds.slice(from).filter(({ clip, volume }) => clip === "click" && volume > 0);
   const spinLoop = async () => {
     await spin(game, "loss");
     await game.step(0.3);

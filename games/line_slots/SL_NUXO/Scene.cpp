@@ -13,6 +13,7 @@ SlotOptions Rules() {
             .initialMatrix = {{7, 7, 9, 5, 5}, {7, 9, 7, 9, 7}, {5, 5, 9, 5, 5}},
             .payload = SpinPayload::SentDeta,
             .sentDetaKeys = CoconutSlot::keys,
+            .spinSound = SpinSound::AtWins,
             .hold = {.steps = 5, .step = 0.1f, .hurried = 0.1f},
             .pauseAfterWin = 1.2f,
             .pauseAfterLoss = 0.2f};
@@ -69,7 +70,8 @@ void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     paytable.showsAmounts = false;
     paytable.namesCount = false;
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 4, .pageButtons = true});
+    PaytablePages& pages =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 4, .pageButtons = true, .wraps = true});
     const Vec2 card{480, 230};
     Node& low = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
     Node& high = Grid(pages.Page(1), "Pays", {.cell = card, .columns = 2, .spacing = {24, 24}});
