@@ -24,6 +24,25 @@ void Punch(Node& node) {
     Tweens::PunchScale(node, 0.15f, 0.2f, 5, 0.5f);
 }
 
+/// Whether the text holds one of the words, in any case.
+bool Names(std::string_view text, std::initializer_list<std::string_view> words) {
+    const std::string upper = ToUpper(text);
+    return std::ranges::any_of(words, [&](std::string_view word) { return upper.find(word) != std::string::npos; });
+}
+
+bool IsWholeNumber(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The wheel gives extra throws unless it names coins, or pays coins without naming throws.
+bool GivesExtraChances(const BoardRoll& roll, int chancesShown) {
+    const std::string_view prize = roll.wheelPrize;
+    if (Names(prize, {"COIN"})) return false;
+    if (roll.coinWin > 0 && !Names(prize, {"DICE", "CHANCE"})) return false;
+    return roll.diceThrows > 0 || Names(prize, {"CHANCE", "DICE"}) || IsWholeNumber(prize) ||
+           roll.chancesRemaining > chancesShown;
+}
+
 } // namespace
 
 FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::SlotView& reels)
@@ -281,13 +300,16 @@ void BoardBonus::BuildBoard(int tileCount) {
     for (int index = 0; index < tileCount; ++index) {
         Node& tile = *tiles[index];
         tile.SetPosition(TileAt(index));
-        const std::string type = index < int(map.size()) ? map[index].type : "coin";
-        const Color color = type == "wheel"      ? Assets::GetColor("accent")
-                            : type == "teleport" ? Rgb(0x7c3aed)
-                            : type == "boost"    ? Rgb(0x0d9488)
-                                                 : Assets::GetColor("secondary");
+        const std::string type = index < int(map.size()) ? map[index].type : "COIN";
+        const bool wheelTile = Names(type, {"WHEEL", "RED"}), coinTile = Names(type, {"COIN"}),
+                   boostTile = Names(type, {"BOOST", "ARROW", "SPEED"});
+        const Color color = wheelTile   ? Assets::GetColor("accent")
+                            : boostTile ? Rgb(0x0d9488)
+                            : coinTile  ? Assets::GetColor("secondary")
+                                        : Rgb(0x7c3aed);
+        const char* label = wheelTile ? "WHEEL" : boostTile ? "BOOST" : coinTile ? "COIN" : "START";
         Panel(tile, "Plate", {.size = {148, 148}, .fill = color, .radius = 24, .border = Color::White.WithAlpha(0.6f)});
-        Title(tile, "Type", {.size = {150, 60}, .text = ToUpper(type == "start" ? "start" : type), .fontSize = 30});
+        Title(tile, "Type", {.size = {150, 60}, .text = label, .fontSize = 30});
     }
     if (!marker) {
         marker = board->AddChild("Marker");
@@ -301,16 +323,29 @@ void BoardBonus::BuildBoard(int tileCount) {
     marker->SetAsLastSibling();
 }
 
-Routine BoardBonus::Walk(int from, int to) {
+int BoardBonus::StepsTo(int destination, int dice) const {
+    const int count = std::max(int(tiles.size()), 1);
+    const int steps = ((destination - position) % count + count) % count;
+    // A roll that lands on its own tile goes round by the die's count.
+    return steps == 0 ? dice : steps;
+}
+
+Routine BoardBonus::Walk(int steps) {
     HideTileWin();
     const int count = std::max(int(tiles.size()), 1);
-    for (int step = from; step != to; step = (step + 1) % count) {
-        const int next = (step + 1) % count;
-        co_await Hop(TileAt(next));
+    for (int step = 0; step < steps; ++step) {
+        position = (position + 1) % count;
+        co_await Hop(TileAt(position));
         client.audio->Play("step");
-        if (next == to) break;
     }
-    position = to;
+}
+
+bool BoardBonus::IsWheelTile(const BoardRoll& roll, bool intermediate, int at) const {
+    if (!intermediate && !roll.wheelPrize.empty()) return true;
+    std::string kind = intermediate || roll.boostedTileType.empty() ? roll.tileType : roll.boostedTileType;
+    const std::vector<MapTile>& map = game->Tiles();
+    if (kind.empty() && !map.empty() && at >= 0) kind = map[at % int(map.size())].type;
+    return Names(kind, {"WHEEL", "RED"});
 }
 
 /// One tile on: the cat stretches as it rises, squashes as it lands and springs back, its shadow shrinking under it.
@@ -409,7 +444,7 @@ Routine BoardBonus::AdvanceTotal(double total) {
 
 /// The wheel grows in and waits for its button, or spins by itself after a while; it stops on a slice of rolls when the
 /// server gives more of them, else on one of coins, and shrinks away after a moment.
-Routine BoardBonus::SpinWheel(const BoardRoll& roll, int chancesBefore) {
+Task<bool> BoardBonus::SpinWheel(const BoardRoll& roll, int chancesBefore) {
     Node& spinner = *wheelSpinner;
     Tweens::Kill(spinner);
     spinner.SetScale(0);
@@ -421,17 +456,17 @@ Routine BoardBonus::SpinWheel(const BoardRoll& roll, int chancesBefore) {
     co_await Tweens::Scale(spinner, 1, 0.45f).SetEase(Ease::OutBack);
     co_await WaitUntil([this] { return wheelPressed; }, wheelAutoSpin);
     wheelButton->SetInteractable(false);
-    const bool extraRolls = roll.coinWin <= 0 && roll.chancesRemaining > chancesBefore;
+    const bool extraRolls = GivesExtraChances(roll, chancesBefore);
     // Rolls on the even slices, coins on the odd.
     const int slice = 2 * Random::Range(0, 3) + (extraRolls ? 0 : 1);
     client.audio->Play("wheel");
     co_await wheel->SpinToIndex(slice);
-    const double coins = roll.coinWin > 0 ? roll.coinWin : roll.wheelPrize;
-    wheelText->SetText(extraRolls ? "EXTRA ROLL!" : fmt::format("+{}", FormatNumber(coins, "0.##")));
+    wheelText->SetText(extraRolls ? "EXTRA ROLL!" : fmt::format("+{}", FormatNumber(roll.coinWin, "0.##")));
     co_await Wait(1);
     co_await Tweens::Scale(spinner, 0, 0.35f).SetEase(Ease::InBack);
     wheelButton->GetNode().SetActive(false);
     wheelPanel->SetActive(false);
+    co_return extraRolls;
 }
 
 /// Over the black screen until its paws have swept; what changes behind it changes there.
@@ -479,8 +514,9 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     ShowPortraitPanel();
     client.audio->Play("bonus-music");
     co_await CoverWithLoadingScreen([this] { screen->SetActive(true); });
+    const auto showChances = [this](int count) { chancesText->SetText(fmt::format("ROLLS LEFT: {}", count)); };
     bool isOver = false;
-    while (!isOver) {
+    while (!isOver && shownChances > 0) {
         rolled = false;
         rollButton->SetInteractable(true);
         co_await WaitUntil([this] { return rolled; });
@@ -503,33 +539,65 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
         }
         if (response->player && response->player->balance) lastBalance = response->player->balance;
         const BoardRoll& roll = *response->payload;
-        co_await RollDie(std::clamp(roll.dice, 1, 6));
+        const int dice = std::clamp(roll.dice, 1, 6);
+        co_await RollDie(dice);
         // Where the server says the cat stood wins over where the board has it.
         if (roll.previousPosition >= 0 && roll.previousPosition < int(tiles.size()) &&
             roll.previousPosition != position) {
             position = roll.previousPosition;
             marker->SetPosition(TileAt(position));
         }
-        co_await Walk(position, roll.currentPosition);
-        if (roll.finalPosition != roll.currentPosition) {
-            infoText->SetText(roll.tileType == "teleport" ? "TELEPORT!" : fmt::format("BOOST +{}", roll.boostSteps));
-            if (roll.tileType == "teleport") {
+        const int count = std::max(int(tiles.size()), 1);
+        const bool isWheel = IsWheelTile(roll, true, roll.currentPosition < 0 ? position : roll.currentPosition);
+        const bool isSpeedBoost = roll.boostSteps > 0 || ToUpper(roll.tileType) == "SPEED_BOOST" ||
+                                  roll.currentPosition != roll.finalPosition;
+        const bool boostedWheel = isSpeedBoost && IsWheelTile(roll, false, roll.finalPosition);
+        // A wheel sets the chances when it has turned; until then the roll has spent one.
+        shownChances = isWheel || boostedWheel ? std::max(shownChances - 1, 0) : std::max(roll.chancesRemaining, 0);
+        showChances(shownChances);
+        const auto teleportOn = [&]() -> Routine {
+            if (roll.boostSteps > 0 || ((roll.finalPosition - position) % count + count) % count >= 1) {
+                infoText->SetText(roll.boostSteps > 0 ? fmt::format("BOOST +{}", roll.boostSteps) : "BOOST!");
+                Punch(infoText->GetNode());
                 co_await Teleport(roll.finalPosition);
+            }
+        };
+        const auto spinWheel = [&]() -> Routine {
+            co_await Wait(0.35f);
+            const bool extra = co_await SpinWheel(roll, shownChances);
+            if (extra || roll.chancesRemaining >= 0) shownChances = std::max(roll.chancesRemaining, 0);
+            showChances(shownChances);
+            if (extra) {
+                client.audio->Play("free-games");
+                Tweens::PunchScale(chancesText->GetNode(), 0.4f, 0.4f, 5, 0.5f);
+                co_await Wait(0.6f);
+            } else if (roll.coinWin > 0) {
+                tileWinShow = StartRoutine(ShowTileWin(roll.coinWin));
+                StartRoutine(FlyCoins());
+                co_await AdvanceTotal(roll.totalBonusWin);
+            }
+        };
+        if (isWheel || isSpeedBoost) {
+            co_await Walk(StepsTo(roll.currentPosition, dice));
+            position = std::clamp(roll.currentPosition, 0, count - 1);
+            if (isWheel) {
+                co_await spinWheel();
+                co_await teleportOn();
             } else {
                 // The boost: a whoosh, a moment, and on.
                 client.audio->Play("max-bet");
-                Punch(infoText->GetNode());
                 co_await Wait(0.15f);
-                co_await Walk(position, roll.finalPosition);
+                co_await teleportOn();
             }
+        } else {
+            co_await Walk(StepsTo(roll.finalPosition, dice));
         }
-        if (roll.tileType == "wheel") co_await SpinWheel(roll, shownChances);
-        if (roll.coinWin > 0) {
+        if (roll.finalPosition >= 0 && roll.finalPosition < count) position = roll.finalPosition;
+        if (boostedWheel) co_await spinWheel();
+        if (!isWheel && !boostedWheel && roll.coinWin > 0) {
             tileWinShow = StartRoutine(ShowTileWin(roll.coinWin));
             StartRoutine(FlyCoins());
         }
-        shownChances = std::max(roll.chancesRemaining, 0);
-        chancesText->SetText(fmt::format("ROLLS LEFT: {}", shownChances));
         co_await AdvanceTotal(roll.totalBonusWin);
         isOver = roll.isOver;
         if (!isOver) co_await Wait(0.4f);

@@ -86,7 +86,11 @@ private:
     void ShowPortraitPanel();
     void BuildBoard(int tileCount);
     Vec2 TileAt(int index) const;
-    Routine Walk(int from, int to);
+    /// Steps from the marker's tile to the destination, the die's count when it is the same tile.
+    int StepsTo(int destination, int dice) const;
+    Routine Walk(int steps);
+    /// Whether the roll lands on a wheel: first on its tile, or, once boosted, at its end.
+    bool IsWheelTile(const BoardRoll& roll, bool intermediate, int at) const;
     Routine Hop(Vec2 to);
     Routine ShowTileWin(double amount);
     void HideTileWin();
@@ -95,7 +99,8 @@ private:
     Routine RollDie(int face);
     Routine Teleport(int destination);
     Routine FlyCoins();
-    Routine SpinWheel(const BoardRoll& roll, int chancesBefore);
+    /// Whether the wheel gave extra throws.
+    Task<bool> SpinWheel(const BoardRoll& roll, int chancesBefore);
 
     Slot::Client client;
     Ref<GameManager> game;

@@ -11,13 +11,28 @@ async function open(t, balance = 100) {
   return launch(t, "SL_ZOWI", { before: (server) => (server.balance = balance) });
 }
 
+/** A named outcome, or a name with more rigging. */
 async function spin(game, outcome, change = () => {}) {
   let sent;
-  game.server.force(outcome);
+  game.server.force(...[outcome].flat());
   game.server.fault("SPIN", { edit: (answer) => change((sent = answer), answer), times: 1 });
   await game.tap("Spin");
   await game.until(async () => sent !== undefined);
   return sent;
+}
+
+/** Rolls until the board's win shows: three times, and once more for each throw that a wheel gives. The taps. */
+async function rollOut(game) {
+  const roll = "BoardBonus/Table/Roll";
+  let taps = 0;
+  while (!(await game.visible("BoardWin"))) {
+    await game.until(async () => (await game.tappable(roll)) || (await game.visible("BoardWin")), { within: 30 });
+    if (await game.tappable(roll)) {
+      await game.tap(roll);
+      taps += 1;
+    }
+  }
+  return taps;
 }
 
 /** Starts the game anew with its init changed. */
@@ -74,10 +89,7 @@ test("the win sound fades out over 0.25 s as the big-win popup closes, as a spin
   await game.rest();
 
   await spin(game, "board bonus");
-  for (let roll = 1; roll <= 3; roll++) {
-    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
-    await game.tap("BoardBonus/Table/Roll");
-  }
+  await rollOut(game);
   await game.untilTappable("BoardWin/Take", { within: 30 });
   await game.tap("BoardWin/Take");
   // The win shrinks away first.
@@ -192,13 +204,11 @@ test("four golden cats without a server count give 9 free spins that count down,
 test("the board bonus rolls once per tap, walks to the server's tile and ends with its win", async (t) => {
   const game = await open(t);
   await spin(game, "board bonus");
-  for (let roll = 1; roll <= 3; roll++) {
-    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
-    await game.tap("BoardBonus/Table/Roll");
-    await game.until(() => rolls(game).length === roll);
-    assert.deepEqual(rolls(game).at(-1).payload, { betIndex: 0 });
-  }
-  await game.untilVisible("BoardWin", { within: 20 });
+  const taps = await rollOut(game);
+  // Three rolls or more, one request for each.
+  assert.ok(taps >= 3);
+  assert.equal(rolls(game).length, taps);
+  for (const { payload } of rolls(game)) assert.deepEqual(payload, { betIndex: 0 });
   await game.step(0.5);
   assert.equal(await game.tappable("BoardWin/Take"), false);
   await game.untilTappable("BoardWin/Take", { within: 1 });
@@ -232,7 +242,8 @@ test("the board's total counts up to the server's and never down, and a coin's w
 
 test("the cat walks tile by tile to the server's tile, and a wheel waits for its button or 5 s", async (t) => {
   const game = await open(t);
-  await spin(game, "board bonus");
+  // Rolls enough for every landing below.
+  await spin(game, ["board bonus", { chances: 9 }]);
   const roll = async (landing) => {
     game.server.fault("BONUS", {
       edit: ({ payload }) => Object.assign(payload, { boostSteps: 0, isOver: false, ...landing }),
@@ -247,32 +258,47 @@ test("the cat walks tile by tile to the server's tile, and a wheel waits for its
   for (let index = 0; index <= 5; index++) tiles.push(await at(`Board/Tile${index}`));
   const on = ([x, y]) => tiles.findIndex(([tx, ty]) => Math.hypot(tx - x, ty - y) < 1);
 
-  await roll({ dice: 3, previousPosition: 0, currentPosition: 3, finalPosition: 3, tileType: "coin" });
-  const stood = [0];
-  await game.until(
-    async () => {
-      const index = on(await at("Board/Marker"));
-      if (index >= 0 && index !== stood.at(-1)) stood.push(index);
-      return index === 3;
-    },
-    { within: 10, every: 0 },
-  );
-  assert.deepEqual(stood, [0, 1, 2, 3]);
+  const walked = async (to) => {
+    const stood = [on(await at("Board/Marker"))];
+    await game.until(
+      async () => {
+        const index = on(await at("Board/Marker"));
+        if (index >= 0 && index !== stood.at(-1)) stood.push(index);
+        return index === to;
+      },
+      { within: 10, every: 0 },
+    );
+    return stood;
+  };
+  await roll({ dice: 3, previousPosition: 0, currentPosition: 3, finalPosition: 3, tileType: "COIN" });
+  assert.deepEqual(await walked(3), [0, 1, 2, 3]);
+  // A roll that lands on its own tile goes on by the die's count.
+  await roll({ dice: 2, previousPosition: 3, currentPosition: 3, finalPosition: 3, tileType: "COIN" });
+  assert.deepEqual(await walked(5), [3, 4, 5]);
 
   // Left alone, the wheel spins by itself; pressed, at once.
-  const wheel = { previousPosition: 3, currentPosition: 5, finalPosition: 5, tileType: "wheel", wheelPrize: 1 };
-  await roll({ dice: 2, ...wheel });
+  const wheel = { previousPosition: 3, currentPosition: 5, finalPosition: 5, tileType: "WHEEL" };
+  await roll({ dice: 2, ...wheel, wheelPrize: "COIN", coinWin: 1 });
   // It takes its button at once, and waits 5 s once it has grown in, over 0.45 s.
   await game.untilTappable("Wheel/Card/Spin", { within: 10 });
   near(await game.timeUntil(async () => !(await game.tappable("Wheel/Card/Spin")), { every: 0 }), 5.45, 0.1);
   await game.untilHidden("Wheel", { within: 8 });
-  await roll({ dice: 16, ...wheel, previousPosition: 5, coinWin: 1 });
-  await game.untilTappable("Wheel/Card/Spin", { within: 15 });
-  await game.step(0.5);
-  await game.tap("Wheel/Card/Spin");
-  // A spin of 3.5 s, and the coins it stopped on.
-  near(await game.timeUntil(async () => (await game.text("Wheel/Card/Prize")) !== ""), 3.5, 0.1);
-  assert.equal(await game.text("Wheel/Card/Prize"), "+1");
+  // What the wheel gives is read from its words, not guessed from the rolls left.
+  for (const [prize, shown] of [
+    [{ wheelPrize: "COIN", coinWin: 1, chancesRemaining: 5 }, "+1"],
+    [{ wheelPrize: "DICE", diceThrows: 1, chancesRemaining: 1 }, "EXTRA ROLL!"],
+    [{ wheelPrize: "CHANCE", chancesRemaining: 1 }, "EXTRA ROLL!"],
+  ]) {
+    await roll({ dice: 2, ...wheel, previousPosition: 3, ...prize });
+    await game.untilTappable("Wheel/Card/Spin", { within: 15 });
+    await game.step(0.5);
+    await game.tap("Wheel/Card/Spin");
+    // A spin of 3.5 s, and what it stopped on.
+    near(await game.timeUntil(async () => (await game.text("Wheel/Card/Prize")) !== ""), 3.5, 0.1);
+    assert.equal(await game.text("Wheel/Card/Prize"), shown);
+    await game.untilHidden("Wheel", { within: 8 });
+    assert.equal(await game.text("BoardBonus/Table/Chances"), `ROLLS LEFT: ${prize.chancesRemaining}`);
+  }
 });
 
 test("in portrait the controls hide while the board is open, and come back with its end", async (t) => {
@@ -283,10 +309,7 @@ test("in portrait the controls hide while the board is open, and come back with 
   await spin(game, "board bonus");
   await game.untilVisible("BoardBonus", { within: 30 });
   assert.equal(await game.visible("PortraitPanel"), false);
-  for (let roll = 1; roll <= 3; roll++) {
-    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
-    await game.tap("BoardBonus/Table/Roll");
-  }
+  await rollOut(game);
   await game.untilTappable("BoardWin/Take", { within: 30 });
   assert.equal(await game.visible("PortraitPanel"), false);
   await game.tap("BoardWin/Take");
@@ -390,10 +413,7 @@ test("a sync that takes the stake during a spin is the base of a result without 
 test("free spins won beside the board bonus start after the next spin's wins", async (t) => {
   const game = await open(t);
   await spin(game, "board bonus with free spins");
-  for (let roll = 1; roll <= 3; roll++) {
-    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
-    await game.tap("BoardBonus/Table/Roll");
-  }
+  await rollOut(game);
   await game.untilTappable("BoardWin/Take", { within: 30 });
   await game.tap("BoardWin/Take");
   await game.untilHidden("BoardWin");
