@@ -104,6 +104,8 @@ test("a win shows its total on the third reel with its cells' squares lit, then 
     assert.deepEqual(await lit(), squares);
     assert.equal(await amountOn(cell === 7 ? 2 : 7), null);
   }
+  // The win is heard once for the whole presentation, not again with each line.
+  assert.equal(game.sounds.filter(({ clip }) => clip === "win").length, 1);
   await game.rest();
   await game.checkBalance();
 });

@@ -151,6 +151,8 @@ test("the lines of a manual spin come in turn, each with its pay line drawn", as
   assert.equal(seen.length, payload.lineWins.length + 1);
   assert.deepEqual(seen.at(-1), seen[0]);
   assert.equal(new Set(seen.map((points) => JSON.stringify(points))).size, payload.lineWins.length);
+  // The win is heard once for the whole presentation, not again with each line.
+  assert.equal(game.sounds.filter(({ clip }) => clip === "win").length, 1);
 });
 
 test("four golden cats without a server count give 9 free spins that count down, then the total for 3 s", async (t) => {
