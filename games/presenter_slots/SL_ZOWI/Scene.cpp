@@ -102,10 +102,19 @@ void BuildScene(Node& root) {
     Slot::TieredWinPopup& popup =
         Slot::TieredWinPopup::Build(*client.celebrations, *client.audio,
                                     {.tiers = {{20, "big-win"}, {50, "mega-win"}, {100, "super-win"}},
-                                     // The win stays 2 s unless a tap cuts it short.
+                                     // The win stays 2 s unless its skip button cuts it short.
                                      .autoCloseDelay = 2,
                                      .rainsStars = true,
-                                     .soundFadeOut = reels.winChannel.sfxFadeOutDuration});
+                                     .soundFadeOut = reels.winChannel.sfxFadeOutDuration,
+                                     .fadeInDuration = 0.25f,
+                                     .fadeOutDuration = 0.3f,
+                                     .skipButton = true,
+                                     // The cat's bow, when it is longer than the fade.
+                                     .closingFor = [celebrations = Ref(*client.celebrations)] {
+                                         const Node* mascot = celebrations->Find("Mascot");
+                                         const ImageAnimation* bow = mascot ? mascot->Get<ImageAnimation>() : nullptr;
+                                         return bow ? bow->GetEndSequenceDuration() : 0.0f;
+                                     }});
     AnimateWinPopupEntry(popup, *client.celebrations);
     GameManager& game = root.Add<GameManager>(client, reels, popup, Presenter::Paytable(*client.rules, RulesTexts()));
     FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client, reels);

@@ -47,10 +47,15 @@ test("the balance waits for the server, and a win of 20 stakes opens the big-win
   assert.equal(await game.text("Bet"), "TOTAL PAY 1");
   await spin(game, "lines", ({ payload }) => (payload.winAmount = 30));
   assert.equal(await game.shownBalance(), 100);
-  await game.untilVisible("WinTypePopup", { within: 10 });
+  await game.until(() => game.visible("WinTypePopup"), { within: 10, every: 0 });
   assert.equal((await game.nodes("WinBox")).length, 0);
-  // Its count, 2 s of the whole win, and its fade.
-  near(await game.timeUntil(async () => !(await game.visible("WinTypePopup")), { within: 15 }), 0.4 + 2 + 0.25, 0.1);
+  // It fades in over 0.25 s, and only then can it be skipped.
+  near(await game.timeUntil(() => game.visible("WinTypePopup/Skip"), { every: 0 }), 0.25, 0.05);
+  near((await game.node("WinTypePopup")).alpha, 1, 0.01);
+  // Its count and 2 s of the whole win; then the cat bows out as it fades over 0.3 s at least.
+  near(await game.timeUntil(async () => !(await game.visible("WinTypePopup/Skip")), { every: 0 }), 0.4 + 2, 0.05);
+  const fade = await game.timeUntil(async () => !(await game.visible("WinTypePopup")), { within: 5, every: 0 });
+  assert.ok(fade >= 0.3 - 0.02, `a fade of ${fade} s`);
   await game.untilVisible("WinBox", { within: 2 });
   await game.rest();
   await game.checkBalance();
@@ -72,9 +77,9 @@ test("the win sound fades out over 0.25 s as the big-win popup closes, as a spin
     (await heard("big-win")).map(({ volume }) => volume),
     [1],
   );
-  // A tap skips the count, the next the wait.
-  await game.tap("WinTypePopup");
-  await game.tap("WinTypePopup");
+  // One tap of its skip button ends the count and the wait.
+  await game.tap("WinTypePopup/Skip");
+  assert.equal(await game.text("WinTypePopup/Plate/Amount"), "30.00");
   await fadesOut(game, "big-win");
 
   // A line's sound is at its level and has most of its clip to go when the next spin is pressed.
