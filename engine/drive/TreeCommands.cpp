@@ -54,7 +54,10 @@ Json Describe(const Node& node) {
         {"rotation", node.Rotation()},
         {"tilt", Pair(node.Tilt())},
         {"interactable", control ? control->AcceptsInput() : Visibility::IsInteractable(node)}};
-    if (const auto* graphic = node.Get<Graphic>()) about.Set("color", Hex(graphic->GetColor()));
+    if (const auto* graphic = node.Get<Graphic>()) {
+        about.Set("color", Hex(graphic->GetColor()));
+        about.Set("tint", Hex(graphic->tint));
+    }
     if (const auto* label = node.Get<Label>()) {
         about.Set("text", label->PlainText());
         about.Set("markup", label->GetText());
