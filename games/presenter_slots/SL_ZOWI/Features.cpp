@@ -125,6 +125,7 @@ Routine FreeSpinPresenter::Transition() {
     transitionFrames->PlayAgain();
     co_await Wait(transitionSeconds);
     transitionFrames->StopAnimation();
+    reels->StopWins();
     SwitchLook(true);
     co_await FadeOut(black);
 }
@@ -153,8 +154,8 @@ Routine FreeSpinPresenter::PlayCatCar() {
 }
 
 Routine FreeSpinPresenter::Announce(int spins) {
-    // The golden cats that won them play once first.
-    if (game) co_await reels->PlayTriggerAnimation(game->scatterSymbolId, "scatter-trigger");
+    // The golden cats that won them play once first, and stay lit over the dark grid until the free look comes.
+    if (game) co_await reels->PlayTriggerAnimation(game->scatterSymbolId, "scatter-trigger", true);
     countText.SetText(std::to_string(spins));
     popup->SetActive(true);
     PopIn(*popup, 1, 0.3f);

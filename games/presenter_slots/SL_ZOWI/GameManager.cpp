@@ -70,6 +70,13 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     initialChances = hunt.initialChances;
     disabledDuringFreeGames = hunt.disabledDuringFreeGames;
     slotView->anticipatedSymbols = {scatterSymbolId, bonusSymbolId};
+    // Under a sticky wild: any symbol that is neither wild nor special.
+    slotView->plainSymbols.clear();
+    const std::vector<int>& wilds = features.wildSubstitution.wildSymbolIds;
+    for (const ServerSymbolInfo& symbol : init.uiData.paylines.symbols)
+        if (symbol.id != wildId && std::ranges::find(wilds, symbol.id) == wilds.end() && symbol.id != scatterSymbolId &&
+            symbol.id != bonusSymbolId && symbol.id != catId)
+            slotView->plainSymbols.push_back(symbol.id);
     resumedFreeSpins = std::max(features.freeSpinsRemaining, 0);
     resumesBoard = features.treasureHuntActive || HasTreasureHunt(features.activeFeature);
     return {std::move(config), init.player->balance.value_or(0), init.jackpotData.values};

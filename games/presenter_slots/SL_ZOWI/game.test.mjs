@@ -168,6 +168,15 @@ test("four golden cats without a server count give 9 free spins that count down,
   });
   await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
   assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "9");
+  // Under the popup the golden cats stay lit over the dark grid.
+  const tints = { cat: new Set(), other: new Set() };
+  for (let col = 0; col < 5; col++)
+    for (let row = 0; row < 3; row++) {
+      const { sprite, tint } = await game.node(`Reel${col}/Row${row}`);
+      tints[sprite === "symbol/9" ? "cat" : "other"].add(tint);
+    }
+  assert.deepEqual([...tints.cat], ["#ffffffff"]);
+  assert.ok(![...tints.other].includes("#ffffffff"), `the grid at ${[...tints.other]}`);
   await game.tap("FreeSpinsPopup/Card/Start");
   await game.untilVisible("CatTransitionBlackScreen");
   await game.untilHidden("CatTransitionBlackScreen");
@@ -182,8 +191,20 @@ test("four golden cats without a server count give 9 free spins that count down,
   assert.equal(await game.tappable("Spin"), false);
   await game.untilVisible("StickyWild0", { within: 10 });
   assert.equal(await game.text("FreeSpinsCounter"), "FREE SPINS 8 / 9");
+  // A wild that lands again under its copy shows there as a plain symbol.
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix[0][0] = "0"), times: 1 });
   await game.until(() => spins(game).length === 3, { within: 10 });
-  await game.step(1);
+  const sprites = [];
+  await game.until(
+    async () => {
+      sprites.push((await game.node("Reel0/Row0")).sprite);
+      // Landed: the same for half a second.
+      return sprites.length >= 5 && new Set(sprites.slice(-5)).size === 1;
+    },
+    { within: 10, every: 0.1 },
+  );
+  assert.equal(spins(game).length, 3);
+  assert.match(sprites.at(-1), /^symbol\/[1-8]$/);
   assert.equal(await game.visible("StickyWild0"), true);
   await game.untilVisible("Congratulations", { within: 200 });
   assert.equal(spins(game).length, 10);
