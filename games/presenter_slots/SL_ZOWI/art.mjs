@@ -57,14 +57,16 @@ export default {
       loop: false,
     }),
     "cat-car": art.sequence("taxi", "bounce"),
-    "win-popup": {
-      "pop-up": art.sequence("mascot", "appear", { frames: 12 }),
-      loop: art.sequence("mascot", "float"),
-      end: art.sequence("mascot", "vanish", { frames: 10 }),
-    },
     win: Object.fromEntries(
       ids.map((id) => [id, art.sequence(`symbol/${id}`, id >= 9 || id === 0 ? "pulse" : "shake")]),
     ),
+  },
+  rigs: {
+    // The cat that leaps into the big win, bobs while it stays and bows out.
+    "win-popup": art.actor("mascot", {
+      size: 260,
+      animations: { Pop_Up: ["appear", 0.5], Loop: ["celebrate", 2], End: ["vanish", 0.4] },
+    }),
   },
   sounds: {
     ...art.sounds(

@@ -52,10 +52,10 @@ test("the balance waits for the server, and a win of 20 stakes opens the big-win
   // It fades in over 0.25 s, and only then can it be skipped.
   near(await game.timeUntil(() => game.visible("WinTypePopup/Skip"), { every: 0 }), 0.25, 0.05);
   near((await game.node("WinTypePopup")).alpha, 1, 0.01);
-  // Its count and 2 s of the whole win; then the cat bows out as it fades over 0.3 s at least.
+  assert.equal(await game.visible("WinTypePopup/Mascot"), true);
+  // Its count and 2 s of the whole win; then the fade waits for the cat's 0.4 s bow, longer than its own 0.3 s.
   near(await game.timeUntil(async () => !(await game.visible("WinTypePopup/Skip")), { every: 0 }), 0.4 + 2, 0.05);
-  const fade = await game.timeUntil(async () => !(await game.visible("WinTypePopup")), { within: 5, every: 0 });
-  assert.ok(fade >= 0.3 - 0.02, `a fade of ${fade} s`);
+  near(await game.timeUntil(async () => !(await game.visible("WinTypePopup")), { within: 5, every: 0 }), 0.4, 0.05);
   await game.untilVisible("WinBox", { within: 2 });
   await game.rest();
   await game.checkBalance();
