@@ -210,7 +210,8 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
           {.at = {-130, 0}, .size = {300, 56}, .text = "TOTAL WIN", .fontSize = 44, .color = Color::White});
     totalText = SpriteDigits(Title(total, "Amount", {.at = {120, 0}, .size = {300, 64}, .fontSize = 58}), "digits");
     chancesText = Title(table, "Chances", {.at = {0, 70}, .size = {600, 46}, .fontSize = 40, .color = Color::White});
-    diceText = Title(table, "Dice", {.at = {0, 2}, .size = {300, 86}, .fontSize = 80});
+    die = Group(table, "Dice", {.at = {0, 4}, .size = {104, 104}}).Add<RigGraphic>(Assets::FindRig("dice"));
+    die->GetNode().SetActive(false);
     infoText = Title(table, "Info", {.at = {0, -60}, .size = {600, 46}, .fontSize = 40});
     rollButton = TextButton(table, "Roll",
                             {.at = {0, -136},
@@ -376,17 +377,19 @@ Routine BoardBonus::Hop(Vec2 to) {
     co_await Wait(stepPause);
 }
 
-/// The die tumbles through its faces for a moment and lands on the server's.
+/// The die tumbles through its faces and lands on the server's: one throw of the rig for each face.
 Routine BoardBonus::RollDie(int face) {
-    const double start = Clock::Time();
-    int shown = 0;
-    while (Clock::Time() - start < dieSeconds) {
-        shown = (shown + Random::Range(1, 6)) % 6;
-        diceText->SetText(std::to_string(shown + 1));
-        co_await Wait(0.06f);
+    const std::string faceThrow = std::to_string(face);
+    if (!die->HasAnimation(faceThrow)) {
+        co_await Wait(dieSeconds);
+        co_return;
     }
-    diceText->SetText(std::to_string(face));
-    Punch(diceText->GetNode());
+    die->GetNode().SetActive(true);
+    die->ClearTracks();
+    die->SetToSetupPose();
+    die->Play(faceThrow);
+    die->Advance(0);
+    co_await Wait(die->Duration(faceThrow) > 0 ? die->Duration(faceThrow) : dieSeconds);
 }
 
 /// The cat sinks into its tile and rises out of another.
@@ -508,7 +511,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     chancesText->SetText(fmt::format("ROLLS LEFT: {}", chances));
     int shownChances = chances;
     totalText.SetText("0");
-    diceText->SetText("");
+    die->GetNode().SetActive(false);
     infoText->SetText("");
     winPopup->SetActive(false);
     isRoundActive = true;

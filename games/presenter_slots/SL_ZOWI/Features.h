@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameManager.h"
+#include "engine/anim/RigGraphic.h"
 #include "kit/popups/Dialog.h"
 #include "kit/presenter_slot/Screens.h"
 #include "kit/widgets/AngleWheel.h"
@@ -112,7 +113,8 @@ private:
     bool isRoundActive = false;
     SpriteDigits totalText, tileWinText;
     RoutineHandle tileWinShow;
-    Ref<Label> chancesText, diceText, infoText, wheelText;
+    Ref<Label> chancesText, infoText, wheelText;
+    Ref<RigGraphic> die;
     SpriteDigits winText;
     Ref<Button> rollButton, wheelButton, takeButton;
     std::vector<Ref<Node>> tiles;

@@ -47,6 +47,7 @@ export default {
     ),
     pointer: art.pointer({ color: "gold" }),
     coin: art.emoji("coin"),
+    dice: art.dice({ size: 150 }),
     "big-win": art.title({ text: "BIG WIN", size: [900, 200] }),
     "mega-win": art.title({ text: "MEGA WIN", size: [900, 200] }),
     "super-win": art.title({ text: "SUPER WIN", size: [900, 200] }),
@@ -62,6 +63,35 @@ export default {
     ),
   },
   rigs: {
+    // One throw for each face: the die tumbles through the others and lands on it.
+    dice: art.rig({
+      size: 150,
+      slots: { face: { sprite: "dice/1", size: 150 } },
+      attachments: Object.fromEntries([1, 2, 3, 4, 5, 6].map((face) => [`face${face}`, { sprite: `dice/${face}` }])),
+      animations: Object.fromEntries(
+        [1, 2, 3, 4, 5, 6].map((face) => [
+          String(face),
+          {
+            duration: 0.6,
+            "face.attachment": [0, 0.12, 0.24, 0.36, 0.48].map((at, step) => [
+              at,
+              `face${step === 4 ? face : ((face + step * 2) % 6) + 1}`,
+            ]),
+            "face.rotation": [
+              [0, 0],
+              [0.8, -720, "OutCubic"],
+              [1, -720],
+            ],
+            "face.scale": [
+              [0, 0.6],
+              [0.5, 1.15, "OutQuad"],
+              [0.8, 0.95],
+              [1, 1, "OutBack"],
+            ],
+          },
+        ]),
+      ),
+    }),
     // The cat that leaps into the big win, bobs while it stays and bows out.
     "win-popup": art.actor("mascot", {
       size: 260,
