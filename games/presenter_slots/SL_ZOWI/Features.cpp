@@ -313,6 +313,13 @@ void BoardBonus::BuildBoard(int tileCount) {
         Panel(tile, "Plate", {.size = {148, 148}, .fill = color, .radius = 24, .border = Color::White.WithAlpha(0.6f)});
         Title(tile, "Type", {.size = {150, 60}, .text = label, .fontSize = 30});
     }
+    if (tileEffects.empty())
+        for (const char* kind : {"coin", "wheel", "boost"}) {
+            RigGraphic& effect = Group(*board, fmt::format("TileEffect-{}", kind), {.size = {150, 150}})
+                                     .Add<RigGraphic>(Assets::FindRig(fmt::format("tile/{}", kind)));
+            effect.GetNode().SetActive(false);
+            tileEffects.emplace(kind, effect);
+        }
     if (!marker) {
         marker = board->AddChild("Marker");
         markerShadow = Panel(*marker, "Shadow",
@@ -322,6 +329,8 @@ void BoardBonus::BuildBoard(int tileCount) {
         tileWinText = SpriteDigits(Title(*tileWin, "Amount", {.size = {200, 80}, .fontSize = 72}), "digits");
     }
     tileWin->SetActive(false);
+    // Over the tiles, under the cat.
+    for (const auto& [kind, effect] : tileEffects) effect->GetNode().SetAsLastSibling();
     marker->SetAsLastSibling();
 }
 
@@ -390,6 +399,32 @@ Routine BoardBonus::RollDie(int face) {
     die->Play(faceThrow);
     die->Advance(0);
     co_await Wait(die->Duration(faceThrow) > 0 ? die->Duration(faceThrow) : dieSeconds);
+}
+
+void BoardBonus::HideTileEffects() {
+    for (const auto& [kind, effect] : tileEffects) {
+        effect->ClearTracks();
+        effect->GetNode().SetActive(false);
+    }
+}
+
+void BoardBonus::PlayTileEffect(const BoardRoll& roll, bool intermediate) {
+    HideTileEffects();
+    std::string kind = intermediate ? roll.tileType : roll.boostedTileType;
+    const std::vector<MapTile>& map = game->Tiles();
+    if (kind.empty() && !map.empty() && position >= 0) kind = map[position % int(map.size())].type;
+    const char* effect = Names(kind, {"WHEEL", "RED"})                                  ? "wheel"
+                         : Names(kind, {"COIN"}) || (!intermediate && roll.coinWin > 0) ? "coin"
+                         : Names(kind, {"BOOST", "ARROW", "SPEED"})                     ? "boost"
+                                                                                        : nullptr;
+    const auto found = effect ? tileEffects.find(effect) : tileEffects.end();
+    if (found == tileEffects.end() || !found->second->HasAnimation("animation")) return;
+    RigGraphic& graphic = *found->second;
+    graphic.GetNode().SetPosition(marker->Position());
+    graphic.GetNode().SetActive(true);
+    graphic.ClearTracks();
+    graphic.SetToSetupPose();
+    graphic.Play("animation", true);
 }
 
 /// The cat sinks into its tile and rises out of another.
@@ -498,6 +533,7 @@ void BoardBonus::Cancel() {
     ShowPortraitPanel();
     if (marker) Tweens::Kill(*marker);
     HideTileWin();
+    HideTileEffects();
     client.audio->Play("music");
 }
 
@@ -525,6 +561,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
         rollButton->SetInteractable(true);
         co_await WaitUntil([this] { return rolled; });
         rollButton->SetInteractable(false);
+        HideTileEffects();
         client.audio->Play("dice");
         // While the board is open, whatever result comes is the roll's.
         Answer<Json> answer =
@@ -564,6 +601,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
                 infoText->SetText(roll.boostSteps > 0 ? fmt::format("BOOST +{}", roll.boostSteps) : "BOOST!");
                 Punch(infoText->GetNode());
                 co_await Teleport(roll.finalPosition);
+                HideTileEffects();
             }
         };
         const auto spinWheel = [&]() -> Routine {
@@ -584,6 +622,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
         if (isWheel || isSpeedBoost) {
             co_await Walk(StepsTo(roll.currentPosition, dice));
             position = std::clamp(roll.currentPosition, 0, count - 1);
+            PlayTileEffect(roll, true);
             if (isWheel) {
                 co_await spinWheel();
                 co_await teleportOn();
@@ -597,6 +636,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
             co_await Walk(StepsTo(roll.finalPosition, dice));
         }
         if (roll.finalPosition >= 0 && roll.finalPosition < count) position = roll.finalPosition;
+        if (!isWheel || roll.boostSteps > 0) PlayTileEffect(roll, false);
         if (boostedWheel) co_await spinWheel();
         if (!isWheel && !boostedWheel && roll.coinWin > 0) {
             tileWinShow = StartRoutine(ShowTileWin(roll.coinWin));
@@ -608,6 +648,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     }
     co_await Wait(silentEndDelay);
     HideTileWin();
+    HideTileEffects();
     client.audio->Play("free-games");
     co_await CoverWithLoadingScreen([this] { screen->SetActive(false); });
     // The win grows in and counts up for 1.5 s; Take comes after 1 s and cuts the count short.

@@ -98,6 +98,9 @@ private:
     Routine AdvanceTotal(double total);
     Routine CoverWithLoadingScreen(std::function<void()> behind);
     Routine RollDie(int face);
+    /// The effect of the tile that the roll lands on, first or, with `intermediate` off, at its end.
+    void PlayTileEffect(const BoardRoll& roll, bool intermediate);
+    void HideTileEffects();
     Routine Teleport(int destination);
     Routine FlyCoins();
     /// Whether the wheel gave extra throws.
@@ -115,6 +118,8 @@ private:
     RoutineHandle tileWinShow;
     Ref<Label> chancesText, infoText, wheelText;
     Ref<RigGraphic> die;
+    /// At the cat on its tile, one at a time: coins, the wheel's star, the boost's dash.
+    std::map<std::string, Ref<RigGraphic>> tileEffects;
     SpriteDigits winText;
     Ref<Button> rollButton, wheelButton, takeButton;
     std::vector<Ref<Node>> tiles;

@@ -48,6 +48,8 @@ export default {
     pointer: art.pointer({ color: "gold" }),
     coin: art.emoji("coin"),
     dice: art.dice({ size: 150 }),
+    "tile-star": art.emoji("glowing-star"),
+    dash: art.emoji("dashing-away"),
     "big-win": art.title({ text: "BIG WIN", size: [900, 200] }),
     "mega-win": art.title({ text: "MEGA WIN", size: [900, 200] }),
     "super-win": art.title({ text: "SUPER WIN", size: [900, 200] }),
@@ -63,6 +65,12 @@ export default {
     ),
   },
   rigs: {
+    // What plays at the cat on the tile it lands on, looping until the next roll.
+    tile: {
+      coin: art.actor("coin", { size: 110, animations: { animation: ["spin", 1] } }),
+      wheel: art.actor("tile-star", { size: 110, animations: { animation: ["pulse", 1] } }),
+      boost: art.actor("dash", { size: 110, animations: { animation: ["shake", 0.6] } }),
+    },
     // One throw for each face: the die tumbles through the others and lands on it.
     dice: art.rig({
       size: 150,
