@@ -43,6 +43,32 @@ bool GivesExtraChances(const BoardRoll& roll, int chancesShown) {
            roll.chancesRemaining > chancesShown;
 }
 
+/// Paws over a black screen, at its middle.
+Ref<RigGraphic> Paws(Node& screen) {
+    return Group(screen, "Paws", {.size = {900, 900}}).Add<RigGraphic>(Assets::FindRig("transition"));
+}
+
+/// The cat over a popup's card.
+Ref<RigGraphic> Mascot(Node& card, float top) {
+    RigGraphic& cat =
+        Group(card, "Mascot", {.at = {0, top}, .size = {220, 220}}).Add<RigGraphic>(Assets::FindRig("win-popup"));
+    return cat;
+}
+
+/// From its setup pose: the animation once, then `loop` looping when it has one.
+void PlayFromStart(RigGraphic& rig, std::string_view name, std::string_view loop = {}) {
+    rig.ClearTracks();
+    rig.SetToSetupPose();
+    if (rig.HasAnimation(name)) rig.Play(name);
+    if (!loop.empty() && rig.HasAnimation(loop)) rig.Queue(loop, true);
+    rig.Advance(0);
+}
+
+/// How long the animation runs, or the fallback without it.
+float LengthOf(const RigGraphic& rig, std::string_view name, float fallback) {
+    return rig.HasAnimation(name) && rig.Duration(name) > 0 ? rig.Duration(name) : fallback;
+}
+
 } // namespace
 
 FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::SlotView& reels)
@@ -51,6 +77,7 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     Node& card = Card(*popup, "Card", {900, 560});
     Title(card, "Title", {.at = {0, 180}, .size = {800, 110}, .text = "FREE SPINS", .fontSize = 100});
     countText = SpriteDigits(Title(card, "Count", {.at = {0, 20}, .size = {600, 190}, .fontSize = 170}), "digits");
+    triggeredSkeletal = Mascot(card, 330);
     startButton = MainButton(card, "Start", {0, -190}, "START");
     startButton->onClick.Add(this, [this] { pressed = true; });
     popup->SetActive(false);
@@ -61,6 +88,7 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     Title(end, "Caption",
           {.at = {0, 90}, .size = {700, 70}, .text = "TOTAL WIN", .fontSize = 56, .color = Color::White});
     totalText = SpriteDigits(Title(end, "Amount", {.at = {0, -30}, .size = {820, 170}, .fontSize = 150}), "digits");
+    congratsSkeletal = Mascot(end, 340);
     collectButton = MainButton(end, "Collect", {0, -200}, "COLLECT");
     collectButton->onClick.Add(this, [this] { pressed = true; });
     congratulations->SetActive(false);
@@ -68,8 +96,7 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     // Each black screen takes every press while it shows.
     catTransitionBlackScreen = Group(*client.celebrations, "CatTransitionBlackScreen");
     Panel(*catTransitionBlackScreen, "Black", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
-    transitionFrames = ImageAnimation::On(Picture(*catTransitionBlackScreen, "Paws", {.size = {900, 900}}),
-                                          Frames::Named("transition"), false);
+    transitionSkeletal = Paws(*catTransitionBlackScreen);
     catTransitionBlackScreen->SetActive(false);
 
     catCarTransitionBlackScreen = Group(*client.celebrations, "CatCarTransitionBlackScreen");
@@ -93,6 +120,10 @@ void FreeSpinPresenter::CancelImmediate() {
     counter.root->SetActive(false);
     client.logo->SetActive(true);
     if (freeBackdrop) freeBackdrop->SetActive(false);
+    for (const Ref<RigGraphic>& rig : {transitionSkeletal, triggeredSkeletal, congratsSkeletal}) {
+        rig->ClearTracks();
+        rig->SetToSetupPose();
+    }
 }
 
 Routine FreeSpinPresenter::WaitForButton(Button& button) {
@@ -122,9 +153,8 @@ Routine FreeSpinPresenter::Transition() {
     black.SetActive(true);
     Tweens::Fade(black, 1, 0);
     client.audio->Play("transition");
-    transitionFrames->PlayAgain();
-    co_await Wait(transitionSeconds);
-    transitionFrames->StopAnimation();
+    PlayFromStart(*transitionSkeletal, "animation");
+    co_await Wait(LengthOf(*transitionSkeletal, "animation", transitionSeconds));
     reels->StopWins();
     SwitchLook(true);
     co_await FadeOut(black);
@@ -158,6 +188,7 @@ Routine FreeSpinPresenter::Announce(int spins) {
     if (game) co_await reels->PlayTriggerAnimation(game->scatterSymbolId, "scatter-trigger", true);
     countText.SetText(std::to_string(spins));
     popup->SetActive(true);
+    PlayFromStart(*triggeredSkeletal, "Pop_Up");
     PopIn(*popup, 1, 0.3f);
     co_await WaitForButton(*startButton);
     client.audio->Play("free-games");
@@ -177,6 +208,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     amount.SetScale(1);
     totalText.SetText(Fixed(0, decimals));
     congratulations->SetActive(true);
+    PlayFromStart(*congratsSkeletal, "Pop_Up", "Loop");
     PopIn(*congratulations, 1, 0.3f);
     client.audio->Play("total-win");
     // The total counts up for 3 s; a collect on the way shows it whole at once.
@@ -252,8 +284,7 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     // The paws sweep over a black screen as the board comes and goes.
     loadingScreen = Group(*client.celebrations, "HuntLoadingScreen");
     Panel(*loadingScreen, "Black", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
-    loadingFrames =
-        ImageAnimation::On(Picture(*loadingScreen, "Paws", {.size = {900, 900}}), Frames::Named("transition"), false);
+    loadingSkeletal = Paws(*loadingScreen);
     loadingScreen->SetActive(false);
     client.layout->onChanged.Add(this, [this](LayoutKind) { ShowPortraitPanel(); });
 }
@@ -515,9 +546,8 @@ Routine BoardBonus::CoverWithLoadingScreen(std::function<void()> behind) {
     black.SetActive(true);
     Tweens::Fade(black, 1, 0);
     client.audio->Play("transition");
-    loadingFrames->PlayAgain();
-    co_await Wait(loadingSeconds);
-    loadingFrames->StopAnimation();
+    PlayFromStart(*loadingSkeletal, "animation");
+    co_await Wait(LengthOf(*loadingSkeletal, "animation", loadingSeconds));
     behind();
     co_await Tweens::Fade(black, 0, loadingFadeOut);
     black.SetActive(false);

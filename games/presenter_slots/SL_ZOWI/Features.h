@@ -28,6 +28,7 @@ public:
     int congratsMaxDecimals = 3;
     /// The total shrinks away over this long once collected.
     float congratsEndDuration = 0.5f;
+    /// Without a rig for the paws.
     float transitionSeconds = 1.5f;
     /// The taxi's crossing, and when in it the base look comes back.
     float catCarDuration = 2.5f;
@@ -45,7 +46,8 @@ private:
     Ref<Presenter::SlotView> reels;
     Ref<Node> popup, congratulations, catTransitionBlackScreen, catCarTransitionBlackScreen, catCarRoot;
     Presenter::GameCounter counter;
-    Ref<ImageAnimation> transitionFrames, catCarFrames;
+    Ref<RigGraphic> transitionSkeletal, triggeredSkeletal, congratsSkeletal;
+    Ref<ImageAnimation> catCarFrames;
     SpriteDigits countText, totalText;
     Ref<Button> startButton, collectButton;
     bool pressed = false;
@@ -75,8 +77,9 @@ public:
     float wheelAutoSpin = 5;
     float countSeconds = 1.5f;
     float takeDelay = 1;
-    /// The paws' sweep over the black screen as the board opens and closes, and the black's fade.
-    float loadingSeconds = 1.2f;
+    /// The paws' sweep over the black screen as the board opens and closes, when the screen has no rig, and the
+    /// black's fade.
+    float loadingSeconds = 2.5f;
     float loadingFadeOut = 0.3f;
     float dieSeconds = 0.6f;
     float coinMoveDuration = 0.75f;
@@ -112,7 +115,7 @@ private:
     Ref<Node> screen, board, plate, marker, markerFigure, markerShadow, tileWin, wheelPanel, wheelSpinner, winPopup;
     Ref<AngleWheel> wheel;
     Ref<Node> loadingScreen;
-    Ref<ImageAnimation> loadingFrames;
+    Ref<RigGraphic> loadingSkeletal;
     bool isRoundActive = false;
     SpriteDigits totalText, tileWinText;
     RoutineHandle tileWinShow;

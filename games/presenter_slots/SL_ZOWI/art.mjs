@@ -55,16 +55,30 @@ export default {
     "super-win": art.title({ text: "SUPER WIN", size: [900, 200] }),
   },
   sequences: {
-    transition: art.sequence("paws", (t) => ({ rotation: 360 * t, scale: 0.4 + 2.6 * t }), {
-      frames: 36,
-      loop: false,
-    }),
     "cat-car": art.sequence("taxi", "bounce"),
     win: Object.fromEntries(
       ids.map((id) => [id, art.sequence(`symbol/${id}`, id >= 9 || id === 0 ? "pulse" : "shake")]),
     ),
   },
   rigs: {
+    // Paws that sweep a black screen, turning as they grow.
+    transition: art.rig({
+      size: 900,
+      slots: { paws: { sprite: "paws", size: 900 } },
+      animations: {
+        animation: {
+          duration: 1.5,
+          "paws.rotation": [
+            [0, 0],
+            [1, -360, "Linear"],
+          ],
+          "paws.scale": [
+            [0, 0.4],
+            [1, 3, "InQuad"],
+          ],
+        },
+      },
+    }),
     // What plays at the cat on the tile it lands on, looping until the next roll.
     tile: {
       coin: art.actor("coin", { size: 110, animations: { animation: ["spin", 1] } }),
