@@ -3,6 +3,8 @@
 #include "core/launch/Addresses.h"
 #include "core/launch/LobbyHandOver.h"
 #include "core/services/PlatformLogger.h"
+#include "engine/render/PictureHeader.h"
+#include "engine/render/Renderer.h"
 
 #include <malloc.h>
 
@@ -22,31 +24,61 @@ Files::Path DiskPath(std::string_view url) {
     return Files::PrivateFolder() / "thumbnails" / name;
 }
 
-void WriteToDisk(const Files::Path& path, const std::string& bytes) {
-    Workers::Run(
-        Forever(), [path, bytes] { return Files::Write(path, bytes); },
-        [path](const Result<>& written) {
-            if (written) return;
-            PlatformLogger::LogWarning(
-                Tag, fmt::format("Failed to write disk cache to '{}': {}", path.string(), written.Error()));
-        });
+/// A picture of the disk cache whose pixels are read from its file when they are first wanted. Until then it costs
+/// the memory of its header alone, as the art of a bundle does.
+Result<Sprite> FromDisk(const Files::Path& path, std::string_view bytes, std::string name) {
+    const Result<PictureHeader> header = PictureHeader::Read(bytes);
+    if (!header) return Failure{header.Error()};
+    if (header->width < 1 || header->height < 1 || header->width > Bitmap::maxSide ||
+        header->height > Bitmap::maxSide || header->width * header->height > Bitmap::maxPixels)
+        return Failure{fmt::format("the picture cannot be {}x{}", header->width, header->height)};
+    const auto decode = [path]() -> Result<Bitmap> {
+        const Result<std::string> file = Files::Read(path);
+        if (!file) return Failure{file.Error()};
+        return Bitmap::Decode(*file);
+    };
+    return Sprite(Texture::CreateDeferred(int(header->width), int(header->height), decode), std::move(name));
 }
 
-/// Runs `read`, the decoder and the making of the texture on a worker.
-Future<Sprite> Decode(std::string name, std::function<Result<std::string>()> read) {
+/// What a worker made of a picture's bytes.
+struct Made {
+    Result<Sprite> sprite;
+    /// Why a download could not be kept on the disk; its sprite then holds its pixels.
+    std::string unwritten;
+};
+
+/// Runs `make` on a worker, and tells on the main thread what went wrong.
+Future<Sprite> OnWorker(Files::Path path, std::function<Made()> make) {
     const Future<Sprite> sprite;
-    const auto work = [read = std::move(read), name = std::move(name)]() -> Result<Sprite> {
-        const Result<std::string> bytes = read();
-        if (!bytes) return Failure{bytes.Error()};
-        Result<Bitmap> bitmap = Bitmap::Decode(*bytes);
-        if (!bitmap) return Failure{bitmap.Error()};
-        return Sprite::FromBitmap(*std::move(bitmap), name);
-    };
-    Workers::Run(Forever(), work, [sprite](Result<Sprite> made) {
-        if (!made) PlatformLogger::LogWarning(Tag, "Failed to decode texture from bytes: " + made.Error());
-        sprite.Set(made ? *std::move(made) : Sprite());
+    Workers::Run(Forever(), std::move(make), [sprite, path = std::move(path)](Made made) {
+        if (!made.unwritten.empty())
+            PlatformLogger::LogWarning(
+                Tag, fmt::format("Failed to write disk cache to '{}': {}", path.string(), made.unwritten));
+        if (!made.sprite)
+            PlatformLogger::LogWarning(Tag, "Failed to decode texture from bytes: " + made.sprite.Error());
+        sprite.Set(made.sprite ? *std::move(made.sprite) : Sprite());
     });
     return sprite;
+}
+
+Future<Sprite> ReadFromDisk(const Files::Path& path, std::string name) {
+    return OnWorker(path, [path, name = std::move(name)]() -> Made {
+        const Result<std::string> bytes = Files::Read(path);
+        if (!bytes) return {Failure{bytes.Error()}};
+        return {FromDisk(path, *bytes, name)};
+    });
+}
+
+/// A download is decoded once, to be sure of it, and kept on the disk, to be decoded again from there when it is
+/// wanted. One that the disk cannot keep holds its pixels.
+Future<Sprite> StoreDownload(const Files::Path& path, std::string bytes, std::string name) {
+    return OnWorker(path, [path, bytes = std::move(bytes), name = std::move(name)]() -> Made {
+        Result<Bitmap> bitmap = Bitmap::Decode(bytes);
+        if (!bitmap) return {Failure{bitmap.Error()}};
+        if (const Result<> written = Files::Write(path, bytes); !written)
+            return {Sprite::FromBitmap(*std::move(bitmap), name), written.Error()};
+        return {FromDisk(path, bytes, name)};
+    });
 }
 
 } // namespace
@@ -87,6 +119,11 @@ void GameThumbnailManager::ClearCache() {
     manager->downloadQueue.clear();
     manager->activeDownloads = 0;
     PlatformLogger::Log(Tag, "Thumbnail memory cache cleared and GPU textures destroyed.");
+}
+
+void GameThumbnailManager::DecodeAhead(const Sprite& sprite) {
+    if (!sprite || !Renderer::IsOnScreen()) return;
+    Workers::Post(Forever(), [texture = sprite.GetTexture()] { texture->Decode(); });
 }
 
 void GameThumbnailManager::SetAside() {
@@ -139,9 +176,8 @@ Routine GameThumbnailManager::Download(std::string url) {
         PlatformLogger::LogWarning(
             Tag, fmt::format("Failed to download thumbnail from '{}': {}", WithoutQuery(url), response.error));
     } else if (!response.body.empty()) {
-        WriteToDisk(DiskPath(url), response.body);
         co_await WaitWhile(LobbyHandOver::IsLobbyScrolling);
-        sprite = co_await Decode(url, [bytes = response.body] { return bytes; });
+        sprite = co_await StoreDownload(DiskPath(url), response.body, url);
     }
     --activeDownloads;
     Dispatch(url, sprite);
@@ -149,7 +185,7 @@ Routine GameThumbnailManager::Download(std::string url) {
 }
 
 Routine GameThumbnailManager::LoadFromDisk(std::string url) {
-    const Sprite sprite = co_await Decode(url, [path = DiskPath(url)] { return Files::Read(path); });
+    const Sprite sprite = co_await ReadFromDisk(DiskPath(url), url);
     if (sprite) co_return Dispatch(url, sprite);
     downloadQueue.push_front(url);
     StartDownloads();

@@ -8,7 +8,10 @@
 namespace Platform::Core {
 
 /// Turns a picture's address into a sprite: from memory, from "thumbnails" under the private folder, or from the
-/// network. Addresses are compared in any case. Nothing new is decoded while the player scrolls the lobby.
+/// network. Addresses are compared in any case. A download waits to be decoded while the player scrolls the lobby.
+///
+/// A sprite's pixels are read back from the disk when they are first wanted, so that a catalogue of any length costs
+/// memory only for the pictures that are shown, and those leave memory for the GPU as they are first drawn.
 class GameThumbnailManager final : public Singleton<GameThumbnailManager> {
 public:
     static constexpr int MaxConcurrentDownloads = 6;
@@ -23,6 +26,9 @@ public:
     static void LoadThumbnail(std::string_view url, Owner owner, Callback done, bool highPriority = false);
     /// Takes up one address a frame, behind everything that waits already. It replaces an earlier preload.
     static void PreloadAll(std::vector<std::string> urls);
+    /// Decodes the picture's pixels on a worker when frames go to a window, so that the frame that first shows it need
+    /// not wait. Headless, they wait to be rasterized.
+    static void DecodeAhead(const Sprite& sprite);
     /// Empties the memory cache and abandons every load. A sprite that is being shown stays until it is replaced.
     static void ClearCache();
     /// While nothing draws the lobby, its pictures need not take up memory: this empties the memory cache and keeps
