@@ -49,6 +49,7 @@ AudioSource& GameAudio::Source(const std::string& name) {
     Channel& channel = channels[name];
     if (!channel.source) {
         channel.source = GetNode().Add<AudioSource>();
+        channel.sourceVolume = SourceVolume(name);
         ApplyLevels();
     }
     return *channel.source;
@@ -108,6 +109,7 @@ GameAudio::Channel& GameAudio::Pooled(const std::string& playsFor) {
     }
     if (!chosen) chosen = pool[nextPooled++ % pool.size()].get();
     chosen->playsFor = playsFor;
+    chosen->sourceVolume = SourceVolume(playsFor);
     return *chosen;
 }
 
@@ -174,6 +176,29 @@ void GameAudio::StopSource(const std::string& name) {
         }
 }
 
+void GameAudio::SetSourceVolume(const std::string& source, float volume) {
+    const float level = Clamp01(volume);
+    sourceVolumes[source] = level;
+    // A source that does not play yet takes it when it is made.
+    if (const auto made = channels.find(source); made != channels.end()) made->second.sourceVolume = level;
+    for (const auto& pooled : pool)
+        if (pooled->playsFor == source) pooled->sourceVolume = level;
+    ApplyLevels();
+}
+
+float GameAudio::SourceVolume(const std::string& source) const {
+    const auto set = sourceVolumes.find(source);
+    return set == sourceVolumes.end() ? 1 : set->second;
+}
+
+void GameAudio::LevelSources(std::span<const std::string> sources, float level, float mutesBelow) {
+    const bool heard = level >= mutesBelow;
+    for (const std::string& source : sources) {
+        SetSourceMuted(source, !heard);
+        if (heard) SetSourceVolume(source, level);
+    }
+}
+
 void GameAudio::SetVolume(Level& level, float volume) {
     if (options.settingsLiftMute) SetMuteAll(false);
     level.volume = Clamp01(volume);
@@ -200,8 +225,9 @@ void GameAudio::ApplyLevels() {
 void GameAudio::Apply(Channel& channel) const {
     const Level& level = channel.isMusic ? music : effects;
     if (channel.source)
-        channel.source->volume =
-            level.enabled || !channel.followsSwitch ? level.volume * channel.cueVolume * channel.fadeShare : 0;
+        channel.source->volume = level.enabled || !channel.followsSwitch
+                                     ? level.volume * channel.cueVolume * channel.fadeShare * channel.sourceVolume
+                                     : 0;
 }
 
 void GameAudio::SetMuteAll(bool forceMute) {
@@ -215,6 +241,20 @@ void GameAudio::OnApplicationFocus(bool focused) {
 
 void GameAudio::OnApplicationPause(bool paused) {
     if (options.mutesWithoutFocus) SetMuteAll(paused);
+}
+
+SourceGroups::SourceGroups(std::initializer_list<std::pair<std::string, std::vector<std::string>>> listed)
+    : groups(listed) {
+    for (const auto& [type, sources] : groups)
+        for (const std::string& source : sources)
+            if (std::ranges::find(all, source) == all.end()) all.push_back(source);
+}
+
+const std::vector<std::string>& SourceGroups::Of(std::string_view type) const {
+    static const std::vector<std::string> none;
+    const auto found =
+        std::ranges::find(groups, type, [](const auto& group) -> std::string_view { return group.first; });
+    return found == groups.end() ? none : found->second;
 }
 
 } // namespace Kit

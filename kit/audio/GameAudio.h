@@ -89,6 +89,13 @@ public:
     void SetMusicEnabled(bool on) { SetSwitch(music, on); }
     void SetSfxEnabled(bool on) { SetSwitch(effects, on); }
     void SetSourceMuted(const std::string& source, bool muted) { Source(source).mute = muted; }
+    /// A level of the source's own, under the music or sound level, for a game that sets its sources one by one: 1
+    /// until it is set.
+    void SetSourceVolume(const std::string& source, float volume);
+    float SourceVolume(const std::string& source) const;
+    /// A settings slider over a group of sources: a level below `mutesBelow` mutes them and leaves their volumes as
+    /// they were; any other unmutes them and gives each that volume.
+    void LevelSources(std::span<const std::string> sources, float level, float mutesBelow = 0.1f);
     /// Silences everything and keeps the player's choices.
     void SetMuteAll(bool forceMute);
 
@@ -113,6 +120,8 @@ private:
         Tween fade = {};
         /// For a pooled effect, the source that it plays for.
         std::string playsFor = {};
+        /// Of `SetSourceVolume`.
+        float sourceVolume = 1;
     };
 
     Cue Find(std::string_view name) const;
@@ -135,6 +144,25 @@ private:
     std::size_t nextPooled = 0;
     bool isForceMuted = false;
     std::map<std::string, double, std::less<>> clipLastPlayed;
+    std::map<std::string, float, std::less<>> sourceVolumes;
+};
+
+/// The sources that each type of a game's sound names, where its settings and its mute act by type ("bg", "button",
+/// "wl"...). A type that is not listed names none.
+///
+///     const SourceGroups groups{{"bg", {"music"}}, {"button", {"button", "spin"}}};
+///     audio.LevelSources(groups.Of("button"), slider.Value());
+class SourceGroups {
+public:
+    SourceGroups(std::initializer_list<std::pair<std::string, std::vector<std::string>>> groups);
+
+    const std::vector<std::string>& Of(std::string_view type) const;
+    /// Every source named, once, in the order of the groups.
+    const std::vector<std::string>& All() const { return all; }
+
+private:
+    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
+    std::vector<std::string> all;
 };
 
 } // namespace Kit

@@ -42,7 +42,8 @@ void DrawGamble::BuildTable(Node& screen) {
     loadingScreen = LoadingCover::Build(cards, {.place = {Anchor::Center, {0, 0}, {1260, 240}}});
     if (options.loading == DrawLoading::Dots) {
         Node& cover = loadingScreen->GetNode();
-        loadingScreen->slider().GetNode().SetActive(false);
+        // The whole bar, its track as well as its fill.
+        loadingScreen->slider().GetNode().Parent()->SetActive(false);
         for (int index = 0; index < options.dots; ++index) {
             const float x = (float(index) - float(options.dots - 1) / 2) * 56;
             Node& dot = Panel(cover, fmt::format("Dot{}", index),

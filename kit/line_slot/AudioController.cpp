@@ -3,7 +3,7 @@
 namespace Kit::LineSlot {
 namespace {
 
-AudioOptions WithStandardCues(std::vector<Cue> cues, bool settingsLiftMute, bool mutesWithoutFocus) {
+AudioOptions WithStandardCues(std::vector<Cue> cues, bool settingsLiftMute, bool mutesWithoutFocus, bool startsMusic) {
     using enum Cue::Kind;
     cues.insert(cues.end(), {{"spin", {"spin-loop"}, Loop, "wl", 0.7f},
                              {"win", {"win"}, Cut, "wl"},
@@ -14,12 +14,16 @@ AudioOptions WithStandardCues(std::vector<Cue> cues, bool settingsLiftMute, bool
                              {"bonus/win", {"fanfare"}, Cut, "bonus"},
                              {"bonus/lose", {"lose"}, Cut, "bonus"},
                              {"bonus/music", {"bonus-music"}, Music}});
-    return {.cues = std::move(cues), .settingsLiftMute = settingsLiftMute, .mutesWithoutFocus = mutesWithoutFocus};
+    return {.cues = std::move(cues),
+            .settingsLiftMute = settingsLiftMute,
+            .mutesWithoutFocus = mutesWithoutFocus,
+            .startsMusic = startsMusic};
 }
 
 } // namespace
 
-AudioController::AudioController(std::vector<Cue> extraCues, bool settingsLiftMute, bool mutesWithoutFocus)
-    : GameAudio(WithStandardCues(std::move(extraCues), settingsLiftMute, mutesWithoutFocus)) {}
+AudioController::AudioController(std::vector<Cue> extraCues, bool settingsLiftMute, bool mutesWithoutFocus,
+                                 bool startsMusic)
+    : GameAudio(WithStandardCues(std::move(extraCues), settingsLiftMute, mutesWithoutFocus, startsMusic)) {}
 
 } // namespace Kit::LineSlot

@@ -9,9 +9,10 @@ namespace Kit::LineSlot {
 class AudioController : public GameAudio {
 public:
     /// `extraCues` come before the template's own, so they may also replace one.
-    /// Without `mutesWithoutFocus`, the window's focus and pause leave the sound alone.
+    /// Without `mutesWithoutFocus`, the window's focus and pause leave the sound alone. Without `startsMusic` it
+    /// plays no music of its own when the scene starts, for a game whose music is the scene's.
     explicit AudioController(std::vector<Cue> extraCues = {}, bool settingsLiftMute = false,
-                             bool mutesWithoutFocus = true);
+                             bool mutesWithoutFocus = true, bool startsMusic = true);
 
     /// "spin" (a loop), "win" or "spinStop".
     void PlayWLAudio(std::string_view type) { Play(type); }

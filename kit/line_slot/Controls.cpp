@@ -110,6 +110,7 @@ void Controls::ToggleButtonGrp(bool toggle) const {
     for (const Ref<Button>& button :
          {SlotStart_Button, MaxBet_Button, AutoSpin_Button, TBetMinus_Button, TBetPlus_Button})
         if (button) button->SetInteractable(toggle);
+    for (const Ref<Button>& button : lockedWithGroup) button->SetInteractable(toggle);
 }
 
 void Controls::ShowAutoSpin(bool running) const {

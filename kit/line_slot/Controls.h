@@ -46,6 +46,8 @@ struct Controls {
     Ref<Label> Balance_text, LineBet_text, TotalBet_text, TotalWin_text, FSnum_text;
     Ref<Node> FSBoard_Object;
     Ref<ImageAnimation> turboAnimation;
+    /// Buttons of the game's own that the round locks with the group.
+    std::vector<Ref<Button>> lockedWithGroup = {};
 };
 
 Controls BuildControls(Node& parent, const ControlLayout& layout);

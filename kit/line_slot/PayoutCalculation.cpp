@@ -40,7 +40,10 @@ void PayoutCalculation::BuildButton(Node& holder, int line, const LineButtonOpti
     StaticLine_Objects.emplace_back(button);
     if (!options.previews) return;
     PointerEvents& pointer = button.Add<PointerEvents>();
-    pointer.onEnter.Add(this, [this, line] { GenerateStaticLine(line); });
+    pointer.onEnter.Add(this, [this, line, clears = options.previewClearsLines] {
+        if (clears) ResetLines();
+        GenerateStaticLine(line);
+    });
     pointer.onExit.Add(this, [this] { ResetStaticLine(); });
 }
 

@@ -21,6 +21,8 @@ struct LineButtonOptions {
     float radius = Shape::round;
     /// Whether pointing at one draws its line.
     bool previews = true;
+    /// Pointing at one first takes away the lines that are drawn, those of a win too.
+    bool previewClearsLines = false;
 };
 
 /// Draws pay lines over the reels: those that won, and the one whose button is pointed at. Lines count from 0 here;

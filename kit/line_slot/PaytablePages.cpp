@@ -35,7 +35,7 @@ PaytablePages& PaytablePages::Build(UIManager& ui, AudioController& audio, const
             pages.paginationButtonGrp.emplace_back(button);
         }
     }
-    if (Node* close = popup.Find("Close"))
+    if (Node* close = popup.Find("Close"); close && !options.keepsPage)
         close->Require<Button>().onClick.Add(&pages, [&pages] { pages.GoToPage(0); });
     if (options.wraps)
         ui.onOpened.Add(&pages, [&pages, shown = Ref<Node>(popup)](const Ref<Node>& opened) {

@@ -49,14 +49,27 @@ void PickBonus::BuildItems(Node& yard) {
         const Vec2 at = options.itemsAt + Vec2{(float(column) - float(inRow - 1) / 2) * options.spacing.x,
                                                (float(rows - 1) / 2 - float(row)) * options.spacing.y};
         Node& place = Group(yard, fmt::format("{}{}", options.itemName, index), {Anchor::Center, at, options.itemSize});
-        Node& closed = Picture(place, "Closed", {.size = options.itemSize, .sprite = options.item}).GetNode();
+        Image& closed = Picture(place, "Closed", {.size = options.itemSize, .sprite = options.item});
+        Ref<ImageAnimation> idling;
+        if (!options.idle.empty()) idling = ImageAnimation::On(closed, Frames::Named(options.idle), true, true);
         Image& opened = Picture(place, "Opened", {.size = options.itemSize, .sprite = options.opened});
         opened.GetNode().SetActive(false);
         ImageAnimation& opening = ImageAnimation::On(opened, Frames::Named(options.opened), false);
-        opening.holdAtLastFrame = true;
+        opening.holdAtLastFrame = !options.opensAway;
+        opening.deactivatesWhenDone = options.opensAway;
+        Ref<Node> plate;
+        if (options.prizePlate) {
+            plate = Panel(place, "Plate",
+                          {.size = {options.itemSize.x + 40, 72},
+                           .fill = Rgb(0, 0.65f),
+                           .radius = Shape::round,
+                           .border = Assets::GetColor("accent"),
+                           .borderWidth = 3});
+            plate->SetActive(false);
+        }
         Label& text = Title(place, "Text", {.size = {options.itemSize.x + 120, 64}, .fontSize = 44});
         text.GetNode().SetActive(false);
-        items.push_back({place, ButtonArea(place, "Pick"), closed, opened, opening, text});
+        items.push_back({place, ButtonArea(place, "Pick"), closed.GetNode(), idling, opened, opening, text, plate});
     }
 }
 
@@ -89,7 +102,7 @@ Routine PickBonus::StartBonus(int bet) {
     ShowWait(false);
     blocker->SetActive(false);
     if (panel) panel->SetActive(false);
-    audio->Play(options.musicCue);
+    PlayCue(options.musicCue);
     bonusGame->SetActive(true);
     isOpen = true;
     co_await WaitUntil([this] { return !isOpen; });
@@ -98,12 +111,17 @@ Routine PickBonus::StartBonus(int bet) {
 void PickBonus::ResetItem(Item& item) {
     item.isOpen = false;
     item.opening->StopAnimation();
+    if (!options.openedEmpty.empty()) {
+        item.opening->ResetToFirstFrame();
+        item.opened->SetSprite(options.opened);
+    }
     item.opened->GetNode().SetActive(false);
     item.closed->SetActive(true);
     item.button->GetNode().SetActive(true);
     item.button->SetInteractable(true);
     item.text->GetNode().SetLocalPosition({0, 0});
     item.text->GetNode().SetActive(false);
+    if (item.plate) item.plate->SetActive(false);
 }
 
 // One pick at a time, each item once, and none once an item has ended the bonus.
@@ -124,6 +142,7 @@ Routine PickBonus::Pick(int index) {
     if (!options.sentLog.empty())
         Log::Info("{}{}", options.sentLog, Json::Object().Set("type", "BONUS").Set("payload", payload).Dump());
     auto asked = session->Request<Json>("BONUS", std::move(payload), {.ids = {"bonusResult"}});
+    if (item.idling) item.idling->StopAnimation();
     StartShake(item);
     const PickAnswer answer = ReadAnswer(co_await std::move(asked));
     StopShake(item);
@@ -136,7 +155,12 @@ Routine PickBonus::Pick(int index) {
     item.closed->SetActive(false);
     item.button->GetNode().SetActive(false);
     item.opened->GetNode().SetActive(true);
-    item.opening->StartAnimation();
+    if (answer.over && !options.openedEmpty.empty()) {
+        item.opened->SetSprite(options.openedEmpty);
+        item.opening->PlaySequence(Frames::Named(options.openedEmpty), false);
+    } else {
+        item.opening->StartAnimation();
+    }
     PlayCue(options.openingCue);
     if (options.revealSeconds) {
         co_await WaitUntil([&item] { return !item.opening->IsPlaying(); });
@@ -173,11 +197,18 @@ void PickBonus::ShowPrize(Item& item, const PickAnswer& answer) {
     Node& node = text.GetNode();
     node.SetLocalPosition({0, 0});
     node.SetActive(true);
-    if (options.riseHeight > 0)
+    if (item.plate) item.plate->SetActive(!answer.over);
+    if (options.riseHeight > 0) {
         Tweens::MoveLocal(node, {0, options.riseHeight}, options.riseSeconds).OnComplete([&node] {
             node.SetActive(false);
             node.SetLocalPosition({0, 0});
         });
+        if (options.riseFades) {
+            CanvasGroup& shade = node.GetOrAdd<CanvasGroup>();
+            shade.alpha = 1;
+            Tweens::Fade(shade, 0, options.riseSeconds);
+        }
+    }
     if (totalText && (totalWin > 0 || !options.totalStart.empty()))
         totalText->SetText(FormatNumber(totalWin, options.totalFormat));
 }
@@ -238,7 +269,7 @@ void PickBonus::ShowWait(bool on) {
 
 void PickBonus::Close() {
     if (!std::exchange(isOpen, false)) return;
-    audio->Play(options.endMusicCue);
+    PlayCue(options.endMusicCue);
     if (panel) panel->SetActive(false);
     blocker->SetActive(false);
     ShowWait(false);

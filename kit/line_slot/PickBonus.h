@@ -60,6 +60,12 @@ struct PickBonusOptions {
     std::string itemName = "Item";
     std::string item = "item";
     std::string opened = "item-open";
+    /// With it, an item that holds nothing opens on this picture, and its sequence of that name, instead.
+    std::string openedEmpty = {};
+    /// A sequence that a closed item loops while it waits to be picked; it rests on its first frame once picked.
+    std::string idle = {};
+    /// The opened item goes once its sequence has played, and leaves only its prize.
+    bool opensAway = false;
     /// For `PickWait::Cover`.
     std::string cover = "cover";
     int items = 6;
@@ -84,8 +90,12 @@ struct PickBonusOptions {
     /// The prize text rises this far above the item, in this long, and then goes; 0 leaves it on the item.
     float riseHeight = 0;
     float riseSeconds = 0.65f;
+    /// The rising prize fades out as it rises, rather than going at once at its top.
+    bool riseFades = false;
 
     // Formats
+    /// A plate behind each prize that stays on its item; the text that ends the bonus shows without it.
+    bool prizePlate = false;
     std::string prizePrefix = "+";
     std::string prizeFormat = "F3";
     std::string overText = "GAME OVER";
@@ -105,10 +115,9 @@ struct PickBonusOptions {
     /// Before the text of each pick's request in the log; empty logs none.
     std::string sentLog = {};
 
-    // Sounds, by cue
+    // Sounds, by cue; an empty one is not played
     std::string musicCue = "bonus/music";
     std::string endMusicCue = "music";
-    /// Empty ones are not played.
     std::string winCue = "bonus/win";
     std::string loseCue = "bonus/lose";
     /// While an item opens, stopped as its prize shows.
@@ -140,9 +149,11 @@ private:
         Ref<Node> place;
         Ref<Button> button;
         Ref<Node> closed;
+        Ref<ImageAnimation> idling;
         Ref<Image> opened;
         Ref<ImageAnimation> opening;
         Ref<Label> text;
+        Ref<Node> plate;
         bool isOpen = false;
     };
 

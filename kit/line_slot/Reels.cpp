@@ -11,20 +11,28 @@ Reels& Reels::Build(Node& parent, const ReelOptions& options) {
 Reels::Reels(Node& node, ReelOptions chosen) : options(std::move(chosen)), pictures(Assets::GetSprites("symbol")) {
     Picture(node, "Frame", {.size = node.Size() + 72.0f, .sprite = "frame", .fit = Fit::Stretch});
     Node& window = Group(node, "Window");
-    window.Add<RectMask>();
+    this->window = window.Add<RectMask>();
     for (int reel = 0; reel < options.reels; ++reel) columns.push_back(BuildColumn(window, reel));
     ShowRandom();
 }
 
 Reels::Column Reels::BuildColumn(Node& window, int reel) const {
-    Node& node = window.AddChild(fmt::format("Reel{}", reel), {.at = {CentreOf({0, reel}).x, 0}});
+    const float x = CentreOf({0, reel}).x;
+    RectMask* mask = nullptr;
+    Node* holder = &window;
+    if (options.masksEachReel) {
+        holder = &window.AddChild(fmt::format("Mask{}", reel),
+                                  {.at = {x, 0}, .size = {options.cell.x, options.cell.y * float(options.rows)}});
+        mask = &holder->Add<RectMask>();
+    }
+    Node& node = holder->AddChild(fmt::format("Reel{}", reel), {.at = {mask ? 0 : x, 0}});
     const auto placeOf = [&](int row) { return Vec2(0, CentreOf({row, reel}).y); };
     const auto addFiller = [&](int row) -> Image& {
         return Picture(node, "Filler",
                        {.at = placeOf(row), .size = SymbolSize(options.cell), .sprite = pictures.at(RandomId())});
     };
 
-    Column column{.node = node};
+    Column column{.node = node, .mask = mask};
     // This one shows while a landing overshoots.
     addFiller(-1);
     for (int index = 0; index < options.motion.loopCells + options.rows; ++index)
@@ -76,6 +84,7 @@ Tween Reels::StartReel(int reel) {
     const ReelMotion& motion = options.motion;
     for (int row = 0; row < options.rows; ++row) column.fillers[row]->SetSprite(pictures[column.cells[row]->Id()]);
     Refill(column);
+    ShowFillers(reel, true);
     Blur(column, true);
 
     column.isTurning = true;
@@ -124,6 +133,11 @@ Tween Reels::StopReel(int reel) {
                         .Append(Tweens::MoveY(*column.node, dip, motion.landingSeconds).SetEase(motion.landingEase))
                         .Append(Tweens::MoveY(*column.node, 0, motion.settleSeconds).SetEase(motion.settleEase));
     return column.motion;
+}
+
+void Reels::ShowFillers(int reel, bool on) {
+    for (const std::unique_ptr<Node>& child : columns.at(reel).node->ChildrenView())
+        if (child->Name() == "Filler") child->SetActive(on);
 }
 
 // What is in view at the end of a loop moves to where the next one starts.

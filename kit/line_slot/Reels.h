@@ -31,6 +31,9 @@ struct ReelOptions {
     Vec2 cell{240, 220};
     /// Ids below this are drawn at random, where no result shows; 0 is all.
     int randomSymbols = 0;
+    /// Each reel turns inside a clip of its own, still while the reel moves, which `MaskOf` gives; the window clips
+    /// them all as well while its own clip is on.
+    bool masksEachReel = false;
     SymbolMotion symbols = {};
     ReelMotion motion = {};
 };
@@ -63,10 +66,16 @@ public:
     Tween MotionOf(int reel) const { return columns.at(reel).motion; }
     /// For a game that moves its reels in its own way: at y = 0 the result cells show.
     Node& ColumnOf(int reel) const { return *columns.at(reel).node; }
+    /// The clip of one reel, with `masksEachReel`; otherwise none.
+    RectMask* MaskOf(int reel) const { return columns.at(reel).mask; }
+    RectMask& WindowMask() const { return *window; }
+    /// The run of fillers around a reel's cells; a reel at rest needs none, and a start shows them again.
+    void ShowFillers(int reel, bool on);
 
 private:
     struct Column {
         Ref<Node> node;
+        RectMask* mask = nullptr;
         std::vector<Ref<SymbolCell>> cells = {};
         /// Below the cells, top first; the last rows repeat the first, so that a loop has no seam.
         std::vector<Ref<Image>> fillers = {};
@@ -81,6 +90,7 @@ private:
 
     ReelOptions options;
     std::vector<Sprite> pictures;
+    Ref<RectMask> window;
     std::vector<Column> columns;
 };
 

@@ -11,6 +11,13 @@ const auto info = Reflect<UIManager, PlainPopups>("Kit.LineSlot", "UIManager")
 } // namespace
 
 UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audio, const InterfaceOptions& options) {
+    if (options.gameOwnsPopups) {
+        session.RaycastBlocker = InputBlocker(stage);
+        Node& holder = Group(stage, "Popups");
+        UIManager& ui = holder.Add<UIManager>(holder, session, audio, options);
+        ui.AddCloseButton(*ui.QuitPopup_Object);
+        return ui;
+    }
     Node& awards = Group(stage, "Awards");
     session.RaycastBlocker = InputBlocker(stage);
     Node& holder = Group(stage, "Popups");
@@ -28,7 +35,8 @@ UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audi
 
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
     : PlainPopups(holder, {}), session(session), audio(audio), conflicts(options.conflicts),
-      quitGuardedAfterExit(options.quitGuardedAfterExit), combinesFocus(options.combinesFocus) {
+      quitGuardedAfterExit(options.quitGuardedAfterExit), combinesFocus(options.combinesFocus),
+      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
@@ -64,26 +72,21 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
                 (*audio.*set)(on);
             });
     };
-    // A level low enough to be silence switches its group off, so that nothing starts unheard.
-    const auto addSlider = [&](const std::string& name, std::string icon, float y, float level,
-                               void (GameAudio::*setLevel)(float), void (GameAudio::*setOn)(bool)) {
+    const auto addSlider = [&](const std::string& name, std::string icon, float y, float level) -> Slider& {
         Node& popup = *SettingsPopup_Object;
         Icon(popup, "Icon", {.anchor = Anchor::Top, .at = {-320, y - 18}, .size = {54, 54}, .icon = std::move(icon)});
         Text(popup, name + "Label",
              {.anchor = Anchor::Top, .at = {-180, y - 18}, .size = {180, 60}, .text = name, .fontSize = 36});
-        SliderBar(popup, name + "Slider",
-                  {.anchor = Anchor::Top, .at = {120, y - 18}, .size = {380, 48}, .value = level})
-            .onValueChanged.Add(this, [this, setLevel, setOn, mutesBelow = options.sliderMutesBelow](float value) {
-                const bool heard = value >= mutesBelow;
-                (*audio.*setOn)(heard);
-                if (heard) (*audio.*setLevel)(value);
-            });
+        return SliderBar(popup, name + "Slider",
+                         {.anchor = Anchor::Top, .at = {120, y - 18}, .size = {380, 48}, .value = level});
     };
     if (options.volumeSliders) {
-        if (options.musicLevel) audio->SetMusicVolume(*options.musicLevel);
-        addSlider("Music", "music", -160, audio->MusicVolume(), &GameAudio::SetMusicVolume,
-                  &GameAudio::SetMusicEnabled);
-        addSlider("Sound", "volume-2", -280, audio->SfxVolume(), &GameAudio::SetSfxVolume, &GameAudio::SetSfxEnabled);
+        // A game's own sound keeps its own levels: the music slider only starts where the game says.
+        if (options.musicLevel && !musicSlider) audio->SetMusicVolume(*options.musicLevel);
+        Music_slider = addSlider("Music", "music", -160, options.musicLevel.value_or(audio->MusicVolume()));
+        Music_slider->onValueChanged.Add(this, [this](float) { ChangeMusic(); });
+        Sound_slider = addSlider("Sound", "volume-2", -280, audio->SfxVolume());
+        Sound_slider->onValueChanged.Add(this, [this](float) { ChangeSound(); });
     } else {
         addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled);
         addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled);
@@ -95,6 +98,23 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
     Text(about, "Text", {.at = {0, -190}, .size = {840, 180}, .text = options.about, .fontSize = 36, .wrap = true});
     Opens(TextButton(*SettingsPopup_Object, "About", {.anchor = Anchor::Bottom, .at = {0, 50}, .text = "ABOUT"}),
           about);
+}
+
+void UIManager::ChangeSound() {
+    if (soundSlider) return soundSlider(Sound_slider->Value());
+    ApplyLevel(Sound_slider->Value(), &GameAudio::SetSfxVolume, &GameAudio::SetSfxEnabled);
+}
+
+void UIManager::ChangeMusic() {
+    if (musicSlider) return musicSlider(Music_slider->Value());
+    ApplyLevel(Music_slider->Value(), &GameAudio::SetMusicVolume, &GameAudio::SetMusicEnabled);
+}
+
+// A level low enough to be silence switches its group off, so that nothing starts unheard.
+void UIManager::ApplyLevel(float value, void (GameAudio::*setLevel)(float), void (GameAudio::*setOn)(bool)) {
+    const bool heard = value > 0 && value >= sliderMutesBelow;
+    (*audio.*setOn)(heard);
+    if (heard) (*audio.*setLevel)(value);
 }
 
 Menu& UIManager::AddEmptyMenu(Node& parent, const Place& place, Vec2 step) {
@@ -123,11 +143,11 @@ void UIManager::Opens(Button& button, Node& popup) {
 void UIManager::HideConflicts(const Node& opened) {
     const bool isLinkTrouble = &opened == DisconnectPopup_Object.Get() || &opened == ReconnectPopup_Object.Get();
     if (conflicts == PopupConflicts::None || (!isLinkTrouble && &opened != LBPopup_Object.Get())) return;
-    ClosePopup(*PaytablePopup_Object);
-    ClosePopup(*SettingsPopup_Object);
+    if (PaytablePopup_Object) ClosePopup(*PaytablePopup_Object);
+    if (SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
     if (!isLinkTrouble) return;
     ClosePopup(*LBPopup_Object);
-    freeSpinPopup->Hide();
+    if (freeSpinPopup) freeSpinPopup->Hide();
 }
 
 void UIManager::HideForFreeSpins() {

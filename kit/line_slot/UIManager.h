@@ -22,11 +22,15 @@ struct InterfaceOptions {
     PopupConflicts conflicts = PopupConflicts::Standard;
     /// Whether the music and sound switches click.
     bool switchesClick = false;
-    /// Music and sound have level sliders in place of switches; a level below `sliderMutesBelow` silences its group.
+    /// Music and sound have level sliders in place of switches; a level below `sliderMutesBelow` silences its group,
+    /// and so does a level of nothing whatever it is: 0 leaves every other level heard.
     bool volumeSliders = false;
     float sliderMutesBelow = 0.1f;
     /// The music slider's level, and the music's, when the game starts; unset, the music keeps its own.
     std::optional<float> musicLevel = {};
+    /// With these, the sliders hand their levels to the game's own sound in place of the template's levels; with
+    /// `musicSlider`, `musicLevel` is only where the music slider starts.
+    std::function<void(float)> musicSlider = {}, soundSlider = {};
     /// Once the player has chosen to leave, the back key opens the quit popup no more.
     bool quitGuardedAfterExit = false;
     /// The window's focus and pause join the host's focus message: the game is in front while it is focused and not
@@ -35,6 +39,10 @@ struct InterfaceOptions {
     bool combinesFocus = false;
     /// Whether a login on another device opens its popup.
     bool showsAnotherDevice = true;
+    /// The game builds its own paytable, settings and win popups. The interface is then the system popups and the way
+    /// out alone: `PaytablePopup_Object`, `SettingsPopup_Object`, `paytable`, `winPopup` and `freeSpinPopup` stay
+    /// empty, and the round's win popups, free spins and paytable are the game's to replace.
+    bool gameOwnsPopups = false;
     /// The text of an "About" popup, which opens from the settings.
     std::string about = {};
     WinPopupOptions winPopup = {};
@@ -69,12 +77,17 @@ public:
     void CallOnExitFunction();
     /// The host's message: "1" is focus gained, anything else focus lost.
     void OnFocusChanged(std::string value);
+    /// The sound's and the music's groups take the level of their slider.
+    void ChangeSound();
+    void ChangeMusic();
 
     Ref<Node> PaytablePopup_Object, SettingsPopup_Object;
     /// On a node of 1600 x 780 inside its popup, which the game fills.
     Ref<Paytable> paytable;
     Ref<WinPopup> winPopup;
     Ref<FreeSpinPopup> freeSpinPopup;
+    /// With `volumeSliders`.
+    Ref<Slider> Sound_slider, Music_slider;
 
 private:
     void OnApplicationFocus(bool focused) override;
@@ -83,6 +96,7 @@ private:
     void ApplyFocus();
     void AddCloseButton(Node& popup);
     void BuildSettings(const InterfaceOptions& options);
+    void ApplyLevel(float value, void (GameAudio::*setLevel)(float), void (GameAudio::*setOn)(bool));
     void HideConflicts(const Node& opened);
     void HideForFreeSpins();
 
@@ -91,6 +105,8 @@ private:
     PopupConflicts conflicts;
     bool quitGuardedAfterExit;
     bool combinesFocus;
+    float sliderMutesBelow;
+    std::function<void(float)> musicSlider, soundSlider;
     bool applicationFocused = true, applicationPaused = false;
     bool isExit = false;
 };

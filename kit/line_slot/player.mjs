@@ -69,3 +69,78 @@ export async function sliceAtPointer(game, slices) {
   const slice = ((Math.round(rotation / (360 / slices)) % slices) + slices) % slices;
   return { slice, text: await game.text(`BonusPanel/Slice${slice}/Prize`) };
 }
+
+/** The volume at which each clip under way is heard now, by clip. */
+export async function heardNow(game) {
+  return Object.fromEntries((await game.playing()).map(({ clip, volume }) => [clip, volume]));
+}
+
+/**
+ * Plays a round of the settings' level sliders: the music, a spin's loop and the clicks are each heard at the level of
+ * their group and change with it alone, and a group at nothing is heard no more. `open` and `close` are the taps
+ * that open and close the settings; `levels` are the music's and the sound's at the start. With `liftsMute` a level
+ * set while the game is in the background is heard at once; without it, once the game is in front again.
+ */
+export async function checkLevelSliders(game, { levels, liftsMute = false, ...taps }) {
+  const { open, close } = { ...fromMenu("Settings", "SettingsPopup"), ...taps };
+  const slide = async (slider, x) => {
+    await game.drag(slider, { x });
+    return (await game.node(slider)).value;
+  };
+  // A click on a muted source plays unheard: only heard ones count.
+  const clicks = (from) => game.sounds.slice(from).filter(({ clip, volume }) => clip === "click" && volume > 0);
+  const spinLoop = async () => {
+    await spin(game, "loss");
+    await game.step(0.3);
+    const heard = (await heardNow(game))["spin-loop"] ?? 0;
+    await game.rest();
+    return heard;
+  };
+  const same = (actual, expected, what) =>
+    assert.ok(Math.abs(actual - expected) < 0.01, `${what} is heard at ${actual}, not ${expected}`);
+
+  const [music, sound] = levels;
+  const fullMusic = (await heardNow(game)).music;
+  const fullLoop = await spinLoop();
+  assert.ok(fullMusic > 0 && fullLoop > 0, `music ${fullMusic}, spin loop ${fullLoop}`);
+  let from = game.sounds.length;
+  await game.tapThrough(...open);
+  const [fullClick] = clicks(from);
+  assert.ok(fullClick?.volume > 0, "opening the settings clicks");
+  assert.deepEqual([(await game.node("MusicSlider")).value, (await game.node("SoundSlider")).value], levels);
+
+  // Each slider moves its own group, in proportion.
+  const someMusic = await slide("MusicSlider", -20);
+  same((await heardNow(game)).music, (fullMusic * someMusic) / music, "the music");
+  const someSound = await slide("SoundSlider", -40);
+  assert.ok(someMusic > 0 && someMusic !== music && someSound > 0 && someSound < sound, `${someMusic}, ${someSound}`);
+  same((await heardNow(game)).music, (fullMusic * someMusic) / music, "the music after the sound's slider");
+  from = game.sounds.length;
+  await game.tapThrough(...close);
+  same(clicks(from)[0]?.volume ?? 0, (fullClick.volume * someSound) / sound, "a click");
+  same(await spinLoop(), (fullLoop * someSound) / sound, "the spin loop");
+
+  // At nothing a group is silent, and the other is not.
+  await game.tapThrough(...open);
+  assert.equal(await slide("SoundSlider", -600), 0);
+  from = game.sounds.length;
+  await game.tapThrough(...close);
+  assert.deepEqual(clicks(from), []);
+  assert.equal(await spinLoop(), 0);
+  same((await heardNow(game)).music, (fullMusic * someMusic) / music, "the music with the sound at nothing");
+  await game.tapThrough(...open);
+  assert.equal(await slide("MusicSlider", -600), 0);
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+  await slide("SoundSlider", 30);
+  from = game.sounds.length;
+  await game.tapThrough(...close);
+  assert.ok(clicks(from)[0]?.volume > 0, "the sound is back");
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+
+  await game.focus(false);
+  await game.tapThrough(...open);
+  const level = await slide("MusicSlider", 20);
+  same((await heardNow(game)).music ?? 0, liftsMute ? (fullMusic * level) / music : 0, "the music in the background");
+  await game.focus(true);
+  same((await heardNow(game)).music, (fullMusic * level) / music, "the music in front again");
+}

@@ -38,6 +38,9 @@ CabinetOptions Hollow() {
             .session = {.exitUser = ExitUser::CloseLink},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,
+                          // Levels for sound and music; only a level of nothing silences its group.
+                          .volumeSliders = true,
+                          .sliderMutesBelow = 0,
                           .about = "Twenty lines in a moonlit churchyard. Any win of a manual spin may be staked on a "
                                    "card against the gravedigger's: beat it to double the win.",
                           .winPopup = {.countSeconds = 1,
@@ -61,7 +64,8 @@ Button& BuildHud(Cabinet& cabinet) {
         BuildControls(game, {.freeSpins = {Anchor::Center, {840, 20}, {200, 170}}, .plate = slab, .spinStyle = spin});
     cabinet.ui->AddMenu(game);
     cabinet.ui->AddExitButton(game);
-    return TextButton(game, "Gamble", {.at = {770, -300}, .size = {200, 84}, .text = "GAMBLE", .color = Rgb(0x9333ea)});
+    // Right of the last pay-line button and below it, clear of the bar.
+    return TextButton(game, "Gamble", {.at = {810, -362}, .size = {200, 84}, .text = "GAMBLE", .color = Rgb(0x9333ea)});
 }
 
 void BuildPaytable(Paytable& paytable) {

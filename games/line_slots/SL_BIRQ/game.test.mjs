@@ -1,5 +1,5 @@
-import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkLevelSliders, heardNow, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_BIRQ", { before: (server) => (server.balance = balance) });
 const gambleSent = (game) => sentTexts(game).filter((text) => text.includes('"GAMBLE"'));
@@ -293,4 +293,39 @@ test("the gamble and the graves cover the slot's exit with one of their own, whi
   await graves.tap("GraveBonus/BonusGame/GameExitBonus_Button");
   await graves.tap("QuitPopup/Yes");
   await graves.untilLeft();
+});
+
+test("music, sound and button clicks follow their own sliders, and a slider at nothing silences its group", async (t) => {
+  await checkLevelSliders(await start(t), { levels: [0.5, 1] });
+});
+
+test("the graves' music is heard at the music's level and their prize at the sound's", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.drag("MusicSlider", { x: -20 });
+  await game.drag("SoundSlider", { x: -40 });
+  const music = (await game.node("MusicSlider")).value;
+  const sound = (await game.node("SoundSlider")).value;
+  await game.tapThrough("SettingsPopup/Close", "MenuClose");
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  near((await heardNow(game))["bonus-music"], music, 0.01);
+  game.server.fault("BONUS", { edit: (sent) => (sent.payload = { payout: 2, winAmount: 1.5 }), times: 1 });
+  const before = game.sounds.length;
+  await game.tap(`${grave(2)}/Pick`);
+  await game.untilVisible(`${grave(2)}/Text`);
+  const prize = game.sounds.slice(before).find(({ clip }) => clip === "fanfare");
+  near(prize?.volume ?? 0, sound, 0.01);
+});
+
+test("the gamble offer covers no pay-line button nor the bar, in any window", async (t) => {
+  const game = await start(t);
+  await game.play("one line");
+  assert.equal(await game.tappable("Gamble"), true);
+  for (const [width, height] of [PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(1);
+    for (const button of ["LineButton10", "LineButton19", "LineButton20", "Turbo", "MenuOpen", "Gamble"])
+      assert.equal(await game.tappable(button), true, `${button} at ${width} x ${height}`);
+  }
 });

@@ -1,4 +1,4 @@
-import { near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import { heardNow, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_FAXU", { before: (server) => (server.balance = balance) });
@@ -340,4 +340,37 @@ test("almanacs again in a free spin replay the book, and the run goes on from th
   await game.rest();
   assert.equal(game.server.session.state.freeSpins, 0);
   await game.checkBalance();
+});
+
+test("the music switch silences the music and the sound switch the slot's sounds, each until it is on again", async (t) => {
+  const game = await start(t);
+  const music = (await heardNow(game)).music;
+  const spinLoop = async () => {
+    await spin(game, "loss");
+    await game.step(0.3);
+    const heard = (await heardNow(game))["spin-loop"] ?? 0;
+    await game.rest();
+    return heard;
+  };
+  const loop = await spinLoop();
+  assert.ok(music > 0 && loop > 0, `music ${music}, spin loop ${loop}`);
+
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music");
+  assert.equal((await game.node("SettingsPopup/Music")).on, false);
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+  await game.tap("SettingsPopup/Sound");
+  assert.equal((await game.node("SettingsPopup/Sound")).on, false);
+  const before = game.sounds.length;
+  await game.tapThrough("SettingsPopup/Close", "MenuClose");
+  assert.equal(await spinLoop(), 0);
+  assert.deepEqual(game.sounds.slice(before), []);
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music");
+  near((await heardNow(game)).music, music, 0.01);
+  const from = game.sounds.length;
+  await game.tap("SettingsPopup/Sound");
+  await game.tapThrough("SettingsPopup/Close", "MenuClose");
+  assert.ok(game.sounds.slice(from).some(({ clip, volume }) => clip === "click" && volume > 0));
+  near(await spinLoop(), loop, 0.01);
 });

@@ -24,19 +24,17 @@ void AudioController::PlaySpinAudio(bool playing) {
     else Stop("spin");
 }
 
-const std::vector<std::string>& AudioController::SourcesOf(std::string_view type) {
-    static const std::vector<std::string> none, bg{m_BG_Audio}, button{m_Click_Audio, m_Spin_Clicked_Audio},
-        wl{m_Spin_Audio, m_Win_Audio, m_Bonus_Audio},
-        all{m_BG_Audio, m_Click_Audio, m_Spin_Clicked_Audio, m_Spin_Audio, m_Win_Audio, m_Bonus_Audio};
-    if (type == "bg") return bg;
-    if (type == "button") return button;
-    if (type == "wl") return wl;
-    if (type == "all") return all;
-    return none;
+const Kit::SourceGroups& AudioController::Groups() {
+    static const Kit::SourceGroups groups{
+        {"bg", {m_BG_Audio}},
+        {"button", {m_Click_Audio, m_Spin_Clicked_Audio}},
+        {"wl", {m_Spin_Audio, m_Win_Audio, m_Bonus_Audio}},
+        {"all", {m_BG_Audio, m_Click_Audio, m_Spin_Clicked_Audio, m_Spin_Audio, m_Win_Audio, m_Bonus_Audio}}};
+    return groups;
 }
 
 void AudioController::ToggleMute(bool muted, std::string_view type) {
-    for (const std::string& source : SourcesOf(type)) SetSourceMuted(source, muted);
+    for (const std::string& source : Groups().Of(type)) SetSourceMuted(source, muted);
 }
 
 } // namespace Platform::Games::SL_JEZU

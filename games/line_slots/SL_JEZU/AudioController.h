@@ -24,7 +24,8 @@ public:
     /// six. Any other type changes nothing.
     void ToggleMute(bool muted, std::string_view type);
 
-    static const std::vector<std::string>& SourcesOf(std::string_view type);
+    /// The sources of each type of `ToggleMute`.
+    static const Kit::SourceGroups& Groups();
 
     /// The six sources, by the names of the cues' `source`.
     inline static const std::string m_BG_Audio = "music", m_Click_Audio = "button", m_Win_Audio = "win",

@@ -30,6 +30,8 @@ Awards::Awards(Node& node, Node& game, AudioController& audio) : audio(audio) {
     MainPopup_Object->SetActive(false);
     WinPopup_Object = BuildPopup("WinPopup", "popup/big", "big");
     SkipWinAnimation = ButtonArea(*WinPopup_Object, "Skip");
+    SkipWinAnimation2 =
+        TextButton(*WinPopup_Object, "SkipButton", {.at = {0, -300}, .size = {240, 84}, .text = "SKIP"});
     Five_Of_A_Kind_Object = BuildPopup("FiveOfAKindPopup", "popup/five", "five-of-a-kind");
     FreeSpinPopup_Object = Group(node, "FreeSpinPopup", {Anchor::Center, {}, {900, 520}});
     FreeSpinPopup_Object->SetActive(false);
@@ -40,9 +42,11 @@ Awards::Awards(Node& node, Node& game, AudioController& audio) : audio(audio) {
     m_Title_Image = game.Find("Title");
     m_FreeSpinHolder = Group(game, "FreeSpinHolder", {Anchor::Center, {0, 464}, {900, 130}});
     m_FreeSpinHolder->SetActive(false);
-    Node& row = Row(*m_FreeSpinHolder, "Multipliers", {.spacing = 24});
+    // At places of their own: an icon jumps from where it stands.
+    Node& row = Group(*m_FreeSpinHolder, "Multipliers");
     for (int index = 0; index < icons; ++index) {
-        Node& icon = Panel(row, fmt::format("Icon{}", index), {.size = {150, 110}, .radius = 22});
+        const Vec2 at{float(index - icons / 2) * 174, 0};
+        Node& icon = Panel(row, fmt::format("Icon{}", index), {.at = at, .size = {150, 110}, .radius = 22});
         m_FreeSpinIcons.emplace_back(icon);
         iconTexts.emplace_back(Title(icon, "Text", {.size = {140, 100}, .text = "X1", .fontSize = 60}));
     }
@@ -58,14 +62,21 @@ void Awards::CloseAll() {
         popup->SetActive(false);
 }
 
+void Awards::SkipWin() {
+    Log::Info("Skip win called");
+    skipped = true;
+}
+
 Routine Awards::StartPopupAnim(bool fiveOfAKind) {
     Node& popup = fiveOfAKind ? *Five_Of_A_Kind_Object : *WinPopup_Object;
     skipped = false;
-    SkipWinAnimation->onClick.RemoveAll(this);
-    SkipWinAnimation->onClick.Add(this, [this] {
-        Log::Info("Skip win called");
-        skipped = true;
-    });
+    for (const Ref<Button>& skip : {SkipWinAnimation, SkipWinAnimation2}) {
+        skip->onClick.RemoveAll(this);
+        skip->onClick.Add(this, [this] {
+            audio->PlayButtonAudio();
+            SkipWin();
+        });
+    }
     popup.SetActive(true);
     MainPopup_Object->SetActive(true);
     popup.Find("Heading")->Get<ImageAnimation>()->StartAnimation();

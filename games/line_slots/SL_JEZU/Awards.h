@@ -24,6 +24,8 @@ public:
     /// Before each free spin; an icon whose multiplier changed jumps and pops in.
     void UpdateFreeSpinUI(const std::vector<int>& mults);
     bool IsOpen() const;
+    /// Ends the win popup; the five-of-a-kind popup stays its 3 s.
+    void SkipWin();
     void CloseAll();
 
 private:
@@ -32,7 +34,8 @@ private:
     Ref<AudioController> audio;
     Ref<Node> MainPopup_Object, WinPopup_Object, Five_Of_A_Kind_Object, FreeSpinPopup_Object;
     Ref<Label> Free_Text;
-    Ref<Button> SkipWinAnimation;
+    /// The whole popup, and the button at its foot.
+    Ref<Button> SkipWinAnimation, SkipWinAnimation2;
     Ref<Node> m_Title_Image, m_FreeSpinHolder;
     std::vector<Ref<Node>> m_FreeSpinIcons;
     std::vector<Ref<Label>> iconTexts;

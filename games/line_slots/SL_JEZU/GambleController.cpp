@@ -17,7 +17,7 @@ int GambleController::SuitIndex(std::string_view suit) {
 
 GambleController& GambleController::Build(Node& parent, Node& mainPanel, Node& autoPlayRef, Toggle& toggle,
                                           Session& session, AudioController& audio, GambleHooks hooks) {
-    Node& panel = Group(parent, "GamblePanel", {Anchor::Center, {0, 22}, {1300, 700}});
+    Node& panel = Group(parent, "GamblePanel", {Anchor::Center, {0, 12}, {1260, 660}});
     panel.SetActive(false);
     return parent.Add<GambleController>(panel, mainPanel, autoPlayRef, toggle, session, audio, std::move(hooks));
 }
@@ -25,29 +25,31 @@ GambleController& GambleController::Build(Node& parent, Node& mainPanel, Node& a
 GambleController::GambleController(Node& node, Node& mainPanel, Node& autoPlayRef, Toggle& toggle, Session& session,
                                    AudioController& audio, GambleHooks hooks)
     : m_Main_Game_Panel(mainPanel), m_Gamble_Game_Panel(node), m_AutoPlayRef(autoPlayRef), m_GambleToggle(toggle),
-      SocketManager(session), audioController(audio), hooks(std::move(hooks)) {
+      SocketManager(session), audioController(audio), hooks(std::move(hooks)),
+      m_Card_Sprites(Assets::GetSprites("suit-card")), m_Mini_Card_Sprites(Assets::GetSprites("suit-mini")) {
     Shape felt = ThemeOf(node).panel;
     felt.fill = Gradient::Vertical(Rgb(0x0f3a5f), Rgb(0x06182b));
-    Node& table = Panel(node, "Table", {.size = {1300, 700}, .style = felt});
-    Title(table, "Heading", {.at = {0, 290}, .size = {1000, 80}, .text = "RED OR BLACK", .fontSize = 64});
+    Node& table = Panel(node, "Table", {.size = {1260, 660}, .style = felt});
+    Title(table, "Heading", {.at = {0, 272}, .size = {1000, 80}, .text = "RED OR BLACK", .fontSize = 64});
     m_Status = Text(table, "Status",
-                    {.at = {0, 222}, .size = {1000, 50}, .text = "Pick a colour to double your win", .fontSize = 34});
-    m_ShowCard = Picture(table, "ShowCard", {.at = {0, 50}, .size = {200, 280}, .sprite = "card/back"});
-    m_ResultCard = Picture(table, "ResultCard", {.at = {0, 50}, .size = {200, 280}, .sprite = "suit-card/0"});
+                    {.at = {0, 208}, .size = {1000, 50}, .text = "Pick a colour to double your win", .fontSize = 34});
+    m_ShowCard = Picture(table, "ShowCard", {.at = {0, 40}, .size = {186, 260}, .sprite = "card/back"});
+    m_ResultCard = Picture(table, "ResultCard", {.at = {0, 40}, .size = {186, 260}, .sprite = m_Card_Sprites.at(0)});
     m_RedButton =
         TextButton(table, "Red", {.at = {-400, 40}, .size = {260, 110}, .text = "RED", .color = Rgb(0xd81f2a)});
     m_BlackButton =
         TextButton(table, "Black", {.at = {400, 40}, .size = {260, 110}, .text = "BLACK", .color = Rgb(0x1d2033)});
-    Panel(table, "Strip", {.at = {0, -160}, .size = {620, 104}, .fill = Rgb(0xf8fafc), .radius = 52});
-    Node& strip = Row(table, "History", {.at = {0, -160}, .size = {600, 90}, .spacing = 16});
+    Panel(table, "Strip", {.at = {0, -160}, .size = {560, 116}, .fill = Rgb(0x000000, 0.35f), .radius = 20});
+    Node& strip = Row(table, "History", {.at = {0, -160}, .size = {540, 100}, .spacing = 18});
     for (int index = 0; index < stripLength; ++index) {
-        m_Upper_Sprites.emplace_back(Picture(strip, fmt::format("Suit{}", index), {.size = {72, 72}}));
+        m_Upper_Sprites.emplace_back(Picture(strip, fmt::format("Suit{}", index), {.size = {64, 90}}));
         m_Sprite_Indices.push_back(index % 4);
     }
     m_TakeButton =
-        TextButton(table, "Take", {.at = {0, -282}, .size = {300, 90}, .text = "TAKE WIN", .color = Rgb(0x16a34a)});
-    m_InitButton = TextButton(*autoPlayRef.Parent(), "Gamble",
-                              {.at = {770, -300}, .size = {220, 90}, .text = "GAMBLE", .color = Rgb(0xb91c1c)});
+        TextButton(table, "Take", {.at = {0, -270}, .size = {300, 90}, .text = "TAKE WIN", .color = Rgb(0x16a34a)});
+    m_InitButton = TextButton(
+        *autoPlayRef.Parent(), "Gamble",
+        {.at = autoPlayRef.Position(), .size = autoPlayRef.Size(), .text = "GAMBLE", .color = Rgb(0xb91c1c)});
 }
 
 void GambleController::Awake() {
@@ -158,7 +160,7 @@ bool GambleController::ShowGambleUI(const Json& answer) {
         return false;
     }
     m_ShowCard->GetNode().SetActive(false);
-    m_ResultCard->SetSprite(fmt::format("suit-card/{}", index));
+    m_ResultCard->SetSprite(m_Card_Sprites.at(size_t(index)));
     m_ResultCard->GetNode().SetActive(true);
     PushIndex(index);
     const std::optional<double> balance = answer["player"]["balance"].ToDouble();
@@ -174,7 +176,7 @@ void GambleController::PushIndex(int index) {
 
 void GambleController::AssignUpperSprites() {
     for (size_t position = 0; position < m_Upper_Sprites.size(); ++position)
-        m_Upper_Sprites[position]->SetSprite(fmt::format("suit-mini/{}", m_Sprite_Indices.at(position)));
+        m_Upper_Sprites[position]->SetSprite(m_Mini_Card_Sprites.at(size_t(m_Sprite_Indices.at(position))));
 }
 
 void GambleController::ResetToDefault() {

@@ -58,6 +58,8 @@ private:
     Ref<Session> SocketManager;
     Ref<AudioController> audioController;
     GambleHooks hooks;
+    /// The large and the small face of each suit, by suit index.
+    std::vector<Sprite> m_Card_Sprites, m_Mini_Card_Sprites;
     Ref<Button> m_InitButton, m_RedButton, m_BlackButton, m_TakeButton;
     Ref<Image> m_ShowCard, m_ResultCard;
     Ref<Label> m_Status;

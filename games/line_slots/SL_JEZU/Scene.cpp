@@ -55,12 +55,13 @@ JetsetControls BuildHud(Cabinet& cabinet) {
     Shape slab = ThemeOf(game).panel;
     slab.borderWidth = 3;
     ButtonStyle spin = ButtonStyle::Main(Rgb(0xd97706));
+    const Place autoSpin = ControlLayout::Below(300, {210, 92});
     spin.shape.border = slab.border;
     cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-600, 462}, {320, 108}},
                                             .lineBet = {Anchor::Center, {-2000, 0}, {1, 1}},
                                             .totalBet = ControlLayout::Below(-480, {200, 108}),
                                             .win = {Anchor::Center, {600, 462}, {320, 108}},
-                                            .autoSpin = ControlLayout::Below(300, {210, 92}),
+                                            .autoSpin = autoSpin,
                                             .maxBet = ControlLayout::Below(-220, {84, 84}),
                                             .turbo = ControlLayout::Below(560, {230, 92}),
                                             .plate = slab,
@@ -87,30 +88,26 @@ JetsetControls BuildHud(Cabinet& cabinet) {
     Node& gambleSwitch = Panel(*jetset.NormalImage_Object, "GambleSwitch", {.size = {200, 120}, .style = slab});
     Text(gambleSwitch, "Caption", {.at = {0, 30}, .size = {180, 34}, .text = "GAMBLE", .fontSize = 26});
     jetset.m_GambleToggle = Switch(gambleSwitch, "Toggle", {.at = {0, -18}, .size = {120, 56}, .on = true});
-    jetset.m_AutoPlayRef = Group(game, "AutoPlayRef", {Anchor::Center, {770, -300}, {220, 90}});
+    // The gamble button takes the auto-spin buttons' place while it is offered.
+    jetset.m_AutoPlayRef = Group(game, "AutoPlayRef", autoSpin);
+    for (const Ref<Button>& button : {cabinet.controls.AutoSpin_Button, cabinet.controls.AutoSpinStop_Button})
+        button->GetNode().SetParent(*jetset.m_AutoPlayRef);
 
-    jetset.Slider_Object = Panel(game, "FreeSpinBar", {.at = {840, 250}, .size = {260, 170}, .style = slab});
+    jetset.Slider_Object = Panel(game, "FreeSpinBar", {.at = {840, 250}, .size = {260, 200}, .style = slab});
     jetset.Slider_Object->SetActive(false);
-    Text(*jetset.Slider_Object, "Caption", {.at = {0, 58}, .size = {210, 34}, .text = "FREE SPINS", .fontSize = 26});
-    jetset.TotalSpins_Text = Title(*jetset.Slider_Object, "Total", {.at = {0, 14}, .size = {200, 50}, .fontSize = 44});
+    Text(*jetset.Slider_Object, "Caption", {.at = {0, 72}, .size = {210, 34}, .text = "FREE SPINS", .fontSize = 26});
+    jetset.TotalSpins_Text = Title(*jetset.Slider_Object, "Total", {.at = {0, 30}, .size = {200, 50}, .fontSize = 44});
     Node& track =
-        Panel(*jetset.Slider_Object, "Track", {.at = {0, -30}, .size = {190, 22}, .fill = Rgb(0, 0.5f), .radius = 11});
+        Panel(*jetset.Slider_Object, "Track", {.at = {0, -12}, .size = {190, 22}, .fill = Rgb(0, 0.5f), .radius = 11});
     jetset.FreeSpin_Slider = Picture(track, "Fill", {.anchor = Anchor::Fill, .color = Rgb(0xf5b82e), .radius = 11});
-    jetset.SpinUtilised_Text =
-        Text(*jetset.Slider_Object, "Left", {.at = {-50, -62}, .size = {90, 30}, .fontSize = 24});
-    jetset.SpinLeft_Text = Text(*jetset.Slider_Object, "Played", {.at = {50, -62}, .size = {90, 30}, .fontSize = 24});
+    const auto count = [&](std::string name, std::string caption, float x) {
+        Text(*jetset.Slider_Object, name + "Caption",
+             {.at = {x, -44}, .size = {110, 24}, .text = std::move(caption), .fontSize = 18, .color = Rgb(0xbae6fd)});
+        return Ref(Title(*jetset.Slider_Object, name, {.at = {x, -72}, .size = {110, 36}, .fontSize = 30}));
+    };
+    jetset.SpinUtilised_Text = count("Left", "LEFT", -55);
+    jetset.SpinLeft_Text = count("Played", "PLAYED", 55);
     return jetset;
-}
-
-void BuildHighlights(Cabinet& cabinet, JetsetControls& jetset) {
-    Node& layer = Group(cabinet.reels->GetNode(), "Highlights");
-    for (int row = 0; row < 3; ++row)
-        for (int reel = 0; reel < 5; ++reel) {
-            Image& mini = Picture(layer, fmt::format("Mini{}{}", row, reel),
-                                  {.at = cabinet.reels->CentreOf({row, reel}), .size = cell - Vec2(12), .radius = 18});
-            mini.GetNode().SetActive(false);
-            jetset.highlights.emplace_back(mini);
-        }
 }
 
 // Two pages that turn round: the pays of the twelve symbols, then the champagne bottle.
@@ -139,19 +136,23 @@ void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, options);
     // The interface starts with all six sources heard.
     sound->ToggleMute(false, "all");
-    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = cell, .symbols = {.speedOf = [](int id) {
-                                                                                  return id == bottle ? 35 : 15;
-                                                                              }}});
-    // Enlarged symbols at the outer reels may reach over the frame; the strips still end at its top and bottom.
-    cabinet.reels->GetNode().Find("Window")->Get<RectMask>()->padding = {-60, 0};
+    // A strip runs past about as many cells as there are symbols in each loop, and lands from three cells up.
+    const ReelMotion motion{.loopCells = int(Assets::GetSprites("symbol").size()) - 3, .landingCells = 3};
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22},
+                                                 .cell = cell,
+                                                 .masksEachReel = true,
+                                                 .symbols = {.speedOf = [](int id) { return id == bottle ? 35 : 15; }},
+                                                 .motion = motion});
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels);
     Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
     JetsetControls jetset = BuildHud(cabinet);
     jetset.m_Main_Game_Panel = cabinet.reels->GetNode();
-    BuildHighlights(cabinet, jetset);
     BuildPaytable(cabinet, jetset);
     SettingsPanel::Build(*cabinet.game, UIManager::menuCorner, *sound,
                          {*cabinet.game->Find("Paytable"), *cabinet.game->Find("GameExit_Button")});
+    // The paytable and the settings wait, as the spin does, while a round runs.
+    for (const char* name : {"Paytable", "Settings"})
+        cabinet.controls.lockedWithGroup.emplace_back(*cabinet.game->Find(name)->Get<Button>());
     Awards& awards = Awards::Build(*cabinet.stage, *cabinet.game, *sound);
     root.Add<WaysSlot>(cabinet, Rules(), std::move(jetset), *sound, awards);
     cabinet.AnimateButtons({.hovered = 1.1f});

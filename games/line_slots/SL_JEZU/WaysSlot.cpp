@@ -4,8 +4,13 @@ namespace Platform::Games::SL_JEZU {
 namespace {
 
 constexpr int fiveStar = 11;
-constexpr float enlarged = 1.18f;
-constexpr float enlargedMost = 1.3f;
+constexpr int champagne = 12;
+/// A reel's clip at rest, and while enlarged symbols show on it: wider and taller than its cells.
+constexpr Vec2 m_N_Slot{236, 600};
+constexpr Vec2 m_Z_Slot{300, 690};
+/// How far the jets, yachts, roadsters, watches and diamonds reach beyond their cells, and the star and the bottle.
+constexpr Vec2 m_Z_Icon{32, 32};
+constexpr Vec2 m_Z_S_Icon{64, 64};
 
 Color BrightColour() {
     return Color::FromHsv(Random::Range(0.f, 1.f), Random::Range(0.5f, 1.f), Random::Range(0.8f, 1.f));
@@ -41,19 +46,21 @@ void WaysSlot::Awake() {
     session->onSteady.Add(this, [this] {
         if (!Textroutine && !IsSpinning()) FlickerText("please place your bet", "betting on 243 win ways");
     });
+    for (int row = 0; row < reels->Options().rows; ++row)
+        for (int reel = 0; reel < reels->Options().reels; ++reel)
+            slotScripts.emplace_back(SlotScript::Build(reels->At({row, reel}).GetNode()));
     FlickerText("please place your bet", "betting on 243 win ways");
 }
 
 void WaysSlot::ShowFirstTexts() { controls.TotalBet_text->SetText(FormatNumber(TotalBet(), "G")); }
 
 std::string WaysSlot::PayText(const std::vector<Json>& pays) {
+    static constexpr std::array<std::string_view, 3> heads{"<color=white>5</color>  ", "\n<color=white>4</color>  ",
+                                                           "\n<color=white>3</color>  "};
     std::string text;
-    for (size_t index = 0; index < std::min<size_t>(pays.size(), 3); ++index) {
-        const double pay = pays[index].AsDouble();
-        if (pay == 0) continue;
-        if (index > 0) text += "\n";
-        text += fmt::format("<color=white>{}</color>  {}x", 5 - index, FormatNumber(pay, "f2"));
-    }
+    for (size_t index = 0; index < std::min(pays.size(), heads.size()); ++index)
+        if (const double pay = pays[index].AsDouble(); pay != 0)
+            text += std::string(heads[index]) + FormatNumber(pay, "f2") + "x";
     return text;
 }
 
@@ -117,13 +124,14 @@ bool WaysSlot::IsFiveOfAKind(const std::vector<Combination>& combinations, const
 }
 
 void WaysSlot::ClearWins() {
-    StopWinLoop();
+    PlayStopAnimation(false);
     SlotBehaviour::ClearWins();
 }
 
 Routine WaysSlot::Round() {
     m_GambleController->ResetToDefault();
     FlickerText(IsFreeSpin() ? "Free spins in progress !!!" : "Good luck !!!", "");
+    SetMainSlotMask(true);
     // The last win stays in view while the reels turn.
     co_await StartReels();
     ResetRectTransform();
@@ -132,37 +140,58 @@ Routine WaysSlot::Round() {
     PlaceResult();
     co_await HoldReels();
     co_await StopReels();
+    // At rest, what has grown may reach over the frame.
+    SetMainSlotMask(false);
     co_await Tail();
 }
 
+void WaysSlot::SetMainSlotMask(bool on) {
+    reels->WindowMask().SetEnabled(on);
+    for (int reel = 0; reel < reels->Options().reels; ++reel) reels->ShowFillers(reel, on);
+}
+
+void WaysSlot::PlaceResult() {
+    SlotBehaviour::PlaceResult();
+    m_SlotData.clear();
+    for (int row = 0; row < reels->Options().rows; ++row)
+        for (int reel = 0; reel < reels->Options().reels; ++reel)
+            m_SlotData.push_back({.result_val = result.matrix.at(row).at(reel), .i_val = reel, .j_val = row});
+    m_Is_5_Of_A_Kind = IsFiveOfAKind(winningCombinations, result.matrix);
+}
+
 Routine WaysSlot::StopReel(int reel) {
-    for (int row = 0; row < reels->Options().rows; ++row) ChangeRectOf({row, reel});
+    for (const SlotData& landed : m_SlotData)
+        if (landed.i_val == reel) ChangeRectOf(landed);
     co_await SlotBehaviour::StopReel(reel);
 }
 
-void WaysSlot::ChangeRectOf(Cell cell) {
-    const int id = result.matrix.at(cell.row).at(cell.reel);
-    const float scale = id <= 4 ? enlarged : id == fiveStar || id == fiveStar + 1 ? enlargedMost : 1;
-    if (scale > 1) Tweens::Scale(*reels->At(cell).GetNode().Find("Symbol"), scale, 0.25f).SetEase(Ease::OutBack);
+Vec2 WaysSlot::GrowthOf(int id) {
+    if (id >= 0 && id <= 4) return m_Z_Icon;
+    if (id == fiveStar || id == champagne) return m_Z_S_Icon;
+    return {};
+}
+
+void WaysSlot::ChangeRectOf(const SlotData& landed) {
+    const Vec2 growth = GrowthOf(landed.result_val);
+    if (growth == Vec2{}) return;
+    reels->At({landed.j_val, landed.i_val})
+        .GetNode()
+        .Find("Symbol")
+        ->SetSize(SymbolSize(reels->Options().cell) + growth * 2.0f);
+    reels->MaskOf(landed.i_val)->padding = (m_N_Slot - m_Z_Slot) / 2.0f;
 }
 
 void WaysSlot::ResetRectTransform() {
-    for (int row = 0; row < reels->Options().rows; ++row)
-        for (int reel = 0; reel < reels->Options().reels; ++reel) {
-            Node& symbol = *reels->At({row, reel}).GetNode().Find("Symbol");
-            Tweens::Kill(symbol);
-            symbol.SetScale(1);
-        }
+    const Vec2 size = SymbolSize(reels->Options().cell);
+    for (int reel = 0; reel < reels->Options().reels; ++reel) {
+        for (int row = 0; row < reels->Options().rows; ++row)
+            reels->At({row, reel}).GetNode().Find("Symbol")->SetSize(size);
+        reels->MaskOf(reel)->padding = {};
+    }
 }
 
-void WaysSlot::ShowCombination(const Combination& combination, Color colour, bool on) {
-    for (const Cell& cell : combination) {
-        if (on) reels->At(cell).StartAnimation();
-        else reels->At(cell).StopAnimation();
-        Image& highlight = *jetset.highlights.at(cell.row * 5 + cell.reel);
-        highlight.SetColor(colour.WithAlpha(0.45f));
-        highlight.GetNode().SetActive(on);
-    }
+SlotScript& WaysSlot::BoxesOf(Cell cell) const {
+    return *slotScripts.at(size_t(cell.row * reels->Options().reels + cell.reel));
 }
 
 Routine WaysSlot::WinLoop() {
@@ -171,10 +200,16 @@ Routine WaysSlot::WinLoop() {
     while (m_Is_Playing_Animation_In_Loop) {
         firstLoopDone = false;
         for (const Combination& combination : winningCombinations) {
-            ShowCombination(combination, BrightColour(), true);
+            const Color colour = BrightColour();
+            for (const Cell& cell : combination) {
+                reels->At(cell).StartAnimation(false);
+                BoxesOf(cell).Show(colour);
+            }
             co_await Wait(2);
-            ShowCombination(combination, Color::White, false);
+            // The symbols come to rest a moment before their boxes go.
+            for (const Cell& cell : combination) reels->At(cell).StopAnimation();
             co_await Wait(0.2f);
+            for (const Cell& cell : combination) BoxesOf(cell).Hide();
         }
         firstLoopDone = true;
         if (once) break;
@@ -182,10 +217,11 @@ Routine WaysSlot::WinLoop() {
     }
 }
 
-void WaysSlot::StopWinLoop() {
+void WaysSlot::PlayStopAnimation(bool start) {
+    if (start) return RestartRoutine(AnimationToggleRoutine, WinLoop());
     m_Is_Playing_Animation_In_Loop = false;
     AnimationToggleRoutine.Stop();
-    for (const Ref<Image>& highlight : jetset.highlights) highlight->GetNode().SetActive(false);
+    for (const Ref<SlotScript>& boxes : slotScripts) boxes->Hide();
     reels->StopAnimations();
 }
 
@@ -195,10 +231,10 @@ Routine WaysSlot::Tail() {
     jetset.m_L_Bar->SetText(count);
     jetset.m_R_Bar->SetText(count);
     firstLoopDone = winningCombinations.empty();
-    if (!winningCombinations.empty()) RestartRoutine(AnimationToggleRoutine, WinLoop());
+    if (!winningCombinations.empty()) PlayStopAnimation(true);
     if (freeSpin.isFreeSpin) co_return co_await StartFreeSpinFeature();
     if (!winningCombinations.empty()) {
-        if (IsFiveOfAKind(winningCombinations, result.matrix)) {
+        if (m_Is_5_Of_A_Kind) {
             audioController->PlayMegaWinAudio();
             co_await uiManager->StartPopupAnim(true);
         } else if (result.winAmount >= 5 * TotalBet()) {
@@ -219,7 +255,7 @@ Routine WaysSlot::StartFreeSpinFeature() {
     co_await Wait(0.1f);
     const double until = Clock::Time() + 1.5;
     co_await WaitUntil([this, until] { return firstLoopDone || Clock::Time() >= until; });
-    StopWinLoop();
+    PlayStopAnimation(false);
     if (!running || freeSpin.extraSpinsTriggered >= 1)
         co_await uiManager->ShowFreeSpinHitPopup(running ? freeSpin.extraSpinsTriggered : freeSpin.count);
     RestartRoutine(FreeSpinRoutine, FreeSpinRun(freeSpin.count));
@@ -252,7 +288,7 @@ void WaysSlot::StopGameOnDisconnect() {
     StopAutoSpin();
     FreeSpinRoutine.Stop();
     if (IsFreeSpin()) EndFreeSpinRun();
-    StopWinLoop();
+    PlayStopAnimation(false);
     Textroutine.Stop();
     audioController->PlaySpinAudio(false);
 }

@@ -2,6 +2,7 @@
 
 #include "Awards.h"
 #include "GambleController.h"
+#include "SlotScript.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_JEZU {
@@ -18,6 +19,13 @@ struct FreeSpinFeature {
 };
 RECORD(FreeSpinFeature, count, isFreeSpin, mults, extraSpinsTriggered)
 
+/// A landed cell of the current result.
+struct SlotData {
+    int result_val = 0;
+    int i_val = 0;
+    int j_val = 0;
+};
+
 /// The jet set's own controls beside the template's.
 struct JetsetControls {
     Ref<Label> MainDisplayText, m_L_Bar, m_R_Bar;
@@ -26,7 +34,6 @@ struct JetsetControls {
     Ref<Label> TotalSpins_Text, SpinUtilised_Text, SpinLeft_Text;
     Ref<Toggle> m_GambleToggle;
     Ref<Node> m_AutoPlayRef, m_Main_Game_Panel;
-    std::vector<Ref<Image>> highlights;
     /// One for each paying symbol, in the server's order.
     std::vector<Ref<Label>> SymbolsText;
 };
@@ -41,6 +48,8 @@ public:
 
     /// The combination holds a five-of-a-kind: exactly five cells, none of them the five-star symbol.
     static bool IsFiveOfAKind(const std::vector<Combination>& combinations, const SymbolGrid& matrix);
+    /// How far a symbol's picture reaches beyond its cell on each side once it has landed.
+    static Vec2 GrowthOf(int id);
     /// "5  2.50x", then the pays for four and three on lines of their own; pays of 0 are left out.
     static std::string PayText(const std::vector<Json>& pays);
 
@@ -53,17 +62,21 @@ private:
     Json SpinRequest() const override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
+    void PlaceResult() override;
     Routine StopReel(int reel) override;
 
     /// Symbols 0-4, 11 and 12 grow as they land, over the edge of their cell; the others keep their size.
-    void ChangeRectOf(Cell cell);
+    void ChangeRectOf(const SlotData& landed);
     void ResetRectTransform();
+    /// Every reel's own clip fits its cells again, and the window clips them all while they turn.
+    void SetMainSlotMask(bool on);
 
     void FlickerText(std::string first, std::string second);
     Routine Flicker(std::string first, std::string second);
     Routine WinLoop();
-    void StopWinLoop();
-    void ShowCombination(const Combination& combination, Color colour, bool on);
+    /// Starts the loop over the combinations, or stops it and takes every box and highlight away.
+    void PlayStopAnimation(bool start);
+    SlotScript& BoxesOf(Cell cell) const;
     Routine StartFreeSpinFeature();
     Routine FreeSpinRun(int spins);
     void StopGameOnDisconnect();
@@ -72,10 +85,13 @@ private:
     Ref<AudioController> audioController;
     Ref<Awards> uiManager;
     Ref<GambleController> m_GambleController;
+    std::vector<Ref<SlotScript>> slotScripts;
+    std::vector<SlotData> m_SlotData;
     std::vector<Combination> winningCombinations;
     FreeSpinFeature freeSpin;
     RoutineHandle Textroutine, AnimationToggleRoutine;
     bool firstLoopDone = false;
+    bool m_Is_5_Of_A_Kind = false;
     bool m_Is_Playing_Animation_In_Loop = false;
 };
 

@@ -33,6 +33,8 @@ export default {
     title: art.title(),
     frame: reelFrame({ cell: [236, 200], style: "jewelled" }),
     "win-box": art.winBox({ color: "secondary" }),
+    // Tinted with the colour of each combination.
+    "anim-box": art.winBox({ color: "#ffffff" }),
     symbol: symbols,
     tier: {
       ...tierPictures({}, ["big", "free-spins"]),
@@ -41,7 +43,7 @@ export default {
     coin: art.emoji("coin", { size: 96 }),
     star: art.emoji("sparkles", { size: 120 }),
     "suit-card": Object.fromEntries(SUITS.map((letter, index) => [index, art.card("A", letter)])),
-    "suit-mini": Object.fromEntries(SUITS.map((letter, index) => [index, art.suit(letter, { size: 64 })])),
+    "suit-mini": Object.fromEntries(SUITS.map((letter, index) => [index, art.card("A", letter, { size: [64, 90] })])),
     card: { back: art.cardBack({ color: "primary", emblem: "glowing-star" }) },
   },
   sequences: {

@@ -22,10 +22,13 @@ test("the status line blinks, a spin says good luck and sends all five fields", 
   await spin(game, "loss");
   await game.step(0.05);
   assert.equal(await game.text("MainDisplayText"), "Good luck !!!");
+  // The paytable and the settings wait for the round, as the spin and bet buttons do.
+  assert.deepEqual([await game.tappable("Paytable"), await game.tappable("Settings")], [false, false]);
   // Once the reels all turn, the stake comes off at once.
   await game.step(0.6);
   assert.equal(await game.text("Balance/Value"), "999.500");
   await game.rest();
+  assert.deepEqual([await game.tappable("Paytable"), await game.tappable("Settings")], [true, true]);
   assert.deepEqual(sent(game, "SPIN"), [
     '{"type":"SPIN","payload":{"betIndex":0,"Event":"","index":[],"option":0,"cardSelected":""}}',
   ]);
@@ -36,7 +39,7 @@ const lit = async (game) => {
   const cells = [];
   for (let row = 0; row < 3; row++)
     for (let reel = 0; reel < 5; reel++)
-      if (await game.visible(`Highlights/Mini${row}${reel}`)) cells.push([row, reel]);
+      if (await game.visible(`Reel${reel}/Cell${row}/MiniImage`)) cells.push([row, reel]);
   return cells;
 };
 
@@ -45,6 +48,11 @@ test("the paytable gives each paying symbol its pays with two decimals, and the 
   await game.tap("Paytable");
   assert.equal(await game.text("PaytablePopup/Pays0"), "5  2.50x\n4  1.00x\n3  0.50x");
   assert.equal(await game.text("PaytablePopup/Pays11"), "5  4.00x\n4  1.50x\n3  0.75x");
+  // The counts are white, in the label's own markup.
+  assert.equal(
+    (await game.node("PaytablePopup/Pays0/Text")).markup,
+    "<color=white>5</color>  2.50x\n<color=white>4</color>  1.00x\n<color=white>3</color>  0.50x",
+  );
   // Two pages that turn round either way.
   const shown = async () => [await game.visible("PaytablePopup/Pays0"), await game.visible("PaytablePopup/AboutBONUS")];
   assert.deepEqual(await shown(), [true, false]);
@@ -57,6 +65,12 @@ test("the paytable gives each paying symbol its pays with two decimals, and the 
   assert.deepEqual(await shown(), [true, false]);
   await game.tap("PaytablePopup/Previous");
   assert.deepEqual(await shown(), [false, true]);
+  // Closed on the second page, it opens again on the first.
+  await game.tap("PaytablePopup/Close");
+  await game.step(0.5);
+  await game.tap("Paytable");
+  await game.step(0.5);
+  assert.deepEqual(await shown(), [true, false]);
 });
 
 test("the settings slide in from the left in 0.3 s while the paytable and exit buttons shrink away", async (t) => {
@@ -87,12 +101,13 @@ test("each combination shows 2 s in a colour of its own, in turn, until the next
   const wins = results[0].payload.wins;
   const cellsOf = (index) => wins[index].positions.map(([row, reel]) => [row, reel]).sort();
   assert.deepEqual((await lit(game)).sort(), cellsOf(0));
-  const first = (await game.node(`Highlights/Mini${wins[0].positions[0].join("")}`)).color;
+  const colourOf = async ([row, reel]) => (await game.node(`Reel${reel}/Cell${row}/AnimBox`)).color;
+  const first = await colourOf(wins[0].positions[0]);
   assert.equal(await game.text("LeftBar/Text"), String(wins.length));
   assert.equal(await game.text("RightBar/Text"), String(wins.length));
   await game.step(2.2);
   assert.deepEqual((await lit(game)).sort(), cellsOf(1));
-  const second = (await game.node(`Highlights/Mini${wins[1].positions[0].join("")}`)).color;
+  const second = await colourOf(wins[1].positions[0]);
   assert.notDeepEqual(first, second);
   // The loop goes round again after the last one.
   await game.step(2.2 * (wins.length - 1) + 1);
@@ -130,16 +145,22 @@ test("a win of five bets opens the win popup, which a tap skips; just under play
   await game.untilVisible("WinPopup", { within: 10 });
   await game.screenshot("/tmp/jezu-shots/win-popup.png");
   await game.step(1);
-  await game.tap("WinPopup/Skip");
+  await game.tap("WinPopup/SkipButton");
   await game.step(0.05);
   assert.equal(await game.visible("WinPopup"), false);
+  assert.ok(game.log.some(({ text }) => text === "Skip win called"));
   await game.rest();
   assert.deepEqual([played(game, "fanfare"), played(game, "win")], [1, 0]);
+  // Left alone, it goes after 3 s.
+  await spin(game, "five bets");
+  await game.untilVisible("WinPopup", { within: 10 });
+  near(await timeToHide(game, "WinPopup"), 3, 0.15);
+  await game.rest();
   await spin(game, "just under five bets");
   await game.step(4);
   assert.equal(await game.visible("WinPopup"), false);
   await game.rest();
-  assert.deepEqual([played(game, "fanfare"), played(game, "win")], [1, 1]);
+  assert.deepEqual([played(game, "fanfare"), played(game, "win")], [2, 1]);
   await game.checkBalance();
 });
 
@@ -158,6 +179,10 @@ test("free spins pop their number in, show the multipliers and play the round ou
   const mults = results[0].features.freeSpin.mults;
   for (const [index, value] of mults.entries())
     assert.equal(await game.text(`FreeSpinHolder/Icon${index}/Text`), `X${value}`);
+  // Each icon in a place of its own, also after it has jumped.
+  const places = new Set();
+  for (const index of mults.keys()) places.add(Math.round((await game.node(`FreeSpinHolder/Icon${index}`)).box.x));
+  assert.equal(places.size, mults.length);
   assert.equal(await game.visible("FreeSpinBar"), true);
   assert.equal(await game.text("FreeSpinBar/Total"), "10");
   await game.step(1);
@@ -222,6 +247,9 @@ test("red or black: the card turns, its suit joins the strip first, and a won dr
   await game.until(() => sent(game, "GAMBLE").length === 2, { within: 2 });
   assert.match(sent(game, "GAMBLE")[1], /"Event":"draw","index":\[\],"option":0,"cardSelected":"RED"/);
   await game.step(1);
+  // Halfway through its 2 s, the card has turned about its upright axis, on its way to 900°.
+  const turned = (await game.node("GamblePanel/Table/ShowCard")).tilt;
+  assert.ok(turned.x === 0 && turned.y > 180 && turned.y < 900, JSON.stringify(turned));
   await game.screenshot("/tmp/jezu-shots/gamble-turning.png");
   await game.untilVisible("GamblePanel/Table/ResultCard", { within: 3 });
   assert.equal((await game.node("GamblePanel/Table/ResultCard")).sprite, "suit-card/0");
@@ -247,10 +275,33 @@ test("red or black: the card turns, its suit joins the strip first, and a won dr
   await game.checkBalance();
 });
 
+test("a chain of won draws doubles the win each time, with one init, until a loss takes it", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble chain");
+  await game.untilTappable("Gamble", { within: 15 });
+  const win = Number(await game.text("Win/Value"));
+  const wins = [];
+  for (const colour of ["Red", "Black", "Red"]) {
+    await game.tap("Gamble");
+    await game.untilTappable(`GamblePanel/Table/${colour}`, { within: 3 });
+    await game.tap(`GamblePanel/Table/${colour}`);
+    await game.untilVisible("GamblePanel/Table/ResultCard", { within: 4 });
+    wins.push(Number(await game.text("Win/Value")));
+    if (wins.length < 3) await game.untilTappable("Gamble", { within: 2 });
+  }
+  assert.deepEqual(wins, [win * 2, win * 4, 0]);
+  assert.equal(sent(game, "GAMBLE").filter((text) => text.includes('"init"')).length, 1);
+  await game.untilHidden("GamblePanel", { within: 3 });
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("take collects the doubled win and leaves what the draw showed", async (t) => {
   const game = await start(t);
   await spin(game, "gamble won");
   await game.untilTappable("Gamble", { within: 15 });
+  // The offer stands where auto spin starts.
+  assert.equal(await game.visible("AutoSpin"), false);
   await game.tap("Gamble");
   await game.untilTappable("GamblePanel/Table/Black", { within: 3 });
   await game.tap("GamblePanel/Table/Black");
@@ -260,6 +311,7 @@ test("take collects the doubled win and leaves what the draw showed", async (t) 
   await game.untilHidden("GamblePanel", { within: 3 });
   assert.ok(sent(game, "GAMBLE").at(-1).includes('"Event":"collect"'));
   assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], shown);
+  assert.equal(await game.visible("AutoSpin"), true);
   await game.rest();
   await game.play("loss");
   await game.checkBalance();
@@ -352,4 +404,39 @@ test("only a combination of exactly five cells without the star opens the five-o
     assert.equal(await game.visible("FiveOfAKindPopup"), shows, name);
     await game.rest();
   }
+});
+
+test("landed jets to diamonds grow over their cells, the star and the bottle twice as far, and shrink at the next spin", async (t) => {
+  const game = await start(t);
+  const side = async (row, reel) => (await game.node(`Reel${reel}/Cell${row}/Symbol`)).size.x;
+  const matrix = [
+    ["0", "5", "11", "6", "4"],
+    ["7", "12", "8", "9", "10"],
+    ["5", "6", "7", "8", "9"],
+  ];
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      answer.matrix = matrix;
+      answer.payload.wins = [];
+      answer.payload.winAmount = 0;
+      answer.features.freeSpin = { count: 0, isFreeSpin: false, mults: [], extraSpinsTriggered: 0 };
+    },
+  });
+  const plain = await side(0, 1);
+  await game.tap("Spin");
+  await game.rest();
+  // 32 units more on each side, or 64.
+  const grown = [await side(0, 0), await side(0, 1), await side(0, 2), await side(1, 1), await side(0, 4)];
+  assert.deepEqual(grown, [plain + 64, plain, plain + 128, plain + 128, plain + 64]);
+  // At rest only the cells show, so that what has grown may reach over the frame.
+  assert.equal(await game.visible("Reel0/Filler"), false);
+  await game.screenshot("/tmp/jezu-shots/enlarged.png");
+  await game.tap("Spin");
+  await game.step(1);
+  assert.deepEqual([await side(0, 0), await side(0, 2)], [plain, plain]);
+  assert.equal(await game.visible("Reel0/Cell0/AnimBox"), false);
+  assert.equal(await game.visible("Reel0/Filler"), true);
+  await game.rest();
+  await game.checkBalance();
 });

@@ -85,7 +85,8 @@ function spin(session, { betIndex }) {
     freeSpin.mults = state.freeSpins?.mults ?? freeSpin.mults;
   }
   state.lastWin = free ? 0 : round.win;
-  state.fate = round.rig.fate;
+  // How the draws to come end, in order; then as the last.
+  state.fates = round.rig.fates ? [...round.rig.fates] : round.rig.fate ? [round.rig.fate] : [];
   // The suits of the draws to come, in order.
   state.suits = round.rig.suits ?? (round.rig.suit ? [round.rig.suit] : []);
   return {
@@ -127,7 +128,9 @@ function gamble(session, { Event, cardSelected }) {
   }
   if (Event === "draw") {
     const choice = String(cardSelected).toUpperCase();
-    const fated = state.fate && SUITS.find((suit) => (isRed(suit) === (choice === "RED")) === (state.fate === "won"));
+    const fates = state.fates ?? [];
+    const fate = fates.length > 1 ? fates.shift() : fates[0];
+    const fated = fate && SUITS.find((suit) => (isRed(suit) === (choice === "RED")) === (fate === "won"));
     const suit = state.suits?.shift() ?? fated ?? SUITS[random.int(0, 3)];
     const won = state.stake > 0 && isRed(suit) === (choice === "RED");
     state.stake = won ? money(state.stake * 2) : 0;
@@ -161,6 +164,7 @@ export default {
     "free spins restart": { rig: { bottles: 3, noExtra: true }, when: (round) => round.bottles >= 3 },
     "gamble won": withWin({ fate: "won" }),
     "gamble lost": withWin({ fate: "lost" }),
+    "gamble chain": withWin({ fates: ["won", "won", "lost"] }),
     ...Object.fromEntries(SUITS.map((suit) => [`gamble ${suit.toLowerCase()}`, withWin({ suit })])),
   },
   init: ({ player }) => ({

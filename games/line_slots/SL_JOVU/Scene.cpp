@@ -37,7 +37,12 @@ Theme Frost() {
 CabinetOptions Parlour() {
     return {.theme = Frost(),
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            // A level that the player sets is heard at once, even while the sound is silenced for the background.
+            .settingsLiftMute = true,
             .interface = {.conflicts = PopupConflicts::None,
+                          // Levels for sound and music; only a level of nothing silences its group.
+                          .volumeSliders = true,
+                          .sliderMutesBelow = 0,
                           .about = "Twenty lines in a snowbound toy shop. Three gifts open the gift pick, and any win "
                                    "of a manual spin may be staked on a higher card than the dealer's.",
                           .winPopup = {.countSeconds = 1,

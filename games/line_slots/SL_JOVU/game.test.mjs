@@ -1,4 +1,4 @@
-import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkLevelSliders, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JOVU", { before: (server) => (server.balance = balance) });
@@ -209,5 +209,26 @@ test("another device's login warns, and its button leaves the game", async (t) =
   game.server.anotherDevice();
   await game.untilVisible("AnotherDevicePopup");
   await game.tap("AnotherDevicePopup/Ok");
+  await game.untilLeft();
+});
+
+test("music, sound and button clicks follow their own sliders, and a slider at nothing silences its group", async (t) => {
+  await checkLevelSliders(await start(t), { levels: [0.5, 1], liftsMute: true });
+});
+
+test("the gift pick covers the slot's exit with one of its own, which asks to leave", async (t) => {
+  const game = await start(t);
+  await spin(game, "gifts, then nothing");
+  await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+  assert.equal(await game.tappable("Game/GameExit_Button"), false);
+  await game.screenshot("/tmp/sliders-shots/jovu-gifts-exit.png");
+  await game.tap("GiftBonus/BonusGame/GameExitBonus_Button");
+  await game.untilVisible("QuitPopup");
+  await game.screenshot("/tmp/sliders-shots/jovu-gifts-quit.png");
+  await game.tap("QuitPopup/No");
+  assert.equal(await game.visible("GiftBonus/BonusGame"), true);
+  assert.equal(await game.tappable(`${gift(0)}/Pick`), true);
+  await game.tap("GiftBonus/BonusGame/GameExitBonus_Button");
+  await game.tap("QuitPopup/Yes");
   await game.untilLeft();
 });

@@ -57,13 +57,18 @@ CabinetOptions Sunfall() {
                           .winPopup = {.countSeconds = 5, .closeSeconds = 6, .shower = "fx/coin"}}};
 }
 
+// The column right of the line buttons, narrow enough to stay on a square screen.
+constexpr float column = 826;
+constexpr float columnWidth = 176;
+
 // Auto spin for a chosen count: minus, the count, plus, over the auto-spin button.
 void AutoCount(Node& game, CryptControls& crypt) {
-    Node& panel = Panel(game, "AutoCount", {.at = {820, 250}, .size = {230, 150}, .fill = Rgb(0, 0.45f), .radius = 18});
-    Text(panel, "Caption", {.at = {0, 44}, .size = {200, 40}, .text = "AUTO SPINS", .fontSize = 26});
-    crypt.AutoSpin_Text = Title(panel, "Count", {.at = {0, -24}, .size = {90, 70}, .text = "0", .fontSize = 54});
-    crypt.AutoStartMinus_Button = RoundButton(panel, "Minus", {.at = {-78, -24}, .size = {64, 64}, .icon = "minus"});
-    crypt.AutoStartPlus_Button = RoundButton(panel, "Plus", {.at = {78, -24}, .size = {64, 64}, .icon = "plus"});
+    Node& panel = Panel(game, "AutoCount",
+                        {.at = {column, 250}, .size = {columnWidth, 150}, .fill = Rgb(0, 0.45f), .radius = 18});
+    Text(panel, "Caption", {.at = {0, 44}, .size = {160, 40}, .text = "AUTO SPINS", .fontSize = 24});
+    crypt.AutoSpin_Text = Title(panel, "Count", {.at = {0, -24}, .size = {72, 64}, .text = "0", .fontSize = 46});
+    crypt.AutoStartMinus_Button = RoundButton(panel, "Minus", {.at = {-58, -24}, .size = {52, 52}, .icon = "minus"});
+    crypt.AutoStartPlus_Button = RoundButton(panel, "Plus", {.at = {58, -24}, .size = {52, 52}, .icon = "plus"});
 }
 
 CryptControls BuildHud(Cabinet& cabinet) {
@@ -77,9 +82,11 @@ CryptControls BuildHud(Cabinet& cabinet) {
     cabinet.ui->AddExitButton(game);
     CryptControls crypt{.lineColors = lineColors};
     AutoCount(game, crypt);
-    crypt.BetOne_button = TextButton(game, "BetOne", {.at = {820, 60}, .size = {210, 84}, .text = "BET ONE"});
-    crypt.Gamble_Button =
-        TextButton(game, "Gamble", {.at = {820, -90}, .size = {210, 84}, .text = "DOUBLE", .color = Rgb(0xb91c1c)});
+    crypt.BetOne_button =
+        TextButton(game, "BetOne", {.at = {column, 60}, .size = {columnWidth, 84}, .text = "BET ONE"});
+    crypt.Gamble_Button = TextButton(
+        game, "Gamble",
+        {.at = {column, -90}, .size = {columnWidth, 84}, .text = "DOUBLE", .color = Rgb(0xb91c1c), .radius = 20});
     Image& sun = Picture(game, "Sun", {.at = {-820, 90}, .size = {250, 250}, .sprite = "sun"});
     crypt.Sun_Anim = ImageAnimation::On(sun, Frames::Named("sun"));
     return crypt;
@@ -95,7 +102,8 @@ void Heading(Node& page, std::string text) {
 }
 
 void BuildPaytable(Cabinet& cabinet, CryptControls& crypt) {
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 4, .counter = true});
+    PaytablePages& pages =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 4, .counter = true, .keepsPage = true});
     const Vec2 card{520, 250};
     Heading(pages.Page(0), "COINS AND BONES");
     Node& low = Grid(pages.Page(0), "Pays", {.at = {0, -30}, .cell = card, .columns = 2, .spacing = {40, 30}});

@@ -11,8 +11,12 @@ void SunSlot::Awake() {
     crypt.AutoStartMinus_Button->onClick.Add(this, [this] { StepAutoSpinCount(-1); });
     crypt.BetOne_button->onClick.Add(this, [this] { ChangeBet(true); });
     session->onTakenError.Add(this, [this](const std::string&) { ForceStopForLowBalance(); });
-    // Every tier, and the jackpot, sounds the same fanfare.
-    ui->winPopup->onOpening.Add(this, [this] { audio->Play("megawin"); });
+    // Every tier, and the jackpot, sounds the same fanfare, over the paytable and the settings, which give way.
+    ui->winPopup->onOpening.Add(this, [this] {
+        for (const Ref<Node>& popup : {ui->SettingsPopup_Object, ui->PaytablePopup_Object})
+            if (popup->IsActive()) ui->ClosePopup(*popup);
+        audio->Play("megawin");
+    });
     graves = PickBonus::Build(*features, *session, *audio,
                               {.name = "GraveBonus",
                                .heading = "THE SUNKEN GRAVES",
@@ -24,6 +28,8 @@ void SunSlot::Awake() {
                                .spacing = {400, 250},
                                .itemsAt = {0, -20},
                                .shake = PickShake::Circle,
+                               // A prize lies on a plate; "GAME OVER" stands bare.
+                               .prizePlate = true,
                                // Any payout at all is a prize; only 0 ends the bonus.
                                .paysFrom = std::numeric_limits<double>::min()},
                               {// Each answer is shown on the reels' texts as it comes.

@@ -27,6 +27,11 @@ test("the opening bet shows three decimals, a changed one two; every request car
   assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.2", "4.00"]);
   for (let press = 0; press < 4; press++) await game.tap("BetOne");
   assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.1", "2.00"]);
+  // The total bet's buttons wrap both ways too.
+  await game.tap("BetMinus");
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["2.5", "50.00"]);
+  await game.tap("BetPlus");
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.1", "2.00"]);
   await game.play("loss");
   assert.equal(
     sent(game, "SPIN").at(-1),
@@ -58,6 +63,29 @@ test("a win boxes each line's cells in its colour, turns the sun only while the 
   await spin(game, "loss");
   assert.equal(await game.tappable("Gamble"), false);
   await game.rest();
+
+  // Each line boxes as many cells from the left as it has positions; a cell on two lines takes the later one's colour.
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      answer.payload.winAmount = 1;
+      answer.payload.wins = [
+        { line: 0, positions: [9, 9, 9], amount: 0.5 },
+        { line: 3, positions: [9, 9], amount: 0.5 },
+      ];
+      answer.bonus.istriggered = false;
+      answer.jackpot.isTriggered = false;
+    },
+  });
+  await game.play("loss");
+  const box = async (reel, row) => {
+    const node = await game.node(`Window/Reel${reel}/Cell${row}/WinBox`);
+    return node.visible ? node.color : "none";
+  };
+  assert.deepEqual(
+    [await box(0, 1), await box(1, 1), await box(2, 1), await box(3, 1), await box(0, 0), await box(2, 2)],
+    ["#facc15ff", "#4ade80ff", "#facc15ff", "none", "#4ade80ff", "none"],
+  );
   await game.checkBalance();
 });
 
@@ -87,6 +115,29 @@ test("auto spin runs the chosen count, then shows 0; each winning line past the 
   const answer = game.log.map(({ text }) => text).filter((text) => text.includes('"ResultData"'));
   const lines = JSON.parse(answer.at(-2).slice(answer.at(-2).indexOf("{"))).payload.wins.length;
   near(several[1] - several[0] - (lone[1] - lone[0]), lines - 1, 0.25);
+  await game.checkBalance();
+});
+
+test("after a round of auto spin with one winning line, turbo rests 0.2 s where a round without it rests 1 s", async (t) => {
+  const game = await start(t);
+  // From the win on the reels to the next spin's request.
+  const restAfterWin = async () => {
+    await game.tap("AutoCount/Plus");
+    game.server.force("one line");
+    await game.tap("AutoSpin");
+    await game.until(async () => (await game.text("Win/Value")) !== "0.000", { within: 10 });
+    const shown = game.time;
+    const asked = spinsAsked(game);
+    await game.until(() => spinsAsked(game) > asked, { within: 10 });
+    const rest = game.time - shown;
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    return rest;
+  };
+  const plain = await restAfterWin();
+  await game.tap("Turbo");
+  const turbo = await restAfterWin();
+  near(plain - turbo, 1 - 0.2, 0.1);
   await game.checkBalance();
 });
 
@@ -137,6 +188,24 @@ test("a jackpot opens only its popup, counting 5 s in three decimals to a close 
   await game.checkBalance();
 });
 
+test("a win popup opens over the paytable or the settings, which give way", async (t) => {
+  const game = await start(t);
+  await game.tap("MenuOpen");
+  for (const [item, popup] of [
+    ["Paytable", "PaytablePopup"],
+    ["Settings", "SettingsPopup"],
+  ]) {
+    await spin(game, "big win");
+    await game.tap(`Menu/${item}`);
+    assert.equal(await game.visible(popup), true);
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal(await game.visible(popup), false);
+    await game.tap("WinPopup");
+    await game.rest();
+  }
+  await game.checkBalance();
+});
+
 test("a jackpot with a bonus opens the graves after the popup", async (t) => {
   const game = await start(t);
   await spin(game, "jackpot with bonus");
@@ -168,6 +237,7 @@ test("graves pay until one is empty: +1.500, +2.000, +0.250, total 3.750, then G
     await game.tap(`${grave(index)}/Pick`);
     await game.untilVisible(`${grave(index)}/Text`);
     assert.equal(await game.text(`${grave(index)}/Text`), `+${winAmount.toFixed(3)}`);
+    assert.equal(await game.visible(`${grave(index)}/Plate`), true);
   }
   assert.equal(await game.text("GraveBonus/BonusGame/Yard/Total/Amount"), "3.750");
   assert.equal(
@@ -182,6 +252,7 @@ test("graves pay until one is empty: +1.500, +2.000, +0.250, total 3.750, then G
   assert.equal(await game.tappable(`${grave(3)}/Pick`), false);
   await game.untilVisible(`${grave(1)}/Text`, { within: 5 });
   assert.equal(await game.text(`${grave(1)}/Text`), "GAME OVER");
+  assert.equal(await game.visible(`${grave(1)}/Plate`), false);
   near(await timeToHide(game, "GraveBonus/BonusGame"), 2, 0.1);
   assert.equal(await game.text("Win/Value"), "9.750");
   assert.equal(sent(game, "BONUS").length, 4);
@@ -193,6 +264,7 @@ test("graves pay until one is empty: +1.500, +2.000, +0.250, total 3.750, then G
   await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
   assert.equal(await game.text("GraveBonus/BonusGame/Yard/Total/Amount"), "");
   assert.equal(await game.visible(`${grave(0)}/Text`), false);
+  assert.equal(await game.visible(`${grave(0)}/Plate`), false);
   await game.tap(`${grave(5)}/Pick`);
   await game.rest();
   await game.checkBalance();
@@ -247,6 +319,14 @@ test("the paytable shows the two pay groups and the server's descriptions", asyn
   assert.equal(await game.tappable("PaytablePopup/Next"), false);
   await game.tap("PaytablePopup/Previous");
   assert.equal(await game.text("PaytablePopup/Pagination_Text"), "3  4");
+  // The page stays between openings, whichever way the paytable closed.
+  await game.tap("PaytablePopup/Close");
+  await game.untilHidden("PaytablePopup");
+  await game.tap("Menu/Paytable");
+  assert.equal(await game.text("PaytablePopup/Pagination_Text"), "3  4");
+  assert.equal(await game.visible("PaytablePopup/Jackpot"), true);
+  assert.equal(await game.visible("PaytablePopup/Symbol0"), false);
+  assert.equal(await game.tappable("PaytablePopup/Previous"), true);
 });
 
 test("a login on another device opens no popup; the server's refusal ends the next spin at its balance", async (t) => {

@@ -14,6 +14,7 @@ void CoconutSlot::Awake() {
                                  .itemName = "Coconut",
                                  .item = "coconut",
                                  .opened = "coconut-open",
+                                 .openedEmpty = "coconut-empty",
                                  .cover = "bonus-wait",
                                  .items = 8,
                                  .columns = 4,
@@ -77,7 +78,9 @@ SpinResult CoconutSlot::ReadResult(const Json& message) {
     return read;
 }
 
+// The reels are heard until the last has landed; no win has a sound of its own.
 Routine CoconutSlot::Tail() {
+    audio->StopWLAaudio();
     Settle();
     if (result.winAmount > 0) {
         co_await ShowWinsOnReels();

@@ -13,6 +13,7 @@ SlotOptions Rules() {
             .initialMatrix = {{7, 7, 9, 5, 5}, {7, 9, 7, 9, 7}, {5, 5, 9, 5, 5}},
             .payload = SpinPayload::SentDeta,
             .sentDetaKeys = CoconutSlot::keys,
+            .spinSound = SpinSound::AtWins,
             .hold = {.steps = 5, .step = 0.1f, .hurried = 0.1f},
             .pauseAfterWin = 1.2f,
             .pauseAfterLoss = 0.2f};
@@ -39,7 +40,10 @@ CabinetOptions Grove() {
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
-            .interface = {.quitGuardedAfterExit = true,
+            // Levels for sound and music; only a level of nothing silences its group.
+            .interface = {.volumeSliders = true,
+                          .sliderMutesBelow = 0,
+                          .quitGuardedAfterExit = true,
                           .about = "Nine lines in a jungle clearing. Three drums open the coconut grove, and any win "
                                    "of a manual spin may be staked on a card against the dealer's."}};
 }
@@ -66,7 +70,8 @@ void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     paytable.showsAmounts = false;
     paytable.namesCount = false;
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 4, .pageButtons = true});
+    PaytablePages& pages =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 4, .pageButtons = true, .wraps = true});
     const Vec2 card{480, 230};
     Node& low = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
     Node& high = Grid(pages.Page(1), "Pays", {.cell = card, .columns = 2, .spacing = {24, 24}});

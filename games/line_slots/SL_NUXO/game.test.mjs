@@ -1,4 +1,4 @@
-import { litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkLevelSliders, litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -30,12 +30,40 @@ test("a spin sends betIndex, Event and index; bets read in the general form, mon
   await game.checkBalance();
 });
 
+test('the paytable: each line "x - " and a multiplier, a zero pay a blank line; four pages that turn round', async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("Pays0/Text"), "x - 20x\nx - 8x\nx - 3x");
+  const page = async () => {
+    for (let index = 0; index < 4; index++) if (await game.visible(`PaytablePopup/Pages/Page${index}`)) return index;
+    return -1;
+  };
+  assert.equal(await page(), 0);
+  await game.tap("PaytablePopup/Previous");
+  assert.equal(await page(), 3);
+  assert.match(await game.text("PaytablePopup/Pages/Page3/Heading"), /COCONUT GROVE/);
+  await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Next");
+  assert.equal(await page(), 1);
+  // The coconut pays nothing for five: its text starts with a line break.
+  assert.equal(await game.text("Pays7/Text"), "\nx - 50x\nx - 20x");
+  await game.tap("PaytablePopup/Next");
+  assert.match(await game.text("AboutBONUS"), /drums/);
+  assert.match(await game.text("AboutWILD"), /gorilla/);
+});
+
 test("a win lights the reels that its positions name on its line's rows, and no popup opens even at 50 x", async (t) => {
   const game = await start(t);
   const line = 3;
   game.server.fault("SPIN", { edit: (answer) => (answer.payload.wins = [{ line, positions: [1, 2, 3] }]), times: 1 });
   await spin(game, "one line");
-  await game.until(async () => (await litCells(game)).length > 0, { within: 10 });
+  // The reels are heard until the last has landed, and the lines come at once, without a sound of their own.
+  const reelsHeard = async () => (await game.playing()).some(({ clip }) => clip === "spin-loop");
+  assert.ok(await reelsHeard());
+  await game.until(async () => !(await reelsHeard()), { within: 10 });
+  const silentFrom = game.sounds.length;
+  near(await game.timeUntil(async () => (await litCells(game)).length > 0), 0, 0.05);
+  assert.deepEqual(game.sounds.slice(silentFrom), []);
   const expected = [1, 2, 3].map((reel) => `${lines[line][reel]},${reel}`).sort();
   assert.deepEqual((await litCells(game)).sort(), expected);
   await game.rest();
@@ -100,12 +128,24 @@ test("coconuts: a tap waits under the cover, prizes show in two decimals, GAME O
   assert.equal(await game.tappable("Gamble"), true);
 });
 
+test("a paytable open as the grove opens is closed first", async (t) => {
+  const game = await start(t);
+  game.server.force("coconuts, then nothing");
+  await game.tapThrough("Spin", "MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  await game.untilVisible("CoconutBonus/BonusGame", { within: 10 });
+  assert.equal(await game.visible("PaytablePopup"), false);
+  assert.equal(await game.tappable(`${coconut(2)}/Pick`), true);
+});
+
 test("a first coconut without a prize ends the bonus; the next bonus starts closed with a total of 0", async (t) => {
   const game = await start(t);
   await spin(game, "empty coconut");
   await game.untilVisible("CoconutBonus/BonusGame", { within: 10 });
   await game.tap(`${coconut(2)}/Pick`);
   await game.until(async () => (await game.text(`${coconut(2)}/Text`)) === "GAME OVER");
+  // A coconut of nothing cracks dry.
+  assert.match((await game.node(`${coconut(2)}/Opened`)).sprite, /^coconut-empty/);
   assert.equal(await game.text("CoconutBonus/BonusGame/Yard/Total/Amount"), "0.00");
   await game.untilHidden("CoconutBonus/BonusGame");
   await game.rest();
@@ -123,6 +163,9 @@ test("a first coconut without a prize ends the bonus; the next bonus starts clos
     await game.until(
       async () => (await game.visible(`${coconut(index)}/Text`)) || !(await game.visible("CoconutBonus/BonusGame")),
     );
+    // Every coconut with a prize cracks on its milk.
+    if ((await game.visible(`${coconut(index)}/Text`)) && (await game.text(`${coconut(index)}/Text`)) !== "GAME OVER")
+      assert.match((await game.node(`${coconut(index)}/Opened`)).sprite, /^coconut-open/);
   }
   await game.untilHidden("CoconutBonus/BonusGame", { within: 5 });
   await game.rest();
@@ -216,4 +259,8 @@ test("an unusable coconut or draw ends it with the server's balance; ExitUser le
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));
   await game.tap("GameExit_Button");
   await game.untilLeft();
+});
+
+test("music, sound and button clicks follow their own sliders, and a slider at nothing silences its group", async (t) => {
+  await checkLevelSliders(await start(t), { levels: [0.5, 1] });
 });

@@ -16,7 +16,7 @@ BonusGame& BonusGame::Build(const Cabinet& cabinet, UIManager& ui, Links links) 
 }
 
 BonusGame::BonusGame(const Cabinet& cabinet, UIManager& ui, Links links)
-    : socketManager(cabinet.session), audioManager(cabinet.audio), uIManager(ui), core(cabinet.ui),
+    : socketManager(cabinet.session), audioManager(AudioController::Of(cabinet)), uIManager(ui), core(cabinet.ui),
       features(cabinet.features), links(std::move(links)) {
     BuildScreen();
 }
@@ -47,8 +47,10 @@ void BonusGame::BuildScreen() {
     Lever_Anim = SkeletalAnimController::On(lever, "pull");
     Lever_Button = ButtonArea(lever.GetNode(), "Lever");
     Lever_Button->onClick.Add(this, &BonusGame::LeverHit);
-    Text(screen, "Hint",
-         {.at = {560, -440}, .size = {420, 60}, .text = "TAP THE LEVER", .fontSize = 38, .font = Font::Bold});
+    leverHint =
+        Text(screen, "Hint",
+             {.at = {560, -440}, .size = {420, 60}, .text = "TAP THE LEVER", .fontSize = 38, .font = Font::Bold})
+            .GetNode();
     screen.SetActive(false);
 }
 
@@ -100,7 +102,7 @@ Routine BonusGame::StartBonus(int pulls) {
     spinCount = pulls;
     times_text->SetText(std::to_string(spinCount));
     Totalscore_text->SetText("0.00");
-    Lever_Button->SetInteractable(true);
+    SetLeverReady(true);
     isOver = false;
     co_await WaitUntil([this] { return isOver; });
 }
@@ -108,7 +110,7 @@ Routine BonusGame::StartBonus(int pulls) {
 void BonusGame::LeverHit() {
     if (!Lever_Button->IsInteractable()) return;
     audioManager->PlayWLAudio("lever");
-    Lever_Button->SetInteractable(false);
+    SetLeverReady(false);
     Lever_Anim->Stop();
     Lever_Anim->Play(false);
     isResultdone = false;
@@ -127,6 +129,12 @@ Routine BonusGame::Pull() {
     Expect(payload["hitDetails"]["symbol"].IsNumber(), "hitDetails.symbol");
     BonusData = std::move(read);
     isResultdone = true;
+}
+
+// The hint shows only while a tap would pull.
+void BonusGame::SetLeverReady(bool ready) {
+    Lever_Button->SetInteractable(ready);
+    leverHint->SetActive(ready);
 }
 
 void BonusGame::StepForward() {
@@ -158,7 +166,7 @@ Routine BonusGame::GameProcedure() {
     Totalscore_text->SetText(BonusData->totalBonusWin);
     audioManager->PlayBonusAudio("blueboxstopped");
     if (!BonusData->isLastSpin) {
-        Lever_Button->SetInteractable(true);
+        SetLeverReady(true);
         co_return;
     }
     co_await uIManager->FeatureEndSeq(BonusData->totalBonusWin);

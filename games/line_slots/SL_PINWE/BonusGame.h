@@ -49,6 +49,7 @@ private:
     Routine GameProcedure();
     /// Sends the pull and keeps its answer; ends when it has come.
     Routine Pull();
+    void SetLeverReady(bool ready);
     void StepForward();
     void EndBonus();
 
@@ -66,6 +67,7 @@ private:
     std::vector<Ref<Image>> PaytableIcons;
     Ref<Button> Lever_Button;
     Ref<SkeletalAnimController> Lever_Anim;
+    Ref<Node> leverHint;
 
     std::optional<LeverResult> BonusData;
     bool isResultdone = true;

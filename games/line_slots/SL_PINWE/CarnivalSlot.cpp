@@ -21,7 +21,8 @@ CarnivalSlot::CarnivalSlot(const Cabinet& cabinet, SlotOptions options, Carnival
 
 void CarnivalSlot::Awake() {
     SlotBehaviour::Awake();
-    uiManager = UIManager::Build(*this, *scene.WinDescription_text);
+    audioController = AudioController::Of(*this);
+    uiManager = UIManager::Build(*this, *scene.WinDescription_text, *scene.bonusSounds);
     uiManager->Bet_Object = controls.TotalBet_text->GetNode().Parent();
     _bonusManager = BonusGame::Build(*this, *uiManager,
                                      {.BetCounter = [this] { return BetCounter; },
@@ -85,7 +86,7 @@ void CarnivalSlot::RefreshPays() {
 
 void CarnivalSlot::ChangeBet(bool IncDec) {
     SlotBehaviour::ChangeBet(IncDec);
-    audio->PlayWLAudio(IncDec ? "betplus" : "betminus");
+    audioController->PlayWLAudio(IncDec ? "betplus" : "betminus");
     CompareBalance();
 }
 
@@ -144,7 +145,7 @@ Routine CarnivalSlot::Tail() {
         const bool wasAutoSpin = IsAutoSpin();
         BeginFreeSpinRun();
         if (wasAutoSpin) co_await Wait(0.1f);
-        audio->PlayWLAudio("freespins");
+        audioController->PlayWLAudio("freespins");
         RestartRoutine(FreeSpinRoutine, FreeSpinRun(state.freeSpinsLeft));
     }
 }
@@ -152,7 +153,7 @@ Routine CarnivalSlot::Tail() {
 void CarnivalSlot::CheckPayoutLineBackend() {
     if (lineWins.empty()) return audio->StopWLAaudio();
     if (state.jackpotHit) {
-        audio->PlayWLAudio("greatwin");
+        audioController->PlayWLAudio("greatwin");
         for (int reel = 0; reel < reels->Options().reels; ++reel)
             for (int row = 0; row < reels->Options().rows; ++row) StartGameAnimation({row, reel});
         return;
@@ -214,17 +215,17 @@ Routine CarnivalSlot::CheckWinPopups() {
     const double bet = TotalBet();
     if (amount <= 0) co_return;
     if (amount < 5 * bet) {
-        audio->PlayWLAudio("smallwin");
+        audioController->PlayWLAudio("smallwin");
         co_return uiManager->NormalWin(amount);
     }
     const int type = amount < 10 * bet ? 1 : amount < 15 * bet ? 2 : 3;
-    audio->PlayWLAudio(type == 3 ? "greatwin" : "bigwin");
+    audioController->PlayWLAudio(type == 3 ? "greatwin" : "bigwin");
     co_await uiManager->PopulateWin(type, amount);
 }
 
 // The triggering spin's own win gets no popup. Auto spin waits for the bonus to end.
 Routine CarnivalSlot::StartBonus() {
-    audio->PlayWLAudio("bonusgame");
+    audioController->PlayWLAudio("bonusgame");
     uiManager->BonusWinStartSequence();
     co_await WaitRealtime(bonusIntro);
     uiManager->BonusWinEndSequence();

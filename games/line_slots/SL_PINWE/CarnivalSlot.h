@@ -10,6 +10,7 @@ namespace Platform::Games::SL_PINWE {
 struct CarnivalScene {
     Ref<Label> Jackpot_Text, WinDescription_text;
     Ref<SkeletalAnimController> Auto_Animation;
+    Ref<Node> bonusSounds;
 };
 
 /// Thirty lines under the fairground lights. Wins light their cells at the places that the server names, one line
@@ -52,6 +53,7 @@ private:
     void ShowFreeSpinObjects(bool shown);
 
     CarnivalScene scene;
+    Ref<AudioController> audioController;
     Ref<UIManager> uiManager;
     Ref<BonusGame> _bonusManager;
     /// By reel, then row: each cell's highlight.

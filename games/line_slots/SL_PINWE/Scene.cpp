@@ -33,23 +33,11 @@ Theme Fairground() {
 }
 
 CabinetOptions Midway() {
-    using enum Cue::Kind;
     return {.theme = Fairground(),
             .session = {.messageEvents = {"game:init", "result", "bonus:result"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
-            .cues = {{"betminus", {"deselect"}, Cut, "wl"},
-                     {"betplus", {"select"}, Cut, "wl"},
-                     {"smallwin", {"win"}, Cut, "wl"},
-                     {"pinkwin", {"fanfare"}, Cut, "wl"},
-                     {"greatwin", {"big-win"}, Cut, "wl"},
-                     {"bigwin", {"coins"}, Cut, "wl"},
-                     {"bonusgame", {"bonus"}, Cut, "wl"},
-                     {"freespins", {"reveal"}, Cut, "wl"},
-                     {"crossbutton", {"close"}, Cut, "wl"},
-                     {"lever", {"jump"}, Cut, "wl"},
-                     {"bonus/bluebox", {"tick"}, Cut, "bonus"},
-                     {"bonus/blueboxstopped", {"pop"}, Cut, "bonus"}},
-            .interface = {.conflicts = PopupConflicts::None, .quitGuardedAfterExit = true}};
+            .interface = {.conflicts = PopupConflicts::None, .quitGuardedAfterExit = true},
+            .audio = [](Node& root) -> Kit::LineSlot::AudioController& { return AudioController::Build(root); }};
 }
 
 CarnivalScene BuildHud(Cabinet& cabinet) {
@@ -62,7 +50,7 @@ CarnivalScene BuildHud(Cabinet& cabinet) {
                                             .win = ControlLayout::Below(330, {280, 108}),
                                             .autoSpin = ControlLayout::Below(600, {210, 92}),
                                             .turbo = ControlLayout::Below(-690, {190, 92}),
-                                            .freeSpins = {Anchor::Center, {800, 20}, {250, 190}},
+                                            .freeSpins = {Anchor::Center, {825, 20}, {236, 190}},
                                             .plate = slab,
                                             .spinStyle = spin,
                                             .holdsForAutoSpin = true});
@@ -74,15 +62,16 @@ CarnivalScene BuildHud(Cabinet& cabinet) {
     gold.size = 50;
     Label& jackpot = Readout(
         game, "Jackpot", {.at = {560, 462}, .size = {320, 108}, .caption = "JACKPOT", .style = gold, .plate = slab});
+    // A plaque hung on the frame's lower edge, clear of the spin button.
     Node& banner = Panel(game, "Description",
-                         {.at = {0, -346},
-                          .size = {560, 56},
+                         {.at = {0, -296},
+                          .size = {520, 54},
                           .fill = Rgb(0x2e1065, 0.88f),
                           .radius = 28,
                           .border = Rgb(0xf472b6),
                           .borderWidth = 3});
     Label& description = Text(banner, "WinDescription_text",
-                              {.size = {520, 46}, .text = "GOOD LUCK!", .fontSize = 34, .font = Font::Bold});
+                              {.size = {480, 44}, .text = "GOOD LUCK!", .fontSize = 32, .font = Font::Bold});
     Image& sparkle = Picture(cabinet.controls.SlotStart_Button->GetNode(), "AutoAnimation",
                              {.size = {240, 240}, .sprite = "auto-ring", .color = Color{1, 1, 1, 0.9f}});
     sparkle.GetNode().SetActive(false);
@@ -113,6 +102,9 @@ void BuildScene(Node& root) {
                                                             .landingEase = Ease::OutElastic}});
     Picture(*cabinet.game, "Title", {.at = {0, 462}, .size = {640, 120}, .sprite = "title"});
     CarnivalScene scene = BuildHud(cabinet);
+    // The scene's own sound beside the controller's, the tune; the sound switch turns it off with them.
+    scene.bonusSounds = root.AddChild("bonusSounds");
+    scene.bonusSounds->Add<SceneMusic>("music", 0.5f);
     CarnivalSlot& slot = root.Add<CarnivalSlot>(cabinet, Rules(), scene);
     // Holding the spin button starts auto spin.
     cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,

@@ -11,13 +11,13 @@ constexpr float featureEndSeconds = 6;
 
 } // namespace
 
-UIManager& UIManager::Build(const Cabinet& cabinet, Label& WinDescription_text) {
-    return cabinet.features->Add<UIManager>(cabinet, WinDescription_text);
+UIManager& UIManager::Build(const Cabinet& cabinet, Label& WinDescription_text, Node& bonusSounds) {
+    return cabinet.features->Add<UIManager>(cabinet, WinDescription_text, bonusSounds);
 }
 
-UIManager::UIManager(const Cabinet& cabinet, Label& description)
-    : audio(cabinet.audio), core(cabinet.ui), game(cabinet.game), features(cabinet.features),
-      WinDescription_text(description) {
+UIManager::UIManager(const Cabinet& cabinet, Label& description, Node& bonusSounds)
+    : audio(AudioController::Of(cabinet)), bonusSounds(bonusSounds), core(cabinet.ui), game(cabinet.game),
+      features(cabinet.features), WinDescription_text(description) {
     BuildHud();
     BuildPaytable();
     BuildWinPopups();
@@ -27,15 +27,15 @@ UIManager::UIManager(const Cabinet& cabinet, Label& description)
 // The small-win caption, the paytable's button and the sound switch.
 void UIManager::BuildHud() {
     Node& caption = Panel(*game, "NormalWin",
-                          {.at = {-800, 20},
-                           .size = {250, 190},
+                          {.at = {-825, 20},
+                           .size = {236, 190},
                            .fill = Rgb(0x4a044e, 0.9f),
                            .radius = 26,
                            .border = Assets::GetColor("accent"),
                            .borderWidth = 4});
     Image& burst = Picture(caption, "Burst", {.at = {0, 30}, .size = {150, 150}, .sprite = "small-win"});
     NormalWin_Anim = SkeletalAnimController::On(burst, "pop/small");
-    NormalWinText_text = Title(caption, "Amount", {.at = {0, -52}, .size = {230, 70}, .fontSize = 56});
+    NormalWinText_text = Title(caption, "Amount", {.at = {0, -52}, .size = {216, 70}, .fontSize = 56});
     caption.SetActive(false);
 
     PaytableEntry_Button =
@@ -65,9 +65,11 @@ void UIManager::BuildHud() {
     });
 }
 
+// Whole objects go off, so that nothing on them plays, and come back as the scene has them: its tune starts again
+// from the beginning, while a sound that was cut off stays off. Nothing is stored.
 void UIManager::ChangeSound(bool on) {
-    audio->SetMusicEnabled(on);
-    audio->SetSfxEnabled(on);
+    audio->GetNode().SetActive(on);
+    bonusSounds->SetActive(on);
 }
 
 // Five pages under tabs; the paytable shows the page last chosen.
@@ -80,13 +82,15 @@ void UIManager::BuildPaytable() {
     Node& pages = core->paytable->GetNode();
     Node& tabs = Row(popup, "Tabs", {.anchor = Anchor::Top, .at = {0, -36}, .spacing = 18});
     const std::array<std::string, 5> titles = {"RULES", "PAYLINES", "PAYTABLE", "BONUS", "JACKPOT"};
+    const std::array<std::string, 5> names = {"Rules_Button", "Paylines_Button", "Paytable_Button", "Bonus_Button",
+                                              "Jackpot_Button"};
     const Vec2 tab{230, 76};
     for (std::size_t index = 0; index < titles.size(); ++index) {
         Node& holder = Group(tabs, fmt::format("Tab{}", index), {.size = tab});
         HeaderSelection_Objects.emplace_back(
             Panel(holder, "Selected",
                   {.anchor = Anchor::Fill, .fill = Rgb(0x14532d), .radius = 38, .border = chosen, .borderWidth = 3}));
-        Button& area = ButtonArea(holder, "Button");
+        Button& area = ButtonArea(holder, names[index]);
         area.onClick.Add(this, [this, index] { OpenPage(int(index)); });
         Header_texts.emplace_back(Text(
             holder, "Caption", {.anchor = Anchor::Fill, .text = titles[index], .fontSize = 34, .font = Font::Bold}));
@@ -110,8 +114,9 @@ void UIManager::BuildPaytable() {
 
     const auto special = [](Node& page, std::string name, int id, std::string sprite) -> Label& {
         Picture(page, "Picture", {.at = {-430, 0}, .size = {520, 520}, .sprite = std::move(sprite)});
-        Picture(page, "Symbol", {.at = {-430, -180}, .size = {190, 190}, .sprite = SymbolSprite(id)});
-        return Text(page, std::move(name), {.at = {330, 0}, .size = {860, 520}, .fontSize = 42, .wrap = true});
+        // The symbol that starts it heads its description.
+        Picture(page, "Symbol", {.at = {330, 150}, .size = {210, 210}, .sprite = SymbolSprite(id)});
+        return Text(page, std::move(name), {.at = {330, -120}, .size = {860, 280}, .fontSize = 42, .wrap = true});
     };
     Bonus_Text = special(*PageList[3], "Bonus_Text", 10, "ring-preview");
     Jackpot_Text = special(*PageList[4], "Jackpot_Text", 11, "jackpot-preview");
@@ -181,8 +186,15 @@ void UIManager::BuildWinPopups() {
 void UIManager::BuildFeaturePopups() {
     BonusPopup_Object = AddPopup("BonusPopup");
     BonusWin_Anim = AddBanner(*BonusPopup_Object, "Banner", "tier/bonus", {0, 120}, {900, 420});
-    Text(*BonusPopup_Object, "Hint",
-         {.at = {0, -180}, .size = {1100, 80}, .text = "Pull the lever and light up the prizes!", .fontSize = 52});
+    Node& hint = Panel(*BonusPopup_Object, "HintPlate",
+                       {.at = {0, -180},
+                        .size = {1040, 110},
+                        .fill = Rgb(0x4a044e, 0.94f),
+                        .radius = 55,
+                        .border = Assets::GetColor("accent"),
+                        .borderWidth = 5});
+    Text(hint, "Hint",
+         {.size = {980, 80}, .text = "Pull the lever and light up the prizes!", .fontSize = 50, .font = Font::Bold});
 
     FreeSpinPopup_Object = AddPopup("FreeSpinPopup");
     FreeSpinPopup_Animation = AddBanner(*FreeSpinPopup_Object, "Banner", "tier/free", {0, 120}, {900, 420});

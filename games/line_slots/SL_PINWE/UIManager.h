@@ -1,7 +1,7 @@
 #pragma once
 
+#include "AudioController.h"
 #include "SkeletalAnimController.h"
-#include "kit/line_slot/Cabinet.h"
 
 namespace Platform::Games::SL_PINWE {
 
@@ -12,8 +12,9 @@ using namespace Kit::LineSlot;
 /// switch. Each popup that the round waits for is a routine that ends as the popup goes.
 class UIManager : public Component {
 public:
-    static UIManager& Build(const Cabinet& cabinet, Label& WinDescription_text);
-    UIManager(const Cabinet& cabinet, Label& WinDescription_text);
+    /// `bonusSounds`: the scene's sound object, which the sound switch turns off and on with the controller's.
+    static UIManager& Build(const Cabinet& cabinet, Label& WinDescription_text, Node& bonusSounds);
+    UIManager(const Cabinet& cabinet, Label& WinDescription_text, Node& bonusSounds);
 
     /// Under 5 total bets: a caption for 3 s, which the round does not wait for.
     void NormalWin(double amount);
@@ -48,6 +49,7 @@ private:
     SkeletalAnimController& AddBanner(Node& popup, std::string name, std::string sprite, Vec2 at, Vec2 size);
 
     Ref<AudioController> audio;
+    Ref<Node> bonusSounds;
     Ref<Kit::LineSlot::UIManager> core;
     Ref<Node> game, features;
     Ref<Label> WinDescription_text;

@@ -15,6 +15,12 @@ const lit = async (game) => {
   for (const [row, reel] of ALL) if (await game.visible(cell(row, reel))) shown.push(`${row},${reel}`);
   return shown;
 };
+/** The cells lit just after the next win has been shown, while a cycle of several lines would light them all. */
+const litAfterWin = async (game) => {
+  await game.until(async () => !["0.000", "0.00"].includes(await game.text("Win/Value")), { within: 20 });
+  await game.step(0.3);
+  return lit(game);
+};
 const cellsOf = (answer) => answer.payload.lineWins.flatMap(({ positions }) => positions.map(([r, c]) => `${r},${c}`));
 const lastAnswer = (game, id) =>
   JSON.parse(game.log.findLast(({ text }) => text.includes(`"id":"${id}"`)).text.match(/\{.*\}/s)[0]);
@@ -89,9 +95,7 @@ test("in auto spin a win of several lines lights nothing, and a jackpot with lin
   game.server.force("loss");
   await game.hold("Spin", 1.6);
   await game.until(() => game.server.requests.length >= 1);
-  await game.until(() => game.log.some(({ text }) => text.includes('"id":"ResultData"')), { within: 5 });
-  await game.until(() => game.server.requests.length >= 2, { within: 10 });
-  assert.deepEqual(await lit(game), []);
+  assert.deepEqual(await litAfterWin(game), []);
   const sounds = await clipsOf(game, () => game.until(async () => (await lit(game)).length === 15, { within: 10 }));
   assert.ok(sounds.includes("big-win"), sounds.join());
   const { state } = lastAnswer(game, "ResultData").payload;
@@ -164,6 +168,7 @@ test("the lever: three pulls, each a spin, the light landing where the server sa
     );
     assert.equal(await game.text("LeverBonus/Pulls/Value"), String(2 - pull));
     assert.equal(await game.tappable("LeverBonus/Lever"), false);
+    assert.equal(await game.visible("LeverBonus/Hint"), false);
     await game.step(0.3);
     const running = await litItem(game);
     await game.step(0.1);
@@ -171,14 +176,18 @@ test("the lever: three pulls, each a spin, the light landing where the server sa
     const from = game.time - 0.4;
     const answer = () => lastAnswer(game, "bonusResult").payload;
     // The texts change as the light lands.
-    await game.until(async () => (await game.text("LeverBonus/Total/Value")) === answer().totalBonusWin, { within: 8 });
+    const landing = await clipsOf(game, () =>
+      game.until(async () => (await game.text("LeverBonus/Total/Value")) === answer().totalBonusWin, { within: 8 }),
+    );
+    assert.equal(landing.includes("fanfare"), pull === 2, landing.join());
     assert.equal(await litItem(game), index);
     near(game.time - from, seconds, 0.12);
     await game.step(0.6);
     assert.equal(await litItem(game), index);
     assert.equal(await game.text("LeverBonus/Total/Value"), answer().totalBonusWin);
     assert.equal(await game.text("LeverBonus/Pulls/Value"), String(answer().state.bonusSpinsLeft));
-    if (pull < 2) assert.equal(await game.tappable("LeverBonus/Lever"), true);
+    assert.equal(await game.tappable("LeverBonus/Lever"), pull < 2);
+    assert.equal(await game.visible("LeverBonus/Hint"), pull < 2);
   }
   assert.equal(await game.tappable("LeverBonus/Lever"), false);
   assert.equal(await game.visible("FeatureEndPopup"), true);
@@ -261,12 +270,17 @@ test("a pull that is never answered keeps the light running, and the player can 
 
 test("free spins start when the server holds more than the interface counts, and hide the bet", async (t) => {
   const game = await start(t);
-  await spin(game, "free spins");
+  game.server.force("free spins");
+  // The first free spin wins on several lines, which light nothing in free spins; the others win nothing more.
+  game.server.force("several lines");
+  for (let spin = 1; spin < 10; spin++) game.server.force("loss");
+  await game.tap("Spin");
   await game.untilVisible("FreeSpinPopup", { within: 8 });
   assert.equal(await game.text("FreeSpinPopup/Count"), "10 FREE SPINS");
   near(await timeToHide(game, "FreeSpinPopup"), 6, 0.15);
   assert.equal(await game.visible("FreeSpinBoard"), true);
   for (const hidden of ["MaxBet", "PaytableEntry_Button", "TotalBet"]) assert.equal(await game.visible(hidden), false);
+  assert.deepEqual(await litAfterWin(game), []);
   await game.until(async () => (await game.text("FreeSpinBoard/Value")) === "8", { within: 20 });
   assert.equal(await game.tappable("Spin"), false);
   await game.untilHidden("FreeSpinBoard", { within: 200 });
@@ -368,26 +382,78 @@ test("a line button shows its line while the pointer is over it", async (t) => {
   assert.equal(await game.visible("PayLine"), false);
 });
 
-test("the tabs choose the paytable's page, which it keeps; the sound switch silences the game", async (t) => {
+test("the tabs choose the paytable's page, which it keeps", async (t) => {
   const game = await start(t);
   await game.tap("PaytableEntry_Button");
   assert.equal(await game.text("Description/WinDescription_text"), "WELCOME!");
-  await game.tap("Tabs/Tab4/Button");
+  // The tabs play no sound.
+  assert.deepEqual(await clipsOf(game, () => game.tap("Jackpot_Button")), []);
   assert.equal(await game.visible("Page4/Jackpot_Text"), true);
   assert.match(await game.text("Page4/Jackpot_Text"), /money bags/);
-  assert.deepEqual((await game.node("Tab4/Caption")).color, (await game.node("Tab4/Caption")).color);
-  assert.notDeepEqual((await game.node("Tab4/Caption")).color, (await game.node("Tab0/Caption")).color);
+  const colours = [];
+  for (let tab = 0; tab < 5; tab++) colours.push((await game.node(`Tab${tab}/Caption`)).color);
+  assert.deepEqual(colours, [...Array(4).fill("#ffffffff"), "#00ff00ff"]);
   await game.tap("PaytablePopup/Close");
   assert.equal(await game.text("Description/WinDescription_text"), "GOOD LUCK!");
   await game.tap("PaytableEntry_Button");
   assert.equal(await game.visible("Page4"), true);
+  await game.tap("Rules_Button");
+  assert.deepEqual(await Promise.all([0, 1, 2, 3, 4].map((page) => game.visible(`PaytablePopup/Page${page}`))), [
+    true,
+    false,
+    false,
+    false,
+    false,
+  ]);
   await game.tap("PaytablePopup/Close");
+});
 
+test("the sound switch turns the game's sound objects off and on; the tune comes back from its start", async (t) => {
+  const game = await start(t);
+  const heard = async () => (await game.playing()).map(({ clip }) => clip);
+  assert.deepEqual(await heard(), ["music"]);
+  game.server.force("one line");
+  await game.tap("Spin");
+  await game.step(0.3);
+  assert.ok((await heard()).includes("spin-loop"));
+  // Off in the middle of a spin: the reels' loop and the tune stop at once, and nothing else starts.
   await game.tap("SoundOn_Button");
+  assert.equal(await game.visible("SoundOn_Button"), false);
   assert.equal(await game.visible("SoundOff_Button"), true);
-  const quiet = await clipsOf(game, () => game.play("one line"));
+  assert.deepEqual(await heard(), []);
+  const quiet = await clipsOf(game, async () => {
+    await game.rest();
+    await game.play("free spins");
+    await game.tap("PaytableEntry_Button");
+    await game.tap("PaytablePopup/Close");
+  });
   assert.deepEqual(quiet, []);
+  await game.step(8);
+  assert.deepEqual(await heard(), []);
+
   await game.tap("SoundOff_Button");
+  assert.equal(await game.visible("SoundOn_Button"), true);
+  const [tune] = await game.playing();
+  assert.equal(tune.clip, "music");
+  assert.ok(tune.at < 0.1, `${tune.at}`);
+  assert.equal(tune.loop, true);
   const loud = await clipsOf(game, () => game.play("one line"));
-  assert.ok(loud.length > 0);
+  assert.ok(loud.includes("spin-loop") && loud.includes("win"), loud.join());
+
+  // Nothing is stored: the next visit starts with the sound on.
+  await game.tap("SoundOn_Button");
+  await game.leave();
+  await game.enter();
+  assert.equal(await game.visible("SoundOn_Button"), true);
+  assert.deepEqual(await heard(), ["music"]);
+});
+
+test("a message without a player leaves the balance as the server last gave it", async (t) => {
+  const game = await start(t);
+  for (const event of ["result", "bonus:result"]) game.server.push(event, JSON.stringify({ id: "notice" }));
+  await game.step(0.2);
+  await game.play("loss");
+  assert.equal(sentTexts(game).length, 1);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.checkBalance();
 });

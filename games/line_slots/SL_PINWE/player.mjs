@@ -1,11 +1,12 @@
 import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
 
 const tabs = ["RULES", "PAYLINES", "PAYTABLE", "BONUS", "JACKPOT"];
+const buttons = ["Rules_Button", "Paylines_Button", "Paytable_Button", "Bonus_Button", "Jackpot_Button"];
 
 async function paytable(game, shot) {
   await game.tapThrough("PaytableEntry_Button");
   for (const [index, name] of tabs.entries()) {
-    await game.tapThrough(`Tabs/Tab${index}/Button`);
+    await game.tapThrough(`Tabs/${buttons[index]}`);
     await shot(`paytable: ${name.toLowerCase()}`);
   }
   await game.tapThrough("PaytablePopup/Close");

@@ -2,8 +2,8 @@
 
 namespace Platform::Games::SL_QOZU {
 
-ReefSlot::ReefSlot(const Cabinet& cabinet, SlotOptions options, Button& offer)
-    : SlotBehaviour(cabinet, std::move(options)), offer(offer) {}
+ReefSlot::ReefSlot(const Cabinet& cabinet, SlotOptions options, Button& offer, AudioController& sound)
+    : SlotBehaviour(cabinet, std::move(options)), offer(offer), sound(sound) {}
 
 void ReefSlot::Awake() {
     SlotBehaviour::Awake();
@@ -14,6 +14,7 @@ void ReefSlot::Awake() {
                                .itemName = "Chest",
                                .item = "chest",
                                .opened = "chest-open",
+                               .openedEmpty = "chest-empty",
                                .cover = "bonus-wait",
                                .items = 6,
                                .columns = 3,
@@ -30,6 +31,8 @@ void ReefSlot::Awake() {
                                .panelFormat = "F3",
                                .writeBack = PickWriteBack::AtOver,
                                .sentLog = "Send Tap Bonus Data ",
+                               .musicCue = "",
+                               .endMusicCue = "",
                                .winCue = "",
                                .loseCue = "",
                                .openingCue = "chestOpen",
@@ -90,6 +93,7 @@ void ReefSlot::ClearWins() {
 
 Routine ReefSlot::StartReels() {
     co_await Wait(0.3f);
+    sound->PlaySpinBonusAudio("spin");
     co_await SlotBehaviour::StartReels();
 }
 
@@ -107,6 +111,7 @@ SpinResult ReefSlot::ReadResult(const Json& message) {
 Routine ReefSlot::Tail() {
     if (result.winAmount > 0) co_await ShowWinsOnReels();
     if (bonusTriggered) AnimateSymbol(bonusSymbol);
+    sound->StopApinBonusAudio();
     Settle();
     if (bonusTriggered) {
         co_await Wait(0.5f);

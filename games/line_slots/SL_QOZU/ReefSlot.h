@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AudioController.h"
 #include "kit/card_gamble/DrawGamble.h"
 #include "kit/line_slot/PickBonus.h"
 #include "kit/line_slot/SlotBehaviour.h"
@@ -12,13 +13,13 @@ using Kit::CardGamble::DrawGamble;
 using Kit::CardGamble::DrawMoment;
 
 /// The server's lines, a breath before the reels turn and long stop checks; the cells that the server names light
-/// on each winning line. Flags open the chests of the reef; a win of a manual spin may be staked on a card, and the
-/// gamble's answers become the round's win and balance.
+/// on each winning line, and the reels are heard until the win has shown. Flags open the chests of the reef; a win of a
+/// manual spin may be staked on a card, and the gamble's answers become the round's win and balance.
 class ReefSlot : public SlotBehaviour {
 public:
     static constexpr int bonusSymbol = 6;
 
-    ReefSlot(const Cabinet& cabinet, SlotOptions options, Button& offer);
+    ReefSlot(const Cabinet& cabinet, SlotOptions options, Button& offer, AudioController& sound);
 
 private:
     void Awake() override;
@@ -32,6 +33,7 @@ private:
     void updateBalance();
 
     Ref<Button> offer;
+    Ref<AudioController> sound;
     Ref<DrawGamble> gamble;
     Ref<PickBonus> chests;
     bool bonusTriggered = false;

@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "AudioController.h"
 #include "ReefSlot.h"
 #include "kit/line_slot/PaytablePages.h"
 
@@ -13,6 +14,7 @@ SlotOptions Rules() {
             .maxBetRefreshesPays = false,
             .initialMatrix = {{0, 0, 7, 0, 0}, {2, 7, 7, 7, 2}, {1, 1, 7, 1, 1}},
             .payload = SpinPayload::SentDeta,
+            .spinSound = SpinSound::None,
             .hold = {.steps = 5, .step = 0.35f, .hurried = 0, .hurriesStops = true},
             .restSeconds = 0.1f,
             .tiers = {5, 10, 15},
@@ -35,18 +37,31 @@ Theme Lagoon() {
     return theme;
 }
 
+// The music slider sets the music; the sound slider the buttons and reels, then the results.
+void ToggleMusic(AudioController& sound, float level) { sound.ToggleMute(level, "bg"); }
+
+void ToggleSound(AudioController& sound, float level) {
+    sound.ToggleMute(level, "button");
+    sound.ToggleMute(level, "wl");
+}
+
 CabinetOptions Reef() {
-    using enum Cue::Kind;
+    // Made with the cabinet, and heard through the sliders from then on.
+    auto sound = std::make_shared<Ref<AudioController>>();
     return {.theme = Lagoon(),
             .session = {.auth = Json::Object().Set("gameId", "SL-QOZU")},
-            .settingsLiftMute = true,
-            .cues = {{"bonuswin", {"fanfare"}, Cut, "wl"},
-                     {"bonuslose", {"lose"}, Cut, "wl"},
-                     {"chestOpen", {"reveal"}, Loop, "spin"}},
             .interface = {.volumeSliders = true,
+                          .musicLevel = AudioController::musicLevel,
+                          .musicSlider = [sound](float level) { ToggleMusic(**sound, level); },
+                          .soundSlider = [sound](float level) { ToggleSound(**sound, level); },
                           .about =
                               "Lines from the reef's charts over a coral reef. Three flags open the sunken chests, "
-                              "and any win of a manual spin may be staked on a card against the dealer's."}};
+                              "and any win of a manual spin may be staked on a card against the dealer's."},
+            .audio = [sound](Node& root) -> Kit::LineSlot::AudioController& {
+                AudioController& made = root.Add<AudioController>();
+                *sound = made;
+                return made;
+            }};
 }
 
 Button& BuildHud(Cabinet& cabinet) {
@@ -71,7 +86,8 @@ void Prose(Node& page, std::string heading, std::string text, std::string pictur
 void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     paytable.amountSuffix = "x";
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3, .pageButtons = true});
+    PaytablePages& pages =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3, .pageButtons = true, .wraps = true});
     const Vec2 card{480, 230};
     Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
     for (int id = 0; id < flag; ++id) paytable.AddSymbol(pays, id, card);
@@ -107,7 +123,7 @@ void BuildScene(Node& root) {
     Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
     Button& offer = BuildHud(cabinet);
     BuildPaytable(cabinet);
-    root.Add<ReefSlot>(cabinet, Rules(), offer);
+    root.Add<ReefSlot>(cabinet, Rules(), offer, *root.Get<AudioController>());
     cabinet.AnimateButtons({.hovered = 1.1f});
 }
 

@@ -1,6 +1,80 @@
 import * as art from "#art";
 import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/assets.mjs";
 
+const { pen } = art;
+const oak = "#8a4b22";
+const gold = "#f5b82e";
+const seam = "#3b1d0c";
+const banded = (strokeWidth = 3) => ({ fill: pen.metal(gold), stroke: "#7a4a0a", strokeWidth });
+
+// Iron-bound planks and gold bands over the body of a chest, 240 wide, its rim at y 118.
+const chestBody = () =>
+  pen.join(
+    pen.ellipse(120, 212, 104, 12, { fill: "#000", opacity: 0.3 }),
+    pen.rect(24, 118, 192, 88, { fill: pen.lit(oak), stroke: seam, strokeWidth: 5, rx: 10 }),
+    pen.path("M26 148H214M26 178H214", { ...pen.stroke(seam, 3), opacity: 0.45 }),
+    pen.rect(52, 118, 22, 88, banded()),
+    pen.rect(166, 118, 22, 88, banded()),
+  );
+
+const rim = () => pen.rect(18, 112, 204, 16, { ...banded(), rx: 5 });
+
+/** An open chest: the lid thrown back, what lies inside, then the body in front. */
+const chestOpened = (inside) =>
+  art.svg([240, 230], () =>
+    pen.join(
+      inside.behind,
+      pen.path("M30 120L44 34Q120 14 196 34L210 120Z", {
+        fill: pen.lit(pen.darken(oak, 0.25)),
+        stroke: seam,
+        strokeWidth: 5,
+      }),
+      pen.path("M44 34Q120 14 196 34L192 56Q120 40 48 56Z", banded()),
+      inside.within,
+      chestBody(),
+      rim(),
+      inside.over,
+    ),
+  );
+
+/** A sunken chest, shut, with its lock. */
+const chestShut = art.svg([240, 230], () =>
+  pen.join(
+    chestBody(),
+    pen.path("M24 124V86Q24 40 120 40Q216 40 216 86V124Z", {
+      fill: pen.lit(pen.lighten(oak, 0.08)),
+      stroke: seam,
+      strokeWidth: 5,
+    }),
+    pen.path("M52 124V58Q62 50 74 47V124ZM166 124V47Q178 50 188 58V124Z", banded()),
+    rim(),
+    pen.rect(99, 104, 42, 50, { ...banded(), rx: 8 }),
+    pen.circle(120, 122, 7, { fill: seam }),
+    pen.path("M116 124h8l3 16h-14z", { fill: seam }),
+    pen.sparkle(196, 66, 10),
+  ),
+);
+
+/** Gold glowing inside. */
+const chestOpen = chestOpened({
+  behind: pen.glow(120, 96, 116, "#fde68a", 0.9, 84),
+  within: [
+    pen.ellipse(120, 118, 92, 22, { fill: pen.radial(["#fff7c2", gold, "#b7791f"]) }),
+    [62, 92, 120, 150, 178].map((x, index) => pen.circle(x, 108 + (index % 2) * 6, 13, banded(2))),
+    pen.emoji("gem-stone", 176, 88, 40),
+  ],
+  over: [pen.sparkle(70, 70, 12), pen.sparkle(150, 52, 9)],
+});
+
+/** Nothing but sand, and a crab that lived in it. */
+const chestEmpty = chestOpened({
+  within: [
+    pen.ellipse(120, 118, 92, 22, { fill: pen.radial(["#5b4a35", "#2a1d10"]) }),
+    pen.emoji("crab", 178, 102, 46),
+    pen.emoji("bubbles", 62, 70, 34),
+  ],
+});
+
 const symbols = [
   art.symbol("anchor", { plate: "shield", plateColor: "blue" }),
   art.symbol("compass", { plate: "shield", plateColor: "teal" }),
@@ -28,14 +102,16 @@ export default {
     symbol: symbols,
     bubble: art.emoji("bubbles", { size: 64 }),
     tier: tierPictures(),
-    chest: art.emoji("package", { size: 220 }),
-    "chest-open": art.icon("package-open", { size: 200, color: "gold" }),
+    chest: chestShut,
+    "chest-open": chestOpen,
+    "chest-empty": chestEmpty,
     "bonus-wait": art.emoji("spiral-shell", { size: 300 }),
     card: art.deck({ back: { color: "blue" } }),
   },
   sequences: {
     win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id < 6 ? "float" : "pulse", { frames: id < 6 ? 16 : 30 })),
     "chest-open": art.sequence("chest-open", "appear", { frames: 16 }),
+    "chest-empty": art.sequence("chest-empty", "appear", { frames: 16 }),
   },
   sounds: {
     ...lineSlotSounds(),

@@ -1,4 +1,12 @@
-import { litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkLevelSliders,
+  clipsOf,
+  litCells,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -65,6 +73,15 @@ test("at a total bet of 2, wins of 10, 20 and 30 open big, huge and mega, counti
     near(await timeToHide(game, "WinPopup"), 6 - 5.2, 0.15);
     await game.rest();
   }
+  // A tap skips the popup, and the round goes on at once.
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 12, wins: [] }), times: 1 });
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(1);
+  await game.tap("WinPopup");
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.untilTappable("Spin", { within: 0.5 });
+  assert.equal(await game.text("Win/Value"), "12.000");
 });
 
 test("the paytable shows amounts at the bet; bet plus refreshes them and max bet does not", async (t) => {
@@ -84,9 +101,18 @@ test("the paytable shows amounts at the bet; bet plus refreshes them and max bet
   // Max bet from the first bet leaves the amounts of the first.
   assert.equal(await paysAfter("BetPlus", "MaxBet"), "5x - 5x\n4x - 1.5x\n3x - 0.5x");
   assert.equal(await game.text("LineBet/Value"), "1");
+  // Three pages that turn round either way.
+  const page = async () => {
+    for (let index = 0; index < 3; index++) if (await game.visible(`PaytablePopup/Pages/Page${index}`)) return index;
+    return -1;
+  };
+  await game.tap("PaytablePopup/Previous");
+  assert.equal(await page(), 2);
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await page(), 0);
 });
 
-test("the side menu's entries slide out in turn; a level below 0.1 silences its group, a higher one sets it", async (t) => {
+test("the side menu's entries slide out in turn; a level below 0.1 mutes the buttons, a higher one sets them", async (t) => {
   const game = await start(t);
   const offset = async (entry) =>
     (await game.node(`Menu/Items/${entry}`)).position.x - (await game.node("Menu/MenuClose")).position.x;
@@ -107,12 +133,82 @@ test("the side menu's entries slide out in turn; a level below 0.1 silences its 
     return game.sounds.slice(before).filter(({ clip }) => clip === "click");
   };
   await game.drag("SoundSlider", { x: -400 });
-  assert.deepEqual(await clicks(), []);
+  const muted = await clicks();
+  assert.ok(muted.length > 0 && muted.every(({ volume }) => volume === 0), JSON.stringify(muted));
   await game.drag("SoundSlider", { x: -40 });
   const [, sound] = await levels();
   assert.ok(sound >= 0.1 && sound < 1, `the sound level is ${sound}`);
   const heard = await clicks();
   assert.ok(heard.length > 0 && heard.every(({ volume }) => Math.abs(volume - sound) < 0.01), JSON.stringify(heard));
+});
+
+const heard = async (game, clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume ?? null;
+
+test("the reef's sound: the spin button, then the reels 0.3 s on until they land; a chest creaks as it opens", async (t) => {
+  const game = await start(t);
+  assert.equal(await heard(game, "music"), 0.5);
+  game.server.force("one line");
+  const pressed = await clipsOf(game, async () => {
+    await game.tap("Spin");
+    await game.step(0.2);
+  });
+  assert.deepEqual(pressed, ["spin"]);
+  assert.equal(await heard(game, "spin-loop"), null);
+  await game.step(0.15);
+  assert.ok((await heard(game, "spin-loop")) > 0);
+  // Heard while the last reel settles, and silent as the lines show.
+  await game.until(async () => (await heard(game, "spin-loop")) === null, { within: 10 });
+  near(await game.timeUntil(async () => (await litCells(game)).length > 0), 0, 0.05);
+  await game.rest();
+
+  // No music of its own in the bonus; the chest's creak stops as its prize shows.
+  await spin(game, "chests, then nothing");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  assert.equal(await heard(game, "music"), 0.5);
+  answerChest(game, { payout: 2, winAmount: 1 });
+  await game.tap(`${chest(1)}/Pick`);
+  await game.step(0.1);
+  assert.ok((await heard(game, "reveal")) > 0);
+  await game.untilVisible(`${chest(1)}/Text`);
+  assert.equal(await heard(game, "reveal"), null);
+  answerChest(game, { payout: 0, winAmount: 0 });
+  await game.until(() => game.tappable(`${chest(2)}/Pick`));
+  const ending = await clipsOf(game, async () => {
+    await game.tap(`${chest(2)}/Pick`);
+    await game.untilVisible("ChestBonus/BonusGame/TotalWin", { within: 5 });
+  });
+  assert.ok(ending.includes("fanfare") && !ending.includes("lose"), ending.join());
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a level below 0.1 mutes its group, which plays on unheard; the sound slider sets the reels, not the music", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.drag("MusicSlider", { x: -400 });
+  // Muted, not stopped: the music comes back where it is when the level rises again.
+  assert.equal(await heard(game, "music"), 0);
+  await game.drag("MusicSlider", { x: 100 });
+  const music = (await game.node("MusicSlider")).value;
+  assert.ok(Math.abs((await heard(game, "music")) - music) < 0.01, `music at ${music}`);
+
+  await game.drag("SoundSlider", { x: -40 });
+  // The sound slider sets the reels with the buttons, and leaves the music alone.
+  const sound = (await game.node("SoundSlider")).value;
+  await game.tapThrough("SettingsPopup/Close", "MenuClose", "Spin");
+  await game.step(0.4);
+  assert.ok(Math.abs((await heard(game, "spin-loop")) - 0.7 * sound) < 0.01, `sound at ${sound}`);
+  assert.ok(Math.abs((await heard(game, "music")) - music) < 0.01);
+  await game.rest();
+
+  // By name: the bonus music and back, the music stopped, and every level but the reels' at once.
+  await game.member("AudioController", "playBgAudio", "bonus");
+  assert.deepEqual([await heard(game, "music"), (await heard(game, "bonus-music")) > 0], [null, true]);
+  await game.member("AudioController", "playBgAudio", "normal");
+  await game.member("AudioController", "ToggleMute", 0.3, "all");
+  assert.ok(Math.abs((await heard(game, "music")) - 0.3) < 0.01);
+  await game.member("AudioController", "StopBgAudio");
+  assert.equal(await heard(game, "music"), null);
 });
 
 test("chests show 2.50 and 1.00 and Game Over; 1 s later the total panel, 2 s later the bonus's win", async (t) => {
@@ -152,6 +248,9 @@ test("chests show 2.50 and 1.00 and Game Over; 1 s later the total panel, 2 s la
   await game.until(() => game.tappable(`${chest(2)}/Pick`));
   await game.tap(`${chest(2)}/Pick`);
   await game.until(async () => (await game.text(`${chest(2)}/Text`)) === "Game Over");
+  // The chest of Game Over opens empty, the others on their gold.
+  assert.match((await game.node(`${chest(2)}/Opened`)).sprite, /^chest-empty/);
+  assert.match((await game.node(`${chest(0)}/Opened`)).sprite, /^chest-open/);
   const before = game.sounds.length;
   near(await game.timeUntil(() => game.visible("ChestBonus/BonusGame/TotalWin")), 1, 0.1);
   await game.step(0.4);
@@ -162,6 +261,15 @@ test("chests show 2.50 and 1.00 and Game Over; 1 s later the total panel, 2 s la
   await game.rest();
   assert.equal(await game.text("Win/Value"), "6.250");
   assert.equal(await game.text("Balance/Value"), "1111.250");
+
+  // The next bonus has the chest of Game Over closed again, and a prize in it opens on gold.
+  await spin(game, "chests, then nothing");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  assert.equal(await game.visible(`${chest(2)}/Opened`), false);
+  answerChest(game, { payout: 2, winAmount: 1 });
+  await game.tap(`${chest(2)}/Pick`);
+  await game.untilVisible(`${chest(2)}/Text`);
+  assert.match((await game.node(`${chest(2)}/Opened`)).sprite, /^chest-open/);
 });
 
 test("a chest of 0.00 lets the player tap on; only Game Over ends the bonus", async (t) => {
@@ -202,6 +310,8 @@ test("the gamble: init with the bet index, dots 0.15 s apart, a draw that waits 
     '{"type":"GAMBLE","payload":{"betIndex":0,"Event":"init","lastWinning":1,"index":0}}',
   );
   await game.step(0.2);
+  // Dots in place of a bar: no empty track lies under them.
+  assert.equal(await game.visible("GambleGame/Table/Cards/Loading/Bar"), false);
   assert.equal(await game.visible("GambleGame/Table/Cards/Loading/Dot1"), true);
   assert.equal(await game.visible("GambleGame/Table/Cards/Loading/Dot2"), false);
   near(await timeToHide(game, "GambleGame/Table/Cards/Loading"), 5 * 0.15 + 0.2 - 0.2, 0.1);
@@ -260,4 +370,8 @@ test("a lost draw reads You Lose and resets 3 s after the reveal asking nothing;
   assert.ok(await game.isInGame());
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("music, sound and button clicks follow their own sliders, and a low slider silences its group", async (t) => {
+  await checkLevelSliders(await start(t), { levels: [0.5, 1], liftsMute: true });
 });

@@ -6,36 +6,43 @@ namespace Platform::Games::SL_WIXO {
 
 using namespace Kit;
 
-/// The manor's sound: music, wins, buttons, reels, the ghost and the witch, each on a source of its own, with named
-/// clips and a pitch for the ghost and the wins. It plays through the slot's sound player.
-class AudioController : public Component {
+/// The manor's sound on six sources of its own: the music, the wins and the coffins' results, the buttons, the reels
+/// and a coffin that opens, the ghost and the witch. The wins and the ghost take a pitch. The settings level the
+/// sources by type, and a lost focus silences them all, keeping what the player chose.
+class AudioController : public LineSlot::AudioController {
 public:
-    /// What the slot's sound player needs to know of the manor's clips.
-    static std::vector<Cue> Cues();
+    AudioController();
 
-    explicit AudioController(LineSlot::AudioController& player);
+    inline static const std::string bg_adudio = "music", audioPlayer_wl = "wl", audioPlayer_button = "button",
+                                    audioPlayer_Spin = "spin", ghostAudioPlayer = "ghost", witchAudioPlayer = "witch";
 
-    /// "normal" or "bonus".
+    /// "normal" or "bonus"; any other keeps the track that plays.
     void playBgAudio(std::string_view type);
-    /// "win", "bonuswin" or "bonuslose".
+    /// "win", "bonuswin" or "bonuslose"; any other plays again what the source holds.
     void PlayWLAudio(std::string_view type, float pitch);
     void StopWLAaudio();
     void PlayGhostAudio(float pitch);
     void StopGhostAudio();
     void PlaywitchAudio();
     void StopWitchAudio();
-    /// "spin" for the turning reels, "bonus" for a coffin that opens.
+    /// "spin" for the turning reels, "bonus" for a coffin that opens; any other plays again what the source holds.
     void PlaySpinBonusAudio(std::string_view type);
     void StopApinBonusAudio();
     /// "spin" for the spin button, anything else for the others.
     void PlayButtonAudio(std::string_view type);
-    /// A level below 0.1 mutes the sources of `type` ("bg", "button", "wl" or "ghost"); another unmutes them at it.
+    /// "bg", "button", "wl" or "ghost": a level below 0.1 mutes that type's sources and keeps their volume; another
+    /// unmutes them at that level. Any other type changes nothing.
     void ToggleMute(float value, std::string_view type);
 
-private:
-    void PlayPitched(std::string_view cue, const std::string& source, float pitch);
+    /// The sources of each type of `ToggleMute`; `All` in the order of the fields above.
+    static const SourceGroups& Groups();
+    /// The music's level as the game starts.
+    static constexpr float musicLevel = 0.5f;
 
-    Ref<LineSlot::AudioController> player;
+private:
+    void Start() override;
+    /// The clip that the source holds, from its start.
+    void Replay(const std::string& source);
 };
 
 } // namespace Platform::Games::SL_WIXO

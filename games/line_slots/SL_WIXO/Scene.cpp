@@ -18,7 +18,8 @@ SlotOptions Rules() {
             // Turbo turns the reels 0.1 s more and stops them a frame apart.
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .tiers = {10, 15, 20},
-            .pauseAfterWin = 2};
+            .pauseAfterWin = 2,
+            .autoStopClicks = false};
 }
 
 Theme Manor() {
@@ -47,11 +48,7 @@ CabinetOptions Witching() {
                                 .pingCheck = "🟡 PingCheck | waitingForPong: {0}, missedPongs: {1}, "
                                              "timeSinceLastPong: {2}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
-            .cues = AudioController::Cues(),
-            .interface = {.conflicts = PopupConflicts::None,
-                          .about = "Twenty lines in the witch's manor. Three coffins open the coffin pick, and any win "
-                                   "of a manual spin may be staked on a card against the dealer's.",
-                          .winPopup = {.countSeconds = 5, .closeSeconds = 6, .shower = "bat", .amountFormat = "F2"}}};
+            .interface = {.conflicts = PopupConflicts::None, .gameOwnsPopups = true}};
 }
 
 void Lines(Node& game, ManorControls& manor) {
@@ -85,7 +82,6 @@ ManorControls BuildHud(Cabinet& cabinet) {
     ButtonStyle spin = ButtonStyle::Main(Rgb(0x65a30d));
     spin.shape.border = slab.border;
     cabinet.controls = BuildControls(game, {.plate = slab, .spinStyle = spin});
-    cabinet.ui->AddExitButton(game);
     ManorControls manor;
     Lines(game, manor);
     manor.BetOne_button = TextButton(game, "BetOne", {.at = {820, 60}, .size = {210, 84}, .text = "BET ONE"});
@@ -101,17 +97,8 @@ void Prose(Node& page, std::string heading, std::string text, std::string pictur
     Picture(page, "Picture", {.at = {0, -140}, .size = {600, 220}, .sprite = std::move(picture), .fit = Fit::Contain});
 }
 
-void BuildPaytable(Cabinet& cabinet, UIManager& ui) {
-    Paytable& paytable = *cabinet.ui->paytable;
-    paytable.matchesExactly = true;
-    paytable.showsAmounts = false;
-    const Vec2 card{480, 230};
-    Node& low = Grid(ui.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
-    Node& high = Grid(ui.Page(1), "Pays", {.cell = card, .columns = 2, .spacing = {24, 24}});
-    for (int id = 0; id < coffin; ++id) paytable.AddSymbol(id < 5 ? low : high, id, card);
-    Node& specials = Column(ui.Page(2), "Specials", {.spacing = 30});
-    paytable.AddSpecial(specials, "WILD", SymbolSprite(wild), {1200, 230});
-    paytable.AddSpecial(specials, "BONUS", SymbolSprite(coffin), {1200, 230});
+// The pays, the wild and the coffin, and these two.
+void BuildPaytable(UIManager& ui) {
     BonusLevelCalculation::Build(ui.Page(3));
     Prose(ui.Page(4), "BEAT THE DEALER",
           "After a win of a manual spin, GAMBLE stakes it on a card. Pick one of four: a card higher than the "
@@ -123,7 +110,14 @@ void BuildPaytable(Cabinet& cabinet, UIManager& ui) {
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(root, Witching());
+    CabinetOptions options = Witching();
+    Ref<AudioController> sounds;
+    options.audio = [&sounds](Node& holder) -> LineSlot::AudioController& {
+        AudioController& made = holder.Add<AudioController>();
+        sounds = made;
+        return made;
+    };
+    Cabinet cabinet = BuildCabinet(root, options);
     cabinet.game->AddChild("Fog", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.rate = 6,
                                         .life = 14,
@@ -135,13 +129,12 @@ void BuildScene(Node& root) {
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = {244, 222}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xa3e635), Rgb(0xd8b4fe), Rgb(0xfdba74)}},
-                                 {.count = 20, .size = {64, 52}, .radius = 10});
+                                 {.count = 20, .size = {64, 52}, .radius = 10, .previewClearsLines = true});
     Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
     ManorControls manor = BuildHud(cabinet);
-    AudioController& sounds = root.Add<AudioController>(*cabinet.audio);
-    UIManager& ui = UIManager::Build(root, cabinet, sounds);
-    BuildPaytable(cabinet, ui);
-    root.Add<WitchSlot>(cabinet, Rules(), std::move(manor), ui, sounds);
+    UIManager& ui = UIManager::Build(cabinet, *sounds);
+    BuildPaytable(ui);
+    root.Add<WitchSlot>(cabinet, Rules(), std::move(manor), ui, *sounds);
     cabinet.AnimateButtons({.hovered = 1.1f});
 }
 

@@ -1,45 +1,183 @@
 #include "UIManager.h"
 
+#include "kit/popups/Dialog.h"
+
 namespace Platform::Games::SL_WIXO {
 
-UIManager::UIManager(LineSlot::UIManager& popups, AudioController& audio) : popups(popups), audioController(audio) {}
-
-UIManager& UIManager::Build(Node& parent, Cabinet& cabinet, AudioController& audio) {
-    UIManager& ui = parent.Add<UIManager>(*cabinet.ui, audio);
-    ui.pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = pageCount});
-    ui.BuildSettings(*cabinet.game);
-    return ui;
+UIManager& UIManager::Build(const Cabinet& cabinet, AudioController& audio) {
+    return cabinet.features->Add<UIManager>(cabinet, audio);
 }
 
-void UIManager::BuildSettings(Node& game) {
-    Node& popup = popups->AddPopup("SoundSettings", "Settings", {820, 440});
-    SettingsPopUpObject = popup;
-    const auto level = [&](const std::string& name, std::string icon, float y) -> Slider& {
+UIManager::UIManager(const Cabinet& cabinet, AudioController& audio)
+    : popups(cabinet.ui), audioController(audio), game(cabinet.game), features(cabinet.features) {
+    BuildPaytable();
+    BuildSettings();
+    BuildMenu();
+    BuildWinPopup();
+}
+
+void UIManager::BuildMenu() {
+    Menu& menu = popups->AddEmptyMenu(*game, LineSlot::UIManager::menuCorner, {0, 125});
+    Info_Button = menu.AddItem("Paytable", "info");
+    Setting_button = menu.AddItem("Settings", "settings");
+    popups->Opens(*Info_Button, *PaytablePopup_Object);
+    popups->Opens(*Setting_button, *SettingsPopUpObject);
+    // Also once the player has chosen to leave.
+    Quit_button = RoundButton(*game, "Quit_button",
+                              {.anchor = LineSlot::UIManager::exitCorner.anchor,
+                               .at = LineSlot::UIManager::exitCorner.at,
+                               .size = LineSlot::UIManager::exitCorner.size,
+                               .icon = "house"});
+    Quit_button->onClick.Add(this, [this] { OpenPopup(*popups->QuitPopup_Object); });
+}
+
+// Five pages from the first, turned by two buttons that are off at either end. The paytable opens on the page it was
+// left on; its close button turns it back to the first.
+void UIManager::BuildPaytable() {
+    PaytablePopup_Object = popups->AddPopup("PaytablePopup", "Paytable", {1700, 960});
+    Node& popup = *PaytablePopup_Object;
+    PaytableExit_Button = popup["Close"].Get<Button>();
+    Node& pages = popup.AddChild("Pages", {.at = {0, -50}, .size = {1600, 780}});
+    for (int index = 0; index < pageCount; ++index)
+        PageList.emplace_back(Group(pages, fmt::format("Page{}", index), {.anchor = Anchor::Fill}));
+    const Vec2 size = popup.Size();
+    const float y = -size.y / 2 + 64;
+    Previous_Button =
+        RoundButton(popup, "Previous", {.at = {-size.x / 2 + 90, y}, .size = {84, 84}, .icon = "chevron-left"});
+    Next_Button = RoundButton(popup, "Next", {.at = {size.x / 2 - 90, y}, .size = {84, 84}, .icon = "chevron-right"});
+    Next_Button->onClick.Add(this, [this] { TurnPage(true); });
+    Previous_Button->onClick.Add(this, [this] { TurnPage(false); });
+    PaytableExit_Button->onClick.Add(this, [this] {
+        paginationCounter = 0;
+        NextPrevButton(0);
+        GoToPage(0);
+    });
+
+    const Vec2 card{480, 230};
+    Node& low = Grid(Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
+    Node& high = Grid(Page(1), "Pays", {.cell = card, .columns = 2, .spacing = {24, 24}});
+    for (int id = 0; id < 9; ++id)
+        SymbolsText.emplace_back(PayCard(id < 5 ? low : high, fmt::format("Pays{}", id), SymbolSprite(id), card));
+    Node& specials = Column(Page(2), "Specials", {.spacing = 30});
+    Wild_Text = PayCard(specials, "Wild", SymbolSprite(10), {1200, 230}, true);
+    Bonus_Text = PayCard(specials, "Bonus", SymbolSprite(9), {1200, 230}, true);
+
+    paginationCounter = 0;
+    NextPrevButton(0);
+    GoToPage(0);
+}
+
+void UIManager::NextPrevButton(int code) const {
+    if (code < 0 || code > 2) return;
+    Next_Button->SetInteractable(code != 1);
+    Previous_Button->SetInteractable(code != 0);
+}
+
+void UIManager::TurnPage(bool next) {
+    audioController->PlayButtonAudio("default");
+    if (next) {
+        ++paginationCounter;
+        NextPrevButton(paginationCounter < pageCount - 1 ? 2 : 1);
+    } else {
+        --paginationCounter;
+        NextPrevButton(paginationCounter > 0 ? 2 : 0);
+    }
+    GoToPage(paginationCounter);
+}
+
+void UIManager::GoToPage(int page) const {
+    if (page >= pageCount) return;
+    for (int index = 0; index < pageCount; ++index) PageList[index]->SetActive(index == page);
+}
+
+void UIManager::PopulateSymbolsPayout(const std::vector<Symbol>& symbols) const {
+    for (std::size_t index = 0; index < SymbolsText.size() && index < symbols.size(); ++index)
+        SymbolsText[index]->SetText(PayText(symbols[index], std::nullopt));
+    for (const Symbol& symbol : symbols) {
+        const std::string name = ToUpper(symbol.name);
+        if (name == "BONUS") Bonus_Text->SetText(symbol.description);
+        else if (name == "WILD") Wild_Text->SetText(symbol.description);
+    }
+}
+
+void UIManager::BuildSettings() {
+    SettingsPopUpObject = popups->AddPopup("SoundSettings", "Settings", {820, 440});
+    Node& popup = *SettingsPopUpObject;
+    const auto level = [&](const std::string& name, std::string icon, float y, float value) -> Slider& {
         Icon(popup, name + "Icon", {.anchor = Anchor::Top, .at = {-300, y}, .size = {54, 54}, .icon = std::move(icon)});
         Text(popup, name + "Caption", {.anchor = Anchor::Top, .at = {-170, y}, .size = {170, 50}, .text = name});
-        return SliderBar(popup, name, {.anchor = Anchor::Top, .at = {130, y}, .size = {380, 44}, .value = 1});
+        return SliderBar(popup, name, {.anchor = Anchor::Top, .at = {130, y}, .size = {380, 44}, .value = value});
     };
-    MusicSlider = level("Music", "music", -170);
-    SoundSlider = level("Sound", "volume-2", -290);
+    MusicSlider = level("Music", "music", -170, AudioController::musicLevel);
+    SoundSlider = level("Sound", "volume-2", -290, 1);
     MusicSlider->onValueChanged.Add(this, [this](float) { ToggleMusic(); });
     SoundSlider->onValueChanged.Add(this, [this](float) { ToggleSound(); });
-
-    Menu& menu = popups->AddEmptyMenu(game, LineSlot::UIManager::menuCorner, {0, 125});
-    popups->Opens(menu.AddItem("Paytable", "info"), *popups->PaytablePopup_Object);
-    popups->Opens(menu.AddItem("Settings", "settings"), popup);
 }
 
-void UIManager::ToggleSound() {
+void UIManager::ToggleSound() const {
     const float value = SoundSlider->Value();
     for (const char* type : {"button", "wl", "ghost"}) audioController->ToggleMute(value, type);
 }
 
-void UIManager::ToggleMusic() { audioController->ToggleMute(MusicSlider->Value(), "bg"); }
+void UIManager::ToggleMusic() const { audioController->ToggleMute(MusicSlider->Value(), "bg"); }
 
-Routine UIManager::PopulateWin(WinTier tier, double amount) {
+// Over the game and its bonus, under the system popups: a tap anywhere hides it.
+void UIManager::BuildWinPopup() {
+    WinPopup_Object = Group(*features, "WinPopup");
+    Node& popup = *WinPopup_Object;
+    popup.SetActive(false);
+    Backdrop(popup, "Backdrop");
+    MegaWinHideBtn = ButtonArea(popup, "MegaWinHideBtn");
+    MegaWinHideBtn->onClick.Add(this, &UIManager::OnClickMegaWinHide);
+    AddRays(popup, {0, 80}, 1300, Rgb(0xa3e635, 0.45f));
+    popup.AddChild("Bats", {.at = {0, 620}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("bat")},
+                                        .burst = 10,
+                                        .rate = 7,
+                                        .life = {2.4f, 3.2f},
+                                        .area = {1800, 0},
+                                        .direction = {250, 290},
+                                        .speed = {380, 620},
+                                        .size = {70, 110},
+                                        .spin = {-40, 40}});
+    WinCard = popup.AddChild("Card");
+    Win_Image = Picture(*WinCard, "Title", {.at = {0, 130}, .size = {760, 380}, .sprite = BigWin_Sprite});
+    Node& plate = Panel(*WinCard, "Plate",
+                        {.at = {0, -175},
+                         .size = {720, 160},
+                         .fill = Rgb(0x1c1230, 0.85f),
+                         .radius = Shape::round,
+                         .border = Rgb(0xa3e635),
+                         .borderWidth = 5});
+    Win_Text = Title(plate, "Amount", {.size = {620, 140}, .fontSize = 112});
+}
+
+Routine UIManager::PopulateWin(int type, double amount) {
+    const std::array titles{BigWin_Sprite, HugeWin_Sprite, MegaWin_Sprite};
+    if (type >= 1 && type <= 3) Win_Image->SetSprite(titles[type - 1]);
     audioController->PlaywitchAudio();
-    co_await popups->winPopup->PopulateWin(tier, amount);
+    WinPopup_Object->SetActive(true);
+    PopIn(*WinCard);
+    const auto show = [this](double counted) { Win_Text->SetText(FormatNumber(counted, "F2")); };
+    show(0);
+    TextTween = Tweens::Number(this, 0, amount, countSeconds, show);
+    WinTween = After(this, closeSeconds, [this] { CloseWin(); });
+    co_await WaitWhile([this] { return WinPopup_Object->IsActiveSelf(); });
+}
+
+void UIManager::OnClickMegaWinHide() {
+    TextTween.Kill();
+    WinTween.Cancel();
+    CloseWin();
+}
+
+// With the button's click, as the other popups close.
+void UIManager::CloseWin() {
+    if (!WinPopup_Object->IsActiveSelf()) return;
     audioController->StopWitchAudio();
+    audioController->PlayButtonAudio("default");
+    WinPopup_Object->SetActive(false);
+    Win_Text->SetText("");
 }
 
 } // namespace Platform::Games::SL_WIXO

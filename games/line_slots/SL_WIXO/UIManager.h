@@ -2,36 +2,73 @@
 
 #include "AudioController.h"
 #include "kit/line_slot/Cabinet.h"
-#include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_WIXO {
 
 using namespace Kit;
 using namespace Kit::LineSlot;
 
-/// The manor's interface on the slot's popup core: its menu, paytable pages, sound levels, and the big win over which
-/// the witch laughs.
+/// The manor's interface over the template's system popups (quit, low balance, the link's trouble, another device)
+/// and their way out: the menu with the paytable and the settings, the paytable's pages, the settings' sound levels,
+/// and the big win over which the witch laughs.
 class UIManager : public Component {
 public:
     static constexpr int pageCount = 5;
+    /// The big win counts this long, and closes by itself this long after it opened.
+    static constexpr float countSeconds = 5, closeSeconds = 6;
 
-    UIManager(LineSlot::UIManager& popups, AudioController& audio);
-    static UIManager& Build(Node& parent, Cabinet& cabinet, AudioController& audio);
+    static UIManager& Build(const Cabinet& cabinet, AudioController& audio);
+    UIManager(const Cabinet& cabinet, AudioController& audio);
 
-    /// Ends when the popup has closed, by its time or by a tap.
-    Routine PopulateWin(WinTier tier, double amount);
-    Node& Page(int index) const { return pages->Page(index); }
+    void OpenPopup(Node& popup) { popups->OpenPopup(popup); }
+    void ClosePopup(Node& popup) { popups->ClosePopup(popup); }
+
+    /// Big (1), huge (2) or mega (3); another type keeps the last title. Ends when the popup has closed, by its time
+    /// or by its hide button.
+    Routine PopulateWin(int type, double amount);
+    void OnClickMegaWinHide();
+    /// The pays of the symbols as multipliers, and the descriptions of the wild and the bonus.
+    void PopulateSymbolsPayout(const std::vector<Symbol>& symbols) const;
+
+    /// 0: only next; 1: only previous; 2: both. Any other code changes nothing.
+    void NextPrevButton(int code) const;
+    void TurnPage(bool next);
+    /// Past the last page, nothing; below the first, no page shows.
+    void GoToPage(int page) const;
+    Node& Page(int index) const { return *PageList.at(index); }
+    int paginationCounter = 0;
 
 private:
-    void BuildSettings(Node& game);
-    void ToggleSound();
-    void ToggleMusic();
+    void BuildMenu();
+    void BuildPaytable();
+    void BuildSettings();
+    void BuildWinPopup();
+    void ToggleSound() const;
+    void ToggleMusic() const;
+    void CloseWin();
 
     Ref<LineSlot::UIManager> popups;
     Ref<AudioController> audioController;
-    Ref<PaytablePages> pages;
+    Ref<Node> game, features;
+
+    Ref<Button> Info_Button, Setting_button, Quit_button;
+    Ref<Node> PaytablePopup_Object;
+    Ref<Button> PaytableExit_Button, Next_Button, Previous_Button;
+    std::vector<Ref<Node>> PageList;
+    std::vector<Ref<Label>> SymbolsText;
+    Ref<Label> Wild_Text, Bonus_Text;
+
     Ref<Node> SettingsPopUpObject;
     Ref<Slider> SoundSlider, MusicSlider;
+
+    Ref<Node> WinPopup_Object, WinCard;
+    Ref<Image> Win_Image;
+    Ref<Label> Win_Text;
+    Ref<Button> MegaWinHideBtn;
+    inline static const std::string BigWin_Sprite = "tier/big", HugeWin_Sprite = "tier/huge",
+                                    MegaWin_Sprite = "tier/mega";
+    Tween TextTween;
+    Timer WinTween;
 };
 
 } // namespace Platform::Games::SL_WIXO

@@ -43,6 +43,8 @@ void WitchSlot::ShowFirstTexts() {
     ShowLine();
 }
 
+void WitchSlot::RefreshPays() { uiManager->PopulateSymbolsPayout(initialData.symbols); }
+
 Json WitchSlot::GamblePayload(std::string_view event) const {
     return Payload({.betIndex = 0, .Event = std::string(event), .lastWinning = double(BetCounter), .index = 0});
 }
@@ -136,7 +138,7 @@ Routine WitchSlot::Tail() {
     if (IsBonusTriggered()) {
         co_await _bonusManager->StartBonus(BetCounter, result.winAmount);
     } else if (const std::optional<WinTier> tier = TierOf(win, TotalBetFromText(), options.tiers)) {
-        co_await uiManager->PopulateWin(*tier, win);
+        co_await uiManager->PopulateWin(int(*tier), win);
     } else if (win > 0) {
         GhostLaugh();
     }

@@ -33,6 +33,7 @@ private:
     void Awake() override;
     void Update() override;
     void ShowFirstTexts() override;
+    void RefreshPays() override;
     void ClearWins() override;
     Routine Round() override;
     void Debit() override {}

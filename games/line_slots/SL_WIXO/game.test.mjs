@@ -27,6 +27,26 @@ test("a small win keeps the balance until the spin is over and makes the ghost l
   await game.checkBalance();
 });
 
+test("pointing at a line's number takes the drawn win lines away and shows that line alone", async (t) => {
+  const game = await start(t);
+  const drawn = async () => {
+    const lines = [];
+    for (let line = 1; line <= 20; line++) if (await game.visible(`Reels/Lines/Line${line}`)) lines.push(line);
+    return lines;
+  };
+  await spin(game, "several lines");
+  await game.until(async () => (await drawn()).length > 1, { within: 10 });
+  const won = await drawn();
+  const other = [1, 2, 3, 4, 5].find((line) => !won.includes(line));
+  await game.hover(`LineButtons/LineButton${other}`);
+  await game.frames(2);
+  assert.deepEqual(await drawn(), [other]);
+  await game.hover("BetOne");
+  await game.frames(2);
+  assert.deepEqual(await drawn(), []);
+  await game.rest();
+});
+
 test("a win of ten total bets opens the big win as the witch laughs: 5 s of count, closed at 6 s", async (t) => {
   const game = await start(t);
   const clips = await clipsOf(game, async () => {
@@ -46,6 +66,113 @@ test("a win of ten total bets opens the big win as the witch laughs: 5 s of coun
   assert.equal(await game.text("Win/Value"), Number(counted).toFixed(3));
   await game.rest();
   await game.checkBalance();
+});
+
+test("the big win's hide button stops the witch at once and nothing closes later; the timed close clicks", async (t) => {
+  const game = await start(t);
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(2);
+  const hidden = await clipsOf(game, () => game.tap("WinPopup/MegaWinHideBtn"));
+  assert.deepEqual(hidden, ["click"]);
+  assert.equal(await game.visible("WinPopup"), false);
+  assert.equal(
+    (await game.playing()).some(({ clip }) => clip === "witch-laugh"),
+    false,
+  );
+  const later = await clipsOf(game, () => game.step(5));
+  assert.equal(later.includes("click"), false, later.join());
+  await game.rest();
+  await game.checkBalance();
+
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  const closing = await clipsOf(game, () => game.untilHidden("WinPopup", { within: 7 }));
+  assert.deepEqual(closing, ["click"]);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "");
+});
+
+test("the sound slider mutes the buttons, reels, wins, ghost and witch below a tenth, and sets them where heard", async (t) => {
+  const game = await start(t);
+  const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume;
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.drag("SoundSettings/Sound", { x: -600 });
+  assert.equal((await game.node("SoundSettings/Sound")).value, 0);
+  await game.tapThrough("SoundSettings/Close", "MenuClose");
+  await spin(game, "big win");
+  await game.step(0.3);
+  assert.equal(await heard("spin-loop"), 0);
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(await heard("witch-laugh"), 0);
+  near(await heard("music"), 0.5, 0.01);
+  await game.tap("WinPopup/MegaWinHideBtn");
+  await game.rest();
+
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SoundSettings/Sound");
+  const level = (await game.node("SoundSettings/Sound")).value;
+  assert.ok(level > 0.3 && level < 0.7, `the sound level is ${level}`);
+  await game.tapThrough("SoundSettings/Close", "MenuClose");
+  await spin(game, "one line");
+  await game.untilVisible("Ghost/Laugh", { within: 10 });
+  near(await heard("ghost-laugh"), level, 0.01);
+  near(await heard("music"), 0.5, 0.01);
+
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.drag("SoundSettings/Music", { x: -600 });
+  assert.equal(await heard("music"), 0);
+  near(await heard("ghost-laugh"), level, 0.01);
+  await game.rest();
+});
+
+test("a lost focus silences everything and gives back what the player chose; auto spin stops without a click", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+  near(await music(), 0.5, 0.01);
+  await game.focus(false);
+  assert.equal(await music(), 0);
+  await game.focus(true);
+  near(await music(), 0.5, 0.01);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.drag("SoundSettings/Music", { x: -600 });
+  await game.tapThrough("SoundSettings/Close", "MenuClose");
+  await game.focus(false);
+  await game.focus(true);
+  assert.equal(await music(), 0);
+
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.step(0.3);
+  const stopping = await clipsOf(game, () => game.tap("AutoSpinStop"));
+  assert.equal(stopping.includes("click"), false, stopping.join());
+  await game.rest();
+});
+
+test("the paytable turns five pages from the first, off at either end, and its close turns it back", async (t) => {
+  const game = await start(t);
+  const page = async () => {
+    for (let index = 0; index < 5; index++) if (await game.visible(`PaytablePopup/Page${index}`)) return index;
+    return -1;
+  };
+  const buttons = async () => [
+    await game.tappable("PaytablePopup/Previous"),
+    await game.tappable("PaytablePopup/Next"),
+  ];
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.deepEqual([await page(), ...(await buttons())], [0, false, true]);
+  assert.equal(await game.text("PaytablePopup/Pays0/Text"), "5x - 40x\n4x - 12x\n3x - 4x");
+  await game.tap("PaytablePopup/Next");
+  assert.deepEqual([await page(), ...(await buttons())], [1, true, true]);
+  assert.equal(await game.text("PaytablePopup/Pays8/Text"), "5x - 800x\n4x - 200x\n3x - 50x");
+  for (let press = 0; press < 3; press++) await game.tap("PaytablePopup/Next");
+  assert.deepEqual([await page(), ...(await buttons())], [4, true, false]);
+  for (let press = 0; press < 3; press++) await game.tap("PaytablePopup/Previous");
+  assert.deepEqual([await page(), ...(await buttons())], [1, true, true]);
+  await game.tap("PaytablePopup/Previous");
+  assert.deepEqual([await page(), ...(await buttons())], [0, false, true]);
+  await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Next");
+  assert.match(await game.text("PaytablePopup/Wild/Text"), /^The witch stands in/);
+  await game.tapThrough("PaytablePopup/Close", "MenuClose", "MenuOpen", "Menu/Paytable");
+  assert.deepEqual([await page(), ...(await buttons())], [0, false, true]);
 });
 
 test("coffins pay until one is empty, whose amount becomes the spin's win", async (t) => {

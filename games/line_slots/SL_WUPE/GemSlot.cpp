@@ -21,15 +21,21 @@ void GemSlot::Awake() {
                              .itemName = "Gem",
                              .item = "gem",
                              .opened = "gem-broken",
+                             .idle = "gem",
+                             // A broken gem is gone; only its prize rises from where it was.
+                             .opensAway = true,
+                             // Low enough that a prize rising from the top row has faded by the heading.
                              .itemSize = {200, 200},
-                             .spacing = {400, 250},
-                             .itemsAt = {0, -20},
+                             .spacing = {400, 215},
+                             .itemsAt = {0, -40},
                              .keys = dataKeys,
                              .shake = PickShake::Sideways,
                              // Any payout above 0 is a prize.
                              .paysFrom = std::numeric_limits<double>::min(),
                              .riseHeight = 300,
                              .riseSeconds = 0.65f,
+                             // Past the heading, the prize has faded away.
+                             .riseFades = true,
                              .prizeFormat = "",
                              .overText = "Game Over",
                              .totalFormat = "",

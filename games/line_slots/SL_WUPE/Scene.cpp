@@ -42,7 +42,7 @@ CabinetOptions Mine() {
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             // Sliders for music and sound; only a level of nothing silences its group.
             .interface = {.volumeSliders = true,
-                          .sliderMutesBelow = 0.01f,
+                          .sliderMutesBelow = 0,
                           .musicLevel = 0.3f,
                           .quitGuardedAfterExit = true,
                           .about = "Nine lines deep in a crystal mine. Three bonus lamps open the gems, and any win "
@@ -63,7 +63,12 @@ Button& BuildHud(Cabinet& cabinet) {
     // The menu's entries slide out sideways, to the right, under the way out.
     cabinet.ui->AddMenu(game, {Anchor::TopLeft, {40, -150}, {92, 92}}, {150, 0});
     cabinet.ui->AddExitButton(game);
-    return TextButton(game, "Gamble", {.at = {820, -270}, .size = {210, 84}, .text = "DOUBLE", .color = Rgb(0x7c3aed)});
+    return TextButton(game, "Gamble",
+                      {.at = {826, -270}, .size = {176, 84}, .text = "DOUBLE", .color = Rgb(0x7c3aed), .radius = 22});
+}
+
+void Heading(Node& page, std::string text) {
+    Title(page, "Heading", {.at = {0, 320}, .size = {1200, 80}, .text = std::move(text), .fontSize = 52});
 }
 
 void BuildPaytable(Cabinet& cabinet) {
@@ -72,13 +77,21 @@ void BuildPaytable(Cabinet& cabinet) {
     paytable.showsAmounts = false;
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3, .wraps = true});
     const Vec2 card{480, 230};
-    Node& low = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
-    Node& high = Grid(pages.Page(1), "Pays", {.cell = card, .columns = 2, .spacing = {24, 24}});
-    for (int id = 0; id < bonus; ++id) paytable.AddSymbol(id < 5 ? low : high, id, card);
-    Node& specials = Column(pages.Page(2), "Specials", {.spacing = 30});
-    paytable.AddSpecial(specials, "WILD", SymbolSprite(wild), {1200, 200});
-    paytable.AddSpecial(specials, "BONUS", SymbolSprite(bonus), {1200, 200});
-    PayCard(specials, "DoubleUp", CardSet::Face("Spades", 0), {1200, 200}, true)
+    // Ten to king over the ace, each row centred.
+    Heading(pages.Page(0), "FROM TEN TO ACE");
+    Node& letters = Column(pages.Page(0), "Pays", {.at = {0, -40}, .spacing = 24});
+    Node& low = Row(letters, "Low", {.spacing = 24});
+    Node& high = Row(letters, "High", {.spacing = 24});
+    for (int id = 0; id < 5; ++id) paytable.AddSymbol(id < 3 ? low : high, id, card);
+    Heading(pages.Page(1), "CRYSTALS OF THE HOLLOW");
+    Node& crystals = Grid(pages.Page(1), "Pays", {.at = {0, -40}, .cell = card, .columns = 2, .spacing = {24, 24}});
+    for (int id = 5; id < bonus; ++id) paytable.AddSymbol(crystals, id, card);
+    Heading(pages.Page(2), "PICK, LAMP AND DOUBLE UP");
+    Node& specials = Column(pages.Page(2), "Specials", {.at = {0, -50}, .spacing = 24});
+    const Vec2 wide{1200, 180};
+    paytable.AddSpecial(specials, "WILD", SymbolSprite(wild), wide);
+    paytable.AddSpecial(specials, "BONUS", SymbolSprite(bonus), wide);
+    PayCard(specials, "DoubleUp", CardSet::Face("Spades", 0), wide, true)
         .SetText("After a win of a manual spin, DOUBLE stakes it on a card: beat the dealer's card to double the win, "
                  "then double again or collect. Nine lines pay from the leftmost reel.");
 }

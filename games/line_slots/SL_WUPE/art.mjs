@@ -15,6 +15,20 @@ const symbols = [
   art.symbol("pick", { plate: "hexagon", plateColor: "teal", ribbon: "WILD", ribbonColor: "orange" }),
 ];
 
+const alpha = (value) =>
+  `#ffffff${Math.round(255 * value)
+    .toString(16)
+    .padStart(2, "0")}`;
+
+function breaking(t) {
+  if (t < 0.5) {
+    const u = t * 2;
+    return { x: 0.04 * Math.sin(12 * Math.PI * u) * u, rotation: 6 * Math.sin(10 * Math.PI * u), flash: 0.8 * u };
+  }
+  const u = (t - 0.5) * 2;
+  return { scaleX: 1 + 0.45 * u, scaleY: 1 + 0.45 * u, flash: 0.7 * (1 - u), tint: alpha((1 - u) ** 2) };
+}
+
 export default {
   title: "Crystal Hollow",
   description: "Nine lines deep in a crystal mine. Break the gems for prizes, and double any win on a card.",
@@ -38,7 +52,10 @@ export default {
     win: symbols.map((_, id) =>
       art.sequence(`symbol/${id}`, id < 5 ? "float" : id < 9 ? "shake" : "pulse", { frames: id < 9 ? 16 : 30 }),
     ),
-    "gem-broken": art.sequence("gem-broken", "burst", { frames: 12 }),
+    // A glint runs over each gem while it waits for the pick.
+    gem: art.sequence("gem", "flash", { frames: 40 }),
+    // The picked gem trembles and flares, then bursts into sparkles that fade away.
+    "gem-broken": art.sequence(["gem", "gem-broken"], breaking, { frames: 18, loop: false }),
   },
   sounds: {
     ...lineSlotSounds(),

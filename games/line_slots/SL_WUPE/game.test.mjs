@@ -1,4 +1,4 @@
-import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkLevelSliders, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_WUPE", { before: (server) => (server.balance = balance) });
@@ -15,6 +15,8 @@ test("the stake leaves the balance in 0.5 s; a loss keeps it lowered, a win coun
   assert.equal(await game.visible("LineBet"), false);
   game.server.fault("SPIN", { delay: 2000, times: 1 });
   await spin(game, "loss");
+  await game.until(async () => (await game.text("Balance/Value")) !== "1000.000", { within: 2 });
+  near(await game.timeUntil(async () => (await game.text("Balance/Value")) === "999.100"), 0.5, 0.1);
   await game.step(1.2);
   assert.equal(await game.text("Balance/Value"), "999.100");
   await game.rest();
@@ -53,6 +55,19 @@ test("winning cells light up without a drawn line; five, ten and fifteen total b
   await spin(game, "just under big win");
   await game.rest();
   assert.equal(await game.visible("WinPopup"), false);
+
+  // A tap skips the popup at once, its count stopped where it was, and the round goes on to the gamble.
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(2);
+  await game.tap("WinPopup");
+  await game.untilHidden("WinPopup", { within: 0.1 });
+  await game.until(() => game.tappable("Gamble"), { within: 0.1 });
+  const counted = async () => Number((await game.node("WinPopup/Card/Plate/Amount")).text);
+  const stopped = await counted();
+  assert.ok(stopped > 0 && stopped < (await shown(game, "Win/Value")), `stopped at ${stopped}`);
+  await game.step(1);
+  assert.equal(await counted(), stopped);
   await game.checkBalance();
 });
 
@@ -61,18 +76,33 @@ test("gems: each tap sends its index with option 0, a prize rises 300 in 0.65 s,
   await spin(game, "gems, then nothing");
   await game.untilVisible("GemBonus/BonusGame", { within: 12 });
   assert.equal(await game.text("GemBonus/BonusGame/Yard/Total/Amount"), "0");
-  answerNext(game, "BONUS", { payout: 1, winAmount: 2.5 });
+  // Every gem glints while it waits; the picked one holds still until its answer, then breaks and is gone.
+  const glint = async (index) => {
+    const frames = [];
+    for (let look = 0; look < 3; look++, await game.step(0.25))
+      frames.push((await game.node(`${gem(index)}/Closed`)).frame);
+    return frames;
+  };
+  assert.ok(new Set(await glint(3)).size > 1, "the gem glints");
+  answerNext(game, "BONUS", { payout: 1, winAmount: 2.5 }, { delay: 2000 });
   await game.tap(`${gem(3)}/Pick`);
   assert.equal(
     sent(game, "BONUS").at(-1),
     '{"type":"BONUS","payload":{"betIndex":0,"Event":"tap","index":3,"option":0}}',
   );
+  assert.equal(new Set(await glint(3)).size, 1, "a picked gem rests while it shakes");
+  assert.ok(new Set(await glint(4)).size > 1, "the others glint on");
   await game.untilVisible(`${gem(3)}/Text`);
+  assert.equal(await game.visible(`${gem(3)}/Closed`), false);
+  assert.equal(await game.visible(`${gem(3)}/Opened`), true);
   assert.equal(await game.text(`${gem(3)}/Text`), "+2.5");
   const from = (await game.node(`${gem(3)}/Text`)).position.y;
   await game.step(0.6);
-  assert.ok((await game.node(`${gem(3)}/Text`)).position.y - from > 250, "the prize rises");
+  const rising = await game.node(`${gem(3)}/Text`);
+  assert.ok(rising.position.y - from > 250, "the prize rises");
+  assert.ok(rising.alpha < 0.5, `and fades as it passes the heading: ${rising.alpha}`);
   near(await timeToHide(game, `${gem(3)}/Text`), 0.05, 0.1);
+  await game.untilHidden(`${gem(3)}/Opened`, { within: 1 });
   assert.equal(await game.text("GemBonus/BonusGame/Yard/Total/Amount"), "2.5");
   await game.screenshot("/tmp/mufr-shots/wupe-gems.png");
 
@@ -214,4 +244,8 @@ test("the menu slides its entries out to the right together; music starts at 0.3
   assert.ok(sound > 0 && sound < 1, `the sound level is ${sound}`);
   const heard = await clicks();
   assert.ok(heard.length > 0 && heard.every(({ volume }) => Math.abs(volume - sound) < 0.01), JSON.stringify(heard));
+});
+
+test("music from 0.3 and sound from full follow their own sliders; a slider at nothing silences its group", async (t) => {
+  await checkLevelSliders(await start(t), { levels: [0.3, 1] });
 });

@@ -1,0 +1,75 @@
+#include "SlotScript.h"
+
+namespace Platform::Games::SL_JEZU {
+namespace {
+
+constexpr float lapSeconds = 1.6f;
+constexpr float spark = 72;
+
+/// The point at that share of the way round the rectangle, clockwise from its top left corner.
+Vec2 AlongBorder(Vec2 size, double share) {
+    const double perimeter = 2.0 * (size.x + size.y);
+    double way = std::fmod(share, 1.0) * perimeter;
+    const Vec2 half = size / 2.0f;
+    if (way < size.x) return {float(way) - half.x, half.y};
+    way -= size.x;
+    if (way < size.y) return {half.x, half.y - float(way)};
+    way -= size.y;
+    if (way < size.x) return {half.x - float(way), -half.y};
+    way -= size.x;
+    return {-half.x, float(way) - half.y};
+}
+
+} // namespace
+
+SlotScript& SlotScript::Build(Node& cell) {
+    const Vec2 size = cell.Size();
+    Image& highlight = Picture(cell, "MiniImage", {.size = size - Vec2(12), .radius = 18});
+    // Behind the symbol and the template's box.
+    highlight.GetNode().SetAsFirstSibling();
+    highlight.GetNode().SetActive(false);
+    Image& box = Picture(cell, "AnimBox", {.size = size, .sprite = "anim-box"});
+    // Its tinted inside would dull the symbol.
+    box.GetNode().SetSiblingIndex(1);
+    // The sparks run inside the cell, whose reel clips what lies beyond it.
+    Node& run = Group(cell, "AnimRun", {Anchor::Center, {}, size - Vec2(spark)});
+    return cell.Add<SlotScript>(cell, highlight, box, run);
+}
+
+SlotScript::SlotScript(Node& /*node*/, Image& highlight, Image& box, Node& run)
+    : MiniImage(highlight), animbox_Object(box.GetNode()), animrun_Object(run), animbox_Image(box) {
+    for (int index = 0; index < 2; ++index)
+        animrun_Image.emplace_back(
+            Picture(run, fmt::format("Spark{}", index), {.size = Vec2(spark), .sprite = "star"}));
+    animbox_Object->SetActive(false);
+    animrun_Object->SetActive(false);
+}
+
+void SlotScript::Show(Color colour) {
+    MiniImage->SetColor(colour.WithAlpha(0.5f));
+    MiniImage->GetNode().SetActive(true);
+    animbox_Image->SetColor(colour);
+    animbox_Object->SetActive(true);
+    animrun_Object->SetActive(true);
+    const Vec2 size = animrun_Object->Size();
+    for (size_t index = 0; index < animrun_Image.size(); ++index) {
+        Image& spark = *animrun_Image[index];
+        spark.SetColor(Color::White * 0.75f + colour.WithAlpha(1) * 0.25f);
+        const double offset = double(index) / double(animrun_Image.size());
+        Tweens::Kill(spark.GetNode());
+        Tweens::Custom(&spark.GetNode(), lapSeconds, [&spark, size, offset] {
+            return [&spark, size, offset](double progress) {
+                spark.GetNode().SetPosition(AlongBorder(size, progress + offset));
+            };
+        }).SetLoops(Tween::endless);
+    }
+}
+
+void SlotScript::Hide() {
+    MiniImage->GetNode().SetActive(false);
+    animbox_Object->SetActive(false);
+    animrun_Object->SetActive(false);
+    for (const Ref<Image>& spark : animrun_Image) Tweens::Kill(spark->GetNode());
+}
+
+} // namespace Platform::Games::SL_JEZU
