@@ -100,11 +100,35 @@ TEST_F(Thumbnails, APictureHoldsNoPixelsUntilItIsWantedWhetherDownloadedOrReadFr
     }
 }
 
-TEST_F(Thumbnails, ADownloadThatTheDiskCannotKeepHoldsItsPixels) {
+TEST_F(Thumbnails, APictureThatNothingHoldsLetsGoOfItsPixelsAndIsReadAgainWhenWanted) {
+    const std::string url = Address("held=1");
+    Load(url);
+    ASSERT_TRUE(Answered(1) && answers[0]);
+    Workers::WaitUntilIdle();
+    answers[0].GetTexture()->Decode();
+    EXPECT_EQ(GameThumbnailManager::GetSprite(url), answers[0]) << "the same picture while it is held";
+
+    const std::weak_ptr<Texture> decoded = answers[0].GetTexture();
+    answers.clear();
+    EXPECT_TRUE(decoded.expired());
+    ASSERT_TRUE(GameThumbnailManager::HasSprite(url));
+    const Sprite again = GameThumbnailManager::GetSprite(" " + url);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again.GetTexture()->GetStorage().patches.empty());
+    again.GetTexture()->Decode();
+    EXPECT_EQ(again.GetTexture()->GetStorage().patches.at(0).width, int(again.Size().x));
+    EXPECT_EQ(Received(route).Size(), 1u) << "the disk serves it";
+}
+
+TEST_F(Thumbnails, ADownloadThatTheDiskCannotKeepHoldsItsPixelsForGood) {
     ASSERT_TRUE(Files::Write(Files::PrivateFolder() / "thumbnails", "a file where the folder belongs"));
-    Load(Address("unkept=1"));
+    const std::string url = Address("unkept=1");
+    Load(url);
     ASSERT_TRUE(Answered(1) && answers[0]);
     EXPECT_FALSE(answers[0].GetTexture()->GetStorage().patches.empty());
+    const std::weak_ptr<Texture> kept = answers[0].GetTexture();
+    answers.clear();
+    EXPECT_EQ(GameThumbnailManager::GetSprite(url).GetTexture(), kept.lock());
 }
 
 TEST_F(Thumbnails, SomeAreNeverFetchedAndClearingDropsTheWaiting) {
