@@ -104,14 +104,13 @@ bool GameThumbnailManager::HasSprite(std::string_view url) {
 Sprite GameThumbnailManager::GetSprite(std::string_view address) {
     const Ref<GameThumbnailManager> manager = Instance();
     if (!manager) return {};
-    const std::string url = Trim(address);
-    const auto entry = manager->memoryCache.find(ToLower(url));
+    const auto entry = manager->memoryCache.find(ToLower(Trim(address)));
     if (entry == manager->memoryCache.end()) return {};
     Cached& cached = entry->second;
     if (cached.kept) return cached.kept;
     std::shared_ptr<Texture> texture = cached.shown.lock();
-    if (!texture) cached.shown = texture = FromDisk(DiskPath(url), cached.size);
-    return Sprite(std::move(texture), url);
+    if (!texture) cached.shown = texture = FromDisk(DiskPath(cached.address), cached.size);
+    return Sprite(std::move(texture), cached.address);
 }
 
 void GameThumbnailManager::LoadThumbnail(std::string_view address, Owner owner, Callback done, bool highPriority) {
@@ -229,7 +228,7 @@ Routine GameThumbnailManager::Preload(std::vector<std::string> urls) {
 
 void GameThumbnailManager::Dispatch(const std::string& url, const Sprite& sprite, bool onDisk) {
     if (sprite) {
-        const Cached cached{sprite.GetTexture(), sprite.Size(), onDisk ? Sprite() : sprite};
+        const Cached cached{url, sprite.GetTexture(), sprite.Size(), onDisk ? Sprite() : sprite};
         if (memoryCache.insert_or_assign(ToLower(url), cached).second) cachedAddresses.push_back(url);
     }
     if (const auto waiting = pendingCallbacks.extract(ToLower(url))) waiting.mapped().Raise(sprite);

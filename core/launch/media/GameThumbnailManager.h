@@ -51,6 +51,8 @@ private:
 
     /// A picture that has been loaded, held only while something shows it.
     struct Cached {
+        /// As it was loaded, since the disk cache is named by the address itself.
+        std::string address;
         std::weak_ptr<Texture> shown;
         Vec2 size;
         /// A picture that the disk could not keep, which holds its pixels for good.

@@ -112,7 +112,7 @@ TEST_F(Thumbnails, APictureThatNothingHoldsLetsGoOfItsPixelsAndIsReadAgainWhenWa
     answers.clear();
     EXPECT_TRUE(decoded.expired());
     ASSERT_TRUE(GameThumbnailManager::HasSprite(url));
-    const Sprite again = GameThumbnailManager::GetSprite(" " + url);
+    const Sprite again = GameThumbnailManager::GetSprite(" " + ToUpper(url));
     ASSERT_TRUE(again);
     EXPECT_TRUE(again.GetTexture()->GetStorage().patches.empty());
     again.GetTexture()->Decode();
