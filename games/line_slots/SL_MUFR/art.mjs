@@ -35,7 +35,7 @@ export default {
     sun: art.emoji("sun-with-face", { size: 250 }),
     grave: art.emoji("headstone", { size: 220 }),
     "grave-open": art.emoji("funeral-urn", { size: 200 }),
-    card: art.deck({ back: { color: "red" } }),
+    card: art.deck({ back: { color: "red", emblem: "headstone" } }),
   },
   sequences: {
     win: symbols.map((_, id) =>
