@@ -55,6 +55,43 @@ const coconutHalf = (size) =>
     pen.ellipse(-22, -15, 9, 2.6, { fill: "#fff", opacity: 0.9, transform: "rotate(-8 -22 -15)" }),
   );
 
+/** A coconut palm: a ringed brown trunk leaning a little, its fronds, and a bunch of nuts beneath them. */
+const palm = (size) => {
+  const leaf = (rotate, length) =>
+    pen.place(
+      { rotate, scale: length / 46 },
+      pen.path("M0 0Q18-18 46 5Q31 0 23 7Q12 10 0 0Z", { fill: pen.linear(["#4ade80", "#16a34a", "#14532d"]) }),
+      pen.path("M0 0Q21-10 44 4", { ...pen.stroke("#14532d", 1.4), opacity: 0.7 }),
+    );
+  const side = (mirror) =>
+    pen.group({ transform: mirror ? "scale(-1 1)" : undefined }, [
+      leaf(-58, 42),
+      leaf(-24, 50),
+      leaf(8, 48),
+      leaf(40, 38),
+    ]);
+  // The trunk runs from x 0 at its foot (y 50) to x 6.5 at its crown (y -24), narrowing from 14 to 5.
+  const ring = (y) => {
+    const along = (50 - y) / 74;
+    const [middle, width] = [along * 6.5, 14 - along * 9];
+    return pen.path(`M${middle - width / 2} ${y}q${width / 2} 2.4 ${width} 0`, {
+      ...pen.stroke("#3f240c", 1.6),
+      opacity: 0.8,
+    });
+  };
+  return pen.place(
+    { y: size * 0.06, scale: size / 112 },
+    pen.path("M-7 50C-5 20-2-2 4-24L9-24C6 0 4 22 7 50Z", { fill: pen.across(["#5b3716", "#9a6634", "#6b4220"]) }),
+    [42, 32, 22, 12, 2, -8, -17].map(ring),
+    pen.place({ x: 6.5, y: -24 }, side(true), side(false)),
+    [
+      [1.5, -19],
+      [9, -17.5],
+      [5, -13],
+    ].map(([x, y]) => pen.circle(x, y, 4.8, { fill: pen.radial(["#a26a38", "#5e3413"], { cx: 0.35, cy: 0.3 }) })),
+  );
+};
+
 /** The coconut cracked in two, its milk splashing between the halves. */
 const coconutCracked = art.svg(230, () =>
   pen.join(
@@ -108,7 +145,7 @@ export default {
   palette: { primary: "#1f5130", secondary: "#f59e0b", accent: "#fde047", trim: "#fef3c7" },
   tune: { key: "G", scale: "pentatonic", tempo: 112, timbre: "marimba", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop("jungle", { scenery: ["palm-tree", coconutHalf] }),
+    backdrop: art.backdrop("jungle", { scenery: [palm, coconutHalf] }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "wood" }),
     "win-box": art.winBox({ color: "yellow" }),
