@@ -52,7 +52,8 @@ struct InterfaceOptions {
 /// Every popup of a line slot, and the way out of it. It never disables a button: the menu works while the reels spin.
 class UIManager : public PlainPopups {
 public:
-    /// Adds, from the back: the win and free-spin popups, the session's input blocker, and the other popups.
+    /// Adds, from the back: the session's input blocker, then the popups. The win and free-spin popups open over the
+    /// paytable, the settings and whatever else `AddPopup` made, and under the system popups.
     static UIManager& Build(Node& stage, Session& session, AudioController& audio, const InterfaceOptions& options);
     UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options);
 
@@ -99,9 +100,15 @@ private:
     void ApplyLevel(float value, void (GameAudio::*setLevel)(float), void (GameAudio::*setOn)(bool));
     void HideConflicts(const Node& opened);
     void HideForFreeSpins();
+    void RaiseAwards();
+    bool IsAwardShown() const;
 
     Ref<Session> session;
     Ref<AudioController> audio;
+    /// The win and free-spin popups.
+    Ref<Node> awards;
+    std::vector<Ref<Node>> menuPopups;
+    bool raisingAwards = false;
     PopupConflicts conflicts;
     bool quitGuardedAfterExit;
     bool combinesFocus;
