@@ -187,6 +187,23 @@ test("the paytable's arrows wrap both ways, over the server's pays and descripti
   assert.ok((await game.texts("PaytablePopup/Page0")).includes("5x - 40x\n4x - 12x\n3x - 4x"));
 });
 
+test("a big win in auto spin shows over an open paytable, and the quit popup stays over it", async (t) => {
+  const game = await start(t);
+  game.server.force("big win");
+  await game.tap("AutoSpin");
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.back();
+  assert.equal(await game.tappable("QuitPopup/No"), true);
+  await game.untilVisible("WinPopup", { within: 20 });
+  assert.equal(await game.tappable("QuitPopup/No"), true, "the quit popup stays on top");
+  await game.tap("QuitPopup/No");
+  assert.equal(await game.tappable("WinPopup/Skip"), true, "the win shows over the paytable");
+  await game.tap("WinPopup/Skip");
+  assert.equal(await game.tappable("PaytablePopup/Close"), true, "the paytable is still open under it");
+  await game.tapThrough("PaytablePopup/Close", "AutoSpinStop");
+  await game.rest();
+});
+
 test("auto spin offers no gamble, but a stop lets the round end and then offers its win", async (t) => {
   const game = await start(t);
   const spinButton = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "spin").length;
