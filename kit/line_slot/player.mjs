@@ -144,3 +144,24 @@ export async function checkLevelSliders(game, { levels, liftsMute = false, ...ta
   await game.focus(true);
   same((await heardNow(game)).music, (fullMusic * level) / music, "the music in front again");
 }
+
+/**
+ * Plays into a feature that covers the slot's own exit (`offer` taps into it once the outcome lands), and checks that
+ * it has a way out of its own: it asks first, "No" goes back to the feature and "Yes" leaves the game.
+ */
+export async function checkFeatureExit(game, { outcome, offer, screen, exit, slotExit = "GameExit_Button" }) {
+  await spin(game, outcome);
+  if (offer) {
+    await game.untilTappable(offer, { within: 15 });
+    await game.tap(offer);
+  }
+  await game.untilVisible(screen, { within: 15 });
+  assert.equal(await game.tappable(slotExit), false, "the feature covers the slot's exit");
+  await game.tap(`${screen}/${exit}`);
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/No");
+  assert.equal(await game.visible(screen), true);
+  await game.tap(`${screen}/${exit}`);
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+}
