@@ -1,4 +1,11 @@
-import { checkLevelSliders, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkFeatureExit,
+  checkLevelSliders,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_WUPE", { before: (server) => (server.balance = balance) });
@@ -265,4 +272,18 @@ test("the menu slides its entries out to the right together; music starts at 0.3
 
 test("music from 0.3 and sound from full follow their own sliders; a slider at nothing silences its group", async (t) => {
   await checkLevelSliders(await start(t), { levels: [0.3, 1] });
+});
+
+test("the gems and the gamble each have a way out of their own, which asks first", async (t) => {
+  await checkFeatureExit(await start(t), {
+    outcome: "gems, then nothing",
+    screen: "GemBonus/BonusGame",
+    exit: "GameExitBonus_Button",
+  });
+  await checkFeatureExit(await start(t), {
+    outcome: "gamble won",
+    offer: "Gamble",
+    screen: "CardGamble/GambleGame",
+    exit: "GameExitGamble_Button",
+  });
 });
