@@ -21,16 +21,11 @@ UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audi
     session.RaycastBlocker = InputBlocker(stage);
     Node& holder = Group(stage, "Popups");
     UIManager& ui = holder.Add<UIManager>(holder, session, audio, options);
-    Node& awards = Group(holder, "Awards");
-    ui.awards = awards;
+    Node& awards = ui.Awards();
     ui.winPopup = awards.Add<WinPopup>(awards, audio, options.winPopup);
     ui.freeSpinPopup = awards.Add<FreeSpinPopup>(awards, options.freeSpinPopup);
     ui.winPopup->onOpening.Add(&ui, &UIManager::RaiseAwards);
     ui.freeSpinPopup->onOpening.Add(&ui, &UIManager::RaiseAwards);
-    // Whatever opens or closes later, a shown award keeps its place.
-    ui.onRestacked.Add(&ui, [&ui] {
-        if (ui.IsAwardShown()) ui.RaiseAwards();
-    });
     ui.freeSpinPopup->onOpening.Add(&ui, &UIManager::HideForFreeSpins);
 
     ui.PaytablePopup_Object = ui.AddPopup("PaytablePopup", "Paytable", {1700, 960});
@@ -52,6 +47,12 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
         this->audio->PlayButtonAudio();
     });
     onClosed.Add(&audio, &AudioController::PlayButtonAudio);
+    // After the system popups, which `RaiseAwards` lifts over it again as it comes up.
+    awards = Group(holder, "Awards");
+    // Whatever opens or closes later, a shown award keeps its place.
+    onRestacked.Add(this, [this] {
+        if (IsAwardShown()) RaiseAwards();
+    });
 }
 
 Node& UIManager::AddPopup(std::string name, std::string title, Vec2 size) {

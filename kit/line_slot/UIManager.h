@@ -53,7 +53,7 @@ struct InterfaceOptions {
 class UIManager : public PlainPopups {
 public:
     /// Adds, from the back: the session's input blocker, then the popups. The win and free-spin popups open over the
-    /// paytable, the settings and whatever else `AddPopup` made, and under the system popups.
+    /// paytable, the settings and whatever else `AddPopup` made, and under the system popups (see `Awards`).
     static UIManager& Build(Node& stage, Session& session, AudioController& audio, const InterfaceOptions& options);
     UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options);
 
@@ -70,6 +70,12 @@ public:
     void Opens(Button& button, Node& popup);
     /// A hidden card with a title and a close button, to be opened with `OpenPopup`.
     Node& AddPopup(std::string name, std::string title, Vec2 size);
+
+    /// The layer of the win and free-spin popups, also of a game's own: each shown child of it lies over the paytable,
+    /// the settings and whatever else `AddPopup` made, and under the system popups. A game that shows one of its own
+    /// calls `RaiseAwards` as it does.
+    Node& Awards() const { return *awards; }
+    void RaiseAwards();
 
     void OpenQuitPopup() {
         if (!isExit || !quitGuardedAfterExit) OpenPopup(*QuitPopup_Object);
@@ -100,12 +106,10 @@ private:
     void ApplyLevel(float value, void (GameAudio::*setLevel)(float), void (GameAudio::*setOn)(bool));
     void HideConflicts(const Node& opened);
     void HideForFreeSpins();
-    void RaiseAwards();
     bool IsAwardShown() const;
 
     Ref<Session> session;
     Ref<AudioController> audio;
-    /// The win and free-spin popups.
     Ref<Node> awards;
     std::vector<Ref<Node>> menuPopups;
     bool raisingAwards = false;

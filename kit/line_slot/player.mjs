@@ -165,3 +165,33 @@ export async function checkFeatureExit(game, { outcome, offer, screen, exit, slo
   await game.tap("QuitPopup/Yes");
   await game.untilLeft();
 }
+
+/**
+ * Opens the paytable while auto spin plays into a big win: the win shows over the paytable, and the quit popup, which
+ * the back key opened first, stays over both; once the win is gone the paytable is still open.
+ */
+export async function checkWinOverPaytable(
+  game,
+  {
+    startAutoSpin = () => game.tap("AutoSpin"),
+    openPaytable = ["MenuOpen", "Menu/Paytable"],
+    skip = "WinPopup/Skip",
+    closePaytable = "PaytablePopup/Close",
+  } = {},
+) {
+  game.server.force("big win");
+  await startAutoSpin();
+  await game.tapThrough(...openPaytable);
+  await game.back();
+  assert.equal(await game.tappable("QuitPopup/No"), true);
+  await game.untilVisible(skip, { within: 20 });
+  assert.equal(await game.tappable("QuitPopup/No"), true, "the quit popup stays on top");
+  await game.tap("QuitPopup/No");
+  assert.equal(await game.tappable(skip), true, "the win shows over the paytable");
+  await game.tap(skip);
+  assert.equal(await game.tappable(closePaytable), true, "the paytable is still open under it");
+  await game.tap(closePaytable);
+  await game.untilTappable("AutoSpinStop", { within: 10 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+}
