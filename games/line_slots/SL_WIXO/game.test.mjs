@@ -1,4 +1,12 @@
-import { checkFeatureExit, clipsOf, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkFeatureExit,
+  checkWinOverPaytable,
+  clipsOf,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_WIXO", { before: (server) => (server.balance = balance) });
@@ -327,4 +335,8 @@ test("the coffins have a way out of their own, which asks first", async (t) => {
     exit: "GameExitBonus_Button",
     slotExit: "Quit_button",
   });
+});
+
+test("a big win in auto spin shows over an open paytable, and the quit popup stays over it", async (t) => {
+  await checkWinOverPaytable(await start(t), { skip: "WinPopup/MegaWinHideBtn" });
 });

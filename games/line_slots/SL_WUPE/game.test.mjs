@@ -1,6 +1,7 @@
 import {
   checkFeatureExit,
   checkLevelSliders,
+  checkWinOverPaytable,
   near,
   sentTexts,
   spin,
@@ -195,20 +196,7 @@ test("the paytable's arrows wrap both ways, over the server's pays and descripti
 });
 
 test("a big win in auto spin shows over an open paytable, and the quit popup stays over it", async (t) => {
-  const game = await start(t);
-  game.server.force("big win");
-  await game.tap("AutoSpin");
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
-  await game.back();
-  assert.equal(await game.tappable("QuitPopup/No"), true);
-  await game.untilVisible("WinPopup", { within: 20 });
-  assert.equal(await game.tappable("QuitPopup/No"), true, "the quit popup stays on top");
-  await game.tap("QuitPopup/No");
-  assert.equal(await game.tappable("WinPopup/Skip"), true, "the win shows over the paytable");
-  await game.tap("WinPopup/Skip");
-  assert.equal(await game.tappable("PaytablePopup/Close"), true, "the paytable is still open under it");
-  await game.tapThrough("PaytablePopup/Close", "AutoSpinStop");
-  await game.rest();
+  await checkWinOverPaytable(await start(t));
 });
 
 test("auto spin offers no gamble, but a stop lets the round end and then offers its win", async (t) => {
