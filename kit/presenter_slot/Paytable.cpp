@@ -4,8 +4,8 @@
 
 namespace Kit::Presenter {
 
-Paytable::Paytable(Node& page, const PaytableTexts& texts) {
-    Slot::Heading(page, "PAYS AT YOUR BET");
+Paytable::Paytable(Node& page, const PaytableTexts& texts) : atBet(texts.atBet) {
+    Slot::Heading(page, texts.heading);
     Node& grid = Slot::PayGrid(page, {272, 300});
     for (int id = 0; id < texts.paidSymbols; ++id) {
         Label& pays = Slot::PayCard(grid, fmt::format("RuleSymbol{}", id), {fmt::format("symbol/{}", id)});
@@ -26,7 +26,7 @@ void Paytable::Update(const Slot::GameConfig& config, double bet) const {
         int count = 5;
         for (const double multiplier : symbol->multipliers) {
             if (!text.empty()) text += '\n';
-            text += fmt::format("{}     {}", count--, FormatNumber(multiplier * bet, "0.###"));
+            text += fmt::format("{}     {}", count--, FormatNumber(atBet ? multiplier * bet : multiplier, "0.###"));
         }
         ruleSymbolTexts[id]->SetText(text);
     }

@@ -8,12 +8,15 @@ namespace Kit::Presenter {
 struct PaytableTexts {
     /// Symbols 0 up to this one have payouts.
     int paidSymbols = 9;
+    std::string heading = "PAYS AT YOUR BET";
+    /// Each payout times the bet; otherwise the multiplier as it stands.
+    bool atBet = true;
     std::string lines;
     /// A sprite and its text, in markup, for each feature.
     std::vector<std::pair<std::string, std::string>> features;
 };
 
-/// The rules page, whose payouts come from the init and stand at the bet.
+/// The rules page, whose payouts come from the init and stand at the bet, or as multipliers.
 class Paytable {
 public:
     Paytable(Node& page, const PaytableTexts& texts);
@@ -23,6 +26,7 @@ public:
 private:
     /// By symbol id.
     std::vector<Ref<Label>> ruleSymbolTexts;
+    bool atBet = true;
 };
 
 } // namespace Kit::Presenter

@@ -49,6 +49,10 @@ void FreeGameRound::RecordSpin(double winAmount, int serverSpinsRemaining) {
     spinsUsed = std::clamp(totalSpins - serverSpinsRemaining, 0, totalSpins);
 }
 
+void StopWin(GameAudio& audio, const WinChannel& channel) {
+    for (const std::string& cue : channel.cues) audio.FadeOut(cue, channel.sfxFadeOutDuration);
+}
+
 // The reels
 
 SlotView::SlotView(Node& area, GameAudio& audio, const StripOptions& options)
@@ -60,6 +64,7 @@ SlotView::SlotView(Node& area, GameAudio& audio, const StripOptions& options)
 void SlotView::StartSpin() {
     if (!IsSpinning()) {
         StopWins();
+        StopWin();
         // The loop comes back at its level.
         reelLoopFade.Stop();
         reelLoopVolume.Kill();
@@ -70,7 +75,19 @@ void SlotView::StartSpin() {
 Routine SlotView::StopSingleReel(int column, Landing landing) {
     if (column == setup.reelCount - 1 && reelLoopFadeOut > 0)
         reelLoopFade = StartRoutine(FadeReelLoop(StopDelay(column, landing)));
+    if (!bonusInReelCue.empty() && std::ranges::find(held, column) != held.end())
+        StartRoutine(RingOut(column, StopDelay(column, landing)));
     co_await StripReels::StopSingleReel(column, landing);
+}
+
+/// A held column rings out as it starts to land with what it was held for.
+Routine SlotView::RingOut(int column, float after) {
+    if (after > 0) co_await Wait(after);
+    const std::vector<int>& symbols = DisplayMatrix().at(column);
+    const auto anticipated = [this](int id) {
+        return std::ranges::find(anticipatedSymbols, id) != anticipatedSymbols.end();
+    };
+    if (std::ranges::any_of(symbols, anticipated)) audio->Play(bonusInReelCue);
 }
 
 Routine SlotView::FadeReelLoop(float after) {
@@ -82,8 +99,20 @@ Routine SlotView::FadeReelLoop(float after) {
                                     [source = Ref(source)](double volume) { source->volume = float(volume); });
 }
 
+void SlotView::StopWin() { Presenter::StopWin(*audio, winChannel); }
+
 void SlotView::StopWins() {
     presentation.Stop();
+    ClearWinLook();
+}
+
+Routine SlotView::PlayTriggerAnimation(int symbolId, std::string cue) {
+    StopWins();
+    const std::vector<int> positions = PositionsOf(symbolId);
+    if (positions.empty()) co_return;
+    StopWin();
+    audio->Play(cue);
+    co_await ShowAndPlay(positions, !winLook.marksSquares);
     ClearWinLook();
 }
 
@@ -410,6 +439,7 @@ Slot::ControlState GameManager::Controls() const {
 Routine GameManager::PresentFeatures() {
     if (IsInFreeSpins() && lastResult->freeSpinData.isTriggered) {
         slotView->Wins().BoxAll(scatterSymbolId);
+        slotView->StopWin();
         client.audio->Play("scatter-trigger");
         co_await Wait(TriggerSeconds());
     }
@@ -424,6 +454,7 @@ Routine GameManager::PlayBonus(int picks, int prizes, bool announced) {
     slotView->SetBonusActive(true);
     if (announced) {
         slotView->Wins().BoxAll(bonusSymbolId);
+        slotView->StopWin();
         client.audio->Play("bonus-trigger");
         co_await Wait(TriggerSeconds());
     }

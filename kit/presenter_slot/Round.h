@@ -56,6 +56,14 @@ public:
     virtual void Cancel() {}
 };
 
+/// The win channel: the sound of a win on the reels, of a feature's total and of a big win's popup. Stopping it fades
+/// them all out over `sfxFadeOutDuration` and then stops them.
+struct WinChannel {
+    std::vector<std::string> cues = {"win", "total-win", "win-popup"};
+    float sfxFadeOutDuration = 0.25f;
+};
+void StopWin(GameAudio& audio, const WinChannel& channel = {});
+
 /// How the wins of a presenter-style client show. In manual play: first every winning cell with the total on the middle
 /// cell of the amount column, then, with two lines or more, each line once with its amount on that column's cell of its
 /// row, then the total again and again until the next spin. Without `showsTotal` the lines come in turn at once,
@@ -82,6 +90,7 @@ public:
     SlotView(Node& area, GameAudio& audio, const StripOptions& options);
 
     WinLook winLook;
+    WinChannel winChannel;
     /// The lines that show now: all of them, or one in turn; none once the presentation is cleared.
     Event<std::vector<WinLine>> onLinesShown;
 
@@ -89,6 +98,11 @@ public:
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
     /// Ends the presentation, at once.
     void StopWins();
+    /// Fades the win channel out: a take or collect, a trigger's start, a new spin over the wins.
+    void StopWin();
+    /// The symbols that start a feature play one pass with the cue, the rest dimmed; the win channel fades out first.
+    /// Ends at once when none stands on the reels.
+    Routine PlayTriggerAnimation(int symbolId, std::string cue);
     /// The cell that carries the total, and that which carries a line's amount.
     int TotalCell() const;
     int LineCell(const WinLine& line) const;
@@ -98,6 +112,8 @@ public:
     int anticipationCount = 2;
     float anticipation = 2.5f;
     float turboAnticipation = 1.0f;
+    /// Sounds as a held column lands with any of `anticipatedSymbols` on it; none when empty.
+    std::string bonusInReelCue;
     /// The reels' loop fades out over this long once the last column starts to land; a bonus cuts it at once.
     float reelLoopFadeOut = 0.12f;
 
@@ -134,6 +150,7 @@ protected:
 private:
     Routine Glow(std::vector<int> columns, Landing landing);
     Routine FadeReelLoop(float after);
+    Routine RingOut(int column, float after);
     Routine GoOn(std::vector<WinLine> lines, double total);
 
     Ref<Node> squareWinHolder;

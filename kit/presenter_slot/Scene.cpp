@@ -27,6 +27,35 @@ StripOptions StandardReelLook() {
             .wins = {.amountCell = AmountCell::First, .lineCue = "win"}};
 }
 
+JackpotFloat::JackpotFloat(const Slot::Client& client) : client(client) {
+    client.layout->onChanged.Add(this, [this](LayoutKind) { Apply(); });
+}
+
+void JackpotFloat::Start() { Apply(); }
+
+void JackpotFloat::Stop() {
+    for (const auto& [box, at] : resting) {
+        Tweens::Kill(*box);
+        box->SetPosition(at);
+    }
+}
+
+void JackpotFloat::Apply() {
+    Stop();
+    if (!client.layout->IsPortrait()) return;
+    int index = 0;
+    for (const Ref<Button>& button : client.ui->hud.jackpotButtons) {
+        Node& box = button->GetNode();
+        if (!box.IsActive()) continue;
+        auto known = std::ranges::find(resting, &box, [](const auto& entry) { return entry.first.Get(); });
+        if (known == resting.end()) known = resting.insert(resting.end(), {Ref(box), box.Position()});
+        Tweens::MoveY(box, known->second.y + jackpotLevitateHeight, jackpotLevitateDuration)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(Tween::endless, Loop::Yoyo)
+            .SetDelay(jackpotStaggerDelay * float(index++));
+    }
+}
+
 Stage BuildStage(Node& root, const Slot::ClientOptions& options) {
     Stage stage{.client = Slot::BuildClient(root, options)};
     const Slot::Client& client = stage.client;
@@ -39,6 +68,7 @@ Stage BuildStage(Node& root, const Slot::ClientOptions& options) {
     freeBackdrop.GetNode().SetActive(false);
     stage.freeBackdrop = freeBackdrop;
     Picture(*client.board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
+    root.Add<JackpotFloat>(client);
     return stage;
 }
 

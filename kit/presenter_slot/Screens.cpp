@@ -24,4 +24,30 @@ Button& MainButton(Node& parent, const std::string& name, Vec2 at, const std::st
                        .fontSize = 58});
 }
 
+GameCounter BuildGameCounter(const Slot::Client& client, const std::string& name, const std::string& caption) {
+    const Slot::LayoutOptions layout;
+    GameCounter counter;
+    Node& root =
+        client.layout->Arrange(client.logo->Parent()->AddChild(name), layout.landscapeLogo, layout.portraitLogo);
+    Panel(root, "Plate",
+          {.size = {760, 150},
+           .fill = Assets::GetColor("dark"),
+           .radius = 48,
+           .border = Assets::GetColor("accent"),
+           .borderWidth = 6});
+    Title(root, "Caption", {.at = {-170, 0}, .size = {360, 80}, .text = caption, .fontSize = 56});
+    counter.left = SpriteDigits(Title(root, "Count", {.at = {105, 0}, .size = {170, 110}, .fontSize = 96}), "digits");
+    Title(root, "Of", {.at = {186, 0}, .size = {50, 100}, .text = "/", .fontSize = 80, .color = Color::White});
+    counter.won = SpriteDigits(Title(root, "Total", {.at = {278, 0}, .size = {160, 110}, .fontSize = 96}), "digits");
+    root.SetActive(false);
+    counter.root = root;
+    return counter;
+}
+
+void GameCounter::Show(int played, int total) const {
+    const int won = std::max(total, 0);
+    left.SetText(std::to_string(std::clamp(won - played, 0, won)));
+    this->won.SetText(std::to_string(won));
+}
+
 } // namespace Kit::Presenter

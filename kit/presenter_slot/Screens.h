@@ -1,6 +1,7 @@
 #pragma once
 
-#include "kit/Kit.h"
+#include "kit/slot_client/Client.h"
+#include "kit/widgets/SpriteDigits.h"
 
 namespace Kit::Presenter {
 
@@ -8,5 +9,14 @@ namespace Kit::Presenter {
 Node& Card(Node& parent, const std::string& name, Vec2 size);
 /// The features' main button: Start, Take, Collect.
 Button& MainButton(Node& parent, const std::string& name, Vec2 at, const std::string& text);
+
+/// The free games' counter in the logo's place: the caption, the games left and those won, "7 / 10". Hidden at first.
+struct GameCounter {
+    void Show(int played, int total) const;
+
+    Ref<Node> root;
+    SpriteDigits left, won;
+};
+GameCounter BuildGameCounter(const Slot::Client& client, const std::string& name, const std::string& caption);
 
 } // namespace Kit::Presenter

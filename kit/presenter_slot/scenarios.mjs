@@ -1,15 +1,37 @@
-// The link of every presenter-style game, as its player meets it. A game's link test runs them with its code and adds
-// what is its own.
+// The link of every presenter-style game, as its player meets it, and how their sounds fade. A game's link test runs
+// the link's scenarios with its code and adds what is its own.
 import { assert, launch, test } from "../../tests/support/game.mjs";
+import { startAutoPlay } from "../slot_client/player.mjs";
 
 export const near = (actual, expected, slack = 0.08) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
 export const disconnected = "Game disconnected due to network error. Please relaunch the game.";
+
+/** The clip that plays now falls to silence over about that long, from the frame in which it was asked to, and stops. */
+export async function fadesOut(game, clip, seconds = 0.25) {
+  const heard = async () => (await game.playing()).filter((sound) => sound.clip === clip);
+  const start = game.time;
+  await game.frames(2);
+  const falling = await heard();
+  assert.ok(falling.length > 0, `no ${clip} sound to fade`);
+  for (const { volume } of falling) assert.ok(volume > 0 && volume < 1, `the ${clip} sound at ${volume} as it fades`);
+  await game.until(async () => (await heard()).length === 0, { within: 1, every: 0 });
+  near(game.time - start, seconds, 0.05);
+}
+
 const pings = ({ server }) => server.record.filter(({ kind, name }) => kind === "event" && name === "ping");
 
-export function linkScenarios(code) {
-  test("a ping goes at the connect and every 2 s; withheld pongs count from 2 / 5 and the fifth ends the game", async (t) => {
+/**
+ * `jackpots`: the game shows the jackpot boxes. `comparesNamespace`: a hand-off of the same token and address links
+ * anew when it names another namespace, which the game tests itself.
+ */
+export function linkScenarios(code, { jackpots = true, comparesNamespace = false } = {}) {
+  test("the link opens with the token, a ping goes at the connect and every 2 s; withheld pongs count from 2 / 5 and the fifth ends the game", async (t) => {
     const game = await launch(t, code);
+    // The link opens "/playground" with the token alone.
+    const connect = game.server.record.findLast(({ kind }) => kind === "connect");
+    assert.equal(connect.name, "connect /playground");
+    assert.deepEqual(Object.keys(connect.auth), ["token"]);
     assert.ok(pings(game).length >= 1, "no ping at the connect");
     await game.step(4);
     const times = pings(game).map(({ at }) => at);
@@ -38,6 +60,67 @@ export function linkScenarios(code) {
     await game.tap("ErrorPopup/Ok");
     await game.untilLeft();
   });
+
+  test("a refused or unreadable spin ends autoplay with the balance before it and leaves only the way out", async (t) => {
+    for (const fault of [{ refuse: "No." }, { malformed: true }]) {
+      const game = await launch(t, code, { before: (server) => (server.balance = 100) });
+      game.server.fault("SPIN", { ...fault, times: 1 });
+      await startAutoPlay(game, 10);
+      await game.untilVisible("ErrorPopup", { within: 10 });
+      assert.equal(await game.text("ErrorPopup"), "Server Error Spin failed Exit Game");
+      // A stake taken at the press is given back.
+      assert.equal(await game.shownBalance(), 100);
+      await game.step(3);
+      assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 1);
+      await game.tap("ErrorPopup/Ok");
+      await game.untilLeft();
+    }
+  });
+
+  if (jackpots)
+    test("a jackpot's tap asks for it by its tier, once a second, and gets no answer", async (t) => {
+      const game = await launch(t, code);
+      const asked = () => game.server.requests.filter(({ type }) => type === "JACKPOT_OPEN");
+      await game.tapThrough("Jackpots/major", "Jackpots/major");
+      await game.frames(2);
+      assert.deepEqual(asked(), [{ type: "JACKPOT_OPEN", payload: { tier: "major" } }]);
+      await game.step(1.1);
+      await game.tap("Jackpots/grand");
+      await game.frames(2);
+      assert.deepEqual(asked().at(-1), { type: "JACKPOT_OPEN", payload: { tier: "grand" } });
+      assert.equal(asked().length, 2);
+    });
+
+  test("the host's message that the game is hidden silences it alone: the next launch is heard", async (t) => {
+    const game = await launch(t, code);
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+    assert.ok((await music()) > 0, "no music to hear");
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.frames(2);
+    assert.equal(await music(), 0);
+    await game.leave();
+    await game.enter();
+    await game.step(1);
+    assert.ok((await music()) > 0, "the next launch is silent");
+  });
+
+  if (!comparesNamespace)
+    test("a hand-off of the same token and address is ignored, whatever namespace it names", async (t) => {
+      const game = await launch(t, code);
+      const { server } = game;
+      const connects = () => server.record.filter(({ kind }) => kind === "connect");
+      const { token } = connects().at(-1).auth;
+      const before = connects().length;
+      for (const nameSpace of ["playground", "other"]) {
+        const handOff = { cookie: token, socketURL: server.url, nameSpace };
+        await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+        await game.step(1);
+      }
+      assert.equal(connects().length, before);
+      await game.tap("Spin");
+      await game.rest();
+      await game.checkBalance();
+    });
 
   test("a balance sync without a balance changes nothing", async (t) => {
     const game = await launch(t, code);

@@ -47,7 +47,7 @@ Routine TieredWinPopup::ShowBigWin(double win, double ratio) {
     co_await Count(win);
     tapped = false;
     co_await WaitUntil([this] { return tapped; }, options.autoCloseDelay);
-    audio->Stop("win-popup");
+    StopSound();
     if (rain) rain->StopStarRain();
     onClosing.Raise();
     Tweens::Kill(winTypePopupObject);
@@ -57,10 +57,15 @@ Routine TieredWinPopup::ShowBigWin(double win, double ratio) {
 
 void TieredWinPopup::CancelImmediate() {
     if (!winTypePopupObject->IsActiveSelf()) return;
-    audio->Stop("win-popup");
+    StopSound();
     if (rain) rain->StopStarRain();
     Tweens::KillInside(*winTypePopupObject);
     winTypePopupObject->SetActive(false);
+}
+
+void TieredWinPopup::StopSound() {
+    if (options.soundFadeOut > 0) audio->FadeOut("win-popup", options.soundFadeOut);
+    else audio->Stop("win-popup");
 }
 
 void TieredWinPopup::Open(const WinTier& tier) {

@@ -21,6 +21,8 @@ struct TieredPopupOptions {
     std::string pattern = "N2";
     /// Stars fall over it while it is open.
     bool rainsStars = false;
+    /// Its sound fades out over this long as it closes or is cancelled; 0 stops it at once.
+    float soundFadeOut = 0;
 };
 
 /// A title by the size of the win over an amount that counts up; it closes by itself. A tap skips the count, and the
@@ -38,6 +40,7 @@ public:
 
 private:
     void Open(const WinTier& tier);
+    void StopSound();
     Routine Count(double win);
 
     TieredPopupOptions options;

@@ -45,19 +45,7 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     endScreen->SetActive(false);
 
     // In the logo's place, while free games last.
-    const Slot::LayoutOptions layout;
-    counter = client.layout->Arrange(client.logo->Parent()->AddChild("FreeGamesCounter"), layout.landscapeLogo,
-                                     layout.portraitLogo);
-    Panel(*counter, "Plate",
-          {.size = {760, 150},
-           .fill = Assets::GetColor("dark"),
-           .radius = 48,
-           .border = Assets::GetColor("accent"),
-           .borderWidth = 6});
-    Title(*counter, "Caption", {.at = {-120, 0}, .size = {440, 80}, .text = "FREE GAMES LEFT", .fontSize = 56});
-    counterText =
-        SpriteDigits(Title(*counter, "Count", {.at = {250, 0}, .size = {220, 110}, .fontSize = 100}), "digits");
-    counter->SetActive(false);
+    counter = Presenter::BuildGameCounter(client, "FreeGamesCounter", "FREE GAMES");
 }
 
 Routine FreeSpinPresenter::WaitForButton(Button& button) {
@@ -72,6 +60,7 @@ Routine FreeSpinPresenter::WaitForButton(Button& button) {
 Routine FreeSpinPresenter::Announce(int spins) {
     const float trigger = game && game->Speed() != Slot::SpinSpeed::Normal ? 1.5f : 2.0f;
     if (game) reels->Wins().BoxAll(game->scatterSymbolId);
+    reels->StopWin();
     client.audio->Play("scatter-trigger");
     co_await Wait(trigger);
 
@@ -86,7 +75,7 @@ Routine FreeSpinPresenter::Announce(int spins) {
     client.audio->Play("free-spins-music");
     if (freeBackdrop) freeBackdrop->SetActive(true);
     ShowCount(0, spins);
-    counter->SetActive(true);
+    counter.root->SetActive(true);
     client.logo->SetActive(false);
     co_await Wait(loadingHoldDuration);
     co_await WaitForButton(*startButton);
@@ -94,9 +83,7 @@ Routine FreeSpinPresenter::Announce(int spins) {
     card->SetActive(false);
 }
 
-void FreeSpinPresenter::ShowCount(int played, int total) {
-    counterText.SetText(std::to_string(std::max(total - played, 0)));
-}
+void FreeSpinPresenter::ShowCount(int played, int total) { counter.Show(played, total); }
 
 Routine FreeSpinPresenter::CountUp(SpriteDigits text, double target) {
     if (target <= 0) co_return;
@@ -118,7 +105,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     client.audio->Play("total-win");
     co_await Tweens::Fade(*endScreen, 1, endScreenFadeDuration);
     if (freeBackdrop) freeBackdrop->SetActive(false);
-    counter->SetActive(false);
+    counter.root->SetActive(false);
     client.logo->SetActive(true);
     client.audio->Play("music");
     const double total = Slot::FirstPositive({round.accumulatedWin, totalWin});
@@ -127,15 +114,24 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     co_await CountUp(featureWinText, round.featureWins);
     co_await CountUp(totalWinText, total);
     co_await WaitForButton(*takeButton);
+    reels->StopWin();
     co_await Tweens::Fade(*endScreen, 0, endScreenFadeDuration);
     endScreen->SetActive(false);
 }
 
 // The gift pick
 
-BonusManager::BonusManager(const Slot::Client& client) : client(client) {
+BonusManager::BonusManager(const Slot::Client& client, Presenter::SlotView& reels) : client(client), reels(reels) {
     screen = Backdrop(*client.celebrations, "GiftPick");
-    Node& table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 40}, .scale = 0.9f});
+    Node& table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 40}, .scale = 0.78f});
+    // The gifts stand on a ground of their own, over the reels.
+    Panel(table, "Ground",
+          {.at = {0, -52},
+           .size = {1240, 704},
+           .fill = Assets::GetColor("dark").WithAlpha(0.92f),
+           .radius = 40,
+           .border = Assets::GetColor("accent"),
+           .borderWidth = 5});
     Title(table, "Title", {.at = {0, 350}, .size = {1100, 110}, .text = "GIFT PICK", .fontSize = 96});
     prompt = table.AddChild("Prompt", {.at = {0, 262}});
     promptText = Title(*prompt, "Text", {.size = {1100, 70}, .fontSize = 56, .color = Color::White});
@@ -239,6 +235,7 @@ Routine BonusManager::Play(int picks, int prizes, bool) {
     takeButton->SetInteractable(true);
     co_await WaitUntil([this] { return taken; });
     client.audio->Play("take");
+    reels->StopWin();
     screen->SetActive(false);
     client.audio->Play("music");
 }

@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "kit/popups/Dialog.h"
+#include "kit/presenter_slot/Screens.h"
 #include "kit/widgets/SpriteDigits.h"
 
 namespace Platform::Games::SL_JOZA {
@@ -31,8 +32,9 @@ private:
 
     Slot::Client client;
     Ref<Presenter::SlotView> reels;
-    Ref<Node> card, endScreen, counter;
-    SpriteDigits gamesText, multiplierText, gameWinText, featureWinText, totalWinText, counterText;
+    Ref<Node> card, endScreen;
+    Presenter::GameCounter counter;
+    SpriteDigits gamesText, multiplierText, gameWinText, featureWinText, totalWinText;
     Ref<Button> startButton, takeButton;
     bool pressed = false;
 };
@@ -41,7 +43,7 @@ private:
 /// gifts left unpicked, then the total that counts up before Take.
 class BonusManager final : public Presenter::BonusGame {
 public:
-    explicit BonusManager(const Slot::Client& client);
+    BonusManager(const Slot::Client& client, Presenter::SlotView& reels);
 
     Routine Play(int picks, int prizes, bool inFreeGames) override;
     double TotalWin() const override { return totalWinAmount; }
@@ -70,6 +72,7 @@ private:
     void UpdatePrompt();
 
     Slot::Client client;
+    Ref<Presenter::SlotView> reels;
     Ref<Node> screen, prompt, winPlate, totalScreen;
     Ref<Label> promptText;
     SpriteDigits winText, totalText;

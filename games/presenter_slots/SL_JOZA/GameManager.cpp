@@ -1,11 +1,36 @@
 #include "GameManager.h"
 
 namespace Platform::Games::SL_JOZA {
+namespace {
+
+const Presenter::SymbolCardTexts cardTexts{
+    .wild = "Substitutes for all symbols except scatter (House) and bonus (Christmas Tree).",
+    .scatter = "Pays on lines. 3 or more anywhere win 10 free games. Retriggers infinitely. Free-game wins are x3 "
+               "except Christmas Gifts Bonus.",
+    .bonus = "3 or more consecutive on any active payline, starting leftmost, starts Christmas Gifts Bonus."};
+
+} // namespace
+
 namespace InitDataConverter {
+
+/// The pays of a symbol that the init gives none.
+const Presenter::DefaultPayouts& GetChimneyHuntDefaultPayout() {
+    static const Presenter::DefaultPayouts table{{1, {{5, 500}, {4, 50}, {3, 5}, {2, 2}}},
+                                                 {3, {{5, 500}, {4, 150}, {3, 40}, {2, 2}}},
+                                                 {4, {{5, 400}, {4, 100}, {3, 25}, {2, 2}}},
+                                                 {5, {{5, 200}, {4, 70}, {3, 20}}},
+                                                 {6, {{5, 150}, {4, 50}, {3, 15}}},
+                                                 {7, {{5, 125}, {4, 40}, {3, 10}}},
+                                                 {8, {{5, 100}, {4, 30}, {3, 10}}},
+                                                 {9, {{5, 75}, {4, 20}, {3, 5}}},
+                                                 {10, {{5, 50}, {4, 15}, {3, 5}}}};
+    return table;
+}
 
 Slot::GameConfig ConvertToGameConfig(const InitData& init) {
     return Presenter::ConvertToGameConfig(init.gameData, init.uiData, init.features.scatter,
-                                          init.features.wildSubstitution, wildId, scatterId);
+                                          init.features.wildSubstitution, wildId, scatterId,
+                                          GetChimneyHuntDefaultPayout());
 }
 
 Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
@@ -36,9 +61,20 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
 
 } // namespace InitDataConverter
 
+namespace {
+
+Slot::RoundOptions Rules() {
+    Slot::RoundOptions rules = Presenter::StandardRules();
+    // A free game stops early like any other spin.
+    rules.stopsInFreeSpins = true;
+    return rules;
+}
+
+} // namespace
+
 GameManager::GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup,
                          Presenter::Paytable paytable)
-    : Presenter::GameManager(client, reels, winPopup), paytable(std::move(paytable)) {}
+    : Presenter::GameManager(client, reels, winPopup, Rules()), paytable(std::move(paytable)) {}
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
@@ -73,9 +109,9 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     const auto description = descriptions.find(symbolId);
-    return Presenter::DescribeSymbol(gameConfig.FindSymbol(symbolId),
+    return Presenter::DescribeSymbol(gameConfig, symbolId, bonusSymbolId,
                                      description == descriptions.end() ? std::string() : description->second,
-                                     BetAmount());
+                                     BetAmount(), cardTexts);
 }
 
 } // namespace Platform::Games::SL_JOZA

@@ -9,6 +9,7 @@ namespace {
 Slot::ClientOptions Options() {
     return Presenter::StandardClient({{"anticipation", {"tension"}, Cue::Kind::Loop},
                                       {"scatter-trigger", {"scatter"}},
+                                      {"bonus-in-reel", {"notify", "scatter"}},
                                       {"bonus-trigger", {"bonus"}},
                                       {"free-games", {"bonus", "open"}},
                                       {"total-win", {"fanfare"}},
@@ -43,6 +44,8 @@ void BuildScene(Node& root) {
     const Presenter::Stage stage = Presenter::BuildStage(root, Options());
     const Slot::Client& client = stage.client;
     Presenter::SlotView& reels = Presenter::BuildReels(stage, Presenter::StandardReelLook());
+    // A scatter or a gift that lands on a reel held back for it rings out.
+    reels.bonusInReelCue = "bonus-in-reel";
 
     GameManager& game = root.Add<GameManager>(client, reels, reels.GetNode().Add<NoCelebration>(),
                                               Presenter::Paytable(*client.rules, RulesTexts()));
@@ -50,7 +53,7 @@ void BuildScene(Node& root) {
     presenter.game = game;
     presenter.freeBackdrop = stage.freeBackdrop->GetNode();
     game.freeSpinPresenter = presenter;
-    game.bonus = root.Add<BonusManager>(client);
+    game.bonus = root.Add<BonusManager>(client, reels);
 }
 
 } // namespace Platform::Games::SL_JOZA

@@ -58,7 +58,7 @@ export default {
   },
   sounds: {
     ...art.sounds(
-      ..."click spin bet max-bet select whoosh open stop spin-loop tension scatter bonus fanfare reveal coin win".split(
+      ..."click spin bet max-bet select whoosh open stop spin-loop tension scatter bonus fanfare reveal coin win notify".split(
         " ",
       ),
     ),

@@ -1,5 +1,5 @@
-import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { fadesOut } from "../../../kit/presenter_slot/scenarios.mjs";
+import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -49,6 +49,30 @@ test("a spin takes the stake at once, turns 3.5 s at least and lands reel by ree
   await spin(game, "loss", ({ payload }) => (payload.matrix = plainRows));
   await game.rest();
   for (const gap of gaps(stops(game))) near(gap, 0.2, 0.05);
+
+  // Portrait says the same under the reels.
+  await game.resize(...PORTRAIT);
+  await game.step(0.5);
+  assert.equal(await game.text("Stake/Bet"), "TOTAL PAY : 20");
+  const before = await game.shownBalance();
+  await spin(game, "loss", ({ payload }) => (payload.matrix = plainRows));
+  assert.equal(await game.text("Purse/Balance"), `BALANCE : ${before - 20}`);
+  await game.rest();
+});
+
+test("in portrait the jackpot boxes bob 10 up over 1.4 s and back; in landscape they stand still", async (t) => {
+  const game = await open(t);
+  const y = async () => (await game.node("Jackpots/grand")).position.y;
+  await game.resize(...PORTRAIT);
+  const rest = await y();
+  await game.step(1.4);
+  near(await y(), rest + 10, 0.2);
+  await game.step(1.4);
+  near(await y(), rest, 0.2);
+  await game.resize(...LANDSCAPE);
+  const standing = await y();
+  await game.step(0.7);
+  assert.equal(await y(), standing);
 });
 
 test("a win shows its total on the third reel with its cells' squares lit, then each line there once, then the total again", async (t) => {
@@ -84,11 +108,11 @@ test("a win shows its total on the third reel with its cells' squares lit, then 
   await game.checkBalance();
 });
 
-test("two scatters hold each later reel back 2.5 s, glowing", async (t) => {
+test("two scatters hold each later reel back 2.5 s, glowing, and a gift that lands on a held reel rings out", async (t) => {
   const game = await open(t);
-  // Scatters on the first two reels; nothing on the others starts a feature.
+  // Scatters on the first two reels, a gift on the fourth; nothing starts a feature.
   const rows = [
-    ["9", "1", "2", "3", "4"],
+    ["9", "1", "2", "10", "4"],
     ["5", "9", "6", "7", "8"],
     ["1", "2", "3", "4", "5"],
   ];
@@ -99,6 +123,10 @@ test("two scatters hold each later reel back 2.5 s, glowing", async (t) => {
   near(times[2] - times[1], 0.6 + 2.5, 0.08);
   near(times[4] - times[3], 0.6 + 2.5, 0.08);
   assert.equal(await game.visible("Anticipation4"), false);
+  const rings = game.sounds.filter(({ clip }) => clip === "notify").map(({ time }) => time);
+  assert.equal(rings.length, 1);
+  // With the reel's thud.
+  near(rings[0], times[3], 0.05);
 });
 
 test("three scatters: the card after 2 s, Start, free spins without a stake, and the end screen's three counts", async (t) => {
@@ -115,17 +143,39 @@ test("three scatters: the card after 2 s, Start, free spins without a stake, and
   await game.until(() => game.server.requests.length === 2);
   assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: true });
   assert.equal(await game.shownBalance(), balance);
-  assert.equal(await game.text("FreeGamesCounter/Count"), "10");
+  assert.equal(await game.text("FreeGamesCounter"), "FREE GAMES 10 / 10");
+  await game.until(() => game.server.requests.length === 3, { within: 10 });
+  assert.equal(await game.text("FreeGamesCounter"), "FREE GAMES 9 / 10");
 
   await game.untilVisible("FreeGamesEnd", { within: 200 });
   const requests = game.server.requests.filter(({ type }) => type === "SPIN");
   assert.equal(requests.length, 11);
-  await game.untilVisible("FreeGamesEnd/Take", { within: 12 });
+  // Its fade-in, then 2.5 s for each amount above 0, one after another.
+  const counting = await game.timeUntil(() => game.visible("FreeGamesEnd/Take"), { within: 12 });
   const trigWin = trigger.payload.winAmount;
   assert.equal(await game.text("FreeGamesEnd/Card/GameWin"), trigWin.toFixed(2));
+  let counted = 0;
+  for (const amount of ["GameWin", "FeatureWin", "TotalWin"])
+    if (Number(await game.text(`FreeGamesEnd/Card/${amount}`)) > 0) counted++;
+  near(counting, 0.5 + 2.5 * counted, 0.15);
   await game.tap("FreeGamesEnd/Take");
   await game.untilHidden("FreeGamesEnd");
   await game.checkBalance();
+});
+
+test("a stop in a free game lands its reels as soon as the answer is in", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "free spins", ({ payload }) => (payload.scatter = { freeGamesTriggered: true, spinsAwarded: 1 }));
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix = plainRows), times: 1 });
+  await game.untilTappable("FreeGamesCard/Start", { within: 30 });
+  await game.tap("FreeGamesCard/Start");
+  await game.until(() => game.server.requests.length === 2);
+  const pressed = game.time;
+  await game.untilTappable("SpinControls/Stop", { within: 2 });
+  await game.tap("SpinControls/Stop");
+  await game.until(() => stops(game).some((time) => time > pressed), { within: 5, every: 0 });
+  const first = stops(game).find((time) => time > pressed);
+  assert.ok(first - pressed < 1.5, `the reels landed ${first - pressed} s after the press`);
 });
 
 test("a gift pick asks for each pick, reveals the rest and counts the total before Take", async (t) => {
@@ -139,11 +189,14 @@ test("a gift pick asks for each pick, reveals the rest and counts the total befo
   assert.deepEqual(game.server.requests.at(-1), { type: "BONUS", payload: { Event: "tap", index: 4 } });
   await game.untilVisible("Prize4");
   assert.equal(await game.tappable("Gift4"), false);
-  for (const index of [0, 1]) {
-    await game.untilTappable(`Gift${index}`);
-    await game.tap(`Gift${index}`);
-  }
-  await game.untilVisible("LeftOver7");
+  await game.untilTappable("Gift0");
+  await game.tap("Gift0");
+  // Once all eight are out, the last answer ends it: 0.6 s later the gifts left open.
+  await game.untilTappable("Gift7");
+  await game.step(0.3);
+  await game.tap("Gift1");
+  await game.until(() => game.server.requests.length === 4);
+  near(await untilShown(game, "LeftOver7"), 0.6, 0.1);
   near(await untilShown(game, "GiftPick/TotalWin"), 1, 0.1);
   near(await game.timeUntil(() => game.visible("GiftPick/TotalWin/Take")), 1.5, 0.1);
   const won = game.server.requests.length;
@@ -151,6 +204,65 @@ test("a gift pick asks for each pick, reveals the rest and counts the total befo
   await game.tap("GiftPick/TotalWin/Take");
   await game.untilHidden("GiftPick");
   await game.checkBalance();
+});
+
+test("the win sound fades out over 0.25 s as a spin cuts the wins short, and at the take of a gift pick or of free games", async (t) => {
+  const game = await open(t, 1000);
+  const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip);
+  await spin(game, "lines", ({ payload }) => {
+    payload.matrix = plainRows;
+    payload.paylineWins = [
+      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: [5, 6, 7] },
+      { lineIndex: 1, symbolId: 1, matchCount: 4, winInCash: 3, matchedPositions: [0, 1, 2, 3] },
+    ];
+    payload.winAmount = 5;
+  });
+  // A line's sound is at its level and has most of its clip to go when the next spin is pressed.
+  const sounding = async () => {
+    const sound = await heard("win");
+    return sound?.volume === 1 && sound.at < 0.4;
+  };
+  await game.until(async () => (await game.tappable("Spin")) && (await sounding()), { within: 15, every: 0 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await fadesOut(game, "win");
+  await game.rest();
+
+  await spin(game, "gift pick");
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  await game.tap("GiftPick/Table/Start");
+  for (const index of [0, 1, 2]) {
+    await game.untilTappable(`Gift${index}`);
+    await game.tap(`Gift${index}`);
+  }
+  await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
+  await game.tap("GiftPick/TotalWin/Take");
+  await fadesOut(game, "fanfare");
+  await game.rest();
+
+  // One free game, and nothing won: the end screen offers Take as soon as it is in.
+  const nothing = ({ payload }) => {
+    payload.winAmount = 0;
+    payload.paylineWins = [];
+  };
+  await spin(game, "free spins", (answer) => {
+    nothing(answer);
+    answer.payload.scatter = { freeGamesTriggered: true, spinsAwarded: 1 };
+  });
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      nothing(answer);
+      answer.payload.matrix = plainRows;
+      answer.payload.freeSpinsRemaining = 0;
+      delete answer.payload.scatter;
+    },
+    times: 1,
+  });
+  await game.untilTappable("FreeGamesCard/Start", { within: 30 });
+  await game.tap("FreeGamesCard/Start");
+  await game.untilTappable("FreeGamesEnd/Take", { within: 30 });
+  await game.tap("FreeGamesEnd/Take");
+  await fadesOut(game, "fanfare");
 });
 
 test("a refused pick leaves the gifts on show pickable again", async (t) => {
@@ -175,21 +287,6 @@ test("free games that latch with a gift pick go first, and the gift pick is drop
   await spin(game, "free games with a gift");
   await game.untilVisible("FreeGamesCard", { within: 30 });
   assert.equal(await game.visible("GiftPick"), false);
-});
-
-test("a refused or unreadable spin gives the stake back, ends autoplay and leaves only the way out", async (t) => {
-  for (const fault of [{ refuse: "No." }, { malformed: true }]) {
-    const game = await open(t);
-    game.server.fault("SPIN", { ...fault, times: 1 });
-    await startAutoPlay(game, 10);
-    await game.untilVisible("ErrorPopup", { within: 10 });
-    assert.equal(await game.text("ErrorPopup"), "Server Error Spin failed Exit Game");
-    assert.equal(await game.shownBalance(), 100);
-    await game.step(3);
-    assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 1);
-    await game.tap("ErrorPopup/Ok");
-    await game.untilLeft();
-  }
 });
 
 test("the symbol card gives payouts at the bet, and a server's description as it stands", async (t) => {

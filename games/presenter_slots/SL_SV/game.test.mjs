@@ -1,4 +1,3 @@
-import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { PORTRAIT, LANDSCAPE, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
@@ -228,19 +227,6 @@ test("a stop press in the first free spin cuts the pigs' popups short", async (t
   await game.untilHidden("WinDarkenOverlay", { within: 2 });
   await game.step(1);
   assert.equal(await game.visible("RedPopup"), false);
-});
-
-test("a refused or unreadable spin gives the stake back, ends autoplay and leaves only the way out", async (t) => {
-  for (const fault of [{ refuse: "No." }, { malformed: true }]) {
-    const game = await open(t);
-    game.server.fault("SPIN", { ...fault, times: 1 });
-    await startAutoPlay(game, 10);
-    await game.untilVisible("ErrorPopup", { within: 10 });
-    assert.equal(await game.text("ErrorPopup"), "Server Error Spin failed Exit Game");
-    assert.equal(await game.shownBalance(), 100);
-    await game.step(3);
-    assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 1);
-  }
 });
 
 test("the wild's description shows literally; the rows' own markup stays", async (t) => {

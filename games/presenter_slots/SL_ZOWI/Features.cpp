@@ -5,9 +5,29 @@
 namespace Platform::Games::SL_ZOWI {
 
 using Presenter::Card, Presenter::MainButton;
-namespace {} // namespace
+namespace {
 
-FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client) : client(client) {
+/// The fewest decimals, up to `most`, that write the amount as it is.
+int DecimalsUsed(double amount, int most) {
+    double scaled = std::abs(amount);
+    for (int decimals = 0; decimals < most; ++decimals, scaled *= 10)
+        if (std::abs(scaled - std::round(scaled)) < 1e-7 * std::max(scaled, 1.0)) return decimals;
+    return most;
+}
+
+std::string Fixed(double amount, int decimals) { return fmt::format("{:.{}f}", amount, decimals); }
+
+/// A short elastic swell, for what has just happened.
+void Punch(Node& node) {
+    Tweens::Kill(node);
+    node.SetScale(1);
+    Tweens::PunchScale(node, 0.15f, 0.2f, 5, 0.5f);
+}
+
+} // namespace
+
+FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::SlotView& reels)
+    : client(client), reels(reels) {
     popup = Backdrop(*client.celebrations, "FreeSpinsPopup");
     Node& card = Card(*popup, "Card", {900, 560});
     Title(card, "Title", {.at = {0, 180}, .size = {800, 110}, .text = "FREE SPINS", .fontSize = 100});
@@ -41,19 +61,7 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client) : client(client
     catCarRoot->SetActive(false);
     catCarTransitionBlackScreen->SetActive(false);
 
-    const Slot::LayoutOptions layout;
-    counter = client.layout->Arrange(client.logo->Parent()->AddChild("FreeSpinsCounter"), layout.landscapeLogo,
-                                     layout.portraitLogo);
-    Panel(*counter, "Plate",
-          {.size = {760, 150},
-           .fill = Assets::GetColor("dark"),
-           .radius = 48,
-           .border = Assets::GetColor("accent"),
-           .borderWidth = 6});
-    Title(*counter, "Caption", {.at = {-120, 0}, .size = {440, 80}, .text = "FREE SPINS LEFT", .fontSize = 56});
-    counterText =
-        SpriteDigits(Title(*counter, "Count", {.at = {250, 0}, .size = {220, 110}, .fontSize = 100}), "digits");
-    counter->SetActive(false);
+    counter = Presenter::BuildGameCounter(client, "FreeSpinsCounter", "FREE SPINS");
 }
 
 void FreeSpinPresenter::CancelImmediate() {
@@ -63,7 +71,7 @@ void FreeSpinPresenter::CancelImmediate() {
         Tweens::Kill(*node);
         node->SetActive(false);
     }
-    counter->SetActive(false);
+    counter.root->SetActive(false);
     client.logo->SetActive(true);
     if (freeBackdrop) freeBackdrop->SetActive(false);
 }
@@ -78,7 +86,7 @@ Routine FreeSpinPresenter::WaitForButton(Button& button) {
 
 void FreeSpinPresenter::SwitchLook(bool toFree) {
     if (freeBackdrop) freeBackdrop->SetActive(toFree);
-    counter->SetActive(toFree);
+    counter.root->SetActive(toFree);
     client.logo->SetActive(!toFree);
     client.audio->Play(toFree ? "free-spins-music" : "music");
 }
@@ -109,7 +117,7 @@ Routine FreeSpinPresenter::PlayCatCar() {
     black.SetActive(true);
     Tweens::Fade(black, 1, 0);
     // The round is over: its counter goes with it.
-    counter->SetActive(false);
+    counter.root->SetActive(false);
     Node& car = *catCarRoot;
     car.SetActive(true);
     car.SetPosition({-1400, -60});
@@ -126,64 +134,92 @@ Routine FreeSpinPresenter::PlayCatCar() {
 }
 
 Routine FreeSpinPresenter::Announce(int spins) {
+    // The golden cats that won them play once first.
+    if (game) co_await reels->PlayTriggerAnimation(game->scatterSymbolId, "scatter-trigger");
     countText.SetText(std::to_string(spins));
     popup->SetActive(true);
     PopIn(*popup, 1, 0.3f);
-    client.audio->Play("free-games");
     co_await WaitForButton(*startButton);
+    client.audio->Play("free-games");
     popup->SetActive(false);
     ShowCount(0, spins);
     co_await Transition();
 }
 
-void FreeSpinPresenter::ShowCount(int played, int total) {
-    counterText.SetText(std::to_string(std::max(total - played, 0)));
-}
+void FreeSpinPresenter::ShowCount(int played, int total) { counter.Show(played, total); }
 
 Routine FreeSpinPresenter::Conclude(double totalWin, int) {
-    totalText.SetText(FormatNumber(0, "0.00"));
+    // A small total counts with more decimals, so that it is seen to move.
+    int decimals = DecimalsUsed(totalWin, congratsMaxDecimals);
+    while (decimals < congratsMaxDecimals && totalWin * std::pow(10, decimals) < 30) ++decimals;
+    Node& amount = totalText.GetLabel().GetNode();
+    Tweens::Kill(amount);
+    amount.SetScale(1);
+    totalText.SetText(Fixed(0, decimals));
     congratulations->SetActive(true);
-    collectButton->SetInteractable(false);
     PopIn(*congratulations, 1, 0.3f);
     client.audio->Play("total-win");
+    // The total counts up for 3 s; a collect on the way shows it whole at once.
+    pressed = false;
+    collectButton->SetInteractable(true);
     const double start = Clock::Time();
-    for (double elapsed = 0; elapsed < congratulationsCount; elapsed = Clock::Time() - start) {
-        totalText.SetText(FormatNumber(totalWin * elapsed / congratulationsCount, "0.00"));
+    while (!pressed) {
+        const double share = std::min((Clock::Time() - start) / congratulationsCount, 1.0);
+        totalText.SetText(Fixed(totalWin * share, decimals));
         co_await NextFrame();
     }
-    totalText.SetText(FormatNumber(totalWin, "0.00"));
-    co_await WaitForButton(*collectButton);
+    collectButton->SetInteractable(false);
+    client.audio->Play("button");
+    reels->StopWin();
+    totalText.SetText(Fixed(totalWin, decimals));
+    co_await Tweens::Scale(amount, 0, congratsEndDuration).SetEase(Ease::InBack);
     congratulations->SetActive(false);
     co_await PlayCatCar();
 }
 
 // The board
 
-BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game) : client(client), game(game) {
+BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter::SlotView& reels)
+    : client(client), game(game), reels(reels) {
     screen = Backdrop(*client.celebrations, "BoardBonus");
-    Node& table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 40}, .scale = 0.55f});
+    Node& table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 60}, .scale = 0.95f});
     Title(table, "Title", {.at = {0, 390}, .size = {1100, 100}, .text = "TREASURE TRAIL", .fontSize = 88});
     board = table.AddChild("Board");
-    chancesText = Title(table, "Chances", {.at = {0, 112}, .size = {600, 56}, .fontSize = 46, .color = Color::White});
-    diceText = Title(table, "Dice", {.at = {0, 36}, .size = {300, 100}, .fontSize = 92});
-    infoText = Title(table, "Info", {.at = {0, -36}, .size = {600, 50}, .fontSize = 42});
+    Node& total = table.AddChild("Total", {.at = {0, 124}});
+    Title(total, "Caption",
+          {.at = {-130, 0}, .size = {300, 56}, .text = "TOTAL WIN", .fontSize = 44, .color = Color::White});
+    totalText = SpriteDigits(Title(total, "Amount", {.at = {120, 0}, .size = {300, 64}, .fontSize = 58}), "digits");
+    chancesText = Title(table, "Chances", {.at = {0, 70}, .size = {600, 46}, .fontSize = 40, .color = Color::White});
+    diceText = Title(table, "Dice", {.at = {0, 2}, .size = {300, 86}, .fontSize = 80});
+    infoText = Title(table, "Info", {.at = {0, -60}, .size = {600, 46}, .fontSize = 40});
     rollButton = TextButton(table, "Roll",
-                            {.at = {0, -122},
+                            {.at = {0, -136},
                              .size = {320, 96},
                              .text = "ROLL",
                              .style = ButtonStyle::Main(Assets::GetColor("button")),
                              .fontSize = 52});
-    rollButton->onClick.Add(this, [this] { rolled = true; });
+    rollButton->onClick.Add(this, [this] {
+        Punch(rollButton->GetNode());
+        rolled = true;
+    });
 
+    // Extra rolls and coins take turns round the wheel, a slice each.
     wheelPanel = Backdrop(*screen, "Wheel");
-    Node& wheelCard = Card(*wheelPanel, "Card", {760, 520});
-    Title(wheelCard, "Title", {.at = {0, 170}, .size = {680, 100}, .text = "PRIZE WHEEL", .fontSize = 86});
-    wheelText = Title(wheelCard, "Prize", {.at = {0, 20}, .size = {680, 150}, .fontSize = 120});
-    wheelButton = MainButton(wheelCard, "Spin", {0, -170}, "SPIN");
+    Node& wheelCard = client.layout->Arrange(wheelPanel->AddChild("Card"), {}, {.at = {0, 0}, .scale = 1.0f});
+    Title(wheelCard, "Title", {.at = {0, 420}, .size = {900, 110}, .text = "PRIZE WHEEL", .fontSize = 96});
+    wheelSpinner = wheelCard.AddChild("Spinner", {.at = {0, 50}});
+    const WheelOptions slices{.sliceCount = 6, .spinDuration = 3.5f, .extraSpins = 4};
+    const WheelFace face =
+        BuildWheelFace(*wheelSpinner, {}, slices, {.diameter = 580, .pointerSize = {70, 90}, .pointerOverlap = 14});
+    for (const Ref<Label>& label : face.labels) label->GetNode().SetActive(false);
+    wheel = face.wheel->Add<AngleWheel>(slices);
+    wheelText = Title(wheelCard, "Prize", {.at = {0, -290}, .size = {760, 110}, .fontSize = 92});
+    wheelButton = MainButton(wheelCard, "Spin", {0, -400}, "SPIN");
     wheelButton->onClick.Add(this, [this] { wheelPressed = true; });
     wheelPanel->SetActive(false);
 
-    winPopup = Backdrop(*screen, "BoardWin");
+    // The win is taken over the reels, once the board has gone.
+    winPopup = Backdrop(*client.celebrations, "BoardWin");
     Node& winCard = Card(*winPopup, "Card", {900, 520});
     Title(winCard, "Title", {.at = {0, 160}, .size = {800, 100}, .text = "BONUS WIN", .fontSize = 92});
     winText = SpriteDigits(Title(winCard, "Amount", {.at = {0, 0}, .size = {800, 160}, .fontSize = 140}), "digits");
@@ -191,11 +227,18 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game) : client(c
     takeButton->onClick.Add(this, [this] { taken = true; });
     winPopup->SetActive(false);
     screen->SetActive(false);
+
+    // The paws sweep over a black screen as the board comes and goes.
+    loadingScreen = Group(*client.celebrations, "HuntLoadingScreen");
+    Panel(*loadingScreen, "Black", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
+    loadingFrames =
+        ImageAnimation::On(Picture(*loadingScreen, "Paws", {.size = {900, 900}}), Frames::Named("transition"), false);
+    loadingScreen->SetActive(false);
     client.layout->onChanged.Add(this, [this](LayoutKind) { ShowPortraitPanel(); });
 }
 
 void BoardBonus::ShowPortraitPanel() {
-    const bool shown = client.layout->IsPortrait() && !screen->IsActiveSelf();
+    const bool shown = client.layout->IsPortrait() && !isRoundActive;
     const Ref<Node> panel = client.ui->hud.portrait;
     if (panel) panel->SetActive(shown);
 }
@@ -218,8 +261,23 @@ Vec2 BoardBonus::TileAt(int index) const {
 void BoardBonus::BuildBoard(int tileCount) {
     for (const Ref<Node>& tile : tiles) tile->Destroy();
     tiles.clear();
+    if (plate) plate->Destroy();
     const std::vector<MapTile>& map = game->Tiles();
     for (int index = 0; index < tileCount; ++index) tiles.emplace_back(board->AddChild(fmt::format("Tile{}", index)));
+    // The ring's ground, under the tiles and what the middle of the board says.
+    Vec2 low = TileAt(0), high = low;
+    for (int index = 0; index < tileCount; ++index) {
+        low = glm::min(low, TileAt(index));
+        high = glm::max(high, TileAt(index));
+    }
+    plate = Panel(*board, "Ground",
+                  {.at = (low + high) / 2.0f,
+                   .size = high - low + Vec2(200, 200),
+                   .fill = Assets::GetColor("dark").WithAlpha(0.92f),
+                   .radius = 40,
+                   .border = Assets::GetColor("accent"),
+                   .borderWidth = 5});
+    plate->SetSiblingIndex(0);
     for (int index = 0; index < tileCount; ++index) {
         Node& tile = *tiles[index];
         tile.SetPosition(TileAt(index));
@@ -233,41 +291,174 @@ void BoardBonus::BuildBoard(int tileCount) {
     }
     if (!marker) {
         marker = board->AddChild("Marker");
-        Picture(*marker, "Cat", {.size = {130, 130}, .sprite = "marker"});
+        markerShadow = Panel(*marker, "Shadow",
+                             {.at = {0, -56}, .size = {96, 26}, .fill = Color::Black.WithAlpha(0.35f), .radius = 13});
+        markerFigure = Picture(*marker, "Cat", {.size = {130, 130}, .sprite = "marker"}).GetNode();
+        tileWin = marker->AddChild("TileWin", {.at = {0, 64}});
+        tileWinText = SpriteDigits(Title(*tileWin, "Amount", {.size = {200, 80}, .fontSize = 72}), "digits");
     }
+    tileWin->SetActive(false);
     marker->SetAsLastSibling();
 }
 
 Routine BoardBonus::Walk(int from, int to) {
+    HideTileWin();
     const int count = std::max(int(tiles.size()), 1);
     for (int step = from; step != to; step = (step + 1) % count) {
         const int next = (step + 1) % count;
-        co_await Tweens::Move(*marker, TileAt(next), stepSeconds).SetEase(Ease::OutQuad);
+        co_await Hop(TileAt(next));
         client.audio->Play("step");
         if (next == to) break;
     }
     position = to;
 }
 
-Routine BoardBonus::SpinWheel(double prize) {
+/// One tile on: the cat stretches as it rises, squashes as it lands and springs back, its shadow shrinking under it.
+Routine BoardBonus::Hop(Vec2 to) {
+    Node& figure = *markerFigure;
+    Node& shadow = *markerShadow;
+    for (Node* node : {&figure, &shadow}) {
+        Tweens::Kill(*node);
+        node->SetScale(1);
+    }
+    figure.SetPosition({0, 0});
+    const float rise = hopDuration * squishAscendFraction;
+    const float fall = hopDuration * squishDescendFraction;
+    Tweens::Sequence(figure)
+        .Append(Tweens::MoveY(figure, hopJumpPower, hopDuration / 2).SetEase(Ease::OutQuad))
+        .Append(Tweens::MoveY(figure, 0, hopDuration / 2).SetEase(Ease::InQuad));
+    Tweens::Sequence(figure)
+        .Append(Tweens::Scale(figure, Vec2(0.9f, 1.15f), rise))
+        .Append(Tweens::Scale(figure, Vec2(1.1f, 0.9f), fall))
+        .Append(Tweens::Scale(figure, Vec2(1.25f, 0.75f), hopDuration - rise - fall));
+    Tweens::Sequence(shadow)
+        .Append(Tweens::Scale(shadow, shadowMinScale, hopDuration / 2))
+        .Append(Tweens::Scale(shadow, 1, hopDuration / 2));
+    co_await Tweens::Move(*marker, to, hopDuration).SetEase(Ease::Linear);
+    figure.SetPosition({0, 0});
+    Tweens::Scale(figure, 1, 0.12f).SetEase(Ease::OutBack);
+    co_await Wait(stepPause);
+}
+
+/// The die tumbles through its faces for a moment and lands on the server's.
+Routine BoardBonus::RollDie(int face) {
+    const double start = Clock::Time();
+    int shown = 0;
+    while (Clock::Time() - start < dieSeconds) {
+        shown = (shown + Random::Range(1, 6)) % 6;
+        diceText->SetText(std::to_string(shown + 1));
+        co_await Wait(0.06f);
+    }
+    diceText->SetText(std::to_string(face));
+    Punch(diceText->GetNode());
+}
+
+/// The cat sinks into its tile and rises out of another.
+Routine BoardBonus::Teleport(int destination) {
+    if (destination < 0 || destination >= int(tiles.size())) co_return;
+    HideTileWin();
+    Node& figure = *markerFigure;
+    Tweens::Kill(figure);
+    constexpr float sunk = -65;
+    Tweens::MoveY(figure, sunk, 0.25f).SetEase(Ease::InBack);
+    co_await Tweens::Scale(figure, 0, 0.25f).SetEase(Ease::InBack);
+    marker->SetPosition(TileAt(destination));
+    position = destination;
+    Tweens::MoveY(figure, 0, 0.3f).SetEase(Ease::OutBack);
+    co_await Tweens::Scale(figure, 1, 0.3f).SetEase(Ease::OutBack);
+    figure.SetPosition({0, 0});
+}
+
+/// Coins leave the cat for the total.
+Routine BoardBonus::FlyCoins() {
+    const Vec2 from = marker->Position() + board->Position();
+    const Vec2 to = totalText.GetLabel().GetNode().Parent()->Position() + Vec2(120, 0);
+    for (int index = 0; index < coinCount; ++index) {
+        Node& coin = Picture(*board->Parent(), fmt::format("FlyingCoin{}", index),
+                             {.at = from + Random::InsideUnitCircle() * 40.0f, .size = {70, 70}, .sprite = "coin"})
+                         .GetNode();
+        Tweens::Move(coin, to, coinMoveDuration).SetEase(Ease::InQuad).OnComplete([coin = Ref(coin)] {
+            coin->Destroy();
+        });
+        co_await Wait(0.06f);
+    }
+    client.audio->Play("reveal");
+}
+
+void BoardBonus::HideTileWin() {
+    tileWinShow.Stop();
+    if (tileWin) tileWin->SetActive(false);
+}
+
+/// The tile's win over the cat, a moment after it lands.
+Routine BoardBonus::ShowTileWin(double amount) {
+    co_await Wait(1);
+    tileWinText.SetText("+" + FormatNumber(amount, "0.###"));
+    tileWin->SetActive(true);
+    PopIn(*tileWin, 1, 0.25f);
+}
+
+/// The total never goes down; a rise counts up from the total before.
+Routine BoardBonus::AdvanceTotal(double total) {
+    if (!std::isfinite(total) || total <= totalWin) co_return;
+    const double from = std::exchange(totalWin, total);
+    co_await Tweens::Number(this, from, total, totalCountSeconds,
+                            [this](double value) { totalText.SetText(FormatNumber(value, "0.###")); });
+    totalText.SetText(FormatNumber(total, "0.###"));
+}
+
+/// The wheel grows in and waits for its button, or spins by itself after a while; it stops on a slice of rolls when the
+/// server gives more of them, else on one of coins, and shrinks away after a moment.
+Routine BoardBonus::SpinWheel(const BoardRoll& roll, int chancesBefore) {
+    Node& spinner = *wheelSpinner;
+    Tweens::Kill(spinner);
+    spinner.SetScale(0);
+    wheelText->SetText("");
     wheelPanel->SetActive(true);
-    wheelText->SetText("?");
     wheelPressed = false;
+    wheelButton->GetNode().SetActive(true);
     wheelButton->SetInteractable(true);
+    co_await Tweens::Scale(spinner, 1, 0.45f).SetEase(Ease::OutBack);
     co_await WaitUntil([this] { return wheelPressed; }, wheelAutoSpin);
     wheelButton->SetInteractable(false);
+    const bool extraRolls = roll.coinWin <= 0 && roll.chancesRemaining > chancesBefore;
+    // Rolls on the even slices, coins on the odd.
+    const int slice = 2 * Random::Range(0, 3) + (extraRolls ? 0 : 1);
     client.audio->Play("wheel");
+    co_await wheel->SpinToIndex(slice);
+    const double coins = roll.coinWin > 0 ? roll.coinWin : roll.wheelPrize;
+    wheelText->SetText(extraRolls ? "EXTRA ROLL!" : fmt::format("+{}", FormatNumber(coins, "0.##")));
     co_await Wait(1);
-    wheelText->SetText(FormatNumber(prize, "0.##"));
-    co_await Wait(1);
+    co_await Tweens::Scale(spinner, 0, 0.35f).SetEase(Ease::InBack);
+    wheelButton->GetNode().SetActive(false);
     wheelPanel->SetActive(false);
 }
 
+/// Over the black screen until its paws have swept; what changes behind it changes there.
+Routine BoardBonus::CoverWithLoadingScreen(std::function<void()> behind) {
+    Node& black = *loadingScreen;
+    Tweens::Kill(black);
+    black.SetActive(true);
+    Tweens::Fade(black, 1, 0);
+    client.audio->Play("transition");
+    loadingFrames->PlayAgain();
+    co_await Wait(loadingSeconds);
+    loadingFrames->StopAnimation();
+    behind();
+    co_await Tweens::Fade(black, 0, loadingFadeOut);
+    black.SetActive(false);
+}
+
 void BoardBonus::Cancel() {
-    if (!screen->IsActiveSelf()) return;
-    for (const Ref<Node>& node : {wheelPanel, winPopup, screen}) node->SetActive(false);
+    if (!isRoundActive) return;
+    isRoundActive = false;
+    for (const Ref<Node>& node : {wheelPanel, winPopup, screen, loadingScreen}) {
+        Tweens::Kill(*node);
+        node->SetActive(false);
+    }
     ShowPortraitPanel();
     if (marker) Tweens::Kill(*marker);
+    HideTileWin();
     client.audio->Play("music");
 }
 
@@ -279,12 +470,15 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     BuildBoard(std::max(tileCount, 8));
     marker->SetPosition(TileAt(0));
     chancesText->SetText(fmt::format("ROLLS LEFT: {}", chances));
+    int shownChances = chances;
+    totalText.SetText("0");
     diceText->SetText("");
     infoText->SetText("");
     winPopup->SetActive(false);
-    screen->SetActive(true);
+    isRoundActive = true;
     ShowPortraitPanel();
     client.audio->Play("bonus-music");
+    co_await CoverWithLoadingScreen([this] { screen->SetActive(true); });
     bool isOver = false;
     while (!isOver) {
         rolled = false;
@@ -305,39 +499,60 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
         if (!response || !response->payload) {
             // No usable answer: the bonus ends with what it has won.
             infoText->SetText("CONNECTION LOST");
-            co_await Wait(silentEndDelay);
             break;
         }
         if (response->player && response->player->balance) lastBalance = response->player->balance;
         const BoardRoll& roll = *response->payload;
-        diceText->SetText(std::to_string(roll.dice));
+        co_await RollDie(std::clamp(roll.dice, 1, 6));
+        // Where the server says the cat stood wins over where the board has it.
+        if (roll.previousPosition >= 0 && roll.previousPosition < int(tiles.size()) &&
+            roll.previousPosition != position) {
+            position = roll.previousPosition;
+            marker->SetPosition(TileAt(position));
+        }
         co_await Walk(position, roll.currentPosition);
         if (roll.finalPosition != roll.currentPosition) {
             infoText->SetText(roll.tileType == "teleport" ? "TELEPORT!" : fmt::format("BOOST +{}", roll.boostSteps));
             if (roll.tileType == "teleport") {
-                co_await Tweens::Scale(*marker, 0, 0.2f);
-                marker->SetPosition(TileAt(roll.finalPosition));
-                position = roll.finalPosition;
-                co_await Tweens::Scale(*marker, 1, 0.2f);
+                co_await Teleport(roll.finalPosition);
             } else {
+                // The boost: a whoosh, a moment, and on.
+                client.audio->Play("max-bet");
+                Punch(infoText->GetNode());
+                co_await Wait(0.15f);
                 co_await Walk(position, roll.finalPosition);
             }
         }
-        if (roll.tileType == "wheel") co_await SpinWheel(roll.wheelPrize);
-        if (roll.coinWin > 0) infoText->SetText(fmt::format("+{}", FormatNumber(roll.coinWin, "0.##")));
-        totalWin = roll.totalBonusWin;
-        chancesText->SetText(fmt::format("ROLLS LEFT: {}", std::max(roll.chancesRemaining, 0)));
+        if (roll.tileType == "wheel") co_await SpinWheel(roll, shownChances);
+        if (roll.coinWin > 0) {
+            tileWinShow = StartRoutine(ShowTileWin(roll.coinWin));
+            StartRoutine(FlyCoins());
+        }
+        shownChances = std::max(roll.chancesRemaining, 0);
+        chancesText->SetText(fmt::format("ROLLS LEFT: {}", shownChances));
+        co_await AdvanceTotal(roll.totalBonusWin);
         isOver = roll.isOver;
-        co_await Wait(0.5f);
+        if (!isOver) co_await Wait(0.4f);
     }
+    co_await Wait(silentEndDelay);
+    HideTileWin();
+    client.audio->Play("free-games");
+    co_await CoverWithLoadingScreen([this] { screen->SetActive(false); });
+    // The win grows in and counts up for 1.5 s; Take comes after 1 s and cuts the count short.
+    const int decimals = DecimalsUsed(totalWin, 3);
+    Node& amount = winText.GetLabel().GetNode();
+    Tweens::Kill(amount);
+    amount.SetScale(0);
+    winText.SetText(Fixed(0, decimals));
     winPopup->SetActive(true);
     takeButton->SetInteractable(false);
     taken = false;
     client.audio->Play("total-win");
+    Tweens::Scale(amount, 1, 0.35f).SetEase(Ease::OutBack);
     const double start = Clock::Time();
     bool takeable = false;
     for (double elapsed = 0; elapsed < countSeconds || !takeable || !taken; elapsed = Clock::Time() - start) {
-        winText.SetText(FormatNumber(totalWin * std::min(elapsed / countSeconds, 1.0), "0.00"));
+        winText.SetText(Fixed(totalWin * std::min(elapsed / countSeconds, 1.0), decimals));
         if (!takeable && elapsed >= takeDelay) {
             takeable = true;
             takeButton->SetInteractable(true);
@@ -345,9 +560,14 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
         if (taken && takeable) break;
         co_await NextFrame();
     }
-    winText.SetText(FormatNumber(totalWin, "0.00"));
+    takeButton->SetInteractable(false);
+    winText.SetText(Fixed(totalWin, decimals));
+    Tweens::Kill(amount);
+    co_await Tweens::Scale(amount, 0, 0.12f).SetEase(Ease::InBack);
     client.audio->Play("take");
-    screen->SetActive(false);
+    reels->StopWin();
+    winPopup->SetActive(false);
+    isRoundActive = false;
     ShowPortraitPanel();
     client.audio->Play("music");
 }

@@ -2,6 +2,8 @@
 
 #include "GameManager.h"
 #include "kit/popups/Dialog.h"
+#include "kit/presenter_slot/Screens.h"
+#include "kit/widgets/AngleWheel.h"
 #include "kit/widgets/SpriteDigits.h"
 
 namespace Platform::Games::SL_ZOWI {
@@ -11,7 +13,7 @@ namespace Platform::Games::SL_ZOWI {
 /// 3 s before Collect, and the cat's taxi crossing a black screen while the base look comes back.
 class FreeSpinPresenter final : public Slot::FreeSpinPresenter {
 public:
-    explicit FreeSpinPresenter(const Slot::Client& client);
+    FreeSpinPresenter(const Slot::Client& client, Presenter::SlotView& reels);
 
     Routine Announce(int spins) override;
     void ShowCount(int played, int total) override;
@@ -20,7 +22,11 @@ public:
     void CancelImmediate();
 
     Ref<Node> freeBackdrop;
+    Ref<Presenter::GameManager> game;
     float congratulationsCount = 3;
+    int congratsMaxDecimals = 3;
+    /// The total shrinks away over this long once collected.
+    float congratsEndDuration = 0.5f;
     float transitionSeconds = 1.5f;
     /// The taxi's crossing, and when in it the base look comes back.
     float catCarDuration = 2.5f;
@@ -35,9 +41,11 @@ private:
     Routine WaitForButton(Button& button);
 
     Slot::Client client;
-    Ref<Node> popup, congratulations, catTransitionBlackScreen, catCarTransitionBlackScreen, catCarRoot, counter;
+    Ref<Presenter::SlotView> reels;
+    Ref<Node> popup, congratulations, catTransitionBlackScreen, catCarTransitionBlackScreen, catCarRoot;
+    Presenter::GameCounter counter;
     Ref<ImageAnimation> transitionFrames, catCarFrames;
-    SpriteDigits countText, totalText, counterText;
+    SpriteDigits countText, totalText;
     Ref<Button> startButton, collectButton;
     bool pressed = false;
 };
@@ -46,7 +54,7 @@ private:
 /// a wheel on its tile, and a win popup that counts before Take.
 class BoardBonus final : public Presenter::BonusGame {
 public:
-    BoardBonus(const Slot::Client& client, GameManager& game);
+    BoardBonus(const Slot::Client& client, GameManager& game, Presenter::SlotView& reels);
 
     Routine Play(int chances, int tiles, bool inFreeGames) override;
     double TotalWin() const override { return totalWin; }
@@ -54,11 +62,24 @@ public:
     void Cancel() override;
 
     float rollLimit = 15;
+    /// After the last roll, or a roll without an answer, before the win popup.
     float silentEndDelay = 3;
-    float stepSeconds = 0.25f;
+    float hopDuration = 0.22f;
+    float stepPause = 0.1f;
+    float hopJumpPower = 40;
+    float squishAscendFraction = 0.4f;
+    float squishDescendFraction = 0.35f;
+    float shadowMinScale = 0.7f;
+    float totalCountSeconds = 1.5f;
     float wheelAutoSpin = 5;
     float countSeconds = 1.5f;
     float takeDelay = 1;
+    /// The paws' sweep over the black screen as the board opens and closes, and the black's fade.
+    float loadingSeconds = 1.2f;
+    float loadingFadeOut = 0.3f;
+    float dieSeconds = 0.6f;
+    float coinMoveDuration = 0.75f;
+    int coinCount = 6;
 
 private:
     /// The portrait controls stay hidden while the board is open.
@@ -66,11 +87,26 @@ private:
     void BuildBoard(int tileCount);
     Vec2 TileAt(int index) const;
     Routine Walk(int from, int to);
-    Routine SpinWheel(double prize);
+    Routine Hop(Vec2 to);
+    Routine ShowTileWin(double amount);
+    void HideTileWin();
+    Routine AdvanceTotal(double total);
+    Routine CoverWithLoadingScreen(std::function<void()> behind);
+    Routine RollDie(int face);
+    Routine Teleport(int destination);
+    Routine FlyCoins();
+    Routine SpinWheel(const BoardRoll& roll, int chancesBefore);
 
     Slot::Client client;
     Ref<GameManager> game;
-    Ref<Node> screen, board, marker, wheelPanel, winPopup;
+    Ref<Presenter::SlotView> reels;
+    Ref<Node> screen, board, plate, marker, markerFigure, markerShadow, tileWin, wheelPanel, wheelSpinner, winPopup;
+    Ref<AngleWheel> wheel;
+    Ref<Node> loadingScreen;
+    Ref<ImageAnimation> loadingFrames;
+    bool isRoundActive = false;
+    SpriteDigits totalText, tileWinText;
+    RoutineHandle tileWinShow;
     Ref<Label> chancesText, diceText, infoText, wheelText;
     SpriteDigits winText;
     Ref<Button> rollButton, wheelButton, takeButton;

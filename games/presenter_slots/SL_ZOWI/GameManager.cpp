@@ -8,8 +8,28 @@ Slot::RoundOptions Rules() {
     rules.debitsAtStart = false;
     rules.ratioBase = Slot::RatioBase::Stake;
     rules.WinThreshold = 20;
-    rules.bigWinCue = "big-win";
+    // The popup sounds the big win.
+    rules.bigWinCue = "";
     return rules;
+}
+
+const Presenter::SymbolCardTexts cardTexts{.wild = "Substitutes for all symbols except Cat Statue and BONUS.",
+                                           .scatter = "3 / 4 / 5 anywhere award 7 / 9 / 11 free games.",
+                                           .bonus = "One BONUS on each of reels 2, 3 and 4 starts Treasure Hunt Map."};
+
+/// The pays of a symbol that the init gives none.
+const Presenter::DefaultPayouts& GetGildedWhiskersDefaultPayout() {
+    static const Presenter::DefaultPayouts table = [] {
+        Presenter::DefaultPayouts pays;
+        for (const int id : {3, 4, 5, 6}) pays[id] = {{5, 30}, {4, 15}, {3, 8}};
+        pays[7] = {{5, 100}, {4, 50}, {3, 10}};
+        pays[8] = {{5, 300}, {4, 150}, {3, 30}};
+        pays[9] = {{5, 200}, {4, 100}, {3, 20}};
+        pays[10] = {{5, 500}, {4, 250}, {3, 50}};
+        pays[11] = {{5, 400}, {4, 200}, {3, 40}};
+        return pays;
+    }();
+    return table;
 }
 
 /// A finite amount of 0 or more.
@@ -37,8 +57,9 @@ void GameManager::OnBetChanged() { paytable.Update(gameConfig, BetAmount()); }
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
     Expect(init.player.has_value(), "a player");
-    Slot::GameConfig config = Presenter::ConvertToGameConfig(init.gameData, init.uiData, init.features.scatter,
-                                                             init.features.wildSubstitution, wildId, catId);
+    Slot::GameConfig config =
+        Presenter::ConvertToGameConfig(init.gameData, init.uiData, init.features.scatter,
+                                       init.features.wildSubstitution, wildId, catId, GetGildedWhiskersDefaultPayout());
     const ServerFeatures& features = init.features;
     descriptions.clear();
     for (const ServerSymbolInfo& symbol : init.uiData.paylines.symbols) descriptions[symbol.id] = symbol.description;
@@ -190,9 +211,9 @@ WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     const auto description = descriptions.find(symbolId);
-    return Presenter::DescribeSymbol(gameConfig.FindSymbol(symbolId),
+    return Presenter::DescribeSymbol(gameConfig, symbolId, bonusSymbolId,
                                      description == descriptions.end() ? std::string() : description->second,
-                                     BetAmount());
+                                     BetAmount(), cardTexts);
 }
 
 } // namespace Platform::Games::SL_ZOWI

@@ -19,6 +19,8 @@ Slot::ClientOptions Options() {
                                                              {"wheel", {"spin", "click"}},
                                                              {"transition", {"whoosh"}},
                                                              {"cat-car", {"whoosh"}},
+                                                             // The big win's sound, once, on the win channel.
+                                                             {"win-popup", {"big-win"}},
                                                              {"free-spins-music", {}, Cue::Kind::Music},
                                                              {"bonus-music", {}, Cue::Kind::Music}});
     // A result is known by its id in double quotes, in any letter case.
@@ -28,7 +30,11 @@ Slot::ClientOptions Options() {
 }
 
 Presenter::PaytableTexts RulesTexts() {
-    return {.lines = "Twenty lines pay from the leftmost reel. The total pay is twenty times the bet.",
+    return {.heading = "PAYS IN LINE BETS",
+            .atBet = false,
+            .lines =
+                "Twenty lines pay from the leftmost reel, each its multiple of the line bet. The total pay is twenty "
+                "times the bet.",
             .features = {{"symbol/0", "<b>The paw is wild.</b> It stands in for every symbol but the golden cat and "
                                       "the map."},
                          {"symbol/9", "<b>Free Spins.</b> Three, four or five golden cats give 7, 9 or 11 free spins."},
@@ -93,18 +99,23 @@ void BuildScene(Node& root) {
         Panel(*client.board, "NoWinShade", {.size = look.size, .fill = Color::Black.WithAlpha(0.45f), .radius = 12});
     shade.SetActive(false);
 
-    Slot::TieredWinPopup& popup = Slot::TieredWinPopup::Build(
-        *client.celebrations, *client.audio,
-        {.tiers = {{20, "big-win"}, {50, "mega-win"}, {100, "super-win"}}, .rainsStars = true});
+    Slot::TieredWinPopup& popup =
+        Slot::TieredWinPopup::Build(*client.celebrations, *client.audio,
+                                    {.tiers = {{20, "big-win"}, {50, "mega-win"}, {100, "super-win"}},
+                                     // The win stays 2 s unless a tap cuts it short.
+                                     .autoCloseDelay = 2,
+                                     .rainsStars = true,
+                                     .soundFadeOut = reels.winChannel.sfxFadeOutDuration});
     AnimateWinPopupEntry(popup, *client.celebrations);
     GameManager& game = root.Add<GameManager>(client, reels, popup, Presenter::Paytable(*client.rules, RulesTexts()));
-    FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client);
+    FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client, reels);
+    presenter.game = game;
     presenter.freeBackdrop = stage.freeBackdrop->GetNode();
     game.freeSpinPresenter = presenter;
     game.noWinShade = shade;
     DrawPayLines(game, reels);
     game.cancelPresentation = [presenter = Ref(presenter)] { presenter->CancelImmediate(); };
-    game.bonus = root.Add<BoardBonus>(client, game);
+    game.bonus = root.Add<BoardBonus>(client, game, reels);
 }
 
 } // namespace Platform::Games::SL_ZOWI

@@ -39,6 +39,14 @@ export default {
     mascot: art.emoji("grinning-cat"),
     paws: art.emoji("paw-prints"),
     taxi: art.emoji("taxi"),
+    wheel: art.wheel(
+      [0, 1, 2, 3, 4, 5].map((slice) =>
+        slice % 2 === 0 ? { text: "ROLL", emoji: "game-die" } : { text: "COINS", emoji: "coin" },
+      ),
+      { colors: ["purple", "orange"], size: 580, emblem: "paw-prints" },
+    ),
+    pointer: art.pointer({ color: "gold" }),
+    coin: art.emoji("coin"),
     "big-win": art.title({ text: "BIG WIN", size: [900, 200] }),
     "mega-win": art.title({ text: "MEGA WIN", size: [900, 200] }),
     "super-win": art.title({ text: "SUPER WIN", size: [900, 200] }),

@@ -1,3 +1,4 @@
+import { fadesOut } from "../../../kit/presenter_slot/scenarios.mjs";
 import { PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
@@ -33,7 +34,8 @@ test("the balance waits for the server, and a win of 20 stakes opens the big-win
   assert.equal(await game.shownBalance(), 100);
   await game.untilVisible("WinTypePopup", { within: 10 });
   assert.equal((await game.nodes("WinBox")).length, 0);
-  await game.untilHidden("WinTypePopup", { within: 15 });
+  // Its count, 2 s of the whole win, and its fade.
+  near(await game.timeUntil(async () => !(await game.visible("WinTypePopup")), { within: 15 }), 0.4 + 2 + 0.25, 0.1);
   await game.untilVisible("WinBox", { within: 2 });
   await game.rest();
   await game.checkBalance();
@@ -42,6 +44,82 @@ test("the balance waits for the server, and a win of 20 stakes opens the big-win
   await spin(game, "loss");
   await game.rest();
   assert.equal(await game.visible("NoWinShade"), true);
+});
+
+test("the win sound fades out over 0.25 s as the big-win popup closes, as a spin cuts the wins short and at the board's take", async (t) => {
+  const game = await open(t, 1000);
+  const heard = async (clip) => (await game.playing()).filter((sound) => sound.clip === clip);
+  await spin(game, "lines", ({ payload }) => (payload.winAmount = 30));
+  await game.untilVisible("WinTypePopup", { within: 10 });
+  await game.step(0.2);
+  // The big win is heard once, on the win channel, at its level.
+  assert.deepEqual(
+    (await heard("big-win")).map(({ volume }) => volume),
+    [1],
+  );
+  // A tap skips the count, the next the wait.
+  await game.tap("WinTypePopup");
+  await game.tap("WinTypePopup");
+  await fadesOut(game, "big-win");
+
+  // A line's sound is at its level and has most of its clip to go when the next spin is pressed.
+  const sounding = async () => {
+    const [sound] = await heard("win");
+    return sound?.volume === 1 && sound.at < 0.4;
+  };
+  await game.until(async () => (await game.tappable("Spin")) && (await sounding()), { within: 15, every: 0 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await fadesOut(game, "win");
+  await game.rest();
+
+  await spin(game, "board bonus");
+  for (let roll = 1; roll <= 3; roll++) {
+    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+    await game.tap("BoardBonus/Table/Roll");
+  }
+  await game.untilTappable("BoardWin/Take", { within: 30 });
+  await game.tap("BoardWin/Take");
+  // The win shrinks away first.
+  await game.step(0.12);
+  await fadesOut(game, "fanfare");
+});
+
+test("the symbol card: rule texts for the specials, each run's pay at the bet with two decimals, the game's own pays where the init has none", async (t) => {
+  const game = await open(t);
+  await reenter(game, (init) => {
+    const symbols = init.uiData.paylines.symbols;
+    symbols[0].description = "";
+    symbols[1].payout = {};
+    symbols[1].description = "High value symbol.";
+    symbols[3].payout = {};
+  });
+  await spin(game, "loss", ({ payload }) => {
+    payload.matrix = [
+      ["0", "1", "3", "4", "9"],
+      ["5", "6", "7", "8", "5"],
+      ["5", "6", "7", "8", "6"],
+    ];
+  });
+  await game.rest();
+  for (const [cell, shown] of [
+    ["Reel0/Row0", "Substitutes for all symbols except Cat Statue and BONUS."],
+    ["Reel1/Row0", ""],
+    // 30, 15 and 8 bets at 0.05.
+    ["Reel2/Row0", "X5 1.50 X4 0.75 X3 0.40"],
+    ["Reel3/Row0", "X5 0.75 X4 0.20 X3 0.05"],
+    ["Reel4/Row0", "Three, four or five give 7, 9 or 11 free spins."],
+  ]) {
+    await game.tap(cell);
+    assert.equal((await game.text("SymbolInfoCard")).replace(/\s+/g, " ").trim(), shown, cell);
+  }
+});
+
+test("the rules give each run's multiple of the line bet, whatever the bet", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  // The paw: 5, 25 and 100 line bets for three, four and five.
+  assert.equal(await game.text("RuleSymbol0"), "5     100\n4     25\n3     5");
 });
 
 test("the lines of a manual spin come in turn, each with its pay line drawn", async (t) => {
@@ -74,20 +152,34 @@ test("four golden cats without a server count give 9 free spins that count down,
   await game.tap("FreeSpinsPopup/Card/Start");
   await game.untilVisible("CatTransitionBlackScreen");
   await game.untilHidden("CatTransitionBlackScreen");
-  assert.equal(await game.text("FreeSpinsCounter/Count"), "9");
+  assert.equal(await game.text("FreeSpinsCounter"), "FREE SPINS 9 / 9");
   // The first free spin lands a wild, which stays as a copy through the next.
   game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix[0][0] = "0"), times: 1 });
   await game.until(() => spins(game).length === 2);
   assert.deepEqual(spins(game).at(-1).payload, { betIndex: 0, isFreeSpin: true });
+  // A free spin takes no stop, and the spin button does nothing.
+  await game.step(0.5);
+  assert.equal(await game.tappable("SpinControls/Stop"), false);
+  assert.equal(await game.tappable("Spin"), false);
   await game.untilVisible("StickyWild0", { within: 10 });
-  assert.equal(await game.text("FreeSpinsCounter/Count"), "8");
+  assert.equal(await game.text("FreeSpinsCounter"), "FREE SPINS 8 / 9");
   await game.until(() => spins(game).length === 3, { within: 10 });
   await game.step(1);
   assert.equal(await game.visible("StickyWild0"), true);
   await game.untilVisible("Congratulations", { within: 200 });
-  near(await game.timeUntil(() => game.tappable("Congratulations/Card/Collect")), 3, 0.1);
   assert.equal(spins(game).length, 10);
+  // The total counts up for 3 s, and a collect 1 s in shows it whole.
+  const amount = async () => Number((await game.text("Congratulations/Card/Amount")).replace(/[^0-9.]/g, ""));
+  await game.step(1);
+  const third = await amount();
+  assert.equal(await game.tappable("Congratulations/Card/Collect"), true);
   await game.tap("Congratulations/Card/Collect");
+  await game.frames(1);
+  const whole = await amount();
+  assert.ok(third < whole || whole === 0, `${third} of ${whole} after 1 s`);
+  near(third, whole / 3, whole * 0.05 + 0.001);
+  // The collect fades the total's sound out.
+  await fadesOut(game, "fanfare", 0.25 - 1 / 60);
   // The taxi crosses a black screen, behind which the base look is back 1 s in.
   await game.untilVisible("CatCarTransitionBlackScreen/CatCar");
   assert.equal(await game.visible("FreeBackdrop"), true);
@@ -111,8 +203,76 @@ test("the board bonus rolls once per tap, walks to the server's tile and ends wi
   assert.equal(await game.tappable("BoardWin/Take"), false);
   await game.untilTappable("BoardWin/Take", { within: 1 });
   await game.tap("BoardWin/Take");
-  await game.untilHidden("BoardBonus");
+  await game.untilHidden("BoardWin");
   await game.checkBalance();
+});
+
+test("the board's total counts up to the server's and never down, and a coin's win shows over the cat", async (t) => {
+  const game = await open(t);
+  await spin(game, "board bonus");
+  const total = () => game.text("BoardBonus/Table/Total/Amount");
+  for (const [coinWin, totalBonusWin, shown] of [
+    [2, 2, "2"],
+    [0, 0, "2"],
+  ]) {
+    game.server.fault("BONUS", {
+      edit: ({ payload }) => Object.assign(payload, { coinWin, totalBonusWin, isOver: false }),
+      times: 1,
+    });
+    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+    await game.tap("BoardBonus/Table/Roll");
+    if (coinWin > 0) {
+      await game.untilVisible("Marker/TileWin", { within: 10 });
+      assert.equal(await game.text("Marker/TileWin/Amount"), `+${coinWin}`);
+    }
+    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+    assert.equal(await total(), shown);
+  }
+});
+
+test("the cat walks tile by tile to the server's tile, and a wheel waits for its button or 5 s", async (t) => {
+  const game = await open(t);
+  await spin(game, "board bonus");
+  const roll = async (landing) => {
+    game.server.fault("BONUS", {
+      edit: ({ payload }) => Object.assign(payload, { boostSteps: 0, isOver: false, ...landing }),
+      times: 1,
+    });
+    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+    await game.tap("BoardBonus/Table/Roll");
+  };
+  const at = async (selector) => Object.values((await game.node(selector)).position);
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+  const tiles = [];
+  for (let index = 0; index <= 5; index++) tiles.push(await at(`Board/Tile${index}`));
+  const on = ([x, y]) => tiles.findIndex(([tx, ty]) => Math.hypot(tx - x, ty - y) < 1);
+
+  await roll({ dice: 3, previousPosition: 0, currentPosition: 3, finalPosition: 3, tileType: "coin" });
+  const stood = [0];
+  await game.until(
+    async () => {
+      const index = on(await at("Board/Marker"));
+      if (index >= 0 && index !== stood.at(-1)) stood.push(index);
+      return index === 3;
+    },
+    { within: 10, every: 0 },
+  );
+  assert.deepEqual(stood, [0, 1, 2, 3]);
+
+  // Left alone, the wheel spins by itself; pressed, at once.
+  const wheel = { previousPosition: 3, currentPosition: 5, finalPosition: 5, tileType: "wheel", wheelPrize: 1 };
+  await roll({ dice: 2, ...wheel });
+  // It takes its button at once, and waits 5 s once it has grown in, over 0.45 s.
+  await game.untilTappable("Wheel/Card/Spin", { within: 10 });
+  near(await game.timeUntil(async () => !(await game.tappable("Wheel/Card/Spin")), { every: 0 }), 5.45, 0.1);
+  await game.untilHidden("Wheel", { within: 8 });
+  await roll({ dice: 16, ...wheel, previousPosition: 5, coinWin: 1 });
+  await game.untilTappable("Wheel/Card/Spin", { within: 15 });
+  await game.step(0.5);
+  await game.tap("Wheel/Card/Spin");
+  // A spin of 3.5 s, and the coins it stopped on.
+  near(await game.timeUntil(async () => (await game.text("Wheel/Card/Prize")) !== ""), 3.5, 0.1);
+  assert.equal(await game.text("Wheel/Card/Prize"), "+1");
 });
 
 test("in portrait the controls hide while the board is open, and come back with its end", async (t) => {
@@ -130,7 +290,7 @@ test("in portrait the controls hide while the board is open, and come back with 
   await game.untilTappable("BoardWin/Take", { within: 30 });
   assert.equal(await game.visible("PortraitPanel"), false);
   await game.tap("BoardWin/Take");
-  await game.untilHidden("BoardBonus");
+  await game.untilHidden("BoardWin");
   assert.equal(await game.visible("PortraitPanel"), true);
 });
 
@@ -140,7 +300,8 @@ test("a roll without an answer in 15 s ends the board bonus 3 s later", async (t
   await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
   game.server.fault("BONUS", { silence: true, times: 1 });
   await game.tap("BoardBonus/Table/Roll");
-  near(await game.timeUntil(() => game.visible("BoardWin"), { every: 0.1 }), 18, 0.3);
+  // The board closes behind its black screen.
+  near(await game.timeUntil(() => game.visible("HuntLoadingScreen"), { every: 0.1 }), 18, 0.3);
 });
 
 test("an init resumes free spins 0.3 s later without their popup, and the board bonus from its first tile", async (t) => {
@@ -159,20 +320,36 @@ test("an init resumes free spins 0.3 s later without their popup, and the board 
   assert.equal(await other.text("BoardBonus/Table/Chances"), "ROLLS LEFT: 3");
 });
 
-test("an init during the free spins' transition leaves nothing covering the screen", async (t) => {
+test("an init during the free spins' transition or the taxi's crossing leaves nothing covering the screen", async (t) => {
+  const handOff = async (game) => {
+    // A new hand-off links anew, and its init reaches the game that runs.
+    const { server } = game;
+    const token = { cookie: await server.launchToken("SL_ZOWI"), socketURL: server.url, nameSpace: "playground" };
+    await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(token));
+    // Sooner than either black screen would lift by itself.
+    await game.step(0.35);
+  };
   const game = await open(t);
   await spin(game, "free spins");
   await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
   await game.tap("FreeSpinsPopup/Card/Start");
   await game.untilVisible("CatTransitionBlackScreen");
-  // A new hand-off links anew, and its init reaches the game that runs.
-  const { server } = game;
-  const handOff = { cookie: await server.launchToken("SL_ZOWI"), socketURL: server.url, nameSpace: "playground" };
-  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
-  // Sooner than the transition would end by itself.
-  await game.step(0.35);
+  await handOff(game);
   assert.equal(await game.visible("CatTransitionBlackScreen"), false);
   assert.equal(await game.visible("FreeSpinsPopup"), false);
+  await game.untilTappable("Spin", { within: 3 });
+
+  // One free spin, then the congratulations and the taxi.
+  await spin(game, "free spins", ({ payload }) => (payload.scatter = { freeGamesTriggered: true, spinsAwarded: 1 }));
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.freeSpinsRemaining = 0), times: 1 });
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.untilTappable("Congratulations/Card/Collect", { within: 30 });
+  await game.tap("Congratulations/Card/Collect");
+  await game.untilVisible("CatCarTransitionBlackScreen/CatCar");
+  await handOff(game);
+  assert.equal(await game.visible("CatCarTransitionBlackScreen"), false);
+  await game.untilTappable("Spin", { within: 3 });
 });
 
 test("a result is known by its quoted id in any letter case", async (t) => {
@@ -219,7 +396,7 @@ test("free spins won beside the board bonus start after the next spin's wins", a
   }
   await game.untilTappable("BoardWin/Take", { within: 30 });
   await game.tap("BoardWin/Take");
-  await game.untilHidden("BoardBonus");
+  await game.untilHidden("BoardWin");
   assert.equal(await game.visible("FreeSpinsPopup"), false);
   await game.untilTappable("Spin", { within: 5 });
   await spin(game, "loss");
