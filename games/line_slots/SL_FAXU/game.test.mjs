@@ -18,6 +18,9 @@ const board = "FreeSpinBoard/Value";
 
 test("a spin writes the pick key too; the line readout says 10 and the bets change only the totals", async (t) => {
   const game = await start(t);
+  // The balance opens in two decimals, the win in three.
+  assert.equal(await game.text("Balance/Value"), "1000.00");
+  assert.equal(await game.text("Win/Value"), "0.000");
   assert.equal(await game.text("LineBet/Value"), "10");
   assert.equal(await game.text("TotalBet/Value"), "1");
   await game.tap("BetPlus");

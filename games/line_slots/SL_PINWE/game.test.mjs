@@ -357,6 +357,23 @@ test("bets: a bet the balance cannot cover says so at once; max bet changes only
   assert.equal(await game.text("Balance/Value"), "970.000");
 });
 
+test("a balance pushed below the total bet opens the low-balance popup at once, asking nothing", async (t) => {
+  const game = await start(t);
+  const sent = sentTexts(game).length;
+  await game.server.syncBalance(1.4);
+  await game.step(0.2);
+  assert.equal(await game.text("Balance/Value"), "1.40");
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  await game.tap("LowBalancePopup/Ok");
+  // A balance that covers the bet, to the cent, opens nothing.
+  await game.server.syncBalance(1.5);
+  await game.step(0.2);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  assert.equal(sentTexts(game).length, sent);
+  await game.play("loss");
+  await game.checkBalance();
+});
+
 test("with 20 lines from the server the text counts 30 lines, while the checks count 20", async (t) => {
   const game = await start(t, {
     balance: 1.2,
