@@ -1,4 +1,12 @@
-import { clipsOf, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import {
+  checkWinOverPaytable,
+  clipsOf,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+  timeToShow,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, { balance = 1000, before } = {}) =>
@@ -473,4 +481,13 @@ test("a message without a player leaves the balance as the server last gave it",
   assert.equal(sentTexts(game).length, 1);
   assert.equal(await game.visible("LowBalancePopup"), false);
   await game.checkBalance();
+});
+
+test("a big win in auto spin shows over an open paytable, and the quit popup stays over it", async (t) => {
+  const game = await start(t);
+  await checkWinOverPaytable(game, {
+    startAutoSpin: () => game.hold("Spin", 1.6),
+    openPaytable: ["PaytableEntry_Button"],
+    skip: "WinPopup/WinHideBtn",
+  });
 });
