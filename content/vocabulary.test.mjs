@@ -66,6 +66,17 @@ test("a wide banner shows its whole hero", async () => {
   assert.ok(red[belowTheMiddle] - blue[belowTheMiddle] > 100);
 });
 
+test("a drawing of the game's own stands wherever an emoji can", async () => {
+  const square = (size) => art.pen.rect(-size / 2, -size / 2, size, size, { fill: "#ff0000" });
+  for (const asset of [art.symbol(square, { plate: "medal" }), art.cardBack({ emblem: square })]) {
+    const picture = asset.make(theme);
+    const pixels = await rasterize(picture);
+    const [width, height] = pixelSize(picture);
+    const centre = (Math.floor(height / 2) * width + Math.floor(width / 2)) * 4;
+    assert.deepEqual([...pixels.slice(centre, centre + 3)], [255, 0, 0]);
+  }
+});
+
 test("a looping sequence starts at rest and a one-shot ends there", () => {
   const framesOf = (motion) => art.sequence("a", motion, { frames: 12 }).make(theme).frames;
   for (const motion of ["pulse", "shake", "spin", "flash", "bounce", "flip"]) {

@@ -133,10 +133,16 @@ export const sparkle = (x, y, radius, color = "#fff") =>
     path("M0-10Q1-1 10 0Q1 1 0 10Q-1 1-10 0Q-1-1 0-10Z", { fill: color }),
   );
 
-/** A Fluent emoji that fills a square of `size` around x, y. */
+/**
+ * A Fluent emoji that fills a square of `size` around x, y. In place of its name, a drawing of the game's own,
+ * `(size) => markup` centred on 0, 0, stands wherever an emoji can: a symbol, a piece of scenery, an emblem or a hero.
+ */
 export function emoji(name, x, y, size, { rotate = 0, flip = false, ...style } = {}) {
+  const mirror = flip ? "scale(-1 1)" : undefined;
+  if (typeof name === "function")
+    return group(style, place({ x, y, rotate }, group({ transform: mirror }, name(size))));
   checkEmoji(name);
-  const box = { x: -size / 2, y: -size / 2, width: size, height: size, transform: flip ? "scale(-1 1)" : undefined };
+  const box = { x: -size / 2, y: -size / 2, width: size, height: size, transform: mirror };
   return group(style, place({ x, y, rotate }, element("image", { href: `emoji:${name}@${Math.ceil(size)}`, ...box })));
 }
 

@@ -54,8 +54,8 @@ void DrawGamble::BuildTable(Node& screen) {
     }
     loadingScreen->Hide();
 
-    winamount = Title(table, "Outcome", {.at = {0, -178}, .size = {900, 120}, .text = "0", .fontSize = 54});
-    Node& end = Group(table, "GambleEnd", {Anchor::Center, {0, -310}, {700, 100}});
+    winamount = Title(table, "Outcome", {.at = {0, -168}, .size = {900, 120}, .text = "0", .fontSize = 54});
+    Node& end = Group(table, "GambleEnd", {Anchor::Center, {0, -290}, {700, 100}});
     GambleEnd_Object = end;
     m_Collect_Button = TextButton(end, "Collect", {.at = {-170, 0}, .size = {300, 92}, .text = "COLLECT"});
     m_Double_Button = TextButton(end, "Double", {.at = {170, 0}, .size = {300, 92}, .text = "DOUBLE"});

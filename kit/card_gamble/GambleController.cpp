@@ -46,10 +46,10 @@ GambleController& GambleController::Build(Node& parent, Button& offer, Session& 
     // Over the cards, until the server has opened the round.
     gamble.loadingScreen = LoadingCover::Build(cards, {.place = {Anchor::Center, {0, 0}, {1260, 240}}});
 
-    gamble.winamount = Title(table, "Outcome", {.at = {0, -178}, .size = {900, 120}, .text = "0", .fontSize = 54});
+    gamble.winamount = Title(table, "Outcome", {.at = {0, -168}, .size = {900, 120}, .text = "0", .fontSize = 54});
 
     // Collect and double, laid over the offer button's row.
-    Node& end = Group(table, "GambleEnd", {Anchor::Center, {0, -310}, {700, 100}});
+    Node& end = Group(table, "GambleEnd", {Anchor::Center, {0, -290}, {700, 100}});
     gamble.GambleEnd_Object = end;
     gamble.m_Collect_Button = TextButton(end, "Collect", {.at = {-170, 0}, .size = {300, 92}, .text = "COLLECT"});
     gamble.m_Double_Button = TextButton(end, "Double", {.at = {170, 0}, .size = {300, 92}, .text = "DOUBLE"});

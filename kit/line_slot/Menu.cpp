@@ -20,8 +20,8 @@ Menu::Menu(Node& node, Vec2 step)
 }
 
 Button& Menu::AddItem(std::string name, std::string icon) {
-    return RoundButton(*items, std::move(name),
-                       {.size = items->Size(), .icon = std::move(icon), .style = ThemeOf(*items).button});
+    // In the look of the menu button that they come out of.
+    return RoundButton(*items, std::move(name), {.size = items->Size(), .icon = std::move(icon)});
 }
 
 void Menu::OpenMenu() {

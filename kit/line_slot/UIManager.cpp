@@ -18,12 +18,14 @@ UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audi
         ui.AddCloseButton(*ui.QuitPopup_Object);
         return ui;
     }
-    Node& awards = Group(stage, "Awards");
     session.RaycastBlocker = InputBlocker(stage);
     Node& holder = Group(stage, "Popups");
     UIManager& ui = holder.Add<UIManager>(holder, session, audio, options);
+    Node& awards = ui.Awards();
     ui.winPopup = awards.Add<WinPopup>(awards, audio, options.winPopup);
     ui.freeSpinPopup = awards.Add<FreeSpinPopup>(awards, options.freeSpinPopup);
+    ui.winPopup->onOpening.Add(&ui, &UIManager::RaiseAwards);
+    ui.freeSpinPopup->onOpening.Add(&ui, &UIManager::RaiseAwards);
     ui.freeSpinPopup->onOpening.Add(&ui, &UIManager::HideForFreeSpins);
 
     ui.PaytablePopup_Object = ui.AddPopup("PaytablePopup", "Paytable", {1700, 960});
@@ -45,11 +47,18 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
         this->audio->PlayButtonAudio();
     });
     onClosed.Add(&audio, &AudioController::PlayButtonAudio);
+    // After the system popups, which `RaiseAwards` lifts over it again as it comes up.
+    awards = Group(holder, "Awards");
+    // Whatever opens or closes later, a shown award keeps its place.
+    onRestacked.Add(this, [this] {
+        if (IsAwardShown()) RaiseAwards();
+    });
 }
 
 Node& UIManager::AddPopup(std::string name, std::string title, Vec2 size) {
     Node& popup = Panel(Holder(), std::move(name), {.size = size, .blocksInput = true});
     popup.SetActive(false);
+    menuPopups.emplace_back(popup);
     Title(popup, "Title",
           {.anchor = Anchor::Top, .at = {0, -26}, .size = {size.x - 300, 84}, .text = std::move(title)});
     AddCloseButton(popup);
@@ -148,6 +157,25 @@ void UIManager::HideConflicts(const Node& opened) {
     if (!isLinkTrouble) return;
     ClosePopup(*LBPopup_Object);
     if (freeSpinPopup) freeSpinPopup->Hide();
+}
+
+// An award comes over whatever the player opened from the menu, and under the system popups that are up.
+void UIManager::RaiseAwards() {
+    if (std::exchange(raisingAwards, true)) return;
+    awards->SetAsLastSibling();
+    std::vector<Ref<Node>> raised;
+    std::ranges::copy_if(OpenPopups(), std::back_inserter(raised), [this](const Ref<Node>& popup) {
+        return std::ranges::find(menuPopups, popup) == menuPopups.end();
+    });
+    // Opening a popup that is up lifts it, and the backdrop under the latest, without announcing it again.
+    for (const Ref<Node>& popup : raised) OpenPopup(*popup);
+    raisingAwards = false;
+}
+
+bool UIManager::IsAwardShown() const {
+    for (int index = 0; index < awards->ChildCount(); ++index)
+        if (awards->Child(index).IsActiveSelf()) return true;
+    return false;
 }
 
 void UIManager::HideForFreeSpins() {

@@ -52,7 +52,8 @@ struct InterfaceOptions {
 /// Every popup of a line slot, and the way out of it. It never disables a button: the menu works while the reels spin.
 class UIManager : public PlainPopups {
 public:
-    /// Adds, from the back: the win and free-spin popups, the session's input blocker, and the other popups.
+    /// Adds, from the back: the session's input blocker, then the popups. The win and free-spin popups open over the
+    /// paytable, the settings and whatever else `AddPopup` made, and under the system popups (see `Awards`).
     static UIManager& Build(Node& stage, Session& session, AudioController& audio, const InterfaceOptions& options);
     UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options);
 
@@ -69,6 +70,12 @@ public:
     void Opens(Button& button, Node& popup);
     /// A hidden card with a title and a close button, to be opened with `OpenPopup`.
     Node& AddPopup(std::string name, std::string title, Vec2 size);
+
+    /// The layer of the win and free-spin popups, also of a game's own: each shown child of it lies over the paytable,
+    /// the settings and whatever else `AddPopup` made, and under the system popups. A game that shows one of its own
+    /// calls `RaiseAwards` as it does.
+    Node& Awards() const { return *awards; }
+    void RaiseAwards();
 
     void OpenQuitPopup() {
         if (!isExit || !quitGuardedAfterExit) OpenPopup(*QuitPopup_Object);
@@ -99,9 +106,13 @@ private:
     void ApplyLevel(float value, void (GameAudio::*setLevel)(float), void (GameAudio::*setOn)(bool));
     void HideConflicts(const Node& opened);
     void HideForFreeSpins();
+    bool IsAwardShown() const;
 
     Ref<Session> session;
     Ref<AudioController> audio;
+    Ref<Node> awards;
+    std::vector<Ref<Node>> menuPopups;
+    bool raisingAwards = false;
     PopupConflicts conflicts;
     bool quitGuardedAfterExit;
     bool combinesFocus;

@@ -144,3 +144,54 @@ export async function checkLevelSliders(game, { levels, liftsMute = false, ...ta
   await game.focus(true);
   same((await heardNow(game)).music, (fullMusic * level) / music, "the music in front again");
 }
+
+/**
+ * Plays into a feature that covers the slot's own exit (`offer` taps into it once the outcome lands), and checks that
+ * it has a way out of its own: it asks first, "No" goes back to the feature and "Yes" leaves the game.
+ */
+export async function checkFeatureExit(game, { outcome, offer, screen, exit, slotExit = "GameExit_Button" }) {
+  await spin(game, outcome);
+  if (offer) {
+    await game.untilTappable(offer, { within: 15 });
+    await game.tap(offer);
+  }
+  await game.untilVisible(screen, { within: 15 });
+  assert.equal(await game.tappable(slotExit), false, "the feature covers the slot's exit");
+  await game.tap(`${screen}/${exit}`);
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/No");
+  assert.equal(await game.visible(screen), true);
+  await game.tap(`${screen}/${exit}`);
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+}
+
+/**
+ * Opens the paytable while auto spin plays into a big win: the win shows over the paytable, and the quit popup, which
+ * the back key opened first, stays over both; once the win is gone the paytable is still open.
+ */
+export async function checkWinOverPaytable(
+  game,
+  {
+    startAutoSpin = () => game.tap("AutoSpin"),
+    openPaytable = ["MenuOpen", "Menu/Paytable"],
+    skip = "WinPopup/Skip",
+    closePaytable = "PaytablePopup/Close",
+  } = {},
+) {
+  game.server.force("big win");
+  await startAutoSpin();
+  await game.tapThrough(...openPaytable);
+  await game.back();
+  assert.equal(await game.tappable("QuitPopup/No"), true);
+  await game.untilVisible(skip, { within: 20 });
+  assert.equal(await game.tappable("QuitPopup/No"), true, "the quit popup stays on top");
+  await game.tap("QuitPopup/No");
+  assert.equal(await game.tappable(skip), true, "the win shows over the paytable");
+  await game.tap(skip);
+  assert.equal(await game.tappable(closePaytable), true, "the paytable is still open under it");
+  await game.tap(closePaytable);
+  await game.untilTappable("AutoSpinStop", { within: 10 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+}

@@ -92,6 +92,7 @@ void PlainPopups::Restack() {
     backdrop->SetActive(!open.empty());
     backdrop->SetAsLastSibling();
     if (!open.empty()) open.back()->SetAsLastSibling();
+    onRestacked.Raise();
 }
 
 } // namespace Kit

@@ -32,6 +32,8 @@ public:
     void OpenPopup(Node& popup);
     void ClosePopup(Node& popup);
     bool IsAnyOpen() const { return backdrop->IsActiveSelf(); }
+    /// From the earliest opened to the one on top.
+    const std::vector<Ref<Node>>& OpenPopups() const { return open; }
     /// With one button, which closes it or leaves the game.
     void ShowMessage(const std::string& title, const std::string& text, bool leavesGame = false);
 
@@ -42,6 +44,8 @@ public:
     Event<> onButton;
     /// With the popup.
     Event<Ref<Node>> onOpened, onClosed;
+    /// Each time the popups have been put in their order, so that a layer of the game's own can take its place.
+    Event<> onRestacked;
 
 private:
     void Bind(Button& button, Node& popup, bool leavesGame);

@@ -3,6 +3,8 @@
 #include "core/launch/Addresses.h"
 #include "core/launch/LobbyHandOver.h"
 #include "core/services/PlatformLogger.h"
+#include "engine/render/PictureHeader.h"
+#include "engine/render/Renderer.h"
 
 #include <malloc.h>
 
@@ -22,40 +24,93 @@ Files::Path DiskPath(std::string_view url) {
     return Files::PrivateFolder() / "thumbnails" / name;
 }
 
-void WriteToDisk(const Files::Path& path, const std::string& bytes) {
-    Workers::Run(
-        Forever(), [path, bytes] { return Files::Write(path, bytes); },
-        [path](const Result<>& written) {
-            if (written) return;
-            PlatformLogger::LogWarning(
-                Tag, fmt::format("Failed to write disk cache to '{}': {}", path.string(), written.Error()));
-        });
+/// A picture of the disk cache whose pixels are read from its file when they are first wanted. Until then it costs
+/// no memory for its pixels, as the art of a bundle does.
+std::shared_ptr<Texture> FromDisk(const Files::Path& path, Vec2 size) {
+    const auto decode = [path]() -> Result<Bitmap> {
+        const Result<std::string> file = Files::Read(path);
+        if (!file) return Failure{file.Error()};
+        return Bitmap::Decode(*file);
+    };
+    return Texture::CreateDeferred(int(size.x), int(size.y), decode);
 }
 
-/// Runs `read`, the decoder and the making of the texture on a worker.
-Future<Sprite> Decode(std::string name, std::function<Result<std::string>()> read) {
-    const Future<Sprite> sprite;
-    const auto work = [read = std::move(read), name = std::move(name)]() -> Result<Sprite> {
-        const Result<std::string> bytes = read();
-        if (!bytes) return Failure{bytes.Error()};
-        Result<Bitmap> bitmap = Bitmap::Decode(*bytes);
-        if (!bitmap) return Failure{bitmap.Error()};
-        return Sprite::FromBitmap(*std::move(bitmap), name);
-    };
-    Workers::Run(Forever(), work, [sprite](Result<Sprite> made) {
-        if (!made) PlatformLogger::LogWarning(Tag, "Failed to decode texture from bytes: " + made.Error());
-        sprite.Set(made ? *std::move(made) : Sprite());
+Result<Vec2> SizeOf(std::string_view bytes) {
+    const Result<PictureHeader> header = PictureHeader::Read(bytes);
+    if (!header) return Failure{header.Error()};
+    if (header->width > Bitmap::maxSide || header->height > Bitmap::maxSide ||
+        header->width * header->height > Bitmap::maxPixels)
+        return Failure{fmt::format("the picture is too large ({}x{})", header->width, header->height)};
+    return Vec2(header->width, header->height);
+}
+
+struct Loaded {
+    Sprite sprite;
+    /// Whether the disk has it, to be read again once nothing holds the sprite.
+    bool onDisk = false;
+};
+
+/// What a worker made of a picture's bytes.
+struct Made {
+    Result<Loaded> loaded;
+    /// Why a download could not be kept on the disk; its sprite then holds its pixels.
+    std::string unwritten;
+};
+
+/// Runs `make` on a worker, and tells on the main thread what went wrong.
+Future<Loaded> OnWorker(Files::Path path, std::function<Made()> make) {
+    const Future<Loaded> loaded;
+    Workers::Run(Forever(), std::move(make), [loaded, path = std::move(path)](Made made) {
+        if (!made.unwritten.empty())
+            PlatformLogger::LogWarning(
+                Tag, fmt::format("Failed to write disk cache to '{}': {}", path.string(), made.unwritten));
+        if (!made.loaded)
+            PlatformLogger::LogWarning(Tag, "Failed to decode texture from bytes: " + made.loaded.Error());
+        loaded.Set(made.loaded ? *std::move(made.loaded) : Loaded());
     });
-    return sprite;
+    return loaded;
+}
+
+Future<Loaded> ReadFromDisk(const Files::Path& path, std::string name) {
+    return OnWorker(path, [path, name = std::move(name)]() -> Made {
+        const Result<std::string> bytes = Files::Read(path);
+        if (!bytes) return {Failure{bytes.Error()}};
+        const Result<Vec2> size = SizeOf(*bytes);
+        if (!size) return {Failure{size.Error()}};
+        return {Loaded{Sprite(FromDisk(path, *size), name), true}};
+    });
+}
+
+/// A download is decoded once, to be sure of it, and kept on the disk, to be decoded again from there when it is
+/// wanted. One that the disk cannot keep holds its pixels.
+Future<Loaded> StoreDownload(const Files::Path& path, std::string bytes, std::string name) {
+    return OnWorker(path, [path, bytes = std::move(bytes), name = std::move(name)]() -> Made {
+        Result<Bitmap> bitmap = Bitmap::Decode(bytes);
+        if (!bitmap) return {Failure{bitmap.Error()}};
+        if (const Result<> written = Files::Write(path, bytes); !written)
+            return {Loaded{Sprite::FromBitmap(*std::move(bitmap), name)}, written.Error()};
+        const Vec2 size(bitmap->width, bitmap->height);
+        return {Loaded{Sprite(FromDisk(path, size), name), true}};
+    });
 }
 
 } // namespace
 
-Sprite GameThumbnailManager::GetSprite(std::string_view url) {
+bool GameThumbnailManager::HasSprite(std::string_view url) {
+    const Ref<GameThumbnailManager> manager = Instance();
+    return manager && manager->memoryCache.contains(ToLower(Trim(url)));
+}
+
+Sprite GameThumbnailManager::GetSprite(std::string_view address) {
     const Ref<GameThumbnailManager> manager = Instance();
     if (!manager) return {};
-    const auto entry = manager->memoryCache.find(ToLower(Trim(url)));
-    return entry == manager->memoryCache.end() ? Sprite() : entry->second;
+    const auto entry = manager->memoryCache.find(ToLower(Trim(address)));
+    if (entry == manager->memoryCache.end()) return {};
+    Cached& cached = entry->second;
+    if (cached.kept) return cached.kept;
+    std::shared_ptr<Texture> texture = cached.shown.lock();
+    if (!texture) cached.shown = texture = FromDisk(DiskPath(cached.address), cached.size);
+    return Sprite(std::move(texture), cached.address);
 }
 
 void GameThumbnailManager::LoadThumbnail(std::string_view address, Owner owner, Callback done, bool highPriority) {
@@ -87,6 +142,11 @@ void GameThumbnailManager::ClearCache() {
     manager->downloadQueue.clear();
     manager->activeDownloads = 0;
     PlatformLogger::Log(Tag, "Thumbnail memory cache cleared and GPU textures destroyed.");
+}
+
+void GameThumbnailManager::DecodeAhead(const Sprite& sprite) {
+    if (!sprite || !Renderer::IsOnScreen()) return;
+    Workers::Post(Forever(), [texture = sprite.GetTexture()] { texture->Decode(); });
 }
 
 void GameThumbnailManager::SetAside() {
@@ -134,23 +194,22 @@ void GameThumbnailManager::StartDownloads() {
 Routine GameThumbnailManager::Download(std::string url) {
     const Object whileAwaited;
     const HttpResponse response = co_await Http::Send(whileAwaited, {.url = url, .timeout = TimeoutSeconds});
-    Sprite sprite;
+    Loaded loaded;
     if (!response.IsSuccess()) {
         PlatformLogger::LogWarning(
             Tag, fmt::format("Failed to download thumbnail from '{}': {}", WithoutQuery(url), response.error));
     } else if (!response.body.empty()) {
-        WriteToDisk(DiskPath(url), response.body);
         co_await WaitWhile(LobbyHandOver::IsLobbyScrolling);
-        sprite = co_await Decode(url, [bytes = response.body] { return bytes; });
+        loaded = co_await StoreDownload(DiskPath(url), response.body, url);
     }
     --activeDownloads;
-    Dispatch(url, sprite);
+    Dispatch(url, loaded.sprite, loaded.onDisk);
     StartDownloads();
 }
 
 Routine GameThumbnailManager::LoadFromDisk(std::string url) {
-    const Sprite sprite = co_await Decode(url, [path = DiskPath(url)] { return Files::Read(path); });
-    if (sprite) co_return Dispatch(url, sprite);
+    const Loaded loaded = co_await ReadFromDisk(DiskPath(url), url);
+    if (loaded.sprite) co_return Dispatch(url, loaded.sprite, true);
     downloadQueue.push_front(url);
     StartDownloads();
 }
@@ -167,8 +226,11 @@ Routine GameThumbnailManager::Preload(std::vector<std::string> urls) {
     StartDownloads();
 }
 
-void GameThumbnailManager::Dispatch(const std::string& url, const Sprite& sprite) {
-    if (sprite && memoryCache.insert_or_assign(ToLower(url), sprite).second) cachedAddresses.push_back(url);
+void GameThumbnailManager::Dispatch(const std::string& url, const Sprite& sprite, bool onDisk) {
+    if (sprite) {
+        const Cached cached{url, sprite.GetTexture(), sprite.Size(), onDisk ? Sprite() : sprite};
+        if (memoryCache.insert_or_assign(ToLower(url), cached).second) cachedAddresses.push_back(url);
+    }
     if (const auto waiting = pendingCallbacks.extract(ToLower(url))) waiting.mapped().Raise(sprite);
 }
 

@@ -1,6 +1,7 @@
 #include "core/launch/media/GameThumbnailManager.h"
 
 #include "core/services/ServicesTest.h"
+#include "engine/render/TextureStorage.h"
 
 namespace Platform::Core {
 namespace {
@@ -65,6 +66,69 @@ TEST_F(Thumbnails, TheDiskServesUntilItsFileIsDamaged) {
     ASSERT_TRUE(Files::Write(file, "damaged"));
     EXPECT_EQ(reload(), 2u);
     EXPECT_EQ(reload(), 2u);
+}
+
+TEST_F(Thumbnails, APictureHoldsNoPixelsUntilItIsWantedWhetherDownloadedOrReadFromTheDisk) {
+    const std::string url = Address("wanted=1");
+    const auto load = [&] {
+        GameThumbnailManager::ClearCache();
+        answers.clear();
+        Load(url);
+        EXPECT_TRUE(Answered(1) && answers[0]);
+        Workers::WaitUntilIdle();
+        return answers.empty() ? Sprite() : answers[0];
+    };
+    const Sprite downloaded = load();
+    const Sprite read = load();
+    ASSERT_TRUE(downloaded && read);
+    EXPECT_EQ(Received(route).Size(), 1u) << "the second came from the disk";
+
+    const Result<std::string> file =
+        Files::Read(Files::PrivateFolder() / "thumbnails" / (Crypto::ToHex(Crypto::Md5(url)) + ".png"));
+    ASSERT_TRUE(file);
+    const auto eager = Texture::Create(*Bitmap::Decode(*file));
+    for (const Sprite& sprite : {downloaded, read}) {
+        Texture& texture = *sprite.GetTexture();
+        EXPECT_EQ(sprite.Size(), eager->Size());
+        EXPECT_TRUE(texture.GetStorage().patches.empty()) << "nothing decoded yet";
+        // Wanted, it has the pixels and the smaller levels that a picture decoded at once would have.
+        texture.Decode();
+        const auto& patches = texture.GetStorage().patches;
+        ASSERT_EQ(patches.size(), eager->GetStorage().patches.size());
+        for (std::size_t level = 0; level < patches.size(); ++level)
+            EXPECT_EQ(patches[level].pixels, eager->GetStorage().patches[level].pixels) << level;
+    }
+}
+
+TEST_F(Thumbnails, APictureThatNothingHoldsLetsGoOfItsPixelsAndIsReadAgainWhenWanted) {
+    const std::string url = Address("held=1");
+    Load(url);
+    ASSERT_TRUE(Answered(1) && answers[0]);
+    Workers::WaitUntilIdle();
+    answers[0].GetTexture()->Decode();
+    EXPECT_EQ(GameThumbnailManager::GetSprite(url), answers[0]) << "the same picture while it is held";
+
+    const std::weak_ptr<Texture> decoded = answers[0].GetTexture();
+    answers.clear();
+    EXPECT_TRUE(decoded.expired());
+    ASSERT_TRUE(GameThumbnailManager::HasSprite(url));
+    const Sprite again = GameThumbnailManager::GetSprite(" " + ToUpper(url));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again.GetTexture()->GetStorage().patches.empty());
+    again.GetTexture()->Decode();
+    EXPECT_EQ(again.GetTexture()->GetStorage().patches.at(0).width, int(again.Size().x));
+    EXPECT_EQ(Received(route).Size(), 1u) << "the disk serves it";
+}
+
+TEST_F(Thumbnails, ADownloadThatTheDiskCannotKeepHoldsItsPixelsForGood) {
+    ASSERT_TRUE(Files::Write(Files::PrivateFolder() / "thumbnails", "a file where the folder belongs"));
+    const std::string url = Address("unkept=1");
+    Load(url);
+    ASSERT_TRUE(Answered(1) && answers[0]);
+    EXPECT_FALSE(answers[0].GetTexture()->GetStorage().patches.empty());
+    const std::weak_ptr<Texture> kept = answers[0].GetTexture();
+    answers.clear();
+    EXPECT_EQ(GameThumbnailManager::GetSprite(url).GetTexture(), kept.lock());
 }
 
 TEST_F(Thumbnails, SomeAreNeverFetchedAndClearingDropsTheWaiting) {

@@ -41,6 +41,18 @@ test("104 games pass through a fixed set of tiles, each with its own name and pi
   assert.equal(nodeCounts.size, 1, "tiles were made or destroyed");
 });
 
+test("a longer catalogue costs the lobby no more memory for its pictures until they are shown", async (t) => {
+  const restingMemory = async (count) => {
+    const client = await lobbyOf(t, everySection(count));
+    await client.step(2);
+    return (await client.statistics()).rssMb;
+  };
+  const [short, long] = [await restingMemory(20), await restingMemory(60)];
+  // Decoded at once, a game's two pictures would take 2 MB.
+  const perGame = (long - short) / 40;
+  assert.ok(perGame < 0.5, `${perGame.toFixed(2)} MB a game`);
+});
+
 test("a category lists its hot games too, and no block; empty sections are left out", async (t) => {
   const client = await lobbyOf(t, [{ type: "hot", category: "Keno" }, { category: "keno" }, {}]);
   assert.deepEqual(await slugsInView(client, "HotGames"), ["G1"]);

@@ -34,6 +34,7 @@ void TileThumbnail::Request() {
 }
 
 void TileThumbnail::Apply(const Sprite& sprite) {
+    GameThumbnailManager::DecodeAhead(sprite);
     image->SetSprite(sprite);
     image->SetColor(sprite ? Color::White : Color::Black);
     caption->SetActive(!sprite);

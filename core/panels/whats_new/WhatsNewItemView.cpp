@@ -94,6 +94,7 @@ void WhatsNewItemView::LoadImage(std::string_view imageUrl, std::size_t category
     if (address.empty()) return;
     GameThumbnailManager::LoadThumbnail(address, this, [this, askedFor = entryId](const Sprite& photo) {
         if (!photo || entryId != askedFor) return;
+        GameThumbnailManager::DecodeAhead(photo);
         photoImage->SetSprite(photo);
         photoImage->GetNode().SetActive(true);
         categoryIcon->GetNode().SetActive(false);

@@ -1,4 +1,12 @@
-import { heardNow, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import {
+  checkFeatureExit,
+  heardNow,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+  timeToShow,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_FAXU", { before: (server) => (server.balance = balance) });
@@ -10,6 +18,9 @@ const board = "FreeSpinBoard/Value";
 
 test("a spin writes the pick key too; the line readout says 10 and the bets change only the totals", async (t) => {
   const game = await start(t);
+  // The balance opens in two decimals, the win in three.
+  assert.equal(await game.text("Balance/Value"), "1000.00");
+  assert.equal(await game.text("Win/Value"), "0.000");
   assert.equal(await game.text("LineBet/Value"), "10");
   assert.equal(await game.text("TotalBet/Value"), "1");
   await game.tap("BetPlus");
@@ -373,4 +384,13 @@ test("the music switch silences the music and the sound switch the slot's sounds
   await game.tapThrough("SettingsPopup/Close", "MenuClose");
   assert.ok(game.sounds.slice(from).some(({ clip, volume }) => clip === "click" && volume > 0));
   near(await spinLoop(), loop, 0.01);
+});
+
+test("the gamble has a way out of its own, which asks first", async (t) => {
+  await checkFeatureExit(await start(t), {
+    outcome: "gamble won",
+    offer: "Gamble",
+    screen: "ColourGamble/GambleGame",
+    exit: "GameExitGamble_Button",
+  });
 });

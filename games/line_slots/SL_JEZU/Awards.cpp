@@ -4,9 +4,9 @@
 
 namespace Platform::Games::SL_JEZU {
 
-Awards& Awards::Build(Node& stage, Node& game, AudioController& audio) {
-    Node& holder = Group(stage, "Awards");
-    return holder.Add<Awards>(holder, game, audio);
+Awards& Awards::Build(UIManager& ui, Node& game, AudioController& audio) {
+    Node& layer = ui.Awards();
+    return layer.Add<Awards>(layer, ui, game, audio);
 }
 
 Node& Awards::BuildPopup(std::string name, std::string sequence, std::string heading) {
@@ -25,7 +25,7 @@ Node& Awards::BuildPopup(std::string name, std::string sequence, std::string hea
     return popup;
 }
 
-Awards::Awards(Node& node, Node& game, AudioController& audio) : audio(audio) {
+Awards::Awards(Node& node, UIManager& ui, Node& game, AudioController& audio) : audio(audio), ui(ui) {
     MainPopup_Object = Panel(node, "Backdrop", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.6f), .blocksInput = true});
     MainPopup_Object->SetActive(false);
     WinPopup_Object = BuildPopup("WinPopup", "popup/big", "big");
@@ -79,6 +79,7 @@ Routine Awards::StartPopupAnim(bool fiveOfAKind) {
     }
     popup.SetActive(true);
     MainPopup_Object->SetActive(true);
+    ui->RaiseAwards();
     popup.Find("Heading")->Get<ImageAnimation>()->StartAnimation();
     const double end = Clock::RealTime() + 3;
     co_await WaitUntil([this, fiveOfAKind, end] { return (!fiveOfAKind && skipped) || Clock::RealTime() >= end; });
@@ -92,6 +93,7 @@ Routine Awards::ShowFreeSpinHitPopup(int spins) {
     Node& popup = *FreeSpinPopup_Object;
     popup.SetActive(true);
     MainPopup_Object->SetActive(true);
+    ui->RaiseAwards();
     co_await TweenUIManager::PopIn(popup, 0.5f);
     co_await WaitRealtime(1.5f);
     co_await TweenUIManager::PopOut(popup, 0.5f);

@@ -14,8 +14,9 @@ class Awards : public Component {
 public:
     static constexpr int icons = 5;
 
-    static Awards& Build(Node& stage, Node& game, AudioController& audio);
-    Awards(Node& node, Node& game, AudioController& audio);
+    /// Over the paytable and the settings, under the system popups.
+    static Awards& Build(UIManager& ui, Node& game, AudioController& audio);
+    Awards(Node& node, UIManager& ui, Node& game, AudioController& audio);
 
     /// Ends after 3 s; a skip ends the win popup at once, never the five-of-a-kind popup.
     Routine StartPopupAnim(bool fiveOfAKind);
@@ -32,6 +33,7 @@ private:
     Node& BuildPopup(std::string name, std::string sequence, std::string heading);
 
     Ref<AudioController> audio;
+    Ref<UIManager> ui;
     Ref<Node> MainPopup_Object, WinPopup_Object, Five_Of_A_Kind_Object, FreeSpinPopup_Object;
     Ref<Label> Free_Text;
     /// The whole popup, and the button at its foot.

@@ -440,3 +440,15 @@ test("landed jets to diamonds grow over their cells, the star and the bottle twi
   await game.rest();
   await game.checkBalance();
 });
+
+test("the quit popup opens over a win popup, and the win popup is still there once it closes", async (t) => {
+  const game = await start(t);
+  await spin(game, "five bets");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.back();
+  assert.equal(await game.tappable("QuitPopup/No"), true);
+  await game.tap("QuitPopup/No");
+  assert.equal(await game.tappable("WinPopup/SkipButton"), true);
+  await game.tap("WinPopup/SkipButton");
+  await game.rest();
+});

@@ -104,6 +104,9 @@ void Heading(Node& page, std::string text) {
 void BuildPaytable(Cabinet& cabinet, CryptControls& crypt) {
     PaytablePages& pages =
         PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 4, .counter = true, .keepsPage = true});
+    // A stroke in the counter's gap, so that "1  4" reads as the page of the count.
+    if (Node* counter = cabinet.ui->PaytablePopup_Object->Find("Pagination_Text"))
+        Panel(*counter, "Slash", {.size = {4, 34}, .fill = Color::White, .radius = 2.0f}).SetRotation(-20);
     const Vec2 card{520, 250};
     Heading(pages.Page(0), "COINS AND BONES");
     Node& low = Grid(pages.Page(0), "Pays", {.at = {0, -30}, .cell = card, .columns = 2, .spacing = {40, 30}});

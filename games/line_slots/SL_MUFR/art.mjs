@@ -20,7 +20,7 @@ export default {
   title: "Sunfall Graves",
   description: "Desert graves under a setting sun. Crowns for the jackpot, headstones to dig, and a card to double on.",
   category: "Slot",
-  hero: "sunset",
+  hero: "desert",
   cast: ["crown", "headstone"],
   palette: { primary: "#5b2130", secondary: "#f59e0b", accent: "#fde68a", trim: "#fb923c" },
   tune: { key: "A", scale: "arabic", tempo: 92, timbre: "pluck", groove: "tribal" },
@@ -35,7 +35,7 @@ export default {
     sun: art.emoji("sun-with-face", { size: 250 }),
     grave: art.emoji("headstone", { size: 220 }),
     "grave-open": art.emoji("funeral-urn", { size: 200 }),
-    card: art.deck({ back: { color: "red" } }),
+    card: art.deck({ back: { color: "red", emblem: "headstone" } }),
   },
   sequences: {
     win: symbols.map((_, id) =>

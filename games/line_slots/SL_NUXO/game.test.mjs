@@ -1,4 +1,12 @@
-import { checkLevelSliders, litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkFeatureExit,
+  checkLevelSliders,
+  litCells,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -263,4 +271,18 @@ test("an unusable coconut or draw ends it with the server's balance; ExitUser le
 
 test("music, sound and button clicks follow their own sliders, and a slider at nothing silences its group", async (t) => {
   await checkLevelSliders(await start(t), { levels: [0.5, 1] });
+});
+
+test("the coconuts and the gamble each have a way out of their own, which asks first", async (t) => {
+  await checkFeatureExit(await start(t), {
+    outcome: "coconuts, then nothing",
+    screen: "CoconutBonus/BonusGame",
+    exit: "GameExitBonus_Button",
+  });
+  await checkFeatureExit(await start(t), {
+    outcome: "gamble won",
+    offer: "Gamble",
+    screen: "CardGamble/GambleGame",
+    exit: "GameExitGamble_Button",
+  });
 });

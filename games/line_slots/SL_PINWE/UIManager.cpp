@@ -17,7 +17,7 @@ UIManager& UIManager::Build(const Cabinet& cabinet, Label& WinDescription_text, 
 
 UIManager::UIManager(const Cabinet& cabinet, Label& description, Node& bonusSounds)
     : audio(AudioController::Of(cabinet)), bonusSounds(bonusSounds), core(cabinet.ui), game(cabinet.game),
-      features(cabinet.features), WinDescription_text(description) {
+      WinDescription_text(description) {
     BuildHud();
     BuildPaytable();
     BuildWinPopups();
@@ -145,8 +145,9 @@ void UIManager::PopulateSymbolsPayout(const InitData& init, int BetCounter) cons
     }
 }
 
+// Over the game, its bonus and the paytable, under the system popups.
 Node& UIManager::AddPopup(std::string name) {
-    Node& popup = Group(*features, std::move(name));
+    Node& popup = Group(core->Awards(), std::move(name));
     popup.SetActive(false);
     return popup;
 }
@@ -228,6 +229,7 @@ void UIManager::NormalWin(double amount) {
 Routine UIManager::PopulateWin(int type, double amount) {
     WinPopup_Object->SetActive(true);
     MainPopup_Object->SetActive(true);
+    core->RaiseAwards();
     const auto show = [](const Ref<Node>& popup, SkeletalAnimController& anim) {
         popup->SetActive(true);
         anim.Stop();
@@ -259,6 +261,7 @@ void UIManager::OnClickWinHide() {
 void UIManager::BonusWinStartSequence() {
     BonusWin_Anim->Stop();
     MainPopup_Object->SetActive(true);
+    core->RaiseAwards();
     BonusPopup_Object->SetActive(true);
     BonusWin_Anim->Play(false);
 }
@@ -271,6 +274,7 @@ void UIManager::BonusWinEndSequence() {
 Routine UIManager::FreeSpinProcess(int spins) {
     FreeSpins = spins;
     MainPopup_Object->SetActive(true);
+    core->RaiseAwards();
     FreeSpinPopup_Object->SetActive(true);
     FreeSpinCount_text->SetText(fmt::format("{} FREE SPINS", spins));
     FreeSpinPopup_Animation->Stop();
@@ -284,6 +288,7 @@ Routine UIManager::FeatureEndSeq(std::string amount) {
     audio->PlayWLAudio("pinkwin");
     FeatureEndPopup_Object->SetActive(true);
     MainPopup_Object->SetActive(true);
+    core->RaiseAwards();
     FeatureEndText_text->SetText(std::move(amount));
     FeatureEnd_Anim->Stop();
     FeatureEnd_Anim->Play(true);

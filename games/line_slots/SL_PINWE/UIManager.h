@@ -51,7 +51,7 @@ private:
     Ref<AudioController> audio;
     Ref<Node> bonusSounds;
     Ref<Kit::LineSlot::UIManager> core;
-    Ref<Node> game, features;
+    Ref<Node> game;
     Ref<Label> WinDescription_text;
     Ref<Node> MainPopup_Object;
 

@@ -1,4 +1,12 @@
-import { clipsOf, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import {
+  checkWinOverPaytable,
+  clipsOf,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+  timeToShow,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, { balance = 1000, before } = {}) =>
@@ -349,6 +357,23 @@ test("bets: a bet the balance cannot cover says so at once; max bet changes only
   assert.equal(await game.text("Balance/Value"), "970.000");
 });
 
+test("a balance pushed below the total bet opens the low-balance popup at once, asking nothing", async (t) => {
+  const game = await start(t);
+  const sent = sentTexts(game).length;
+  await game.server.syncBalance(1.4);
+  await game.step(0.2);
+  assert.equal(await game.text("Balance/Value"), "1.40");
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  await game.tap("LowBalancePopup/Ok");
+  // A balance that covers the bet, to the cent, opens nothing.
+  await game.server.syncBalance(1.5);
+  await game.step(0.2);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  assert.equal(sentTexts(game).length, sent);
+  await game.play("loss");
+  await game.checkBalance();
+});
+
 test("with 20 lines from the server the text counts 30 lines, while the checks count 20", async (t) => {
   const game = await start(t, {
     balance: 1.2,
@@ -456,4 +481,13 @@ test("a message without a player leaves the balance as the server last gave it",
   assert.equal(sentTexts(game).length, 1);
   assert.equal(await game.visible("LowBalancePopup"), false);
   await game.checkBalance();
+});
+
+test("a big win in auto spin shows over an open paytable, and the quit popup stays over it", async (t) => {
+  const game = await start(t);
+  await checkWinOverPaytable(game, {
+    startAutoSpin: () => game.hold("Spin", 1.6),
+    openPaytable: ["PaytableEntry_Button"],
+    skip: "WinPopup/WinHideBtn",
+  });
 });

@@ -1,4 +1,5 @@
 import {
+  checkFeatureExit,
   checkLevelSliders,
   clipsOf,
   litCells,
@@ -374,4 +375,18 @@ test("a lost draw reads You Lose and resets 3 s after the reveal asking nothing;
 
 test("music, sound and button clicks follow their own sliders, and a low slider silences its group", async (t) => {
   await checkLevelSliders(await start(t), { levels: [0.5, 1], liftsMute: true });
+});
+
+test("the chests and the gamble each have a way out of their own, which asks first", async (t) => {
+  await checkFeatureExit(await start(t), {
+    outcome: "chests, then nothing",
+    screen: "ChestBonus/BonusGame",
+    exit: "GameExitBonus_Button",
+  });
+  await checkFeatureExit(await start(t), {
+    outcome: "gamble won",
+    offer: "Gamble",
+    screen: "CardGamble/GambleGame",
+    exit: "GameExitGamble_Button",
+  });
 });

@@ -9,7 +9,7 @@ UIManager& UIManager::Build(const Cabinet& cabinet, AudioController& audio) {
 }
 
 UIManager::UIManager(const Cabinet& cabinet, AudioController& audio)
-    : popups(cabinet.ui), audioController(audio), game(cabinet.game), features(cabinet.features) {
+    : popups(cabinet.ui), audioController(audio), game(cabinet.game) {
     BuildPaytable();
     BuildSettings();
     BuildMenu();
@@ -121,9 +121,9 @@ void UIManager::ToggleSound() const {
 
 void UIManager::ToggleMusic() const { audioController->ToggleMute(MusicSlider->Value(), "bg"); }
 
-// Over the game and its bonus, under the system popups: a tap anywhere hides it.
+// Over the game, its bonus, the paytable and the settings, under the system popups: a tap anywhere hides it.
 void UIManager::BuildWinPopup() {
-    WinPopup_Object = Group(*features, "WinPopup");
+    WinPopup_Object = Group(popups->Awards(), "WinPopup");
     Node& popup = *WinPopup_Object;
     popup.SetActive(false);
     Backdrop(popup, "Backdrop");
@@ -157,6 +157,7 @@ Routine UIManager::PopulateWin(int type, double amount) {
     if (type >= 1 && type <= 3) Win_Image->SetSprite(titles[type - 1]);
     audioController->PlaywitchAudio();
     WinPopup_Object->SetActive(true);
+    popups->RaiseAwards();
     PopIn(*WinCard);
     const auto show = [this](double counted) { Win_Text->SetText(FormatNumber(counted, "F2")); };
     show(0);

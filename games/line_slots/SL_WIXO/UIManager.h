@@ -49,7 +49,7 @@ private:
 
     Ref<LineSlot::UIManager> popups;
     Ref<AudioController> audioController;
-    Ref<Node> game, features;
+    Ref<Node> game;
 
     Ref<Button> Info_Button, Setting_button, Quit_button;
     Ref<Node> PaytablePopup_Object;

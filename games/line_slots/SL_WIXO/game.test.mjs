@@ -1,4 +1,12 @@
-import { clipsOf, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkFeatureExit,
+  checkWinOverPaytable,
+  clipsOf,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_WIXO", { before: (server) => (server.balance = balance) });
@@ -318,4 +326,17 @@ test("the board of bonus levels climbs after three boxes, then two, and raises i
   await game.until(() => game.visible("PaytablePopup/BonusLevels/Logo/Multiplier"), { within: 8 });
   assert.equal(await game.text("PaytablePopup/BonusLevels/Logo/Multiplier/Value"), "x4");
   await game.screenshot("/tmp/cardgamble-shots/wixo-levels.png");
+});
+
+test("the coffins have a way out of their own, which asks first", async (t) => {
+  await checkFeatureExit(await start(t), {
+    outcome: "coffins, then nothing",
+    screen: "CoffinBonus/BonusGame",
+    exit: "GameExitBonus_Button",
+    slotExit: "Quit_button",
+  });
+});
+
+test("a big win in auto spin shows over an open paytable, and the quit popup stays over it", async (t) => {
+  await checkWinOverPaytable(await start(t), { skip: "WinPopup/MegaWinHideBtn" });
 });

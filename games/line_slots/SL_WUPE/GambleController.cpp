@@ -41,8 +41,8 @@ GambleController& GambleController::Build(Node& parent, Button& offer, Session& 
     Text(cards, "PlayerCaption", {.at = {150, 140}, .size = {500, 40}, .text = "PICK A CARD", .fontSize = 28});
     // The cards stay live: the cover keeps them from taps while a round opens.
     gamble.LoadingScreenUI = LoadingCover::Build(cards, {.place = {Anchor::Center, {0, 0}, {1260, 240}}});
-    gamble.GambleWinText = Title(table, "Outcome", {.at = {0, -178}, .size = {900, 120}, .text = "0", .fontSize = 54});
-    Node& end = Group(table, "GambleEnd", {Anchor::Center, {0, -310}, {700, 100}});
+    gamble.GambleWinText = Title(table, "Outcome", {.at = {0, -168}, .size = {900, 120}, .text = "0", .fontSize = 54});
+    Node& end = Group(table, "GambleEnd", {Anchor::Center, {0, -290}, {700, 100}});
     gamble.GambleButtonsParent = end;
     gamble.GambleCollectButton = TextButton(end, "Collect", {.at = {-170, 0}, .size = {300, 92}, .text = "COLLECT"});
     gamble.GambleDoubleButton = TextButton(end, "Double", {.at = {170, 0}, .size = {300, 92}, .text = "DOUBLE"});

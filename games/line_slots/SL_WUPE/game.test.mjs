@@ -1,4 +1,12 @@
-import { checkLevelSliders, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkFeatureExit,
+  checkLevelSliders,
+  checkWinOverPaytable,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_WUPE", { before: (server) => (server.balance = balance) });
@@ -187,6 +195,10 @@ test("the paytable's arrows wrap both ways, over the server's pays and descripti
   assert.ok((await game.texts("PaytablePopup/Page0")).includes("5x - 40x\n4x - 12x\n3x - 4x"));
 });
 
+test("a big win in auto spin shows over an open paytable, and the quit popup stays over it", async (t) => {
+  await checkWinOverPaytable(await start(t));
+});
+
 test("auto spin offers no gamble, but a stop lets the round end and then offers its win", async (t) => {
   const game = await start(t);
   const spinButton = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "spin").length;
@@ -248,4 +260,18 @@ test("the menu slides its entries out to the right together; music starts at 0.3
 
 test("music from 0.3 and sound from full follow their own sliders; a slider at nothing silences its group", async (t) => {
   await checkLevelSliders(await start(t), { levels: [0.3, 1] });
+});
+
+test("the gems and the gamble each have a way out of their own, which asks first", async (t) => {
+  await checkFeatureExit(await start(t), {
+    outcome: "gems, then nothing",
+    screen: "GemBonus/BonusGame",
+    exit: "GameExitBonus_Button",
+  });
+  await checkFeatureExit(await start(t), {
+    outcome: "gamble won",
+    offer: "Gamble",
+    screen: "CardGamble/GambleGame",
+    exit: "GameExitGamble_Button",
+  });
 });

@@ -1,0 +1,33 @@
+#include "kit/line_slot/Menu.h"
+
+#include "engine/testing/SceneTest.h"
+
+namespace Kit::LineSlot {
+namespace {
+
+struct MenuTest : SceneTest {
+    /// The icons, which a game's bundle would hold.
+    ~MenuTest() override {
+        for (const std::string& fault : TakeFaults()) EXPECT_TRUE(fault.starts_with("[Assets] There is no")) << fault;
+    }
+};
+
+const Shape& FaceOf(const Node& node) { return *node.Get<Button>()->image->shape; }
+
+TEST_F(MenuTest, ItsItemsTakeTheLookOfItsButtonWhateverTheThemesOtherButtons) {
+    Theme theme(Rgb(0xe08a1e), Rgb(0x1b2a1a));
+    theme.roundButton.shape.fill = Rgb(0x20402a);
+    SetTheme(root, theme);
+    Menu& menu = Menu::Build(root, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
+    menu.AddItem("Paytable", "info");
+    menu.AddItem("Settings", "settings");
+    const Node& node = menu.GetNode();
+    ASSERT_NE(theme.button.shape, theme.roundButton.shape);
+    for (const char* item : {"Items/Paytable", "Items/Settings"}) {
+        EXPECT_EQ(FaceOf(*node.Find(item)), FaceOf(*node.Find("MenuOpen"))) << item;
+        EXPECT_EQ(node.Find(item)->Size(), node.Find("MenuOpen")->Size()) << item;
+    }
+}
+
+} // namespace
+} // namespace Kit::LineSlot
