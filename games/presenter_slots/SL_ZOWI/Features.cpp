@@ -102,8 +102,7 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     catCarTransitionBlackScreen = Group(*client.celebrations, "CatCarTransitionBlackScreen");
     Panel(*catCarTransitionBlackScreen, "Black", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
     catCarRoot = catCarTransitionBlackScreen->AddChild("CatCar", {.size = {620, 620}});
-    Picture(*catCarRoot, "Cat", {.at = {-40, 250}, .size = {240, 240}, .sprite = "mascot"});
-    catCarFrames = ImageAnimation::On(Picture(*catCarRoot, "Taxi", {.size = {620, 620}}), Frames::Named("cat-car"));
+    catCar = catCarRoot->Add<RigGraphic>(Assets::FindRig("cat-car"));
     catCarRoot->SetActive(false);
     catCarTransitionBlackScreen->SetActive(false);
 
@@ -120,7 +119,7 @@ void FreeSpinPresenter::CancelImmediate() {
     counter.root->SetActive(false);
     client.logo->SetActive(true);
     if (freeBackdrop) freeBackdrop->SetActive(false);
-    for (const Ref<RigGraphic>& rig : {transitionSkeletal, triggeredSkeletal, congratsSkeletal}) {
+    for (const Ref<RigGraphic>& rig : {transitionSkeletal, triggeredSkeletal, congratsSkeletal, catCar}) {
         rig->ClearTracks();
         rig->SetToSetupPose();
     }
@@ -170,15 +169,13 @@ Routine FreeSpinPresenter::PlayCatCar() {
     counter.root->SetActive(false);
     Node& car = *catCarRoot;
     car.SetActive(true);
-    car.SetPosition({-1400, -60});
-    catCarFrames->StartAnimation();
-    Tweens::MoveX(car, 1400, catCarDuration).SetEase(Ease::Linear);
+    PlayFromStart(*catCar, "animation");
     client.audio->Play("cat-car");
-    const float switchAt = std::clamp(catCarBackgroundSwitchAt, 0.0f, 1.0f) * catCarDuration;
+    const float crossing = LengthOf(*catCar, "animation", catCarDuration);
+    const float switchAt = std::clamp(catCarBackgroundSwitchAt, 0.0f, 1.0f) * crossing;
     if (switchAt > 0) co_await Wait(switchAt);
     SwitchLook(false);
-    co_await Wait(catCarDuration - switchAt);
-    catCarFrames->StopAnimation();
+    co_await Wait(crossing - switchAt);
     car.SetActive(false);
     co_await FadeOut(black);
 }

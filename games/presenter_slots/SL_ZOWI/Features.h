@@ -30,7 +30,7 @@ public:
     float congratsEndDuration = 0.5f;
     /// Without a rig for the paws.
     float transitionSeconds = 1.5f;
-    /// The taxi's crossing, and when in it the base look comes back.
+    /// The taxi's crossing without a rig, and when in it the base look comes back.
     float catCarDuration = 2.5f;
     float catCarBackgroundSwitchAt = 0.4f;
     float blackScreenFadeOutDuration = 0.5f;
@@ -47,7 +47,7 @@ private:
     Ref<Node> popup, congratulations, catTransitionBlackScreen, catCarTransitionBlackScreen, catCarRoot;
     Presenter::GameCounter counter;
     Ref<RigGraphic> transitionSkeletal, triggeredSkeletal, congratsSkeletal;
-    Ref<ImageAnimation> catCarFrames;
+    Ref<RigGraphic> catCar;
     SpriteDigits countText, totalText;
     Ref<Button> startButton, collectButton;
     bool pressed = false;

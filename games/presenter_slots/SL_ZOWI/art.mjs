@@ -55,12 +55,34 @@ export default {
     "super-win": art.title({ text: "SUPER WIN", size: [900, 200] }),
   },
   sequences: {
-    "cat-car": art.sequence("taxi", "bounce"),
     win: Object.fromEntries(
       ids.map((id) => [id, art.sequence(`symbol/${id}`, id >= 9 || id === 0 ? "pulse" : "shake")]),
     ),
   },
   rigs: {
+    // The cat rides its taxi across the black screen, bouncing over the road.
+    "cat-car": art.rig({
+      size: 620,
+      bones: { car: {} },
+      slots: {
+        cat: { sprite: "mascot", bone: "car", size: 240, x: -40, y: 250 },
+        taxi: { sprite: "taxi", bone: "car", size: 620 },
+      },
+      animations: {
+        animation: {
+          duration: 2.5,
+          "root.position": [
+            [0, [-1400, -60]],
+            [1, [1400, -60], "Linear"],
+          ],
+          "car.position": [0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1].map((at, step) => [
+            at,
+            [0, step % 2 ? 18 : 0],
+            "InOutSine",
+          ]),
+        },
+      },
+    }),
     // Paws that sweep a black screen, turning as they grow.
     transition: art.rig({
       size: 900,
