@@ -49,10 +49,8 @@ Ref<RigGraphic> Paws(Node& screen) {
 }
 
 /// The cat over a popup's card.
-Ref<RigGraphic> Mascot(Node& card, float top) {
-    RigGraphic& cat =
-        Group(card, "Mascot", {.at = {0, top}, .size = {220, 220}}).Add<RigGraphic>(Assets::FindRig("win-popup"));
-    return cat;
+Ref<RigGraphic> Mascot(Node& card, float top, std::string_view rig = "win-popup") {
+    return Group(card, "Mascot", {.at = {0, top}, .size = {220, 220}}).Add<RigGraphic>(Assets::FindRig(rig));
 }
 
 /// From its setup pose: the animation once, then `loop` looping when it has one.
@@ -273,6 +271,7 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     Node& winCard = Card(*winPopup, "Card", {900, 520});
     Title(winCard, "Title", {.at = {0, 160}, .size = {800, 100}, .text = "BONUS WIN", .fontSize = 92});
     winText = SpriteDigits(Title(winCard, "Amount", {.at = {0, 0}, .size = {800, 160}, .fontSize = 140}), "digits");
+    winSkeletal = Mascot(winCard, 320, "board-win");
     takeButton = MainButton(*winPopup, "Take", {0, -180}, "TAKE");
     takeButton->onClick.Add(this, [this] { taken = true; });
     winPopup->SetActive(false);
@@ -685,6 +684,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     amount.SetScale(0);
     winText.SetText(Fixed(0, decimals));
     winPopup->SetActive(true);
+    PlayFromStart(*winSkeletal, "pop_up", "loop");
     takeButton->SetInteractable(false);
     taken = false;
     client.audio->Play("total-win");

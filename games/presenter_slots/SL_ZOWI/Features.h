@@ -120,7 +120,7 @@ private:
     SpriteDigits totalText, tileWinText;
     RoutineHandle tileWinShow;
     Ref<Label> chancesText, infoText, wheelText;
-    Ref<RigGraphic> die;
+    Ref<RigGraphic> die, winSkeletal;
     /// At the cat on its tile, one at a time: coins, the wheel's star, the boost's dash.
     std::map<std::string, Ref<RigGraphic>> tileEffects;
     SpriteDigits winText;
