@@ -1,5 +1,6 @@
 // The commands that read the scenes.
 
+#include "engine/anim/RigGraphic.h"
 #include "engine/drive/DriveCommand.h"
 #include "engine/drive/Selector.h"
 #include "engine/render/Canvas.h"
@@ -58,6 +59,8 @@ Json Describe(const Node& node) {
         about.Set("color", Hex(graphic->GetColor()));
         about.Set("tint", Hex(graphic->tint));
     }
+    if (const auto* rig = node.Get<RigGraphic>())
+        if (const Ref<RigPlayback> playing = rig->Current(); playing) about.Set("animation", playing->Name());
     if (const auto* label = node.Get<Label>()) {
         about.Set("text", label->PlainText());
         about.Set("markup", label->GetText());
