@@ -52,9 +52,14 @@ test("the balance waits for the server, and a win of 20 stakes opens the big-win
   // It fades in over 0.25 s, and only then can it be skipped.
   near(await game.timeUntil(() => game.visible("WinTypePopup/Skip"), { every: 0 }), 0.25, 0.05);
   near((await game.node("WinTypePopup")).alpha, 1, 0.01);
-  assert.equal(await game.visible("WinTypePopup/Mascot"), true);
+  // The cat leaps in once, then bobs until the popup closes, and bows out.
+  const cat = async () => (await game.node("WinTypePopup/Mascot")).animation;
+  assert.equal(await cat(), "Pop_Up");
+  await game.step(0.5);
+  assert.equal(await cat(), "Loop");
   // Its count and 2 s of the whole win; then the fade waits for the cat's 0.4 s bow, longer than its own 0.3 s.
-  near(await game.timeUntil(async () => !(await game.visible("WinTypePopup/Skip")), { every: 0 }), 0.4 + 2, 0.05);
+  near(await game.timeUntil(async () => !(await game.visible("WinTypePopup/Skip")), { every: 0 }), 0.4 + 2 - 0.5, 0.05);
+  assert.equal(await cat(), "End");
   near(await game.timeUntil(async () => !(await game.visible("WinTypePopup")), { within: 5, every: 0 }), 0.4, 0.05);
   await game.untilVisible("WinBox", { within: 2 });
   await game.rest();
@@ -299,7 +304,10 @@ test("the cat walks tile by tile to the server's tile, and a wheel waits for its
     return stood;
   };
   await roll({ dice: 3, previousPosition: 0, currentPosition: 3, finalPosition: 3, tileType: "COIN" });
+  // The die throws its face, and the coin tile's coins play at the cat once it stands there.
+  await game.until(async () => (await game.node("Dice")).animation === "3", { within: 5, every: 0 });
   assert.deepEqual(await walked(3), [0, 1, 2, 3]);
+  await game.until(() => game.visible("TileEffect-coin"), { within: 2, every: 0 });
   // A roll that lands on its own tile goes on by the die's count.
   await roll({ dice: 2, previousPosition: 3, currentPosition: 3, finalPosition: 3, tileType: "COIN" });
   assert.deepEqual(await walked(5), [3, 4, 5]);
