@@ -163,6 +163,12 @@ test("the lines of a manual spin come in turn, each with its pay line drawn", as
   assert.equal(new Set(seen.map((points) => JSON.stringify(points))).size, payload.lineWins.length);
   // The win is heard once for the whole presentation, not again with each line.
   assert.equal(game.sounds.filter(({ clip }) => clip === "win").length, 1);
+
+  // A win without lines, and not big, is heard too.
+  game.sounds.length = 0;
+  await spin(game, "loss", ({ payload }) => Object.assign(payload, { lineWins: [], winAmount: 0.5 }));
+  await game.rest();
+  assert.equal(game.sounds.filter(({ clip }) => clip === "win").length, 1);
 });
 
 test("four golden cats without a server count give 9 free spins that count down, then the total for 3 s", async (t) => {
