@@ -1,5 +1,6 @@
 // The commands that read the scenes.
 
+#include "engine/anim/RigGraphic.h"
 #include "engine/drive/DriveCommand.h"
 #include "engine/drive/Selector.h"
 #include "engine/render/Canvas.h"
@@ -54,7 +55,12 @@ Json Describe(const Node& node) {
         {"rotation", node.Rotation()},
         {"tilt", Pair(node.Tilt())},
         {"interactable", control ? control->AcceptsInput() : Visibility::IsInteractable(node)}};
-    if (const auto* graphic = node.Get<Graphic>()) about.Set("color", Hex(graphic->GetColor()));
+    if (const auto* graphic = node.Get<Graphic>()) {
+        about.Set("color", Hex(graphic->GetColor()));
+        about.Set("tint", Hex(graphic->tint));
+    }
+    if (const auto* rig = node.Get<RigGraphic>())
+        if (const Ref<RigPlayback> playing = rig->Current(); playing) about.Set("animation", playing->Name());
     if (const auto* label = node.Get<Label>()) {
         about.Set("text", label->PlainText());
         about.Set("markup", label->GetText());

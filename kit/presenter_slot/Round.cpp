@@ -106,14 +106,14 @@ void SlotView::StopWins() {
     ClearWinLook();
 }
 
-Routine SlotView::PlayTriggerAnimation(int symbolId, std::string cue) {
+Routine SlotView::PlayTriggerAnimation(int symbolId, std::string cue, bool holds) {
     StopWins();
     const std::vector<int> positions = PositionsOf(symbolId);
     if (positions.empty()) co_return;
     StopWin();
     audio->Play(cue);
     co_await ShowAndPlay(positions, !winLook.marksSquares);
-    ClearWinLook();
+    if (!holds) ClearWinLook();
 }
 
 std::vector<int> SlotView::OnGrid(const std::vector<WinLine>& lines) const {
@@ -318,6 +318,16 @@ Routine SlotView::Land(Matrix matrix, Landing landing) {
     co_await StripReels::Land(std::move(matrix), landing);
     for (const Ref<Node>& glow : glows) glow->SetActive(false);
     held.clear();
+}
+
+void SlotView::SetReelSymbols(int column) {
+    std::vector<int> ids = DisplayMatrix().at(column);
+    for (const auto& [position, copy] : stickyWilds) {
+        const int row = position / setup.reelCount;
+        if (position % setup.reelCount != column || row >= int(ids.size())) continue;
+        ids[row] = plainSymbols.empty() ? RandomFiller() : plainSymbols[Random::Range(0, int(plainSymbols.size()))];
+    }
+    StripAt(column).SetReelSymbols(ids);
 }
 
 float SlotView::StopDelay(int column, Landing landing) const {

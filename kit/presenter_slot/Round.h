@@ -101,8 +101,8 @@ public:
     /// Fades the win channel out: a take or collect, a trigger's start, a new spin over the wins.
     void StopWin();
     /// The symbols that start a feature play one pass with the cue, the rest dimmed; the win channel fades out first.
-    /// Ends at once when none stands on the reels.
-    Routine PlayTriggerAnimation(int symbolId, std::string cue);
+    /// Ends at once when none stands on the reels. With `holds` the grid stays dimmed behind them until `StopWins`.
+    Routine PlayTriggerAnimation(int symbolId, std::string cue, bool holds = false);
     /// The cell that carries the total, and that which carries a line's amount.
     int TotalCell() const;
     int LineCell(const WinLine& line) const;
@@ -125,11 +125,15 @@ public:
     /// Each wild that shows now stays as a looping copy over its cell, whatever lands under it, until
     /// `ClearStickyWilds`.
     void KeepWilds();
+    /// What a cell under a sticky wild shows, one at random each time symbols land there: neither wild nor special. The
+    /// display matrix keeps the server's. Empty: any filler.
+    std::vector<int> plainSymbols;
     void ClearStickyWilds();
     /// While a bonus runs no anticipation sounds; turning it on silences the reels at once.
     void SetBonusActive(bool active);
 
 protected:
+    void SetReelSymbols(int column) override;
     float StopDelay(int column, Landing landing) const override;
     Routine StopSingleReel(int column, Landing landing) override;
 

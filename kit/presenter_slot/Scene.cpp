@@ -21,10 +21,8 @@ Slot::ClientOptions StandardClient(std::vector<Cue> cues) {
 }
 
 StripOptions StandardReelLook() {
-    return {.fillerCount = 9,
-            .reelStopStagger = 0.6f,
-            .turboStopStagger = 0.2f,
-            .wins = {.amountCell = AmountCell::First, .lineCue = "win"}};
+    return {
+        .fillerCount = 9, .reelStopStagger = 0.6f, .turboStopStagger = 0.2f, .wins = {.amountCell = AmountCell::First}};
 }
 
 JackpotFloat::JackpotFloat(const Slot::Client& client) : client(client) {

@@ -12,7 +12,7 @@ TieredWinPopup::TieredWinPopup(Node& popup, GameAudio& sounds, TieredPopupOption
     : options(std::move(chosen)), audio(sounds), winTypePopupObject(popup) {
     popup.SetActive(false);
     popup.Add<CanvasGroup>();
-    popup.Add<PointerEvents>().onClick.Add(this, [this] { tapped = true; });
+    if (!options.skipButton) popup.Add<PointerEvents>().onClick.Add(this, [this] { tapped = true; });
 
     const Color light = Assets::GetColor("accent");
     Picture(popup, "Glow",
@@ -35,6 +35,13 @@ TieredWinPopup::TieredWinPopup(Node& popup, GameAudio& sounds, TieredPopupOption
                                      .glow = light.WithAlpha(0.6f)});
     winTypeWinText = Title(*winTypeWinTextContainer, "Amount", {.size = {660, 160}, .fontSize = 136});
     if (options.rainsStars) rain = popup.AddChild("StarRain", {.anchor = Anchor::Fill}).Add<StarRain>();
+    if (options.skipButton) {
+        Node& button = Panel(popup, "Skip", {.anchor = Anchor::Fill, .fill = Color::Clear});
+        skip = button.Add<Button>();
+        skip->feedback = Feedback::None();
+        skip->onClick.Add(this, [this] { tapped = true; });
+        button.SetActive(false);
+    }
 }
 
 Routine TieredWinPopup::ShowBigWin(double win, double ratio) {
@@ -44,14 +51,21 @@ Routine TieredWinPopup::ShowBigWin(double win, double ratio) {
     Open(*tier);
     if (rain) rain->PlayStarRain();
     onOpened.Raise();
+    if (skip) {
+        co_await Wait(options.fadeInDuration);
+        tapped = false;
+        skip->GetNode().SetActive(true);
+    }
     co_await Count(win);
-    tapped = false;
+    if (!skip) tapped = false;
     co_await WaitUntil([this] { return tapped; }, options.autoCloseDelay);
+    if (skip) skip->GetNode().SetActive(false);
     StopSound();
     if (rain) rain->StopStarRain();
     onClosing.Raise();
+    const float closing = options.closingFor ? options.closingFor() : 0;
     Tweens::Kill(winTypePopupObject);
-    co_await Tweens::Fade(*winTypePopupObject, 0, 0.25f).SetEase(Ease::InQuad);
+    co_await Tweens::Fade(*winTypePopupObject, 0, std::max(options.fadeOutDuration, closing)).SetEase(Ease::InQuad);
     winTypePopupObject->SetActive(false);
 }
 
@@ -59,6 +73,7 @@ void TieredWinPopup::CancelImmediate() {
     if (!winTypePopupObject->IsActiveSelf()) return;
     StopSound();
     if (rain) rain->StopStarRain();
+    if (skip) skip->GetNode().SetActive(false);
     Tweens::KillInside(*winTypePopupObject);
     winTypePopupObject->SetActive(false);
 }
@@ -76,7 +91,8 @@ void TieredWinPopup::Open(const WinTier& tier) {
     popup.SetActive(true);
     popup.Require<CanvasGroup>().alpha = 0;
     plate.SetScale({1, 0});
-    Tweens::Fade(popup, 1, 0.35f);
+    Tween fade = Tweens::Fade(popup, 1, options.fadeInDuration);
+    if (skip) fade.SetEase(Ease::OutQuad);
     Tweens::Sequence(plate)
         .Append(Tweens::ScaleY(plate, 1.2f, 0.45f).SetEase(Ease::OutCubic))
         .Append(Tweens::ScaleY(plate, 1, 0.25f).SetEase(Ease::InOutSine));

@@ -23,10 +23,18 @@ struct TieredPopupOptions {
     bool rainsStars = false;
     /// Its sound fades out over this long as it closes or is cancelled; 0 stops it at once.
     float soundFadeOut = 0;
+    float fadeInDuration = 0.35f;
+    /// At least; longer when `closingFor` gives more.
+    float fadeOutDuration = 0.25f;
+    /// A full-screen skip button, shown only while the amount is up once the popup has faded in: a tap there ends the
+    /// count and the wait together. Without it a tap anywhere skips the count, and the next one the wait.
+    bool skipButton = false;
+    /// How long what plays as it begins to close lasts, which its fade-out waits for.
+    std::function<float()> closingFor;
 };
 
 /// A title by the size of the win over an amount that counts up; it closes by itself. A tap skips the count, and the
-/// next one the wait.
+/// next one the wait, or, with `skipButton`, one tap on that button both.
 class TieredWinPopup : public WinPopup {
 public:
     static TieredWinPopup& Build(Node& parent, GameAudio& audio, TieredPopupOptions options = {});
@@ -49,6 +57,7 @@ private:
     Ref<Label> winTypeWinText;
     std::vector<Ref<Node>> titles;
     Ref<StarRain> rain;
+    Ref<Button> skip;
     bool tapped = false;
 };
 

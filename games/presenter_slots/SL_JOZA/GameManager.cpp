@@ -114,4 +114,15 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
                                      BetAmount(), cardTexts);
 }
 
+Routine GameManager::PresentResult() {
+    const Slot::SpinResult result = *lastResult;
+    // Free games and a gift pick tell their own wins.
+    const bool lineless = result.winAmount > 0 && result.winLines.empty() && !result.freeSpinData.isTriggered &&
+                          Features().bonusPicks <= 0;
+    co_await Presenter::GameManager::PresentResult();
+    if (!lineless) co_return;
+    client.audio->Play("win");
+    co_await Wait(1.5f);
+}
+
 } // namespace Platform::Games::SL_JOZA

@@ -34,6 +34,8 @@ private:
     Answer<Json> StartSpin() override;
     void OnInitialized() override;
     void OnBetChanged() override;
+    /// A win without lines is heard, and given a moment, before the round goes on.
+    Routine PresentResult() override;
 
     Presenter::Paytable paytable;
     std::map<int, std::string> descriptions;

@@ -104,8 +104,20 @@ test("a win shows its total on the third reel with its cells' squares lit, then 
     assert.deepEqual(await lit(), squares);
     assert.equal(await amountOn(cell === 7 ? 2 : 7), null);
   }
+  // The win is heard once for the whole presentation, not again with each line.
+  assert.equal(game.sounds.filter(({ clip }) => clip === "win").length, 1);
   await game.rest();
   await game.checkBalance();
+
+  // A win without lines is heard too, once.
+  game.sounds.length = 0;
+  await spin(game, "lines", ({ payload }) => {
+    payload.matrix = plainRows;
+    payload.paylineWins = [];
+    payload.winAmount = 5;
+  });
+  await game.rest();
+  assert.equal(game.sounds.filter(({ clip }) => clip === "win").length, 1);
 });
 
 test("two scatters hold each later reel back 2.5 s, glowing, and a gift that lands on a held reel rings out", async (t) => {

@@ -37,6 +37,7 @@ StripOptions ReelLook() {
     StripOptions look = Presenter::StandardReelLook();
     look.fillerCount = 11;
     look.wins.amountCell = AmountCell::Centre;
+    look.wins.lineCue = "win";
     return look;
 }
 

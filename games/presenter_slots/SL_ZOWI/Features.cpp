@@ -24,6 +24,49 @@ void Punch(Node& node) {
     Tweens::PunchScale(node, 0.15f, 0.2f, 5, 0.5f);
 }
 
+/// Whether the text holds one of the words, in any case.
+bool Names(std::string_view text, std::initializer_list<std::string_view> words) {
+    const std::string upper = ToUpper(text);
+    return std::ranges::any_of(words, [&](std::string_view word) { return upper.find(word) != std::string::npos; });
+}
+
+bool IsWholeNumber(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The wheel gives extra throws unless it names coins, or pays coins without naming throws.
+bool GivesExtraChances(const BoardRoll& roll, int chancesShown) {
+    const std::string_view prize = roll.wheelPrize;
+    if (Names(prize, {"COIN"})) return false;
+    if (roll.coinWin > 0 && !Names(prize, {"DICE", "CHANCE"})) return false;
+    return roll.diceThrows > 0 || Names(prize, {"CHANCE", "DICE"}) || IsWholeNumber(prize) ||
+           roll.chancesRemaining > chancesShown;
+}
+
+/// Paws over a black screen, at its middle.
+Ref<RigGraphic> Paws(Node& screen) {
+    return Group(screen, "Paws", {.size = {900, 900}}).Add<RigGraphic>(Assets::FindRig("transition"));
+}
+
+/// The cat over a popup's card.
+Ref<RigGraphic> Mascot(Node& card, float top, std::string_view rig = "win-popup") {
+    return Group(card, "Mascot", {.at = {0, top}, .size = {220, 220}}).Add<RigGraphic>(Assets::FindRig(rig));
+}
+
+/// From its setup pose: the animation once, then `loop` looping when it has one.
+void PlayFromStart(RigGraphic& rig, std::string_view name, std::string_view loop = {}) {
+    rig.ClearTracks();
+    rig.SetToSetupPose();
+    if (rig.HasAnimation(name)) rig.Play(name);
+    if (!loop.empty() && rig.HasAnimation(loop)) rig.Queue(loop, true);
+    rig.Advance(0);
+}
+
+/// How long the animation runs, or the fallback without it.
+float LengthOf(const RigGraphic& rig, std::string_view name, float fallback) {
+    return rig.HasAnimation(name) && rig.Duration(name) > 0 ? rig.Duration(name) : fallback;
+}
+
 } // namespace
 
 FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::SlotView& reels)
@@ -32,6 +75,7 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     Node& card = Card(*popup, "Card", {900, 560});
     Title(card, "Title", {.at = {0, 180}, .size = {800, 110}, .text = "FREE SPINS", .fontSize = 100});
     countText = SpriteDigits(Title(card, "Count", {.at = {0, 20}, .size = {600, 190}, .fontSize = 170}), "digits");
+    triggeredSkeletal = Mascot(card, 330);
     startButton = MainButton(card, "Start", {0, -190}, "START");
     startButton->onClick.Add(this, [this] { pressed = true; });
     popup->SetActive(false);
@@ -42,6 +86,7 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     Title(end, "Caption",
           {.at = {0, 90}, .size = {700, 70}, .text = "TOTAL WIN", .fontSize = 56, .color = Color::White});
     totalText = SpriteDigits(Title(end, "Amount", {.at = {0, -30}, .size = {820, 170}, .fontSize = 150}), "digits");
+    congratsSkeletal = Mascot(end, 340);
     collectButton = MainButton(end, "Collect", {0, -200}, "COLLECT");
     collectButton->onClick.Add(this, [this] { pressed = true; });
     congratulations->SetActive(false);
@@ -49,15 +94,13 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     // Each black screen takes every press while it shows.
     catTransitionBlackScreen = Group(*client.celebrations, "CatTransitionBlackScreen");
     Panel(*catTransitionBlackScreen, "Black", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
-    transitionFrames = ImageAnimation::On(Picture(*catTransitionBlackScreen, "Paws", {.size = {900, 900}}),
-                                          Frames::Named("transition"), false);
+    transitionSkeletal = Paws(*catTransitionBlackScreen);
     catTransitionBlackScreen->SetActive(false);
 
     catCarTransitionBlackScreen = Group(*client.celebrations, "CatCarTransitionBlackScreen");
     Panel(*catCarTransitionBlackScreen, "Black", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
     catCarRoot = catCarTransitionBlackScreen->AddChild("CatCar", {.size = {620, 620}});
-    Picture(*catCarRoot, "Cat", {.at = {-40, 250}, .size = {240, 240}, .sprite = "mascot"});
-    catCarFrames = ImageAnimation::On(Picture(*catCarRoot, "Taxi", {.size = {620, 620}}), Frames::Named("cat-car"));
+    catCar = catCarRoot->Add<RigGraphic>(Assets::FindRig("cat-car"));
     catCarRoot->SetActive(false);
     catCarTransitionBlackScreen->SetActive(false);
 
@@ -74,6 +117,10 @@ void FreeSpinPresenter::CancelImmediate() {
     counter.root->SetActive(false);
     client.logo->SetActive(true);
     if (freeBackdrop) freeBackdrop->SetActive(false);
+    for (const Ref<RigGraphic>& rig : {transitionSkeletal, triggeredSkeletal, congratsSkeletal, catCar}) {
+        rig->ClearTracks();
+        rig->SetToSetupPose();
+    }
 }
 
 Routine FreeSpinPresenter::WaitForButton(Button& button) {
@@ -103,9 +150,9 @@ Routine FreeSpinPresenter::Transition() {
     black.SetActive(true);
     Tweens::Fade(black, 1, 0);
     client.audio->Play("transition");
-    transitionFrames->PlayAgain();
-    co_await Wait(transitionSeconds);
-    transitionFrames->StopAnimation();
+    PlayFromStart(*transitionSkeletal, "animation");
+    co_await Wait(LengthOf(*transitionSkeletal, "animation", transitionSeconds));
+    reels->StopWins();
     SwitchLook(true);
     co_await FadeOut(black);
 }
@@ -120,24 +167,23 @@ Routine FreeSpinPresenter::PlayCatCar() {
     counter.root->SetActive(false);
     Node& car = *catCarRoot;
     car.SetActive(true);
-    car.SetPosition({-1400, -60});
-    catCarFrames->StartAnimation();
-    Tweens::MoveX(car, 1400, catCarDuration).SetEase(Ease::Linear);
+    PlayFromStart(*catCar, "animation");
     client.audio->Play("cat-car");
-    const float switchAt = std::clamp(catCarBackgroundSwitchAt, 0.0f, 1.0f) * catCarDuration;
+    const float crossing = LengthOf(*catCar, "animation", catCarDuration);
+    const float switchAt = std::clamp(catCarBackgroundSwitchAt, 0.0f, 1.0f) * crossing;
     if (switchAt > 0) co_await Wait(switchAt);
     SwitchLook(false);
-    co_await Wait(catCarDuration - switchAt);
-    catCarFrames->StopAnimation();
+    co_await Wait(crossing - switchAt);
     car.SetActive(false);
     co_await FadeOut(black);
 }
 
 Routine FreeSpinPresenter::Announce(int spins) {
-    // The golden cats that won them play once first.
-    if (game) co_await reels->PlayTriggerAnimation(game->scatterSymbolId, "scatter-trigger");
+    // The golden cats that won them play once first, and stay lit over the dark grid until the free look comes.
+    if (game) co_await reels->PlayTriggerAnimation(game->scatterSymbolId, "scatter-trigger", true);
     countText.SetText(std::to_string(spins));
     popup->SetActive(true);
+    PlayFromStart(*triggeredSkeletal, "Pop_Up");
     PopIn(*popup, 1, 0.3f);
     co_await WaitForButton(*startButton);
     client.audio->Play("free-games");
@@ -157,6 +203,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     amount.SetScale(1);
     totalText.SetText(Fixed(0, decimals));
     congratulations->SetActive(true);
+    PlayFromStart(*congratsSkeletal, "Pop_Up", "Loop");
     PopIn(*congratulations, 1, 0.3f);
     client.audio->Play("total-win");
     // The total counts up for 3 s; a collect on the way shows it whole at once.
@@ -190,7 +237,8 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
           {.at = {-130, 0}, .size = {300, 56}, .text = "TOTAL WIN", .fontSize = 44, .color = Color::White});
     totalText = SpriteDigits(Title(total, "Amount", {.at = {120, 0}, .size = {300, 64}, .fontSize = 58}), "digits");
     chancesText = Title(table, "Chances", {.at = {0, 70}, .size = {600, 46}, .fontSize = 40, .color = Color::White});
-    diceText = Title(table, "Dice", {.at = {0, 2}, .size = {300, 86}, .fontSize = 80});
+    die = Group(table, "Dice", {.at = {0, 4}, .size = {104, 104}}).Add<RigGraphic>(Assets::FindRig("dice"));
+    die->GetNode().SetActive(false);
     infoText = Title(table, "Info", {.at = {0, -60}, .size = {600, 46}, .fontSize = 40});
     rollButton = TextButton(table, "Roll",
                             {.at = {0, -136},
@@ -223,6 +271,7 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     Node& winCard = Card(*winPopup, "Card", {900, 520});
     Title(winCard, "Title", {.at = {0, 160}, .size = {800, 100}, .text = "BONUS WIN", .fontSize = 92});
     winText = SpriteDigits(Title(winCard, "Amount", {.at = {0, 0}, .size = {800, 160}, .fontSize = 140}), "digits");
+    winSkeletal = Mascot(winCard, 320, "board-win");
     takeButton = MainButton(*winPopup, "Take", {0, -180}, "TAKE");
     takeButton->onClick.Add(this, [this] { taken = true; });
     winPopup->SetActive(false);
@@ -231,8 +280,7 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     // The paws sweep over a black screen as the board comes and goes.
     loadingScreen = Group(*client.celebrations, "HuntLoadingScreen");
     Panel(*loadingScreen, "Black", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
-    loadingFrames =
-        ImageAnimation::On(Picture(*loadingScreen, "Paws", {.size = {900, 900}}), Frames::Named("transition"), false);
+    loadingSkeletal = Paws(*loadingScreen);
     loadingScreen->SetActive(false);
     client.layout->onChanged.Add(this, [this](LayoutKind) { ShowPortraitPanel(); });
 }
@@ -281,14 +329,24 @@ void BoardBonus::BuildBoard(int tileCount) {
     for (int index = 0; index < tileCount; ++index) {
         Node& tile = *tiles[index];
         tile.SetPosition(TileAt(index));
-        const std::string type = index < int(map.size()) ? map[index].type : "coin";
-        const Color color = type == "wheel"      ? Assets::GetColor("accent")
-                            : type == "teleport" ? Rgb(0x7c3aed)
-                            : type == "boost"    ? Rgb(0x0d9488)
-                                                 : Assets::GetColor("secondary");
+        const std::string type = index < int(map.size()) ? map[index].type : "COIN";
+        const bool wheelTile = Names(type, {"WHEEL", "RED"}), coinTile = Names(type, {"COIN"}),
+                   boostTile = Names(type, {"BOOST", "ARROW", "SPEED"});
+        const Color color = wheelTile   ? Assets::GetColor("accent")
+                            : boostTile ? Rgb(0x0d9488)
+                            : coinTile  ? Assets::GetColor("secondary")
+                                        : Rgb(0x7c3aed);
+        const char* label = wheelTile ? "WHEEL" : boostTile ? "BOOST" : coinTile ? "COIN" : "START";
         Panel(tile, "Plate", {.size = {148, 148}, .fill = color, .radius = 24, .border = Color::White.WithAlpha(0.6f)});
-        Title(tile, "Type", {.size = {150, 60}, .text = ToUpper(type == "start" ? "start" : type), .fontSize = 30});
+        Title(tile, "Type", {.size = {150, 60}, .text = label, .fontSize = 30});
     }
+    if (tileEffects.empty())
+        for (const char* kind : {"coin", "wheel", "boost"}) {
+            RigGraphic& effect = Group(*board, fmt::format("TileEffect-{}", kind), {.size = {150, 150}})
+                                     .Add<RigGraphic>(Assets::FindRig(fmt::format("tile/{}", kind)));
+            effect.GetNode().SetActive(false);
+            tileEffects.emplace(kind, effect);
+        }
     if (!marker) {
         marker = board->AddChild("Marker");
         markerShadow = Panel(*marker, "Shadow",
@@ -298,19 +356,34 @@ void BoardBonus::BuildBoard(int tileCount) {
         tileWinText = SpriteDigits(Title(*tileWin, "Amount", {.size = {200, 80}, .fontSize = 72}), "digits");
     }
     tileWin->SetActive(false);
+    // Over the tiles, under the cat.
+    for (const auto& [kind, effect] : tileEffects) effect->GetNode().SetAsLastSibling();
     marker->SetAsLastSibling();
 }
 
-Routine BoardBonus::Walk(int from, int to) {
+int BoardBonus::StepsTo(int destination, int dice) const {
+    const int count = std::max(int(tiles.size()), 1);
+    const int steps = ((destination - position) % count + count) % count;
+    // A roll that lands on its own tile goes round by the die's count.
+    return steps == 0 ? dice : steps;
+}
+
+Routine BoardBonus::Walk(int steps) {
     HideTileWin();
     const int count = std::max(int(tiles.size()), 1);
-    for (int step = from; step != to; step = (step + 1) % count) {
-        const int next = (step + 1) % count;
-        co_await Hop(TileAt(next));
+    for (int step = 0; step < steps; ++step) {
+        position = (position + 1) % count;
+        co_await Hop(TileAt(position));
         client.audio->Play("step");
-        if (next == to) break;
     }
-    position = to;
+}
+
+bool BoardBonus::IsWheelTile(const BoardRoll& roll, bool intermediate, int at) const {
+    if (!intermediate && !roll.wheelPrize.empty()) return true;
+    std::string kind = intermediate || roll.boostedTileType.empty() ? roll.tileType : roll.boostedTileType;
+    const std::vector<MapTile>& map = game->Tiles();
+    if (kind.empty() && !map.empty() && at >= 0) kind = map[at % int(map.size())].type;
+    return Names(kind, {"WHEEL", "RED"});
 }
 
 /// One tile on: the cat stretches as it rises, squashes as it lands and springs back, its shadow shrinking under it.
@@ -340,17 +413,45 @@ Routine BoardBonus::Hop(Vec2 to) {
     co_await Wait(stepPause);
 }
 
-/// The die tumbles through its faces for a moment and lands on the server's.
+/// The die tumbles through its faces and lands on the server's: one throw of the rig for each face.
 Routine BoardBonus::RollDie(int face) {
-    const double start = Clock::Time();
-    int shown = 0;
-    while (Clock::Time() - start < dieSeconds) {
-        shown = (shown + Random::Range(1, 6)) % 6;
-        diceText->SetText(std::to_string(shown + 1));
-        co_await Wait(0.06f);
+    const std::string faceThrow = std::to_string(face);
+    if (!die->HasAnimation(faceThrow)) {
+        co_await Wait(dieSeconds);
+        co_return;
     }
-    diceText->SetText(std::to_string(face));
-    Punch(diceText->GetNode());
+    die->GetNode().SetActive(true);
+    die->ClearTracks();
+    die->SetToSetupPose();
+    die->Play(faceThrow);
+    die->Advance(0);
+    co_await Wait(die->Duration(faceThrow) > 0 ? die->Duration(faceThrow) : dieSeconds);
+}
+
+void BoardBonus::HideTileEffects() {
+    for (const auto& [kind, effect] : tileEffects) {
+        effect->ClearTracks();
+        effect->GetNode().SetActive(false);
+    }
+}
+
+void BoardBonus::PlayTileEffect(const BoardRoll& roll, bool intermediate) {
+    HideTileEffects();
+    std::string kind = intermediate ? roll.tileType : roll.boostedTileType;
+    const std::vector<MapTile>& map = game->Tiles();
+    if (kind.empty() && !map.empty() && position >= 0) kind = map[position % int(map.size())].type;
+    const char* effect = Names(kind, {"WHEEL", "RED"})                                  ? "wheel"
+                         : Names(kind, {"COIN"}) || (!intermediate && roll.coinWin > 0) ? "coin"
+                         : Names(kind, {"BOOST", "ARROW", "SPEED"})                     ? "boost"
+                                                                                        : nullptr;
+    const auto found = effect ? tileEffects.find(effect) : tileEffects.end();
+    if (found == tileEffects.end() || !found->second->HasAnimation("animation")) return;
+    RigGraphic& graphic = *found->second;
+    graphic.GetNode().SetPosition(marker->Position());
+    graphic.GetNode().SetActive(true);
+    graphic.ClearTracks();
+    graphic.SetToSetupPose();
+    graphic.Play("animation", true);
 }
 
 /// The cat sinks into its tile and rises out of another.
@@ -409,7 +510,7 @@ Routine BoardBonus::AdvanceTotal(double total) {
 
 /// The wheel grows in and waits for its button, or spins by itself after a while; it stops on a slice of rolls when the
 /// server gives more of them, else on one of coins, and shrinks away after a moment.
-Routine BoardBonus::SpinWheel(const BoardRoll& roll, int chancesBefore) {
+Task<bool> BoardBonus::SpinWheel(const BoardRoll& roll, int chancesBefore) {
     Node& spinner = *wheelSpinner;
     Tweens::Kill(spinner);
     spinner.SetScale(0);
@@ -421,17 +522,17 @@ Routine BoardBonus::SpinWheel(const BoardRoll& roll, int chancesBefore) {
     co_await Tweens::Scale(spinner, 1, 0.45f).SetEase(Ease::OutBack);
     co_await WaitUntil([this] { return wheelPressed; }, wheelAutoSpin);
     wheelButton->SetInteractable(false);
-    const bool extraRolls = roll.coinWin <= 0 && roll.chancesRemaining > chancesBefore;
+    const bool extraRolls = GivesExtraChances(roll, chancesBefore);
     // Rolls on the even slices, coins on the odd.
     const int slice = 2 * Random::Range(0, 3) + (extraRolls ? 0 : 1);
     client.audio->Play("wheel");
     co_await wheel->SpinToIndex(slice);
-    const double coins = roll.coinWin > 0 ? roll.coinWin : roll.wheelPrize;
-    wheelText->SetText(extraRolls ? "EXTRA ROLL!" : fmt::format("+{}", FormatNumber(coins, "0.##")));
+    wheelText->SetText(extraRolls ? "EXTRA ROLL!" : fmt::format("+{}", FormatNumber(roll.coinWin, "0.##")));
     co_await Wait(1);
     co_await Tweens::Scale(spinner, 0, 0.35f).SetEase(Ease::InBack);
     wheelButton->GetNode().SetActive(false);
     wheelPanel->SetActive(false);
+    co_return extraRolls;
 }
 
 /// Over the black screen until its paws have swept; what changes behind it changes there.
@@ -441,9 +542,8 @@ Routine BoardBonus::CoverWithLoadingScreen(std::function<void()> behind) {
     black.SetActive(true);
     Tweens::Fade(black, 1, 0);
     client.audio->Play("transition");
-    loadingFrames->PlayAgain();
-    co_await Wait(loadingSeconds);
-    loadingFrames->StopAnimation();
+    PlayFromStart(*loadingSkeletal, "animation");
+    co_await Wait(LengthOf(*loadingSkeletal, "animation", loadingSeconds));
     behind();
     co_await Tweens::Fade(black, 0, loadingFadeOut);
     black.SetActive(false);
@@ -459,6 +559,7 @@ void BoardBonus::Cancel() {
     ShowPortraitPanel();
     if (marker) Tweens::Kill(*marker);
     HideTileWin();
+    HideTileEffects();
     client.audio->Play("music");
 }
 
@@ -472,19 +573,21 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     chancesText->SetText(fmt::format("ROLLS LEFT: {}", chances));
     int shownChances = chances;
     totalText.SetText("0");
-    diceText->SetText("");
+    die->GetNode().SetActive(false);
     infoText->SetText("");
     winPopup->SetActive(false);
     isRoundActive = true;
     ShowPortraitPanel();
     client.audio->Play("bonus-music");
     co_await CoverWithLoadingScreen([this] { screen->SetActive(true); });
+    const auto showChances = [this](int count) { chancesText->SetText(fmt::format("ROLLS LEFT: {}", count)); };
     bool isOver = false;
-    while (!isOver) {
+    while (!isOver && shownChances > 0) {
         rolled = false;
         rollButton->SetInteractable(true);
         co_await WaitUntil([this] { return rolled; });
         rollButton->SetInteractable(false);
+        HideTileEffects();
         client.audio->Play("dice");
         // While the board is open, whatever result comes is the roll's.
         Answer<Json> answer =
@@ -503,39 +606,75 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
         }
         if (response->player && response->player->balance) lastBalance = response->player->balance;
         const BoardRoll& roll = *response->payload;
-        co_await RollDie(std::clamp(roll.dice, 1, 6));
+        const int dice = std::clamp(roll.dice, 1, 6);
+        co_await RollDie(dice);
         // Where the server says the cat stood wins over where the board has it.
         if (roll.previousPosition >= 0 && roll.previousPosition < int(tiles.size()) &&
             roll.previousPosition != position) {
             position = roll.previousPosition;
             marker->SetPosition(TileAt(position));
         }
-        co_await Walk(position, roll.currentPosition);
-        if (roll.finalPosition != roll.currentPosition) {
-            infoText->SetText(roll.tileType == "teleport" ? "TELEPORT!" : fmt::format("BOOST +{}", roll.boostSteps));
-            if (roll.tileType == "teleport") {
+        const int count = std::max(int(tiles.size()), 1);
+        const bool isWheel = IsWheelTile(roll, true, roll.currentPosition < 0 ? position : roll.currentPosition);
+        const bool isSpeedBoost = roll.boostSteps > 0 || ToUpper(roll.tileType) == "SPEED_BOOST" ||
+                                  roll.currentPosition != roll.finalPosition;
+        const bool boostedWheel = isSpeedBoost && IsWheelTile(roll, false, roll.finalPosition);
+        // A wheel sets the chances when it has turned; until then the roll has spent one.
+        shownChances = isWheel || boostedWheel ? std::max(shownChances - 1, 0) : std::max(roll.chancesRemaining, 0);
+        showChances(shownChances);
+        const auto teleportOn = [&]() -> Routine {
+            if (roll.boostSteps > 0 || ((roll.finalPosition - position) % count + count) % count >= 1) {
+                infoText->SetText(roll.boostSteps > 0 ? fmt::format("BOOST +{}", roll.boostSteps) : "BOOST!");
+                Punch(infoText->GetNode());
                 co_await Teleport(roll.finalPosition);
+                HideTileEffects();
+            }
+        };
+        const auto spinWheel = [&]() -> Routine {
+            co_await Wait(0.35f);
+            const bool extra = co_await SpinWheel(roll, shownChances);
+            if (extra || roll.chancesRemaining >= 0) shownChances = std::max(roll.chancesRemaining, 0);
+            showChances(shownChances);
+            if (extra) {
+                client.audio->Play("free-games");
+                Tweens::PunchScale(chancesText->GetNode(), 0.4f, 0.4f, 5, 0.5f);
+                co_await Wait(0.6f);
+            } else if (roll.coinWin > 0) {
+                tileWinShow = StartRoutine(ShowTileWin(roll.coinWin));
+                StartRoutine(FlyCoins());
+                co_await AdvanceTotal(roll.totalBonusWin);
+            }
+        };
+        if (isWheel || isSpeedBoost) {
+            co_await Walk(StepsTo(roll.currentPosition, dice));
+            position = std::clamp(roll.currentPosition, 0, count - 1);
+            PlayTileEffect(roll, true);
+            if (isWheel) {
+                co_await spinWheel();
+                co_await teleportOn();
             } else {
                 // The boost: a whoosh, a moment, and on.
                 client.audio->Play("max-bet");
-                Punch(infoText->GetNode());
                 co_await Wait(0.15f);
-                co_await Walk(position, roll.finalPosition);
+                co_await teleportOn();
             }
+        } else {
+            co_await Walk(StepsTo(roll.finalPosition, dice));
         }
-        if (roll.tileType == "wheel") co_await SpinWheel(roll, shownChances);
-        if (roll.coinWin > 0) {
+        if (roll.finalPosition >= 0 && roll.finalPosition < count) position = roll.finalPosition;
+        if (!isWheel || roll.boostSteps > 0) PlayTileEffect(roll, false);
+        if (boostedWheel) co_await spinWheel();
+        if (!isWheel && !boostedWheel && roll.coinWin > 0) {
             tileWinShow = StartRoutine(ShowTileWin(roll.coinWin));
             StartRoutine(FlyCoins());
         }
-        shownChances = std::max(roll.chancesRemaining, 0);
-        chancesText->SetText(fmt::format("ROLLS LEFT: {}", shownChances));
         co_await AdvanceTotal(roll.totalBonusWin);
         isOver = roll.isOver;
         if (!isOver) co_await Wait(0.4f);
     }
     co_await Wait(silentEndDelay);
     HideTileWin();
+    HideTileEffects();
     client.audio->Play("free-games");
     co_await CoverWithLoadingScreen([this] { screen->SetActive(false); });
     // The win grows in and counts up for 1.5 s; Take comes after 1 s and cuts the count short.
@@ -545,6 +684,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     amount.SetScale(0);
     winText.SetText(Fixed(0, decimals));
     winPopup->SetActive(true);
+    PlayFromStart(*winSkeletal, "pop_up", "loop");
     takeButton->SetInteractable(false);
     taken = false;
     client.audio->Play("total-win");

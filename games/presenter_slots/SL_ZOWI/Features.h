@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameManager.h"
+#include "engine/anim/RigGraphic.h"
 #include "kit/popups/Dialog.h"
 #include "kit/presenter_slot/Screens.h"
 #include "kit/widgets/AngleWheel.h"
@@ -27,8 +28,9 @@ public:
     int congratsMaxDecimals = 3;
     /// The total shrinks away over this long once collected.
     float congratsEndDuration = 0.5f;
+    /// Without a rig for the paws.
     float transitionSeconds = 1.5f;
-    /// The taxi's crossing, and when in it the base look comes back.
+    /// The taxi's crossing without a rig, and when in it the base look comes back.
     float catCarDuration = 2.5f;
     float catCarBackgroundSwitchAt = 0.4f;
     float blackScreenFadeOutDuration = 0.5f;
@@ -44,7 +46,8 @@ private:
     Ref<Presenter::SlotView> reels;
     Ref<Node> popup, congratulations, catTransitionBlackScreen, catCarTransitionBlackScreen, catCarRoot;
     Presenter::GameCounter counter;
-    Ref<ImageAnimation> transitionFrames, catCarFrames;
+    Ref<RigGraphic> transitionSkeletal, triggeredSkeletal, congratsSkeletal;
+    Ref<RigGraphic> catCar;
     SpriteDigits countText, totalText;
     Ref<Button> startButton, collectButton;
     bool pressed = false;
@@ -74,8 +77,9 @@ public:
     float wheelAutoSpin = 5;
     float countSeconds = 1.5f;
     float takeDelay = 1;
-    /// The paws' sweep over the black screen as the board opens and closes, and the black's fade.
-    float loadingSeconds = 1.2f;
+    /// The paws' sweep over the black screen as the board opens and closes, when the screen has no rig, and the
+    /// black's fade.
+    float loadingSeconds = 2.5f;
     float loadingFadeOut = 0.3f;
     float dieSeconds = 0.6f;
     float coinMoveDuration = 0.75f;
@@ -86,16 +90,24 @@ private:
     void ShowPortraitPanel();
     void BuildBoard(int tileCount);
     Vec2 TileAt(int index) const;
-    Routine Walk(int from, int to);
+    /// Steps from the marker's tile to the destination, the die's count when it is the same tile.
+    int StepsTo(int destination, int dice) const;
+    Routine Walk(int steps);
+    /// Whether the roll lands on a wheel: first on its tile, or, once boosted, at its end.
+    bool IsWheelTile(const BoardRoll& roll, bool intermediate, int at) const;
     Routine Hop(Vec2 to);
     Routine ShowTileWin(double amount);
     void HideTileWin();
     Routine AdvanceTotal(double total);
     Routine CoverWithLoadingScreen(std::function<void()> behind);
     Routine RollDie(int face);
+    /// The effect of the tile that the roll lands on, first or, with `intermediate` off, at its end.
+    void PlayTileEffect(const BoardRoll& roll, bool intermediate);
+    void HideTileEffects();
     Routine Teleport(int destination);
     Routine FlyCoins();
-    Routine SpinWheel(const BoardRoll& roll, int chancesBefore);
+    /// Whether the wheel gave extra throws.
+    Task<bool> SpinWheel(const BoardRoll& roll, int chancesBefore);
 
     Slot::Client client;
     Ref<GameManager> game;
@@ -103,11 +115,14 @@ private:
     Ref<Node> screen, board, plate, marker, markerFigure, markerShadow, tileWin, wheelPanel, wheelSpinner, winPopup;
     Ref<AngleWheel> wheel;
     Ref<Node> loadingScreen;
-    Ref<ImageAnimation> loadingFrames;
+    Ref<RigGraphic> loadingSkeletal;
     bool isRoundActive = false;
     SpriteDigits totalText, tileWinText;
     RoutineHandle tileWinShow;
-    Ref<Label> chancesText, diceText, infoText, wheelText;
+    Ref<Label> chancesText, infoText, wheelText;
+    Ref<RigGraphic> die, winSkeletal;
+    /// At the cat on its tile, one at a time: coins, the wheel's star, the boost's dash.
+    std::map<std::string, Ref<RigGraphic>> tileEffects;
     SpriteDigits winText;
     Ref<Button> rollButton, wheelButton, takeButton;
     std::vector<Ref<Node>> tiles;

@@ -70,6 +70,13 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     initialChances = hunt.initialChances;
     disabledDuringFreeGames = hunt.disabledDuringFreeGames;
     slotView->anticipatedSymbols = {scatterSymbolId, bonusSymbolId};
+    // Under a sticky wild: any symbol that is neither wild nor special.
+    slotView->plainSymbols.clear();
+    const std::vector<int>& wilds = features.wildSubstitution.wildSymbolIds;
+    for (const ServerSymbolInfo& symbol : init.uiData.paylines.symbols)
+        if (symbol.id != wildId && std::ranges::find(wilds, symbol.id) == wilds.end() && symbol.id != scatterSymbolId &&
+            symbol.id != bonusSymbolId && symbol.id != catId)
+            slotView->plainSymbols.push_back(symbol.id);
     resumedFreeSpins = std::max(features.freeSpinsRemaining, 0);
     resumesBoard = features.treasureHuntActive || HasTreasureHunt(features.activeFeature);
     return {std::move(config), init.player->balance.value_or(0), init.jackpotData.values};
@@ -158,6 +165,8 @@ Routine GameManager::PresentResult() {
         co_await WaitForCelebration();
     }
     if (win > 0 && !result.winLines.empty()) co_await reels->ShowWins(result.winLines, ShowFor(result));
+    // A win without lines, and not big, is heard alone.
+    else if (win > 0 && !IsBigWin(win) && !result.freeSpinData.isTriggered) client.audio->Play("win");
     if (win <= 0 && !result.hasFeature && !result.freeSpinData.isTriggered && noWinShade) {
         noWinShade->SetActive(true);
         Tweens::Fade(*noWinShade, 0, 0);

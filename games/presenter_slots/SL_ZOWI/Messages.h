@@ -9,7 +9,7 @@ using Presenter::ScatterFeature, Presenter::WildSubstitution, Presenter::ServerU
     Presenter::ServerScatter, Presenter::ServerSymbolInfo;
 
 struct MapTile {
-    /// "start", "coin", "boost", "teleport" or "wheel".
+    /// Read by the words in it, in any case: "COIN", "WHEEL" or "RED", "BOOST", "ARROW" or "SPEED".
     std::string type;
     double value = 0;
 };
@@ -67,16 +67,20 @@ struct BoardRoll {
     int previousPosition = 0;
     int currentPosition = 0;
     int finalPosition = 0;
-    std::string tileType;
-    double wheelPrize = 0;
+    /// The kind of the tile landed on first, and of the tile a boost carries the marker to.
+    std::string tileType, boostedTileType;
+    /// What the wheel gives, in words: "COIN", "DICE", "CHANCE"...
+    std::string wheelPrize;
+    /// Extra throws the wheel gives.
+    int diceThrows = 0;
     double coinWin = 0;
     int chancesRemaining = 0;
     double totalBonusWin = 0;
     bool isOver = false;
     int boostSteps = 0;
 };
-RECORD(BoardRoll, dice, previousPosition, currentPosition, finalPosition, tileType, wheelPrize, coinWin,
-       chancesRemaining, totalBonusWin, isOver, boostSteps)
+RECORD(BoardRoll, dice, previousPosition, currentPosition, finalPosition, tileType, boostedTileType, wheelPrize,
+       diceThrows, coinWin, chancesRemaining, totalBonusWin, isOver, boostSteps)
 
 struct BoardResponse {
     std::optional<Slot::ServerPlayer> player;

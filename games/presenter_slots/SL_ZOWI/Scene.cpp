@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "Features.h"
+#include "engine/anim/RigGraphic.h"
 #include "kit/presenter_slot/Scene.h"
 #include "kit/slot_client/TieredWinPopup.h"
 
@@ -63,26 +64,22 @@ void DrawPayLines(GameManager& game, Presenter::SlotView& reels) {
         });
 }
 
-/// A cat leaps into the big-win popup, bobs while it stays and bows out as it closes: "pop-up" once, "loop" until the
-/// popup begins to close, then "end".
+/// A cat leaps into the big-win popup, bobs while it stays and bows out as it closes: "Pop_Up" once, "Loop" until the
+/// popup begins to close, then "End".
 void AnimateWinPopupEntry(Slot::TieredWinPopup& popup, Node& celebrations) {
     Node* panel = celebrations.Find("WinTypePopup");
-    const Frames popUp = Frames::Named("win-popup/pop-up");
-    const Frames loop = Frames::Named("win-popup/loop");
-    if (!panel || popUp.IsEmpty() || loop.IsEmpty()) return;
-    Image& mascot = Picture(*panel, "Mascot", {.at = {0, 370}, .size = {260, 260}, .sprite = "mascot"});
-    ImageAnimation& entry = ImageAnimation::On(mascot);
-    entry.textureArray = popUp.textureArray;
-    entry.textureArray.insert(entry.textureArray.end(), loop.textureArray.begin(), loop.textureArray.end());
-    entry.AnimationSpeed = popUp.AnimationSpeed;
-    entry.animationMode = AnimationMode::TWO_PHASE;
-    entry.phase2StartIndex = int(popUp.textureArray.size());
-    entry.phase1LoopCount = 1;
-    entry.phase2LoopCount = -1;
-    entry.endTextureArray = Frames::Named("win-popup/end").textureArray;
-    entry.holdAtLastFrame = true;
-    popup.onOpened.Add(&entry, [entry = Ref(entry)] { entry->PlayAgain(); });
-    popup.onClosing.Add(&entry, [entry = Ref(entry)] { entry->PlayEndSequence(); });
+    const Rig rig = Assets::FindRig("win-popup");
+    if (!panel || !rig.HasAnimation("Pop_Up")) return;
+    RigGraphic& cat = Group(*panel, "Mascot", {.at = {0, 370}, .size = {260, 260}}).Add<RigGraphic>(rig);
+    popup.onOpened.Add(&cat, [cat = Ref(cat)] {
+        cat->ClearTracks();
+        cat->SetToSetupPose();
+        cat->Play("Pop_Up");
+        cat->Queue("Loop", true);
+        // Its first pose in this frame.
+        cat->Advance(0);
+    });
+    popup.onClosing.Add(&cat, [cat = Ref(cat)] { cat->Play("End"); });
 }
 
 } // namespace
@@ -102,10 +99,15 @@ void BuildScene(Node& root) {
     Slot::TieredWinPopup& popup =
         Slot::TieredWinPopup::Build(*client.celebrations, *client.audio,
                                     {.tiers = {{20, "big-win"}, {50, "mega-win"}, {100, "super-win"}},
-                                     // The win stays 2 s unless a tap cuts it short.
+                                     // The win stays 2 s unless its skip button cuts it short.
                                      .autoCloseDelay = 2,
                                      .rainsStars = true,
-                                     .soundFadeOut = reels.winChannel.sfxFadeOutDuration});
+                                     .soundFadeOut = reels.winChannel.sfxFadeOutDuration,
+                                     .fadeInDuration = 0.25f,
+                                     .fadeOutDuration = 0.3f,
+                                     .skipButton = true,
+                                     // The cat's bow, when it is longer than the fade.
+                                     .closingFor = [] { return Assets::FindRig("win-popup").Duration("End"); }});
     AnimateWinPopupEntry(popup, *client.celebrations);
     GameManager& game = root.Add<GameManager>(client, reels, popup, Presenter::Paytable(*client.rules, RulesTexts()));
     FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client, reels);

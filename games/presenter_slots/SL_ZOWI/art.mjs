@@ -47,24 +47,102 @@ export default {
     ),
     pointer: art.pointer({ color: "gold" }),
     coin: art.emoji("coin"),
+    dice: art.dice({ size: 150 }),
+    "tile-star": art.emoji("glowing-star"),
+    dash: art.emoji("dashing-away"),
     "big-win": art.title({ text: "BIG WIN", size: [900, 200] }),
     "mega-win": art.title({ text: "MEGA WIN", size: [900, 200] }),
     "super-win": art.title({ text: "SUPER WIN", size: [900, 200] }),
   },
   sequences: {
-    transition: art.sequence("paws", (t) => ({ rotation: 360 * t, scale: 0.4 + 2.6 * t }), {
-      frames: 36,
-      loop: false,
-    }),
-    "cat-car": art.sequence("taxi", "bounce"),
-    "win-popup": {
-      "pop-up": art.sequence("mascot", "appear", { frames: 12 }),
-      loop: art.sequence("mascot", "float"),
-      end: art.sequence("mascot", "vanish", { frames: 10 }),
-    },
     win: Object.fromEntries(
       ids.map((id) => [id, art.sequence(`symbol/${id}`, id >= 9 || id === 0 ? "pulse" : "shake")]),
     ),
+  },
+  rigs: {
+    // The cat rides its taxi across the black screen, bouncing over the road.
+    "cat-car": art.rig({
+      size: 620,
+      bones: { car: {} },
+      slots: {
+        cat: { sprite: "mascot", bone: "car", size: 240, x: -40, y: 250 },
+        taxi: { sprite: "taxi", bone: "car", size: 620 },
+      },
+      animations: {
+        animation: {
+          duration: 2.5,
+          "root.position": [
+            [0, [-1400, -60]],
+            [1, [1400, -60], "Linear"],
+          ],
+          "car.position": [0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1].map((at, step) => [
+            at,
+            [0, step % 2 ? 18 : 0],
+            "InOutSine",
+          ]),
+        },
+      },
+    }),
+    // Paws that sweep a black screen, turning as they grow.
+    transition: art.rig({
+      size: 900,
+      slots: { paws: { sprite: "paws", size: 900 } },
+      animations: {
+        animation: {
+          duration: 1.5,
+          "paws.rotation": [
+            [0, 0],
+            [1, -360, "Linear"],
+          ],
+          "paws.scale": [
+            [0, 0.4],
+            [1, 3, "InQuad"],
+          ],
+        },
+      },
+    }),
+    // What plays at the cat on the tile it lands on, looping until the next roll.
+    tile: {
+      coin: art.actor("coin", { size: 110, animations: { animation: ["spin", 1] } }),
+      wheel: art.actor("tile-star", { size: 110, animations: { animation: ["pulse", 1] } }),
+      boost: art.actor("dash", { size: 110, animations: { animation: ["shake", 0.6] } }),
+    },
+    // One throw for each face: the die tumbles through the others and lands on it.
+    dice: art.rig({
+      size: 150,
+      slots: { face: { sprite: "dice/1", size: 150 } },
+      attachments: Object.fromEntries([1, 2, 3, 4, 5, 6].map((face) => [`face${face}`, { sprite: `dice/${face}` }])),
+      animations: Object.fromEntries(
+        [1, 2, 3, 4, 5, 6].map((face) => [
+          String(face),
+          {
+            duration: 0.6,
+            "face.attachment": [0, 0.12, 0.24, 0.36, 0.48].map((at, step) => [
+              at,
+              `face${step === 4 ? face : ((face + step * 2) % 6) + 1}`,
+            ]),
+            "face.rotation": [
+              [0, 0],
+              [0.8, -720, "OutCubic"],
+              [1, -720],
+            ],
+            "face.scale": [
+              [0, 0.6],
+              [0.5, 1.15, "OutQuad"],
+              [0.8, 0.95],
+              [1, 1, "OutBack"],
+            ],
+          },
+        ]),
+      ),
+    }),
+    // The cat that leaps into the big win, bobs while it stays and bows out.
+    // The same cat over the board's win.
+    "board-win": art.actor("mascot", { size: 260, animations: { pop_up: ["appear", 0.5], loop: ["celebrate", 2] } }),
+    "win-popup": art.actor("mascot", {
+      size: 260,
+      animations: { Pop_Up: ["appear", 0.5], Loop: ["celebrate", 2], End: ["vanish", 0.4] },
+    }),
   },
   sounds: {
     ...art.sounds(

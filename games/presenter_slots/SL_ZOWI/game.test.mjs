@@ -11,13 +11,28 @@ async function open(t, balance = 100) {
   return launch(t, "SL_ZOWI", { before: (server) => (server.balance = balance) });
 }
 
+/** A named outcome, or a name with more rigging. */
 async function spin(game, outcome, change = () => {}) {
   let sent;
-  game.server.force(outcome);
+  game.server.force(...[outcome].flat());
   game.server.fault("SPIN", { edit: (answer) => change((sent = answer), answer), times: 1 });
   await game.tap("Spin");
   await game.until(async () => sent !== undefined);
   return sent;
+}
+
+/** Rolls until the board's win shows: three times, and once more for each throw that a wheel gives. The taps. */
+async function rollOut(game) {
+  const roll = "BoardBonus/Table/Roll";
+  let taps = 0;
+  while (!(await game.visible("BoardWin"))) {
+    await game.until(async () => (await game.tappable(roll)) || (await game.visible("BoardWin")), { within: 30 });
+    if (await game.tappable(roll)) {
+      await game.tap(roll);
+      taps += 1;
+    }
+  }
+  return taps;
 }
 
 /** Starts the game anew with its init changed. */
@@ -32,10 +47,20 @@ test("the balance waits for the server, and a win of 20 stakes opens the big-win
   assert.equal(await game.text("Bet"), "TOTAL PAY 1");
   await spin(game, "lines", ({ payload }) => (payload.winAmount = 30));
   assert.equal(await game.shownBalance(), 100);
-  await game.untilVisible("WinTypePopup", { within: 10 });
+  await game.until(() => game.visible("WinTypePopup"), { within: 10, every: 0 });
   assert.equal((await game.nodes("WinBox")).length, 0);
-  // Its count, 2 s of the whole win, and its fade.
-  near(await game.timeUntil(async () => !(await game.visible("WinTypePopup")), { within: 15 }), 0.4 + 2 + 0.25, 0.1);
+  // It fades in over 0.25 s, and only then can it be skipped.
+  near(await game.timeUntil(() => game.visible("WinTypePopup/Skip"), { every: 0 }), 0.25, 0.05);
+  near((await game.node("WinTypePopup")).alpha, 1, 0.01);
+  // The cat leaps in once, then bobs until the popup closes, and bows out.
+  const cat = async () => (await game.node("WinTypePopup/Mascot")).animation;
+  assert.equal(await cat(), "Pop_Up");
+  await game.step(0.5);
+  assert.equal(await cat(), "Loop");
+  // Its count and 2 s of the whole win; then the fade waits for the cat's 0.4 s bow, longer than its own 0.3 s.
+  near(await game.timeUntil(async () => !(await game.visible("WinTypePopup/Skip")), { every: 0 }), 0.4 + 2 - 0.5, 0.05);
+  assert.equal(await cat(), "End");
+  near(await game.timeUntil(async () => !(await game.visible("WinTypePopup")), { within: 5, every: 0 }), 0.4, 0.05);
   await game.untilVisible("WinBox", { within: 2 });
   await game.rest();
   await game.checkBalance();
@@ -57,9 +82,9 @@ test("the win sound fades out over 0.25 s as the big-win popup closes, as a spin
     (await heard("big-win")).map(({ volume }) => volume),
     [1],
   );
-  // A tap skips the count, the next the wait.
-  await game.tap("WinTypePopup");
-  await game.tap("WinTypePopup");
+  // One tap of its skip button ends the count and the wait.
+  await game.tap("WinTypePopup/Skip");
+  assert.equal(await game.text("WinTypePopup/Plate/Amount"), "30.00");
   await fadesOut(game, "big-win");
 
   // A line's sound is at its level and has most of its clip to go when the next spin is pressed.
@@ -74,10 +99,7 @@ test("the win sound fades out over 0.25 s as the big-win popup closes, as a spin
   await game.rest();
 
   await spin(game, "board bonus");
-  for (let roll = 1; roll <= 3; roll++) {
-    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
-    await game.tap("BoardBonus/Table/Roll");
-  }
+  await rollOut(game);
   await game.untilTappable("BoardWin/Take", { within: 30 });
   await game.tap("BoardWin/Take");
   // The win shrinks away first.
@@ -139,6 +161,14 @@ test("the lines of a manual spin come in turn, each with its pay line drawn", as
   assert.equal(seen.length, payload.lineWins.length + 1);
   assert.deepEqual(seen.at(-1), seen[0]);
   assert.equal(new Set(seen.map((points) => JSON.stringify(points))).size, payload.lineWins.length);
+  // The win is heard once for the whole presentation, not again with each line.
+  assert.equal(game.sounds.filter(({ clip }) => clip === "win").length, 1);
+
+  // A win without lines, and not big, is heard too.
+  game.sounds.length = 0;
+  await spin(game, "loss", ({ payload }) => Object.assign(payload, { lineWins: [], winAmount: 0.5 }));
+  await game.rest();
+  assert.equal(game.sounds.filter(({ clip }) => clip === "win").length, 1);
 });
 
 test("four golden cats without a server count give 9 free spins that count down, then the total for 3 s", async (t) => {
@@ -149,6 +179,15 @@ test("four golden cats without a server count give 9 free spins that count down,
   });
   await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
   assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "9");
+  // Under the popup the golden cats stay lit over the dark grid.
+  const tints = { cat: new Set(), other: new Set() };
+  for (let col = 0; col < 5; col++)
+    for (let row = 0; row < 3; row++) {
+      const { sprite, tint } = await game.node(`Reel${col}/Row${row}`);
+      tints[sprite === "symbol/9" ? "cat" : "other"].add(tint);
+    }
+  assert.deepEqual([...tints.cat], ["#ffffffff"]);
+  assert.ok(![...tints.other].includes("#ffffffff"), `the grid at ${[...tints.other]}`);
   await game.tap("FreeSpinsPopup/Card/Start");
   await game.untilVisible("CatTransitionBlackScreen");
   await game.untilHidden("CatTransitionBlackScreen");
@@ -163,8 +202,20 @@ test("four golden cats without a server count give 9 free spins that count down,
   assert.equal(await game.tappable("Spin"), false);
   await game.untilVisible("StickyWild0", { within: 10 });
   assert.equal(await game.text("FreeSpinsCounter"), "FREE SPINS 8 / 9");
+  // A wild that lands again under its copy shows there as a plain symbol.
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix[0][0] = "0"), times: 1 });
   await game.until(() => spins(game).length === 3, { within: 10 });
-  await game.step(1);
+  const sprites = [];
+  await game.until(
+    async () => {
+      sprites.push((await game.node("Reel0/Row0")).sprite);
+      // Landed: the same for half a second.
+      return sprites.length >= 5 && new Set(sprites.slice(-5)).size === 1;
+    },
+    { within: 10, every: 0.1 },
+  );
+  assert.equal(spins(game).length, 3);
+  assert.match(sprites.at(-1), /^symbol\/[1-8]$/);
   assert.equal(await game.visible("StickyWild0"), true);
   await game.untilVisible("Congratulations", { within: 200 });
   assert.equal(spins(game).length, 10);
@@ -192,13 +243,11 @@ test("four golden cats without a server count give 9 free spins that count down,
 test("the board bonus rolls once per tap, walks to the server's tile and ends with its win", async (t) => {
   const game = await open(t);
   await spin(game, "board bonus");
-  for (let roll = 1; roll <= 3; roll++) {
-    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
-    await game.tap("BoardBonus/Table/Roll");
-    await game.until(() => rolls(game).length === roll);
-    assert.deepEqual(rolls(game).at(-1).payload, { betIndex: 0 });
-  }
-  await game.untilVisible("BoardWin", { within: 20 });
+  const taps = await rollOut(game);
+  // Three rolls or more, one request for each.
+  assert.ok(taps >= 3);
+  assert.equal(rolls(game).length, taps);
+  for (const { payload } of rolls(game)) assert.deepEqual(payload, { betIndex: 0 });
   await game.step(0.5);
   assert.equal(await game.tappable("BoardWin/Take"), false);
   await game.untilTappable("BoardWin/Take", { within: 1 });
@@ -232,7 +281,8 @@ test("the board's total counts up to the server's and never down, and a coin's w
 
 test("the cat walks tile by tile to the server's tile, and a wheel waits for its button or 5 s", async (t) => {
   const game = await open(t);
-  await spin(game, "board bonus");
+  // Rolls enough for every landing below.
+  await spin(game, ["board bonus", { chances: 9 }]);
   const roll = async (landing) => {
     game.server.fault("BONUS", {
       edit: ({ payload }) => Object.assign(payload, { boostSteps: 0, isOver: false, ...landing }),
@@ -247,32 +297,50 @@ test("the cat walks tile by tile to the server's tile, and a wheel waits for its
   for (let index = 0; index <= 5; index++) tiles.push(await at(`Board/Tile${index}`));
   const on = ([x, y]) => tiles.findIndex(([tx, ty]) => Math.hypot(tx - x, ty - y) < 1);
 
-  await roll({ dice: 3, previousPosition: 0, currentPosition: 3, finalPosition: 3, tileType: "coin" });
-  const stood = [0];
-  await game.until(
-    async () => {
-      const index = on(await at("Board/Marker"));
-      if (index >= 0 && index !== stood.at(-1)) stood.push(index);
-      return index === 3;
-    },
-    { within: 10, every: 0 },
-  );
-  assert.deepEqual(stood, [0, 1, 2, 3]);
+  const walked = async (to) => {
+    const stood = [on(await at("Board/Marker"))];
+    await game.until(
+      async () => {
+        const index = on(await at("Board/Marker"));
+        if (index >= 0 && index !== stood.at(-1)) stood.push(index);
+        return index === to;
+      },
+      { within: 10, every: 0 },
+    );
+    return stood;
+  };
+  await roll({ dice: 3, previousPosition: 0, currentPosition: 3, finalPosition: 3, tileType: "COIN" });
+  // The die throws its face, and the coin tile's coins play at the cat once it stands there.
+  await game.until(async () => (await game.node("Dice")).animation === "3", { within: 5, every: 0 });
+  assert.deepEqual(await walked(3), [0, 1, 2, 3]);
+  await game.until(() => game.visible("TileEffect-coin"), { within: 2, every: 0 });
+  // A roll that lands on its own tile goes on by the die's count.
+  await roll({ dice: 2, previousPosition: 3, currentPosition: 3, finalPosition: 3, tileType: "COIN" });
+  assert.deepEqual(await walked(5), [3, 4, 5]);
 
   // Left alone, the wheel spins by itself; pressed, at once.
-  const wheel = { previousPosition: 3, currentPosition: 5, finalPosition: 5, tileType: "wheel", wheelPrize: 1 };
-  await roll({ dice: 2, ...wheel });
+  const wheel = { previousPosition: 3, currentPosition: 5, finalPosition: 5, tileType: "WHEEL" };
+  await roll({ dice: 2, ...wheel, wheelPrize: "COIN", coinWin: 1 });
   // It takes its button at once, and waits 5 s once it has grown in, over 0.45 s.
   await game.untilTappable("Wheel/Card/Spin", { within: 10 });
   near(await game.timeUntil(async () => !(await game.tappable("Wheel/Card/Spin")), { every: 0 }), 5.45, 0.1);
   await game.untilHidden("Wheel", { within: 8 });
-  await roll({ dice: 16, ...wheel, previousPosition: 5, coinWin: 1 });
-  await game.untilTappable("Wheel/Card/Spin", { within: 15 });
-  await game.step(0.5);
-  await game.tap("Wheel/Card/Spin");
-  // A spin of 3.5 s, and the coins it stopped on.
-  near(await game.timeUntil(async () => (await game.text("Wheel/Card/Prize")) !== ""), 3.5, 0.1);
-  assert.equal(await game.text("Wheel/Card/Prize"), "+1");
+  // What the wheel gives is read from its words, not guessed from the rolls left.
+  for (const [prize, shown] of [
+    [{ wheelPrize: "COIN", coinWin: 1, chancesRemaining: 5 }, "+1"],
+    [{ wheelPrize: "DICE", diceThrows: 1, chancesRemaining: 1 }, "EXTRA ROLL!"],
+    [{ wheelPrize: "CHANCE", chancesRemaining: 1 }, "EXTRA ROLL!"],
+  ]) {
+    await roll({ dice: 2, ...wheel, previousPosition: 3, ...prize });
+    await game.untilTappable("Wheel/Card/Spin", { within: 15 });
+    await game.step(0.5);
+    await game.tap("Wheel/Card/Spin");
+    // A spin of 3.5 s, and what it stopped on.
+    near(await game.timeUntil(async () => (await game.text("Wheel/Card/Prize")) !== ""), 3.5, 0.1);
+    assert.equal(await game.text("Wheel/Card/Prize"), shown);
+    await game.untilHidden("Wheel", { within: 8 });
+    assert.equal(await game.text("BoardBonus/Table/Chances"), `ROLLS LEFT: ${prize.chancesRemaining}`);
+  }
 });
 
 test("in portrait the controls hide while the board is open, and come back with its end", async (t) => {
@@ -283,10 +351,7 @@ test("in portrait the controls hide while the board is open, and come back with 
   await spin(game, "board bonus");
   await game.untilVisible("BoardBonus", { within: 30 });
   assert.equal(await game.visible("PortraitPanel"), false);
-  for (let roll = 1; roll <= 3; roll++) {
-    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
-    await game.tap("BoardBonus/Table/Roll");
-  }
+  await rollOut(game);
   await game.untilTappable("BoardWin/Take", { within: 30 });
   assert.equal(await game.visible("PortraitPanel"), false);
   await game.tap("BoardWin/Take");
@@ -390,10 +455,7 @@ test("a sync that takes the stake during a spin is the base of a result without 
 test("free spins won beside the board bonus start after the next spin's wins", async (t) => {
   const game = await open(t);
   await spin(game, "board bonus with free spins");
-  for (let roll = 1; roll <= 3; roll++) {
-    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
-    await game.tap("BoardBonus/Table/Roll");
-  }
+  await rollOut(game);
   await game.untilTappable("BoardWin/Take", { within: 30 });
   await game.tap("BoardWin/Take");
   await game.untilHidden("BoardWin");

@@ -9,26 +9,33 @@ const bets = [0.05, 0.1, 0.25, 0.5, 1];
 const creditDivisor = 20;
 const lines = payLines(20, { rows: 3, cols: 5 });
 const initialChances = 3;
-/** The board, from the start round the loop. */
+/** The board, from the start round the loop; a boost carries the marker on by its steps. */
 const mapTiles = [
-  "start",
-  "coin",
-  "coin",
-  "boost",
-  "coin",
-  "wheel",
-  "coin",
-  "teleport",
-  "coin",
-  "coin",
-  "boost",
-  "coin",
-  "wheel",
-  "coin",
-  "teleport",
-  "coin",
-].map((type, index) => ({ type, value: type === "coin" ? [2, 3, 5, 8][index % 4] : 0 }));
-const wheelPrizes = [5, 10, 15, 25, 50];
+  ["START"],
+  ["COIN", 3],
+  ["COIN", 5],
+  ["SPEED_BOOST", 2],
+  ["COIN", 2],
+  ["WHEEL"],
+  ["COIN", 8],
+  ["SPEED_BOOST", 5],
+  ["COIN", 3],
+  ["COIN", 5],
+  ["SPEED_BOOST", 2],
+  ["COIN", 2],
+  ["WHEEL"],
+  ["COIN", 8],
+  ["SPEED_BOOST", 5],
+  ["COIN", 3],
+].map(([type, value = 0]) => ({ type, value }));
+/** The wheel's slices: coins in bets, or one more throw of the die. */
+const wheelPrizes = [
+  { prize: "COIN", coins: 5 },
+  { prize: "COIN", coins: 10 },
+  { prize: "COIN", coins: 25 },
+  { prize: "DICE", throws: 1 },
+  { prize: "CHANCE", throws: 1 },
+];
 
 /** In bets per line, for three, four and five of a kind. */
 const payouts = [
@@ -45,7 +52,7 @@ const payouts = [
 const pays = paysOf(payouts);
 const weights = [3, 7, 8, 9, 10, 14, 15, 16, 17, 2, 2];
 
-function deal(random, { bet }, { cats, maps, wildRows }) {
+function deal(random, { bet }, { cats, maps, wildRows, chances = initialChances }) {
   const { grid } = dealBoard(random, { weights, specials: [CAT, MAP] }, { [CAT]: cats, [MAP]: maps });
   // Rows of wilds, from the middle one up.
   for (const row of [1, 0, 2].slice(0, wildRows ?? 0))
@@ -62,6 +69,7 @@ function deal(random, { bet }, { cats, maps, wildRows }) {
     win: sum(wins, (win) => win.win),
     catCount: grid.flat().filter((id) => id === CAT).length,
     mapCount: grid.flat().filter((id) => id === MAP).length,
+    chances,
   };
 }
 
@@ -75,19 +83,17 @@ function roll(session) {
   const previousPosition = hunt.position;
   const currentPosition = (previousPosition + dice) % mapTiles.length;
   const tile = mapTiles[currentPosition];
-  let finalPosition = currentPosition;
-  let boostSteps = 0;
-  if (tile.type === "boost") finalPosition = (currentPosition + (boostSteps = 2)) % mapTiles.length;
-  if (tile.type === "teleport") finalPosition = (currentPosition + 5) % mapTiles.length;
+  const boostSteps = tile.type === "SPEED_BOOST" ? tile.value : 0;
+  const finalPosition = (currentPosition + boostSteps) % mapTiles.length;
   const landed = mapTiles[finalPosition];
-  const wheelPrize = tile.type === "wheel" ? money(random.pick(wheelPrizes) * hunt.bet) : 0;
-  const coinWin = landed.type === "coin" ? money(landed.value * hunt.bet) : 0;
-  const win = sum([wheelPrize, coinWin]);
+  const wheel = tile.type === "WHEEL" || landed.type === "WHEEL" ? random.pick(wheelPrizes) : null;
+  const coins = wheel ? (wheel.coins ?? 0) : landed.type === "COIN" ? landed.value : 0;
+  const coinWin = money(coins * hunt.bet);
+  const diceThrows = wheel?.throws ?? 0;
   hunt.position = finalPosition;
-  hunt.chances -= 1;
-  hunt.total = sum([hunt.total, win]);
-  hunt.throws += 1;
-  session.pay(win);
+  hunt.chances += diceThrows - 1;
+  hunt.total = sum([hunt.total, coinWin]);
+  session.pay(coinWin);
   const isOver = hunt.chances <= 0;
   if (isOver) state.hunt = null;
   return {
@@ -96,8 +102,9 @@ function roll(session) {
     currentPosition,
     finalPosition,
     tileType: tile.type,
-    wheelPrize,
-    diceThrows: hunt.throws,
+    ...(boostSteps > 0 && { boostedTileType: landed.type }),
+    wheelPrize: wheel?.prize ?? "",
+    diceThrows,
     coinWin,
     chancesRemaining: Math.max(hunt.chances, 0),
     totalBonusWin: hunt.total,
@@ -186,7 +193,7 @@ export default {
         state.free = { betIndex, remaining: awarded, won: round.win };
         freeSpinsRemaining = awarded;
       }
-      if (hunt) state.hunt = { bet, position: 0, chances: initialChances, total: 0, throws: 0 };
+      if (hunt) state.hunt = { bet, position: 0, chances: round.chances, total: 0 };
       const payload = {
         matrix: asTexts(round.grid),
         winAmount: round.win,
