@@ -8,6 +8,9 @@ std::string SourceOf(const Cue& cue) {
     return cue.source.empty() ? standard.at(std::size_t(cue.kind)) : cue.source;
 }
 
+/// The source that takes the music of another in turns with it, for a crossfade.
+std::string SecondOf(const std::string& source) { return source + " (crossfade)"; }
+
 std::string Or(const std::string& chosen, std::string usual) { return chosen.empty() ? std::move(usual) : chosen; }
 
 AudioClip ClipOf(const Cue& cue) {
@@ -59,6 +62,7 @@ void GameAudio::Play(std::string_view name) {
     const Cue cue = Find(name);
     const AudioClip clip = ClipOf(cue);
     const bool isMusic = cue.kind == Cue::Kind::Music;
+    if (clip && isMusic && options.musicCrossfade > 0) return CrossfadeTo(cue, clip);
     if (!clip || (!isMusic && !effects.enabled && cue.followsSwitch) || (isMusic && IsPlaying(name))) return;
     if (!isMusic && isForceMuted && options.startsNothingMuted) return;
     if (cue.kind != Cue::Kind::Loop && !isMusic && IsClipOnCooldown(clip)) return;
@@ -93,6 +97,63 @@ void GameAudio::FadeIn(Channel& channel, float seconds) {
                        channel.fadeShare = float(share);
                        Apply(channel);
                    }).SetRealTime();
+}
+
+void GameAudio::FadeToStop(Channel& channel, float seconds) {
+    channel.fade.Kill();
+    const auto stop = [this, &channel] {
+        channel.source->Stop();
+        channel.fadeShare = 1;
+        Apply(channel);
+    };
+    if (seconds <= 0) return stop();
+    channel.fade = Tweens::Number(this, channel.fadeShare, 0, seconds,
+                                  [this, &channel](double share) {
+                                      channel.fadeShare = float(share);
+                                      Apply(channel);
+                                  })
+                       .SetRealTime()
+                       .OnComplete(stop);
+}
+
+GameAudio::Channel& GameAudio::ActiveMusic(const std::string& source) {
+    const std::string name = musicOnSecond.contains(source) ? SecondOf(source) : source;
+    Source(name);
+    return channels[name];
+}
+
+void GameAudio::CrossfadeTo(const Cue& cue, const AudioClip& clip) {
+    const std::string source = SourceOf(cue);
+    Channel& heard = ActiveMusic(source);
+    if (heard.source->IsPlaying() && heard.source->clip && heard.source->clip.Name() == clip.Name()) {
+        heard.source->loop = true;
+        return;
+    }
+    if (heard.source->IsPlaying()) FadeToStop(heard, options.musicCrossfade);
+    if (!musicOnSecond.erase(source)) musicOnSecond.insert(source);
+    Channel& next = ActiveMusic(source);
+    next.fade.Kill();
+    next.isMusic = true;
+    next.cueVolume = cue.volume;
+    next.followsSwitch = cue.followsSwitch;
+    next.sourceVolume = SourceVolume(source);
+    AudioSource& player = *next.source;
+    if (const AudioSource& first = Source(source); &player != &first) {
+        player.mute = first.mute;
+        player.pitch = first.pitch;
+    }
+    player.loop = true;
+    FadeIn(next, options.musicCrossfade);
+    ApplyLevels();
+    player.Play(clip, cue.startAt);
+}
+
+void GameAudio::StopMusic() {
+    for (auto& [name, channel] : channels)
+        if (channel.isMusic && channel.source && channel.source->IsPlaying()) {
+            channel.source->loop = false;
+            FadeToStop(channel, options.musicCrossfade);
+        }
 }
 
 GameAudio::Channel& GameAudio::Pooled(const std::string& playsFor) {
@@ -130,6 +191,7 @@ bool GameAudio::IsPlaying(std::string_view name) {
         return source.IsPlaying() && source.clip && source.clip.Name() == ClipOf(cue).Name();
     };
     const std::string from = SourceOf(cue);
+    if (cue.kind == Cue::Kind::Music && options.musicCrossfade > 0) return plays(*ActiveMusic(from).source);
     return plays(Source(from)) || std::ranges::any_of(pool, [&](const auto& pooled) {
                return pooled->playsFor == from && plays(*pooled->source);
            });
@@ -145,20 +207,7 @@ void GameAudio::FadeOut(std::string_view name, float seconds) {
     const auto fade = [&](Channel& channel) {
         AudioSource* source = channel.source.Get();
         if (!source || !source->IsPlaying() || !source->clip || source->clip.Name() != clip.Name()) return;
-        channel.fade.Kill();
-        const auto stop = [this, &channel] {
-            channel.source->Stop();
-            channel.fadeShare = 1;
-            Apply(channel);
-        };
-        if (seconds <= 0) return stop();
-        channel.fade = Tweens::Number(this, channel.fadeShare, 0, seconds,
-                                      [this, &channel](double share) {
-                                          channel.fadeShare = float(share);
-                                          Apply(channel);
-                                      })
-                           .SetRealTime()
-                           .OnComplete(stop);
+        FadeToStop(channel, seconds);
     };
     for (auto& [source, channel] : channels) fade(channel);
     for (const auto& pooled : pool) fade(*pooled);
@@ -169,6 +218,10 @@ void GameAudio::StopSource(const std::string& name) {
     source.Stop();
     source.loop = false;
     source.clip = {};
+    if (const auto second = channels.find(SecondOf(name)); second != channels.end()) {
+        second->second.fade.Kill();
+        second->second.source->Stop();
+    }
     for (const auto& pooled : pool)
         if (pooled->playsFor == name) {
             pooled->fade.Kill();

@@ -59,6 +59,10 @@ struct AudioOptions {
     /// Every sound but the music rises from silence to its level over this many seconds of real time; effects then
     /// play each on a source of its own, from a small pool, so that each fades alone. 0 starts them at their level.
     float fadeIn = 0;
+    /// Music passes from one piece to the next by a crossfade over this many seconds of real time: a music cue that
+    /// is not already heard starts from its beginning on a second source and rises to its level, while the piece
+    /// before falls to silence and stops. `StopMusic` fades out over as long. 0 cuts from one piece to the next.
+    float musicCrossfade = 0;
 };
 
 /// All the sound of one game. What it mutes ends with it.
@@ -70,6 +74,8 @@ public:
     /// Only while its source still holds it, so that a loop that has replaced it plays on.
     void Stop(std::string_view cue);
     void StopSource(const std::string& source);
+    /// Fades every piece of music out to a stop over the options' `musicCrossfade` (at once without one).
+    void StopMusic();
     /// Fades what the cue plays down to silence over that long, then stops it. An effect played at once, over others
     /// on its source, is not reached: only one that the options' `fadeIn` gave a source of its own.
     void FadeOut(std::string_view cue, float seconds);
@@ -132,6 +138,11 @@ private:
     void Apply(Channel& channel) const;
     float FadeOf(const Cue& cue) const;
     void FadeIn(Channel& channel, float seconds);
+    /// Lowers what the channel plays to silence over that long, then stops it.
+    void FadeToStop(Channel& channel, float seconds);
+    void CrossfadeTo(const Cue& cue, const AudioClip& clip);
+    /// Of the two sources that crossfade the music of that source, the one that carries it now.
+    Channel& ActiveMusic(const std::string& source);
     /// A source of the pool that is free, or else the one that started longest ago.
     Channel& Pooled(const std::string& playsFor);
     /// Whether the clip started within `minClipInterval`; otherwise now counts as its start.
@@ -142,6 +153,8 @@ private:
     std::map<std::string, Channel> channels;
     std::vector<std::unique_ptr<Channel>> pool;
     std::size_t nextPooled = 0;
+    /// The music sources whose piece is carried by their second source.
+    std::set<std::string, std::less<>> musicOnSecond;
     bool isForceMuted = false;
     std::map<std::string, double, std::less<>> clipLastPlayed;
     std::map<std::string, float, std::less<>> sourceVolumes;
