@@ -1,3 +1,5 @@
+import { readFileSync } from "node:fs";
+import path from "node:path";
 import { fadesOut } from "../../../kit/presenter_slot/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -263,6 +265,111 @@ test("the win sound fades out over 0.25 s as a spin cuts the wins short, and at 
   await game.untilTappable("FreeGamesEnd/Take", { within: 30 });
   await game.tap("FreeGamesEnd/Take");
   await fadesOut(game, "fanfare");
+});
+
+/** Waits for the clip to start, then follows the music over `seconds`: each sample is `[time, {clip: sound}]`. */
+async function musicFrom(game, clip, seconds) {
+  const music = async () =>
+    Object.fromEntries((await game.playing()).filter(({ loop }) => loop).map((sound) => [sound.clip, sound]));
+  await game.until(async () => (await music())[clip] !== undefined, { within: 200, every: 0 });
+  const start = game.time;
+  const samples = [];
+  while (game.time - start <= seconds) {
+    samples.push([game.time - start, await music()]);
+    await game.step(0.1);
+  }
+  return samples;
+}
+
+/** The one piece falls as the other rises from its beginning, both heard for a second, then the new one alone. */
+function crossesOver(samples, from, to, level = 0.5) {
+  for (const [time, heard] of samples) {
+    if (time > 0.15 && time < 0.85) {
+      assert.ok(heard[from]?.volume > 0 && heard[from].volume < level, `${from} at ${heard[from]?.volume} at ${time}`);
+      assert.ok(heard[to].volume > 0 && heard[to].volume < level, `${to} at ${heard[to].volume} at ${time}`);
+    }
+    if (time > 1.05) assert.deepEqual([heard[from], heard[to].volume], [undefined, level], `at ${time}`);
+  }
+  for (let index = 1; index < samples.length; index++)
+    assert.ok(samples[index][1][to].volume >= samples[index - 1][1][to].volume, `${to} falls back`);
+  const [time, heard] = samples.at(-1);
+  near(heard[to].at, time, 0.1);
+}
+
+test("the base music and the free games' music cross over a second each way", async (t) => {
+  const game = await open(t, 1000);
+  const heardMusic = async () => (await game.playing()).find(({ clip }) => clip === "music");
+  // The first piece rises from silence to the stored level over a second.
+  await game.until(async () => (await heardMusic())?.volume === 0.5, { within: 3, every: 0 });
+  near((await heardMusic()).at, 1, 0.1);
+
+  const nothing = ({ payload }) => {
+    payload.winAmount = 0;
+    payload.paylineWins = [];
+  };
+  await spin(game, "free spins", (answer) => {
+    nothing(answer);
+    answer.payload.scatter = { freeGamesTriggered: true, spinsAwarded: 1 };
+  });
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      nothing(answer);
+      answer.payload.matrix = plainRows;
+      answer.payload.freeSpinsRemaining = 0;
+      delete answer.payload.scatter;
+    },
+    times: 1,
+  });
+  crossesOver(await musicFrom(game, "free-spins-music", 1.4), "music", "free-spins-music");
+  await game.untilTappable("FreeGamesCard/Start", { within: 30 });
+  await game.tap("FreeGamesCard/Start");
+  crossesOver(await musicFrom(game, "music", 1.4), "free-spins-music", "music");
+});
+
+test("the sound levels are kept under keys that any game shares, and the music comes back at its level", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Music", { x: 400 });
+  await game.drag("SoundPanel/Effects", { x: -400 });
+  const stored = JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8"));
+  assert.deepEqual(Object.fromEntries(Object.entries(stored).filter(([key]) => key.startsWith("audio_"))), {
+    audio_music_volume: 1,
+    audio_sfx_volume: 0,
+  });
+  const music = (await game.playing()).find(({ clip }) => clip === "music");
+  assert.equal(music.volume, 1);
+  await game.tapThrough("SoundPanel/Close", "SettingsClose");
+  await game.leave();
+  await game.enter();
+  await game.step(1.2);
+  assert.equal((await game.playing()).find(({ clip }) => clip === "music")?.volume, 1);
+  // The effects' level came back too: a spin's sounds are all silent.
+  const mark = game.sounds.length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  const effects = game.sounds.slice(mark).filter(({ clip }) => !clip.includes("music"));
+  assert.ok(effects.length > 0);
+  assert.deepEqual([...new Set(effects.map(({ volume }) => volume))], [0]);
+});
+
+test("a bet step rings the max-bet sound on the highest bet alone, also when it wraps round to it", async (t) => {
+  const game = await open(t);
+  const rung = async (button) => {
+    const mark = game.sounds.length;
+    await game.tap(button);
+    await game.step(0.2);
+    return [await game.text("Bet"), game.sounds.slice(mark).map(({ clip }) => clip)];
+  };
+  // The lowest bet steps down round to the highest, 20, and on up round to the lowest again.
+  assert.deepEqual(await rung("BetMinus"), ["TOTAL PAY 400", ["max-bet"]]);
+  assert.deepEqual(await rung("BetPlus"), ["TOTAL PAY 20", ["bet"]]);
+  assert.deepEqual(await rung("BetPlus"), ["TOTAL PAY 40", ["bet"]]);
+  for (const button of ["BetPlus", "BetPlus"]) await rung(button);
+  assert.deepEqual(await rung("BetPlus"), ["TOTAL PAY 400", ["max-bet"]]);
+  const heard = (await game.playing()).find(({ clip }) => clip === "max-bet");
+  assert.ok(heard?.volume > 0, "the max-bet sound is not heard");
 });
 
 test("a refused pick leaves the gifts on show pickable again", async (t) => {
