@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "kit/popups/Dialog.h"
+#include "kit/presenter_slot/AudioManager.h"
 #include "kit/presenter_slot/Screens.h"
 #include "kit/widgets/AngleWheel.h"
 #include "kit/widgets/SpriteDigits.h"
@@ -41,6 +42,7 @@ private:
     Routine WaitForButton(Button& button);
 
     Slot::Client client;
+    Presenter::AudioManager sound;
     Ref<Presenter::SlotView> reels;
     Ref<Node> popup, congratulations, catTransitionBlackScreen, catCarTransitionBlackScreen, catCarRoot;
     Presenter::GameCounter counter;
@@ -98,6 +100,7 @@ private:
     Routine SpinWheel(const BoardRoll& roll, int chancesBefore);
 
     Slot::Client client;
+    Presenter::AudioManager sound;
     Ref<GameManager> game;
     Ref<Presenter::SlotView> reels;
     Ref<Node> screen, board, plate, marker, markerFigure, markerShadow, tileWin, wheelPanel, wheelSpinner, winPopup;
