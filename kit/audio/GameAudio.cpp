@@ -34,7 +34,8 @@ GameAudio::GameAudio(AudioOptions chosen)
 
 void GameAudio::Load(Level& level) const {
     if (!options.storesLevels) return;
-    level.enabled = Preferences::GetInt(level.enabledKey, 1) != 0;
+    const int stored = Preferences::GetInt(level.enabledKey, 1);
+    level.enabled = options.switchOnOnlyAtOne ? stored == 1 : stored != 0;
     level.volume = Clamp01(Preferences::GetFloat(level.volumeKey, level.volume));
 }
 
@@ -148,29 +149,22 @@ void GameAudio::CrossfadeTo(const Cue& cue, const AudioClip& clip) {
     player.Play(clip, cue.startAt);
 }
 
-void GameAudio::StopMusic() {
-    for (auto& [name, channel] : channels)
-        if (channel.isMusic && channel.source && channel.source->IsPlaying()) {
-            channel.source->loop = false;
-            FadeToStop(channel, options.musicCrossfade);
-        }
-}
-
 GameAudio::Channel& GameAudio::Pooled(const std::string& playsFor) {
-    static constexpr std::size_t most = 8;
     Channel* chosen = nullptr;
     for (const auto& pooled : pool)
         if (!pooled->source->IsPlaying()) {
             chosen = pooled.get();
             break;
         }
-    if (!chosen && pool.size() < most) {
+    if (!chosen && pool.size() < std::size_t(std::max(options.poolSize, 1))) {
         pool.push_back(std::make_unique<Channel>(Channel{.source = GetNode().Add<AudioSource>()}));
         chosen = pool.back().get();
     }
-    if (!chosen) chosen = pool[nextPooled++ % pool.size()].get();
+    if (!chosen)
+        chosen = std::ranges::min_element(pool, {}, [](const auto& pooled) { return pooled->startedAt; })->get();
     chosen->playsFor = playsFor;
     chosen->sourceVolume = SourceVolume(playsFor);
+    chosen->startedAt = Clock::RealTime();
     return *chosen;
 }
 

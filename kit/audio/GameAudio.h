@@ -43,6 +43,8 @@ struct AudioOptions {
     /// Whole keys that stand in for "audio_music_volume" and the others after `keyPrefix`, for a game with names of
     /// its own; an empty one keeps its usual name.
     std::string musicVolumeKey = {}, sfxVolumeKey = {}, musicEnabledKey = {}, sfxEnabledKey = {};
+    /// A stored switch is on only at 1; otherwise any number but 0 is.
+    bool switchOnOnlyAtOne = false;
     float musicVolume = 0.5f;
     float sfxVolume = 1;
     /// A change of a level or a switch lifts `SetMuteAll`, so that the player hears what they chose.
@@ -59,9 +61,12 @@ struct AudioOptions {
     /// Every sound but the music rises from silence to its level over this many seconds of real time; effects then
     /// play each on a source of its own, from a small pool, so that each fades alone. 0 starts them at their level.
     float fadeIn = 0;
+    /// How many such effects can sound at once (at least one): with all of them busy, the one that started first is
+    /// cut.
+    int poolSize = 8;
     /// Music passes from one piece to the next by a crossfade over this many seconds of real time: a music cue that
     /// is not already heard starts from its beginning on a second source and rises to its level, while the piece
-    /// before falls to silence and stops. `StopMusic` fades out over as long. 0 cuts from one piece to the next.
+    /// before falls to silence and stops. 0 cuts from one piece to the next.
     float musicCrossfade = 0;
 };
 
@@ -74,8 +79,6 @@ public:
     /// Only while its source still holds it, so that a loop that has replaced it plays on.
     void Stop(std::string_view cue);
     void StopSource(const std::string& source);
-    /// Fades every piece of music out to a stop over the options' `musicCrossfade` (at once without one).
-    void StopMusic();
     /// Fades what the cue plays down to silence over that long, then stops it. An effect played at once, over others
     /// on its source, is not reached: only one that the options' `fadeIn` gave a source of its own.
     void FadeOut(std::string_view cue, float seconds);
@@ -128,6 +131,8 @@ private:
         std::string playsFor = {};
         /// Of `SetSourceVolume`.
         float sourceVolume = 1;
+        /// For a pooled effect, the real time at which it started.
+        double startedAt = 0;
     };
 
     Cue Find(std::string_view name) const;
@@ -143,7 +148,7 @@ private:
     void CrossfadeTo(const Cue& cue, const AudioClip& clip);
     /// Of the two sources that crossfade the music of that source, the one that carries it now.
     Channel& ActiveMusic(const std::string& source);
-    /// A source of the pool that is free, or else the one that started longest ago.
+    /// A source of the pool that is free, or else the one that started longest ago (the first of them on a tie).
     Channel& Pooled(const std::string& playsFor);
     /// Whether the clip started within `minClipInterval`; otherwise now counts as its start.
     bool IsClipOnCooldown(const AudioClip& clip);
@@ -152,7 +157,6 @@ private:
     Level music, effects;
     std::map<std::string, Channel> channels;
     std::vector<std::unique_ptr<Channel>> pool;
-    std::size_t nextPooled = 0;
     /// The music sources whose piece is carried by their second source.
     std::set<std::string, std::less<>> musicOnSecond;
     bool isForceMuted = false;
