@@ -29,7 +29,6 @@ public:
     void PlayMainBg() const { audio->Play("music"); }
     void PlayFreeSpinBg() const { audio->Play("free-spins-music"); }
     void PlayBonusBg() const { audio->Play("bonus-music"); }
-    void StopBgMusic() const { audio->StopMusic(); }
 
 private:
     Ref<GameAudio> audio;

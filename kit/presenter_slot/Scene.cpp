@@ -19,6 +19,7 @@ Slot::ClientOptions StandardClient(std::vector<Cue> cues) {
     options.audio.fadeIn = 0.08f;
     // The base game's music and a feature's pass into each other over a second.
     options.audio.musicCrossfade = 1.0f;
+    options.audio.switchOnOnlyAtOne = true;
     return options;
 }
 

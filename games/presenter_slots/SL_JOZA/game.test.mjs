@@ -1,4 +1,4 @@
-import { readFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fadesOut } from "../../../kit/presenter_slot/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
@@ -352,6 +352,28 @@ test("the sound levels are kept under keys that any game shares, and the music c
   const effects = game.sounds.slice(mark).filter(({ clip }) => !clip.includes("music"));
   assert.ok(effects.length > 0);
   assert.deepEqual([...new Set(effects.map(({ volume }) => volume))], [0]);
+});
+
+test("stored switches are on only at 1: music that is off runs unheard, and effects that are off do not start", async (t) => {
+  const dataDir = t.temporaryFolder();
+  writeFileSync(
+    path.join(dataDir, "preferences.json"),
+    JSON.stringify({ audio_music_enabled: 2, audio_sfx_enabled: 0, audio_music_volume: 0.8 }),
+  );
+  const game = await launch(t, "SL_JOZA", { dataDir, before: (server) => (server.balance = 100) });
+  await game.step(1.2);
+  assert.deepEqual(
+    (await game.playing()).map(({ clip, volume }) => [clip, volume]),
+    [["music", 0]],
+  );
+  const mark = game.sounds.length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.deepEqual(game.sounds.slice(mark), []);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  assert.equal((await game.node("SoundPanel/Music")).value, 0.8);
 });
 
 test("a bet step rings the max-bet sound on the highest bet alone, also when it wraps round to it", async (t) => {
