@@ -1,6 +1,6 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
-import { fadesOut } from "../../../kit/presenter_slot/scenarios.mjs";
+import { crossesOver, fadesOut, musicFrom } from "../../../kit/presenter_slot/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -266,35 +266,6 @@ test("the win sound fades out over 0.25 s as a spin cuts the wins short, and at 
   await game.tap("FreeGamesEnd/Take");
   await fadesOut(game, "fanfare");
 });
-
-/** Waits for the clip to start, then follows the music over `seconds`: each sample is `[time, {clip: sound}]`. */
-async function musicFrom(game, clip, seconds) {
-  const music = async () =>
-    Object.fromEntries((await game.playing()).filter(({ loop }) => loop).map((sound) => [sound.clip, sound]));
-  await game.until(async () => (await music())[clip] !== undefined, { within: 200, every: 0 });
-  const start = game.time;
-  const samples = [];
-  while (game.time - start <= seconds) {
-    samples.push([game.time - start, await music()]);
-    await game.step(0.1);
-  }
-  return samples;
-}
-
-/** The one piece falls as the other rises from its beginning, both heard for a second, then the new one alone. */
-function crossesOver(samples, from, to, level = 0.5) {
-  for (const [time, heard] of samples) {
-    if (time > 0.15 && time < 0.85) {
-      assert.ok(heard[from]?.volume > 0 && heard[from].volume < level, `${from} at ${heard[from]?.volume} at ${time}`);
-      assert.ok(heard[to].volume > 0 && heard[to].volume < level, `${to} at ${heard[to].volume} at ${time}`);
-    }
-    if (time > 1.05) assert.deepEqual([heard[from], heard[to].volume], [undefined, level], `at ${time}`);
-  }
-  for (let index = 1; index < samples.length; index++)
-    assert.ok(samples[index][1][to].volume >= samples[index - 1][1][to].volume, `${to} falls back`);
-  const [time, heard] = samples.at(-1);
-  near(heard[to].at, time, 0.1);
-}
 
 test("the base music and the free games' music cross over a second each way", async (t) => {
   const game = await open(t, 1000);
