@@ -48,6 +48,21 @@ ImageAnimation& AddFlicker(Image& icon) {
     return animation;
 }
 
+void BuildLines(Node& parent, const ControlLayout& layout, Controls& controls) {
+    Label& count = BuildNumber(parent, "LineCount", layout.lines, layout.linesCaption, layout.plate);
+    Node& readout = *count.GetNode().Parent();
+    // The picture stands left of the number, which moves over to make room for it.
+    const Vec2 picture{layout.lines.size.y * 0.6f, layout.lines.size.y * 0.46f};
+    const float margin = 12;
+    count.GetNode().SetX(picture.x * 0.5f + margin);
+    controls.Lines_text = count;
+    controls.Lines_Image =
+        Picture(readout, "Picture",
+                {.at = {(picture.x - layout.lines.size.x) * 0.5f + margin, count.GetNode().Position().y},
+                 .size = picture,
+                 .fit = Fit::Contain});
+}
+
 void BuildNumbers(Node& parent, const ControlLayout& layout, Controls& controls) {
     const Theme& theme = ThemeOf(parent);
     TextStyle gold = theme.title;
@@ -56,6 +71,7 @@ void BuildNumbers(Node& parent, const ControlLayout& layout, Controls& controls)
     controls.LineBet_text = BuildNumber(parent, "LineBet", layout.lineBet, layout.lineBetCaption, layout.plate);
     controls.TotalBet_text = BuildNumber(parent, "TotalBet", layout.totalBet, "TOTAL BET", layout.plate);
     controls.TotalWin_text = BuildNumber(parent, "Win", layout.win, "WIN", layout.plate, gold);
+    if (layout.lines.size.x > 0) BuildLines(parent, layout, controls);
 
     gold.size = 72;
     controls.FSnum_text =

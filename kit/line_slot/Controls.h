@@ -29,6 +29,9 @@ struct ControlLayout {
     /// There is no button that starts auto spin, and the spin button says how it is done.
     bool holdsForAutoSpin = false;
     std::string lineBetCaption = "LINE BET";
+    /// The number of pay lines, with a picture at its left for the game to fill; none without a size.
+    Place lines = {};
+    std::string linesCaption = "LINES";
     std::string freeSpinsCaption = "FREE SPINS";
 };
 
@@ -45,6 +48,9 @@ struct Controls {
     Ref<Button> MaxBet_Button, TBetPlus_Button, TBetMinus_Button, Turbo_Button;
     Ref<Label> Balance_text, LineBet_text, TotalBet_text, TotalWin_text, FSnum_text;
     Ref<Node> FSBoard_Object;
+    /// Only with `ControlLayout::lines`.
+    Ref<Label> Lines_text;
+    Ref<Image> Lines_Image;
     Ref<ImageAnimation> turboAnimation;
     /// Buttons of the game's own that the round locks with the group.
     std::vector<Ref<Button>> lockedWithGroup = {};

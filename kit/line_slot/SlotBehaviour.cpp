@@ -55,6 +55,7 @@ void SlotBehaviour::SetInitialUI() {
             for (int reel = 0; reel < reels->Options().reels; ++reel) reels->At({row, reel}).StartAnimation(false);
     }
     if (PayCalculator) PayCalculator->SetLines(initialData.gameData.lines);
+    if (controls.Lines_text) controls.Lines_text->SetText(std::to_string(LineCount()));
     SetBet(0);
     ShowWin(0, options.clearedWinFormat);
     UpdateBalanceDisplay(initialData.balance);
@@ -63,9 +64,13 @@ void SlotBehaviour::SetInitialUI() {
 
 void SlotBehaviour::RefreshPays() { ui->paytable->PopulateSymbolsPayout(initialData.symbols, LineBet()); }
 
+int SlotBehaviour::LineCount() const {
+    return options.Lines > 0 ? options.Lines : int(initialData.gameData.lines.size());
+}
+
 double SlotBehaviour::TotalBet() const {
     if (!SetInit) return 0;
-    return LineBet() * (options.Lines > 0 ? options.Lines : int(initialData.gameData.lines.size()));
+    return LineBet() * LineCount();
 }
 
 void SlotBehaviour::SetBet(int index, bool refreshesPays) {

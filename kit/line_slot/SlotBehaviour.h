@@ -42,6 +42,8 @@ protected:
     virtual void RefreshPays();
     double LineBet() const { return initialData.gameData.bets.at(BetCounter); }
     double TotalBet() const;
+    /// `SlotOptions::Lines`, or the server's lines.
+    int LineCount() const;
     void CompareBalance();
     void ShowBalance(double amount, const std::string& format = {});
     void ShowWin(double amount, const std::string& format = {});

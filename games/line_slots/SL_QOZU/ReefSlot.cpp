@@ -7,6 +7,8 @@ ReefSlot::ReefSlot(const Cabinet& cabinet, SlotOptions options, Button& offer, A
 
 void ReefSlot::Awake() {
     SlotBehaviour::Awake();
+    for (int index = 0; index < 9; ++index) Lines_Sprites.push_back(Assets::GetSprite(fmt::format("lines/{}", index)));
+    controls.Lines_Image->SetSprite(Lines_Sprites.at(8));
     chests = PickBonus::Build(*features, *session, *audio,
                               {.name = "ChestBonus",
                                .heading = "OPEN THE CHESTS",

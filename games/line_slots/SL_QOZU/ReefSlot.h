@@ -32,6 +32,8 @@ private:
     /// The session's balance and the round's win, in the general form.
     void updateBalance();
 
+    /// The line-count pictures, of one to nine lines; the last is shown.
+    std::vector<Sprite> Lines_Sprites;
     Ref<Button> offer;
     Ref<AudioController> sound;
     Ref<DrawGamble> gamble;

@@ -70,7 +70,11 @@ Button& BuildHud(Cabinet& cabinet) {
     slab.borderWidth = 3;
     ButtonStyle spin = ButtonStyle::Main(Rgb(0x0284c7));
     spin.shape.border = slab.border;
-    cabinet.controls = BuildControls(game, {.plate = slab, .spinStyle = spin});
+    // The number of lines reads first along the row of bets.
+    cabinet.controls = BuildControls(game, {.lineBet = ControlLayout::Below(-670, {150, 108}),
+                                            .lines = ControlLayout::Below(-850, {180, 108}),
+                                            .plate = slab,
+                                            .spinStyle = spin});
     // The side menu's entries slide out to the left, the farther ones for longer.
     cabinet.ui->AddMenu(game, UIManager::menuCorner, {-130, 0}).staggers = true;
     cabinet.ui->AddExitButton(game);

@@ -75,6 +75,35 @@ const chestEmpty = chestOpened({
   ],
 });
 
+// The line-count pictures: entry k draws the first k + 1 pay lines over a small grid of reels.
+const payLines = [
+  [1, 1, 1, 1, 1],
+  [0, 0, 0, 0, 0],
+  [2, 2, 2, 2, 2],
+  [0, 1, 2, 1, 0],
+  [2, 1, 0, 1, 2],
+  [0, 0, 1, 2, 2],
+  [2, 2, 1, 0, 0],
+  [1, 0, 0, 0, 1],
+  [1, 2, 2, 2, 1],
+];
+const lineColors = ["#fcd34d", "#67e8f9", "#f9a8d4"];
+const linesPicture = (count) =>
+  art.svg([100, 76], () =>
+    pen.join(
+      pen.rect(3, 3, 94, 70, { fill: "#0a2a45", stroke: "#fde68a", strokeWidth: 3, rx: 12 }),
+      [0, 1, 2].map((row) =>
+        [0, 1, 2, 3, 4].map((reel) => pen.circle(18 + reel * 16, 18 + row * 20, 3, { fill: "#1d6fa5" })),
+      ),
+      payLines.slice(0, count).map((rows, index) =>
+        pen.path(rows.map((row, reel) => `${reel ? "L" : "M"}${18 + reel * 16} ${18 + row * 20}`).join(""), {
+          ...pen.stroke(lineColors[index % 3], 3.5),
+          strokeLinecap: "round",
+        }),
+      ),
+    ),
+  );
+
 const symbols = [
   art.symbol("anchor", { plate: "shield", plateColor: "blue" }),
   art.symbol("compass", { plate: "shield", plateColor: "teal" }),
@@ -101,6 +130,7 @@ export default {
     "win-box": art.winBox({ color: "gold" }),
     symbol: symbols,
     bubble: art.emoji("bubbles", { size: 64 }),
+    lines: payLines.map((_, index) => linesPicture(index + 1)),
     tier: tierPictures(),
     chest: chestShut,
     "chest-open": chestOpen,

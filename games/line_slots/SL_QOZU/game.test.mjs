@@ -24,6 +24,7 @@ test("the handshake names the game; a spin waits 0.3 s, sends the long payload a
   const { auth } = game.server.received("connect /playground")[0];
   assert.deepEqual(Object.keys(auth), ["token", "gameId"]);
   assert.equal(auth.gameId, "SL-QOZU");
+  assert.equal(await game.text("LineCount/Value"), "20");
   assert.equal(await game.text("LineBet/Value"), "0.05");
   assert.equal(await game.text("TotalBet/Value"), "1");
 
@@ -43,6 +44,19 @@ test("the handshake names the game; a spin waits 0.3 s, sends the long payload a
   await game.rest();
   assert.equal(await game.tappable("Gamble"), true);
   await game.checkBalance();
+});
+
+test("the line count and the total bet follow the server's lines, with the line-count picture", async (t) => {
+  const game = await launch(t, "SL_QOZU", {
+    before: (stand) =>
+      stand.fault("game:init", { edit: (init) => (init.gameData.lines = init.gameData.lines.slice(0, 9)) }),
+  });
+  assert.equal(await game.text("LineCount/Value"), "9");
+  assert.equal(await game.text("TotalBet/Value"), "0.45");
+  assert.equal((await game.node("LineCount/Picture")).sprite, "lines/8");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("LineCount/Value"), "9");
+  assert.equal(await game.text("TotalBet/Value"), "0.9");
 });
 
 test("at a total bet of 2, wins of 10, 20 and 30 open big, huge and mega, counting 5 s, closed at 6 s", async (t) => {
