@@ -8,6 +8,9 @@ std::string SourceOf(const Cue& cue) {
     return cue.source.empty() ? standard.at(std::size_t(cue.kind)) : cue.source;
 }
 
+/// The source that takes the music of another in turns with it, for a crossfade.
+std::string SecondOf(const std::string& source) { return source + " (crossfade)"; }
+
 std::string Or(const std::string& chosen, std::string usual) { return chosen.empty() ? std::move(usual) : chosen; }
 
 AudioClip ClipOf(const Cue& cue) {
@@ -31,7 +34,8 @@ GameAudio::GameAudio(AudioOptions chosen)
 
 void GameAudio::Load(Level& level) const {
     if (!options.storesLevels) return;
-    level.enabled = Preferences::GetInt(level.enabledKey, 1) != 0;
+    const int stored = Preferences::GetInt(level.enabledKey, 1);
+    level.enabled = options.switchOnOnlyAtOne ? stored == 1 : stored != 0;
     level.volume = Clamp01(Preferences::GetFloat(level.volumeKey, level.volume));
 }
 
@@ -59,6 +63,7 @@ void GameAudio::Play(std::string_view name) {
     const Cue cue = Find(name);
     const AudioClip clip = ClipOf(cue);
     const bool isMusic = cue.kind == Cue::Kind::Music;
+    if (clip && isMusic && options.musicCrossfade > 0) return CrossfadeTo(cue, clip);
     if (!clip || (!isMusic && !effects.enabled && cue.followsSwitch) || (isMusic && IsPlaying(name))) return;
     if (!isMusic && isForceMuted && options.startsNothingMuted) return;
     if (cue.kind != Cue::Kind::Loop && !isMusic && IsClipOnCooldown(clip)) return;
@@ -95,21 +100,71 @@ void GameAudio::FadeIn(Channel& channel, float seconds) {
                    }).SetRealTime();
 }
 
+void GameAudio::FadeToStop(Channel& channel, float seconds) {
+    channel.fade.Kill();
+    const auto stop = [this, &channel] {
+        channel.source->Stop();
+        channel.fadeShare = 1;
+        Apply(channel);
+    };
+    if (seconds <= 0) return stop();
+    channel.fade = Tweens::Number(this, channel.fadeShare, 0, seconds,
+                                  [this, &channel](double share) {
+                                      channel.fadeShare = float(share);
+                                      Apply(channel);
+                                  })
+                       .SetRealTime()
+                       .OnComplete(stop);
+}
+
+GameAudio::Channel& GameAudio::ActiveMusic(const std::string& source) {
+    const std::string name = musicOnSecond.contains(source) ? SecondOf(source) : source;
+    Source(name);
+    return channels[name];
+}
+
+void GameAudio::CrossfadeTo(const Cue& cue, const AudioClip& clip) {
+    const std::string source = SourceOf(cue);
+    Channel& heard = ActiveMusic(source);
+    if (heard.source->IsPlaying() && heard.source->clip && heard.source->clip.Name() == clip.Name()) {
+        heard.source->loop = true;
+        return;
+    }
+    if (heard.source->IsPlaying()) FadeToStop(heard, options.musicCrossfade);
+    if (!musicOnSecond.erase(source)) musicOnSecond.insert(source);
+    Channel& next = ActiveMusic(source);
+    next.fade.Kill();
+    next.isMusic = true;
+    next.cueVolume = cue.volume;
+    next.followsSwitch = cue.followsSwitch;
+    next.sourceVolume = SourceVolume(source);
+    AudioSource& player = *next.source;
+    if (const AudioSource& first = Source(source); &player != &first) {
+        player.mute = first.mute;
+        player.pitch = first.pitch;
+    }
+    player.loop = true;
+    FadeIn(next, options.musicCrossfade);
+    ApplyLevels();
+    player.Play(clip, cue.startAt);
+}
+
 GameAudio::Channel& GameAudio::Pooled(const std::string& playsFor) {
-    static constexpr std::size_t most = 8;
     Channel* chosen = nullptr;
     for (const auto& pooled : pool)
         if (!pooled->source->IsPlaying()) {
             chosen = pooled.get();
             break;
         }
-    if (!chosen && pool.size() < most) {
+    if (!chosen && pool.size() < std::size_t(std::max(options.poolSize, 1))) {
         pool.push_back(std::make_unique<Channel>(Channel{.source = GetNode().Add<AudioSource>()}));
         chosen = pool.back().get();
     }
-    if (!chosen) chosen = pool[nextPooled++ % pool.size()].get();
+    if (!chosen)
+        chosen = std::ranges::min_element(pool, {}, [](const auto& pooled) { return pooled->startedAt; })->get();
     chosen->playsFor = playsFor;
     chosen->sourceVolume = SourceVolume(playsFor);
+    chosen->startedAt = Clock::RealTime();
     return *chosen;
 }
 
@@ -130,6 +185,7 @@ bool GameAudio::IsPlaying(std::string_view name) {
         return source.IsPlaying() && source.clip && source.clip.Name() == ClipOf(cue).Name();
     };
     const std::string from = SourceOf(cue);
+    if (cue.kind == Cue::Kind::Music && options.musicCrossfade > 0) return plays(*ActiveMusic(from).source);
     return plays(Source(from)) || std::ranges::any_of(pool, [&](const auto& pooled) {
                return pooled->playsFor == from && plays(*pooled->source);
            });
@@ -145,20 +201,7 @@ void GameAudio::FadeOut(std::string_view name, float seconds) {
     const auto fade = [&](Channel& channel) {
         AudioSource* source = channel.source.Get();
         if (!source || !source->IsPlaying() || !source->clip || source->clip.Name() != clip.Name()) return;
-        channel.fade.Kill();
-        const auto stop = [this, &channel] {
-            channel.source->Stop();
-            channel.fadeShare = 1;
-            Apply(channel);
-        };
-        if (seconds <= 0) return stop();
-        channel.fade = Tweens::Number(this, channel.fadeShare, 0, seconds,
-                                      [this, &channel](double share) {
-                                          channel.fadeShare = float(share);
-                                          Apply(channel);
-                                      })
-                           .SetRealTime()
-                           .OnComplete(stop);
+        FadeToStop(channel, seconds);
     };
     for (auto& [source, channel] : channels) fade(channel);
     for (const auto& pooled : pool) fade(*pooled);
@@ -169,6 +212,10 @@ void GameAudio::StopSource(const std::string& name) {
     source.Stop();
     source.loop = false;
     source.clip = {};
+    if (const auto second = channels.find(SecondOf(name)); second != channels.end()) {
+        second->second.fade.Kill();
+        second->second.source->Stop();
+    }
     for (const auto& pooled : pool)
         if (pooled->playsFor == name) {
             pooled->fade.Kill();

@@ -43,6 +43,8 @@ struct AudioOptions {
     /// Whole keys that stand in for "audio_music_volume" and the others after `keyPrefix`, for a game with names of
     /// its own; an empty one keeps its usual name.
     std::string musicVolumeKey = {}, sfxVolumeKey = {}, musicEnabledKey = {}, sfxEnabledKey = {};
+    /// A stored switch is on only at 1; otherwise any number but 0 is.
+    bool switchOnOnlyAtOne = false;
     float musicVolume = 0.5f;
     float sfxVolume = 1;
     /// A change of a level or a switch lifts `SetMuteAll`, so that the player hears what they chose.
@@ -59,6 +61,13 @@ struct AudioOptions {
     /// Every sound but the music rises from silence to its level over this many seconds of real time; effects then
     /// play each on a source of its own, from a small pool, so that each fades alone. 0 starts them at their level.
     float fadeIn = 0;
+    /// How many such effects can sound at once (at least one): with all of them busy, the one that started first is
+    /// cut.
+    int poolSize = 8;
+    /// Music passes from one piece to the next by a crossfade over this many seconds of real time: a music cue that
+    /// is not already heard starts from its beginning on a second source and rises to its level, while the piece
+    /// before falls to silence and stops. 0 cuts from one piece to the next.
+    float musicCrossfade = 0;
 };
 
 /// All the sound of one game. What it mutes ends with it.
@@ -122,6 +131,8 @@ private:
         std::string playsFor = {};
         /// Of `SetSourceVolume`.
         float sourceVolume = 1;
+        /// For a pooled effect, the real time at which it started.
+        double startedAt = 0;
     };
 
     Cue Find(std::string_view name) const;
@@ -132,7 +143,12 @@ private:
     void Apply(Channel& channel) const;
     float FadeOf(const Cue& cue) const;
     void FadeIn(Channel& channel, float seconds);
-    /// A source of the pool that is free, or else the one that started longest ago.
+    /// Lowers what the channel plays to silence over that long, then stops it.
+    void FadeToStop(Channel& channel, float seconds);
+    void CrossfadeTo(const Cue& cue, const AudioClip& clip);
+    /// Of the two sources that crossfade the music of that source, the one that carries it now.
+    Channel& ActiveMusic(const std::string& source);
+    /// A source of the pool that is free, or else the one that started longest ago (the first of them on a tie).
     Channel& Pooled(const std::string& playsFor);
     /// Whether the clip started within `minClipInterval`; otherwise now counts as its start.
     bool IsClipOnCooldown(const AudioClip& clip);
@@ -141,7 +157,8 @@ private:
     Level music, effects;
     std::map<std::string, Channel> channels;
     std::vector<std::unique_ptr<Channel>> pool;
-    std::size_t nextPooled = 0;
+    /// The music sources whose piece is carried by their second source.
+    std::set<std::string, std::less<>> musicOnSecond;
     bool isForceMuted = false;
     std::map<std::string, double, std::less<>> clipLastPlayed;
     std::map<std::string, float, std::less<>> sourceVolumes;

@@ -17,6 +17,9 @@ Slot::ClientOptions StandardClient(std::vector<Cue> cues) {
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.audio.fadeIn = 0.08f;
+    // The base game's music and a feature's pass into each other over a second.
+    options.audio.musicCrossfade = 1.0f;
+    options.audio.switchOnOnlyAtOne = true;
     return options;
 }
 

@@ -19,6 +19,35 @@ export async function fadesOut(game, clip, seconds = 0.25) {
   near(game.time - start, seconds, 0.05);
 }
 
+/** Waits for the clip to start, then follows the music over `seconds`: each sample is `[time, {clip: sound}]`. */
+export async function musicFrom(game, clip, seconds) {
+  const music = async () =>
+    Object.fromEntries((await game.playing()).filter(({ loop }) => loop).map((sound) => [sound.clip, sound]));
+  await game.until(async () => (await music())[clip] !== undefined, { within: 200, every: 0 });
+  const start = game.time;
+  const samples = [];
+  while (game.time - start <= seconds) {
+    samples.push([game.time - start, await music()]);
+    await game.step(0.1);
+  }
+  return samples;
+}
+
+/** The one piece falls as the other rises from its beginning, both heard for a second, then the new one alone. */
+export function crossesOver(samples, from, to, level = 0.5) {
+  for (const [time, heard] of samples) {
+    if (time > 0.15 && time < 0.85) {
+      assert.ok(heard[from]?.volume > 0 && heard[from].volume < level, `${from} at ${heard[from]?.volume} at ${time}`);
+      assert.ok(heard[to].volume > 0 && heard[to].volume < level, `${to} at ${heard[to].volume} at ${time}`);
+    }
+    if (time > 1.05) assert.deepEqual([heard[from], heard[to].volume], [undefined, level], `at ${time}`);
+  }
+  for (let index = 1; index < samples.length; index++)
+    assert.ok(samples[index][1][to].volume >= samples[index - 1][1][to].volume, `${to} falls back`);
+  const [time, heard] = samples.at(-1);
+  near(heard[to].at, time, 0.1);
+}
+
 const pings = ({ server }) => server.record.filter(({ kind, name }) => kind === "event" && name === "ping");
 
 /**

@@ -16,7 +16,7 @@ SpriteDigits Digits(Node& parent, const std::string& name, Vec2 at, float height
 } // namespace
 
 FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::SlotView& reels)
-    : client(client), reels(reels) {
+    : client(client), sound(*client.audio), reels(reels) {
     card = Backdrop(*client.celebrations, "FreeGamesCard");
     Node& plate = Card(*card, "Card", {960, 620});
     Title(plate, "Title", {.at = {0, 210}, .size = {860, 110}, .text = "FREE GAMES", .fontSize = 100});
@@ -54,14 +54,14 @@ Routine FreeSpinPresenter::WaitForButton(Button& button) {
     button.SetInteractable(true);
     co_await WaitUntil([this] { return pressed; });
     button.SetInteractable(false);
-    client.audio->Play("button");
+    sound.PlayButton();
 }
 
 Routine FreeSpinPresenter::Announce(int spins) {
     const float trigger = game && game->Speed() != Slot::SpinSpeed::Normal ? 1.5f : 2.0f;
     if (game) reels->Wins().BoxAll(game->scatterSymbolId);
     reels->StopWin();
-    client.audio->Play("scatter-trigger");
+    sound.PlayScatterTrigger();
     co_await Wait(trigger);
 
     gamesText.SetText(std::to_string(spins > 0 ? spins : 10));
@@ -70,9 +70,9 @@ Routine FreeSpinPresenter::Announce(int spins) {
     Tweens::Kill(*card);
     card->SetActive(true);
     Tweens::Fade(*card, 0, 0);
-    client.audio->Play("free-games");
+    sound.PlayFreeSpinRewarded();
     co_await Tweens::Fade(*card, 1, loadingFadeDuration);
-    client.audio->Play("free-spins-music");
+    sound.PlayFreeSpinBg();
     if (freeBackdrop) freeBackdrop->SetActive(true);
     ShowCount(0, spins);
     counter.root->SetActive(true);
@@ -102,12 +102,12 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     Tweens::Kill(*endScreen);
     endScreen->SetActive(true);
     Tweens::Fade(*endScreen, 0, 0);
-    client.audio->Play("total-win");
+    sound.PlayTotalWin();
     co_await Tweens::Fade(*endScreen, 1, endScreenFadeDuration);
     if (freeBackdrop) freeBackdrop->SetActive(false);
     counter.root->SetActive(false);
     client.logo->SetActive(true);
-    client.audio->Play("music");
+    sound.PlayMainBg();
     const double total = Slot::FirstPositive({round.accumulatedWin, totalWin});
     for (const SpriteDigits& text : {gameWinText, featureWinText, totalWinText}) text.SetText(Fixed(0));
     co_await CountUp(gameWinText, round.triggerWin);
@@ -121,7 +121,8 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
 
 // The gift pick
 
-BonusManager::BonusManager(const Slot::Client& client, Presenter::SlotView& reels) : client(client), reels(reels) {
+BonusManager::BonusManager(const Slot::Client& client, Presenter::SlotView& reels)
+    : client(client), sound(*client.audio), reels(reels) {
     screen = Backdrop(*client.celebrations, "GiftPick");
     Node& table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 40}, .scale = 0.78f});
     // The gifts stand on a ground of their own, over the reels.
@@ -195,7 +196,7 @@ Routine BonusManager::Play(int picks, int prizes, bool) {
     startButton->GetNode().SetActive(true);
     startButton->SetInteractable(true);
     screen->SetActive(true);
-    client.audio->Play("bonus-music");
+    sound.PlayBonusBg();
 
     co_await WaitUntil([this] { return started; });
     startButton->GetNode().SetActive(false);
@@ -218,13 +219,13 @@ Routine BonusManager::Play(int picks, int prizes, bool) {
         PopIn(*gift.leftOver, 1, revealDuration);
         revealed = true;
     }
-    if (revealed) client.audio->Play("reveal");
+    if (revealed) sound.PlayRemainingGifts();
     co_await Wait(totalDelay);
     totalScreen->SetActive(true);
     takeButton->GetNode().SetActive(false);
     Tweens::Fade(*totalScreen, 0, 0);
     Tweens::Fade(*totalScreen, 1, totalWinFadeDuration);
-    client.audio->Play("total-win");
+    sound.PlayTotalWin();
     const double start = Clock::Time();
     for (double elapsed = 0; elapsed < countUpDuration; elapsed = Clock::Time() - start) {
         totalText.SetText(Fixed(totalWinAmount * elapsed / countUpDuration));
@@ -234,10 +235,10 @@ Routine BonusManager::Play(int picks, int prizes, bool) {
     takeButton->GetNode().SetActive(true);
     takeButton->SetInteractable(true);
     co_await WaitUntil([this] { return taken; });
-    client.audio->Play("take");
+    sound.PlayTakeButton();
     reels->StopWin();
     screen->SetActive(false);
-    client.audio->Play("music");
+    sound.PlayMainBg();
 }
 
 void BonusManager::OnGiftClicked(int index) {
@@ -245,7 +246,7 @@ void BonusManager::OnGiftClicked(int index) {
     if (!gifts[index].button->GetNode().IsActiveSelf()) return;
     SetGiftsPickable(false);
     waiting = true;
-    client.audio->Play("gift-open");
+    sound.PlayGiftOpen();
     StartRoutine(GuardRound(Pick(index), [this](const RoundFailure& failure) {
         // The pick did not count: the gifts on show may be picked again.
         Log::Error("[BonusManager] Bonus pick failed: {}", failure.what());

@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "kit/popups/Dialog.h"
+#include "kit/presenter_slot/AudioManager.h"
 #include "kit/presenter_slot/Screens.h"
 #include "kit/widgets/SpriteDigits.h"
 
@@ -31,6 +32,7 @@ private:
     Routine WaitForButton(Button& button);
 
     Slot::Client client;
+    Presenter::AudioManager sound;
     Ref<Presenter::SlotView> reels;
     Ref<Node> card, endScreen;
     Presenter::GameCounter counter;
@@ -72,6 +74,7 @@ private:
     void UpdatePrompt();
 
     Slot::Client client;
+    Presenter::AudioManager sound;
     Ref<Presenter::SlotView> reels;
     Ref<Node> screen, prompt, winPlate, totalScreen;
     Ref<Label> promptText;

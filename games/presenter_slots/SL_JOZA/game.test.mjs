@@ -1,4 +1,6 @@
-import { fadesOut } from "../../../kit/presenter_slot/scenarios.mjs";
+import { readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { crossesOver, fadesOut, musicFrom } from "../../../kit/presenter_slot/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -275,6 +277,104 @@ test("the win sound fades out over 0.25 s as a spin cuts the wins short, and at 
   await game.untilTappable("FreeGamesEnd/Take", { within: 30 });
   await game.tap("FreeGamesEnd/Take");
   await fadesOut(game, "fanfare");
+});
+
+test("the base music and the free games' music cross over a second each way", async (t) => {
+  const game = await open(t, 1000);
+  const heardMusic = async () => (await game.playing()).find(({ clip }) => clip === "music");
+  // The first piece rises from silence to the stored level over a second.
+  await game.until(async () => (await heardMusic())?.volume === 0.5, { within: 3, every: 0 });
+  near((await heardMusic()).at, 1, 0.1);
+
+  const nothing = ({ payload }) => {
+    payload.winAmount = 0;
+    payload.paylineWins = [];
+  };
+  await spin(game, "free spins", (answer) => {
+    nothing(answer);
+    answer.payload.scatter = { freeGamesTriggered: true, spinsAwarded: 1 };
+  });
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      nothing(answer);
+      answer.payload.matrix = plainRows;
+      answer.payload.freeSpinsRemaining = 0;
+      delete answer.payload.scatter;
+    },
+    times: 1,
+  });
+  crossesOver(await musicFrom(game, "free-spins-music", 1.4), "music", "free-spins-music");
+  await game.untilTappable("FreeGamesCard/Start", { within: 30 });
+  await game.tap("FreeGamesCard/Start");
+  crossesOver(await musicFrom(game, "music", 1.4), "free-spins-music", "music");
+});
+
+test("the sound levels are kept under keys that any game shares, and the music comes back at its level", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Music", { x: 400 });
+  await game.drag("SoundPanel/Effects", { x: -400 });
+  const stored = JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8"));
+  assert.deepEqual(Object.fromEntries(Object.entries(stored).filter(([key]) => key.startsWith("audio_"))), {
+    audio_music_volume: 1,
+    audio_sfx_volume: 0,
+  });
+  const music = (await game.playing()).find(({ clip }) => clip === "music");
+  assert.equal(music.volume, 1);
+  await game.tapThrough("SoundPanel/Close", "SettingsClose");
+  await game.leave();
+  await game.enter();
+  await game.step(1.2);
+  assert.equal((await game.playing()).find(({ clip }) => clip === "music")?.volume, 1);
+  // The effects' level came back too: a spin's sounds are all silent.
+  const mark = game.sounds.length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  const effects = game.sounds.slice(mark).filter(({ clip }) => !clip.includes("music"));
+  assert.ok(effects.length > 0);
+  assert.deepEqual([...new Set(effects.map(({ volume }) => volume))], [0]);
+});
+
+test("stored switches are on only at 1: music that is off runs unheard, and effects that are off do not start", async (t) => {
+  const dataDir = t.temporaryFolder();
+  writeFileSync(
+    path.join(dataDir, "preferences.json"),
+    JSON.stringify({ audio_music_enabled: 2, audio_sfx_enabled: 0, audio_music_volume: 0.8 }),
+  );
+  const game = await launch(t, "SL_JOZA", { dataDir, before: (server) => (server.balance = 100) });
+  await game.step(1.2);
+  assert.deepEqual(
+    (await game.playing()).map(({ clip, volume }) => [clip, volume]),
+    [["music", 0]],
+  );
+  const mark = game.sounds.length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.deepEqual(game.sounds.slice(mark), []);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  assert.equal((await game.node("SoundPanel/Music")).value, 0.8);
+});
+
+test("a bet step rings the max-bet sound on the highest bet alone, also when it wraps round to it", async (t) => {
+  const game = await open(t);
+  const rung = async (button) => {
+    const mark = game.sounds.length;
+    await game.tap(button);
+    await game.step(0.2);
+    return [await game.text("Bet"), game.sounds.slice(mark).map(({ clip }) => clip)];
+  };
+  // The lowest bet steps down round to the highest, 20, and on up round to the lowest again.
+  assert.deepEqual(await rung("BetMinus"), ["TOTAL PAY 400", ["max-bet"]]);
+  assert.deepEqual(await rung("BetPlus"), ["TOTAL PAY 20", ["bet"]]);
+  assert.deepEqual(await rung("BetPlus"), ["TOTAL PAY 40", ["bet"]]);
+  for (const button of ["BetPlus", "BetPlus"]) await rung(button);
+  assert.deepEqual(await rung("BetPlus"), ["TOTAL PAY 400", ["max-bet"]]);
+  const heard = (await game.playing()).find(({ clip }) => clip === "max-bet");
+  assert.ok(heard?.volume > 0, "the max-bet sound is not heard");
 });
 
 test("a refused pick leaves the gifts on show pickable again", async (t) => {

@@ -70,7 +70,7 @@ float LengthOf(const RigGraphic& rig, std::string_view name, float fallback) {
 } // namespace
 
 FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::SlotView& reels)
-    : client(client), reels(reels) {
+    : client(client), sound(*client.audio), reels(reels) {
     popup = Backdrop(*client.celebrations, "FreeSpinsPopup");
     Node& card = Card(*popup, "Card", {900, 560});
     Title(card, "Title", {.at = {0, 180}, .size = {800, 110}, .text = "FREE SPINS", .fontSize = 100});
@@ -128,14 +128,14 @@ Routine FreeSpinPresenter::WaitForButton(Button& button) {
     button.SetInteractable(true);
     co_await WaitUntil([this] { return pressed; });
     button.SetInteractable(false);
-    client.audio->Play("button");
+    sound.PlayButton();
 }
 
 void FreeSpinPresenter::SwitchLook(bool toFree) {
     if (freeBackdrop) freeBackdrop->SetActive(toFree);
     counter.root->SetActive(toFree);
     client.logo->SetActive(!toFree);
-    client.audio->Play(toFree ? "free-spins-music" : "music");
+    toFree ? sound.PlayFreeSpinBg() : sound.PlayMainBg();
 }
 
 Routine FreeSpinPresenter::FadeOut(Node& blackScreen) {
@@ -186,7 +186,7 @@ Routine FreeSpinPresenter::Announce(int spins) {
     PlayFromStart(*triggeredSkeletal, "Pop_Up");
     PopIn(*popup, 1, 0.3f);
     co_await WaitForButton(*startButton);
-    client.audio->Play("free-games");
+    sound.PlayFreeSpinRewarded();
     popup->SetActive(false);
     ShowCount(0, spins);
     co_await Transition();
@@ -205,7 +205,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     congratulations->SetActive(true);
     PlayFromStart(*congratsSkeletal, "Pop_Up", "Loop");
     PopIn(*congratulations, 1, 0.3f);
-    client.audio->Play("total-win");
+    sound.PlayCongratulations();
     // The total counts up for 3 s; a collect on the way shows it whole at once.
     pressed = false;
     collectButton->SetInteractable(true);
@@ -216,7 +216,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
         co_await NextFrame();
     }
     collectButton->SetInteractable(false);
-    client.audio->Play("button");
+    sound.PlayButton();
     reels->StopWin();
     totalText.SetText(Fixed(totalWin, decimals));
     co_await Tweens::Scale(amount, 0, congratsEndDuration).SetEase(Ease::InBack);
@@ -227,7 +227,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
 // The board
 
 BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter::SlotView& reels)
-    : client(client), game(game), reels(reels) {
+    : client(client), sound(*client.audio), game(game), reels(reels) {
     screen = Backdrop(*client.celebrations, "BoardBonus");
     Node& table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 60}, .scale = 0.95f});
     Title(table, "Title", {.at = {0, 390}, .size = {1100, 100}, .text = "TREASURE TRAIL", .fontSize = 88});
@@ -560,7 +560,7 @@ void BoardBonus::Cancel() {
     if (marker) Tweens::Kill(*marker);
     HideTileWin();
     HideTileEffects();
-    client.audio->Play("music");
+    sound.PlayMainBg();
 }
 
 Routine BoardBonus::Play(int chances, int tileCount, bool) {
@@ -578,7 +578,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     winPopup->SetActive(false);
     isRoundActive = true;
     ShowPortraitPanel();
-    client.audio->Play("bonus-music");
+    sound.PlayBonusBg();
     co_await CoverWithLoadingScreen([this] { screen->SetActive(true); });
     const auto showChances = [this](int count) { chancesText->SetText(fmt::format("ROLLS LEFT: {}", count)); };
     bool isOver = false;
@@ -675,7 +675,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     co_await Wait(silentEndDelay);
     HideTileWin();
     HideTileEffects();
-    client.audio->Play("free-games");
+    sound.PlayFreeSpinRewarded();
     co_await CoverWithLoadingScreen([this] { screen->SetActive(false); });
     // The win grows in and counts up for 1.5 s; Take comes after 1 s and cuts the count short.
     const int decimals = DecimalsUsed(totalWin, 3);
@@ -687,7 +687,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     PlayFromStart(*winSkeletal, "pop_up", "loop");
     takeButton->SetInteractable(false);
     taken = false;
-    client.audio->Play("total-win");
+    sound.PlayTotalWin();
     Tweens::Scale(amount, 1, 0.35f).SetEase(Ease::OutBack);
     const double start = Clock::Time();
     bool takeable = false;
@@ -704,12 +704,12 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     winText.SetText(Fixed(totalWin, decimals));
     Tweens::Kill(amount);
     co_await Tweens::Scale(amount, 0, 0.12f).SetEase(Ease::InBack);
-    client.audio->Play("take");
+    sound.PlayTakeButton();
     reels->StopWin();
     winPopup->SetActive(false);
     isRoundActive = false;
     ShowPortraitPanel();
-    client.audio->Play("music");
+    sound.PlayMainBg();
 }
 
 } // namespace Platform::Games::SL_ZOWI

@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "engine/anim/RigGraphic.h"
 #include "kit/popups/Dialog.h"
+#include "kit/presenter_slot/AudioManager.h"
 #include "kit/presenter_slot/Screens.h"
 #include "kit/widgets/AngleWheel.h"
 #include "kit/widgets/SpriteDigits.h"
@@ -43,6 +44,7 @@ private:
     Routine WaitForButton(Button& button);
 
     Slot::Client client;
+    Presenter::AudioManager sound;
     Ref<Presenter::SlotView> reels;
     Ref<Node> popup, congratulations, catTransitionBlackScreen, catCarTransitionBlackScreen, catCarRoot;
     Presenter::GameCounter counter;
@@ -110,6 +112,7 @@ private:
     Task<bool> SpinWheel(const BoardRoll& roll, int chancesBefore);
 
     Slot::Client client;
+    Presenter::AudioManager sound;
     Ref<GameManager> game;
     Ref<Presenter::SlotView> reels;
     Ref<Node> screen, board, plate, marker, markerFigure, markerShadow, tileWin, wheelPanel, wheelSpinner, winPopup;

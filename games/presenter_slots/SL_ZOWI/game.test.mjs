@@ -1,4 +1,4 @@
-import { fadesOut } from "../../../kit/presenter_slot/scenarios.mjs";
+import { crossesOver, fadesOut, musicFrom } from "../../../kit/presenter_slot/scenarios.mjs";
 import { PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
@@ -99,6 +99,7 @@ test("the win sound fades out over 0.25 s as the big-win popup closes, as a spin
   await game.rest();
 
   await spin(game, "board bonus");
+  crossesOver(await musicFrom(game, "bonus-music", 1.4), "music", "bonus-music");
   await rollOut(game);
   await game.untilTappable("BoardWin/Take", { within: 30 });
   await game.tap("BoardWin/Take");
@@ -240,7 +241,7 @@ test("four golden cats without a server count give 9 free spins that count down,
   await game.checkBalance();
 });
 
-test("the board bonus rolls once per tap, walks to the server's tile and ends with its win", async (t) => {
+test("the board bonus rolls once per tap, walks to the server's tile and ends with its win, its music crossing over", async (t) => {
   const game = await open(t);
   await spin(game, "board bonus");
   const taps = await rollOut(game);
@@ -252,6 +253,7 @@ test("the board bonus rolls once per tap, walks to the server's tile and ends wi
   assert.equal(await game.tappable("BoardWin/Take"), false);
   await game.untilTappable("BoardWin/Take", { within: 1 });
   await game.tap("BoardWin/Take");
+  crossesOver(await musicFrom(game, "music", 1.4), "bonus-music", "music");
   await game.untilHidden("BoardWin");
   await game.checkBalance();
 });
