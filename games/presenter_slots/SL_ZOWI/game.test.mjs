@@ -232,6 +232,8 @@ test("four golden cats without a server count give 9 free spins that count down,
   const whole = await amount();
   assert.ok(third < whole || whole === 0, `${third} of ${whole} after 1 s`);
   near(third, whole / 3, whole * 0.05 + 0.001);
+  // The cat bows out as the total shrinks away.
+  assert.equal((await game.node("Congratulations/Card/Mascot")).animation, "End");
   // The collect fades the total's sound out.
   await fadesOut(game, "fanfare", 0.25 - 1 / 60);
   // The taxi crosses a black screen, behind which the base look is back 1 s in.
