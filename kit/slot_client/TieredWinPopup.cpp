@@ -49,6 +49,7 @@ Routine TieredWinPopup::ShowBigWin(double win, double ratio) {
                                    [&](const WinTier& each) { return ratio >= each.threshold; });
     if (tier == options.tiers.rend()) co_return;
     Open(*tier);
+    if (!options.countsUp) winTypeWinText->SetText(FormatNumber(win, options.pattern));
     if (rain) rain->PlayStarRain();
     onOpened.Raise();
     if (skip) {
@@ -100,6 +101,7 @@ void TieredWinPopup::Open(const WinTier& tier) {
 }
 
 Routine TieredWinPopup::Count(double win) {
+    if (!options.countsUp) co_return;
     const float asked = options.maxCountDuration;
     const double duration = asked > 0 && asked <= 0.5f ? asked : 0.4;
     const double start = Clock::Time();

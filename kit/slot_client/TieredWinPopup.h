@@ -17,6 +17,8 @@ struct TieredPopupOptions {
     /// From the lowest up. A win below the first opens nothing.
     std::vector<WinTier> tiers = {{5, "big-win"}, {10, "mega-win"}, {20, "legendary-win"}};
     float maxCountDuration = 0.4f;
+    /// Off: the amount shows whole at once, and its wait begins as it opens.
+    bool countsUp = true;
     float autoCloseDelay = 0.5f;
     std::string pattern = "N2";
     /// Stars fall over it while it is open.

@@ -219,7 +219,9 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     sound.PlayButton();
     reels->StopWin();
     totalText.SetText(Fixed(totalWin, decimals));
-    co_await Tweens::Scale(amount, 0, congratsEndDuration).SetEase(Ease::InBack);
+    // The cat bows out as the total shrinks away.
+    PlayFromStart(*congratsSkeletal, "End");
+    co_await Tweens::Scale(amount, 0, LengthOf(*congratsSkeletal, "End", congratsEndDuration)).SetEase(Ease::InBack);
     congratulations->SetActive(false);
     co_await PlayCatCar();
 }

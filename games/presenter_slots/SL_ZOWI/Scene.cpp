@@ -99,7 +99,8 @@ void BuildScene(Node& root) {
     Slot::TieredWinPopup& popup =
         Slot::TieredWinPopup::Build(*client.celebrations, *client.audio,
                                     {.tiers = {{20, "big-win"}, {50, "mega-win"}, {100, "super-win"}},
-                                     // The win stays 2 s unless its skip button cuts it short.
+                                     // The whole win stays 2 s unless its skip button cuts it short.
+                                     .countsUp = false,
                                      .autoCloseDelay = 2,
                                      .rainsStars = true,
                                      .soundFadeOut = reels.winChannel.sfxFadeOutDuration,

@@ -49,6 +49,8 @@ test("the balance waits for the server, and a win of 20 stakes opens the big-win
   assert.equal(await game.shownBalance(), 100);
   await game.until(() => game.visible("WinTypePopup"), { within: 10, every: 0 });
   assert.equal((await game.nodes("WinBox")).length, 0);
+  // The whole amount shows as the popup opens.
+  assert.equal(await game.text("WinTypePopup/Plate/Amount"), "30.00");
   // It fades in over 0.25 s, and only then can it be skipped.
   near(await game.timeUntil(() => game.visible("WinTypePopup/Skip"), { every: 0 }), 0.25, 0.05);
   near((await game.node("WinTypePopup")).alpha, 1, 0.01);
@@ -57,8 +59,8 @@ test("the balance waits for the server, and a win of 20 stakes opens the big-win
   assert.equal(await cat(), "Pop_Up");
   await game.step(0.5);
   assert.equal(await cat(), "Loop");
-  // Its count and 2 s of the whole win; then the fade waits for the cat's 0.4 s bow, longer than its own 0.3 s.
-  near(await game.timeUntil(async () => !(await game.visible("WinTypePopup/Skip")), { every: 0 }), 0.4 + 2 - 0.5, 0.05);
+  // 2 s of the whole win; then the fade waits for the cat's 0.4 s bow, longer than its own 0.3 s.
+  near(await game.timeUntil(async () => !(await game.visible("WinTypePopup/Skip")), { every: 0 }), 2 - 0.5, 0.05);
   assert.equal(await cat(), "End");
   near(await game.timeUntil(async () => !(await game.visible("WinTypePopup")), { within: 5, every: 0 }), 0.4, 0.05);
   await game.untilVisible("WinBox", { within: 2 });
@@ -230,6 +232,8 @@ test("four golden cats without a server count give 9 free spins that count down,
   const whole = await amount();
   assert.ok(third < whole || whole === 0, `${third} of ${whole} after 1 s`);
   near(third, whole / 3, whole * 0.05 + 0.001);
+  // The cat bows out as the total shrinks away.
+  assert.equal((await game.node("Congratulations/Card/Mascot")).animation, "End");
   // The collect fades the total's sound out.
   await fadesOut(game, "fanfare", 0.25 - 1 / 60);
   // The taxi crosses a black screen, behind which the base look is back 1 s in.
