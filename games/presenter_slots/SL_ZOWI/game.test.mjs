@@ -174,6 +174,18 @@ test("the lines of a manual spin come in turn, each with its pay line drawn", as
   assert.equal(game.sounds.filter(({ clip }) => clip === "win").length, 1);
 });
 
+test("a big win without lines that starts free spins has its popup before the free spins' card", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins 4", ({ payload }) => Object.assign(payload, { lineWins: [], winAmount: 30 }));
+  // The golden cats hold the last reels.
+  await game.untilVisible("WinTypePopup", { within: 30 });
+  assert.equal(await game.text("WinTypePopup/Plate/Amount"), "30.00");
+  assert.equal(await game.visible("FreeSpinsPopup"), false);
+  await game.untilHidden("WinTypePopup", { within: 10 });
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "9");
+});
+
 test("four golden cats without a server count give 9 free spins that count down, then the total for 3 s", async (t) => {
   const game = await open(t);
   await spin(game, "free spins 4", ({ payload }) => {
