@@ -35,6 +35,24 @@ async function rollOut(game) {
   return taps;
 }
 
+/** The tints of the cells: those showing `sprite`, and the rest. */
+async function tintsOf(game, sprite) {
+  const tints = { lit: new Set(), other: new Set() };
+  for (let col = 0; col < 5; col++)
+    for (let row = 0; row < 3; row++) {
+      const cell = await game.node(`Reel${col}/Row${row}`);
+      tints[cell.sprite === sprite ? "lit" : "other"].add(cell.tint);
+    }
+  return tints;
+}
+
+/** The cells of `sprite` lit over a dark grid. */
+async function heldLit(game, sprite) {
+  const { lit, other } = await tintsOf(game, sprite);
+  assert.deepEqual([...lit], ["#ffffffff"]);
+  assert.ok(![...other].includes("#ffffffff"), `the grid at ${[...other]}`);
+}
+
 /** Starts the game anew with its init changed. */
 async function reenter(game, change) {
   await game.leave();
@@ -195,14 +213,7 @@ test("four golden cats without a server count give 9 free spins that count down,
   await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
   assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "9");
   // Under the popup the golden cats stay lit over the dark grid.
-  const tints = { cat: new Set(), other: new Set() };
-  for (let col = 0; col < 5; col++)
-    for (let row = 0; row < 3; row++) {
-      const { sprite, tint } = await game.node(`Reel${col}/Row${row}`);
-      tints[sprite === "symbol/9" ? "cat" : "other"].add(tint);
-    }
-  assert.deepEqual([...tints.cat], ["#ffffffff"]);
-  assert.ok(![...tints.other].includes("#ffffffff"), `the grid at ${[...tints.other]}`);
+  await heldLit(game, "symbol/9");
   await game.tap("FreeSpinsPopup/Card/Start");
   await game.untilVisible("CatTransitionBlackScreen");
   await game.untilHidden("CatTransitionBlackScreen");
@@ -260,6 +271,9 @@ test("four golden cats without a server count give 9 free spins that count down,
 test("the board bonus rolls once per tap, walks to the server's tile and ends with its win, its music crossing over", async (t) => {
   const game = await open(t);
   await spin(game, "board bonus");
+  // The maps that won it stay lit over the dark grid until the board covers it.
+  await game.untilVisible("HuntLoadingScreen", { within: 30 });
+  await heldLit(game, "symbol/10");
   const taps = await rollOut(game);
   // Three rolls or more, one request for each.
   assert.ok(taps >= 3);
@@ -271,6 +285,8 @@ test("the board bonus rolls once per tap, walks to the server's tile and ends wi
   await game.tap("BoardWin/Take");
   crossesOver(await musicFrom(game, "music", 1.4), "bonus-music", "music");
   await game.untilHidden("BoardWin");
+  // The grid is whole again behind it.
+  assert.deepEqual([...(await tintsOf(game)).other], ["#ffffffff"]);
   await game.checkBalance();
 });
 
