@@ -1,4 +1,5 @@
 import { crossesOver, fadesOut, musicFrom } from "../../../kit/presenter_slot/scenarios.mjs";
+import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
@@ -192,16 +193,25 @@ test("the lines of a manual spin come in turn, each with its pay line drawn", as
   assert.equal(game.sounds.filter(({ clip }) => clip === "win").length, 1);
 });
 
-test("a big win without lines that starts free spins has its popup before the free spins' card", async (t) => {
-  const game = await open(t);
-  await spin(game, "free spins 4", ({ payload }) => Object.assign(payload, { lineWins: [], winAmount: 30 }));
-  // The golden cats hold the last reels.
-  await game.untilVisible("WinTypePopup", { within: 30 });
-  assert.equal(await game.text("WinTypePopup/Plate/Amount"), "30.00");
-  assert.equal(await game.visible("FreeSpinsPopup"), false);
-  await game.untilHidden("WinTypePopup", { within: 10 });
-  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
-  assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "9");
+test("a big win without lines that starts free spins has its popup before the free spins' card, in manual play and autoplay", async (t) => {
+  const pressed = { manual: (game) => game.tap("Spin"), autoplay: (game) => startAutoPlay(game, 10) };
+  for (const [play, press] of Object.entries(pressed)) {
+    const game = await open(t);
+    game.server.force("free spins 4");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => Object.assign(payload, { lineWins: [], winAmount: 30 }),
+      times: 1,
+    });
+    await press(game);
+    // The golden cats hold the last reels.
+    await game.untilVisible("WinTypePopup", { within: 30 });
+    assert.equal(await game.text("WinTypePopup/Plate/Amount"), "30.00", play);
+    assert.equal(await game.visible("FreeSpinsPopup"), false, play);
+    await game.untilHidden("WinTypePopup", { within: 10 });
+    await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+    assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "9", play);
+    await game.leave();
+  }
 });
 
 test("four golden cats without a server count give 9 free spins that count down, then the total for 3 s", async (t) => {
