@@ -462,12 +462,7 @@ Routine GameManager::PlayBonus(int picks, int prizes, bool announced) {
     StopAutoPlay();
     isInBonus = true;
     slotView->SetBonusActive(true);
-    if (announced) {
-        slotView->Wins().BoxAll(bonusSymbolId);
-        slotView->StopWin();
-        client.audio->Play("bonus-trigger");
-        co_await Wait(TriggerSeconds());
-    }
+    if (announced) co_await AnnounceBonus();
     co_await bonus->Play(picks, prizes, IsInFreeSpins());
     isInBonus = false;
     slotView->SetBonusActive(false);
@@ -489,6 +484,13 @@ Routine GameManager::PlayBonus(int picks, int prizes, bool announced) {
         if (win > 0) client.ui->UpdateWinDisplay(lastResult->winAmount);
     }
     client.ui->UpdateBalanceDisplay(lastResult->balance);
+}
+
+Routine GameManager::AnnounceBonus() {
+    slotView->Wins().BoxAll(bonusSymbolId);
+    slotView->StopWin();
+    client.audio->Play("bonus-trigger");
+    co_await Wait(TriggerSeconds());
 }
 
 void GameManager::StartAfresh() {

@@ -203,6 +203,8 @@ protected:
     void StartAfresh();
     /// Plays the bonus; `announced` first boxes its symbols on the reels, which a bonus resumed at the init skips.
     Routine PlayBonus(int picks, int prizes, bool announced = true);
+    /// Tells of the bonus on the reels before it opens: by default its symbols boxed for a moment.
+    virtual Routine AnnounceBonus();
     int CountScatters(const Matrix& matrix) const;
 
     Slot::SpinResult ReadResult(const Json& message) final;

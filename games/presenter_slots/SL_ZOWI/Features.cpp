@@ -581,7 +581,10 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     isRoundActive = true;
     ShowPortraitPanel();
     sound.PlayBonusBg();
-    co_await CoverWithLoadingScreen([this] { screen->SetActive(true); });
+    co_await CoverWithLoadingScreen([this] {
+        reels->StopWins();
+        screen->SetActive(true);
+    });
     const auto showChances = [this](int count) { chancesText->SetText(fmt::format("ROLLS LEFT: {}", count)); };
     bool isOver = false;
     while (!isOver && shownChances > 0) {

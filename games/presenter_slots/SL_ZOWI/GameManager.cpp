@@ -105,6 +105,11 @@ Routine GameManager::Resume(int spins, bool boardBonus) {
     StartPlaying();
 }
 
+Routine GameManager::AnnounceBonus() {
+    // The maps that won it play once, and stay lit over the dark grid until the board covers it.
+    co_await slotView->PlayTriggerAnimation(bonusSymbolId, "bonus-trigger", true);
+}
+
 int GameManager::AwardedSpins(const Slot::SpinResult& result, const Presenter::ResultFeatures& found) const {
     // Nothing adds to free spins that run.
     if (IsInFreeSpins()) return 0;

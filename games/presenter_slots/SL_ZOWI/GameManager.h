@@ -40,6 +40,7 @@ private:
     Routine PresentResult() override;
     void OnRoundEnded(const Slot::SpinResult& result) override;
     WinShow ShowFor(const Slot::SpinResult& result) const override;
+    Routine AnnounceBonus() override;
     Routine Resume(int freeSpins, bool boardBonus);
 
     Presenter::Paytable paytable;

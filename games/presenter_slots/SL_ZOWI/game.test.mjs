@@ -1,4 +1,5 @@
 import { crossesOver, fadesOut, musicFrom } from "../../../kit/presenter_slot/scenarios.mjs";
+import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
@@ -33,6 +34,24 @@ async function rollOut(game) {
     }
   }
   return taps;
+}
+
+/** The tints of the cells: those showing `sprite`, and the rest. */
+async function tintsOf(game, sprite) {
+  const tints = { lit: new Set(), other: new Set() };
+  for (let col = 0; col < 5; col++)
+    for (let row = 0; row < 3; row++) {
+      const cell = await game.node(`Reel${col}/Row${row}`);
+      tints[cell.sprite === sprite ? "lit" : "other"].add(cell.tint);
+    }
+  return tints;
+}
+
+/** The cells of `sprite` lit over a dark grid. */
+async function heldLit(game, sprite) {
+  const { lit, other } = await tintsOf(game, sprite);
+  assert.deepEqual([...lit], ["#ffffffff"]);
+  assert.ok(![...other].includes("#ffffffff"), `the grid at ${[...other]}`);
 }
 
 /** Starts the game anew with its init changed. */
@@ -174,6 +193,27 @@ test("the lines of a manual spin come in turn, each with its pay line drawn", as
   assert.equal(game.sounds.filter(({ clip }) => clip === "win").length, 1);
 });
 
+test("a big win without lines that starts free spins has its popup before the free spins' card, in manual play and autoplay", async (t) => {
+  const pressed = { manual: (game) => game.tap("Spin"), autoplay: (game) => startAutoPlay(game, 10) };
+  for (const [play, press] of Object.entries(pressed)) {
+    const game = await open(t);
+    game.server.force("free spins 4");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => Object.assign(payload, { lineWins: [], winAmount: 30 }),
+      times: 1,
+    });
+    await press(game);
+    // The golden cats hold the last reels.
+    await game.untilVisible("WinTypePopup", { within: 30 });
+    assert.equal(await game.text("WinTypePopup/Plate/Amount"), "30.00", play);
+    assert.equal(await game.visible("FreeSpinsPopup"), false, play);
+    await game.untilHidden("WinTypePopup", { within: 10 });
+    await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+    assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "9", play);
+    await game.leave();
+  }
+});
+
 test("four golden cats without a server count give 9 free spins that count down, then the total for 3 s", async (t) => {
   const game = await open(t);
   await spin(game, "free spins 4", ({ payload }) => {
@@ -183,14 +223,7 @@ test("four golden cats without a server count give 9 free spins that count down,
   await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
   assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "9");
   // Under the popup the golden cats stay lit over the dark grid.
-  const tints = { cat: new Set(), other: new Set() };
-  for (let col = 0; col < 5; col++)
-    for (let row = 0; row < 3; row++) {
-      const { sprite, tint } = await game.node(`Reel${col}/Row${row}`);
-      tints[sprite === "symbol/9" ? "cat" : "other"].add(tint);
-    }
-  assert.deepEqual([...tints.cat], ["#ffffffff"]);
-  assert.ok(![...tints.other].includes("#ffffffff"), `the grid at ${[...tints.other]}`);
+  await heldLit(game, "symbol/9");
   await game.tap("FreeSpinsPopup/Card/Start");
   await game.untilVisible("CatTransitionBlackScreen");
   await game.untilHidden("CatTransitionBlackScreen");
@@ -248,6 +281,9 @@ test("four golden cats without a server count give 9 free spins that count down,
 test("the board bonus rolls once per tap, walks to the server's tile and ends with its win, its music crossing over", async (t) => {
   const game = await open(t);
   await spin(game, "board bonus");
+  // The maps that won it stay lit over the dark grid until the board covers it.
+  await game.untilVisible("HuntLoadingScreen", { within: 30 });
+  await heldLit(game, "symbol/10");
   const taps = await rollOut(game);
   // Three rolls or more, one request for each.
   assert.ok(taps >= 3);
@@ -259,6 +295,8 @@ test("the board bonus rolls once per tap, walks to the server's tile and ends wi
   await game.tap("BoardWin/Take");
   crossesOver(await musicFrom(game, "music", 1.4), "bonus-music", "music");
   await game.untilHidden("BoardWin");
+  // The grid is whole again behind it.
+  assert.deepEqual([...(await tintsOf(game)).other], ["#ffffffff"]);
   await game.checkBalance();
 });
 
