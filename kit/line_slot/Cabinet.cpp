@@ -27,4 +27,8 @@ void Cabinet::AnimateButtons(const PressScaling& scaling) const {
         button->GetNode().Add<ButtonAnimator>(scaling);
 }
 
+Image& AddTitle(Node& game, Vec2 at, Vec2 size) {
+    return Picture(game, "Title", {.at = at, .size = size, .sprite = "title"});
+}
+
 } // namespace Kit::LineSlot

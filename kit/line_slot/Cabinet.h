@@ -47,4 +47,7 @@ struct Cabinet {
 
 Cabinet BuildCabinet(Node& root, const CabinetOptions& options);
 
+/// The game's title picture, over the reels unless the game places it elsewhere.
+Image& AddTitle(Node& game, Vec2 at = {0, 464}, Vec2 size = {760, 140});
+
 } // namespace Kit::LineSlot

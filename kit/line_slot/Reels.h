@@ -24,11 +24,12 @@ struct ReelMotion {
 };
 
 struct ReelOptions {
-    Vec2 at = {};
+    /// The cabinet's usual window: under the title, cells of 244 x 222.
+    Vec2 at = {0, 22};
     int rows = 3;
     int reels = 5;
     /// The picture "frame" lies around the cells, 36 wider on every side.
-    Vec2 cell{240, 220};
+    Vec2 cell{244, 222};
     /// Ids below this are drawn at random, where no result shows; 0 is all.
     int randomSymbols = 0;
     /// Each reel turns inside a clip of its own, still while the reel moves, which `MaskOf` gives; the window clips
@@ -42,7 +43,7 @@ struct ReelOptions {
 /// the fillers, so a result can be placed while the reels turn.
 class Reels : public Component {
 public:
-    static Reels& Build(Node& parent, const ReelOptions& options);
+    static Reels& Build(Node& parent, const ReelOptions& options = {});
     Reels(Node& node, ReelOptions options);
 
     const ReelOptions& Options() const { return options; }

@@ -92,13 +92,12 @@ void BuildScene(Node& root) {
                                         .speed = {20, 40},
                                         .size = {10, 24},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = {244, 222}, .symbols = {.speedOf = [](int id) {
-                                                                                        return id < freeSpin ? 12 : 30;
-                                                                                    }}});
+    cabinet.reels =
+        Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id < freeSpin ? 12 : 30; }}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xbef264), Rgb(0xc4b5fd), Rgb(0xfda4af)}},
                                  {.count = 20, .size = {64, 52}, .radius = 8});
-    Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
+    AddTitle(*cabinet.game);
     Button& offer = BuildHud(cabinet);
     BuildPaytable(*cabinet.ui->paytable);
     HollowSlot& slot = root.Add<HollowSlot>(cabinet, Rules(), offer);

@@ -109,9 +109,7 @@ void BuildScene(Node& root) {
                                         .speed = {25, 45},
                                         .size = {6, 14},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22},
-                                                 .cell = {244, 222},
-                                                 .symbols = {.speedOf = [](int id) { return id < 9 ? 12 : 30; }},
+    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id < 9 ? 12 : 30; }},
                                                  .motion = {.loopCells = 15,
                                                             .loopSeconds = 0.6f,
                                                             .loopEase = Ease::Linear,
@@ -120,7 +118,7 @@ void BuildScene(Node& root) {
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xfde68a), Rgb(0xc4b5fd), Rgb(0x5eead4)}},
                                  {.count = 10, .size = {64, 52}, .radius = 26});
-    Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
+    AddTitle(*cabinet.game);
     Button& offer = BuildHud(cabinet);
     PagedRules& rules = PagedRules::Build(*cabinet.ui, *cabinet.audio);
     AlmanacSlot& slot = root.Add<AlmanacSlot>(cabinet, Rules(), offer, *rules.Bet_text);

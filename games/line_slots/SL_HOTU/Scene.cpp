@@ -85,13 +85,12 @@ void BuildScene(Node& root) {
                                         .speed = {70, 130},
                                         .size = {10, 24},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = {244, 222}, .symbols = {.speedOf = [](int id) {
-                                                                                        return id < freeSpin ? 12 : 30;
-                                                                                    }}});
+    cabinet.reels =
+        Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id < freeSpin ? 12 : 30; }}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0x7dd3fc), Rgb(0x86efac), Rgb(0xc4b5fd)}},
                                  {.count = 20, .size = {64, 52}, .radius = 8});
-    Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
+    AddTitle(*cabinet.game);
     BuildHud(cabinet);
     BuildPaytable(*cabinet.ui->paytable);
     root.Add<GambleSlot>(cabinet, Rules(), wheel);

@@ -138,13 +138,12 @@ void BuildScene(Node& root) {
     sound->ToggleMute(false, "all");
     // A strip runs past about as many cells as there are symbols in each loop, and lands from three cells up.
     const ReelMotion motion{.loopCells = int(Assets::GetSprites("symbol").size()) - 3, .landingCells = 3};
-    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22},
-                                                 .cell = cell,
+    cabinet.reels = Reels::Build(*cabinet.game, {.cell = cell,
                                                  .masksEachReel = true,
                                                  .symbols = {.speedOf = [](int id) { return id == bottle ? 35 : 15; }},
                                                  .motion = motion});
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels);
-    Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
+    AddTitle(*cabinet.game);
     JetsetControls jetset = BuildHud(cabinet);
     jetset.m_Main_Game_Panel = cabinet.reels->GetNode();
     BuildPaytable(cabinet, jetset);

@@ -115,11 +115,11 @@ void BuildScene(Node& root) {
                                         .size = {14, 30},
                                         .spin = {-40, 40},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = {244, 222}});
+    cabinet.reels = Reels::Build(*cabinet.game);
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xfda4af), Rgb(0x7dd3fc), Rgb(0xfde68a)}},
                                  {.count = 20, .size = {64, 52}, .radius = 26});
-    Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
+    AddTitle(*cabinet.game);
     Button& offer = BuildHud(cabinet);
     BuildPaytable(cabinet);
     GiftSlot& slot = root.Add<GiftSlot>(cabinet, Rules(), offer);

@@ -82,7 +82,7 @@ void BuildScene(Node& root) {
                                         .motion = {.loopCells = 6, .loopEase = Ease::InOutSine}});
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xffc36b), Rgb(0x5eead4)}},
                                                      {.count = 50, .columns = 2, .size = {44, 48}, .radius = 10});
-    Picture(game, "Title", {.at = {0, 474}, .size = {680, 125}, .sprite = "title"});
+    AddTitle(game, {0, 474}, {680, 125});
     BuildHud(cabinet);
     Button& skip = TextButton(game, "AnimSkip", {.at = {830, -360}, .size = {200, 76}, .text = "SKIP"});
 

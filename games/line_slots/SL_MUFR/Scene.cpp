@@ -144,10 +144,10 @@ void BuildScene(Node& root) {
                                         .speed = {20, 50},
                                         .size = {6, 14},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = {244, 222}});
+    cabinet.reels = Reels::Build(*cabinet.game);
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = lineColors}, {.count = 20, .size = {64, 52}, .radius = 10});
-    Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
+    AddTitle(*cabinet.game);
     CryptControls crypt = BuildHud(cabinet);
     BuildPaytable(cabinet, crypt);
     root.Add<SunSlot>(cabinet, Rules(), std::move(crypt));

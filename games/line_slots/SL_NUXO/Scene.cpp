@@ -100,11 +100,11 @@ void BuildScene(Node& root) {
                                         .size = {24, 44},
                                         .spin = {-60, 60},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = {244, 222}});
+    cabinet.reels = Reels::Build(*cabinet.game);
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xfde047), Rgb(0x86efac), Rgb(0xfdba74)}},
                                  {.count = 9, .size = {64, 52}, .radius = 14});
-    Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
+    AddTitle(*cabinet.game);
     Button& offer = BuildHud(cabinet);
     BuildPaytable(cabinet);
     root.Add<CoconutSlot>(cabinet, Rules(), offer);

@@ -100,7 +100,7 @@ void BuildScene(Node& root) {
                                                             .loopEase = Ease::Linear,
                                                             .landingSeconds = 0.5f,
                                                             .landingEase = Ease::OutElastic}});
-    Picture(*cabinet.game, "Title", {.at = {0, 462}, .size = {640, 120}, .sprite = "title"});
+    AddTitle(*cabinet.game, {0, 462}, {640, 120});
     CarnivalScene scene = BuildHud(cabinet);
     // The scene's own sound beside the controller's, the tune; the sound switch turns it off with them.
     scene.bonusSounds = root.AddChild("bonusSounds");

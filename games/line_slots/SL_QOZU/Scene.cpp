@@ -118,13 +118,11 @@ void BuildScene(Node& root) {
                                         .speed = {40, 90},
                                         .size = {16, 40},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = {244, 222}, .symbols = {.speedOf = [](int id) {
-                                                                                        return id == whale ? 18 : 30;
-                                                                                    }}});
+    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id == whale ? 18 : 30; }}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xfcd34d), Rgb(0x67e8f9), Rgb(0xf9a8d4)}},
                                  {.count = 20, .size = {64, 52}, .radius = 12});
-    Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
+    AddTitle(*cabinet.game);
     Button& offer = BuildHud(cabinet);
     BuildPaytable(cabinet);
     root.Add<ReefSlot>(cabinet, Rules(), offer, *root.Get<AudioController>());

@@ -126,11 +126,11 @@ void BuildScene(Node& root) {
                                         .speed = {20, 40},
                                         .size = {12, 26},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = {244, 222}});
+    cabinet.reels = Reels::Build(*cabinet.game);
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xa3e635), Rgb(0xd8b4fe), Rgb(0xfdba74)}},
                                  {.count = 20, .size = {64, 52}, .radius = 10, .previewClearsLines = true});
-    Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
+    AddTitle(*cabinet.game);
     ManorControls manor = BuildHud(cabinet);
     UIManager& ui = UIManager::Build(cabinet, *sounds);
     BuildPaytable(ui);

@@ -108,11 +108,11 @@ void BuildScene(Node& root) {
                                         .speed = {15, 35},
                                         .size = {6, 16},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 22}, .cell = {244, 222}});
+    cabinet.reels = Reels::Build(*cabinet.game);
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0x67e8f9), Rgb(0xc4b5fd), Rgb(0xf0abfc)}},
                                  {.count = 9, .size = {64, 52}, .radius = 10});
-    Picture(*cabinet.game, "Title", {.at = {0, 464}, .size = {760, 140}, .sprite = "title"});
+    AddTitle(*cabinet.game);
     Button& offer = BuildHud(cabinet);
     BuildPaytable(cabinet);
     root.Add<GemSlot>(cabinet, Rules(), offer);

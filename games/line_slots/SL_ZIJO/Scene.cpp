@@ -78,7 +78,7 @@ void BuildScene(Node& root) {
                                                                                         return id < jackpot ? 16 : 30;
                                                                                     }}});
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {}, {.count = 20, .size = {56, 56}});
-    Picture(*cabinet.game, "Title", {.at = {0, 460}, .size = {760, 140}, .sprite = "title"});
+    AddTitle(*cabinet.game, {0, 460});
     BuildBar(cabinet);
     BuildPaytable(*cabinet.ui->paytable);
     root.Add<WheelSlot>(cabinet, Rules(), wheel);
