@@ -27,6 +27,21 @@ void Cabinet::AnimateButtons(const PressScaling& scaling) const {
         button->GetNode().Add<ButtonAnimator>(scaling);
 }
 
+Theme FramedTheme(const FramedLook& look) {
+    Theme theme(look.accent, look.dark);
+    theme.panel.radius = look.panelRadius;
+    theme.panel.borderWidth = 5;
+    theme.panel.border = Gradient::Vertical(look.rimTop, look.rimBottom);
+    theme.roundButton.shape = {.radius = Shape::round,
+                               .fill = Gradient::Vertical(look.roundTop, look.roundBottom),
+                               .borderWidth = 3,
+                               .border = theme.panel.border};
+    theme.button.shape.radius = look.buttonRadius;
+    theme.title.gradient = TextGradient(Color::White, look.titleBottom);
+    theme.caption.color = look.caption;
+    return theme;
+}
+
 Image& AddTitle(Node& game, Vec2 at, Vec2 size) {
     return Picture(game, "Title", {.at = at, .size = size, .sprite = "title"});
 }

@@ -47,6 +47,18 @@ struct Cabinet {
 
 Cabinet BuildCabinet(Node& root, const CabinetOptions& options);
 
+/// A cabinet's panels framed by a rim that runs from one colour down to another, its round buttons filled alike and
+/// framed by the same rim, and its title running from white down to a colour of its own.
+struct FramedLook {
+    Color accent, dark;
+    Color rimTop, rimBottom;
+    Color roundTop, roundBottom;
+    Color titleBottom, caption;
+    float panelRadius = 20;
+    float buttonRadius = 18;
+};
+Theme FramedTheme(const FramedLook& look);
+
 /// The game's title picture, over the reels unless the game places it elsewhere.
 Image& AddTitle(Node& game, Vec2 at = {0, 464}, Vec2 size = {760, 140});
 

@@ -22,18 +22,16 @@ SlotOptions Rules() {
 }
 
 Theme Study() {
-    Theme theme(Rgb(0xa78bfa), Rgb(0x1e1b4b));
-    theme.panel.radius = 18;
-    theme.panel.borderWidth = 5;
-    theme.panel.border = Gradient::Vertical(Rgb(0xfde68a), Rgb(0xb45309));
-    theme.roundButton.shape = {.radius = Shape::round,
-                               .fill = Gradient::Vertical(Rgb(0x4c1d95), Rgb(0x1e1b4b)),
-                               .borderWidth = 3,
-                               .border = theme.panel.border};
-    theme.button.shape.radius = 22;
-    theme.title.gradient = TextGradient(Color::White, Rgb(0xfde68a));
-    theme.caption.color = Rgb(0xddd6fe);
-    return theme;
+    return FramedTheme({.accent = Rgb(0xa78bfa),
+                        .dark = Rgb(0x1e1b4b),
+                        .rimTop = Rgb(0xfde68a),
+                        .rimBottom = Rgb(0xb45309),
+                        .roundTop = Rgb(0x4c1d95),
+                        .roundBottom = Rgb(0x1e1b4b),
+                        .titleBottom = Rgb(0xfde68a),
+                        .caption = Rgb(0xddd6fe),
+                        .panelRadius = 18,
+                        .buttonRadius = 22});
 }
 
 CabinetOptions Study(SessionOptions session) {

@@ -20,18 +20,16 @@ SlotOptions Rules() {
 }
 
 Theme Frost() {
-    Theme theme(Rgb(0xf43f5e), Rgb(0x0f2338));
-    theme.panel.radius = 22;
-    theme.panel.borderWidth = 5;
-    theme.panel.border = Gradient::Vertical(Rgb(0xf8fafc), Rgb(0x7dd3fc));
-    theme.roundButton.shape = {.radius = Shape::round,
-                               .fill = Gradient::Vertical(Rgb(0x1e4d7a), Rgb(0x0c2239)),
-                               .borderWidth = 3,
-                               .border = theme.panel.border};
-    theme.button.shape.radius = Shape::round;
-    theme.title.gradient = TextGradient(Color::White, Rgb(0xfda4af));
-    theme.caption.color = Rgb(0xbae6fd);
-    return theme;
+    return FramedTheme({.accent = Rgb(0xf43f5e),
+                        .dark = Rgb(0x0f2338),
+                        .rimTop = Rgb(0xf8fafc),
+                        .rimBottom = Rgb(0x7dd3fc),
+                        .roundTop = Rgb(0x1e4d7a),
+                        .roundBottom = Rgb(0x0c2239),
+                        .titleBottom = Rgb(0xfda4af),
+                        .caption = Rgb(0xbae6fd),
+                        .panelRadius = 22,
+                        .buttonRadius = Shape::round});
 }
 
 CabinetOptions Parlour() {

@@ -20,18 +20,16 @@ SlotOptions Rules() {
 }
 
 Theme Canopy() {
-    Theme theme(Rgb(0xf59e0b), Rgb(0x12301c));
-    theme.panel.radius = 24;
-    theme.panel.borderWidth = 5;
-    theme.panel.border = Gradient::Vertical(Rgb(0xfef3c7), Rgb(0x8a5a2b));
-    theme.roundButton.shape = {.radius = Shape::round,
-                               .fill = Gradient::Vertical(Rgb(0x3f7d3a), Rgb(0x173a1c)),
-                               .borderWidth = 3,
-                               .border = theme.panel.border};
-    theme.button.shape.radius = 18;
-    theme.title.gradient = TextGradient(Color::White, Rgb(0xfde047));
-    theme.caption.color = Rgb(0xd9f99d);
-    return theme;
+    return FramedTheme({.accent = Rgb(0xf59e0b),
+                        .dark = Rgb(0x12301c),
+                        .rimTop = Rgb(0xfef3c7),
+                        .rimBottom = Rgb(0x8a5a2b),
+                        .roundTop = Rgb(0x3f7d3a),
+                        .roundBottom = Rgb(0x173a1c),
+                        .titleBottom = Rgb(0xfde047),
+                        .caption = Rgb(0xd9f99d),
+                        .panelRadius = 24,
+                        .buttonRadius = 18});
 }
 
 CabinetOptions Grove() {

@@ -18,18 +18,16 @@ SlotOptions Rules() {
 }
 
 Theme Fairground() {
-    Theme theme(Rgb(0xf472b6), Rgb(0x2e1065));
-    theme.panel.radius = 22;
-    theme.panel.borderWidth = 5;
-    theme.panel.border = Gradient::Vertical(Rgb(0xfde68a), Rgb(0xdb2777));
-    theme.roundButton.shape = {.radius = Shape::round,
-                               .fill = Gradient::Vertical(Rgb(0x9d174d), Rgb(0x4c0519)),
-                               .borderWidth = 3,
-                               .border = theme.panel.border};
-    theme.button.shape.radius = 26;
-    theme.title.gradient = TextGradient(Color::White, Rgb(0xfde68a));
-    theme.caption.color = Rgb(0xfbcfe8);
-    return theme;
+    return FramedTheme({.accent = Rgb(0xf472b6),
+                        .dark = Rgb(0x2e1065),
+                        .rimTop = Rgb(0xfde68a),
+                        .rimBottom = Rgb(0xdb2777),
+                        .roundTop = Rgb(0x9d174d),
+                        .roundBottom = Rgb(0x4c0519),
+                        .titleBottom = Rgb(0xfde68a),
+                        .caption = Rgb(0xfbcfe8),
+                        .panelRadius = 22,
+                        .buttonRadius = 26});
 }
 
 CabinetOptions Midway() {

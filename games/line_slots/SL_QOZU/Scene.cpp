@@ -23,18 +23,16 @@ SlotOptions Rules() {
 }
 
 Theme Lagoon() {
-    Theme theme(Rgb(0xf59e0b), Rgb(0x0b2d4a));
-    theme.panel.radius = 20;
-    theme.panel.borderWidth = 5;
-    theme.panel.border = Gradient::Vertical(Rgb(0xfde68a), Rgb(0x0e7490));
-    theme.roundButton.shape = {.radius = Shape::round,
-                               .fill = Gradient::Vertical(Rgb(0x1d6fa5), Rgb(0x0a2a45)),
-                               .borderWidth = 3,
-                               .border = theme.panel.border};
-    theme.button.shape.radius = 16;
-    theme.title.gradient = TextGradient(Color::White, Rgb(0xfcd34d));
-    theme.caption.color = Rgb(0xbae6fd);
-    return theme;
+    return FramedTheme({.accent = Rgb(0xf59e0b),
+                        .dark = Rgb(0x0b2d4a),
+                        .rimTop = Rgb(0xfde68a),
+                        .rimBottom = Rgb(0x0e7490),
+                        .roundTop = Rgb(0x1d6fa5),
+                        .roundBottom = Rgb(0x0a2a45),
+                        .titleBottom = Rgb(0xfcd34d),
+                        .caption = Rgb(0xbae6fd),
+                        .panelRadius = 20,
+                        .buttonRadius = 16});
 }
 
 // The music slider sets the music; the sound slider the buttons and reels, then the results.
