@@ -30,14 +30,14 @@ void Cabinet::AnimateButtons(const PressScaling& scaling) const {
 Theme FramedTheme(const FramedLook& look) {
     Theme theme(look.accent, look.dark);
     theme.panel.radius = look.panelRadius;
-    theme.panel.borderWidth = 5;
+    theme.panel.borderWidth = look.rimWidth;
     theme.panel.border = Gradient::Vertical(look.rimTop, look.rimBottom);
-    theme.roundButton.shape = {.radius = Shape::round,
+    theme.roundButton.shape = {.radius = look.roundRadius,
                                .fill = Gradient::Vertical(look.roundTop, look.roundBottom),
                                .borderWidth = 3,
                                .border = theme.panel.border};
     theme.button.shape.radius = look.buttonRadius;
-    theme.title.gradient = TextGradient(Color::White, look.titleBottom);
+    theme.title.gradient = TextGradient(look.titleTop, look.titleBottom);
     theme.caption.color = look.caption;
     return theme;
 }

@@ -47,8 +47,8 @@ struct Cabinet {
 
 Cabinet BuildCabinet(Node& root, const CabinetOptions& options);
 
-/// A cabinet's panels framed by a rim that runs from one colour down to another, its round buttons filled alike and
-/// framed by the same rim, and its title running from white down to a colour of its own.
+/// A cabinet's panels framed by a rim that runs from one colour down to another, its round buttons filled from one
+/// colour down to another and framed by the same rim, and its title running down from `titleTop`.
 struct FramedLook {
     Color accent, dark;
     Color rimTop, rimBottom;
@@ -56,6 +56,9 @@ struct FramedLook {
     Color titleBottom, caption;
     float panelRadius = 20;
     float buttonRadius = 18;
+    float roundRadius = Shape::round;
+    Color titleTop = Color::White;
+    float rimWidth = 5;
 };
 Theme FramedTheme(const FramedLook& look);
 

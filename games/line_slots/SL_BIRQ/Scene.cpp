@@ -19,18 +19,17 @@ SlotOptions Rules() {
 }
 
 Theme Granite() {
-    Theme theme(Rgb(0xa3e635), Rgb(0x1a1426));
-    theme.panel.radius = 10;
-    theme.panel.borderWidth = 5;
-    theme.panel.border = Gradient::Vertical(Rgb(0xe9d5ff), Rgb(0x6b4f8a));
-    theme.roundButton.shape = {.radius = 14,
-                               .fill = Gradient::Vertical(Rgb(0x5b4a72), Rgb(0x231a33)),
-                               .borderWidth = 3,
-                               .border = theme.panel.border};
-    theme.button.shape.radius = 14;
-    theme.title.gradient = TextGradient(Color::White, Rgb(0xbef264));
-    theme.caption.color = Rgb(0xd9f99d);
-    return theme;
+    return FramedTheme({.accent = Rgb(0xa3e635),
+                        .dark = Rgb(0x1a1426),
+                        .rimTop = Rgb(0xe9d5ff),
+                        .rimBottom = Rgb(0x6b4f8a),
+                        .roundTop = Rgb(0x5b4a72),
+                        .roundBottom = Rgb(0x231a33),
+                        .titleBottom = Rgb(0xbef264),
+                        .caption = Rgb(0xd9f99d),
+                        .panelRadius = 10,
+                        .buttonRadius = 14,
+                        .roundRadius = 14});
 }
 
 CabinetOptions Hollow() {

@@ -20,18 +20,17 @@ constexpr BonusWheelOptions wheel{
     .degreesPerSecond = 359, .showsAmount = true, .closeSeconds = 1.5f, .afterSeconds = 1};
 
 Theme Granite() {
-    Theme theme(Rgb(0x38bdf8), Rgb(0x14243a));
-    theme.panel.radius = 10;
-    theme.panel.borderWidth = 5;
-    theme.panel.border = Gradient::Vertical(Rgb(0xdcecf7), Rgb(0x5b7691));
-    theme.roundButton.shape = {.radius = 14,
-                               .fill = Gradient::Vertical(Rgb(0x55687e), Rgb(0x1f2c3d)),
-                               .borderWidth = 3,
-                               .border = theme.panel.border};
-    theme.button.shape.radius = 14;
-    theme.title.gradient = TextGradient(Color::White, Rgb(0x7dd3fc));
-    theme.caption.color = Rgb(0x9be3ff);
-    return theme;
+    return FramedTheme({.accent = Rgb(0x38bdf8),
+                        .dark = Rgb(0x14243a),
+                        .rimTop = Rgb(0xdcecf7),
+                        .rimBottom = Rgb(0x5b7691),
+                        .roundTop = Rgb(0x55687e),
+                        .roundBottom = Rgb(0x1f2c3d),
+                        .titleBottom = Rgb(0x7dd3fc),
+                        .caption = Rgb(0x9be3ff),
+                        .panelRadius = 10,
+                        .buttonRadius = 14,
+                        .roundRadius = 14});
 }
 
 CabinetOptions Longship() {

@@ -20,18 +20,19 @@ SlotOptions Rules() {
 }
 
 Theme Riviera() {
-    Theme theme(Rgb(0xf5b82e), Rgb(0x0c2d48));
-    theme.panel.radius = 18;
-    theme.panel.borderWidth = 4;
-    theme.panel.border = Gradient::Vertical(Rgb(0xfde68a), Rgb(0xb45309));
-    theme.roundButton.shape = {.radius = 22,
-                               .fill = Gradient::Vertical(Rgb(0x1e4e79), Rgb(0x0a2239)),
-                               .borderWidth = 3,
-                               .border = theme.panel.border};
-    theme.button.shape.radius = 22;
-    theme.title.gradient = TextGradient(Rgb(0xfff7e0), Rgb(0xf5b82e));
-    theme.caption.color = Rgb(0xbae6fd);
-    return theme;
+    return FramedTheme({.accent = Rgb(0xf5b82e),
+                        .dark = Rgb(0x0c2d48),
+                        .rimTop = Rgb(0xfde68a),
+                        .rimBottom = Rgb(0xb45309),
+                        .roundTop = Rgb(0x1e4e79),
+                        .roundBottom = Rgb(0x0a2239),
+                        .titleBottom = Rgb(0xf5b82e),
+                        .caption = Rgb(0xbae6fd),
+                        .panelRadius = 18,
+                        .buttonRadius = 22,
+                        .roundRadius = 22,
+                        .titleTop = Rgb(0xfff7e0),
+                        .rimWidth = 4});
 }
 
 CabinetOptions Jetset() {

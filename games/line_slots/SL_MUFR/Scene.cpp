@@ -25,18 +25,18 @@ bool IsLowBalance(std::string_view message) {
 }
 
 Theme Dusk() {
-    Theme theme(Rgb(0xf59e0b), Rgb(0x2a1620));
-    theme.panel.radius = 16;
-    theme.panel.borderWidth = 5;
-    theme.panel.border = Gradient::Vertical(Rgb(0xfde68a), Rgb(0x9a3412));
-    theme.roundButton.shape = {.radius = 20,
-                               .fill = Gradient::Vertical(Rgb(0x7c2d12), Rgb(0x3b1410)),
-                               .borderWidth = 3,
-                               .border = theme.panel.border};
-    theme.button.shape.radius = 20;
-    theme.title.gradient = TextGradient(Rgb(0xfffbeb), Rgb(0xfbbf24));
-    theme.caption.color = Rgb(0xfed7aa);
-    return theme;
+    return FramedTheme({.accent = Rgb(0xf59e0b),
+                        .dark = Rgb(0x2a1620),
+                        .rimTop = Rgb(0xfde68a),
+                        .rimBottom = Rgb(0x9a3412),
+                        .roundTop = Rgb(0x7c2d12),
+                        .roundBottom = Rgb(0x3b1410),
+                        .titleBottom = Rgb(0xfbbf24),
+                        .caption = Rgb(0xfed7aa),
+                        .panelRadius = 16,
+                        .buttonRadius = 20,
+                        .roundRadius = 20,
+                        .titleTop = Rgb(0xfffbeb)});
 }
 
 CabinetOptions Sunfall() {

@@ -23,18 +23,18 @@ SlotOptions Rules() {
 }
 
 Theme Manor() {
-    Theme theme(Rgb(0x84cc16), Rgb(0x1c1230));
-    theme.panel.radius = 14;
-    theme.panel.borderWidth = 5;
-    theme.panel.border = Gradient::Vertical(Rgb(0xd9f99d), Rgb(0x5b3b7a));
-    theme.roundButton.shape = {.radius = 18,
-                               .fill = Gradient::Vertical(Rgb(0x4c2f6b), Rgb(0x1f1330)),
-                               .borderWidth = 3,
-                               .border = theme.panel.border};
-    theme.button.shape.radius = 18;
-    theme.title.gradient = TextGradient(Rgb(0xf7fee7), Rgb(0xa3e635));
-    theme.caption.color = Rgb(0xe9d5ff);
-    return theme;
+    return FramedTheme({.accent = Rgb(0x84cc16),
+                        .dark = Rgb(0x1c1230),
+                        .rimTop = Rgb(0xd9f99d),
+                        .rimBottom = Rgb(0x5b3b7a),
+                        .roundTop = Rgb(0x4c2f6b),
+                        .roundBottom = Rgb(0x1f1330),
+                        .titleBottom = Rgb(0xa3e635),
+                        .caption = Rgb(0xe9d5ff),
+                        .panelRadius = 14,
+                        .buttonRadius = 18,
+                        .roundRadius = 18,
+                        .titleTop = Rgb(0xf7fee7)});
 }
 
 CabinetOptions Witching() {

@@ -20,18 +20,18 @@ SlotOptions Rules() {
 }
 
 Theme Grotto() {
-    Theme theme(Rgb(0x22d3ee), Rgb(0x10162e));
-    theme.panel.radius = 18;
-    theme.panel.borderWidth = 5;
-    theme.panel.border = Gradient::Vertical(Rgb(0xa5f3fc), Rgb(0x6d28d9));
-    theme.roundButton.shape = {.radius = 22,
-                               .fill = Gradient::Vertical(Rgb(0x4338ca), Rgb(0x1e1b4b)),
-                               .borderWidth = 3,
-                               .border = theme.panel.border};
-    theme.button.shape.radius = 22;
-    theme.title.gradient = TextGradient(Rgb(0xecfeff), Rgb(0x67e8f9));
-    theme.caption.color = Rgb(0xc7d2fe);
-    return theme;
+    return FramedTheme({.accent = Rgb(0x22d3ee),
+                        .dark = Rgb(0x10162e),
+                        .rimTop = Rgb(0xa5f3fc),
+                        .rimBottom = Rgb(0x6d28d9),
+                        .roundTop = Rgb(0x4338ca),
+                        .roundBottom = Rgb(0x1e1b4b),
+                        .titleBottom = Rgb(0x67e8f9),
+                        .caption = Rgb(0xc7d2fe),
+                        .panelRadius = 18,
+                        .buttonRadius = 22,
+                        .roundRadius = 22,
+                        .titleTop = Rgb(0xecfeff)});
 }
 
 CabinetOptions Mine() {
