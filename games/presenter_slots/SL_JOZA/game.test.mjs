@@ -32,6 +32,27 @@ async function spin(game, outcome, change = () => {}) {
   return sent;
 }
 
+/** A spin that wins one free game and nothing else, and a free game that wins nothing. */
+async function awardOneEmptyFreeGame(game) {
+  const nothing = ({ payload }) => {
+    payload.winAmount = 0;
+    payload.paylineWins = [];
+  };
+  await spin(game, "free spins", (answer) => {
+    nothing(answer);
+    answer.payload.scatter = { freeGamesTriggered: true, spinsAwarded: 1 };
+  });
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      nothing(answer);
+      answer.payload.matrix = plainRows;
+      answer.payload.freeSpinsRemaining = 0;
+      delete answer.payload.scatter;
+    },
+    times: 1,
+  });
+}
+
 test("a spin takes the stake at once, turns 3.5 s at least and lands reel by reel on the server's balance", async (t) => {
   const game = await open(t);
   assert.equal(await game.text("Bet"), "TOTAL PAY 20");
@@ -255,23 +276,7 @@ test("the win sound fades out over 0.25 s as a spin cuts the wins short, and at 
   await game.rest();
 
   // One free game, and nothing won: the end screen offers Take as soon as it is in.
-  const nothing = ({ payload }) => {
-    payload.winAmount = 0;
-    payload.paylineWins = [];
-  };
-  await spin(game, "free spins", (answer) => {
-    nothing(answer);
-    answer.payload.scatter = { freeGamesTriggered: true, spinsAwarded: 1 };
-  });
-  game.server.fault("SPIN", {
-    edit: (answer) => {
-      nothing(answer);
-      answer.payload.matrix = plainRows;
-      answer.payload.freeSpinsRemaining = 0;
-      delete answer.payload.scatter;
-    },
-    times: 1,
-  });
+  await awardOneEmptyFreeGame(game);
   await game.untilTappable("FreeGamesCard/Start", { within: 30 });
   await game.tap("FreeGamesCard/Start");
   await game.untilTappable("FreeGamesEnd/Take", { within: 30 });
@@ -286,23 +291,7 @@ test("the base music and the free games' music cross over a second each way", as
   await game.until(async () => (await heardMusic())?.volume === 0.5, { within: 3, every: 0 });
   near((await heardMusic()).at, 1, 0.1);
 
-  const nothing = ({ payload }) => {
-    payload.winAmount = 0;
-    payload.paylineWins = [];
-  };
-  await spin(game, "free spins", (answer) => {
-    nothing(answer);
-    answer.payload.scatter = { freeGamesTriggered: true, spinsAwarded: 1 };
-  });
-  game.server.fault("SPIN", {
-    edit: (answer) => {
-      nothing(answer);
-      answer.payload.matrix = plainRows;
-      answer.payload.freeSpinsRemaining = 0;
-      delete answer.payload.scatter;
-    },
-    times: 1,
-  });
+  await awardOneEmptyFreeGame(game);
   crossesOver(await musicFrom(game, "free-spins-music", 1.4), "music", "free-spins-music");
   await game.untilTappable("FreeGamesCard/Start", { within: 30 });
   await game.tap("FreeGamesCard/Start");
