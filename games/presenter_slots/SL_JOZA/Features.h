@@ -5,6 +5,7 @@
 #include "kit/presenter_slot/AudioManager.h"
 #include "kit/presenter_slot/Screens.h"
 #include "kit/widgets/SpriteDigits.h"
+#include "kit/widgets/Twin.h"
 
 namespace Platform::Games::SL_JOZA {
 
@@ -29,7 +30,7 @@ public:
 
 private:
     Routine CountUp(SpriteDigits text, double target);
-    Routine WaitForButton(Button& button);
+    Routine WaitForButton(const Twin<Button>& buttons);
 
     Slot::Client client;
     Presenter::AudioManager sound;
@@ -37,7 +38,8 @@ private:
     Ref<Node> card, endScreen;
     Presenter::GameCounter counter;
     SpriteDigits gamesText, multiplierText, gameWinText, featureWinText, totalWinText;
-    Ref<Button> startButton, takeButton;
+    /// Over the spin buttons of both layouts; the take button on the end screen.
+    Twin<Button> startButtons, takeButtons;
     bool pressed = false;
 };
 
@@ -76,9 +78,9 @@ private:
     Slot::Client client;
     Presenter::AudioManager sound;
     Ref<Presenter::SlotView> reels;
-    Ref<Node> screen, prompt, winPlate, totalScreen;
-    Ref<Label> promptText;
-    SpriteDigits winText, totalText;
+    Ref<Node> screen, overlay, prompt, giftsArrived, pickGift, pickMoreGift, pickLastGift, remainingText, picksLeft,
+        winPlate, totalScreen;
+    SpriteDigits picksLeftText, winText, totalText;
     Ref<Button> startButton, takeButton;
     std::vector<Gift> gifts;
     int inPlay = 0, pickCount = 0, picksMade = 0;

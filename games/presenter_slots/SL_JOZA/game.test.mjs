@@ -172,9 +172,12 @@ test("three scatters: the card after 2 s, Start, free spins without a stake, and
   near(await untilShown(game, "FreeGamesCard"), 0.5 + 2, 0.15);
   assert.equal(await game.text("FreeGamesCard/Card/FreeGamesCount"), "10");
   assert.equal(await game.text("FreeGamesCard/Card/MultiplierCount"), "3");
-  near(await game.timeUntil(() => game.visible("FreeGamesCard/Start")), 0.5 + 3, 0.15);
+  // It holds 3 s and fades out over 0.5 s before Start comes up over the spin button.
+  near(await game.timeUntil(() => game.visible("SpinControls/Start")), 0.5 + 3 + 0.5, 0.15);
+  assert.equal(await game.visible("FreeGamesCard"), false);
+  assert.equal(await game.visible("Logo"), false);
   const balance = await game.shownBalance();
-  await game.tap("FreeGamesCard/Start");
+  await game.tap("SpinControls/Start");
   await game.until(() => game.server.requests.length === 2);
   assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: true });
   assert.equal(await game.shownBalance(), balance);
@@ -202,8 +205,8 @@ test("a stop in a free game lands its reels as soon as the answer is in", async 
   const game = await open(t, 1000);
   await spin(game, "free spins", ({ payload }) => (payload.scatter = { freeGamesTriggered: true, spinsAwarded: 1 }));
   game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix = plainRows), times: 1 });
-  await game.untilTappable("FreeGamesCard/Start", { within: 30 });
-  await game.tap("FreeGamesCard/Start");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
   await game.until(() => game.server.requests.length === 2);
   const pressed = game.time;
   await game.untilTappable("SpinControls/Stop", { within: 2 });
@@ -215,23 +218,43 @@ test("a stop in a free game lands its reels as soon as the answer is in", async 
 
 test("a gift pick asks for each pick, reveals the rest and counts the total before Take", async (t) => {
   const game = await open(t);
+  const prompts = ["GiftsArrived", "PickGift", "PickMoreGift", "PickLastGift"];
+  const asked = async () => {
+    const shown = [];
+    for (const prompt of prompts) if (await game.visible(`Prompt/${prompt}`)) shown.push(prompt);
+    return { shown, left: (await game.visible("PicksLeft")) ? await game.text("PicksLeft/Count") : null };
+  };
   await spin(game, "gift pick");
   await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  assert.equal(await game.visible("GiftPick/Table/Overlay"), true);
   await game.tap("GiftPick/Table/Start");
+  assert.equal(await game.visible("GiftPick/Table/Overlay"), false);
+  // Start stays, unusable, while the gifts are picked.
+  assert.equal(await game.visible("GiftPick/Table/Start"), true);
+  assert.equal(await game.tappable("GiftPick/Table/Start"), false);
+  assert.deepEqual(await asked(), { shown: ["GiftsArrived"], left: null });
   await game.untilTappable("Gift4");
   await game.tap("Gift4");
   await game.until(() => game.server.requests.length === 2);
   assert.deepEqual(game.server.requests.at(-1), { type: "BONUS", payload: { Event: "tap", index: 4 } });
   await game.untilVisible("Prize4");
   assert.equal(await game.tappable("Gift4"), false);
-  await game.untilTappable("Gift0");
-  await game.tap("Gift0");
-  // Once all eight are out, the last answer ends it: 0.6 s later the gifts left open.
+  // Once all eight are out, the prompt asks for more of the three picks.
   await game.untilTappable("Gift7");
   await game.step(0.3);
+  assert.deepEqual(await asked(), { shown: ["PickMoreGift"], left: "2" });
+  assert.equal(await game.text("GiftPick/BonusWin/Amount"), await game.text("Prize4/Amount"));
+  await game.tap("Gift0");
+  await game.untilVisible("Prize0");
+  assert.deepEqual(await asked(), { shown: ["PickLastGift"], left: "1" });
+  // The last answer ends it: 0.6 s later the gifts left open.
+  await game.untilTappable("Gift1");
   await game.tap("Gift1");
   await game.until(() => game.server.requests.length === 4);
+  await game.untilVisible("Prize1");
+  assert.deepEqual(await asked(), { shown: [], left: null });
   near(await untilShown(game, "LeftOver7"), 0.6, 0.1);
+  assert.equal(await game.visible("Prompt/Remaining"), true);
   near(await untilShown(game, "GiftPick/TotalWin"), 1, 0.1);
   near(await game.timeUntil(() => game.visible("GiftPick/TotalWin/Take")), 1.5, 0.1);
   const won = game.server.requests.length;
@@ -277,8 +300,8 @@ test("the win sound fades out over 0.25 s as a spin cuts the wins short, and at 
 
   // One free game, and nothing won: the end screen offers Take as soon as it is in.
   await awardOneEmptyFreeGame(game);
-  await game.untilTappable("FreeGamesCard/Start", { within: 30 });
-  await game.tap("FreeGamesCard/Start");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
   await game.untilTappable("FreeGamesEnd/Take", { within: 30 });
   await game.tap("FreeGamesEnd/Take");
   await fadesOut(game, "fanfare");
@@ -293,8 +316,8 @@ test("the base music and the free games' music cross over a second each way", as
 
   await awardOneEmptyFreeGame(game);
   crossesOver(await musicFrom(game, "free-spins-music", 1.4), "music", "free-spins-music");
-  await game.untilTappable("FreeGamesCard/Start", { within: 30 });
-  await game.tap("FreeGamesCard/Start");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
   crossesOver(await musicFrom(game, "music", 1.4), "free-spins-music", "music");
 });
 
@@ -371,6 +394,10 @@ test("a refused pick leaves the gifts on show pickable again", async (t) => {
   await spin(game, "gift pick");
   await game.untilTappable("GiftPick/Table/Start", { within: 30 });
   await game.tap("GiftPick/Table/Start");
+  await game.untilTappable("Gift7");
+  await game.step(0.3);
+  assert.equal(await game.visible("Prompt/PickGift"), true);
+  assert.equal(await game.text("PicksLeft/Count"), "3");
   for (const fault of [{ refuse: "No." }, { malformed: true }]) {
     game.server.fault("BONUS", { ...fault, times: 1 });
     await game.untilTappable("Gift2");
