@@ -35,7 +35,7 @@ async function spin(game, outcome, change = () => {}) {
 /** A spin that wins one free game and nothing else, and a free game that wins nothing. */
 async function awardOneEmptyFreeGame(game) {
   const nothing = ({ payload }) => {
-    payload.winAmount = 0;
+    payload.winAmount = payload.totalWin = 0;
     payload.paylineWins = [];
   };
   await spin(game, "free spins", (answer) => {
@@ -103,10 +103,18 @@ test("a win shows its total on the third reel with its cells' squares lit, then 
   await spin(game, "lines", ({ payload }) => {
     payload.matrix = plainRows;
     payload.paylineWins = [
-      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: [5, 6, 7] },
-      { lineIndex: 1, symbolId: 1, matchCount: 4, winInCash: 3, matchedPositions: [0, 1, 2, 3] },
+      // A cell is "row,col", {row, col} or [row, col]; the run is as long as its count, whatever is listed after.
+      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", " 1 , 1", "1,2", "1,3"] },
+      {
+        lineIndex: 1,
+        symbolId: 1,
+        matchCount: 4,
+        winInCredits: 3,
+        positions: [[0, 0], { row: 0, col: 1 }, "0,2", "0,3"],
+      },
+      { lineIndex: 2, symbolId: 1, matchCount: 3, winInCash: 4, matchedPositions: ["3,0", "x,1", 7] },
     ];
-    payload.winAmount = 5;
+    payload.winAmount = payload.totalWin = 5;
   });
   const amountOn = async (cell) =>
     (await game.visible(`WinAmounts/Cell${cell}/WinLineText`)) ? game.text(`WinAmounts/Cell${cell}/WinLineText`) : null;
@@ -137,7 +145,7 @@ test("a win shows its total on the third reel with its cells' squares lit, then 
   await spin(game, "lines", ({ payload }) => {
     payload.matrix = plainRows;
     payload.paylineWins = [];
-    payload.winAmount = 5;
+    payload.winAmount = payload.totalWin = 5;
   });
   await game.rest();
   assert.equal(game.sounds.filter(({ clip }) => clip === "win").length, 1);
@@ -166,7 +174,11 @@ test("two scatters hold each later reel back 2.5 s, glowing, and a gift that lan
 
 test("three scatters: the card after 2 s, Start, free spins without a stake, and the end screen's three counts", async (t) => {
   const game = await open(t, 1000);
-  const trigger = await spin(game, "free spins");
+  // Without the scatters' pay, whose win would show first.
+  const trigger = await spin(game, "free spins", ({ payload }) => {
+    payload.winAmount = payload.totalWin = payload.totalWin - payload.scatter.winInCredits;
+    payload.scatter.winInCredits = 0;
+  });
   await game.until(async () => stops(game).length === 5, { within: 30, every: 0 });
   // The last reel settles, 2 s of scatters, then the card fades in for 0.5 s and holds for 3.
   near(await untilShown(game, "FreeGamesCard"), 0.5 + 2, 0.15);
@@ -199,6 +211,30 @@ test("three scatters: the card after 2 s, Start, free spins without a stake, and
   await game.tap("FreeGamesEnd/Take");
   await game.untilHidden("FreeGamesEnd");
   await game.checkBalance();
+});
+
+test("a result without the server's balance puts its win onto the balance that the stake left", async (t) => {
+  const game = await open(t, 1000);
+  const answer = await spin(game, "lines", (answer) => delete answer.player);
+  await game.rest();
+  assert.ok(answer.payload.totalWin > 0);
+  assert.equal(await game.shownBalance(), 1000 - 20 + answer.payload.totalWin);
+  await game.checkBalance();
+});
+
+test("scatters that pay show their win over their cells before the free games' card", async (t) => {
+  const game = await open(t, 1000);
+  const answer = await spin(game, "free spins", ({ payload }) => {
+    payload.paylineWins = [];
+    payload.winAmount = payload.totalWin = payload.scatter.winInCredits;
+  });
+  assert.deepEqual(answer.payload.scatter.positions.length, 3);
+  assert.equal(answer.payload.scatter.winInCredits, 20);
+  const cells = answer.payload.scatter.positions.map(({ row, col }) => `Square${col}${row}`);
+  await game.until(async () => game.visible(cells[0]), { within: 15, every: 0 });
+  for (const cell of cells) assert.equal(await game.visible(cell), true);
+  assert.match(await game.text("WinReadout/Win"), /\b20\b/);
+  await game.untilVisible("FreeGamesCard", { within: 30 });
 });
 
 test("a stop in a free game lands its reels as soon as the answer is in", async (t) => {
@@ -270,10 +306,10 @@ test("the win sound fades out over 0.25 s as a spin cuts the wins short, and at 
   await spin(game, "lines", ({ payload }) => {
     payload.matrix = plainRows;
     payload.paylineWins = [
-      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: [5, 6, 7] },
-      { lineIndex: 1, symbolId: 1, matchCount: 4, winInCash: 3, matchedPositions: [0, 1, 2, 3] },
+      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", "1,1", "1,2"] },
+      { lineIndex: 1, symbolId: 1, matchCount: 4, winInCash: 3, matchedPositions: ["0,0", "0,1", "0,2", "0,3"] },
     ];
-    payload.winAmount = 5;
+    payload.winAmount = payload.totalWin = 5;
   });
   // A line's sound is at its level and has most of its clip to go when the next spin is pressed.
   const sounding = async () => {

@@ -136,7 +136,7 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
                             .grandTotalWin = payload.grandTotalWin,
                             .balance = balance};
     balanceSyncedDuringSpin = false;
-    result.winLines = Presenter::ConvertLineWins(payload.lineWins, gameConfig.reelCount);
+    result.winLines = Presenter::ConvertLineWins(payload.lineWins, gameConfig.reelCount, gameConfig.rowCount);
     found.serverSpinsRemaining = payload.freeSpinsRemaining.value_or(-1);
     if (payload.scatter) {
         found.freeGamesTriggered = payload.scatter->freeGamesTriggered;
