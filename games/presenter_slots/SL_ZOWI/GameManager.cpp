@@ -36,7 +36,8 @@ const Presenter::DefaultPayouts& GetGildedWhiskersDefaultPayout() {
 bool IsValidBalance(double value) { return std::isfinite(value) && value >= 0; }
 
 /// An entry names the board bonus.
-bool HasTreasureHunt(const std::optional<std::vector<std::string>>& features) {
+bool HasTreasureHunt(const Json& value) {
+    const std::optional<std::vector<std::string>> features = Presenter::TextList(value);
     if (!features) return false;
     return std::ranges::any_of(*features, [](const std::string& name) {
         const std::string lower = ToLower(name);
@@ -147,7 +148,8 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
     int maps = 0;
     for (const std::vector<int>& reel : result.resultMatrix) maps += int(std::ranges::count(reel, bonusSymbolId));
     Log::Info("Checking bonus symbols in resultMatrix- Count = {0}, Required = {1}", maps, required);
-    const bool board = payload.treasureHuntActive || HasTreasureHunt(payload.triggeredFeatures);
+    const bool board = payload.treasureHuntActive || HasTreasureHunt(payload.triggeredFeatures) ||
+                       HasTreasureHunt(payload.activeFeature);
     if (board && !(disabledDuringFreeGames && IsInFreeSpins())) {
         Log::Info("[TreasureHunt] Feature Triggered! (Bonus symbols: {0}, Server triggered: {1})", maps, "True");
         found.bonusPicks = InitialChances();

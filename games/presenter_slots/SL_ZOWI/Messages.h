@@ -28,7 +28,8 @@ struct ServerFeatures {
     WildSubstitution wildSubstitution;
     std::optional<TreasureHuntSettings> treasureHunt;
     bool treasureHuntActive = false;
-    std::optional<std::vector<std::string>> activeFeature;
+    /// One name or a list of them; read by `Presenter::TextList`.
+    Json activeFeature;
     int freeSpinsRemaining = 0;
 };
 RECORD(ServerFeatures, scatter, wildSubstitution, treasureHunt, treasureHuntActive, activeFeature, freeSpinsRemaining)
@@ -51,10 +52,12 @@ struct ServerPayload {
     std::optional<int> freeSpinsRemaining;
     std::optional<ServerScatter> scatter;
     bool treasureHuntActive = false;
-    std::optional<std::vector<std::string>> triggeredFeatures;
+    /// One name or a list of them, as `activeFeature`.
+    Json triggeredFeatures;
+    Json activeFeature;
 };
 RECORD(ServerPayload, matrix, winAmount, totalWin, grandTotalWin, lineWins, freeSpinsRemaining, scatter,
-       treasureHuntActive, triggeredFeatures)
+       treasureHuntActive, triggeredFeatures, activeFeature)
 
 struct ServerSpinResponse {
     std::optional<Slot::ServerPlayer> player;

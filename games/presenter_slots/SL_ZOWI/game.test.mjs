@@ -427,6 +427,11 @@ test("an init resumes free spins 0.3 s later without their popup, and the board 
   });
   await other.untilVisible("BoardBonus", { within: 2 });
   assert.equal(await other.text("BoardBonus/Table/Chances"), "ROLLS LEFT: 3");
+
+  // The open feature may come as one name, not a list.
+  const named = await open(t);
+  await reenter(named, (init) => (init.features.activeFeature = "TreasureHunt"));
+  await named.untilVisible("BoardBonus", { within: 2 });
 });
 
 test("an init during the free spins' transition or the taxi's crossing leaves nothing covering the screen", async (t) => {
