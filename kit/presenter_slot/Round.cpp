@@ -38,9 +38,11 @@ FreeGameRound FreeGameRound::FromTrigger(int totalSpins, double triggerWin, int 
 
 void FreeGameRound::AddSpins(int spins) { totalSpins += std::max(spins, 0); }
 
-void FreeGameRound::RecordSpin(double winAmount, int serverSpinsRemaining) {
+void FreeGameRound::RecordSpin(double winAmount, int serverSpinsRemaining, std::optional<double> serverTotalRoundWin) {
     accumulatedWin += winAmount;
     featureWins += winAmount;
+    if (serverTotalRoundWin && std::isfinite(*serverTotalRoundWin) && *serverTotalRoundWin > accumulatedWin)
+        accumulatedWin = *serverTotalRoundWin;
     if (serverSpinsRemaining < 0) {
         spinsUsed = std::min(spinsUsed + 1, totalSpins);
         return;
@@ -405,7 +407,7 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
     if (IsInFreeSpins()) {
         FreeGameRound next = round;
         if (awarded > 0 && retriggers) next.AddSpins(awarded);
-        next.RecordSpin(result.winAmount, found.serverSpinsRemaining);
+        next.RecordSpin(result.winAmount, found.serverSpinsRemaining, found.serverTotalRoundWin);
         counts = {.isTriggered = awarded > 0 && retriggers,
                   .spinsAwarded = next.totalSpins,
                   .spinsUsed = next.spinsUsed,

@@ -126,6 +126,10 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
     const ServerPayload& payload = *response.payload;
     Expect(payload.matrix.has_value() && !payload.matrix->empty(), "a matrix");
     const double win = std::isfinite(payload.winAmount) ? std::max(payload.winAmount, 0.0) : 0;
+    const auto valid = [](std::optional<double> amount) {
+        return amount && IsValidBalance(*amount) ? amount : std::nullopt;
+    };
+    const std::optional<double> total = valid(payload.grandTotalWin) ? payload.grandTotalWin : valid(payload.totalWin);
     const std::optional<double> sent = response.player ? response.player->balance : std::nullopt;
     double balance = sent.value_or(-1);
     if (!IsValidBalance(balance)) {
@@ -134,7 +138,7 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
     }
     Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(*payload.matrix, gameConfig),
                             .winAmount = win,
-                            .grandTotalWin = payload.grandTotalWin,
+                            .grandTotalWin = win,
                             .balance = balance};
     balanceSyncedDuringSpin = false;
     result.winLines = Presenter::ConvertLineWins(payload.lineWins, gameConfig.reelCount, gameConfig.rowCount);
@@ -155,7 +159,8 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
         found.bonusPicks = InitialChances();
         found.bonusPrizes = std::max(int(tiles.size()), 1);
     }
-    found.totalWin = payload.totalWin;
+    found.totalWin = total.value_or(0);
+    found.serverTotalRoundWin = total;
     return result;
 }
 

@@ -46,8 +46,9 @@ RECORD(InitData, gameData, uiData, player, jackpotData, features)
 struct ServerPayload {
     std::optional<Slot::ServerMatrix> matrix;
     double winAmount = 0;
-    double totalWin = 0;
-    double grandTotalWin = 0;
+    /// The free spins' running total: the grand total first.
+    std::optional<double> totalWin;
+    std::optional<double> grandTotalWin;
     std::vector<ServerLineWin> lineWins;
     std::optional<int> freeSpinsRemaining;
     std::optional<ServerScatter> scatter;

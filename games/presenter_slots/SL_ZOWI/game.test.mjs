@@ -253,6 +253,13 @@ test("four golden cats without a server count give 9 free spins that count down,
   assert.equal(spins(game).length, 3);
   assert.match(sprites.at(-1), /^symbol\/[1-8]$/);
   assert.equal(await game.visible("StickyWild0"), true);
+  // The last free spin's running total is the server's, above the sum of the wins that showed.
+  let total;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      if (payload.freeSpinsRemaining === 0) total = payload.grandTotalWin = payload.grandTotalWin + 7.25;
+    },
+  });
   await game.untilVisible("Congratulations", { within: 200 });
   assert.equal(spins(game).length, 10);
   // The total counts up for 3 s, and a collect 1 s in shows it whole.
@@ -265,6 +272,7 @@ test("four golden cats without a server count give 9 free spins that count down,
   const whole = await amount();
   assert.ok(third < whole || whole === 0, `${third} of ${whole} after 1 s`);
   near(third, whole / 3, whole * 0.05 + 0.001);
+  near(whole, total, 0.01);
   // The cat bows out as the total shrinks away.
   assert.equal((await game.node("Congratulations/Card/Mascot")).animation, "End");
   // The collect fades the total's sound out.
