@@ -237,6 +237,23 @@ test("scatters that pay show their win over their cells before the free games' c
   await game.untilVisible("FreeGamesCard", { within: 30 });
 });
 
+test("a free game that retriggers adds five games and plays its scatters 2 s before the next", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "free spins");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
+  game.server.force("retrigger");
+  await game.until(() => game.server.requests.length === 2);
+  const landed = stops(game).length;
+  await game.until(() => stops(game).length === landed + 5, { within: 30, every: 0 });
+  const last = stops(game).at(-1);
+  await game.until(() => game.server.requests.length === 3, { within: 30 });
+  assert.equal(await game.text("FreeGamesCounter"), "FREE GAMES 14 / 15");
+  const rings = game.sounds.filter(({ clip, time }) => clip === "scatter" && time >= last);
+  assert.equal(rings.length, 1);
+  assert.ok(game.time - rings[0].time >= 2, `the next free game came ${game.time - rings[0].time} s after the ring`);
+});
+
 test("a stop in a free game lands its reels as soon as the answer is in", async (t) => {
   const game = await open(t, 1000);
   await spin(game, "free spins", ({ payload }) => (payload.scatter = { freeGamesTriggered: true, spinsAwarded: 1 }));
