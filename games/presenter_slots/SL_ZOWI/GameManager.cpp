@@ -70,6 +70,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     tiles = hunt.mapTiles;
     initialChances = hunt.initialChances;
     disabledDuringFreeGames = hunt.disabledDuringFreeGames;
+    requiredMaps = hunt.minTriggerCount >= 1 ? hunt.minTriggerCount : 3;
     slotView->anticipatedSymbols = {scatterSymbolId, bonusSymbolId};
     // Under a sticky wild: any symbol that is neither wild nor special.
     slotView->plainSymbols.clear();
@@ -79,7 +80,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
             symbol.id != bonusSymbolId && symbol.id != catId)
             slotView->plainSymbols.push_back(symbol.id);
     resumedFreeSpins = std::max(features.freeSpinsRemaining, 0);
-    resumesBoard = features.treasureHuntActive || HasTreasureHunt(features.activeFeature);
+    resumesBoard = features.treasureHuntActive || hunt.triggered || HasTreasureHunt(features.activeFeature);
     return {std::move(config), init.player->balance.value_or(0), init.jackpotData.values};
 }
 
@@ -148,11 +149,13 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
         found.spinsAwarded = payload.scatter->spinsAwarded;
     }
     // The count is told, but the server's word alone starts the board.
-    const int required = 3;
+    const int required = requiredMaps;
     int maps = 0;
     for (const std::vector<int>& reel : result.resultMatrix) maps += int(std::ranges::count(reel, bonusSymbolId));
     Log::Info("Checking bonus symbols in resultMatrix- Count = {0}, Required = {1}", maps, required);
-    const bool board = payload.treasureHuntActive || HasTreasureHunt(payload.triggeredFeatures) ||
+    const std::optional<TreasureHuntData>& hunt = payload.treasureHunt ? payload.treasureHunt : response.treasureHunt;
+    const bool board = payload.treasureHuntActive || payload.bonusTriggered || payload.isBonusTriggered ||
+                       (hunt && hunt->triggered) || HasTreasureHunt(payload.triggeredFeatures) ||
                        HasTreasureHunt(payload.activeFeature);
     if (board && !(disabledDuringFreeGames && IsInFreeSpins())) {
         Log::Info("[TreasureHunt] Feature Triggered! (Bonus symbols: {0}, Server triggered: {1})", maps, "True");

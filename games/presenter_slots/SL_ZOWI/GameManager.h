@@ -47,6 +47,7 @@ private:
     std::vector<MapTile> tiles;
     int initialChances = 0;
     bool disabledDuringFreeGames = false;
+    int requiredMaps = 3;
     int resumedFreeSpins = 0;
     bool resumesBoard = false;
     std::map<int, std::string> descriptions;

@@ -16,12 +16,23 @@ struct MapTile {
 RECORD(MapTile, type, value)
 
 struct TreasureHuntSettings {
+    /// A board bonus is open, to resume after the init.
+    bool triggered = false;
     std::vector<MapTile> mapTiles;
     int initialChances = 0;
     std::optional<int> bonusSymbolId;
+    /// The maps that the log compares the count with: 3 when not above 0.
+    int minTriggerCount = 0;
     bool disabledDuringFreeGames = false;
 };
-RECORD(TreasureHuntSettings, mapTiles, initialChances, bonusSymbolId, disabledDuringFreeGames)
+RECORD(TreasureHuntSettings, triggered, mapTiles, initialChances, bonusSymbolId, minTriggerCount,
+       disabledDuringFreeGames)
+
+/// The board bonus as a result tells of it.
+struct TreasureHuntData {
+    bool triggered = false;
+};
+RECORD(TreasureHuntData, triggered)
 
 struct ServerFeatures {
     ScatterFeature scatter;
@@ -52,19 +63,25 @@ struct ServerPayload {
     std::vector<ServerLineWin> lineWins;
     std::optional<int> freeSpinsRemaining;
     std::optional<ServerScatter> scatter;
+    /// Any of these, or a triggered `treasureHunt`, starts the board bonus.
     bool treasureHuntActive = false;
+    bool bonusTriggered = false;
+    bool isBonusTriggered = false;
+    std::optional<TreasureHuntData> treasureHunt;
     /// One name or a list of them, as `activeFeature`.
     Json triggeredFeatures;
     Json activeFeature;
 };
 RECORD(ServerPayload, matrix, winAmount, totalWin, grandTotalWin, lineWins, freeSpinsRemaining, scatter,
-       treasureHuntActive, triggeredFeatures, activeFeature)
+       treasureHuntActive, bonusTriggered, isBonusTriggered, treasureHunt, triggeredFeatures, activeFeature)
 
 struct ServerSpinResponse {
     std::optional<Slot::ServerPlayer> player;
     std::optional<ServerPayload> payload;
+    /// For a payload without it.
+    std::optional<TreasureHuntData> treasureHunt;
 };
-RECORD(ServerSpinResponse, player, payload)
+RECORD(ServerSpinResponse, player, payload, treasureHunt)
 
 struct BoardRoll {
     int dice = 0;

@@ -436,10 +436,31 @@ test("an init resumes free spins 0.3 s later without their popup, and the board 
   await other.untilVisible("BoardBonus", { within: 2 });
   assert.equal(await other.text("BoardBonus/Table/Chances"), "ROLLS LEFT: 3");
 
-  // The open feature may come as one name, not a list.
-  const named = await open(t);
-  await reenter(named, (init) => (init.features.activeFeature = "TreasureHunt"));
-  await named.untilVisible("BoardBonus", { within: 2 });
+  // The open feature may come as one name, not a list, or as the board's settings that say so.
+  for (const change of [
+    (features) => (features.activeFeature = "TreasureHunt"),
+    (features) => (features.treasureHunt.triggered = true),
+  ]) {
+    const resumed = await open(t);
+    await reenter(resumed, (init) => change(init.features));
+    await resumed.untilVisible("BoardBonus", { within: 2 });
+  }
+});
+
+test("a result starts the board bonus by any of its words for it", async (t) => {
+  for (const change of [
+    (payload) => (payload.treasureHunt = { triggered: true }),
+    (payload) => (payload.isBonusTriggered = true),
+    (payload) => (payload.activeFeature = "treasureHunt"),
+  ]) {
+    const game = await open(t);
+    await spin(game, "board bonus", ({ payload }) => {
+      payload.treasureHuntActive = false;
+      payload.triggeredFeatures = [];
+      change(payload);
+    });
+    await game.untilVisible("HuntLoadingScreen", { within: 30 });
+  }
 });
 
 test("an init during the free spins' transition or the taxi's crossing leaves nothing covering the screen", async (t) => {
