@@ -218,7 +218,7 @@ void BonusManager::UpdatePrompt() {
     if (left < 1 || isOver) picksLeft->SetActive(false);
 }
 
-Routine BonusManager::Play(int picks, int prizes, bool) {
+Routine BonusManager::Play(int picks, int prizes, bool inFreeGames) {
     const int buttons = int(gifts.size());
     inPlay = prizes >= 1 && prizes < buttons ? prizes : buttons;
     pickCount = picks;
@@ -241,6 +241,8 @@ Routine BonusManager::Play(int picks, int prizes, bool) {
     startButton->GetNode().SetActive(true);
     startButton->SetInteractable(true);
     screen->SetActive(true);
+    // The title stays away while the gifts are open; in free games their counter keeps its place.
+    client.logo->SetActive(false);
     sound.PlayBonusBg();
 
     co_await WaitUntil([this] { return started; });
@@ -302,6 +304,7 @@ Routine BonusManager::Play(int picks, int prizes, bool) {
     sound.PlayTakeButton();
     reels->StopWin();
     screen->SetActive(false);
+    if (!inFreeGames) client.logo->SetActive(true);
     sound.PlayMainBg();
 }
 

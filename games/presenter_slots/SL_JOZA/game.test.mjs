@@ -280,6 +280,7 @@ test("a gift pick asks for each pick, reveals the rest and counts the total befo
   await spin(game, "gift pick");
   await game.untilTappable("GiftPick/Table/Start", { within: 30 });
   assert.equal(await game.visible("GiftPick/Table/Overlay"), true);
+  assert.equal(await game.visible("Logo"), false);
   await game.tap("GiftPick/Table/Start");
   assert.equal(await game.visible("GiftPick/Table/Overlay"), false);
   // Start stays, unusable, while the gifts are picked.
@@ -314,6 +315,7 @@ test("a gift pick asks for each pick, reveals the rest and counts the total befo
   assert.equal(won, 4);
   await game.tap("GiftPick/TotalWin/Take");
   await game.untilHidden("GiftPick");
+  assert.equal(await game.visible("Logo"), true);
   await game.checkBalance();
 });
 
