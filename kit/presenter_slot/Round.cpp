@@ -380,7 +380,7 @@ void GameManager::SetFreeGameRules(int spinsAwarded, int retriggerSpins, int win
     retriggers = true;
 }
 
-int GameManager::CountScatters(const Matrix& matrix) const {
+int GameManager::CountScatterSymbols(const Matrix& matrix) const {
     const int scatter = scatterSymbolId >= 0 ? scatterSymbolId : 1;
     int count = 0;
     for (const std::vector<int>& reel : matrix) count += int(std::ranges::count(reel, scatter));
@@ -389,7 +389,7 @@ int GameManager::CountScatters(const Matrix& matrix) const {
 
 int GameManager::AwardedSpins(const Slot::SpinResult& result, const ResultFeatures& found) const {
     if (found.freeGamesTriggered) return found.spinsAwarded > 0 ? found.spinsAwarded : found.serverSpinsRemaining;
-    if (CountScatters(result.resultMatrix) >= 3)
+    if (CountScatterSymbols(result.resultMatrix) >= 3)
         return IsInFreeSpins() && spinsPerRetrigger > 0 ? spinsPerRetrigger : spinsPerTrigger;
     // A round that the server reports as still open.
     return !IsInFreeSpins() && found.serverSpinsRemaining >= 1 ? found.serverSpinsRemaining : 0;

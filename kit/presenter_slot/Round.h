@@ -208,7 +208,7 @@ protected:
     Routine PlayBonus(int picks, int prizes, bool announced = true);
     /// Tells of the bonus on the reels before it opens: by default its symbols boxed for a moment.
     virtual Routine AnnounceBonus();
-    int CountScatters(const Matrix& matrix) const;
+    int CountScatterSymbols(const Matrix& matrix) const;
 
     Slot::SpinResult ReadResult(const Json& message) final;
     Answer<Json> StartSpin() override;

@@ -34,7 +34,7 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
                                      .text = "START",
                                      .style = ButtonStyle::Main(Assets::GetColor("button")),
                                      .fontSize = 50});
-        start.onClick.Add(this, [this] { pressed = true; });
+        start.onClick.Add(this, [this] { dismissRequested = true; });
         start.GetNode().SetActive(false);
         startButtons.Add(start);
     }
@@ -51,7 +51,7 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     featureWinText = row("FeatureWin", "FREE GAMES WIN", 0);
     totalWinText = row("TotalWin", "TOTAL WIN", -130);
     Button& take = MainButton(*endScreen, "Take", {0, -290}, "TAKE");
-    take.onClick.Add(this, [this] { pressed = true; });
+    take.onClick.Add(this, [this] { takeRequested = true; });
     takeButtons.Add(take);
     endScreen->SetActive(false);
 
@@ -59,11 +59,11 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     counter = Presenter::BuildGameCounter(client, "FreeGamesCounter", "FREE GAMES");
 }
 
-Routine FreeSpinPresenter::WaitForButton(const Twin<Button>& buttons) {
-    pressed = false;
+Routine FreeSpinPresenter::WaitForButton(const Twin<Button>& buttons, bool& requested) {
+    requested = false;
     buttons.SetActive(true);
     buttons.SetInteractable(true);
-    co_await WaitUntil([this] { return pressed; });
+    co_await WaitUntil([&requested] { return requested; });
     buttons.SetInteractable(false);
     sound.PlayButton();
 }
@@ -92,13 +92,13 @@ Routine FreeSpinPresenter::Announce(int spins) {
     co_await Tweens::Fade(*card, 0, loadingFadeDuration);
     card->SetActive(false);
     // No time limit: the player starts the free games.
-    co_await WaitForButton(startButtons);
+    co_await WaitForButton(startButtons, dismissRequested);
     startButtons.SetActive(false);
 }
 
 void FreeSpinPresenter::ShowCount(int played, int total) { counter.Show(played, total); }
 
-Routine FreeSpinPresenter::CountUp(SpriteDigits text, double target) {
+Routine FreeSpinPresenter::CountUpText(SpriteDigits text, double target) {
     if (target <= 0) co_return;
     const double start = Clock::Time();
     for (double elapsed = 0; elapsed < textCountUpDuration; elapsed = Clock::Time() - start) {
@@ -122,10 +122,10 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     sound.PlayMainBg();
     const double total = Slot::FirstPositive({round.accumulatedWin, totalWin});
     for (const SpriteDigits& text : {gameWinText, featureWinText, totalWinText}) text.SetText(Fixed(0));
-    co_await CountUp(gameWinText, round.triggerWin);
-    co_await CountUp(featureWinText, round.featureWins);
-    co_await CountUp(totalWinText, total);
-    co_await WaitForButton(takeButtons);
+    co_await CountUpText(gameWinText, round.triggerWin);
+    co_await CountUpText(featureWinText, round.featureWins);
+    co_await CountUpText(totalWinText, total);
+    co_await WaitForButton(takeButtons, takeRequested);
     reels->StopWin();
     client.logo->SetActive(true);
     co_await Tweens::Fade(*endScreen, 0, endScreenFadeDuration);
@@ -182,7 +182,7 @@ BonusManager::BonusManager(const Slot::Client& client, Presenter::SlotView& reel
         Picture(*gift.leftOver, "Gift", {.size = {200, 200}, .sprite = "gift", .color = Color::White.WithAlpha(0.45f)});
         gift.button = ButtonArea(table, fmt::format("Gift{}", index), {.at = at, .size = {240, 240}});
         Picture(gift.button->GetNode(), "Gift", {.size = {230, 230}, .sprite = "gift"});
-        gift.button->onClick.Add(this, [this, index] { OnGiftClicked(index); });
+        gift.button->onClick.Add(this, [this, index] { OnGiftButtonClicked(index); });
     }
     // Dims the ground until the player starts; Start stays, unusable, until the total has counted.
     overlay = Panel(table, "Overlay",
@@ -197,16 +197,16 @@ BonusManager::BonusManager(const Slot::Client& client, Presenter::SlotView& reel
     Title(total, "Title", {.at = {0, 160}, .size = {800, 100}, .text = "BONUS WIN", .fontSize = 92});
     totalText = SpriteDigits(Title(total, "Amount", {.at = {0, 0}, .size = {800, 160}, .fontSize = 140}), "digits");
     takeButton = MainButton(*totalScreen, "Take", {0, -180}, "TAKE");
-    takeButton->onClick.Add(this, [this] { taken = true; });
+    takeButton->onClick.Add(this, [this] { takeRequested = true; });
     screen->SetActive(false);
 }
 
-void BonusManager::SetGiftsPickable(bool pickable) {
+void BonusManager::SetAllGiftButtonsInteractable(bool pickable) {
     for (const Gift& gift : gifts)
         if (gift.button->GetNode().IsActiveSelf()) gift.button->SetInteractable(pickable);
 }
 
-void BonusManager::UpdatePrompt() {
+void BonusManager::UpdatePickPrompt() {
     const int left = std::max(pickCount - picksMade, 0);
     if (picksMade > 0) {
         pickGift->SetActive(false);
@@ -225,7 +225,7 @@ Routine BonusManager::Play(int picks, int prizes, bool inFreeGames) {
     picksMade = 0;
     totalWinAmount = 0;
     lastBalance.reset();
-    isOver = waiting = started = taken = false;
+    isOver = waitingForResult = started = takeRequested = hasRevealedRemaining = false;
     for (Gift& gift : gifts) {
         gift.button->GetNode().SetActive(false);
         gift.button->SetInteractable(true);
@@ -252,7 +252,7 @@ Routine BonusManager::Play(int picks, int prizes, bool inFreeGames) {
     for (int index = 0; index < inPlay; ++index) {
         Gift& gift = gifts[index];
         gift.button->GetNode().SetActive(true);
-        gift.button->SetInteractable(!waiting && !isOver);
+        gift.button->SetInteractable(!waitingForResult && !isOver);
         PopIn(gift.button->GetNode(), 1, 0.2f);
         co_await Wait(giftInterval);
     }
@@ -262,29 +262,12 @@ Routine BonusManager::Play(int picks, int prizes, bool inFreeGames) {
         pickGift->SetActive(true);
         picksLeftText.SetText(std::to_string(pickCount));
     } else {
-        UpdatePrompt();
+        UpdatePickPrompt();
     }
-    co_await WaitUntil([this] { return isOver && !waiting; });
+    co_await WaitUntil([this] { return isOver && !waitingForResult; });
 
     co_await Wait(remainingDelay);
-    picksLeft->SetActive(false);
-    bool revealed = false;
-    for (int index = 0; index < inPlay; ++index) {
-        Gift& gift = gifts[index];
-        if (!gift.button->GetNode().IsActiveSelf()) continue;
-        gift.button->SetInteractable(false);
-        gift.button->GetNode().SetActive(false);
-        gift.leftOver->SetActive(true);
-        gift.leftOver->SetScale(0);
-        Tweens::Scale(*gift.leftOver, 1, revealDuration);
-        revealed = true;
-    }
-    if (revealed) {
-        sound.PlayRemainingGifts();
-        remainingText->SetActive(true);
-        remainingText->SetScale(0);
-        Tweens::Scale(*remainingText, 1, revealDuration);
-    }
+    RevealRemainingGifts();
     co_await Wait(totalDelay);
     totalScreen->SetActive(true);
     takeButton->GetNode().SetActive(false);
@@ -300,7 +283,7 @@ Routine BonusManager::Play(int picks, int prizes, bool inFreeGames) {
     startButton->GetNode().SetActive(false);
     takeButton->GetNode().SetActive(true);
     takeButton->SetInteractable(true);
-    co_await WaitUntil([this] { return taken; });
+    co_await WaitUntil([this] { return takeRequested; });
     sound.PlayTakeButton();
     reels->StopWin();
     screen->SetActive(false);
@@ -308,17 +291,38 @@ Routine BonusManager::Play(int picks, int prizes, bool inFreeGames) {
     sound.PlayMainBg();
 }
 
-void BonusManager::OnGiftClicked(int index) {
-    if (isOver || waiting || index < 0 || index >= inPlay) return;
+void BonusManager::RevealRemainingGifts() {
+    if (std::exchange(hasRevealedRemaining, true)) return;
+    picksLeft->SetActive(false);
+    bool revealed = false;
+    for (int index = 0; index < inPlay; ++index) {
+        Gift& gift = gifts[index];
+        if (!gift.button->GetNode().IsActiveSelf()) continue;
+        gift.button->SetInteractable(false);
+        gift.button->GetNode().SetActive(false);
+        gift.leftOver->SetActive(true);
+        gift.leftOver->SetScale(0);
+        Tweens::Scale(*gift.leftOver, 1, revealDuration);
+        revealed = true;
+    }
+    if (!revealed) return;
+    sound.PlayRemainingGifts();
+    remainingText->SetActive(true);
+    remainingText->SetScale(0);
+    Tweens::Scale(*remainingText, 1, revealDuration);
+}
+
+void BonusManager::OnGiftButtonClicked(int index) {
+    if (isOver || waitingForResult || index < 0 || index >= inPlay) return;
     if (!gifts[index].button->GetNode().IsActiveSelf()) return;
-    SetGiftsPickable(false);
-    waiting = true;
+    SetAllGiftButtonsInteractable(false);
+    waitingForResult = true;
     sound.PlayGiftOpen();
     StartRoutine(GuardRound(Pick(index), [this](const RoundFailure& failure) {
         // The pick did not count: the gifts on show may be picked again.
         Log::Error("[BonusManager] Bonus pick failed: {}", failure.what());
-        waiting = false;
-        SetGiftsPickable(true);
+        waitingForResult = false;
+        SetAllGiftButtonsInteractable(true);
     }));
 }
 
@@ -329,11 +333,11 @@ Routine BonusManager::Pick(int index) {
     const BonusResponse answer = ReadMessage<BonusResponse>(message);
     Expect(answer.payload.has_value(), "a payload");
     if (answer.player && answer.player->balance) lastBalance = answer.player->balance;
-    waiting = false;
-    Reveal(*answer.payload);
+    waitingForResult = false;
+    RevealGift(*answer.payload);
 }
 
-void BonusManager::Reveal(const BonusResultData& answer) {
+void BonusManager::RevealGift(const BonusResultData& answer) {
     isOver = answer.isOver;
     picksMade = answer.picksMade;
     totalWinAmount += answer.prizeWin;
@@ -347,12 +351,12 @@ void BonusManager::Reveal(const BonusResultData& answer) {
         Tweens::Scale(*gift.prize, 1, revealDuration);
     }
     // Before the gifts have all come out, the prompt waits for them.
-    if (!giftsArrived->IsActiveSelf()) UpdatePrompt();
+    if (!giftsArrived->IsActiveSelf()) UpdatePickPrompt();
     winText.SetText(FormatNumber(totalWinAmount, "0.##"));
-    if (!isOver) ReenableUnselected(answer.selectedIndexes);
+    if (!isOver) ReenableUnselectedButtons(answer.selectedIndexes);
 }
 
-void BonusManager::ReenableUnselected(const std::optional<std::vector<int>>& selected) {
+void BonusManager::ReenableUnselectedButtons(const std::optional<std::vector<int>>& selected) {
     for (int index = 0; index < inPlay; ++index) {
         const Gift& gift = gifts[index];
         if (!gift.button->GetNode().IsActiveSelf()) continue;

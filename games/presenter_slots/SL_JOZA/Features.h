@@ -29,8 +29,9 @@ public:
     float textCountUpDuration = 2.5f;
 
 private:
-    Routine CountUp(SpriteDigits text, double target);
-    Routine WaitForButton(const Twin<Button>& buttons);
+    Routine CountUpText(SpriteDigits text, double target);
+    /// Shows the buttons until one of them sets its latch.
+    Routine WaitForButton(const Twin<Button>& buttons, bool& requested);
 
     Slot::Client client;
     Presenter::AudioManager sound;
@@ -40,7 +41,7 @@ private:
     SpriteDigits gamesText, multiplierText, gameWinText, featureWinText, totalWinText;
     /// Over the spin buttons of both layouts; the take button on the end screen.
     Twin<Button> startButtons, takeButtons;
-    bool pressed = false;
+    bool dismissRequested = false, takeRequested = false;
 };
 
 /// The gift pick: one request for each pick, the prize under the gift that the server names, and at the end the
@@ -68,12 +69,14 @@ private:
         Ref<Node> leftOver;
     };
 
-    void OnGiftClicked(int index);
+    void OnGiftButtonClicked(int index);
     Routine Pick(int index);
-    void Reveal(const BonusResultData& answer);
-    void ReenableUnselected(const std::optional<std::vector<int>>& selected);
-    void SetGiftsPickable(bool pickable);
-    void UpdatePrompt();
+    void RevealGift(const BonusResultData& answer);
+    void ReenableUnselectedButtons(const std::optional<std::vector<int>>& selected);
+    void SetAllGiftButtonsInteractable(bool pickable);
+    /// Once a bonus: the gifts left unpicked open, with the label over them.
+    void RevealRemainingGifts();
+    void UpdatePickPrompt();
 
     Slot::Client client;
     Presenter::AudioManager sound;
@@ -86,7 +89,7 @@ private:
     int inPlay = 0, pickCount = 0, picksMade = 0;
     double totalWinAmount = 0;
     std::optional<double> lastBalance;
-    bool isOver = false, waiting = false, started = false, taken = false;
+    bool isOver = false, waitingForResult = false, started = false, takeRequested = false, hasRevealedRemaining = false;
 };
 
 } // namespace Platform::Games::SL_JOZA

@@ -117,7 +117,7 @@ int GameManager::AwardedSpins(const Slot::SpinResult& result, const Presenter::R
     if (IsInFreeSpins()) return 0;
     if (found.freeGamesTriggered && found.spinsAwarded > 0) return found.spinsAwarded;
     if (found.serverSpinsRemaining >= 1) return found.serverSpinsRemaining;
-    const int cats = CountScatters(result.resultMatrix);
+    const int cats = CountScatterSymbols(result.resultMatrix);
     return cats >= 5 ? 11 : cats == 4 ? 9 : cats == 3 ? 7 : 0;
 }
 
@@ -135,7 +135,7 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
     double balance = sent.value_or(-1);
     if (!IsValidBalance(balance)) {
         const double totalPay = IsInFreeSpins() ? 0 : GetTotalPay();
-        balance = std::max(FallbackBaseBalance(totalPay, win) - totalPay + win, 0.0);
+        balance = std::max(GetSpinFallbackBaseBalance(totalPay, win) - totalPay + win, 0.0);
     }
     Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(*payload.matrix, gameConfig),
                             .winAmount = win,
@@ -202,7 +202,7 @@ void GameManager::OnServerBalanceSync(double amount) {
     Presenter::GameManager::OnServerBalanceSync(amount);
 }
 
-double GameManager::FallbackBaseBalance(double totalPay, double winAmount) const {
+double GameManager::GetSpinFallbackBaseBalance(double totalPay, double winAmount) const {
     constexpr double near = 0.000001;
     const double now = Balance();
     if (!balanceSyncedDuringSpin) return now;

@@ -34,7 +34,7 @@ private:
     void OnServerBalanceSync(double amount) override;
     /// Where a result without a balance counts from: the balance now, unless a sync during the spin already took the
     /// stake, or the stake and the win.
-    double FallbackBaseBalance(double totalPay, double winAmount) const;
+    double GetSpinFallbackBaseBalance(double totalPay, double winAmount) const;
     Answer<Json> StartSpin() override;
     void OnBetChanged() override;
     Routine PresentResult() override;
