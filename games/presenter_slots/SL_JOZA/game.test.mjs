@@ -254,6 +254,35 @@ test("a free game that retriggers adds five games and plays its scatters 2 s bef
   assert.ok(game.time - rings[0].time >= 2, `the next free game came ${game.time - rings[0].time} s after the ring`);
 });
 
+test("a gift pick in free games adds its total to theirs, and they go on after its take", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "free spins");
+  const spun = [];
+  const picked = [];
+  game.server.fault("SPIN", { edit: (answer) => spun.push(answer.payload.totalWin) });
+  game.server.fault("BONUS", { edit: (answer) => picked.push(answer.payload.prizeWin) });
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  game.server.force("gift pick");
+  await game.tap("SpinControls/Start");
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  await game.tap("GiftPick/Table/Start");
+  for (const gift of [0, 1, 2]) {
+    await game.untilTappable(`Gift${gift}`);
+    await game.tap(`Gift${gift}`);
+    await game.untilVisible(`Prize${gift}`);
+  }
+  await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
+  const requests = game.server.requests.length;
+  await game.tap("GiftPick/TotalWin/Take");
+  await game.until(() => game.server.requests.length === requests + 1, { within: 5 });
+  assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: true });
+  assert.equal(await game.text("FreeGamesCounter"), "FREE GAMES 9 / 10");
+  await game.untilVisible("FreeGamesEnd", { within: 200 });
+  await game.untilTappable("FreeGamesEnd/Take", { within: 15 });
+  const won = spun.reduce((a, b) => a + b, 0) + picked.reduce((a, b) => a + b, 0);
+  near(Number(await game.text("FreeGamesEnd/Card/FeatureWin")), won, 0.011);
+});
+
 test("a stop in a free game lands its reels as soon as the answer is in", async (t) => {
   const game = await open(t, 1000);
   await spin(game, "free spins", ({ payload }) => (payload.scatter = { freeGamesTriggered: true, spinsAwarded: 1 }));
