@@ -81,7 +81,9 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
             slotView->plainSymbols.push_back(symbol.id);
     resumedFreeSpins = std::max(features.freeSpinsRemaining, 0);
     resumesBoard = features.treasureHuntActive || hunt.triggered || HasTreasureHunt(features.activeFeature);
-    return {std::move(config), init.player->balance.value_or(0), init.jackpotData.values};
+    // A balance that is not a finite amount of 0 or more shows as 0.
+    const double balance = init.player->balance.value_or(0);
+    return {std::move(config), IsValidBalance(balance) ? balance : 0, init.jackpotData.values};
 }
 
 void GameManager::OnInitialized() {

@@ -447,6 +447,12 @@ test("an init resumes free spins 0.3 s later without their popup, and the board 
   }
 });
 
+test("an init's balance below 0 shows as 0", async (t) => {
+  const game = await open(t);
+  await reenter(game, (init) => (init.player.balance = -5));
+  assert.equal(await game.shownBalance(), 0);
+});
+
 test("a result starts the board bonus by any of its words for it", async (t) => {
   for (const change of [
     (payload) => (payload.treasureHunt = { triggered: true }),
