@@ -68,6 +68,23 @@ Routine FreeSpinPresenter::WaitForButton(const Twin<Button>& buttons, bool& requ
     sound.PlayButton();
 }
 
+void FreeSpinPresenter::CancelImmediate() {
+    const bool shown = card->IsActiveSelf() || endScreen->IsActiveSelf() || counter.root->IsActiveSelf();
+    bool waiting = false;
+    for (const Ref<Button>& button : startButtons) waiting = waiting || button->GetNode().IsActiveSelf();
+    if (!shown && !waiting) return;
+    for (const Ref<Node>& node : {card, endScreen}) {
+        Tweens::Kill(*node);
+        node->SetActive(false);
+    }
+    startButtons.SetActive(false);
+    takeButtons.SetActive(false);
+    counter.root->SetActive(false);
+    if (freeBackdrop) freeBackdrop->SetActive(false);
+    client.logo->SetActive(true);
+    sound.PlayMainBg();
+}
+
 Routine FreeSpinPresenter::Announce(int spins) {
     const float trigger = game && game->Speed() != Slot::SpinSpeed::Normal ? 1.5f : 2.0f;
     // The title stays away from the trigger until the end screen closes.
@@ -199,6 +216,15 @@ BonusManager::BonusManager(const Slot::Client& client, Presenter::SlotView& reel
     takeButton = MainButton(*totalScreen, "Take", {0, -180}, "TAKE");
     takeButton->onClick.Add(this, [this] { takeRequested = true; });
     screen->SetActive(false);
+}
+
+void BonusManager::Cancel() {
+    StopAllRoutines();
+    waitingForResult = false;
+    if (!screen->IsActiveSelf()) return;
+    screen->SetActive(false);
+    client.logo->SetActive(true);
+    sound.PlayMainBg();
 }
 
 void BonusManager::SetAllGiftButtonsInteractable(bool pickable) {

@@ -19,6 +19,8 @@ public:
     Routine Announce(int spins) override;
     void ShowCount(int played, int total) override;
     Routine Conclude(double totalWin, int spinsUsed) override;
+    /// Ends whatever shows at once, for an init that starts afresh: the card, its Start, the counter, the end screen.
+    void CancelImmediate();
 
     Ref<Presenter::GameManager> game;
     /// Shown while free games last.
@@ -53,6 +55,7 @@ public:
     Routine Play(int picks, int prizes, bool inFreeGames) override;
     double TotalWin() const override { return totalWinAmount; }
     std::optional<double> LastBalance() const override { return lastBalance; }
+    void Cancel() override;
 
     float giftInterval = 0.2f;
     float revealDuration = 1;

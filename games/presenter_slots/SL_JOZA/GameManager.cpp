@@ -103,6 +103,9 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
 void GameManager::OnInitialized() {
     const std::string lines = std::to_string(gameConfig.paylineCount);
     client.ui->UpdateLineCount(lines, lines);
+    // The init tells of no open feature: every init starts afresh.
+    if (cancelPresentation) cancelPresentation();
+    StartAfresh();
 }
 
 void GameManager::OnBetChanged() { paytable.Update(gameConfig, BetAmount()); }

@@ -54,6 +54,7 @@ void BuildScene(Node& root) {
     presenter.game = game;
     presenter.freeBackdrop = stage.freeBackdrop->GetNode();
     game.freeSpinPresenter = presenter;
+    game.cancelPresentation = [presenter = Ref(presenter)] { presenter->CancelImmediate(); };
     game.bonus = root.Add<BonusManager>(client, reels);
 }
 

@@ -283,6 +283,34 @@ test("a gift pick in free games adds its total to theirs, and they go on after i
   near(Number(await game.text("FreeGamesEnd/Card/FeatureWin")), won, 0.011);
 });
 
+test("an init starts afresh: a new hand-off during the free games' card or the gift pick leaves the base game", async (t) => {
+  const handOff = async (game) => {
+    const { server } = game;
+    const token = { cookie: await server.launchToken("SL_JOZA"), socketURL: server.url, nameSpace: "playground" };
+    await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(token));
+    await game.step(1);
+  };
+  for (const [outcome, shown] of [
+    ["free spins", "FreeGamesCard"],
+    ["gift pick", "GiftPick"],
+  ]) {
+    const game = await open(t, 1000);
+    await spin(game, outcome);
+    await game.untilVisible(shown, { within: 30 });
+    await handOff(game);
+    assert.equal(await game.visible(shown), false);
+    assert.equal(await game.visible("SpinControls/Start"), false);
+    assert.equal(await game.visible("FreeGamesCounter"), false);
+    assert.equal(await game.visible("Logo"), true);
+    await game.untilTappable("Spin", { within: 3 });
+    const before = game.server.requests.length;
+    await game.tap("Spin");
+    assert.deepEqual(game.server.requests.at(before).payload, { betIndex: 0, isFreeSpin: false });
+    await game.rest();
+    await game.checkBalance();
+  }
+});
+
 test("a stop in a free game lands its reels as soon as the answer is in", async (t) => {
   const game = await open(t, 1000);
   await spin(game, "free spins", ({ payload }) => (payload.scatter = { freeGamesTriggered: true, spinsAwarded: 1 }));
