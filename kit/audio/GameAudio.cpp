@@ -136,6 +136,7 @@ bool GameAudio::Resume(std::string_view name) {
     AudioSource& source = *channel.source;
     if (!source.IsPlaying() || !source.clip || source.clip.Name() != clip.Name()) return false;
     const float now = source.volume;
+    source.loop = cue.kind == Cue::Kind::Loop || cue.kind == Cue::Kind::Music;
     channel.fade.Kill();
     channel.fadingOut = false;
     channel.fadeShare = 1;
