@@ -311,6 +311,34 @@ test("the win sound fades out over 0.25 s as a spin cuts the wins short, and at 
   await fadesOut(game, "fanfare");
 });
 
+test("the controls sound by the audio manager's names: a button clicks, a panel or page closes as a popup, autoplay stops with the spin's sound", async (t) => {
+  const game = await open(t, 1000);
+  const controls = new Set(["click", "open", "whoosh", "spin"]);
+  const heard = async (action) => {
+    const mark = game.sounds.length;
+    await action();
+    return game.sounds
+      .slice(mark)
+      .map(({ clip }) => clip)
+      .filter((clip) => controls.has(clip));
+  };
+  assert.deepEqual(await heard(() => game.tap("SettingsOpen")), ["click"]);
+  // The sound panel opens and closes as a button, and the exit sounds too.
+  assert.deepEqual(await heard(() => game.tap("SettingsPanel/Sound")), ["click"]);
+  assert.deepEqual(await heard(() => game.tap("SoundPanel/Close")), ["click"]);
+  await game.untilHidden("SoundPanel");
+  assert.deepEqual(await heard(() => game.tap("SettingsPanel/Rules")), ["click"]);
+  assert.deepEqual(await heard(() => game.tap("RulesPanel/Back")), ["open"]);
+  // Held for 3 s the spin button opens the autoplay panel; a choice clicks and the panel closes as a popup.
+  assert.deepEqual(await heard(() => game.hold("Spin", 3.1)), ["click", "whoosh"]);
+  game.server.force("loss");
+  await game.untilTappable("Auto10");
+  assert.deepEqual((await heard(() => game.tap("Auto10"))).slice(0, 3), ["click", "open", "spin"]);
+  await game.untilTappable("AutoStop", { within: 3 });
+  assert.deepEqual(await heard(() => game.tap("AutoStop")), ["spin"]);
+  await game.rest();
+});
+
 test("the game falls silent while its window is out of focus and then minimised, and is heard again once it is back", async (t) => {
   const game = await open(t);
   const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
