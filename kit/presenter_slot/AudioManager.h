@@ -99,6 +99,12 @@ public:
     void PlayFreeSpinBg() { Play("free-spins-music"); }
     void PlayBonusBg() { Play("bonus-music"); }
 
+    /// A board bonus: the die is thrown, the marker steps on, coins reach the total, a boost carries it on.
+    void PlayDiceRoll() { Play("dice"); }
+    void PlayCatMoving() { Play("step"); }
+    void PlayCoinCollect() { Play("coin-collect"); }
+    void PlayMaxBet() { Play("max-bet"); }
+
 private:
     bool isBonusActive = false;
     bool isAnticipationPlaying = false;
