@@ -6,6 +6,13 @@ namespace {
 constexpr const char* winSource = "win";
 constexpr const char* reelSource = "reel";
 
+/// The sounds that a host's tools can ask for by name.
+const auto info = Reflect<AudioManager>("Kit.Presenter", "AudioManager")
+                      .Method("PlayTotalWin", &AudioManager::PlayTotalWin)
+                      .Method("StartReelSpin", &AudioManager::StartReelSpin)
+                      .Method("StartAnticipationSpin", &AudioManager::StartAnticipationSpin)
+                      .Field("IsAnticipationPlaying", &AudioManager::IsAnticipationPlaying);
+
 } // namespace
 
 AudioManager& AudioManager::Of(const GameAudio& audio) { return *audio.GetNode().Get<AudioManager>(); }

@@ -191,6 +191,40 @@ test("the reels sound once through a spin on one channel, which the anticipation
   assert.equal(await heard("reel-spin"), undefined);
 });
 
+test("a total cuts the win on the win channel, the reels' sound asked for as it fades rises back, and the gift pick holds the anticipation back", async (t) => {
+  const game = await open(t, 1000);
+  const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip);
+  await spin(game, "lines", ({ payload }) => {
+    payload.matrix = plainRows;
+    payload.paylineWins = [
+      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: [5, 6, 7] },
+      { lineIndex: 1, symbolId: 1, matchCount: 4, winInCash: 3, matchedPositions: [0, 1, 2, 3] },
+    ];
+    payload.winAmount = 5;
+  });
+  // The reels' sound falls as the last reel lands; asked for again, the same sound rises back from where it was.
+  await game.until(async () => (await heard("reel-spin"))?.volume < 1, { within: 15, every: 0 });
+  const fading = await heard("reel-spin");
+  await game.member("AudioManager", "StartReelSpin");
+  await game.step(0.15);
+  const risen = await heard("reel-spin");
+  assert.equal(risen?.volume, 1);
+  assert.ok(risen.at > fading.at, `the reels' sound started again at ${risen.at}`);
+
+  await game.until(async () => (await heard("win"))?.volume === 1, { within: 15, every: 0 });
+  await game.member("AudioManager", "PlayTotalWin");
+  assert.equal(await heard("win"), undefined);
+  assert.notEqual(await heard("fanfare"), undefined);
+  await game.rest();
+
+  await spin(game, "gift pick");
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  await game.member("AudioManager", "StartAnticipationSpin");
+  await game.step(0.2);
+  assert.equal(await heard("tension"), undefined);
+  assert.equal(await game.member("AudioManager", "IsAnticipationPlaying"), false);
+});
+
 test("three scatters: the card after 2 s, Start, free spins without a stake, and the end screen's three counts", async (t) => {
   const game = await open(t, 1000);
   const trigger = await spin(game, "free spins");
