@@ -36,7 +36,7 @@ private:
     Routine WaitForButton(const Twin<Button>& buttons, bool& requested);
 
     Slot::Client client;
-    Presenter::AudioManager sound;
+    Presenter::AudioManager& sound;
     Ref<Presenter::SlotView> reels;
     Ref<Node> card, endScreen;
     Presenter::GameCounter counter;
@@ -82,7 +82,7 @@ private:
     void UpdatePickPrompt();
 
     Slot::Client client;
-    Presenter::AudioManager sound;
+    Presenter::AudioManager& sound;
     Ref<Presenter::SlotView> reels;
     Ref<Node> screen, overlay, prompt, giftsArrived, pickGift, pickMoreGift, pickLastGift, remainingText, picksLeft,
         winPlate, totalScreen;
