@@ -57,6 +57,28 @@ void JackpotFloat::Apply() {
     }
 }
 
+BackgroundSwitch::BackgroundSwitch(Image& freeBackdrop) : freeBackdrop(freeBackdrop) {}
+
+Tween BackgroundSwitch::SwitchBackground(bool freeSpin) {
+    isFreeSpinBackground = freeSpin;
+    Image& backdrop = *freeBackdrop;
+    Tweens::KillInside(backdrop.GetNode());
+    if (freeSpin && !backdrop.GetNode().IsActiveSelf()) {
+        backdrop.SetAlpha(0);
+        backdrop.GetNode().SetActive(true);
+    }
+    return Tweens::Fade(backdrop, freeSpin ? 1 : 0, backgroundFadeDuration)
+        .SetEase(Ease::InOutQuad)
+        .OnComplete([this, freeSpin] { ApplyBackgroundVisibility(freeSpin); });
+}
+
+void BackgroundSwitch::ApplyBackgroundVisibility(bool freeSpin) {
+    isFreeSpinBackground = freeSpin;
+    Tweens::KillInside(freeBackdrop->GetNode());
+    freeBackdrop->SetAlpha(1);
+    freeBackdrop->GetNode().SetActive(freeSpin);
+}
+
 Stage BuildStage(Node& root, const Slot::ClientOptions& options) {
     Stage stage{.client = Slot::BuildClient(root, options)};
     const Slot::Client& client = stage.client;
@@ -68,6 +90,7 @@ Stage BuildStage(Node& root, const Slot::ClientOptions& options) {
                                   {.anchor = Anchor::Fill, .sprite = "backdrop-free", .fit = Fit::Cover});
     freeBackdrop.GetNode().SetActive(false);
     stage.freeBackdrop = freeBackdrop;
+    stage.background = root.Add<BackgroundSwitch>(freeBackdrop);
     Picture(*client.board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
     root.Add<JackpotFloat>(client);
     return stage;

@@ -10,11 +10,33 @@ Slot::ClientOptions StandardClient(std::vector<Cue> cues);
 /// Strip reels that stop 0.6 s apart (0.2 s at turbo), each line's amount on its first cell.
 StripOptions StandardReelLook();
 
+/// The base game's backdrop with the free games' over it: exactly one shows, and a switch crosses from one to the
+/// other.
+class BackgroundSwitch : public Component {
+public:
+    explicit BackgroundSwitch(Image& freeBackdrop);
+
+    /// The free games' backdrop fades in over the base one, or out of it, over `backgroundFadeDuration`; the tween
+    /// ends as the new one stands whole, for a caller that waits for it.
+    Tween SwitchBackground(bool freeSpin);
+    /// The one backdrop of that kind at once, the running fade cut off.
+    void ApplyBackgroundVisibility(bool freeSpin);
+    bool IsFreeSpinBackground() const { return isFreeSpinBackground; }
+
+    float backgroundFadeDuration = 0.5f;
+
+private:
+    Ref<Image> freeBackdrop;
+    bool isFreeSpinBackground = false;
+};
+
 /// What the shared steps built, for the game's own to go on from.
 struct Stage {
     Slot::Client client;
     /// Hidden; the free games show it over the base backdrop.
     Ref<Image> freeBackdrop;
+    /// Crosses between the two backdrops.
+    Ref<BackgroundSwitch> background;
 };
 
 /// In portrait the jackpot boxes bob up and down, one after another; in landscape they stand still where they were.

@@ -51,7 +51,7 @@ void BuildScene(Node& root) {
                                               Presenter::Paytable(*client.rules, RulesTexts()));
     FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client, reels);
     presenter.game = game;
-    presenter.freeBackdrop = stage.freeBackdrop->GetNode();
+    presenter.background = stage.background;
     game.freeSpinPresenter = presenter;
     game.bonus = root.Add<BonusManager>(client, reels);
 }

@@ -40,7 +40,7 @@ export default {
   tune: { key: "D", scale: "major", tempo: 104, timbre: "bell", groove: "calm" },
   pictures: {
     backdrop: art.backdrop("arctic", { scenery: ["christmas-tree", "snowman"] }),
-    "backdrop-free": art.backdrop("arctic", { second: "primary", dim: 0.35, scenery: ["shooting-star", "snowflake"] }),
+    "backdrop-free": art.backdrop("arctic", { second: "primary", dim: 0.35, scenery: ["glowing-star", "snowflake"] }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),
     "win-box": art.winBox({ color: "gold" }),

@@ -412,3 +412,27 @@ test("the symbol card gives payouts at the bet, and a server's description as it
   await game.tap("Reel0/Row0");
   assert.equal(await game.text("SymbolInfoCard"), "<b>three</b> start free games");
 });
+
+test("the free games' backdrop fades in over half a second once their card stands, and out once the end screen does", async (t) => {
+  const game = await open(t, 1000);
+  const alpha = async () => {
+    const backdrop = await game.node("Scenery/FreeBackdrop");
+    return backdrop.visible === false ? 0 : parseInt(backdrop.color.slice(7, 9) || "ff", 16) / 255;
+  };
+  await awardOneEmptyFreeGame(game);
+  await game.untilVisible("FreeGamesCard", { within: 30 });
+  assert.equal(await game.visible("Scenery/FreeBackdrop"), false);
+  // The card's own fade, then the backdrop's, easing in and out.
+  await game.step(0.5 + 0.25);
+  near(await alpha(), 0.5, 0.12);
+  await game.step(0.3);
+  assert.equal(await alpha(), 1);
+  await game.untilTappable("FreeGamesCard/Start", { within: 5 });
+  await game.tap("FreeGamesCard/Start");
+  await game.untilVisible("FreeGamesEnd", { within: 30 });
+  assert.equal(await alpha(), 1);
+  await game.step(0.5 + 0.25);
+  near(await alpha(), 0.5, 0.12);
+  await game.step(0.3);
+  assert.equal(await game.visible("Scenery/FreeBackdrop"), false);
+});
