@@ -114,7 +114,9 @@ void UIManager::Update() {
 }
 
 void UIManager::LateUpdate() {
-    const ControlState controls = gameManager->Controls();
+    ControlState controls = gameManager->Controls();
+    if (options.freeSpinsShowInertSpin && controls.shown == ControlState::Shown::Stop && gameManager->IsInFreeSpins())
+        controls = {ControlState::Shown::Spin, false, false};
     const auto show = [&](const Twin<Button>& button, ControlState::Shown which) {
         button.SetActive(controls.shown == which);
         button.SetInteractable(controls.interactable);
