@@ -436,3 +436,18 @@ test("the free games' backdrop fades in over half a second once their card stand
   await game.step(0.3);
   assert.equal(await game.visible("Scenery/FreeBackdrop"), false);
 });
+
+test("the rules list each run's pay at the bet, and follow a change of bet", async (t) => {
+  const game = await open(t);
+  const rules = async () => {
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    const pays = await game.text("RuleSymbol0");
+    await game.tapThrough("RulesPanel/Back");
+    return pays;
+  };
+  // The snowman pays 100, 20 and 5 times the bet of each line.
+  assert.equal(await rules(), "5x    100\n4x    20\n3x    5");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("Bet"), "TOTAL PAY 40");
+  assert.equal(await rules(), "5x    200\n4x    40\n3x    10");
+});

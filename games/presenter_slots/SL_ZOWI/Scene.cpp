@@ -27,12 +27,15 @@ Slot::ClientOptions Options() {
     // A result is known by its id in double quotes, in any letter case.
     options.session.rawIdFilter = false;
     options.session.quotedIdFilter = true;
+    // Free spins play by themselves: the spin button stands inert through them, and no stop shows.
+    options.ui.freeSpinsShowInertSpin = true;
     return options;
 }
 
 Presenter::PaytableTexts RulesTexts() {
     return {.heading = "PAYS IN LINE BETS",
             .atBet = false,
+            .row = "{0}    {1}",
             .lines =
                 "Twenty lines pay from the leftmost reel, each its multiple of the line bet. The total pay is twenty "
                 "times the bet.",
@@ -101,6 +104,8 @@ void BuildScene(Node& root) {
                                     {.tiers = {{20, "big-win"}, {50, "mega-win"}, {100, "super-win"}},
                                      // The whole win stays 2 s unless its skip button cuts it short.
                                      .countsUp = false,
+                                     // As many decimals as it has, up to three, and its thousands grouped.
+                                     .pattern = "#,##0.###",
                                      .autoCloseDelay = 2,
                                      .rainsStars = true,
                                      .soundFadeOut = reels.winChannel.sfxFadeOutDuration,

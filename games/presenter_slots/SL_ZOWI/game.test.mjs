@@ -64,12 +64,12 @@ async function reenter(game, change) {
 test("the balance waits for the server, and a win of 20 stakes opens the big-win popup before the cells play", async (t) => {
   const game = await open(t);
   assert.equal(await game.text("Bet"), "TOTAL PAY 1");
-  await spin(game, "lines", ({ payload }) => (payload.winAmount = 30));
+  await spin(game, "lines", ({ payload }) => (payload.winAmount = 30.5));
   assert.equal(await game.shownBalance(), 100);
   await game.until(() => game.visible("WinTypePopup"), { within: 10, every: 0 });
   assert.equal((await game.nodes("WinBox")).length, 0);
-  // The whole amount shows as the popup opens.
-  assert.equal(await game.text("WinTypePopup/Plate/Amount"), "30.00");
+  // The whole amount shows as the popup opens, with the decimals it has.
+  assert.equal(await game.text("WinTypePopup/Plate/Amount"), "30.5");
   // It fades in over 0.25 s, and only then can it be skipped.
   near(await game.timeUntil(() => game.visible("WinTypePopup/Skip"), { every: 0 }), 0.25, 0.05);
   near((await game.node("WinTypePopup")).alpha, 1, 0.01);
@@ -105,7 +105,7 @@ test("the win sound fades out over 0.25 s as the big-win popup closes, as a spin
   );
   // One tap of its skip button ends the count and the wait.
   await game.tap("WinTypePopup/Skip");
-  assert.equal(await game.text("WinTypePopup/Plate/Amount"), "30.00");
+  assert.equal(await game.text("WinTypePopup/Plate/Amount"), "30");
   await fadesOut(game, "big-win");
 
   // A line's sound is at its level and has most of its clip to go when the next spin is pressed.
@@ -163,7 +163,7 @@ test("the rules give each run's multiple of the line bet, whatever the bet", asy
   const game = await open(t);
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   // The paw: 5, 25 and 100 line bets for three, four and five.
-  assert.equal(await game.text("RuleSymbol0"), "5     100\n4     25\n3     5");
+  assert.equal(await game.text("RuleSymbol0"), "5    100\n4    25\n3    5");
 });
 
 test("the lines of a manual spin come in turn, each with its pay line drawn", async (t) => {
@@ -205,7 +205,7 @@ test("a big win without lines that starts free spins has its popup before the fr
     await press(game);
     // The golden cats hold the last reels.
     await game.untilVisible("WinTypePopup", { within: 30 });
-    assert.equal(await game.text("WinTypePopup/Plate/Amount"), "30.00", play);
+    assert.equal(await game.text("WinTypePopup/Plate/Amount"), "30", play);
     assert.equal(await game.visible("FreeSpinsPopup"), false, play);
     await game.untilHidden("WinTypePopup", { within: 10 });
     await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
@@ -232,9 +232,10 @@ test("four golden cats without a server count give 9 free spins that count down,
   game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix[0][0] = "0"), times: 1 });
   await game.until(() => spins(game).length === 2);
   assert.deepEqual(spins(game).at(-1).payload, { betIndex: 0, isFreeSpin: true });
-  // A free spin takes no stop, and the spin button does nothing.
+  // A free spin takes no stop, and the spin button stands there doing nothing.
   await game.step(0.5);
-  assert.equal(await game.tappable("SpinControls/Stop"), false);
+  assert.equal(await game.visible("SpinControls/Stop"), false);
+  assert.equal(await game.visible("SpinControls/Spin"), true);
   assert.equal(await game.tappable("Spin"), false);
   await game.untilVisible("StickyWild0", { within: 10 });
   assert.equal(await game.text("FreeSpinsCounter"), "FREE SPINS 8 / 9");
