@@ -16,6 +16,7 @@ Slot::ClientOptions StandardClient(std::vector<Cue> cues) {
         .ui = {.usesSpaceKey = false, .readsFullscreen = true, .sounds = {.speed = "button", .pageClose = "popup"}},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
+    options.orientation.invalidFormatWarning = "Tovrin: Invalid format received in SwitchDisplay";
     options.audio.fadeIn = 0.08f;
     // The base game's music and a feature's pass into each other over a second.
     options.audio.musicCrossfade = 1.0f;

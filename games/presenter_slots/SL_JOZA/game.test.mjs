@@ -451,3 +451,96 @@ test("the rules list each run's pay at the bet, and follow a change of bet", asy
   assert.equal(await game.text("Bet"), "TOTAL PAY 40");
   assert.equal(await rules(), "5x    200\n4x    40\n3x    10");
 });
+
+test("a press spins, a 3 s hold opens autoplay's six choices, and a press on the running autoplay stops it", async (t) => {
+  const game = await open(t, 10000);
+  const spinsSent = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  // Released short of 3 s, a hold is a press.
+  await game.hold("Spin", 2.9);
+  await game.until(() => spinsSent() === 1);
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+  await game.rest();
+  // Held for 3 s while idle, it opens the choices instead and spins nothing.
+  await game.hold("Spin", 3.1);
+  await game.step(0.4);
+  assert.equal(spinsSent(), 1);
+  for (const choice of ["Auto10", "Auto50", "Auto100", "Auto200", "Auto500", "AutoEndless"])
+    assert.equal(await game.tappable(choice), true, choice);
+  assert.equal(await game.text("AutoEndless"), "∞");
+  await game.tap("Auto10");
+  await game.untilHidden("AutoPlayPanel");
+  // The rounds left, as each spin's result is in.
+  await game.until(() => spinsSent() === 2);
+  assert.equal(await game.text("AutoStop/Remaining"), "10");
+  await game.until(() => spinsSent() === 3, { within: 15 });
+  assert.equal(await game.text("AutoStop/Remaining"), "9");
+  // Stopped during a spin, the button stays but waits for the round to end.
+  await game.tap("AutoStop");
+  assert.equal(await game.tappable("AutoStop"), false);
+  await game.rest();
+  assert.equal(spinsSent(), 3);
+  assert.equal(await game.tappable("Spin"), true);
+
+  // An endless run counts nothing.
+  await game.hold("Spin", 3.1);
+  await game.step(0.4);
+  await game.tap("AutoEndless");
+  await game.until(() => spinsSent() === 4);
+  assert.equal(await game.text("AutoStop/Remaining"), "∞");
+  await game.tap("AutoStop");
+  await game.rest();
+  assert.equal(spinsSent(), 4);
+});
+
+test("the symbol card stands right of the two left reels and left of the others, and closes by itself after 1.5 s or at a second tap", async (t) => {
+  const game = await open(t);
+  await spin(game, "loss", ({ payload }) => (payload.matrix = plainRows));
+  await game.rest();
+  const side = async (column) => {
+    await game.tap(`Reel${column}/Row0`);
+    const [card, cell] = [await game.node("SymbolInfoCard"), await game.node(`Reel${column}/Row0`)];
+    return Math.sign(card.box.x + card.box.width / 2 - (cell.box.x + cell.box.width / 2));
+  };
+  assert.equal(await side(1), 1);
+  // Another cell moves it there, with its full time again.
+  await game.step(1);
+  assert.equal(await side(2), -1);
+  await game.step(1.4);
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  await game.step(0.15);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+  await game.tap("Reel0/Row0");
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  await game.tap("Reel0/Row0");
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+});
+
+test("a stake above the balance is not sent: the popup says so, and its OKAY only closes it", async (t) => {
+  const game = await open(t, 10);
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup");
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 0);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilHidden("ErrorPopup");
+  assert.equal(game.hasQuit, false);
+  assert.equal(await game.shownBalance(), 10);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
+test("the full-screen indicator follows the host's word, and a size it cannot read is reported in the game's words", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.visible("Expand"), true);
+  assert.equal(await game.tappable("Expand"), false);
+  assert.equal(await game.visible("Shrink"), false);
+  await game.member("UIManager", "OnFullscreenChanged", "1");
+  await game.frames(1);
+  assert.equal(await game.visible("Expand"), false);
+  assert.equal(await game.visible("Shrink"), true);
+  await game.member("UIManager", "OnFullscreenChanged", "0");
+  await game.frames(1);
+  assert.equal(await game.visible("Expand"), true);
+  await game.member("OrientationChange", "SwitchDisplay", "wide");
+  await game.step(0.3);
+  assert.ok(game.log.some(({ text }) => text === "Tovrin: Invalid format received in SwitchDisplay"));
+});
