@@ -101,7 +101,8 @@ void BuildScene(Node& root) {
 
     Slot::TieredWinPopup& popup =
         Slot::TieredWinPopup::Build(*client.celebrations, *client.audio,
-                                    {.tiers = {{20, "big-win"}, {50, "mega-win"}, {100, "super-win"}},
+                                    // One tier: any win of 20 stakes or more is a big win, however large.
+                                    {.tiers = {{20, "big-win"}},
                                      // The whole win stays 2 s unless its skip button cuts it short.
                                      .countsUp = false,
                                      // As many decimals as it has, up to three, and its thousands grouped.

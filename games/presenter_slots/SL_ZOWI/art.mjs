@@ -51,8 +51,6 @@ export default {
     "tile-star": art.emoji("glowing-star"),
     dash: art.emoji("dashing-away"),
     "big-win": art.title({ text: "BIG WIN", size: [900, 200] }),
-    "mega-win": art.title({ text: "MEGA WIN", size: [900, 200] }),
-    "super-win": art.title({ text: "SUPER WIN", size: [900, 200] }),
   },
   sequences: {
     win: Object.fromEntries(

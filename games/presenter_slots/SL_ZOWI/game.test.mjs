@@ -514,3 +514,20 @@ test("free spins won beside the board bonus start after the next spin's wins", a
     [false, false],
   );
 });
+
+test("a big win of any size is a big win, its thousands grouped; a win under 20 stakes opens nothing", async (t) => {
+  const game = await open(t, 10000);
+  await spin(game, "lines", ({ payload }) => (payload.winAmount = 1234.5));
+  await game.untilVisible("WinTypePopup", { within: 10 });
+  assert.equal(await game.visible("WinTypePopup/big-win"), true);
+  assert.equal(await game.text("WinTypePopup/Plate/Amount"), "1,234.5");
+  await game.rest();
+  await spin(game, "lines", ({ payload }) => (payload.winAmount = 19.5));
+  const shows = () => game.visible("WinTypePopup");
+  await game.until(async () => (await shows()) || (await game.member("UIManager", "IsAtRest")), {
+    within: 20,
+    every: 0,
+  });
+  assert.equal(await shows(), false);
+  assert.equal(await game.text("Win"), "19.5");
+});
