@@ -431,6 +431,9 @@ test("the free games' backdrop fades in over half a second once their card stand
   await game.tap("FreeGamesCard/Start");
   await game.untilVisible("FreeGamesEnd", { within: 30 });
   assert.equal(await alpha(), 1);
+  // A free game that won nothing still shows its win, not the wish of luck.
+  assert.equal(await game.text("Win"), "0");
+  assert.equal(await game.visible("GoodLuck"), false);
   await game.step(0.5 + 0.25);
   near(await alpha(), 0.5, 0.12);
   await game.step(0.3);

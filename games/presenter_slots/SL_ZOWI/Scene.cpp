@@ -2,6 +2,7 @@
 
 #include "Features.h"
 #include "engine/anim/RigGraphic.h"
+#include "kit/presenter_slot/PopupPulseGroup.h"
 #include "kit/presenter_slot/Scene.h"
 #include "kit/slot_client/TieredWinPopup.h"
 
@@ -85,6 +86,17 @@ void AnimateWinPopupEntry(Slot::TieredWinPopup& popup, Node& celebrations) {
     popup.onClosing.Add(&cat, [cat = Ref(cat)] { cat->Play("End"); });
 }
 
+/// The big win's title and amount pop in one after the other, then breathe against each other while it stays.
+void PulseWinPopup(Slot::TieredWinPopup& popup, Node& celebrations) {
+    Node* panel = celebrations.Find("WinTypePopup");
+    Node* title = panel ? panel->Find("big-win") : nullptr;
+    Node* plate = panel ? panel->Find("Plate") : nullptr;
+    if (!title || !plate) return;
+    Presenter::PopupPulseGroup& pulse = panel->Add<Presenter::PopupPulseGroup>(std::vector<Presenter::PulseTarget>{
+        {.target = *title}, {.target = *plate, .startDelay = 0.04f, .startAtMax = true}});
+    popup.onOpened.Add(&pulse, [pulse = Ref(pulse)] { pulse->Play(); });
+}
+
 } // namespace
 
 void BuildScene(Node& root) {
@@ -116,6 +128,7 @@ void BuildScene(Node& root) {
                                      // The cat's bow, when it is longer than the fade.
                                      .closingFor = [] { return Assets::FindRig("win-popup").Duration("End"); }});
     AnimateWinPopupEntry(popup, *client.celebrations);
+    PulseWinPopup(popup, *client.celebrations);
     GameManager& game = root.Add<GameManager>(client, reels, popup, Presenter::Paytable(*client.rules, RulesTexts()));
     FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client, reels);
     presenter.game = game;

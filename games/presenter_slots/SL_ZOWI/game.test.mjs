@@ -68,8 +68,8 @@ test("the balance waits for the server, and a win of 20 stakes opens the big-win
   assert.equal(await game.shownBalance(), 100);
   await game.until(() => game.visible("WinTypePopup"), { within: 10, every: 0 });
   assert.equal((await game.nodes("WinBox")).length, 0);
-  // The whole amount shows as the popup opens, with the decimals it has.
-  assert.equal(await game.text("WinTypePopup/Plate/Amount"), "30.5");
+  // The whole amount stands as the popup opens, with the decimals it has.
+  assert.equal((await game.node("WinTypePopup/Plate/Amount")).text, "30.5");
   // It fades in over 0.25 s, and only then can it be skipped.
   near(await game.timeUntil(() => game.visible("WinTypePopup/Skip"), { every: 0 }), 0.25, 0.05);
   near((await game.node("WinTypePopup")).alpha, 1, 0.01);
@@ -105,7 +105,7 @@ test("the win sound fades out over 0.25 s as the big-win popup closes, as a spin
   );
   // One tap of its skip button ends the count and the wait.
   await game.tap("WinTypePopup/Skip");
-  assert.equal(await game.text("WinTypePopup/Plate/Amount"), "30");
+  assert.equal((await game.node("WinTypePopup/Plate/Amount")).text, "30");
   await fadesOut(game, "big-win");
 
   // A line's sound is at its level and has most of its clip to go when the next spin is pressed.
@@ -205,7 +205,7 @@ test("a big win without lines that starts free spins has its popup before the fr
     await press(game);
     // The golden cats hold the last reels.
     await game.untilVisible("WinTypePopup", { within: 30 });
-    assert.equal(await game.text("WinTypePopup/Plate/Amount"), "30", play);
+    assert.equal((await game.node("WinTypePopup/Plate/Amount")).text, "30", play);
     assert.equal(await game.visible("FreeSpinsPopup"), false, play);
     await game.untilHidden("WinTypePopup", { within: 10 });
     await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
@@ -520,7 +520,21 @@ test("a big win of any size is a big win, its thousands grouped; a win under 20 
   await spin(game, "lines", ({ payload }) => (payload.winAmount = 1234.5));
   await game.untilVisible("WinTypePopup", { within: 10 });
   assert.equal(await game.visible("WinTypePopup/big-win"), true);
-  assert.equal(await game.text("WinTypePopup/Plate/Amount"), "1,234.5");
+  assert.equal((await game.node("WinTypePopup/Plate/Amount")).text, "1,234.5");
+  // The amount pops in, then breathes between 0.95 and 1.05 of its size while the title breathes the other way.
+  await game.step(0.8);
+  const scales = async () => [
+    (await game.node("WinTypePopup/big-win")).scale.x,
+    (await game.node("WinTypePopup/Plate")).scale.y,
+  ];
+  const [title, plate] = await scales();
+  await game.step(0.6);
+  const [titleLater, plateLater] = await scales();
+  for (const scale of [title, plate, titleLater, plateLater]) assert.ok(scale >= 0.94 && scale <= 1.06, `${scale}`);
+  assert.ok(
+    Math.sign(titleLater - title) === -Math.sign(plateLater - plate) && titleLater !== title,
+    `${[title, titleLater, plate, plateLater]}`,
+  );
   await game.rest();
   await spin(game, "lines", ({ payload }) => (payload.winAmount = 19.5));
   const shows = () => game.visible("WinTypePopup");
