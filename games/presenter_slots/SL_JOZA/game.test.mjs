@@ -516,6 +516,15 @@ test("the symbol card stands right of the two left reels and left of the others,
   assert.equal(await game.visible("SymbolInfoCard"), true);
   await game.tap("Reel0/Row0");
   assert.equal(await game.visible("SymbolInfoCard"), false);
+  // A change of bet while it is open gives its pays at the new bet, and its full time again.
+  await game.tap("Reel0/Row0");
+  const pays = async () => (await game.text("SymbolInfoCard")).match(/\d+\.\d\d/g);
+  assert.deepEqual(await pays(), ["40.00", "8.00", "2.00"]);
+  await game.step(1);
+  await game.tap("BetPlus");
+  assert.deepEqual(await pays(), ["80.00", "16.00", "4.00"]);
+  await game.step(1.4);
+  assert.equal(await game.visible("SymbolInfoCard"), true);
 });
 
 test("a stake above the balance is not sent: the popup says so, and its OKAY only closes it", async (t) => {
