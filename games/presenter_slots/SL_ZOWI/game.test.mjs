@@ -535,6 +535,12 @@ test("a big win of any size is a big win, its thousands grouped; a win under 20 
     Math.sign(titleLater - title) === -Math.sign(plateLater - plate) && titleLater !== title,
     `${[title, titleLater, plate, plateLater]}`,
   );
+  // A tap on its skip button ends the wait at once: the cat bows out and the popup fades.
+  await game.tap("WinTypePopup/Skip");
+  await game.frames(2);
+  assert.equal(await game.visible("WinTypePopup/Skip"), false);
+  assert.equal((await game.node("WinTypePopup/Mascot")).animation, "End");
+  await game.untilHidden("WinTypePopup", { within: 1 });
   await game.rest();
   await spin(game, "lines", ({ payload }) => (payload.winAmount = 19.5));
   const shows = () => game.visible("WinTypePopup");
