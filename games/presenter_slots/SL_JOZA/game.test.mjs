@@ -556,3 +556,15 @@ test("the full-screen indicator follows the host's word, and a size it cannot re
   await game.step(0.3);
   assert.ok(game.log.some(({ text }) => text === "Tovrin: Invalid format received in SwitchDisplay"));
 });
+
+test("an init that cannot be read opens the connection error at once, and its button leaves", async (t) => {
+  const game = await launch(t, "SL_JOZA");
+  await game.leave();
+  game.server.fault("game:init", { malformed: true, times: 1 });
+  await game.enter({ ready: false });
+  await game.untilVisible("ErrorPopup", { within: 2 });
+  assert.deepEqual(await game.texts("ErrorPopup"), ["Connection Error", "Game failed to initialize.", "Exit Game"]);
+  game.takeFaults();
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});
