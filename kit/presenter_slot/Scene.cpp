@@ -24,6 +24,23 @@ Slot::ClientOptions StandardClient(std::vector<Cue> cues) {
     return options;
 }
 
+std::string JackpotAmount(const std::string& value) {
+    std::string text = Trim(value);
+    if (text.empty()) return "$0.00";
+    if (text.starts_with('$')) text = Trim(std::string_view(text).substr(1));
+    std::erase(text, ',');
+    const std::size_t point = text.find('.');
+    std::string whole = text.substr(0, point);
+    if (const std::optional<double> number = ParseDouble(whole)) whole = FormatNumber(*number, "#,##0");
+    const std::string amount = "$" + whole + (point == std::string::npos ? "" : text.substr(point));
+    std::string shown;
+    for (const char character : amount)
+        if (std::isdigit(static_cast<unsigned char>(character)) || character == '$' || character == ',' ||
+            character == '.')
+            shown += character;
+    return shown;
+}
+
 StripOptions StandardReelLook() {
     return {
         .fillerCount = 9, .reelStopStagger = 0.6f, .turboStopStagger = 0.2f, .wins = {.amountCell = AmountCell::First}};

@@ -7,6 +7,10 @@ namespace Kit::Presenter {
 /// The screen of a presenter-style client: the slot client's options as these games share them, with the game's own
 /// cues first, so that they replace any of the same name.
 Slot::ClientOptions StandardClient(std::vector<Cue> cues);
+/// A jackpot's amount as the server writes it, in the characters of the jackpot glyphs: "$", the whole part grouped by
+/// thousands, and the decimals as they came; anything else is dropped, and nothing reads "$0.00". "1234.5" gives
+/// "$1,234.5".
+std::string JackpotAmount(const std::string& value);
 /// Strip reels that stop 0.6 s apart (0.2 s at turbo), each line's amount on its first cell.
 StripOptions StandardReelLook();
 

@@ -7,17 +7,19 @@ namespace Platform::Games::SL_JOZA {
 namespace {
 
 Slot::ClientOptions Options() {
-    return Presenter::StandardClient({{"anticipation", {"tension"}, Cue::Kind::Loop},
-                                      {"scatter-trigger", {"scatter"}},
-                                      {"bonus-in-reel", {"notify", "scatter"}},
-                                      {"bonus-trigger", {"bonus"}},
-                                      {"free-games", {"bonus", "open"}},
-                                      {"total-win", {"fanfare"}},
-                                      {"take", {"click"}},
-                                      {"gift-open", {"reveal", "click"}},
-                                      {"reveal", {"coin"}},
-                                      {"free-spins-music", {}, Cue::Kind::Music},
-                                      {"bonus-music", {}, Cue::Kind::Music}});
+    Slot::ClientOptions options = Presenter::StandardClient({{"anticipation", {"tension"}, Cue::Kind::Loop},
+                                                             {"scatter-trigger", {"scatter"}},
+                                                             {"bonus-in-reel", {"notify", "scatter"}},
+                                                             {"bonus-trigger", {"bonus"}},
+                                                             {"free-games", {"bonus", "open"}},
+                                                             {"total-win", {"fanfare"}},
+                                                             {"take", {"click"}},
+                                                             {"gift-open", {"reveal", "click"}},
+                                                             {"reveal", {"coin"}},
+                                                             {"free-spins-music", {}, Cue::Kind::Music},
+                                                             {"bonus-music", {}, Cue::Kind::Music}});
+    options.ui.formatJackpot = Presenter::JackpotAmount;
+    return options;
 }
 
 /// No win is big here: a win shows on the reels alone.

@@ -568,3 +568,18 @@ test("an init that cannot be read opens the connection error at once, and its bu
   await game.tap("ErrorPopup/Ok");
   await game.untilLeft();
 });
+
+test("a jackpot shows in its glyphs' characters: the currency, the thousands grouped and the decimals as sent", async (t) => {
+  const game = await open(t);
+  game.server.push("jackpot:sync", {
+    gameId: "SL_JOZA",
+    values: { grandJackpot: "1234567.5", majorJackpot: "$1,234.50", minorJackpot: "", miniJackpot: "12 ab3" },
+  });
+  await game.frames(2);
+  const shown = async (tier) => (await game.node(`Jackpots/${tier}/Value`)).text;
+  assert.deepEqual(
+    [await shown("grand"), await shown("major"), await shown("minor"), await shown("mini")],
+    ["$1,234,567.5", "$1,234.50", "$0.00", "$123"],
+  );
+  assert.deepEqual(await game.overflows(), []);
+});

@@ -30,6 +30,7 @@ Slot::ClientOptions Options() {
     options.session.quotedIdFilter = true;
     // Free spins play by themselves: the spin button stands inert through them, and no stop shows.
     options.ui.freeSpinsShowInertSpin = true;
+    options.ui.formatJackpot = Presenter::JackpotAmount;
     return options;
 }
 
