@@ -583,3 +583,18 @@ test("a jackpot shows in its glyphs' characters: the currency, the thousands gro
   );
   assert.deepEqual(await game.overflows(), []);
 });
+
+test("the back key asks before leaving and, asked again, goes back to play; yes leaves", async (t) => {
+  const game = await launch(t, "SL_JOZA", { road: "lobby" });
+  await game.back();
+  await game.untilTappable("QuitPopup/No");
+  await game.step(1);
+  await game.back();
+  await game.untilHidden("QuitPopup");
+  assert.equal(await game.tappable("Spin"), true);
+  await game.step(1);
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes");
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+});
