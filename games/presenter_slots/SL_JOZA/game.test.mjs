@@ -453,6 +453,16 @@ test("the rules list each run's pay at the bet, and follow a change of bet", asy
   await game.tap("BetPlus");
   assert.equal(await game.text("Bet"), "TOTAL PAY 40");
   assert.equal(await rules(), "5x    200\n4x    40\n3x    10");
+  // Scrolled down and closed, the page opens again at its top.
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  const top = async () => (await game.node("RuleSymbol0")).box.y;
+  const atTop = await top();
+  await game.wheel("RulesPanel/Scroll", -30);
+  await game.step(1);
+  assert.ok((await top()) < atTop - 100, "the page did not scroll");
+  await game.tap("RulesPanel/Back");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await top(), atTop);
 });
 
 test("a press spins, a 3 s hold opens autoplay's six choices, and a press on the running autoplay stops it", async (t) => {
