@@ -114,6 +114,7 @@ void UIManager::Update() {
 }
 
 void UIManager::LateUpdate() {
+    if (heldBalance && !gameManager->IsInFreeSpins()) UpdateBalanceDisplay(*heldBalance);
     ControlState controls = gameManager->Controls();
     if (options.freeSpinsShowInertSpin && controls.shown == ControlState::Shown::Stop && gameManager->IsInFreeSpins())
         controls = {ControlState::Shown::Spin, false, false};
@@ -158,6 +159,11 @@ void UIManager::OnSpinStarted() {
 }
 
 void UIManager::UpdateBalanceDisplay(double balance) {
+    if (options.balanceWaitsOutFreeSpins && gameManager && gameManager->IsInFreeSpins()) {
+        heldBalance = balance;
+        return;
+    }
+    heldBalance.reset();
     hud.balanceText.SetText(Fill(options.balanceText, FormatAmount(balance)));
 }
 
