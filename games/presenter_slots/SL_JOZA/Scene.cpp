@@ -19,6 +19,8 @@ Slot::ClientOptions Options() {
                                                              {"free-spins-music", {}, Cue::Kind::Music},
                                                              {"bonus-music", {}, Cue::Kind::Music}});
     options.ui.formatJackpot = Presenter::JackpotAmount;
+    // Free games' wins reach the balance readout as they end.
+    options.ui.balanceWaitsOutFreeSpins = true;
     return options;
 }
 

@@ -181,6 +181,9 @@ test("three scatters: the card after 2 s, Start, free spins without a stake, and
   assert.equal(await game.text("FreeGamesCounter"), "FREE GAMES 10 / 10");
   await game.until(() => game.server.requests.length === 3, { within: 10 });
   assert.equal(await game.text("FreeGamesCounter"), "FREE GAMES 9 / 10");
+  // The free games' answers carry the balance, which waits for their end screen.
+  await game.until(() => game.server.requests.length === 5, { within: 20 });
+  assert.equal(await game.shownBalance(), balance);
 
   await game.untilVisible("FreeGamesEnd", { within: 200 });
   const requests = game.server.requests.filter(({ type }) => type === "SPIN");

@@ -31,6 +31,8 @@ Slot::ClientOptions Options() {
     // Free spins play by themselves: the spin button stands inert through them, and no stop shows.
     options.ui.freeSpinsShowInertSpin = true;
     options.ui.formatJackpot = Presenter::JackpotAmount;
+    // Free games' wins reach the balance readout as they end.
+    options.ui.balanceWaitsOutFreeSpins = true;
     return options;
 }
 

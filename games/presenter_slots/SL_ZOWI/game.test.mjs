@@ -224,6 +224,7 @@ test("four golden cats without a server count give 9 free spins that count down,
   assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "9");
   // Under the popup the golden cats stay lit over the dark grid.
   await heldLit(game, "symbol/9");
+  const balance = await game.shownBalance();
   await game.tap("FreeSpinsPopup/Card/Start");
   await game.untilVisible("CatTransitionBlackScreen");
   await game.untilHidden("CatTransitionBlackScreen");
@@ -239,6 +240,8 @@ test("four golden cats without a server count give 9 free spins that count down,
   assert.equal(await game.tappable("Spin"), false);
   await game.untilVisible("StickyWild0", { within: 10 });
   assert.equal(await game.text("FreeSpinsCounter"), "FREE SPINS 8 / 9");
+  // The balance that the free spins' answers carry waits for their end.
+  assert.equal(await game.shownBalance(), balance);
   // A wild that lands again under its copy shows there as a plain symbol.
   game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix[0][0] = "0"), times: 1 });
   await game.until(() => spins(game).length === 3, { within: 10 });
