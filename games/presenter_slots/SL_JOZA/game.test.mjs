@@ -611,3 +611,19 @@ test("the back key asks before leaving and, asked again, goes back to play; yes 
   await game.tap("QuitPopup/Yes");
   await game.untilLeft();
 });
+
+test('a link error that says "Session expired" is a lost link; in other words it is a server error, and both leave', async (t) => {
+  for (const [message, popup, texts] of [
+    ["Session expired", "DisconnectPopup", ["Game disconnected due to network error. Please relaunch the game."]],
+    ["session expired", "ErrorPopup", ["Server Error", "session expired", "Exit Game"]],
+  ]) {
+    const game = await open(t);
+    game.server.socketError(message);
+    await game.untilVisible(popup, { within: 2 });
+    for (const text of texts)
+      assert.ok((await game.texts(popup)).includes(text), `${message}: ${await game.texts(popup)}`);
+    game.takeFaults();
+    await game.tap(`${popup}/Ok`);
+    await game.untilLeft();
+  }
+});
