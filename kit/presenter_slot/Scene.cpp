@@ -41,6 +41,18 @@ std::string JackpotAmount(const std::string& value) {
     return shown;
 }
 
+void DrawJackpotsInGlyphs(const Slot::Client& client, std::string_view sheetName) {
+    const auto sheet = Assets::GetGlyphSheet(sheetName);
+    if (!sheet) return;
+    const Slot::Hud& hud = client.ui->hud;
+    for (const Twin<Label>* tier :
+         {&hud.grandJackpotText, &hud.majorJackpotText, &hud.minorJackpotText, &hud.miniJackpotText})
+        for (const Ref<Label>& label : *tier) {
+            label->SetGlyphSheet(sheet);
+            label->SetText(ToSpriteText(JackpotAmount(""), sheet->characters));
+        }
+}
+
 StripOptions StandardReelLook() {
     return {
         .fillerCount = 9, .reelStopStagger = 0.6f, .turboStopStagger = 0.2f, .wins = {.amountCell = AmountCell::First}};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/presenter_slot/Round.h"
+#include "kit/widgets/SpriteDigits.h"
 
 namespace Kit::Presenter {
 
@@ -11,6 +12,12 @@ Slot::ClientOptions StandardClient(std::vector<Cue> cues);
 /// thousands, and the decimals as they came; anything else is dropped, and nothing reads "$0.00". "1234.5" gives
 /// "$1,234.5".
 std::string JackpotAmount(const std::string& value);
+/// The characters of a jackpot glyph sheet, in the order of its pictures: the digits, the point, the thousands'
+/// separator and the currency.
+inline constexpr std::string_view jackpotGlyphs = "0123456789.,$";
+/// The jackpot readouts of both layouts in the pictures of that glyph sheet, their amounts as `JackpotAmount` writes
+/// them.
+void DrawJackpotsInGlyphs(const Slot::Client& client, std::string_view sheetName);
 /// Strip reels that stop 0.6 s apart (0.2 s at turbo), each line's amount on its first cell.
 StripOptions StandardReelLook();
 

@@ -18,7 +18,10 @@ Slot::ClientOptions Options() {
                                                              {"reveal", {"coin"}},
                                                              {"free-spins-music", {}, Cue::Kind::Music},
                                                              {"bonus-music", {}, Cue::Kind::Music}});
-    options.ui.formatJackpot = Presenter::JackpotAmount;
+    // In the pictures of the jackpot glyph sheet.
+    options.ui.formatJackpot = [](const std::string& value) {
+        return ToSpriteText(Presenter::JackpotAmount(value), Presenter::jackpotGlyphs);
+    };
     // Free games' wins reach the balance readout as they end.
     options.ui.balanceWaitsOutFreeSpins = true;
     return options;
@@ -47,6 +50,7 @@ Presenter::PaytableTexts RulesTexts() {
 void BuildScene(Node& root) {
     const Presenter::Stage stage = Presenter::BuildStage(root, Options());
     const Slot::Client& client = stage.client;
+    Presenter::DrawJackpotsInGlyphs(client, "jackpot-digits");
     Presenter::SlotView& reels = Presenter::BuildReels(stage, Presenter::StandardReelLook());
     // A scatter or a gift that lands on a reel held back for it rings out.
     reels.bonusInReelCue = "bonus-in-reel";

@@ -48,6 +48,7 @@ export default {
     "win-square": winSquare,
     symbol: symbols,
     digits: art.digits({ height: 128 }),
+    "jackpot-digits": art.digits({ characters: "0123456789.,$", color: "white", height: 96, spacing: 0.04 }),
     gift: art.symbol("wrapped-gift"),
     "gift-open": art.symbol("glowing-star", { plate: "glow", plateColor: "gold" }),
   },

@@ -582,7 +582,7 @@ test("an init that cannot be read opens the connection error at once, and its bu
   await game.untilLeft();
 });
 
-test("a jackpot shows in its glyphs' characters: the currency, the thousands grouped and the decimals as sent", async (t) => {
+test("a jackpot shows in glyphs: the currency, the thousands grouped and the decimals as sent", async (t) => {
   const game = await open(t);
   game.server.push("jackpot:sync", {
     gameId: "SL_JOZA",
@@ -594,6 +594,10 @@ test("a jackpot shows in its glyphs' characters: the currency, the thousands gro
     [await shown("grand"), await shown("major"), await shown("minor"), await shown("mini")],
     ["$1,234,567.5", "$1,234.50", "$0.00", "$123"],
   );
+  // Nothing is the currency, 0, the point and 0 twice, each a picture of the sheet.
+  const sprites = (markup) => [...markup.matchAll(/<sprite=(\d+)>/g)].map(([, index]) => Number(index));
+  assert.deepEqual(sprites((await game.node("Jackpots/minor/Value")).markup), [12, 0, 10, 0, 0]);
+  assert.deepEqual(sprites((await game.node("Jackpots/major/Value")).markup), [12, 1, 11, 2, 3, 4, 10, 5, 0]);
   assert.deepEqual(await game.overflows(), []);
 });
 

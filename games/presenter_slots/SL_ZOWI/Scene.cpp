@@ -30,7 +30,10 @@ Slot::ClientOptions Options() {
     options.session.quotedIdFilter = true;
     // Free spins play by themselves: the spin button stands inert through them, and no stop shows.
     options.ui.freeSpinsShowInertSpin = true;
-    options.ui.formatJackpot = Presenter::JackpotAmount;
+    // In the pictures of the jackpot glyph sheet.
+    options.ui.formatJackpot = [](const std::string& value) {
+        return ToSpriteText(Presenter::JackpotAmount(value), Presenter::jackpotGlyphs);
+    };
     // Free games' wins reach the balance readout as they end.
     options.ui.balanceWaitsOutFreeSpins = true;
     return options;
@@ -105,6 +108,7 @@ void PulseWinPopup(Slot::TieredWinPopup& popup, Node& celebrations) {
 void BuildScene(Node& root) {
     const Presenter::Stage stage = Presenter::BuildStage(root, Options());
     const Slot::Client& client = stage.client;
+    Presenter::DrawJackpotsInGlyphs(client, "jackpot-digits");
     const StripOptions look = Presenter::StandardReelLook();
     Presenter::SlotView& reels = Presenter::BuildReels(stage, look);
     // The lines come in turn at once, each with its pay line, and nothing marks the cells but their boxes.

@@ -35,6 +35,7 @@ export default {
     anticipation: art.winBox({ color: "gold" }),
     symbol: symbols,
     digits: art.digits({ height: 128 }),
+    "jackpot-digits": art.digits({ characters: "0123456789.,$", color: "white", height: 96, spacing: 0.04 }),
     marker: art.symbol("cat-face"),
     mascot: art.emoji("grinning-cat"),
     paws: art.emoji("paw-prints"),
