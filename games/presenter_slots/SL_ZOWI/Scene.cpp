@@ -126,6 +126,7 @@ void BuildScene(Node& root) {
                                      .countsUp = false,
                                      // As many decimals as it has, up to three, and its thousands grouped.
                                      .pattern = "#,##0.###",
+                                     .digitSheet = "digits",
                                      .autoCloseDelay = 2,
                                      .rainsStars = true,
                                      .soundFadeOut = reels.winChannel.sfxFadeOutDuration,

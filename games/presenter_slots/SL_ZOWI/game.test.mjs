@@ -523,7 +523,10 @@ test("a big win of any size is a big win, its thousands grouped; a win under 20 
   await spin(game, "lines", ({ payload }) => (payload.winAmount = 1234.5));
   await game.untilVisible("WinTypePopup", { within: 10 });
   assert.equal(await game.visible("WinTypePopup/big-win"), true);
-  assert.equal((await game.node("WinTypePopup/Plate/Amount")).text, "1,234.5");
+  const amount = await game.node("WinTypePopup/Plate/Amount");
+  assert.equal(amount.text, "1,234.5");
+  // In the pictures of the game's digits.
+  assert.match(amount.markup, /^(<sprite=\d+>)+$/);
   // The amount pops in, then breathes between 0.95 and 1.05 of its size while the title breathes the other way.
   await game.step(0.8);
   const scales = async () => [
