@@ -80,7 +80,7 @@ void FreeSpinPresenter::CancelImmediate() {
     startButtons.SetActive(false);
     takeButtons.SetActive(false);
     counter.root->SetActive(false);
-    if (freeBackdrop) freeBackdrop->SetActive(false);
+    if (background) background->ApplyBackgroundVisibility(false);
     client.logo->SetActive(true);
     sound.PlayMainBg();
 }
@@ -102,7 +102,7 @@ Routine FreeSpinPresenter::Announce(int spins) {
     sound.PlayFreeSpinRewarded();
     co_await Tweens::Fade(*card, 1, loadingFadeDuration);
     sound.PlayFreeSpinBg();
-    if (freeBackdrop) freeBackdrop->SetActive(true);
+    if (background) background->SwitchBackground(true);
     ShowCount(0, spins);
     counter.root->SetActive(true);
     co_await Wait(loadingHoldDuration);
@@ -134,7 +134,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     Tweens::Fade(*endScreen, 0, 0);
     sound.PlayTotalWin();
     co_await Tweens::Fade(*endScreen, 1, endScreenFadeDuration);
-    if (freeBackdrop) freeBackdrop->SetActive(false);
+    if (background) background->SwitchBackground(false);
     counter.root->SetActive(false);
     sound.PlayMainBg();
     const double total = Slot::FirstPositive({round.accumulatedWin, totalWin});
