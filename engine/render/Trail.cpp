@@ -15,7 +15,7 @@ void Trail::LateUpdate() {
     const double now = Clock::Time();
     std::erase_if(path, [&](const Sample& sample) { return now - sample.time >= time; });
     const Vec2 place = GetNode().WorldPosition();
-    if (emitting && (path.empty() || glm::distance(path.back().world, place) >= leastStep))
+    if (emitting && time > 0 && (path.empty() || glm::distance(path.back().world, place) >= leastStep))
         path.push_back({place, now});
 }
 
@@ -23,9 +23,10 @@ void Trail::Draw(MeshBuilder& mesh) {
     outline.clear();
     for (const Sample& sample : path) {
         const float age = InverseLerp(0, time, float(Clock::Time() - sample.time));
-        outline.push_back({GetNode().ToLocal(sample.world), width * (1 - age), Lerp(Color::White, tailColor, age)});
+        outline.push_back(
+            {GetNode().ToLocal(sample.world), width * widthMultiplier * (1 - age), Lerp(Color::White, tailColor, age)});
     }
-    DrawStroke(mesh, outline, {.softness = width * softness / 2});
+    DrawStroke(mesh, outline, {.softness = width * widthMultiplier * softness / 2});
 }
 
 } // namespace Engine

@@ -21,7 +21,9 @@ public:
 
     /// At the head, in the node's units.
     float width = 24;
-    /// How many seconds of game time a point lasts.
+    /// Scales the whole ribbon, so that one look can be drawn wider or narrower where the screen asks for it.
+    float widthMultiplier = 1;
+    /// How many seconds of game time a point lasts; at 0 or less there is no ribbon.
     float time = 0.4f;
     /// Multiplies the colour at the far end.
     Color tailColor = Color::White.WithAlpha(0);
