@@ -86,7 +86,7 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     Title(end, "Caption",
           {.at = {0, 90}, .size = {700, 70}, .text = "TOTAL WIN", .fontSize = 56, .color = Color::White});
     totalText = SpriteDigits(Title(end, "Amount", {.at = {0, -30}, .size = {820, 170}, .fontSize = 150}), "digits");
-    congratsSkeletal = Mascot(end, 340);
+    congratsSkeletal = Mascot(end, 320);
     collectButton = MainButton(end, "Collect", {0, -200}, "COLLECT");
     collectButton->onClick.Add(this, [this] { pressed = true; });
     // A tap on the amount collects it too, while Collect would.
