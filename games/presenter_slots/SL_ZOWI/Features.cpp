@@ -192,6 +192,9 @@ Routine FreeSpinPresenter::Announce(int spins) {
     PopIn(*popup, 1, 0.3f);
     co_await WaitForButton(*startButton);
     sound.PlayFreeSpinRewarded();
+    // The cat bows out before the popup goes.
+    PlayFromStart(*triggeredSkeletal, "End");
+    co_await Wait(LengthOf(*triggeredSkeletal, "End", 0));
     popup->SetActive(false);
     ShowCount(0, spins);
     co_await Transition();

@@ -225,7 +225,10 @@ test("four golden cats without a server count give 9 free spins that count down,
   // Under the popup the golden cats stay lit over the dark grid.
   await heldLit(game, "symbol/9");
   await game.tap("FreeSpinsPopup/Card/Start");
-  await game.untilVisible("CatTransitionBlackScreen");
+  // Its cat bows out, and then the paws sweep in.
+  assert.equal((await game.node("FreeSpinsPopup/Card/Mascot")).animation, "End");
+  near(await game.timeUntil(() => game.visible("CatTransitionBlackScreen"), { every: 0 }), 0.4, 0.04);
+  assert.equal(await game.visible("FreeSpinsPopup"), false);
   await game.untilHidden("CatTransitionBlackScreen");
   assert.equal(await game.text("FreeSpinsCounter"), "FREE SPINS 9 / 9");
   // The first free spin lands a wild, which stays as a copy through the next.
