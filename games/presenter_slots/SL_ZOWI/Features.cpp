@@ -284,17 +284,19 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
            .align = Align::Right});
     totalText = SpriteDigits(
         Title(total, "Amount", {.at = {162, 0}, .size = {300, 64}, .fontSize = 58, .align = Align::Left}), "digits");
-    chancesText = Title(*table, "Chances", {.size = {600, 46}, .fontSize = 40, .color = Color::White});
-    place(chancesText->GetNode(), {0, 70}, {0, 410}, 1.25f);
+    // What swells when it changes stands in a spot of its own, which keeps the layout's scale.
+    const auto spot = [&](std::string name, Vec2 landscape, Vec2 portrait, float portraitScale) -> Node& {
+        return place(table->AddChild(std::move(name)), landscape, portrait, portraitScale);
+    };
+    chancesText = Title(spot("ChancesSpot", {0, 70}, {0, 410}, 1.25f), "Chances",
+                        {.size = {600, 46}, .fontSize = 40, .color = Color::White});
     die = place(Group(*table, "Dice", {.size = {104, 104}}), {0, 4}, {0, -500}, 1.6f)
               .Add<RigGraphic>(Assets::FindRig("dice"));
     die->GetNode().SetActive(false);
-    infoText = Title(*table, "Info", {.size = {600, 46}, .fontSize = 40});
-    place(infoText->GetNode(), {0, -60}, {0, -640}, 1.25f);
+    infoText = Title(spot("InfoSpot", {0, -60}, {0, -640}, 1.25f), "Info", {.size = {600, 46}, .fontSize = 40});
     rollButton = TextButton(
-        *table, "Roll",
+        spot("RollSpot", {0, -136}, {0, -780}, 1.3f), "Roll",
         {.size = {320, 96}, .text = "ROLL", .style = ButtonStyle::Main(Assets::GetColor("button")), .fontSize = 52});
-    place(rollButton->GetNode(), {0, -136}, {0, -780}, 1.3f);
     rollButton->onClick.Add(this, [this] {
         sound.PlayDiceRoll();
         Punch(rollButton->GetNode());

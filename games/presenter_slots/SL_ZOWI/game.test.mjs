@@ -503,6 +503,13 @@ test("in portrait the board's paws stand higher and its coins burst half as big,
   assert.ok(roll.y > ground.y + ground.height, "the roll is on the board");
   assert.ok(total.y + total.height < ground.y, "the total is on the board");
   assert.deepEqual(await game.offscreen(), []);
+  // A roll's swell leaves the button and the rolls left at their portrait size.
+  const sizes = async () => [(await game.node("Roll")).box.width, (await game.node("Chances")).box.width];
+  const before = await sizes();
+  await game.tap("BoardBonus/Table/Roll");
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+  // (The pointer still over the button swells it a little.)
+  for (const [index, width] of (await sizes()).entries()) near(width, before[index], before[index] * 0.03);
 
   await game.resize(...LANDSCAPE);
   await game.step(1);
