@@ -432,8 +432,8 @@ Routine BoardBonus::Walk(int steps) {
     const int count = std::max(int(tiles.size()), 1);
     for (int step = 0; step < steps; ++step) {
         position = (position + 1) % count;
-        co_await Hop(TileAt(position));
         sound.PlayCatMoving();
+        co_await Hop(TileAt(position));
     }
 }
 
