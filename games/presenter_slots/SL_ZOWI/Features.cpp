@@ -248,8 +248,8 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     const auto place = [&](Node& node, Vec2 landscape, Vec2 portrait, float portraitScale = 1) -> Node& {
         return client.layout->Arrange(node, {.at = landscape}, {.at = portrait, .scale = portraitScale});
     };
-    place(Title(*table, "Title", {.size = {1100, 100}, .text = "TREASURE TRAIL", .fontSize = 88}).GetNode(), {0, 390},
-          {0, 660}, 1.1f);
+    title = place(Title(*table, "Title", {.size = {1100, 100}, .text = "TREASURE TRAIL", .fontSize = 88}).GetNode(),
+                  {0, 390}, {0, 660}, 1.1f);
     board = table->AddChild("Board");
     // Coins burst at the cat and fly to the total, under the readouts, a golden trail ahead of them.
     coinLayer = table->AddChild("Coins");
@@ -658,8 +658,9 @@ Task<bool> BoardBonus::SpinWheel(const BoardRoll& roll, int chancesBefore) {
     Tweens::Kill(spinner);
     spinner.SetScale(0);
     wheelText->SetText("");
-    // The die has had its say; the wheel's button takes its place.
+    // The die has had its say; the wheel's button takes its place, and its title the board's.
     die->GetNode().SetActive(false);
+    title->SetActive(false);
     wheelPanel->SetActive(true);
     wheelPressed = false;
     wheelButton->GetNode().SetActive(true);
@@ -677,6 +678,7 @@ Task<bool> BoardBonus::SpinWheel(const BoardRoll& roll, int chancesBefore) {
     co_await Tweens::Scale(spinner, 0, 0.35f).SetEase(Ease::InBack);
     wheelButton->GetNode().SetActive(false);
     wheelPanel->SetActive(false);
+    title->SetActive(true);
     co_return extraRolls;
 }
 
@@ -722,6 +724,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
     totalText.SetText("0");
     die->GetNode().SetActive(false);
     infoText->SetText("");
+    title->SetActive(true);
     winPopup->SetActive(false);
     isRoundActive = true;
     ShowPortraitPanel();

@@ -133,7 +133,7 @@ private:
     Presenter::AudioManager sound;
     Ref<GameManager> game;
     Ref<Presenter::SlotView> reels;
-    Ref<Node> screen, table, board, plate, marker, markerFigure, markerShadow, tileWin, wheelPanel, wheelSpinner,
+    Ref<Node> screen, table, title, board, plate, marker, markerFigure, markerShadow, tileWin, wheelPanel, wheelSpinner,
         winPopup;
     /// Over the board: the coins on their way to the total, their trail and their burst.
     Ref<Node> coinLayer;
