@@ -15,7 +15,7 @@ void Trail::LateUpdate() {
     const double now = Clock::Time();
     std::erase_if(path, [&](const Sample& sample) { return now - sample.time >= time; });
     const Vec2 place = GetNode().WorldPosition();
-    if (emitting && time > 0 && (path.empty() || glm::distance(path.back().world, place) >= leastStep))
+    if (emitting && (path.empty() || glm::distance(path.back().world, place) >= leastStep))
         path.push_back({place, now});
 }
 
