@@ -485,6 +485,24 @@ test("a boost sounds the max bet and dashes at the cat before it teleports on", 
   // The dash plays at the boost tile, before the cat sinks into it.
   assert.deepEqual(dash.position, (await game.node("Board/Marker")).position);
   assert.deepEqual(dash.position, (await game.node("Board/Tile1")).position);
+
+  // A wheel that gives a boost's throws dashes too, once it has turned.
+  await rollWith(game, {
+    dice: 1,
+    previousPosition: 4,
+    currentPosition: 5,
+    finalPosition: 5,
+    tileType: "WHEEL",
+    wheelPrize: "SPEED_BOOST",
+    coinWin: 0,
+    chancesRemaining: 9,
+  });
+  await game.untilTappable("Wheel/Card/Spin", { within: 10 });
+  game.sounds.length = 0;
+  await game.tap("Wheel/Card/Spin");
+  await game.untilHidden("Wheel", { within: 8 });
+  assert.equal(game.sounds.filter(({ clip }) => clip === "max-bet").length, 1);
+  assert.equal((await game.node("TileEffect-boost")).visible, true);
 });
 
 test("in portrait the board's paws stand higher and its coins burst half as big, and a turn of the screen during the board takes that look along", async (t) => {
