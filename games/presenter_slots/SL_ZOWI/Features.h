@@ -135,7 +135,7 @@ private:
     Ref<Presenter::SlotView> reels;
     Ref<Node> screen, table, title, board, plate, marker, markerFigure, markerShadow, tileWin, wheelPanel, wheelSpinner,
         winPopup;
-    /// Over the board: the coins on their way to the total, their trail and their burst.
+    /// Over the board and under its readouts: the coins on their way to the total, their trail and their burst.
     Ref<Node> coinLayer;
     Ref<Particles> coinParticleEffect;
     Ref<Trail> coinTrailRenderer;
