@@ -118,6 +118,10 @@ private:
     void TriggerSpeedBoostVisualFeedback();
     /// A burst at the cat, and a trail and the coins flying from there to the total.
     void PlayCoinReachedEffects();
+    Vec2 CoinStart() const;
+    Vec2 CoinTarget() const;
+    /// From the cat to the total, linear.
+    Tween FlyToTotal(Node& node, float seconds);
     const std::vector<Ref<Node>>& GetCoinPool();
     /// In portrait the paws stand higher, the coin burst is half as big and the trail narrower and shorter-lived.
     void ApplyPortraitLoadingScreenSettings();
