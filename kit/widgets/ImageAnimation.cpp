@@ -35,11 +35,17 @@ void ImageAnimation::SetSequence(std::string_view name) {
 }
 
 void ImageAnimation::Awake() {
-    if (StartOnWake) StartAnimation();
+    if (StartOnWake) StartBySelf();
 }
 
 void ImageAnimation::OnEnable() {
-    if (StartonShow) StartAnimation();
+    if (StartonShow) StartBySelf();
+}
+
+void ImageAnimation::StartBySelf() {
+    selfStart.Cancel();
+    if (animationStartDelay > 0) selfStart = After(this, animationStartDelay, [this] { StartAnimation(); });
+    else StartAnimation();
 }
 
 bool ImageAnimation::IsTimeLocked() const {
@@ -205,6 +211,18 @@ void ImageAnimation::RevertToInitialState() {
     currentLoopCount = 0;
     currentPhase = 1;
     Show(0);
+}
+
+void ImageAnimation::CancelAllPending() {
+    selfStart.Cancel();
+    nextStep.reset();
+    StopAllRoutines();
+    currentLoopCount = 0;
+    currentAnimationState = ImageState::NONE;
+}
+
+float ImageAnimation::GetSequenceDuration() const {
+    return textureArray.empty() ? 0 : CalculateFrameDelay() * float(FrameCount());
 }
 
 void ImageAnimation::Show(int index) {
