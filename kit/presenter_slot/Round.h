@@ -81,6 +81,21 @@ struct WinLook {
     float longestPass = 2.5f;
     /// The short presentation at turbo, or at any speed without the total.
     float shortSeconds = 1.5f;
+    /// Between readying the cells of a pass and starting them all together.
+    float winAnimationStartDelay = 0;
+};
+
+/// How one symbol plays when it wins: a sequence of frames over it, or an animation of its rig in its place.
+struct SymbolWinAnim {
+    int symbolId = 0;
+    bool useSkeletal = false;
+    /// The bundle's sequence, without a rig.
+    std::string frames;
+    /// 0 keeps the rate that the frames were drawn for.
+    float animationSpeed = 0;
+    std::string skeletalAnimation = "Jump";
+    /// Empty keeps the rig's skin.
+    std::string skeletalSkin;
 };
 
 /// The reels of a presenter-style client: they stop column by column, and hold a column back, glowing, once enough of
@@ -93,6 +108,11 @@ public:
     WinChannel winChannel;
     /// The lines that show now: all of them, or one in turn; none once the presentation is cleared.
     Event<std::vector<WinLine>> onLinesShown;
+    /// By symbol id: the rig "symbol/ID" where the bundle has one, which plays "Jump", else the frames "win/ID". A
+    /// symbol without an entry wins lit but still.
+    std::vector<SymbolWinAnim> symbolWinAnims;
+    /// The rig of each symbol id, none for a symbol without one; the sticky wilds play its "animation" in a loop.
+    std::vector<Rig> symbolSkeletons;
 
     void StartSpin() override;
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
@@ -100,9 +120,10 @@ public:
     void StopWins();
     /// Fades the win channel out: a take or collect, a trigger's start, a new spin over the wins.
     void StopWin();
-    /// The symbols that start a feature play one pass with the cue, the rest dimmed; the win channel fades out first.
-    /// Ends at once when none stands on the reels. With `holds` the grid stays dimmed behind them until `StopWins`.
-    Routine PlayTriggerAnimation(int symbolId, std::string cue, bool holds = false);
+    /// The symbols that start a feature play with the cue, the rest dimmed, their rigs looping; the win channel fades
+    /// out first. It lasts one pass, or `duration` when that is given. Ends at once when none stands on the reels.
+    /// With `holds` they go on over the dimmed grid until `StopWins`.
+    Routine PlayTriggerAnimation(int symbolId, std::string cue, bool holds = false, float duration = 0);
     /// The cell that carries the total, and that which carries a line's amount.
     int TotalCell() const;
     int LineCell(const WinLine& line) const;
@@ -110,6 +131,9 @@ public:
     /// Two of any of these before a column hold it back, for `anticipation` (`turboAnticipation` at a faster landing).
     std::vector<int> anticipatedSymbols;
     int anticipationCount = 2;
+    /// In place of that rule: whether the column after this one is held, from how many of each of
+    /// `anticipatedSymbols` have landed on the columns up to it; asked anew after each column.
+    std::function<bool(int column, const std::map<int, int>& landed)> holdsAfter;
     float anticipation = 2.5f;
     float turboAnticipation = 1.0f;
     /// Sounds as a held column lands with any of `anticipatedSymbols` on it; none when empty.
@@ -140,7 +164,10 @@ protected:
     // The pieces of a presentation, for a game that tells its wins in its own order.
 
     /// One pass of the cells' frames over the positions, the rest dimmed, with their boxes or markers.
-    Routine ShowAndPlay(std::vector<int> positions, bool boxes);
+    Routine ShowAndPlay(std::vector<int> positions, bool boxes, bool loopSkeletal = false);
+    /// Readies the win animation of every cell, then starts them all in one frame and waits for each to end a pass,
+    /// at most `longestPass`; `passSeconds` when none could be readied. A cell under a sticky wild stays as it is.
+    Routine PlayWinPass(std::vector<int> positions, bool loopSkeletal = false);
     /// On that cell alone; none with no amount.
     void ShowAmount(int cell, double amount);
     void MarkSquares(const std::vector<int>& positions);
@@ -152,6 +179,8 @@ protected:
     RoutineHandle presentation;
 
 private:
+    const SymbolWinAnim* WinAnimFor(int symbolId);
+    Rig SkeletonOf(int symbolId) const;
     Routine Glow(std::vector<int> columns, Landing landing);
     Routine FadeReelLoop(float after);
     Routine RingOut(int column, float after);
@@ -164,6 +193,7 @@ private:
     std::vector<int> held;
     std::vector<Ref<Node>> glows;
     std::map<int, Ref<Node>> stickyWilds;
+    std::map<int, SymbolWinAnim> winAnimById;
     Landing landingNow = Landing::Normal;
     bool isBonusActive = false;
     RoutineHandle reelLoopFade;
@@ -186,6 +216,8 @@ public:
     /// The multiplier that free games won now would play at.
     int FreeGameMultiplier() const { return multiplier; }
     bool IsInBonus() const { return isInBonus; }
+    /// The symbols that start a feature play for as long as a trigger lasts at this speed: 2 s, 1.5 s faster.
+    Routine PlayTrigger(int symbolId);
     Slot::ControlState Controls() const override;
 
     Ref<BonusGame> bonus;
@@ -203,7 +235,7 @@ protected:
     void StartAfresh();
     /// Plays the bonus; `announced` first boxes its symbols on the reels, which a bonus resumed at the init skips.
     Routine PlayBonus(int picks, int prizes, bool announced = true);
-    /// Tells of the bonus on the reels before it opens: by default its symbols boxed for a moment.
+    /// Tells of the bonus on the reels before it opens: by default its symbols play for a moment.
     virtual Routine AnnounceBonus();
     int CountScatters(const Matrix& matrix) const;
 

@@ -56,6 +56,14 @@ export default {
       ids.map((id) => [id, art.sequence(`symbol/${id}`, id >= 9 || id === 0 ? "pulse" : "shake")]),
     ),
   },
+  rigs: {
+    // The wild, the snowflake and the gift win as rigs, in their pictures' place; the others play their frames.
+    symbol: {
+      0: art.actor("symbol/0", { animations: { Jump: "win" } }),
+      9: art.actor("symbol/9", { color: "cyan", animations: { Jump: ["celebrate", 1.2] } }),
+      10: art.actor("symbol/10", { animations: { Jump: ["win", 1.2] } }),
+    },
+  },
   sounds: {
     ...art.sounds(
       ..."click spin bet max-bet select whoosh open stop spin-loop tension scatter bonus fanfare reveal coin win notify".split(

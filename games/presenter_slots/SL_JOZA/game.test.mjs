@@ -125,7 +125,8 @@ test("a win shows its total on the third reel with its cells' squares lit, then 
   ]) {
     await game.until(async () => (await amountOn(cell)) === amount, { within: 15, every: 0.1 });
     assert.deepEqual(await lit(), squares);
-    assert.equal(await amountOn(cell === 7 ? 2 : 7), null);
+    // The amount before fades out over 0.2 s.
+    await game.until(async () => (await amountOn(cell === 7 ? 2 : 7)) === null, { within: 0.25, every: 0 });
   }
   // The win is heard once for the whole presentation, not again with each line.
   assert.equal(game.sounds.filter(({ clip }) => clip === "win").length, 1);
@@ -411,4 +412,33 @@ test("the symbol card gives payouts at the bet, and a server's description as it
   await game.rest();
   await game.tap("Reel0/Row0");
   assert.equal(await game.text("SymbolInfoCard"), "<b>three</b> start free games");
+});
+
+test("winning wilds play their rigs in their pictures' place, started in the frame of the others' frames, and the amount grows in in the digit glyphs", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "lines", ({ payload }) => {
+    payload.matrix = [["0", "0", "1", "4", "5"], ...plainRows.slice(1)];
+    payload.paylineWins = [{ lineIndex: 1, symbolId: 1, matchCount: 3, winInCash: 2.5, matchedPositions: [0, 1, 2] }];
+    payload.winAmount = 2.5;
+  });
+  const rig = (cell) => `WinAnimations/Cell${cell}/WinRig`;
+  const alpha = async (selector) => parseInt((await game.node(selector)).color.slice(7), 16) / 255;
+  await game.until(() => game.visible(rig(0)), { within: 15, every: 0 });
+  // In that same frame both wilds play, and the tree's frames have begun.
+  for (const cell of [0, 1]) assert.equal((await game.node(rig(cell))).animation, "Jump");
+  assert.equal(await game.visible(rig(2)), false);
+  assert.equal((await game.node("WinAnimations/Cell2/WinAnimation")).frame, 0);
+  assert.equal(await alpha("Reel0/Row0"), 0);
+  // The total, on the middle cell of the third reel, grows in from 0.75 and fades in over 0.2 s.
+  const amount = "WinAmounts/Cell7/WinLineText";
+  assert.equal((await game.node(amount)).markup, "<sprite=2 tint=1><sprite=10 tint=1><sprite=5 tint=1>");
+  assert.equal((await game.node(amount)).text, "2.5");
+  near(await game.timeUntil(async () => (await alpha(amount)) >= 1, { every: 0 }), 0.2, 0.05);
+  await game.step(0.1);
+  assert.deepEqual((await game.node(amount)).scale, { x: 1, y: 1 });
+  // After its pass the wild is its picture again.
+  await game.until(async () => !(await game.visible(rig(0))), { within: 2.5, every: 0 });
+  assert.equal(await alpha("Reel0/Row0"), 1);
+  await game.rest();
+  await game.checkBalance();
 });

@@ -70,6 +70,16 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     initialChances = hunt.initialChances;
     disabledDuringFreeGames = hunt.disabledDuringFreeGames;
     slotView->anticipatedSymbols = {scatterSymbolId, bonusSymbolId};
+    // Two golden cats hold every later reel; a map on the first two reels holds the third, and a second by the third
+    // the fourth.
+    slotView->holdsAfter = [cats = scatterSymbolId, maps = bonusSymbolId](int column,
+                                                                          const std::map<int, int>& landed) {
+        const auto count = [&landed](int id) {
+            const auto found = landed.find(id);
+            return found == landed.end() ? 0 : found->second;
+        };
+        return count(cats) >= 2 || (column == 1 && count(maps) >= 1) || (column == 2 && count(maps) >= 2);
+    };
     // Under a sticky wild: any symbol that is neither wild nor special.
     slotView->plainSymbols.clear();
     const std::vector<int>& wilds = features.wildSubstitution.wildSymbolIds;

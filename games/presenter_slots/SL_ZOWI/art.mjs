@@ -60,6 +60,13 @@ export default {
     ),
   },
   rigs: {
+    // The paw, the golden cat and the map win as rigs, in their pictures' place; the others play their frames. A
+    // sticky paw celebrates in a loop.
+    symbol: {
+      0: art.actor("symbol/0", { color: "purple", animations: { Jump: "win", animation: ["celebrate", 1.6] } }),
+      9: art.actor("symbol/9", { animations: { Jump: ["celebrate", 1.2] } }),
+      10: art.actor("symbol/10", { color: "cyan", animations: { Jump: ["win", 1.2] } }),
+    },
     // The cat rides its taxi across the black screen, bouncing over the road.
     "cat-car": art.rig({
       size: 620,

@@ -222,8 +222,13 @@ test("four golden cats without a server count give 9 free spins that count down,
   });
   await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
   assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "9");
-  // Under the popup the golden cats stay lit over the dark grid.
+  // Under the popup the golden cats stay lit over the dark grid, their rigs celebrating in their pictures' place.
   await heldLit(game, "symbol/9");
+  const rigs = await game.nodes("WinRig");
+  assert.deepEqual(
+    rigs.map(({ animation }) => animation),
+    ["Jump", "Jump", "Jump", "Jump"],
+  );
   await game.tap("FreeSpinsPopup/Card/Start");
   await game.untilVisible("CatTransitionBlackScreen");
   await game.untilHidden("CatTransitionBlackScreen");
@@ -237,6 +242,8 @@ test("four golden cats without a server count give 9 free spins that count down,
   assert.equal(await game.tappable("SpinControls/Stop"), false);
   assert.equal(await game.tappable("Spin"), false);
   await game.untilVisible("StickyWild0", { within: 10 });
+  // The copy is the paw's rig, celebrating in a loop.
+  assert.equal((await game.node("StickyWild0")).animation, "animation");
   assert.equal(await game.text("FreeSpinsCounter"), "FREE SPINS 8 / 9");
   // A wild that lands again under its copy shows there as a plain symbol.
   game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix[0][0] = "0"), times: 1 });
@@ -512,4 +519,48 @@ test("free spins won beside the board bonus start after the next spin's wins", a
     spins(game).map(({ payload }) => payload.isFreeSpin),
     [false, false],
   );
+});
+
+test("a map on the first two reels holds the third back, and two golden cats every later reel", async (t) => {
+  const game = await open(t, 1000);
+  const stops = () => [...new Set(game.sounds.filter(({ clip }) => clip === "stop").map(({ time }) => time))];
+  const gaps = () =>
+    stops()
+      .slice(1)
+      .map((time, index) => time - stops()[index]);
+  for (const [rows, held] of [
+    // One map: the third reel alone; without a second by then, the fourth lands as usual.
+    [
+      [
+        ["1", "10", "2", "3", "4"],
+        ["5", "6", "7", "8", "1"],
+        ["2", "3", "4", "5", "6"],
+      ],
+      [false, true, false, false],
+    ],
+    // Two maps by the third reel hold the fourth as well.
+    [
+      [
+        ["1", "10", "10", "3", "4"],
+        ["5", "6", "7", "8", "1"],
+        ["2", "3", "4", "5", "6"],
+      ],
+      [false, true, true, false],
+    ],
+    // Two golden cats on the first two: every later reel.
+    [
+      [
+        ["9", "9", "2", "3", "4"],
+        ["5", "6", "7", "8", "1"],
+        ["2", "3", "4", "5", "6"],
+      ],
+      [false, true, true, true],
+    ],
+  ]) {
+    game.sounds.length = 0;
+    await spin(game, "loss", ({ payload }) => (payload.matrix = rows));
+    await game.until(async () => stops().length === 5, { within: 30, every: 0 });
+    gaps().forEach((gap, index) => near(gap, held[index] ? 0.6 + 2.5 : 0.6, 0.08));
+    await game.rest();
+  }
 });
