@@ -214,7 +214,8 @@ Routine SlotView::ShowAndPlay(std::vector<int> positions, bool boxes, bool loopS
     for (const int position : positions) {
         StripCell& cell = Wins().CellAt(position);
         cell.Dim(Color::White);
-        if (boxes) cell.EnableWinBox();
+        // A sticky wild stands over its cell on its own.
+        if (boxes && !stickyWilds.contains(position)) cell.EnableWinBox();
     }
     if (winLook.marksSquares) MarkSquares(positions);
     co_await PlayWinPass(std::move(positions), loopSkeletal);
@@ -269,8 +270,11 @@ Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow show) {
     for (const WinLine& line : lines) total += line.winAmount;
     if (total <= 0) total = show.spinWin;
     const bool boxes = !winLook.marksSquares;
+    if (winLook.winPresentationDelay > 0) co_await Wait(winLook.winPresentationDelay);
     if (!options.wins.phaseOneCue.empty() && total > 0) audio->Play(options.wins.phaseOneCue);
-    if (show.isUnattended || show.featureFollows) {
+    // The feature's symbols tell of the round; its lines animate nothing.
+    if (show.featureFollows) co_return;
+    if (show.isUnattended) {
         if (winLook.showsTotal) ShowAmount(TotalCell(), total);
         onLinesShown.Raise(lines);
         if (winLook.showsTotal && landingNow == Landing::Normal) co_await ShowAndPlay(all, boxes);
@@ -413,6 +417,9 @@ Routine SlotView::Glow(std::vector<int> columns, Landing landing) {
                               {.at = {PositionOf(column, 0).x, 0},
                                .size = {CellSize().x * 1.08f, options.size.y * 1.04f},
                                .sprite = "anticipation"});
+        // The golden light plays its frames, where the bundle has them, whenever its column is held.
+        if (Frames frames = Frames::Named("golden-reel"); !frames.IsEmpty())
+            ImageAnimation::On(glow, std::move(frames), true, true);
         glows.emplace_back(glow.GetNode());
         glow.GetNode().SetActive(false);
     }

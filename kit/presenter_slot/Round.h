@@ -67,7 +67,8 @@ void StopWin(GameAudio& audio, const WinChannel& channel = {});
 /// How the wins of a presenter-style client show. In manual play: first every winning cell with the total on the middle
 /// cell of the amount column, then, with two lines or more, each line once with its amount on that column's cell of its
 /// row, then the total again and again until the next spin. Without `showsTotal` the lines come in turn at once,
-/// without end. Autoplay and free spins show every winning cell once.
+/// without end. Autoplay and free spins show every winning cell once, and a round that starts a feature none: its
+/// symbols tell of it.
 struct WinLook {
     bool showsTotal = true;
     /// Square markers light over the winning cells, in place of their boxes.
@@ -83,6 +84,8 @@ struct WinLook {
     float shortSeconds = 1.5f;
     /// Between readying the cells of a pass and starting them all together.
     float winAnimationStartDelay = 0;
+    /// Between the reels' landing and the wins.
+    float winPresentationDelay = 1;
 };
 
 /// How one symbol plays when it wins: a sequence of frames over it, or an animation of its rig in its place.

@@ -52,6 +52,12 @@ export default {
     "gift-open": art.symbol("glowing-star", { plate: "glow", plateColor: "gold" }),
   },
   sequences: {
+    // A held reel's golden frame breathes light.
+    "golden-reel": art.sequence(
+      "anticipation",
+      (t) => ({ flash: 0.45 * (1 - Math.cos(2 * Math.PI * t)), scale: 1 + 0.012 * Math.sin(2 * Math.PI * t) }),
+      { frames: 16, fps: 24 },
+    ),
     win: Object.fromEntries(
       ids.map((id) => [id, art.sequence(`symbol/${id}`, id >= 9 || id === 0 ? "pulse" : "shake")]),
     ),

@@ -154,6 +154,11 @@ test("two scatters hold each later reel back 2.5 s, glowing, and a gift that lan
   ];
   await spin(game, "loss", ({ payload }) => (payload.matrix = rows));
   await game.untilVisible("Anticipation2");
+  // Its golden light plays its frames while the reel is held.
+  const frame = async () => (await game.node("Anticipation2")).frame;
+  const first = await frame();
+  await game.step(0.2);
+  assert.ok(first >= 0 && (await frame()) !== first, `frames ${first}, ${await frame()}`);
   await game.rest();
   const times = stops(game);
   near(times[2] - times[1], 0.6 + 2.5, 0.08);
@@ -423,7 +428,9 @@ test("winning wilds play their rigs in their pictures' place, started in the fra
   });
   const rig = (cell) => `WinAnimations/Cell${cell}/WinRig`;
   const alpha = async (selector) => parseInt((await game.node(selector)).color.slice(7), 16) / 255;
-  await game.until(() => game.visible(rig(0)), { within: 15, every: 0 });
+  await game.until(async () => stops(game).length === 5, { within: 15, every: 0 });
+  // The wins wait a second once the reels have settled, about half a second after the last one's thud.
+  near(await game.timeUntil(() => game.visible(rig(0)), { every: 0 }), 1 + 0.5, 0.15);
   // In that same frame both wilds play, and the tree's frames have begun.
   for (const cell of [0, 1]) assert.equal((await game.node(rig(cell))).animation, "Jump");
   assert.equal(await game.visible(rig(2)), false);
@@ -441,4 +448,31 @@ test("winning wilds play their rigs in their pictures' place, started in the fra
   assert.equal(await alpha("Reel0/Row0"), 1);
   await game.rest();
   await game.checkBalance();
+});
+
+test("a round that starts free games animates its scatters, not its lines", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "free spins", ({ payload }) => {
+    payload.matrix = [
+      ["9", "1", "9", "2", "9"],
+      ["1", "1", "1", "3", "4"],
+      ["5", "6", "7", "8", "2"],
+    ];
+    payload.paylineWins = [{ lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: [5, 6, 7] }];
+    payload.winAmount = 2;
+  });
+  const lit = async () => {
+    const positions = [];
+    for (let col = 0; col < 5; col++)
+      for (let row = 0; row < 3; row++) if (await game.visible(`Square${col}${row}`)) positions.push(row * 5 + col);
+    return positions.sort((a, b) => a - b);
+  };
+  await game.until(async () => (await lit()).length > 0, { within: 15, every: 0 });
+  assert.deepEqual(await lit(), [0, 2, 4]);
+  assert.deepEqual(
+    (await game.nodes("WinRig")).map(({ animation }) => animation),
+    ["Jump", "Jump", "Jump"],
+  );
+  assert.equal(await game.visible("WinAnimations/Cell6/WinAnimation"), false);
+  await game.untilVisible("FreeGamesCard", { within: 5 });
 });

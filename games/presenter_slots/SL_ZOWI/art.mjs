@@ -55,6 +55,12 @@ export default {
     "super-win": art.title({ text: "SUPER WIN", size: [900, 200] }),
   },
   sequences: {
+    // A held reel's golden frame breathes light.
+    "golden-reel": art.sequence(
+      "anticipation",
+      (t) => ({ flash: 0.45 * (1 - Math.cos(2 * Math.PI * t)), scale: 1 + 0.012 * Math.sin(2 * Math.PI * t) }),
+      { frames: 16, fps: 24 },
+    ),
     win: Object.fromEntries(
       ids.map((id) => [id, art.sequence(`symbol/${id}`, id >= 9 || id === 0 ? "pulse" : "shake")]),
     ),
