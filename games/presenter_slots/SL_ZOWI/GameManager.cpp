@@ -179,7 +179,9 @@ Routine GameManager::PresentResult() {
         CelebrateIfBig(win);
         co_await WaitForCelebration();
     }
-    if (win > 0 && !result.winLines.empty()) co_await reels->ShowWins(result.winLines, ShowFor(result));
+    // In autoplay and free spins a big win's popup is all the presentation that it gets.
+    const bool celebrated = IsBigWin(win) && ShowFor(result).isUnattended;
+    if (win > 0 && !result.winLines.empty() && !celebrated) co_await reels->ShowWins(result.winLines, ShowFor(result));
     // A win without lines, and not big, is heard alone.
     else if (win > 0 && !IsBigWin(win) && !result.freeSpinData.isTriggered) client.audio->Play("win");
     if (win <= 0 && !result.hasFeature && !result.freeSpinData.isTriggered && noWinShade) {

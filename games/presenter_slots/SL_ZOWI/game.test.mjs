@@ -564,3 +564,25 @@ test("a map on the first two reels holds the third back, and two golden cats eve
     await game.rest();
   }
 });
+
+test("in autoplay a big win's popup is all its presentation, and a smaller win's cells play for 1.5 s", async (t) => {
+  const game = await open(t, 1000);
+  game.server.force("lines");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 30), times: 1 });
+  await startAutoPlay(game, 10);
+  await game.untilVisible("WinTypePopup", { within: 30 });
+  await game.untilHidden("WinTypePopup", { within: 10 });
+  // The next spin comes without a cell having played.
+  game.server.force("lines");
+  await game.until(
+    async () => {
+      assert.equal(await game.visible("WinBox"), false);
+      return spins(game).length === 2;
+    },
+    { within: 10, every: 0 },
+  );
+  await game.untilVisible("WinBox", { within: 15 });
+  near(await game.timeUntil(async () => !(await game.visible("WinBox")), { every: 0 }), 1.5, 0.1);
+  await game.rest();
+  await game.checkBalance();
+});
