@@ -56,7 +56,9 @@ float ImageAnimation::CalculateFrameDelay() const {
     if (textureArray.empty()) return idealFrameRate;
     if (IsTimeLocked()) return dynamicLoopDuration / float(FrameCount());
     const float speed = currentPhase == 2 ? phase2AnimationSpeed.value_or(AnimationSpeed) : AnimationSpeed;
-    return idealFrameRate * float(FrameCount()) / std::max(speed, 0.001f);
+    // A speed that cannot pace the frames steps at a steady 20 a second.
+    if (speed <= 0) return 0.05f;
+    return idealFrameRate * float(FrameCount()) / speed;
 }
 
 void ImageAnimation::StartAnimation() {

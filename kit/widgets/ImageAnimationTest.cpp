@@ -119,6 +119,10 @@ TEST_F(ImageAnimationTest, AStartBySelfWaitsItsDelayAndACancelDropsWhatIsStillTo
     EXPECT_EQ(Watch(5), "11111");
     EXPECT_FALSE(animation.HasCompletedLoop());
     EXPECT_FLOAT_EQ(Animation(0).GetSequenceDuration(), 0);
+    for (const float speed : {0.0f, -2.0f}) {
+        animation.AnimationSpeed = speed;
+        EXPECT_FLOAT_EQ(animation.GetSequenceDuration(), 0.15f) << speed;
+    }
 }
 
 /// One made by `ImageAnimation::On`, which goes back to the image's own picture, "-".
