@@ -393,6 +393,11 @@ Routine SlotView::Land(Matrix matrix, Landing landing) {
     held.clear();
 }
 
+int SlotView::RandomFiller() const {
+    if (fillerSymbols.empty()) return StripReels::RandomFiller();
+    return fillerSymbols[std::size_t(Random::Range(0, int(fillerSymbols.size())))];
+}
+
 void SlotView::SetReelSymbols(int column) {
     std::vector<int> ids = DisplayMatrix().at(column);
     for (const auto& [position, copy] : stickyWilds) {
@@ -503,6 +508,8 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
 
 Answer<Json> GameManager::StartSpin() {
     slotView->SetBonusActive(isInBonus);
+    slotView->fillerSymbols.clear();
+    for (const Slot::SymbolInfo& symbol : gameConfig.symbols) slotView->fillerSymbols.push_back(symbol.id);
     return Slot::GameManager::StartSpin();
 }
 

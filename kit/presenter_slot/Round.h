@@ -156,10 +156,13 @@ public:
     /// display matrix keeps the server's. Empty: any filler.
     std::vector<int> plainSymbols;
     void ClearStickyWilds();
+    /// What passes by on a turning reel, each as likely: the game's symbols, specials too. Empty: the look's fillers.
+    std::vector<int> fillerSymbols;
     /// While a bonus runs no anticipation sounds; turning it on silences the reels at once.
     void SetBonusActive(bool active);
 
 protected:
+    int RandomFiller() const override;
     void SetReelSymbols(int column) override;
     float StopDelay(int column, Landing landing) const override;
     Routine StopSingleReel(int column, Landing landing) override;

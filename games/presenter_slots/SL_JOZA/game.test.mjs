@@ -476,3 +476,25 @@ test("a round that starts free games animates its scatters, not its lines", asyn
   assert.equal(await game.visible("WinAnimations/Cell6/WinAnimation"), false);
   await game.untilVisible("FreeGamesCard", { within: 5 });
 });
+
+test("a turning reel shows every symbol of the game going by, the scatter and the gift too", async (t) => {
+  const game = await open(t, 1000);
+  // From a board without them.
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix = plainRows), times: 2 });
+  await spin(game, "loss");
+  await game.rest();
+  game.sounds.length = 0;
+  game.server.force("loss");
+  await game.tap("Spin");
+  const seen = new Set();
+  await game.until(
+    async () => {
+      for (let col = 0; col < 5; col++)
+        for (let row = -2; row < 5; row++) seen.add((await game.node(`Reel${col}/Row${row}`)).sprite);
+      return stops(game).length === 5;
+    },
+    { within: 15, every: 0.05 },
+  );
+  for (const special of ["symbol/9", "symbol/10"]) assert.ok(seen.has(special), `${[...seen]}`);
+  await game.rest();
+});
