@@ -279,7 +279,8 @@ Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow show) {
         onLinesShown.Raise(lines);
         if (winLook.showsTotal && landingNow == Landing::Normal) co_await ShowAndPlay(all, boxes);
         else {
-            presentation = StartRoutine(ShowAndPlay(all, boxes));
+            // A faster landing with the total loops its rigs for the while; the lines in turn play theirs once.
+            presentation = StartRoutine(ShowAndPlay(all, boxes, winLook.showsTotal));
             co_await Wait(winLook.shortSeconds);
         }
         StopWins();

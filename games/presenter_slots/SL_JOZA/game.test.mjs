@@ -1,6 +1,7 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { crossesOver, fadesOut, musicFrom } from "../../../kit/presenter_slot/scenarios.mjs";
+import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -497,4 +498,25 @@ test("a turning reel shows every symbol of the game going by, the scatter and th
   );
   for (const special of ["symbol/9", "symbol/10"]) assert.ok(seen.has(special), `${[...seen]}`);
   await game.rest();
+});
+
+test("in turbo autoplay the winning wilds loop their rigs for the 1.5 s that the wins last", async (t) => {
+  const game = await open(t, 1000);
+  await game.tapThrough("NormalSpeed");
+  game.server.force("lines");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.matrix = [["0", "0", "1", "4", "5"], ...plainRows.slice(1)];
+      payload.paylineWins = [{ lineIndex: 1, symbolId: 1, matchCount: 3, winInCash: 2.5, matchedPositions: [0, 1, 2] }];
+      payload.winAmount = 2.5;
+    },
+    times: 1,
+  });
+  await startAutoPlay(game, 10);
+  const rig = "WinAnimations/Cell0/WinRig";
+  await game.until(() => game.visible(rig), { within: 15, every: 0 });
+  // One pass of the wild's "Jump" is 1.2 s.
+  await game.step(1.35);
+  assert.equal((await game.node(rig)).animation, "Jump");
+  await game.until(async () => !(await game.visible(rig)), { within: 0.3, every: 0 });
 });
