@@ -62,6 +62,7 @@ bool StripCell::Cover(int symbolId) {
     if (Assets::SequenceRate(sequence) <= 0) return false;
     timeBox.Cancel();
     loopTarget.reset();
+    stagedOnFinished = nullptr;
     animation->SetSequence(sequence);
     animation->RevertToInitialState();
     animation->GetNode().SetActive(true);
@@ -157,7 +158,7 @@ void StripCell::StartStagedAnimation() {
             playback->onComplete.Add(this, [this, loop = stagedSkeletalLoop] {
                 if (stagedOnFinished) stagedOnFinished();
                 // A single pass gives the symbol back; a loop plays until it is stopped.
-                if (!loop) After(this, 0, [this] { StopWinAnimation(0); });
+                if (!loop) StopWinAnimation(0);
             });
         return;
     }
