@@ -5,21 +5,17 @@
 namespace Kit::Presenter {
 
 Slot::ClientOptions StandardClient(std::vector<Cue> cues) {
-    // Every sound rises over a moment, but a reel's thud keeps its attack, which any fade would blunt; its clip opens
-    // with a moment of silence, which it skips so as not to sound late.
-    cues.push_back(
-        {.name = "reel-stop", .clips = {"stop"}, .kind = Cue::Kind::Effect, .fadeIn = 0.0f, .startAt = 0.2f});
     Slot::ClientOptions options{
         .session = StandardSession(),
         .audio = Slot::StandardAudio(std::move(cues)),
         .layout = {.portraitBoard = {.at = {0, -70}, .scale = 0.8f}},
-        .ui = {.usesSpaceKey = false, .readsFullscreen = true, .sounds = {.speed = "button", .pageClose = "popup"}},
+        .ui = {.usesSpaceKey = false, .readsFullscreen = true},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
-    options.audio.fadeIn = 0.08f;
-    // The base game's music and a feature's pass into each other over a second.
-    options.audio.musicCrossfade = 1.0f;
     options.audio.switchOnOnlyAtOne = true;
+    // Every sound rises over a moment, but the reel's thud, and the base game's music and a feature's pass into each
+    // other over a second; the sounds of the game and of its controls are those of its audio manager.
+    AudioManager::Tune(options);
     return options;
 }
 

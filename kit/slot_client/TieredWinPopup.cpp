@@ -39,7 +39,10 @@ TieredWinPopup::TieredWinPopup(Node& popup, GameAudio& sounds, TieredPopupOption
         Node& button = Panel(popup, "Skip", {.anchor = Anchor::Fill, .fill = Color::Clear});
         skip = button.Add<Button>();
         skip->feedback = Feedback::None();
-        skip->onClick.Add(this, [this] { tapped = true; });
+        skip->onClick.Add(this, [this] {
+            tapped = true;
+            onSkipped.Raise();
+        });
         button.SetActive(false);
     }
 }

@@ -47,6 +47,8 @@ public:
 
     /// As it opens, and as it begins to close.
     Event<> onOpened, onClosing;
+    /// The player cut it short with the skip button.
+    Event<> onSkipped;
 
 private:
     void Open(const WinTier& tier);

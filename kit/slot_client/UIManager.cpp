@@ -27,7 +27,7 @@ void UIManager::Attach(GameManager& game) {
     hud.betPlusButton.OnClick(&game, [&game] { game.IncreaseBet(); });
     hud.betMinusButton.OnClick(&game, [&game] { game.DecreaseBet(); });
     hud.gameQuitButton.OnClick(this, [this] {
-        Play(options.sounds.quit);
+        Sounds().PlayQuit();
         OpenQuitPopup();
     });
     panels->onAutoPlayChosen.Add(&game, &GameManager::StartAutoPlay);
@@ -51,14 +51,14 @@ void UIManager::BindSpinButtons() {
         handler.onHold.Add(this, [this] {
             if (options.autoPlayToggle) return;
             if (gameManager->State() != GameState::Idle || gameManager->IsAutoPlaying()) return;
-            Play(options.sounds.button);
+            Sounds().PlayButton();
             panels->OpenAutoPlayPanel();
         });
     }
     hud.stopButton.OnClick(this, [this] { OnStopButtonPressed(); });
     hud.autoSpinStopButton.OnClick(this, [this] { OnAutoPlayStopPressed(); });
     hud.autoPlayButton.OnClick(this, [this] {
-        Play(options.sounds.button);
+        Sounds().PlayButton();
         if (gameManager->IsAutoPlaying()) gameManager->StopAutoPlay();
         else gameManager->StartAutoPlay(AutoPlay::endless);
     });
@@ -67,7 +67,7 @@ void UIManager::BindSpinButtons() {
 void UIManager::BindSpeedButtons() {
     const auto leadsTo = [this](const Twin<Button>& button, SpinSpeed next) {
         button.OnClick(this, [this, next] {
-            Play(options.sounds.speed);
+            Sounds().PlaySpeed();
             gameManager->SetSpinSpeed(next);
         });
     };
@@ -79,12 +79,13 @@ void UIManager::BindSpeedButtons() {
 void UIManager::OnStopButtonPressed() {
     if (Clock::RealTime() - lastRapidStopTime < options.rapidStopCooldown) return;
     lastRapidStopTime = Clock::RealTime();
-    Play(options.sounds.spin);
+    if (gameManager->IsAutoPlaying()) Sounds().PlayAutoplayStop();
+    else Sounds().PlaySpinStop();
     gameManager->RequestStop();
 }
 
 void UIManager::OnAutoPlayStopPressed() {
-    Play(options.sounds.spin);
+    Sounds().PlayAutoplayStop();
     gameManager->StopAutoPlay();
 }
 
@@ -150,7 +151,7 @@ void UIManager::ShowAutoPlayToggle(const ControlState& controls) {
 bool UIManager::IsAtRest() const { return gameManager->IsAtRest(); }
 
 void UIManager::OnSpinStarted() {
-    Play(options.sounds.spin);
+    Sounds().PlaySpinStart();
     panels->CloseAutoPlayPanelImmediate();
     if (!gameManager->IsInFreeSpins()) UpdateWinDisplay(0);
 }
@@ -201,6 +202,6 @@ void UIManager::OnFocusChanged(std::string value) {
 
 void UIManager::OpenQuitPopup() { gameManager->client.popups->ShowExitGamePopup(); }
 
-void UIManager::Play(const std::string& cue) { gameManager->client.audio->Play(cue); }
+ControlSounds& UIManager::Sounds() const { return *gameManager->client.sounds; }
 
 } // namespace Kit::Slot

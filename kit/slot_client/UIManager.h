@@ -55,7 +55,7 @@ private:
     void OnStopButtonPressed();
     void OnAutoPlayStopPressed();
     void SetExpandShrinkButtons(bool isExpanded);
-    void Play(const std::string& cue);
+    ControlSounds& Sounds() const;
     Routine WaitForInitialization();
 
     InterfaceOptions options;

@@ -32,7 +32,7 @@ private:
     Routine WaitForButton(Button& button);
 
     Slot::Client client;
-    Presenter::AudioManager sound;
+    Presenter::AudioManager& sound;
     Ref<Presenter::SlotView> reels;
     Ref<Node> card, endScreen;
     Presenter::GameCounter counter;
@@ -74,7 +74,7 @@ private:
     void UpdatePrompt();
 
     Slot::Client client;
-    Presenter::AudioManager sound;
+    Presenter::AudioManager& sound;
     Ref<Presenter::SlotView> reels;
     Ref<Node> screen, prompt, winPlate, totalScreen;
     Ref<Label> promptText;

@@ -45,7 +45,7 @@ void BuildScene(Node& root) {
     const Slot::Client& client = stage.client;
     Presenter::SlotView& reels = Presenter::BuildReels(stage, Presenter::StandardReelLook());
     // A scatter or a gift that lands on a reel held back for it rings out.
-    reels.bonusInReelCue = "bonus-in-reel";
+    reels.ringsBonusInReel = true;
 
     GameManager& game = root.Add<GameManager>(client, reels, reels.GetNode().Add<NoCelebration>(),
                                               Presenter::Paytable(*client.rules, RulesTexts()));

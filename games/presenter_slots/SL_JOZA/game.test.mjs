@@ -7,7 +7,9 @@ import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/suppor
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
 /** One time for each reel, though a reel with a wild sounds twice. */
-const stops = (game) => [...new Set(game.sounds.filter((sound) => sound.clip === "stop").map((sound) => sound.time))];
+const stops = (game) => [
+  ...new Set(game.sounds.filter((sound) => sound.clip === "reel-stop").map((sound) => sound.time)),
+];
 const gaps = (times) => times.slice(1).map((time, index) => time - times[index]);
 const untilShown = (game, target) => game.timeUntil(() => game.visible(target));
 
@@ -171,6 +173,65 @@ test("two scatters hold each later reel back 2.5 s, glowing, and a gift that lan
   near(rings[0], times[3], 0.05);
 });
 
+test("the reels sound once through a spin on one channel, which the anticipation takes over, each thud 0.2 s into its clip", async (t) => {
+  const game = await open(t);
+  const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip);
+  const rows = [
+    ["9", "1", "2", "3", "4"],
+    ["5", "9", "6", "7", "8"],
+    ["1", "2", "3", "4", "5"],
+  ];
+  await spin(game, "loss", ({ payload }) => (payload.matrix = rows));
+  const spinning = await heard("reel-spin");
+  assert.ok(spinning && !spinning.loop, "the reels' sound does not play once");
+  await game.until(async () => (await heard("reel-stop")) !== undefined, { within: 8, every: 0 });
+  const thud = await heard("reel-stop");
+  assert.equal(thud.volume, 1);
+  assert.ok(thud.at >= 0.2 && thud.at < 0.25, `the thud started ${thud.at} s into its clip`);
+  // The held reel's loop stands in for the spin's sound.
+  await game.untilVisible("Anticipation2");
+  await game.until(async () => (await heard("tension"))?.volume === 1, { within: 1, every: 0 });
+  assert.equal((await heard("tension")).loop, true);
+  assert.equal(await heard("reel-spin"), undefined);
+  await game.rest();
+  assert.equal(await heard("tension"), undefined);
+  assert.equal(await heard("reel-spin"), undefined);
+});
+
+test("a total cuts the win on the win channel, the reels' sound asked for as it fades rises back, and the gift pick holds the anticipation back", async (t) => {
+  const game = await open(t, 1000);
+  const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip);
+  await spin(game, "lines", ({ payload }) => {
+    payload.matrix = plainRows;
+    payload.paylineWins = [
+      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: [5, 6, 7] },
+      { lineIndex: 1, symbolId: 1, matchCount: 4, winInCash: 3, matchedPositions: [0, 1, 2, 3] },
+    ];
+    payload.winAmount = 5;
+  });
+  // The reels' sound falls as the last reel lands; asked for again, the same sound rises back from where it was.
+  await game.until(async () => (await heard("reel-spin"))?.volume < 1, { within: 15, every: 0 });
+  const fading = await heard("reel-spin");
+  await game.member("AudioManager", "StartReelSpin");
+  await game.step(0.15);
+  const risen = await heard("reel-spin");
+  assert.equal(risen?.volume, 1);
+  assert.ok(risen.at > fading.at, `the reels' sound started again at ${risen.at}`);
+
+  await game.until(async () => (await heard("win"))?.volume === 1, { within: 15, every: 0 });
+  await game.member("AudioManager", "PlayTotalWin");
+  assert.equal(await heard("win"), undefined);
+  assert.notEqual(await heard("fanfare"), undefined);
+  await game.rest();
+
+  await spin(game, "gift pick");
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  await game.member("AudioManager", "StartAnticipationSpin");
+  await game.step(0.2);
+  assert.equal(await heard("tension"), undefined);
+  assert.equal(await game.member("AudioManager", "IsAnticipationPlaying"), false);
+});
+
 test("three scatters: the card after 2 s, Start, free spins without a stake, and the end screen's three counts", async (t) => {
   const game = await open(t, 1000);
   const trigger = await spin(game, "free spins");
@@ -289,6 +350,49 @@ test("the win sound fades out over 0.25 s as a spin cuts the wins short, and at 
   await game.untilTappable("FreeGamesEnd/Take", { within: 30 });
   await game.tap("FreeGamesEnd/Take");
   await fadesOut(game, "fanfare");
+});
+
+test("the controls sound by the audio manager's names: a button clicks, a panel or page closes as a popup, autoplay stops with the spin's sound", async (t) => {
+  const game = await open(t, 1000);
+  const controls = new Set(["click", "open", "whoosh", "spin"]);
+  const heard = async (action) => {
+    const mark = game.sounds.length;
+    await action();
+    return game.sounds
+      .slice(mark)
+      .map(({ clip }) => clip)
+      .filter((clip) => controls.has(clip));
+  };
+  assert.deepEqual(await heard(() => game.tap("SettingsOpen")), ["click"]);
+  // The sound panel opens and closes as a button, and the exit sounds too.
+  assert.deepEqual(await heard(() => game.tap("SettingsPanel/Sound")), ["click"]);
+  assert.deepEqual(await heard(() => game.tap("SoundPanel/Close")), ["click"]);
+  await game.untilHidden("SoundPanel");
+  assert.deepEqual(await heard(() => game.tap("SettingsPanel/Rules")), ["click"]);
+  assert.deepEqual(await heard(() => game.tap("RulesPanel/Back")), ["open"]);
+  // Held for 3 s the spin button opens the autoplay panel; a choice clicks and the panel closes as a popup.
+  assert.deepEqual(await heard(() => game.hold("Spin", 3.1)), ["click", "whoosh"]);
+  game.server.force("loss");
+  await game.untilTappable("Auto10");
+  assert.deepEqual((await heard(() => game.tap("Auto10"))).slice(0, 3), ["click", "open", "spin"]);
+  await game.untilTappable("AutoStop", { within: 3 });
+  assert.deepEqual(await heard(() => game.tap("AutoStop")), ["spin"]);
+  await game.rest();
+});
+
+test("the game falls silent while its window is out of focus and then minimised, and is heard again once it is back", async (t) => {
+  const game = await open(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+  await game.until(async () => (await music()) === 0.5, { within: 3, every: 0 });
+  await game.focus(false);
+  assert.equal(await music(), 0);
+  await game.minimize(true);
+  assert.equal(await music(), 0);
+  // The sounds ran on unheard.
+  await game.step(0.5);
+  await game.minimize(false);
+  await game.focus(true);
+  assert.equal(await music(), 0.5);
 });
 
 test("the base music and the free games' music cross over a second each way", async (t) => {

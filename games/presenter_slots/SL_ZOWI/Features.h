@@ -44,7 +44,7 @@ private:
     Routine WaitForButton(Button& button);
 
     Slot::Client client;
-    Presenter::AudioManager sound;
+    Presenter::AudioManager& sound;
     Ref<Presenter::SlotView> reels;
     Ref<Node> popup, congratulations, catTransitionBlackScreen, catCarTransitionBlackScreen, catCarRoot;
     Presenter::GameCounter counter;
@@ -112,7 +112,7 @@ private:
     Task<bool> SpinWheel(const BoardRoll& roll, int chancesBefore);
 
     Slot::Client client;
-    Presenter::AudioManager sound;
+    Presenter::AudioManager& sound;
     Ref<GameManager> game;
     Ref<Presenter::SlotView> reels;
     Ref<Node> screen, board, plate, marker, markerFigure, markerShadow, tileWin, wheelPanel, wheelSpinner, winPopup;

@@ -110,6 +110,10 @@ void BuildScene(Node& root) {
                                      // The cat's bow, when it is longer than the fade.
                                      .closingFor = [] { return Assets::FindRig("win-popup").Duration("End"); }});
     AnimateWinPopupEntry(popup, *client.celebrations);
+    popup.onSkipped.Add(&popup, [sound = reels.sound] { sound->PlayPopupClose(); });
+    // The anticipation's loop runs on from one held reel to the next, and no bonus holds it back.
+    reels.sound->anticipationResumes = true;
+    reels.sound->bonusHoldsAnticipation = false;
     GameManager& game = root.Add<GameManager>(client, reels, popup, Presenter::Paytable(*client.rules, RulesTexts()));
     FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client, reels);
     presenter.game = game;

@@ -103,9 +103,14 @@ test("the win sound fades out over 0.25 s as the big-win popup closes, as a spin
     (await heard("big-win")).map(({ volume }) => volume),
     [1],
   );
-  // One tap of its skip button ends the count and the wait.
+  // One tap of its skip button ends the count and the wait, with the sound of a popup that closes.
+  const tapped = game.sounds.length;
   await game.tap("WinTypePopup/Skip");
   assert.equal(await game.text("WinTypePopup/Plate/Amount"), "30.00");
+  assert.deepEqual(
+    game.sounds.slice(tapped).map(({ clip }) => clip),
+    ["open"],
+  );
   await fadesOut(game, "big-win");
 
   // A line's sound is at its level and has most of its clip to go when the next spin is pressed.
@@ -523,7 +528,7 @@ test("free spins won beside the board bonus start after the next spin's wins", a
 
 test("a map on the first two reels holds the third back, and two golden cats every later reel", async (t) => {
   const game = await open(t, 1000);
-  const stops = () => [...new Set(game.sounds.filter(({ clip }) => clip === "stop").map(({ time }) => time))];
+  const stops = () => [...new Set(game.sounds.filter(({ clip }) => clip === "reel-stop").map(({ time }) => time))];
   const gaps = () =>
     stops()
       .slice(1)
