@@ -115,7 +115,10 @@ void UIManager::Update() {
 }
 
 void UIManager::LateUpdate() {
-    const ControlState controls = gameManager->Controls();
+    if (heldBalance && !gameManager->IsInFreeSpins()) UpdateBalanceDisplay(*heldBalance);
+    ControlState controls = gameManager->Controls();
+    if (options.freeSpinsShowInertSpin && controls.shown == ControlState::Shown::Stop && gameManager->IsInFreeSpins())
+        controls = {ControlState::Shown::Spin, false, false};
     const auto show = [&](const Twin<Button>& button, ControlState::Shown which) {
         button.SetActive(controls.shown == which);
         button.SetInteractable(controls.interactable);
@@ -157,6 +160,11 @@ void UIManager::OnSpinStarted() {
 }
 
 void UIManager::UpdateBalanceDisplay(double balance) {
+    if (options.balanceWaitsOutFreeSpins && gameManager && gameManager->IsInFreeSpins()) {
+        heldBalance = balance;
+        return;
+    }
+    heldBalance.reset();
     hud.balanceText.SetText(Fill(options.balanceText, FormatAmount(balance)));
 }
 

@@ -63,6 +63,8 @@ private:
     double lastRapidStopTime = -99;
     float autoPlayIconTurn = 0;
     double currentWinDisplayValue = 0;
+    /// The balance given during free games, for their end.
+    std::optional<double> heldBalance;
 };
 
 } // namespace Kit::Slot

@@ -73,7 +73,7 @@ Routine FreeSpinPresenter::Announce(int spins) {
     sound.PlayFreeSpinRewarded();
     co_await Tweens::Fade(*card, 1, loadingFadeDuration);
     sound.PlayFreeSpinBg();
-    if (freeBackdrop) freeBackdrop->SetActive(true);
+    if (background) background->SwitchBackground(true);
     ShowCount(0, spins);
     counter.root->SetActive(true);
     client.logo->SetActive(false);
@@ -104,7 +104,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     Tweens::Fade(*endScreen, 0, 0);
     sound.PlayTotalWin();
     co_await Tweens::Fade(*endScreen, 1, endScreenFadeDuration);
-    if (freeBackdrop) freeBackdrop->SetActive(false);
+    if (background) background->SwitchBackground(false);
     counter.root->SetActive(false);
     client.logo->SetActive(true);
     sound.PlayMainBg();

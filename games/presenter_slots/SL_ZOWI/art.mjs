@@ -35,6 +35,7 @@ export default {
     anticipation: art.winBox({ color: "gold" }),
     symbol: symbols,
     digits: art.digits({ height: 128 }),
+    "jackpot-digits": art.digits({ characters: "0123456789.,$", color: "white", height: 96, spacing: 0.04 }),
     marker: art.symbol("cat-face"),
     mascot: art.emoji("grinning-cat"),
     paws: art.emoji("paw-prints"),
@@ -51,8 +52,6 @@ export default {
     "tile-star": art.emoji("glowing-star"),
     dash: art.emoji("dashing-away"),
     "big-win": art.title({ text: "BIG WIN", size: [900, 200] }),
-    "mega-win": art.title({ text: "MEGA WIN", size: [900, 200] }),
-    "super-win": art.title({ text: "SUPER WIN", size: [900, 200] }),
   },
   sequences: {
     // A held reel's golden frame breathes light.
