@@ -1,5 +1,7 @@
 #include "kit/presenter_slot/Round.h"
 
+#include "engine/anim/RigData.h"
+
 namespace Kit::Presenter {
 
 SessionOptions StandardSession() {
@@ -62,6 +64,25 @@ SlotView::SlotView(Node& area, GameAudio& audio, const StripOptions& options)
       squareWinHolder(Group(area, "SquareWinHolder")) {
     // Over the cells' frames, under their amounts.
     if (const Node* amounts = area.Find("WinAmounts")) squareWinHolder->SetSiblingIndex(amounts->SiblingIndex());
+    const int symbols = int(Assets::GetSprites("symbol").size());
+    for (int id = 0; id < symbols; ++id) {
+        Rig rig = Assets::FindRig(fmt::format("symbol/{}", id));
+        const std::string frames = fmt::format("win/{}", id);
+        if (rig) symbolWinAnims.push_back({.symbolId = id, .useSkeletal = true});
+        else if (Assets::SequenceRate(frames) > 0) symbolWinAnims.push_back({.symbolId = id, .frames = frames});
+        symbolSkeletons.push_back(std::move(rig));
+    }
+}
+
+const SymbolWinAnim* SlotView::WinAnimFor(int symbolId) {
+    if (winAnimById.empty())
+        for (const SymbolWinAnim& entry : symbolWinAnims) winAnimById.insert_or_assign(entry.symbolId, entry);
+    const auto found = winAnimById.find(symbolId);
+    return found == winAnimById.end() ? nullptr : &found->second;
+}
+
+Rig SlotView::SkeletonOf(int symbolId) const {
+    return symbolId >= 0 && symbolId < int(symbolSkeletons.size()) ? symbolSkeletons[symbolId] : Rig();
 }
 
 void SlotView::StartSpin() {
@@ -107,14 +128,19 @@ void SlotView::StopWins() {
     ClearWinLook();
 }
 
-Routine SlotView::PlayTriggerAnimation(int symbolId, std::string cue, bool holds) {
+Routine SlotView::PlayTriggerAnimation(int symbolId, std::string cue, bool holds, float duration) {
     StopWins();
     const std::vector<int> positions = PositionsOf(symbolId);
     if (positions.empty()) co_return;
     StopWin();
-    audio->Play(cue);
-    co_await ShowAndPlay(positions, !winLook.marksSquares);
-    if (!holds) ClearWinLook();
+    if (!cue.empty()) audio->Play(cue);
+    if (duration > 0) {
+        presentation = StartRoutine(ShowAndPlay(positions, !winLook.marksSquares, true));
+        co_await Wait(duration);
+    } else {
+        co_await ShowAndPlay(positions, !winLook.marksSquares, true);
+    }
+    if (!holds) StopWins();
 }
 
 std::vector<int> SlotView::OnGrid(const std::vector<WinLine>& lines) const {
@@ -145,8 +171,9 @@ int SlotView::LineCell(const WinLine& line) const {
 
 void SlotView::ShowAmount(int cell, double amount) {
     const int cells = setup.reelCount * setup.rowCount;
-    for (int position = 0; position < cells; ++position) Wins().CellAt(position).Clear();
-    if (amount > 0) Wins().CellAt(cell).ShowWinLineText(options.wins.formatAmount(amount));
+    for (int position = 0; position < cells; ++position)
+        if (position != cell || amount <= 0) Wins().CellAt(position).HideWinText();
+    if (amount > 0) Wins().CellAt(cell).ShowWinText(amount);
 }
 
 void SlotView::MarkSquares(const std::vector<int>& positions) {
@@ -178,31 +205,62 @@ void SlotView::ClearWinLook() {
     onLinesShown.Raise({});
 }
 
-Routine SlotView::ShowAndPlay(std::vector<int> positions, bool boxes) {
+Routine SlotView::ShowAndPlay(std::vector<int> positions, bool boxes, bool loopSkeletal) {
     const int cells = setup.reelCount * setup.rowCount;
-    for (int position = 0; position < cells; ++position) Wins().CellAt(position).Dim(options.wins.bystanders);
-    bool hasFrames = false;
+    for (int position = 0; position < cells; ++position) {
+        StripCell& cell = Wins().CellAt(position);
+        if (std::ranges::find(positions, position) == positions.end()) cell.Lower();
+        cell.Dim(options.wins.bystanders);
+    }
     for (const int position : positions) {
         StripCell& cell = Wins().CellAt(position);
         cell.Dim(Color::White);
-        if (boxes) cell.EnableWinBox();
-        const int column = position % setup.reelCount;
-        if (cell.Cover(DisplayMatrix().at(column).at(position / setup.reelCount))) {
-            cell.PlayLoops(1);
-            hasFrames = true;
-        } else {
-            cell.Swell();
-        }
+        // A sticky wild stands over its cell on its own.
+        if (boxes && !stickyWilds.contains(position)) cell.EnableWinBox();
     }
     if (winLook.marksSquares) MarkSquares(positions);
-    if (!hasFrames) {
+    co_await PlayWinPass(std::move(positions), loopSkeletal);
+}
+
+Routine SlotView::PlayWinPass(std::vector<int> positions, bool loopSkeletal) {
+    const auto pending = std::make_shared<int>(0);
+    std::vector<int> staged;
+    for (const int position : positions) {
+        if (stickyWilds.contains(position)) continue;
+        const int id = DisplayMatrix().at(position % setup.reelCount).at(position / setup.reelCount);
+        const SymbolWinAnim* entry = WinAnimFor(id);
+        if (!entry) {
+            Log::Error("[SlotView] Symbol {0} won but has no symbolWinAnims entry, so it cannot animate. Add one on "
+                       "SlotView.",
+                       id);
+            continue;
+        }
+        // Each cell counts once, whether its animation loops or not.
+        const auto finished = [pending, done = std::make_shared<bool>(false)] {
+            if (!std::exchange(*done, true)) --*pending;
+        };
+        StripCell& cell = Wins().CellAt(position);
+        const bool isStaged =
+            entry->useSkeletal ? cell.StageSkeletalAnimation(id, SkeletonOf(id), entry->skeletalAnimation,
+                                                             entry->skeletalSkin, finished, loopSkeletal)
+                               : cell.StageFrameAnimation(entry->frames, entry->animationSpeed, finished, loopSkeletal);
+        if (!isStaged) {
+            Log::Error("[SlotView] Symbol {0} could not stage its win animation (useSkeletal={1}). It will be shown "
+                       "highlighted but static.",
+                       id, entry->useSkeletal);
+            continue;
+        }
+        ++*pending;
+        staged.push_back(position);
+    }
+    if (staged.empty()) {
         co_await Wait(winLook.passSeconds);
         co_return;
     }
-    const auto playing = [&] {
-        return std::ranges::any_of(positions, [&](int position) { return Wins().CellAt(position).IsCovered(); });
-    };
-    co_await WaitUntil([&] { return !playing(); }, winLook.longestPass);
+    if (winLook.winAnimationStartDelay > 0) co_await Wait(winLook.winAnimationStartDelay);
+    // Every cell of the pass starts in the same frame.
+    for (const int position : staged) Wins().CellAt(position).StartStagedAnimation();
+    co_await WaitUntil([pending] { return *pending <= 0; }, winLook.longestPass);
 }
 
 Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow show) {
@@ -213,13 +271,17 @@ Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow show) {
     for (const WinLine& line : lines) total += line.winAmount;
     if (total <= 0) total = show.spinWin;
     const bool boxes = !winLook.marksSquares;
+    if (winLook.winPresentationDelay > 0) co_await Wait(winLook.winPresentationDelay);
     if (!options.wins.phaseOneCue.empty() && total > 0) audio->Play(options.wins.phaseOneCue);
-    if (show.isUnattended || show.featureFollows) {
+    // The feature's symbols tell of the round; its lines animate nothing.
+    if (show.featureFollows) co_return;
+    if (show.isUnattended) {
         if (winLook.showsTotal) ShowAmount(TotalCell(), total);
         onLinesShown.Raise(lines);
         if (winLook.showsTotal && landingNow == Landing::Normal) co_await ShowAndPlay(all, boxes);
         else {
-            presentation = StartRoutine(ShowAndPlay(all, boxes));
+            // A faster landing with the total loops its rigs for the while; the lines in turn play theirs once.
+            presentation = StartRoutine(ShowAndPlay(all, boxes, winLook.showsTotal));
             co_await Wait(winLook.shortSeconds);
         }
         StopWins();
@@ -261,12 +323,14 @@ Routine SlotView::GoOn(std::vector<WinLine> lines, double total) {
 std::vector<int> SlotView::AnticipatedColumns(const Matrix& matrix) const {
     std::vector<int> columns;
     std::map<int, int> seen;
+    bool holds = false;
     for (int column = 0; column < int(matrix.size()); ++column) {
-        const bool holds =
-            std::ranges::any_of(seen, [this](const auto& entry) { return entry.second >= anticipationCount; });
         if (holds) columns.push_back(column);
         for (const int id : matrix[column])
             if (std::ranges::find(anticipatedSymbols, id) != anticipatedSymbols.end()) ++seen[id];
+        holds = holdsAfter ? holdsAfter(column, seen) : std::ranges::any_of(seen, [this](const auto& entry) {
+            return entry.second >= anticipationCount;
+        });
     }
     return columns;
 }
@@ -287,7 +351,17 @@ void SlotView::KeepWilds() {
         const int column = position % setup.reelCount;
         const int row = position / setup.reelCount;
         const float side = std::min(CellSize().x, CellSize().y) * options.symbolShare;
-        Node& copy = Picture(GetNode(), fmt::format("StickyWild{}", position),
+        const std::string name = fmt::format("StickyWild{}", position);
+        const Rig rig = SkeletonOf(setup.wildSymbolId);
+        if (rig && !rig.Data()->animations.empty()) {
+            // The wild's rig, looping its "animation", or its first one.
+            Node& copy = GetNode().AddChild(name, {.at = PositionOf(column, row), .size = {side, side}});
+            const std::string animation = rig.HasAnimation("animation") ? "animation" : rig.Data()->animations[0].name;
+            copy.Add<RigGraphic>(rig, animation, true).Advance(0);
+            stickyWilds.emplace(position, copy);
+            continue;
+        }
+        Node& copy = Picture(GetNode(), name,
                              {.at = PositionOf(column, row),
                               .size = {side, side},
                               .sprite = fmt::format("symbol/{}", setup.wildSymbolId)})
@@ -314,6 +388,11 @@ Routine SlotView::Land(Matrix matrix, Landing landing) {
     held.clear();
 }
 
+int SlotView::RandomFiller() const {
+    if (fillerSymbols.empty()) return StripReels::RandomFiller();
+    return fillerSymbols[std::size_t(Random::Range(0, int(fillerSymbols.size())))];
+}
+
 void SlotView::SetReelSymbols(int column) {
     std::vector<int> ids = DisplayMatrix().at(column);
     for (const auto& [position, copy] : stickyWilds) {
@@ -338,6 +417,9 @@ Routine SlotView::Glow(std::vector<int> columns, Landing landing) {
                               {.at = {PositionOf(column, 0).x, 0},
                                .size = {CellSize().x * 1.08f, options.size.y * 1.04f},
                                .sprite = "anticipation"});
+        // The golden light plays its frames, where the bundle has them, whenever its column is held.
+        if (Frames frames = Frames::Named("golden-reel"); !frames.IsEmpty())
+            ImageAnimation::On(glow, std::move(frames), true, true);
         glows.emplace_back(glow.GetNode());
         glow.GetNode().SetActive(false);
     }
@@ -421,6 +503,8 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
 
 Answer<Json> GameManager::StartSpin() {
     slotView->SetBonusActive(isInBonus);
+    slotView->fillerSymbols.clear();
+    for (const Slot::SymbolInfo& symbol : gameConfig.symbols) slotView->fillerSymbols.push_back(symbol.id);
     return Slot::GameManager::StartSpin();
 }
 
@@ -442,10 +526,9 @@ Slot::ControlState GameManager::Controls() const {
 
 Routine GameManager::PresentFeatures() {
     if (IsInFreeSpins() && lastResult->freeSpinData.isTriggered) {
-        slotView->Wins().BoxAll(scatterSymbolId);
         slotView->StopWin();
         slotView->sound->PlayScatterTrigger();
-        co_await Wait(TriggerSeconds());
+        co_await PlayTrigger(scatterSymbolId);
     }
     if (features.bonusPicks > 0 && features.bonusPrizes > 0 && bonus)
         co_await PlayBonus(std::exchange(features.bonusPicks, 0), std::exchange(features.bonusPrizes, 0));
@@ -481,10 +564,14 @@ Routine GameManager::PlayBonus(int picks, int prizes, bool announced) {
 }
 
 Routine GameManager::AnnounceBonus() {
-    slotView->Wins().BoxAll(bonusSymbolId);
     slotView->StopWin();
     slotView->sound->PlayBonusGameTriggered();
-    co_await Wait(TriggerSeconds());
+    co_await PlayTrigger(bonusSymbolId);
+}
+
+Routine GameManager::PlayTrigger(int symbolId) {
+    if (slotView->PositionsOf(symbolId).empty()) co_await Wait(TriggerSeconds());
+    else co_await slotView->PlayTriggerAnimation(symbolId, "", false, TriggerSeconds());
 }
 
 void GameManager::StartAfresh() {

@@ -71,7 +71,8 @@ void StopWin(GameAudio& audio, const WinChannel& channel = {});
 /// How the wins of a presenter-style client show. In manual play: first every winning cell with the total on the middle
 /// cell of the amount column, then, with two lines or more, each line once with its amount on that column's cell of its
 /// row, then the total again and again until the next spin. Without `showsTotal` the lines come in turn at once,
-/// without end. Autoplay and free spins show every winning cell once.
+/// without end. Autoplay and free spins show every winning cell once, and a round that starts a feature none: its
+/// symbols tell of it.
 struct WinLook {
     bool showsTotal = true;
     /// Square markers light over the winning cells, in place of their boxes.
@@ -85,6 +86,23 @@ struct WinLook {
     float longestPass = 2.5f;
     /// The short presentation at turbo, or at any speed without the total.
     float shortSeconds = 1.5f;
+    /// Between readying the cells of a pass and starting them all together.
+    float winAnimationStartDelay = 0;
+    /// Between the reels' landing and the wins.
+    float winPresentationDelay = 1;
+};
+
+/// How one symbol plays when it wins: a sequence of frames over it, or an animation of its rig in its place.
+struct SymbolWinAnim {
+    int symbolId = 0;
+    bool useSkeletal = false;
+    /// The bundle's sequence, without a rig.
+    std::string frames;
+    /// 0 keeps the rate that the frames were drawn for.
+    float animationSpeed = 0;
+    std::string skeletalAnimation = "Jump";
+    /// Empty keeps the rig's skin.
+    std::string skeletalSkin;
 };
 
 /// The reels of a presenter-style client: they stop column by column, and hold a column back, glowing, once enough of
@@ -99,6 +117,11 @@ public:
     WinChannel winChannel;
     /// The lines that show now: all of them, or one in turn; none once the presentation is cleared.
     Event<std::vector<WinLine>> onLinesShown;
+    /// By symbol id: the rig "symbol/ID" where the bundle has one, which plays "Jump", else the frames "win/ID". A
+    /// symbol without an entry wins lit but still.
+    std::vector<SymbolWinAnim> symbolWinAnims;
+    /// The rig of each symbol id, none for a symbol without one; the sticky wilds play its "animation" in a loop.
+    std::vector<Rig> symbolSkeletons;
 
     void StartSpin() override;
     /// Reels set at once, in the middle of a spin or not, fall silent.
@@ -108,9 +131,10 @@ public:
     void StopWins();
     /// Fades the win channel out: a take or collect, a trigger's start, a new spin over the wins.
     void StopWin();
-    /// The symbols that start a feature play one pass with the cue, the rest dimmed; the win channel fades out first.
-    /// Ends at once when none stands on the reels. With `holds` the grid stays dimmed behind them until `StopWins`.
-    Routine PlayTriggerAnimation(int symbolId, std::string cue, bool holds = false);
+    /// The symbols that start a feature play with the cue, the rest dimmed, their rigs looping; the win channel fades
+    /// out first. It lasts one pass, or `duration` when that is given. Ends at once when none stands on the reels.
+    /// With `holds` they go on over the dimmed grid until `StopWins`.
+    Routine PlayTriggerAnimation(int symbolId, std::string cue, bool holds = false, float duration = 0);
     /// The cell that carries the total, and that which carries a line's amount.
     int TotalCell() const;
     int LineCell(const WinLine& line) const;
@@ -118,6 +142,9 @@ public:
     /// Two of any of these before a column hold it back, for `anticipation` (`turboAnticipation` at a faster landing).
     std::vector<int> anticipatedSymbols;
     int anticipationCount = 2;
+    /// In place of that rule: whether the column after this one is held, from how many of each of
+    /// `anticipatedSymbols` have landed on the columns up to it; asked anew after each column.
+    std::function<bool(int column, const std::map<int, int>& landed)> holdsAfter;
     float anticipation = 2.5f;
     float turboAnticipation = 1.0f;
     /// A held column that lands with any of `anticipatedSymbols` on it rings out (`PlayBonusInReel`).
@@ -135,10 +162,13 @@ public:
     /// display matrix keeps the server's. Empty: any filler.
     std::vector<int> plainSymbols;
     void ClearStickyWilds();
+    /// What passes by on a turning reel, each as likely: the game's symbols, specials too. Empty: the look's fillers.
+    std::vector<int> fillerSymbols;
     /// While a bonus runs no anticipation sounds; turning it on silences the reels at once.
     void SetBonusActive(bool active) { sound->SetBonusActive(active); }
 
 protected:
+    int RandomFiller() const override;
     void SetReelSymbols(int column) override;
     float StopDelay(int column, Landing landing) const override;
     Routine StopSingleReel(int column, Landing landing) override;
@@ -150,7 +180,10 @@ protected:
     // The pieces of a presentation, for a game that tells its wins in its own order.
 
     /// One pass of the cells' frames over the positions, the rest dimmed, with their boxes or markers.
-    Routine ShowAndPlay(std::vector<int> positions, bool boxes);
+    Routine ShowAndPlay(std::vector<int> positions, bool boxes, bool loopSkeletal = false);
+    /// Readies the win animation of every cell, then starts them all in one frame and waits for each to end a pass,
+    /// at most `longestPass`; `passSeconds` when none could be readied. A cell under a sticky wild stays as it is.
+    Routine PlayWinPass(std::vector<int> positions, bool loopSkeletal = false);
     /// On that cell alone; none with no amount.
     void ShowAmount(int cell, double amount);
     void MarkSquares(const std::vector<int>& positions);
@@ -162,6 +195,8 @@ protected:
     RoutineHandle presentation;
 
 private:
+    const SymbolWinAnim* WinAnimFor(int symbolId);
+    Rig SkeletonOf(int symbolId) const;
     Routine Glow(std::vector<int> columns, Landing landing);
     Routine FadeReelLoop(float after);
     Routine RingOut(int column, float after);
@@ -174,6 +209,7 @@ private:
     std::vector<int> held;
     std::vector<Ref<Node>> glows;
     std::map<int, Ref<Node>> stickyWilds;
+    std::map<int, SymbolWinAnim> winAnimById;
     Landing landingNow = Landing::Normal;
     RoutineHandle reelLoopFade;
 };
@@ -194,6 +230,8 @@ public:
     /// The multiplier that free games won now would play at.
     int FreeGameMultiplier() const { return multiplier; }
     bool IsInBonus() const { return isInBonus; }
+    /// The symbols that start a feature play for as long as a trigger lasts at this speed: 2 s, 1.5 s faster.
+    Routine PlayTrigger(int symbolId);
     Slot::ControlState Controls() const override;
 
     Ref<BonusGame> bonus;
@@ -211,7 +249,7 @@ protected:
     void StartAfresh();
     /// Plays the bonus; `announced` first boxes its symbols on the reels, which a bonus resumed at the init skips.
     Routine PlayBonus(int picks, int prizes, bool announced = true);
-    /// Tells of the bonus on the reels before it opens: by default its symbols boxed for a moment.
+    /// Tells of the bonus on the reels before it opens: by default its symbols play for a moment.
     virtual Routine AnnounceBonus();
     int CountScatterSymbols(const Matrix& matrix) const;
 

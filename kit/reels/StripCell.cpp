@@ -1,5 +1,7 @@
 #include "kit/reels/StripCell.h"
 
+#include "kit/widgets/SpriteNumberFormatter.h"
+
 namespace Kit {
 
 StripCell::StripCell(const Layers& layers, Image& symbol) : symbol(symbol) {
@@ -10,8 +12,13 @@ StripCell::StripCell(const Layers& layers, Image& symbol) : symbol(symbol) {
         Picture(layers.frames, "WinAnimation", {.size = symbol.GetNode().Size()}).GetNode().Add<ImageAnimation>();
     animation->onLoopComplete.Add(this, [this](int loops) {
         if (loopTarget && loops >= *loopTarget) Uncover();
+        if (stagedOnFinished) stagedOnFinished();
     });
     winLineText = Title(layers.amount, "WinLineText", {.size = {layers.amount.Size().x, 110}, .fontSize = 92});
+    Node& rig = layers.frames.AddChild("WinRig", {.size = symbol.GetNode().Size()});
+    skeletalGraphic = rig.Add<RigGraphic>();
+    skeletalGraphic->frozen = true;
+    rig.SetActive(false);
     Clear();
 }
 
@@ -55,6 +62,7 @@ bool StripCell::Cover(int symbolId) {
     if (Assets::SequenceRate(sequence) <= 0) return false;
     timeBox.Cancel();
     loopTarget.reset();
+    stagedOnFinished = nullptr;
     animation->SetSequence(sequence);
     animation->RevertToInitialState();
     animation->GetNode().SetActive(true);
@@ -82,8 +90,160 @@ void StripCell::FadeSymbol(float alpha) {
     Tweens::Fade(*symbol, alpha, 0.2f);
 }
 
-void StripCell::Clear() {
+bool StripCell::StageSkeletalAnimation(int symbolId, const Rig& rig, const std::string& animationName,
+                                       const std::string& skinName, std::function<void()> onFinished, bool loop) {
+    if (!rig || animationName.empty()) return false;
+    if (!rig.HasAnimation(animationName)) {
+        Log::Error("[SlotSymbolView] Symbol {0}: skeleton has no animation '{1}'. Check the symbolWinAnims entry on "
+                   "SlotView.",
+                   symbolId, animationName);
+        return false;
+    }
+    if (!skeletalMode) {
+        timeBox.Cancel();
+        loopTarget.reset();
+        animation->StopAnimation();
+        animation->GetNode().SetActive(false);
+        frameAnimationStaged = false;
+    }
+    skeletalMode = true;
+    if (appliedSkeleton != rig) {
+        skeletalGraphic->SetRig(rig);
+        appliedSkeleton = rig;
+    }
+    skeletalGraphic->ClearTracks();
+    skeletalGraphic->SetToSetupPose();
+    if (!skinName.empty() && skinName != skeletalGraphic->Skin()) skeletalGraphic->SetSkin(skinName);
+    skeletalGraphic->frozen = true;
+    skeletalGraphic->SetAlpha(1);
+    skeletalGraphic->GetNode().SetActive(true);
+    // The rig stands in the symbol's place.
+    Tweens::Kill(symbol);
+    symbol->SetAlpha(0);
+    stagedSkeletalAnimation = animationName;
+    stagedSkeletalLoop = loop;
+    stagedOnFinished = std::move(onFinished);
+    return true;
+}
+
+bool StripCell::StageFrameAnimation(const std::string& sequence, float animationSpeed, std::function<void()> onFinished,
+                                    bool loop) {
+    if (skeletalMode || Assets::SequenceRate(sequence) <= 0) return false;
     timeBox.Cancel();
+    loopTarget.reset();
+    animation->StopAnimation();
+    if (animationSpeed > 0) {
+        animation->textureArray = Assets::GetSequence(sequence);
+        animation->useDynamicFramerate = false;
+        animation->AnimationSpeed = animationSpeed;
+    } else {
+        animation->SetSequence(sequence);
+    }
+    animation->doLoopAnimation = loop;
+    animation->RevertToInitialState();
+    animation->GetNode().SetActive(true);
+    FadeSymbol(0);
+    stagedSkeletalAnimation.clear();
+    frameAnimationStaged = true;
+    stagedOnFinished = std::move(onFinished);
+    return true;
+}
+
+void StripCell::StartStagedAnimation() {
+    if (!stagedSkeletalAnimation.empty()) {
+        skeletalGraphic->frozen = false;
+        const Ref<RigPlayback> playback =
+            skeletalGraphic->Play(std::exchange(stagedSkeletalAnimation, {}), stagedSkeletalLoop);
+        if (playback)
+            playback->onComplete.Add(this, [this, loop = stagedSkeletalLoop] {
+                if (stagedOnFinished) stagedOnFinished();
+                // A single pass gives the symbol back; a loop plays until it is stopped.
+                if (!loop) StopWinAnimation(0);
+            });
+        return;
+    }
+    if (!std::exchange(frameAnimationStaged, false)) return;
+    if (!animation->doLoopAnimation) loopTarget = 1;
+    animation->StartAnimation();
+}
+
+void StripCell::EndRig() {
+    skeletalGraphic->ClearTracks();
+    skeletalGraphic->SetToSetupPose();
+    skeletalGraphic->frozen = true;
+    skeletalGraphic->GetNode().SetActive(false);
+    stagedSkeletalAnimation.clear();
+    skeletalMode = false;
+}
+
+void StripCell::StopWinAnimation(float fadeDuration) {
+    timeBox.Cancel();
+    loopTarget.reset();
+    stagedOnFinished = nullptr;
+    frameAnimationStaged = false;
+    animation->doLoopAnimation = false;
+    animation->StopAnimation();
+    animation->GetNode().SetActive(false);
+    if (skeletalMode) EndRig();
+    SetSymbolAlpha(1, fadeDuration);
+}
+
+void StripCell::SetSymbolAlpha(float alpha, float duration) {
+    Graphic& target = skeletalMode ? static_cast<Graphic&>(*skeletalGraphic) : *symbol;
+    Tweens::Kill(target);
+    if (duration > 0) Tweens::Fade(target, alpha, duration);
+    else target.SetAlpha(alpha);
+}
+
+void StripCell::ShowWinText(double amount) {
+    if (!std::exchange(glyphsReady, true)) {
+        if (const auto sheet = Assets::FindGlyphSheet("digits")) {
+            winLineText->SetGlyphSheet(sheet);
+            // The glyphs keep their own colours.
+            winLineText->SetColor(Color::White);
+            usesGlyphs = true;
+        }
+    }
+    if (usesGlyphs) winLineText->SetText(SpriteNumberFormatter::Format(amount, 3, false, true));
+    else winLineText->SetText(FormatNumber(amount, "0.###"));
+    Node& label = winLineText->GetNode();
+    Tweens::Kill(*winLineText);
+    Tweens::Kill(label);
+    if (!label.IsActiveSelf()) {
+        label.SetActive(true);
+        SetWinTextAlpha(0);
+    }
+    label.SetScale(0.75f);
+    Tweens::Scale(label, 1, 0.25f).SetEase(Ease::OutBack);
+    Tweens::Fade(*winLineText, 1, winTextFadeDuration);
+}
+
+void StripCell::HideWinText(float fadeDuration) {
+    if (fadeDuration < 0 || std::isnan(fadeDuration)) fadeDuration = winTextFadeDuration;
+    Node& label = winLineText->GetNode();
+    Tweens::Kill(*winLineText);
+    Tweens::Kill(label);
+    const auto hide = [label = Ref(label), text = winLineText] {
+        label->SetActive(false);
+        text->SetAlpha(1);
+        label->SetScale(1);
+    };
+    if (fadeDuration <= 0 || !label.IsActiveSelf()) return hide();
+    Tweens::Fade(*winLineText, 0, fadeDuration).OnComplete(hide);
+}
+
+void StripCell::SetWinTextAlpha(float alpha) { winLineText->SetAlpha(alpha); }
+
+void StripCell::Clear() {
+    Lower();
+    HideWinText(0);
+}
+
+void StripCell::Lower() {
+    timeBox.Cancel();
+    stagedOnFinished = nullptr;
+    frameAnimationStaged = false;
+    if (skeletalMode) EndRig();
     pulsing = false;
     Tweens::KillInside(symbol->GetNode());
     symbol->GetNode().SetScale(1);
@@ -91,7 +251,6 @@ void StripCell::Clear() {
     symbol->tint = Color::White;
     winBox->SetActive(false);
     animation->GetNode().SetActive(false);
-    winLineText->GetNode().SetActive(false);
 }
 
 void AnimateTextScaleAppear(Node& label) {

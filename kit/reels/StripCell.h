@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/RigGraphic.h"
 #include "kit/widgets/ImageAnimation.h"
 
 namespace Kit {
@@ -33,17 +34,56 @@ public:
     void PlayFor(float seconds);
     bool IsCovered() const { return animation->GetNode().IsActiveSelf(); }
 
+    // A win animation readied first and started later, so that every winning cell of a pass starts in the same
+    // frame. While a rig's animation is readied or plays, the rig stands in the symbol's place; at rest the cell shows
+    // its symbol. `onFinished` is called at the end of every pass.
+
+    /// The rig posed and still, in the skin when one is named; false, with an error for an animation that the rig
+    /// lacks, when there is none. A rig is loaded again only when it differs from the last.
+    bool StageSkeletalAnimation(int symbolId, const Rig& rig, const std::string& animationName,
+                                const std::string& skinName, std::function<void()> onFinished, bool loop = false);
+    /// The sequence over the symbol on its first frame, at `animationSpeed` when that is above 0 and else at the rate
+    /// it was drawn for; false without frames, or while a rig stands in the symbol's place.
+    bool StageFrameAnimation(const std::string& sequence, float animationSpeed, std::function<void()> onFinished,
+                             bool loop = false);
+    void StartStagedAnimation();
+    /// Back to the symbol, fading it in over so long. A pass that ends without a loop does this by itself.
+    void StopWinAnimation(float fadeDuration = 0.2f);
+    bool IsSkeletalMode() const { return skeletalMode; }
+    /// Fades the symbol, or the rig that stands in its place.
+    void SetSymbolAlpha(float alpha, float duration = 0);
+
+    /// The amount in the glyphs of the digit sheet "digits", tinted by the text's colour (plain text without the
+    /// sheet): it grows in from 0.75 and fades in over `winTextFadeDuration`; one that shows already grows in again.
+    void ShowWinText(double amount);
+    /// Fades it out over so long, `winTextFadeDuration` when negative; at once when it is hidden already.
+    void HideWinText(float fadeDuration = -1);
+    void SetWinTextAlpha(float alpha);
+    float winTextFadeDuration = 0.2f;
+
     /// Back to the bare symbol, at once.
     void Clear();
+    /// The same, keeping its amount.
+    void Lower();
 
 private:
     void Uncover();
     void FadeSymbol(float alpha);
+    void EndRig();
 
     Ref<Image> symbol;
     Ref<Node> winBox;
     Ref<ImageAnimation> animation;
     Ref<Label> winLineText;
+    Ref<RigGraphic> skeletalGraphic;
+    Rig appliedSkeleton;
+    std::string stagedSkeletalAnimation;
+    bool stagedSkeletalLoop = false;
+    bool frameAnimationStaged = false;
+    bool skeletalMode = false;
+    std::function<void()> stagedOnFinished;
+    bool glyphsReady = false;
+    bool usesGlyphs = false;
     std::optional<int> loopTarget;
     Timer timeBox;
     bool pulsing = false;

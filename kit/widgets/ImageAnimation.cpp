@@ -35,11 +35,17 @@ void ImageAnimation::SetSequence(std::string_view name) {
 }
 
 void ImageAnimation::Awake() {
-    if (StartOnWake) StartAnimation();
+    if (StartOnWake) StartBySelf();
 }
 
 void ImageAnimation::OnEnable() {
-    if (StartonShow) StartAnimation();
+    if (StartonShow) StartBySelf();
+}
+
+void ImageAnimation::StartBySelf() {
+    selfStart.Cancel();
+    if (animationStartDelay > 0) selfStart = After(this, animationStartDelay, [this] { StartAnimation(); });
+    else StartAnimation();
 }
 
 bool ImageAnimation::IsTimeLocked() const {
@@ -50,7 +56,9 @@ float ImageAnimation::CalculateFrameDelay() const {
     if (textureArray.empty()) return idealFrameRate;
     if (IsTimeLocked()) return dynamicLoopDuration / float(FrameCount());
     const float speed = currentPhase == 2 ? phase2AnimationSpeed.value_or(AnimationSpeed) : AnimationSpeed;
-    return idealFrameRate * float(FrameCount()) / std::max(speed, 0.001f);
+    // A speed that cannot pace the frames steps at a steady 20 a second.
+    if (speed <= 0) return 0.05f;
+    return idealFrameRate * float(FrameCount()) / speed;
 }
 
 void ImageAnimation::StartAnimation() {
@@ -205,6 +213,18 @@ void ImageAnimation::RevertToInitialState() {
     currentLoopCount = 0;
     currentPhase = 1;
     Show(0);
+}
+
+void ImageAnimation::CancelAllPending() {
+    selfStart.Cancel();
+    nextStep.reset();
+    StopAllRoutines();
+    currentLoopCount = 0;
+    currentAnimationState = ImageState::NONE;
+}
+
+float ImageAnimation::GetSequenceDuration() const {
+    return textureArray.empty() ? 0 : CalculateFrameDelay() * float(FrameCount());
 }
 
 void ImageAnimation::Show(int index) {

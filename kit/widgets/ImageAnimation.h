@@ -52,6 +52,11 @@ public:
     void ResumeAnimation();
     /// Back to the first frame, in whatever state it is.
     void RevertToInitialState();
+    /// Drops every step still to come and a start still to come, and counts no loops: it is stopped, but keeps the
+    /// frame that it shows.
+    void CancelAllPending();
+    /// One pass over the frames at the speed that a start would take.
+    float GetSequenceDuration() const;
     /// Stops and starts again, from the first frame.
     void PlayAgain();
     /// In place of whatever plays, from its first frame, whatever the state. Without frames it does nothing.
@@ -90,6 +95,8 @@ public:
     /// Starts when it is created, and whenever it is enabled.
     bool StartOnWake = false;
     bool StartonShow = false;
+    /// How long such a start waits.
+    float animationStartDelay = 0;
     /// Shown when it stops; without one, the first frame.
     Sprite restPicture;
     /// Keeps the frame that it ends or is stopped on, and a single run that ends counts as stopped.
@@ -116,7 +123,10 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override { StopAnimation(); }
+    void OnDisable() override {
+        selfStart.Cancel();
+        StopAnimation();
+    }
     void Update() override;
 
     struct Own {
@@ -128,6 +138,7 @@ private:
 
     int FrameCount() const { return int(textureArray.size()); }
     void Begin();
+    void StartBySelf();
     void ShowRest();
     bool IsTimeLocked() const;
     void Show(int index);
@@ -151,6 +162,7 @@ private:
     std::uint64_t startFrame = 0;
     /// What a borrowed sequence stands in for.
     std::optional<Own> own;
+    Timer selfStart;
 };
 
 } // namespace Kit

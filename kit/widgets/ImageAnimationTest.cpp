@@ -100,6 +100,31 @@ TEST_F(ImageAnimationTest, ATimeLockedLoopSkipsFramesToKeepItsLength) {
     EXPECT_EQ(Watch(5), "24602");
 }
 
+TEST_F(ImageAnimationTest, AStartBySelfWaitsItsDelayAndACancelDropsWhatIsStillToCome) {
+    ImageAnimation& animation = Animation(3);
+    EXPECT_FLOAT_EQ(animation.GetSequenceDuration(), 0.3f);
+    animation.StartonShow = true;
+    animation.animationStartDelay = 0.25f;
+    animation.GetNode().SetActive(false);
+    animation.GetNode().SetActive(true);
+    EXPECT_EQ(Watch(2), "");
+    EXPECT_EQ(Watch(3), "001");
+    animation.CancelAllPending();
+    EXPECT_EQ(animation.State(), ImageState::NONE);
+    EXPECT_EQ(Watch(3), "111");
+
+    animation.GetNode().SetActive(false);
+    animation.GetNode().SetActive(true);
+    animation.CancelAllPending();
+    EXPECT_EQ(Watch(5), "11111");
+    EXPECT_FALSE(animation.HasCompletedLoop());
+    EXPECT_FLOAT_EQ(Animation(0).GetSequenceDuration(), 0);
+    for (const float speed : {0.0f, -2.0f}) {
+        animation.AnimationSpeed = speed;
+        EXPECT_FLOAT_EQ(animation.GetSequenceDuration(), 0.15f) << speed;
+    }
+}
+
 /// One made by `ImageAnimation::On`, which goes back to the image's own picture, "-".
 struct RestingAnimationTest : SceneTest {
     /// A picture for each letter, a tenth of a second each.

@@ -89,10 +89,10 @@ Routine FreeSpinPresenter::Announce(int spins) {
     const float trigger = game && game->Speed() != Slot::SpinSpeed::Normal ? 1.5f : 2.0f;
     // The title stays away from the trigger until the end screen closes.
     client.logo->SetActive(false);
-    if (game) reels->Wins().BoxAll(game->scatterSymbolId);
     reels->StopWin();
     sound.PlayScatterTrigger();
-    co_await Wait(trigger);
+    if (game) co_await game->PlayTrigger(game->scatterSymbolId);
+    else co_await Wait(trigger);
 
     gamesText.SetText(std::to_string(spins > 0 ? spins : 10));
     multiplierText.SetText(std::to_string(game ? std::max(game->FreeGames().multiplier, 1) : 3));

@@ -53,9 +53,23 @@ export default {
     "gift-open": art.symbol("glowing-star", { plate: "glow", plateColor: "gold" }),
   },
   sequences: {
+    // A held reel's golden frame breathes light.
+    "golden-reel": art.sequence(
+      "anticipation",
+      (t) => ({ flash: 0.45 * (1 - Math.cos(2 * Math.PI * t)), scale: 1 + 0.012 * Math.sin(2 * Math.PI * t) }),
+      { frames: 16, fps: 24 },
+    ),
     win: Object.fromEntries(
       ids.map((id) => [id, art.sequence(`symbol/${id}`, id >= 9 || id === 0 ? "pulse" : "shake")]),
     ),
+  },
+  rigs: {
+    // The wild, the snowflake and the gift win as rigs, in their pictures' place; the others play their frames.
+    symbol: {
+      0: art.actor("symbol/0", { animations: { Jump: "win" } }),
+      9: art.actor("symbol/9", { color: "cyan", animations: { Jump: ["celebrate", 1.2] } }),
+      10: art.actor("symbol/10", { animations: { Jump: ["win", 1.2] } }),
+    },
   },
   sounds: {
     ...art.sounds(

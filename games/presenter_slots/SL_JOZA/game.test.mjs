@@ -1,6 +1,7 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { crossesOver, fadesOut, musicFrom } from "../../../kit/presenter_slot/scenarios.mjs";
+import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -135,7 +136,8 @@ test("a win shows its total on the third reel with its cells' squares lit, then 
   ]) {
     await game.until(async () => (await amountOn(cell)) === amount, { within: 15, every: 0.1 });
     assert.deepEqual(await lit(), squares);
-    assert.equal(await amountOn(cell === 7 ? 2 : 7), null);
+    // The amount before fades out over 0.2 s.
+    await game.until(async () => (await amountOn(cell === 7 ? 2 : 7)) === null, { within: 0.25, every: 0 });
   }
   // The win is heard once for the whole presentation, not again with each line.
   assert.equal(game.sounds.filter(({ clip }) => clip === "win").length, 1);
@@ -163,6 +165,11 @@ test("two scatters hold each later reel back 2.5 s, glowing, and a gift that lan
   ];
   await spin(game, "loss", ({ payload }) => (payload.matrix = rows));
   await game.untilVisible("Anticipation2");
+  // Its golden light plays its frames while the reel is held.
+  const frame = async () => (await game.node("Anticipation2")).frame;
+  const first = await frame();
+  await game.step(0.2);
+  assert.ok(first >= 0 && (await frame()) !== first, `frames ${first}, ${await frame()}`);
   await game.rest();
   const times = stops(game);
   near(times[2] - times[1], 0.6 + 2.5, 0.08);
@@ -657,6 +664,107 @@ test("the symbol card gives payouts at the bet, and a server's description as it
   await game.rest();
   await game.tap("Reel0/Row0");
   assert.equal(await game.text("SymbolInfoCard"), "<b>three</b> start free games");
+});
+
+test("winning wilds play their rigs in their pictures' place, started in the frame of the others' frames, and the amount grows in in the digit glyphs", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "lines", ({ payload }) => {
+    payload.matrix = [["0", "0", "1", "4", "5"], ...plainRows.slice(1)];
+    payload.paylineWins = [{ lineIndex: 1, symbolId: 1, matchCount: 3, winInCash: 2.5, matchedPositions: [0, 1, 2] }];
+    payload.winAmount = 2.5;
+  });
+  const rig = (cell) => `WinAnimations/Cell${cell}/WinRig`;
+  const alpha = async (selector) => parseInt((await game.node(selector)).color.slice(7), 16) / 255;
+  await game.until(async () => stops(game).length === 5, { within: 15, every: 0 });
+  // The wins wait a second once the reels have settled, about half a second after the last one's thud.
+  near(await game.timeUntil(() => game.visible(rig(0)), { every: 0 }), 1 + 0.5, 0.15);
+  // In that same frame both wilds play, and the tree's frames have begun.
+  for (const cell of [0, 1]) assert.equal((await game.node(rig(cell))).animation, "Jump");
+  assert.equal(await game.visible(rig(2)), false);
+  assert.equal((await game.node("WinAnimations/Cell2/WinAnimation")).frame, 0);
+  assert.equal(await alpha("Reel0/Row0"), 0);
+  // The total, on the middle cell of the third reel, grows in from 0.75 and fades in over 0.2 s.
+  const amount = "WinAmounts/Cell7/WinLineText";
+  assert.equal((await game.node(amount)).markup, "<sprite=2 tint=1><sprite=10 tint=1><sprite=5 tint=1>");
+  assert.equal((await game.node(amount)).text, "2.5");
+  near(await game.timeUntil(async () => (await alpha(amount)) >= 1, { every: 0 }), 0.2, 0.05);
+  await game.step(0.1);
+  assert.deepEqual((await game.node(amount)).scale, { x: 1, y: 1 });
+  // After its pass the wild is its picture again.
+  await game.until(async () => !(await game.visible(rig(0))), { within: 2.5, every: 0 });
+  assert.equal(await alpha("Reel0/Row0"), 1);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a round that starts free games animates its scatters, not its lines", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "free spins", ({ payload }) => {
+    payload.matrix = [
+      ["9", "1", "9", "2", "9"],
+      ["1", "1", "1", "3", "4"],
+      ["5", "6", "7", "8", "2"],
+    ];
+    payload.paylineWins = [{ lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: [5, 6, 7] }];
+    payload.winAmount = 2;
+  });
+  const lit = async () => {
+    const positions = [];
+    for (let col = 0; col < 5; col++)
+      for (let row = 0; row < 3; row++) if (await game.visible(`Square${col}${row}`)) positions.push(row * 5 + col);
+    return positions.sort((a, b) => a - b);
+  };
+  await game.until(async () => (await lit()).length > 0, { within: 15, every: 0 });
+  assert.deepEqual(await lit(), [0, 2, 4]);
+  assert.deepEqual(
+    (await game.nodes("WinRig")).map(({ animation }) => animation),
+    ["Jump", "Jump", "Jump"],
+  );
+  assert.equal(await game.visible("WinAnimations/Cell6/WinAnimation"), false);
+  await game.untilVisible("FreeGamesCard", { within: 5 });
+});
+
+test("a turning reel shows every symbol of the game going by, the scatter and the gift too", async (t) => {
+  const game = await open(t, 1000);
+  // From a board without them.
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix = plainRows), times: 2 });
+  await spin(game, "loss");
+  await game.rest();
+  game.sounds.length = 0;
+  game.server.force("loss");
+  await game.tap("Spin");
+  const seen = new Set();
+  await game.until(
+    async () => {
+      for (let col = 0; col < 5; col++)
+        for (let row = -2; row < 5; row++) seen.add((await game.node(`Reel${col}/Row${row}`)).sprite);
+      return stops(game).length === 5;
+    },
+    { within: 15, every: 0.05 },
+  );
+  for (const special of ["symbol/9", "symbol/10"]) assert.ok(seen.has(special), `${[...seen]}`);
+  await game.rest();
+});
+
+test("in turbo autoplay the winning wilds loop their rigs for the 1.5 s that the wins last", async (t) => {
+  const game = await open(t, 1000);
+  await game.tapThrough("NormalSpeed");
+  game.server.force("lines");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.matrix = [["0", "0", "1", "4", "5"], ...plainRows.slice(1)];
+      payload.paylineWins = [{ lineIndex: 1, symbolId: 1, matchCount: 3, winInCash: 2.5, matchedPositions: [0, 1, 2] }];
+      payload.winAmount = 2.5;
+    },
+    times: 1,
+  });
+  await startAutoPlay(game, 10);
+  const rig = "WinAnimations/Cell0/WinRig";
+  await game.until(() => game.visible(rig), { within: 15, every: 0 });
+  // One pass of the wild's "Jump" is 1.2 s.
+  await game.step(1.35);
+  assert.equal((await game.node(rig)).animation, "Jump");
+  await game.until(async () => !(await game.visible(rig)), { within: 0.3, every: 0 });
 });
 
 test("the free games' backdrop fades in over half a second once their card stands, and out once the end screen does", async (t) => {

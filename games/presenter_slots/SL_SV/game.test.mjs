@@ -316,7 +316,8 @@ test("a win darkens the grid and lifts its cells, its popup comes after a pass, 
     async () => {
       const now = [await amountOn(7), await amountOn(2)].join("|");
       if (await game.visible("WinPopup")) assert.equal(now, "|");
-      else if (shown.at(-1) !== now) shown.push(now);
+      // A line's amount fades in over 0.2 s as the one before fades out.
+      else if (shown.at(-1) !== now && now !== "2|1") shown.push(now);
       return shown.length >= 5;
     },
     { within: 40, every: 0.05 },

@@ -72,6 +72,16 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     disabledDuringFreeGames = hunt.disabledDuringFreeGames;
     requiredMaps = hunt.minTriggerCount >= 1 ? hunt.minTriggerCount : 3;
     slotView->anticipatedSymbols = {scatterSymbolId, bonusSymbolId};
+    // Two golden cats hold every later reel; a map on the first two reels holds the third, and a second by the third
+    // the fourth.
+    slotView->holdsAfter = [cats = scatterSymbolId, maps = bonusSymbolId](int column,
+                                                                          const std::map<int, int>& landed) {
+        const auto count = [&landed](int id) {
+            const auto found = landed.find(id);
+            return found == landed.end() ? 0 : found->second;
+        };
+        return count(cats) >= 2 || (column == 1 && count(maps) >= 1) || (column == 2 && count(maps) >= 2);
+    };
     // Under a sticky wild: any symbol that is neither wild nor special.
     slotView->plainSymbols.clear();
     const std::vector<int>& wilds = features.wildSubstitution.wildSymbolIds;
@@ -181,7 +191,9 @@ Routine GameManager::PresentResult() {
         CelebrateIfBig(win);
         co_await WaitForCelebration();
     }
-    if (win > 0 && !result.winLines.empty()) co_await reels->ShowWins(result.winLines, ShowFor(result));
+    // In autoplay and free spins a big win's popup is all the presentation that it gets.
+    const bool celebrated = IsBigWin(win) && ShowFor(result).isUnattended;
+    if (win > 0 && !result.winLines.empty() && !celebrated) co_await reels->ShowWins(result.winLines, ShowFor(result));
     // A win without lines, and not big, is heard alone.
     else if (win > 0 && !IsBigWin(win) && !result.freeSpinData.isTriggered) slotView->sound->PlayNormalWin();
     if (win <= 0 && !result.hasFeature && !result.freeSpinData.isTriggered && noWinShade) {

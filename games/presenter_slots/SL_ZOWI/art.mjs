@@ -54,11 +54,24 @@ export default {
     "big-win": art.title({ text: "BIG WIN", size: [900, 200] }),
   },
   sequences: {
+    // A held reel's golden frame breathes light.
+    "golden-reel": art.sequence(
+      "anticipation",
+      (t) => ({ flash: 0.45 * (1 - Math.cos(2 * Math.PI * t)), scale: 1 + 0.012 * Math.sin(2 * Math.PI * t) }),
+      { frames: 16, fps: 24 },
+    ),
     win: Object.fromEntries(
       ids.map((id) => [id, art.sequence(`symbol/${id}`, id >= 9 || id === 0 ? "pulse" : "shake")]),
     ),
   },
   rigs: {
+    // The paw, the golden cat and the map win as rigs, in their pictures' place; the others play their frames. A
+    // sticky paw celebrates in a loop.
+    symbol: {
+      0: art.actor("symbol/0", { color: "purple", animations: { Jump: "win", animation: ["celebrate", 1.6] } }),
+      9: art.actor("symbol/9", { animations: { Jump: ["celebrate", 1.2] } }),
+      10: art.actor("symbol/10", { color: "cyan", animations: { Jump: ["win", 1.2] } }),
+    },
     // The cat rides its taxi across the black screen, bouncing over the road.
     "cat-car": art.rig({
       size: 620,

@@ -227,8 +227,13 @@ test("four golden cats without a server count give 9 free spins that count down,
   });
   await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
   assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "9");
-  // Under the popup the golden cats stay lit over the dark grid.
+  // Under the popup the golden cats stay lit over the dark grid, their rigs celebrating in their pictures' place.
   await heldLit(game, "symbol/9");
+  const rigs = await game.nodes("WinRig");
+  assert.deepEqual(
+    rigs.map(({ animation }) => animation),
+    ["Jump", "Jump", "Jump", "Jump"],
+  );
   const balance = await game.shownBalance();
   await game.tap("FreeSpinsPopup/Card/Start");
   // Its cat bows out, and then the paws sweep in.
@@ -247,6 +252,8 @@ test("four golden cats without a server count give 9 free spins that count down,
   assert.equal(await game.visible("SpinControls/Spin"), true);
   assert.equal(await game.tappable("Spin"), false);
   await game.untilVisible("StickyWild0", { within: 10 });
+  // The copy is the paw's rig, celebrating in a loop.
+  assert.equal((await game.node("StickyWild0")).animation, "animation");
   assert.equal(await game.text("FreeSpinsCounter"), "FREE SPINS 8 / 9");
   // The balance that the free spins' answers carry waits for their end.
   assert.equal(await game.shownBalance(), balance);
@@ -745,6 +752,72 @@ test("free spins won beside the board bonus start after the next spin's wins", a
     spins(game).map(({ payload }) => payload.isFreeSpin),
     [false, false],
   );
+});
+
+test("a map on the first two reels holds the third back, and two golden cats every later reel", async (t) => {
+  const game = await open(t, 1000);
+  const stops = () => [...new Set(game.sounds.filter(({ clip }) => clip === "reel-stop").map(({ time }) => time))];
+  const gaps = () =>
+    stops()
+      .slice(1)
+      .map((time, index) => time - stops()[index]);
+  for (const [rows, held] of [
+    // One map: the third reel alone; without a second by then, the fourth lands as usual.
+    [
+      [
+        ["1", "10", "2", "3", "4"],
+        ["5", "6", "7", "8", "1"],
+        ["2", "3", "4", "5", "6"],
+      ],
+      [false, true, false, false],
+    ],
+    // Two maps by the third reel hold the fourth as well.
+    [
+      [
+        ["1", "10", "10", "3", "4"],
+        ["5", "6", "7", "8", "1"],
+        ["2", "3", "4", "5", "6"],
+      ],
+      [false, true, true, false],
+    ],
+    // Two golden cats on the first two: every later reel.
+    [
+      [
+        ["9", "9", "2", "3", "4"],
+        ["5", "6", "7", "8", "1"],
+        ["2", "3", "4", "5", "6"],
+      ],
+      [false, true, true, true],
+    ],
+  ]) {
+    game.sounds.length = 0;
+    await spin(game, "loss", ({ payload }) => (payload.matrix = rows));
+    await game.until(async () => stops().length === 5, { within: 30, every: 0 });
+    gaps().forEach((gap, index) => near(gap, held[index] ? 0.6 + 2.5 : 0.6, 0.08));
+    await game.rest();
+  }
+});
+
+test("in autoplay a big win's popup is all its presentation, and a smaller win's cells play for 1.5 s", async (t) => {
+  const game = await open(t, 1000);
+  game.server.force("lines");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 30), times: 1 });
+  await startAutoPlay(game, 10);
+  await game.untilVisible("WinTypePopup", { within: 30 });
+  await game.untilHidden("WinTypePopup", { within: 10 });
+  // The next spin comes without a cell having played.
+  game.server.force("lines");
+  await game.until(
+    async () => {
+      assert.equal(await game.visible("WinBox"), false);
+      return spins(game).length === 2;
+    },
+    { within: 10, every: 0 },
+  );
+  await game.untilVisible("WinBox", { within: 15 });
+  near(await game.timeUntil(async () => !(await game.visible("WinBox")), { every: 0 }), 1.5, 0.1);
+  await game.rest();
+  await game.checkBalance();
 });
 
 test("a big win of any size is a big win, its thousands grouped; a win under 20 stakes opens nothing", async (t) => {
