@@ -212,8 +212,8 @@ test("a total cuts the win on the win channel, the reels' sound asked for as it 
   await spin(game, "lines", ({ payload }) => {
     payload.matrix = plainRows;
     payload.paylineWins = [
-      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: [5, 6, 7] },
-      { lineIndex: 1, symbolId: 1, matchCount: 4, winInCash: 3, matchedPositions: [0, 1, 2, 3] },
+      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", "1,1", "1,2"] },
+      { lineIndex: 1, symbolId: 1, matchCount: 4, winInCash: 3, matchedPositions: ["0,0", "0,1", "0,2", "0,3"] },
     ];
     payload.winAmount = 5;
   });
@@ -670,7 +670,9 @@ test("winning wilds play their rigs in their pictures' place, started in the fra
   const game = await open(t, 1000);
   await spin(game, "lines", ({ payload }) => {
     payload.matrix = [["0", "0", "1", "4", "5"], ...plainRows.slice(1)];
-    payload.paylineWins = [{ lineIndex: 1, symbolId: 1, matchCount: 3, winInCash: 2.5, matchedPositions: [0, 1, 2] }];
+    payload.paylineWins = [
+      { lineIndex: 1, symbolId: 1, matchCount: 3, winInCash: 2.5, matchedPositions: ["0,0", "0,1", "0,2"] },
+    ];
     payload.winAmount = 2.5;
   });
   const rig = (cell) => `WinAnimations/Cell${cell}/WinRig`;
@@ -705,7 +707,9 @@ test("a round that starts free games animates its scatters, not its lines", asyn
       ["1", "1", "1", "3", "4"],
       ["5", "6", "7", "8", "2"],
     ];
-    payload.paylineWins = [{ lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: [5, 6, 7] }];
+    payload.paylineWins = [
+      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", "1,1", "1,2"] },
+    ];
     payload.winAmount = 2;
   });
   const lit = async () => {
@@ -753,7 +757,9 @@ test("in turbo autoplay the winning wilds loop their rigs for the 1.5 s that the
   game.server.fault("SPIN", {
     edit: ({ payload }) => {
       payload.matrix = [["0", "0", "1", "4", "5"], ...plainRows.slice(1)];
-      payload.paylineWins = [{ lineIndex: 1, symbolId: 1, matchCount: 3, winInCash: 2.5, matchedPositions: [0, 1, 2] }];
+      payload.paylineWins = [
+        { lineIndex: 1, symbolId: 1, matchCount: 3, winInCash: 2.5, matchedPositions: ["0,0", "0,1", "0,2"] },
+      ];
       payload.winAmount = 2.5;
     },
     times: 1,
