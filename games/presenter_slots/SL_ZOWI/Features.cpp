@@ -231,19 +231,22 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
 BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter::SlotView& reels)
     : client(client), sound(*client.audio), game(game), reels(reels) {
     screen = Backdrop(*client.celebrations, "BoardBonus");
+    BuildBackground();
     Node& table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 60}, .scale = 0.95f});
     Title(table, "Title", {.at = {0, 390}, .size = {1100, 100}, .text = "TREASURE TRAIL", .fontSize = 88});
     board = table.AddChild("Board");
-    Node& total = table.AddChild("Total", {.at = {0, 124}});
-    Title(total, "Caption",
-          {.at = {-130, 0}, .size = {300, 56}, .text = "TOTAL WIN", .fontSize = 44, .color = Color::White});
-    totalText = SpriteDigits(Title(total, "Amount", {.at = {120, 0}, .size = {300, 64}, .fontSize = 58}), "digits");
-    chancesText = Title(table, "Chances", {.at = {0, 70}, .size = {600, 46}, .fontSize = 40, .color = Color::White});
-    die = Group(table, "Dice", {.at = {0, 4}, .size = {104, 104}}).Add<RigGraphic>(Assets::FindRig("dice"));
+    // The total and the rolls left, each a small caption over its number in a box of its own inside the ring.
+    Node& total = table.AddChild("Total", {.at = {-100, 88}});
+    ReadoutBox(total, {380, 108}, "TOTAL WIN");
+    totalText = SpriteDigits(Title(total, "Amount", {.at = {0, -16}, .size = {340, 60}, .fontSize = 56}), "digits");
+    Node& rolls = table.AddChild("Rolls", {.at = {200, 88}});
+    ReadoutBox(rolls, {200, 108}, "ROLLS LEFT");
+    chancesText = Title(rolls, "Chances", {.at = {0, -16}, .size = {160, 60}, .fontSize = 56});
+    die = Group(table, "Dice", {.at = {-220, -90}, .size = {104, 104}}).Add<RigGraphic>(Assets::FindRig("dice"));
     die->GetNode().SetActive(false);
-    infoText = Title(table, "Info", {.at = {0, -60}, .size = {600, 46}, .fontSize = 40});
+    infoText = Title(table, "Info", {.at = {0, -12}, .size = {600, 40}, .fontSize = 36});
     rollButton = TextButton(table, "Roll",
-                            {.at = {0, -136},
+                            {.at = {60, -90},
                              .size = {320, 96},
                              .text = "ROLL",
                              .style = ButtonStyle::Main(Assets::GetColor("button")),
@@ -287,6 +290,44 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     client.layout->onChanged.Add(this, [this](LayoutKind) { ShowPortraitPanel(); });
 }
 
+void BoardBonus::BuildBackground() {
+    // The board has a ground of its own, a jungle at dusk that covers the reels; in landscape the treasure and its map
+    // stand beside the board.
+    OCController& layout = *client.layout;
+    layout.ShowIn(
+        LayoutKind::Landscape,
+        Picture(*screen, "LandscapeBackground", {.anchor = Anchor::Fill, .sprite = "board-backdrop", .fit = Fit::Cover})
+            .GetNode());
+    layout.ShowIn(LayoutKind::Portrait,
+                  Picture(*screen, "PortraitBackground",
+                          {.anchor = Anchor::Fill, .sprite = "board-backdrop-portrait", .fit = Fit::Cover})
+                      .GetNode());
+    Node& environment = layout.ShowIn(LayoutKind::Landscape, Group(*screen, "LandScapeEnvironment"));
+    for (const auto& [name, sprite, x, turn] :
+         {std::tuple{"Map", "board-map", -760.0f, 8.0f}, std::tuple{"Treasure", "board-chest", 760.0f, -6.0f}}) {
+        Node& stand = environment.AddChild(name, {.at = {x, -250}});
+        Picture(stand, "Shadow", {.at = {0, -130}, .size = {300, 70}, .sprite = "fx/glow", .color = Color::Black});
+        Picture(stand, "Picture", {.size = {300, 300}, .sprite = sprite}).GetNode().SetRotation(turn);
+    }
+}
+
+void BoardBonus::ReadoutBox(Node& readout, Vec2 size, std::string_view caption) {
+    Panel(readout, "Box",
+          {.size = size,
+           .fill =
+               Gradient::Vertical(Assets::GetColor("panel").WithAlpha(0.9f), Assets::GetColor("dark").WithAlpha(0.9f)),
+           .radius = 22,
+           .border = Assets::GetColor("accent"),
+           .borderWidth = 3});
+    Text(readout, "Caption",
+         {.at = {0, size.y / 2 - 26},
+          .size = {size.x - 24, 30},
+          .text = std::string(caption),
+          .fontSize = 26,
+          .font = Font::Bold,
+          .color = Assets::GetColor("accent")});
+}
+
 void BoardBonus::ShowPortraitPanel() {
     const bool shown = client.layout->IsPortrait() && !isRoundActive;
     const Ref<Node> panel = client.ui->hud.portrait;
@@ -314,33 +355,25 @@ void BoardBonus::BuildBoard(int tileCount) {
     if (plate) plate->Destroy();
     const std::vector<MapTile>& map = game->Tiles();
     for (int index = 0; index < tileCount; ++index) tiles.emplace_back(board->AddChild(fmt::format("Tile{}", index)));
-    // The ring's ground, under the tiles and what the middle of the board says.
+    // The ring stands in the board's own jewelled frame, whose opening holds what the middle of the board says.
     Vec2 low = TileAt(0), high = low;
     for (int index = 0; index < tileCount; ++index) {
         low = glm::min(low, TileAt(index));
         high = glm::max(high, TileAt(index));
     }
     plate = Panel(*board, "Ground",
-                  {.at = (low + high) / 2.0f,
-                   .size = high - low + Vec2(200, 200),
-                   .fill = Assets::GetColor("dark").WithAlpha(0.92f),
-                   .radius = 40,
-                   .border = Assets::GetColor("accent"),
-                   .borderWidth = 5});
+                  {.at = (low + high) / 2.0f, .size = high - low + Vec2(260, 260), .sprite = "board-frame"});
     plate->SetSiblingIndex(0);
     for (int index = 0; index < tileCount; ++index) {
         Node& tile = *tiles[index];
         tile.SetPosition(TileAt(index));
+        // What the tile gives, in a picture that carries its word.
         const std::string type = index < int(map.size()) ? map[index].type : "COIN";
-        const bool wheelTile = Names(type, {"WHEEL", "RED"}), coinTile = Names(type, {"COIN"}),
-                   boostTile = Names(type, {"BOOST", "ARROW", "SPEED"});
-        const Color color = wheelTile   ? Assets::GetColor("accent")
-                            : boostTile ? Rgb(0x0d9488)
-                            : coinTile  ? Assets::GetColor("secondary")
-                                        : Rgb(0x7c3aed);
-        const char* label = wheelTile ? "WHEEL" : boostTile ? "BOOST" : coinTile ? "COIN" : "START";
-        Panel(tile, "Plate", {.size = {148, 148}, .fill = color, .radius = 24, .border = Color::White.WithAlpha(0.6f)});
-        Title(tile, "Type", {.size = {150, 60}, .text = label, .fontSize = 30});
+        const char* picture = Names(type, {"WHEEL", "RED"})              ? "board-tile/wheel"
+                              : Names(type, {"BOOST", "ARROW", "SPEED"}) ? "board-tile/boost"
+                              : Names(type, {"COIN"})                    ? "board-tile/coin"
+                                                                         : "board-tile/start";
+        Picture(tile, "Plate", {.size = {150, 150}, .sprite = picture});
     }
     if (tileEffects.empty())
         for (const char* kind : {"coin", "wheel", "boost"}) {
@@ -355,7 +388,13 @@ void BoardBonus::BuildBoard(int tileCount) {
                              {.at = {0, -56}, .size = {96, 26}, .fill = Color::Black.WithAlpha(0.35f), .radius = 13});
         markerFigure = Picture(*marker, "Cat", {.size = {130, 130}, .sprite = "marker"}).GetNode();
         tileWin = marker->AddChild("TileWin", {.at = {0, 64}});
-        tileWinText = SpriteDigits(Title(*tileWin, "Amount", {.size = {200, 80}, .fontSize = 72}), "digits");
+        Panel(*tileWin, "Box",
+              {.size = {190, 72},
+               .fill = Assets::GetColor("panel").WithAlpha(0.85f),
+               .radius = 42,
+               .border = Assets::GetColor("accent"),
+               .borderWidth = 3});
+        tileWinText = SpriteDigits(Title(*tileWin, "Amount", {.size = {164, 56}, .fontSize = 52}), "digits");
     }
     tileWin->SetActive(false);
     // Over the tiles, under the cat.
@@ -496,6 +535,10 @@ void BoardBonus::HideTileWin() {
 /// The tile's win over the cat, a moment after it lands.
 Routine BoardBonus::ShowTileWin(double amount) {
     co_await Wait(1);
+    // Over the cat, or under it on the top row, so that it stays inside the board's frame.
+    float topRow = TileAt(0).y;
+    for (int index = 0; index < int(tiles.size()); ++index) topRow = std::max(topRow, TileAt(index).y);
+    tileWin->SetPosition({0, marker->Position().y >= topRow - 1 ? -84.0f : 84.0f});
     tileWinText.SetText("+" + FormatNumber(amount, "0.###"));
     tileWin->SetActive(true);
     PopIn(*tileWin, 1, 0.25f);
@@ -572,7 +615,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     position = 0;
     BuildBoard(std::max(tileCount, 8));
     marker->SetPosition(TileAt(0));
-    chancesText->SetText(fmt::format("ROLLS LEFT: {}", chances));
+    chancesText->SetText(std::to_string(chances));
     int shownChances = chances;
     totalText.SetText("0");
     die->GetNode().SetActive(false);
@@ -585,7 +628,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
         reels->StopWins();
         screen->SetActive(true);
     });
-    const auto showChances = [this](int count) { chancesText->SetText(fmt::format("ROLLS LEFT: {}", count)); };
+    const auto showChances = [this](int count) { chancesText->SetText(std::to_string(count)); };
     bool isOver = false;
     while (!isOver && shownChances > 0) {
         rolled = false;

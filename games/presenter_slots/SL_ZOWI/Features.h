@@ -90,6 +90,10 @@ public:
 private:
     /// The portrait controls stay hidden while the board is open.
     void ShowPortraitPanel();
+    /// The board's own ground for each orientation, and what stands beside it in landscape.
+    void BuildBackground();
+    /// A caption at the top of a box, over the number that the readout writes below it.
+    void ReadoutBox(Node& readout, Vec2 size, std::string_view caption);
     void BuildBoard(int tileCount);
     Vec2 TileAt(int index) const;
     /// Steps from the marker's tile to the destination, the die's count when it is the same tile.

@@ -383,7 +383,7 @@ test("the cat walks tile by tile to the server's tile, and a wheel waits for its
     near(await game.timeUntil(async () => (await game.text("Wheel/Card/Prize")) !== ""), 3.5, 0.1);
     assert.equal(await game.text("Wheel/Card/Prize"), shown);
     await game.untilHidden("Wheel", { within: 8 });
-    assert.equal(await game.text("BoardBonus/Table/Chances"), `ROLLS LEFT: ${prize.chancesRemaining}`);
+    assert.equal(await game.text("BoardBonus/Table/Rolls/Chances"), `${prize.chancesRemaining}`);
   }
 });
 
@@ -401,6 +401,32 @@ test("in portrait the controls hide while the board is open, and come back with 
   await game.tap("BoardWin/Take");
   await game.untilHidden("BoardWin");
   assert.equal(await game.visible("PortraitPanel"), true);
+});
+
+test("the board's tiles picture what the map's words give, on the board's own ground for the screen's shape", async (t) => {
+  const game = await open(t);
+  // The words as the server may write them: a wheel is also "RED", a boost also "ARROW" or "SPEED", in any case.
+  const words = ["START", "coin", "Red_Label", "arrow", "SPEED_BOOST", "WHEEL", "GOLD_COIN", "start"];
+  const pictured = ["start", "coin", "wheel", "boost", "boost", "wheel", "coin", "start"];
+  await reenter(game, (init) => {
+    init.features.treasureHuntActive = true;
+    init.features.treasureHunt.mapTiles = [...words, ...words].map((type) => ({ type, value: 1 }));
+  });
+  await game.untilVisible("BoardBonus", { within: 2 });
+  for (let index = 0; index < 2 * words.length; index++)
+    assert.equal(
+      (await game.node(`Board/Tile${index}/Plate`)).sprite,
+      `board-tile/${pictured[index % words.length]}`,
+      words[index % words.length],
+    );
+  const grounds = async () =>
+    Promise.all(
+      ["LandscapeBackground", "LandScapeEnvironment", "PortraitBackground"].map((name) => game.visible(name)),
+    );
+  assert.deepEqual(await grounds(), [true, true, false]);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  assert.deepEqual(await grounds(), [false, false, true]);
 });
 
 test("a roll without an answer in 15 s ends the board bonus 3 s later", async (t) => {
@@ -426,7 +452,7 @@ test("an init resumes free spins 0.3 s later without their popup, and the board 
     delete init.features.treasureHunt.initialChances;
   });
   await other.untilVisible("BoardBonus", { within: 2 });
-  assert.equal(await other.text("BoardBonus/Table/Chances"), "ROLLS LEFT: 3");
+  assert.equal(await other.text("BoardBonus/Table/Rolls/Chances"), "3");
 });
 
 test("an init during the free spins' transition or the taxi's crossing leaves nothing covering the screen", async (t) => {
