@@ -249,6 +249,7 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
                             {.at = {60, -90},
                              .size = {320, 96},
                              .text = "ROLL",
+                             .icon = "dices",
                              .style = ButtonStyle::Main(Assets::GetColor("button")),
                              .fontSize = 52});
     rollButton->onClick.Add(this, [this] {
@@ -257,7 +258,7 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     });
 
     // Extra rolls and coins take turns round the wheel, a slice each.
-    wheelPanel = Backdrop(*screen, "Wheel");
+    wheelPanel = Backdrop(*screen, "Wheel", {.color = Color::Black.WithAlpha(0.88f)});
     Node& wheelCard = client.layout->Arrange(wheelPanel->AddChild("Card"), {}, {.at = {0, 0}, .scale = 1.0f});
     Title(wheelCard, "Title", {.at = {0, 420}, .size = {900, 110}, .text = "PRIZE WHEEL", .fontSize = 96});
     wheelSpinner = wheelCard.AddChild("Spinner", {.at = {0, 50}});
@@ -266,8 +267,16 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
         BuildWheelFace(*wheelSpinner, {}, slices, {.diameter = 580, .pointerSize = {70, 90}, .pointerOverlap = 14});
     for (const Ref<Label>& label : face.labels) label->GetNode().SetActive(false);
     wheel = face.wheel->Add<AngleWheel>(slices);
-    wheelText = Title(wheelCard, "Prize", {.at = {0, -290}, .size = {760, 110}, .fontSize = 92});
-    wheelButton = MainButton(wheelCard, "Spin", {0, -400}, "SPIN");
+    // What the wheel gave shows in a window under it.
+    wheelPrizeBox = Panel(wheelCard, "PrizeBox",
+                          {.at = {0, -292},
+                           .size = {500, 88},
+                           .fill = Gradient::Vertical(Assets::GetColor("panel"), Assets::GetColor("dark")),
+                           .radius = 44,
+                           .border = Assets::GetColor("accent"),
+                           .borderWidth = 4});
+    wheelText = Title(wheelCard, "Prize", {.at = {0, -292}, .size = {460, 76}, .fontSize = 68});
+    wheelButton = MainButton(wheelCard, "Spin", {0, -412}, "SPIN");
     wheelButton->onClick.Add(this, [this] { wheelPressed = true; });
     wheelPanel->SetActive(false);
 
@@ -349,6 +358,15 @@ Vec2 BoardBonus::TileAt(int index) const {
     return origin + Vec2(0, float(perimeter - i) * size);
 }
 
+std::pair<Vec2, Vec2> BoardBonus::RingBounds() const {
+    Vec2 low = TileAt(0), high = low;
+    for (int index = 0; index < int(tiles.size()); ++index) {
+        low = glm::min(low, TileAt(index));
+        high = glm::max(high, TileAt(index));
+    }
+    return {low, high};
+}
+
 void BoardBonus::BuildBoard(int tileCount) {
     for (const Ref<Node>& tile : tiles) tile->Destroy();
     tiles.clear();
@@ -356,11 +374,7 @@ void BoardBonus::BuildBoard(int tileCount) {
     const std::vector<MapTile>& map = game->Tiles();
     for (int index = 0; index < tileCount; ++index) tiles.emplace_back(board->AddChild(fmt::format("Tile{}", index)));
     // The ring stands in the board's own jewelled frame, whose opening holds what the middle of the board says.
-    Vec2 low = TileAt(0), high = low;
-    for (int index = 0; index < tileCount; ++index) {
-        low = glm::min(low, TileAt(index));
-        high = glm::max(high, TileAt(index));
-    }
+    const auto [low, high] = RingBounds();
     plate = Panel(*board, "Ground",
                   {.at = (low + high) / 2.0f, .size = high - low + Vec2(260, 260), .sprite = "board-frame"});
     plate->SetSiblingIndex(0);
@@ -384,14 +398,18 @@ void BoardBonus::BuildBoard(int tileCount) {
         }
     if (!marker) {
         marker = board->AddChild("Marker");
+        // A pawn on the board: the cat stands on its tile over its shadow, the tile's word showing under it. The
+        // figure's origin is at the tile's middle, near its foot, so that it squashes into the ground and sinks into
+        // its tile.
         markerShadow = Panel(*marker, "Shadow",
-                             {.at = {0, -56}, .size = {96, 26}, .fill = Color::Black.WithAlpha(0.35f), .radius = 13});
-        markerFigure = Picture(*marker, "Cat", {.size = {130, 130}, .sprite = "marker"}).GetNode();
+                             {.at = {0, -40}, .size = {96, 26}, .fill = Color::Black.WithAlpha(0.4f), .radius = 13});
+        markerFigure = Group(*marker, "Cat", {.size = {120, 120}});
+        Picture(*markerFigure, "Picture", {.at = {0, 24}, .size = {120, 120}, .sprite = "marker"});
         tileWin = marker->AddChild("TileWin", {.at = {0, 64}});
         Panel(*tileWin, "Box",
-              {.size = {190, 72},
-               .fill = Assets::GetColor("panel").WithAlpha(0.85f),
-               .radius = 42,
+              {.size = {190, 64},
+               .fill = Assets::GetColor("panel").WithAlpha(0.95f),
+               .radius = 32,
                .border = Assets::GetColor("accent"),
                .borderWidth = 3});
         tileWinText = SpriteDigits(Title(*tileWin, "Amount", {.size = {164, 56}, .fontSize = 52}), "digits");
@@ -535,10 +553,13 @@ void BoardBonus::HideTileWin() {
 /// The tile's win over the cat, a moment after it lands.
 Routine BoardBonus::ShowTileWin(double amount) {
     co_await Wait(1);
-    // Over the cat, or under it on the top row, so that it stays inside the board's frame.
-    float topRow = TileAt(0).y;
-    for (int index = 0; index < int(tiles.size()); ++index) topRow = std::max(topRow, TileAt(index).y);
-    tileWin->SetPosition({0, marker->Position().y >= topRow - 1 ? -84.0f : 84.0f});
+    // Over the cat, within the ring's outer edge; on the top row, where that would reach the board's frame, beside
+    // it, towards the middle.
+    const auto [low, high] = RingBounds();
+    const Vec2 at = marker->Position();
+    const float reach = 75 - 95;
+    tileWin->SetPosition(at.y >= high.y - 1 ? Vec2(at.x > 0 ? -170 : 170, 0)
+                                            : Vec2(std::clamp(at.x, low.x - reach, high.x + reach) - at.x, 90));
     tileWinText.SetText("+" + FormatNumber(amount, "0.###"));
     tileWin->SetActive(true);
     PopIn(*tileWin, 1, 0.25f);
@@ -560,6 +581,7 @@ Task<bool> BoardBonus::SpinWheel(const BoardRoll& roll, int chancesBefore) {
     Tweens::Kill(spinner);
     spinner.SetScale(0);
     wheelText->SetText("");
+    wheelPrizeBox->SetActive(false);
     wheelPanel->SetActive(true);
     wheelPressed = false;
     wheelButton->GetNode().SetActive(true);
@@ -573,6 +595,8 @@ Task<bool> BoardBonus::SpinWheel(const BoardRoll& roll, int chancesBefore) {
     client.audio->Play("wheel");
     co_await wheel->SpinToIndex(slice);
     wheelText->SetText(extraRolls ? "EXTRA ROLL!" : fmt::format("+{}", FormatNumber(roll.coinWin, "0.##")));
+    wheelPrizeBox->SetActive(true);
+    PopIn(*wheelPrizeBox, 1, 0.2f);
     co_await Wait(1);
     co_await Tweens::Scale(spinner, 0, 0.35f).SetEase(Ease::InBack);
     wheelButton->GetNode().SetActive(false);

@@ -96,6 +96,8 @@ private:
     void ReadoutBox(Node& readout, Vec2 size, std::string_view caption);
     void BuildBoard(int tileCount);
     Vec2 TileAt(int index) const;
+    /// The middles of the outermost tiles of the ring: its lowest and leftmost, and its highest and rightmost.
+    std::pair<Vec2, Vec2> RingBounds() const;
     /// Steps from the marker's tile to the destination, the die's count when it is the same tile.
     int StepsTo(int destination, int dice) const;
     Routine Walk(int steps);
@@ -121,6 +123,8 @@ private:
     Ref<Presenter::SlotView> reels;
     Ref<Node> screen, board, plate, marker, markerFigure, markerShadow, tileWin, wheelPanel, wheelSpinner, winPopup;
     Ref<AngleWheel> wheel;
+    /// The window under the wheel where its prize shows once it has stopped.
+    Ref<Node> wheelPrizeBox;
     Ref<Node> loadingScreen;
     Ref<RigGraphic> loadingSkeletal;
     bool isRoundActive = false;

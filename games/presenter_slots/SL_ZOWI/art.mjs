@@ -61,7 +61,7 @@ export default {
     anticipation: art.winBox({ color: "gold" }),
     symbol: symbols,
     digits: art.digits({ height: 128 }),
-    marker: art.symbol("cat-face"),
+    marker: art.symbol("cat-face", { size: 160 }),
     mascot: art.emoji("grinning-cat"),
     paws: art.emoji("paw-prints"),
     taxi: art.emoji("taxi"),
