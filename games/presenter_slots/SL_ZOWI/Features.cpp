@@ -314,9 +314,7 @@ void BoardBonus::BuildBackground() {
     Node& environment = layout.ShowIn(LayoutKind::Landscape, Group(*screen, "LandScapeEnvironment"));
     for (const auto& [name, sprite, x, turn] :
          {std::tuple{"Map", "board-map", -760.0f, 8.0f}, std::tuple{"Treasure", "board-chest", 760.0f, -6.0f}}) {
-        Node& stand = environment.AddChild(name, {.at = {x, -250}});
-        Picture(stand, "Shadow", {.at = {0, -130}, .size = {300, 70}, .sprite = "fx/glow", .color = Color::Black});
-        Picture(stand, "Picture", {.size = {300, 300}, .sprite = sprite}).GetNode().SetRotation(turn);
+        Picture(environment, name, {.at = {x, -250}, .size = {300, 300}, .sprite = sprite}).GetNode().SetRotation(turn);
     }
 }
 
@@ -402,7 +400,7 @@ void BoardBonus::BuildBoard(int tileCount) {
         // figure's origin is at the tile's middle, near its foot, so that it squashes into the ground and sinks into
         // its tile.
         markerShadow = Panel(*marker, "Shadow",
-                             {.at = {0, -40}, .size = {96, 26}, .fill = Color::Black.WithAlpha(0.4f), .radius = 13});
+                             {.at = {0, -40}, .size = {96, 26}, .fill = Color::Black.WithAlpha(0.3f), .radius = 13});
         markerFigure = Group(*marker, "Cat", {.size = {120, 120}});
         Picture(*markerFigure, "Picture", {.at = {0, 24}, .size = {120, 120}, .sprite = "marker"});
         tileWin = marker->AddChild("TileWin", {.at = {0, 64}});
@@ -642,7 +640,10 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     chancesText->SetText(std::to_string(chances));
     int shownChances = chances;
     totalText.SetText("0");
-    die->GetNode().SetActive(false);
+    // The die rests beside the roll button until it is thrown.
+    die->ClearTracks();
+    die->SetToSetupPose();
+    die->GetNode().SetActive(true);
     infoText->SetText("");
     winPopup->SetActive(false);
     isRoundActive = true;
