@@ -77,6 +77,16 @@ test("a drawing of the game's own stands wherever an emoji can", async () => {
   }
 });
 
+test("a palm stands on a brown trunk", async () => {
+  const picture = { svg: art.pen.emoji("palm-tree", 64, 64, 128), size: [128, 128] };
+  const pixels = await rasterize(picture);
+  // Down the middle of the trunk, below the fronds: red over green over blue, where the emoji's own is rosy.
+  for (const y of [90, 105, 120]) {
+    const [red, green, blue] = pixels.slice((y * 128 + 64) * 4, (y * 128 + 64) * 4 + 3);
+    assert.ok(red > green && green > blue + 12, `the trunk is rgb(${red}, ${green}, ${blue}) at ${y}`);
+  }
+});
+
 test("a looping sequence starts at rest and a one-shot ends there", () => {
   const framesOf = (motion) => art.sequence("a", motion, { frames: 12 }).make(theme).frames;
   for (const motion of ["pulse", "shake", "spin", "flash", "bounce", "flip"]) {

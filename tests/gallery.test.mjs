@@ -1,4 +1,3 @@
-import path from "node:path";
 import sharp from "sharp";
 import { assert, LANDSCAPE, PORTRAIT, test } from "./support/scenario.mjs";
 
@@ -11,7 +10,7 @@ test("every page of the gallery draws, upright and turned, without a fault", asy
     for (const size of [LANDSCAPE, PORTRAIT]) {
       await client.resize(...size);
       await client.step(0.7);
-      const file = path.join(process.env.SHOTS ?? t.temporaryFolder(), `${page}-${size.join("x")}.png`);
+      const file = t.shot(`${page}-${size.join("x")}.png`);
       await client.screenshot(file);
       assert.ok((await sharp(file).stats()).entropy > 0.5, `${page} is blank`);
     }

@@ -98,3 +98,11 @@ export function turnHue(color, degrees) {
   const [hue, saturation, lightness] = toHsl(color);
   return fromHsl(hue + degrees, saturation, lightness);
 }
+
+export const hueOf = (color) => toHsl(color)[0];
+
+/** The colour turned to `hue`, its saturation scaled by `saturation`, as light as before. */
+export function atHue(color, hue, saturation = 1) {
+  const [, own, lightness] = toHsl(color);
+  return fromHsl(hue, Math.min(1, own * saturation), lightness);
+}

@@ -2,6 +2,7 @@
 import fs from "node:fs";
 import { keysFor, recall, remember } from "../pipeline/cache.mjs";
 import { packageFile } from "../pipeline/files.mjs";
+import { atHue, hueOf } from "./color.mjs";
 
 const keyOf = keysFor(import.meta.url);
 const emojiFile = packageFile("@iconify-json/fluent-emoji/icons.json");
@@ -39,6 +40,16 @@ export function checkEmoji(name) {
   if (!Object.hasOwn(emojiRanges, name)) throw unknown("emoji", name, emojiNames());
 }
 
+/** Wood, from dark bark to a sunlit nut. */
+const woodHue = 27;
+const isRosy = (hue) => hue >= 280 || hue < 14;
+
+/** Emoji whose colours read wrongly on a backdrop, with the mend of each of their colours. */
+const recolours = {
+  // The trunk and the nuts are mauve and rose, a pink palm at a glance: they turn to browns, as light as before.
+  "palm-tree": (color) => (isRosy(hueOf(color)) ? atHue(color, woodHue, 1.1) : color),
+};
+
 /** A Fluent emoji in a box of 32 by 32. */
 export function emojiBody(name) {
   checkEmoji(name);
@@ -47,7 +58,9 @@ export function emojiBody(name) {
   const descriptor = fs.openSync(emojiFile);
   fs.readSync(descriptor, text, 0, length, start);
   fs.closeSync(descriptor);
-  return JSON.parse(text);
+  const body = JSON.parse(text);
+  const recolour = recolours[name];
+  return recolour ? body.replace(/#[\da-f]{6}\b/gi, recolour) : body;
 }
 
 /** A Lucide icon in a box of 24 by 24, drawn in `currentColor`. */

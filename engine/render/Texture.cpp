@@ -95,6 +95,11 @@ std::vector<unsigned> Texture::Storage::TakeReleasedHandles() {
     return std::exchange(Released().handles, {});
 }
 
+bool Texture::Storage::HasReleasedHandles() {
+    const std::lock_guard lock(Released().mutex);
+    return !Released().handles.empty();
+}
+
 Texture::Texture(int width, int height) : width(width), height(height), storage(std::make_unique<Storage>()) {
     if (width < 1 || height < 1 || width > Bitmap::maxSide || height > Bitmap::maxSide)
         throw std::invalid_argument(fmt::format("a texture cannot be {}x{}", width, height));

@@ -25,6 +25,8 @@ struct Texture::Storage {
 
     /// The handles of the textures that were released since the last call.
     static std::vector<unsigned> TakeReleasedHandles();
+    /// Whether some wait for the back end to let go of them.
+    static bool HasReleasedHandles();
     /// How many textures exist, for leak checks.
     static int LiveCount();
 

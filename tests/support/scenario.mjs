@@ -12,11 +12,29 @@ import { Lockstep } from "./lockstep.mjs";
 export { assert };
 export { FRAME, LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "./Client.mjs";
 
+let runPictures;
+
+/**
+ * A new folder under $SHOTS for the pictures of this run, named after the file it runs, so that runs side by side keep
+ * theirs apart. It is told once, and kept.
+ */
+function picturesOfThisRun() {
+  if (!runPictures) {
+    const file = process.argv[1] ?? "scenario";
+    const name = `${path.basename(path.dirname(file))}-${path.basename(file).replace(/(\.test)?\.mjs$/, "")}`;
+    mkdirSync(process.env.SHOTS, { recursive: true });
+    runPictures = mkdtempSync(path.join(path.resolve(process.env.SHOTS), `${name}-`));
+    console.log(`Pictures in ${runPictures}`);
+  }
+  return runPictures;
+}
+
 /** What one test or tour has started, so that all of it ends together. */
 export class Scenario {
   clients = [];
   servers = [];
   #folders = [];
+  #pictures;
 
   constructor(name) {
     this.name = name;
@@ -26,6 +44,16 @@ export class Scenario {
     const folder = mkdtempSync(path.join(tmpdir(), "velquora-"));
     this.#folders.push(folder);
     return folder;
+  }
+
+  /**
+   * Where a picture to be looked at goes: with $SHOTS set, in a folder of this run's own that stays; otherwise in a
+   * temporary folder of the scenario's, which goes with it.
+   */
+  shot(file) {
+    if (process.env.SHOTS) return path.join(picturesOfThisRun(), file);
+    this.#pictures ??= this.temporaryFolder();
+    return path.join(this.#pictures, file);
   }
 
   /** With the `port` of an earlier server it is that server restarted: time goes on, and its clients can come back. */

@@ -5,6 +5,7 @@
 #include "core/services/PlatformLogger.h"
 #include "engine/render/PictureHeader.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureStorage.h"
 
 #include <malloc.h>
 
@@ -136,8 +137,6 @@ void GameThumbnailManager::ClearCache() {
     if (!manager) return;
     manager->StopAllRoutines();
     manager->memoryCache.clear();
-    manager->cachedAddresses.clear();
-    manager->setAside.clear();
     manager->pendingCallbacks.clear();
     manager->downloadQueue.clear();
     manager->activeDownloads = 0;
@@ -150,23 +149,12 @@ void GameThumbnailManager::DecodeAhead(const Sprite& sprite) {
 }
 
 void GameThumbnailManager::SetAside() {
+    OnSetAside.Raise();
     const Ref<GameThumbnailManager> manager = Instance();
-    if (!manager) return;
-    if (manager->memoryCache.empty()) return;
-    std::ranges::move(manager->cachedAddresses, std::back_inserter(manager->setAside));
-    manager->cachedAddresses.clear();
-    manager->memoryCache.clear();
-    // The pictures were decoded on the workers, whose heaps keep freed pages unless asked to give them back.
-    malloc_trim(0);
+    if (manager) manager->RestartRoutine(manager->memoryReturn, manager->GiveBackMemory());
 }
 
-void GameThumbnailManager::TakeBack() {
-    const Ref<GameThumbnailManager> manager = Instance();
-    if (!manager || manager->setAside.empty()) return;
-    for (const std::string& url : std::exchange(manager->setAside, {}))
-        if (!HasSprite(url)) manager->Request(url, false);
-    manager->StartDownloads();
-}
+void GameThumbnailManager::TakeBack() { OnTakenBack.Raise(); }
 
 void GameThumbnailManager::Request(const std::string& url, bool highPriority) {
     const bool isNew = pendingCallbacks.try_emplace(ToLower(url)).second;
@@ -226,10 +214,18 @@ Routine GameThumbnailManager::Preload(std::vector<std::string> urls) {
     StartDownloads();
 }
 
+Routine GameThumbnailManager::GiveBackMemory() {
+    // The pictures leave the GPU when a frame is next rasterized. They were decoded on the workers, and a software
+    // rasterizer keeps them in memory too: the heaps keep the pages that they freed unless asked to give them back.
+    co_await NextFrame();
+    co_await WaitWhile(Texture::Storage::HasReleasedHandles);
+    malloc_trim(0);
+}
+
 void GameThumbnailManager::Dispatch(const std::string& url, const Sprite& sprite, bool onDisk) {
     if (sprite) {
         const Cached cached{url, sprite.GetTexture(), sprite.Size(), onDisk ? Sprite() : sprite};
-        if (memoryCache.insert_or_assign(ToLower(url), cached).second) cachedAddresses.push_back(url);
+        memoryCache.insert_or_assign(ToLower(url), cached);
     }
     if (const auto waiting = pendingCallbacks.extract(ToLower(url))) waiting.mapped().Raise(sprite);
 }

@@ -34,11 +34,15 @@ public:
     static void DecodeAhead(const Sprite& sprite);
     /// Empties the memory cache and abandons every load. A sprite that is being shown stays until it is replaced.
     static void ClearCache();
-    /// While nothing draws the lobby, its pictures need not take up memory: this empties the memory cache and keeps
-    /// the addresses for `TakeBack`. A sprite that is being shown stays until it is replaced.
+    /// While nothing draws the lobby, its pictures need not take up memory or the GPU: whatever shows one lets go of
+    /// it on `OnSetAside`, and a picture read from the disk is gone once nothing holds it. The cache keeps what it
+    /// needs to read each again, so that `GetSprite` still gives it at once.
     static void SetAside();
-    /// Loads again, from the disk where it can, what `SetAside` let go, behind everything that waits.
+    /// Tells whatever let go of a picture on `SetAside` to show it again, in the same frame: its pixels are read from
+    /// the disk as it is first drawn, or ahead on a worker when frames go to a window.
     static void TakeBack();
+    static inline Event<> OnSetAside;
+    static inline Event<> OnTakenBack;
 
 private:
     void Request(const std::string& url, bool highPriority);
@@ -46,6 +50,7 @@ private:
     Routine Download(std::string url);
     Routine LoadFromDisk(std::string url);
     Routine Preload(std::vector<std::string> urls);
+    Routine GiveBackMemory();
     /// `onDisk` tells that the picture may be read again from the disk once nothing holds it.
     void Dispatch(const std::string& url, const Sprite& sprite, bool onDisk);
 
@@ -62,12 +67,10 @@ private:
     /// These two are keyed by the address in lower case.
     std::map<std::string, Cached> memoryCache;
     std::map<std::string, Event<Sprite>> pendingCallbacks;
-    /// As they were asked for, since the disk cache is named by the address itself.
-    std::vector<std::string> cachedAddresses;
-    std::vector<std::string> setAside;
     std::deque<std::string> downloadQueue;
     int activeDownloads = 0;
     RoutineHandle preloadRoutine;
+    RoutineHandle memoryReturn;
 };
 
 } // namespace Platform::Core

@@ -143,29 +143,5 @@ TEST_F(Thumbnails, SomeAreNeverFetchedAndClearingDropsTheWaiting) {
     EXPECT_EQ(Received("GET /cdn/web/a.avif").Size(), 0u);
 }
 
-TEST_F(Thumbnails, SetAsideLetsGoOfThePicturesAndTakeBackReadsThemFromTheDisk) {
-    const std::string shown = Address("Shown=1");
-    const std::string other = Address("other=1");
-    Load(shown);
-    Load(other);
-    ASSERT_TRUE(Answered(2) && answers[0] && answers[1]);
-    Workers::WaitUntilIdle();
-
-    GameThumbnailManager::SetAside();
-    EXPECT_FALSE(GameThumbnailManager::HasSprite(shown) || GameThumbnailManager::HasSprite(other));
-    GameThumbnailManager::SetAside();
-    GameThumbnailManager::TakeBack();
-    ASSERT_TRUE(
-        Until([&] { return GameThumbnailManager::HasSprite(shown) && GameThumbnailManager::HasSprite(other); }));
-    EXPECT_EQ(Received(route).Size(), 2u) << "the disk serves them";
-
-    // Cleared meanwhile, nothing comes back.
-    GameThumbnailManager::SetAside();
-    GameThumbnailManager::ClearCache();
-    GameThumbnailManager::TakeBack();
-    Seconds(1);
-    EXPECT_FALSE(GameThumbnailManager::HasSprite(shown) || GameThumbnailManager::HasSprite(other));
-}
-
 } // namespace
 } // namespace Platform::Core

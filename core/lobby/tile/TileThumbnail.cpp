@@ -16,6 +16,19 @@ bool IsSupportedThumbnail(std::string_view url) {
     return !parsed || !(EndsWithIgnoreCase(parsed->path, ".avif") || EndsWithIgnoreCase(parsed->path, ".webm"));
 }
 
+void TileThumbnail::Awake() {
+    GameThumbnailManager::OnSetAside.Add(this, [this] {
+        // Nothing draws the tile meanwhile, so it keeps its look without the picture.
+        setAside = setAside || GetSprite();
+        image->SetSprite(Sprite());
+    });
+    GameThumbnailManager::OnTakenBack.Add(this, [this] {
+        if (!std::exchange(setAside, false)) return;
+        Apply(GameThumbnailManager::GetSprite(url));
+        Request();
+    });
+}
+
 void TileThumbnail::SetUrl(std::string newUrl) {
     url = std::move(newUrl);
     Apply(GameThumbnailManager::GetSprite(url));

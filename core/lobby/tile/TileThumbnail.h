@@ -11,9 +11,12 @@ std::string ThumbnailUrlOf(const PlatformGameData& game, bool useExpandedThumbna
 bool IsSupportedThumbnail(std::string_view url);
 
 /// A tile's picture. Pictures carry their game's title, so the tile is black, with the caption, while it has none.
+/// While a game runs, the picture is let go of, and shown again as the lobby returns.
 class TileThumbnail final : public Component {
 public:
     TileThumbnail(Image& image, Node& caption) : image(image), caption(caption) { Apply({}); }
+
+    void Awake() override;
 
     /// Shows the picture if it is in memory. One that arrives for an earlier address is ignored.
     void SetUrl(std::string newUrl);
@@ -29,6 +32,8 @@ private:
     Ref<Image> image;
     Ref<Node> caption;
     std::string url;
+    /// Whether the picture was let go of while the lobby is set aside, to be shown again when it returns.
+    bool setAside = false;
 };
 
 } // namespace Platform::Core

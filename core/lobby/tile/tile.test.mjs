@@ -47,6 +47,36 @@ test("a tap downloads, the next plays, and one after a new version updates; the 
   assert.ok(!(await client.scenes()).includes("SL_ABC"));
 });
 
+test("while a game runs the tiles let go of their pictures, which are back in the frame that shows the lobby", async (t) => {
+  const client = await enterLobby(t);
+  const { server } = client;
+  const tiles = ["Tile_SL_ABC/Thumbnail", "Tile_SL_BETA/Thumbnail"];
+  const pictures = async () => Promise.all(tiles.map(async (tile) => (await client.node(tile)).sprite));
+  const shown = await pictures();
+  assert.ok(shown.every(Boolean));
+  const pictureRequests = () => server.record.filter(({ name }) => /thumbnail/.test(name)).length;
+  const fetched = pictureRequests();
+  assert.ok(fetched > 0);
+
+  await tapTile(client, "SL_ABC");
+  await client.untilVisible("Tile_SL_ABC/Download", { within: 2 });
+  await client.untilHidden("Tile_SL_ABC/Download");
+  await tapTile(client, "SL_ABC");
+  await client.untilPlaying();
+  assert.deepEqual(await pictures(), ["", ""]);
+
+  await client.back();
+  await client.tap("QuitPopup/Yes");
+  // Frame by frame, from the first that shows the lobby again until it is uncovered.
+  await client.until(async () => (await client.node("MainLobbyNew")).active, { every: 0 });
+  for (let frame = 0; frame < 150; frame++) {
+    assert.deepEqual(await pictures(), shown, `at frame ${frame}`);
+    assert.equal(await client.visible("Tile_SL_ABC/Caption"), false);
+    await client.frames(1);
+  }
+  assert.equal(pictureRequests(), fetched, "the disk serves them");
+});
+
 test("a tile that shows another game when its beam ends still acts on the one that was tapped", async (t) => {
   const client = await lobbyOf(t, [{}, { category: "Keno" }]);
   client.server.fault("GET /games/slug/:slug/play", { silence: true });

@@ -176,6 +176,8 @@ void LoadingOverlayView::OnAfterHide() {
     OcTarget().SetScale(1);
     RunVideos();
     ClearGamePreview();
+    // The card's picture is the lobby's, which lets go of it while the game runs.
+    screen.SetGameCard({}, "");
 }
 
 // Progress

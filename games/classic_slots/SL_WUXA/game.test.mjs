@@ -1,6 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import sharp from "sharp";
-import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -233,7 +232,7 @@ test("a stop button that has been pressed stays whole, only dimmed", async (t) =
   /** The colour of the button's face below its icon, from a picture of the screen. */
   const face = async () => {
     const { x, y, width, height } = (await game.node("Stop")).box;
-    const file = join(tmpdir(), `stop-${process.pid}-${Math.random()}.png`);
+    const file = join(t.temporaryFolder(), "stop.png");
     await game.screenshot(file);
     const { data, info } = await sharp(file).raw().toBuffer({ resolveWithObject: true });
     const at = (Math.round(y + height * 0.84) * info.width + Math.round(x + width / 2)) * info.channels;

@@ -220,7 +220,7 @@ test("the highest bet shows its sign for a second", async (t) => {
   assert.equal(await game.visible("MaxBet"), false);
   await game.tap("BetPlus");
   await game.step(0.1);
-  await game.screenshot("/tmp/history-look/roja-maxbet.png");
+  await game.screenshot(t.shot("roja-maxbet.png"));
   console.log(await game.text("BetControls/Bet/Value"), JSON.stringify(await game.nodes("MaxBet")));
   await game.untilVisible("MaxBet", { within: 0.2 });
   near(await game.timeUntil(async () => !(await game.visible("MaxBet")), { every: 0.05 }), 1, 0.15);

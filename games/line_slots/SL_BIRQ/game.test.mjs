@@ -62,14 +62,14 @@ test("a won draw doubles the win and can be doubled again without a new init; co
   );
   // The bar drains in about 0.9 s and rests 1 s before the cards may be picked.
   near(await game.timeUntil(() => cardsPickable(game)), 1.9, 0.15);
-  await game.screenshot("/tmp/gamble-shots/gamble-cards.png");
+  await game.screenshot(t.shot("gamble-cards.png"));
 
   await game.tap("GambleGame/Table/Cards/Player/Card2/Pick");
   assert.equal(await cardsPickable(game), false);
   await game.untilVisible("GambleGame/Table/GambleEnd");
   assert.equal(await game.text("GambleGame/Table/Outcome"), `YOU WIN\n${win * 2}`);
   await game.step(1);
-  await game.screenshot("/tmp/gamble-shots/gamble-won.png");
+  await game.screenshot(t.shot("gamble-won.png"));
 
   await game.tap("GambleGame/Table/GambleEnd/Double");
   assert.equal(await game.visible("GambleGame/Table/GambleEnd"), false);
@@ -121,7 +121,7 @@ test("a lost draw shows no win and closes by itself 4 s after the face shows, as
   await game.until(() => cardsPickable(game));
   await game.tap("GambleGame/Table/Cards/Player/Card0/Pick");
   await game.until(async () => (await game.text("GambleGame/Table/Outcome")) === "YOU LOSE\n0");
-  await game.screenshot("/tmp/gamble-shots/gamble-lost.png");
+  await game.screenshot(t.shot("gamble-lost.png"));
   near(await timeToHide(game, "GambleGame"), 4, 0.1);
   assert.equal(gambleSent(game).length, 2);
   assert.equal(await game.text("Win/Value"), "0.000");
@@ -176,7 +176,7 @@ test("graves pay until one holds nothing, whose amount becomes the spin's win, a
   await game.tap(`${grave(0)}/Pick`);
   await game.step(0.3);
   const second = await game.text(`${grave(0)}/Text`);
-  await game.screenshot("/tmp/gamble-shots/graves.png");
+  await game.screenshot(t.shot("graves.png"));
   await game.tap(`${grave(1)}/Pick`);
   await game.until(async () => (await game.text(`${grave(1)}/Text`)) === "GAME OVER");
   near(await timeToHide(game, "GraveBonus/BonusGame"), 2, 0.1);
@@ -282,14 +282,14 @@ test("the gamble and the graves cover the slot's exit with one of their own, whi
   assert.equal(await game.tappable("Game/GameExit_Button"), false);
   await game.tap("GambleGame/GameExitGamble_Button");
   await game.untilVisible("QuitPopup");
-  await game.screenshot("/tmp/faxu2-shots/gamble-quit.png");
+  await game.screenshot(t.shot("gamble-quit.png"));
   await game.tap("QuitPopup/No");
   assert.equal(await game.visible("GambleGame"), true);
 
   const graves = await start(t);
   await spin(graves, "graves, then nothing");
   await graves.untilVisible("GraveBonus/BonusGame", { within: 10 });
-  await graves.screenshot("/tmp/faxu2-shots/graves-exit.png");
+  await graves.screenshot(t.shot("graves-exit.png"));
   await graves.tap("GraveBonus/BonusGame/GameExitBonus_Button");
   await graves.tap("QuitPopup/Yes");
   await graves.untilLeft();

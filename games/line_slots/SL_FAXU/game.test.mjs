@@ -66,7 +66,7 @@ test("the gamble stakes the last win: a right colour doubles it, shows the card,
   assert.equal((await game.node(`${table}/Dealer/Card`)).sprite, "card/10H");
   assert.equal((await game.node(`${table}/History/Mark0`)).sprite, "mark/0");
   assert.equal(await game.text("Win/Value"), "6.000");
-  await game.screenshot("/tmp/faxu-look/gamble-won.png");
+  await game.screenshot(t.shot("gamble-won.png"));
   near(await game.timeUntil(() => game.tappable(red)), 1.5, 0.1);
 
   // The next pick stakes the new win.
@@ -90,7 +90,7 @@ test("a wrong pick loses the win, and 2 s later collects by itself", async (t) =
   await game.until(async () => (await game.text(`${table}/Outcome`)) === "You Lose");
   assert.equal(await game.text(`${table}/ColourWin/Value`), "0");
   assert.equal(await game.text(`${table}/SuitWin/Value`), "0");
-  await game.screenshot("/tmp/faxu-look/gamble-lost.png");
+  await game.screenshot(t.shot("gamble-lost.png"));
   near(await timeToHide(game, "ColourGamble/GambleGame"), 2, 0.1);
   assert.ok(gambleSent(game).at(-1).includes('"Event":"collect","cardSelected":"","lastWinning":0'));
   assert.equal(await game.text("Win/Value"), "0.000");
@@ -148,7 +148,7 @@ test("the book awards the run, shuffles to its symbol, and each free spin fills 
   assert.equal((await game.node(card)).sprite, "symbol/6");
   // Nothing may spin beside the book.
   assert.equal(await game.tappable("Spin"), false);
-  await game.screenshot("/tmp/faxu-look/book.png");
+  await game.screenshot(t.shot("book.png"));
   near(await timeToHide(game, "FreeSpinBook"), 1.95, 0.1);
   // The board says 10 as the book closes, and the first free spin starts at once.
   assert.equal(await game.text(board), "9 Free Spins Remaining");
@@ -161,10 +161,10 @@ test("the book awards the run, shuffles to its symbol, and each free spin fills 
   };
   await game.until(async () => (await splashes()).length > 0, { within: 10 });
   const first = (await splashes())[0];
-  await game.screenshot("/tmp/faxu-look/filling.png");
+  await game.screenshot(t.shot("filling.png"));
   near(await game.timeUntil(async () => !(await splashes()).includes(first)), 0.9, 0.1);
   await game.step(1.2);
-  await game.screenshot("/tmp/faxu-look/filled.png");
+  await game.screenshot(t.shot("filled.png"));
   const filled = [];
   for (let reel = 0; reel < 5; reel++) {
     let all = true;
@@ -278,7 +278,7 @@ test("the rules turn over three pages, name the total bet and pay the dragon for
     assert.equal(await game.member("PagedRules", "Page"), page);
     assert.equal(await game.visible(`PaytablePopup/Light${page}/On`), true);
   }
-  await game.screenshot("/tmp/faxu-look/rules.png");
+  await game.screenshot(t.shot("rules.png"));
 });
 
 test("the wheel, which no round starts, stops on the segment it is given and hands back", async (t) => {
@@ -293,7 +293,7 @@ test("the wheel, which no round starts, stops on the segment it is given and han
     await game.untilVisible(`BonusPanel/PopupPanel/${sign}`, { within: 5 });
     assert.equal(await game.member("BonusController", "SegmentAtPointer"), segment);
     await game.step(1.2);
-    await game.screenshot(`/tmp/faxu-look/wheel-${sign}.png`);
+    await game.screenshot(t.shot(`wheel-${sign}.png`));
     near(await timeToHide(game, "BonusPanel"), 1.8, 0.1);
   }
 });

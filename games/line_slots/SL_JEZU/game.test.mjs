@@ -56,11 +56,11 @@ test("the paytable gives each paying symbol its pays with two decimals, and the 
   // Two pages that turn round either way.
   const shown = async () => [await game.visible("PaytablePopup/Pays0"), await game.visible("PaytablePopup/AboutBONUS")];
   assert.deepEqual(await shown(), [true, false]);
-  await game.screenshot("/tmp/jezu-shots/paytable-pays.png");
+  await game.screenshot(t.shot("paytable-pays.png"));
   await game.tap("PaytablePopup/Next");
   assert.deepEqual(await shown(), [false, true]);
   assert.match(await game.text("PaytablePopup/AboutBONUS"), /champagne bottles/);
-  await game.screenshot("/tmp/jezu-shots/paytable-bottle.png");
+  await game.screenshot(t.shot("paytable-bottle.png"));
   await game.tap("PaytablePopup/Next");
   assert.deepEqual(await shown(), [true, false]);
   await game.tap("PaytablePopup/Previous");
@@ -82,7 +82,7 @@ test("the settings slide in from the left in 0.3 s while the paytable and exit b
   near(await place(), -540, 1);
   assert.equal(await game.visible("SettingsClose"), true);
   assert.equal(await game.visible("Settings"), false);
-  await game.screenshot("/tmp/jezu-shots/settings.png");
+  await game.screenshot(t.shot("settings.png"));
   await game.tap("SettingsClose");
   await game.step(0.35);
   near(await place(), -1240, 1);
@@ -126,7 +126,7 @@ test("five cells of a kind open the five-of-a-kind popup for 3 s, which no skip 
   const game = await start(t);
   await spin(game, "five of a kind");
   await game.untilVisible("FiveOfAKindPopup", { within: 10 });
-  await game.screenshot("/tmp/jezu-shots/five-of-a-kind.png");
+  await game.screenshot(t.shot("five-of-a-kind.png"));
   await game.tap("WinPopup/Skip").catch(() => {});
   near(await timeToHide(game, "FiveOfAKindPopup"), 3, 0.15);
   assert.equal(await game.visible("WinPopup"), false);
@@ -143,7 +143,7 @@ test("a win of five bets opens the win popup, which a tap skips; just under play
   const game = await start(t);
   await spin(game, "five bets");
   await game.untilVisible("WinPopup", { within: 10 });
-  await game.screenshot("/tmp/jezu-shots/win-popup.png");
+  await game.screenshot(t.shot("win-popup.png"));
   await game.step(1);
   await game.tap("WinPopup/SkipButton");
   await game.step(0.05);
@@ -172,7 +172,7 @@ test("free spins pop their number in, show the multipliers and play the round ou
   await game.untilVisible("FreeSpinPopup", { within: 10 });
   assert.equal(await game.text("FreeSpinPopup/Count"), "10");
   await game.step(0.3);
-  await game.screenshot("/tmp/jezu-shots/free-spin-popup.png");
+  await game.screenshot(t.shot("free-spin-popup.png"));
   near(await timeToHide(game, "FreeSpinPopup"), 2.2, 0.3);
   await game.untilVisible("FreeSpinHolder", { within: 5 });
   await game.step(1.2);
@@ -186,7 +186,7 @@ test("free spins pop their number in, show the multipliers and play the round ou
   assert.equal(await game.visible("FreeSpinBar"), true);
   assert.equal(await game.text("FreeSpinBar/Total"), "10");
   await game.step(1);
-  await game.screenshot("/tmp/jezu-shots/free-spins.png");
+  await game.screenshot(t.shot("free-spins.png"));
   await game.rest({ within: 200 });
   assert.equal(results.length, 11);
   assert.equal(await game.visible("FreeSpinHolder"), false);
@@ -250,12 +250,12 @@ test("red or black: the card turns, its suit joins the strip first, and a won dr
   // Halfway through its 2 s, the card has turned about its upright axis, on its way to 900°.
   const turned = (await game.node("GamblePanel/Table/ShowCard")).tilt;
   assert.ok(turned.x === 0 && turned.y > 180 && turned.y < 900, JSON.stringify(turned));
-  await game.screenshot("/tmp/jezu-shots/gamble-turning.png");
+  await game.screenshot(t.shot("gamble-turning.png"));
   await game.untilVisible("GamblePanel/Table/ResultCard", { within: 3 });
   assert.equal((await game.node("GamblePanel/Table/ResultCard")).sprite, "suit-card/0");
   assert.equal((await game.node("GamblePanel/Table/History/Suit0")).sprite, "suit-mini/0");
   assert.equal(await game.text("Win/Value"), String(Number(win) * 2));
-  await game.screenshot("/tmp/jezu-shots/gamble-won.png");
+  await game.screenshot(t.shot("gamble-won.png"));
   assert.equal(await game.tappable("GamblePanel/Table/Take"), true);
 
   // Again, without a second "init".
@@ -431,7 +431,7 @@ test("landed jets to diamonds grow over their cells, the star and the bottle twi
   assert.deepEqual(grown, [plain + 64, plain, plain + 128, plain + 128, plain + 64]);
   // At rest only the cells show, so that what has grown may reach over the frame.
   assert.equal(await game.visible("Reel0/Filler"), false);
-  await game.screenshot("/tmp/jezu-shots/enlarged.png");
+  await game.screenshot(t.shot("enlarged.png"));
   await game.tap("Spin");
   await game.step(1);
   assert.deepEqual([await side(0, 0), await side(0, 2)], [plain, plain]);

@@ -71,7 +71,7 @@ test("gifts pay until one is empty; the bonus ends once, 1.2 s after the empty a
   await game.step(0.8);
   assert.equal(await game.text(`${gift(3)}/Text`), "+2.250");
   assert.equal(await game.text("GiftBonus/BonusGame/Hall/Total/Amount"), "3.750");
-  await game.screenshot("/tmp/cardgamble-shots/jovu-gifts.png");
+  await game.screenshot(t.shot("jovu-gifts.png"));
 
   answerNext(game, "BONUS", { payout: 0, winAmount: 6.5 });
   await game.tap(`${gift(0)}/Pick`);
@@ -139,7 +139,7 @@ test("a picked card shakes until the draw; the slot's buttons stay live, and a s
   assert.equal(await game.tappable("Spin"), true);
   assert.equal(await game.tappable("BetPlus"), true);
   await game.until(() => game.tappable(`${card(0)}/Pick`));
-  await game.screenshot("/tmp/cardgamble-shots/jovu-gamble.png");
+  await game.screenshot(t.shot("jovu-gamble.png"));
 
   game.server.fault("GAMBLE", { delay: 1500, times: 1 });
   await game.tap(`${card(2)}/Pick`);
@@ -157,7 +157,7 @@ test("a picked card shakes until the draw; the slot's buttons stay live, and a s
   const outcome = await game.text("GambleGame/Table/Outcome");
   assert.match(outcome, /^YOU WIN\n/);
   assert.equal(await game.text("Win/Value"), Number(outcome.split("\n")[1]).toFixed(3));
-  await game.screenshot("/tmp/cardgamble-shots/jovu-gamble-won.png");
+  await game.screenshot(t.shot("jovu-gamble-won.png"));
 
   await spin(game, "loss");
   assert.equal(await game.visible("GambleGame"), false);
@@ -176,7 +176,7 @@ test("the paytable shows multipliers over six pages, and its close button turns 
   assert.equal(await game.visible("PaytablePopup/Page0"), false);
   await game.tap("PaytablePopup/PageButtons/Page6");
   assert.equal(await game.tappable("PaytablePopup/Next"), false);
-  await game.screenshot("/tmp/cardgamble-shots/jovu-paytable.png");
+  await game.screenshot(t.shot("jovu-paytable.png"));
   await game.tap("PaytablePopup/Close");
   await game.tap("Menu/Paytable");
   assert.equal(await game.visible("PaytablePopup/Page0"), true);
@@ -221,10 +221,10 @@ test("the gift pick covers the slot's exit with one of its own, which asks to le
   await spin(game, "gifts, then nothing");
   await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
   assert.equal(await game.tappable("Game/GameExit_Button"), false);
-  await game.screenshot("/tmp/sliders-shots/jovu-gifts-exit.png");
+  await game.screenshot(t.shot("jovu-gifts-exit.png"));
   await game.tap("GiftBonus/BonusGame/GameExitBonus_Button");
   await game.untilVisible("QuitPopup");
-  await game.screenshot("/tmp/sliders-shots/jovu-gifts-quit.png");
+  await game.screenshot(t.shot("jovu-gifts-quit.png"));
   await game.tap("QuitPopup/No");
   assert.equal(await game.visible("GiftBonus/BonusGame"), true);
   assert.equal(await game.tappable(`${gift(0)}/Pick`), true);

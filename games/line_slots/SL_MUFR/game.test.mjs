@@ -59,7 +59,7 @@ test("a win boxes each line's cells in its colour, turns the sun only while the 
   assert.ok(boxes.length >= 3, boxes.join());
   assert.ok(new Set(boxes).size > 1, `one colour for all lines: ${boxes[0]}`);
   assert.equal(await game.tappable("Gamble"), true);
-  await game.screenshot("/tmp/mufr-shots/lines.png");
+  await game.screenshot(t.shot("lines.png"));
   await spin(game, "loss");
   assert.equal(await game.tappable("Gamble"), false);
   await game.rest();
@@ -244,7 +244,7 @@ test("graves pay until one is empty: +1.500, +2.000, +0.250, total 3.750, then G
     sent(game, "BONUS")[0],
     '{"type":"BONUS","payload":{"betIndex":0,"Event":"tap","lastWinning":0,"index":0}}',
   );
-  await game.screenshot("/tmp/mufr-shots/graves.png");
+  await game.screenshot(t.shot("graves.png"));
 
   answerNext(game, "BONUS", { payout: 0, winAmount: 9.75 }, { delay: 1000 });
   await game.tap(`${grave(1)}/Pick`);
@@ -286,12 +286,12 @@ test("the gamble sends the bet index as the last win, and its bar drains before 
   assert.equal(await game.visible("GambleGame/Table/Cards/Loading"), true);
   // The answer comes at 2 s, and the cover lifts 1 s later.
   near(await game.timeUntil(async () => !(await game.visible("GambleGame/Table/Cards/Loading"))), 0.8 + 1, 0.15);
-  await game.screenshot("/tmp/mufr-shots/gamble.png");
+  await game.screenshot(t.shot("gamble.png"));
   await game.tap(`${card(2)}/Pick`);
   await game.untilVisible("GambleGame/Table/GambleEnd");
   assert.match(await game.text("GambleGame/Table/Outcome"), /^YOU WIN\n/);
   await game.step(1);
-  await game.screenshot("/tmp/mufr-shots/gamble-won.png");
+  await game.screenshot(t.shot("gamble-won.png"));
   await game.tap("GambleGame/Table/GambleEnd/Collect");
   await game.until(async () => (await game.shownBalance()) === game.server.balance);
   await game.rest();
@@ -313,7 +313,7 @@ test("the paytable shows the two pay groups and the server's descriptions", asyn
   await game.tap("PaytablePopup/Next");
   assert.match(await game.text("PaytablePopup/Jackpot/Text"), /^Five crowns/);
   assert.match(await game.text("PaytablePopup/Bonus/Text"), /^Three or more headstones/);
-  await game.screenshot("/tmp/mufr-shots/paytable-specials.png");
+  await game.screenshot(t.shot("paytable-specials.png"));
   await game.tap("PaytablePopup/Next");
   assert.equal(await game.text("PaytablePopup/Pagination_Text"), "4  4");
   assert.equal(await game.tappable("PaytablePopup/Next"), false);

@@ -100,7 +100,7 @@ test("coconuts: a tap waits under the cover, prizes show in two decimals, GAME O
   assert.equal(sentOf(game, "BONUS").at(-1), '{"type":"BONUS","payload":{"betIndex":0,"Event":"tap","index":4}}');
   await game.step(0.5);
   assert.equal(await game.visible("CoconutBonus/BonusGame/Yard/Cover"), true);
-  await game.screenshot("/tmp/pickbonus-shots/nuxo-cover.png");
+  await game.screenshot(t.shot("nuxo-cover.png"));
   await game.untilVisible(`${coconut(4)}/Text`);
   assert.equal(await game.visible("CoconutBonus/BonusGame/Yard/Cover"), false);
   assert.equal(await game.text(`${coconut(4)}/Text`), "1.50");
@@ -114,7 +114,7 @@ test("coconuts: a tap waits under the cover, prizes show in two decimals, GAME O
   assert.equal(await game.text(`${coconut(0)}/Text`), "2.25");
   assert.equal(await game.text("CoconutBonus/BonusGame/Yard/Total/Amount"), "3.75");
   assert.equal(sentOf(game, "BONUS").length, 2);
-  await game.screenshot("/tmp/pickbonus-shots/nuxo-coconuts.png");
+  await game.screenshot(t.shot("nuxo-coconuts.png"));
 
   game.server.fault("BONUS", {
     edit: (answer) => {
@@ -193,7 +193,7 @@ test("the gamble opens without waiting for init; the bar fills, then 1 s; the pi
   const { fill } = await game.node("GambleGame/Table/Cards/Loading/Bar/Fill");
   assert.ok(fill > 0.3 && fill < 0.6, `the bar fills: ${fill}`);
   near(await game.timeUntil(() => cardsPickable(game)), 1.9 - 0.45, 0.15);
-  await game.screenshot("/tmp/pickbonus-shots/nuxo-gamble-cards.png");
+  await game.screenshot(t.shot("nuxo-gamble-cards.png"));
 
   await game.tap(`${card(1)}/Pick`);
   assert.equal(sentOf(game, "GAMBLE").at(-1), '{"type":"GAMBLE","payload":{"betIndex":0,"Event":"draw","index":0}}');
@@ -207,7 +207,7 @@ test("the gamble opens without waiting for init; the bar fills, then 1 s; the pi
   await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
   assert.equal(await game.text("GambleGame/Table/Outcome"), `YOU WIN\n${win * 2}`);
   await game.step(1);
-  await game.screenshot("/tmp/pickbonus-shots/nuxo-gamble-won.png");
+  await game.screenshot(t.shot("nuxo-gamble-won.png"));
 
   // Doubling again asks no init and keeps the outcome until the reveal.
   await game.tap("GambleGame/Table/GambleEnd/Double");
@@ -233,7 +233,7 @@ test("a lost draw closes the table 3 s after the reveal, asking nothing, with th
   await game.until(() => cardsPickable(game));
   await game.tap(`${card(0)}/Pick`);
   await game.until(async () => (await game.text("GambleGame/Table/Outcome")) === "YOU LOSE\n0");
-  await game.screenshot("/tmp/pickbonus-shots/nuxo-gamble-lost.png");
+  await game.screenshot(t.shot("nuxo-gamble-lost.png"));
   near(await timeToHide(game, "GambleGame"), 3, 0.1);
   assert.equal(sentOf(game, "GAMBLE").length, 2);
   assert.equal(await game.text("Win/Value"), "0.000");

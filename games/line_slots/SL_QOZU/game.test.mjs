@@ -251,7 +251,7 @@ test("chests show 2.50 and 1.00 and Game Over; 1 s later the total panel, 2 s la
   await game.tap(`${chest(4)}/Pick`);
   await game.untilVisible(`${chest(4)}/Text`);
   assert.equal(await game.text(`${chest(4)}/Text`), "1.00");
-  await game.screenshot("/tmp/pickbonus-shots/qozu-chests.png");
+  await game.screenshot(t.shot("qozu-chests.png"));
 
   game.server.fault("BONUS", {
     edit: (answer) => {
@@ -271,7 +271,7 @@ test("chests show 2.50 and 1.00 and Game Over; 1 s later the total panel, 2 s la
   await game.step(0.4);
   assert.equal(await game.text("ChestBonus/BonusGame/TotalWin/Box/Amount"), "3.500");
   assert.ok(game.sounds.slice(before).some(({ clip }) => clip === "fanfare"));
-  await game.screenshot("/tmp/pickbonus-shots/qozu-total.png");
+  await game.screenshot(t.shot("qozu-total.png"));
   near(await timeToHide(game, "ChestBonus/BonusGame"), 1.6, 0.1);
   await game.rest();
   assert.equal(await game.text("Win/Value"), "6.250");
@@ -330,7 +330,7 @@ test("the gamble: init with the bet index, dots 0.15 s apart, a draw that waits 
   assert.equal(await game.visible("GambleGame/Table/Cards/Loading/Dot1"), true);
   assert.equal(await game.visible("GambleGame/Table/Cards/Loading/Dot2"), false);
   near(await timeToHide(game, "GambleGame/Table/Cards/Loading"), 5 * 0.15 + 0.2 - 0.2, 0.1);
-  await game.screenshot("/tmp/pickbonus-shots/qozu-gamble-cards.png");
+  await game.screenshot(t.shot("qozu-gamble-cards.png"));
 
   await game.tap(`${card(2)}/Pick`);
   assert.equal(
@@ -344,7 +344,7 @@ test("the gamble: init with the bet index, dots 0.15 s apart, a draw that waits 
   await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
   assert.equal(await game.text("GambleGame/Table/Outcome"), `You Win\n${win * 2}`);
   await game.step(1);
-  await game.screenshot("/tmp/pickbonus-shots/qozu-gamble-won.png");
+  await game.screenshot(t.shot("qozu-gamble-won.png"));
 
   // Doubling again clears the outcome and asks no init; the slot still shows the spin's win.
   await game.tap("GambleGame/Table/GambleEnd/Double");
@@ -373,7 +373,7 @@ test("a lost draw reads You Lose and resets 3 s after the reveal asking nothing;
   await game.untilHidden("GambleGame/Table/Cards/Loading");
   await game.tap(`${card(1)}/Pick`);
   await game.until(async () => (await game.text("GambleGame/Table/Outcome")) === "You Lose\n0");
-  await game.screenshot("/tmp/pickbonus-shots/qozu-gamble-lost.png");
+  await game.screenshot(t.shot("qozu-gamble-lost.png"));
   near(await timeToHide(game, "GambleGame"), 3, 0.1);
   assert.equal(sentOf(game, "GAMBLE").length, 2);
   assert.equal(await game.text("Win/Value"), "0");

@@ -193,7 +193,7 @@ test("coffins pay until one is empty, whose amount becomes the spin's win", asyn
   assert.equal(await game.text(`${coffin(4)}/Text`), "You Won \n\n1.50");
   assert.equal(await game.text("CoffinBonus/BonusGame/Crypt/Total/Amount"), "1.500");
   assert.equal(await game.tappable(`${coffin(4)}/Pick`), false);
-  await game.screenshot("/tmp/cardgamble-shots/wixo-coffins.png");
+  await game.screenshot(t.shot("wixo-coffins.png"));
 
   game.server.fault("BONUS", {
     delay: 1000,
@@ -278,7 +278,7 @@ test("the gamble's cover lifts without a rest; a refused spin leaves the offer s
   await game.tap("Gamble");
   assert.equal(await game.tappable("BetPlus"), true);
   near(await game.timeUntil(() => game.tappable(`${card(1)}/Pick`)), 0.9, 0.15);
-  await game.screenshot("/tmp/cardgamble-shots/wixo-gamble.png");
+  await game.screenshot(t.shot("wixo-gamble.png"));
   await game.tap(`${card(1)}/Pick`);
   await game.untilVisible("GambleGame/Table/GambleEnd");
   await game.tap("GambleGame/Table/GambleEnd/Collect");
@@ -325,7 +325,7 @@ test("the board of bonus levels climbs after three boxes, then two, and raises i
   await game.step(0.6);
   await game.until(() => game.visible("PaytablePopup/BonusLevels/Logo/Multiplier"), { within: 8 });
   assert.equal(await game.text("PaytablePopup/BonusLevels/Logo/Multiplier/Value"), "x4");
-  await game.screenshot("/tmp/cardgamble-shots/wixo-levels.png");
+  await game.screenshot(t.shot("wixo-levels.png"));
 });
 
 test("the coffins have a way out of their own, which asks first", async (t) => {

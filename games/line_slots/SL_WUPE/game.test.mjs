@@ -112,7 +112,7 @@ test("gems: each tap sends its index with option 0, a prize rises 300 in 0.65 s,
   near(await timeToHide(game, `${gem(3)}/Text`), 0.05, 0.1);
   await game.untilHidden(`${gem(3)}/Opened`, { within: 1 });
   assert.equal(await game.text("GemBonus/BonusGame/Yard/Total/Amount"), "2.5");
-  await game.screenshot("/tmp/mufr-shots/wupe-gems.png");
+  await game.screenshot(t.shot("wupe-gems.png"));
 
   answerNext(game, "BONUS", { payout: 0, winAmount: 6.25 });
   await game.tap(`${gem(0)}/Pick`);
@@ -155,7 +155,7 @@ test("the gamble asks for its round once the bar is full; the other cards turn a
   assert.equal(await game.text("GambleGame/Table/Outcome"), "YOU WIN\n10.000");
   assert.equal(sent(game, "GAMBLE").filter((text) => text.includes('"draw"')).length, 1);
   await game.step(1);
-  await game.screenshot("/tmp/mufr-shots/wupe-gamble.png");
+  await game.screenshot(t.shot("wupe-gamble.png"));
   await game.tap("GambleGame/Table/GambleEnd/Collect");
   await game.untilHidden("GambleGame", { within: 5 });
   await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 2 });
@@ -238,11 +238,11 @@ test("the menu slides its entries out to the right together; music starts at 0.3
     const [x, y] = await offset(entry);
     assert.ok(Math.abs(x - reach) < 1 && Math.abs(y) < 1, `${entry} ends at ${x}, ${y}`);
   }
-  await game.screenshot("/tmp/mufr2-shots/wupe-menu.png");
+  await game.screenshot(t.shot("wupe-menu.png"));
   await game.tap("Menu/Settings");
   const levels = async () => [(await game.node("MusicSlider")).value, (await game.node("SoundSlider")).value];
   assert.deepEqual(await levels(), [0.3, 1]);
-  await game.screenshot("/tmp/mufr2-shots/wupe-settings.png");
+  await game.screenshot(t.shot("wupe-settings.png"));
   const clicks = async () => {
     const before = game.sounds.length;
     await game.tapThrough("SettingsPopup/Close", "MenuClose", "MenuOpen", "Menu/Settings");
