@@ -23,9 +23,10 @@ void Trail::Draw(MeshBuilder& mesh) {
     outline.clear();
     for (const Sample& sample : path) {
         const float age = InverseLerp(0, time, float(Clock::Time() - sample.time));
-        outline.push_back({GetNode().ToLocal(sample.world), width * (1 - age), Lerp(Color::White, tailColor, age)});
+        outline.push_back(
+            {GetNode().ToLocal(sample.world), width * widthMultiplier * (1 - age), Lerp(Color::White, tailColor, age)});
     }
-    DrawStroke(mesh, outline, {.softness = width * softness / 2});
+    DrawStroke(mesh, outline, {.softness = width * widthMultiplier * softness / 2});
 }
 
 } // namespace Engine

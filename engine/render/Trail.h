@@ -21,6 +21,8 @@ public:
 
     /// At the head, in the node's units.
     float width = 24;
+    /// Scales the whole ribbon, so that one look can be drawn wider or narrower where the screen asks for it.
+    float widthMultiplier = 1;
     /// How many seconds of game time a point lasts.
     float time = 0.4f;
     /// Multiplies the colour at the far end.

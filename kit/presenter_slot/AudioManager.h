@@ -30,6 +30,12 @@ public:
     void PlayFreeSpinBg() const { audio->Play("free-spins-music"); }
     void PlayBonusBg() const { audio->Play("bonus-music"); }
 
+    /// A board bonus: the die is thrown, the marker steps on, coins reach the total, a boost carries it on.
+    void PlayDiceRoll() const { audio->Play("dice"); }
+    void PlayCatMoving() const { audio->Play("step"); }
+    void PlayCoinCollect() const { audio->Play("coin-collect"); }
+    void PlayMaxBet() const { audio->Play("max-bet"); }
+
 private:
     Ref<GameAudio> audio;
 };

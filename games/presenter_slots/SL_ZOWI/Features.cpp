@@ -86,9 +86,14 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     Title(end, "Caption",
           {.at = {0, 90}, .size = {700, 70}, .text = "TOTAL WIN", .fontSize = 56, .color = Color::White});
     totalText = SpriteDigits(Title(end, "Amount", {.at = {0, -30}, .size = {820, 170}, .fontSize = 150}), "digits");
-    congratsSkeletal = Mascot(end, 340);
+    congratsSkeletal = Mascot(end, 320);
     collectButton = MainButton(end, "Collect", {0, -200}, "COLLECT");
     collectButton->onClick.Add(this, [this] { pressed = true; });
+    // A tap on the amount collects it too, while Collect would.
+    totalText.GetLabel().raycastTarget = true;
+    totalText.GetLabel().GetNode().Add<PointerEvents>().onClick.Add(this, [this] {
+        if (collectButton->IsInteractable()) pressed = true;
+    });
     congratulations->SetActive(false);
 
     // Each black screen takes every press while it shows.
@@ -187,6 +192,9 @@ Routine FreeSpinPresenter::Announce(int spins) {
     PopIn(*popup, 1, 0.3f);
     co_await WaitForButton(*startButton);
     sound.PlayFreeSpinRewarded();
+    // The cat bows out before the popup goes.
+    PlayFromStart(*triggeredSkeletal, "End");
+    co_await Wait(LengthOf(*triggeredSkeletal, "End", 0));
     popup->SetActive(false);
     ShowCount(0, spins);
     co_await Transition();
@@ -232,34 +240,68 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     : client(client), sound(*client.audio), game(game), reels(reels) {
     screen = Backdrop(*client.celebrations, "BoardBonus");
     BuildBackground();
-    Node& table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 60}, .scale = 0.95f});
-    Title(table, "Title", {.at = {0, 390}, .size = {1100, 100}, .text = "TREASURE TRAIL", .fontSize = 88});
-    board = table.AddChild("Board");
-    // The total and the rolls left, each a small caption over its number in a box of its own inside the ring.
-    Node& total = table.AddChild("Total", {.at = {-100, 88}});
+    table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 60}, .scale = 0.95f});
+    // In landscape the readouts, the die and the button sit inside the ring; the portrait screen has room for them
+    // above and below it.
+    const auto place = [&](Node& node, Vec2 landscape, Vec2 portrait, float portraitScale = 1) -> Node& {
+        return client.layout->Arrange(node, {.at = landscape}, {.at = portrait, .scale = portraitScale});
+    };
+    title = place(Title(*table, "Title", {.size = {1100, 100}, .text = "TREASURE TRAIL", .fontSize = 88}).GetNode(),
+                  {0, 390}, {0, 660}, 1.1f);
+    board = table->AddChild("Board");
+    // Coins burst at the cat and fly to the total, under the readouts, a golden trail ahead of them.
+    coinLayer = table->AddChild("Coins");
+    Node& trail = coinLayer->AddChild("CoinTrail");
+    coinTrailRenderer = trail.Add<Trail>(10.0f, 2.75f, Assets::GetColor("accent"));
+    coinTrailRenderer->blend = Blend::Additive;
+    trail.SetActive(false);
+    Node& burst = coinLayer->AddChild("CoinBurst");
+    coinParticleEffect = burst.Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("coin")},
+                                                              .burst = 18,
+                                                              .life = {0.5f, 0.9f},
+                                                              .area = {60, 60},
+                                                              .speed = {220, 520},
+                                                              .gravity = {0, -900},
+                                                              .drag = 1.5f,
+                                                              .size = {30, 56},
+                                                              .endScale = 0.6f,
+                                                              .spin = {-180, 180},
+                                                              .tumble = {240, 480},
+                                                              .fadeOut = 0.35f,
+                                                              .playOnEnable = false,
+                                                              .maxCount = 60});
+    burst.SetActive(false);
+
+    // The total and the rolls left, each a small caption over its number in a box of its own, side by side.
+    Node& total = place(table->AddChild("Total"), {-100, 88}, {-125, 470}, 1.25f);
     ReadoutBox(total, {380, 108}, "TOTAL WIN");
     totalText = SpriteDigits(Title(total, "Amount", {.at = {0, -16}, .size = {340, 60}, .fontSize = 56}), "digits");
-    Node& rolls = table.AddChild("Rolls", {.at = {200, 88}});
+    // What swells when it changes stands in a spot of its own, which keeps the layout's scale.
+    const auto spot = [&](std::string name, Vec2 landscape, Vec2 portrait, float portraitScale) -> Node& {
+        return place(table->AddChild(std::move(name)), landscape, portrait, portraitScale);
+    };
+    Node& rolls = spot("Rolls", {200, 88}, {250, 470}, 1.25f);
     ReadoutBox(rolls, {200, 108}, "ROLLS LEFT");
     chancesText = Title(rolls, "Chances", {.at = {0, -16}, .size = {160, 60}, .fontSize = 56});
-    die = Group(table, "Dice", {.at = {-220, -90}, .size = {104, 104}}).Add<RigGraphic>(Assets::FindRig("dice"));
+    die = place(Group(*table, "Dice", {.size = {104, 104}}), {-220, -90}, {0, -500}, 1.6f)
+              .Add<RigGraphic>(Assets::FindRig("dice"));
     die->GetNode().SetActive(false);
-    infoText = Title(table, "Info", {.at = {0, -12}, .size = {600, 40}, .fontSize = 36});
-    rollButton = TextButton(table, "Roll",
-                            {.at = {60, -90},
-                             .size = {320, 96},
+    infoText = Title(spot("InfoSpot", {0, -12}, {0, -640}, 1.25f), "Info", {.size = {600, 40}, .fontSize = 36});
+    rollButton = TextButton(spot("RollSpot", {60, -90}, {0, -780}, 1.3f), "Roll",
+                            {.size = {320, 96},
                              .text = "ROLL",
                              .icon = "dices",
                              .style = ButtonStyle::Main(Assets::GetColor("button")),
                              .fontSize = 52});
     rollButton->onClick.Add(this, [this] {
+        sound.PlayDiceRoll();
         Punch(rollButton->GetNode());
         rolled = true;
     });
 
     // Extra rolls and coins take turns round the wheel, a slice each.
     wheelPanel = Backdrop(*screen, "Wheel", {.color = Color::Black.WithAlpha(0.88f)});
-    Node& wheelCard = client.layout->Arrange(wheelPanel->AddChild("Card"), {}, {.at = {0, 0}, .scale = 1.0f});
+    Node& wheelCard = client.layout->Arrange(wheelPanel->AddChild("Card"), {}, {.at = {0, 40}, .scale = 1.15f});
     Title(wheelCard, "Title", {.at = {0, 420}, .size = {900, 110}, .text = "PRIZE WHEEL", .fontSize = 96});
     wheelSpinner = wheelCard.AddChild("Spinner", {.at = {0, 50}});
     const WheelOptions slices{.sliceCount = 6, .spinDuration = 3.5f, .extraSpins = 4};
@@ -295,8 +337,15 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     loadingScreen = Group(*client.celebrations, "HuntLoadingScreen");
     Panel(*loadingScreen, "Black", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
     loadingSkeletal = Paws(*loadingScreen);
+    portraitObj = loadingSkeletal->GetNode();
     loadingScreen->SetActive(false);
-    client.layout->onChanged.Add(this, [this](LayoutKind) { ShowPortraitPanel(); });
+    ResetPortraitLoadingScreenSettings();
+    client.layout->onChanged.Add(this, [this](LayoutKind) {
+        ShowPortraitPanel();
+        // A turn of the screen during the bonus takes its look with it.
+        if (!isRoundActive) return;
+        this->client.layout->IsPortrait() ? ApplyPortraitLoadingScreenSettings() : ResetPortraitLoadingScreenSettings();
+    });
 }
 
 void BoardBonus::BuildBackground() {
@@ -430,8 +479,8 @@ Routine BoardBonus::Walk(int steps) {
     const int count = std::max(int(tiles.size()), 1);
     for (int step = 0; step < steps; ++step) {
         position = (position + 1) % count;
+        sound.PlayCatMoving();
         co_await Hop(TileAt(position));
-        client.audio->Play("step");
     }
 }
 
@@ -486,6 +535,14 @@ Routine BoardBonus::RollDie(int face) {
 }
 
 void BoardBonus::HideTileEffects() {
+    coinParticleEffect->Stop();
+    coinParticleEffect->GetNode().SetActive(false);
+    Tweens::Kill(coinTrailRenderer->GetNode());
+    coinTrailRenderer->GetNode().SetActive(false);
+    for (const Ref<Node>& coin : coinPool) {
+        Tweens::Kill(*coin);
+        coin->SetActive(false);
+    }
     for (const auto& [kind, effect] : tileEffects) {
         effect->ClearTracks();
         effect->GetNode().SetActive(false);
@@ -501,6 +558,8 @@ void BoardBonus::PlayTileEffect(const BoardRoll& roll, bool intermediate) {
                          : Names(kind, {"COIN"}) || (!intermediate && roll.coinWin > 0) ? "coin"
                          : Names(kind, {"BOOST", "ARROW", "SPEED"})                     ? "boost"
                                                                                         : nullptr;
+    // Coins fly to the total from a coin tile, or from any tile that pays them at the end of the roll.
+    if (effect && std::string_view(effect) == "coin") PlayCoinReachedEffects();
     const auto found = effect ? tileEffects.find(effect) : tileEffects.end();
     if (found == tileEffects.end() || !found->second->HasAnimation("animation")) return;
     RigGraphic& graphic = *found->second;
@@ -527,20 +586,81 @@ Routine BoardBonus::Teleport(int destination) {
     figure.SetPosition({0, 0});
 }
 
-/// Coins leave the cat for the total.
-Routine BoardBonus::FlyCoins() {
-    const Vec2 from = marker->Position() + board->Position();
-    const Vec2 to = totalText.GetLabel().GetNode().Parent()->Position() + Vec2(120, 0);
-    for (int index = 0; index < coinCount; ++index) {
-        Node& coin = Picture(*board->Parent(), fmt::format("FlyingCoin{}", index),
-                             {.at = from + Random::InsideUnitCircle() * 40.0f, .size = {70, 70}, .sprite = "coin"})
-                         .GetNode();
-        Tweens::Move(coin, to, coinMoveDuration).SetEase(Ease::InQuad).OnComplete([coin = Ref(coin)] {
-            coin->Destroy();
-        });
-        co_await Wait(0.06f);
+void BoardBonus::TriggerSpeedBoostVisualFeedback() {
+    sound.PlayMaxBet();
+    const auto found = tileEffects.find("boost");
+    if (found == tileEffects.end() || !found->second->HasAnimation("animation")) return;
+    RigGraphic& dash = *found->second;
+    dash.GetNode().SetPosition(marker->Position());
+    dash.GetNode().SetActive(true);
+    dash.Play("animation");
+}
+
+const std::vector<Ref<Node>>& BoardBonus::GetCoinPool() {
+    while (int(coinPool.size()) < coinCount) {
+        Node& coin =
+            Picture(*coinLayer, fmt::format("FlyingCoin{}", coinPool.size()), {.size = {70, 70}, .sprite = "coin"})
+                .GetNode();
+        coin.SetActive(false);
+        coinPool.emplace_back(coin);
     }
-    client.audio->Play("reveal");
+    return coinPool;
+}
+
+void BoardBonus::PlayCoinReachedEffects() {
+    const Vec2 start = markerFigure->WorldPosition();
+    // The total's first digits, at the left of its label.
+    Node& amount = totalText.GetLabel().GetNode();
+    const Vec2 target = amount.ToWorld({30 - amount.Size().x / 2, 0});
+    Node& burst = coinParticleEffect->GetNode();
+    burst.SetWorldPosition(start);
+    burst.SetActive(true);
+    coinParticleEffect->Play();
+
+    Node& trail = coinTrailRenderer->GetNode();
+    Tweens::Kill(trail);
+    trail.SetWorldPosition(start);
+    coinTrailRenderer->Clear();
+    trail.SetActive(true);
+    Tweens::MoveWorld(trail, target, trailMoveDuration).SetEase(Ease::Linear);
+
+    // One after another over one flight's time, each shown only while it flies.
+    const std::vector<Ref<Node>>& coins = GetCoinPool();
+    const int loops = coinAnimationLoops == 0 ? 1 : coinAnimationLoops < 0 ? Tween::endless : coinAnimationLoops;
+    for (int index = 0; index < int(coins.size()); ++index) {
+        Node& coin = *coins[index];
+        Tweens::Kill(coin);
+        coin.SetWorldPosition(start);
+        coin.SetActive(false);
+        const bool last = index + 1 == int(coins.size());
+        Tweens::MoveWorld(coin, target, coinMoveDuration)
+            .SetEase(Ease::Linear)
+            .SetDelay(coinMoveDuration / float(coins.size()) * float(index))
+            .SetLoops(loops)
+            .OnStart([coin = Ref(coin)] { coin->SetActive(true); })
+            .OnComplete([coin = Ref(coin), burst = Ref(burst), last] {
+                coin->SetActive(false);
+                if (last) burst->SetActive(false);
+            });
+    }
+}
+
+void BoardBonus::SetPortraitObjY(float y) {
+    if (portraitObj) portraitObj->SetY(y);
+}
+
+void BoardBonus::ApplyPortraitLoadingScreenSettings() {
+    SetPortraitObjY(100);
+    coinParticleEffect->GetNode().SetScale(0.5f);
+    coinTrailRenderer->widthMultiplier = 2.5f;
+    coinTrailRenderer->time = 2.7f;
+}
+
+void BoardBonus::ResetPortraitLoadingScreenSettings() {
+    SetPortraitObjY(0);
+    coinParticleEffect->GetNode().SetScale(1);
+    coinTrailRenderer->widthMultiplier = 5;
+    coinTrailRenderer->time = 2.75f;
 }
 
 void BoardBonus::HideTileWin() {
@@ -563,13 +683,26 @@ Routine BoardBonus::ShowTileWin(double amount) {
     PopIn(*tileWin, 1, 0.25f);
 }
 
-/// The total never goes down; a rise counts up from the total before.
-Routine BoardBonus::AdvanceTotal(double total) {
+void BoardBonus::ShowTotal(double amount, int decimals) { totalText.SetText(Fixed(amount, decimals)); }
+
+Routine BoardBonus::AnimateTotalWin(double fromAmount, double toAmount, float duration) {
+    sound.PlayCoinCollect();
+    winCountTween.Kill();
+    const int decimals = DecimalsUsed(toAmount, 3);
+    winCountTween = Tweens::Number(this, fromAmount, toAmount, duration, [this, decimals](double value) {
+                        ShowTotal(value, decimals);
+                    }).SetEase(Ease::Linear);
+    co_await winCountTween;
+    winCountTween = {};
+    ShowTotal(toAmount, decimals);
+}
+
+/// The total never goes down; a rise counts up from the total before, or shows at once.
+Routine BoardBonus::AdvanceTotal(double total, bool countUp) {
     if (!std::isfinite(total) || total <= totalWin) co_return;
     const double from = std::exchange(totalWin, total);
-    co_await Tweens::Number(this, from, total, totalCountSeconds,
-                            [this](double value) { totalText.SetText(FormatNumber(value, "0.###")); });
-    totalText.SetText(FormatNumber(total, "0.###"));
+    if (countUp) co_await AnimateTotalWin(from, total, totalCountSeconds);
+    else totalText.SetText(FormatNumber(total, "0.###"));
 }
 
 /// The wheel grows in and waits for its button, or spins by itself after a while; it stops on a slice of rolls when the
@@ -580,6 +713,9 @@ Task<bool> BoardBonus::SpinWheel(const BoardRoll& roll, int chancesBefore) {
     spinner.SetScale(0);
     wheelText->SetText("");
     wheelPrizeBox->SetActive(false);
+    // The die has had its say; the wheel's button takes its place, and its title the board's.
+    die->GetNode().SetActive(false);
+    title->SetActive(false);
     wheelPanel->SetActive(true);
     wheelPressed = false;
     wheelButton->GetNode().SetActive(true);
@@ -599,6 +735,9 @@ Task<bool> BoardBonus::SpinWheel(const BoardRoll& roll, int chancesBefore) {
     co_await Tweens::Scale(spinner, 0, 0.35f).SetEase(Ease::InBack);
     wheelButton->GetNode().SetActive(false);
     wheelPanel->SetActive(false);
+    title->SetActive(true);
+    // Back beside the roll button, on the face it threw.
+    die->GetNode().SetActive(true);
     co_return extraRolls;
 }
 
@@ -627,10 +766,12 @@ void BoardBonus::Cancel() {
     if (marker) Tweens::Kill(*marker);
     HideTileWin();
     HideTileEffects();
+    winCountTween.Kill();
+    ResetPortraitLoadingScreenSettings();
     sound.PlayMainBg();
 }
 
-Routine BoardBonus::Play(int chances, int tileCount, bool) {
+Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
     Log::Info("Starting Treasure Hunt feature");
     totalWin = 0;
     lastBalance.reset();
@@ -645,9 +786,11 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     die->SetToSetupPose();
     die->GetNode().SetActive(true);
     infoText->SetText("");
+    title->SetActive(true);
     winPopup->SetActive(false);
     isRoundActive = true;
     ShowPortraitPanel();
+    if (client.layout->IsPortrait()) ApplyPortraitLoadingScreenSettings();
     sound.PlayBonusBg();
     co_await CoverWithLoadingScreen([this] {
         reels->StopWins();
@@ -661,7 +804,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
         co_await WaitUntil([this] { return rolled; });
         rollButton->SetInteractable(false);
         HideTileEffects();
-        client.audio->Play("dice");
+        infoText->SetText("");
         // While the board is open, whatever result comes is the roll's.
         Answer<Json> answer =
             client.session->Request<Json>("BONUS", {{"betIndex", game->BetIndex()}}, {.timeLimit = rollLimit});
@@ -680,6 +823,10 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
         if (response->player && response->player->balance) lastBalance = response->player->balance;
         const BoardRoll& roll = *response->payload;
         const int dice = std::clamp(roll.dice, 1, 6);
+        Log::Info(
+            "[BonusManager] Roll result: dice={0}, finalPos={1}, tileType={2}, coinWin={3}, chancesRemaining={4}, "
+            "isOver={5}",
+            roll.dice, roll.finalPosition, roll.tileType, roll.coinWin, roll.chancesRemaining, roll.isOver);
         co_await RollDie(dice);
         // Where the server says the cat stood wins over where the board has it.
         if (roll.previousPosition >= 0 && roll.previousPosition < int(tiles.size()) &&
@@ -709,13 +856,16 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
             if (extra || roll.chancesRemaining >= 0) shownChances = std::max(roll.chancesRemaining, 0);
             showChances(shownChances);
             if (extra) {
-                client.audio->Play("free-games");
+                sound.PlayFreeSpinRewarded();
+                Tweens::Kill(chancesText->GetNode());
+                chancesText->GetNode().SetScale(1);
                 Tweens::PunchScale(chancesText->GetNode(), 0.4f, 0.4f, 5, 0.5f);
+                if (ToUpper(roll.wheelPrize) == "SPEED_BOOST") TriggerSpeedBoostVisualFeedback();
                 co_await Wait(0.6f);
             } else if (roll.coinWin > 0) {
                 tileWinShow = StartRoutine(ShowTileWin(roll.coinWin));
-                StartRoutine(FlyCoins());
-                co_await AdvanceTotal(roll.totalBonusWin);
+                PlayCoinReachedEffects();
+                co_await AdvanceTotal(roll.totalBonusWin, true);
             }
         };
         if (isWheel || isSpeedBoost) {
@@ -726,8 +876,8 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
                 co_await spinWheel();
                 co_await teleportOn();
             } else {
-                // The boost: a whoosh, a moment, and on.
-                client.audio->Play("max-bet");
+                // The boost: a dash, a moment, and on.
+                TriggerSpeedBoostVisualFeedback();
                 co_await Wait(0.15f);
                 co_await teleportOn();
             }
@@ -737,17 +887,17 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
         if (roll.finalPosition >= 0 && roll.finalPosition < count) position = roll.finalPosition;
         if (!isWheel || roll.boostSteps > 0) PlayTileEffect(roll, false);
         if (boostedWheel) co_await spinWheel();
-        if (!isWheel && !boostedWheel && roll.coinWin > 0) {
-            tileWinShow = StartRoutine(ShowTileWin(roll.coinWin));
-            StartRoutine(FlyCoins());
-        }
-        co_await AdvanceTotal(roll.totalBonusWin);
+        // A coin's win shows over the cat as the total counts up to it; any other rise shows at once.
+        const bool coinWin = !isWheel && !boostedWheel && roll.coinWin > 0;
+        if (coinWin) tileWinShow = StartRoutine(ShowTileWin(roll.coinWin));
+        co_await AdvanceTotal(roll.totalBonusWin, coinWin);
         isOver = roll.isOver;
         if (!isOver) co_await Wait(0.4f);
     }
     co_await Wait(silentEndDelay);
     HideTileWin();
     HideTileEffects();
+    ResetPortraitLoadingScreenSettings();
     sound.PlayFreeSpinRewarded();
     co_await CoverWithLoadingScreen([this] { screen->SetActive(false); });
     // The win grows in and counts up for 1.5 s; Take comes after 1 s and cuts the count short.
@@ -782,7 +932,8 @@ Routine BoardBonus::Play(int chances, int tileCount, bool) {
     winPopup->SetActive(false);
     isRoundActive = false;
     ShowPortraitPanel();
-    sound.PlayMainBg();
+    // Free spins that the board came in go on to their own music.
+    inFreeGames ? sound.PlayFreeSpinBg() : sound.PlayMainBg();
 }
 
 } // namespace Platform::Games::SL_ZOWI

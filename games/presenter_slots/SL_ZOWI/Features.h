@@ -2,6 +2,8 @@
 
 #include "GameManager.h"
 #include "engine/anim/RigGraphic.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Trail.h"
 #include "kit/popups/Dialog.h"
 #include "kit/presenter_slot/AudioManager.h"
 #include "kit/presenter_slot/Screens.h"
@@ -84,7 +86,12 @@ public:
     float loadingSeconds = 2.5f;
     float loadingFadeOut = 0.3f;
     float dieSeconds = 0.6f;
+    /// Flight times of the trail and of each coin from the cat to the total.
+    float trailMoveDuration = 0.75f;
     float coinMoveDuration = 0.75f;
+    /// Repeats of each coin's flight: 0 counts as 1, below 0 without end.
+    int coinAnimationLoops = 1;
+    /// The coins that fly, built on first use.
     int coinCount = 6;
 
 private:
@@ -106,14 +113,25 @@ private:
     Routine Hop(Vec2 to);
     Routine ShowTileWin(double amount);
     void HideTileWin();
-    Routine AdvanceTotal(double total);
+    Routine AdvanceTotal(double total, bool countUp);
     Routine CoverWithLoadingScreen(std::function<void()> behind);
     Routine RollDie(int face);
     /// The effect of the tile that the roll lands on, first or, with `intermediate` off, at its end.
     void PlayTileEffect(const BoardRoll& roll, bool intermediate);
     void HideTileEffects();
     Routine Teleport(int destination);
-    Routine FlyCoins();
+    /// A dash at the cat and the max-bet sound, for a boost that carries it on.
+    void TriggerSpeedBoostVisualFeedback();
+    /// A burst at the cat, and a trail and the coins flying from there to the total.
+    void PlayCoinReachedEffects();
+    const std::vector<Ref<Node>>& GetCoinPool();
+    /// In portrait the paws stand higher, the coin burst is half as big and the trail narrower and shorter-lived.
+    void ApplyPortraitLoadingScreenSettings();
+    void ResetPortraitLoadingScreenSettings();
+    void SetPortraitObjY(float y);
+    /// The count-up of the total, with the decimals of the amount that it reaches.
+    Routine AnimateTotalWin(double fromAmount, double toAmount, float duration);
+    void ShowTotal(double amount, int decimals);
     /// Whether the wheel gave extra throws.
     Task<bool> SpinWheel(const BoardRoll& roll, int chancesBefore);
 
@@ -121,14 +139,23 @@ private:
     Presenter::AudioManager sound;
     Ref<GameManager> game;
     Ref<Presenter::SlotView> reels;
-    Ref<Node> screen, board, plate, marker, markerFigure, markerShadow, tileWin, wheelPanel, wheelSpinner, winPopup;
+    Ref<Node> screen, table, title, board, plate, marker, markerFigure, markerShadow, tileWin, wheelPanel, wheelSpinner,
+        winPopup;
+    /// Over the board: the coins on their way to the total, their trail and their burst.
+    Ref<Node> coinLayer;
+    Ref<Particles> coinParticleEffect;
+    Ref<Trail> coinTrailRenderer;
+    std::vector<Ref<Node>> coinPool;
     Ref<AngleWheel> wheel;
     /// The window under the wheel where its prize shows once it has stopped.
     Ref<Node> wheelPrizeBox;
     Ref<Node> loadingScreen;
     Ref<RigGraphic> loadingSkeletal;
+    /// What moves up while a portrait loading screen shows.
+    Ref<Node> portraitObj;
     bool isRoundActive = false;
     SpriteDigits totalText, tileWinText;
+    Tween winCountTween;
     RoutineHandle tileWinShow;
     Ref<Label> chancesText, infoText, wheelText;
     Ref<RigGraphic> die, winSkeletal;

@@ -17,6 +17,7 @@ Slot::ClientOptions Options() {
                                                              {"take", {"click"}},
                                                              {"dice", {"reveal", "click"}},
                                                              {"step", {"tick", "click"}},
+                                                             {"coin-collect", {"coin", "reveal"}},
                                                              {"wheel", {"spin", "click"}},
                                                              {"transition", {"whoosh"}},
                                                              {"cat-car", {"whoosh"}},

@@ -1,6 +1,6 @@
 import { crossesOver, fadesOut, musicFrom } from "../../../kit/presenter_slot/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
-import { PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -225,7 +225,10 @@ test("four golden cats without a server count give 9 free spins that count down,
   // Under the popup the golden cats stay lit over the dark grid.
   await heldLit(game, "symbol/9");
   await game.tap("FreeSpinsPopup/Card/Start");
-  await game.untilVisible("CatTransitionBlackScreen");
+  // Its cat bows out, and then the paws sweep in.
+  assert.equal((await game.node("FreeSpinsPopup/Card/Mascot")).animation, "End");
+  near(await game.timeUntil(() => game.visible("CatTransitionBlackScreen"), { every: 0 }), 0.4, 0.04);
+  assert.equal(await game.visible("FreeSpinsPopup"), false);
   await game.untilHidden("CatTransitionBlackScreen");
   assert.equal(await game.text("FreeSpinsCounter"), "FREE SPINS 9 / 9");
   // The first free spin lands a wild, which stays as a copy through the next.
@@ -387,6 +390,158 @@ test("the cat walks tile by tile to the server's tile, and a wheel waits for its
   }
 });
 
+/** One roll of the board, its answer changed by `landing`. */
+async function rollWith(game, landing) {
+  game.server.fault("BONUS", {
+    edit: ({ payload }) => Object.assign(payload, { boostSteps: 0, isOver: false, ...landing }),
+    times: 1,
+  });
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+  await game.tap("BoardBonus/Table/Roll");
+}
+
+test("a coin's win bursts at the cat and flies to the total, six coins 0.125 s apart behind a trail, and the total counts with the decimals that it reaches", async (t) => {
+  const game = await open(t);
+  await spin(game, ["board bonus", { chances: 9 }]);
+  const coin = { previousPosition: 0, currentPosition: 2, finalPosition: 2, dice: 2, tileType: "COIN" };
+  await rollWith(game, { ...coin, coinWin: 10, totalBonusWin: 10 });
+  await game.untilVisible("Coins/CoinBurst", { within: 10 });
+  const started = game.time;
+  const burst = await game.node("Coins/CoinBurst");
+  const cat = await game.node("Board/Marker/Cat");
+  near(burst.box.x + burst.box.width / 2, cat.box.x + cat.box.width / 2, 2);
+  // Each coin shows only while it flies, the next one a sixth of a flight later.
+  const left = [];
+  const landed = [];
+  await game.until(
+    async () => {
+      for (let index = 0; index < 6; index++) {
+        const flying = await game.visible(`Coins/FlyingCoin${index}`);
+        if (flying && left[index] === undefined) left[index] = game.time - started;
+        if (!flying && left[index] !== undefined && landed[index] === undefined) landed[index] = game.time - started;
+      }
+      return landed.filter((at) => at !== undefined).length === 6;
+    },
+    { within: 3, every: 0 },
+  );
+  for (let index = 0; index < 6; index++) {
+    near(left[index], 0.125 * index, 0.04);
+    near(landed[index] - left[index], 0.75, 0.04);
+  }
+  // The burst goes with the last coin; the trail has reached the total's digits.
+  assert.equal(await game.visible("Coins/CoinBurst"), false);
+  const trail = await game.node("Coins/CoinTrail");
+  const amount = await game.node("BoardBonus/Table/Total/Amount");
+  assert.ok(
+    trail.box.x >= amount.box.x && trail.box.x <= amount.box.x + amount.box.width / 2,
+    "the trail ends off the total",
+  );
+  assert.ok(Math.abs(trail.box.y - (amount.box.y + amount.box.height / 2)) < 4, "the trail ends off the total");
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+  assert.equal(await game.text("BoardBonus/Table/Total/Amount"), "10");
+
+  // From 10 to 12.5 the count shows one decimal throughout, to the coins' sound.
+  game.sounds.length = 0;
+  await rollWith(game, {
+    ...coin,
+    previousPosition: 2,
+    currentPosition: 4,
+    finalPosition: 4,
+    coinWin: 2.5,
+    totalBonusWin: 12.5,
+  });
+  const shown = new Set();
+  await game.until(
+    async () => {
+      const text = await game.text("BoardBonus/Table/Total/Amount");
+      // The total as it stood, until the count begins.
+      if (text !== "10") shown.add(text);
+      return shown.has("12.5");
+    },
+    { within: 10, every: 0 },
+  );
+  assert.ok(shown.size > 3, `the total jumped: ${[...shown]}`);
+  for (const text of shown) assert.match(text, /^1\d\.\d$/);
+  assert.equal(game.sounds.filter(({ clip }) => clip === "coin").length, 1);
+});
+
+test("a boost sounds the max bet and dashes at the cat before it teleports on", async (t) => {
+  const game = await open(t);
+  await spin(game, ["board bonus", { chances: 9 }]);
+  game.sounds.length = 0;
+  await rollWith(game, {
+    dice: 1,
+    previousPosition: 0,
+    currentPosition: 1,
+    finalPosition: 4,
+    boostSteps: 3,
+    tileType: "SPEED_BOOST",
+    coinWin: 0,
+  });
+  await game.until(() => game.sounds.some(({ clip }) => clip === "max-bet"), { within: 10, every: 0 });
+  const dash = await game.node("TileEffect-boost");
+  assert.equal(dash.visible, true);
+  assert.equal(dash.animation, "animation");
+  // The dash plays at the boost tile, before the cat sinks into it.
+  assert.deepEqual(dash.position, (await game.node("Board/Marker")).position);
+  assert.deepEqual(dash.position, (await game.node("Board/Tile1")).position);
+
+  // A wheel that gives a boost's throws dashes too, once it has turned.
+  await rollWith(game, {
+    dice: 1,
+    previousPosition: 4,
+    currentPosition: 5,
+    finalPosition: 5,
+    tileType: "WHEEL",
+    wheelPrize: "SPEED_BOOST",
+    coinWin: 0,
+    chancesRemaining: 9,
+  });
+  await game.untilTappable("Wheel/Card/Spin", { within: 10 });
+  game.sounds.length = 0;
+  await game.tap("Wheel/Card/Spin");
+  await game.untilHidden("Wheel", { within: 8 });
+  assert.equal(game.sounds.filter(({ clip }) => clip === "max-bet").length, 1);
+  assert.equal((await game.node("TileEffect-boost")).visible, true);
+});
+
+test("in portrait the board's paws stand higher and its coins burst half as big, and a turn of the screen during the board takes that look along", async (t) => {
+  const game = await open(t);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  await spin(game, "board bonus");
+  await game.untilVisible("HuntLoadingScreen", { within: 30 });
+  assert.equal((await game.node("HuntLoadingScreen/Paws")).position.y, 100);
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+  assert.equal((await game.node("Coins/CoinBurst")).scale.x, 0.5);
+  // The roll, the die and the readouts stand clear of the ring, over the empty part of the portrait screen.
+  const ground = (await game.node("Board/Ground")).box;
+  const roll = (await game.node("BoardBonus/Table/Roll")).box;
+  const total = (await game.node("BoardBonus/Table/Total")).box;
+  assert.ok(roll.y > ground.y + ground.height, "the roll is on the board");
+  assert.ok(total.y + total.height < ground.y, "the total is on the board");
+  assert.deepEqual(await game.offscreen(), []);
+  // A roll's swell leaves the button and the rolls left at their portrait size.
+  const sizes = async () => [(await game.node("Roll")).box.width, (await game.node("Chances")).box.width];
+  const before = await sizes();
+  await game.tap("BoardBonus/Table/Roll");
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+  // (The pointer still over the button swells it a little.)
+  for (const [index, width] of (await sizes()).entries()) near(width, before[index], before[index] * 0.03);
+
+  await game.resize(...LANDSCAPE);
+  await game.step(1);
+  assert.equal((await game.node("Coins/CoinBurst")).scale.x, 1);
+  assert.equal((await game.node("HuntLoadingScreen/Paws")).position.y, 0);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  assert.equal((await game.node("Coins/CoinBurst")).scale.x, 0.5);
+  // The board's end leaves the look of the base game.
+  await rollOut(game);
+  await game.untilTappable("BoardWin/Take", { within: 30 });
+  assert.equal((await game.node("Coins/CoinBurst")).scale.x, 1);
+});
+
 test("in portrait the controls hide while the board is open, and come back with its end", async (t) => {
   const game = await open(t);
   await game.resize(...PORTRAIT);
@@ -453,6 +608,17 @@ test("an init resumes free spins 0.3 s later without their popup, and the board 
   });
   await other.untilVisible("BoardBonus", { within: 2 });
   assert.equal(await other.text("BoardBonus/Table/Rolls/Chances"), "3");
+});
+
+test("a tap on the congratulations' amount collects it, as Collect does", async (t) => {
+  const game = await open(t);
+  await reenter(game, (init) => (init.features.freeSpinsRemaining = 1));
+  await game.untilVisible("Congratulations", { within: 30 });
+  await game.step(0.5);
+  await game.tap("Congratulations/Card/Amount");
+  await game.frames(1);
+  assert.equal((await game.node("Congratulations/Card/Mascot")).animation, "End");
+  await game.untilHidden("Congratulations", { within: 2 });
 });
 
 test("an init during the free spins' transition or the taxi's crossing leaves nothing covering the screen", async (t) => {
