@@ -425,6 +425,14 @@ void BoardBonus::BuildBoard(int tileCount) {
     plate = Panel(*board, "Ground",
                   {.at = (low + high) / 2.0f, .size = high - low + Vec2(260, 260), .sprite = "board-frame"});
     plate->SetSiblingIndex(0);
+    // In portrait the readouts, die and button stand outside the ring; the treasure's map fills its middle.
+    if (!emblem) {
+        emblem = Picture(*board, "Emblem", {.size = {290, 290}, .sprite = "board-map"}).GetNode();
+        emblem->SetRotation(6);
+        client.layout->ShowIn(LayoutKind::Portrait, *emblem);
+    }
+    emblem->SetPosition((low + high) / 2.0f);
+    emblem->SetSiblingIndex(1);
     for (int index = 0; index < tileCount; ++index) {
         Node& tile = *tiles[index];
         tile.SetPosition(TileAt(index));

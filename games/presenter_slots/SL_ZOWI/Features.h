@@ -143,6 +143,8 @@ private:
         winPopup;
     /// Over the board: the coins on their way to the total, their trail and their burst.
     Ref<Node> coinLayer;
+    /// The middle of the ring in portrait, where no readouts stand.
+    Ref<Node> emblem;
     Ref<Particles> coinParticleEffect;
     Ref<Trail> coinTrailRenderer;
     std::vector<Ref<Node>> coinPool;

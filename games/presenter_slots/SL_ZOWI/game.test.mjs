@@ -576,12 +576,14 @@ test("the board's tiles picture what the map's words give, on the board's own gr
     );
   const grounds = async () =>
     Promise.all(
-      ["LandscapeBackground", "LandScapeEnvironment", "PortraitBackground"].map((name) => game.visible(name)),
+      ["LandscapeBackground", "LandScapeEnvironment", "PortraitBackground", "Board/Emblem"].map((name) =>
+        game.visible(name),
+      ),
     );
-  assert.deepEqual(await grounds(), [true, true, false]);
+  assert.deepEqual(await grounds(), [true, true, false, false]);
   await game.resize(...PORTRAIT);
   await game.step(1);
-  assert.deepEqual(await grounds(), [false, false, true]);
+  assert.deepEqual(await grounds(), [false, false, true, true]);
 });
 
 test("a roll without an answer in 15 s ends the board bonus 3 s later", async (t) => {
