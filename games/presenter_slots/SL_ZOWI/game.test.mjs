@@ -303,6 +303,45 @@ test("the board bonus rolls once per tap, walks to the server's tile and ends wi
   await game.checkBalance();
 });
 
+test("a tile's win shows inside the board's frame on every side of the ring", async (t) => {
+  const game = await open(t);
+  await spin(game, ["board bonus", { chances: 9 }]);
+  const roll = "BoardBonus/Table/Roll";
+  const inside = (inner, outer, margin) =>
+    inner.x >= outer.x + margin &&
+    inner.y >= outer.y + margin &&
+    inner.x + inner.width <= outer.x + outer.width - margin &&
+    inner.y + inner.height <= outer.y + outer.height - margin;
+  let at = 0;
+  // The corners of the top row, a tile of the right side and the corner at the bottom right.
+  for (const [index, to] of [8, 13, 6, 5].entries()) {
+    game.server.fault("BONUS", {
+      edit: ({ payload }) =>
+        Object.assign(payload, {
+          dice: 3,
+          previousPosition: at,
+          currentPosition: to,
+          finalPosition: to,
+          tileType: "COIN",
+          boostSteps: 0,
+          coinWin: 1 + index,
+          totalBonusWin: 10 * (index + 1),
+          isOver: false,
+        }),
+      times: 1,
+    });
+    at = to;
+    await game.untilTappable(roll, { within: 30 });
+    await game.tap(roll);
+    await game.until(async () => (await game.text("Marker/TileWin/Amount")) === `+${1 + index}`, { within: 15 });
+    await game.untilVisible("Marker/TileWin", { within: 5 });
+    await game.step(0.4);
+    const frame = (await game.node("Board/Ground")).box;
+    // Within the frame's rim, which is a thirtieth of its width.
+    assert.ok(inside((await game.node("Marker/TileWin/Box")).box, frame, frame.width / 30), `on tile ${to}`);
+  }
+});
+
 test("the board's total counts up to the server's and never down, and a coin's win shows over the cat", async (t) => {
   const game = await open(t);
   await spin(game, "board bonus");
