@@ -441,7 +441,8 @@ void BoardBonus::BuildBoard(int tileCount) {
         const char* picture = Names(type, {"WHEEL", "RED"})              ? "board-tile/wheel"
                               : Names(type, {"BOOST", "ARROW", "SPEED"}) ? "board-tile/boost"
                               : Names(type, {"COIN"})                    ? "board-tile/coin"
-                                                                         : "board-tile/start";
+                              : Names(type, {"START"})                   ? "board-tile/start"
+                                                                         : "board-tile/plain";
         Picture(tile, "Plate", {.size = {150, 150}, .sprite = picture});
     }
     if (tileEffects.empty())

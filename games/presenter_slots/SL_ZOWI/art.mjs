@@ -83,6 +83,8 @@ export default {
       wheel: tile(tinyWheel, "purple", "WHEEL", "red"),
       boost: tile("high-voltage", "teal", "BOOST", "blue"),
       start: tile("chequered-flag", "green", "START", "red"),
+      // A tile of a kind that gives nothing the board knows: paw prints on the trail.
+      plain: tile("paw-prints", "purple"),
     },
     coin: art.emoji("coin"),
     dice: art.dice({ size: 150 }),

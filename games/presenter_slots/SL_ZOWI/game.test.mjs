@@ -600,8 +600,8 @@ test("in portrait the controls hide while the board is open, and come back with 
 test("the board's tiles picture what the map's words give, on the board's own ground for the screen's shape", async (t) => {
   const game = await open(t);
   // The words as the server may write them: a wheel is also "RED", a boost also "ARROW" or "SPEED", in any case.
-  const words = ["START", "coin", "Red_Label", "arrow", "SPEED_BOOST", "WHEEL", "GOLD_COIN", "start"];
-  const pictured = ["start", "coin", "wheel", "boost", "boost", "wheel", "coin", "start"];
+  const words = ["START", "coin", "Red_Label", "arrow", "SPEED_BOOST", "WHEEL", "GOLD_COIN", "MYSTERY"];
+  const pictured = ["start", "coin", "wheel", "boost", "boost", "wheel", "coin", "plain"];
   await reenter(game, (init) => {
     init.features.treasureHuntActive = true;
     init.features.treasureHunt.mapTiles = [...words, ...words].map((type) => ({ type, value: 1 }));
