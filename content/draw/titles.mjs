@@ -55,11 +55,11 @@ export function title({
   });
 }
 
-/** A glyph sheet with a picture for each character: `<sprite=N>` shows the Nth. */
-export function digits({ characters = "0123456789.,", color = "accent", height = 128 } = {}) {
+/** A glyph sheet with a picture for each character: `<sprite=N>` shows the Nth. `spacing` is the room about each, in ems. */
+export function digits({ characters = "0123456789.,", color = "accent", height = 128, spacing = 0.18 } = {}) {
   const glyph = (character) => {
     const em = height * 0.8;
-    const width = Math.ceil(textWidth(character, em) + em * 0.18);
+    const width = Math.ceil(textWidth(character, em) + em * spacing);
     return svg([width, height], (theme) =>
       lettering(character, width / 2, height * 0.48, em, { color: theme.color(color) }),
     );

@@ -101,10 +101,14 @@ const cues = {
     duration: 1.6,
     peak: 0.24,
     loop: true,
-    play: (tune) => [
-      times(24, (index) => note("wood", index / 15, index % 2 ? 520 : 640, 0.02, 0.5)),
-      times(12, (index) => note(tune.timbre, (index * 2) / 15, tune.pitch([0, 4, 7, 9, 7, 4][index % 6]), 0.08, 0.4)),
-      times(4, (index) => note("swish", index * 0.4, 700, 0.8, 0.35)),
+    elastic: true,
+    // Its figure repeats every 0.4 s, as long as it is asked to last.
+    play: (tune, random, duration) => [
+      times(Math.round(duration * 15), (index) => note("wood", index / 15, index % 2 ? 520 : 640, 0.02, 0.5)),
+      times(Math.round(duration * 7.5), (index) =>
+        note(tune.timbre, (index * 2) / 15, tune.pitch([0, 4, 7, 9, 7, 4][index % 6]), 0.08, 0.4),
+      ),
+      times(Math.round(duration * 2.5), (index) => note("swish", index * 0.4, 700, 0.8, 0.35)),
     ],
   },
   stop: {
@@ -337,15 +341,18 @@ export const cueNames = Object.keys(cues);
 
 /**
  * A cue by name. `shift` moves it by degrees of the scale, for rising series such as reel stops. `duration` stretches
- * an elastic cue, and cuts or pads another. `volume` multiplies its level.
+ * an elastic cue, and cuts or pads another. `volume` multiplies its level. `lead` opens it with that many seconds of
+ * silence, for a player that starts such a clip part of the way in.
  */
-export function sound(name, { shift = 0, duration, volume = 1, timbre } = {}) {
+export function sound(name, { shift = 0, duration, volume = 1, timbre, lead = 0 } = {}) {
   const { play, elastic, peak = 0.7, ...score } = choose(cues, name, "sound");
   return new Asset("sound", ({ tune, seed }) => {
     const own = { ...tune, timbre: timbre ?? tune.timbre, pitch: (degree) => tune.pitch(degree + shift) };
     const length = duration ?? score.duration;
-    const notes = [play(own, seeded(seed, name), elastic ? length : score.duration)].flat(Infinity);
-    return { ...score, duration: length, peak: Math.min(0.9, peak * volume), notes };
+    const notes = [play(own, seeded(seed, name), elastic ? length : score.duration)]
+      .flat(Infinity)
+      .map((played) => (lead > 0 ? { ...played, at: played.at + lead } : played));
+    return { ...score, duration: length + lead, peak: Math.min(0.9, peak * volume), notes };
   });
 }
 

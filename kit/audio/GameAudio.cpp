@@ -64,7 +64,8 @@ void GameAudio::Play(std::string_view name) {
     const AudioClip clip = ClipOf(cue);
     const bool isMusic = cue.kind == Cue::Kind::Music;
     if (clip && isMusic && options.musicCrossfade > 0) return CrossfadeTo(cue, clip);
-    if (!clip || (!isMusic && !effects.enabled && cue.followsSwitch) || (isMusic && IsPlaying(name))) return;
+    const bool switchedOff = !isMusic && !effects.enabled && cue.followsSwitch && !cue.startsSwitchedOff;
+    if (!clip || switchedOff || (isMusic && IsPlaying(name))) return;
     if (!isMusic && isForceMuted && options.startsNothingMuted) return;
     if (cue.kind != Cue::Kind::Loop && !isMusic && IsClipOnCooldown(clip)) return;
 
@@ -73,6 +74,7 @@ void GameAudio::Play(std::string_view name) {
     if (cue.kind == Cue::Kind::Effect && fade <= 0 && cue.startAt <= 0) return source.PlayOneShot(clip, cue.volume);
     Channel& channel = cue.kind == Cue::Kind::Effect ? Pooled(SourceOf(cue)) : channels[SourceOf(cue)];
     channel.fade.Kill();
+    channel.fadingOut = false;
     channel.isMusic = isMusic;
     channel.cueVolume = cue.volume;
     channel.followsSwitch = cue.followsSwitch;
@@ -92,9 +94,11 @@ float GameAudio::FadeOf(const Cue& cue) const {
     return cue.kind == Cue::Kind::Music ? 0 : cue.fadeIn.value_or(options.fadeIn);
 }
 
-void GameAudio::FadeIn(Channel& channel, float seconds) {
-    channel.fadeShare = 0;
-    channel.fade = Tweens::Number(this, 0, 1, seconds, [this, &channel](double share) {
+void GameAudio::FadeIn(Channel& channel, float seconds, float from) {
+    channel.fadingOut = false;
+    channel.fadeShare = from;
+    Apply(channel);
+    channel.fade = Tweens::Number(this, from, 1, seconds, [this, &channel](double share) {
                        channel.fadeShare = float(share);
                        Apply(channel);
                    }).SetRealTime();
@@ -104,17 +108,43 @@ void GameAudio::FadeToStop(Channel& channel, float seconds) {
     channel.fade.Kill();
     const auto stop = [this, &channel] {
         channel.source->Stop();
+        channel.fadingOut = false;
         channel.fadeShare = 1;
         Apply(channel);
     };
     if (seconds <= 0) return stop();
-    channel.fade = Tweens::Number(this, channel.fadeShare, 0, seconds,
-                                  [this, &channel](double share) {
-                                      channel.fadeShare = float(share);
-                                      Apply(channel);
-                                  })
+    channel.fadingOut = true;
+    const float from = channel.source->volume;
+    channel.fade = Tweens::Number(this, 1, 0, seconds,
+                                  [&channel, from](double share) { channel.source->volume = from * float(share); })
                        .SetRealTime()
                        .OnComplete(stop);
+}
+
+void GameAudio::FadeOutSource(const std::string& name, float seconds) {
+    Source(name);
+    Channel& channel = channels[name];
+    if (channel.source->IsPlaying()) FadeToStop(channel, seconds);
+}
+
+bool GameAudio::Resume(std::string_view name) {
+    const Cue cue = Find(name);
+    const AudioClip clip = ClipOf(cue);
+    if (!clip || cue.kind == Cue::Kind::Effect) return false;
+    Source(SourceOf(cue));
+    Channel& channel = channels[SourceOf(cue)];
+    AudioSource& source = *channel.source;
+    if (!source.IsPlaying() || !source.clip || source.clip.Name() != clip.Name()) return false;
+    const float now = source.volume;
+    source.loop = cue.kind == Cue::Kind::Loop || cue.kind == Cue::Kind::Music;
+    channel.fade.Kill();
+    channel.fadingOut = false;
+    channel.fadeShare = 1;
+    Apply(channel);
+    // It rises from where the fade had brought it.
+    const float level = source.volume;
+    if (const float fade = FadeOf(cue); fade > 0 && level > 0 && now < level) FadeIn(channel, fade, now / level);
+    return true;
 }
 
 GameAudio::Channel& GameAudio::ActiveMusic(const std::string& source) {
@@ -209,6 +239,10 @@ void GameAudio::FadeOut(std::string_view name, float seconds) {
 
 void GameAudio::StopSource(const std::string& name) {
     AudioSource& source = Source(name);
+    Channel& channel = channels[name];
+    channel.fade.Kill();
+    channel.fadingOut = false;
+    channel.fadeShare = 1;
     source.Stop();
     source.loop = false;
     source.clip = {};
@@ -219,6 +253,7 @@ void GameAudio::StopSource(const std::string& name) {
     for (const auto& pooled : pool)
         if (pooled->playsFor == name) {
             pooled->fade.Kill();
+            pooled->fadingOut = false;
             pooled->source->Stop();
         }
 }
@@ -271,14 +306,14 @@ void GameAudio::ApplyLevels() {
 
 void GameAudio::Apply(Channel& channel) const {
     const Level& level = channel.isMusic ? music : effects;
-    if (channel.source)
+    if (channel.source && !channel.fadingOut)
         channel.source->volume = level.enabled || !channel.followsSwitch
                                      ? level.volume * channel.cueVolume * channel.fadeShare * channel.sourceVolume
                                      : 0;
 }
 
 void GameAudio::SetMuteAll(bool forceMute) {
-    isForceMuted = forceMute;
+    if (std::exchange(isForceMuted, forceMute) == forceMute) return;
     Audio::SetMasterVolume(this, forceMute ? 0 : 1);
 }
 

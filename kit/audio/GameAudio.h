@@ -28,6 +28,8 @@ struct Cue {
     /// Whether the player's music or sound switch holds the cue. One that does not is started and heard with its
     /// switch off; its level still applies.
     bool followsSwitch = true;
+    /// With its switch off it starts all the same, unheard, so that turning the switch on during it makes it heard.
+    bool startsSwitchedOff = false;
     /// Stands in for the options' `fadeIn`: 0 for a hit that would lose its attack under a fade.
     std::optional<float> fadeIn = {};
     /// Seconds into the clip at which it starts: a clip that opens with silence would otherwise sound late.
@@ -80,8 +82,14 @@ public:
     void Stop(std::string_view cue);
     void StopSource(const std::string& source);
     /// Fades what the cue plays down to silence over that long, then stops it. An effect played at once, over others
-    /// on its source, is not reached: only one that the options' `fadeIn` gave a source of its own.
+    /// on its source, is not reached: only one that the options' `fadeIn` gave a source of its own. A sound that fades
+    /// out keeps falling from where it was whatever the levels do, and only a new sound on its source lifts it again.
     void FadeOut(std::string_view cue, float seconds);
+    /// Likewise for whatever the source plays.
+    void FadeOutSource(const std::string& source, float seconds);
+    /// A cue that its source still plays, though it may be fading out, rises back to its level over the options'
+    /// `fadeIn` and is no longer stopped; false when it does not play.
+    bool Resume(std::string_view cue);
     bool IsPlaying(std::string_view cue);
     /// The bundle has a clip for the cue.
     bool HasClip(std::string_view cue) const;
@@ -105,8 +113,11 @@ public:
     /// A settings slider over a group of sources: a level below `mutesBelow` mutes them and leaves their volumes as
     /// they were; any other unmutes them and gives each that volume.
     void LevelSources(std::span<const std::string> sources, float level, float mutesBelow = 0.1f);
-    /// Silences everything and keeps the player's choices.
+    /// Silences everything and keeps the player's choices, for as long as the game lives: its end, or a new game, is
+    /// heard again. Focus and pause reports mute and unmute by the same switch, so focus lost and then a pause mute
+    /// once, and the resume unmutes.
     void SetMuteAll(bool forceMute);
+    bool IsForceMuted() const { return isForceMuted; }
 
 protected:
     void Start() override;
@@ -126,6 +137,8 @@ private:
         bool followsSwitch = true;
         /// The share of its level that a fade-in has reached.
         float fadeShare = 1;
+        /// Falling to a stop from where it was: the levels leave it alone.
+        bool fadingOut = false;
         Tween fade = {};
         /// For a pooled effect, the source that it plays for.
         std::string playsFor = {};
@@ -142,7 +155,7 @@ private:
     void ApplyLevels();
     void Apply(Channel& channel) const;
     float FadeOf(const Cue& cue) const;
-    void FadeIn(Channel& channel, float seconds);
+    void FadeIn(Channel& channel, float seconds, float from = 0);
     /// Lowers what the channel plays to silence over that long, then stops it.
     void FadeToStop(Channel& channel, float seconds);
     void CrossfadeTo(const Cue& cue, const AudioClip& clip);

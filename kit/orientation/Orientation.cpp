@@ -33,9 +33,7 @@ void Orientation::SwitchDisplay(std::string dimensions) {
     pendingSwitch = After(this, options.waitForRotation, apply, TimeBase::Real);
 }
 
-void Orientation::WarnOfInvalidSize(const std::string&) const {
-    Log::Warning("[OrientationChange] Invalid format received in SwitchDisplay");
-}
+void Orientation::WarnOfInvalidSize(const std::string&) const { Log::Warning("{}", options.invalidFormatWarning); }
 
 void Orientation::TweenTo(bool turned, float match) {
     isTurned = turned;

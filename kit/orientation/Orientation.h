@@ -21,6 +21,8 @@ struct OrientationOptions {
     /// For `OrientationChange`: the scaler follows the smaller of the two ratios of window to design in every mode, a
     /// turned design's too, and weighs both alike when they are equal.
     bool followsSmallerRatio = false;
+    /// Logged when `SwitchDisplay` gets something other than "width,height".
+    std::string_view invalidFormatWarning = "[OrientationChange] Invalid format received in SwitchDisplay";
 };
 
 /// A game's half of the platform's orientation contract; the launcher finds it as "OrientationChange". It sits on the

@@ -4,7 +4,7 @@
 
 namespace Kit::Presenter {
 
-Paytable::Paytable(Node& page, const PaytableTexts& texts) : atBet(texts.atBet) {
+Paytable::Paytable(Node& page, const PaytableTexts& texts) : atBet(texts.atBet), row(texts.row) {
     Slot::Heading(page, texts.heading);
     Node& grid = Slot::PayGrid(page, {272, 300});
     for (int id = 0; id < texts.paidSymbols; ++id) {
@@ -26,7 +26,8 @@ void Paytable::Update(const Slot::GameConfig& config, double bet) const {
         int count = 5;
         for (const double multiplier : symbol->multipliers) {
             if (!text.empty()) text += '\n';
-            text += fmt::format("{}     {}", count--, FormatNumber(atBet ? multiplier * bet : multiplier, "0.###"));
+            text +=
+                fmt::format(fmt::runtime(row), count--, FormatNumber(atBet ? multiplier * bet : multiplier, "0.###"));
         }
         ruleSymbolTexts[id]->SetText(text);
     }

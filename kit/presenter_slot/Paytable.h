@@ -11,6 +11,8 @@ struct PaytableTexts {
     std::string heading = "PAYS AT YOUR BET";
     /// Each payout times the bet; otherwise the multiplier as it stands.
     bool atBet = true;
+    /// One run of a card: "{0}" its count, "{1}" its pay.
+    std::string row = "{0}x    {1}";
     std::string lines;
     /// A sprite and its text, in markup, for each feature.
     std::vector<std::pair<std::string, std::string>> features;
@@ -27,6 +29,7 @@ private:
     /// By symbol id.
     std::vector<Ref<Label>> ruleSymbolTexts;
     bool atBet = true;
+    std::string row;
 };
 
 } // namespace Kit::Presenter

@@ -56,7 +56,8 @@ void StopWin(GameAudio& audio, const WinChannel& channel) {
 // The reels
 
 SlotView::SlotView(Node& area, GameAudio& audio, const StripOptions& options)
-    : StripReels(area, audio, options), squareWinHolder(Group(area, "SquareWinHolder")) {
+    : StripReels(area, audio, options), sound(AudioManager::Of(audio)),
+      squareWinHolder(Group(area, "SquareWinHolder")) {
     // Over the cells' frames, under their amounts.
     if (const Node* amounts = area.Find("WinAmounts")) squareWinHolder->SetSiblingIndex(amounts->SiblingIndex());
 }
@@ -65,17 +66,19 @@ void SlotView::StartSpin() {
     if (!IsSpinning()) {
         StopWins();
         StopWin();
-        // The loop comes back at its level.
         reelLoopFade.Stop();
-        reelLoopVolume.Kill();
     }
     StripReels::StartSpin();
 }
 
+void SlotView::SetInitialMatrix(const Matrix& matrix) {
+    if (IsSpinning()) sound->StopReelSpin(true);
+    StripReels::SetInitialMatrix(matrix);
+}
+
 Routine SlotView::StopSingleReel(int column, Landing landing) {
-    if (column == setup.reelCount - 1 && reelLoopFadeOut > 0)
-        reelLoopFade = StartRoutine(FadeReelLoop(StopDelay(column, landing)));
-    if (!bonusInReelCue.empty() && std::ranges::find(held, column) != held.end())
+    if (column == setup.reelCount - 1) reelLoopFade = StartRoutine(FadeReelLoop(StopDelay(column, landing)));
+    if (ringsBonusInReel && std::ranges::find(held, column) != held.end())
         StartRoutine(RingOut(column, StopDelay(column, landing)));
     co_await StripReels::StopSingleReel(column, landing);
 }
@@ -87,16 +90,12 @@ Routine SlotView::RingOut(int column, float after) {
     const auto anticipated = [this](int id) {
         return std::ranges::find(anticipatedSymbols, id) != anticipatedSymbols.end();
     };
-    if (std::ranges::any_of(symbols, anticipated)) audio->Play(bonusInReelCue);
+    if (std::ranges::any_of(symbols, anticipated)) sound->PlayBonusInReel();
 }
 
 Routine SlotView::FadeReelLoop(float after) {
     if (after > 0) co_await Wait(after);
-    if (isBonusActive || !audio->IsPlaying("spin-loop")) co_return;
-    AudioSource& source = audio->Source("loop");
-    reelLoopVolume.Kill();
-    reelLoopVolume = Tweens::Number(this, source.volume, 0, reelLoopFadeOut,
-                                    [source = Ref(source)](double volume) { source->volume = float(volume); });
+    sound->StopReelSpin();
 }
 
 void SlotView::StopWin() { Presenter::StopWin(*audio, winChannel); }
@@ -296,13 +295,6 @@ void SlotView::KeepWilds() {
     }
 }
 
-void SlotView::SetBonusActive(bool active) {
-    isBonusActive = active;
-    if (!active) return;
-    audio->Stop("spin-loop");
-    audio->Stop("anticipation");
-}
-
 void SlotView::ClearStickyWilds() {
     for (const auto& [position, copy] : stickyWilds) {
         Tweens::Kill(*copy);
@@ -356,10 +348,10 @@ Routine SlotView::Glow(std::vector<int> columns, Landing landing) {
         glow.SetScale(1);
         Tweens::Kill(glow);
         Tweens::Scale(glow, 1.03f, 0.25f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
-        if (!isBonusActive) audio->Play("anticipation");
+        sound->StartAnticipationSpin();
         const float until = StopDelay(column, landing);
         if (const double wait = until - (Clock::Time() - start); wait > 0) co_await Wait(float(wait));
-        audio->Stop("anticipation");
+        sound->StopAnticipationSpin();
         Tweens::Kill(glow);
         glow.SetActive(false);
     }
@@ -450,7 +442,7 @@ Routine GameManager::PresentFeatures() {
     if (IsInFreeSpins() && lastResult->freeSpinData.isTriggered) {
         slotView->Wins().BoxAll(scatterSymbolId);
         slotView->StopWin();
-        client.audio->Play("scatter-trigger");
+        slotView->sound->PlayScatterTrigger();
         co_await Wait(TriggerSeconds());
     }
     if (features.bonusPicks > 0 && features.bonusPrizes > 0 && bonus)
@@ -489,7 +481,7 @@ Routine GameManager::PlayBonus(int picks, int prizes, bool announced) {
 Routine GameManager::AnnounceBonus() {
     slotView->Wins().BoxAll(bonusSymbolId);
     slotView->StopWin();
-    client.audio->Play("bonus-trigger");
+    slotView->sound->PlayBonusGameTriggered();
     co_await Wait(TriggerSeconds());
 }
 

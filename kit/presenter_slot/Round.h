@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/presenter_slot/AudioManager.h"
 #include "kit/reels/StripReels.h"
 #include "kit/slot_client/GameManager.h"
 
@@ -89,12 +90,16 @@ class SlotView : public StripReels {
 public:
     SlotView(Node& area, GameAudio& audio, const StripOptions& options);
 
+    /// The game's sounds by what happens.
+    const Ref<AudioManager> sound;
     WinLook winLook;
     WinChannel winChannel;
     /// The lines that show now: all of them, or one in turn; none once the presentation is cleared.
     Event<std::vector<WinLine>> onLinesShown;
 
     void StartSpin() override;
+    /// Reels set at once, in the middle of a spin or not, fall silent.
+    void SetInitialMatrix(const Matrix& matrix) override;
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
     /// Ends the presentation, at once.
     void StopWins();
@@ -112,10 +117,8 @@ public:
     int anticipationCount = 2;
     float anticipation = 2.5f;
     float turboAnticipation = 1.0f;
-    /// Sounds as a held column lands with any of `anticipatedSymbols` on it; none when empty.
-    std::string bonusInReelCue;
-    /// The reels' loop fades out over this long once the last column starts to land; a bonus cuts it at once.
-    float reelLoopFadeOut = 0.12f;
+    /// A held column that lands with any of `anticipatedSymbols` on it rings out (`PlayBonusInReel`).
+    bool ringsBonusInReel = false;
 
     Routine Land(Matrix matrix, Landing landing) override;
     /// The columns that are held back for the matrix, in their order.
@@ -130,12 +133,16 @@ public:
     std::vector<int> plainSymbols;
     void ClearStickyWilds();
     /// While a bonus runs no anticipation sounds; turning it on silences the reels at once.
-    void SetBonusActive(bool active);
+    void SetBonusActive(bool active) { sound->SetBonusActive(active); }
 
 protected:
     void SetReelSymbols(int column) override;
     float StopDelay(int column, Landing landing) const override;
     Routine StopSingleReel(int column, Landing landing) override;
+    /// On the reel channel: the spin's sound, which fades out as the last reel starts to land, and each reel's thud.
+    void PlaySpinSound() override { sound->StartReelSpin(); }
+    void StopSpinSound() override {}
+    void OnReelStopping(int) override { sound->PlayReelStop(); }
 
     // The pieces of a presentation, for a game that tells its wins in its own order.
 
@@ -165,9 +172,7 @@ private:
     std::vector<Ref<Node>> glows;
     std::map<int, Ref<Node>> stickyWilds;
     Landing landingNow = Landing::Normal;
-    bool isBonusActive = false;
     RoutineHandle reelLoopFade;
-    Tween reelLoopVolume;
 };
 
 /// The round of a presenter-style client. It keeps the free-game round, with its multiplier and wins, plays a

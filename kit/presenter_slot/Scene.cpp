@@ -5,22 +5,48 @@
 namespace Kit::Presenter {
 
 Slot::ClientOptions StandardClient(std::vector<Cue> cues) {
-    // Every sound rises over a moment, but a reel's thud keeps its attack, which any fade would blunt; its clip opens
-    // with a moment of silence, which it skips so as not to sound late.
-    cues.push_back(
-        {.name = "reel-stop", .clips = {"stop"}, .kind = Cue::Kind::Effect, .fadeIn = 0.0f, .startAt = 0.2f});
     Slot::ClientOptions options{
         .session = StandardSession(),
         .audio = Slot::StandardAudio(std::move(cues)),
         .layout = {.portraitBoard = {.at = {0, -70}, .scale = 0.8f}},
-        .ui = {.usesSpaceKey = false, .readsFullscreen = true, .sounds = {.speed = "button", .pageClose = "popup"}},
+        .ui = {.usesSpaceKey = false, .readsFullscreen = true},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
-    options.audio.fadeIn = 0.08f;
-    // The base game's music and a feature's pass into each other over a second.
-    options.audio.musicCrossfade = 1.0f;
+    options.orientation.invalidFormatWarning = "Tovrin: Invalid format received in SwitchDisplay";
     options.audio.switchOnOnlyAtOne = true;
+    // Every sound rises over a moment, but the reel's thud, and the base game's music and a feature's pass into each
+    // other over a second; the sounds of the game and of its controls are those of its audio manager.
+    AudioManager::Tune(options);
     return options;
+}
+
+std::string JackpotAmount(const std::string& value) {
+    std::string text = Trim(value);
+    if (text.empty()) return "$0.00";
+    if (text.starts_with('$')) text = Trim(std::string_view(text).substr(1));
+    std::erase(text, ',');
+    const std::size_t point = text.find('.');
+    std::string whole = text.substr(0, point);
+    if (const std::optional<double> number = ParseDouble(whole)) whole = FormatNumber(*number, "#,##0");
+    const std::string amount = "$" + whole + (point == std::string::npos ? "" : text.substr(point));
+    std::string shown;
+    for (const char character : amount)
+        if (std::isdigit(static_cast<unsigned char>(character)) || character == '$' || character == ',' ||
+            character == '.')
+            shown += character;
+    return shown;
+}
+
+void DrawJackpotsInGlyphs(const Slot::Client& client, std::string_view sheetName) {
+    const auto sheet = Assets::GetGlyphSheet(sheetName);
+    if (!sheet) return;
+    const Slot::Hud& hud = client.ui->hud;
+    for (const Twin<Label>* tier :
+         {&hud.grandJackpotText, &hud.majorJackpotText, &hud.minorJackpotText, &hud.miniJackpotText})
+        for (const Ref<Label>& label : *tier) {
+            label->SetGlyphSheet(sheet);
+            label->SetText(ToSpriteText(JackpotAmount(""), sheet->characters));
+        }
 }
 
 StripOptions StandardReelLook() {
@@ -57,6 +83,28 @@ void JackpotFloat::Apply() {
     }
 }
 
+BackgroundSwitch::BackgroundSwitch(Image& freeBackdrop) : freeBackdrop(freeBackdrop) {}
+
+Tween BackgroundSwitch::SwitchBackground(bool freeSpin) {
+    isFreeSpinBackground = freeSpin;
+    Image& backdrop = *freeBackdrop;
+    Tweens::KillInside(backdrop.GetNode());
+    if (freeSpin && !backdrop.GetNode().IsActiveSelf()) {
+        backdrop.SetAlpha(0);
+        backdrop.GetNode().SetActive(true);
+    }
+    return Tweens::Fade(backdrop, freeSpin ? 1 : 0, backgroundFadeDuration)
+        .SetEase(Ease::InOutQuad)
+        .OnComplete([this, freeSpin] { ApplyBackgroundVisibility(freeSpin); });
+}
+
+void BackgroundSwitch::ApplyBackgroundVisibility(bool freeSpin) {
+    isFreeSpinBackground = freeSpin;
+    Tweens::KillInside(freeBackdrop->GetNode());
+    freeBackdrop->SetAlpha(1);
+    freeBackdrop->GetNode().SetActive(freeSpin);
+}
+
 Stage BuildStage(Node& root, const Slot::ClientOptions& options) {
     Stage stage{.client = Slot::BuildClient(root, options)};
     const Slot::Client& client = stage.client;
@@ -68,6 +116,7 @@ Stage BuildStage(Node& root, const Slot::ClientOptions& options) {
                                   {.anchor = Anchor::Fill, .sprite = "backdrop-free", .fit = Fit::Cover});
     freeBackdrop.GetNode().SetActive(false);
     stage.freeBackdrop = freeBackdrop;
+    stage.background = root.Add<BackgroundSwitch>(freeBackdrop);
     Picture(*client.board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
     root.Add<JackpotFloat>(client);
     return stage;

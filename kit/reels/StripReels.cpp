@@ -89,7 +89,7 @@ void StripReels::SetInitialMatrix(const Matrix& matrix) {
 void StripReels::StartSpin() {
     if (std::exchange(isSpinning, true)) return;
     wins->KillWinTweens();
-    audio->Play("spin-loop");
+    PlaySpinSound();
     for (int column = 0; column < setup.reelCount; ++column)
         strips[column]->StartCycle(float(column) * options.reelStartStagger);
 }
@@ -120,7 +120,7 @@ Routine StripReels::StopSpinSequence(Landing landing) {
     for (int column = 0; column < setup.reelCount; ++column)
         landings.push_back(StartRoutine(StopSingleReel(column, landing)));
     for (const RoutineHandle& reel : landings) co_await reel;
-    audio->Stop("spin-loop");
+    StopSpinSound();
     isSpinning = false;
 }
 

@@ -48,6 +48,9 @@ protected:
     virtual Routine StopSingleReel(int column, Landing landing);
     /// As a reel's landing begins: its sound, twice with a wild.
     virtual void OnReelStopping(int column);
+    /// The reels' sound while they turn: "spin-loop" from the start of the spin to the last reel's landing.
+    virtual void PlaySpinSound() { audio->Play("spin-loop"); }
+    virtual void StopSpinSound() { audio->Stop("spin-loop"); }
     /// Once it has settled: its wilds play their frames, if they have any.
     virtual void PlayStopAnimationsForColumn(int column);
 

@@ -52,6 +52,8 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     Client client;
     client.session = root.Add<Session>(options.session);
     client.audio = root.Add<GameAudio>(options.audio);
+    client.sounds = options.controlSounds ? options.controlSounds(root, *client.audio, options.ui.sounds)
+                                          : root.Add<ControlSounds>(*client.audio, options.ui.sounds);
     client.orientation = BuildStage<OrientationChange>(root, options.orientation);
     Node& stage = client.orientation->Stage();
     OCController& layout = stage.Add<OCController>(*client.orientation);
@@ -74,7 +76,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     const Hud hud = BuildHud(stage, layout, options.ui);
     client.features = Group(stage, "Features");
     Node& panelLayer = Group(stage, "Panels");
-    Panels& panels = panelLayer.Add<Panels>(panelLayer, hud, *client.audio, layout, options.ui);
+    Panels& panels = panelLayer.Add<Panels>(panelLayer, hud, *client.audio, *client.sounds, layout, options.ui);
     client.rules = panels.rules.scroll->Content();
     client.guide = panels.guide.scroll->Content();
     client.ui = stage.Add<UIManager>(hud, panels, options.ui);
@@ -84,7 +86,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     client.popups = PopupManager::Build(stage, options.popups);
     client.popups->Follow(*client.session);
     panels.SpareFromPressElsewhere(client.popups->GetNode());
-    client.popups->onAnimation.Add(client.audio, [audio = client.audio] { audio->Play("popup"); });
+    client.popups->onAnimation.Add(client.sounds, [sounds = client.sounds] { sounds->PlayPopupOpenClose(); });
     return client;
 }
 

@@ -4,6 +4,7 @@
 #include "kit/orientation/OCController.h"
 #include "kit/popups/PopupManager.h"
 #include "kit/session/Session.h"
+#include "kit/slot_client/ControlSounds.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 #include "kit/slot_client/UIManager.h"
 
@@ -38,6 +39,9 @@ struct ClientOptions {
     InterfaceOptions ui = {};
     PopupOptions popups = {};
     CardOptions card = {};
+    /// The controls' sounds, for a game whose sound player names them itself: made on `root` beside `audio`. Without
+    /// one they play the cues of `ui.sounds`.
+    std::function<ControlSounds&(Node& root, GameAudio& audio, const InterfaceSounds& cues)> controlSounds = {};
 };
 
 /// Everything on a slot client's screen but its reels and features, wired together. It takes the theme from the
@@ -45,6 +49,8 @@ struct ClientOptions {
 struct Client {
     Ref<Session> session;
     Ref<GameAudio> audio;
+    /// What the controls, the bets and the popups sound like.
+    Ref<ControlSounds> sounds;
     Ref<OrientationChange> orientation;
     Ref<OCController> layout;
     Ref<UIManager> ui;

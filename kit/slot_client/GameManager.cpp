@@ -111,7 +111,8 @@ void GameManager::StepBet(int step) {
     if (!Controls().betsEnabled) return;
     const int count = int(gameConfig.availableBets.size());
     const int index = (currentBetIndex + step + count) % count;
-    client.audio->Play(index == count - 1 ? "max-bet" : "bet");
+    if (index == count - 1) client.sounds->PlayMaxBetReached();
+    else client.sounds->PlayBetPlusMinus();
     SetBetIndex(index);
 }
 

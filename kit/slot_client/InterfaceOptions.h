@@ -57,6 +57,11 @@ struct InterfaceOptions {
     /// run lasts; during the run the stop button stands in the spin button's place, and holding the spin button opens
     /// no panel.
     bool autoPlayToggle = false;
+    /// Through free games the balance readout keeps the balance that it showed as they began, and shows the last one
+    /// given as they end.
+    bool balanceWaitsOutFreeSpins = false;
+    /// Free games that play without autoplay show the spin button, inert, where the stop button would stand.
+    bool freeSpinsShowInertSpin = false;
     /// The one button that cycles the spin speed; a game with speed controls of its own goes without.
     bool showsSpeedButton = true;
     /// When set, a choice of rounds only marks it (the first is marked at the start) and a button with this text, "{0}"

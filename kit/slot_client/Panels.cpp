@@ -26,10 +26,11 @@ constexpr float soundPanelScale = 1.4f;
 
 } // namespace
 
-Panels::Panels(Node& layer, const Hud& controls, GameAudio& sounds, OCController& layout,
+Panels::Panels(Node& layer, const Hud& controls, GameAudio& levels, ControlSounds& controlSounds, OCController& layout,
                const InterfaceOptions& chosen)
     : rules(BuildInfoPage(layer, "RulesPanel", "PAYTABLE", layout)),
-      guide(BuildInfoPage(layer, "GuidePanel", "GUIDE", layout)), hud(controls), audio(sounds), options(chosen) {
+      guide(BuildInfoPage(layer, "GuidePanel", "GUIDE", layout)), hud(controls), audio(levels), sounds(controlSounds),
+      options(chosen) {
     BuildSoundPanel(layer);
     CloseAutoPlayPanelImmediate();
     CloseSettingsPanelImmediate();
@@ -37,7 +38,7 @@ Panels::Panels(Node& layer, const Hud& controls, GameAudio& sounds, OCController
     if (options.autoPlayStartText.empty())
         for (const auto& [rounds, button] : hud.autoPlayButtons)
             button.OnClick(this, [this, rounds] {
-                audio->Play(options.sounds.autoPlaySelect);
+                sounds->PlayAutoplayChoice();
                 CloseAutoPlayPanel();
                 onAutoPlayChosen.Raise(rounds);
             });
@@ -51,7 +52,7 @@ Panels::Panels(Node& layer, const Hud& controls, GameAudio& sounds, OCController
     hud.guideOpenButton.OnClick(this, [this] { OpenPage(guide); });
     for (const InfoPage& page : {rules, guide})
         page.backButton->onClick.Add(this, [this, panel = page.panel] {
-            audio->Play(options.sounds.pageClose);
+            sounds->PlayPageClose();
             panel->SetActive(false);
         });
     if (options.tapElsewhereCloses)
@@ -104,7 +105,7 @@ void Panels::BuildSoundPanel(Node& layer) {
 }
 
 void Panels::OpenAutoPlayPanel() {
-    audio->Play(options.sounds.autoPlayOpen);
+    sounds->PlayAutoplayPanelOpen();
     CloseSettingsPanelImmediate();
     for (const Ref<Node>& panel : hud.autoPlayPanel) {
         Tweens::Kill(panel);
@@ -116,7 +117,7 @@ void Panels::OpenAutoPlayPanel() {
 }
 
 void Panels::CloseAutoPlayPanel() {
-    audio->Play(options.sounds.popup);
+    sounds->PlayPopupClose();
     for (const Ref<Node>& panel : hud.autoPlayPanel) {
         Tweens::Kill(panel);
         Tweens::MoveY(*panel, autoPlayHiddenY, options.autoPlaySlideDuration)
@@ -128,7 +129,7 @@ void Panels::CloseAutoPlayPanel() {
 void Panels::BindAutoPlayStart() {
     for (const auto& [rounds, button] : hud.autoPlayButtons)
         button.OnClick(this, [this, rounds] {
-            audio->Play(options.sounds.autoPlaySelect);
+            sounds->PlayAutoplayChoice();
             SelectAutoPlayRounds(rounds);
         });
     if (!options.autoPlayRounds.empty()) SelectAutoPlayRounds(options.autoPlayRounds.front());
@@ -160,7 +161,7 @@ void Panels::SetSettingsOpen(bool open) {
 
 void Panels::OpenSettingsPanel() {
     CloseAutoPlayPanelImmediate();
-    audio->Play(options.sounds.button);
+    sounds->PlayButton();
     SetSettingsOpen(true);
     hud.settingsPanel.SetActive(true);
     for (const Ref<Node>& panel : hud.settingsPanel)
@@ -168,7 +169,7 @@ void Panels::OpenSettingsPanel() {
 }
 
 void Panels::CloseSettingsPanel() {
-    audio->Play(options.sounds.button);
+    sounds->PlayButton();
     SetSettingsOpen(false);
     for (const Ref<Node>& panel : hud.settingsPanel)
         Tweens::Fade(*panel, 0, options.settingsFade).SetRealTime(options.settingsFadeInRealTime).OnComplete([panel] {
@@ -183,7 +184,7 @@ void Panels::CloseSettingsPanelImmediate() {
 }
 
 void Panels::OpenSoundPanel() {
-    audio->Play(options.sounds.soundPanelOpen);
+    sounds->PlaySoundPanelOpen();
     soundPanel->SetActive(true);
     PopIn(*soundPanelRect, soundPanelScale);
     musicSlider->SetValueWithoutNotify(audio->MusicVolume());
@@ -191,13 +192,13 @@ void Panels::OpenSoundPanel() {
 }
 
 void Panels::CloseSoundPanel() {
-    audio->Play(options.sounds.popup);
+    sounds->PlaySoundPanelClose();
     PopOut(*soundPanelRect, options.soundPanelPeak).OnComplete([this] { soundPanel->SetActive(false); });
 }
 
 void Panels::OpenPage(const InfoPage& page) {
     CloseSettingsPanelImmediate();
-    audio->Play(options.sounds.pageOpen);
+    sounds->PlayPageOpen();
     page.panel->SetActive(true);
     if (!options.pagesRewind) return;
     page.scroll->StopMovement();

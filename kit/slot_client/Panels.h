@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/audio/GameAudio.h"
+#include "kit/slot_client/ControlSounds.h"
 #include "kit/slot_client/Hud.h"
 #include "kit/slot_client/InfoPage.h"
 
@@ -10,7 +11,11 @@ namespace Kit::Slot {
 class Panels : public Component {
 public:
     /// Builds the sound panel and the pages in `layer`.
-    Panels(Node& layer, const Hud& hud, GameAudio& audio, OCController& layout, const InterfaceOptions& options);
+    Panels(Node& layer, const Hud& hud, GameAudio& audio, ControlSounds& sounds, OCController& layout,
+           const InterfaceOptions& options);
+    /// Its controls sound as the options' cues say.
+    Panels(Node& layer, const Hud& hud, GameAudio& audio, OCController& layout, const InterfaceOptions& options)
+        : Panels(layer, hud, audio, layer.Add<ControlSounds>(audio, options.sounds), layout, options) {}
 
     void OpenAutoPlayPanel();
     void CloseAutoPlayPanel();
@@ -42,6 +47,7 @@ private:
 
     Hud hud;
     Ref<GameAudio> audio;
+    Ref<ControlSounds> sounds;
     InterfaceOptions options;
     Ref<Node> soundPanel, soundPanelRect;
     Ref<Slider> musicSlider, sfxSlider;

@@ -34,12 +34,16 @@ TieredWinPopup::TieredWinPopup(Node& popup, GameAudio& sounds, TieredPopupOption
                                      .borderWidth = 7,
                                      .glow = light.WithAlpha(0.6f)});
     winTypeWinText = Title(*winTypeWinTextContainer, "Amount", {.size = {660, 160}, .fontSize = 136});
+    if (!options.digitSheet.empty()) digits = SpriteDigits(*winTypeWinText, options.digitSheet);
     if (options.rainsStars) rain = popup.AddChild("StarRain", {.anchor = Anchor::Fill}).Add<StarRain>();
     if (options.skipButton) {
         Node& button = Panel(popup, "Skip", {.anchor = Anchor::Fill, .fill = Color::Clear});
         skip = button.Add<Button>();
         skip->feedback = Feedback::None();
-        skip->onClick.Add(this, [this] { tapped = true; });
+        skip->onClick.Add(this, [this] {
+            tapped = true;
+            onSkipped.Raise();
+        });
         button.SetActive(false);
     }
 }
@@ -49,7 +53,7 @@ Routine TieredWinPopup::ShowBigWin(double win, double ratio) {
                                    [&](const WinTier& each) { return ratio >= each.threshold; });
     if (tier == options.tiers.rend()) co_return;
     Open(*tier);
-    if (!options.countsUp) winTypeWinText->SetText(FormatNumber(win, options.pattern));
+    if (!options.countsUp) ShowAmount(win);
     if (rain) rain->PlayStarRain();
     onOpened.Raise();
     if (skip) {
@@ -107,10 +111,16 @@ Routine TieredWinPopup::Count(double win) {
     const double start = Clock::Time();
     tapped = false;
     for (double progress = 0; progress < 1 && !tapped; progress = (Clock::Time() - start) / duration + 1e-6) {
-        winTypeWinText->SetText(FormatNumber(win * progress, options.pattern));
+        ShowAmount(win * progress);
         co_await NextFrame();
     }
-    winTypeWinText->SetText(FormatNumber(win, options.pattern));
+    ShowAmount(win);
+}
+
+void TieredWinPopup::ShowAmount(double amount) {
+    const std::string text = FormatNumber(amount, options.pattern);
+    if (!options.digitSheet.empty()) digits.SetText(text);
+    else winTypeWinText->SetText(text);
 }
 
 } // namespace Kit::Slot

@@ -2,6 +2,7 @@
 
 #include "kit/audio/GameAudio.h"
 #include "kit/slot_client/WinPopup.h"
+#include "kit/widgets/SpriteDigits.h"
 #include "kit/widgets/StarRain.h"
 
 namespace Kit::Slot {
@@ -21,6 +22,8 @@ struct TieredPopupOptions {
     bool countsUp = true;
     float autoCloseDelay = 0.5f;
     std::string pattern = "N2";
+    /// A glyph sheet whose pictures draw the amount; without one its font does.
+    std::string digitSheet = {};
     /// Stars fall over it while it is open.
     bool rainsStars = false;
     /// Its sound fades out over this long as it closes or is cancelled; 0 stops it at once.
@@ -47,16 +50,20 @@ public:
 
     /// As it opens, and as it begins to close.
     Event<> onOpened, onClosing;
+    /// The player cut it short with the skip button.
+    Event<> onSkipped;
 
 private:
     void Open(const WinTier& tier);
     void StopSound();
     Routine Count(double win);
+    void ShowAmount(double amount);
 
     TieredPopupOptions options;
     Ref<GameAudio> audio;
     Ref<Node> winTypePopupObject, winTypeWinTextContainer;
     Ref<Label> winTypeWinText;
+    SpriteDigits digits;
     std::vector<Ref<Node>> titles;
     Ref<StarRain> rain;
     Ref<Button> skip;

@@ -27,7 +27,7 @@ void UIManager::Attach(GameManager& game) {
     hud.betPlusButton.OnClick(&game, [&game] { game.IncreaseBet(); });
     hud.betMinusButton.OnClick(&game, [&game] { game.DecreaseBet(); });
     hud.gameQuitButton.OnClick(this, [this] {
-        Play(options.sounds.quit);
+        Sounds().PlayQuit();
         OpenQuitPopup();
     });
     panels->onAutoPlayChosen.Add(&game, &GameManager::StartAutoPlay);
@@ -51,14 +51,14 @@ void UIManager::BindSpinButtons() {
         handler.onHold.Add(this, [this] {
             if (options.autoPlayToggle) return;
             if (gameManager->State() != GameState::Idle || gameManager->IsAutoPlaying()) return;
-            Play(options.sounds.button);
+            Sounds().PlayButton();
             panels->OpenAutoPlayPanel();
         });
     }
     hud.stopButton.OnClick(this, [this] { OnStopButtonPressed(); });
     hud.autoSpinStopButton.OnClick(this, [this] { OnAutoPlayStopPressed(); });
     hud.autoPlayButton.OnClick(this, [this] {
-        Play(options.sounds.button);
+        Sounds().PlayButton();
         if (gameManager->IsAutoPlaying()) gameManager->StopAutoPlay();
         else gameManager->StartAutoPlay(AutoPlay::endless);
     });
@@ -67,7 +67,7 @@ void UIManager::BindSpinButtons() {
 void UIManager::BindSpeedButtons() {
     const auto leadsTo = [this](const Twin<Button>& button, SpinSpeed next) {
         button.OnClick(this, [this, next] {
-            Play(options.sounds.speed);
+            Sounds().PlaySpeed();
             gameManager->SetSpinSpeed(next);
         });
     };
@@ -79,12 +79,13 @@ void UIManager::BindSpeedButtons() {
 void UIManager::OnStopButtonPressed() {
     if (Clock::RealTime() - lastRapidStopTime < options.rapidStopCooldown) return;
     lastRapidStopTime = Clock::RealTime();
-    Play(options.sounds.spin);
+    if (gameManager->IsAutoPlaying()) Sounds().PlayAutoplayStop();
+    else Sounds().PlaySpinStop();
     gameManager->RequestStop();
 }
 
 void UIManager::OnAutoPlayStopPressed() {
-    Play(options.sounds.spin);
+    Sounds().PlayAutoplayStop();
     gameManager->StopAutoPlay();
 }
 
@@ -114,7 +115,10 @@ void UIManager::Update() {
 }
 
 void UIManager::LateUpdate() {
-    const ControlState controls = gameManager->Controls();
+    if (heldBalance && !gameManager->IsInFreeSpins()) UpdateBalanceDisplay(*heldBalance);
+    ControlState controls = gameManager->Controls();
+    if (options.freeSpinsShowInertSpin && controls.shown == ControlState::Shown::Stop && gameManager->IsInFreeSpins())
+        controls = {ControlState::Shown::Spin, false, false};
     const auto show = [&](const Twin<Button>& button, ControlState::Shown which) {
         button.SetActive(controls.shown == which);
         button.SetInteractable(controls.interactable);
@@ -150,12 +154,17 @@ void UIManager::ShowAutoPlayToggle(const ControlState& controls) {
 bool UIManager::IsAtRest() const { return gameManager->IsAtRest(); }
 
 void UIManager::OnSpinStarted() {
-    Play(options.sounds.spin);
+    Sounds().PlaySpinStart();
     panels->CloseAutoPlayPanelImmediate();
     if (!gameManager->IsInFreeSpins()) UpdateWinDisplay(0);
 }
 
 void UIManager::UpdateBalanceDisplay(double balance) {
+    if (options.balanceWaitsOutFreeSpins && gameManager && gameManager->IsInFreeSpins()) {
+        heldBalance = balance;
+        return;
+    }
+    heldBalance.reset();
     hud.balanceText.SetText(Fill(options.balanceText, FormatAmount(balance)));
 }
 
@@ -201,6 +210,6 @@ void UIManager::OnFocusChanged(std::string value) {
 
 void UIManager::OpenQuitPopup() { gameManager->client.popups->ShowExitGamePopup(); }
 
-void UIManager::Play(const std::string& cue) { gameManager->client.audio->Play(cue); }
+ControlSounds& UIManager::Sounds() const { return *gameManager->client.sounds; }
 
 } // namespace Kit::Slot

@@ -55,7 +55,7 @@ private:
     void OnStopButtonPressed();
     void OnAutoPlayStopPressed();
     void SetExpandShrinkButtons(bool isExpanded);
-    void Play(const std::string& cue);
+    ControlSounds& Sounds() const;
     Routine WaitForInitialization();
 
     InterfaceOptions options;
@@ -63,6 +63,8 @@ private:
     double lastRapidStopTime = -99;
     float autoPlayIconTurn = 0;
     double currentWinDisplayValue = 0;
+    /// The balance given during free games, for their end.
+    std::optional<double> heldBalance;
 };
 
 } // namespace Kit::Slot

@@ -16,7 +16,7 @@ SpriteDigits Digits(Node& parent, const std::string& name, Vec2 at, float height
 } // namespace
 
 FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::SlotView& reels)
-    : client(client), sound(*client.audio), reels(reels) {
+    : client(client), sound(Presenter::AudioManager::Of(*client.audio)), reels(reels) {
     card = Backdrop(*client.celebrations, "FreeGamesCard");
     Node& plate = Card(*card, "Card", {960, 620});
     Title(plate, "Title", {.at = {0, 210}, .size = {860, 110}, .text = "FREE GAMES", .fontSize = 100});
@@ -73,7 +73,7 @@ Routine FreeSpinPresenter::Announce(int spins) {
     sound.PlayFreeSpinRewarded();
     co_await Tweens::Fade(*card, 1, loadingFadeDuration);
     sound.PlayFreeSpinBg();
-    if (freeBackdrop) freeBackdrop->SetActive(true);
+    if (background) background->SwitchBackground(true);
     ShowCount(0, spins);
     counter.root->SetActive(true);
     client.logo->SetActive(false);
@@ -104,7 +104,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     Tweens::Fade(*endScreen, 0, 0);
     sound.PlayTotalWin();
     co_await Tweens::Fade(*endScreen, 1, endScreenFadeDuration);
-    if (freeBackdrop) freeBackdrop->SetActive(false);
+    if (background) background->SwitchBackground(false);
     counter.root->SetActive(false);
     client.logo->SetActive(true);
     sound.PlayMainBg();
@@ -122,7 +122,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
 // The gift pick
 
 BonusManager::BonusManager(const Slot::Client& client, Presenter::SlotView& reels)
-    : client(client), sound(*client.audio), reels(reels) {
+    : client(client), sound(Presenter::AudioManager::Of(*client.audio)), reels(reels) {
     screen = Backdrop(*client.celebrations, "GiftPick");
     Node& table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 40}, .scale = 0.78f});
     // The gifts stand on a ground of their own, over the reels.

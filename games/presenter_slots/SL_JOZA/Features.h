@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "kit/popups/Dialog.h"
 #include "kit/presenter_slot/AudioManager.h"
+#include "kit/presenter_slot/Scene.h"
 #include "kit/presenter_slot/Screens.h"
 #include "kit/widgets/SpriteDigits.h"
 
@@ -20,8 +21,8 @@ public:
     Routine Conclude(double totalWin, int spinsUsed) override;
 
     Ref<Presenter::GameManager> game;
-    /// Shown while free games last.
-    Ref<Node> freeBackdrop;
+    /// Crosses to the free games' backdrop while the card holds, and back as the end screen stands.
+    Ref<Presenter::BackgroundSwitch> background;
     float loadingFadeDuration = 0.5f;
     float loadingHoldDuration = 3;
     float endScreenFadeDuration = 0.5f;
@@ -32,7 +33,7 @@ private:
     Routine WaitForButton(Button& button);
 
     Slot::Client client;
-    Presenter::AudioManager sound;
+    Presenter::AudioManager& sound;
     Ref<Presenter::SlotView> reels;
     Ref<Node> card, endScreen;
     Presenter::GameCounter counter;
@@ -74,7 +75,7 @@ private:
     void UpdatePrompt();
 
     Slot::Client client;
-    Presenter::AudioManager sound;
+    Presenter::AudioManager& sound;
     Ref<Presenter::SlotView> reels;
     Ref<Node> screen, prompt, winPlate, totalScreen;
     Ref<Label> promptText;

@@ -121,7 +121,7 @@ Routine GameManager::PresentResult() {
                           Features().bonusPicks <= 0;
     co_await Presenter::GameManager::PresentResult();
     if (!lineless) co_return;
-    client.audio->Play("win");
+    slotView->sound->PlayNormalWin();
     co_await Wait(1.5f);
 }
 

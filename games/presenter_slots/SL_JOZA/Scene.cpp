@@ -7,17 +7,24 @@ namespace Platform::Games::SL_JOZA {
 namespace {
 
 Slot::ClientOptions Options() {
-    return Presenter::StandardClient({{"anticipation", {"tension"}, Cue::Kind::Loop},
-                                      {"scatter-trigger", {"scatter"}},
-                                      {"bonus-in-reel", {"notify", "scatter"}},
-                                      {"bonus-trigger", {"bonus"}},
-                                      {"free-games", {"bonus", "open"}},
-                                      {"total-win", {"fanfare"}},
-                                      {"take", {"click"}},
-                                      {"gift-open", {"reveal", "click"}},
-                                      {"reveal", {"coin"}},
-                                      {"free-spins-music", {}, Cue::Kind::Music},
-                                      {"bonus-music", {}, Cue::Kind::Music}});
+    Slot::ClientOptions options = Presenter::StandardClient({{"anticipation", {"tension"}, Cue::Kind::Loop},
+                                                             {"scatter-trigger", {"scatter"}},
+                                                             {"bonus-in-reel", {"notify", "scatter"}},
+                                                             {"bonus-trigger", {"bonus"}},
+                                                             {"free-games", {"bonus", "open"}},
+                                                             {"total-win", {"fanfare"}},
+                                                             {"take", {"click"}},
+                                                             {"gift-open", {"reveal", "click"}},
+                                                             {"reveal", {"coin"}},
+                                                             {"free-spins-music", {}, Cue::Kind::Music},
+                                                             {"bonus-music", {}, Cue::Kind::Music}});
+    // In the pictures of the jackpot glyph sheet.
+    options.ui.formatJackpot = [](const std::string& value) {
+        return ToSpriteText(Presenter::JackpotAmount(value), Presenter::jackpotGlyphs);
+    };
+    // Free games' wins reach the balance readout as they end.
+    options.ui.balanceWaitsOutFreeSpins = true;
+    return options;
 }
 
 /// No win is big here: a win shows on the reels alone.
@@ -43,15 +50,16 @@ Presenter::PaytableTexts RulesTexts() {
 void BuildScene(Node& root) {
     const Presenter::Stage stage = Presenter::BuildStage(root, Options());
     const Slot::Client& client = stage.client;
+    Presenter::DrawJackpotsInGlyphs(client, "jackpot-digits");
     Presenter::SlotView& reels = Presenter::BuildReels(stage, Presenter::StandardReelLook());
     // A scatter or a gift that lands on a reel held back for it rings out.
-    reels.bonusInReelCue = "bonus-in-reel";
+    reels.ringsBonusInReel = true;
 
     GameManager& game = root.Add<GameManager>(client, reels, reels.GetNode().Add<NoCelebration>(),
                                               Presenter::Paytable(*client.rules, RulesTexts()));
     FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client, reels);
     presenter.game = game;
-    presenter.freeBackdrop = stage.freeBackdrop->GetNode();
+    presenter.background = stage.background;
     game.freeSpinPresenter = presenter;
     game.bonus = root.Add<BonusManager>(client, reels);
 }

@@ -40,7 +40,7 @@ export default {
   tune: { key: "D", scale: "major", tempo: 104, timbre: "bell", groove: "calm" },
   pictures: {
     backdrop: art.backdrop("arctic", { scenery: ["christmas-tree", "snowman"] }),
-    "backdrop-free": art.backdrop("arctic", { second: "primary", dim: 0.35, scenery: ["shooting-star", "snowflake"] }),
+    "backdrop-free": art.backdrop("arctic", { second: "primary", dim: 0.35, scenery: ["glowing-star", "snowflake"] }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),
     "win-box": art.winBox({ color: "gold" }),
@@ -48,6 +48,7 @@ export default {
     "win-square": winSquare,
     symbol: symbols,
     digits: art.digits({ height: 128 }),
+    "jackpot-digits": art.digits({ characters: "0123456789.,$", color: "white", height: 96, spacing: 0.04 }),
     gift: art.symbol("wrapped-gift"),
     "gift-open": art.symbol("glowing-star", { plate: "glow", plateColor: "gold" }),
   },
@@ -62,6 +63,9 @@ export default {
         " ",
       ),
     ),
+    // The reels' sound, once for a whole spin, and their thud behind the moment of silence that the game skips.
+    "reel-spin": art.sound("spin-loop", { duration: 8 }),
+    "reel-stop": art.sound("stop", { lead: 0.21 }),
     music: art.music(),
     "free-spins-music": art.music({ variation: 1, lively: true, tempo: 126 }),
     "bonus-music": art.music({ variation: 2, tempo: 116 }),

@@ -6,7 +6,9 @@ import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/suppor
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
 /** One time for each reel, though a reel with a wild sounds twice. */
-const stops = (game) => [...new Set(game.sounds.filter((sound) => sound.clip === "stop").map((sound) => sound.time))];
+const stops = (game) => [
+  ...new Set(game.sounds.filter((sound) => sound.clip === "reel-stop").map((sound) => sound.time)),
+];
 const gaps = (times) => times.slice(1).map((time, index) => time - times[index]);
 const untilShown = (game, target) => game.timeUntil(() => game.visible(target));
 
@@ -164,6 +166,65 @@ test("two scatters hold each later reel back 2.5 s, glowing, and a gift that lan
   near(rings[0], times[3], 0.05);
 });
 
+test("the reels sound once through a spin on one channel, which the anticipation takes over, each thud 0.2 s into its clip", async (t) => {
+  const game = await open(t);
+  const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip);
+  const rows = [
+    ["9", "1", "2", "3", "4"],
+    ["5", "9", "6", "7", "8"],
+    ["1", "2", "3", "4", "5"],
+  ];
+  await spin(game, "loss", ({ payload }) => (payload.matrix = rows));
+  const spinning = await heard("reel-spin");
+  assert.ok(spinning && !spinning.loop, "the reels' sound does not play once");
+  await game.until(async () => (await heard("reel-stop")) !== undefined, { within: 8, every: 0 });
+  const thud = await heard("reel-stop");
+  assert.equal(thud.volume, 1);
+  assert.ok(thud.at >= 0.2 && thud.at < 0.25, `the thud started ${thud.at} s into its clip`);
+  // The held reel's loop stands in for the spin's sound.
+  await game.untilVisible("Anticipation2");
+  await game.until(async () => (await heard("tension"))?.volume === 1, { within: 1, every: 0 });
+  assert.equal((await heard("tension")).loop, true);
+  assert.equal(await heard("reel-spin"), undefined);
+  await game.rest();
+  assert.equal(await heard("tension"), undefined);
+  assert.equal(await heard("reel-spin"), undefined);
+});
+
+test("a total cuts the win on the win channel, the reels' sound asked for as it fades rises back, and the gift pick holds the anticipation back", async (t) => {
+  const game = await open(t, 1000);
+  const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip);
+  await spin(game, "lines", ({ payload }) => {
+    payload.matrix = plainRows;
+    payload.paylineWins = [
+      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: [5, 6, 7] },
+      { lineIndex: 1, symbolId: 1, matchCount: 4, winInCash: 3, matchedPositions: [0, 1, 2, 3] },
+    ];
+    payload.winAmount = 5;
+  });
+  // The reels' sound falls as the last reel lands; asked for again, the same sound rises back from where it was.
+  await game.until(async () => (await heard("reel-spin"))?.volume < 1, { within: 15, every: 0 });
+  const fading = await heard("reel-spin");
+  await game.member("AudioManager", "StartReelSpin");
+  await game.step(0.15);
+  const risen = await heard("reel-spin");
+  assert.equal(risen?.volume, 1);
+  assert.ok(risen.at > fading.at, `the reels' sound started again at ${risen.at}`);
+
+  await game.until(async () => (await heard("win"))?.volume === 1, { within: 15, every: 0 });
+  await game.member("AudioManager", "PlayTotalWin");
+  assert.equal(await heard("win"), undefined);
+  assert.notEqual(await heard("fanfare"), undefined);
+  await game.rest();
+
+  await spin(game, "gift pick");
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  await game.member("AudioManager", "StartAnticipationSpin");
+  await game.step(0.2);
+  assert.equal(await heard("tension"), undefined);
+  assert.equal(await game.member("AudioManager", "IsAnticipationPlaying"), false);
+});
+
 test("three scatters: the card after 2 s, Start, free spins without a stake, and the end screen's three counts", async (t) => {
   const game = await open(t, 1000);
   const trigger = await spin(game, "free spins");
@@ -181,6 +242,9 @@ test("three scatters: the card after 2 s, Start, free spins without a stake, and
   assert.equal(await game.text("FreeGamesCounter"), "FREE GAMES 10 / 10");
   await game.until(() => game.server.requests.length === 3, { within: 10 });
   assert.equal(await game.text("FreeGamesCounter"), "FREE GAMES 9 / 10");
+  // The free games' answers carry the balance, which waits for their end screen.
+  await game.until(() => game.server.requests.length === 5, { within: 20 });
+  assert.equal(await game.shownBalance(), balance);
 
   await game.untilVisible("FreeGamesEnd", { within: 200 });
   const requests = game.server.requests.filter(({ type }) => type === "SPIN");
@@ -282,6 +346,49 @@ test("the win sound fades out over 0.25 s as a spin cuts the wins short, and at 
   await game.untilTappable("FreeGamesEnd/Take", { within: 30 });
   await game.tap("FreeGamesEnd/Take");
   await fadesOut(game, "fanfare");
+});
+
+test("the controls sound by the audio manager's names: a button clicks, a panel or page closes as a popup, autoplay stops with the spin's sound", async (t) => {
+  const game = await open(t, 1000);
+  const controls = new Set(["click", "open", "whoosh", "spin"]);
+  const heard = async (action) => {
+    const mark = game.sounds.length;
+    await action();
+    return game.sounds
+      .slice(mark)
+      .map(({ clip }) => clip)
+      .filter((clip) => controls.has(clip));
+  };
+  assert.deepEqual(await heard(() => game.tap("SettingsOpen")), ["click"]);
+  // The sound panel opens and closes as a button, and the exit sounds too.
+  assert.deepEqual(await heard(() => game.tap("SettingsPanel/Sound")), ["click"]);
+  assert.deepEqual(await heard(() => game.tap("SoundPanel/Close")), ["click"]);
+  await game.untilHidden("SoundPanel");
+  assert.deepEqual(await heard(() => game.tap("SettingsPanel/Rules")), ["click"]);
+  assert.deepEqual(await heard(() => game.tap("RulesPanel/Back")), ["open"]);
+  // Held for 3 s the spin button opens the autoplay panel; a choice clicks and the panel closes as a popup.
+  assert.deepEqual(await heard(() => game.hold("Spin", 3.1)), ["click", "whoosh"]);
+  game.server.force("loss");
+  await game.untilTappable("Auto10");
+  assert.deepEqual((await heard(() => game.tap("Auto10"))).slice(0, 3), ["click", "open", "spin"]);
+  await game.untilTappable("AutoStop", { within: 3 });
+  assert.deepEqual(await heard(() => game.tap("AutoStop")), ["spin"]);
+  await game.rest();
+});
+
+test("the game falls silent while its window is out of focus and then minimised, and is heard again once it is back", async (t) => {
+  const game = await open(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+  await game.until(async () => (await music()) === 0.5, { within: 3, every: 0 });
+  await game.focus(false);
+  assert.equal(await music(), 0);
+  await game.minimize(true);
+  assert.equal(await music(), 0);
+  // The sounds ran on unheard.
+  await game.step(0.5);
+  await game.minimize(false);
+  await game.focus(true);
+  assert.equal(await music(), 0.5);
 });
 
 test("the base music and the free games' music cross over a second each way", async (t) => {
@@ -411,4 +518,220 @@ test("the symbol card gives payouts at the bet, and a server's description as it
   await game.rest();
   await game.tap("Reel0/Row0");
   assert.equal(await game.text("SymbolInfoCard"), "<b>three</b> start free games");
+});
+
+test("the free games' backdrop fades in over half a second once their card stands, and out once the end screen does", async (t) => {
+  const game = await open(t, 1000);
+  const alpha = async () => {
+    const backdrop = await game.node("Scenery/FreeBackdrop");
+    return backdrop.visible === false ? 0 : parseInt(backdrop.color.slice(7, 9) || "ff", 16) / 255;
+  };
+  await awardOneEmptyFreeGame(game);
+  await game.untilVisible("FreeGamesCard", { within: 30 });
+  assert.equal(await game.visible("Scenery/FreeBackdrop"), false);
+  // The card's own fade, then the backdrop's, easing in and out.
+  await game.step(0.5 + 0.25);
+  near(await alpha(), 0.5, 0.12);
+  await game.step(0.3);
+  assert.equal(await alpha(), 1);
+  await game.untilTappable("FreeGamesCard/Start", { within: 5 });
+  await game.tap("FreeGamesCard/Start");
+  await game.untilVisible("FreeGamesEnd", { within: 30 });
+  assert.equal(await alpha(), 1);
+  // A free game that won nothing still shows its win, not the wish of luck.
+  assert.equal(await game.text("Win"), "0");
+  assert.equal(await game.visible("GoodLuck"), false);
+  await game.step(0.5 + 0.25);
+  near(await alpha(), 0.5, 0.12);
+  await game.step(0.3);
+  assert.equal(await game.visible("Scenery/FreeBackdrop"), false);
+});
+
+test("the rules list each run's pay at the bet, and follow a change of bet", async (t) => {
+  const game = await open(t);
+  const rules = async () => {
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    const pays = await game.text("RuleSymbol0");
+    await game.tapThrough("RulesPanel/Back");
+    return pays;
+  };
+  // The snowman pays 100, 20 and 5 times the bet of each line.
+  assert.equal(await rules(), "5x    100\n4x    20\n3x    5");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("Bet"), "TOTAL PAY 40");
+  assert.equal(await rules(), "5x    200\n4x    40\n3x    10");
+  // Scrolled down and closed, the page opens again at its top.
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  const top = async () => (await game.node("RuleSymbol0")).box.y;
+  const atTop = await top();
+  await game.wheel("RulesPanel/Scroll", -30);
+  await game.step(1);
+  assert.ok((await top()) < atTop - 100, "the page did not scroll");
+  await game.tap("RulesPanel/Back");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await top(), atTop);
+});
+
+test("a press spins, a 3 s hold opens autoplay's six choices, and a press on the running autoplay stops it", async (t) => {
+  const game = await open(t, 10000);
+  const spinsSent = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  // Released short of 3 s, a hold is a press.
+  await game.hold("Spin", 2.9);
+  await game.until(() => spinsSent() === 1);
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+  await game.rest();
+  // Held for 3 s while idle, it opens the choices instead and spins nothing.
+  await game.hold("Spin", 3.1);
+  await game.step(0.4);
+  assert.equal(spinsSent(), 1);
+  for (const choice of ["Auto10", "Auto50", "Auto100", "Auto200", "Auto500", "AutoEndless"])
+    assert.equal(await game.tappable(choice), true, choice);
+  assert.equal(await game.text("AutoEndless"), "∞");
+  await game.tap("Auto10");
+  await game.untilHidden("AutoPlayPanel");
+  // The rounds left, as each spin's result is in.
+  await game.until(() => spinsSent() === 2);
+  assert.equal(await game.text("AutoStop/Remaining"), "10");
+  await game.until(() => spinsSent() === 3, { within: 15 });
+  assert.equal(await game.text("AutoStop/Remaining"), "9");
+  // Stopped during a spin, the button stays but waits for the round to end.
+  await game.tap("AutoStop");
+  assert.equal(await game.tappable("AutoStop"), false);
+  await game.rest();
+  assert.equal(spinsSent(), 3);
+  assert.equal(await game.tappable("Spin"), true);
+
+  // An endless run counts nothing.
+  await game.hold("Spin", 3.1);
+  await game.step(0.4);
+  await game.tap("AutoEndless");
+  await game.until(() => spinsSent() === 4);
+  assert.equal(await game.text("AutoStop/Remaining"), "∞");
+  await game.tap("AutoStop");
+  await game.rest();
+  assert.equal(spinsSent(), 4);
+});
+
+test("the symbol card stands right of the two left reels and left of the others, and closes by itself after 1.5 s or at a second tap", async (t) => {
+  const game = await open(t);
+  await spin(game, "loss", ({ payload }) => (payload.matrix = plainRows));
+  await game.rest();
+  const side = async (column) => {
+    await game.tap(`Reel${column}/Row0`);
+    const [card, cell] = [await game.node("SymbolInfoCard"), await game.node(`Reel${column}/Row0`)];
+    return Math.sign(card.box.x + card.box.width / 2 - (cell.box.x + cell.box.width / 2));
+  };
+  assert.equal(await side(1), 1);
+  // Another cell moves it there, with its full time again.
+  await game.step(1);
+  assert.equal(await side(2), -1);
+  await game.step(1.4);
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  await game.step(0.15);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+  await game.tap("Reel0/Row0");
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  await game.tap("Reel0/Row0");
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+  // A change of bet while it is open gives its pays at the new bet, and its full time again.
+  await game.tap("Reel0/Row0");
+  const pays = async () => (await game.text("SymbolInfoCard")).match(/\d+\.\d\d/g);
+  assert.deepEqual(await pays(), ["40.00", "8.00", "2.00"]);
+  await game.step(1);
+  await game.tap("BetPlus");
+  assert.deepEqual(await pays(), ["80.00", "16.00", "4.00"]);
+  await game.step(1.4);
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+});
+
+test("a stake above the balance is not sent: the popup says so, and its OKAY only closes it", async (t) => {
+  const game = await open(t, 10);
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup");
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 0);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilHidden("ErrorPopup");
+  assert.equal(game.hasQuit, false);
+  assert.equal(await game.shownBalance(), 10);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
+test("the full-screen indicator follows the host's word, and a size it cannot read is reported in the game's words", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.visible("Expand"), true);
+  assert.equal(await game.tappable("Expand"), false);
+  assert.equal(await game.visible("Shrink"), false);
+  await game.member("UIManager", "OnFullscreenChanged", "1");
+  await game.frames(1);
+  assert.equal(await game.visible("Expand"), false);
+  assert.equal(await game.visible("Shrink"), true);
+  await game.member("UIManager", "OnFullscreenChanged", "0");
+  await game.frames(1);
+  assert.equal(await game.visible("Expand"), true);
+  await game.member("OrientationChange", "SwitchDisplay", "wide");
+  await game.step(0.3);
+  assert.ok(game.log.some(({ text }) => text === "Tovrin: Invalid format received in SwitchDisplay"));
+});
+
+test("an init that cannot be read opens the connection error at once, and its button leaves", async (t) => {
+  const game = await launch(t, "SL_JOZA");
+  await game.leave();
+  game.server.fault("game:init", { malformed: true, times: 1 });
+  await game.enter({ ready: false });
+  await game.untilVisible("ErrorPopup", { within: 2 });
+  assert.deepEqual(await game.texts("ErrorPopup"), ["Connection Error", "Game failed to initialize.", "Exit Game"]);
+  game.takeFaults();
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});
+
+test("a jackpot shows in glyphs: the currency, the thousands grouped and the decimals as sent", async (t) => {
+  const game = await open(t);
+  game.server.push("jackpot:sync", {
+    gameId: "SL_JOZA",
+    values: { grandJackpot: "1234567.5", majorJackpot: "$1,234.50", minorJackpot: "", miniJackpot: "12 ab3" },
+  });
+  await game.frames(2);
+  const shown = async (tier) => (await game.node(`Jackpots/${tier}/Value`)).text;
+  assert.deepEqual(
+    [await shown("grand"), await shown("major"), await shown("minor"), await shown("mini")],
+    ["$1,234,567.5", "$1,234.50", "$0.00", "$123"],
+  );
+  // Nothing is the currency, 0, the point and 0 twice, each a picture of the sheet.
+  const sprites = (markup) => [...markup.matchAll(/<sprite=(\d+)>/g)].map(([, index]) => Number(index));
+  assert.deepEqual(sprites((await game.node("Jackpots/minor/Value")).markup), [12, 0, 10, 0, 0]);
+  assert.deepEqual(sprites((await game.node("Jackpots/major/Value")).markup), [12, 1, 11, 2, 3, 4, 10, 5, 0]);
+  assert.deepEqual(await game.overflows(), []);
+});
+
+test("the back key asks before leaving and, asked again, goes back to play; yes leaves", async (t) => {
+  const game = await launch(t, "SL_JOZA", { road: "lobby" });
+  await game.back();
+  await game.untilTappable("QuitPopup/No");
+  await game.step(1);
+  await game.back();
+  await game.untilHidden("QuitPopup");
+  assert.equal(await game.tappable("Spin"), true);
+  await game.step(1);
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes");
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+});
+
+test('a link error that says "Session expired" is a lost link; in other words it is a server error, and both leave', async (t) => {
+  for (const [message, popup, texts] of [
+    ["Session expired", "DisconnectPopup", ["Game disconnected due to network error. Please relaunch the game."]],
+    ["session expired", "ErrorPopup", ["Server Error", "session expired", "Exit Game"]],
+  ]) {
+    const game = await open(t);
+    game.server.socketError(message);
+    await game.untilVisible(popup, { within: 2 });
+    for (const text of texts)
+      assert.ok((await game.texts(popup)).includes(text), `${message}: ${await game.texts(popup)}`);
+    game.takeFaults();
+    await game.tap(`${popup}/Ok`);
+    await game.untilLeft();
+  }
 });

@@ -15,14 +15,19 @@ SessionOptions Link() {
     return options;
 }
 
+/// A sound of the win popup: one at a time, on the win channel.
+Cue OnWinChannel(std::string name, std::vector<std::string> clips) {
+    return {.name = std::move(name), .clips = std::move(clips), .kind = Cue::Kind::Cut, .source = "win"};
+}
+
 Slot::ClientOptions Options() {
     Slot::ClientOptions options = Presenter::StandardClient({{"meter-add", {"coin"}},
                                                              {"mystery-reveal", {"reveal"}},
                                                              {"jackpot-increase", {"coins", "coin"}},
                                                              {"free-spins-rewarded", {"bonus", "open"}},
                                                              {"pig-popup", {"pop", "open"}},
-                                                             {"normal-win", {"win"}},
-                                                             {"big-wins", {"big-win", "fanfare"}},
+                                                             OnWinChannel("normal-win", {"win"}),
+                                                             OnWinChannel("big-wins", {"big-win", "fanfare"}),
                                                              {"congratulations", {"fanfare"}},
                                                              {"motorboat", {"whoosh"}},
                                                              {"free-spins-music", {}, Cue::Kind::Music}});

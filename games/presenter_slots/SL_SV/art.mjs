@@ -89,6 +89,9 @@ export default {
         " ",
       ),
     ),
+    // The reels' sound, once for a whole spin, and their thud behind the moment of silence that the game skips.
+    "reel-spin": art.sound("spin-loop", { duration: 8 }),
+    "reel-stop": art.sound("stop", { lead: 0.21 }),
     music: art.music(),
     "free-spins-music": art.music({ variation: 1, lively: true, tempo: 128 }),
   },

@@ -108,34 +108,34 @@ test("the meters are built once for each layout: coins fly to the portrait pig, 
   assert.notDeepEqual((await game.node("PigMeters/Landscape/BluePig/Pig")).box, pig);
 });
 
-test("every sound but the music and the reel stop rises over 0.08 s, and the reels' loop fades in 0.12 s as the last column lands", async (t) => {
+test("every sound but the music and the reel stop rises over 0.08 s, and the reels' sound, played once, fades in 0.12 s as the last column lands", async (t) => {
   const game = await open(t);
   const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip);
   game.server.force("loss");
   await game.tap("Spin");
-  // The press's click and the reels' loop both start from silence.
+  // The press's click and the reels' sound both start from silence; the reels' plays once, through the spin.
   const click = await heard("spin");
-  const loop = await heard("spin-loop");
+  const loop = await heard("reel-spin");
   assert.ok(click && click.volume < 1, `the click started at ${click?.volume}`);
-  assert.ok(loop && loop.loop && loop.volume < 1, `the loop started at ${loop?.volume}`);
+  assert.ok(loop && !loop.loop && loop.volume < 1, `the loop started at ${loop?.volume}`);
   await game.step(0.1);
-  assert.equal((await heard("spin-loop")).volume, 1);
+  assert.equal((await heard("reel-spin")).volume, 1);
   // The thud of a landing column is a hit at its level from the start.
-  await game.until(async () => (await heard("stop")) !== undefined, { within: 8, every: 0 });
-  const thud = await heard("stop");
+  await game.until(async () => (await heard("reel-stop")) !== undefined, { within: 8, every: 0 });
+  const thud = await heard("reel-stop");
   assert.equal(thud.volume, 1);
   // Its clip opens with a moment of silence, which it skips.
   assert.ok(thud.at >= 0.2 && thud.at < 0.25, `the thud started ${thud.at} s into its clip`);
-  const stops = () => game.sounds.filter(({ clip }) => clip === "stop").length;
+  const stops = () => game.sounds.filter(({ clip }) => clip === "reel-stop").length;
   await game.until(() => stops() >= 4, { within: 8, every: 0 });
-  assert.equal((await heard("spin-loop")).volume, 1);
+  assert.equal((await heard("reel-spin")).volume, 1);
   // The last column starts to land: the loop falls to silence over 0.12 s.
-  await game.until(async () => (await heard("spin-loop"))?.volume < 1, { within: 3, every: 0 });
+  await game.until(async () => (await heard("reel-spin"))?.volume < 1, { within: 3, every: 0 });
   const fading = game.time;
   await game.step(0.06);
-  const half = (await heard("spin-loop"))?.volume ?? 0;
+  const half = (await heard("reel-spin"))?.volume ?? 0;
   assert.ok(half > 0 && half < 1, `half-way through the fade the loop is at ${half}`);
-  await game.until(async () => ((await heard("spin-loop"))?.volume ?? 0) === 0, { within: 1, every: 0 });
+  await game.until(async () => ((await heard("reel-spin"))?.volume ?? 0) === 0, { within: 1, every: 0 });
   assert.ok(game.time - fading <= 0.12 + 0.03, `the loop took ${game.time - fading} s to fade`);
 });
 
@@ -171,7 +171,10 @@ test("a mystery locker shows while the reels turn and opens 1 s after they land"
   await spin(game, "mystery");
   await game.untilVisible("CellOverlays/Cell1_2/Locker", { within: 5 });
   // Landed, and still locked: a tap opens no card.
-  await game.until(() => game.sounds.filter(({ clip }) => clip === "stop").length >= 5, { within: 12, every: 0.05 });
+  await game.until(() => game.sounds.filter(({ clip }) => clip === "reel-stop").length >= 5, {
+    within: 12,
+    every: 0.05,
+  });
   await game.tap("CellOverlays/Cell1_2/Locker");
   assert.equal(await game.visible("SymbolInfoCard"), false);
   // It opens frame by frame, and then leaves the cell.
@@ -204,7 +207,11 @@ test("two pigs start free spins: they glow, the popup waits for OK, and the spin
   assert.equal(await game.text("BluePopup/Card/Value"), "12");
   near(await game.timeUntil(() => game.visible("RedPopup")), 1.5 + 0.5, 0.15);
   assert.equal(await game.text("RedPopup/Card/Value"), "20");
-  assert.equal(game.sounds.filter(({ clip }) => clip === "stop").length, 0, "a reel landed before the popups ended");
+  assert.equal(
+    game.sounds.filter(({ clip }) => clip === "reel-stop").length,
+    0,
+    "a reel landed before the popups ended",
+  );
   await game.untilVisible("FreeSpinCounter");
 });
 

@@ -70,7 +70,7 @@ float LengthOf(const RigGraphic& rig, std::string_view name, float fallback) {
 } // namespace
 
 FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::SlotView& reels)
-    : client(client), sound(*client.audio), reels(reels) {
+    : client(client), sound(Presenter::AudioManager::Of(*client.audio)), reels(reels) {
     popup = Backdrop(*client.celebrations, "FreeSpinsPopup");
     Node& card = Card(*popup, "Card", {900, 560});
     Title(card, "Title", {.at = {0, 180}, .size = {800, 110}, .text = "FREE SPINS", .fontSize = 100});
@@ -237,7 +237,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
 // The board
 
 BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter::SlotView& reels)
-    : client(client), sound(*client.audio), game(game), reels(reels) {
+    : client(client), sound(Presenter::AudioManager::Of(*client.audio)), game(game), reels(reels) {
     screen = Backdrop(*client.celebrations, "BoardBonus");
     BuildBackground();
     table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 60}, .scale = 0.95f});

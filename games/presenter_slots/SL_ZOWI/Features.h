@@ -46,7 +46,7 @@ private:
     Routine WaitForButton(Button& button);
 
     Slot::Client client;
-    Presenter::AudioManager sound;
+    Presenter::AudioManager& sound;
     Ref<Presenter::SlotView> reels;
     Ref<Node> popup, congratulations, catTransitionBlackScreen, catCarTransitionBlackScreen, catCarRoot;
     Presenter::GameCounter counter;
@@ -136,7 +136,7 @@ private:
     Task<bool> SpinWheel(const BoardRoll& roll, int chancesBefore);
 
     Slot::Client client;
-    Presenter::AudioManager sound;
+    Presenter::AudioManager& sound;
     Ref<GameManager> game;
     Ref<Presenter::SlotView> reels;
     Ref<Node> screen, table, title, board, plate, marker, markerFigure, markerShadow, tileWin, wheelPanel, wheelSpinner,

@@ -171,7 +171,7 @@ Routine GameManager::PresentResult() {
     }
     if (win > 0 && !result.winLines.empty()) co_await reels->ShowWins(result.winLines, ShowFor(result));
     // A win without lines, and not big, is heard alone.
-    else if (win > 0 && !IsBigWin(win) && !result.freeSpinData.isTriggered) client.audio->Play("win");
+    else if (win > 0 && !IsBigWin(win) && !result.freeSpinData.isTriggered) slotView->sound->PlayNormalWin();
     if (win <= 0 && !result.hasFeature && !result.freeSpinData.isTriggered && noWinShade) {
         noWinShade->SetActive(true);
         Tweens::Fade(*noWinShade, 0, 0);

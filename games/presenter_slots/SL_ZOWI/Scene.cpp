@@ -2,6 +2,7 @@
 
 #include "Features.h"
 #include "engine/anim/RigGraphic.h"
+#include "kit/presenter_slot/PopupPulseGroup.h"
 #include "kit/presenter_slot/Scene.h"
 #include "kit/slot_client/TieredWinPopup.h"
 
@@ -28,12 +29,21 @@ Slot::ClientOptions Options() {
     // A result is known by its id in double quotes, in any letter case.
     options.session.rawIdFilter = false;
     options.session.quotedIdFilter = true;
+    // Free spins play by themselves: the spin button stands inert through them, and no stop shows.
+    options.ui.freeSpinsShowInertSpin = true;
+    // In the pictures of the jackpot glyph sheet.
+    options.ui.formatJackpot = [](const std::string& value) {
+        return ToSpriteText(Presenter::JackpotAmount(value), Presenter::jackpotGlyphs);
+    };
+    // Free games' wins reach the balance readout as they end.
+    options.ui.balanceWaitsOutFreeSpins = true;
     return options;
 }
 
 Presenter::PaytableTexts RulesTexts() {
     return {.heading = "PAYS IN LINE BETS",
             .atBet = false,
+            .row = "{0}    {1}",
             .lines =
                 "Twenty lines pay from the leftmost reel, each its multiple of the line bet. The total pay is twenty "
                 "times the bet.",
@@ -83,11 +93,23 @@ void AnimateWinPopupEntry(Slot::TieredWinPopup& popup, Node& celebrations) {
     popup.onClosing.Add(&cat, [cat = Ref(cat)] { cat->Play("End"); });
 }
 
+/// The big win's title and amount pop in one after the other, then breathe against each other while it stays.
+void PulseWinPopup(Slot::TieredWinPopup& popup, Node& celebrations) {
+    Node* panel = celebrations.Find("WinTypePopup");
+    Node* title = panel ? panel->Find("big-win") : nullptr;
+    Node* plate = panel ? panel->Find("Plate") : nullptr;
+    if (!title || !plate) return;
+    Presenter::PopupPulseGroup& pulse = panel->Add<Presenter::PopupPulseGroup>(std::vector<Presenter::PulseTarget>{
+        {.target = *title}, {.target = *plate, .startDelay = 0.04f, .startAtMax = true}});
+    popup.onOpened.Add(&pulse, [pulse = Ref(pulse)] { pulse->Play(); });
+}
+
 } // namespace
 
 void BuildScene(Node& root) {
     const Presenter::Stage stage = Presenter::BuildStage(root, Options());
     const Slot::Client& client = stage.client;
+    Presenter::DrawJackpotsInGlyphs(client, "jackpot-digits");
     const StripOptions look = Presenter::StandardReelLook();
     Presenter::SlotView& reels = Presenter::BuildReels(stage, look);
     // The lines come in turn at once, each with its pay line, and nothing marks the cells but their boxes.
@@ -99,9 +121,13 @@ void BuildScene(Node& root) {
 
     Slot::TieredWinPopup& popup =
         Slot::TieredWinPopup::Build(*client.celebrations, *client.audio,
-                                    {.tiers = {{20, "big-win"}, {50, "mega-win"}, {100, "super-win"}},
+                                    // One tier: any win of 20 stakes or more is a big win, however large.
+                                    {.tiers = {{20, "big-win"}},
                                      // The whole win stays 2 s unless its skip button cuts it short.
                                      .countsUp = false,
+                                     // As many decimals as it has, up to three, and its thousands grouped.
+                                     .pattern = "#,##0.###",
+                                     .digitSheet = "digits",
                                      .autoCloseDelay = 2,
                                      .rainsStars = true,
                                      .soundFadeOut = reels.winChannel.sfxFadeOutDuration,
@@ -111,6 +137,11 @@ void BuildScene(Node& root) {
                                      // The cat's bow, when it is longer than the fade.
                                      .closingFor = [] { return Assets::FindRig("win-popup").Duration("End"); }});
     AnimateWinPopupEntry(popup, *client.celebrations);
+    PulseWinPopup(popup, *client.celebrations);
+    popup.onSkipped.Add(&popup, [sound = reels.sound] { sound->PlayPopupClose(); });
+    // The anticipation's loop runs on from one held reel to the next, and no bonus holds it back.
+    reels.sound->anticipationResumes = true;
+    reels.sound->bonusHoldsAnticipation = false;
     GameManager& game = root.Add<GameManager>(client, reels, popup, Presenter::Paytable(*client.rules, RulesTexts()));
     FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client, reels);
     presenter.game = game;

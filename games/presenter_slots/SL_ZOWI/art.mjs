@@ -61,6 +61,7 @@ export default {
     anticipation: art.winBox({ color: "gold" }),
     symbol: symbols,
     digits: art.digits({ height: 128 }),
+    "jackpot-digits": art.digits({ characters: "0123456789.,$", color: "white", height: 96, spacing: 0.04 }),
     marker: art.symbol("cat-face", { size: 160 }),
     mascot: art.emoji("grinning-cat"),
     paws: art.emoji("paw-prints"),
@@ -91,8 +92,6 @@ export default {
     "tile-star": art.emoji("glowing-star"),
     dash: art.emoji("dashing-away"),
     "big-win": art.title({ text: "BIG WIN", size: [900, 200] }),
-    "mega-win": art.title({ text: "MEGA WIN", size: [900, 200] }),
-    "super-win": art.title({ text: "SUPER WIN", size: [900, 200] }),
   },
   sequences: {
     win: Object.fromEntries(
@@ -190,6 +189,9 @@ export default {
         " ",
       ),
     ),
+    // The reels' sound, once for a whole spin, and their thud behind the moment of silence that the game skips.
+    "reel-spin": art.sound("spin-loop", { duration: 8 }),
+    "reel-stop": art.sound("stop", { lead: 0.21 }),
     music: art.music(),
     "free-spins-music": art.music({ variation: 1, lively: true, tempo: 132 }),
     "bonus-music": art.music({ variation: 2, tempo: 120 }),

@@ -64,12 +64,12 @@ async function reenter(game, change) {
 test("the balance waits for the server, and a win of 20 stakes opens the big-win popup before the cells play", async (t) => {
   const game = await open(t);
   assert.equal(await game.text("Bet"), "TOTAL PAY 1");
-  await spin(game, "lines", ({ payload }) => (payload.winAmount = 30));
+  await spin(game, "lines", ({ payload }) => (payload.winAmount = 30.5));
   assert.equal(await game.shownBalance(), 100);
   await game.until(() => game.visible("WinTypePopup"), { within: 10, every: 0 });
   assert.equal((await game.nodes("WinBox")).length, 0);
-  // The whole amount shows as the popup opens.
-  assert.equal(await game.text("WinTypePopup/Plate/Amount"), "30.00");
+  // The whole amount stands as the popup opens, with the decimals it has.
+  assert.equal((await game.node("WinTypePopup/Plate/Amount")).text, "30.5");
   // It fades in over 0.25 s, and only then can it be skipped.
   near(await game.timeUntil(() => game.visible("WinTypePopup/Skip"), { every: 0 }), 0.25, 0.05);
   near((await game.node("WinTypePopup")).alpha, 1, 0.01);
@@ -103,9 +103,14 @@ test("the win sound fades out over 0.25 s as the big-win popup closes, as a spin
     (await heard("big-win")).map(({ volume }) => volume),
     [1],
   );
-  // One tap of its skip button ends the count and the wait.
+  // One tap of its skip button ends the count and the wait, with the sound of a popup that closes.
+  const tapped = game.sounds.length;
   await game.tap("WinTypePopup/Skip");
-  assert.equal(await game.text("WinTypePopup/Plate/Amount"), "30.00");
+  assert.equal((await game.node("WinTypePopup/Plate/Amount")).text, "30");
+  assert.deepEqual(
+    game.sounds.slice(tapped).map(({ clip }) => clip),
+    ["open"],
+  );
   await fadesOut(game, "big-win");
 
   // A line's sound is at its level and has most of its clip to go when the next spin is pressed.
@@ -163,7 +168,7 @@ test("the rules give each run's multiple of the line bet, whatever the bet", asy
   const game = await open(t);
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   // The paw: 5, 25 and 100 line bets for three, four and five.
-  assert.equal(await game.text("RuleSymbol0"), "5     100\n4     25\n3     5");
+  assert.equal(await game.text("RuleSymbol0"), "5    100\n4    25\n3    5");
 });
 
 test("the lines of a manual spin come in turn, each with its pay line drawn", async (t) => {
@@ -205,7 +210,7 @@ test("a big win without lines that starts free spins has its popup before the fr
     await press(game);
     // The golden cats hold the last reels.
     await game.untilVisible("WinTypePopup", { within: 30 });
-    assert.equal(await game.text("WinTypePopup/Plate/Amount"), "30.00", play);
+    assert.equal((await game.node("WinTypePopup/Plate/Amount")).text, "30", play);
     assert.equal(await game.visible("FreeSpinsPopup"), false, play);
     await game.untilHidden("WinTypePopup", { within: 10 });
     await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
@@ -224,6 +229,7 @@ test("four golden cats without a server count give 9 free spins that count down,
   assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "9");
   // Under the popup the golden cats stay lit over the dark grid.
   await heldLit(game, "symbol/9");
+  const balance = await game.shownBalance();
   await game.tap("FreeSpinsPopup/Card/Start");
   // Its cat bows out, and then the paws sweep in.
   assert.equal((await game.node("FreeSpinsPopup/Card/Mascot")).animation, "End");
@@ -235,12 +241,15 @@ test("four golden cats without a server count give 9 free spins that count down,
   game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix[0][0] = "0"), times: 1 });
   await game.until(() => spins(game).length === 2);
   assert.deepEqual(spins(game).at(-1).payload, { betIndex: 0, isFreeSpin: true });
-  // A free spin takes no stop, and the spin button does nothing.
+  // A free spin takes no stop, and the spin button stands there doing nothing.
   await game.step(0.5);
-  assert.equal(await game.tappable("SpinControls/Stop"), false);
+  assert.equal(await game.visible("SpinControls/Stop"), false);
+  assert.equal(await game.visible("SpinControls/Spin"), true);
   assert.equal(await game.tappable("Spin"), false);
   await game.untilVisible("StickyWild0", { within: 10 });
   assert.equal(await game.text("FreeSpinsCounter"), "FREE SPINS 8 / 9");
+  // The balance that the free spins' answers carry waits for their end.
+  assert.equal(await game.shownBalance(), balance);
   // A wild that lands again under its copy shows there as a plain symbol.
   game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix[0][0] = "0"), times: 1 });
   await game.until(() => spins(game).length === 3, { within: 10 });
@@ -745,4 +754,44 @@ test("free spins won beside the board bonus start after the next spin's wins", a
     spins(game).map(({ payload }) => payload.isFreeSpin),
     [false, false],
   );
+});
+
+test("a big win of any size is a big win, its thousands grouped; a win under 20 stakes opens nothing", async (t) => {
+  const game = await open(t, 10000);
+  await spin(game, "lines", ({ payload }) => (payload.winAmount = 1234.5));
+  await game.untilVisible("WinTypePopup", { within: 10 });
+  assert.equal(await game.visible("WinTypePopup/big-win"), true);
+  const amount = await game.node("WinTypePopup/Plate/Amount");
+  assert.equal(amount.text, "1,234.5");
+  // In the pictures of the game's digits.
+  assert.match(amount.markup, /^(<sprite=\d+>)+$/);
+  // The amount pops in, then breathes between 0.95 and 1.05 of its size while the title breathes the other way.
+  await game.step(0.8);
+  const scales = async () => [
+    (await game.node("WinTypePopup/big-win")).scale.x,
+    (await game.node("WinTypePopup/Plate")).scale.y,
+  ];
+  const [title, plate] = await scales();
+  await game.step(0.6);
+  const [titleLater, plateLater] = await scales();
+  for (const scale of [title, plate, titleLater, plateLater]) assert.ok(scale >= 0.94 && scale <= 1.06, `${scale}`);
+  assert.ok(
+    Math.sign(titleLater - title) === -Math.sign(plateLater - plate) && titleLater !== title,
+    `${[title, titleLater, plate, plateLater]}`,
+  );
+  // A tap on its skip button ends the wait at once: the cat bows out and the popup fades.
+  await game.tap("WinTypePopup/Skip");
+  await game.frames(2);
+  assert.equal(await game.visible("WinTypePopup/Skip"), false);
+  assert.equal((await game.node("WinTypePopup/Mascot")).animation, "End");
+  await game.untilHidden("WinTypePopup", { within: 1 });
+  await game.rest();
+  await spin(game, "lines", ({ payload }) => (payload.winAmount = 19.5));
+  const shows = () => game.visible("WinTypePopup");
+  await game.until(async () => (await shows()) || (await game.member("UIManager", "IsAtRest")), {
+    within: 20,
+    every: 0,
+  });
+  assert.equal(await shows(), false);
+  assert.equal(await game.text("Win"), "19.5");
 });

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+#include "kit/slot_client/InterfaceOptions.h"
+
+namespace Kit::Slot {
+
+/// What the controls of a slot client sound like, by what happens. Each plays its cue of `InterfaceSounds` on the
+/// game's sounds; a game whose sound player names these moments itself derives from it and gives them its own
+/// sounds.
+class ControlSounds : public Component {
+public:
+    ControlSounds(GameAudio& audio, InterfaceSounds cues) : audio(audio), cues(std::move(cues)) {}
+
+    /// Any button of the controls that has no moment of its own below: the menu, the autoplay panel held open.
+    virtual void PlayButton() { Play(cues.button); }
+    virtual void PlaySpinStart() { Play(cues.spin); }
+    /// The stop button cuts a spin short.
+    virtual void PlaySpinStop() { Play(cues.spin); }
+    /// The stop button or the autoplay's own, pressed while autoplay runs.
+    virtual void PlayAutoplayStop() { Play(cues.spin); }
+    virtual void PlaySpeed() { Play(cues.speed); }
+    virtual void PlayQuit() { Play(cues.quit); }
+    virtual void PlayAutoplayPanelOpen() { Play(cues.autoPlayOpen); }
+    /// A number of rounds chosen on the autoplay panel.
+    virtual void PlayAutoplayChoice() { Play(cues.autoPlaySelect); }
+    /// The autoplay panel closes.
+    virtual void PlayPopupClose() { Play(cues.popup); }
+    virtual void PlaySoundPanelClose() { Play(cues.popup); }
+    /// A popup of the game comes in or goes.
+    virtual void PlayPopupOpenClose() { Play("popup"); }
+    virtual void PlaySoundPanelOpen() { Play(cues.soundPanelOpen); }
+    virtual void PlayPageOpen() { Play(cues.pageOpen); }
+    virtual void PlayPageClose() { Play(cues.pageClose); }
+    /// A bet step lands on a bet below the highest, or on the highest.
+    virtual void PlayBetPlusMinus() { Play("bet"); }
+    virtual void PlayMaxBetReached() { Play("max-bet"); }
+
+protected:
+    void Play(const std::string& cue) const {
+        if (!cue.empty()) audio->Play(cue);
+    }
+
+    const Ref<GameAudio> audio;
+    const InterfaceSounds cues;
+};
+
+} // namespace Kit::Slot
