@@ -616,11 +616,25 @@ const std::vector<Ref<Node>>& BoardBonus::GetCoinPool() {
     return coinPool;
 }
 
-void BoardBonus::PlayCoinReachedEffects() {
-    const Vec2 start = markerFigure->WorldPosition();
+Vec2 BoardBonus::CoinStart() const { return markerFigure->WorldPosition(); }
+
+Vec2 BoardBonus::CoinTarget() const {
     // The total's first digits, at the left of its label.
-    Node& amount = totalText.GetLabel().GetNode();
-    const Vec2 target = amount.ToWorld({30 - amount.Size().x / 2, 0});
+    const Node& amount = totalText.GetLabel().GetNode();
+    return amount.ToWorld({30 - amount.Size().x / 2, 0});
+}
+
+Tween BoardBonus::FlyToTotal(Node& node, float seconds) {
+    // Both ends are read as it goes, so that a turn of the screen on the way takes the flight along.
+    return Tweens::Number(node, 0, 1, seconds,
+                          [this, node = Ref(node)](double done) {
+                              node->SetWorldPosition(glm::mix(CoinStart(), CoinTarget(), float(done)));
+                          })
+        .SetEase(Ease::Linear);
+}
+
+void BoardBonus::PlayCoinReachedEffects() {
+    const Vec2 start = CoinStart();
     Node& burst = coinParticleEffect->GetNode();
     burst.SetWorldPosition(start);
     burst.SetActive(true);
@@ -631,7 +645,7 @@ void BoardBonus::PlayCoinReachedEffects() {
     trail.SetWorldPosition(start);
     coinTrailRenderer->Clear();
     trail.SetActive(true);
-    Tweens::MoveWorld(trail, target, trailMoveDuration).SetEase(Ease::Linear);
+    FlyToTotal(trail, trailMoveDuration);
 
     // One after another over one flight's time, each shown only while it flies.
     const std::vector<Ref<Node>>& coins = GetCoinPool();
@@ -642,8 +656,7 @@ void BoardBonus::PlayCoinReachedEffects() {
         coin.SetWorldPosition(start);
         coin.SetActive(false);
         const bool last = index + 1 == int(coins.size());
-        Tweens::MoveWorld(coin, target, coinMoveDuration)
-            .SetEase(Ease::Linear)
+        FlyToTotal(coin, coinMoveDuration)
             .SetDelay(coinMoveDuration / float(coins.size()) * float(index))
             .SetLoops(loops)
             .OnStart([coin = Ref(coin)] { coin->SetActive(true); })

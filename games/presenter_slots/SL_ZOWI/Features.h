@@ -124,6 +124,10 @@ private:
     void TriggerSpeedBoostVisualFeedback();
     /// A burst at the cat, and a trail and the coins flying from there to the total.
     void PlayCoinReachedEffects();
+    Vec2 CoinStart() const;
+    Vec2 CoinTarget() const;
+    /// From the cat to the total, linear.
+    Tween FlyToTotal(Node& node, float seconds);
     const std::vector<Ref<Node>>& GetCoinPool();
     /// In portrait the paws stand higher, the coin burst is half as big and the trail narrower and shorter-lived.
     void ApplyPortraitLoadingScreenSettings();
@@ -141,7 +145,7 @@ private:
     Ref<Presenter::SlotView> reels;
     Ref<Node> screen, table, title, board, plate, marker, markerFigure, markerShadow, tileWin, wheelPanel, wheelSpinner,
         winPopup;
-    /// Over the board: the coins on their way to the total, their trail and their burst.
+    /// Over the board and under its readouts: the coins on their way to the total, their trail and their burst.
     Ref<Node> coinLayer;
     /// The middle of the ring in portrait, where no readouts stand.
     Ref<Node> emblem;

@@ -511,6 +511,24 @@ test("a coin's win bursts at the cat and flies to the total, six coins 0.125 s a
   assert.ok(shown.size > 3, `the total jumped: ${[...shown]}`);
   for (const text of shown) assert.match(text, /^1\d\.\d$/);
   assert.equal(game.sounds.filter(({ clip }) => clip === "coin").length, 1);
+
+  // A turn of the screen on the way takes the coins to where the total has gone.
+  await rollWith(game, {
+    ...coin,
+    previousPosition: 4,
+    currentPosition: 6,
+    finalPosition: 6,
+    coinWin: 1,
+    totalBonusWin: 13.5,
+  });
+  await game.untilVisible("Coins/FlyingCoin0", { within: 10 });
+  await game.resize(...PORTRAIT);
+  await game.until(async () => !(await game.visible("Coins/CoinBurst")), { within: 3, every: 0 });
+  const last = (await game.node("Coins/FlyingCoin5")).box;
+  const total = (await game.node("BoardBonus/Table/Total/Amount")).box;
+  const [x, y] = [last.x + last.width / 2, last.y + last.height / 2];
+  assert.ok(x >= total.x && x <= total.x + total.width / 2, `the coins land at ${x}, off the total`);
+  assert.ok(Math.abs(y - (total.y + total.height / 2)) < 4, `the coins land at ${y}, off the total`);
 });
 
 test("a boost sounds the max bet and dashes at the cat before it teleports on", async (t) => {
