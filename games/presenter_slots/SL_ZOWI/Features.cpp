@@ -619,9 +619,8 @@ const std::vector<Ref<Node>>& BoardBonus::GetCoinPool() {
 Vec2 BoardBonus::CoinStart() const { return markerFigure->WorldPosition(); }
 
 Vec2 BoardBonus::CoinTarget() const {
-    // The total's first digits, at the left of its label.
-    const Node& amount = totalText.GetLabel().GetNode();
-    return amount.ToWorld({30 - amount.Size().x / 2, 0});
+    // The total's digits, in the middle of its box.
+    return totalText.GetLabel().GetNode().WorldPosition();
 }
 
 Tween BoardBonus::FlyToTotal(Node& node, float seconds) {

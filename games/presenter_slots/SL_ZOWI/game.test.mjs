@@ -527,7 +527,7 @@ test("a coin's win bursts at the cat and flies to the total, six coins 0.125 s a
   const last = (await game.node("Coins/FlyingCoin5")).box;
   const total = (await game.node("BoardBonus/Table/Total/Amount")).box;
   const [x, y] = [last.x + last.width / 2, last.y + last.height / 2];
-  assert.ok(x >= total.x && x <= total.x + total.width / 2, `the coins land at ${x}, off the total`);
+  assert.ok(Math.abs(x - (total.x + total.width / 2)) < total.width / 4, `the coins land at ${x}, off the total`);
   assert.ok(Math.abs(y - (total.y + total.height / 2)) < 4, `the coins land at ${y}, off the total`);
 });
 
