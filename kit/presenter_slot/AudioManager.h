@@ -105,12 +105,6 @@ public:
     void PlayCoinCollect() { Play("coin-collect"); }
     void PlayMaxBet() { Play("max-bet"); }
 
-    /// A board bonus: the die is thrown, the marker steps on, coins reach the total, a boost carries it on.
-    void PlayDiceRoll() const { audio->Play("dice"); }
-    void PlayCatMoving() const { audio->Play("step"); }
-    void PlayCoinCollect() const { audio->Play("coin-collect"); }
-    void PlayMaxBet() const { audio->Play("max-bet"); }
-
 private:
     bool isBonusActive = false;
     bool isAnticipationPlaying = false;
