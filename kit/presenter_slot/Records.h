@@ -39,29 +39,65 @@ RECORD(ServerUIData, paylines)
 struct ServerLineWin {
     int lineIndex = 0;
     int symbolId = 0;
+    std::string symbolName;
     int matchCount = 0;
+    /// The line's pay: the first above 0 of the cash, the amount and the credits, else the payout.
+    double payout = 0;
+    double winAmount = 0;
     double winInCash = 0;
-    /// Flat positions, row by row from the top left.
+    double winInCredits = 0;
+    double basePayout = 0;
+    /// The cells of the line, and of its winning run, which count first: each "row,col", {"row", "col"} or
+    /// [row, col].
+    Json positions;
     Json matchedPositions;
 };
-RECORD(ServerLineWin, lineIndex, symbolId, matchCount, winInCash, matchedPositions)
+RECORD(ServerLineWin, lineIndex, symbolId, symbolName, matchCount, payout, winAmount, winInCash, winInCredits,
+       basePayout, positions, matchedPositions)
+
+struct ServerCell {
+    int row = 0;
+    int col = 0;
+};
+RECORD(ServerCell, row, col)
 
 struct ServerScatter {
+    bool triggered = false;
+    int scatterCount = 0;
+    std::vector<ServerCell> positions;
     bool freeGamesTriggered = false;
     int spinsAwarded = 0;
+    /// The scatters' own pay; the credits count first.
+    double basePayout = 0;
+    double winInCredits = 0;
 };
-RECORD(ServerScatter, freeGamesTriggered, spinsAwarded)
+RECORD(ServerScatter, triggered, scatterCount, positions, freeGamesTriggered, spinsAwarded, basePayout, winInCredits)
 
 /// A game's own pays, by symbol id, for a symbol that the init gives none: by run, the longest first.
 using DefaultPayouts = std::map<int, std::vector<std::pair<int, double>>>;
 
-/// Five reels of three rows. The stake's factor is the credit divisor, else the lines, else 20; the wild and the
-/// scatter are the features' when they name them. A symbol's pays are those of the init, by run, the longest first,
-/// else the game's own. Throws without a bet or a symbol.
+/// The reels that the pay lines cross, the length of the first: 5 without one.
+int DeriveReelCount(const Slot::ServerGameData& gameData);
+/// One more than the highest row of any line: 3 without any.
+int DeriveRowCount(const Slot::ServerGameData& gameData);
+
+/// Five reels of three rows, which the pay lines must cross. The stake's factor is the credit divisor, else the lines,
+/// else 20. The wild and the scatter are the features' when they name them, else the first symbol whose name says
+/// so, else the game's own; every id among the features' wilds is wild. A symbol's pays are those of the init, by run,
+/// the longest first, else the game's own. Throws without a bet or a symbol.
 Slot::GameConfig ConvertToGameConfig(const Slot::ServerGameData& gameData, const ServerUIData& uiData,
                                      const ScatterFeature& scatter, const WildSubstitution& wilds, int wildId,
                                      int scatterId, const DefaultPayouts& defaultPayouts = {});
-std::vector<WinLine> ConvertLineWins(const std::vector<ServerLineWin>& wins, int reelCount);
+/// The flat index, row by row, of a cell written "row,col" (spaces allowed), {"row", "col"} or [row, col], or -1 for
+/// any other form or a cell off the grid.
+int TryParseCell(const Json& cell, int reelCount, int rowCount);
+/// Each line with the cells that parse, at most `matchCount` of them; a line left without a cell is dropped.
+std::vector<WinLine> ConvertLineWins(const std::vector<ServerLineWin>& wins, int reelCount, int rowCount);
+/// The scatters' pay as a line of its own (`lineId` -1) over their cells, when the scatter says where they stand and
+/// pays.
+std::optional<WinLine> ScatterPay(const ServerScatter& scatter, int scatterSymbolId, int reelCount);
+/// A field that the server writes as one text or as a list of them: null is nothing, and an empty text no entry.
+std::optional<std::vector<std::string>> TextList(const Json& value);
 
 /// What the symbol card says of the wild, the scatter and the bonus when the server gives no description.
 struct SymbolCardTexts {

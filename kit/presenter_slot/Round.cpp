@@ -38,9 +38,11 @@ FreeGameRound FreeGameRound::FromTrigger(int totalSpins, double triggerWin, int 
 
 void FreeGameRound::AddSpins(int spins) { totalSpins += std::max(spins, 0); }
 
-void FreeGameRound::RecordSpin(double winAmount, int serverSpinsRemaining) {
+void FreeGameRound::RecordSpin(double winAmount, int serverSpinsRemaining, std::optional<double> serverTotalRoundWin) {
     accumulatedWin += winAmount;
     featureWins += winAmount;
+    if (serverTotalRoundWin && std::isfinite(*serverTotalRoundWin) && *serverTotalRoundWin > accumulatedWin)
+        accumulatedWin = *serverTotalRoundWin;
     if (serverSpinsRemaining < 0) {
         spinsUsed = std::min(spinsUsed + 1, totalSpins);
         return;
@@ -370,7 +372,7 @@ void GameManager::SetFreeGameRules(int spinsAwarded, int retriggerSpins, int win
     retriggers = true;
 }
 
-int GameManager::CountScatters(const Matrix& matrix) const {
+int GameManager::CountScatterSymbols(const Matrix& matrix) const {
     const int scatter = scatterSymbolId >= 0 ? scatterSymbolId : 1;
     int count = 0;
     for (const std::vector<int>& reel : matrix) count += int(std::ranges::count(reel, scatter));
@@ -379,7 +381,7 @@ int GameManager::CountScatters(const Matrix& matrix) const {
 
 int GameManager::AwardedSpins(const Slot::SpinResult& result, const ResultFeatures& found) const {
     if (found.freeGamesTriggered) return found.spinsAwarded > 0 ? found.spinsAwarded : found.serverSpinsRemaining;
-    if (CountScatters(result.resultMatrix) >= 3)
+    if (CountScatterSymbols(result.resultMatrix) >= 3)
         return IsInFreeSpins() && spinsPerRetrigger > 0 ? spinsPerRetrigger : spinsPerTrigger;
     // A round that the server reports as still open.
     return !IsInFreeSpins() && found.serverSpinsRemaining >= 1 ? found.serverSpinsRemaining : 0;
@@ -397,7 +399,7 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
     if (IsInFreeSpins()) {
         FreeGameRound next = round;
         if (awarded > 0 && retriggers) next.AddSpins(awarded);
-        next.RecordSpin(result.winAmount, found.serverSpinsRemaining);
+        next.RecordSpin(result.winAmount, found.serverSpinsRemaining, found.serverTotalRoundWin);
         counts = {.isTriggered = awarded > 0 && retriggers,
                   .spinsAwarded = next.totalSpins,
                   .spinsUsed = next.spinsUsed,

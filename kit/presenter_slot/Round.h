@@ -18,7 +18,8 @@ Slot::RoundOptions StandardRules();
 struct FreeGameRound {
     static FreeGameRound FromTrigger(int totalSpins, double triggerWin, int multiplier);
     void AddSpins(int spins);
-    void RecordSpin(double winAmount, int serverSpinsRemaining);
+    /// The server's running total of the round counts when it is above the client's sum.
+    void RecordSpin(double winAmount, int serverSpinsRemaining, std::optional<double> serverTotalRoundWin = {});
     int Remaining() const { return std::max(totalSpins - spinsUsed, 0); }
 
     int totalSpins = 0;
@@ -43,6 +44,8 @@ struct ResultFeatures {
     int bonusPrizes = 0;
     /// The round's amounts by kind, when the server gives them.
     double gameWin = 0, featureWin = 0, totalWin = 0;
+    /// The free games' running total, for a game whose server sends one.
+    std::optional<double> serverTotalRoundWin;
 };
 
 /// The bonus that a result may announce, played after its win.
@@ -210,7 +213,7 @@ protected:
     Routine PlayBonus(int picks, int prizes, bool announced = true);
     /// Tells of the bonus on the reels before it opens: by default its symbols boxed for a moment.
     virtual Routine AnnounceBonus();
-    int CountScatters(const Matrix& matrix) const;
+    int CountScatterSymbols(const Matrix& matrix) const;
 
     Slot::SpinResult ReadResult(const Json& message) final;
     Answer<Json> StartSpin() override;

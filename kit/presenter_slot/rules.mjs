@@ -37,14 +37,14 @@ export function symbolTable({ names, payouts, specials, descriptions }) {
 export const paysOf = (payouts) =>
   Object.fromEntries(payouts.map(([three, four, five], id) => [id, { 3: three, 4: four, 5: five }]));
 
-/** A result's line wins, their cells as flat positions row by row from the top left. */
+/** A result's line wins, each cell written "row,col". */
 export const lineWinsMessage = (wins) =>
   wins.map(({ line, symbol, count, cells, win }) => ({
     lineIndex: line,
     symbolId: symbol,
     matchCount: count,
     winInCash: win,
-    matchedPositions: cells.map(({ row, col }) => row * cols + col),
+    matchedPositions: cells.map(({ row, col }) => `${row},${col}`),
   }));
 
 /** A refused bonus request answers as its bonus does, any other as a spin. */

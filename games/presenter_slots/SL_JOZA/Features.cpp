@@ -25,9 +25,19 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
           {.at = {0, -40}, .size = {700, 60}, .text = "WINS PAY", .fontSize = 52, .color = Color::White});
     multiplierText = Digits(plate, "MultiplierCount", {-40, -130}, 120);
     Title(plate, "Times", {.at = {45, -130}, .size = {120, 110}, .text = "X", .fontSize = 100});
-    startButton = MainButton(*card, "Start", {0, -250}, "START");
-    startButton->onClick.Add(this, [this] { pressed = true; });
     card->SetActive(false);
+    // Start stands over the spin button of each layout, which is blocked while the card is up.
+    for (const Ref<Button>& spin : client.ui->hud.spinButton) {
+        Node& place = *spin->GetNode().Parent();
+        Button& start = RoundButton(place, "Start",
+                                    {.size = spin->GetNode().Size(),
+                                     .text = "START",
+                                     .style = ButtonStyle::Main(Assets::GetColor("button")),
+                                     .fontSize = 50});
+        start.onClick.Add(this, [this] { dismissRequested = true; });
+        start.GetNode().SetActive(false);
+        startButtons.Add(start);
+    }
 
     endScreen = Backdrop(*client.celebrations, "FreeGamesEnd");
     Node& end = Card(*endScreen, "Card", {980, 700});
@@ -40,25 +50,45 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     gameWinText = row("GameWin", "TRIGGER WIN", 120);
     featureWinText = row("FeatureWin", "FREE GAMES WIN", 0);
     totalWinText = row("TotalWin", "TOTAL WIN", -130);
-    takeButton = MainButton(*endScreen, "Take", {0, -290}, "TAKE");
-    takeButton->onClick.Add(this, [this] { pressed = true; });
+    Button& take = MainButton(*endScreen, "Take", {0, -290}, "TAKE");
+    take.onClick.Add(this, [this] { takeRequested = true; });
+    takeButtons.Add(take);
     endScreen->SetActive(false);
 
     // In the logo's place, while free games last.
     counter = Presenter::BuildGameCounter(client, "FreeGamesCounter", "FREE GAMES");
 }
 
-Routine FreeSpinPresenter::WaitForButton(Button& button) {
-    pressed = false;
-    button.GetNode().SetActive(true);
-    button.SetInteractable(true);
-    co_await WaitUntil([this] { return pressed; });
-    button.SetInteractable(false);
+Routine FreeSpinPresenter::WaitForButton(const Twin<Button>& buttons, bool& requested) {
+    requested = false;
+    buttons.SetActive(true);
+    buttons.SetInteractable(true);
+    co_await WaitUntil([&requested] { return requested; });
+    buttons.SetInteractable(false);
     sound.PlayButton();
+}
+
+void FreeSpinPresenter::CancelImmediate() {
+    const bool shown = card->IsActiveSelf() || endScreen->IsActiveSelf() || counter.root->IsActiveSelf();
+    bool waiting = false;
+    for (const Ref<Button>& button : startButtons) waiting = waiting || button->GetNode().IsActiveSelf();
+    if (!shown && !waiting) return;
+    for (const Ref<Node>& node : {card, endScreen}) {
+        Tweens::Kill(*node);
+        node->SetActive(false);
+    }
+    startButtons.SetActive(false);
+    takeButtons.SetActive(false);
+    counter.root->SetActive(false);
+    if (background) background->ApplyBackgroundVisibility(false);
+    client.logo->SetActive(true);
+    sound.PlayMainBg();
 }
 
 Routine FreeSpinPresenter::Announce(int spins) {
     const float trigger = game && game->Speed() != Slot::SpinSpeed::Normal ? 1.5f : 2.0f;
+    // The title stays away from the trigger until the end screen closes.
+    client.logo->SetActive(false);
     if (game) reels->Wins().BoxAll(game->scatterSymbolId);
     reels->StopWin();
     sound.PlayScatterTrigger();
@@ -66,7 +96,6 @@ Routine FreeSpinPresenter::Announce(int spins) {
 
     gamesText.SetText(std::to_string(spins > 0 ? spins : 10));
     multiplierText.SetText(std::to_string(game ? std::max(game->FreeGames().multiplier, 1) : 3));
-    startButton->GetNode().SetActive(false);
     Tweens::Kill(*card);
     card->SetActive(true);
     Tweens::Fade(*card, 0, 0);
@@ -76,16 +105,17 @@ Routine FreeSpinPresenter::Announce(int spins) {
     if (background) background->SwitchBackground(true);
     ShowCount(0, spins);
     counter.root->SetActive(true);
-    client.logo->SetActive(false);
     co_await Wait(loadingHoldDuration);
-    co_await WaitForButton(*startButton);
     co_await Tweens::Fade(*card, 0, loadingFadeDuration);
     card->SetActive(false);
+    // No time limit: the player starts the free games.
+    co_await WaitForButton(startButtons, dismissRequested);
+    startButtons.SetActive(false);
 }
 
 void FreeSpinPresenter::ShowCount(int played, int total) { counter.Show(played, total); }
 
-Routine FreeSpinPresenter::CountUp(SpriteDigits text, double target) {
+Routine FreeSpinPresenter::CountUpText(SpriteDigits text, double target) {
     if (target <= 0) co_return;
     const double start = Clock::Time();
     for (double elapsed = 0; elapsed < textCountUpDuration; elapsed = Clock::Time() - start) {
@@ -98,7 +128,7 @@ Routine FreeSpinPresenter::CountUp(SpriteDigits text, double target) {
 Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     co_await Wait(1);
     const Presenter::FreeGameRound round = game ? game->FreeGames() : Presenter::FreeGameRound();
-    takeButton->GetNode().SetActive(false);
+    takeButtons.SetActive(false);
     Tweens::Kill(*endScreen);
     endScreen->SetActive(true);
     Tweens::Fade(*endScreen, 0, 0);
@@ -106,15 +136,15 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     co_await Tweens::Fade(*endScreen, 1, endScreenFadeDuration);
     if (background) background->SwitchBackground(false);
     counter.root->SetActive(false);
-    client.logo->SetActive(true);
     sound.PlayMainBg();
     const double total = Slot::FirstPositive({round.accumulatedWin, totalWin});
     for (const SpriteDigits& text : {gameWinText, featureWinText, totalWinText}) text.SetText(Fixed(0));
-    co_await CountUp(gameWinText, round.triggerWin);
-    co_await CountUp(featureWinText, round.featureWins);
-    co_await CountUp(totalWinText, total);
-    co_await WaitForButton(*takeButton);
+    co_await CountUpText(gameWinText, round.triggerWin);
+    co_await CountUpText(featureWinText, round.featureWins);
+    co_await CountUpText(totalWinText, total);
+    co_await WaitForButton(takeButtons, takeRequested);
     reels->StopWin();
+    client.logo->SetActive(true);
     co_await Tweens::Fade(*endScreen, 0, endScreenFadeDuration);
     endScreen->SetActive(false);
 }
@@ -134,13 +164,30 @@ BonusManager::BonusManager(const Slot::Client& client, Presenter::SlotView& reel
            .border = Assets::GetColor("accent"),
            .borderWidth = 5});
     Title(table, "Title", {.at = {0, 350}, .size = {1100, 110}, .text = "GIFT PICK", .fontSize = 96});
+    // What the player is asked: the gifts' arrival, then a pick, more picks and the last, with the picks left beside.
     prompt = table.AddChild("Prompt", {.at = {0, 262}});
-    promptText = Title(*prompt, "Text", {.size = {1100, 70}, .fontSize = 56, .color = Color::White});
-    winPlate = table.AddChild("BonusWin", {.at = {0, -330}});
+    const auto line = [&](const std::string& name, const std::string& text) {
+        Node& node = Title(*prompt, name,
+                           {.at = {-60, 0}, .size = {820, 70}, .text = text, .fontSize = 56, .color = Color::White})
+                         .GetNode();
+        node.SetActive(false);
+        return Ref<Node>(node);
+    };
+    giftsArrived = line("GiftsArrived", "YOUR GIFTS HAVE ARRIVED!");
+    pickGift = line("PickGift", "PICK YOUR GIFTS");
+    pickMoreGift = line("PickMoreGift", "PICK MORE GIFTS");
+    pickLastGift = line("PickLastGift", "PICK YOUR LAST GIFT");
+    remainingText = line("Remaining", "THE GIFTS YOU LEFT");
+    remainingText->SetX(0);
+    picksLeft = prompt->AddChild("PicksLeft", {.at = {330, -4}});
+    Panel(*picksLeft, "Plate",
+          {.size = {100, 76}, .fill = Assets::GetColor("dark"), .radius = 26, .border = Assets::GetColor("accent")});
+    picksLeftText = SpriteDigits(Title(*picksLeft, "Count", {.size = {90, 66}, .fontSize = 58}), "digits");
+    winPlate = table.AddChild("BonusWin", {.at = {-210, -330}});
     Panel(*winPlate, "Plate",
-          {.size = {640, 120}, .fill = Assets::GetColor("dark"), .radius = 40, .border = Assets::GetColor("accent")});
-    Title(*winPlate, "Caption", {.at = {-170, 0}, .size = {240, 70}, .text = "WIN", .fontSize = 56});
-    winText = SpriteDigits(Title(*winPlate, "Amount", {.at = {90, 0}, .size = {380, 90}, .fontSize = 80}), "digits");
+          {.size = {560, 120}, .fill = Assets::GetColor("dark"), .radius = 40, .border = Assets::GetColor("accent")});
+    Title(*winPlate, "Caption", {.at = {-150, 0}, .size = {200, 70}, .text = "WIN", .fontSize = 56});
+    winText = SpriteDigits(Title(*winPlate, "Amount", {.at = {80, 0}, .size = {340, 90}, .fontSize = 80}), "digits");
     for (int index = 0; index < 8; ++index) {
         const Vec2 at{float(index % 4) * 300 - 450, index < 4 ? 110.0f : -150.0f};
         Gift& gift = gifts.emplace_back();
@@ -152,74 +199,101 @@ BonusManager::BonusManager(const Slot::Client& client, Presenter::SlotView& reel
         Picture(*gift.leftOver, "Gift", {.size = {200, 200}, .sprite = "gift", .color = Color::White.WithAlpha(0.45f)});
         gift.button = ButtonArea(table, fmt::format("Gift{}", index), {.at = at, .size = {240, 240}});
         Picture(gift.button->GetNode(), "Gift", {.size = {230, 230}, .sprite = "gift"});
-        gift.button->onClick.Add(this, [this, index] { OnGiftClicked(index); });
+        gift.button->onClick.Add(this, [this, index] { OnGiftButtonClicked(index); });
     }
-    startButton = MainButton(table, "Start", {0, -330}, "START");
-    startButton->onClick.Add(this, [this] { started = true; });
+    // Dims the ground until the player starts; Start stays, unusable, until the total has counted.
+    overlay = Panel(table, "Overlay",
+                    {.at = {0, -52}, .size = {1240, 704}, .fill = Color::Black.WithAlpha(0.5f), .radius = 40});
+    startButton = MainButton(table, "Start", {300, -330}, "START");
+    startButton->onClick.Add(this, [this] {
+        started = true;
+        startButton->SetInteractable(false);
+    });
     totalScreen = screen->AddChild("TotalWin");
     Node& total = Card(*totalScreen, "Card", {900, 520});
     Title(total, "Title", {.at = {0, 160}, .size = {800, 100}, .text = "BONUS WIN", .fontSize = 92});
     totalText = SpriteDigits(Title(total, "Amount", {.at = {0, 0}, .size = {800, 160}, .fontSize = 140}), "digits");
     takeButton = MainButton(*totalScreen, "Take", {0, -180}, "TAKE");
-    takeButton->onClick.Add(this, [this] { taken = true; });
+    takeButton->onClick.Add(this, [this] { takeRequested = true; });
     screen->SetActive(false);
 }
 
-void BonusManager::SetGiftsPickable(bool pickable) {
+void BonusManager::Cancel() {
+    StopAllRoutines();
+    waitingForResult = false;
+    if (!screen->IsActiveSelf()) return;
+    screen->SetActive(false);
+    client.logo->SetActive(true);
+    sound.PlayMainBg();
+}
+
+void BonusManager::SetAllGiftButtonsInteractable(bool pickable) {
     for (const Gift& gift : gifts)
         if (gift.button->GetNode().IsActiveSelf()) gift.button->SetInteractable(pickable);
 }
 
-void BonusManager::UpdatePrompt() {
+void BonusManager::UpdatePickPrompt() {
     const int left = std::max(pickCount - picksMade, 0);
-    prompt->SetActive(left > 0 && !isOver);
-    promptText->SetText(left == 1 ? "PICK YOUR LAST GIFT" : fmt::format("PICK {} GIFTS", left));
+    if (picksMade > 0) {
+        pickGift->SetActive(false);
+        winPlate->SetActive(true);
+    }
+    picksLeftText.SetText(std::to_string(left));
+    pickMoreGift->SetActive(left > 1);
+    pickLastGift->SetActive(left == 1 && !isOver);
+    if (left < 1 || isOver) picksLeft->SetActive(false);
 }
 
-Routine BonusManager::Play(int picks, int prizes, bool) {
-    inPlay = std::clamp(prizes, 0, int(gifts.size()));
+Routine BonusManager::Play(int picks, int prizes, bool inFreeGames) {
+    const int buttons = int(gifts.size());
+    inPlay = prizes >= 1 && prizes < buttons ? prizes : buttons;
     pickCount = picks;
     picksMade = 0;
     totalWinAmount = 0;
     lastBalance.reset();
-    isOver = waiting = started = taken = false;
+    isOver = waitingForResult = started = takeRequested = hasRevealedRemaining = false;
     for (Gift& gift : gifts) {
         gift.button->GetNode().SetActive(false);
-        gift.button->SetInteractable(false);
+        gift.button->SetInteractable(true);
         gift.prize->SetActive(false);
         gift.leftOver->SetActive(false);
     }
-    prompt->SetActive(false);
-    winPlate->SetActive(false);
+    for (const Ref<Node>& line :
+         {giftsArrived, pickGift, pickMoreGift, pickLastGift, remainingText, picksLeft, winPlate})
+        line->SetActive(false);
     winText.SetText("0");
     totalScreen->SetActive(false);
+    overlay->SetActive(true);
     startButton->GetNode().SetActive(true);
     startButton->SetInteractable(true);
     screen->SetActive(true);
+    // The title stays away while the gifts are open; in free games their counter keeps its place.
+    client.logo->SetActive(false);
     sound.PlayBonusBg();
 
     co_await WaitUntil([this] { return started; });
-    startButton->GetNode().SetActive(false);
-    for (int index = 0; index < inPlay; ++index) {
-        gifts[index].button->GetNode().SetActive(true);
-        gifts[index].button->SetInteractable(!waiting && !isOver);
-        PopIn(gifts[index].button->GetNode(), 1, 0.2f);
-        co_await Wait(giftInterval);
-    }
-    UpdatePrompt();
-    co_await WaitUntil([this] { return isOver && !waiting; });
-
-    co_await Wait(remainingDelay);
-    bool revealed = false;
+    overlay->SetActive(false);
+    giftsArrived->SetActive(true);
+    // A gift may be picked as soon as it shows.
     for (int index = 0; index < inPlay; ++index) {
         Gift& gift = gifts[index];
-        if (!gift.button->GetNode().IsActiveSelf()) continue;
-        gift.button->GetNode().SetActive(false);
-        gift.leftOver->SetActive(true);
-        PopIn(*gift.leftOver, 1, revealDuration);
-        revealed = true;
+        gift.button->GetNode().SetActive(true);
+        gift.button->SetInteractable(!waitingForResult && !isOver);
+        PopIn(gift.button->GetNode(), 1, 0.2f);
+        co_await Wait(giftInterval);
     }
-    if (revealed) sound.PlayRemainingGifts();
+    giftsArrived->SetActive(false);
+    picksLeft->SetActive(true);
+    if (picksMade == 0) {
+        pickGift->SetActive(true);
+        picksLeftText.SetText(std::to_string(pickCount));
+    } else {
+        UpdatePickPrompt();
+    }
+    co_await WaitUntil([this] { return isOver && !waitingForResult; });
+
+    co_await Wait(remainingDelay);
+    RevealRemainingGifts();
     co_await Wait(totalDelay);
     totalScreen->SetActive(true);
     takeButton->GetNode().SetActive(false);
@@ -232,26 +306,49 @@ Routine BonusManager::Play(int picks, int prizes, bool) {
         co_await NextFrame();
     }
     totalText.SetText(Fixed(totalWinAmount));
+    startButton->GetNode().SetActive(false);
     takeButton->GetNode().SetActive(true);
     takeButton->SetInteractable(true);
-    co_await WaitUntil([this] { return taken; });
+    co_await WaitUntil([this] { return takeRequested; });
     sound.PlayTakeButton();
     reels->StopWin();
     screen->SetActive(false);
+    if (!inFreeGames) client.logo->SetActive(true);
     sound.PlayMainBg();
 }
 
-void BonusManager::OnGiftClicked(int index) {
-    if (isOver || waiting || index < 0 || index >= inPlay) return;
+void BonusManager::RevealRemainingGifts() {
+    if (std::exchange(hasRevealedRemaining, true)) return;
+    picksLeft->SetActive(false);
+    bool revealed = false;
+    for (int index = 0; index < inPlay; ++index) {
+        Gift& gift = gifts[index];
+        if (!gift.button->GetNode().IsActiveSelf()) continue;
+        gift.button->SetInteractable(false);
+        gift.button->GetNode().SetActive(false);
+        gift.leftOver->SetActive(true);
+        gift.leftOver->SetScale(0);
+        Tweens::Scale(*gift.leftOver, 1, revealDuration);
+        revealed = true;
+    }
+    if (!revealed) return;
+    sound.PlayRemainingGifts();
+    remainingText->SetActive(true);
+    remainingText->SetScale(0);
+    Tweens::Scale(*remainingText, 1, revealDuration);
+}
+
+void BonusManager::OnGiftButtonClicked(int index) {
+    if (isOver || waitingForResult || index < 0 || index >= inPlay) return;
     if (!gifts[index].button->GetNode().IsActiveSelf()) return;
-    SetGiftsPickable(false);
-    waiting = true;
+    SetAllGiftButtonsInteractable(false);
+    waitingForResult = true;
     sound.PlayGiftOpen();
     StartRoutine(GuardRound(Pick(index), [this](const RoundFailure& failure) {
         // The pick did not count: the gifts on show may be picked again.
         Log::Error("[BonusManager] Bonus pick failed: {}", failure.what());
-        waiting = false;
-        SetGiftsPickable(true);
+        waitingForResult = false;
+        SetAllGiftButtonsInteractable(true);
     }));
 }
 
@@ -262,11 +359,11 @@ Routine BonusManager::Pick(int index) {
     const BonusResponse answer = ReadMessage<BonusResponse>(message);
     Expect(answer.payload.has_value(), "a payload");
     if (answer.player && answer.player->balance) lastBalance = answer.player->balance;
-    waiting = false;
-    Reveal(*answer.payload);
+    waitingForResult = false;
+    RevealGift(*answer.payload);
 }
 
-void BonusManager::Reveal(const BonusResultData& answer) {
+void BonusManager::RevealGift(const BonusResultData& answer) {
     isOver = answer.isOver;
     picksMade = answer.picksMade;
     totalWinAmount += answer.prizeWin;
@@ -279,13 +376,13 @@ void BonusManager::Reveal(const BonusResultData& answer) {
         gift.prize->SetScale(0);
         Tweens::Scale(*gift.prize, 1, revealDuration);
     }
-    UpdatePrompt();
-    winPlate->SetActive(picksMade > 0);
+    // Before the gifts have all come out, the prompt waits for them.
+    if (!giftsArrived->IsActiveSelf()) UpdatePickPrompt();
     winText.SetText(FormatNumber(totalWinAmount, "0.##"));
-    if (!isOver) ReenableUnselected(answer.selectedIndexes);
+    if (!isOver) ReenableUnselectedButtons(answer.selectedIndexes);
 }
 
-void BonusManager::ReenableUnselected(const std::optional<std::vector<int>>& selected) {
+void BonusManager::ReenableUnselectedButtons(const std::optional<std::vector<int>>& selected) {
     for (int index = 0; index < inPlay; ++index) {
         const Gift& gift = gifts[index];
         if (!gift.button->GetNode().IsActiveSelf()) continue;

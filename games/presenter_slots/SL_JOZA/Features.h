@@ -6,6 +6,7 @@
 #include "kit/presenter_slot/Scene.h"
 #include "kit/presenter_slot/Screens.h"
 #include "kit/widgets/SpriteDigits.h"
+#include "kit/widgets/Twin.h"
 
 namespace Platform::Games::SL_JOZA {
 
@@ -19,6 +20,8 @@ public:
     Routine Announce(int spins) override;
     void ShowCount(int played, int total) override;
     Routine Conclude(double totalWin, int spinsUsed) override;
+    /// Ends whatever shows at once, for an init that starts afresh: the card, its Start, the counter, the end screen.
+    void CancelImmediate();
 
     Ref<Presenter::GameManager> game;
     /// Crosses to the free games' backdrop while the card holds, and back as the end screen stands.
@@ -29,8 +32,9 @@ public:
     float textCountUpDuration = 2.5f;
 
 private:
-    Routine CountUp(SpriteDigits text, double target);
-    Routine WaitForButton(Button& button);
+    Routine CountUpText(SpriteDigits text, double target);
+    /// Shows the buttons until one of them sets its latch.
+    Routine WaitForButton(const Twin<Button>& buttons, bool& requested);
 
     Slot::Client client;
     Presenter::AudioManager& sound;
@@ -38,8 +42,9 @@ private:
     Ref<Node> card, endScreen;
     Presenter::GameCounter counter;
     SpriteDigits gamesText, multiplierText, gameWinText, featureWinText, totalWinText;
-    Ref<Button> startButton, takeButton;
-    bool pressed = false;
+    /// Over the spin buttons of both layouts; the take button on the end screen.
+    Twin<Button> startButtons, takeButtons;
+    bool dismissRequested = false, takeRequested = false;
 };
 
 /// The gift pick: one request for each pick, the prize under the gift that the server names, and at the end the
@@ -51,6 +56,7 @@ public:
     Routine Play(int picks, int prizes, bool inFreeGames) override;
     double TotalWin() const override { return totalWinAmount; }
     std::optional<double> LastBalance() const override { return lastBalance; }
+    void Cancel() override;
 
     float giftInterval = 0.2f;
     float revealDuration = 1;
@@ -67,25 +73,27 @@ private:
         Ref<Node> leftOver;
     };
 
-    void OnGiftClicked(int index);
+    void OnGiftButtonClicked(int index);
     Routine Pick(int index);
-    void Reveal(const BonusResultData& answer);
-    void ReenableUnselected(const std::optional<std::vector<int>>& selected);
-    void SetGiftsPickable(bool pickable);
-    void UpdatePrompt();
+    void RevealGift(const BonusResultData& answer);
+    void ReenableUnselectedButtons(const std::optional<std::vector<int>>& selected);
+    void SetAllGiftButtonsInteractable(bool pickable);
+    /// Once a bonus: the gifts left unpicked open, with the label over them.
+    void RevealRemainingGifts();
+    void UpdatePickPrompt();
 
     Slot::Client client;
     Presenter::AudioManager& sound;
     Ref<Presenter::SlotView> reels;
-    Ref<Node> screen, prompt, winPlate, totalScreen;
-    Ref<Label> promptText;
-    SpriteDigits winText, totalText;
+    Ref<Node> screen, overlay, prompt, giftsArrived, pickGift, pickMoreGift, pickLastGift, remainingText, picksLeft,
+        winPlate, totalScreen;
+    SpriteDigits picksLeftText, winText, totalText;
     Ref<Button> startButton, takeButton;
     std::vector<Gift> gifts;
     int inPlay = 0, pickCount = 0, picksMade = 0;
     double totalWinAmount = 0;
     std::optional<double> lastBalance;
-    bool isOver = false, waiting = false, started = false, taken = false;
+    bool isOver = false, waitingForResult = false, started = false, takeRequested = false, hasRevealedRemaining = false;
 };
 
 } // namespace Platform::Games::SL_JOZA

@@ -37,17 +37,27 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
                                                    const Slot::GameConfig& config, Presenter::ResultFeatures& found) {
     Expect(response.payload.has_value(), "a payload");
     const ServerPayload& payload = *response.payload;
-    Expect(payload.matrix.has_value() && !payload.matrix->empty(), "a matrix");
-    Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(*payload.matrix, config),
-                            .winAmount = std::max(payload.winAmount, 0.0),
-                            .grandTotalWin = payload.totalWin,
+    const auto has = [](const std::optional<Slot::ServerMatrix>& matrix) { return matrix && !matrix->empty(); };
+    const std::optional<Slot::ServerMatrix>& matrix = has(payload.matrix) ? payload.matrix : response.matrix;
+    if (!has(matrix)) Log::Error("Invalid server reels/matrix sourceReels is null or empty");
+    Expect(has(matrix), "a matrix");
+    const double win = std::max(payload.totalWin > 0 ? payload.totalWin : payload.winAmount, 0.0);
+    // Without the server's balance, the win goes onto the balance that the stake left.
+    Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(*matrix, config),
+                            .winAmount = win,
+                            .grandTotalWin = win,
                             .balance = response.player && response.player->balance ? *response.player->balance
-                                                                                   : currentBalance};
-    result.winLines = Presenter::ConvertLineWins(payload.paylineWins, config.reelCount);
+                                                                                   : currentBalance + win};
+    result.winLines = Presenter::ConvertLineWins(payload.paylineWins.empty() ? payload.lineWins : payload.paylineWins,
+                                                 config.reelCount, config.rowCount);
+    const std::optional<ServerScatter>& scatter = payload.scatter ? payload.scatter : response.scatter;
+    if (scatter)
+        if (std::optional<WinLine> pay = Presenter::ScatterPay(*scatter, config.scatterSymbolId, config.reelCount))
+            result.winLines.push_back(std::move(*pay));
     found.serverSpinsRemaining = payload.freeSpinsRemaining.value_or(-1);
-    if (payload.scatter) {
-        found.freeGamesTriggered = payload.scatter->freeGamesTriggered;
-        found.spinsAwarded = payload.scatter->spinsAwarded;
+    if (scatter) {
+        found.freeGamesTriggered = scatter->freeGamesTriggered;
+        found.spinsAwarded = scatter->spinsAwarded;
     }
     if (payload.giftsBonusActive && payload.christmasGifts && payload.christmasGifts->triggered) {
         found.bonusPicks = payload.christmasGifts->pickCount;
@@ -93,6 +103,9 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
 void GameManager::OnInitialized() {
     const std::string lines = std::to_string(gameConfig.paylineCount);
     client.ui->UpdateLineCount(lines, lines);
+    // The init tells of no open feature: every init starts afresh.
+    if (cancelPresentation) cancelPresentation();
+    StartAfresh();
 }
 
 void GameManager::OnBetChanged() { paytable.Update(gameConfig, BetAmount()); }

@@ -27,6 +27,9 @@ public:
     GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup,
                 Presenter::Paytable paytable);
 
+    /// Run by every init: ends whatever the free games present.
+    std::function<void()> cancelPresentation;
+
 private:
     Slot::GameInit ReadInit(const Json& message) override;
     Slot::SpinResult ReadSpin(const Json& message, Presenter::ResultFeatures& found) override;

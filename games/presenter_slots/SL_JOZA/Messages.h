@@ -45,10 +45,14 @@ struct ServerGifts {
 RECORD(ServerGifts, triggered, pickCount, giftCount)
 
 struct ServerPayload {
+    /// Row by row.
     std::optional<Slot::ServerMatrix> matrix;
     double winAmount = 0;
+    /// The spin's whole win, which counts over `winAmount` when above 0.
     double totalWin = 0;
+    /// Counts over the older `lineWins` when it has any.
     std::vector<ServerLineWin> paylineWins;
+    std::vector<ServerLineWin> lineWins;
     std::optional<int> freeSpinsRemaining;
     std::optional<ServerScatter> scatter;
     double gameWin = 0;
@@ -56,14 +60,17 @@ struct ServerPayload {
     bool giftsBonusActive = false;
     std::optional<ServerGifts> christmasGifts;
 };
-RECORD(ServerPayload, matrix, winAmount, totalWin, paylineWins, freeSpinsRemaining, scatter, gameWin, featureWin,
-       giftsBonusActive, christmasGifts)
+RECORD(ServerPayload, matrix, winAmount, totalWin, paylineWins, lineWins, freeSpinsRemaining, scatter, gameWin,
+       featureWin, giftsBonusActive, christmasGifts)
 
 struct ServerSpinResponse {
     std::optional<Slot::ServerPlayer> player;
     std::optional<ServerPayload> payload;
+    /// For a payload without them.
+    std::optional<Slot::ServerMatrix> matrix;
+    std::optional<ServerScatter> scatter;
 };
-RECORD(ServerSpinResponse, player, payload)
+RECORD(ServerSpinResponse, player, payload, matrix, scatter)
 
 struct BonusResultData {
     int giftIndex = -1;

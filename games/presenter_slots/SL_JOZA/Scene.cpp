@@ -39,8 +39,9 @@ Presenter::PaytableTexts RulesTexts() {
                  "win of each line is paid.",
         .features = {{"symbol/0", "<b>The snowman is wild.</b> It stands in for every symbol but the snowflake and "
                                   "the gift."},
-                     {"symbol/9", "<b>Free Games.</b> Three snowflakes or more start ten free games, whose wins pay "
-                                  "three times. Three more during them add five games."},
+                     {"symbol/9", "<b>Free Games.</b> Three, four or five snowflakes anywhere pay 1, 5 or 20 times "
+                                  "the total pay and start ten free games, whose line wins pay three times. Three "
+                                  "more during them add five games."},
                      {"symbol/10", "<b>Gift Pick.</b> Three gifts or more open eight gifts, of which you pick three, "
                                    "each with a prize."}}};
 }
@@ -61,6 +62,7 @@ void BuildScene(Node& root) {
     presenter.game = game;
     presenter.background = stage.background;
     game.freeSpinPresenter = presenter;
+    game.cancelPresentation = [presenter = Ref(presenter)] { presenter->CancelImmediate(); };
     game.bonus = root.Add<BonusManager>(client, reels);
 }
 

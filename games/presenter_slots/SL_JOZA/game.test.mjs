@@ -37,7 +37,7 @@ async function spin(game, outcome, change = () => {}) {
 /** A spin that wins one free game and nothing else, and a free game that wins nothing. */
 async function awardOneEmptyFreeGame(game) {
   const nothing = ({ payload }) => {
-    payload.winAmount = 0;
+    payload.winAmount = payload.totalWin = 0;
     payload.paylineWins = [];
   };
   await spin(game, "free spins", (answer) => {
@@ -105,10 +105,18 @@ test("a win shows its total on the third reel with its cells' squares lit, then 
   await spin(game, "lines", ({ payload }) => {
     payload.matrix = plainRows;
     payload.paylineWins = [
-      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: [5, 6, 7] },
-      { lineIndex: 1, symbolId: 1, matchCount: 4, winInCash: 3, matchedPositions: [0, 1, 2, 3] },
+      // A cell is "row,col", {row, col} or [row, col]; the run is as long as its count, whatever is listed after.
+      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", " 1 , 1", "1,2", "1,3"] },
+      {
+        lineIndex: 1,
+        symbolId: 1,
+        matchCount: 4,
+        winInCredits: 3,
+        positions: [[0, 0], { row: 0, col: 1 }, "0,2", "0,3"],
+      },
+      { lineIndex: 2, symbolId: 1, matchCount: 3, winInCash: 4, matchedPositions: ["3,0", "x,1", 7] },
     ];
-    payload.winAmount = 5;
+    payload.winAmount = payload.totalWin = 5;
   });
   const amountOn = async (cell) =>
     (await game.visible(`WinAmounts/Cell${cell}/WinLineText`)) ? game.text(`WinAmounts/Cell${cell}/WinLineText`) : null;
@@ -139,7 +147,7 @@ test("a win shows its total on the third reel with its cells' squares lit, then 
   await spin(game, "lines", ({ payload }) => {
     payload.matrix = plainRows;
     payload.paylineWins = [];
-    payload.winAmount = 5;
+    payload.winAmount = payload.totalWin = 5;
   });
   await game.rest();
   assert.equal(game.sounds.filter(({ clip }) => clip === "win").length, 1);
@@ -227,15 +235,22 @@ test("a total cuts the win on the win channel, the reels' sound asked for as it 
 
 test("three scatters: the card after 2 s, Start, free spins without a stake, and the end screen's three counts", async (t) => {
   const game = await open(t, 1000);
-  const trigger = await spin(game, "free spins");
+  // Without the scatters' pay, whose win would show first.
+  const trigger = await spin(game, "free spins", ({ payload }) => {
+    payload.winAmount = payload.totalWin = payload.totalWin - payload.scatter.winInCredits;
+    payload.scatter.winInCredits = 0;
+  });
   await game.until(async () => stops(game).length === 5, { within: 30, every: 0 });
   // The last reel settles, 2 s of scatters, then the card fades in for 0.5 s and holds for 3.
   near(await untilShown(game, "FreeGamesCard"), 0.5 + 2, 0.15);
   assert.equal(await game.text("FreeGamesCard/Card/FreeGamesCount"), "10");
   assert.equal(await game.text("FreeGamesCard/Card/MultiplierCount"), "3");
-  near(await game.timeUntil(() => game.visible("FreeGamesCard/Start")), 0.5 + 3, 0.15);
+  // It holds 3 s and fades out over 0.5 s before Start comes up over the spin button.
+  near(await game.timeUntil(() => game.visible("SpinControls/Start")), 0.5 + 3 + 0.5, 0.15);
+  assert.equal(await game.visible("FreeGamesCard"), false);
+  assert.equal(await game.visible("Logo"), false);
   const balance = await game.shownBalance();
-  await game.tap("FreeGamesCard/Start");
+  await game.tap("SpinControls/Start");
   await game.until(() => game.server.requests.length === 2);
   assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: true });
   assert.equal(await game.shownBalance(), balance);
@@ -262,12 +277,110 @@ test("three scatters: the card after 2 s, Start, free spins without a stake, and
   await game.checkBalance();
 });
 
+test("a result without the server's balance puts its win onto the balance that the stake left", async (t) => {
+  const game = await open(t, 1000);
+  const answer = await spin(game, "lines", (answer) => delete answer.player);
+  await game.rest();
+  assert.ok(answer.payload.totalWin > 0);
+  assert.equal(await game.shownBalance(), 1000 - 20 + answer.payload.totalWin);
+  await game.checkBalance();
+});
+
+test("scatters that pay show their win over their cells before the free games' card", async (t) => {
+  const game = await open(t, 1000);
+  const answer = await spin(game, "free spins", ({ payload }) => {
+    payload.paylineWins = [];
+    payload.winAmount = payload.totalWin = payload.scatter.winInCredits;
+  });
+  assert.deepEqual(answer.payload.scatter.positions.length, 3);
+  assert.equal(answer.payload.scatter.winInCredits, 20);
+  const cells = answer.payload.scatter.positions.map(({ row, col }) => `Square${col}${row}`);
+  await game.until(async () => game.visible(cells[0]), { within: 15, every: 0 });
+  for (const cell of cells) assert.equal(await game.visible(cell), true);
+  assert.match(await game.text("WinReadout/Win"), /\b20\b/);
+  await game.untilVisible("FreeGamesCard", { within: 30 });
+});
+
+test("a free game that retriggers adds five games and plays its scatters 2 s before the next", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "free spins");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
+  game.server.force("retrigger");
+  await game.until(() => game.server.requests.length === 2);
+  const landed = stops(game).length;
+  await game.until(() => stops(game).length === landed + 5, { within: 30, every: 0 });
+  const last = stops(game).at(-1);
+  await game.until(() => game.server.requests.length === 3, { within: 30 });
+  assert.equal(await game.text("FreeGamesCounter"), "FREE GAMES 14 / 15");
+  const rings = game.sounds.filter(({ clip, time }) => clip === "scatter" && time >= last);
+  assert.equal(rings.length, 1);
+  assert.ok(game.time - rings[0].time >= 2, `the next free game came ${game.time - rings[0].time} s after the ring`);
+});
+
+test("a gift pick in free games adds its total to theirs, and they go on after its take", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "free spins");
+  const spun = [];
+  const picked = [];
+  game.server.fault("SPIN", { edit: (answer) => spun.push(answer.payload.totalWin) });
+  game.server.fault("BONUS", { edit: (answer) => picked.push(answer.payload.prizeWin) });
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  game.server.force("gift pick");
+  await game.tap("SpinControls/Start");
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  await game.tap("GiftPick/Table/Start");
+  for (const gift of [0, 1, 2]) {
+    await game.untilTappable(`Gift${gift}`);
+    await game.tap(`Gift${gift}`);
+    await game.untilVisible(`Prize${gift}`);
+  }
+  await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
+  const requests = game.server.requests.length;
+  await game.tap("GiftPick/TotalWin/Take");
+  await game.until(() => game.server.requests.length === requests + 1, { within: 5 });
+  assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: true });
+  assert.equal(await game.text("FreeGamesCounter"), "FREE GAMES 9 / 10");
+  await game.untilVisible("FreeGamesEnd", { within: 200 });
+  await game.untilTappable("FreeGamesEnd/Take", { within: 15 });
+  const won = spun.reduce((a, b) => a + b, 0) + picked.reduce((a, b) => a + b, 0);
+  near(Number(await game.text("FreeGamesEnd/Card/FeatureWin")), won, 0.011);
+});
+
+test("an init starts afresh: a new hand-off during the free games' card or the gift pick leaves the base game", async (t) => {
+  const handOff = async (game) => {
+    const { server } = game;
+    const token = { cookie: await server.launchToken("SL_JOZA"), socketURL: server.url, nameSpace: "playground" };
+    await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(token));
+    await game.step(1);
+  };
+  for (const [outcome, shown] of [
+    ["free spins", "FreeGamesCard"],
+    ["gift pick", "GiftPick"],
+  ]) {
+    const game = await open(t, 1000);
+    await spin(game, outcome);
+    await game.untilVisible(shown, { within: 30 });
+    await handOff(game);
+    assert.equal(await game.visible(shown), false);
+    assert.equal(await game.visible("SpinControls/Start"), false);
+    assert.equal(await game.visible("FreeGamesCounter"), false);
+    assert.equal(await game.visible("Logo"), true);
+    await game.untilTappable("Spin", { within: 3 });
+    const before = game.server.requests.length;
+    await game.tap("Spin");
+    assert.deepEqual(game.server.requests.at(before).payload, { betIndex: 0, isFreeSpin: false });
+    await game.rest();
+    await game.checkBalance();
+  }
+});
+
 test("a stop in a free game lands its reels as soon as the answer is in", async (t) => {
   const game = await open(t, 1000);
   await spin(game, "free spins", ({ payload }) => (payload.scatter = { freeGamesTriggered: true, spinsAwarded: 1 }));
   game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix = plainRows), times: 1 });
-  await game.untilTappable("FreeGamesCard/Start", { within: 30 });
-  await game.tap("FreeGamesCard/Start");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
   await game.until(() => game.server.requests.length === 2);
   const pressed = game.time;
   await game.untilTappable("SpinControls/Stop", { within: 2 });
@@ -279,29 +392,51 @@ test("a stop in a free game lands its reels as soon as the answer is in", async 
 
 test("a gift pick asks for each pick, reveals the rest and counts the total before Take", async (t) => {
   const game = await open(t);
+  const prompts = ["GiftsArrived", "PickGift", "PickMoreGift", "PickLastGift"];
+  const asked = async () => {
+    const shown = [];
+    for (const prompt of prompts) if (await game.visible(`Prompt/${prompt}`)) shown.push(prompt);
+    return { shown, left: (await game.visible("PicksLeft")) ? await game.text("PicksLeft/Count") : null };
+  };
   await spin(game, "gift pick");
   await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  assert.equal(await game.visible("GiftPick/Table/Overlay"), true);
+  assert.equal(await game.visible("Logo"), false);
   await game.tap("GiftPick/Table/Start");
+  assert.equal(await game.visible("GiftPick/Table/Overlay"), false);
+  // Start stays, unusable, while the gifts are picked.
+  assert.equal(await game.visible("GiftPick/Table/Start"), true);
+  assert.equal(await game.tappable("GiftPick/Table/Start"), false);
+  assert.deepEqual(await asked(), { shown: ["GiftsArrived"], left: null });
   await game.untilTappable("Gift4");
   await game.tap("Gift4");
   await game.until(() => game.server.requests.length === 2);
   assert.deepEqual(game.server.requests.at(-1), { type: "BONUS", payload: { Event: "tap", index: 4 } });
   await game.untilVisible("Prize4");
   assert.equal(await game.tappable("Gift4"), false);
-  await game.untilTappable("Gift0");
-  await game.tap("Gift0");
-  // Once all eight are out, the last answer ends it: 0.6 s later the gifts left open.
+  // Once all eight are out, the prompt asks for more of the three picks.
   await game.untilTappable("Gift7");
   await game.step(0.3);
+  assert.deepEqual(await asked(), { shown: ["PickMoreGift"], left: "2" });
+  assert.equal(await game.text("GiftPick/BonusWin/Amount"), await game.text("Prize4/Amount"));
+  await game.tap("Gift0");
+  await game.untilVisible("Prize0");
+  assert.deepEqual(await asked(), { shown: ["PickLastGift"], left: "1" });
+  // The last answer ends it: 0.6 s later the gifts left open.
+  await game.untilTappable("Gift1");
   await game.tap("Gift1");
   await game.until(() => game.server.requests.length === 4);
+  await game.untilVisible("Prize1");
+  assert.deepEqual(await asked(), { shown: [], left: null });
   near(await untilShown(game, "LeftOver7"), 0.6, 0.1);
+  assert.equal(await game.visible("Prompt/Remaining"), true);
   near(await untilShown(game, "GiftPick/TotalWin"), 1, 0.1);
   near(await game.timeUntil(() => game.visible("GiftPick/TotalWin/Take")), 1.5, 0.1);
   const won = game.server.requests.length;
   assert.equal(won, 4);
   await game.tap("GiftPick/TotalWin/Take");
   await game.untilHidden("GiftPick");
+  assert.equal(await game.visible("Logo"), true);
   await game.checkBalance();
 });
 
@@ -311,10 +446,10 @@ test("the win sound fades out over 0.25 s as a spin cuts the wins short, and at 
   await spin(game, "lines", ({ payload }) => {
     payload.matrix = plainRows;
     payload.paylineWins = [
-      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: [5, 6, 7] },
-      { lineIndex: 1, symbolId: 1, matchCount: 4, winInCash: 3, matchedPositions: [0, 1, 2, 3] },
+      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", "1,1", "1,2"] },
+      { lineIndex: 1, symbolId: 1, matchCount: 4, winInCash: 3, matchedPositions: ["0,0", "0,1", "0,2", "0,3"] },
     ];
-    payload.winAmount = 5;
+    payload.winAmount = payload.totalWin = 5;
   });
   // A line's sound is at its level and has most of its clip to go when the next spin is pressed.
   const sounding = async () => {
@@ -341,8 +476,8 @@ test("the win sound fades out over 0.25 s as a spin cuts the wins short, and at 
 
   // One free game, and nothing won: the end screen offers Take as soon as it is in.
   await awardOneEmptyFreeGame(game);
-  await game.untilTappable("FreeGamesCard/Start", { within: 30 });
-  await game.tap("FreeGamesCard/Start");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
   await game.untilTappable("FreeGamesEnd/Take", { within: 30 });
   await game.tap("FreeGamesEnd/Take");
   await fadesOut(game, "fanfare");
@@ -400,8 +535,8 @@ test("the base music and the free games' music cross over a second each way", as
 
   await awardOneEmptyFreeGame(game);
   crossesOver(await musicFrom(game, "free-spins-music", 1.4), "music", "free-spins-music");
-  await game.untilTappable("FreeGamesCard/Start", { within: 30 });
-  await game.tap("FreeGamesCard/Start");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
   crossesOver(await musicFrom(game, "music", 1.4), "free-spins-music", "music");
 });
 
@@ -478,6 +613,10 @@ test("a refused pick leaves the gifts on show pickable again", async (t) => {
   await spin(game, "gift pick");
   await game.untilTappable("GiftPick/Table/Start", { within: 30 });
   await game.tap("GiftPick/Table/Start");
+  await game.untilTappable("Gift7");
+  await game.step(0.3);
+  assert.equal(await game.visible("Prompt/PickGift"), true);
+  assert.equal(await game.text("PicksLeft/Count"), "3");
   for (const fault of [{ refuse: "No." }, { malformed: true }]) {
     game.server.fault("BONUS", { ...fault, times: 1 });
     await game.untilTappable("Gift2");
@@ -534,8 +673,8 @@ test("the free games' backdrop fades in over half a second once their card stand
   near(await alpha(), 0.5, 0.12);
   await game.step(0.3);
   assert.equal(await alpha(), 1);
-  await game.untilTappable("FreeGamesCard/Start", { within: 5 });
-  await game.tap("FreeGamesCard/Start");
+  await game.untilTappable("SpinControls/Start", { within: 5 });
+  await game.tap("SpinControls/Start");
   await game.untilVisible("FreeGamesEnd", { within: 30 });
   assert.equal(await alpha(), 1);
   // A free game that won nothing still shows its win, not the wish of luck.

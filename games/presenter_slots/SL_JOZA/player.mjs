@@ -3,7 +3,7 @@ import { slotClientPlayer } from "../../../kit/slot_client/player.mjs";
 export default {
   ...slotClientPlayer,
   prompts: [
-    "FreeGamesCard/Start",
+    "SpinControls/Start",
     "FreeGamesEnd/Take",
     "GiftPick/Table/Start",
     "Gift0",

@@ -1,4 +1,4 @@
-import { Refusal, asTexts, lineWins, money, payLines, sum } from "../../../server/rules/index.mjs";
+import { Refusal, asTexts, cellsOf, lineWins, money, payLines, sum } from "../../../server/rules/index.mjs";
 import { dealBoard, lineWinsMessage, paysOf, refusal, symbolTable } from "../../../kit/presenter_slot/rules.mjs";
 
 const WILD = 0;
@@ -28,6 +28,8 @@ const payouts = [
 ];
 const pays = paysOf(payouts);
 const weights = [3, 7, 8, 9, 10, 14, 15, 16, 17, 2, 2];
+/** What scatters anywhere pay, by count, in multiples of the stake. */
+const scatterPays = { 3: 1, 4: 5, 5: 20 };
 /** Gift prizes, in multiples of the bet. */
 const giftPrizes = [1, 2, 3, 5, 8, 10, 15, 25];
 
@@ -42,10 +44,14 @@ function deal(random, { bet, isFree }, { scatters, gifts }) {
     ...win,
     win: money(win.win * factor),
   }));
+  const scatterCells = cellsOf(grid, SCATTER);
+  const scatterWin = money((scatterPays[scatterCells.length] ?? 0) * bet * creditDivisor);
   return {
     grid,
     wins,
-    win: sum(wins, (win) => win.win),
+    scatterCells,
+    scatterWin,
+    win: sum([sum(wins, (win) => win.win), scatterWin]),
     scatterCount: counts[SCATTER],
     giftTotal: counts[GIFT],
     isFree,
@@ -86,7 +92,8 @@ export default {
           specials: [SCATTER, GIFT],
           descriptions: {
             [WILD]: "Stands in for every symbol but the snowflake and the gift.",
-            [SCATTER]: "Three or more start ten free games at three times the win.",
+            [SCATTER]:
+              "Three, four or five anywhere pay 1, 5 or 20 times the total pay and start ten free games at three times the win.",
             [GIFT]: "Three or more open the gift pick.",
           },
         }),
@@ -143,10 +150,17 @@ export default {
       const payload = {
         matrix: asTexts(round.grid),
         winAmount: round.win,
-        totalWin: free ? sum([free.won, free.trigger]) : round.win,
+        totalWin: round.win,
         paylineWins: lineWinsMessage(round.wins),
         ...(freeSpinsRemaining !== undefined && { freeSpinsRemaining }),
-        scatter: { freeGamesTriggered: triggered, spinsAwarded: awarded },
+        scatter: {
+          triggered,
+          scatterCount: round.scatterCells.length,
+          positions: round.scatterCells,
+          freeGamesTriggered: triggered,
+          spinsAwarded: awarded,
+          winInCredits: round.scatterWin,
+        },
         gameWin: free ? free.trigger : round.win,
         featureWin: free ? free.won : 0,
         giftsBonusActive: Boolean(gifts),

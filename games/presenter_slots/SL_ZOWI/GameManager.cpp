@@ -36,7 +36,8 @@ const Presenter::DefaultPayouts& GetGildedWhiskersDefaultPayout() {
 bool IsValidBalance(double value) { return std::isfinite(value) && value >= 0; }
 
 /// An entry names the board bonus.
-bool HasTreasureHunt(const std::optional<std::vector<std::string>>& features) {
+bool HasTreasureHunt(const Json& value) {
+    const std::optional<std::vector<std::string>> features = Presenter::TextList(value);
     if (!features) return false;
     return std::ranges::any_of(*features, [](const std::string& name) {
         const std::string lower = ToLower(name);
@@ -69,6 +70,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     tiles = hunt.mapTiles;
     initialChances = hunt.initialChances;
     disabledDuringFreeGames = hunt.disabledDuringFreeGames;
+    requiredMaps = hunt.minTriggerCount >= 1 ? hunt.minTriggerCount : 3;
     slotView->anticipatedSymbols = {scatterSymbolId, bonusSymbolId};
     // Under a sticky wild: any symbol that is neither wild nor special.
     slotView->plainSymbols.clear();
@@ -78,8 +80,10 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
             symbol.id != bonusSymbolId && symbol.id != catId)
             slotView->plainSymbols.push_back(symbol.id);
     resumedFreeSpins = std::max(features.freeSpinsRemaining, 0);
-    resumesBoard = features.treasureHuntActive || HasTreasureHunt(features.activeFeature);
-    return {std::move(config), init.player->balance.value_or(0), init.jackpotData.values};
+    resumesBoard = features.treasureHuntActive || hunt.triggered || HasTreasureHunt(features.activeFeature);
+    // A balance that is not a finite amount of 0 or more shows as 0.
+    const double balance = init.player->balance.value_or(0);
+    return {std::move(config), IsValidBalance(balance) ? balance : 0, init.jackpotData.values};
 }
 
 void GameManager::OnInitialized() {
@@ -115,7 +119,7 @@ int GameManager::AwardedSpins(const Slot::SpinResult& result, const Presenter::R
     if (IsInFreeSpins()) return 0;
     if (found.freeGamesTriggered && found.spinsAwarded > 0) return found.spinsAwarded;
     if (found.serverSpinsRemaining >= 1) return found.serverSpinsRemaining;
-    const int cats = CountScatters(result.resultMatrix);
+    const int cats = CountScatterSymbols(result.resultMatrix);
     return cats >= 5 ? 11 : cats == 4 ? 9 : cats == 3 ? 7 : 0;
 }
 
@@ -125,35 +129,43 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
     const ServerPayload& payload = *response.payload;
     Expect(payload.matrix.has_value() && !payload.matrix->empty(), "a matrix");
     const double win = std::isfinite(payload.winAmount) ? std::max(payload.winAmount, 0.0) : 0;
+    const auto valid = [](std::optional<double> amount) {
+        return amount && IsValidBalance(*amount) ? amount : std::nullopt;
+    };
+    const std::optional<double> total = valid(payload.grandTotalWin) ? payload.grandTotalWin : valid(payload.totalWin);
     const std::optional<double> sent = response.player ? response.player->balance : std::nullopt;
     double balance = sent.value_or(-1);
     if (!IsValidBalance(balance)) {
         const double totalPay = IsInFreeSpins() ? 0 : GetTotalPay();
-        balance = std::max(FallbackBaseBalance(totalPay, win) - totalPay + win, 0.0);
+        balance = std::max(GetSpinFallbackBaseBalance(totalPay, win) - totalPay + win, 0.0);
     }
     Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(*payload.matrix, gameConfig),
                             .winAmount = win,
-                            .grandTotalWin = payload.grandTotalWin,
+                            .grandTotalWin = win,
                             .balance = balance};
     balanceSyncedDuringSpin = false;
-    result.winLines = Presenter::ConvertLineWins(payload.lineWins, gameConfig.reelCount);
+    result.winLines = Presenter::ConvertLineWins(payload.lineWins, gameConfig.reelCount, gameConfig.rowCount);
     found.serverSpinsRemaining = payload.freeSpinsRemaining.value_or(-1);
     if (payload.scatter) {
         found.freeGamesTriggered = payload.scatter->freeGamesTriggered;
         found.spinsAwarded = payload.scatter->spinsAwarded;
     }
     // The count is told, but the server's word alone starts the board.
-    const int required = 3;
+    const int required = requiredMaps;
     int maps = 0;
     for (const std::vector<int>& reel : result.resultMatrix) maps += int(std::ranges::count(reel, bonusSymbolId));
     Log::Info("Checking bonus symbols in resultMatrix- Count = {0}, Required = {1}", maps, required);
-    const bool board = payload.treasureHuntActive || HasTreasureHunt(payload.triggeredFeatures);
+    const std::optional<TreasureHuntData>& hunt = payload.treasureHunt ? payload.treasureHunt : response.treasureHunt;
+    const bool board = payload.treasureHuntActive || payload.bonusTriggered || payload.isBonusTriggered ||
+                       (hunt && hunt->triggered) || HasTreasureHunt(payload.triggeredFeatures) ||
+                       HasTreasureHunt(payload.activeFeature);
     if (board && !(disabledDuringFreeGames && IsInFreeSpins())) {
         Log::Info("[TreasureHunt] Feature Triggered! (Bonus symbols: {0}, Server triggered: {1})", maps, "True");
         found.bonusPicks = InitialChances();
         found.bonusPrizes = std::max(int(tiles.size()), 1);
     }
-    found.totalWin = payload.totalWin;
+    found.totalWin = total.value_or(0);
+    found.serverTotalRoundWin = total;
     return result;
 }
 
@@ -192,7 +204,7 @@ void GameManager::OnServerBalanceSync(double amount) {
     Presenter::GameManager::OnServerBalanceSync(amount);
 }
 
-double GameManager::FallbackBaseBalance(double totalPay, double winAmount) const {
+double GameManager::GetSpinFallbackBaseBalance(double totalPay, double winAmount) const {
     constexpr double near = 0.000001;
     const double now = Balance();
     if (!balanceSyncedDuringSpin) return now;

@@ -34,7 +34,7 @@ private:
     void OnServerBalanceSync(double amount) override;
     /// Where a result without a balance counts from: the balance now, unless a sync during the spin already took the
     /// stake, or the stake and the win.
-    double FallbackBaseBalance(double totalPay, double winAmount) const;
+    double GetSpinFallbackBaseBalance(double totalPay, double winAmount) const;
     Answer<Json> StartSpin() override;
     void OnBetChanged() override;
     Routine PresentResult() override;
@@ -47,6 +47,7 @@ private:
     std::vector<MapTile> tiles;
     int initialChances = 0;
     bool disabledDuringFreeGames = false;
+    int requiredMaps = 3;
     int resumedFreeSpins = 0;
     bool resumesBoard = false;
     std::map<int, std::string> descriptions;

@@ -16,19 +16,31 @@ struct MapTile {
 RECORD(MapTile, type, value)
 
 struct TreasureHuntSettings {
+    /// A board bonus is open, to resume after the init.
+    bool triggered = false;
     std::vector<MapTile> mapTiles;
     int initialChances = 0;
     std::optional<int> bonusSymbolId;
+    /// The maps that the log compares the count with: 3 when not above 0.
+    int minTriggerCount = 0;
     bool disabledDuringFreeGames = false;
 };
-RECORD(TreasureHuntSettings, mapTiles, initialChances, bonusSymbolId, disabledDuringFreeGames)
+RECORD(TreasureHuntSettings, triggered, mapTiles, initialChances, bonusSymbolId, minTriggerCount,
+       disabledDuringFreeGames)
+
+/// The board bonus as a result tells of it.
+struct TreasureHuntData {
+    bool triggered = false;
+};
+RECORD(TreasureHuntData, triggered)
 
 struct ServerFeatures {
     ScatterFeature scatter;
     WildSubstitution wildSubstitution;
     std::optional<TreasureHuntSettings> treasureHunt;
     bool treasureHuntActive = false;
-    std::optional<std::vector<std::string>> activeFeature;
+    /// One name or a list of them; read by `Presenter::TextList`.
+    Json activeFeature;
     int freeSpinsRemaining = 0;
 };
 RECORD(ServerFeatures, scatter, wildSubstitution, treasureHunt, treasureHuntActive, activeFeature, freeSpinsRemaining)
@@ -45,22 +57,31 @@ RECORD(InitData, gameData, uiData, player, jackpotData, features)
 struct ServerPayload {
     std::optional<Slot::ServerMatrix> matrix;
     double winAmount = 0;
-    double totalWin = 0;
-    double grandTotalWin = 0;
+    /// The free spins' running total: the grand total first.
+    std::optional<double> totalWin;
+    std::optional<double> grandTotalWin;
     std::vector<ServerLineWin> lineWins;
     std::optional<int> freeSpinsRemaining;
     std::optional<ServerScatter> scatter;
+    /// Any of these, or a triggered `treasureHunt`, starts the board bonus.
     bool treasureHuntActive = false;
-    std::optional<std::vector<std::string>> triggeredFeatures;
+    bool bonusTriggered = false;
+    bool isBonusTriggered = false;
+    std::optional<TreasureHuntData> treasureHunt;
+    /// One name or a list of them, as `activeFeature`.
+    Json triggeredFeatures;
+    Json activeFeature;
 };
 RECORD(ServerPayload, matrix, winAmount, totalWin, grandTotalWin, lineWins, freeSpinsRemaining, scatter,
-       treasureHuntActive, triggeredFeatures)
+       treasureHuntActive, bonusTriggered, isBonusTriggered, treasureHunt, triggeredFeatures, activeFeature)
 
 struct ServerSpinResponse {
     std::optional<Slot::ServerPlayer> player;
     std::optional<ServerPayload> payload;
+    /// For a payload without it.
+    std::optional<TreasureHuntData> treasureHunt;
 };
-RECORD(ServerSpinResponse, player, payload)
+RECORD(ServerSpinResponse, player, payload, treasureHunt)
 
 struct BoardRoll {
     int dice = 0;

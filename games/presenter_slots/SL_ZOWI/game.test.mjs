@@ -265,6 +265,13 @@ test("four golden cats without a server count give 9 free spins that count down,
   assert.equal(spins(game).length, 3);
   assert.match(sprites.at(-1), /^symbol\/[1-8]$/);
   assert.equal(await game.visible("StickyWild0"), true);
+  // The last free spin's running total is the server's, above the sum of the wins that showed.
+  let total;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      if (payload.freeSpinsRemaining === 0) total = payload.grandTotalWin = payload.grandTotalWin + 7.25;
+    },
+  });
   await game.untilVisible("Congratulations", { within: 200 });
   assert.equal(spins(game).length, 10);
   // The total counts up for 3 s, and a collect 1 s in shows it whole.
@@ -277,6 +284,7 @@ test("four golden cats without a server count give 9 free spins that count down,
   const whole = await amount();
   assert.ok(third < whole || whole === 0, `${third} of ${whole} after 1 s`);
   near(third, whole / 3, whole * 0.05 + 0.001);
+  near(whole, total, 0.01);
   // The cat bows out as the total shrinks away.
   assert.equal((await game.node("Congratulations/Card/Mascot")).animation, "End");
   // The collect fades the total's sound out.
@@ -676,6 +684,38 @@ test("an init resumes free spins 0.3 s later without their popup, and the board 
   });
   await other.untilVisible("BoardBonus", { within: 2 });
   assert.equal(await other.text("BoardBonus/Table/Rolls/Chances"), "3");
+
+  // The open feature may come as one name, not a list, or as the board's settings that say so.
+  for (const change of [
+    (features) => (features.activeFeature = "TreasureHunt"),
+    (features) => (features.treasureHunt.triggered = true),
+  ]) {
+    const resumed = await open(t);
+    await reenter(resumed, (init) => change(init.features));
+    await resumed.untilVisible("BoardBonus", { within: 2 });
+  }
+});
+
+test("an init's balance below 0 shows as 0", async (t) => {
+  const game = await open(t);
+  await reenter(game, (init) => (init.player.balance = -5));
+  assert.equal(await game.shownBalance(), 0);
+});
+
+test("a result starts the board bonus by any of its words for it", async (t) => {
+  for (const change of [
+    (payload) => (payload.treasureHunt = { triggered: true }),
+    (payload) => (payload.isBonusTriggered = true),
+    (payload) => (payload.activeFeature = "treasureHunt"),
+  ]) {
+    const game = await open(t);
+    await spin(game, "board bonus", ({ payload }) => {
+      payload.treasureHuntActive = false;
+      payload.triggeredFeatures = [];
+      change(payload);
+    });
+    await game.untilVisible("HuntLoadingScreen", { within: 30 });
+  }
 });
 
 test("a tap on the congratulations' amount collects it, as Collect does", async (t) => {

@@ -198,7 +198,7 @@ export default {
         matrix: asTexts(round.grid),
         winAmount: round.win,
         totalWin: free ? free.won : round.win,
-        grandTotalWin: round.win,
+        grandTotalWin: free ? free.won : round.win,
         lineWins: lineWinsMessage(round.wins),
         ...(freeSpinsRemaining !== undefined && { freeSpinsRemaining }),
         scatter: { freeGamesTriggered: awarded > 0, spinsAwarded: awarded },
