@@ -239,9 +239,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
 BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter::SlotView& reels)
     : client(client), sound(Presenter::AudioManager::Of(*client.audio)), game(game), reels(reels) {
     screen = Backdrop(*client.celebrations, "BoardBonus");
-    // The trail has a ground of its own over the reels and their bars: the night city, darkened.
-    Picture(*screen, "Background",
-            {.anchor = Anchor::Fill, .sprite = "backdrop-free", .color = Rgb(0x77708f), .fit = Fit::Cover});
+    BuildBackground();
     table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 60}, .scale = 0.95f});
     // In landscape the readouts, the die and the button sit inside the ring; the portrait screen has room for them
     // above and below it.
@@ -274,29 +272,27 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
                                                               .maxCount = 60});
     burst.SetActive(false);
 
-    Node& total = place(table->AddChild("Total"), {0, 124}, {0, 490}, 1.25f);
-    Title(total, "Caption",
-          {.at = {-162, 0},
-           .size = {300, 56},
-           .text = "TOTAL WIN",
-           .fontSize = 44,
-           .color = Color::White,
-           .align = Align::Right});
-    totalText = SpriteDigits(
-        Title(total, "Amount", {.at = {162, 0}, .size = {300, 64}, .fontSize = 58, .align = Align::Left}), "digits");
+    // The total and the rolls left, each a small caption over its number in a box of its own, side by side.
+    Node& total = place(table->AddChild("Total"), {-100, 88}, {-125, 470}, 1.25f);
+    ReadoutBox(total, {380, 108}, "TOTAL WIN");
+    totalText = SpriteDigits(Title(total, "Amount", {.at = {0, -16}, .size = {340, 60}, .fontSize = 56}), "digits");
     // What swells when it changes stands in a spot of its own, which keeps the layout's scale.
     const auto spot = [&](std::string name, Vec2 landscape, Vec2 portrait, float portraitScale) -> Node& {
         return place(table->AddChild(std::move(name)), landscape, portrait, portraitScale);
     };
-    chancesText = Title(spot("ChancesSpot", {0, 70}, {0, 410}, 1.25f), "Chances",
-                        {.size = {600, 46}, .fontSize = 40, .color = Color::White});
-    die = place(Group(*table, "Dice", {.size = {104, 104}}), {0, 4}, {0, -500}, 1.6f)
+    Node& rolls = spot("Rolls", {200, 88}, {250, 470}, 1.25f);
+    ReadoutBox(rolls, {200, 108}, "ROLLS LEFT");
+    chancesText = Title(rolls, "Chances", {.at = {0, -16}, .size = {160, 60}, .fontSize = 56});
+    die = place(Group(*table, "Dice", {.size = {104, 104}}), {-220, -90}, {0, -500}, 1.6f)
               .Add<RigGraphic>(Assets::FindRig("dice"));
     die->GetNode().SetActive(false);
-    infoText = Title(spot("InfoSpot", {0, -60}, {0, -640}, 1.25f), "Info", {.size = {600, 46}, .fontSize = 40});
-    rollButton = TextButton(
-        spot("RollSpot", {0, -136}, {0, -780}, 1.3f), "Roll",
-        {.size = {320, 96}, .text = "ROLL", .style = ButtonStyle::Main(Assets::GetColor("button")), .fontSize = 52});
+    infoText = Title(spot("InfoSpot", {0, -12}, {0, -640}, 1.25f), "Info", {.size = {600, 40}, .fontSize = 36});
+    rollButton = TextButton(spot("RollSpot", {60, -90}, {0, -780}, 1.3f), "Roll",
+                            {.size = {320, 96},
+                             .text = "ROLL",
+                             .icon = "dices",
+                             .style = ButtonStyle::Main(Assets::GetColor("button")),
+                             .fontSize = 52});
     rollButton->onClick.Add(this, [this] {
         sound.PlayDiceRoll();
         Punch(rollButton->GetNode());
@@ -304,7 +300,7 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     });
 
     // Extra rolls and coins take turns round the wheel, a slice each.
-    wheelPanel = Backdrop(*screen, "Wheel");
+    wheelPanel = Backdrop(*screen, "Wheel", {.color = Color::Black.WithAlpha(0.88f)});
     Node& wheelCard = client.layout->Arrange(wheelPanel->AddChild("Card"), {}, {.at = {0, 40}, .scale = 1.15f});
     Title(wheelCard, "Title", {.at = {0, 420}, .size = {900, 110}, .text = "PRIZE WHEEL", .fontSize = 96});
     wheelSpinner = wheelCard.AddChild("Spinner", {.at = {0, 50}});
@@ -313,8 +309,16 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
         BuildWheelFace(*wheelSpinner, {}, slices, {.diameter = 580, .pointerSize = {70, 90}, .pointerOverlap = 14});
     for (const Ref<Label>& label : face.labels) label->GetNode().SetActive(false);
     wheel = face.wheel->Add<AngleWheel>(slices);
-    wheelText = Title(wheelCard, "Prize", {.at = {0, -290}, .size = {760, 110}, .fontSize = 92});
-    wheelButton = MainButton(wheelCard, "Spin", {0, -400}, "SPIN");
+    // What the wheel gave shows in a window under it.
+    wheelPrizeBox = Panel(wheelCard, "PrizeBox",
+                          {.at = {0, -292},
+                           .size = {500, 88},
+                           .fill = Gradient::Vertical(Assets::GetColor("panel"), Assets::GetColor("dark")),
+                           .radius = 44,
+                           .border = Assets::GetColor("accent"),
+                           .borderWidth = 4});
+    wheelText = Title(wheelCard, "Prize", {.at = {0, -292}, .size = {460, 76}, .fontSize = 68});
+    wheelButton = MainButton(wheelCard, "Spin", {0, -412}, "SPIN");
     wheelButton->onClick.Add(this, [this] { wheelPressed = true; });
     wheelPanel->SetActive(false);
 
@@ -344,6 +348,42 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     });
 }
 
+void BoardBonus::BuildBackground() {
+    // The board has a ground of its own, a jungle at dusk that covers the reels; in landscape the treasure and its map
+    // stand beside the board.
+    OCController& layout = *client.layout;
+    layout.ShowIn(
+        LayoutKind::Landscape,
+        Picture(*screen, "LandscapeBackground", {.anchor = Anchor::Fill, .sprite = "board-backdrop", .fit = Fit::Cover})
+            .GetNode());
+    layout.ShowIn(LayoutKind::Portrait,
+                  Picture(*screen, "PortraitBackground",
+                          {.anchor = Anchor::Fill, .sprite = "board-backdrop-portrait", .fit = Fit::Cover})
+                      .GetNode());
+    Node& environment = layout.ShowIn(LayoutKind::Landscape, Group(*screen, "LandScapeEnvironment"));
+    for (const auto& [name, sprite, x, turn] :
+         {std::tuple{"Map", "board-map", -760.0f, 8.0f}, std::tuple{"Treasure", "board-chest", 760.0f, -6.0f}}) {
+        Picture(environment, name, {.at = {x, -250}, .size = {300, 300}, .sprite = sprite}).GetNode().SetRotation(turn);
+    }
+}
+
+void BoardBonus::ReadoutBox(Node& readout, Vec2 size, std::string_view caption) {
+    Panel(readout, "Box",
+          {.size = size,
+           .fill =
+               Gradient::Vertical(Assets::GetColor("panel").WithAlpha(0.9f), Assets::GetColor("dark").WithAlpha(0.9f)),
+           .radius = 22,
+           .border = Assets::GetColor("accent"),
+           .borderWidth = 3});
+    Text(readout, "Caption",
+         {.at = {0, size.y / 2 - 26},
+          .size = {size.x - 24, 30},
+          .text = std::string(caption),
+          .fontSize = 26,
+          .font = Font::Bold,
+          .color = Assets::GetColor("accent")});
+}
+
 void BoardBonus::ShowPortraitPanel() {
     const bool shown = client.layout->IsPortrait() && !isRoundActive;
     const Ref<Node> panel = client.ui->hud.portrait;
@@ -365,39 +405,45 @@ Vec2 BoardBonus::TileAt(int index) const {
     return origin + Vec2(0, float(perimeter - i) * size);
 }
 
+std::pair<Vec2, Vec2> BoardBonus::RingBounds() const {
+    Vec2 low = TileAt(0), high = low;
+    for (int index = 0; index < int(tiles.size()); ++index) {
+        low = glm::min(low, TileAt(index));
+        high = glm::max(high, TileAt(index));
+    }
+    return {low, high};
+}
+
 void BoardBonus::BuildBoard(int tileCount) {
     for (const Ref<Node>& tile : tiles) tile->Destroy();
     tiles.clear();
     if (plate) plate->Destroy();
     const std::vector<MapTile>& map = game->Tiles();
     for (int index = 0; index < tileCount; ++index) tiles.emplace_back(board->AddChild(fmt::format("Tile{}", index)));
-    // The ring's ground, under the tiles and what the middle of the board says.
-    Vec2 low = TileAt(0), high = low;
-    for (int index = 0; index < tileCount; ++index) {
-        low = glm::min(low, TileAt(index));
-        high = glm::max(high, TileAt(index));
-    }
+    // The ring stands in the board's own jewelled frame, whose opening holds what the middle of the board says.
+    const auto [low, high] = RingBounds();
     plate = Panel(*board, "Ground",
-                  {.at = (low + high) / 2.0f,
-                   .size = high - low + Vec2(200, 200),
-                   .fill = Assets::GetColor("dark").WithAlpha(0.92f),
-                   .radius = 40,
-                   .border = Assets::GetColor("accent"),
-                   .borderWidth = 5});
+                  {.at = (low + high) / 2.0f, .size = high - low + Vec2(260, 260), .sprite = "board-frame"});
     plate->SetSiblingIndex(0);
+    // In portrait the readouts, die and button stand outside the ring; the treasure's map fills its middle.
+    if (!emblem) {
+        emblem = Picture(*board, "Emblem", {.size = {290, 290}, .sprite = "board-map"}).GetNode();
+        emblem->SetRotation(6);
+        client.layout->ShowIn(LayoutKind::Portrait, *emblem);
+    }
+    emblem->SetPosition((low + high) / 2.0f);
+    emblem->SetSiblingIndex(1);
     for (int index = 0; index < tileCount; ++index) {
         Node& tile = *tiles[index];
         tile.SetPosition(TileAt(index));
+        // What the tile gives, in a picture that carries its word.
         const std::string type = index < int(map.size()) ? map[index].type : "COIN";
-        const bool wheelTile = Names(type, {"WHEEL", "RED"}), coinTile = Names(type, {"COIN"}),
-                   boostTile = Names(type, {"BOOST", "ARROW", "SPEED"});
-        const Color color = wheelTile   ? Assets::GetColor("accent")
-                            : boostTile ? Rgb(0x0d9488)
-                            : coinTile  ? Assets::GetColor("secondary")
-                                        : Rgb(0x7c3aed);
-        const char* label = wheelTile ? "WHEEL" : boostTile ? "BOOST" : coinTile ? "COIN" : "START";
-        Panel(tile, "Plate", {.size = {148, 148}, .fill = color, .radius = 24, .border = Color::White.WithAlpha(0.6f)});
-        Title(tile, "Type", {.size = {150, 60}, .text = label, .fontSize = 30});
+        const char* picture = Names(type, {"WHEEL", "RED"})              ? "board-tile/wheel"
+                              : Names(type, {"BOOST", "ARROW", "SPEED"}) ? "board-tile/boost"
+                              : Names(type, {"COIN"})                    ? "board-tile/coin"
+                              : Names(type, {"START"})                   ? "board-tile/start"
+                                                                         : "board-tile/plain";
+        Picture(tile, "Plate", {.size = {150, 150}, .sprite = picture});
     }
     if (tileEffects.empty())
         for (const char* kind : {"coin", "wheel", "boost"}) {
@@ -408,11 +454,21 @@ void BoardBonus::BuildBoard(int tileCount) {
         }
     if (!marker) {
         marker = board->AddChild("Marker");
+        // A pawn on the board: the cat stands on its tile over its shadow, the tile's word showing under it. The
+        // figure's origin is at the tile's middle, near its foot, so that it squashes into the ground and sinks into
+        // its tile.
         markerShadow = Panel(*marker, "Shadow",
-                             {.at = {0, -56}, .size = {96, 26}, .fill = Color::Black.WithAlpha(0.35f), .radius = 13});
-        markerFigure = Picture(*marker, "Cat", {.size = {130, 130}, .sprite = "marker"}).GetNode();
+                             {.at = {0, -40}, .size = {96, 26}, .fill = Color::Black.WithAlpha(0.3f), .radius = 13});
+        markerFigure = Group(*marker, "Cat", {.size = {120, 120}});
+        Picture(*markerFigure, "Picture", {.at = {0, 24}, .size = {120, 120}, .sprite = "marker"});
         tileWin = marker->AddChild("TileWin", {.at = {0, 64}});
-        tileWinText = SpriteDigits(Title(*tileWin, "Amount", {.size = {200, 80}, .fontSize = 72}), "digits");
+        Panel(*tileWin, "Box",
+              {.size = {190, 64},
+               .fill = Assets::GetColor("panel").WithAlpha(0.95f),
+               .radius = 32,
+               .border = Assets::GetColor("accent"),
+               .borderWidth = 3});
+        tileWinText = SpriteDigits(Title(*tileWin, "Amount", {.size = {164, 56}, .fontSize = 52}), "digits");
     }
     tileWin->SetActive(false);
     // Over the tiles, under the cat.
@@ -563,9 +619,8 @@ const std::vector<Ref<Node>>& BoardBonus::GetCoinPool() {
 Vec2 BoardBonus::CoinStart() const { return markerFigure->WorldPosition(); }
 
 Vec2 BoardBonus::CoinTarget() const {
-    // The total's first digits, at the left of its label.
-    const Node& amount = totalText.GetLabel().GetNode();
-    return amount.ToWorld({30 - amount.Size().x / 2, 0});
+    // The total's digits, in the middle of its box.
+    return totalText.GetLabel().GetNode().WorldPosition();
 }
 
 Tween BoardBonus::FlyToTotal(Node& node, float seconds) {
@@ -637,6 +692,13 @@ void BoardBonus::HideTileWin() {
 /// The tile's win over the cat, a moment after it lands.
 Routine BoardBonus::ShowTileWin(double amount) {
     co_await Wait(1);
+    // Over the cat, within the ring's outer edge; on the top row, where that would reach the board's frame, beside
+    // it, towards the middle.
+    const auto [low, high] = RingBounds();
+    const Vec2 at = marker->Position();
+    const float reach = 75 - 95;
+    tileWin->SetPosition(at.y >= high.y - 1 ? Vec2(at.x > 0 ? -170 : 170, 0)
+                                            : Vec2(std::clamp(at.x, low.x - reach, high.x + reach) - at.x, 90));
     tileWinText.SetText("+" + FormatNumber(amount, "0.###"));
     tileWin->SetActive(true);
     PopIn(*tileWin, 1, 0.25f);
@@ -671,6 +733,7 @@ Task<bool> BoardBonus::SpinWheel(const BoardRoll& roll, int chancesBefore) {
     Tweens::Kill(spinner);
     spinner.SetScale(0);
     wheelText->SetText("");
+    wheelPrizeBox->SetActive(false);
     // The die has had its say; the wheel's button takes its place, and its title the board's.
     die->GetNode().SetActive(false);
     title->SetActive(false);
@@ -687,11 +750,15 @@ Task<bool> BoardBonus::SpinWheel(const BoardRoll& roll, int chancesBefore) {
     client.audio->Play("wheel");
     co_await wheel->SpinToIndex(slice);
     wheelText->SetText(extraRolls ? "EXTRA ROLL!" : fmt::format("+{}", FormatNumber(roll.coinWin, "0.##")));
+    wheelPrizeBox->SetActive(true);
+    PopIn(*wheelPrizeBox, 1, 0.2f);
     co_await Wait(1);
     co_await Tweens::Scale(spinner, 0, 0.35f).SetEase(Ease::InBack);
     wheelButton->GetNode().SetActive(false);
     wheelPanel->SetActive(false);
     title->SetActive(true);
+    // Back beside the roll button, on the face it threw.
+    die->GetNode().SetActive(true);
     co_return extraRolls;
 }
 
@@ -732,10 +799,13 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
     position = 0;
     BuildBoard(std::max(tileCount, 8));
     marker->SetPosition(TileAt(0));
-    chancesText->SetText(fmt::format("ROLLS LEFT: {}", chances));
+    chancesText->SetText(std::to_string(chances));
     int shownChances = chances;
     totalText.SetText("0");
-    die->GetNode().SetActive(false);
+    // The die rests beside the roll button until it is thrown.
+    die->ClearTracks();
+    die->SetToSetupPose();
+    die->GetNode().SetActive(true);
     infoText->SetText("");
     title->SetActive(true);
     winPopup->SetActive(false);
@@ -747,7 +817,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
         reels->StopWins();
         screen->SetActive(true);
     });
-    const auto showChances = [this](int count) { chancesText->SetText(fmt::format("ROLLS LEFT: {}", count)); };
+    const auto showChances = [this](int count) { chancesText->SetText(std::to_string(count)); };
     bool isOver = false;
     while (!isOver && shownChances > 0) {
         rolled = false;

@@ -97,8 +97,14 @@ public:
 private:
     /// The portrait controls stay hidden while the board is open.
     void ShowPortraitPanel();
+    /// The board's own ground for each orientation, and what stands beside it in landscape.
+    void BuildBackground();
+    /// A caption at the top of a box, over the number that the readout writes below it.
+    void ReadoutBox(Node& readout, Vec2 size, std::string_view caption);
     void BuildBoard(int tileCount);
     Vec2 TileAt(int index) const;
+    /// The middles of the outermost tiles of the ring: its lowest and leftmost, and its highest and rightmost.
+    std::pair<Vec2, Vec2> RingBounds() const;
     /// Steps from the marker's tile to the destination, the die's count when it is the same tile.
     int StepsTo(int destination, int dice) const;
     Routine Walk(int steps);
@@ -141,10 +147,14 @@ private:
         winPopup;
     /// Over the board and under its readouts: the coins on their way to the total, their trail and their burst.
     Ref<Node> coinLayer;
+    /// The middle of the ring in portrait, where no readouts stand.
+    Ref<Node> emblem;
     Ref<Particles> coinParticleEffect;
     Ref<Trail> coinTrailRenderer;
     std::vector<Ref<Node>> coinPool;
     Ref<AngleWheel> wheel;
+    /// The window under the wheel where its prize shows once it has stopped.
+    Ref<Node> wheelPrizeBox;
     Ref<Node> loadingScreen;
     Ref<RigGraphic> loadingSkeletal;
     /// What moves up while a portrait loading screen shows.

@@ -16,6 +16,32 @@ const symbols = {
 };
 const ids = Object.keys(symbols).map(Number);
 
+/** The board's wheel tile: the prize wheel in small, its slices of rolls and coins taking turns. */
+function tinyWheel(size) {
+  const r = size * 0.46;
+  return art.pen.join(
+    art.pen.circle(0, 0, r + size * 0.04, { fill: "#b45309" }),
+    art.pen.circle(0, 0, r + size * 0.02, { fill: "#fcd34d" }),
+    [0, 1, 2, 3, 4, 5].map((slice) =>
+      art.pen.wedge(r, slice * 60 - 30, slice * 60 + 30, {
+        fill: slice % 2 ? "#ea580c" : "#7c3aed",
+        stroke: "#fde68a",
+        strokeWidth: size * 0.012,
+      }),
+    ),
+    [0, 1, 2, 3, 4, 5].map((slice) => {
+      const [x, y] = art.pen.polar(r + size * 0.03, slice * 60 + 30);
+      return art.pen.circle(x, y, size * 0.022, { fill: "#fff7d6" });
+    }),
+    art.pen.circle(0, 0, size * 0.12, { fill: "#fcd34d", stroke: "#b45309", strokeWidth: size * 0.02 }),
+    art.pen.emoji("paw-prints", 0, 0, size * 0.16),
+  );
+}
+
+/** The board's tiles by what they give, each a plate with a picture and its word on a ribbon, as the symbols are. */
+const tile = (figure, plateColor, ribbon, ribbonColor) =>
+  art.symbol(figure, { size: 160, plate: "tile", plateColor, ribbon, ribbonColor });
+
 export default {
   title: "Whisker Trail",
   description:
@@ -36,7 +62,7 @@ export default {
     symbol: symbols,
     digits: art.digits({ height: 128 }),
     "jackpot-digits": art.digits({ characters: "0123456789.,$", color: "white", height: 96, spacing: 0.04 }),
-    marker: art.symbol("cat-face"),
+    marker: art.symbol("cat-face", { size: 160 }),
     mascot: art.emoji("grinning-cat"),
     paws: art.emoji("paw-prints"),
     taxi: art.emoji("taxi"),
@@ -47,6 +73,20 @@ export default {
       { colors: ["purple", "orange"], size: 580, emblem: "paw-prints" },
     ),
     pointer: art.pointer({ color: "gold" }),
+    // The board bonus: a jungle at dusk round the cat's trail, the treasure and its map beside it in landscape, the
+    // board's own frame, and tiles that show what they give.
+    "board-backdrop": art.backdrop("jungle", { dim: 0.3 }),
+    "board-frame": art.frame({ style: "jewelled", fill: "panel" }),
+    "board-chest": art.emoji("money-bag"),
+    "board-map": art.emoji("world-map"),
+    "board-tile": {
+      coin: tile("coin", "secondary", "COIN", "purple"),
+      wheel: tile(tinyWheel, "purple", "WHEEL", "red"),
+      boost: tile("high-voltage", "teal", "BOOST", "blue"),
+      start: tile("chequered-flag", "green", "START", "red"),
+      // A tile of a kind that gives nothing the board knows: paw prints on the trail.
+      plain: tile("paw-prints", "purple"),
+    },
     coin: art.emoji("coin"),
     dice: art.dice({ size: 150 }),
     "tile-star": art.emoji("glowing-star"),

@@ -327,6 +327,45 @@ test("the board bonus rolls once per tap, walks to the server's tile and ends wi
   await game.checkBalance();
 });
 
+test("a tile's win shows inside the board's frame on every side of the ring", async (t) => {
+  const game = await open(t);
+  await spin(game, ["board bonus", { chances: 9 }]);
+  const roll = "BoardBonus/Table/Roll";
+  const inside = (inner, outer, margin) =>
+    inner.x >= outer.x + margin &&
+    inner.y >= outer.y + margin &&
+    inner.x + inner.width <= outer.x + outer.width - margin &&
+    inner.y + inner.height <= outer.y + outer.height - margin;
+  let at = 0;
+  // The corners of the top row, a tile of the right side and the corner at the bottom right.
+  for (const [index, to] of [8, 13, 6, 5].entries()) {
+    game.server.fault("BONUS", {
+      edit: ({ payload }) =>
+        Object.assign(payload, {
+          dice: 3,
+          previousPosition: at,
+          currentPosition: to,
+          finalPosition: to,
+          tileType: "COIN",
+          boostSteps: 0,
+          coinWin: 1 + index,
+          totalBonusWin: 10 * (index + 1),
+          isOver: false,
+        }),
+      times: 1,
+    });
+    at = to;
+    await game.untilTappable(roll, { within: 30 });
+    await game.tap(roll);
+    await game.until(async () => (await game.text("Marker/TileWin/Amount")) === `+${1 + index}`, { within: 15 });
+    await game.untilVisible("Marker/TileWin", { within: 5 });
+    await game.step(0.4);
+    const frame = (await game.node("Board/Ground")).box;
+    // Within the frame's rim, which is a thirtieth of its width.
+    assert.ok(inside((await game.node("Marker/TileWin/Box")).box, frame, frame.width / 30), `on tile ${to}`);
+  }
+});
+
 test("the board's total counts up to the server's and never down, and a coin's win shows over the cat", async (t) => {
   const game = await open(t);
   await spin(game, "board bonus");
@@ -410,7 +449,7 @@ test("the cat walks tile by tile to the server's tile, and a wheel waits for its
     near(await game.timeUntil(async () => (await game.text("Wheel/Card/Prize")) !== ""), 3.5, 0.1);
     assert.equal(await game.text("Wheel/Card/Prize"), shown);
     await game.untilHidden("Wheel", { within: 8 });
-    assert.equal(await game.text("BoardBonus/Table/Chances"), `ROLLS LEFT: ${prize.chancesRemaining}`);
+    assert.equal(await game.text("BoardBonus/Table/Rolls/Chances"), `${prize.chancesRemaining}`);
   }
 });
 
@@ -503,7 +542,7 @@ test("a coin's win bursts at the cat and flies to the total, six coins 0.125 s a
   const last = (await game.node("Coins/FlyingCoin5")).box;
   const total = (await game.node("BoardBonus/Table/Total/Amount")).box;
   const [x, y] = [last.x + last.width / 2, last.y + last.height / 2];
-  assert.ok(x >= total.x && x <= total.x + total.width / 2, `the coins land at ${x}, off the total`);
+  assert.ok(Math.abs(x - (total.x + total.width / 2)) < total.width / 4, `the coins land at ${x}, off the total`);
   assert.ok(Math.abs(y - (total.y + total.height / 2)) < 4, `the coins land at ${y}, off the total`);
 });
 
@@ -600,6 +639,34 @@ test("in portrait the controls hide while the board is open, and come back with 
   assert.equal(await game.visible("PortraitPanel"), true);
 });
 
+test("the board's tiles picture what the map's words give, on the board's own ground for the screen's shape", async (t) => {
+  const game = await open(t);
+  // The words as the server may write them: a wheel is also "RED", a boost also "ARROW" or "SPEED", in any case.
+  const words = ["START", "coin", "Red_Label", "arrow", "SPEED_BOOST", "WHEEL", "GOLD_COIN", "MYSTERY"];
+  const pictured = ["start", "coin", "wheel", "boost", "boost", "wheel", "coin", "plain"];
+  await reenter(game, (init) => {
+    init.features.treasureHuntActive = true;
+    init.features.treasureHunt.mapTiles = [...words, ...words].map((type) => ({ type, value: 1 }));
+  });
+  await game.untilVisible("BoardBonus", { within: 2 });
+  for (let index = 0; index < 2 * words.length; index++)
+    assert.equal(
+      (await game.node(`Board/Tile${index}/Plate`)).sprite,
+      `board-tile/${pictured[index % words.length]}`,
+      words[index % words.length],
+    );
+  const grounds = async () =>
+    Promise.all(
+      ["LandscapeBackground", "LandScapeEnvironment", "PortraitBackground", "Board/Emblem"].map((name) =>
+        game.visible(name),
+      ),
+    );
+  assert.deepEqual(await grounds(), [true, true, false, false]);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  assert.deepEqual(await grounds(), [false, false, true, true]);
+});
+
 test("a roll without an answer in 15 s ends the board bonus 3 s later", async (t) => {
   const game = await open(t);
   await spin(game, "board bonus");
@@ -623,7 +690,7 @@ test("an init resumes free spins 0.3 s later without their popup, and the board 
     delete init.features.treasureHunt.initialChances;
   });
   await other.untilVisible("BoardBonus", { within: 2 });
-  assert.equal(await other.text("BoardBonus/Table/Chances"), "ROLLS LEFT: 3");
+  assert.equal(await other.text("BoardBonus/Table/Rolls/Chances"), "3");
 
   // The open feature may come as one name, not a list, or as the board's settings that say so.
   for (const change of [
