@@ -209,11 +209,12 @@ BonusManager::BonusManager(const Slot::Client& client, Presenter::SlotView& reel
         started = true;
         startButton->SetInteractable(false);
     });
-    totalScreen = screen->AddChild("TotalWin");
-    Node& total = Card(*totalScreen, "Card", {900, 520});
-    Title(total, "Title", {.at = {0, 160}, .size = {800, 100}, .text = "BONUS WIN", .fontSize = 92});
-    totalText = SpriteDigits(Title(total, "Amount", {.at = {0, 0}, .size = {800, 160}, .fontSize = 140}), "digits");
-    takeButton = MainButton(*totalScreen, "Take", {0, -180}, "TAKE");
+    // Below the prompt's line, which names the gifts left while the total shows.
+    totalScreen = screen->AddChild("TotalWin", {.at = {0, -40}});
+    Node& total = Card(*totalScreen, "Card", {900, 440});
+    Title(total, "Title", {.at = {0, 130}, .size = {800, 100}, .text = "BONUS WIN", .fontSize = 92});
+    totalText = SpriteDigits(Title(total, "Amount", {.at = {0, -10}, .size = {800, 150}, .fontSize = 132}), "digits");
+    takeButton = MainButton(*totalScreen, "Take", {0, -150}, "TAKE");
     takeButton->onClick.Add(this, [this] { takeRequested = true; });
     screen->SetActive(false);
 }
