@@ -20,6 +20,16 @@ const plainRows = [
   ["1", "2", "3", "4", "5"],
 ];
 
+/** Two lines of plain symbols on the plain rows, paying 2 and 3. */
+const twoLines = ({ payload }) => {
+  payload.matrix = plainRows;
+  payload.paylineWins = [
+    { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", "1,1", "1,2"] },
+    { lineIndex: 1, symbolId: 1, matchCount: 4, winInCash: 3, matchedPositions: ["0,0", "0,1", "0,2", "0,3"] },
+  ];
+  payload.winAmount = payload.totalWin = 5;
+};
+
 /** With 100 in the purse and the lowest bet, 1, at a credit divisor of 20. */
 async function open(t, balance = 100) {
   return launch(t, "SL_JOZA", { before: (server) => (server.balance = balance) });
@@ -209,14 +219,7 @@ test("the reels sound once through a spin on one channel, which the anticipation
 test("a total cuts the win on the win channel, the reels' sound asked for as it fades rises back, and the gift pick holds the anticipation back", async (t) => {
   const game = await open(t, 1000);
   const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip);
-  await spin(game, "lines", ({ payload }) => {
-    payload.matrix = plainRows;
-    payload.paylineWins = [
-      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", "1,1", "1,2"] },
-      { lineIndex: 1, symbolId: 1, matchCount: 4, winInCash: 3, matchedPositions: ["0,0", "0,1", "0,2", "0,3"] },
-    ];
-    payload.winAmount = 5;
-  });
+  await spin(game, "lines", twoLines);
   // The reels' sound falls as the last reel lands; asked for again, the same sound rises back from where it was.
   await game.until(async () => (await heard("reel-spin"))?.volume < 1, { within: 15, every: 0 });
   const fading = await heard("reel-spin");
@@ -450,14 +453,7 @@ test("a gift pick asks for each pick, reveals the rest and counts the total befo
 test("the win sound fades out over 0.25 s as a spin cuts the wins short, and at the take of a gift pick or of free games", async (t) => {
   const game = await open(t, 1000);
   const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip);
-  await spin(game, "lines", ({ payload }) => {
-    payload.matrix = plainRows;
-    payload.paylineWins = [
-      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", "1,1", "1,2"] },
-      { lineIndex: 1, symbolId: 1, matchCount: 4, winInCash: 3, matchedPositions: ["0,0", "0,1", "0,2", "0,3"] },
-    ];
-    payload.winAmount = payload.totalWin = 5;
-  });
+  await spin(game, "lines", twoLines);
   // A line's sound is at its level and has most of its clip to go when the next spin is pressed.
   const sounding = async () => {
     const sound = await heard("win");
