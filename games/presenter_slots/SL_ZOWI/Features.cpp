@@ -328,8 +328,19 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     Title(winCard, "Title", {.at = {0, 160}, .size = {800, 100}, .text = "BONUS WIN", .fontSize = 92});
     winText = SpriteDigits(Title(winCard, "Amount", {.at = {0, 0}, .size = {800, 160}, .fontSize = 140}), "digits");
     winSkeletal = Mascot(winCard, 320, "board-win");
-    takeButton = MainButton(*winPopup, "Take", {0, -180}, "TAKE");
-    takeButton->onClick.Add(this, [this] { taken = true; });
+    // Take stands in the spin area of each layout, in the spin button's place, while the popup is up; it lives in the
+    // popup, over its dimming, and follows the spin button wherever the layout puts it.
+    Node& takeArea = winPopup->AddChild("SpinArea");
+    for (const Ref<Button>& spin : client.ui->hud.spinButton) {
+        Button& take = RoundButton(takeArea, "Take",
+                                   {.size = spin->GetNode().Size(),
+                                    .text = "TAKE",
+                                    .style = ButtonStyle::Main(Assets::GetColor("button")),
+                                    .fontSize = 50});
+        take.onClick.Add(this, [this] { Take(); });
+        take.GetNode().SetActive(false);
+        takeButtons.Add(take);
+    }
     winPopup->SetActive(false);
     screen->SetActive(false);
 
@@ -779,10 +790,11 @@ Routine BoardBonus::CoverWithLoadingScreen(std::function<void()> behind) {
 void BoardBonus::Cancel() {
     if (!isRoundActive) return;
     isRoundActive = false;
-    for (const Ref<Node>& node : {wheelPanel, winPopup, screen, loadingScreen}) {
+    for (const Ref<Node>& node : {wheelPanel, screen, loadingScreen}) {
         Tweens::Kill(*node);
         node->SetActive(false);
     }
+    CloseWinPopup();
     ShowPortraitPanel();
     if (marker) Tweens::Kill(*marker);
     HideTileWin();
@@ -921,40 +933,98 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
     ResetPortraitLoadingScreenSettings();
     sound.PlayFreeSpinRewarded();
     co_await CoverWithLoadingScreen([this] { screen->SetActive(false); });
-    // The win grows in and counts up for 1.5 s; Take comes after 1 s and cuts the count short.
+    co_await ShowWinPopup();
+    isRoundActive = false;
+    ShowPortraitPanel();
+    // Free spins that the board came in go on to their own music.
+    inFreeGames ? sound.PlayFreeSpinBg() : sound.PlayMainBg();
+}
+
+Routine BoardBonus::ShowWinPopup() {
+    // The win grows in and counts up for 1.5 s; Take, in the spin button's place, comes after 1 s and cuts the count
+    // short.
     const int decimals = DecimalsUsed(totalWin, 3);
     Node& amount = winText.GetLabel().GetNode();
     Tweens::Kill(amount);
     amount.SetScale(0);
     winText.SetText(Fixed(0, decimals));
+    taken = false;
+    winCredited = false;
+    game->spinAreaTaken = true;
+    PlaceTakeButtons();
+    takeButtons.SetInteractable(false);
     winPopup->SetActive(true);
     PlayFromStart(*winSkeletal, "pop_up", "loop");
-    takeButton->SetInteractable(false);
-    taken = false;
     sound.PlayTotalWin();
     Tweens::Scale(amount, 1, 0.35f).SetEase(Ease::OutBack);
     const double start = Clock::Time();
-    bool takeable = false;
-    for (double elapsed = 0; elapsed < countSeconds || !takeable || !taken; elapsed = Clock::Time() - start) {
-        winText.SetText(Fixed(totalWin * std::min(elapsed / countSeconds, 1.0), decimals));
-        if (!takeable && elapsed >= takeDelay) {
-            takeable = true;
-            takeButton->SetInteractable(true);
-        }
-        if (taken && takeable) break;
+    for (double elapsed = 0; !taken; elapsed = Clock::Time() - start) {
+        if (elapsed < countSeconds) winText.SetText(Fixed(totalWin * elapsed / countSeconds, decimals));
+        else winText.SetText(Fixed(totalWin, decimals));
+        if (elapsed >= takeDelay) takeButtons.SetInteractable(true);
+        PlaceTakeButtons();
         co_await NextFrame();
     }
-    takeButton->SetInteractable(false);
-    winText.SetText(Fixed(totalWin, decimals));
+    // The amount shrinks away.
     Tweens::Kill(amount);
     co_await Tweens::Scale(amount, 0, 0.12f).SetEase(Ease::InBack);
+    sound.PlayPopupClose();
+    CloseWinPopup();
+}
+
+void BoardBonus::Take() {
+    if (taken || !winPopup->IsActiveSelf()) return;
+    taken = true;
+    // The count stops at the full amount, the fanfare is cut, the win goes to the balance and the spin button comes
+    // back at once; the cat bows out.
+    winText.SetText(Fixed(totalWin, DecimalsUsed(totalWin, 3)));
+    if (winSkeletal->HasAnimation("End")) {
+        winSkeletal->ClearTracks();
+        winSkeletal->Play("End");
+    }
+    client.audio->Stop("total-win");
     sound.PlayTakeButton();
+    takeButtons.SetInteractable(false);
+    takeButtons.SetActive(false);
+    game->spinAreaTaken = false;
+    CreditWin();
+}
+
+void BoardBonus::CreditWin() {
+    if (std::exchange(winCredited, true)) return;
+    if (lastBalance) client.ui->UpdateBalanceDisplay(*lastBalance);
+}
+
+void BoardBonus::CloseWinPopup() {
+    if (winPopup->IsActiveSelf()) CreditWin();
+    Node& amount = winText.GetLabel().GetNode();
+    Tweens::Kill(amount);
+    amount.SetScale(1);
+    winText.SetText("");
+    winSkeletal->ClearTracks();
+    winSkeletal->SetToSetupPose();
+    takeButtons.SetInteractable(false);
+    takeButtons.SetActive(false);
+    game->spinAreaTaken = false;
     reels->StopWin();
     winPopup->SetActive(false);
-    isRoundActive = false;
-    ShowPortraitPanel();
-    // Free spins that the board came in go on to their own music.
-    inFreeGames ? sound.PlayFreeSpinBg() : sound.PlayMainBg();
+}
+
+void BoardBonus::PlaceTakeButtons() {
+    // Each layout's take over its spin button, shown only with its layout.
+    const Slot::Hud& hud = client.ui->hud;
+    auto take = takeButtons.begin();
+    for (const Ref<Button>& spin : hud.spinButton) {
+        Node& from = spin->GetNode();
+        Node& to = (*take++)->GetNode();
+        // The portrait panel is hidden while the board is open; its Take stands alone.
+        const bool shown = !taken && from.IsInside(*hud.portrait) == client.layout->IsPortrait();
+        to.SetActive(shown);
+        if (!shown) continue;
+        to.SetWorldPosition(from.WorldPosition());
+        to.SetScale(from.WorldScale() / to.Parent()->WorldScale());
+        to.SetSize(from.Size());
+    }
 }
 
 } // namespace Platform::Games::SL_ZOWI

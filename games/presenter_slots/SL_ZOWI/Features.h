@@ -138,6 +138,15 @@ private:
     void ShowTotal(double amount, int decimals);
     /// Whether the wheel gave extra throws.
     Task<bool> SpinWheel(const BoardRoll& roll, int chancesBefore);
+    /// The board's win: a count-up that waits for Take without a time limit, then shrinks away.
+    Routine ShowWinPopup();
+    /// Either take button: the count stops at the full amount, the win is credited and the spin button is back.
+    void Take();
+    /// The balance shows the bonus's, once for each win.
+    void CreditWin();
+    /// At once, with the win credited if it was not yet.
+    void CloseWinPopup();
+    void PlaceTakeButtons();
 
     Slot::Client client;
     Presenter::AudioManager& sound;
@@ -168,12 +177,13 @@ private:
     /// At the cat on its tile, one at a time: coins, the wheel's star, the boost's dash.
     std::map<std::string, Ref<RigGraphic>> tileEffects;
     SpriteDigits winText;
-    Ref<Button> rollButton, wheelButton, takeButton;
+    Ref<Button> rollButton, wheelButton;
+    Twin<Button> takeButtons;
     std::vector<Ref<Node>> tiles;
     int position = 0;
     double totalWin = 0;
     std::optional<double> lastBalance;
-    bool rolled = false, wheelPressed = false, taken = false;
+    bool rolled = false, wheelPressed = false, taken = false, winCredited = false;
 };
 
 } // namespace Platform::Games::SL_ZOWI

@@ -190,7 +190,10 @@ export default {
     }),
     // The cat that leaps into the big win, bobs while it stays and bows out.
     // The same cat over the board's win.
-    "board-win": art.actor("mascot", { size: 260, animations: { pop_up: ["appear", 0.5], loop: ["celebrate", 2] } }),
+    "board-win": art.actor("mascot", {
+      size: 260,
+      animations: { pop_up: ["appear", 0.5], loop: ["celebrate", 2], End: ["vanish", 0.12] },
+    }),
     "win-popup": art.actor("mascot", {
       size: 260,
       animations: { Pop_Up: ["appear", 0.5], Loop: ["celebrate", 2], End: ["vanish", 0.4] },
