@@ -473,8 +473,13 @@ test("the cat walks tile by tile to the server's tile, and a wheel waits for its
   await roll({ dice: 2, ...wheel, wheelPrize: "COIN", coinWin: 1 });
   // It takes its button at once, and waits 5 s once it has grown in, over 0.45 s.
   await game.untilTappable("Wheel/Card/Spin", { within: 10 });
+  // The board's readouts make way for it, and come back after it.
+  for (const readout of ["BoardBonus/Table/Total", "BoardBonus/Table/Rolls"])
+    assert.equal(await game.visible(readout), false, readout);
   near(await game.timeUntil(async () => !(await game.tappable("Wheel/Card/Spin")), { every: 0 }), 5.45, 0.1);
   await game.untilHidden("Wheel", { within: 8 });
+  for (const readout of ["BoardBonus/Table/Total", "BoardBonus/Table/Rolls"])
+    assert.equal(await game.visible(readout), true, readout);
   // What the wheel gives is read from its words, not guessed from the rolls left.
   for (const [prize, shown] of [
     [{ wheelPrize: "COIN", coinWin: 1, chancesRemaining: 5 }, "+1"],
