@@ -49,6 +49,8 @@ public:
     bool IsSpinning() const { return currentState == GameState::Spinning || currentState == GameState::Stopping; }
     bool IsAutoPlaying() const { return autoPlay.has_value(); }
     bool IsInFreeSpins() const { return freeSpins.isActive; }
+    /// A bonus of the game's own is open.
+    virtual bool IsInBonus() const { return false; }
     /// No round, feature or popup is under way.
     bool IsAtRest() const;
     bool HasInitializationFailed() const { return initializationFailed; }

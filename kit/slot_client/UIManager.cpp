@@ -115,7 +115,7 @@ void UIManager::Update() {
 }
 
 void UIManager::LateUpdate() {
-    if (heldBalance && !gameManager->IsInFreeSpins()) UpdateBalanceDisplay(*heldBalance);
+    if (heldBalance && !HoldsBalance()) UpdateBalanceDisplay(*heldBalance);
     ControlState controls = gameManager->Controls();
     if (options.freeSpinsShowInertSpin && controls.shown == ControlState::Shown::Stop && gameManager->IsInFreeSpins())
         controls = {ControlState::Shown::Spin, false, false};
@@ -159,8 +159,14 @@ void UIManager::OnSpinStarted() {
     if (!gameManager->IsInFreeSpins()) UpdateWinDisplay(0);
 }
 
-void UIManager::UpdateBalanceDisplay(double balance) {
-    if (options.balanceWaitsOutFreeSpins && gameManager && gameManager->IsInFreeSpins()) {
+bool UIManager::HoldsBalance() const {
+    if (!gameManager) return false;
+    return (options.balanceWaitsOutFreeSpins && gameManager->IsInFreeSpins()) ||
+           (options.balanceWaitsOutBonus && gameManager->IsInBonus());
+}
+
+void UIManager::UpdateBalanceDisplay(double balance, bool force) {
+    if (!force && HoldsBalance()) {
         heldBalance = balance;
         return;
     }
