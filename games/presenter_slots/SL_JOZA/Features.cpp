@@ -359,7 +359,10 @@ Routine BonusManager::Pick(int index) {
     Expect(message["success"].AsBool(true), "a successful pick");
     const BonusResponse answer = ReadMessage<BonusResponse>(message);
     Expect(answer.payload.has_value(), "a payload");
-    if (answer.player && answer.player->balance) lastBalance = answer.player->balance;
+    if (answer.player && answer.player->balance) {
+        lastBalance = answer.player->balance;
+        if (onBalance) onBalance(*lastBalance);
+    }
     waitingForResult = false;
     RevealGift(*answer.payload);
 }

@@ -84,7 +84,9 @@ Slot::RoundOptions Rules() {
 
 GameManager::GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup,
                          Presenter::Paytable paytable)
-    : Presenter::GameManager(client, reels, winPopup, Rules()), paytable(std::move(paytable)) {}
+    : Presenter::GameManager(client, reels, winPopup, Rules()), paytable(std::move(paytable)) {
+    takeShowsBalance = true;
+}
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);

@@ -24,6 +24,8 @@ Slot::ClientOptions Options() {
     };
     // Free games' wins reach the balance readout as they end.
     options.ui.balanceWaitsOutFreeSpins = true;
+    // The gift pick's answers reach it at the take.
+    options.ui.balanceWaitsOutBonus = true;
     return options;
 }
 

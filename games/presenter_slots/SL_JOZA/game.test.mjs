@@ -347,7 +347,11 @@ test("a gift pick in free games adds its total to theirs, and they go on after i
   }
   await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
   const requests = game.server.requests.length;
+  const atTake = game.server.balance;
   await game.tap("GiftPick/TotalWin/Take");
+  // The take shows the balance that the picks brought, and the free games hold it again.
+  await game.untilHidden("GiftPick");
+  assert.equal(await game.shownBalance(), atTake);
   await game.until(() => game.server.requests.length === requests + 1, { within: 5 });
   assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: true });
   assert.equal(await game.text("FreeGamesCounter"), "FREE GAMES 9 / 10");
@@ -609,6 +613,34 @@ test("a bet step rings the max-bet sound on the highest bet alone, also when it 
   assert.deepEqual(await rung("BetPlus"), ["TOTAL PAY 400", ["max-bet"]]);
   const heard = (await game.playing()).find(({ clip }) => clip === "max-bet");
   assert.ok(heard?.volume > 0, "the max-bet sound is not heard");
+});
+
+test("the balance stands through the gift pick, a sync's too, and shows at the take what its answers brought", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "gift pick");
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  const before = await game.shownBalance();
+  assert.equal(before, game.server.balance);
+  await game.tap("GiftPick/Table/Start");
+  for (const gift of [0, 1, 2]) {
+    await game.untilTappable(`Gift${gift}`);
+    await game.tap(`Gift${gift}`);
+    await game.untilVisible(`Prize${gift}`);
+    assert.ok(game.server.balance > before);
+    assert.equal(await game.shownBalance(), before);
+    if (gift === 0) {
+      game.server.push("balance:sync", JSON.stringify({ balance: game.server.balance }));
+      await game.step(0.5);
+      assert.equal(await game.shownBalance(), before);
+    }
+  }
+  await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
+  assert.equal(await game.shownBalance(), before);
+  await game.tap("GiftPick/TotalWin/Take");
+  await game.untilHidden("GiftPick");
+  assert.equal(await game.shownBalance(), game.server.balance);
+  await game.rest();
+  await game.checkBalance();
 });
 
 test("a refused pick leaves the gifts on show pickable again", async (t) => {
