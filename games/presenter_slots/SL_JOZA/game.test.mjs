@@ -255,10 +255,18 @@ test("three scatters: the card after 2 s, Start, free spins without a stake, and
   near(await untilShown(game, "FreeGamesCard"), 0.5 + 2, 0.15);
   assert.equal(await game.text("FreeGamesCard/Card/FreeGamesCount"), "10");
   assert.equal(await game.text("FreeGamesCard/Card/MultiplierCount"), "3");
+  // Nothing turns until Start: the spin button stands, blocked, and no stop button.
+  const idleSpin = async () => {
+    assert.equal(await game.visible("SpinControls/Stop"), false);
+    assert.equal(await game.visible("SpinControls/Spin"), true);
+    assert.equal(await game.tappable("SpinControls/Spin"), false);
+  };
+  await idleSpin();
   // It holds 3 s and fades out over 0.5 s before Start comes up over the spin button.
   near(await game.timeUntil(() => game.visible("SpinControls/Start")), 0.5 + 3 + 0.5, 0.15);
   assert.equal(await game.visible("FreeGamesCard"), false);
   assert.equal(await game.visible("Logo"), false);
+  await idleSpin();
   const balance = await game.shownBalance();
   await game.tap("SpinControls/Start");
   await game.until(() => game.server.requests.length === 2);
