@@ -651,6 +651,37 @@ test("the balance stands through the gift pick, a sync's too, and shows at the t
   await game.checkBalance();
 });
 
+test("the gift pick's ground hides every cell of the reels, with the gifts and the total on it, in both layouts", async (t) => {
+  const game = await open(t, 1000);
+  const within = (inner, outer, what) =>
+    assert.ok(
+      inner.x >= outer.x &&
+        inner.y >= outer.y &&
+        inner.x + inner.width <= outer.x + outer.width &&
+        inner.y + inner.height <= outer.y + outer.height,
+      `${what} ${JSON.stringify(inner)} is not within the ground ${JSON.stringify(outer)}`,
+    );
+  const onGround = async (names) => {
+    const ground = (await game.node("GiftPick/Table/Ground")).box;
+    for (const name of names) within((await game.node(name)).box, ground, name);
+  };
+  const cells = [0, 1, 2, 3, 4].flatMap((col) => [0, 1, 2].map((row) => `Square${col}${row}`));
+  await spin(game, "gift pick");
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  await game.tap("GiftPick/Table/Start");
+  for (const gift of [0, 1, 2]) {
+    await game.untilTappable(`Gift${gift}`);
+    await game.tap(`Gift${gift}`);
+    await game.untilVisible(`Prize${gift}`);
+  }
+  await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
+  for (const size of [LANDSCAPE, PORTRAIT]) {
+    await game.resize(...size);
+    await game.step(0.5);
+    await onGround([...cells, "Gift7", "GiftPick/BonusWin", "GiftPick/TotalWin/Card", "GiftPick/TotalWin/Take"]);
+  }
+});
+
 test("a refused pick leaves the gifts on show pickable again", async (t) => {
   const game = await open(t);
   await spin(game, "gift pick");
