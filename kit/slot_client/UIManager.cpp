@@ -161,7 +161,9 @@ void UIManager::OnSpinStarted() {
 
 bool UIManager::HoldsBalance() const {
     if (!gameManager) return false;
-    return (options.balanceWaitsOutFreeSpins && gameManager->IsInFreeSpins()) ||
+    const bool inFreeSpins =
+        gameManager->IsInFreeSpins() || (options.balanceWaitsOutFreeSpinsEnd && gameManager->IsConcludingFreeSpins());
+    return (options.balanceWaitsOutFreeSpins && inFreeSpins) ||
            (options.balanceWaitsOutBonus && gameManager->IsInBonus());
 }
 
