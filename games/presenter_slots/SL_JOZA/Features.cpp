@@ -145,6 +145,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     co_await CountUpText(totalWinText, total);
     co_await WaitForButton(takeButtons, takeRequested);
     reels->StopWin();
+    if (game) client.ui->UpdateBalanceDisplay(game->DisplayBalance(), true);
     client.logo->SetActive(true);
     co_await Tweens::Fade(*endScreen, 0, endScreenFadeDuration);
     endScreen->SetActive(false);

@@ -290,9 +290,13 @@ test("three scatters: the card after 2 s, Start, free spins without a stake, and
   for (const amount of ["GameWin", "FeatureWin", "TotalWin"])
     if (Number(await game.text(`FreeGamesEnd/Card/${amount}`)) > 0) counted++;
   near(counting, 0.5 + 2.5 * counted, 0.15);
+  // The balance that they brought shows as their end is taken.
+  assert.equal(await game.shownBalance(), balance);
   await game.tap("FreeGamesEnd/Take");
-  await game.untilHidden("FreeGamesEnd");
+  await game.step(0.1);
+  assert.equal(await game.visible("FreeGamesEnd"), true);
   await game.checkBalance();
+  await game.untilHidden("FreeGamesEnd");
 });
 
 test("a result without the server's balance puts its win onto the balance that the stake left", async (t) => {
