@@ -210,6 +210,11 @@ BonusManager::BonusManager(const Slot::Client& client, Presenter::SlotView& reel
     }
     // Dims the ground until the player starts; Start stays, unusable, until the total has counted.
     overlay = Panel(table, "Overlay", {.size = groundSize, .fill = Color::Black.WithAlpha(0.5f), .radius = 40});
+    // Over the dimmed ground, what Start opens.
+    invitation = table.AddChild("Invitation", {.at = {0, 20}});
+    Picture(*invitation, "Gift", {.at = {0, 60}, .size = {280, 280}, .sprite = "gift"});
+    invitationText =
+        Title(*invitation, "Text", {.at = {0, -150}, .size = {1000, 80}, .fontSize = 64, .color = Color::White});
     startButton = MainButton(table, "Start", {300, -330}, "START");
     startButton->onClick.Add(this, [this] {
         started = true;
@@ -275,6 +280,8 @@ Routine BonusManager::Play(int picks, int prizes, bool inFreeGames) {
     winText.SetText("0");
     totalScreen->SetActive(false);
     overlay->SetActive(true);
+    invitationText->SetText(fmt::format("PICK {} OF {} GIFTS", std::max(pickCount, 1), inPlay));
+    invitation->SetActive(true);
     startButton->GetNode().SetActive(true);
     startButton->SetInteractable(true);
     screen->SetActive(true);
@@ -284,6 +291,7 @@ Routine BonusManager::Play(int picks, int prizes, bool inFreeGames) {
 
     co_await WaitUntil([this] { return started; });
     overlay->SetActive(false);
+    invitation->SetActive(false);
     giftsArrived->SetActive(true);
     // A gift may be picked as soon as it shows.
     for (int index = 0; index < inPlay; ++index) {

@@ -427,9 +427,11 @@ test("a gift pick asks for each pick, reveals the rest and counts the total befo
   await spin(game, "gift pick");
   await game.untilTappable("GiftPick/Table/Start", { within: 30 });
   assert.equal(await game.visible("GiftPick/Table/Overlay"), true);
+  assert.equal(await game.text("GiftPick/Table/Invitation/Text"), "PICK 3 OF 8 GIFTS");
   assert.equal(await game.visible("Logo"), false);
   await game.tap("GiftPick/Table/Start");
   assert.equal(await game.visible("GiftPick/Table/Overlay"), false);
+  assert.equal(await game.visible("GiftPick/Table/Invitation"), false);
   // Start stays, unusable, while the gifts are picked.
   assert.equal(await game.visible("GiftPick/Table/Start"), true);
   assert.equal(await game.tappable("GiftPick/Table/Start"), false);
