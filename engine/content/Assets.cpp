@@ -30,9 +30,35 @@ template <class T> const T* LookIn(const BundleContents& contents, TableOf<T> ta
     return found == (contents.*table).end() ? nullptr : &found->second;
 }
 
+/// The built-in pages that the workers were asked to decode. A page is decoded when a picture on it is first looked
+/// up, which is just before it is first drawn, so that pages which nothing shows hold no pixels; the draw waits for
+/// the rest of the decode, if any. Once the back end has a page, it lets go of the pixels.
+std::set<const Texture*> decodingAhead;
+/// While the built-in bundles link their own sheets and sequences, which asks for no picture yet.
+bool linkingBuiltIn = false;
+
+void DecodeAhead(const Sprite& sprite) {
+    if (!sprite || linkingBuiltIn || !Renderer::IsOnScreen() || !decodingAhead.insert(sprite.GetTexture().get()).second)
+        return;
+    Workers::Post(Forever(), [page = sprite.GetTexture()] { page->Decode(); });
+}
+
+template <class T> void DecodeAhead(const T&) {}
+void DecodeAhead(const BundleContents::Sequence& sequence) {
+    for (const Sprite& sprite : sequence.sprites) DecodeAhead(sprite);
+}
+void DecodeAhead(const BundleContents::Sheet& sheet) {
+    if (sheet.glyphs)
+        for (const Sprite& sprite : sheet.glyphs->sprites) DecodeAhead(sprite);
+}
+
 template <class T> const T* LookUpBuiltIn(TableOf<T> table, std::string_view name) {
-    for (auto contents = builtIn.rbegin(); contents != builtIn.rend(); ++contents)
-        if (const T* found = LookIn(*contents, table, name)) return found;
+    for (auto contents = builtIn.rbegin(); contents != builtIn.rend(); ++contents) {
+        if (const T* found = LookIn(*contents, table, name)) {
+            DecodeAhead(*found);
+            return found;
+        }
+    }
     return nullptr;
 }
 
@@ -142,11 +168,9 @@ Result<> MountBuiltIn() {
     }
     builtIn = std::move(read);
 
-    for (BundleContents& contents : builtIn) {
-        contents.Link(FindBuiltInSprite);
-        if (!Renderer::IsOnScreen()) continue;
-        for (const auto& page : contents.pages) Workers::Post(Forever(), [page] { page->Decode(); });
-    }
+    linkingBuiltIn = true;
+    for (BundleContents& contents : builtIn) contents.Link(FindBuiltInSprite);
+    linkingBuiltIn = false;
     return {};
 }
 

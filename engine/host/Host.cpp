@@ -85,7 +85,8 @@ Result<> RunDriven(const std::string& scene) {
 }
 
 Result<> RunInWindow(const std::string& title, const Options& options) {
-    // In this order the workers decode the built-in pictures while the window and its GL driver start.
+    // Attached first, so that the pictures that the first scene looks up are decoded on the workers ahead of its
+    // first frame.
     Renderer::AttachWindow();
     if (Result<> mounted = Assets::MountBuiltIn(); !mounted) return mounted;
     const Result<std::unique_ptr<Window>> window = Window::Open(title);

@@ -550,6 +550,7 @@ Routine GameManager::PlayBonus(int picks, int prizes, bool announced) {
     isInBonus = true;
     slotView->SetBonusActive(true);
     if (announced) co_await AnnounceBonus();
+    bonus->onBalance = [this](double amount) { SetBalance(amount); };
     co_await bonus->Play(picks, prizes, IsInFreeSpins());
     isInBonus = false;
     slotView->SetBonusActive(false);
@@ -570,7 +571,7 @@ Routine GameManager::PlayBonus(int picks, int prizes, bool announced) {
         lastResult->winAmount += win;
         if (win > 0) client.ui->UpdateWinDisplay(lastResult->winAmount);
     }
-    client.ui->UpdateBalanceDisplay(lastResult->balance);
+    client.ui->UpdateBalanceDisplay(lastResult->balance, takeShowsBalance);
 }
 
 Routine GameManager::AnnounceBonus() {

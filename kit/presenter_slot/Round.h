@@ -58,6 +58,10 @@ public:
     virtual std::optional<double> LastBalance() const = 0;
     /// Ends at once, leaving nothing on the screen, for a game that starts afresh.
     virtual void Cancel() {}
+
+    /// Set by the round for a bonus that gives each answer's balance as it comes: the round keeps it as the player's,
+    /// while the readout holds it where the game's options say so.
+    std::function<void(double)> onBalance;
 };
 
 /// The win channel: the sound of a win on the reels, of a feature's total and of a big win's popup. Stopping it fades
@@ -233,7 +237,7 @@ public:
     const ResultFeatures& Features() const { return features; }
     /// The multiplier that free games won now would play at.
     int FreeGameMultiplier() const { return multiplier; }
-    bool IsInBonus() const { return isInBonus; }
+    bool IsInBonus() const override { return isInBonus; }
     /// The symbols that start a feature play for as long as a trigger lasts at this speed: 2 s, 1.5 s faster.
     Routine PlayTrigger(int symbolId);
     Slot::ControlState Controls() const override;
@@ -272,6 +276,8 @@ protected:
     /// Free games won beside a bonus wait for the bonus and the next spin, whose result starts them; otherwise they
     /// drop the bonus.
     bool bonusGoesFirst = false;
+    /// The bonus's take shows the balance that its answers brought, in free games too.
+    bool takeShowsBalance = false;
 
 private:
     float TriggerSeconds() const { return Speed() == Slot::SpinSpeed::Normal ? 2.0f : 1.5f; }

@@ -36,9 +36,12 @@ GameCounter BuildGameCounter(const Slot::Client& client, const std::string& name
            .border = Assets::GetColor("accent"),
            .borderWidth = 6});
     Title(root, "Caption", {.at = {-170, 0}, .size = {360, 80}, .text = caption, .fontSize = 56});
-    counter.left = SpriteDigits(Title(root, "Count", {.at = {105, 0}, .size = {170, 110}, .fontSize = 96}), "digits");
+    // Both numbers keep to the slash, however many digits they have.
+    counter.left = SpriteDigits(
+        Title(root, "Count", {.at = {95, 0}, .size = {170, 110}, .fontSize = 96, .align = Align::Right}), "digits");
     Title(root, "Of", {.at = {186, 0}, .size = {50, 100}, .text = "/", .fontSize = 80, .color = Color::White});
-    counter.won = SpriteDigits(Title(root, "Total", {.at = {278, 0}, .size = {160, 110}, .fontSize = 96}), "digits");
+    counter.won = SpriteDigits(
+        Title(root, "Total", {.at = {288, 0}, .size = {160, 110}, .fontSize = 96, .align = Align::Left}), "digits");
     root.SetActive(false);
     counter.root = root;
     return counter;

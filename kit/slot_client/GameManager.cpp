@@ -80,7 +80,7 @@ void GameManager::AbandonRound() {
     freeSpins = {};
     lastResult.reset();
     stakeTaken = 0;
-    stopRequested = isWindingDown = isPresenting = isAwaitingPress = false;
+    stopRequested = isWindingDown = isPresenting = isConcluding = isAwaitingPress = false;
     if (reels->IsSpinning()) StartRoutine(reels->Land(restingMatrix, Landing::Quick));
     if (currentState != GameState::Initializing) currentState = GameState::Idle;
 }

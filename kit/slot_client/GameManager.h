@@ -49,6 +49,10 @@ public:
     bool IsSpinning() const { return currentState == GameState::Spinning || currentState == GameState::Stopping; }
     bool IsAutoPlaying() const { return autoPlay.has_value(); }
     bool IsInFreeSpins() const { return freeSpins.isActive; }
+    /// A bonus of the game's own is open.
+    virtual bool IsInBonus() const { return false; }
+    /// The free spins are over and their end is presented.
+    bool IsConcludingFreeSpins() const { return isConcluding; }
     /// No round, feature or popup is under way.
     bool IsAtRest() const;
     bool HasInitializationFailed() const { return initializationFailed; }
@@ -206,6 +210,7 @@ private:
     bool isWindingDown = false;
     /// A feature, or the way into or out of free spins, is due or under way.
     bool isPresenting = false;
+    bool isConcluding = false;
     bool isAwaitingPress = false;
     bool hasFailed = false;
 };

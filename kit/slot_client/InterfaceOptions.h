@@ -60,6 +60,11 @@ struct InterfaceOptions {
     /// Through free games the balance readout keeps the balance that it showed as they began, and shows the last one
     /// given as they end.
     bool balanceWaitsOutFreeSpins = false;
+    /// With it, the readout holds until the free games' end has been taken, not only until their last spin.
+    bool balanceWaitsOutFreeSpinsEnd = false;
+    /// Through a bonus of the game's own the balance readout keeps what it showed; the bonus shows the balance at its
+    /// end.
+    bool balanceWaitsOutBonus = false;
     /// Free games that play without autoplay show the spin button, inert, where the stop button would stand.
     bool freeSpinsShowInertSpin = false;
     /// The one button that cycles the spin speed; a game with speed controls of its own goes without.

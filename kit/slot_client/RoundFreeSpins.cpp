@@ -41,9 +41,9 @@ Task<bool> GameManager::ContinueFreeSpins(FreeSpinData counts) {
         co_return true;
     }
     freeSpins = {};
-    isPresenting = true;
+    isPresenting = isConcluding = true;
     co_await freeSpinPresenter->Conclude(counts.totalRoundWin, counts.spinsUsed);
-    isPresenting = false;
+    isPresenting = isConcluding = false;
     if (options.clearsWinAfterFreeSpins) client.ui->UpdateWinDisplay(0);
     autoPlay = std::exchange(savedAutoPlay, std::nullopt);
     co_return ContinueAutoPlay();

@@ -115,7 +115,7 @@ void UIManager::Update() {
 }
 
 void UIManager::LateUpdate() {
-    if (heldBalance && !gameManager->IsInFreeSpins()) UpdateBalanceDisplay(*heldBalance);
+    if (heldBalance && !HoldsBalance()) UpdateBalanceDisplay(*heldBalance);
     ControlState controls = gameManager->Controls();
     if (options.freeSpinsShowInertSpin && controls.shown == ControlState::Shown::Stop && gameManager->IsInFreeSpins())
         controls = {ControlState::Shown::Spin, false, false};
@@ -159,8 +159,16 @@ void UIManager::OnSpinStarted() {
     if (!gameManager->IsInFreeSpins()) UpdateWinDisplay(0);
 }
 
-void UIManager::UpdateBalanceDisplay(double balance) {
-    if (options.balanceWaitsOutFreeSpins && gameManager && gameManager->IsInFreeSpins()) {
+bool UIManager::HoldsBalance() const {
+    if (!gameManager) return false;
+    const bool inFreeSpins =
+        gameManager->IsInFreeSpins() || (options.balanceWaitsOutFreeSpinsEnd && gameManager->IsConcludingFreeSpins());
+    return (options.balanceWaitsOutFreeSpins && inFreeSpins) ||
+           (options.balanceWaitsOutBonus && gameManager->IsInBonus());
+}
+
+void UIManager::UpdateBalanceDisplay(double balance, bool force) {
+    if (!force && HoldsBalance()) {
         heldBalance = balance;
         return;
     }

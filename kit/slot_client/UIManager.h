@@ -21,7 +21,8 @@ public:
     void Attach(GameManager& game);
 
     std::string FormatAmount(double amount) const { return options.formatAmount(amount); }
-    void UpdateBalanceDisplay(double balance);
+    /// Held through free games or a bonus where the options say so, unless `force`.
+    void UpdateBalanceDisplay(double balance, bool force = false);
     void UpdateBetDisplay(double totalPay);
     /// At 0 it wishes good luck instead, except in free spins or when the win is to show anyway.
     void UpdateWinDisplay(double amount, bool forceWinVisible = false);
@@ -57,13 +58,14 @@ private:
     void SetExpandShrinkButtons(bool isExpanded);
     ControlSounds& Sounds() const;
     Routine WaitForInitialization();
+    bool HoldsBalance() const;
 
     InterfaceOptions options;
     Ref<GameManager> gameManager;
     double lastRapidStopTime = -99;
     float autoPlayIconTurn = 0;
     double currentWinDisplayValue = 0;
-    /// The balance given during free games, for their end.
+    /// The balance given while the readout holds, for when it stops holding.
     std::optional<double> heldBalance;
 };
 

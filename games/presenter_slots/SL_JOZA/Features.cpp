@@ -19,12 +19,13 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     : client(client), sound(Presenter::AudioManager::Of(*client.audio)), reels(reels) {
     card = Backdrop(*client.celebrations, "FreeGamesCard");
     Node& plate = Card(*card, "Card", {960, 620});
-    Title(plate, "Title", {.at = {0, 210}, .size = {860, 110}, .text = "FREE GAMES", .fontSize = 100});
-    gamesText = Digits(plate, "FreeGamesCount", {0, 70}, 170);
+    // Its lines stand in the middle of the card.
+    Title(plate, "Title", {.at = {0, 170}, .size = {860, 110}, .text = "FREE GAMES", .fontSize = 100});
+    gamesText = Digits(plate, "FreeGamesCount", {0, 30}, 170);
     Title(plate, "Caption",
-          {.at = {0, -40}, .size = {700, 60}, .text = "WINS PAY", .fontSize = 52, .color = Color::White});
-    multiplierText = Digits(plate, "MultiplierCount", {-40, -130}, 120);
-    Title(plate, "Times", {.at = {45, -130}, .size = {120, 110}, .text = "X", .fontSize = 100});
+          {.at = {0, -80}, .size = {700, 60}, .text = "WINS PAY", .fontSize = 52, .color = Color::White});
+    multiplierText = Digits(plate, "MultiplierCount", {-40, -170}, 120);
+    Title(plate, "Times", {.at = {45, -170}, .size = {120, 110}, .text = "X", .fontSize = 100});
     card->SetActive(false);
     // Start stands over the spin button of each layout, which is blocked while the card is up.
     for (const Ref<Button>& spin : client.ui->hud.spinButton) {
@@ -50,7 +51,7 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     gameWinText = row("GameWin", "TRIGGER WIN", 120);
     featureWinText = row("FeatureWin", "FREE GAMES WIN", 0);
     totalWinText = row("TotalWin", "TOTAL WIN", -130);
-    Button& take = MainButton(*endScreen, "Take", {0, -290}, "TAKE");
+    Button& take = MainButton(*endScreen, "Take", {0, -265}, "TAKE");
     take.onClick.Add(this, [this] { takeRequested = true; });
     takeButtons.Add(take);
     endScreen->SetActive(false);
@@ -144,6 +145,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     co_await CountUpText(totalWinText, total);
     co_await WaitForButton(takeButtons, takeRequested);
     reels->StopWin();
+    if (game) client.ui->UpdateBalanceDisplay(game->DisplayBalance(), true);
     client.logo->SetActive(true);
     co_await Tweens::Fade(*endScreen, 0, endScreenFadeDuration);
     endScreen->SetActive(false);
@@ -151,21 +153,26 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
 
 // The gift pick
 
+namespace {
+const Vec2 groundSize = {1310, 800};
+}
+
 BonusManager::BonusManager(const Slot::Client& client, Presenter::SlotView& reels)
     : client(client), sound(Presenter::AudioManager::Of(*client.audio)), reels(reels) {
     screen = Backdrop(*client.celebrations, "GiftPick");
-    Node& table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 40}, .scale = 0.78f});
-    // The gifts stand on a ground of their own, over the reels.
+    // Over the reels' frame in each layout, whose window is smaller in portrait and lower.
+    const Pose landscape = {.at = {0, 0}}, portrait = {.at = {0, -68}, .scale = 0.81f};
+    Node& table = client.layout->Arrange(screen->AddChild("Table"), landscape, portrait);
+    // The gifts stand on a ground of their own, which hides the reels and their frame whole.
     Panel(table, "Ground",
-          {.at = {0, -52},
-           .size = {1240, 704},
-           .fill = Assets::GetColor("dark").WithAlpha(0.92f),
+          {.size = groundSize,
+           .fill = Assets::GetColor("dark"),
            .radius = 40,
            .border = Assets::GetColor("accent"),
            .borderWidth = 5});
-    Title(table, "Title", {.at = {0, 350}, .size = {1100, 110}, .text = "GIFT PICK", .fontSize = 96});
+    Title(table, "Title", {.at = {0, 338}, .size = {1100, 100}, .text = "GIFT PICK", .fontSize = 90});
     // What the player is asked: the gifts' arrival, then a pick, more picks and the last, with the picks left beside.
-    prompt = table.AddChild("Prompt", {.at = {0, 262}});
+    prompt = table.AddChild("Prompt", {.at = {0, 255}});
     const auto line = [&](const std::string& name, const std::string& text) {
         Node& node = Title(*prompt, name,
                            {.at = {-60, 0}, .size = {820, 70}, .text = text, .fontSize = 56, .color = Color::White})
@@ -189,7 +196,7 @@ BonusManager::BonusManager(const Slot::Client& client, Presenter::SlotView& reel
     Title(*winPlate, "Caption", {.at = {-150, 0}, .size = {200, 70}, .text = "WIN", .fontSize = 56});
     winText = SpriteDigits(Title(*winPlate, "Amount", {.at = {80, 0}, .size = {340, 90}, .fontSize = 80}), "digits");
     for (int index = 0; index < 8; ++index) {
-        const Vec2 at{float(index % 4) * 300 - 450, index < 4 ? 110.0f : -150.0f};
+        const Vec2 at{float(index % 4) * 300 - 450, index < 4 ? 100.0f : -135.0f};
         Gift& gift = gifts.emplace_back();
         gift.prize = table.AddChild(fmt::format("Prize{}", index), {.at = at});
         Picture(*gift.prize, "Open", {.size = {220, 220}, .sprite = "gift-open"});
@@ -202,18 +209,26 @@ BonusManager::BonusManager(const Slot::Client& client, Presenter::SlotView& reel
         gift.button->onClick.Add(this, [this, index] { OnGiftButtonClicked(index); });
     }
     // Dims the ground until the player starts; Start stays, unusable, until the total has counted.
-    overlay = Panel(table, "Overlay",
-                    {.at = {0, -52}, .size = {1240, 704}, .fill = Color::Black.WithAlpha(0.5f), .radius = 40});
+    overlay = Panel(table, "Overlay", {.size = groundSize, .fill = Color::Black.WithAlpha(0.5f), .radius = 40});
+    // Over the dimmed ground, what Start opens.
+    invitation = table.AddChild("Invitation", {.at = {0, 20}});
+    Picture(*invitation, "Gift", {.at = {0, 60}, .size = {280, 280}, .sprite = "gift"});
+    invitationText =
+        Title(*invitation, "Text", {.at = {0, -150}, .size = {1000, 80}, .fontSize = 64, .color = Color::White});
     startButton = MainButton(table, "Start", {300, -330}, "START");
     startButton->onClick.Add(this, [this] {
         started = true;
         startButton->SetInteractable(false);
     });
     // Below the prompt's line, which names the gifts left while the total shows.
-    totalScreen = screen->AddChild("TotalWin", {.at = {0, -40}});
-    Node& total = Card(*totalScreen, "Card", {900, 440});
-    Title(total, "Title", {.at = {0, 130}, .size = {800, 100}, .text = "BONUS WIN", .fontSize = 92});
-    totalText = SpriteDigits(Title(total, "Amount", {.at = {0, -10}, .size = {800, 150}, .fontSize = 132}), "digits");
+    const auto below = [](Pose pose) {
+        pose.at.y -= 25 * pose.scale;
+        return pose;
+    };
+    totalScreen = client.layout->Arrange(screen->AddChild("TotalWin"), below(landscape), below(portrait));
+    Node& total = Card(*totalScreen, "Card", {900, 480});
+    Title(total, "Title", {.at = {0, 150}, .size = {800, 100}, .text = "BONUS WIN", .fontSize = 92});
+    totalText = SpriteDigits(Title(total, "Amount", {.at = {0, 15}, .size = {800, 150}, .fontSize = 132}), "digits");
     takeButton = MainButton(*totalScreen, "Take", {0, -150}, "TAKE");
     takeButton->onClick.Add(this, [this] { takeRequested = true; });
     screen->SetActive(false);
@@ -265,6 +280,8 @@ Routine BonusManager::Play(int picks, int prizes, bool inFreeGames) {
     winText.SetText("0");
     totalScreen->SetActive(false);
     overlay->SetActive(true);
+    invitationText->SetText(fmt::format("PICK {} OF {} GIFTS", std::max(pickCount, 1), inPlay));
+    invitation->SetActive(true);
     startButton->GetNode().SetActive(true);
     startButton->SetInteractable(true);
     screen->SetActive(true);
@@ -274,6 +291,7 @@ Routine BonusManager::Play(int picks, int prizes, bool inFreeGames) {
 
     co_await WaitUntil([this] { return started; });
     overlay->SetActive(false);
+    invitation->SetActive(false);
     giftsArrived->SetActive(true);
     // A gift may be picked as soon as it shows.
     for (int index = 0; index < inPlay; ++index) {
@@ -359,7 +377,10 @@ Routine BonusManager::Pick(int index) {
     Expect(message["success"].AsBool(true), "a successful pick");
     const BonusResponse answer = ReadMessage<BonusResponse>(message);
     Expect(answer.payload.has_value(), "a payload");
-    if (answer.player && answer.player->balance) lastBalance = answer.player->balance;
+    if (answer.player && answer.player->balance) {
+        lastBalance = answer.player->balance;
+        if (onBalance) onBalance(*lastBalance);
+    }
     waitingForResult = false;
     RevealGift(*answer.payload);
 }

@@ -85,9 +85,10 @@ private:
     Slot::Client client;
     Presenter::AudioManager& sound;
     Ref<Presenter::SlotView> reels;
-    Ref<Node> screen, overlay, prompt, giftsArrived, pickGift, pickMoreGift, pickLastGift, remainingText, picksLeft,
-        winPlate, totalScreen;
+    Ref<Node> screen, overlay, invitation, prompt, giftsArrived, pickGift, pickMoreGift, pickLastGift, remainingText,
+        picksLeft, winPlate, totalScreen;
     SpriteDigits picksLeftText, winText, totalText;
+    Ref<Label> invitationText;
     Ref<Button> startButton, takeButton;
     std::vector<Gift> gifts;
     int inPlay = 0, pickCount = 0, picksMade = 0;

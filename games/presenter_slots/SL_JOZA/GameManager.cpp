@@ -84,7 +84,26 @@ Slot::RoundOptions Rules() {
 
 GameManager::GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup,
                          Presenter::Paytable paytable)
-    : Presenter::GameManager(client, reels, winPopup, Rules()), paytable(std::move(paytable)) {}
+    : Presenter::GameManager(client, reels, winPopup, Rules()), paytable(std::move(paytable)) {
+    takeShowsBalance = true;
+}
+
+Slot::ControlState GameManager::Controls() const {
+    // Nothing turns from the trigger to Start: the spin button stands, blocked, under the card and Start.
+    if (isAnnouncingFreeGames) return {Slot::ControlState::Shown::Spin, false};
+    return Presenter::GameManager::Controls();
+}
+
+Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
+    struct Clears {
+        bool& flag;
+        ~Clears() { flag = false; }
+    };
+    isAnnouncingFreeGames = !IsInFreeSpins() && finished.freeSpinData.isTriggered;
+    // Also when the round is dropped on the way.
+    const Clears clears{isAnnouncingFreeGames};
+    co_return co_await Presenter::GameManager::PrepareNextRound(std::move(finished));
+}
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);

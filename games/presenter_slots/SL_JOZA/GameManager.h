@@ -29,6 +29,7 @@ public:
 
     /// Run by every init: ends whatever the free games present.
     std::function<void()> cancelPresentation;
+    Slot::ControlState Controls() const override;
 
 private:
     Slot::GameInit ReadInit(const Json& message) override;
@@ -39,9 +40,12 @@ private:
     void OnBetChanged() override;
     /// A win without lines is heard, and given a moment, before the round goes on.
     Routine PresentResult() override;
+    Task<bool> PrepareNextRound(Slot::SpinResult finished) override;
 
     Presenter::Paytable paytable;
     std::map<int, std::string> descriptions;
+    /// From the trigger's scatters to the first free game.
+    bool isAnnouncingFreeGames = false;
 };
 
 } // namespace Platform::Games::SL_JOZA

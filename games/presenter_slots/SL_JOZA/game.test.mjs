@@ -255,10 +255,18 @@ test("three scatters: the card after 2 s, Start, free spins without a stake, and
   near(await untilShown(game, "FreeGamesCard"), 0.5 + 2, 0.15);
   assert.equal(await game.text("FreeGamesCard/Card/FreeGamesCount"), "10");
   assert.equal(await game.text("FreeGamesCard/Card/MultiplierCount"), "3");
+  // Nothing turns until Start: the spin button stands, blocked, and no stop button.
+  const idleSpin = async () => {
+    assert.equal(await game.visible("SpinControls/Stop"), false);
+    assert.equal(await game.visible("SpinControls/Spin"), true);
+    assert.equal(await game.tappable("SpinControls/Spin"), false);
+  };
+  await idleSpin();
   // It holds 3 s and fades out over 0.5 s before Start comes up over the spin button.
   near(await game.timeUntil(() => game.visible("SpinControls/Start")), 0.5 + 3 + 0.5, 0.15);
   assert.equal(await game.visible("FreeGamesCard"), false);
   assert.equal(await game.visible("Logo"), false);
+  await idleSpin();
   const balance = await game.shownBalance();
   await game.tap("SpinControls/Start");
   await game.until(() => game.server.requests.length === 2);
@@ -282,9 +290,13 @@ test("three scatters: the card after 2 s, Start, free spins without a stake, and
   for (const amount of ["GameWin", "FeatureWin", "TotalWin"])
     if (Number(await game.text(`FreeGamesEnd/Card/${amount}`)) > 0) counted++;
   near(counting, 0.5 + 2.5 * counted, 0.15);
+  // The balance that they brought shows as their end is taken.
+  assert.equal(await game.shownBalance(), balance);
   await game.tap("FreeGamesEnd/Take");
-  await game.untilHidden("FreeGamesEnd");
+  await game.step(0.1);
+  assert.equal(await game.visible("FreeGamesEnd"), true);
   await game.checkBalance();
+  await game.untilHidden("FreeGamesEnd");
 });
 
 test("a result without the server's balance puts its win onto the balance that the stake left", async (t) => {
@@ -347,7 +359,11 @@ test("a gift pick in free games adds its total to theirs, and they go on after i
   }
   await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
   const requests = game.server.requests.length;
+  const atTake = game.server.balance;
   await game.tap("GiftPick/TotalWin/Take");
+  // The take shows the balance that the picks brought, and the free games hold it again.
+  await game.untilHidden("GiftPick");
+  assert.equal(await game.shownBalance(), atTake);
   await game.until(() => game.server.requests.length === requests + 1, { within: 5 });
   assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: true });
   assert.equal(await game.text("FreeGamesCounter"), "FREE GAMES 9 / 10");
@@ -411,9 +427,11 @@ test("a gift pick asks for each pick, reveals the rest and counts the total befo
   await spin(game, "gift pick");
   await game.untilTappable("GiftPick/Table/Start", { within: 30 });
   assert.equal(await game.visible("GiftPick/Table/Overlay"), true);
+  assert.equal(await game.text("GiftPick/Table/Invitation/Text"), "PICK 3 OF 8 GIFTS");
   assert.equal(await game.visible("Logo"), false);
   await game.tap("GiftPick/Table/Start");
   assert.equal(await game.visible("GiftPick/Table/Overlay"), false);
+  assert.equal(await game.visible("GiftPick/Table/Invitation"), false);
   // Start stays, unusable, while the gifts are picked.
   assert.equal(await game.visible("GiftPick/Table/Start"), true);
   assert.equal(await game.tappable("GiftPick/Table/Start"), false);
@@ -609,6 +627,65 @@ test("a bet step rings the max-bet sound on the highest bet alone, also when it 
   assert.deepEqual(await rung("BetPlus"), ["TOTAL PAY 400", ["max-bet"]]);
   const heard = (await game.playing()).find(({ clip }) => clip === "max-bet");
   assert.ok(heard?.volume > 0, "the max-bet sound is not heard");
+});
+
+test("the balance stands through the gift pick, a sync's too, and shows at the take what its answers brought", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "gift pick");
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  const before = await game.shownBalance();
+  assert.equal(before, game.server.balance);
+  await game.tap("GiftPick/Table/Start");
+  for (const gift of [0, 1, 2]) {
+    await game.untilTappable(`Gift${gift}`);
+    await game.tap(`Gift${gift}`);
+    await game.untilVisible(`Prize${gift}`);
+    assert.ok(game.server.balance > before);
+    assert.equal(await game.shownBalance(), before);
+    if (gift === 0) {
+      game.server.push("balance:sync", JSON.stringify({ balance: game.server.balance }));
+      await game.step(0.5);
+      assert.equal(await game.shownBalance(), before);
+    }
+  }
+  await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
+  assert.equal(await game.shownBalance(), before);
+  await game.tap("GiftPick/TotalWin/Take");
+  await game.untilHidden("GiftPick");
+  assert.equal(await game.shownBalance(), game.server.balance);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the gift pick's ground hides every cell of the reels, with the gifts and the total on it, in both layouts", async (t) => {
+  const game = await open(t, 1000);
+  const within = (inner, outer, what) =>
+    assert.ok(
+      inner.x >= outer.x &&
+        inner.y >= outer.y &&
+        inner.x + inner.width <= outer.x + outer.width &&
+        inner.y + inner.height <= outer.y + outer.height,
+      `${what} ${JSON.stringify(inner)} is not within the ground ${JSON.stringify(outer)}`,
+    );
+  const onGround = async (names) => {
+    const ground = (await game.node("GiftPick/Table/Ground")).box;
+    for (const name of names) within((await game.node(name)).box, ground, name);
+  };
+  const cells = [0, 1, 2, 3, 4].flatMap((col) => [0, 1, 2].map((row) => `Square${col}${row}`));
+  await spin(game, "gift pick");
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  await game.tap("GiftPick/Table/Start");
+  for (const gift of [0, 1, 2]) {
+    await game.untilTappable(`Gift${gift}`);
+    await game.tap(`Gift${gift}`);
+    await game.untilVisible(`Prize${gift}`);
+  }
+  await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
+  for (const size of [LANDSCAPE, PORTRAIT]) {
+    await game.resize(...size);
+    await game.step(0.5);
+    await onGround([...cells, "Gift7", "GiftPick/BonusWin", "GiftPick/TotalWin/Card", "GiftPick/TotalWin/Take"]);
+  }
 });
 
 test("a refused pick leaves the gifts on show pickable again", async (t) => {
