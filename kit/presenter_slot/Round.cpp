@@ -1,6 +1,7 @@
 #include "kit/presenter_slot/Round.h"
 
 #include "engine/anim/RigData.h"
+#include "engine/render/Mask.h"
 
 namespace Kit::Presenter {
 
@@ -346,6 +347,15 @@ std::vector<int> SlotView::PositionsOf(int symbolId) const {
 }
 
 void SlotView::KeepWilds() {
+    Node* parent = &GetNode();
+    if (clipsStickyWilds) {
+        if (!stickyLayer) {
+            stickyLayer = Group(GetNode(), "StickyWilds");
+            stickyLayer->Add<RectMask>();
+        }
+        stickyLayer->SetSize(CellSize() * Vec2(float(setup.reelCount), float(setup.rowCount)));
+        parent = stickyLayer.Get();
+    }
     for (const int position : PositionsOf(setup.wildSymbolId)) {
         if (stickyWilds.contains(position)) continue;
         const int column = position % setup.reelCount;
@@ -355,13 +365,13 @@ void SlotView::KeepWilds() {
         const Rig rig = SkeletonOf(setup.wildSymbolId);
         if (rig && !rig.Data()->animations.empty()) {
             // The wild's rig, looping its "animation", or its first one.
-            Node& copy = GetNode().AddChild(name, {.at = PositionOf(column, row), .size = {side, side}});
+            Node& copy = parent->AddChild(name, {.at = PositionOf(column, row), .size = {side, side}});
             const std::string animation = rig.HasAnimation("animation") ? "animation" : rig.Data()->animations[0].name;
             copy.Add<RigGraphic>(rig, animation, true).Advance(0);
             stickyWilds.emplace(position, copy);
             continue;
         }
-        Node& copy = Picture(GetNode(), name,
+        Node& copy = Picture(*parent, name,
                              {.at = PositionOf(column, row),
                               .size = {side, side},
                               .sprite = fmt::format("symbol/{}", setup.wildSymbolId)})

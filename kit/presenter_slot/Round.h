@@ -162,6 +162,8 @@ public:
     /// Each wild that shows now stays as a looping copy over its cell, whatever lands under it, until
     /// `ClearStickyWilds`.
     void KeepWilds();
+    /// The copies stand in a layer cut to the reels' window, so that what glows round them stays within the reels.
+    bool clipsStickyWilds = false;
     /// What a cell under a sticky wild shows, one at random each time symbols land there: neither wild nor special. The
     /// display matrix keeps the server's. Empty: any filler.
     std::vector<int> plainSymbols;
@@ -213,6 +215,8 @@ private:
     std::vector<int> held;
     std::vector<Ref<Node>> glows;
     std::map<int, Ref<Node>> stickyWilds;
+    /// With `clipsStickyWilds`: where the copies stand, made on first use.
+    Ref<Node> stickyLayer;
     std::map<int, SymbolWinAnim> winAnimById;
     Landing landingNow = Landing::Normal;
     RoutineHandle reelLoopFade;

@@ -45,7 +45,7 @@ bool GivesExtraChances(const BoardRoll& roll, int chancesShown) {
 
 /// Paws over a black screen, at its middle.
 Ref<RigGraphic> Paws(Node& screen) {
-    return Group(screen, "Paws", {.size = {900, 900}}).Add<RigGraphic>(Assets::FindRig("transition"));
+    return Group(screen, "Paws", {.size = {2700, 2700}}).Add<RigGraphic>(Assets::FindRig("transition"));
 }
 
 /// The cat over a popup's card.
@@ -283,6 +283,8 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     Node& rolls = spot("Rolls", {200, 88}, {250, 470}, 1.25f);
     ReadoutBox(rolls, {200, 108}, "ROLLS LEFT");
     chancesText = Title(rolls, "Chances", {.at = {0, -16}, .size = {160, 60}, .fontSize = 56});
+    readouts.Add(total);
+    readouts.Add(rolls);
     die = place(Group(*table, "Dice", {.size = {104, 104}}), {-220, -90}, {0, -500}, 1.6f)
               .Add<RigGraphic>(Assets::FindRig("dice"));
     die->GetNode().SetActive(false);
@@ -323,14 +325,26 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     wheelPanel->SetActive(false);
 
     // The win is taken over the reels, once the board has gone.
-    winPopup = Backdrop(*client.celebrations, "BoardWin");
-    Node& winCard = Card(*winPopup, "Card", {900, 520});
-    Title(winCard, "Title", {.at = {0, 160}, .size = {800, 100}, .text = "BONUS WIN", .fontSize = 92});
-    winText = SpriteDigits(Title(winCard, "Amount", {.at = {0, 0}, .size = {800, 160}, .fontSize = 140}), "digits");
-    winSkeletal = Mascot(winCard, 320, "board-win");
-    takeButton = MainButton(*winPopup, "Take", {0, -180}, "TAKE");
-    takeButton->onClick.Add(this, [this] { taken = true; });
-    winPopup->SetActive(false);
+    youWinTreasureHuntPopup = Backdrop(*client.celebrations, "BoardWin");
+    // The cat's sparkles keep above the title.
+    Node& winCard = Card(*youWinTreasureHuntPopup, "Card", {900, 520});
+    Title(winCard, "Title", {.at = {0, 110}, .size = {800, 100}, .text = "BONUS WIN", .fontSize = 92});
+    winText = SpriteDigits(Title(winCard, "Amount", {.at = {0, -50}, .size = {800, 160}, .fontSize = 140}), "digits");
+    youWinTreasureHuntSkeletal = Mascot(winCard, 370, "board-win");
+    // Take stands in the spin area of each layout, in the spin button's place, while the popup is up; it lives in the
+    // popup, over its dimming, and follows the spin button wherever the layout puts it.
+    Node& takeArea = youWinTreasureHuntPopup->AddChild("SpinArea");
+    for (const Ref<Button>& spin : client.ui->hud.spinButton) {
+        Button& take = RoundButton(takeArea, "Take",
+                                   {.size = spin->GetNode().Size(),
+                                    .text = "TAKE",
+                                    .style = ButtonStyle::Main(Assets::GetColor("button")),
+                                    .fontSize = 50});
+        take.onClick.Add(this, [this] { Take(); });
+        take.GetNode().SetActive(false);
+        takeButtons.Add(take);
+    }
+    youWinTreasureHuntPopup->SetActive(false);
     screen->SetActive(false);
 
     // The paws sweep over a black screen as the board comes and goes.
@@ -447,7 +461,10 @@ void BoardBonus::BuildBoard(int tileCount) {
     }
     if (tileEffects.empty())
         for (const char* kind : {"coin", "wheel", "boost"}) {
-            RigGraphic& effect = Group(*board, fmt::format("TileEffect-{}", kind), {.size = {150, 150}})
+            // The coin spins small at the cat's side, where it stands out against the board; a disc as big as the
+            // tile would sit behind the gold cat, gold on gold.
+            const float size = std::string_view(kind) == "coin" ? 72 : 150;
+            RigGraphic& effect = Group(*board, fmt::format("TileEffect-{}", kind), {.size = {size, size}})
                                      .Add<RigGraphic>(Assets::FindRig(fmt::format("tile/{}", kind)));
             effect.GetNode().SetActive(false);
             tileEffects.emplace(kind, effect);
@@ -572,7 +589,10 @@ void BoardBonus::PlayTileEffect(const BoardRoll& roll, bool intermediate) {
     const auto found = effect ? tileEffects.find(effect) : tileEffects.end();
     if (found == tileEffects.end() || !found->second->HasAnimation("animation")) return;
     RigGraphic& graphic = *found->second;
-    graphic.GetNode().SetPosition(marker->Position());
+    const bool coin = found->first == "coin";
+    graphic.GetNode().SetPosition(marker->Position() + (coin ? Vec2(44, -30) : Vec2(0, 0)));
+    // At the cat's side it stands over the tile and beside the cat, not under it.
+    coin ? graphic.GetNode().SetAsLastSibling() : marker->SetAsLastSibling();
     graphic.GetNode().SetActive(true);
     graphic.ClearTracks();
     graphic.SetToSetupPose();
@@ -734,9 +754,11 @@ Task<bool> BoardBonus::SpinWheel(const BoardRoll& roll, int chancesBefore) {
     spinner.SetScale(0);
     wheelText->SetText("");
     wheelPrizeBox->SetActive(false);
-    // The die has had its say; the wheel's button takes its place, and its title the board's.
+    // The die has had its say; the wheel's button takes its place, and its title the board's, whose readouts would
+    // show through the dimming around it.
     die->GetNode().SetActive(false);
     title->SetActive(false);
+    readouts.SetActive(false);
     wheelPanel->SetActive(true);
     wheelPressed = false;
     wheelButton->GetNode().SetActive(true);
@@ -757,6 +779,7 @@ Task<bool> BoardBonus::SpinWheel(const BoardRoll& roll, int chancesBefore) {
     wheelButton->GetNode().SetActive(false);
     wheelPanel->SetActive(false);
     title->SetActive(true);
+    readouts.SetActive(true);
     // Back beside the roll button, on the face it threw.
     die->GetNode().SetActive(true);
     co_return extraRolls;
@@ -779,10 +802,11 @@ Routine BoardBonus::CoverWithLoadingScreen(std::function<void()> behind) {
 void BoardBonus::Cancel() {
     if (!isRoundActive) return;
     isRoundActive = false;
-    for (const Ref<Node>& node : {wheelPanel, winPopup, screen, loadingScreen}) {
+    for (const Ref<Node>& node : {wheelPanel, screen, loadingScreen}) {
         Tweens::Kill(*node);
         node->SetActive(false);
     }
+    CloseWinPopup();
     ShowPortraitPanel();
     if (marker) Tweens::Kill(*marker);
     HideTileWin();
@@ -808,7 +832,8 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
     die->GetNode().SetActive(true);
     infoText->SetText("");
     title->SetActive(true);
-    winPopup->SetActive(false);
+    readouts.SetActive(true);
+    youWinTreasureHuntPopup->SetActive(false);
     isRoundActive = true;
     ShowPortraitPanel();
     if (client.layout->IsPortrait()) ApplyPortraitLoadingScreenSettings();
@@ -921,40 +946,103 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
     ResetPortraitLoadingScreenSettings();
     sound.PlayFreeSpinRewarded();
     co_await CoverWithLoadingScreen([this] { screen->SetActive(false); });
-    // The win grows in and counts up for 1.5 s; Take comes after 1 s and cuts the count short.
+    co_await ShowTreasureHuntWinPopup();
+    isRoundActive = false;
+    ShowPortraitPanel();
+    // Free spins that the board came in go on to their own music.
+    inFreeGames ? sound.PlayFreeSpinBg() : sound.PlayMainBg();
+}
+
+Routine BoardBonus::ShowTreasureHuntWinPopup() {
+    // The win grows in and counts up for 1.5 s; Take, in the spin button's place, comes after 1 s and cuts the count
+    // short.
     const int decimals = DecimalsUsed(totalWin, 3);
     Node& amount = winText.GetLabel().GetNode();
     Tweens::Kill(amount);
     amount.SetScale(0);
     winText.SetText(Fixed(0, decimals));
-    winPopup->SetActive(true);
-    PlayFromStart(*winSkeletal, "pop_up", "loop");
-    takeButton->SetInteractable(false);
-    taken = false;
+    collected = false;
+    winCredited = false;
+    game->spinAreaTaken = true;
+    PlaceTakeButtons();
+    takeButtons.SetInteractable(false);
+    youWinTreasureHuntPopup->SetActive(true);
+    PlayFromStart(*youWinTreasureHuntSkeletal, "pop_up", "loop");
     sound.PlayTotalWin();
     Tweens::Scale(amount, 1, 0.35f).SetEase(Ease::OutBack);
     const double start = Clock::Time();
-    bool takeable = false;
-    for (double elapsed = 0; elapsed < countSeconds || !takeable || !taken; elapsed = Clock::Time() - start) {
-        winText.SetText(Fixed(totalWin * std::min(elapsed / countSeconds, 1.0), decimals));
-        if (!takeable && elapsed >= takeDelay) {
-            takeable = true;
-            takeButton->SetInteractable(true);
-        }
-        if (taken && takeable) break;
+    for (double elapsed = 0; !collected; elapsed = Clock::Time() - start) {
+        if (elapsed < countSeconds) winText.SetText(Fixed(totalWin * elapsed / countSeconds, decimals));
+        else winText.SetText(Fixed(totalWin, decimals));
+        if (elapsed >= treasureHuntTakeButtonDelay) takeButtons.SetInteractable(true);
+        PlaceTakeButtons();
         co_await NextFrame();
     }
-    takeButton->SetInteractable(false);
-    winText.SetText(Fixed(totalWin, decimals));
+    // The amount shrinks away.
     Tweens::Kill(amount);
     co_await Tweens::Scale(amount, 0, 0.12f).SetEase(Ease::InBack);
+    sound.PlayPopupClose();
+    CloseWinPopup();
+}
+
+void BoardBonus::Take() {
+    if (collected || !youWinTreasureHuntPopup->IsActiveSelf()) return;
+    collected = true;
+    // The count stops at the full amount, the fanfare is cut, the win goes to the balance and the spin button comes
+    // back at once; the cat bows out.
+    winText.SetText(Fixed(totalWin, DecimalsUsed(totalWin, 3)));
+    if (youWinTreasureHuntSkeletal->HasAnimation("End")) {
+        youWinTreasureHuntSkeletal->ClearTracks();
+        youWinTreasureHuntSkeletal->Play("End");
+    }
+    client.audio->Stop("total-win");
     sound.PlayTakeButton();
+    takeButtons.SetInteractable(false);
+    takeButtons.SetActive(false);
+    RestoreSpinButtonAfterTreasureHuntPopup();
+    CreditTreasureHuntWin();
+}
+
+void BoardBonus::CreditTreasureHuntWin() {
+    if (std::exchange(winCredited, true)) return;
+    if (lastBalance) client.ui->UpdateBalanceDisplay(*lastBalance);
+}
+
+void BoardBonus::CloseWinPopup() {
+    if (youWinTreasureHuntPopup->IsActiveSelf()) CreditTreasureHuntWin();
+    Node& amount = winText.GetLabel().GetNode();
+    Tweens::Kill(amount);
+    amount.SetScale(1);
+    winText.SetText("");
+    youWinTreasureHuntSkeletal->ClearTracks();
+    youWinTreasureHuntSkeletal->SetToSetupPose();
+    takeButtons.SetInteractable(false);
+    takeButtons.SetActive(false);
+    RestoreSpinButtonAfterTreasureHuntPopup();
     reels->StopWin();
-    winPopup->SetActive(false);
-    isRoundActive = false;
-    ShowPortraitPanel();
-    // Free spins that the board came in go on to their own music.
-    inFreeGames ? sound.PlayFreeSpinBg() : sound.PlayMainBg();
+    youWinTreasureHuntPopup->SetActive(false);
+}
+
+void BoardBonus::RestoreSpinButtonAfterTreasureHuntPopup() {
+    // The round shows the spin button again, usable as its state allows.
+    game->spinAreaTaken = false;
+}
+
+void BoardBonus::PlaceTakeButtons() {
+    // Each layout's take over its spin button, shown only with its layout.
+    const Slot::Hud& hud = client.ui->hud;
+    auto take = takeButtons.begin();
+    for (const Ref<Button>& spin : hud.spinButton) {
+        Node& from = spin->GetNode();
+        Node& to = (*take++)->GetNode();
+        // The portrait panel is hidden while the board is open; its Take stands alone.
+        const bool shown = !collected && from.IsInside(*hud.portrait) == client.layout->IsPortrait();
+        to.SetActive(shown);
+        if (!shown) continue;
+        to.SetWorldPosition(from.WorldPosition());
+        to.SetScale(from.WorldScale() / to.Parent()->WorldScale());
+        to.SetSize(from.Size());
+    }
 }
 
 } // namespace Platform::Games::SL_ZOWI

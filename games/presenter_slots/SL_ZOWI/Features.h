@@ -80,7 +80,7 @@ public:
     float totalCountSeconds = 1.5f;
     float wheelAutoSpin = 5;
     float countSeconds = 1.5f;
-    float takeDelay = 1;
+    float treasureHuntTakeButtonDelay = 1;
     /// The paws' sweep over the black screen as the board opens and closes, when the screen has no rig, and the
     /// black's fade.
     float loadingSeconds = 2.5f;
@@ -138,15 +138,27 @@ private:
     void ShowTotal(double amount, int decimals);
     /// Whether the wheel gave extra throws.
     Task<bool> SpinWheel(const BoardRoll& roll, int chancesBefore);
+    /// The board's win: a count-up that waits for Take without a time limit, then shrinks away.
+    Routine ShowTreasureHuntWinPopup();
+    /// Either take button: the count stops at the full amount, the win is credited and the spin button is back.
+    void Take();
+    /// The balance shows the bonus's, once for each win.
+    void CreditTreasureHuntWin();
+    /// At once, with the win credited if it was not yet.
+    void CloseWinPopup();
+    void RestoreSpinButtonAfterTreasureHuntPopup();
+    void PlaceTakeButtons();
 
     Slot::Client client;
     Presenter::AudioManager& sound;
     Ref<GameManager> game;
     Ref<Presenter::SlotView> reels;
     Ref<Node> screen, table, title, board, plate, marker, markerFigure, markerShadow, tileWin, wheelPanel, wheelSpinner,
-        winPopup;
+        youWinTreasureHuntPopup;
     /// Over the board and under its readouts: the coins on their way to the total, their trail and their burst.
     Ref<Node> coinLayer;
+    /// The total and the rolls left, which make way for the wheel.
+    Twin<Node> readouts;
     /// The middle of the ring in portrait, where no readouts stand.
     Ref<Node> emblem;
     Ref<Particles> coinParticleEffect;
@@ -164,16 +176,17 @@ private:
     Tween winCountTween;
     RoutineHandle tileWinShow;
     Ref<Label> chancesText, infoText, wheelText;
-    Ref<RigGraphic> die, winSkeletal;
+    Ref<RigGraphic> die, youWinTreasureHuntSkeletal;
     /// At the cat on its tile, one at a time: coins, the wheel's star, the boost's dash.
     std::map<std::string, Ref<RigGraphic>> tileEffects;
     SpriteDigits winText;
-    Ref<Button> rollButton, wheelButton, takeButton;
+    Ref<Button> rollButton, wheelButton;
+    Twin<Button> takeButtons;
     std::vector<Ref<Node>> tiles;
     int position = 0;
     double totalWin = 0;
     std::optional<double> lastBalance;
-    bool rolled = false, wheelPressed = false, taken = false;
+    bool rolled = false, wheelPressed = false, collected = false, winCredited = false;
 };
 
 } // namespace Platform::Games::SL_ZOWI

@@ -254,4 +254,9 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
                                      BetAmount(), cardTexts);
 }
 
+Slot::ControlState GameManager::Controls() const {
+    if (spinAreaTaken) return {Slot::ControlState::Shown::Nothing, false};
+    return Presenter::GameManager::Controls();
+}
+
 } // namespace Platform::Games::SL_ZOWI

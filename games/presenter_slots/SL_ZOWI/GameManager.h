@@ -24,6 +24,9 @@ public:
     std::function<void()> cancelPresentation;
     /// Darkens the grid after a spin without a win, until the next.
     Ref<Node> noWinShade;
+    /// While the board's win is up its Take stands in the spin button's place, which is hidden.
+    bool spinAreaTaken = false;
+    Slot::ControlState Controls() const override;
 
 private:
     Slot::GameInit ReadInit(const Json& message) override;

@@ -113,6 +113,8 @@ void BuildScene(Node& root) {
     const StripOptions look = Presenter::StandardReelLook();
     Presenter::SlotView& reels = Presenter::BuildReels(stage, look);
     // The lines come in turn at once, each with its pay line, and nothing marks the cells but their boxes.
+    // A sticky paw's glow keeps within the reels, over the frame's top edge on the top row too.
+    reels.clipsStickyWilds = true;
     reels.winLook.showsTotal = false;
     reels.winLook.marksSquares = false;
     Node& shade =

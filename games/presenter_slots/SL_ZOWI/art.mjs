@@ -64,7 +64,8 @@ export default {
     "jackpot-digits": art.digits({ characters: "0123456789.,$", color: "white", height: 96, spacing: 0.04 }),
     marker: art.symbol("cat-face", { size: 160 }),
     mascot: art.emoji("grinning-cat"),
-    paws: art.emoji("paw-prints"),
+    // Drawn at the size that the transition's sweep ends at, so that they stay sharp as they cover the screen.
+    paws: art.emoji("paw-prints", { size: 1800 }),
     taxi: art.emoji("taxi"),
     wheel: art.wheel(
       [0, 1, 2, 3, 4, 5].map((slice) =>
@@ -137,8 +138,8 @@ export default {
     }),
     // Paws that sweep a black screen, turning as they grow.
     transition: art.rig({
-      size: 900,
-      slots: { paws: { sprite: "paws", size: 900 } },
+      size: 2700,
+      slots: { paws: { sprite: "paws", size: 2700 } },
       animations: {
         animation: {
           duration: 1.5,
@@ -147,8 +148,8 @@ export default {
             [1, -360, "Linear"],
           ],
           "paws.scale": [
-            [0, 0.4],
-            [1, 3, "InQuad"],
+            [0, 0.4 / 3],
+            [1, 1, "InQuad"],
           ],
         },
       },
@@ -190,7 +191,10 @@ export default {
     }),
     // The cat that leaps into the big win, bobs while it stays and bows out.
     // The same cat over the board's win.
-    "board-win": art.actor("mascot", { size: 260, animations: { pop_up: ["appear", 0.5], loop: ["celebrate", 2] } }),
+    "board-win": art.actor("mascot", {
+      size: 260,
+      animations: { pop_up: ["appear", 0.5], loop: ["celebrate", 2], End: ["vanish", 0.12] },
+    }),
     "win-popup": art.actor("mascot", {
       size: 260,
       animations: { Pop_Up: ["appear", 0.5], Loop: ["celebrate", 2], End: ["vanish", 0.4] },

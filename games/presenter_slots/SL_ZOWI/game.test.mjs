@@ -92,7 +92,7 @@ test("the balance waits for the server, and a win of 20 stakes opens the big-win
   assert.equal(await game.visible("NoWinShade"), true);
 });
 
-test("the win sound fades out over 0.25 s as the big-win popup closes, as a spin cuts the wins short and at the board's take", async (t) => {
+test("the win sound fades out over 0.25 s as the big-win popup closes and as a spin cuts the wins short, and the board's take cuts it", async (t) => {
   const game = await open(t, 1000);
   const heard = async (clip) => (await game.playing()).filter((sound) => sound.clip === clip);
   await spin(game, "lines", ({ payload }) => (payload.winAmount = 30));
@@ -128,10 +128,11 @@ test("the win sound fades out over 0.25 s as the big-win popup closes, as a spin
   crossesOver(await musicFrom(game, "bonus-music", 1.4), "music", "bonus-music");
   await rollOut(game);
   await game.untilTappable("BoardWin/Take", { within: 30 });
+  // The popup's fanfare is cut by the take, at once.
+  assert.equal((await heard("fanfare")).length, 1);
   await game.tap("BoardWin/Take");
-  // The win shrinks away first.
-  await game.step(0.12);
-  await fadesOut(game, "fanfare");
+  await game.frames(1);
+  assert.deepEqual(await heard("fanfare"), []);
 });
 
 test("the symbol card: rule texts for the specials, each run's pay at the bet with two decimals, the game's own pays where the init has none", async (t) => {
@@ -327,6 +328,45 @@ test("the board bonus rolls once per tap, walks to the server's tile and ends wi
   await game.checkBalance();
 });
 
+test("the board's win puts Take in the spin button's place, of no use for 1 s, and a take cuts the count to the full amount", async (t) => {
+  const game = await open(t);
+  for (const size of [LANDSCAPE, PORTRAIT]) {
+    await game.resize(...size);
+    await game.step(1);
+    const spinBox = (await game.node("SpinControls/Spin")).box;
+    let total;
+    game.server.fault("BONUS", { edit: ({ payload }) => (total = payload.totalBonusWin), times: 20 });
+    await spin(game, "board bonus");
+    await game.untilVisible("BoardBonus", { within: 30 });
+    await rollOut(game);
+    // The popup rises from its start, the spin button gone and Take where it stood.
+    assert.equal((await game.node("BoardWin/Card/Mascot")).animation, "pop_up");
+    assert.equal(await game.visible("SpinControls/Spin"), false);
+    const take = await game.node("BoardWin/SpinArea/Take");
+    near(take.box.x, spinBox.x, 1);
+    near(take.box.y, spinBox.y, 1);
+    near(take.box.width, spinBox.width, 1);
+    assert.equal(await game.tappable("BoardWin/Take"), false);
+    await game.step(0.9);
+    assert.equal(await game.tappable("BoardWin/Take"), false);
+    await game.untilTappable("BoardWin/Take", { within: 0.3 });
+    // Before the 1.5 s count has ended: the amount jumps to the whole win, the fanfare stops, the balance is the
+    // server's at once and the spin button is back.
+    const counting = Number(await game.text("BoardWin/Card/Amount"));
+    assert.ok(counting < total, `${counting} of ${total} at 1 s`);
+    await game.tap("BoardWin/Take");
+    assert.equal(Number(await game.text("BoardWin/Card/Amount")), total);
+    assert.equal((await game.node("BoardWin/Card/Mascot")).animation, "End");
+    // (The portrait panel, with its balance, is hidden until the bonus has ended.)
+    if (size === LANDSCAPE) await game.checkBalance();
+    // The amount shrinks away over 0.12 s and the popup closes.
+    near(await game.timeUntil(async () => !(await game.visible("BoardWin"))), 0.12, 0.05);
+    await game.untilVisible("SpinControls/Spin", { within: 5 });
+    await game.checkBalance();
+    await game.untilTappable("Spin", { within: 10 });
+  }
+});
+
 test("a tile's win shows inside the board's frame on every side of the ring", async (t) => {
   const game = await open(t);
   await spin(game, ["board bonus", { chances: 9 }]);
@@ -433,8 +473,13 @@ test("the cat walks tile by tile to the server's tile, and a wheel waits for its
   await roll({ dice: 2, ...wheel, wheelPrize: "COIN", coinWin: 1 });
   // It takes its button at once, and waits 5 s once it has grown in, over 0.45 s.
   await game.untilTappable("Wheel/Card/Spin", { within: 10 });
+  // The board's readouts make way for it, and come back after it.
+  for (const readout of ["BoardBonus/Table/Total", "BoardBonus/Table/Rolls"])
+    assert.equal(await game.visible(readout), false, readout);
   near(await game.timeUntil(async () => !(await game.tappable("Wheel/Card/Spin")), { every: 0 }), 5.45, 0.1);
   await game.untilHidden("Wheel", { within: 8 });
+  for (const readout of ["BoardBonus/Table/Total", "BoardBonus/Table/Rolls"])
+    assert.equal(await game.visible(readout), true, readout);
   // What the wheel gives is read from its words, not guessed from the rolls left.
   for (const [prize, shown] of [
     [{ wheelPrize: "COIN", coinWin: 1, chancesRemaining: 5 }, "+1"],
