@@ -20,6 +20,18 @@ const plainRows = [
   ["1", "2", "3", "4", "5"],
 ];
 
+/** Starts the gift pick and opens its first three gifts, until the total's Take can be tapped. */
+async function pickThreeGifts(game) {
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  await game.tap("GiftPick/Table/Start");
+  for (const gift of [0, 1, 2]) {
+    await game.untilTappable(`Gift${gift}`);
+    await game.tap(`Gift${gift}`);
+    await game.untilVisible(`Prize${gift}`);
+  }
+  await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
+}
+
 /** Two lines of plain symbols on the plain rows, paying 2 and 3. */
 const twoLines = ({ payload }) => {
   payload.matrix = plainRows;
@@ -350,14 +362,7 @@ test("a gift pick in free games adds its total to theirs, and they go on after i
   await game.untilTappable("SpinControls/Start", { within: 30 });
   game.server.force("gift pick");
   await game.tap("SpinControls/Start");
-  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
-  await game.tap("GiftPick/Table/Start");
-  for (const gift of [0, 1, 2]) {
-    await game.untilTappable(`Gift${gift}`);
-    await game.tap(`Gift${gift}`);
-    await game.untilVisible(`Prize${gift}`);
-  }
-  await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
+  await pickThreeGifts(game);
   const requests = game.server.requests.length;
   const atTake = game.server.balance;
   await game.tap("GiftPick/TotalWin/Take");
@@ -673,14 +678,7 @@ test("the gift pick's ground hides every cell of the reels, with the gifts and t
   };
   const cells = [0, 1, 2, 3, 4].flatMap((col) => [0, 1, 2].map((row) => `Square${col}${row}`));
   await spin(game, "gift pick");
-  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
-  await game.tap("GiftPick/Table/Start");
-  for (const gift of [0, 1, 2]) {
-    await game.untilTappable(`Gift${gift}`);
-    await game.tap(`Gift${gift}`);
-    await game.untilVisible(`Prize${gift}`);
-  }
-  await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
+  await pickThreeGifts(game);
   for (const size of [LANDSCAPE, PORTRAIT]) {
     await game.resize(...size);
     await game.step(0.5);
