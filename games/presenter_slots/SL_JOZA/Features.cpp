@@ -66,7 +66,6 @@ Routine FreeSpinPresenter::WaitForButton(const Twin<Button>& buttons, bool& requ
     buttons.SetInteractable(true);
     co_await WaitUntil([&requested] { return requested; });
     buttons.SetInteractable(false);
-    sound.PlayButton();
 }
 
 void FreeSpinPresenter::CancelImmediate() {
@@ -111,6 +110,7 @@ Routine FreeSpinPresenter::Announce(int spins) {
     card->SetActive(false);
     // No time limit: the player starts the free games.
     co_await WaitForButton(startButtons, dismissRequested);
+    sound.PlayButton();
     startButtons.SetActive(false);
 }
 
@@ -144,6 +144,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     co_await CountUpText(featureWinText, round.featureWins);
     co_await CountUpText(totalWinText, total);
     co_await WaitForButton(takeButtons, takeRequested);
+    sound.PlayTakeButton();
     reels->StopWin();
     if (game) client.ui->UpdateBalanceDisplay(game->DisplayBalance(), true);
     client.logo->SetActive(true);
