@@ -67,6 +67,10 @@ public:
     Menu& AddEmptyMenu(Node& parent, const Place& place, Vec2 step);
     /// Opens the quit popup; one on a screen that covers the slot's takes a name of its own.
     void AddExitButton(Node& parent, const Place& place = exitCorner, std::string_view name = "GameExit_Button");
+    /// A pick bonus or a gamble waits for the player over the slot's own exit, so it has one at the same place, which
+    /// asks first as the slot's does.
+    void AddBonusExit(Node& screen) { AddExitButton(screen, exitCorner, "GameExitBonus_Button"); }
+    void AddGambleExit(Node& screen) { AddExitButton(screen, exitCorner, "GameExitGamble_Button"); }
     void Opens(Button& button, Node& popup);
     /// A hidden card with a title and a close button, to be opened with `OpenPopup`.
     Node& AddPopup(std::string name, std::string title, Vec2 size);

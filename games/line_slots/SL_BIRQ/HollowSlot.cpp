@@ -16,10 +16,8 @@ void HollowSlot::Awake() {
                                       .SetWin = [this](double amount) { result.winAmount = amount; },
                                       // Without the low-balance check: the stake is on the table.
                                       .updateBalance = [this] { Settle(); }});
-    // Both screens cover the slot's own exit: each has one at the same place.
-    const Place exit = UIManager::exitCorner;
-    ui->AddExitButton(*features->Find("GraveBonus/BonusGame"), exit, "GameExitBonus_Button");
-    ui->AddExitButton(*features->Find("CardGamble/GambleGame"), exit, "GameExitGamble_Button");
+    ui->AddBonusExit(*features->Find("GraveBonus/BonusGame"));
+    ui->AddGambleExit(*features->Find("CardGamble/GambleGame"));
 }
 
 // The server reads the bet index where the last win would be.

@@ -33,9 +33,7 @@ void AlmanacSlot::Awake() {
                                               UpdateBalanceDisplay(session->ServerBalance());
                                               ShowWin(result.winAmount);
                                           }});
-    // The gamble waits for the player over the slot's own exit, so it has one at the same place, which asks first
-    // as the slot's does.
-    ui->AddExitButton(*features->Find("ColourGamble/GambleGame"), UIManager::exitCorner, "GameExitGamble_Button");
+    ui->AddGambleExit(*features->Find("ColourGamble/GambleGame"));
 }
 
 void AlmanacSlot::StartBonus() {

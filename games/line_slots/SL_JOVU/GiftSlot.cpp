@@ -8,9 +8,7 @@ GiftSlot::GiftSlot(const Cabinet& cabinet, SlotOptions options, Button& offer)
 void GiftSlot::Awake() {
     SlotBehaviour::Awake();
     gifts = BonusController::Build(*features, *session, *audio);
-    // The pick waits for the player and covers the slot's exit, so it has one of its own at the same place: a way out
-    // that asks first, as the slot's does.
-    ui->AddExitButton(*features->Find("GiftBonus/BonusGame"), UIManager::exitCorner, "GameExitBonus_Button");
+    ui->AddBonusExit(*features->Find("GiftBonus/BonusGame"));
     // The balance of the last answer, and what the bonus's last answer names as the win.
     gifts->onGameOver.Add(this, [this](double win) {
         UpdateBalanceDisplay(session->ServerBalance());

@@ -53,10 +53,8 @@ void SunSlot::Awake() {
                                       .loading = CardGamble::LoadingOrder::CardsUnderCover,
                                       .drainsFirst = true});
     ForgetAutoSpinCount();
-    // The pick and the gamble wait for the player over the slot's own exit, so each has one at the same place,
-    // which asks first as the slot's does.
-    ui->AddExitButton(*features->Find("GraveBonus/BonusGame"), UIManager::exitCorner, "GameExitBonus_Button");
-    ui->AddExitButton(*features->Find("CardGamble/GambleGame"), UIManager::exitCorner, "GameExitGamble_Button");
+    ui->AddBonusExit(*features->Find("GraveBonus/BonusGame"));
+    ui->AddGambleExit(*features->Find("CardGamble/GambleGame"));
 }
 
 // The crypt's buttons are locked with the template's group; auto spin needs a count.

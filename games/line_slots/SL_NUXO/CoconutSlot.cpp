@@ -45,10 +45,8 @@ void CoconutSlot::Awake() {
         {.heading = "DOUBLE OR NOTHING",
          .hint = "Pick a card higher than the dealer's to double your win",
          .tableAt = {0, 20}});
-    // The pick and the gamble wait for the player over the slot's own exit, so each has one at the same place,
-    // which asks first as the slot's does.
-    ui->AddExitButton(*features->Find("CoconutBonus/BonusGame"), UIManager::exitCorner, "GameExitBonus_Button");
-    ui->AddExitButton(*features->Find("CardGamble/GambleGame"), UIManager::exitCorner, "GameExitGamble_Button");
+    ui->AddBonusExit(*features->Find("CoconutBonus/BonusGame"));
+    ui->AddGambleExit(*features->Find("CardGamble/GambleGame"));
 }
 
 void CoconutSlot::ShowAnswer(double balance, double win) {

@@ -61,10 +61,8 @@ void ReefSlot::Awake() {
          .repeatClearsOutcome = true,
          .resumesAutoSpin = false,
          .tableAt = {0, 20}});
-    // The pick and the gamble wait for the player over the slot's own exit, so each has one at the same place,
-    // which asks first as the slot's does.
-    ui->AddExitButton(*features->Find("ChestBonus/BonusGame"), UIManager::exitCorner, "GameExitBonus_Button");
-    ui->AddExitButton(*features->Find("CardGamble/GambleGame"), UIManager::exitCorner, "GameExitGamble_Button");
+    ui->AddBonusExit(*features->Find("ChestBonus/BonusGame"));
+    ui->AddGambleExit(*features->Find("CardGamble/GambleGame"));
 }
 
 // The server reads the bet index where the last win would be.

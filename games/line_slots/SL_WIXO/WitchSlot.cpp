@@ -27,10 +27,7 @@ void WitchSlot::Awake() {
                                       .restSeconds = 0,
                                       .baseButtonsOn = true,
                                       .tableAt = {0, 40}});
-    // The pick waits for the player over the slot's own exit, so it has one at the same place, which asks first
-    // as the slot's does.
-    ui->AddExitButton(*features->Find("CoffinBonus/BonusGame"), LineSlot::UIManager::exitCorner,
-                      "GameExitBonus_Button");
+    ui->AddBonusExit(*features->Find("CoffinBonus/BonusGame"));
     GhostRoutine();
 }
 

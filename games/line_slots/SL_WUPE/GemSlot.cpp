@@ -54,10 +54,8 @@ void GemSlot::Awake() {
                                       .Payload = [this](std::string_view event) { return GamblePayload(event); },
                                       .SetWin = [this](double amount) { result.winAmount = amount; },
                                       .updateBalance = [this] { UpdateBalanceAndTotalWin(); }});
-    // The pick and the gamble wait for the player over the slot's own exit, so each has one at the same place,
-    // which asks first as the slot's does.
-    ui->AddExitButton(*features->Find("GemBonus/BonusGame"), UIManager::exitCorner, "GameExitBonus_Button");
-    ui->AddExitButton(*features->Find("CardGamble/GambleGame"), UIManager::exitCorner, "GameExitGamble_Button");
+    ui->AddBonusExit(*features->Find("GemBonus/BonusGame"));
+    ui->AddGambleExit(*features->Find("CardGamble/GambleGame"));
 }
 
 Json GemSlot::GamblePayload(std::string_view event) const {
