@@ -166,6 +166,17 @@ export async function checkFeatureExit(game, { outcome, offer, screen, exit, slo
   await game.untilLeft();
 }
 
+/** A pick bonus and the card gamble each have a way out of their own, checked on a fresh game each. */
+export async function checkBonusAndGambleExits(start, { outcome, screen }) {
+  await checkFeatureExit(await start(), { outcome, screen, exit: "GameExitBonus_Button" });
+  await checkFeatureExit(await start(), {
+    outcome: "gamble won",
+    offer: "Gamble",
+    screen: "CardGamble/GambleGame",
+    exit: "GameExitGamble_Button",
+  });
+}
+
 /**
  * Opens the paytable while auto spin plays into a big win: the win shows over the paytable, and the quit popup, which
  * the back key opened first, stays over both; once the win is gone the paytable is still open.

@@ -1,4 +1,11 @@
-import { checkFeatureExit, clipsOf, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkBonusAndGambleExits,
+  clipsOf,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_MUFR", { before: (server) => (server.balance = balance) });
@@ -379,15 +386,5 @@ test("the host's focus message, the window's focus and its pause together decide
 });
 
 test("the graves and the gamble each have a way out of their own, which asks first", async (t) => {
-  await checkFeatureExit(await start(t), {
-    outcome: "graves, then nothing",
-    screen: "GraveBonus/BonusGame",
-    exit: "GameExitBonus_Button",
-  });
-  await checkFeatureExit(await start(t), {
-    outcome: "gamble won",
-    offer: "Gamble",
-    screen: "CardGamble/GambleGame",
-    exit: "GameExitGamble_Button",
-  });
+  await checkBonusAndGambleExits(() => start(t), { outcome: "graves, then nothing", screen: "GraveBonus/BonusGame" });
 });

@@ -1,5 +1,5 @@
 import {
-  checkFeatureExit,
+  checkBonusAndGambleExits,
   checkLevelSliders,
   litCells,
   near,
@@ -274,15 +274,8 @@ test("music, sound and button clicks follow their own sliders, and a slider at n
 });
 
 test("the coconuts and the gamble each have a way out of their own, which asks first", async (t) => {
-  await checkFeatureExit(await start(t), {
+  await checkBonusAndGambleExits(() => start(t), {
     outcome: "coconuts, then nothing",
     screen: "CoconutBonus/BonusGame",
-    exit: "GameExitBonus_Button",
-  });
-  await checkFeatureExit(await start(t), {
-    outcome: "gamble won",
-    offer: "Gamble",
-    screen: "CardGamble/GambleGame",
-    exit: "GameExitGamble_Button",
   });
 });

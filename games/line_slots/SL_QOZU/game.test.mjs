@@ -1,5 +1,5 @@
 import {
-  checkFeatureExit,
+  checkBonusAndGambleExits,
   checkLevelSliders,
   clipsOf,
   litCells,
@@ -392,15 +392,5 @@ test("music, sound and button clicks follow their own sliders, and a low slider 
 });
 
 test("the chests and the gamble each have a way out of their own, which asks first", async (t) => {
-  await checkFeatureExit(await start(t), {
-    outcome: "chests, then nothing",
-    screen: "ChestBonus/BonusGame",
-    exit: "GameExitBonus_Button",
-  });
-  await checkFeatureExit(await start(t), {
-    outcome: "gamble won",
-    offer: "Gamble",
-    screen: "CardGamble/GambleGame",
-    exit: "GameExitGamble_Button",
-  });
+  await checkBonusAndGambleExits(() => start(t), { outcome: "chests, then nothing", screen: "ChestBonus/BonusGame" });
 });

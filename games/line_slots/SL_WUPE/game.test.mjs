@@ -1,5 +1,5 @@
 import {
-  checkFeatureExit,
+  checkBonusAndGambleExits,
   checkLevelSliders,
   checkWinOverPaytable,
   near,
@@ -263,15 +263,5 @@ test("music from 0.3 and sound from full follow their own sliders; a slider at n
 });
 
 test("the gems and the gamble each have a way out of their own, which asks first", async (t) => {
-  await checkFeatureExit(await start(t), {
-    outcome: "gems, then nothing",
-    screen: "GemBonus/BonusGame",
-    exit: "GameExitBonus_Button",
-  });
-  await checkFeatureExit(await start(t), {
-    outcome: "gamble won",
-    offer: "Gamble",
-    screen: "CardGamble/GambleGame",
-    exit: "GameExitGamble_Button",
-  });
+  await checkBonusAndGambleExits(() => start(t), { outcome: "gems, then nothing", screen: "GemBonus/BonusGame" });
 });
