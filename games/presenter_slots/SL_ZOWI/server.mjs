@@ -9,25 +9,10 @@ const bets = [0.05, 0.1, 0.25, 0.5, 1];
 const creditDivisor = 20;
 const lines = payLines(20, { rows: 3, cols: 5 });
 const initialChances = 3;
+/** Seven tiles that the loop runs through twice: coins, boosts and the wheel. */
+const side = [["COIN", 3], ["COIN", 5], ["SPEED_BOOST", 2], ["COIN", 2], ["WHEEL"], ["COIN", 8], ["SPEED_BOOST", 5]];
 /** The board, from the start round the loop; a boost carries the marker on by its steps. */
-const mapTiles = [
-  ["START"],
-  ["COIN", 3],
-  ["COIN", 5],
-  ["SPEED_BOOST", 2],
-  ["COIN", 2],
-  ["WHEEL"],
-  ["COIN", 8],
-  ["SPEED_BOOST", 5],
-  ["COIN", 3],
-  ["COIN", 5],
-  ["SPEED_BOOST", 2],
-  ["COIN", 2],
-  ["WHEEL"],
-  ["COIN", 8],
-  ["SPEED_BOOST", 5],
-  ["COIN", 3],
-].map(([type, value = 0]) => ({ type, value }));
+const mapTiles = [["START"], ...side, ...side, ["COIN", 3]].map(([type, value = 0]) => ({ type, value }));
 /** The wheel's slices: coins in bets, or one more throw of the die. */
 const wheelPrizes = [
   { prize: "COIN", coins: 5 },
