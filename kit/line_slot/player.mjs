@@ -75,6 +75,15 @@ export async function heardNow(game) {
   return Object.fromEntries((await game.playing()).map(({ clip, volume }) => [clip, volume]));
 }
 
+/** How loud the reels' spin loop is heard in a spin that loses, 0.3 s after the press; the round is then played out. */
+export async function heardSpinLoop(game) {
+  await spin(game, "loss");
+  await game.step(0.3);
+  const heard = (await heardNow(game))["spin-loop"] ?? 0;
+  await game.rest();
+  return heard;
+}
+
 /**
  * Plays a round of the settings' level sliders: the music, a spin's loop and the clicks are each heard at the level of
  * their group and change with it alone, and a group at nothing is heard no more. `open` and `close` are the taps
@@ -89,13 +98,7 @@ export async function checkLevelSliders(game, { levels, liftsMute = false, ...ta
   };
   // A click on a muted source plays unheard: only heard ones count.
   const clicks = (from) => game.sounds.slice(from).filter(({ clip, volume }) => clip === "click" && volume > 0);
-  const spinLoop = async () => {
-    await spin(game, "loss");
-    await game.step(0.3);
-    const heard = (await heardNow(game))["spin-loop"] ?? 0;
-    await game.rest();
-    return heard;
-  };
+  const spinLoop = () => heardSpinLoop(game);
   const same = (actual, expected, what) =>
     assert.ok(Math.abs(actual - expected) < 0.01, `${what} is heard at ${actual}, not ${expected}`);
 

@@ -1,6 +1,7 @@
 import {
   checkFeatureExit,
   heardNow,
+  heardSpinLoop,
   near,
   sentTexts,
   spin,
@@ -356,13 +357,7 @@ test("almanacs again in a free spin replay the book, and the run goes on from th
 test("the music switch silences the music and the sound switch the slot's sounds, each until it is on again", async (t) => {
   const game = await start(t);
   const music = (await heardNow(game)).music;
-  const spinLoop = async () => {
-    await spin(game, "loss");
-    await game.step(0.3);
-    const heard = (await heardNow(game))["spin-loop"] ?? 0;
-    await game.rest();
-    return heard;
-  };
+  const spinLoop = () => heardSpinLoop(game);
   const loop = await spinLoop();
   assert.ok(music > 0 && loop > 0, `music ${music}, spin loop ${loop}`);
 
