@@ -19,6 +19,20 @@ export async function fadesOut(game, clip, seconds = 0.25) {
   near(game.time - start, seconds, 0.05);
 }
 
+/**
+ * Presses spin, into a loss, while the line's win sound of the round shown is at its level with most of its clip to
+ * go: the sound fades out over 0.25 s, and the new round is played out.
+ */
+export async function spinCutsWinSound(game) {
+  const sounding = async () =>
+    (await game.playing()).some(({ clip, volume, at }) => clip === "win" && volume === 1 && at < 0.4);
+  await game.until(async () => (await game.tappable("Spin")) && (await sounding()), { within: 15, every: 0 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await fadesOut(game, "win");
+  await game.rest();
+}
+
 /** Waits for the clip to start, then follows the music over `seconds`: each sample is `[time, {clip: sound}]`. */
 export async function musicFrom(game, clip, seconds) {
   const music = async () =>

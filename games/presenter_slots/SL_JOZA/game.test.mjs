@@ -1,7 +1,7 @@
-import { readFileSync, writeFileSync } from "node:fs";
+import { writeFileSync } from "node:fs";
 import path from "node:path";
-import { crossesOver, fadesOut, musicFrom } from "../../../kit/presenter_slot/scenarios.mjs";
-import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { crossesOver, fadesOut, musicFrom, spinCutsWinSound } from "../../../kit/presenter_slot/scenarios.mjs";
+import { slideLevelsToEnds, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -475,27 +475,11 @@ test("a gift pick asks for each pick, reveals the rest and counts the total befo
 
 test("the win sound fades out over 0.25 s as a spin cuts the wins short, and at the take of a gift pick or of free games", async (t) => {
   const game = await open(t, 1000);
-  const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip);
   await spin(game, "lines", twoLines);
-  // A line's sound is at its level and has most of its clip to go when the next spin is pressed.
-  const sounding = async () => {
-    const sound = await heard("win");
-    return sound?.volume === 1 && sound.at < 0.4;
-  };
-  await game.until(async () => (await game.tappable("Spin")) && (await sounding()), { within: 15, every: 0 });
-  game.server.force("loss");
-  await game.tap("Spin");
-  await fadesOut(game, "win");
-  await game.rest();
+  await spinCutsWinSound(game);
 
   await spin(game, "gift pick");
-  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
-  await game.tap("GiftPick/Table/Start");
-  for (const index of [0, 1, 2]) {
-    await game.untilTappable(`Gift${index}`);
-    await game.tap(`Gift${index}`);
-  }
-  await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
+  await pickThreeGifts(game);
   await game.tap("GiftPick/TotalWin/Take");
   await fadesOut(game, "fanfare");
   await game.rest();
@@ -568,11 +552,7 @@ test("the base music and the free games' music cross over a second each way", as
 
 test("the sound levels are kept under keys that any game shares, and the music comes back at its level", async (t) => {
   const game = await open(t);
-  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
-  await game.step(0.5);
-  await game.drag("SoundPanel/Music", { x: 400 });
-  await game.drag("SoundPanel/Effects", { x: -400 });
-  const stored = JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8"));
+  const stored = await slideLevelsToEnds(game);
   assert.deepEqual(Object.fromEntries(Object.entries(stored).filter(([key]) => key.startsWith("audio_"))), {
     audio_music_volume: 1,
     audio_sfx_volume: 0,

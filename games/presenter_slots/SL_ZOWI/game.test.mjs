@@ -1,4 +1,4 @@
-import { crossesOver, fadesOut, musicFrom } from "../../../kit/presenter_slot/scenarios.mjs";
+import { crossesOver, fadesOut, musicFrom, spinCutsWinSound } from "../../../kit/presenter_slot/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -113,16 +113,7 @@ test("the win sound fades out over 0.25 s as the big-win popup closes and as a s
   );
   await fadesOut(game, "big-win");
 
-  // A line's sound is at its level and has most of its clip to go when the next spin is pressed.
-  const sounding = async () => {
-    const [sound] = await heard("win");
-    return sound?.volume === 1 && sound.at < 0.4;
-  };
-  await game.until(async () => (await game.tappable("Spin")) && (await sounding()), { within: 15, every: 0 });
-  game.server.force("loss");
-  await game.tap("Spin");
-  await fadesOut(game, "win");
-  await game.rest();
+  await spinCutsWinSound(game);
 
   await spin(game, "board bonus");
   crossesOver(await musicFrom(game, "bonus-music", 1.4), "music", "bonus-music");
