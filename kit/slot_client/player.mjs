@@ -1,4 +1,6 @@
 // How a player plays any game on the slot-client template. A game's own player.mjs adds its prompts.
+import { readFileSync } from "node:fs";
+import path from "node:path";
 
 const fromMenu = (entry, close) => ({ open: ["SettingsOpen", `SettingsPanel/${entry}`], close });
 
@@ -21,6 +23,15 @@ export const pagedRules = (count) => async (game, shot) => {
   }
   await game.tap("RulesPanel/Back");
 };
+
+/** Slides the sound panel's music to the top and its effects to nothing; gives what the game then has stored. */
+export async function slideLevelsToEnds(game) {
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Music", { x: 400 });
+  await game.drag("SoundPanel/Effects", { x: -400 });
+  return JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8"));
+}
 
 export async function openAutoPlay(game) {
   await game.hold("Spin", 3.1);

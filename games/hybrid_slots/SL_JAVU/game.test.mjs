@@ -1,6 +1,4 @@
-import { readFileSync } from "node:fs";
-import path from "node:path";
-import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { slideLevelsToEnds, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { assert, LANDSCAPE, launch, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -337,11 +335,7 @@ test("upright, the four jackpots bob together, 10 up and down over 4 s", async (
 
 test("the sound levels are kept under the game's own names, and come back at the next visit", async (t) => {
   const game = await open(t);
-  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
-  await game.step(0.5);
-  await game.drag("SoundPanel/Music", { x: 400 });
-  await game.drag("SoundPanel/Effects", { x: -400 });
-  const stored = JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8"));
+  const stored = await slideLevelsToEnds(game);
   assert.equal(stored["Snowcrest.MusicVolume"], 1);
   assert.equal(stored["Snowcrest.SfxVolume"], 0);
   assert.equal(Object.keys(stored).filter((key) => key.includes("audio_")).length, 0);
