@@ -119,7 +119,8 @@ void FreeGamesPanels::SetPanelState(bool shown, bool start, bool mid, bool end) 
     if (ui->gameLogoObject) ui->gameLogoObject->SetActive(!(shown && mid && layout->IsPortrait()));
 }
 
-void FreeGamesPanels::OnFreeSpinsStarted(int spinsRemaining, double gameWin, double featureWin, bool resumeExisting) {
+Routine FreeGamesPanels::Begin(int spinsRemaining, double gameWin, double featureWin, bool resumeExisting) {
+    const Future<bool> press = pressed = {};
     pendingFreeSpins = remaining = std::max(spinsRemaining, 0);
     isRetriggerStart = false;
     isEndScreenActive = false;
@@ -131,7 +132,8 @@ void FreeGamesPanels::OnFreeSpinsStarted(int spinsRemaining, double gameWin, dou
         announcement.Stop();
         ShowMidAwaitingStart();
         Log::Info("[FreeGames] Restored server session to Mid with {} games remaining. Waiting for START.", remaining);
-        return;
+        co_await press;
+        co_return;
     }
     SetPanelState(true, true, false, false);
     Log::Info("[FreeGames] Showing Start panel with {} awarded spins.", remaining);
@@ -140,6 +142,7 @@ void FreeGamesPanels::OnFreeSpinsStarted(int spinsRemaining, double gameWin, dou
     audio->Play("free-games-awarded");
     announcement.Stop();
     announcement = StartRoutine(Announce());
+    co_await press;
 }
 
 Routine FreeGamesPanels::Announce() {
@@ -165,7 +168,7 @@ void FreeGamesPanels::OnStartPressed() {
     if (retrigger)
         Log::Info("[FreeGames] START pressed after retrigger. Resuming Mid without resetting the accumulated WIN.");
     else Log::Info("[FreeGames] START pressed. Beginning automatic free games from Mid.");
-    if (round.startPressed) round.startPressed(retrigger);
+    pressed.Set(true);
 }
 
 void FreeGamesPanels::UpdateFreeSpinCount(int spinsUsed, int totalSpins) {
@@ -175,7 +178,8 @@ void FreeGamesPanels::UpdateFreeSpinCount(int spinsUsed, int totalSpins) {
 
 void FreeGamesPanels::UpdateRunningWin(double amount) { SetDigits(*runningWinText, ui->FormatAmount(amount)); }
 
-void FreeGamesPanels::OnFreeSpinsRetriggered(int spinsAwarded) {
+Routine FreeGamesPanels::Retrigger(int spinsAwarded) {
+    const Future<bool> press = pressed = {};
     pendingFreeSpins = spinsAwarded;
     isRetriggerStart = true;
     isAwaitingStart = false;
@@ -187,9 +191,11 @@ void FreeGamesPanels::OnFreeSpinsRetriggered(int spinsAwarded) {
     audio->Play("free-games-awarded");
     announcement.Stop();
     announcement = StartRoutine(Announce());
+    co_await press;
 }
 
-void FreeGamesPanels::OnFreeSpinsEnded(double gameWin, double featureWin, int) {
+Routine FreeGamesPanels::End(double gameWin, double featureWin) {
+    const Future<bool> press = pressed = {};
     isAwaitingStart = false;
     isEndScreenActive = true;
     isAmountAnimationComplete = false;
@@ -206,6 +212,7 @@ void FreeGamesPanels::OnFreeSpinsEnded(double gameWin, double featureWin, int) {
     for (const Ref<Label>& label : {gameWinText, featureWinText, totalWinText}) SetDigits(*label, ui->FormatAmount(0));
     counting.Stop();
     counting = StartRoutine(CountAmounts(gameWin, featureWin));
+    co_await press;
 }
 
 Routine FreeGamesPanels::CountAmounts(double gameWin, double featureWin) {
@@ -231,7 +238,7 @@ void FreeGamesPanels::OnTakePressed() {
     isEndScreenActive = false;
     titlePulse.Kill();
     SetPanelState(false, false, false, false);
-    if (round.taken) round.taken();
+    pressed.Set(true);
 }
 
 } // namespace Kit::Classic

@@ -26,14 +26,6 @@ struct PanelOptions {
     std::function<Routine(double total)> takeStage = {};
 };
 
-/// What the panels ask of the round.
-struct PanelRound {
-    /// START on the running panel; true when it goes on after a retrigger.
-    std::function<void(bool retrigger)> startPressed;
-    /// The end's total has been taken.
-    std::function<void()> taken;
-};
-
 /// The free games' panels: Start announces the games over a dark film for a while, Mid stands beside the reels with
 /// the games left and the running win, and waits for START before the games play; End counts the triggering win,
 /// the free games' win and their total up, one after the other, over a film and broken glass, and waits for TAKE.
@@ -45,14 +37,14 @@ public:
                                   PanelOptions options = {});
     FreeGamesPanels(Node& layer, OCController& layout, Interface& ui, GameAudio& audio, PanelOptions options);
 
-    PanelRound round;
-
-    /// A restore opens Mid at once; new games show Start first.
-    void OnFreeSpinsStarted(int spinsRemaining, double gameWin, double featureWin, bool resumeExisting);
-    void OnFreeSpinsRetriggered(int spinsAwarded);
+    /// A restore opens Mid at once; new games show Start first. Ends when START is pressed.
+    Routine Begin(int spinsRemaining, double gameWin, double featureWin, bool resumeExisting);
+    /// Shows Start for the games won again; ends when START is pressed.
+    Routine Retrigger(int spinsAwarded);
     void UpdateFreeSpinCount(int spinsUsed, int totalSpins);
     void UpdateRunningWin(double amount);
-    void OnFreeSpinsEnded(double gameWin, double featureWin, int spinsUsed);
+    /// Counts the end's amounts up; ends when their total is taken.
+    Routine End(double gameWin, double featureWin);
     /// A panel waits for a press or is counting.
     bool IsBusy() const { return isAwaitingStart || isEndScreenActive || announcement.IsRunning(); }
     bool IsAwaitingPress() const { return isAwaitingStart || (isEndScreenActive && isAmountAnimationComplete); }
@@ -80,6 +72,8 @@ private:
     Ref<Button> startButton, takeButton, continueButton;
     Ref<StarFountain> stars;
     RoutineHandle announcement, counting;
+    /// Set by the press that the step under way waits for.
+    Future<bool> pressed;
     Tween titlePulse;
     int pendingFreeSpins = 0, remaining = 0;
     bool isAwaitingStart = false, isRetriggerStart = false;

@@ -55,7 +55,7 @@ double GameManager::GetTotalPay() const { return currentBetAmount * (lines >= 1 
 
 bool GameManager::IsAtRest() const {
     return isInitialized && currentState == GameState::Idle && !isAutoPlaying && !lastResult && !spinRoutine &&
-           !InFreeGames() && !IsPresenting() && !ui->isSpecialWinActive;
+           !freeGamesRun && !InFreeGames() && !IsPresenting() && !ui->isSpecialWinActive;
 }
 
 void GameManager::SetBalance(double amount) {

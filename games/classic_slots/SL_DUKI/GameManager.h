@@ -39,12 +39,10 @@ private:
     }
     Routine BigWinTrigger(float delay);
     Routine SpecialFeatures();
-    Routine NextFreeSpin(float pause);
-    void StartFreeSpins(int spins, const std::string& boxId);
-    void StartFirstFreeSpin();
-    void EndFreeSpins(double totalRoundWin);
-    void OnFreeGamesOutroComplete();
-    void ResumeAutoPlay();
+    Routine BeginFreeGames() override;
+    int FreeSpinsLeft() const override { return freeGamesOver ? 0 : freeSpinsRemaining; }
+    Routine EndFreeGames() override;
+    void CloseFreeGames() override;
     Slot::CardContent DescribeSymbol(int symbolId) const;
 
     static constexpr double bigWinMultiplierThreshold = 500;
@@ -57,14 +55,14 @@ private:
     SpinResult current;
     bool waitingForSpecialWin = false;
 
-    bool isInFreeSpins = false;
-    bool waitingForFreeSpinStart = false;
+    /// The server has said that the free games' round is over.
+    bool freeGamesOver = false;
+    /// Set by the spin button's press that starts the free games.
+    Future<bool> freeGamesStartPressed;
     int freeSpinsRemaining = 0, freeSpinsUsed = 0, freeSpinsTotalAwarded = 0;
     double freeSpinsRoundWin = 0;
     std::string currentBoxId;
     std::optional<double> currentMultiplier;
-    bool wasAutoPlayingBeforeFreeSpins = false;
-    int savedAutoPlayRemainingRounds = 0, savedAutoPlayTotalRounds = 0;
 };
 
 } // namespace Platform::Games::SL_DUKI

@@ -20,16 +20,10 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
                    .isUnattended = [this] { return isInFreeSpins || isAutoPlaying; },
                    .featureTriggered = [this] { return current.freeSpinData && current.freeSpinData->isTriggered; }};
     card.describe = [this](int id) { return DescribeSymbol(id); };
-    panels->round = {.startPressed =
-                         [this](bool retrigger) {
-                             if (retrigger) ContinueFreeSpinsAfterRetrigger();
-                             else StartFirstFreeSpin();
-                         },
-                     .taken = [this] { CompleteFreeSpinPresentation(); }};
 }
 
 bool GameManager::AreFreeSpinControlsLocked() const {
-    return isInFreeSpins || waitingForFreeSpinStart || isFreeSpinPresentationPending ||
+    return isInFreeSpins || waitingForFreeSpinStart || freeGamesUnderWay ||
            (lastResult && current.freeSpinData && current.freeSpinData->isTriggered) ||
            (lastResult && current.freeGames && current.freeGames->active && current.serverSpinsRemaining > 0);
 }
@@ -134,104 +128,71 @@ void GameManager::ProcessSpinResult() {
     const Outcome result = *lastResult;
     if (!isInFreeSpins) balance = result.balance;
     ui->OnSpinCompleted(&result);
-    const bool retrigger = isInFreeSpins && current.freeSpinData && current.freeSpinData->isTriggered &&
-                           current.freeSpinData->spinsAwarded >= 1;
-    if (isInFreeSpins && current.serverSpinsRemaining != freeSpinsRemaining)
+    if (isInFreeSpins) {
+        // The run of free games goes on from here.
         freeSpinsRemaining = current.serverSpinsRemaining;
-    const bool running = current.ReportsRunningSession();
-    if (!isInFreeSpins) {
-        if (current.freeSpinData && (current.freeSpinData->isTriggered || running)) {
-            StartFreeSpins(current.freeSpinData->spinsAwarded);
-            lastResult.reset();
-            return;
-        }
-        if (running) {
-            StartFreeSpins(current.serverSpinsRemaining);
-            lastResult.reset();
-            return;
-        }
-    }
-    if (retrigger) {
-        waitingForFreeSpinStart = true;
-        currentState = GameState::Idle;
         lastResult.reset();
-        panels->OnFreeSpinsRetriggered(current.freeSpinData->spinsAwarded);
         return;
     }
+    const bool running = current.ReportsRunningSession();
+    if (current.freeSpinData && (current.freeSpinData->isTriggered || running))
+        StartFreeSpins(current.freeSpinData->spinsAwarded);
+    else if (running) StartFreeSpins(current.serverSpinsRemaining);
     lastResult.reset();
-    if (!isInFreeSpins) {
-        if (isAutoPlaying) return ContinueAutoPlay();
-        currentState = GameState::Idle;
-        return;
-    }
-    if (freeSpinsRemaining < 1) return EndFreeSpins(totalFreeSpinWin, freeSpinsUsed);
+    if (freeGamesUnderWay) return;
+    if (isAutoPlaying) return ContinueAutoPlay();
     currentState = GameState::Idle;
-    StartRoutine(NextFreeSpin(0.3f));
-}
-
-Routine GameManager::NextFreeSpin(float pause) {
-    co_await Wait(pause);
-    co_await WaitWhile([this] { return ui->isSpecialWinActive; });
-    RequestSpin();
 }
 
 // Free games
 
 void GameManager::StartFreeSpins(int spins) {
-    isFreeSpinPresentationPending = true;
-    isInFreeSpins = true;
-    bool resumeExisting = false;
     if (const std::optional<ServerFreeGamesState>& state = currentFreeGamesState) {
         freeSpinsRemaining = std::max(0, state->spinsRemaining);
         totalFreeSpinsAwarded = std::max(0, state->totalSpins);
         freeSpinsUsed = std::max(0, totalFreeSpinsAwarded - freeSpinsRemaining);
-        resumeExisting = state->active && !state->isCompleted;
         totalFreeSpinWin = std::max(0.0, state->featureWin ? *state->featureWin : state->totalWinCash.value_or(0));
     } else {
         freeSpinsRemaining = totalFreeSpinsAwarded = std::max(0, spins);
         freeSpinsUsed = 0;
         totalFreeSpinWin = 0;
     }
-    waitingForFreeSpinStart = true;
+    StartFreeGames();
+}
+
+Routine GameManager::BeginFreeGames() {
+    const bool resumeExisting =
+        currentFreeGamesState && currentFreeGamesState->active && !currentFreeGamesState->isCompleted;
     audio->Play("free-games-music");
     ui->SetFreeGamesButtonLock(true);
-    SetAutoPlayAside();
-    double gameWin = lastResult ? lastResult->winAmount : 0;
+    double gameWin = current.outcome.winAmount;
     if (currentFreeGamesState && currentFreeGamesState->gameWin) gameWin = *currentFreeGamesState->gameWin;
-    panels->OnFreeSpinsStarted(freeSpinsRemaining, std::max(0.0, gameWin), totalFreeSpinWin, resumeExisting);
-    currentState = GameState::Idle;
-}
-
-void GameManager::StartFirstFreeSpin() {
-    waitingForFreeSpinStart = false;
+    co_await panels->Begin(freeSpinsRemaining, std::max(0.0, gameWin), totalFreeSpinWin, resumeExisting);
     // From here the win readout shows the free games' running win.
     ui->UpdateWinDisplay(totalFreeSpinWin, Interface::WinDecimalPlaces(totalFreeSpinWin));
-    StartRoutine(NextFreeSpin(0.5f));
 }
 
-void GameManager::ContinueFreeSpinsAfterRetrigger() {
-    if (!isInFreeSpins || !waitingForFreeSpinStart) return;
-    waitingForFreeSpinStart = false;
-    currentState = GameState::Idle;
+int GameManager::FreeGamesWonAgain() const {
+    const bool retrigger =
+        current.freeSpinData && current.freeSpinData->isTriggered && current.freeSpinData->spinsAwarded >= 1;
+    return retrigger ? current.freeSpinData->spinsAwarded : 0;
+}
+
+Routine GameManager::AnnounceMoreFreeGames(int spins) {
+    co_await panels->Retrigger(spins);
     panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
-    StartRoutine(NextFreeSpin(0.5f));
 }
 
-void GameManager::EndFreeSpins(double totalRoundWin, int spinsUsed) {
-    isFreeSpinPresentationPending = true;
-    isInFreeSpins = false;
+Routine GameManager::EndFreeGames() {
     freeSpinsRemaining = 0;
     totalFreeSpinsAwarded = 0;
     audio->Play("music");
     const double gameWin =
         currentFreeGamesState && currentFreeGamesState->gameWin ? *currentFreeGamesState->gameWin : 0;
-    panels->OnFreeSpinsEnded(gameWin, totalRoundWin, spinsUsed);
-    currentState = GameState::Idle;
+    co_await panels->End(gameWin, totalFreeSpinWin);
 }
 
-void GameManager::CompleteFreeSpinPresentation() {
-    isFreeSpinPresentationPending = false;
-    waitingForFreeSpinStart = false;
+void GameManager::CloseFreeGames() {
     totalFreeSpinWin = 0;
     currentFreeGamesState.reset();
     // The take shows what the server holds, and the round's win is done.
@@ -240,8 +201,6 @@ void GameManager::CompleteFreeSpinPresentation() {
     ui->UpdateBalanceDisplay();
     ui->UpdateWinDisplay(0);
     ui->EnableControlsAfterWinAnimation();
-    currentState = GameState::Idle;
-    ResumeAutoPlayAside();
 }
 
 void GameManager::WriteRules() const {

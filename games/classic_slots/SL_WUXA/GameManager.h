@@ -13,7 +13,6 @@ class GameManager final : public Classic::GameManager {
 public:
     GameManager(const RoundParts& parts, SlotView& view, Slot::SymbolInfoCard& card, FreeGamesPanels& panels);
 
-    bool InFreeGames() const override { return isInFreeSpins || isFreeSpinPresentationPending; }
     bool IsPresenting() const override { return panels->IsBusy(); }
     double ShownWin(const Outcome& outcome) const override {
         return isInFreeSpins ? totalFreeSpinWin : outcome.winAmount;
@@ -36,15 +35,18 @@ private:
     Routine PresentResult() override;
     void ProcessSpinResult() override;
 
+    Routine BeginFreeGames() override;
+    int FreeGamesWonAgain() const override;
+    Routine AnnounceMoreFreeGames(int spins) override;
+    int FreeSpinsLeft() const override { return freeSpinsRemaining; }
+    Routine EndFreeGames() override;
+    void CloseFreeGames() override;
+
     void ApplyFreeGamesState(const SpinResult& result);
     Routine SpecialFeatures();
     Routine PauseBeforeNextRound();
-    Routine NextFreeSpin(float pause);
+    /// Free games of so many spins, or as the server's state of them says.
     void StartFreeSpins(int spins);
-    void StartFirstFreeSpin();
-    void ContinueFreeSpinsAfterRetrigger();
-    void EndFreeSpins(double totalRoundWin, int spinsUsed);
-    void CompleteFreeSpinPresentation();
     Slot::CardContent DescribeSymbol(int symbolId) const;
     void WriteRules() const;
 
@@ -55,9 +57,6 @@ private:
     SpinResult current;
     std::optional<ServerFreeGamesState> currentFreeGamesState;
 
-    bool isInFreeSpins = false;
-    bool waitingForFreeSpinStart = false;
-    bool isFreeSpinPresentationPending = false;
     int freeSpinsRemaining = 0, freeSpinsUsed = 0, totalFreeSpinsAwarded = 0;
     double totalFreeSpinWin = 0;
 };
