@@ -125,7 +125,7 @@ Routine FreeGamesPanels::Begin(int spinsRemaining, double gameWin, double featur
     isRetriggerStart = false;
     isEndScreenActive = false;
     SetDigits(*remainingText, std::to_string(remaining));
-    SetDigits(*runningWinText, ui->FormatAmount(featureWin));
+    SetDigits(*runningWinText, FormatAmount(featureWin));
     ui->SetSpinStopButtonStates(false, false);
     (void)gameWin;
     if (resumeExisting) {
@@ -176,7 +176,7 @@ void FreeGamesPanels::UpdateFreeSpinCount(int spinsUsed, int totalSpins) {
     SetDigits(*remainingText, std::to_string(remaining));
 }
 
-void FreeGamesPanels::UpdateRunningWin(double amount) { SetDigits(*runningWinText, ui->FormatAmount(amount)); }
+void FreeGamesPanels::UpdateRunningWin(double amount) { SetDigits(*runningWinText, FormatAmount(amount)); }
 
 Routine FreeGamesPanels::Retrigger(int spinsAwarded) {
     const Future<bool> press = pressed = {};
@@ -209,7 +209,7 @@ Routine FreeGamesPanels::End(double gameWin, double featureWin) {
     });
     takeButton->SetInteractable(false);
     if (continueButton) continueButton->SetInteractable(false);
-    for (const Ref<Label>& label : {gameWinText, featureWinText, totalWinText}) SetDigits(*label, ui->FormatAmount(0));
+    for (const Ref<Label>& label : {gameWinText, featureWinText, totalWinText}) SetDigits(*label, FormatAmount(0));
     counting.Stop();
     counting = StartRoutine(CountAmounts(gameWin, featureWin));
     co_await press;
@@ -221,9 +221,9 @@ Routine FreeGamesPanels::CountAmounts(double gameWin, double featureWin) {
     for (const auto& [label, amount] : targets) {
         audio->Play("count");
         co_await Tweens::Number(this, 0, amount, std::max(options.countSeconds, 0.01f), [this, label](double value) {
-            SetDigits(*label, ui->FormatAmount(value));
+            SetDigits(*label, FormatAmount(value));
         }).SetEase(options.countEase);
-        SetDigits(*label, ui->FormatAmount(amount));
+        SetDigits(*label, FormatAmount(amount));
     }
     audio->Stop("count");
     if (options.takeStage) co_await options.takeStage(gameWin + featureWin);
@@ -239,6 +239,10 @@ void FreeGamesPanels::OnTakePressed() {
     titlePulse.Kill();
     SetPanelState(false, false, false, false);
     pressed.Set(true);
+}
+
+std::string FreeGamesPanels::FormatAmount(double amount) const {
+    return options.formatAmount ? options.formatAmount(amount) : ui->FormatAmount(amount);
 }
 
 } // namespace Kit::Classic

@@ -24,6 +24,8 @@ struct PanelOptions {
     bool starBurst = false;
     /// After the counts and before TAKE may be pressed, for a celebration of the game's own.
     std::function<Routine(double total)> takeStage = {};
+    /// How the panels write amounts; without it, as the interface writes them.
+    std::function<std::string(double)> formatAmount = {};
 };
 
 /// The free games' panels: Start announces the games over a dark film for a while, Mid stands beside the reels with
@@ -57,6 +59,7 @@ private:
     Routine CountAmounts(double gameWin, double featureWin);
     void OnTakePressed();
     static void SetDigits(Label& label, const std::string& text);
+    std::string FormatAmount(double amount) const;
 
     PanelOptions options;
     Ref<Interface> ui;

@@ -167,7 +167,8 @@ Routine GameManager::BeginFreeGames() {
     ui->SetFreeGamesButtonLock(true);
     double gameWin = current.outcome.winAmount;
     if (currentFreeGamesState && currentFreeGamesState->gameWin) gameWin = *currentFreeGamesState->gameWin;
-    co_await panels->Begin(freeSpinsRemaining, std::max(0.0, gameWin), totalFreeSpinWin, resumeExisting);
+    freeGamesTriggerWin = std::max(0.0, gameWin);
+    co_await panels->Begin(freeSpinsRemaining, freeGamesTriggerWin, totalFreeSpinWin, resumeExisting);
     // From here the win readout shows the free games' running win.
     ui->UpdateWinDisplay(totalFreeSpinWin, Interface::WinDecimalPlaces(totalFreeSpinWin));
 }
@@ -187,13 +188,15 @@ Routine GameManager::EndFreeGames() {
     freeSpinsRemaining = 0;
     totalFreeSpinsAwarded = 0;
     audio->Play("music");
-    const double gameWin =
-        currentFreeGamesState && currentFreeGamesState->gameWin ? *currentFreeGamesState->gameWin : 0;
+    // Without the server's amount, the game win is that of the spin that awarded the games.
+    const double gameWin = currentFreeGamesState && currentFreeGamesState->gameWin
+                               ? std::max(0.0, *currentFreeGamesState->gameWin)
+                               : freeGamesTriggerWin;
     co_await panels->End(gameWin, totalFreeSpinWin);
 }
 
 void GameManager::CloseFreeGames() {
-    totalFreeSpinWin = 0;
+    totalFreeSpinWin = freeGamesTriggerWin = 0;
     currentFreeGamesState.reset();
     // The take shows what the server holds, and the round's win is done.
     balance = session->ServerBalance();

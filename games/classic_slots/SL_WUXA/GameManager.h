@@ -58,7 +58,7 @@ private:
     std::optional<ServerFreeGamesState> currentFreeGamesState;
 
     int freeSpinsRemaining = 0, freeSpinsUsed = 0, totalFreeSpinsAwarded = 0;
-    double totalFreeSpinWin = 0;
+    double totalFreeSpinWin = 0, freeGamesTriggerWin = 0;
 };
 
 } // namespace Platform::Games::SL_WUXA
