@@ -108,6 +108,8 @@ void FreeGamesPanels::SetPanelState(bool shown, bool start, bool mid, bool end) 
     midPanel->SetActive(mid);
     endPanel->SetActive(end);
     film->SetActive(start || end);
+    // Nothing stays bright above the film.
+    ui->DimJackpots(shown && (start || end));
     brokenGlass->SetActive(end && options.brokenGlass);
     if (stars) {
         const bool bursting = stars->GetNode().IsActiveSelf();
@@ -226,7 +228,13 @@ Routine FreeGamesPanels::CountAmounts(double gameWin, double featureWin) {
         SetDigits(*label, FormatAmount(amount));
     }
     audio->Stop("count");
-    if (options.takeStage) co_await options.takeStage(gameWin + featureWin);
+    if (options.takeStage) {
+        // The celebration stands alone over the film; the end shows again for the take.
+        endPanel->SetActive(false);
+        co_await options.takeStage(gameWin + featureWin);
+        endPanel->SetActive(true);
+        ui->DimJackpots(true);
+    }
     isAmountAnimationComplete = true;
     takeButton->SetInteractable(true);
     if (continueButton) continueButton->SetInteractable(true);

@@ -24,6 +24,8 @@ GameManager::GameManager(const RoundParts& parts, RoundOptions chosen)
     });
     session->onLost.Add(this, [this] { OnDisconnected(); });
     session->onBalanceSync.Add(this, [this](double synced) {
+        // The session keeps it, and held free games show it at their end.
+        if (options.freeGamesHoldBalance && freeGamesUnderWay) return;
         balance = synced;
         ui->UpdateBalanceDisplay();
     });

@@ -38,6 +38,8 @@ struct RoundOptions {
     /// free spin's close to the next.
     float freeGamesStartPause = 0.5f;
     float freeSpinPause = 0.3f;
+    /// Free games show the balance of their trigger until their end, also when the server sends another meanwhile.
+    bool freeGamesHoldBalance = false;
 };
 
 /// The collaborators of a round, made by the scene.

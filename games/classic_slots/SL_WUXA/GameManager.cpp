@@ -13,7 +13,8 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
                                    .hurriesOnQuickSpeed = false,
                                    .autoPlayWinMinimum = 0,
                                    .fallbackLines = 40,
-                                   .stopsWhileLanding = true}),
+                                   .stopsWhileLanding = true,
+                                   .freeGamesHoldBalance = true}),
       view(slotView), panels(freeGames) {
     view->round = {.config = [this]() -> const GameConfig& { return gameConfig; },
                    .speed = [this] { return currentSpinSpeed; },

@@ -31,6 +31,7 @@ BigWinAnimation::BigWinAnimation(Node& node, Interface& face, GameAudio& sounds)
 Routine BigWinAnimation::Play(double amount) {
     playing = true;
     root->SetActive(true);
+    ui->DimJackpots(true);
     amountText->SetText(ToSpriteText(ui->FormatAmount(amount), "0123456789.,"));
     const Frames named = Frames::Named("big-win");
     frames->textureArray = named.textureArray;
@@ -46,6 +47,7 @@ Routine BigWinAnimation::Play(double amount) {
     frames->StopAnimation();
     stars->StopStarBurst();
     root->SetActive(false);
+    ui->DimJackpots(false);
     playing = false;
 }
 
@@ -60,7 +62,8 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
                                    .autoPlayWinMinimum = 0,
                                    .fallbackLines = 15,
                                    // A stop press ends the least time at once.
-                                   .stopPressWait = 0}),
+                                   .stopPressWait = 0,
+                                   .freeGamesHoldBalance = true}),
       view(slotView), panels(freeGames), bigWin(celebration) {
     view->round = {.config = [this]() -> const GameConfig& { return gameConfig; },
                    .speed = [this] { return currentSpinSpeed; },
