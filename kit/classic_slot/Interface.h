@@ -78,6 +78,8 @@ public:
     std::string FormatAmount(double amount) const { return options.formatAmount(amount); }
     static std::string FormatJackpotValue(const std::string& value);
     void UpdateLineCountDisplay(int lines) { lineCountText.SetText(std::to_string(lines)); }
+    /// The window has another size: the portrait jackpot plates float again from rest.
+    void OnWindowResized() { LevitateJackpots(layout->IsPortrait()); }
 
     // The one spin button, and free games
 

@@ -104,6 +104,19 @@ test("two multiplier wilds on the first reels tease the third for 2 s, never at 
   assert.equal(tensions(), 1);
 });
 
+test("the portrait jackpot plates float again from rest at every new portrait size", async (t) => {
+  const game = await open(t);
+  const height = async () => (await game.node("PortraitPanel/Jackpots/miniSpot/mini")).position.y;
+  await game.resize(...PORTRAIT);
+  await game.step(1.2);
+  assert.notEqual(await height(), 0, "the plate floats");
+  await game.resize(PORTRAIT[0], PORTRAIT[1] - 120);
+  await game.step(0.1);
+  assert.equal(await height(), 0, "a new size starts the float again, the last plate after its stagger");
+  await game.step(1.2);
+  assert.notEqual(await height(), 0);
+});
+
 test("a win shows its box at once, and autoplay counts its rounds down to 0", async (t) => {
   const game = await open(t);
   game.server.force("line win");
