@@ -42,7 +42,8 @@ struct ViewOptions {
     float symbolSpacing = -40;
     float gapSpacing = 40;
     float reelGap = 34;
-    float windowHeight = 700;
+    /// Three whole rows: the line's symbol and those above and below it.
+    float windowHeight = 1090;
 };
 
 /// Three strips of twelve cells that scroll as a whole. Only the top row of each reel's column lands on the line; a

@@ -38,7 +38,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("neon", { scenery: ["high-voltage", "star"] }),
     title: art.title(),
-    frame: art.frame({ style: "lights", size: [1420, 830] }),
+    frame: art.frame({ style: "lights", size: [1420, 1190] }),
     tease: art.winBox({ color: "cyan" }),
     "win-box": art.winBox({ color: "gold" }),
     symbol: symbols,

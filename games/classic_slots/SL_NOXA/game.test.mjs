@@ -104,6 +104,27 @@ test("two multiplier wilds on the first reels tease the third for 2 s, never at 
   assert.equal(tensions(), 1);
 });
 
+test("the reels show three whole rows around the line, in either layout", async (t) => {
+  const game = await open(t);
+  await game.play("line win");
+  for (const layout of ["landscape", "portrait"]) {
+    if (layout === "portrait") {
+      await game.resize(...PORTRAIT);
+      await game.step(0.5);
+    }
+    for (const reel of [0, 1, 2]) {
+      const window = (await game.node(`Reels/Reel${reel}`)).box;
+      for (const cell of [5, 6, 7]) {
+        const { y, height } = (await game.node(`Reels/Reel${reel}/Strip/Cell${cell}`)).box;
+        assert.ok(
+          y >= window.y - 0.5 && y + height <= window.y + window.height + 0.5,
+          `${layout}: reel ${reel}'s cell ${cell} (${y} to ${y + height}) lies within its window (${window.y} to ${window.y + window.height})`,
+        );
+      }
+    }
+  }
+});
+
 test("the portrait jackpot plates float again from rest at every new portrait size", async (t) => {
   const game = await open(t);
   const height = async () => (await game.node("PortraitPanel/Jackpots/miniSpot/mini")).position.y;
