@@ -44,26 +44,31 @@ const sceneryPlaces = [
   },
 ];
 
-function drawScenery(names, light, night) {
+function drawScenery(names, light, night, inPortrait) {
   if (names.length > sceneryPlaces.length)
     throw new Error(`there is room for ${sceneryPlaces.length} pieces of scenery`);
   return names.map((name, index) => {
     const { size, rotate, spots } = sceneryPlaces[index];
-    return spots.map(({ x, y }) => [
-      pen.glow(x, y, size * 0.85, light, 0.22),
-      pen.glow(x, y + size * 0.46, size * 0.6, night, index < 2 ? 0.8 : 0, size * 0.14),
-      pen.emoji(name, x, y, size, { rotate }),
-    ]);
+    return spots
+      .slice(0, inPortrait ? 2 : 1)
+      .map(({ x, y }) => [
+        pen.glow(x, y, size * 0.85, light, 0.22),
+        pen.glow(x, y + size * 0.46, size * 0.6, night, index < 2 ? 0.8 : 0, size * 0.14),
+        pen.emoji(name, x, y, size, { rotate }),
+      ]);
   });
 }
 
 /**
  * A lit scene, as the sprites NAME and NAME-portrait. `scenery` is up to four emoji that stand around the play area,
- * the first two large and on the ground. `style` may be a painter of your own: `(colors, random) => drawing`.
+ * the first two large and on the ground; without `sceneryInPortrait` they stand in the landscape view alone, for a
+ * portrait layout whose controls and readouts leave them no room. `style` may be a painter of your own:
+ * `(colors, random) => drawing`.
  */
 export function backdrop(style = "rays", options = {}) {
   const {
     scenery = [],
+    sceneryInPortrait = true,
     size: [width, height] = [1920, 1080],
     dim = 0,
     color = "primary",
@@ -96,7 +101,7 @@ export function backdrop(style = "rays", options = {}) {
           { r: 0.68 },
         ),
       ),
-      drawScenery(scenery, accent, night),
+      drawScenery(scenery, accent, night, sceneryInPortrait),
     ];
     const margin = (width - height) / 2;
     return {

@@ -28,7 +28,8 @@ export default {
   palette: { primary: "#1e1b4b", secondary: "#b45309" },
   tune: { key: "A", scale: "major", tempo: 116, timbre: "bell", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("city", { scenery: ["racing-car", "gem-stone", "crown"] }),
+    // In portrait the controls and the lines count leave the scenery no room.
+    backdrop: art.backdrop("city", { scenery: ["racing-car", "gem-stone", "crown"], sceneryInPortrait: false }),
     title: art.title(),
     frame: art.frame({ style: "metal", color: "gold", size: [1400, 820] }),
     tease: art.winBox({ color: "gold" }),
