@@ -121,7 +121,8 @@ void FreeGamesPanels::SetPanelState(bool shown, bool start, bool mid, bool end) 
     if (ui->gameLogoObject) ui->gameLogoObject->SetActive(!(shown && mid && layout->IsPortrait()));
 }
 
-Routine FreeGamesPanels::Begin(int spinsRemaining, double gameWin, double featureWin, bool resumeExisting) {
+Routine FreeGamesPanels::OnFreeSpinsStarted(int spinsRemaining, double gameWin, double featureWin,
+                                            bool resumeExisting) {
     const Future<bool> press = pressed = {};
     pendingFreeSpins = remaining = std::max(spinsRemaining, 0);
     isRetriggerStart = false;
@@ -180,7 +181,7 @@ void FreeGamesPanels::UpdateFreeSpinCount(int spinsUsed, int totalSpins) {
 
 void FreeGamesPanels::UpdateRunningWin(double amount) { SetDigits(*runningWinText, FormatAmount(amount)); }
 
-Routine FreeGamesPanels::Retrigger(int spinsAwarded) {
+Routine FreeGamesPanels::OnFreeSpinsRetriggered(int spinsAwarded) {
     const Future<bool> press = pressed = {};
     pendingFreeSpins = spinsAwarded;
     isRetriggerStart = true;
@@ -196,7 +197,7 @@ Routine FreeGamesPanels::Retrigger(int spinsAwarded) {
     co_await press;
 }
 
-Routine FreeGamesPanels::End(double gameWin, double featureWin) {
+Routine FreeGamesPanels::OnFreeSpinsEnded(double gameWin, double featureWin) {
     const Future<bool> press = pressed = {};
     isAwaitingStart = false;
     isEndScreenActive = true;

@@ -40,13 +40,13 @@ public:
     FreeGamesPanels(Node& layer, OCController& layout, Interface& ui, GameAudio& audio, PanelOptions options);
 
     /// A restore opens Mid at once; new games show Start first. Ends when START is pressed.
-    Routine Begin(int spinsRemaining, double gameWin, double featureWin, bool resumeExisting);
+    Routine OnFreeSpinsStarted(int spinsRemaining, double gameWin, double featureWin, bool resumeExisting);
     /// Shows Start for the games won again; ends when START is pressed.
-    Routine Retrigger(int spinsAwarded);
+    Routine OnFreeSpinsRetriggered(int spinsAwarded);
     void UpdateFreeSpinCount(int spinsUsed, int totalSpins);
     void UpdateRunningWin(double amount);
     /// Counts the end's amounts up; ends when their total is taken.
-    Routine End(double gameWin, double featureWin);
+    Routine OnFreeSpinsEnded(double gameWin, double featureWin);
     /// A panel waits for a press or is counting.
     bool IsBusy() const { return isAwaitingStart || isEndScreenActive || announcement.IsRunning(); }
     bool IsAwaitingPress() const { return isAwaitingStart || (isEndScreenActive && isAmountAnimationComplete); }

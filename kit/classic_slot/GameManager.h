@@ -128,16 +128,16 @@ protected:
     // The steps of a run of free games (`PlayFreeGames`), in the order in which it meets them.
 
     /// Announces the games and ends once the player has asked for them to play.
-    virtual Routine BeginFreeGames() { co_return; }
+    virtual Routine StartFreeSpins() { co_return; }
     /// After a free spin has closed: the games that it won again, to be announced; 0 for none.
     virtual int FreeGamesWonAgain() const { return 0; }
     /// Announces the games won again and ends once the player goes on.
-    virtual Routine AnnounceMoreFreeGames(int) { co_return; }
+    virtual Routine ContinueFreeSpinsAfterRetrigger(int) { co_return; }
     virtual int FreeSpinsLeft() const { return 0; }
     /// Sums the games up and ends once their total has been taken.
-    virtual Routine EndFreeGames() { co_return; }
+    virtual Routine EndFreeSpins() { co_return; }
     /// After the take, with the free games over: what the readouts and controls show again.
-    virtual void CloseFreeGames() {}
+    virtual void CompleteFreeSpinPresentation() {}
 
     /// Closes the round now, or after autoplay's pause; a win shown at that time keeps it a while longer.
     void CompleteSpinPresentation(std::optional<double> winShownAt);
@@ -156,9 +156,9 @@ protected:
     void DropAutoPlayAside() { autoPlayAside.reset(); }
 
     /// Plays free games from the close of the result that awards them to the take of their total, one awaited step
-    /// after the other: autoplay is set aside, `BeginFreeGames`, then each spin after its pause until `FreeSpinsLeft`
-    /// is none (announcing games won again on the way), `EndFreeGames`, `CloseFreeGames`, and autoplay is taken up
-    /// again. A free spin that cannot start or fails leaves the games where they stand.
+    /// after the other: autoplay is set aside, `StartFreeSpins`, then each spin after its pause until `FreeSpinsLeft`
+    /// is none (announcing games won again on the way), `EndFreeSpins`, `CompleteFreeSpinPresentation`, and autoplay is
+    /// taken up again. A free spin that cannot start or fails leaves the games where they stand.
     void StartFreeGames();
 
     Ref<Session> session;

@@ -124,7 +124,7 @@ Routine GameManager::PlayFreeGames() {
     SetAutoPlayAside();
     currentState = GameState::Idle;
     waitingForFreeSpinStart = true;
-    co_await BeginFreeGames();
+    co_await StartFreeSpins();
     waitingForFreeSpinStart = false;
     float pause = options.freeGamesStartPause;
     while (true) {
@@ -138,7 +138,7 @@ Routine GameManager::PlayFreeGames() {
         if (const int more = FreeGamesWonAgain(); more > 0) {
             waitingForFreeSpinStart = true;
             currentState = GameState::Idle;
-            co_await AnnounceMoreFreeGames(more);
+            co_await ContinueFreeSpinsAfterRetrigger(more);
             waitingForFreeSpinStart = false;
             pause = options.freeGamesStartPause;
         } else if (FreeSpinsLeft() < 1) {
@@ -148,10 +148,10 @@ Routine GameManager::PlayFreeGames() {
     }
     isInFreeSpins = false;
     currentState = GameState::Idle;
-    co_await EndFreeGames();
+    co_await EndFreeSpins();
     freeGamesUnderWay = waitingForFreeSpinStart = false;
     currentState = GameState::Idle;
-    CloseFreeGames();
+    CompleteFreeSpinPresentation();
     ResumeAutoPlayAside();
 }
 

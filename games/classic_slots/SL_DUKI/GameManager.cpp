@@ -163,7 +163,7 @@ void GameManager::ProcessSpinResult() {
 
 // Free games
 
-Routine GameManager::BeginFreeGames() {
+Routine GameManager::StartFreeSpins() {
     const int spins = current.freeSpinData->spinsAwarded;
     currentBoxId = current.freeSpinData->boxId;
     freeSpinsRemaining = freeSpinsTotalAwarded = spins;
@@ -182,7 +182,7 @@ Routine GameManager::BeginFreeGames() {
     freeGameView->ShowMultiplierPanel();
 }
 
-Routine GameManager::EndFreeGames() {
+Routine GameManager::EndFreeSpins() {
     freeSpinsRemaining = 0;
     audio->Play("music");
     view->PlayWinLineCycle();
@@ -191,7 +191,7 @@ Routine GameManager::EndFreeGames() {
     co_await taken;
 }
 
-void GameManager::CloseFreeGames() {
+void GameManager::CompleteFreeSpinPresentation() {
     currentBoxId.clear();
     freeSpinsTotalAwarded = freeSpinsUsed = 0;
     freeSpinsRoundWin = 0;

@@ -39,10 +39,10 @@ private:
     }
     Routine BigWinTrigger(float delay);
     Routine SpecialFeatures();
-    Routine BeginFreeGames() override;
+    Routine StartFreeSpins() override;
     int FreeSpinsLeft() const override { return freeGamesOver ? 0 : freeSpinsRemaining; }
-    Routine EndFreeGames() override;
-    void CloseFreeGames() override;
+    Routine EndFreeSpins() override;
+    void CompleteFreeSpinPresentation() override;
     Slot::CardContent DescribeSymbol(int symbolId) const;
 
     static constexpr double bigWinMultiplierThreshold = 500;

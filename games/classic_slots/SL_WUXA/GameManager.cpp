@@ -137,8 +137,8 @@ void GameManager::ProcessSpinResult() {
     }
     const bool running = current.ReportsRunningSession();
     if (current.freeSpinData && (current.freeSpinData->isTriggered || running))
-        StartFreeSpins(current.freeSpinData->spinsAwarded);
-    else if (running) StartFreeSpins(current.serverSpinsRemaining);
+        AwardFreeSpins(current.freeSpinData->spinsAwarded);
+    else if (running) AwardFreeSpins(current.serverSpinsRemaining);
     lastResult.reset();
     if (freeGamesUnderWay) return;
     if (isAutoPlaying) return ContinueAutoPlay();
@@ -147,7 +147,7 @@ void GameManager::ProcessSpinResult() {
 
 // Free games
 
-void GameManager::StartFreeSpins(int spins) {
+void GameManager::AwardFreeSpins(int spins) {
     if (const std::optional<ServerFreeGamesState>& state = currentFreeGamesState) {
         freeSpinsRemaining = std::max(0, state->spinsRemaining);
         totalFreeSpinsAwarded = std::max(0, state->totalSpins);
@@ -161,7 +161,7 @@ void GameManager::StartFreeSpins(int spins) {
     StartFreeGames();
 }
 
-Routine GameManager::BeginFreeGames() {
+Routine GameManager::StartFreeSpins() {
     const bool resumeExisting =
         currentFreeGamesState && currentFreeGamesState->active && !currentFreeGamesState->isCompleted;
     audio->Play("free-games-music");
@@ -169,7 +169,7 @@ Routine GameManager::BeginFreeGames() {
     double gameWin = current.outcome.winAmount;
     if (currentFreeGamesState && currentFreeGamesState->gameWin) gameWin = *currentFreeGamesState->gameWin;
     freeGamesTriggerWin = std::max(0.0, gameWin);
-    co_await panels->Begin(freeSpinsRemaining, freeGamesTriggerWin, totalFreeSpinWin, resumeExisting);
+    co_await panels->OnFreeSpinsStarted(freeSpinsRemaining, freeGamesTriggerWin, totalFreeSpinWin, resumeExisting);
     // From here the win readout shows the free games' running win.
     ui->UpdateWinDisplay(totalFreeSpinWin, Interface::WinDecimalPlaces(totalFreeSpinWin));
 }
@@ -180,12 +180,12 @@ int GameManager::FreeGamesWonAgain() const {
     return retrigger ? current.freeSpinData->spinsAwarded : 0;
 }
 
-Routine GameManager::AnnounceMoreFreeGames(int spins) {
-    co_await panels->Retrigger(spins);
+Routine GameManager::ContinueFreeSpinsAfterRetrigger(int spins) {
+    co_await panels->OnFreeSpinsRetriggered(spins);
     panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
 }
 
-Routine GameManager::EndFreeGames() {
+Routine GameManager::EndFreeSpins() {
     freeSpinsRemaining = 0;
     totalFreeSpinsAwarded = 0;
     audio->Play("music");
@@ -193,10 +193,10 @@ Routine GameManager::EndFreeGames() {
     const double gameWin = currentFreeGamesState && currentFreeGamesState->gameWin
                                ? std::max(0.0, *currentFreeGamesState->gameWin)
                                : freeGamesTriggerWin;
-    co_await panels->End(gameWin, totalFreeSpinWin);
+    co_await panels->OnFreeSpinsEnded(gameWin, totalFreeSpinWin);
 }
 
-void GameManager::CloseFreeGames() {
+void GameManager::CompleteFreeSpinPresentation() {
     totalFreeSpinWin = freeGamesTriggerWin = 0;
     currentFreeGamesState.reset();
     // The take shows what the server holds, and the round's win is done.

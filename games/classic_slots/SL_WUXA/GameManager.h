@@ -35,18 +35,18 @@ private:
     Routine PresentResult() override;
     void ProcessSpinResult() override;
 
-    Routine BeginFreeGames() override;
+    Routine StartFreeSpins() override;
     int FreeGamesWonAgain() const override;
-    Routine AnnounceMoreFreeGames(int spins) override;
+    Routine ContinueFreeSpinsAfterRetrigger(int spins) override;
     int FreeSpinsLeft() const override { return freeSpinsRemaining; }
-    Routine EndFreeGames() override;
-    void CloseFreeGames() override;
+    Routine EndFreeSpins() override;
+    void CompleteFreeSpinPresentation() override;
 
     void ApplyFreeGamesState(const SpinResult& result);
     Routine SpecialFeatures();
     Routine PauseBeforeNextRound();
     /// Free games of so many spins, or as the server's state of them says.
-    void StartFreeSpins(int spins);
+    void AwardFreeSpins(int spins);
     Slot::CardContent DescribeSymbol(int symbolId) const;
     void WriteRules() const;
 

@@ -175,7 +175,7 @@ void GameManager::ProcessSpinResult() {
     currentState = GameState::Idle;
 }
 
-Routine GameManager::BeginFreeGames() {
+Routine GameManager::StartFreeSpins() {
     freeSpinsRemaining = totalFreeSpinsAwarded = std::max(current.freeSpinData->spinsAwarded, 0);
     freeSpinsUsed = 0;
     totalFreeSpinWin = 0;
@@ -183,24 +183,24 @@ Routine GameManager::BeginFreeGames() {
     audio->Play("free-games-music");
     ui->SetFreeGamesButtonLock(true);
     // The running win starts from the win of the spin that awarded them.
-    co_await panels->Begin(freeSpinsRemaining, freeGamesTriggerWin, freeGamesTriggerWin, false);
+    co_await panels->OnFreeSpinsStarted(freeSpinsRemaining, freeGamesTriggerWin, freeGamesTriggerWin, false);
     ui->UpdateWinDisplay(freeGamesTriggerWin + totalFreeSpinWin);
 }
 
 int GameManager::FreeGamesWonAgain() const { return Triggers() ? std::max(current.freeSpinData->spinsAwarded, 0) : 0; }
 
-Routine GameManager::AnnounceMoreFreeGames(int spins) {
-    co_await panels->Retrigger(spins);
+Routine GameManager::ContinueFreeSpinsAfterRetrigger(int spins) {
+    co_await panels->OnFreeSpinsRetriggered(spins);
     ui->UpdateWinDisplay(freeGamesTriggerWin + totalFreeSpinWin);
 }
 
-Routine GameManager::EndFreeGames() {
+Routine GameManager::EndFreeSpins() {
     freeSpinsRemaining = totalFreeSpinsAwarded = 0;
     audio->Play("music");
-    co_await panels->End(freeGamesTriggerWin, totalFreeSpinWin);
+    co_await panels->OnFreeSpinsEnded(freeGamesTriggerWin, totalFreeSpinWin);
 }
 
-void GameManager::CloseFreeGames() {
+void GameManager::CompleteFreeSpinPresentation() {
     totalFreeSpinWin = freeGamesTriggerWin = 0;
     balance = session->ServerBalance();
     ui->SetFreeGamesButtonLock(false);

@@ -57,12 +57,12 @@ private:
     bool Triggers() const { return current.freeSpinData && current.freeSpinData->isTriggered; }
     Routine BigWinTimer(Outcome awaited);
     Routine SpecialFeatures();
-    Routine BeginFreeGames() override;
+    Routine StartFreeSpins() override;
     int FreeGamesWonAgain() const override;
-    Routine AnnounceMoreFreeGames(int spins) override;
+    Routine ContinueFreeSpinsAfterRetrigger(int spins) override;
     int FreeSpinsLeft() const override { return freeSpinsRemaining; }
-    Routine EndFreeGames() override;
-    void CloseFreeGames() override;
+    Routine EndFreeSpins() override;
+    void CompleteFreeSpinPresentation() override;
     void WriteRules() const;
     Slot::CardContent DescribeSymbol(int symbolId) const;
 
