@@ -125,6 +125,14 @@ protected:
     virtual void OnBetChanged() {}
     virtual void OnDisconnected();
 
+    /// After a result's wins have shown: waits while the game shows something of its own, celebrates an award of free
+    /// games and closes the round; a round that plays unattended closes after autoplay's pause.
+    Routine SpecialFeatures();
+    /// The result that has come awards free games (or more of them) now.
+    virtual bool AwardsFreeGames() const { return false; }
+    /// The award's celebration, before the round closes.
+    virtual Routine CelebrateAward() { co_return; }
+
     // The steps of a run of free games (`PlayFreeGames`), in the order in which it meets them.
 
     /// Announces the games and ends once the player has asked for them to play.

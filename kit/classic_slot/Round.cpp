@@ -112,6 +112,19 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     if (reels->IsSpinning()) StartRoutineFor(reels, reels->Land(reels->DisplayMatrix(), Landing::Quick));
 }
 
+Routine GameManager::SpecialFeatures() {
+    const auto held = [this] { return IsPresenting() || ui->isSpecialWinActive; };
+    co_await WaitWhile(held);
+    if (lastResult && AwardsFreeGames()) {
+        co_await CelebrateAward();
+        co_return ProcessSpinResult();
+    }
+    if (!isAutoPlaying && !isInFreeSpins) co_return ProcessSpinResult();
+    co_await Wait(currentSpinSpeed == SpinSpeed::QuickSpin ? options.quickAutoPlayPause : options.autoPlayPause);
+    co_await WaitWhile(held);
+    ProcessSpinResult();
+}
+
 // Free games
 
 void GameManager::StartFreeGames() {

@@ -131,18 +131,10 @@ Routine GameManager::BigWinTrigger(float delay) {
     bigWin->Show(awaited.winAmount, [this] { waitingForSpecialWin = false; });
 }
 
-Routine GameManager::SpecialFeatures() {
-    co_await WaitWhile([this] { return waitingForSpecialWin || ui->isSpecialWinActive; });
-    if (lastResult && TriggersFreeGames()) {
-        audio->Play("scatter-trigger");
-        view->AnimateAllScatters(0);
-        co_await Wait(3.5);
-        co_return ProcessSpinResult();
-    }
-    if (!isAutoPlaying && !isInFreeSpins) co_return ProcessSpinResult();
-    co_await Wait(currentSpinSpeed == SpinSpeed::QuickSpin ? 0.3 : 0.5);
-    co_await WaitWhile([this] { return waitingForSpecialWin || ui->isSpecialWinActive; });
-    ProcessSpinResult();
+Routine GameManager::CelebrateAward() {
+    audio->Play("scatter-trigger");
+    view->AnimateAllScatters(0);
+    co_await Wait(3.5);
 }
 
 void GameManager::ProcessSpinResult() {

@@ -38,7 +38,8 @@ private:
         return current.freeSpinData && current.freeSpinData->isTriggered && !isInFreeSpins;
     }
     Routine BigWinTrigger(float delay);
-    Routine SpecialFeatures();
+    bool AwardsFreeGames() const override { return TriggersFreeGames(); }
+    Routine CelebrateAward() override;
     Routine StartFreeSpins() override;
     int FreeSpinsLeft() const override { return freeGamesOver ? 0 : freeSpinsRemaining; }
     Routine EndFreeSpins() override;

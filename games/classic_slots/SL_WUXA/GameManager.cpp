@@ -107,21 +107,9 @@ Routine GameManager::PresentResult() {
     co_await SpecialFeatures();
 }
 
-Routine GameManager::SpecialFeatures() {
-    co_await WaitWhile([this] { return ui->isSpecialWinActive; });
-    if (lastResult && current.freeSpinData && current.freeSpinData->isTriggered) {
-        view->AnimateAllScatters(2);
-        co_await Wait(2.0);
-        co_return ProcessSpinResult();
-    }
-    if (!isAutoPlaying && !isInFreeSpins) co_return ProcessSpinResult();
-    co_await PauseBeforeNextRound();
-}
-
-Routine GameManager::PauseBeforeNextRound() {
-    co_await Wait(currentSpinSpeed == SpinSpeed::QuickSpin ? 0.3 : 0.5);
-    co_await WaitWhile([this] { return ui->isSpecialWinActive; });
-    ProcessSpinResult();
+Routine GameManager::CelebrateAward() {
+    view->AnimateAllScatters(2);
+    co_await Wait(2.0);
 }
 
 void GameManager::ProcessSpinResult() {

@@ -33,6 +33,8 @@ private:
     bool MayStop() const override { return !isInFreeSpins; }
     void OnBetChanged() override { view->OnBetChanged(); }
     Routine PresentResult() override;
+    bool AwardsFreeGames() const override { return current.freeSpinData && current.freeSpinData->isTriggered; }
+    Routine CelebrateAward() override;
     void ProcessSpinResult() override;
 
     Routine StartFreeSpins() override;
@@ -43,8 +45,6 @@ private:
     void CompleteFreeSpinPresentation() override;
 
     void ApplyFreeGamesState(const SpinResult& result);
-    Routine SpecialFeatures();
-    Routine PauseBeforeNextRound();
     /// Free games of so many spins, or as the server's state of them says.
     void AwardFreeSpins(int spins);
     Slot::CardContent DescribeSymbol(int symbolId) const;

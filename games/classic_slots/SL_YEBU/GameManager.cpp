@@ -146,17 +146,9 @@ Routine GameManager::BigWinTimer(Outcome awaited) {
     ui->EnableControlsAfterWinAnimation();
 }
 
-Routine GameManager::SpecialFeatures() {
-    co_await WaitWhile([this] { return waitingForSpecialWin || ui->isSpecialWinActive; });
-    if (lastResult && Triggers()) {
-        view->AnimateAllScatters(2);
-        co_await Wait(2.0);
-        co_return ProcessSpinResult();
-    }
-    if (!isAutoPlaying && !isInFreeSpins) co_return ProcessSpinResult();
-    co_await Wait(currentSpinSpeed == SpinSpeed::QuickSpin ? 0.3 : 0.5);
-    co_await WaitWhile([this] { return waitingForSpecialWin || ui->isSpecialWinActive; });
-    ProcessSpinResult();
+Routine GameManager::CelebrateAward() {
+    view->AnimateAllScatters(2);
+    co_await Wait(2.0);
 }
 
 void GameManager::ProcessSpinResult() {

@@ -56,7 +56,8 @@ private:
 
     bool Triggers() const { return current.freeSpinData && current.freeSpinData->isTriggered; }
     Routine BigWinTimer(Outcome awaited);
-    Routine SpecialFeatures();
+    bool AwardsFreeGames() const override { return Triggers(); }
+    Routine CelebrateAward() override;
     Routine StartFreeSpins() override;
     int FreeGamesWonAgain() const override;
     Routine ContinueFreeSpinsAfterRetrigger(int spins) override;
