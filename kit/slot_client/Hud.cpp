@@ -146,8 +146,15 @@ private:
             hud.totalLineCountTextPortrait = Readout(Spot("Lines", Anchor::Top, plan.lines), "Count",
                                                      {.size = {150, 76}, .caption = options.linesCaption});
         } else {
-            hud.totalLineCountText =
-                Text(Spot("Lines", Anchor::Top, plan.lines), "Count", {.size = {180, 44}, .style = Gold(34)});
+            Node& lines = Spot("Lines", Anchor::Top, plan.lines);
+            hud.totalLineCountText = Text(lines, "Count", {.size = {180, 44}, .style = Gold(34)});
+            if (options.captionsLineCount)
+                Title(lines, "Caption",
+                      {.at = {0, -34},
+                       .size = {180, 32},
+                       .text = options.linesCaption,
+                       .fontSize = 26,
+                       .color = Color::White});
         }
     }
 

@@ -29,6 +29,7 @@ Slot::ClientOptions Options() {
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00##"); },
                .balanceText = "BALANCE:  {0}",
                .formatJackpot = FormatJackpot,
+               .captionsLineCount = true,
                .usesSpaceKey = false,
                .readsFullscreen = false,
                .autoPlaySlideDuration = 0.6075f,
@@ -94,9 +95,6 @@ StripOptions ReelLook() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
-    Node& lines = *client.ui->hud.totalLineCountText->GetNode().Parent();
-    Title(lines, "Caption",
-          {.at = {0, -34}, .size = {180, 32}, .text = "LINES", .fontSize = 26, .color = Color::White});
     Slot::StandardGuide(*client.guide);
     // The way out waits half a second behind the loading popup.
     client.popups->onLeave.Add(client.popups, [popups = client.popups] {
