@@ -18,6 +18,8 @@ struct Plan {
     Vec2 lines, ping, fullscreen;
     Vec2 autoPlaySize;
     int autoPlayColumns;
+    /// The open autoplay panel's foot, where it stands clear of the bet, speed and spin buttons.
+    float autoPlayClearance;
     /// The autoplay toggle, where a game has one.
     Vec2 autoPlayToggle;
 };
@@ -38,6 +40,7 @@ constexpr Plan wide{.barHeight = 140,
                     .fullscreen = {910, -144},
                     .autoPlaySize = {1400, 330},
                     .autoPlayColumns = 6,
+                    .autoPlayClearance = 140,
                     .autoPlayToggle = {520, 70}};
 
 constexpr Plan tall{.barHeight = 96,
@@ -56,6 +59,7 @@ constexpr Plan tall{.barHeight = 96,
                     .fullscreen = {480, -48},
                     .autoPlaySize = {1040, 540},
                     .autoPlayColumns = 3,
+                    .autoPlayClearance = 360,
                     .autoPlayToggle = {410, 370}};
 
 /// Builds one layout's copy of everything.
@@ -272,7 +276,10 @@ private:
         const bool hasStart = !options.autoPlayStartText.empty();
         // The start button takes a row of its own under the choices.
         const float startRow = hasStart ? 130 : 0;
-        Node& panel = hud.autoPlayPanel.Add(Panel(root, "AutoPlayPanel",
+        Node& place = options.autoPlayPanelClearsControls
+                          ? Spot("AutoPlayPlace", Anchor::Bottom, {0, plan.autoPlayClearance})
+                          : root;
+        Node& panel = hud.autoPlayPanel.Add(Panel(place, "AutoPlayPanel",
                                                   {.anchor = Anchor::Bottom,
                                                    .at = {0, -600},
                                                    .size = plan.autoPlaySize + Vec2(0, startRow),

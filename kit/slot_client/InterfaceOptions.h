@@ -59,6 +59,8 @@ struct InterfaceOptions {
     /// The rules and the guide open at their top.
     bool pagesRewind = true;
     std::vector<int> autoPlayRounds = {10, 50, 100, 200, 500, -1};
+    /// The open autoplay panel stands over the bar, clear of the bet, speed and spin buttons, instead of covering it.
+    bool autoPlayPanelClearsControls = false;
     float autoPlaySlideDuration = 0.35f;
     /// Both ways; without one the panel comes in easing out and leaves easing in.
     std::optional<Ease> autoPlaySlideEase = {};

@@ -121,7 +121,8 @@ void Panels::OpenAutoPlayPanel() {
     for (const Ref<Node>& panel : hud.autoPlayPanel) {
         Tweens::Kill(panel);
         panel->SetActive(true);
-        panel->SetY(autoPlayHiddenY);
+        // From under the bottom edge, wherever the panel stands open.
+        panel->SetY(autoPlayHiddenY - panel->Parent()->Position().y);
         Tweens::MoveY(*panel, 0, options.autoPlaySlideDuration)
             .SetEase(options.autoPlaySlideEase.value_or(Ease::OutCubic));
     }
@@ -131,7 +132,7 @@ void Panels::CloseAutoPlayPanel() {
     sounds->PlayPopupClose();
     for (const Ref<Node>& panel : hud.autoPlayPanel) {
         Tweens::Kill(panel);
-        Tweens::MoveY(*panel, autoPlayHiddenY, options.autoPlaySlideDuration)
+        Tweens::MoveY(*panel, autoPlayHiddenY - panel->Parent()->Position().y, options.autoPlaySlideDuration)
             .SetEase(options.autoPlaySlideEase.value_or(Ease::InCubic))
             .OnComplete([panel] { panel->SetActive(false); });
     }

@@ -9,11 +9,9 @@
 namespace Platform::Games::SL_JAVU {
 namespace {
 
-/// "1234.5" reads "$1,234.50"; a text that is no number stands as it came.
+/// "1234.5" reads "$1,234.50", "abc" "$abc", and a blank stays blank.
 std::string FormatJackpot(const std::string& value) {
-    const std::optional<double> amount = Json(value).ToDouble();
-    if (value.empty() || !amount) return FormatJackpotValue(value);
-    return "$" + FormatNumber(*amount, "N2");
+    return FormatDollarJackpot(value, [](double amount) { return FormatNumber(amount, "N2"); });
 }
 
 Slot::ClientOptions Options() {
@@ -32,6 +30,7 @@ Slot::ClientOptions Options() {
                .captionsLineCount = true,
                .usesSpaceKey = false,
                .readsFullscreen = false,
+               .autoPlayPanelClearsControls = true,
                .autoPlaySlideDuration = 0.6075f,
                .autoPlaySlideEase = Ease::InOutCubic,
                .tapElsewhereCloses = true,

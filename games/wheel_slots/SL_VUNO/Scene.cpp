@@ -34,7 +34,9 @@ SessionOptions LinkOptions() {
 Slot::InterfaceOptions Look() {
     return {.goodLuckText = "GOOD LUCK !",
             .portraitBetText = "TOTAL PAY : {0}",
+            .captionsLineCount = true,
             .autoPlayRounds = {10, 50, 100, 200, 500, InfiniteAutoPlayRounds},
+            .autoPlayPanelClearsControls = true,
             .holdDuration = 0.75f};
 }
 

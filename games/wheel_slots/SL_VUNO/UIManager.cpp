@@ -363,7 +363,7 @@ void UIManager::RefreshJackpotTexts() {
     if (!currentJackpotValues) return;
     const JackpotValues& values = *currentJackpotValues;
     const auto write = [](const Twin<Label>& label, const std::string& value) {
-        label.SetText(Trim(value).empty() ? std::string() : ServerAmountFormatter::FormatJackpot(value));
+        label.SetText(ServerAmountFormatter::FormatJackpot(value));
     };
     write(hud.grandJackpotText, values.grandJackpot);
     write(hud.majorJackpotText, values.majorJackpot);
