@@ -19,7 +19,7 @@ Slot::ClientOptions Options() {
         .audio = Slot::StandardAudio({{"santa", {"wild", "scatter"}},
                                       {"gift", {"reveal", "whoosh"}},
                                       {"moon", {"scatter", "bonus"}},
-                                      {"anticipation", {"tension"}},
+                                      {"anticipation", {"tension"}, Cue::Kind::Loop},
                                       {"big-win", {"fanfare"}},
                                       {"super-big-win", {"bonus", "fanfare"}},
                                       {"free-spins-music", {}, Cue::Kind::Music}}),
@@ -72,8 +72,11 @@ Slot::ClientOptions Options() {
 }
 
 StripOptions ReelLook() {
-    return {.size = {1248, 716},
+    constexpr Vec2 size{1248, 716};
+    return {.size = size,
             .symbolShare = 0.9f,
+            // In rows of 100 a second, a row being a third of the reels' height.
+            .spinSpeed = SlotBehaviour::normalReelSpeed * 100 / (size.y / 3),
             .reelStartStagger = 0.06f,
             .reelStopStagger = 0.6f,
             .stopOvershootDistance = 118 * 100 / 238.0f,
