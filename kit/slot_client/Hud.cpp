@@ -272,7 +272,8 @@ private:
 
     void BuildAutoPlayPanel() {
         Shape sheet = ThemeOf(root).panel;
-        sheet.corners = Corners::Top;
+        // Standing on the bar it is a sheet; clear of it, a card.
+        sheet.corners = options.autoPlayPanelClearsControls ? Corners::All : Corners::Top;
         const bool hasStart = !options.autoPlayStartText.empty();
         // The start button takes a row of its own under the choices.
         const float startRow = hasStart ? 130 : 0;
