@@ -138,7 +138,7 @@ Routine GameManager::TurnReels(std::optional<Answer<Json>> answer) {
 }
 
 void GameManager::Update() {
-    board->SetFast(Speed() != Slot::SpinSpeed::Normal);
+    board->ApplySpinSpeed(Speed());
     if (lateAnswer && lateAnswer->IsSettled()) TakeLateResult();
 }
 

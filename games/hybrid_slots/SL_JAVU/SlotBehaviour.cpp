@@ -7,8 +7,8 @@ constexpr int introFrames = 60;
 constexpr int loopFrom = 33;
 constexpr float framesPerSecond = 30;
 constexpr float anticipationSeconds = 1.5f, turboShare = 0.55f;
-constexpr int moonsForAnticipation = 2;
-constexpr float anticipationSpeedUp = 1.15f, anticipationSoundFade = 0.4f;
+constexpr int ScatterCountForAnticipation = 2;
+constexpr float scatterAnticipationSpeedMultiplier = 1.15f, scatterAnticipationSoundFadeDuration = 0.4f;
 
 /// The digits after the point of an amount written with up to sixteen.
 int DecimalPlacesOf(double amount) {
@@ -62,7 +62,7 @@ float SlotBehaviour::AnticipationOf(int column, Landing landing) const {
     int moons = 0;
     for (int before = 0; before < column; ++before)
         moons += int(std::ranges::count(currentDisplayMatrix[before], moonId));
-    if (moons != moonsForAnticipation) return 0;
+    if (moons != ScatterCountForAnticipation) return 0;
     return anticipationSeconds * (landing == Landing::Turbo ? turboShare : 1);
 }
 
@@ -81,14 +81,14 @@ Routine SlotBehaviour::StopSingleReel(int column, Landing landing) {
 Routine SlotBehaviour::Anticipate(int column, float after, float seconds) {
     co_await Wait(after);
     anticipating.insert(column);
-    ApplyPace();
+    ApplyReelMotionSpeed();
     audio->Play("anticipation");
-    const float fade = std::min(anticipationSoundFade, seconds);
+    const float fade = std::min(scatterAnticipationSoundFadeDuration, seconds);
     co_await Wait(seconds - fade);
     audio->FadeOut("anticipation", fade);
     co_await Wait(fade);
     anticipating.erase(column);
-    ApplyPace();
+    ApplyReelMotionSpeed();
 }
 
 void SlotBehaviour::StopAnticipation() {
@@ -103,14 +103,14 @@ Routine SlotBehaviour::Land(Matrix matrix, Landing landing) {
     co_await StripReels::Land(std::move(matrix), landing);
 }
 
-void SlotBehaviour::SetFast(bool fast) {
-    if (std::exchange(isFast, fast) != fast) ApplyPace();
+void SlotBehaviour::ApplySpinSpeed(Slot::SpinSpeed speed) {
+    if (std::exchange(spinSpeed, speed) != speed) ApplyReelMotionSpeed();
 }
 
-void SlotBehaviour::ApplyPace() {
-    const float pace = isFast ? fastReelSpeed / normalReelSpeed : 1;
+void SlotBehaviour::ApplyReelMotionSpeed() {
+    const float pace = spinSpeed == Slot::SpinSpeed::Normal ? 1 : fastReelSpeed / normalReelSpeed;
     for (int column = 0; column < setup.reelCount; ++column)
-        StripAt(column).SetSpeedFactor(pace * (anticipating.contains(column) ? anticipationSpeedUp : 1));
+        StripAt(column).SetSpeedFactor(pace * (anticipating.contains(column) ? scatterAnticipationSpeedMultiplier : 1));
 }
 
 Matrix SlotBehaviour::RandomMatrix() const {
@@ -135,7 +135,7 @@ void SlotBehaviour::StartSpin() {
     HideReelWinAmounts();
     StopAnticipation();
     StripReels::StartSpin();
-    ApplyPace();
+    ApplyReelMotionSpeed();
 }
 
 Node& SlotBehaviour::Overlay(std::string_view name) {

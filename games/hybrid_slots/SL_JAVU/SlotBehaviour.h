@@ -2,6 +2,7 @@
 
 #include "InitDataConverter.h"
 #include "kit/reels/StripReels.h"
+#include "kit/slot_client/GameManager.h"
 #include "kit/widgets/ImageAnimation.h"
 #include "kit/widgets/SpriteDigits.h"
 
@@ -35,9 +36,9 @@ public:
     void StartSpin() override;
     /// A quick landing ends any suspense at once.
     Routine Land(Matrix matrix, Landing landing) override;
-    /// The strips turn at the pace of the normal speed or, with `fast`, of the faster ones; a change takes them to
-    /// the other pace at once.
-    void SetFast(bool fast);
+    /// The strips turn at the pace of the normal speed or of the faster ones; a change takes them to the other pace
+    /// at once.
+    void ApplySpinSpeed(Slot::SpinSpeed speed);
 
     /// The amount of a line in turn, popping in the digits' glyphs over the centre reel, at the height of the line's
     /// cell nearest to it; `decimals` at least, more when the amount has them.
@@ -58,7 +59,7 @@ protected:
 private:
     Routine PlaySanta(int column);
     /// Sets each strip's pace from the speed and the suspense.
-    void ApplyPace();
+    void ApplyReelMotionSpeed();
     /// After `after`, the reel turns faster and the suspense loop plays for `seconds`, fading over their end.
     Routine Anticipate(int column, float after, float seconds);
     void StopAnticipation();
@@ -79,7 +80,7 @@ private:
     std::vector<SpriteDigits> reelWinTexts;
     Ref<Node> reelWinAmountRoot;
     Ref<Node> santaBoxes;
-    bool isFast = false;
+    Slot::SpinSpeed spinSpeed = Slot::SpinSpeed::Normal;
     std::set<int> anticipating;
     std::vector<RoutineHandle> anticipations;
 };
