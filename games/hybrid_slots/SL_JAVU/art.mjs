@@ -147,7 +147,7 @@ const sceneryPlaces = [
     rotate: -4,
     spots: [
       { x: 120, y: 1140 },
-      { x: 1320, y: 1555, size: 140 },
+      { x: 1300, y: 1555, size: 140 },
     ],
   },
   {

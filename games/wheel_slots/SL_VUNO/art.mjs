@@ -161,7 +161,7 @@ const sceneryPlaces = [
     rotate: -4,
     spots: [
       { x: 120, y: 1130 },
-      { x: 595, y: 1555, size: 130 },
+      { x: 620, y: 1555, size: 130 },
     ],
   },
   {
@@ -169,7 +169,7 @@ const sceneryPlaces = [
     rotate: 6,
     spots: [
       { x: 1795, y: 1000 },
-      { x: 1325, y: 1555, size: 130 },
+      { x: 1300, y: 1555, size: 130 },
     ],
   },
 ];
