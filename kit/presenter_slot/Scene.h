@@ -50,27 +50,6 @@ struct Stage {
     Ref<BackgroundSwitch> background;
 };
 
-/// In portrait the jackpot boxes bob up and down, one after another; in landscape they stand still where they were.
-class JackpotFloat : public Component {
-public:
-    explicit JackpotFloat(const Slot::Client& client);
-
-    float jackpotLevitateHeight = 10;
-    float jackpotLevitateDuration = 1.4f;
-    float jackpotStaggerDelay = 0.15f;
-
-protected:
-    void Start() override;
-
-private:
-    void Apply();
-    void Stop();
-
-    Slot::Client client;
-    /// Each box that has floated, and where it rests.
-    std::vector<std::pair<Ref<Node>, Vec2>> resting;
-};
-
 /// The client with its guide page, the caption over the line count, the free games' backdrop, the reels' frame and
 /// the portrait jackpots' float.
 Stage BuildStage(Node& root, const Slot::ClientOptions& options);

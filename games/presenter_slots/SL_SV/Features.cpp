@@ -30,21 +30,6 @@ Button& MainButton(Node& parent, const std::string& name, Vec2 at, const std::st
 
 std::string Fixed(double amount) { return FormatNumber(amount, "0.00"); }
 
-/// Coins of the three pigs, thrown up from under a card and falling past it.
-CoinTossFountain& CoinShower(Node& parent, OCController& layout, float fadeIn, float fadeOut) {
-    Node& node = parent.AddChild("CoinShower");
-    node.SetSiblingIndex(0);
-    CoinTossFountain& fountain = node.Add<CoinTossFountain>(node, layout, 24);
-    for (const char* colour : {"gold", "blue", "red"})
-        fountain.variants.push_back({colour, Frames::Named(fmt::format("coin-spin/{}", colour))});
-    for (int index = 0; index < 7; ++index) fountain.spawnPoints.push_back({-660 + 220.0f * float(index), -380});
-    for (int index = 0; index < 4; ++index)
-        fountain.spawnPointsPortraitOverride.push_back({-360 + 240.0f * float(index), -420});
-    fountain.fadeInDuration = fadeIn;
-    fountain.fadeOutDuration = fadeOut;
-    return fountain;
-}
-
 } // namespace
 
 FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, SlotView& reels, PigMeterController& pigMeters)
@@ -281,9 +266,9 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     collectButton->SetInteractable(true);
     client.audio->Play("congratulations");
     co_await Tweens::Scale(*congratulations, 1.0f, popupScaleDuration).SetEase(Ease::OutBack);
-    shower->Play();
+    shower->StartFountain();
     co_await Wait(showerInDuration + showerHoldDuration);
-    shower->Stop();
+    shower->StopFountain();
     co_await Wait(showerOutDuration);
     co_await WaitForButton(*collectButton);
     congratulations->SetActive(false);
@@ -316,10 +301,7 @@ WinPopupController::WinPopupController(const Slot::Client& client, Node& parent)
     bgAnim = ImageAnimation::On(rays);
     rays.GetNode().SetActive(false);
     coinFountain = CoinShower(*root, *client.layout, 0.25f, 0.35f);
-    Node& diamonds = root->AddChild("Diamonds");
-    diamondFountain = diamonds.Add<DiamondFountain>(diamonds, *client.layout, 16);
-    diamondFountain->sprites = {Assets::GetSprite("diamond")};
-    diamondFountain->spawnPoints = {{-220, -40}, {0, -60}, {220, -40}};
+    diamondFountain = DiamondShower(*root, *client.layout);
     panel = root->AddChild("WinPanel");
     Panel(*panel, "Plate",
           {.size = {880, 420},
@@ -368,8 +350,8 @@ Routine WinPopupController::ShowBigWin(double win, double ratio) {
         bgAnim->GetNode().SetActive(true);
         bgAnim->PlaySequence(frames, true);
     }
-    if (chosen->throwsCoins) coinFountain->Play();
-    if (chosen->throwsDiamonds) diamondFountain->Play();
+    if (chosen->throwsCoins) coinFountain->StartFountain();
+    if (chosen->throwsDiamonds) diamondFountain->StartFountain();
     // The sound by the lowest tier: the normal-win sound for a Normal win.
     client.audio->Play(chosen == &tiers.front() ? tiers.front().cue : chosen->cue);
     Tween count = Tweens::Number(this, 0, win, countDuration, [this](double value) { amount->SetText(Fixed(value)); });
@@ -378,8 +360,8 @@ Routine WinPopupController::ShowBigWin(double win, double ratio) {
     amount->SetText(Fixed(win));
     skip->SetInteractable(false);
     if (!std::exchange(skipped, false)) co_await WaitUntil([this] { return skipped; }, holdDuration);
-    if (coinFountain->IsPlaying()) coinFountain->Stop();
-    if (diamondFountain->IsPlaying()) diamondFountain->Stop();
+    if (coinFountain->IsRunning()) coinFountain->StopFountain();
+    if (diamondFountain->IsRunning()) diamondFountain->StopFountain();
     co_await Tweens::Fade(*root, 0, fadeDuration);
     ResetPresentation();
 }
@@ -389,8 +371,8 @@ void WinPopupController::ResetPresentation() {
     bgAnim->StopAnimation();
     bgAnim->GetNode().SetActive(false);
     pulseGroup->Stop();
-    coinFountain->StopImmediate();
-    diamondFountain->StopImmediate();
+    coinFountain->ClearAll();
+    diamondFountain->ClearAll();
     root->SetActive(false);
 }
 

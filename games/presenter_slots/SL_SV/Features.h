@@ -66,7 +66,7 @@ private:
     Ref<SlotView> reels;
     Ref<PigMeterController> pigMeters;
     Ref<Node> popup, congratulations, motorboat, counter;
-    Ref<CoinTossFountain> shower;
+    Ref<Fountain> shower;
     /// The row that the motorboat and its piggy cross, higher in landscape than in portrait.
     Ref<Node> motarPiggyObject;
     std::array<Ref<Node>, 3> ribbons, pigPopups;
@@ -116,8 +116,8 @@ private:
     Ref<Button> skip;
     Ref<Presenter::PopupPulseGroup> pulseGroup;
     Ref<ImageAnimation> bgAnim;
-    Ref<CoinTossFountain> coinFountain;
-    Ref<DiamondFountain> diamondFountain;
+    Ref<Fountain> coinFountain;
+    Ref<Fountain> diamondFountain;
     bool skipped = false;
 };
 
