@@ -106,15 +106,18 @@ Routine SlotView::StopSingleReel(int column, Landing landing) {
     if (ringsBonusInReel && std::ranges::find(held, column) != held.end()) StartRoutine(RingOut(column, delay));
     if (delay > 0) (void)co_await WaitUntil([this] { return isHurried; }, delay);
     SetReelSymbols(column);
-    OnReelStopping(column);
+    // Columns that land together thud once.
+    const bool together = isHurried || landing == Landing::Quick;
+    if (!together || !std::exchange(hasThudded, true)) OnReelStopping(column);
     co_await StripAt(column).Land(isHurried || landing != Landing::Normal);
     PlayStopAnimationsForColumn(column);
 }
 
 void SlotView::Hurry() {
     if (!IsSpinning() || isHurried) return;
-    // The held columns and those still to come land in this frame, their glow and sound cut off.
+    // The held columns and those still to come land in this frame, with one thud, their glow and sound cut off.
     isHurried = true;
+    hasThudded = false;
     sound->StopAnticipationSpin();
     for (const Ref<Node>& glow : glows) {
         Tweens::Kill(*glow);
@@ -407,7 +410,7 @@ void SlotView::ClearStickyWilds() {
 Routine SlotView::Land(Matrix matrix, Landing landing) {
     held = landing == Landing::Quick || !IsSpinning() ? std::vector<int>() : AnticipatedColumns(matrix);
     landingNow = landing;
-    isHurried = false;
+    isHurried = hasThudded = false;
     if (!held.empty()) StartRoutine(Glow(held, landing));
     co_await StripReels::Land(std::move(matrix), landing);
     for (const Ref<Node>& glow : glows) glow->SetActive(false);

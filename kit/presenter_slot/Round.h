@@ -223,6 +223,8 @@ private:
     std::map<int, SymbolWinAnim> winAnimById;
     Landing landingNow = Landing::Normal;
     bool isHurried = false;
+    /// Of the columns that land together, the first has been heard.
+    bool hasThudded = false;
     RoutineHandle reelLoopFade;
 };
 

@@ -51,8 +51,12 @@ void DrawJackpotsInGlyphs(const Slot::Client& client, std::string_view sheetName
 }
 
 StripOptions StandardReelLook() {
-    return {
-        .fillerCount = 9, .reelStopStagger = 0.6f, .turboStopStagger = 0.2f, .wins = {.amountCell = AmountCell::First}};
+    // A quick or stopped spin lands every column in one frame.
+    return {.fillerCount = 9,
+            .reelStopStagger = 0.6f,
+            .quickStopStagger = 0,
+            .turboStopStagger = 0.2f,
+            .wins = {.amountCell = AmountCell::First}};
 }
 
 BackgroundSwitch::BackgroundSwitch(Image& freeBackdrop) : freeBackdrop(freeBackdrop) {}

@@ -18,7 +18,7 @@ inline constexpr std::string_view jackpotGlyphs = "0123456789.,$";
 /// The jackpot readouts of both layouts in the pictures of that glyph sheet, their amounts as `JackpotAmount` writes
 /// them.
 void DrawJackpotsInGlyphs(const Slot::Client& client, std::string_view sheetName);
-/// Strip reels that stop 0.6 s apart (0.2 s at turbo), each line's amount on its first cell.
+/// Strip reels that stop 0.6 s apart (0.2 s at turbo, all at once when quick), each line's amount on its first cell.
 StripOptions StandardReelLook();
 
 /// The base game's backdrop with the free games' over it: exactly one shows, and a switch crosses from one to the

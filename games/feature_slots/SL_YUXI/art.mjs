@@ -257,6 +257,7 @@ export default {
     rails,
     "gold-beam": goldBeam,
     "journey-win-box": panel(560, 210, "#5a3a0c"),
+    digits: art.digits({ height: 128 }),
     "actor-miner": art.symbol("man-construction-worker", { size: 340 }),
     "actor-donkey": art.symbol("donkey", { size: 340 }),
     "title-cold": art.title({ text: "ZAZU VUDOR" }),

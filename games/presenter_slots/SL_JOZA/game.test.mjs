@@ -1,6 +1,12 @@
 import { writeFileSync } from "node:fs";
 import path from "node:path";
-import { crossesOver, fadesOut, musicFrom, spinCutsWinSound } from "../../../kit/presenter_slot/scenarios.mjs";
+import {
+  crossesOver,
+  fadesOut,
+  musicFrom,
+  settlingFrames,
+  spinCutsWinSound,
+} from "../../../kit/presenter_slot/scenarios.mjs";
 import { slideLevelsToEnds, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -215,12 +221,13 @@ test("a stop pressed while a reel is held for two scatters lands the held reel a
   await game.step(0.5);
   await game.tap("SpinControls/Stop");
   const pressed = game.time;
-  // No wild on these rows: one thud for each reel, the last three in one frame.
+  // No wild on these rows: a thud for each of the first two reels, and one for the three that land together.
   const thuds = () => game.sounds.filter(({ clip }) => clip === "reel-stop").map(({ time }) => time);
-  await game.until(async () => thuds().length === 5, { within: 1, every: 0 });
-  const times = thuds();
-  near(times[2], pressed, 0.05);
-  assert.deepEqual([times[3], times[4]], [times[2], times[2]]);
+  await game.until(async () => thuds().length === 3, { within: 1, every: 0 });
+  near(thuds()[2], pressed, 0.05);
+  const settled = await settlingFrames(game);
+  assert.deepEqual(settled.slice(2), [settled[2], settled[2], settled[2]]);
+  assert.equal(thuds().length, 3);
   assert.equal(await game.visible("Anticipation2"), false);
   await game.rest();
   assert.equal(await game.visible("Anticipation3"), false);
