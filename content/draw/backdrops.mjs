@@ -44,22 +44,34 @@ const sceneryPlaces = [
   },
 ];
 
-function drawScenery(names, light, night) {
+// With `raisedInPortrait`, the two ground pieces stand smaller in portrait, one each side of the line of text over the
+// portrait controls, so that no control stands on them.
+const raisedPortraitSpots = [
+  { x: 620, y: 1540, scale: 0.7 },
+  { x: 1290, y: 1540, scale: 0.85 },
+];
+
+function drawScenery(names, light, night, raisedInPortrait) {
   if (names.length > sceneryPlaces.length)
     throw new Error(`there is room for ${sceneryPlaces.length} pieces of scenery`);
   return names.map((name, index) => {
-    const { size, rotate, spots } = sceneryPlaces[index];
-    return spots.map(({ x, y }) => [
-      pen.glow(x, y, size * 0.85, light, 0.22),
-      pen.glow(x, y + size * 0.46, size * 0.6, night, index < 2 ? 0.8 : 0, size * 0.14),
-      pen.emoji(name, x, y, size, { rotate }),
-    ]);
+    const { size: whole, rotate, spots } = sceneryPlaces[index];
+    const placed = raisedInPortrait && index < 2 ? [spots[0], raisedPortraitSpots[index]] : spots;
+    return placed.map(({ x, y, scale = 1 }) => {
+      const size = whole * scale;
+      return [
+        pen.glow(x, y, size * 0.85, light, 0.22),
+        pen.glow(x, y + size * 0.46, size * 0.6, night, index < 2 ? 0.8 : 0, size * 0.14),
+        pen.emoji(name, x, y, size, { rotate }),
+      ];
+    });
   });
 }
 
 /**
  * A lit scene, as the sprites NAME and NAME-portrait. `scenery` is up to four emoji that stand around the play area,
- * the first two large and on the ground. `style` may be a painter of your own: `(colors, random) => drawing`.
+ * the first two large and on the ground; `raisedInPortrait` lifts those two clear of the portrait controls. `style` may
+ * be a painter of your own: `(colors, random) => drawing`.
  */
 export function backdrop(style = "rays", options = {}) {
   const {
@@ -68,6 +80,7 @@ export function backdrop(style = "rays", options = {}) {
     dim = 0,
     color = "primary",
     second = "secondary",
+    raisedInPortrait = false,
   } = options;
   const painter = typeof style === "function" ? style : choose(backdropStyles, style, "backdrop style");
   const paint = (theme) => {
@@ -96,7 +109,7 @@ export function backdrop(style = "rays", options = {}) {
           { r: 0.68 },
         ),
       ),
-      drawScenery(scenery, accent, night),
+      drawScenery(scenery, accent, night, raisedInPortrait),
     ];
     const margin = (width - height) / 2;
     return {
