@@ -95,13 +95,13 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     const bool scatter = !zazuVudor && (symbolId == config.scatterSymbolId || (known && known->isScatter) ||
                                         Contains(name, "freegame") || Contains(name, "scatter"));
     if (zazuVudor)
-        return {.text = fmt::format("{} or more Bonus Symbol mixed Trigger Zazu Vudor Respin",
+        return {.text = fmt::format("{0} or more Bonus Symbol mixed Trigger Zazu Vudor Respin",
                                     std::max(1, config.zazuVudorMinTrigger)),
                 .isProse = true};
     if (wild) return {.text = "Substitutes for all Symbols except Scatter", .isProse = true};
     if (scatter)
         return {.text =
-                    fmt::format("{} or more scattered triggers the FreeGame", std::max(1, config.freeGameMinTrigger)),
+                    fmt::format("{0} or more scattered triggers the FreeGame", std::max(1, config.freeGameMinTrigger)),
                 .isProse = true};
     if (!known) return {};
     std::string text;
