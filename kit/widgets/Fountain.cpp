@@ -14,8 +14,9 @@ float EitherSide() { return Random::Value() < 0.5f ? -1.0f : 1.0f; }
 
 FountainPiece& BuildPiece(Node& parent, const FountainOptions& options) {
     Image& face = Picture(parent, options.pieceName, {.size = Vec2(options.coinSize), .sprite = options.sprite});
-    if (options.looks.empty() && !options.flip.empty()) face.GetNode().Add<ImageAnimation>().SetSequence(options.flip);
-    else if (std::ranges::any_of(options.looks, [](const Frames& look) { return look.textureArray.size() > 1; }))
+    if (options.variants.empty() && !options.flip.empty())
+        face.GetNode().Add<ImageAnimation>().SetSequence(options.flip);
+    else if (std::ranges::any_of(options.variants, [](const Frames& look) { return look.textureArray.size() > 1; }))
         ImageAnimation::On(face);
     return face.GetNode().Add<FountainPiece>(face);
 }
@@ -46,9 +47,9 @@ Tween FountainPiece::Launch(const CoinFlight& flight, const FountainOptions& opt
     const float up = flight.upDuration, down = flight.downDuration;
     piece.SetPosition(start);
     piece.SetRotation(Random::Range(options.rotationRange.x, options.rotationRange.y));
-    piece.SetScale(flight.scale * options.scaleFrom);
-    if (!options.looks.empty()) {
-        const Frames& look = Random::Pick(options.looks);
+    piece.SetScale(flight.scale * options.scaleFromFactor);
+    if (!options.variants.empty()) {
+        const Frames& look = Random::Pick(options.variants);
         if (look.textureArray.size() == 1) face->SetSprite(look.textureArray.front());
         else if (auto* turning = piece.Get<ImageAnimation>()) turning->PlaySequence(look, true);
     } else if (auto* flip = piece.Get<ImageAnimation>()) {
@@ -56,15 +57,15 @@ Tween FountainPiece::Launch(const CoinFlight& flight, const FountainOptions& opt
     }
     const float fadeIn = std::clamp(options.coinFadeInDuration, 0.0f, up);
     face->SetAlpha(fadeIn > 0 ? 0 : 1);
-    const float landing = options.fallToY ? *options.fallToY : start.y - options.fallBelowStart;
+    const float landing = options.fallToY ? *options.fallToY : start.y - options.fallDistance;
     flightSequence =
         Tweens::Sequence(this)
             .Insert(0, Tweens::MoveY(piece, start.y + flight.riseY, up).SetEase(options.upEase))
             .Insert(up, Tweens::MoveY(piece, landing, down).SetEase(options.downEase))
             .Insert(0, Tweens::MoveX(piece, start.x + flight.driftX, up + down).SetEase(options.driftEase));
-    if (options.scaleFrom != 1 || options.scaleTo != 1)
+    if (options.scaleFromFactor != 1 || options.scaleToFactor != 1)
         flightSequence.Insert(0, Tweens::Scale(piece, flight.scale, up).SetEase(Ease::OutQuad))
-            .Insert(up, Tweens::Scale(piece, flight.scale * options.scaleTo, down).SetEase(Ease::InQuad));
+            .Insert(up, Tweens::Scale(piece, flight.scale * options.scaleToFactor, down).SetEase(Ease::InQuad));
     if (fadeIn > 0) flightSequence.Insert(0, Tweens::Fade(*face, 1, fadeIn).SetEase(options.fadeInEase));
     if (options.coinFadeOutDuration > 0) {
         const float fade = std::min(options.coinFadeOutDuration, down);
@@ -93,7 +94,7 @@ Fountain::Fountain(Node& holder, FountainOptions chosen)
     : options(std::move(chosen)),
       pieces(holder, [this](Node& parent) -> FountainPiece& { return BuildPiece(parent, options); }) {
     pieces.InitializePool(options.InitialCount);
-    if (options.showDuration > 0 || options.hideDuration > 0) holder.Add<CanvasGroup>().alpha = 0;
+    if (options.fadeInDuration > 0 || options.fadeOutDuration > 0) holder.Add<CanvasGroup>().alpha = 0;
 }
 
 CanvasGroup* Fountain::Group() const { return GetNode().Get<CanvasGroup>(); }
@@ -103,7 +104,7 @@ void Fountain::StartFountain() {
     if (Group()) {
         fadeTween.Kill();
         GetNode().SetActive(true);
-        fadeTween = Tweens::Fade(GetNode(), 1, options.showDuration).SetEase(Ease::OutQuad);
+        fadeTween = Tweens::Fade(GetNode(), 1, options.fadeInDuration).SetEase(Ease::OutQuad);
     }
     SpawnBatch();
     loop = Every(this, options.batchInterval, options.batchInterval, [this] { SpawnBatch(); });
@@ -114,7 +115,7 @@ void Fountain::StopFountain() {
     if (!Group()) return;
     fadeTween.Kill();
     // What is in the air goes on while the fountain fades.
-    fadeTween = Tweens::Fade(GetNode(), 0, options.hideDuration).SetEase(Ease::InQuad).OnComplete([this] {
+    fadeTween = Tweens::Fade(GetNode(), 0, options.fadeOutDuration).SetEase(Ease::InQuad).OnComplete([this] {
         pieces.ReturnAllItemsToPool();
     });
 }

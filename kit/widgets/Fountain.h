@@ -32,10 +32,10 @@ struct FountainOptions {
     /// Where every throw starts unless `spawnPoints` gives places.
     Vec2 spawnOrigin = {};
     CoinThrow aim = ThrowByAngle();
-    /// The sequence that turns every piece, unless `looks` gives some.
+    /// The sequence that turns every piece, unless `variants` gives some.
     std::string flip = "coin-flip";
     /// Each piece takes one of these by chance, looping its frames; one of a single picture stands still.
-    std::vector<Frames> looks;
+    std::vector<Frames> variants;
     std::string pieceName = "Coin";
     SpriteOrName sprite = "fx/coin";
     float coinSize = 84;
@@ -53,15 +53,15 @@ struct FountainOptions {
     Ease upEase = Ease::OutQuad;
     Ease downEase = Ease::InQuad;
     Ease driftEase = Ease::Linear;
-    /// Where a piece falls to; without it, `fallBelowStart` under where it started.
+    /// Where a piece falls to; without it, `fallDistance` under where it started.
     std::optional<float> fallToY = -800;
-    float fallBelowStart = 0;
+    float fallDistance = 0;
     /// The turn that a piece starts at, in degrees.
     Vec2 rotationRange{0, 360};
     Vec2 scaleRange{1, 1};
-    /// A piece starts at this part of its scale, reaches the whole at the top, and shrinks to `scaleTo` of it as it
-    /// falls.
-    float scaleFrom = 1, scaleTo = 1;
+    /// A piece starts at this part of its scale, reaches the whole at the top, and shrinks to `scaleToFactor` of it as
+    /// it falls.
+    float scaleFromFactor = 1, scaleToFactor = 1;
     /// At most the rise.
     float coinFadeInDuration = 0.15f;
     Ease fadeInEase = Ease::OutQuad;
@@ -69,7 +69,7 @@ struct FountainOptions {
     float coinFadeOutDuration = 0;
     Ease fadeOutEase = Ease::InQuad;
     /// Above 0, the whole fountain fades in as it starts; and out as it stops, taking its pieces back after.
-    float showDuration = 0, hideDuration = 0;
+    float fadeInDuration = 0, fadeOutDuration = 0;
 };
 
 /// One piece in flight. Being switched off ends its flight.
@@ -95,7 +95,7 @@ public:
     Fountain(Node& holder, FountainOptions options);
 
     void StartFountain();
-    /// No more batches. The pieces in the air finish their flight, or, with `hideDuration`, the fountain fades and
+    /// No more batches. The pieces in the air finish their flight, or, with `fadeOutDuration`, the fountain fades and
     /// takes them back.
     void StopFountain();
     void FadeOutAllActive(float duration);

@@ -11,9 +11,9 @@ Fountain& CoinShower(Node& parent, OCController& layout, float fadeIn, float fad
     std::vector<Vec2> points, portraitPoints;
     for (int index = 0; index < 7; ++index) points.push_back({-660 + 220.0f * float(index), -380});
     for (int index = 0; index < 4; ++index) portraitPoints.push_back({-360 + 240.0f * float(index), -420});
-    std::vector<Frames> looks;
+    std::vector<Frames> variants;
     for (const char* colour : {"gold", "blue", "red"})
-        looks.push_back(Frames::Named(fmt::format("coin-spin/{}", colour)));
+        variants.push_back(Frames::Named(fmt::format("coin-spin/{}", colour)));
     Fountain& fountain =
         Fountain::Build(parent, "CoinShower",
                         {.aim =
@@ -22,7 +22,7 @@ Fountain& CoinShower(Node& parent, OCController& layout, float fadeIn, float fad
                                  flight.driftX = Within({50, 200}) * flight.side;
                              },
                          .flip = "",
-                         .looks = std::move(looks),
+                         .variants = std::move(variants),
                          .sprite = "coin/13",
                          .coinSize = 110,
                          .spawnPoints = [layout = Ref(layout), points,
@@ -31,15 +31,15 @@ Fountain& CoinShower(Node& parent, OCController& layout, float fadeIn, float fad
                          .coinsPerBatch = {2, 4},
                          .batchInterval = 0.2f,
                          .fallToY = std::nullopt,
-                         .fallBelowStart = 500,
+                         .fallDistance = 500,
                          .rotationRange = {0, 0},
                          .scaleRange = {0.7f, 1.2f},
-                         .scaleFrom = 0.6f,
-                         .scaleTo = 0.6f,
+                         .scaleFromFactor = 0.6f,
+                         .scaleToFactor = 0.6f,
                          .coinFadeInDuration = 0.25f,
                          .coinFadeOutDuration = 0.4f,
-                         .showDuration = fadeIn,
-                         .hideDuration = fadeOut});
+                         .fadeInDuration = fadeIn,
+                         .fadeOutDuration = fadeOut});
     fountain.GetNode().SetSiblingIndex(0);
     return fountain;
 }
@@ -54,7 +54,7 @@ Fountain& DiamondShower(Node& parent, OCController& layout) {
                                         Within(layout->IsPortrait() ? Vec2(150, 380) : Vec2(250, 650)) * flight.side;
                                 },
                             .flip = "",
-                            .looks = {Frames{.textureArray = {Assets::GetSprite("diamond")}}},
+                            .variants = {Frames{.textureArray = {Assets::GetSprite("diamond")}}},
                             .pieceName = "Diamond",
                             .sprite = "diamond",
                             .coinSize = 120,
@@ -68,8 +68,8 @@ Fountain& DiamondShower(Node& parent, OCController& layout) {
                             .scaleRange = {0.6f, 1},
                             .coinFadeInDuration = 0,
                             .coinFadeOutDuration = 0.3f,
-                            .showDuration = 0.25f,
-                            .hideDuration = 0.35f});
+                            .fadeInDuration = 0.25f,
+                            .fadeOutDuration = 0.35f});
 }
 
 } // namespace Platform::Games::SL_SV

@@ -29,7 +29,7 @@ TotalWinPopup::TotalWinPopup(Node& popup, GameAudio& sounds, OCController& layou
                                                                         .batchInterval = 0.2f,
                                                                         .driftEase = Ease::OutQuad,
                                                                         .fallToY = std::nullopt,
-                                                                        .fallBelowStart = 240,
+                                                                        .fallDistance = 240,
                                                                         .rotationRange = {-180, 180},
                                                                         .coinFadeInDuration = 0.12f,
                                                                         .coinFadeOutDuration = 10,
