@@ -44,6 +44,15 @@ const sceneryPlaces = [
   },
 ];
 
+// The two ground pieces raised clear of the portrait controls, smaller, one each side of the line of text over them.
+const raisedInPortraitPlaces = sceneryPlaces.map((place, index) => {
+  const raised = [
+    { x: 620, y: 1540, size: place.size * 0.7 },
+    { x: 1290, y: 1540, size: place.size * 0.85 },
+  ];
+  return index < 2 ? { ...place, spots: [place.spots[0], raised[index]] } : place;
+});
+
 function drawScenery(names, places, light, night) {
   if (names.length > places.length) throw new Error(`there is room for ${places.length} pieces of scenery`);
   return names.map((name, index) => {
@@ -59,13 +68,14 @@ function drawScenery(names, places, light, night) {
 /**
  * A lit scene, as the sprites NAME and NAME-portrait. `scenery` is up to four emoji that stand around the play area,
  * the first two large and on the ground. `places` puts them elsewhere: for each, its size, its turn and its spots
- * (one for each view, either with a size of its own), as in `sceneryPlaces`. `style` may be a painter of your own:
- * `(colors, random) => drawing`.
+ * (one for each view, either with a size of its own), as in `sceneryPlaces`; `raisedInPortrait` lifts the two ground
+ * pieces clear of the portrait controls. `style` may be a painter of your own: `(colors, random) => drawing`.
  */
 export function backdrop(style = "rays", options = {}) {
   const {
     scenery = [],
-    places = sceneryPlaces,
+    raisedInPortrait = false,
+    places = raisedInPortrait ? raisedInPortraitPlaces : sceneryPlaces,
     size: [width, height] = [1920, 1080],
     dim = 0,
     color = "primary",
