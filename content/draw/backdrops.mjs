@@ -44,31 +44,38 @@ const sceneryPlaces = [
   },
 ];
 
-function drawScenery(names, light, night, inPortrait) {
-  if (names.length > sceneryPlaces.length)
-    throw new Error(`there is room for ${sceneryPlaces.length} pieces of scenery`);
+// The two ground pieces raised clear of the portrait controls, smaller, one each side of the line of text over them.
+const raisedInPortraitPlaces = sceneryPlaces.map((place, index) => {
+  const raised = [
+    { x: 620, y: 1540, size: place.size * 0.7 },
+    { x: 1290, y: 1540, size: place.size * 0.85 },
+  ];
+  return index < 2 ? { ...place, spots: [place.spots[0], raised[index]] } : place;
+});
+
+function drawScenery(names, places, light, night) {
+  if (names.length > places.length) throw new Error(`there is room for ${places.length} pieces of scenery`);
   return names.map((name, index) => {
-    const { size, rotate, spots } = sceneryPlaces[index];
-    return spots
-      .slice(0, inPortrait ? 2 : 1)
-      .map(({ x, y }) => [
-        pen.glow(x, y, size * 0.85, light, 0.22),
-        pen.glow(x, y + size * 0.46, size * 0.6, night, index < 2 ? 0.8 : 0, size * 0.14),
-        pen.emoji(name, x, y, size, { rotate }),
-      ]);
+    const { size: usual, rotate, spots } = places[index];
+    return spots.map(({ x, y, size = usual }) => [
+      pen.glow(x, y, size * 0.85, light, 0.22),
+      pen.glow(x, y + size * 0.46, size * 0.6, night, index < 2 ? 0.8 : 0, size * 0.14),
+      pen.emoji(name, x, y, size, { rotate }),
+    ]);
   });
 }
 
 /**
  * A lit scene, as the sprites NAME and NAME-portrait. `scenery` is up to four emoji that stand around the play area,
- * the first two large and on the ground; without `sceneryInPortrait` they stand in the landscape view alone, for a
- * portrait layout whose controls and readouts leave them no room. `style` may be a painter of your own:
- * `(colors, random) => drawing`.
+ * the first two large and on the ground. `places` puts them elsewhere: for each, its size, its turn and its spots
+ * (one for each view, either with a size of its own), as in `sceneryPlaces`; `raisedInPortrait` lifts the two ground
+ * pieces clear of the portrait controls. `style` may be a painter of your own: `(colors, random) => drawing`.
  */
 export function backdrop(style = "rays", options = {}) {
   const {
     scenery = [],
-    sceneryInPortrait = true,
+    raisedInPortrait = false,
+    places = raisedInPortrait ? raisedInPortraitPlaces : sceneryPlaces,
     size: [width, height] = [1920, 1080],
     dim = 0,
     color = "primary",
@@ -101,7 +108,7 @@ export function backdrop(style = "rays", options = {}) {
           { r: 0.68 },
         ),
       ),
-      drawScenery(scenery, accent, night, sceneryInPortrait),
+      drawScenery(scenery, places, accent, night),
     ];
     const margin = (width - height) / 2;
     return {

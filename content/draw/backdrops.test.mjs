@@ -3,7 +3,7 @@ import { test } from "node:test";
 import { makeTheme } from "../theme.mjs";
 import { backdrop } from "./backdrops.mjs";
 
-test("scenery stands beside the play area in both views, or in the landscape view alone", () => {
+test("scenery stands beside the play area in both views, or with one spot in the landscape view alone", () => {
   const theme = makeTheme({ title: "Test", palette: { primary: "#1e1b4b", secondary: "#b45309" } });
   const placed = (options) => {
     const { svg, views } = backdrop("city", options).make(theme);
@@ -14,5 +14,6 @@ test("scenery stands beside the play area in both views, or in the landscape vie
     return spots.map(([, x]) => Number(x) >= left && Number(x) <= left + width);
   };
   assert.deepEqual(placed({ scenery: ["crown"] }), [false, true]);
-  assert.deepEqual(placed({ scenery: ["crown"], sceneryInPortrait: false }), [false]);
+  const landscapeOnly = [{ size: 300, rotate: -4, spots: [{ x: 170, y: 1160 }] }];
+  assert.deepEqual(placed({ scenery: ["crown"], places: landscapeOnly }), [false]);
 });

@@ -27,7 +27,14 @@ export default {
   tune: { key: "D", scale: "major", tempo: 112, timbre: "bell", groove: "swing" },
   pictures: {
     // In portrait the controls leave the scenery no room.
-    backdrop: art.backdrop("velvet", { scenery: ["wrapped-gift", "sparkles"], sceneryInPortrait: false }),
+    backdrop: art.backdrop("velvet", {
+      scenery: ["wrapped-gift", "sparkles"],
+      // Each piece has its landscape spot alone.
+      places: [
+        { size: 300, rotate: -4, spots: [{ x: 170, y: 1160 }] },
+        { size: 240, rotate: 6, spots: [{ x: 1760, y: 1120 }] },
+      ],
+    }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1240, 980] }),
     "frame-free": art.frame({ style: "lights", color: "gold", size: [1240, 980] }),

@@ -133,7 +133,10 @@ export default {
   tune: { key: "E", scale: "minor", tempo: 104, timbre: "bell", groove: "swing" },
   pictures: {
     // The ghost stands on the moor in landscape; the portrait layout's controls leave it no room.
-    backdrop: art.backdrop(moor, { scenery: ["ghost"], sceneryInPortrait: false }),
+    backdrop: art.backdrop(moor, {
+      scenery: ["ghost"],
+      places: [{ size: 300, rotate: -4, spots: [{ x: 170, y: 1160 }] }],
+    }),
     title: art.title(),
     frame: art.frame({ style: "metal", color: "secondary", size: [1330, 890] }),
     tease: art.winBox({ color: "gold" }),
