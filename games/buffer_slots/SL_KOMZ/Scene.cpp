@@ -46,7 +46,7 @@ void BuildScene(Node& root) {
                              .freeGames = root.Add<FreeGameView>(client),
                              .popups = root.Add<FeaturePopupView>(client),
                              .frames = root.Add<FramesView>(reels, *client.audio)};
-    GameManager& game = root.Add<GameManager>(client, reels, views, Paytable(*client.rules));
+    GameManager& game = root.Add<GameManager>(client, reels, views, BuildPaytable(*client.rules));
     game.freeSpinPresenter = root.Add<FreeGamesPresenter>(game);
 }
 

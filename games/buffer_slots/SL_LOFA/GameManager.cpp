@@ -30,7 +30,7 @@ Slot::RoundOptions Rules() {
 } // namespace
 
 GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinPopup& none, const FeatureViews& views,
-                         Paytable paytable)
+                         BufferRow::Paytable paytable)
     : Slot::GameManager(client, reels, none, Rules()), buffer(reels), views(views), paytable(std::move(paytable)) {
     // Leaving shows the loading popup for half a second before the lobby takes over.
     ShowLoadingOnExit(client, *this);

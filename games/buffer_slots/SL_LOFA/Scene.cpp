@@ -63,7 +63,7 @@ void BuildScene(Node& root) {
                              .bells = root.Add<SandbellPickView>(reels, *client.audio),
                              .balls = root.Add<BallGalePickView>(client, slot, *client.audio),
                              .freeSpins = root.Add<FreeGameView>(client)};
-    GameManager& game = root.Add<GameManager>(client, reels, root.Add<NoBigWin>(), views, Paytable(*client.rules));
+    GameManager& game = root.Add<GameManager>(client, reels, root.Add<NoBigWin>(), views, BuildPaytable(*client.rules));
     game.freeSpinPresenter = root.Add<FreeSpinsPresenter>(game);
 }
 

@@ -58,7 +58,7 @@ void BuildScene(Node& root) {
         .bigWin = root.Add<BigWinPopup>(client, BigWinPopupOptions{.onceCue = "huge-win", .countCue = "win-count-up"}),
         .wheel = root.Add<GenieWheelView>(client, slot),
         .freeGames = root.Add<FreeGameView>(client)};
-    GameManager& game = root.Add<GameManager>(client, reels, views, Paytable(*client.rules));
+    GameManager& game = root.Add<GameManager>(client, reels, views, BuildPaytable(*client.rules));
     game.freeSpinPresenter = root.Add<FreeGamesPresenter>(game);
 }
 

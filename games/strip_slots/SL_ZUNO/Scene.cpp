@@ -72,7 +72,7 @@ void BuildScene(Node& root) {
     Reels& reels = StripReels::Build<Reels>(*client.board, *client.audio, look);
     NudgeController& nudges = root.Add<NudgeController>(reels, *client.audio);
     WinPopups& popups = root.Add<WinPopups>(client);
-    GameManager& game = root.Add<GameManager>(client, reels, nudges, popups, Paytable(*client.rules));
+    GameManager& game = root.Add<GameManager>(client, reels, nudges, popups, BuildPaytable(*client.rules));
     game.freeSpinPresenter = root.Add<FreeSpinScreens>(game, *client.board);
 }
 
