@@ -7,8 +7,8 @@ namespace Kit::BufferRow {
 /// How the pay cards write a symbol's payouts: a line for each, from the longest match down.
 struct PayLineFormat {
     /// "{0}" is the count and "{1}" the amount.
-    std::string pattern = "{0}     {1}";
-    std::string numberFormat = "0.00";
+    std::string pattern = "{0}   {1}";
+    std::string numberFormat = "0.###";
     /// The amounts are the payouts at the bet; otherwise the payouts as they are, whatever the bet.
     bool followsBet = true;
 };

@@ -365,3 +365,10 @@ test("a bell pick without the server's pick is logged and not played, and the ro
   await game.rest();
   await game.checkBalance();
 });
+
+test("the rules write each pay at the bet in three spaces and no more decimals than it needs", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  // The first symbol pays 10, 40 and 150 for three, four and five, at a line bet of 0.05.
+  assert.equal(await game.text("RuleSymbol0/Pays"), "5   7.5\n4   2\n3   0.5");
+});

@@ -251,3 +251,10 @@ test("a portrait game stands upright and whole in a wide window and in a tall on
     assert.deepEqual(await game.offscreen(), []);
   }
 });
+
+test("the rules write each pay at the bet in three spaces and no more decimals than it needs", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  // The prince pays 50, 150 and 500 for three, four and five, at a bet of 0.05.
+  assert.equal(await game.text("RuleSymbol0/Pays"), "5   25\n4   7.5\n3   2.5");
+});

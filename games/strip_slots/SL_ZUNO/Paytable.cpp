@@ -5,9 +5,10 @@
 namespace Platform::Games::SL_ZUNO {
 
 BufferRow::Paytable BuildPaytable(Node& page) {
-    BufferRow::Paytable paytable(page, {.paidSymbols = 10, .hidesUnknown = true});
-    Slot::Paragraph(page, "Symbols pay on neighbouring reels from the leftmost, in any row that shows. In the base "
-                          "game the last two reels show their middle row only. The amounts shown follow your bet.");
+    BufferRow::Paytable paytable(page, {.paidSymbols = 10, .hidesUnknown = true, .lines = {.followsBet = false}});
+    Slot::Paragraph(page,
+                    "Symbols pay on neighbouring reels from the leftmost, in any row that shows. In the base "
+                    "game the last two reels show their middle row only. The amounts shown are multiples of your bet.");
     Slot::Heading(page, "FEATURES");
     Slot::Illustrated(page, "nudge-up",
                       "<b>Nudge.</b> When a spin can be nudged, arrows appear on the first three reels. Tap one to "

@@ -395,13 +395,17 @@ test("a restarted game offers the start of its free spins, and names a pending n
   assert.equal(await game.visible("Cover"), false);
 });
 
-test("the rules give a pay card at the bet for each symbol that the game names, and no empty cards", async (t) => {
+test("the rules give each named symbol's pays as the init gives them, whatever the bet, and no empty cards", async (t) => {
   const game = await open(t);
-  game.server.push("game:init", initWith({}));
+  game.server.push("game:init", initWith({ bets: [0.05, 0.1] }));
   await game.frames(3);
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
-  assert.equal(await game.text("RuleSymbol0/Pays"), "5     0.15\n4     0.10\n3     0.05");
+  assert.equal(await game.text("RuleSymbol0/Pays"), "5   3\n4   2\n3   1");
   assert.equal(await game.visible("RuleSymbol1"), false);
+  await game.tapThrough("RulesPanel/Back", "BetPlus");
+  assert.equal(await game.text("Bet/Value"), "2.00");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RuleSymbol0/Pays"), "5   3\n4   2\n3   1");
 });
 
 test("a tall window turns the landscape layout on a desktop, and gives a phone the portrait layout", async (t) => {
