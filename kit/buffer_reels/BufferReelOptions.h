@@ -87,6 +87,9 @@ struct BufferReelOptions {
     float quickStopDuration = 0.2f;
 
     float anticipationExtraTime = 2;
+    /// A held reel's glow and the anticipation cue start as the reel before it begins to land; otherwise once it has
+    /// landed.
+    bool anticipatesAsLandingBegins = false;
     float anticipationExtraTimeTurbo = 1;
     /// A stop gives up waiting for reels that never report their landing this long after the last should have.
     float landingTimeoutMargin = 2;
