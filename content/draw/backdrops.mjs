@@ -44,12 +44,26 @@ const sceneryPlaces = [
   },
 ];
 
-function drawScenery(names, light, night) {
+/**
+ * Portrait places for the two large pieces that keep them clear of a bottom row of round buttons: smaller, at the
+ * corners between the jackpots and a board that starts about two fifths down. There the landscape view has its reels
+ * over them, so that they show in portrait alone.
+ */
+export const portraitAboveBoard = [
+  { x: 600, y: 705, size: 120 },
+  { x: 1290, y: 705, size: 120 },
+];
+
+function drawScenery(names, light, night, portrait) {
   if (names.length > sceneryPlaces.length)
     throw new Error(`there is room for ${sceneryPlaces.length} pieces of scenery`);
   return names.map((name, index) => {
-    const { size, rotate, spots } = sceneryPlaces[index];
-    return spots.map(({ x, y }) => [
+    const { size: wide, rotate, spots } = sceneryPlaces[index];
+    const [landscape, upright] = spots;
+    return [
+      { ...landscape, size: wide },
+      { size: wide, ...upright, ...portrait[index] },
+    ].map(({ x, y, size }) => [
       pen.glow(x, y, size * 0.85, light, 0.22),
       pen.glow(x, y + size * 0.46, size * 0.6, night, index < 2 ? 0.8 : 0, size * 0.14),
       pen.emoji(name, x, y, size, { rotate }),
@@ -59,11 +73,14 @@ function drawScenery(names, light, night) {
 
 /**
  * A lit scene, as the sprites NAME and NAME-portrait. `scenery` is up to four emoji that stand around the play area,
- * the first two large and on the ground. `style` may be a painter of your own: `(colors, random) => drawing`.
+ * the first two large and on the ground; `portrait` moves them in the portrait view (`{x, y, size}` on the painted
+ * square, each by the piece's place), as `portraitAboveBoard` does. `style` may be a painter of your own:
+ * `(colors, random) => drawing`.
  */
 export function backdrop(style = "rays", options = {}) {
   const {
     scenery = [],
+    portrait = [],
     size: [width, height] = [1920, 1080],
     dim = 0,
     color = "primary",
@@ -96,7 +113,7 @@ export function backdrop(style = "rays", options = {}) {
           { r: 0.68 },
         ),
       ),
-      drawScenery(scenery, accent, night),
+      drawScenery(scenery, accent, night, portrait),
     ];
     const margin = (width - height) / 2;
     return {

@@ -60,6 +60,12 @@ struct WinPresenterOptions {
     /// until its burst "NAME" (where the bundle has it) has played, and at least `winSymbolLoopDuration` after the
     /// walk.
     bool showsTotal = false;
+    /// The total pops to `totalPopScale` in 0.15 s and settles at `totalRestScale` in 0.1 s.
+    float totalPopScale = 1.7f;
+    float totalRestScale = 1.3f;
+    /// The total shown again after the walk goes once its burst and `winSymbolLoopDuration` are over; otherwise it
+    /// stays with the looping cells.
+    bool hidesTotalAfterWalk = true;
     std::string totalBurstSequence = {};
     float totalBurstTimeout = 5;
 };

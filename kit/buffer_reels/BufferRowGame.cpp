@@ -27,7 +27,8 @@ Slot::ClientOptions BufferRowClientOptions(std::string_view tag) {
 Slot::Client BuildBufferRowClient(Node& root, const Slot::ClientOptions& options) {
     const Slot::Client client = Slot::BuildClient(root, options);
     Node& ways = *client.ui->hud.totalLineCountText->GetNode().Parent();
-    Title(ways, "Caption", {.at = {0, -34}, .size = {180, 32}, .text = "WAYS", .fontSize = 26, .color = Color::White});
+    Title(ways, "Caption",
+          {.at = {0, -34}, .size = {180, 32}, .text = options.ui.linesCaption, .fontSize = 26, .color = Color::White});
     Slot::StandardGuide(*client.guide);
     return client;
 }

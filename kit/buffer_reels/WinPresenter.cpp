@@ -141,7 +141,7 @@ Routine WinPresenter::Walk(std::vector<WinLine> lines, double total) {
     const double shownAt = Clock::Time();
     // The winning cells loop until the next spin, on their own.
     co_await Animate(PositionsOf(lines), 0, false, true);
-    if (!options.showsTotal) co_return;
+    if (!options.showsTotal || !options.hidesTotalAfterWalk) co_return;
     co_await WaitForTotalBurst();
     const double rest = options.winSymbolLoopDuration - (Clock::Time() - shownAt);
     if (Frames::Named(options.totalBurstSequence).IsEmpty() && rest > 0) co_await Wait(float(rest));
@@ -160,8 +160,8 @@ void WinPresenter::ShowTotal(double amount) {
     node.SetScale(1);
     node.SetActive(true);
     Tweens::Sequence(node)
-        .Append(Tweens::Scale(node, 1.7f, 0.15f).SetEase(Ease::OutQuad))
-        .Append(Tweens::Scale(node, 1.3f, 0.1f).SetEase(Ease::InQuad));
+        .Append(Tweens::Scale(node, options.totalPopScale, 0.15f).SetEase(Ease::OutQuad))
+        .Append(Tweens::Scale(node, options.totalRestScale, 0.1f).SetEase(Ease::InQuad));
 }
 
 void WinPresenter::HideTotal() {

@@ -23,7 +23,10 @@ export default {
   palette: { primary: "#0e4a7a", secondary: "#0f766e", accent: "#fcd34d" },
   tune: { key: "G", scale: "mixolydian", tempo: 110, timbre: "marimba", groove: "latin" },
   pictures: {
-    backdrop: art.backdrop("beach", { scenery: ["sailboat", "spiral-shell"] }),
+    backdrop: art.backdrop("beach", {
+      scenery: ["ring-buoy", "passenger-ship", "seal"],
+      portrait: [...art.portraitAboveBoard, { x: 720, y: 140, size: 130 }],
+    }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1382, 799], columns: 5 }),
     symbol: symbols,

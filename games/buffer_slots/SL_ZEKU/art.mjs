@@ -67,9 +67,10 @@ export default {
   palette: { primary: "#5b21b6", secondary: "#b45309", accent: "#fcd34d" },
   tune: { key: "D", scale: "arabic", tempo: 104, timbre: "pluck", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop("desert", { scenery: ["mosque", "palm-tree"] }),
+    backdrop: art.backdrop("desert", { scenery: ["mosque", "palm-tree"], portrait: art.portraitAboveBoard }),
     "wheel-backdrop": art.backdrop("space", {
       scenery: ["star-and-crescent", "sparkles"],
+      portrait: art.portraitAboveBoard,
       color: "#3b0764",
       second: "#b45309",
     }),
