@@ -437,3 +437,58 @@ test("a minute in the background closes the link and asks for a restart", async 
   near(await game.timeUntil(() => game.visible(lost), { within: 70, every: 0.25 }), 60.5, 0.8);
   assert.ok(game.log.some(({ text }) => text === "[SL-ZUNO] Background timeout — closing connection"));
 });
+
+test("a line win without cells lights its payline's first reels, as many as it matched", async (t) => {
+  const game = await launch(t, "SL_ZUNO", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => (init.gameData.lines = [[1, 0, 2, 1, 1]]), times: 1 });
+    },
+  });
+  const payload = await land(game, "winning", (sent) => {
+    sent.lineWins = [{ lineIndex: 0, symbolId: 0, matchCount: 3, winInCash: sent.winAmount, positions: [] }];
+  });
+  // Row 1 of the first reel, row 0 of the second and row 2 of the third.
+  await game.untilVisible("WinBoxes/Cell5/WinBox", { every: 0 });
+  assert.deepEqual(await Promise.all([1, 12, 6, 13].map((cell) => game.visible(`WinBoxes/Cell${cell}/WinBox`))), [
+    true,
+    true,
+    false,
+    false,
+  ]);
+  assert.ok(payload.winAmount > 0);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("in the base game the last two reels show a win box on their middle row alone, never over the cover", async (t) => {
+  const game = await open(t);
+  await land(game, "winning", (sent) => {
+    const cells = [
+      [1, 0],
+      [1, 1],
+      [1, 2],
+      [1, 3],
+      [0, 3],
+      [2, 4],
+    ];
+    sent.lineWins = [
+      {
+        lineIndex: 0,
+        symbolId: 0,
+        winInCash: sent.winAmount,
+        positions: cells.map(([row, col]) => ({ row, col })),
+      },
+    ];
+  });
+  await game.untilVisible("WinBoxes/Cell8/WinBox", { every: 0 });
+  assert.deepEqual(await Promise.all([5, 6, 7, 8, 3, 14].map((cell) => game.visible(`WinBoxes/Cell${cell}/WinBox`))), [
+    true,
+    true,
+    true,
+    true,
+    false,
+    false,
+  ]);
+  await game.rest();
+});
