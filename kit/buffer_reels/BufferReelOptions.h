@@ -49,6 +49,9 @@ struct WinPresenterOptions {
     Color dim = Color::Black.WithAlpha(0.55f);
     /// Rows of each configured line, by line id; a line's amount shows on its row of the middle reel.
     std::vector<std::vector<int>> paylines = {};
+    /// With a colour, the walk draws each line's payline over the reels, through the centres of its cells.
+    std::optional<Color> paylineColor = {};
+    float paylineWidth = 12;
     /// With a name, two or three winning wilds above one another in a reel show as one tall stack that plays the
     /// sequence "NAME/2" or "NAME/3", where the bundle has it, and stays until the next spin.
     std::string stackSequences = {};

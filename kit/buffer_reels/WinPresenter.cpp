@@ -37,6 +37,12 @@ WinPresenter::WinPresenter(Node& area, BufferReels& reels, GameAudio& audio, Win
         stacks.push_back({image, ImageAnimation::On(image)});
     }
     Node& amountLayer = Group(area, "WinAmounts");
+    if (const auto color = this->options.paylineColor) {
+        Node& line = amountLayer.AddChild("Payline", {.size = look.WindowSize()});
+        payline = line.Add<Polyline>(std::vector<Vec2>{}, this->options.paylineWidth, *color);
+        payline->glow = this->options.paylineWidth;
+        line.SetActive(false);
+    }
     for (int row = 0; row < look.rowCount; ++row) {
         Label& label = Title(
             amountLayer, fmt::format("Amount{}", row),
@@ -131,6 +137,7 @@ Routine WinPresenter::Walk(std::vector<WinLine> lines, double total) {
             if (line.positions.empty()) continue;
             anyShown = true;
             Clear(false);
+            ShowPayline(line);
             ShowLineAmount(line);
             co_await Animate(PositionsOf({line}), options.linePasses, false, true);
         }
@@ -178,6 +185,16 @@ Routine WinPresenter::WaitForTotalBurst() {
     if (!options.showsTotal) co_return;
     const double until = Clock::Time() + options.totalBurstTimeout;
     co_await WaitUntil([this, until] { return !burst->GetNode().IsActive() || Clock::Time() >= until; });
+}
+
+void WinPresenter::ShowPayline(const WinLine& line) {
+    if (!payline) return;
+    const bool known = line.lineId >= 0 && line.lineId < int(options.paylines.size());
+    payline->points.clear();
+    if (known)
+        for (int column = 0; column < int(options.paylines[line.lineId].size()); ++column)
+            payline->points.push_back(reels->PositionOf(column, options.paylines[line.lineId][column]));
+    payline->GetNode().SetActive(payline->points.size() >= 2);
 }
 
 void WinPresenter::ShowLineAmount(const WinLine& line) {
@@ -345,6 +362,7 @@ void WinPresenter::Clear(bool stopsRoutine) {
         amount.GetLabel().GetNode().SetScale(1);
         amount.GetLabel().GetNode().SetActive(false);
     }
+    if (payline) payline->GetNode().SetActive(false);
     if (!stopsRoutine) return;
     // The layer stays while a stack fades.
     layer->SetActive(

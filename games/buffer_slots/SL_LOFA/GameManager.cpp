@@ -251,6 +251,8 @@ Routine GameManager::PlayFreeSpinsEnd(double totalWin) {
         balanceHeld = false;
         client.ui->UpdateBalanceDisplay(DisplayBalance());
     });
+    // The base game's music once the way back is done, not as it begins.
+    client.audio->Play("music");
     client.ui->UpdateWinDisplay(totalWin);
 }
 

@@ -44,6 +44,7 @@ BufferReelOptions ReelOptions() {
     options.wins.winBoxSequence = "win-box";
     options.wins.showsTotal = true;
     options.wins.totalBurstSequence = "total-burst";
+    options.wins.paylineColor = Assets::GetColor("accent");
     return options;
 }
 

@@ -122,6 +122,9 @@ test("line wins box every winning cell and pop their total over the reels, befor
     true,
     "the walk shows a line's amount",
   );
+  // With the picture of its payline, through a point on each reel.
+  assert.equal(await game.visible("WinAmounts/Payline"), true);
+  assert.equal((await game.node("WinAmounts/Payline")).points.length, 5);
   await game.untilVisible("WinTotal/Sum", { within: 40 });
   assert.equal(await glyphs(game, "WinTotal/Sum"), total.toFixed(2));
   // As long as its burst: 18 frames at 24 a second.
@@ -276,14 +279,18 @@ test("free spins start on a press behind the film, hold the balance, end on the 
   assert.equal(await balance(game), held);
   await game.untilTappable("Spin", { within: 4 });
   await game.tap("Spin");
-  // The counter and the logo crossfade over 0.6 s, without the film.
+  // The counter and the logo crossfade over 0.6 s, without the film; the base game's music waits for its end.
+  const heard = async () => (await game.playing()).map(({ clip }) => clip);
   await game.untilVisible("Logo", { within: 2 });
   await game.step(0.3);
   const [logo, counter] = [(await game.node("Logo")).alpha, (await game.node("Counter")).alpha];
   assert.ok(logo > 0.2 && logo < 0.8 && counter > 0.2 && counter < 0.8, `logo at ${logo}, counter at ${counter}`);
   assert.equal(await game.visible("Film"), false);
+  assert.ok(!(await heard()).includes("music"), `${await heard()} during the crossfade`);
   await game.untilHidden("Counter", { within: 1 });
   near((await game.node("Logo")).alpha, 1, 0.01);
+  await game.frames(1);
+  assert.ok((await heard()).includes("music"), "the base game's music is back");
   await game.rest();
   await game.checkBalance();
 });
