@@ -19,8 +19,9 @@ Slot::ClientOptions Options() {
                                          {"orb-reveal", {"pop"}},
                                          {"orb-prize", {"coin"}},
                                          {"free-spins-music", {}, Cue::Kind::Music}});
-    // Between the base and the free games the music passes in a quarter second each way.
+    // Between the base and the free games the music falls silent over a quarter second, and the next rises over one.
     options.audio.musicCrossfade = 0.25f;
+    options.audio.musicFadesOutFirst = true;
     options.layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -70}, .scale = 0.76f}};
     options.card = {.xSpacing = 290, .autoCloseDuration = 1.5f, .size = {340, 240}};
     return options;

@@ -266,24 +266,30 @@ test("a symbol's card closes 1.5 s after it opens", async (t) => {
   assert.equal(await game.visible("SymbolInfoCard"), false);
 });
 
-test("the music passes between the base and the free games over a quarter second, both ways", async (t) => {
+test("the music falls silent over a quarter second and the next piece rises over one, both ways", async (t) => {
   const game = await open(t);
   const music = async () => (await game.playing()).filter(({ clip }) => /music/.test(clip));
   await game.until(async () => (await music()).length === 1);
   await game.step(1);
   const [base] = await music();
-  /** From the moment the other piece is heard: the piece before still sounds, and is gone after a quarter second. */
+  /** From the moment the piece before begins to fall: half way down, gone, the next at half its level, at its level. */
   const passes = async (from) => {
-    await game.until(async () => (await music()).some(({ clip }) => clip !== from.clip), { every: 0 });
-    const heard = await music();
-    assert.ok(
-      heard.some(({ clip, volume }) => clip === from.clip && volume > 0),
-      "the piece before was cut",
+    await game.until(async () => (await music()).some(({ volume }) => volume < from.volume - 0.01), { every: 0 });
+    await game.step(0.12);
+    const falling = await music();
+    assert.deepEqual(
+      falling.map(({ clip }) => clip),
+      [from.clip],
+      "the next piece waits",
     );
-    await game.step(0.3);
-    const [next, ...more] = await music();
+    near(falling[0].volume, from.volume / 2, 0.08);
+    await game.step(0.25);
+    const [rising, ...more] = await music();
     assert.equal(more.length, 0, `${from.clip} still sounds`);
-    assert.notEqual(next.clip, from.clip);
+    assert.notEqual(rising.clip, from.clip);
+    near(rising.volume, base.volume / 2, 0.08);
+    await game.step(0.2);
+    const [next] = await music();
     near(next.volume, base.volume, 0.01);
     return next;
   };
