@@ -128,6 +128,9 @@ test("the wheel holds its prize out of the balance until it has landed and the r
   await game.step(3);
   assert.equal(await game.tappable("GenieWheelStart"), true, "the start waits for the player");
   assert.equal(await game.visible("Spin"), false);
+  // In a wide window the wheel stands at the landscape layout's size, its wedges' labels large enough to read.
+  const label = (await game.node("Slice0/AmountText")).box;
+  assert.ok(label.height > 100, `a wedge's label is ${label.height} px tall`);
   await game.tap("GenieWheelStart");
   // The sweep, the spin and the hold on the landed wedge.
   near(await game.timeUntil(() => game.visible("WinHighlight"), { every: 0.05 }), 2.5 + 0.5 + 6, 0.3);
