@@ -54,7 +54,7 @@ export default {
   tune: { key: "D", scale: "pentatonic", tempo: 110, timbre: "pluck", groove: "tribal" },
   pictures: {
     backdrop: art.backdrop("temple", {
-      scenery: ["red-paper-lantern", "japanese-castle"],
+      scenery: ["shinto-shrine", "japanese-castle"],
       portrait: art.portraitAboveBoard,
     }),
     title: art.title(),
