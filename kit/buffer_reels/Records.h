@@ -108,4 +108,15 @@ std::vector<WinLine> ConvertWaysWins(const std::vector<std::optional<Win>>& wins
 void ReadLanding(Slot::SpinResult& spin, const std::optional<Slot::ServerMatrix>& matrix,
                  const Slot::ServerPlayer& player, double currentBalance, double win, const Slot::GameConfig& config);
 
+/// A result whose payload gives the spin's `winAmount` and the round's `grandTotalWin`, landed as `ReadLanding` has it.
+template <class Payload>
+Slot::SpinResult ReadSpin(const ServerSpinResponse<Payload>& response, const Payload& payload, double currentBalance,
+                          const Slot::GameConfig& config) {
+    Slot::SpinResult spin;
+    spin.winAmount = payload.winAmount;
+    spin.grandTotalWin = payload.grandTotalWin;
+    ReadLanding(spin, response.matrix, response.player, currentBalance, payload.grandTotalWin, config);
+    return spin;
+}
+
 } // namespace Kit::BufferRow

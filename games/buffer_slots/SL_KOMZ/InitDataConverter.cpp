@@ -174,12 +174,8 @@ FreeGamesData ConvertFreeGames(const ServerFreeGamesResult& games, const Slot::G
 Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
                                           const Slot::GameConfig& config) {
     const ServerPayload payload = response.payload.value_or(ServerPayload{});
-    Outcome outcome;
-    Slot::SpinResult& spin = outcome.spin;
-    spin.grandTotalWin = payload.grandTotalWin;
-    spin.winAmount = payload.winAmount;
-    BufferRow::ReadLanding(spin, response.matrix, response.player, currentBalance, payload.grandTotalWin, config);
-    spin.winLines = BufferRow::ConvertWaysWins(payload.waysWins, config);
+    Outcome outcome{.spin = BufferRow::ReadSpin(response, payload, currentBalance, config)};
+    outcome.spin.winLines = BufferRow::ConvertWaysWins(payload.waysWins, config);
     if (payload.freeGames) outcome.freeGames = ConvertFreeGames(*payload.freeGames, config);
     return outcome;
 }

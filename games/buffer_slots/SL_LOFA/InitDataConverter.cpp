@@ -83,11 +83,8 @@ Config ConvertToGameConfig(const InitData& init) {
 Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
                                           const Slot::GameConfig& config) {
     const ServerPayload payload = response.payload.value_or(ServerPayload{});
-    Outcome outcome;
+    Outcome outcome{.spin = BufferRow::ReadSpin(response, payload, currentBalance, config)};
     Slot::SpinResult& spin = outcome.spin;
-    spin.winAmount = payload.winAmount;
-    spin.grandTotalWin = payload.grandTotalWin;
-    BufferRow::ReadLanding(spin, response.matrix, response.player, currentBalance, payload.grandTotalWin, config);
     for (std::size_t index = 0; index < payload.lineWins.size(); ++index) {
         if (!payload.lineWins[index]) continue;
         const ServerLineWin& win = *payload.lineWins[index];
