@@ -54,14 +54,17 @@ export const portraitAboveBoard = [
   { x: 1290, y: 705, size: 120 },
 ];
 
-function drawScenery(names, light, night, portrait) {
+/** A landscape place for the second large piece that keeps it clear of a round spin button at the bottom right. */
+export const landscapeClearOfSpin = [{}, { x: 1810, y: 1090, size: 190 }];
+
+function drawScenery(names, light, night, portrait, landscape) {
   if (names.length > sceneryPlaces.length)
     throw new Error(`there is room for ${sceneryPlaces.length} pieces of scenery`);
   return names.map((name, index) => {
     const { size: wide, rotate, spots } = sceneryPlaces[index];
-    const [landscape, upright] = spots;
+    const [wideSpot, upright] = spots;
     return [
-      { ...landscape, size: wide },
+      { size: wide, ...wideSpot, ...landscape[index] },
       { size: wide, ...upright, ...portrait[index] },
     ].map(({ x, y, size }) => [
       pen.glow(x, y, size * 0.85, light, 0.22),
@@ -73,14 +76,15 @@ function drawScenery(names, light, night, portrait) {
 
 /**
  * A lit scene, as the sprites NAME and NAME-portrait. `scenery` is up to four emoji that stand around the play area,
- * the first two large and on the ground; `portrait` moves them in the portrait view (`{x, y, size}` on the painted
- * square, each by the piece's place), as `portraitAboveBoard` does. `style` may be a painter of your own:
+ * the first two large and on the ground; `portrait` and `landscape` move them in either view (`{x, y, size}` on the
+ * painted square, each by the piece's place), as `portraitAboveBoard` and `landscapeClearOfSpin` do. `style` may be a painter of your own:
  * `(colors, random) => drawing`.
  */
 export function backdrop(style = "rays", options = {}) {
   const {
     scenery = [],
     portrait = [],
+    landscape = [],
     size: [width, height] = [1920, 1080],
     dim = 0,
     color = "primary",
@@ -113,7 +117,7 @@ export function backdrop(style = "rays", options = {}) {
           { r: 0.68 },
         ),
       ),
-      drawScenery(scenery, accent, night, portrait),
+      drawScenery(scenery, accent, night, portrait, landscape),
     ];
     const margin = (width - height) / 2;
     return {

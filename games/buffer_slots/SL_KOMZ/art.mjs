@@ -64,10 +64,15 @@ export default {
   palette: { primary: "#4c1d95", secondary: "#0f766e", accent: "#fcd34d" },
   tune: { key: "E", scale: "lydian", tempo: 98, timbre: "bell", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("forest", { scenery: ["mushroom", "owl"], portrait: art.portraitAboveBoard }),
+    backdrop: art.backdrop("forest", {
+      scenery: ["mushroom", "owl"],
+      portrait: art.portraitAboveBoard,
+      landscape: art.landscapeClearOfSpin,
+    }),
     "free-backdrop": art.backdrop("space", {
       scenery: ["crescent-moon", "sparkles"],
       portrait: art.portraitAboveBoard,
+      landscape: art.landscapeClearOfSpin,
       color: "#312e81",
       second: "#7c3aed",
     }),

@@ -26,6 +26,7 @@ export default {
     backdrop: art.backdrop("beach", {
       scenery: ["ring-buoy", "passenger-ship", "seal"],
       portrait: [...art.portraitAboveBoard, { x: 720, y: 140, size: 130 }],
+      landscape: art.landscapeClearOfSpin,
     }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1382, 799], columns: 5 }),

@@ -56,6 +56,7 @@ export default {
     backdrop: art.backdrop("temple", {
       scenery: ["shinto-shrine", "japanese-castle"],
       portrait: art.portraitAboveBoard,
+      landscape: art.landscapeClearOfSpin,
     }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1010, 581], columns: 5 }),

@@ -67,10 +67,15 @@ export default {
   palette: { primary: "#5b21b6", secondary: "#b45309", accent: "#fcd34d" },
   tune: { key: "D", scale: "arabic", tempo: 104, timbre: "pluck", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop("desert", { scenery: ["mosque", "palm-tree"], portrait: art.portraitAboveBoard }),
+    backdrop: art.backdrop("desert", {
+      scenery: ["mosque", "palm-tree"],
+      portrait: art.portraitAboveBoard,
+      landscape: art.landscapeClearOfSpin,
+    }),
     "wheel-backdrop": art.backdrop("space", {
       scenery: ["star-and-crescent", "sparkles"],
       portrait: art.portraitAboveBoard,
+      landscape: art.landscapeClearOfSpin,
       color: "#3b0764",
       second: "#b45309",
     }),

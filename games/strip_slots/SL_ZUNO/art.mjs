@@ -70,6 +70,7 @@ export default {
     backdrop: art.backdrop("orient", {
       scenery: ["red-paper-lantern", "firecracker"],
       portrait: art.portraitAboveBoard,
+      landscape: art.landscapeClearOfSpin,
     }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1330, 820], columns: 5 }),
