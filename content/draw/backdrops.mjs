@@ -44,29 +44,34 @@ const sceneryPlaces = [
   },
 ];
 
-/**
- * Portrait places for the two large pieces that keep them clear of a bottom row of round buttons: smaller, at the
- * corners between the jackpots and a board that starts about two fifths down. There the landscape view has its reels
- * over them, so that they show in portrait alone.
- */
-export const portraitAboveBoard = [
-  { x: 600, y: 705, size: 120 },
-  { x: 1290, y: 705, size: 120 },
-];
+// The two ground pieces raised clear of the portrait controls, smaller, one each side of the line of text over them.
+const raisedInPortraitPlaces = sceneryPlaces.map((place, index) => {
+  const raised = [
+    { x: 620, y: 1540, size: place.size * 0.7 },
+    { x: 1290, y: 1540, size: place.size * 0.85 },
+  ];
+  return index < 2 ? { ...place, spots: [place.spots[0], raised[index]] } : place;
+});
 
-/** A landscape place for the second large piece that keeps it clear of a round spin button at the bottom right. */
-export const landscapeClearOfSpin = [{}, { x: 1810, y: 1090, size: 190 }];
+// The two ground pieces where a slot client's buttons leave room: in portrait smaller, at the corners between the
+// jackpots and a board that starts about two fifths down, where the landscape view has its reels over them; in
+// landscape the second higher and smaller, clear of the spin button at the bottom right.
+export const clearOfSlotButtons = sceneryPlaces.map((place, index) => {
+  const spots = [
+    [place.spots[0], { x: 600, y: 705, size: 120 }],
+    [
+      { x: 1810, y: 1090, size: 190 },
+      { x: 1290, y: 705, size: 120 },
+    ],
+  ];
+  return index < 2 ? { ...place, spots: spots[index] } : place;
+});
 
-function drawScenery(names, light, night, portrait, landscape) {
-  if (names.length > sceneryPlaces.length)
-    throw new Error(`there is room for ${sceneryPlaces.length} pieces of scenery`);
+function drawScenery(names, places, light, night) {
+  if (names.length > places.length) throw new Error(`there is room for ${places.length} pieces of scenery`);
   return names.map((name, index) => {
-    const { size: wide, rotate, spots } = sceneryPlaces[index];
-    const [wideSpot, upright] = spots;
-    return [
-      { size: wide, ...wideSpot, ...landscape[index] },
-      { size: wide, ...upright, ...portrait[index] },
-    ].map(({ x, y, size }) => [
+    const { size: usual, rotate, spots } = places[index];
+    return spots.map(({ x, y, size = usual }) => [
       pen.glow(x, y, size * 0.85, light, 0.22),
       pen.glow(x, y + size * 0.46, size * 0.6, night, index < 2 ? 0.8 : 0, size * 0.14),
       pen.emoji(name, x, y, size, { rotate }),
@@ -76,15 +81,15 @@ function drawScenery(names, light, night, portrait, landscape) {
 
 /**
  * A lit scene, as the sprites NAME and NAME-portrait. `scenery` is up to four emoji that stand around the play area,
- * the first two large and on the ground; `portrait` and `landscape` move them in either view (`{x, y, size}` on the
- * painted square, each by the piece's place), as `portraitAboveBoard` and `landscapeClearOfSpin` do. `style` may be a painter of your own:
- * `(colors, random) => drawing`.
+ * the first two large and on the ground. `places` puts them elsewhere: for each, its size, its turn and its spots
+ * (one for each view, either with a size of its own), as in `sceneryPlaces` or `clearOfSlotButtons`; `raisedInPortrait`
+ * lifts the two ground pieces clear of the portrait controls. `style` may be a painter of your own: `(colors, random) => drawing`.
  */
 export function backdrop(style = "rays", options = {}) {
   const {
     scenery = [],
-    portrait = [],
-    landscape = [],
+    raisedInPortrait = false,
+    places = raisedInPortrait ? raisedInPortraitPlaces : sceneryPlaces,
     size: [width, height] = [1920, 1080],
     dim = 0,
     color = "primary",
@@ -117,7 +122,7 @@ export function backdrop(style = "rays", options = {}) {
           { r: 0.68 },
         ),
       ),
-      drawScenery(scenery, accent, night, portrait, landscape),
+      drawScenery(scenery, places, accent, night),
     ];
     const margin = (width - height) / 2;
     return {

@@ -66,13 +66,11 @@ export default {
   pictures: {
     backdrop: art.backdrop("forest", {
       scenery: ["mushroom", "owl"],
-      portrait: art.portraitAboveBoard,
-      landscape: art.landscapeClearOfSpin,
+      places: art.clearOfSlotButtons,
     }),
     "free-backdrop": art.backdrop("space", {
       scenery: ["crescent-moon", "sparkles"],
-      portrait: art.portraitAboveBoard,
-      landscape: art.landscapeClearOfSpin,
+      places: art.clearOfSlotButtons,
       color: "#312e81",
       second: "#7c3aed",
     }),

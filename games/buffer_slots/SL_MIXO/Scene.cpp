@@ -25,7 +25,9 @@ Slot::ClientOptions Options() {
                                       {"free-spins-music", {}, Cue::Kind::Music}}),
         .orientation = {.supports = Supports::PortraitOnly},
         .layout = {.landscapeBoard = {.at = {0, 14}, .scale = 1.36f}, .portraitBoard = {.at = {0, -70}, .scale = 1.0f}},
-        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .linesCaption = "LINES"},
+        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
+               .linesCaption = "LINES",
+               .captionsLineCount = true},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 210, .autoCloseDuration = 2, .size = {300, 220}}};
     SessionOptions& session = options.session;

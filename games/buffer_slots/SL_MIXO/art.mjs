@@ -55,8 +55,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("temple", {
       scenery: ["shinto-shrine", "japanese-castle"],
-      portrait: art.portraitAboveBoard,
-      landscape: art.landscapeClearOfSpin,
+      places: art.clearOfSlotButtons,
     }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1010, 581], columns: 5 }),

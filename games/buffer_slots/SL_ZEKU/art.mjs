@@ -69,13 +69,11 @@ export default {
   pictures: {
     backdrop: art.backdrop("desert", {
       scenery: ["mosque", "palm-tree"],
-      portrait: art.portraitAboveBoard,
-      landscape: art.landscapeClearOfSpin,
+      places: art.clearOfSlotButtons,
     }),
     "wheel-backdrop": art.backdrop("space", {
       scenery: ["star-and-crescent", "sparkles"],
-      portrait: art.portraitAboveBoard,
-      landscape: art.landscapeClearOfSpin,
+      places: art.clearOfSlotButtons,
       color: "#3b0764",
       second: "#b45309",
     }),

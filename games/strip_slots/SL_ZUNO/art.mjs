@@ -69,8 +69,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("orient", {
       scenery: ["red-paper-lantern", "firecracker"],
-      portrait: art.portraitAboveBoard,
-      landscape: art.landscapeClearOfSpin,
+      places: art.clearOfSlotButtons,
     }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1330, 820], columns: 5 }),
