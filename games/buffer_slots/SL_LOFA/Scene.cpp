@@ -17,7 +17,7 @@ Slot::ClientOptions Options() {
                                       {"reveal", {"reveal", "pop"}},
                                       {"free-spins-music", {}, Cue::Kind::Music}}),
         .layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -70}, .scale = 0.76f}},
-        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }},
+        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .captionsLineCount = true},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 290, .autoCloseDuration = 2, .size = {340, 240}}};
     SessionOptions& session = options.session;

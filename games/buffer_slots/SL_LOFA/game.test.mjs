@@ -379,3 +379,9 @@ test("the rules write each pay at the bet in three spaces and no more decimals t
   // The first symbol pays 10, 40 and 150 for three, four and five, at a line bet of 0.05.
   assert.equal(await game.text("RuleSymbol0/Pays"), "5   7.5\n4   2\n3   0.5");
 });
+
+test("the line readout gives the init's count of lines under its caption", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.text("Lines/Count"), "20");
+  assert.equal(await game.text("Lines/Caption"), "LINES");
+});
