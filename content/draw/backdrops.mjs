@@ -53,6 +53,20 @@ const raisedInPortraitPlaces = sceneryPlaces.map((place, index) => {
   return index < 2 ? { ...place, spots: [place.spots[0], raised[index]] } : place;
 });
 
+// The two ground pieces where a slot client's buttons leave room: in portrait smaller, at the corners between the
+// jackpots and a board that starts about two fifths down, where the landscape view has its reels over them; in
+// landscape the second higher and smaller, clear of the spin button at the bottom right.
+export const clearOfSlotButtons = sceneryPlaces.map((place, index) => {
+  const spots = [
+    [place.spots[0], { x: 600, y: 705, size: 120 }],
+    [
+      { x: 1810, y: 1090, size: 190 },
+      { x: 1290, y: 705, size: 120 },
+    ],
+  ];
+  return index < 2 ? { ...place, spots: spots[index] } : place;
+});
+
 function drawScenery(names, places, light, night) {
   if (names.length > places.length) throw new Error(`there is room for ${places.length} pieces of scenery`);
   return names.map((name, index) => {
@@ -68,8 +82,8 @@ function drawScenery(names, places, light, night) {
 /**
  * A lit scene, as the sprites NAME and NAME-portrait. `scenery` is up to four emoji that stand around the play area,
  * the first two large and on the ground. `places` puts them elsewhere: for each, its size, its turn and its spots
- * (one for each view, either with a size of its own), as in `sceneryPlaces`; `raisedInPortrait` lifts the two ground
- * pieces clear of the portrait controls. `style` may be a painter of your own: `(colors, random) => drawing`.
+ * (one for each view, either with a size of its own), as in `sceneryPlaces` or `clearOfSlotButtons`; `raisedInPortrait`
+ * lifts the two ground pieces clear of the portrait controls. `style` may be a painter of your own: `(colors, random) => drawing`.
  */
 export function backdrop(style = "rays", options = {}) {
   const {
