@@ -45,6 +45,8 @@ CabinetOptions ForgeCabinet() {
                 .conflicts = PopupConflicts::None,
                 .volumeSliders = true,
                 .sliderMutesBelow = 0.1f,
+                // The window's focus and pause mute the game and count towards the background limit.
+                .combinesFocus = true,
                 .about = "Twenty lines over four rows of the forge. Five crowns strike the jackpot, three "
                          "flames light a run of free spins, and the crossed blades stand in for every paying symbol.",
                 .winPopup = {.countSeconds = 3, .closeSeconds = 4, .shower = "ember"},

@@ -1,4 +1,4 @@
-import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkLevelSliders, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -257,4 +257,18 @@ test("the other-device popup's button leaves the game", async (t) => {
   game.server.anotherDevice();
   await game.tapThrough("AnotherDevicePopup/Ok");
   await game.untilLeft();
+});
+
+test("a minute with the window out of focus closes the link", async (t) => {
+  const game = await start(t);
+  await game.focus(false);
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilVisible("DisconnectPopup", { within: 2.5 });
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("the sound slider sets the clicks, the spin loop and the win sound, the music slider the music", async (t) => {
+  await checkLevelSliders(await start(t), { levels: [0.5, 1] });
 });
