@@ -2,12 +2,13 @@
 
 namespace Platform::Games::SL_KOTI {
 
-// The bar's own units run from its left end, 265 left of the board's middle.
+// The bar's own units run from its left end, drawn at about half their size on the board.
 FreeSpinBar& FreeSpinBar::Build(const Controls& controls) {
     Node& board = *controls.FSBoard_Object;
-    Node& track = board.AddChild("Track", {.at = {-265, -66}});
-    Image& bar = ProgressBar(track, "Bar", {.anchor = Anchor::Left, .at = {left, 0}, .size = {width, 18}, .value = 1});
-    Image& handle = Picture(track, "Handle", {.at = {left + width, 0}, .size = {46, 46}, .sprite = "bar-handle"});
+    Node& track = board.AddChild("Track", {.at = {-138, -62}});
+    track.SetScale(0.52f);
+    Image& bar = ProgressBar(track, "Bar", {.anchor = Anchor::Left, .at = {left, 0}, .size = {width, 26}, .value = 1});
+    Image& handle = Picture(track, "Handle", {.at = {left + width, 0}, .size = {70, 70}, .sprite = "bar-handle"});
     return board.Add<FreeSpinBar>(bar, handle.GetNode(), *controls.FSnum_text);
 }
 

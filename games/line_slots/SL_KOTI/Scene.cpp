@@ -64,7 +64,7 @@ void BuildHud(Cabinet& cabinet) {
     cabinet.controls = BuildControls(game, {.autoSpin = ControlLayout::Below(270, {190, 92}),
                                             .maxBet = ControlLayout::Below(-164, {84, 84}),
                                             .turbo = ControlLayout::Below(450, {92, 92}),
-                                            .freeSpins = {Anchor::Center, {-800, 40}, {560, 230}},
+                                            .freeSpins = {Anchor::Center, {-840, 40}, {300, 210}},
                                             .plate = slab,
                                             .spinStyle = spin,
                                             .lines = {Anchor::Center, linesAt, {150, 108}}});

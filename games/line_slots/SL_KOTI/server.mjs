@@ -1,5 +1,5 @@
 import { cellsOf, range, asTexts } from "../../../server/rules/grid.mjs";
-import { dealLines, paytableOf, tierOutcomes, winsMessage } from "../../../server/rules/lineSlot.mjs";
+import { dealLines, paytableOf, playSpin, tierOutcomes, winsMessage } from "../../../server/rules/lineSlot.mjs";
 import { money, sum } from "../../../server/rules/money.mjs";
 import { payLines } from "../../../server/rules/wins.mjs";
 
@@ -76,12 +76,8 @@ export default {
   requests: {
     SPIN(session, { betIndex }) {
       const { state } = session;
-      const bet = session.choose(bets, betIndex);
-      const isFree = state.freeSpins > 0;
-      session.stake(isFree ? 0 : money(bet * lineCount));
-      const round = session.draw((rig) => deal(session.random, bet, rig));
-      state.freeSpins += round.spins - (isFree ? 1 : 0);
-      session.pay(money(round.win + round.jackpot));
+      const paid = (round) => round.win + round.jackpot;
+      const round = playSpin(session, { bets, lineCount, deal, paid }, betIndex);
       return {
         id: "ResultData",
         success: true,
