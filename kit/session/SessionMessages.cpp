@@ -71,9 +71,10 @@ bool Session::IsInit(const std::string& event, const Result<Json>& message) cons
 void Session::ParseResponse(const std::string& event, const std::string& text) {
     const Result<Json> message = Json::Parse(text);
     if (IsInit(event, message)) {
-        Write(Log::Level::Info, options.log.init, text);
+        if (message) Write(Log::Level::Info, options.log.init, text);
         return ApplyInit(message);
     }
+    if (!message) LogUnreadable(event, message.Error());
 
     const std::string id = message ? (*message)["id"].AsString() : "";
     if (id == "ExitUser" && options.exitUser == ExitUser::LeaveGame) return CloseSocket();
@@ -85,7 +86,7 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
 
     const bool answers = requests.Deliver({"", text, message, options.rawIdFilter, options.idsInAnyCase,
                                            options.quotedIdFilter}) != nullptr;
-    if (answers || !options.rawIdFilter) Write(Log::Level::Info, options.log.result, text);
+    if (message && (answers || !options.rawIdFilter)) Write(Log::Level::Info, options.log.result, text);
     if (!message) return;
     if (!answers && event != "game:init" && !messages.contains(id)) Write(Log::Level::Info, options.log.unsupported);
     if (answers) NoteBalance(*message);
@@ -130,6 +131,11 @@ std::optional<Json> Session::ParseOrLog(std::string_view name, std::string_view 
     return std::nullopt;
 }
 
+void Session::LogUnreadable(std::string_view event, std::string_view why) {
+    // Never the text itself: it may hold a secret, or bytes that no log should carry.
+    Log::Warning("[SocketIO] A \"{}\" message that cannot be read was dropped: {}", event, why);
+}
+
 Json Session::Envelope(std::string_view type, const Json& payload) {
     return {{"type", type}, {"payload", payload.IsNull() ? Json::Object() : payload}};
 }
@@ -163,8 +169,9 @@ std::shared_ptr<OpenRequest> Session::SendRequest(const Json& envelope, RequestO
         Write(Log::Level::Info, options.log.sent, text);
         gameSocket.EmitWithAck("request", text, this, [this, request](const std::string& answer) {
             if (IsDeaf()) return;
-            Write(Log::Level::Info, options.log.result, answer);
             const Result<Json> message = Json::Parse(answer);
+            if (message) Write(Log::Level::Info, options.log.result, answer);
+            else LogUnreadable("request", message.Error());
             OpenRequests::Settle(*request, message);
             if (message) NoteBalance(*message);
         });

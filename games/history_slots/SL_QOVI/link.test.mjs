@@ -51,3 +51,18 @@ test("leaving waits half a second under the loading popup", async (t) => {
   near(await leaving, 0.5, 0.1);
   await game.untilLeft();
 });
+
+test("a message that cannot be read is dropped with one line that quotes none of it", async (t) => {
+  const game = await launch(t, "SL_QOVI");
+  const deep = `${"[".repeat(200)}{"token":"deep-secret"}${"]".repeat(200)}`;
+  for (const text of ['{"id":"ResultData","token":"cut-secret"', '{"token":"nul-secret"}\u0000', deep, "not json"]) {
+    const before = game.log.length;
+    game.server.push("result", text);
+    await game.frames(2);
+    const lines = game.log.slice(before).map((line) => line.text);
+    assert.equal(lines.filter((line) => line.includes("cannot be read was dropped")).length, 1, lines.join("\n"));
+    assert.ok(!lines.some((line) => line.includes("secret") || line.includes("\u0000")), lines.join("\n"));
+  }
+  await game.tap("Spin");
+  await game.untilVisible("Stop", { within: 1 });
+});
