@@ -31,6 +31,8 @@ public:
 
     static constexpr double bigWinRatio = 30;
     static constexpr double colossalWinRatio = 50;
+    /// The statue climbs from below the screen to stand whole above the amount, its foot behind the title.
+    static constexpr float statueStart = -1300, statueRest = 250, statueClimbDuration = 2.5f;
 
     /// The meter, as the amount counts.
     std::function<void(double)> onCount;
