@@ -6,7 +6,8 @@
 
 namespace Platform::Games::SL_QOVI {
 
-/// The rules, in pages: each symbol's pay on a line, the mixed combinations, and the bet multiplier, from the init.
+/// The rules, in pages: each symbol's payout and what the best of them pay at the bet, the mixed combinations, and
+/// the bet multiplier, from the init.
 class Paytable {
 public:
     static constexpr int pageCount = 3;
@@ -16,8 +17,8 @@ public:
     void UpdateGameRulesDynamicTexts(const Configuration& config, double bet) const;
 
 private:
-    std::vector<Ref<Label>> ruleSymbolTexts;
-    Ref<Label> anyBarsText, anySevensText, anyWildsText, ruleBetText;
+    std::vector<Ref<Label>> ruleSymbolTexts, mainSymbolTexts;
+    Ref<Label> anyBarsText, anySevensText, anyWildsText, mainAnyWildText, ruleBetText;
 };
 
 /// What the card beside a tapped symbol says.

@@ -13,7 +13,8 @@ Slot::ClientOptions Options() {
                .balanceText = "{0}",
                .portraitBetText = "{0}",
                .captionsReadouts = true,
-               .showsJackpots = false},
+               .showsJackpots = false,
+               .autoPlayToggle = true},
         .popups = {.exitQuestion = "Do you want to leave the game?", .insufficientFundsCloseAfter = 3.5f}};
     SessionOptions& session = options.session;
     session.checksHandOff = false;
