@@ -27,7 +27,11 @@ const address = `http://127.0.0.1:${port}/stand-in/${outcome === undefined ? "ou
 const asked =
   outcome === undefined
     ? fetch(address)
-    : fetch(address, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ outcome }) });
+    : fetch(address, {
+        method: "POST",
+        headers: { "content-type": "application/json" },
+        body: JSON.stringify({ outcome }),
+      });
 const answer = await asked.then((response) => response.json()).catch(() => undefined);
 if (!answer) {
   console.error(`No stand-in server answers at 127.0.0.1:${port}: start one with ./run.`);

@@ -44,22 +44,34 @@ const sceneryPlaces = [
   },
 ];
 
-function drawScenery(names, light, night) {
+function drawScenery(names, light, night, portraitSpots = []) {
   if (names.length > sceneryPlaces.length)
     throw new Error(`there is room for ${sceneryPlaces.length} pieces of scenery`);
   return names.map((name, index) => {
     const { size, rotate, spots } = sceneryPlaces[index];
-    return spots.map(({ x, y }) => [
-      pen.glow(x, y, size * 0.85, light, 0.22),
-      pen.glow(x, y + size * 0.46, size * 0.6, night, index < 2 ? 0.8 : 0, size * 0.14),
-      pen.emoji(name, x, y, size, { rotate }),
-    ]);
+    const [landscape, portrait] = spots;
+    const places = [
+      { size, ...landscape },
+      { size, ...portrait, ...portraitSpots[index] },
+    ];
+    return places.map(
+      ({ x, y, size }) =>
+        size > 0 && [
+          pen.glow(x, y, size * 0.85, light, 0.22),
+          pen.glow(x, y + size * 0.46, size * 0.6, night, index < 2 ? 0.8 : 0, size * 0.14),
+          pen.emoji(name, x, y, size, { rotate }),
+        ],
+    );
   });
 }
 
 /**
  * A lit scene, as the sprites NAME and NAME-portrait. `scenery` is up to four emoji that stand around the play area,
- * the first two large and on the ground. `style` may be a painter of your own: `(colors, random) => drawing`.
+ * the first two large and on the ground. `portraitSpots` moves them in the portrait view, each `{x, y, size}` or part
+ * of it (a size of 0 leaves one out), for a game whose controls stand where they would; only the portrait view's rows
+ * above 420 lie outside the landscape view. `style` may be a painter of your own, which the lobby tile borrows too
+ * with `onTile`:
+ * `(colors, random) => drawing`.
  */
 export function backdrop(style = "rays", options = {}) {
   const {
@@ -68,6 +80,8 @@ export function backdrop(style = "rays", options = {}) {
     dim = 0,
     color = "primary",
     second = "secondary",
+    portraitSpots,
+    onTile,
   } = options;
   const painter = typeof style === "function" ? style : choose(backdropStyles, style, "backdrop style");
   const paint = (theme) => {
@@ -96,7 +110,7 @@ export function backdrop(style = "rays", options = {}) {
           { r: 0.68 },
         ),
       ),
-      drawScenery(scenery, accent, night),
+      drawScenery(scenery, accent, night, portraitSpots),
     ];
     const margin = (width - height) / 2;
     return {
@@ -106,7 +120,7 @@ export function backdrop(style = "rays", options = {}) {
       views: { "": [0, margin, width, height], "-portrait": [margin, 0, height, width] },
     };
   });
-  // The lobby tile borrows it.
-  if (style in landscapes) asset.landscape = paint;
+  // The lobby tile borrows a landscape, and a painter of the game's own that asks for it.
+  if (onTile ?? (typeof style === "string" && style in landscapes)) asset.landscape = paint;
   return asset;
 }

@@ -184,7 +184,10 @@ test("a person at the client picks the next round with server/force.mjs", async 
     );
 
   const listed = await force();
-  assert.deepEqual(listed, { status: 0, said: "SL_TEST can be told to play:\n  loss\n  several lines\n  free spins\n  no matrix\n" });
+  assert.deepEqual(listed, {
+    status: 0,
+    said: "SL_TEST can be told to play:\n  loss\n  several lines\n  free spins\n  no matrix\n",
+  });
   assert.deepEqual(await force("jackpot"), {
     status: 1,
     said: 'SL_TEST has no outcome "jackpot"; it has loss, several lines, free spins\n',

@@ -15,7 +15,7 @@ Celebration::Celebration(Node& layer, GameAudio& audio) : audio(audio) {
     Backdrop(*winPopupPanel, "Shade", {.color = Color::Black.WithAlpha(0.6f)});
     bgAnimation = Picture(*winPopupPanel, "Rays", {.size = {1400, 900}, .sprite = "fireworks"}).GetNode();
     Tweens::RotateBy(*bgAnimation, -30, 6).SetLoops(Tween::endless, Loop::Yoyo).SetEase(Ease::InOutSine);
-    winStatueImageRect = Picture(*winPopupPanel, "Statue", {.size = {520, 520}, .sprite = "statue"}).GetNode();
+    winStatueImageRect = Picture(*winPopupPanel, "Statue", {.size = {380, 380}, .sprite = "statue"}).GetNode();
     for (const auto& [index, name, sprite] : {std::tuple{0, "Coins", "coin"}, {1, "Gems", "gem"}})
         coinDiamondAnimation[index] = Group(*winPopupPanel, name)
                                           .Add<StarRain>(RainOptions{.sprite = sprite,

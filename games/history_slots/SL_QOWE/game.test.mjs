@@ -110,8 +110,12 @@ test("a win of thirty stakes is celebrated and settled; above fifty the colossal
     assert.ok(statue < -1000, `the statue starts below the screen, at ${statue}`);
     near(await game.timeUntil(() => game.visible("WinPopup/Coins"), { every: 0.1 }), 5, 0.2);
     const { box } = await game.node("WinPopup/Statue");
+    const logo = (await game.node("Logo")).box;
     const { height } = await game.send("window", {});
-    assert.ok(box.y >= 0 && box.y + box.height <= height, `the statue stands in the window: ${JSON.stringify(box)}`);
+    assert.ok(
+      box.y >= logo.y + logo.height * 0.8 && box.y + box.height <= height,
+      "the statue stands whole under the logo",
+    );
     assert.ok((await game.node("WinPopup/Coins")).stars > 5);
     await game.untilVisible("SecondFireworks", { within: 5 });
     await game.untilHidden("WinPopup", { within: 2 });
