@@ -74,7 +74,6 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
         if (message) Write(Log::Level::Info, options.log.init, text);
         return ApplyInit(message);
     }
-    if (!message) LogUnreadable(event, message.Error());
 
     const std::string id = message ? (*message)["id"].AsString() : "";
     if (id == "ExitUser" && options.exitUser == ExitUser::LeaveGame) return CloseSocket();
@@ -87,6 +86,8 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
     const bool answers = requests.Deliver({"", text, message, options.rawIdFilter, options.idsInAnyCase,
                                            options.quotedIdFilter}) != nullptr;
     if (message && (answers || !options.rawIdFilter)) Write(Log::Level::Info, options.log.result, text);
+    // A round that took it fails with its own line.
+    if (!message && !answers) LogUnreadable(event, message.Error());
     if (!message) return;
     if (!answers && event != "game:init" && !messages.contains(id)) Write(Log::Level::Info, options.log.unsupported);
     if (answers) NoteBalance(*message);
@@ -170,8 +171,8 @@ std::shared_ptr<OpenRequest> Session::SendRequest(const Json& envelope, RequestO
         gameSocket.EmitWithAck("request", text, this, [this, request](const std::string& answer) {
             if (IsDeaf()) return;
             const Result<Json> message = Json::Parse(answer);
+            // The round fails with a line of its own when it cannot read the answer.
             if (message) Write(Log::Level::Info, options.log.result, answer);
-            else LogUnreadable("request", message.Error());
             OpenRequests::Settle(*request, message);
             if (message) NoteBalance(*message);
         });
