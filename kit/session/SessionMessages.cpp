@@ -16,7 +16,7 @@ void Session::HearStandardEvents() {
         onAnotherDevice.Raise();
     });
     TextEvent("balance:sync").Add(this, [this](const std::string& text) {
-        Log::Info("[SocketIO] Balance Sync received: {}", text);
+        Log::Info("[SocketIO] Balance Sync received: {}", MaskSecrets(text));
         const Result<Json> sync = Json::Parse(text);
         const std::optional<double> balance = sync ? (*sync)["balance"].ToDouble() : std::nullopt;
         if (!balance) return Log::Error("[SocketIO] Balance Sync parse failed: {}", sync ? "no balance" : sync.Error());
@@ -24,17 +24,18 @@ void Session::HearStandardEvents() {
         onBalanceSync.Raise(*balance);
     });
     TextEvent("jackpot:sync").Add(this, [this](const std::string& text) {
-        Log::Info("[SocketIO] Jackpot Sync received: {}", text);
+        Log::Info("[SocketIO] Jackpot Sync received: {}", MaskSecrets(text));
         const Result<JackpotData> sync = ParseRecord<JackpotData>(text);
         if (!sync) Log::Error("[SocketIO] Jackpot Sync parse failed: {}", sync.Error());
         else if (sync->values) onJackpotSync.Raise(*sync->values);
     });
     if (!options.logsNotices) return;
-    TextEvent("socketState").Add(this, [](const std::string& text) { Log::Info("my state is {}", text); });
+    TextEvent("socketState").Add(this, [](const std::string& text) { Log::Info("my state is {}", MaskSecrets(text)); });
     TextEvent("internalError").Add(this, [](const std::string& text) {
-        Log::Info("Received error with data: {}", text);
+        Log::Info("Received error with data: {}", MaskSecrets(text));
     });
-    TextEvent("alert").Add(this, [](const std::string& text) { Log::Info("Received alert with data: {}", text); });
+    TextEvent("alert").Add(
+        this, [](const std::string& text) { Log::Info("Received alert with data: {}", MaskSecrets(text)); });
 }
 
 Event<std::string>& Session::TextEvent(const std::string& event) {

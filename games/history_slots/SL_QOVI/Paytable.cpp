@@ -39,9 +39,9 @@ Paytable::Paytable(const Slot::RulePages& pages) {
     ruleBetText = Slot::Paragraph(bets, "");
     Slot::Heading(bets, "AT YOUR BET");
     Node& main = Slot::PayGrid(bets, {300, 250});
-    for (int id = 0; id < 3; ++id)
-        mainSymbolTexts.emplace_back(
-            Slot::PayCard(main, fmt::format("MainSymbol{}", id), {fmt::format("symbol/{}", id)}));
+    mainCrownRubyText = Slot::PayCard(main, "MainSymbol0", {"symbol/0"});
+    mainRoyalGarnetText = Slot::PayCard(main, "MainSymbol1", {"symbol/1"});
+    mainWildText = Slot::PayCard(main, "MainSymbol2", {"symbol/2"});
     mainAnyWildText = Slot::PayCard(main, "MainAnyWild", {"symbol/2", "symbol/1", "symbol/0"});
     Slot::Paragraph(bets, "A malfunction voids all pays and plays.");
 }
@@ -49,9 +49,9 @@ Paytable::Paytable(const Slot::RulePages& pages) {
 void Paytable::UpdateGameRulesDynamicTexts(const Configuration& config, double bet) const {
     for (int id = 0; id < int(ruleSymbolTexts.size()); ++id)
         ruleSymbolTexts[id]->SetText(Payout(config.game.FindSymbol(id)));
-    for (int id = 0; id < int(mainSymbolTexts.size()); ++id)
+    for (const auto& [id, text] : {std::pair{0, mainCrownRubyText}, {1, mainRoyalGarnetText}, {2, mainWildText}})
         if (const Slot::SymbolInfo* symbol = config.game.FindSymbol(id); symbol && !symbol->multipliers.empty())
-            mainSymbolTexts[id]->SetText(Pay(bet * symbol->multipliers.front()));
+            text->SetText(Pay(bet * symbol->multipliers.front()));
     if (const std::optional<AnyPayoutsData>& any = config.anyPayouts) {
         anyBarsText->SetText("ANY BARS  " + Pay(any->anyBars));
         anySevensText->SetText("ANY SEVENS  " + Pay(any->anySevens));

@@ -17,8 +17,10 @@ public:
     void UpdateGameRulesDynamicTexts(const Configuration& config, double bet) const;
 
 private:
-    std::vector<Ref<Label>> ruleSymbolTexts, mainSymbolTexts;
-    Ref<Label> anyBarsText, anySevensText, anyWildsText, mainAnyWildText, ruleBetText;
+    std::vector<Ref<Label>> ruleSymbolTexts;
+    /// What symbols 0, 1 and 2 and any wilds pay at the chosen bet.
+    Ref<Label> mainCrownRubyText, mainRoyalGarnetText, mainWildText, mainAnyWildText;
+    Ref<Label> anyBarsText, anySevensText, anyWildsText, ruleBetText;
 };
 
 /// What the card beside a tapped symbol says.

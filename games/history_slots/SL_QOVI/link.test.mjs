@@ -63,12 +63,26 @@ test("a message that cannot be read is dropped with one line that quotes none of
     assert.equal(lines.filter((line) => line.includes("cannot be read was dropped")).length, 1, lines.join("\n"));
     assert.ok(!lines.some((line) => line.includes("secret") || line.includes("\u0000")), lines.join("\n"));
   }
+  // One that reads logs its text, without a secret in any shape.
+  const before = game.log.length;
+  game.server.push(
+    "balance:sync",
+    '{"balance":10000,"token":["list-secret"],"session":{"cookie":{"value":"object-secret"}}}',
+  );
+  await game.frames(2);
+  const synced = game.log.slice(before).map((line) => line.text);
+  assert.ok(
+    synced.some((line) => line.startsWith("[SocketIO] Balance Sync received: ")),
+    synced.join("\n"),
+  );
+  assert.ok(!synced.some((line) => line.includes("secret")), synced.join("\n"));
+
   // An answer that the round takes by its id fails the round, which says so and quotes nothing either.
   game.server.fault("SPIN", { body: '{"id":"ResultData","token":"answer-secret","matrix":[["7"', times: 1 });
-  const before = game.log.length;
+  const spun = game.log.length;
   await game.tap("Spin");
   await game.untilVisible("ErrorPopup/text=Spin failed", { within: 4 });
-  const lines = game.log.slice(before).map((line) => line.text);
+  const lines = game.log.slice(spun).map((line) => line.text);
   assert.ok(
     lines.some((line) => line.startsWith("[SocketIO] Result parse failed: Invalid JSON")),
     lines.join("\n"),
