@@ -30,7 +30,8 @@ Slot::ClientOptions Options() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
-    Slot::StandardGuide(*client.guide);
+    Slot::StandardGuide(*client.guide,
+                        "The <b>autoplay button</b> plays rounds by themselves until you press it, or stop, again.");
     // The way out waits half a second under the loading popup.
     client.popups->onLeave.Add(client.popups, [popups = client.popups] { popups->ShowLoadingPopup(0); });
 

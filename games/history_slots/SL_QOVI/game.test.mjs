@@ -135,6 +135,12 @@ test("the autoplay button runs rounds without end, its icon turning; switched of
   assert.equal(await game.visible("AutoPlayPanel"), false, "holding the spin button opens no panel");
   await game.rest();
   assert.equal(await game.text("Lines/Count"), "5 LINES");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Guide");
+  await game.step(0.5);
+  const guide = (await game.texts("GuidePanel")).join("\n");
+  assert.match(guide, /autoplay button plays rounds by themselves until you press it, or stop, again/);
+  assert.doesNotMatch(guide, /Hold the spin button/);
+  await game.tap("GuidePanel/Back");
   game.server.force("loss");
   await game.tap("AutoPlay");
   await game.until(() => game.server.requests.length >= 2, { within: 30 });
