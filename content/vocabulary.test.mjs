@@ -167,7 +167,7 @@ test("games with the same tune have melodies of their own, in the tune's scale",
   assert.ok(melodyOf("SL_A").every((midi) => [2, 4, 6, 7, 9, 11, 1].includes(midi % 12)));
 });
 
-test("scenery moved in the portrait view leaves the rows under a game's controls to the scene", async () => {
+test("scenery in the portrait's corners leaves the rows under a game's controls to the scene", async () => {
   const pixelsOf = async (options) => {
     const picture = { ...art.backdrop("desert", options).make(theme), scale: 0.1 };
     const [width] = pixelSize(picture);
@@ -179,6 +179,5 @@ test("scenery moved in the portrait view leaves the rows under a game's controls
   const scenery = ["cactus", "horse-face", "star", "sparkles"];
   const differs = (pixels) => pixels.some((value, index) => Math.abs(value - bare[index]) > 8);
   assert.ok(differs(await pixelsOf({ scenery })), "by default the two large pieces stand there");
-  const portraitSpots = [{ x: 640, y: 175, size: 170 }, { x: 1280, y: 185, size: 160 }, { size: 0 }, { size: 0 }];
-  assert.ok(!differs(await pixelsOf({ scenery, portraitSpots })));
+  assert.ok(!differs(await pixelsOf({ scenery, cornersInPortrait: true })));
 });

@@ -44,43 +44,57 @@ const sceneryPlaces = [
   },
 ];
 
-function drawScenery(names, light, night, portraitSpots = []) {
-  if (names.length > sceneryPlaces.length)
-    throw new Error(`there is room for ${sceneryPlaces.length} pieces of scenery`);
+// The two ground pieces raised clear of the portrait controls, smaller, one each side of the line of text over them.
+const raisedInPortraitPlaces = sceneryPlaces.map((place, index) => {
+  const raised = [
+    { x: 620, y: 1540, size: place.size * 0.7 },
+    { x: 1290, y: 1540, size: place.size * 0.85 },
+  ];
+  return index < 2 ? { ...place, spots: [place.spots[0], raised[index]] } : place;
+});
+
+// The two ground pieces in the top corners of the portrait view, over the title, for a game whose controls fill the
+// rows under its reels: only there does the portrait view show what the landscape one does not. The small pieces stay
+// out of that view.
+const cornersInPortraitPlaces = sceneryPlaces.map((place, index) => {
+  const corners = [
+    { x: 640, y: 175, size: 170 },
+    { x: 1280, y: 185, size: 160 },
+  ];
+  return { ...place, spots: index < 2 ? [place.spots[0], corners[index]] : [place.spots[0]] };
+});
+
+function drawScenery(names, places, light, night) {
+  if (names.length > places.length) throw new Error(`there is room for ${places.length} pieces of scenery`);
   return names.map((name, index) => {
-    const { size, rotate, spots } = sceneryPlaces[index];
-    const [landscape, portrait] = spots;
-    const places = [
-      { size, ...landscape },
-      { size, ...portrait, ...portraitSpots[index] },
-    ];
-    return places.map(
-      ({ x, y, size }) =>
-        size > 0 && [
-          pen.glow(x, y, size * 0.85, light, 0.22),
-          pen.glow(x, y + size * 0.46, size * 0.6, night, index < 2 ? 0.8 : 0, size * 0.14),
-          pen.emoji(name, x, y, size, { rotate }),
-        ],
-    );
+    const { size: usual, rotate, spots } = places[index];
+    return spots.map(({ x, y, size = usual }) => [
+      pen.glow(x, y, size * 0.85, light, 0.22),
+      pen.glow(x, y + size * 0.46, size * 0.6, night, index < 2 ? 0.8 : 0, size * 0.14),
+      pen.emoji(name, x, y, size, { rotate }),
+    ]);
   });
 }
 
 /**
  * A lit scene, as the sprites NAME and NAME-portrait. `scenery` is up to four emoji that stand around the play area,
- * the first two large and on the ground. `portraitSpots` moves them in the portrait view, each `{x, y, size}` or part
- * of it (a size of 0 leaves one out), for a game whose controls stand where they would; only the portrait view's rows
- * above 420 lie outside the landscape view. `style` may be a painter of your own, which the lobby tile borrows too
- * with `onTile`:
- * `(colors, random) => drawing`.
+ * the first two large and on the ground. `places` puts them elsewhere: for each, its size, its turn and its spots
+ * (one for each view, either with a size of its own), as in `sceneryPlaces`; `raisedInPortrait` lifts the two ground
+ * pieces clear of the portrait controls, and `cornersInPortrait` moves them to the portrait's top corners. `style` may
+ * be a painter of your own: `(colors, random) => drawing`, which the lobby tile borrows too with `onTile`.
  */
 export function backdrop(style = "rays", options = {}) {
   const {
     scenery = [],
+    raisedInPortrait = false,
+    cornersInPortrait = false,
+    places = (raisedInPortrait && raisedInPortraitPlaces) ||
+      (cornersInPortrait && cornersInPortraitPlaces) ||
+      sceneryPlaces,
     size: [width, height] = [1920, 1080],
     dim = 0,
     color = "primary",
     second = "secondary",
-    portraitSpots,
     onTile,
   } = options;
   const painter = typeof style === "function" ? style : choose(backdropStyles, style, "backdrop style");
@@ -110,7 +124,7 @@ export function backdrop(style = "rays", options = {}) {
           { r: 0.68 },
         ),
       ),
-      drawScenery(scenery, accent, night, portraitSpots),
+      drawScenery(scenery, places, accent, night),
     ];
     const margin = (width - height) / 2;
     return {

@@ -94,10 +94,6 @@ function nightStrip({ main, second, accent }, random) {
   ];
 }
 
-// In portrait the two large ones stand in the top corners, clear of the buttons below the reels: only there does the
-// portrait view show what the landscape one does not.
-const portraitSpots = [{ x: 640, y: 175, size: 170 }, { x: 1280, y: 185, size: 160 }, { size: 0 }];
-
 export default {
   title: "Neon Triple Seven",
   description: "Three reels of classic sevens and bars under the neon, where the blanks leave their gaps.",
@@ -108,7 +104,11 @@ export default {
   palette: { primary: "#6d28d9", secondary: "#db2777" },
   tune: { key: "G", scale: "major", tempo: 120, timbre: "synth", groove: "dance" },
   pictures: {
-    backdrop: art.backdrop(nightStrip, { scenery: ["slot-machine", "game-die"], portraitSpots, onTile: true }),
+    backdrop: art.backdrop(nightStrip, {
+      scenery: ["slot-machine", "game-die"],
+      cornersInPortrait: true,
+      onTile: true,
+    }),
     title: art.title(),
     frame: art.frame({ style: "neon", size: [900, 720], columns: 3 }),
     "win-box": art.winBox({ color: "pink" }),

@@ -77,9 +77,6 @@ const symbols = {
   2013: wild("DRIFT", "gold"),
   2014: wild("STACK", "gold"),
 };
-// In portrait the two large ones stand in the top corners, clear of the buttons below the reels: only there does the
-// portrait view show what the landscape one does not.
-const portraitSpots = [{ x: 640, y: 175, size: 170 }, { x: 1280, y: 185, size: 160 }, { size: 0 }];
 const animated = [0, 11, 12, 13, 14, 1013, 1014, 2013, 2014];
 
 // The dancer's moves, each in two halves: a reach of one body part (side -1 the left, 1 the right), then the beat in
@@ -129,10 +126,10 @@ export default {
   pictures: {
     backdrop: art.backdrop(danceFloor, {
       scenery: ["man-dancing", "woman-dancing", "mirror-ball"],
-      portraitSpots,
+      cornersInPortrait: true,
       onTile: true,
     }),
-    "free-backdrop": art.backdrop("stage", { scenery: ["long-drum", "woman-dancing"], portraitSpots }),
+    "free-backdrop": art.backdrop("stage", { scenery: ["long-drum", "woman-dancing"], cornersInPortrait: true }),
     title: art.title(),
     frame: art.frame({ style: "lights", size: [1330, 770], columns: 5 }),
     "win-box": art.winBox({ color: "cyan" }),

@@ -37,13 +37,6 @@ const symbols = [
 /** A title card for a tier of big wins. */
 const tier = (text) => art.title({ text, size: [960, 270] });
 
-// In portrait the two large ones stand in the top corners, clear of the buttons below the reels: only there does the
-// portrait view show what the landscape one does not.
-const portraitSpots = [
-  { x: 640, y: 175, size: 170 },
-  { x: 1280, y: 185, size: 160 },
-];
-
 export default {
   title: "Tumbleweed Bounty",
   description: "Forty lines on the frontier, with multiplier wilds that stick through free spins, and a bet history.",
@@ -54,12 +47,12 @@ export default {
   palette: { primary: "#b45309", secondary: "#9a3412" },
   tune: { key: "E", scale: "mixolydian", tempo: 112, timbre: "steel", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("desert", { scenery: ["cactus", "horse-face"], portraitSpots }),
+    backdrop: art.backdrop("desert", { scenery: ["cactus", "horse-face"], cornersInPortrait: true }),
     "free-backdrop": art.backdrop("desert", {
       second: "primary",
       scenery: ["glowing-star", "cactus"],
       dim: 0.35,
-      portraitSpots,
+      cornersInPortrait: true,
     }),
     title: art.title(),
     frame: art.frame({ style: "wood", size: [1270, 790], columns: 5 }),
