@@ -167,7 +167,7 @@ test("games with the same tune have melodies of their own, in the tune's scale",
   assert.ok(melodyOf("SL_A").every((midi) => [2, 4, 6, 7, 9, 11, 1].includes(midi % 12)));
 });
 
-test("scenery in the portrait's corners leaves the rows under a game's controls to the scene", async () => {
+test("scenery clear of a slot's buttons leaves the portrait's rows under the reels to the scene", async () => {
   const pixelsOf = async (options) => {
     const picture = { ...art.backdrop("desert", options).make(theme), scale: 0.1 };
     const [width] = pixelSize(picture);
@@ -179,5 +179,5 @@ test("scenery in the portrait's corners leaves the rows under a game's controls 
   const scenery = ["cactus", "horse-face", "star", "sparkles"];
   const differs = (pixels) => pixels.some((value, index) => Math.abs(value - bare[index]) > 8);
   assert.ok(differs(await pixelsOf({ scenery })), "by default the two large pieces stand there");
-  assert.ok(!differs(await pixelsOf({ scenery, cornersInPortrait: true })));
+  assert.ok(!differs(await pixelsOf({ scenery, places: art.clearOfSlotButtons })));
 });

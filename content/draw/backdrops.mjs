@@ -53,15 +53,18 @@ const raisedInPortraitPlaces = sceneryPlaces.map((place, index) => {
   return index < 2 ? { ...place, spots: [place.spots[0], raised[index]] } : place;
 });
 
-// The two ground pieces in the top corners of the portrait view, over the title, for a game whose controls fill the
-// rows under its reels: only there does the portrait view show what the landscape one does not. The small pieces stay
-// out of that view.
-const cornersInPortraitPlaces = sceneryPlaces.map((place, index) => {
-  const corners = [
-    { x: 640, y: 175, size: 170 },
-    { x: 1280, y: 185, size: 160 },
+// The two ground pieces where a slot client's buttons leave room: in portrait smaller, at the corners between the
+// jackpots and a board that starts about two fifths down, where the landscape view has its reels over them; in
+// landscape the second higher and smaller, clear of the spin button at the bottom right.
+export const clearOfSlotButtons = sceneryPlaces.map((place, index) => {
+  const spots = [
+    [place.spots[0], { x: 600, y: 705, size: 120 }],
+    [
+      { x: 1810, y: 1090, size: 190 },
+      { x: 1290, y: 705, size: 120 },
+    ],
   ];
-  return { ...place, spots: index < 2 ? [place.spots[0], corners[index]] : [place.spots[0]] };
+  return index < 2 ? { ...place, spots: spots[index] } : place;
 });
 
 function drawScenery(names, places, light, night) {
@@ -79,18 +82,15 @@ function drawScenery(names, places, light, night) {
 /**
  * A lit scene, as the sprites NAME and NAME-portrait. `scenery` is up to four emoji that stand around the play area,
  * the first two large and on the ground. `places` puts them elsewhere: for each, its size, its turn and its spots
- * (one for each view, either with a size of its own), as in `sceneryPlaces`; `raisedInPortrait` lifts the two ground
- * pieces clear of the portrait controls, and `cornersInPortrait` moves them to the portrait's top corners. `style` may
- * be a painter of your own: `(colors, random) => drawing`, which the lobby tile borrows too with `onTile`.
+ * (one for each view, either with a size of its own), as in `sceneryPlaces` or `clearOfSlotButtons`; `raisedInPortrait`
+ * lifts the two ground pieces clear of the portrait controls. `style` may be a painter of your own: `(colors, random) => drawing`,
+ * which the lobby tile borrows too with `onTile`.
  */
 export function backdrop(style = "rays", options = {}) {
   const {
     scenery = [],
     raisedInPortrait = false,
-    cornersInPortrait = false,
-    places = (raisedInPortrait && raisedInPortraitPlaces) ||
-      (cornersInPortrait && cornersInPortraitPlaces) ||
-      sceneryPlaces,
+    places = raisedInPortrait ? raisedInPortraitPlaces : sceneryPlaces,
     size: [width, height] = [1920, 1080],
     dim = 0,
     color = "primary",

@@ -106,7 +106,7 @@ export default {
   pictures: {
     backdrop: art.backdrop(nightStrip, {
       scenery: ["slot-machine", "game-die"],
-      cornersInPortrait: true,
+      places: art.clearOfSlotButtons,
       onTile: true,
     }),
     title: art.title(),

@@ -126,10 +126,10 @@ export default {
   pictures: {
     backdrop: art.backdrop(danceFloor, {
       scenery: ["man-dancing", "woman-dancing", "mirror-ball"],
-      cornersInPortrait: true,
+      places: art.clearOfSlotButtons,
       onTile: true,
     }),
-    "free-backdrop": art.backdrop("stage", { scenery: ["long-drum", "woman-dancing"], cornersInPortrait: true }),
+    "free-backdrop": art.backdrop("stage", { scenery: ["long-drum", "woman-dancing"], places: art.clearOfSlotButtons }),
     title: art.title(),
     frame: art.frame({ style: "lights", size: [1330, 770], columns: 5 }),
     "win-box": art.winBox({ color: "cyan" }),

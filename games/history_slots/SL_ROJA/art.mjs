@@ -47,12 +47,12 @@ export default {
   palette: { primary: "#b45309", secondary: "#9a3412" },
   tune: { key: "E", scale: "mixolydian", tempo: 112, timbre: "steel", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("desert", { scenery: ["cactus", "horse-face"], cornersInPortrait: true }),
+    backdrop: art.backdrop("desert", { scenery: ["cactus", "horse-face"], places: art.clearOfSlotButtons }),
     "free-backdrop": art.backdrop("desert", {
       second: "primary",
       scenery: ["glowing-star", "cactus"],
       dim: 0.35,
-      cornersInPortrait: true,
+      places: art.clearOfSlotButtons,
     }),
     title: art.title(),
     frame: art.frame({ style: "wood", size: [1270, 790], columns: 5 }),
