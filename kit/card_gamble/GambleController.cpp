@@ -142,16 +142,15 @@ Routine GambleController::FlipMainCard(int index) {
     FlipMyObject(index, lowcard_Sprite);
 }
 
-cardStruct GambleController::ChoseARandomeCard(int val) const {
-    return {.suit = std::string(cardSuits.at(Random::Range(0, 4))), .value = val == -1 ? Random::Range(0, 13) : val};
-}
+cardStruct GambleController::ChoseARandomeCard(OneDeck& deck, int val) const { return deck.Deal(val); }
 
 void GambleController::ComputeCards() {
-    // Values outside 1 to 13 give a random face, as 0 does.
-    dealerCard = ChoseARandomeCard(CardSet::FromServer(dealerValue));
-    playerCard = ChoseARandomeCard(CardSet::FromServer(playerValue));
-    spare1Card = ChoseARandomeCard(-1);
-    spare2Card = ChoseARandomeCard(-1);
+    // Values outside 1 to 13 give a random face, as 0 does; the four come from one deck.
+    OneDeck deck(cardSuits);
+    dealerCard = ChoseARandomeCard(deck, CardSet::FromServer(dealerValue));
+    playerCard = ChoseARandomeCard(deck, CardSet::FromServer(playerValue));
+    spare1Card = ChoseARandomeCard(deck, -1);
+    spare2Card = ChoseARandomeCard(deck, -1);
     highcard_Sprite = CardSet::Face(dealerCard.suit, dealerCard.value);
     lowcard_Sprite = CardSet::Face(playerCard.suit, playerCard.value);
     spare1card_Sprite = CardSet::Face(spare1Card.suit, spare1Card.value);

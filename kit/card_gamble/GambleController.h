@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/card_gamble/Deck.h"
 #include "kit/card_gamble/GambleOffer.h"
 #include "kit/card_gamble/LoadingCover.h"
 #include "kit/cards/PlayingCard.h"
@@ -7,12 +8,6 @@
 #include "kit/session/Session.h"
 
 namespace Kit::CardGamble {
-
-/// A card as the gamble draws it: a suit name and the index of its face, 0 for the ace up to 12 for the king.
-struct cardStruct {
-    std::string suit;
-    int value = 0;
-};
 
 /// What the gamble asks of the slot that offers it.
 struct GambleHost {
@@ -94,7 +89,7 @@ private:
     void NormalCollectFunction();
     void CoverCards();
     void AllCardToggle(bool isOn);
-    cardStruct ChoseARandomeCard(int val) const;
+    cardStruct ChoseARandomeCard(OneDeck& deck, int val) const;
     void Fail();
     void StopShake();
 

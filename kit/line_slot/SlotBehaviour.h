@@ -28,6 +28,8 @@ public:
     bool IsFreeSpin() const { return isFreeSpin; }
     /// Set up, with nothing running and the controls free.
     bool IsAtRest() const;
+    /// The round's result triggers a bonus.
+    bool IsBonusTriggered() const { return result.bonus.BonusSpinStopIndex != -1; }
 
 protected:
     void Awake() override;

@@ -35,9 +35,7 @@ SpinResult HollowSlot::ReadResult(const Json& message) {
     read.wins = ReadWins(message);
     read.scatter = Required<Scatter>(message, "scatter");
     read.freeSpin = Required<FreeSpins>(message, "freeSpin");
-    const Json& bonus = message["bonus"];
-    Expect(bonus["istriggered"].IsBool(), "bonus.istriggered");
-    read.bonus.BonusSpinStopIndex = bonus["istriggered"].AsBool() ? 0 : -1;
+    read.bonus = ReadTriggeredBonus(message).value_or(read.bonus);
     return read;
 }
 

@@ -26,7 +26,6 @@ private:
     void CheckForFeaturesAnimation() override;
     Routine Tail() override;
     Json GamblePayload(std::string_view event) const;
-    bool IsBonusTriggered() const { return result.bonus.BonusSpinStopIndex != -1; }
 
     Ref<Button> offer;
     Ref<GambleController> gamble;

@@ -53,7 +53,6 @@ private:
 
     void StepAutoSpinCount(int step);
     void ForgetAutoSpinCount();
-    bool IsBonusTriggered() const { return result.bonus.BonusSpinStopIndex != -1; }
 
     CryptControls crypt;
     Ref<GambleController> gamble;

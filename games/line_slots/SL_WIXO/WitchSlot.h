@@ -48,7 +48,6 @@ private:
     double TotalBetFromText() const;
     void GhostRoutine();
     void GhostLaugh();
-    bool IsBonusTriggered() const { return result.bonus.BonusSpinStopIndex != -1; }
 
     ManorControls manor;
     Ref<UIManager> uiManager;

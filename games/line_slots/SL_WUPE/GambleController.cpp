@@ -5,9 +5,9 @@ namespace {
 
 constexpr FlipTiming flip{.seconds = 1, .faceAt = 0.3f, .ease = Ease::OutQuad};
 
-Sprite GetCardForValue(int value) {
-    const std::string_view suit = CardSet::suits.at(Random::Range(0, int(CardSet::suits.size())));
-    return CardSet::Face(suit, value < 0 ? Random::Range(0, 13) : value);
+Sprite GetCardForValue(CardGamble::OneDeck& deck, int value) {
+    const CardGamble::cardStruct card = deck.Deal(value);
+    return CardSet::Face(card.suit, card.value);
 }
 
 } // namespace
@@ -154,10 +154,11 @@ Routine GambleController::OnUserSelectCard(int index) {
 
 void GambleController::ComputeCards() {
     const Json& cards = GambleData["payload"]["cards"];
-    DealerCardSprite = GetCardForValue(CardSet::FromServer(cards["dealerCard"].AsInt()));
-    PlayerCardSprite = GetCardForValue(CardSet::FromServer(cards["playerCard"].AsInt()));
-    RandomCardSprite1 = GetCardForValue(-1);
-    RandomCardSprite2 = GetCardForValue(-1);
+    CardGamble::OneDeck deck;
+    DealerCardSprite = GetCardForValue(deck, CardSet::FromServer(cards["dealerCard"].AsInt()));
+    PlayerCardSprite = GetCardForValue(deck, CardSet::FromServer(cards["playerCard"].AsInt()));
+    RandomCardSprite1 = GetCardForValue(deck, -1);
+    RandomCardSprite2 = GetCardForValue(deck, -1);
 }
 
 void GambleController::FlipAllCards() {

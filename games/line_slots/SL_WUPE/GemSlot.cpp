@@ -88,9 +88,7 @@ void GemSlot::StopAutoSpin() {
 SpinResult GemSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     read.wins = ReadWins(message);
-    const Json& bonus = message["bonus"];
-    Expect(bonus["isTriggered"].IsBool(), "bonus.isTriggered");
-    read.bonus.BonusSpinStopIndex = bonus["isTriggered"].AsBool() ? 0 : -1;
+    read.bonus = ReadTriggeredBonus(message, {.key = "isTriggered"}).value_or(read.bonus);
     return read;
 }
 

@@ -28,7 +28,6 @@ private:
     Json GamblePayload(std::string_view event) const;
     /// Counts the balance and the win texts from what they show to the server's balance and the round's win.
     void UpdateBalanceAndTotalWin();
-    bool IsBonusTriggered() const { return result.bonus.BonusSpinStopIndex != -1; }
 
     Ref<Button> offer;
     Ref<GambleController> gamble;
