@@ -12,17 +12,25 @@ PickBonus& PickBonus::Build(Node& parent, Session& session, GameAudio& audio, Pi
     Node& screen = Group(holder, "BonusGame");
     bonus.bonusGame = screen;
     Backdrop(screen, "Shade");
-    Node& yard = Panel(screen, "Yard", {.size = look.yardSize, .blocksInput = true});
+    Node& yard = Panel(screen, look.yardName, {.size = look.yardSize, .blocksInput = true});
     const float top = look.yardSize.y / 2;
     Title(yard, "Heading",
           {.at = {0, top - 70}, .size = {look.yardSize.x - 200, 80}, .text = look.heading, .fontSize = 60});
     Text(yard, "Hint", {.at = {0, top - 132}, .size = {look.yardSize.x - 160, 44}, .text = look.hint, .fontSize = 30});
     bonus.BuildItems(yard);
     if (!look.totalCaption.empty()) {
-        Node& total =
-            Panel(yard, "Total", {.at = {0, 70 - top}, .size = {520, 104}, .fill = Rgb(0, 0.45f), .radius = 20});
-        Text(total, "Caption", {.at = {0, 28}, .size = {400, 34}, .text = look.totalCaption, .fontSize = 26});
-        bonus.totalText = Title(total, "Amount", {.at = {0, -18}, .size = {460, 60}, .fontSize = 50});
+        Node& total = Panel(yard, "Total",
+                            {.at = look.totalAt.value_or(Vec2{0, 70 - top}),
+                             .size = look.totalSize,
+                             .fill = Rgb(0, 0.45f),
+                             .radius = 20});
+        Text(total, "Caption",
+             {.at = {0, look.totalCaptionY},
+              .size = {400, 34},
+              .text = look.totalCaption,
+              .fontSize = look.totalCaptionFont});
+        bonus.totalText =
+            Title(total, "Amount", {.at = {0, look.totalAmountY}, .size = {460, 60}, .fontSize = look.totalAmountFont});
     }
     bonus.blocker = Panel(yard, "Blocker", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.0f), .blocksInput = true});
     bonus.blocker->SetActive(false);
@@ -49,13 +57,15 @@ void PickBonus::BuildItems(Node& yard) {
         const Vec2 at = options.itemsAt + Vec2{(float(column) - float(inRow - 1) / 2) * options.spacing.x,
                                                (float(rows - 1) / 2 - float(row)) * options.spacing.y};
         Node& place = Group(yard, fmt::format("{}{}", options.itemName, index), {Anchor::Center, at, options.itemSize});
-        Image& closed = Picture(place, "Closed", {.size = options.itemSize, .sprite = options.item});
+        const Vec2 picture = options.pictureSize.value_or(options.itemSize);
+        Image& closed = Picture(place, "Closed", {.size = picture, .sprite = options.item});
         Ref<ImageAnimation> idling;
         if (!options.idle.empty()) idling = ImageAnimation::On(closed, Frames::Named(options.idle), true, true);
-        Image& opened = Picture(place, "Opened", {.size = options.itemSize, .sprite = options.opened});
+        Image& opened = Picture(place, "Opened", {.size = picture, .sprite = options.opened});
+        opened.SetColor(options.openedTint);
         opened.GetNode().SetActive(false);
         ImageAnimation& opening = ImageAnimation::On(opened, Frames::Named(options.opened), false);
-        opening.holdAtLastFrame = !options.opensAway;
+        opening.holdAtLastFrame = !options.opensAway && options.holdsOpened;
         opening.deactivatesWhenDone = options.opensAway;
         Ref<Node> plate;
         if (options.prizePlate) {
@@ -67,9 +77,19 @@ void PickBonus::BuildItems(Node& yard) {
                            .borderWidth = 3});
             plate->SetActive(false);
         }
-        Label& text = Title(place, "Text", {.size = {options.itemSize.x + 120, 64}, .fontSize = 44});
+        Ref<Node> empty;
+        if (!options.empty.empty()) {
+            empty = Picture(place, options.emptyName, {.size = options.emptySize, .sprite = options.empty}).GetNode();
+            empty->SetActive(false);
+        }
+        Label& text = Title(place, "Text",
+                            {.at = options.textAt,
+                             .size = options.textSize.value_or(Vec2{options.itemSize.x + 120, 64}),
+                             .fontSize = options.textFontSize});
+        if (!options.textColors.empty()) text.SetColor(options.textColors[index % options.textColors.size()]);
         text.GetNode().SetActive(false);
-        items.push_back({place, ButtonArea(place, "Pick"), closed.GetNode(), idling, opened, opening, text, plate});
+        items.push_back(
+            {place, ButtonArea(place, "Pick"), closed.GetNode(), idling, opened, opening, text, plate, empty});
     }
 }
 
@@ -119,15 +139,17 @@ void PickBonus::ResetItem(Item& item) {
     item.closed->SetActive(true);
     item.button->GetNode().SetActive(true);
     item.button->SetInteractable(true);
-    item.text->GetNode().SetLocalPosition({0, 0});
+    item.text->GetNode().SetLocalPosition(options.textAt);
     item.text->GetNode().SetActive(false);
     if (item.plate) item.plate->SetActive(false);
+    if (item.empty) item.empty->SetActive(false);
 }
 
 // One pick at a time, each item once, and none once an item has ended the bonus.
 void PickBonus::Tap(int index) {
     if (!isOpen || isOpening || isFinished || items.at(index).isOpen) return;
     isOpening = true;
+    if (options.wait == PickWait::None) items[index].button->SetInteractable(false);
     // An answer that cannot be used ends the bonus; the round goes on with what it had.
     StartRoutine(GuardRound(Pick(index), [this, index](const RoundFailure&) {
         StopShake(items.at(index));
@@ -142,6 +164,7 @@ Routine PickBonus::Pick(int index) {
     if (!options.sentLog.empty())
         Log::Info("{}{}", options.sentLog, Json::Object().Set("type", "BONUS").Set("payload", payload).Dump());
     auto asked = session->Request<Json>("BONUS", std::move(payload), {.ids = {"bonusResult"}});
+    PlayCue(options.pickCue);
     if (item.idling) item.idling->StopAnimation();
     StartShake(item);
     const PickAnswer answer = ReadAnswer(co_await std::move(asked));
@@ -149,7 +172,7 @@ Routine PickBonus::Pick(int index) {
     ShowWait(false);
     last = answer;
     if (host.Answered) host.Answered(answer);
-    blocker->SetActive(true);
+    if (options.wait != PickWait::None) blocker->SetActive(true);
     if (!answer.over) totalWin += answer.winAmount;
 
     item.closed->SetActive(false);
@@ -163,20 +186,25 @@ Routine PickBonus::Pick(int index) {
     }
     PlayCue(options.openingCue);
     if (options.revealSeconds) {
-        co_await WaitUntil([&item] { return !item.opening->IsPlaying(); });
+        if (!options.revealFromStart) co_await WaitUntil([&item] { return !item.opening->IsPlaying(); });
         co_await Wait(*options.revealSeconds);
     }
     if (!options.openingCue.empty()) audio->Stop(options.openingCue);
     ShowPrize(item, answer);
+    if (answer.over && item.empty) item.empty->SetActive(true);
     item.isOpen = true;
     if (answer.over) {
         isFinished = true;
-        co_await End(answer);
+        co_await End(&answer);
         co_return;
     }
     PlayCue(options.winCue);
     blocker->SetActive(false);
     isOpening = false;
+    if (options.allPaidEnds && std::ranges::all_of(items, &Item::isOpen)) {
+        isFinished = true;
+        co_await End(nullptr);
+    }
 }
 
 PickAnswer PickBonus::ReadAnswer(const Json& message) const {
@@ -195,13 +223,14 @@ void PickBonus::ShowPrize(Item& item, const PickAnswer& answer) {
     text.SetText(answer.over ? options.overText
                              : options.prizePrefix + FormatNumber(answer.winAmount, options.prizeFormat));
     Node& node = text.GetNode();
-    node.SetLocalPosition({0, 0});
+    node.SetLocalPosition(options.textAt);
     node.SetActive(true);
     if (item.plate) item.plate->SetActive(!answer.over);
     if (options.riseHeight > 0) {
-        Tweens::MoveLocal(node, {0, options.riseHeight}, options.riseSeconds).OnComplete([&node] {
+        const Vec2 rest = options.textAt;
+        Tweens::MoveLocal(node, rest + Vec2{0, options.riseHeight}, options.riseSeconds).OnComplete([&node, rest] {
             node.SetActive(false);
-            node.SetLocalPosition({0, 0});
+            node.SetLocalPosition(rest);
         });
         if (options.riseFades) {
             CanvasGroup& shade = node.GetOrAdd<CanvasGroup>();
@@ -213,9 +242,9 @@ void PickBonus::ShowPrize(Item& item, const PickAnswer& answer) {
         totalText->SetText(FormatNumber(totalWin, options.totalFormat));
 }
 
-Routine PickBonus::End(const PickAnswer& answer) {
-    PlayCue(options.loseCue);
-    if (options.writeBack == PickWriteBack::AtOver && host.WriteBack) host.WriteBack(answer);
+Routine PickBonus::End(const PickAnswer* over) {
+    if (over) PlayCue(options.loseCue);
+    if (over && options.writeBack == PickWriteBack::AtOver && host.WriteBack) host.WriteBack(*over);
     co_await Wait(options.overSeconds);
     if (panel) {
         panelText->SetText(FormatNumber(totalWin, options.panelFormat));
@@ -226,7 +255,7 @@ Routine PickBonus::End(const PickAnswer& answer) {
         PlayCue(cue);
         co_await WaitRealtime(options.panelSeconds);
     }
-    if (options.writeBack == PickWriteBack::AtClose && host.WriteBack) host.WriteBack(answer);
+    if (over && options.writeBack == PickWriteBack::AtClose && host.WriteBack) host.WriteBack(*over);
     Close();
 }
 
@@ -263,6 +292,7 @@ void PickBonus::PlayCue(const std::string& cue) {
 }
 
 void PickBonus::ShowWait(bool on) {
+    if (options.wait == PickWait::None) return;
     if (cover) cover->SetActive(on);
     else blocker->SetActive(on);
 }

@@ -9,6 +9,8 @@ namespace Kit::LineSlot {
 
 /// What lies over the items while a pick's answer is awaited.
 enum class PickWait {
+    /// Nothing: the items stay where taps reach them, and take none until the answer has been shown.
+    None,
     /// A clear blocker only.
     Blocker,
     /// A shade over the whole yard, with the picture `PickBonusOptions::cover` in its middle.
@@ -55,6 +57,8 @@ struct PickBonusOptions {
     // The screen
     /// Of the node that holds it; the items are "<name>/BonusGame/Yard/<itemName>N/Pick".
     std::string name = "PickBonus";
+    /// Of the panel that holds the items.
+    std::string yardName = "Yard";
     std::string heading = "PICK A PRIZE";
     std::string hint = "Each pick may hold a prize, until one holds none";
     std::string itemName = "Item";
@@ -66,12 +70,22 @@ struct PickBonusOptions {
     std::string idle = {};
     /// The opened item goes once its sequence has played, and leaves only its prize.
     bool opensAway = false;
+    /// The opened item rests on the last frame of its sequence; otherwise on its own picture again.
+    bool holdsOpened = true;
+    /// The opened item's tint, which darkens it under its prize.
+    Color openedTint = Color::White;
+    /// With it, an item that holds nothing shows this picture over itself, at `emptySize`, on a node of `emptyName`.
+    std::string empty = {};
+    Vec2 emptySize = {170, 170};
+    std::string emptyName = "Empty";
     /// For `PickWait::Cover`.
     std::string cover = "cover";
     int items = 6;
     int columns = 3;
     Vec2 yardSize = {1400, 760};
     Vec2 itemSize = {240, 240};
+    /// The closed and the opened pictures, where they are smaller than the item that takes the taps.
+    std::optional<Vec2> pictureSize = {};
     Vec2 spacing = {400, 280};
     /// The centre of the items in the yard.
     Vec2 itemsAt = {0, -40};
@@ -87,6 +101,10 @@ struct PickBonusOptions {
     /// The prize shows once the opening sequence has ended and this much more has passed; without it the prize shows
     /// at once, as the item starts to open.
     std::optional<float> revealSeconds = {};
+    /// `revealSeconds` count from the start of the opening sequence rather than from its end.
+    bool revealFromStart = false;
+    /// Once every item has paid, the bonus ends as after one that holds nothing, and the round keeps its own win.
+    bool allPaidEnds = false;
     /// The prize text rises this far above the item, in this long, and then goes; 0 leaves it on the item.
     float riseHeight = 0;
     float riseSeconds = 0.65f;
@@ -96,6 +114,12 @@ struct PickBonusOptions {
     // Formats
     /// A plate behind each prize that stays on its item; the text that ends the bonus shows without it.
     bool prizePlate = false;
+    /// The prize text's place on its item, its box and size, and its colours, item by item in turn; without colours
+    /// it keeps the theme's.
+    Vec2 textAt = {0, 0};
+    std::optional<Vec2> textSize = {};
+    float textFontSize = 44;
+    std::vector<Color> textColors = {};
     std::string prizePrefix = "+";
     std::string prizeFormat = "F3";
     std::string overText = "GAME OVER";
@@ -103,6 +127,11 @@ struct PickBonusOptions {
     std::string totalCaption = "BONUS WIN";
     std::string totalFormat = "F3";
     std::string totalStart = "";
+    /// The total's panel: unset, it stands 70 above the yard's foot.
+    std::optional<Vec2> totalAt = {};
+    Vec2 totalSize = {520, 104};
+    /// The caption's and the amount's heights in the panel, and their sizes.
+    float totalCaptionY = 28, totalCaptionFont = 26, totalAmountY = -18, totalAmountFont = 50;
 
     // The end
     /// From the item that ends it to the close, or to the total panel.
@@ -120,6 +149,8 @@ struct PickBonusOptions {
     std::string endMusicCue = "music";
     std::string winCue = "bonus/win";
     std::string loseCue = "bonus/lose";
+    /// As a pick's request goes out.
+    std::string pickCue = {};
     /// While an item opens, stopped as its prize shows.
     std::string openingCue = {};
     /// As the total panel pops in, for a total above 0 and for none.
@@ -154,6 +185,7 @@ private:
         Ref<ImageAnimation> opening;
         Ref<Label> text;
         Ref<Node> plate;
+        Ref<Node> empty;
         bool isOpen = false;
     };
 
@@ -166,7 +198,8 @@ private:
     void StartShake(Item& item);
     void StopShake(Item& item);
     void ShowPrize(Item& item, const PickAnswer& answer);
-    Routine End(const PickAnswer& answer);
+    /// After the item that holds nothing, or, with none, once every item has paid.
+    Routine End(const PickAnswer* over);
     void ResetItem(Item& item);
     void Close();
     void ShowWait(bool on);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CoffinGame.h"
 #include "UIManager.h"
 #include "kit/card_gamble/GambleController.h"
+#include "kit/line_slot/PickBonus.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_WIXO {
@@ -41,6 +41,7 @@ private:
     void PlaceResult() override;
     Routine Tail() override;
     Json GamblePayload(std::string_view event) const;
+    PickBonus& BuildCoffins();
 
     void ToggleLine();
     void OnBetOne();
@@ -53,7 +54,7 @@ private:
     Ref<UIManager> uiManager;
     Ref<AudioController> audioController;
     Ref<GambleController> gamble;
-    Ref<BonusController> _bonusManager;
+    Ref<PickBonus> coffins;
     int LineCounter = 0;
 };
 
