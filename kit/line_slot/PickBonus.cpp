@@ -2,6 +2,31 @@
 
 namespace Kit::LineSlot {
 
+PickBonusOptions SixItemPick(PickBonusOptions look) {
+    look.headingWidth = 1000;
+    look.hintWidth = 1100;
+    look.keepsClosed = true;
+    look.closedName = "Stone";
+    look.prizeSequences = 4;
+    look.items = 6;
+    look.columns = 3;
+    look.yardSize = {1400, 760};
+    look.itemSize = {260, 250};
+    look.pictureSize = Vec2{220, 220};
+    look.openedSize = Vec2{170, 170};
+    look.spacing = {400, 280};
+    look.itemsAt = {0, -80};
+    // Anything above nothing pays.
+    look.paysFrom = std::numeric_limits<double>::denorm_min();
+    look.allPaidEnds = true;
+    look.riseHeight = 140;
+    look.riseSeconds = 1;
+    look.textSize = Vec2{360, 70};
+    look.textFontSize = 48;
+    look.totalCaption = {};
+    return look;
+}
+
 PickBonus::PickBonus(Session& session, GameAudio& audio, PickBonusOptions options, PickHost host)
     : options(std::move(options)), host(std::move(host)), session(session), audio(audio) {}
 
@@ -15,8 +40,15 @@ PickBonus& PickBonus::Build(Node& parent, Session& session, GameAudio& audio, Pi
     Node& yard = Panel(screen, look.yardName, {.size = look.yardSize, .blocksInput = true});
     const float top = look.yardSize.y / 2;
     Title(yard, "Heading",
-          {.at = {0, top - 70}, .size = {look.yardSize.x - 200, 80}, .text = look.heading, .fontSize = 60});
-    Text(yard, "Hint", {.at = {0, top - 132}, .size = {look.yardSize.x - 160, 44}, .text = look.hint, .fontSize = 30});
+          {.at = {0, top - 70},
+           .size = {look.headingWidth.value_or(look.yardSize.x - 200), 80},
+           .text = look.heading,
+           .fontSize = 60});
+    Text(yard, "Hint",
+         {.at = {0, top - 132},
+          .size = {look.hintWidth.value_or(look.yardSize.x - 160), 44},
+          .text = look.hint,
+          .fontSize = 30});
     bonus.BuildItems(yard);
     if (!look.totalCaption.empty()) {
         Node& total = Panel(yard, "Total",
@@ -58,13 +90,17 @@ void PickBonus::BuildItems(Node& yard) {
                                                (float(rows - 1) / 2 - float(row)) * options.spacing.y};
         Node& place = Group(yard, fmt::format("{}{}", options.itemName, index), {Anchor::Center, at, options.itemSize});
         const Vec2 picture = options.pictureSize.value_or(options.itemSize);
-        Image& closed = Picture(place, "Closed", {.size = picture, .sprite = options.item});
+        Image& closed = Picture(place, options.closedName, {.size = picture, .sprite = options.item});
         Ref<ImageAnimation> idling;
         if (!options.idle.empty()) idling = ImageAnimation::On(closed, Frames::Named(options.idle), true, true);
-        Image& opened = Picture(place, "Opened", {.size = picture, .sprite = options.opened});
+        const bool drawsPrizes = options.prizeSequences > 0;
+        Image& opened = Picture(
+            place, "Opened",
+            {.size = options.openedSize.value_or(picture), .sprite = drawsPrizes ? options.item : options.opened});
         opened.SetColor(options.openedTint);
         opened.GetNode().SetActive(false);
-        ImageAnimation& opening = ImageAnimation::On(opened, Frames::Named(options.opened), false);
+        ImageAnimation& opening =
+            ImageAnimation::On(opened, drawsPrizes ? Frames{} : Frames::Named(options.opened), false);
         opening.holdAtLastFrame = !options.opensAway && options.holdsOpened;
         opening.deactivatesWhenDone = options.opensAway;
         Ref<Node> plate;
@@ -117,6 +153,7 @@ Routine PickBonus::StartBonus(int bet) {
     last.reset();
     isOpening = false;
     isFinished = false;
+    prizesLeft.clear();
     for (Item& item : items) ResetItem(item);
     if (totalText) totalText->SetText(options.totalStart);
     ShowWait(false);
@@ -131,7 +168,8 @@ Routine PickBonus::StartBonus(int bet) {
 void PickBonus::ResetItem(Item& item) {
     item.isOpen = false;
     item.opening->StopAnimation();
-    if (!options.openedEmpty.empty()) {
+    if (options.prizeSequences > 0) item.opening->textureArray.clear();
+    else if (!options.openedEmpty.empty()) {
         item.opening->ResetToFirstFrame();
         item.opened->SetSprite(options.opened);
     }
@@ -160,6 +198,13 @@ void PickBonus::Tap(int index) {
 Routine PickBonus::Pick(int index) {
     Item& item = items.at(index);
     ShowWait(true);
+    // The prize's sequence is drawn as the pick goes out, whatever the answer.
+    int prizeDrawn = -1;
+    if (options.prizeSequences > 0) {
+        if (prizesLeft.empty())
+            for (int prize = 0; prize < options.prizeSequences; ++prize) prizesLeft.push_back(prize);
+        prizeDrawn = Random::Range(0, int(prizesLeft.size()));
+    }
     Json payload = WriteSentDeta({.betIndex = betIndex, .Event = "tap", .index = index}, options.keys);
     if (!options.sentLog.empty())
         Log::Info("{}{}", options.sentLog, Json::Object().Set("type", "BONUS").Set("payload", payload).Dump());
@@ -175,15 +220,15 @@ Routine PickBonus::Pick(int index) {
     if (options.wait != PickWait::None) blocker->SetActive(true);
     if (!answer.over) totalWin += answer.winAmount;
 
-    item.closed->SetActive(false);
-    item.button->GetNode().SetActive(false);
-    item.opened->GetNode().SetActive(true);
-    if (answer.over && !options.openedEmpty.empty()) {
-        item.opened->SetSprite(options.openedEmpty);
-        item.opening->PlaySequence(Frames::Named(options.openedEmpty), false);
+    // A closed picture that stays keeps its tap area, which takes no more taps.
+    if (options.keepsClosed) {
+        item.button->SetInteractable(false);
     } else {
-        item.opening->StartAnimation();
+        item.closed->SetActive(false);
+        item.button->GetNode().SetActive(false);
     }
+    item.opened->GetNode().SetActive(true);
+    PlayOpening(item, answer, prizeDrawn);
     PlayCue(options.openingCue);
     if (options.revealSeconds) {
         if (!options.revealFromStart) co_await WaitUntil([&item] { return !item.opening->IsPlaying(); });
@@ -199,11 +244,30 @@ Routine PickBonus::Pick(int index) {
         co_return;
     }
     PlayCue(options.winCue);
-    blocker->SetActive(false);
-    isOpening = false;
+    // The blocker stays over a bonus that every item has paid, until it closes.
     if (options.allPaidEnds && std::ranges::all_of(items, &Item::isOpen)) {
         isFinished = true;
         co_await End(nullptr);
+        co_return;
+    }
+    blocker->SetActive(false);
+    isOpening = false;
+}
+
+void PickBonus::PlayOpening(Item& item, const PickAnswer& answer, int prizeDrawn) {
+    if (options.prizeSequences > 0) {
+        std::string sequence = options.openedEmpty;
+        if (!answer.over) {
+            sequence = fmt::format("{}/{}", options.opened, prizesLeft.at(prizeDrawn));
+            prizesLeft.erase(prizesLeft.begin() + prizeDrawn);
+        }
+        item.opening->textureArray = Frames::Named(sequence).textureArray;
+        item.opening->StartAnimation();
+    } else if (answer.over && !options.openedEmpty.empty()) {
+        item.opened->SetSprite(options.openedEmpty);
+        item.opening->PlaySequence(Frames::Named(options.openedEmpty), false);
+    } else {
+        item.opening->StartAnimation();
     }
 }
 

@@ -52,7 +52,7 @@ struct PickHost {
 };
 
 /// Times are in seconds. The pictures are "<item>" for a closed item, "<opened>" for an opened one, whose sequence of
-/// that name plays as it opens when the bundle has one.
+/// that name plays as it opens when the bundle has one; with `prizeSequences`, the sequences "<opened>/0" and on.
 struct PickBonusOptions {
     // The screen
     /// Of the node that holds it; the items are "<name>/BonusGame/Yard/<itemName>N/Pick".
@@ -61,6 +61,8 @@ struct PickBonusOptions {
     std::string yardName = "Yard";
     std::string heading = "PICK A PRIZE";
     std::string hint = "Each pick may hold a prize, until one holds none";
+    /// The boxes of the heading and the hint; unset, 200 and 160 narrower than the yard.
+    std::optional<float> headingWidth = {}, hintWidth = {};
     std::string itemName = "Item";
     std::string item = "item";
     std::string opened = "item-open";
@@ -72,6 +74,13 @@ struct PickBonusOptions {
     bool opensAway = false;
     /// The opened item rests on the last frame of its sequence; otherwise on its own picture again.
     bool holdsOpened = true;
+    /// The closed picture stays under the opened one, and so does its tap area, which takes no more taps.
+    bool keepsClosed = false;
+    /// Of the closed picture's node.
+    std::string closedName = "Closed";
+    /// With it, a paying item opens on one of this many sequences "<opened>/N", each drawn once before any is drawn
+    /// again, and the one that holds nothing on the sequence `openedEmpty`; the opened picture rests as the closed one.
+    int prizeSequences = 0;
     /// The opened item's tint, which darkens it under its prize.
     Color openedTint = Color::White;
     /// With it, an item that holds nothing shows this picture over itself, at `emptySize`, on a node of `emptyName`.
@@ -86,6 +95,8 @@ struct PickBonusOptions {
     Vec2 itemSize = {240, 240};
     /// The closed and the opened pictures, where they are smaller than the item that takes the taps.
     std::optional<Vec2> pictureSize = {};
+    /// The opened picture, where it is smaller than the closed one.
+    std::optional<Vec2> openedSize = {};
     Vec2 spacing = {400, 280};
     /// The centre of the items in the yard.
     Vec2 itemsAt = {0, -40};
@@ -158,6 +169,11 @@ struct PickBonusOptions {
     std::string panelLoseCue = {};
 };
 
+/// Six items on the yard that open one at a time until one holds nothing: a paying item opens on one of the sequences
+/// "<opened>/0" to "<opened>/3" under its stone and its amount rises away; if every item pays, the bonus ends as after
+/// one that holds nothing. Takes the names and texts of `look`, and the rest of its own.
+PickBonusOptions SixItemPick(PickBonusOptions look);
+
 /// A pick until nothing: the player opens items one at a time, each pick one request, and the first that holds no
 /// prize ends the bonus. The server decides every item; the bonus only asks, shows and adds up.
 ///
@@ -198,6 +214,8 @@ private:
     void StartShake(Item& item);
     void StopShake(Item& item);
     void ShowPrize(Item& item, const PickAnswer& answer);
+    /// Plays the sequence of its prize, or of none, on the opened picture.
+    void PlayOpening(Item& item, const PickAnswer& answer, int prizeDrawn);
     /// After the item that holds nothing, or, with none, once every item has paid.
     Routine End(const PickAnswer* over);
     void ResetItem(Item& item);
@@ -220,6 +238,8 @@ private:
     int betIndex = 0;
     double totalWin = 0;
     std::optional<PickAnswer> last;
+    /// The prize sequences not yet drawn.
+    std::vector<int> prizesLeft;
     bool isOpen = false;
     bool isOpening = false;
     bool isFinished = false;

@@ -7,7 +7,15 @@ HollowSlot::HollowSlot(const Cabinet& cabinet, SlotOptions options, Button& offe
 
 void HollowSlot::Awake() {
     SlotBehaviour::Awake();
-    graves = BonusGame::Build(*features, *session, *audio);
+    graves = PickBonus::Build(*features, *session, *audio,
+                              SixItemPick({.name = "GraveBonus",
+                                           .heading = "OPEN THE GRAVES",
+                                           .hint = "Each grave may hold a prize, until one holds none",
+                                           .itemName = "Grave",
+                                           .item = "grave",
+                                           .opened = "prize",
+                                           .openedEmpty = "over/0"}),
+                              {.WriteBack = [this](const PickAnswer& answer) { result.winAmount = answer.winAmount; }});
     gamble = GambleController::Build(*features, *offer, *session, *audio,
                                      {.IsAutoSpin = [this] { return IsAutoSpin(); },
                                       .StopAutoSpin = [this] { StopAutoSpin(); },
@@ -40,7 +48,7 @@ SpinResult HollowSlot::ReadResult(const Json& message) {
 }
 
 Routine HollowSlot::PlayBonus() {
-    co_await graves->StartBonusGame(BetCounter, result.winAmount, result.winAmount);
+    co_await graves->StartBonus(BetCounter);
     Settle();
 }
 

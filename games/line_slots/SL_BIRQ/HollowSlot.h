@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/card_gamble/GambleController.h"
-#include "kit/line_slot/BonusGame.h"
+#include "kit/line_slot/PickBonus.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_BIRQ {
@@ -27,7 +27,7 @@ private:
 
     Ref<Button> offer;
     Ref<GambleController> gamble;
-    Ref<BonusGame> graves;
+    Ref<PickBonus> graves;
 };
 
 } // namespace Platform::Games::SL_BIRQ

@@ -55,6 +55,8 @@ PickBonus& WitchSlot::BuildCoffins() {
          .yardName = "Crypt",
          .heading = "OPEN THE COFFINS",
          .hint = "Each coffin may hold a prize, until one holds none",
+         .headingWidth = 1000,
+         .hintWidth = 1200,
          .itemName = "Coffin",
          .item = "coffin",
          .opened = "coffin",
