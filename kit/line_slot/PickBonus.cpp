@@ -51,18 +51,18 @@ PickBonus& PickBonus::Build(Node& parent, Session& session, GameAudio& audio, Pi
           .fontSize = 30});
     bonus.BuildItems(yard);
     if (!look.totalCaption.empty()) {
-        Node& total = Panel(yard, "Total",
-                            {.at = look.totalAt.value_or(Vec2{0, 70 - top}),
-                             .size = look.totalSize,
-                             .fill = Rgb(0, 0.45f),
-                             .radius = 20});
+        const PickTotalLook& panel = look.total;
+        Node& total = Panel(
+            yard, "Total",
+            {.at = panel.at.value_or(Vec2{0, 70 - top}), .size = panel.size, .fill = Rgb(0, 0.45f), .radius = 20});
         Text(total, "Caption",
-             {.at = {0, look.totalCaptionY},
-              .size = {400, 34},
+             {.at = panel.captionAt,
+              .size = panel.captionSize,
               .text = look.totalCaption,
-              .fontSize = look.totalCaptionFont});
-        bonus.totalText =
-            Title(total, "Amount", {.at = {0, look.totalAmountY}, .size = {460, 60}, .fontSize = look.totalAmountFont});
+              .fontSize = panel.captionFont});
+        bonus.totalText = Title(
+            total, "Amount",
+            {.at = panel.amountAt, .size = panel.amountSize, .text = look.totalStart, .fontSize = panel.amountFont});
     }
     bonus.blocker = Panel(yard, "Blocker", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.0f), .blocksInput = true});
     bonus.blocker->SetActive(false);
@@ -244,6 +244,7 @@ Routine PickBonus::Pick(int index) {
         co_return;
     }
     PlayCue(options.winCue);
+    if (options.comeIn) co_await WaitRealtime(options.comeIn->delay);
     // The blocker stays over a bonus that every item has paid, until it closes.
     if (options.allPaidEnds && std::ranges::all_of(items, &Item::isOpen)) {
         isFinished = true;
@@ -289,6 +290,17 @@ void PickBonus::ShowPrize(Item& item, const PickAnswer& answer) {
     Node& node = text.GetNode();
     node.SetLocalPosition(options.textAt);
     node.SetActive(true);
+    if (options.comeIn) {
+        node.SetLocalPosition(options.comeIn->from);
+        node.SetScale(0);
+        After(
+            this, options.comeIn->delay,
+            [this, &node] {
+                Tweens::MoveLocal(node, options.textAt, options.comeIn->seconds);
+                Tweens::Scale(node, 1, options.comeIn->seconds);
+            },
+            TimeBase::Real);
+    }
     if (item.plate) item.plate->SetActive(!answer.over);
     if (options.riseHeight > 0) {
         const Vec2 rest = options.textAt;
@@ -302,14 +314,15 @@ void PickBonus::ShowPrize(Item& item, const PickAnswer& answer) {
             Tweens::Fade(shade, 0, options.riseSeconds);
         }
     }
-    if (totalText && (totalWin > 0 || !options.totalStart.empty()))
+    if (totalText && (!answer.over || options.totalOnEmpty) && (totalWin > 0 || !options.totalStart.empty()))
         totalText->SetText(FormatNumber(totalWin, options.totalFormat));
 }
 
 Routine PickBonus::End(const PickAnswer* over) {
     if (over) PlayCue(options.loseCue);
     if (over && options.writeBack == PickWriteBack::AtOver && host.WriteBack) host.WriteBack(*over);
-    co_await Wait(options.overSeconds);
+    if (options.overClock == TimeBase::Real) co_await WaitRealtime(options.overSeconds);
+    else co_await Wait(options.overSeconds);
     if (panel) {
         panelText->SetText(FormatNumber(totalWin, options.panelFormat));
         panelBox->SetScale(0);
@@ -325,7 +338,7 @@ Routine PickBonus::End(const PickAnswer* over) {
 
 void PickBonus::StartShake(Item& item) {
     if (options.shake == PickShake::None) return;
-    Node& node = *item.place;
+    Node& node = options.shakesPicture ? *item.closed : *item.place;
     shakeRest = node.LocalPosition();
     shaking = true;
     if (options.shake == PickShake::Sideways) {
@@ -348,7 +361,7 @@ void PickBonus::StopShake(Item& item) {
     shaking = false;
     shake.Kill();
     circling.Stop();
-    item.place->SetLocalPosition(shakeRest);
+    (options.shakesPicture ? item.closed : item.place)->SetLocalPosition(shakeRest);
 }
 
 void PickBonus::PlayCue(const std::string& cue) {
@@ -371,6 +384,7 @@ void PickBonus::Close() {
     isOpening = false;
     isFinished = false;
     totalWin = 0;
+    if (host.Closed) host.Closed();
 }
 
 } // namespace Kit::LineSlot

@@ -49,6 +49,27 @@ struct PickHost {
     std::function<void(const PickAnswer&)> Answered;
     /// The answer that ends the bonus: its win, and its balance if the game takes it, become the round's.
     std::function<void(const PickAnswer&)> WriteBack;
+    /// As the screen closes, however the bonus ended.
+    std::function<void()> Closed;
+};
+
+/// The panel of the running total under the items.
+struct PickTotalLook {
+    /// Unset, it stands 70 above the yard's foot.
+    std::optional<Vec2> at = {};
+    Vec2 size = {520, 104};
+    Vec2 captionAt = {0, 28}, captionSize = {400, 34};
+    float captionFont = 26;
+    Vec2 amountAt = {0, -18}, amountSize = {460, 60};
+    float amountFont = 50;
+};
+
+/// The prize text coming in, rather than standing at once: after `delay` of real time it moves from `from` up to its
+/// place as it grows from nothing, in `seconds`; the next pick waits for it to start.
+struct PickComeIn {
+    Vec2 from = {};
+    float delay = 0.2f;
+    float seconds = 0.5f;
 };
 
 /// Times are in seconds. The pictures are "<item>" for a closed item, "<opened>" for an opened one, whose sequence of
@@ -107,6 +128,8 @@ struct PickBonusOptions {
     // A pick
     PickWait wait = PickWait::Blocker;
     PickShake shake = PickShake::None;
+    /// The closed picture shakes, rather than the whole item.
+    bool shakesPicture = false;
     /// An answer whose payout is below this holds nothing and ends the bonus.
     double paysFrom = 1;
     /// The prize shows once the opening sequence has ended and this much more has passed; without it the prize shows
@@ -131,6 +154,7 @@ struct PickBonusOptions {
     std::optional<Vec2> textSize = {};
     float textFontSize = 44;
     std::vector<Color> textColors = {};
+    std::optional<PickComeIn> comeIn = {};
     std::string prizePrefix = "+";
     std::string prizeFormat = "F3";
     std::string overText = "GAME OVER";
@@ -138,15 +162,14 @@ struct PickBonusOptions {
     std::string totalCaption = "BONUS WIN";
     std::string totalFormat = "F3";
     std::string totalStart = "";
-    /// The total's panel: unset, it stands 70 above the yard's foot.
-    std::optional<Vec2> totalAt = {};
-    Vec2 totalSize = {520, 104};
-    /// The caption's and the amount's heights in the panel, and their sizes.
-    float totalCaptionY = 28, totalCaptionFont = 26, totalAmountY = -18, totalAmountFont = 50;
+    /// The item that holds nothing writes the total again, in its format.
+    bool totalOnEmpty = true;
+    PickTotalLook total = {};
 
     // The end
     /// From the item that ends it to the close, or to the total panel.
     float overSeconds = 2;
+    TimeBase overClock = TimeBase::Game;
     /// A panel of the whole total pops in for this long (of real time) before the close; 0 shows none.
     float panelSeconds = 0;
     std::string panelCaption = "TOTAL WIN";

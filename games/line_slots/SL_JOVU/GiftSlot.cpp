@@ -7,13 +7,8 @@ GiftSlot::GiftSlot(const Cabinet& cabinet, SlotOptions options, Button& offer)
 
 void GiftSlot::Awake() {
     SlotBehaviour::Awake();
-    gifts = BonusController::Build(*features, *session, *audio);
+    gifts = BuildGifts();
     ui->AddBonusExit(*features->Find("GiftBonus/BonusGame"));
-    // The balance of the last answer, and what the bonus's last answer names as the win.
-    gifts->onGameOver.Add(this, [this](double win) {
-        UpdateBalanceDisplay(session->ServerBalance());
-        ShowWin(win);
-    });
     gamble = GambleController::Build(*features, *offer, *session, *audio,
                                      {.IsAutoSpin = [this] { return IsAutoSpin(); },
                                       .StopAutoSpin = [this] { StopAutoSpin(); },
@@ -27,6 +22,56 @@ void GiftSlot::Awake() {
                                       .shakePick = true,
                                       .baseButtonsOn = true,
                                       .tableAt = {0, 40}});
+}
+
+// A row of gifts that the player opens one at a time: a prize adds to the bonus total, an empty gift ends the bonus.
+// Each gift circles its place while the server answers, and its prize rises from under it as it grows. As it closes,
+// however it ended, the slot shows the balance of the last answer and the win that that answer names.
+PickBonus& GiftSlot::BuildGifts() {
+    constexpr float risen = 171;
+    return PickBonus::Build(*features, *session, *audio,
+                            {.name = "GiftBonus",
+                             .yardName = "Hall",
+                             .heading = "PICK A GIFT",
+                             .hint = "Open gifts until one is empty",
+                             .headingWidth = 1000,
+                             .hintWidth = 1200,
+                             .itemName = "Gift",
+                             .item = "gift",
+                             .opened = "gift-open",
+                             .items = 5,
+                             .columns = 5,
+                             .yardSize = {1500, 760},
+                             .itemSize = {240, 240},
+                             .pictureSize = Vec2{210, 210},
+                             .openedSize = Vec2{190, 190},
+                             .spacing = {270, 0},
+                             .itemsAt = {0, -40},
+                             .shake = PickShake::Circle,
+                             .shakesPicture = true,
+                             .paysFrom = std::numeric_limits<double>::denorm_min(),
+                             .textAt = {0, risen},
+                             .textSize = Vec2{300, 64},
+                             .comeIn = PickComeIn{.from = {0, -risen}},
+                             .overText = "No Bonus",
+                             .totalStart = "0",
+                             .totalOnEmpty = false,
+                             .total = {.at = Vec2{0, -300},
+                                       .size = {520, 110},
+                                       .captionAt = {0, 30},
+                                       .captionSize = {400, 36},
+                                       .amountAt = {0, -18},
+                                       .amountSize = {460, 64},
+                                       .amountFont = 52},
+                             // 0.2 s for the prize to start rising, and 1 s more.
+                             .overSeconds = 1.2f,
+                             .overClock = TimeBase::Real},
+                            {.Answered = [this](const PickAnswer& answer) { lastGiftWin = answer.winAmount; },
+                             .Closed =
+                                 [this] {
+                                     UpdateBalanceDisplay(session->ServerBalance());
+                                     ShowWin(lastGiftWin);
+                                 }});
 }
 
 // The first bet and total show three decimals until the bet changes, and the win "0.00" until the first spin.
@@ -63,7 +108,10 @@ Routine GiftSlot::Tail() {
     CheckForFeaturesAnimation();
     CheckPayoutLineBackend();
     Settle();
-    if (IsBonusTriggered()) co_await gifts->StartBonus(BetCounter);
+    if (IsBonusTriggered()) {
+        lastGiftWin = 0;
+        co_await gifts->StartBonus(BetCounter);
+    }
     // The popup judges the spin's own win.
     co_await CheckWinPopups();
     if (result.winAmount > 0 && !IsAutoSpin()) gamble->Offer();
