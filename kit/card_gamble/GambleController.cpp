@@ -61,6 +61,31 @@ GambleController& GambleController::Build(Node& parent, Button& offer, Session& 
 void GambleController::Wire() {
     Button& offer = doubleButton.GetButton();
     offer.onClick.Clear();
+    const auto guarded = [this](Routine routine) {
+        return StartRoutine(GuardRound(std::move(routine), [this](const RoundFailure&) { Fail(); }));
+    };
+    if (options.fillsFirst) {
+        offer.onClick.Add(this, [this] { OpenFilling(false); });
+        m_Double_Button->onClick.Add(this, [this] {
+            audioController->PlayButtonAudio();
+            m_Double_Button->SetInteractable(false);
+            OpenFilling(true);
+            CoverCards();
+            flipped = false;
+        });
+        m_Collect_Button->onClick.Add(this, [this, guarded] {
+            audioController->PlayButtonAudio();
+            m_Collect_Button->SetInteractable(false);
+            guarded(CollectFilling());
+        });
+        for (int index = 0; index < int(cardButtons.size()); ++index)
+            cardButtons[index]->onClick.Add(this, [this, index, guarded] {
+                if (!flipped) guarded(PickFilling(index));
+            });
+        m_Double_Button->SetInteractable(false);
+        m_Collect_Button->SetInteractable(false);
+        return doubleButton.Withdraw();
+    }
     offer.onClick.Add(this, [this] { StartGamblegame(false); });
     m_Collect_Button->onClick.Add(this, [this] { StartRoutine(Collect()); });
     m_Double_Button->onClick.Add(this, [this] {
@@ -68,9 +93,7 @@ void GambleController::Wire() {
         StartGamblegame(true);
     });
     for (int index = 0; index < int(cardButtons.size()); ++index)
-        cardButtons[index]->onClick.Add(this, [this, index] {
-            drawing = StartRoutine(GuardRound(FlipMainCard(index), [this](const RoundFailure&) { Fail(); }));
-        });
+        cardButtons[index]->onClick.Add(this, [this, index, guarded] { drawing = guarded(FlipMainCard(index)); });
     offer.SetInteractable(false);
 }
 
@@ -241,7 +264,8 @@ void GambleController::AllCardToggle(bool isOn) {
 // The card comes to rest upright, where the shake found it.
 void GambleController::StopShake() {
     shakeTween.Kill();
-    if (shaking) shaking->SetRotation(0);
+    if (shaking && options.fillsFirst) shaking->SetLocalPosition(shakeRest);
+    else if (shaking) shaking->SetRotation(0);
     shaking = {};
 }
 
@@ -249,8 +273,116 @@ void GambleController::StopShake() {
 void GambleController::Fail() {
     StopAllRoutines();
     StopShake();
+    if (options.fillsFirst) {
+        gamble_game->SetActive(false);
+        CoverCards();
+        flipped = false;
+        host.updateBalance();
+        return ResumeAutoSpin();
+    }
     NormalCollectFunction();
     if (isAutoSpinOn) host.AutoSpin();
+}
+
+// Auto spin that ran as the table opened from the offer starts again, once.
+void GambleController::ResumeAutoSpin() {
+    if (std::exchange(isAutoSpinOn, false)) host.AutoSpin();
+}
+
+void GambleController::OpenFilling(bool repeat) {
+    if (repeat) audioController->PlayButtonAudio();
+    GambleEnd_Object->SetActive(false);
+    m_Double_Button->SetInteractable(false);
+    m_Collect_Button->SetInteractable(false);
+    doubleButton.Withdraw();
+    winamount->SetText("0");
+    if (!repeat) {
+        isAutoSpinOn = host.IsAutoSpin();
+        if (isAutoSpinOn) host.StopAutoSpin();
+    }
+    gamble_game->SetActive(true);
+    StartRoutine(GuardRound(FillThenAsk(repeat), [this](const RoundFailure&) { Fail(); }));
+}
+
+// The bar fills first; only then is the round asked for, and the cover stays until its answer and its rest.
+Routine GambleController::FillThenAsk(bool repeat) {
+    loadingScreen->Show();
+    Image& bar = loadingScreen->slider();
+    float fill = 0;
+    bar.SetFillAmount(fill);
+    while (fill < 0.9f) {
+        fill += Clock::DeltaTime();
+        bar.SetFillAmount(std::min(fill, 1.0f));
+        co_await NextFrame();
+    }
+    if (!repeat) co_await AskFilling("init", "gambleInit");
+    bar.SetFillAmount(1);
+    co_await Wait(options.restSeconds);
+    loadingScreen->Hide();
+    flipped = false;
+}
+
+// Each answer is the round's from now on: its win, and the balance that it carries.
+Routine GambleController::AskFilling(std::string_view event, std::string id) {
+    const Json answer = co_await socketManager->Request<Json>("GAMBLE", host.Payload(event), {.ids = {std::move(id)}});
+    const Json& payload = answer["payload"];
+    if (payload.IsObject() && payload["winAmount"].IsNumber()) host.SetWin(payload["winAmount"].AsDouble());
+    if (event == "draw") {
+        Expect(payload["playerWon"].IsBool() && payload["winAmount"].IsNumber(), "the draw's outcome");
+        playerWon = payload["playerWon"].AsBool();
+        gambleWin = payload["winAmount"].AsDouble();
+        dealerValue = payload["cards"]["dealerCard"].AsInt();
+        playerValue = payload["cards"]["playerCard"].AsInt();
+    }
+}
+
+Routine GambleController::PickFilling(int index) {
+    flipped = true;
+    shaking = allcards.at(index)->GetNode();
+    shakeRest = shaking->LocalPosition();
+    shakeTween = Tweens::ShakePosition(*shaking, {15, 0}, 1, {.vibrato = 30, .randomness = 90, .fadeOut = true})
+                     .SetLoops(Tween::endless, Loop::Incremental);
+    co_await AskFilling("draw", "gambleDraw");
+    ComputeCards();
+    StopShake();
+    selectedCard = index;
+    allcards[index]->OnFlipMethod(lowcard_Sprite, options.flip);
+    co_await WaitRealtime(options.othersSeconds);
+    RevealFilling();
+}
+
+void GambleController::RevealFilling() {
+    bool first = true;
+    for (int index = 0; index < int(allcards.size()); ++index) {
+        if (index == selectedCard) continue;
+        allcards[index]->OnFlipMethod(first ? spare1card_Sprite : spare2card_Sprite, options.flip);
+        first = false;
+    }
+    DealerCard_Script->OnFlipMethod(highcard_Sprite, options.flip);
+    if (!playerWon) {
+        winamount->SetText("YOU LOSE\n0");
+        StartRoutine(GuardRound(EndFilling(true), [this](const RoundFailure&) { Fail(); }));
+        return;
+    }
+    winamount->SetText("YOU WIN\n" + FormatNumber(gambleWin, options.winFormat));
+    m_Double_Button->SetInteractable(true);
+    m_Collect_Button->SetInteractable(true);
+    GambleEnd_Object->SetActive(true);
+}
+
+Routine GambleController::EndFilling(bool lost) {
+    if (lost) co_await Wait(options.lostSeconds);
+    host.updateBalance();
+    gamble_game->SetActive(false);
+    CoverCards();
+    ResumeAutoSpin();
+}
+
+Routine GambleController::CollectFilling() {
+    co_await AskFilling("collect", "gambleCollect");
+    host.updateBalance();
+    ResumeAutoSpin();
+    co_await EndFilling(false);
 }
 
 } // namespace Kit::CardGamble

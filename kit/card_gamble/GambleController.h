@@ -52,6 +52,15 @@ struct CardGambleOptions {
     float restSeconds = 1;
     /// The bar drains at the open and then waits for the round; otherwise it stays full until the round is open.
     bool drainsFirst = false;
+    /// The table whose bar fills first: only a full bar asks for the round, whose answer the cover awaits before it
+    /// lifts `restSeconds` later. Its cards stay on and take one pick a round; every answer's win is the round's, the
+    /// slot is settled only as the table closes, and a collect waits for its answer before it does. The others turn
+    /// `othersSeconds` of real time after the picked card, which shakes sideways about its place until the draw's
+    /// answer comes.
+    bool fillsFirst = false;
+    float othersSeconds = 1;
+    /// Of the won amount.
+    std::string winFormat = {};
     FlipTiming flip = {.seconds = 1, .faceAt = 0.3f, .ease = Ease::OutQuad};
 };
 
@@ -93,6 +102,16 @@ private:
     void Fail();
     void StopShake();
 
+    // The table whose bar fills first.
+    void OpenFilling(bool repeat);
+    Routine FillThenAsk(bool repeat);
+    Routine AskFilling(std::string_view event, std::string id);
+    Routine PickFilling(int index);
+    void RevealFilling();
+    Routine EndFilling(bool lost);
+    Routine CollectFilling();
+    void ResumeAutoSpin();
+
     CardGambleOptions options;
     GambleOffer doubleButton;
     Ref<Session> socketManager;
@@ -120,6 +139,10 @@ private:
     RoutineHandle round, loading, closing, drawing;
     Tween shakeTween;
     Ref<Node> shaking;
+    Vec2 shakeRest;
+    /// A card has been picked in this round.
+    bool flipped = false;
+    int selectedCard = -1;
 };
 
 } // namespace Kit::CardGamble

@@ -53,7 +53,8 @@ void GemSlot::Awake() {
                                       .AutoSpin = [this] { AutoSpin(); },
                                       .Payload = [this](std::string_view event) { return GamblePayload(event); },
                                       .SetWin = [this](double amount) { result.winAmount = amount; },
-                                      .updateBalance = [this] { UpdateBalanceAndTotalWin(); }});
+                                      .updateBalance = [this] { UpdateBalanceAndTotalWin(); }},
+                                     {.heading = "DOUBLE UP", .fillsFirst = true, .winFormat = "F3"});
     ui->AddBonusExit(*features->Find("GemBonus/BonusGame"));
     ui->AddGambleExit(*features->Find("CardGamble/GambleGame"));
 }
@@ -80,8 +81,7 @@ void GemSlot::StopAutoSpin() {
     if (!wasOn) return;
     StartRoutine([](GemSlot& slot) -> Routine {
         co_await slot.RoundEnd();
-        if (!slot.IsAutoSpin() && !slot.IsSpinning() && slot.result.winAmount > 0)
-            slot.gamble->ToggleGambleButton(true);
+        if (!slot.IsAutoSpin() && !slot.IsSpinning() && slot.result.winAmount > 0) slot.gamble->Offer();
     }(*this));
 }
 
@@ -120,7 +120,7 @@ Routine GemSlot::Tail() {
     }
     co_await CheckWinPopups();
     currentBalance = session->ServerBalance();
-    if (!IsAutoSpin() && result.winAmount > 0) gamble->ToggleGambleButton(true);
+    if (!IsAutoSpin() && result.winAmount > 0) gamble->Offer();
 }
 
 } // namespace Platform::Games::SL_WUPE
