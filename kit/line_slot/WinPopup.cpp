@@ -20,24 +20,25 @@ WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& 
     Node& popup = *WinPopup_Object;
     popup.SetActive(false);
     const Theme& theme = ThemeOf(parent);
-    Node& skip = Backdrop(popup, "Skip", {.color = options.hasBackdrop ? theme.backdrop : Color::Clear});
+    Node& skip = Backdrop(popup, options.skipName, {.color = options.hasBackdrop ? theme.backdrop : Color::Clear});
     skip.Add<PointerEvents>().onClick.Add(this, [this] {
         Log::Info("Skip win called");
         skipped = true;
     });
 
-    if (options.hasBackdrop) AddRays(popup, {0, 80}, 1300, Assets::GetColor("accent").WithAlpha(0.6f));
-    popup.AddChild("Shower", {.at = {0, -60}})
-        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite(options.shower)},
-                                        .burst = 24,
-                                        .rate = 22,
-                                        .life = {1.6f, 2.2f},
-                                        .direction = {35, 145},
-                                        .speed = {700, 1350},
-                                        .gravity = {0, -1300},
-                                        .size = {54, 92},
-                                        .spin = {-120, 120},
-                                        .tumble = {120, 360}});
+    if (options.hasBackdrop)
+        AddRays(popup, {0, 80}, 1300, options.rays.value_or(Assets::GetColor("accent").WithAlpha(0.6f)));
+    popup.AddChild("Shower", {.at = options.showerAt})
+        .Add<Particles>(options.particles.value_or(ParticleOptions{.sprites = {Assets::GetSprite(options.shower)},
+                                                                   .burst = 24,
+                                                                   .rate = 22,
+                                                                   .life = {1.6f, 2.2f},
+                                                                   .direction = {35, 145},
+                                                                   .speed = {700, 1350},
+                                                                   .gravity = {0, -1300},
+                                                                   .size = {54, 92},
+                                                                   .spin = {-120, 120},
+                                                                   .tumble = {120, 360}}));
 
     card = options.hasBackdrop ? popup.AddChild("Card") : Panel(popup, "Card", {.at = {0, 50}, .size = {900, 580}});
     Win_Image = Picture(*card, "Tier", {.at = {0, options.hasBackdrop ? 130 : 90}, .size = {760, 380}});
@@ -45,9 +46,9 @@ WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& 
     Node& plate = Panel(*card, "Plate",
                         {.at = {0, -175},
                          .size = {720, 160},
-                         .fill = Rgb(0, 0.7f),
+                         .fill = options.plateFill,
                          .radius = Shape::round,
-                         .border = Assets::GetColor("accent"),
+                         .border = options.plateBorder.value_or(Assets::GetColor("accent")),
                          .borderWidth = 5});
     Win_Text = Title(plate, "Amount", {.size = {620, 140}, .fontSize = 112});
     if (options.headers.empty()) return;
@@ -90,6 +91,7 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount) {
     count.Kill();
     if (skipped || options.timedCloseClicks) audio->PlayButtonAudio();
     WinPopup_Object->SetActive(false);
+    onClosed.Raise();
 }
 
 } // namespace Kit::LineSlot
