@@ -118,15 +118,8 @@ void DrawGamble::StartGamblegame(bool repeat) {
 
 Routine DrawGamble::loadingRoutine() {
     if (options.loading == DrawLoading::FillingBar) {
-        Image& bar = loadingScreen->slider();
-        float fill = 0;
-        bar.SetFillAmount(fill);
-        while (fill < 0.9f) {
-            fill += Clock::DeltaTime();
-            bar.SetFillAmount(std::min(fill, 1.0f));
-            co_await NextFrame();
-        }
-        bar.SetFillAmount(1);
+        co_await loadingScreen->Fill();
+        loadingScreen->slider().SetFillAmount(1);
         co_await Wait(options.barRestSeconds);
     } else {
         for (const Ref<Node>& dot : progressDots) {

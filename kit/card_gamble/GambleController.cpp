@@ -307,16 +307,9 @@ void GambleController::OpenFilling(bool repeat) {
 // The bar fills first; only then is the round asked for, and the cover stays until its answer and its rest.
 Routine GambleController::FillThenAsk(bool repeat) {
     loadingScreen->Show();
-    Image& bar = loadingScreen->slider();
-    float fill = 0;
-    bar.SetFillAmount(fill);
-    while (fill < 0.9f) {
-        fill += Clock::DeltaTime();
-        bar.SetFillAmount(std::min(fill, 1.0f));
-        co_await NextFrame();
-    }
+    co_await loadingScreen->Fill();
     if (!repeat) co_await AskFilling("init", "gambleInit");
-    bar.SetFillAmount(1);
+    loadingScreen->slider().SetFillAmount(1);
     co_await Wait(options.restSeconds);
     loadingScreen->Hide();
     flipped = false;
