@@ -69,18 +69,16 @@ void GambleController::Wire() {
         m_Double_Button->onClick.Add(this, [this] {
             audioController->PlayButtonAudio();
             m_Double_Button->SetInteractable(false);
-            OpenFilling(true);
-            CoverCards();
-            flipped = false;
+            OnGambleDoubleReset();
         });
         m_Collect_Button->onClick.Add(this, [this, guarded] {
             audioController->PlayButtonAudio();
             m_Collect_Button->SetInteractable(false);
-            guarded(CollectFilling());
+            guarded(OnGambleCollectReset());
         });
         for (int index = 0; index < int(cardButtons.size()); ++index)
             cardButtons[index]->onClick.Add(this, [this, index, guarded] {
-                if (!flipped) guarded(PickFilling(index));
+                if (!flipped) guarded(OnUserSelectCard(index));
             });
         m_Double_Button->SetInteractable(false);
         m_Collect_Button->SetInteractable(false);
@@ -284,6 +282,12 @@ void GambleController::Fail() {
     if (isAutoSpinOn) host.AutoSpin();
 }
 
+void GambleController::OnGambleDoubleReset() {
+    OpenFilling(true);
+    CoverCards();
+    flipped = false;
+}
+
 // Auto spin that ran as the table opened from the offer starts again, once.
 void GambleController::ResumeAutoSpin() {
     if (std::exchange(isAutoSpinOn, false)) host.AutoSpin();
@@ -301,14 +305,14 @@ void GambleController::OpenFilling(bool repeat) {
         if (isAutoSpinOn) host.StopAutoSpin();
     }
     gamble_game->SetActive(true);
-    StartRoutine(GuardRound(FillThenAsk(repeat), [this](const RoundFailure&) { Fail(); }));
+    StartRoutine(GuardRound(InitGamble(repeat), [this](const RoundFailure&) { Fail(); }));
 }
 
 // The bar fills first; only then is the round asked for, and the cover stays until its answer and its rest.
-Routine GambleController::FillThenAsk(bool repeat) {
+Routine GambleController::InitGamble(bool repeat) {
     loadingScreen->Show();
     co_await loadingScreen->Fill();
-    if (!repeat) co_await AskFilling("init", "gambleInit");
+    if (!repeat) co_await Ask("init", "gambleInit");
     loadingScreen->slider().SetFillAmount(1);
     co_await Wait(options.restSeconds);
     loadingScreen->Hide();
@@ -316,9 +320,9 @@ Routine GambleController::FillThenAsk(bool repeat) {
 }
 
 // Each answer is the round's from now on: its win, and the balance that it carries.
-Routine GambleController::AskFilling(std::string_view event, std::string id) {
-    const Json answer = co_await socketManager->Request<Json>("GAMBLE", host.Payload(event), {.ids = {std::move(id)}});
-    const Json& payload = answer["payload"];
+Routine GambleController::Ask(std::string_view event, std::string id) {
+    GambleData = co_await socketManager->Request<Json>("GAMBLE", host.Payload(event), {.ids = {std::move(id)}});
+    const Json& payload = GambleData["payload"];
     if (payload.IsObject() && payload["winAmount"].IsNumber()) host.SetWin(payload["winAmount"].AsDouble());
     if (event == "draw") {
         Expect(payload["playerWon"].IsBool() && payload["winAmount"].IsNumber(), "the draw's outcome");
@@ -329,22 +333,22 @@ Routine GambleController::AskFilling(std::string_view event, std::string id) {
     }
 }
 
-Routine GambleController::PickFilling(int index) {
+Routine GambleController::OnUserSelectCard(int index) {
     flipped = true;
     shaking = allcards.at(index)->GetNode();
     shakeRest = shaking->LocalPosition();
     shakeTween = Tweens::ShakePosition(*shaking, {15, 0}, 1, {.vibrato = 30, .randomness = 90, .fadeOut = true})
                      .SetLoops(Tween::endless, Loop::Incremental);
-    co_await AskFilling("draw", "gambleDraw");
+    co_await Ask("draw", "gambleDraw");
     ComputeCards();
     StopShake();
     selectedCard = index;
     allcards[index]->OnFlipMethod(lowcard_Sprite, options.flip);
     co_await WaitRealtime(options.othersSeconds);
-    RevealFilling();
+    FlipAllCards();
 }
 
-void GambleController::RevealFilling() {
+void GambleController::FlipAllCards() {
     bool first = true;
     for (int index = 0; index < int(allcards.size()); ++index) {
         if (index == selectedCard) continue;
@@ -354,7 +358,7 @@ void GambleController::RevealFilling() {
     DealerCard_Script->OnFlipMethod(highcard_Sprite, options.flip);
     if (!playerWon) {
         winamount->SetText("YOU LOSE\n0");
-        StartRoutine(GuardRound(EndFilling(true), [this](const RoundFailure&) { Fail(); }));
+        StartRoutine(GuardRound(GambleEnd(true), [this](const RoundFailure&) { Fail(); }));
         return;
     }
     winamount->SetText("YOU WIN\n" + FormatNumber(gambleWin, options.winFormat));
@@ -363,7 +367,7 @@ void GambleController::RevealFilling() {
     GambleEnd_Object->SetActive(true);
 }
 
-Routine GambleController::EndFilling(bool lost) {
+Routine GambleController::GambleEnd(bool lost) {
     if (lost) co_await Wait(options.lostSeconds);
     host.updateBalance();
     gamble_game->SetActive(false);
@@ -371,11 +375,11 @@ Routine GambleController::EndFilling(bool lost) {
     ResumeAutoSpin();
 }
 
-Routine GambleController::CollectFilling() {
-    co_await AskFilling("collect", "gambleCollect");
+Routine GambleController::OnGambleCollectReset() {
+    co_await Ask("collect", "gambleCollect");
     host.updateBalance();
     ResumeAutoSpin();
-    co_await EndFilling(false);
+    co_await GambleEnd(false);
 }
 
 } // namespace Kit::CardGamble

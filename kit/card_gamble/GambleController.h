@@ -81,6 +81,7 @@ public:
     void Offer();
     /// Also closes a gamble that is open.
     void Withdraw();
+    void ToggleGambleButton(bool on) { on ? Offer() : Withdraw(); }
     bool IsOpen() const;
 
 private:
@@ -104,12 +105,13 @@ private:
 
     // The table whose bar fills first.
     void OpenFilling(bool repeat);
-    Routine FillThenAsk(bool repeat);
-    Routine AskFilling(std::string_view event, std::string id);
-    Routine PickFilling(int index);
-    void RevealFilling();
-    Routine EndFilling(bool lost);
-    Routine CollectFilling();
+    Routine InitGamble(bool repeat);
+    Routine Ask(std::string_view event, std::string id);
+    Routine OnUserSelectCard(int index);
+    void FlipAllCards();
+    Routine GambleEnd(bool lost);
+    Routine OnGambleCollectReset();
+    void OnGambleDoubleReset();
     void ResumeAutoSpin();
 
     CardGambleOptions options;
@@ -140,6 +142,8 @@ private:
     Tween shakeTween;
     Ref<Node> shaking;
     Vec2 shakeRest;
+    /// The last answer of the table whose bar fills first.
+    Json GambleData;
     /// A card has been picked in this round.
     bool flipped = false;
     int selectedCard = -1;

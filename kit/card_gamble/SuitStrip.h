@@ -8,7 +8,7 @@ namespace Kit::CardGamble {
 /// them, in any case, and drawn in the game's own order of `suits`, whose pictures are `faces`.
 ///
 ///     strip = SuitStrip(places, {"HEARTS", "DIAMONDS", "CLUBS", "SPADES"}, marks, SuitStrip::NewestLast);
-///     strip.Push(strip.IndexOf(card.suit));
+///     strip.PushIndex(strip.IndexOf(card.suit));
 class SuitStrip {
 public:
     enum Order {
@@ -26,16 +26,17 @@ public:
     /// The suit's index in `suits`, or -1.
     int IndexOf(std::string_view suit) const;
     /// A suit by its index; -1 shows no picture in its place.
-    void Push(int suit);
+    void PushIndex(int suit);
 
 private:
-    void Show();
+    void AssignUpperSprites();
 
     std::vector<Ref<Image>> places;
     std::vector<std::string_view> suits;
     std::vector<Sprite> faces;
     Order order = NewestLast;
-    std::vector<int> shown;
+    /// The suits shown, by index, in the order of the places.
+    std::vector<int> m_Sprite_Indices;
 };
 
 } // namespace Kit::CardGamble

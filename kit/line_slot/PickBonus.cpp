@@ -64,8 +64,8 @@ PickBonus& PickBonus::Build(Node& parent, Session& session, GameAudio& audio, Pi
             total, "Amount",
             {.at = panel.amountAt, .size = panel.amountSize, .text = look.totalStart, .fontSize = panel.amountFont});
     }
-    bonus.blocker = Panel(yard, "Blocker", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.0f), .blocksInput = true});
-    bonus.blocker->SetActive(false);
+    bonus.raycastPanel = Panel(yard, "Blocker", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.0f), .blocksInput = true});
+    bonus.raycastPanel->SetActive(false);
     if (look.wait == PickWait::Cover) {
         Node& cover =
             Panel(yard, "Cover", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.35f), .radius = 24, .blocksInput = true});
@@ -124,7 +124,7 @@ void PickBonus::BuildItems(Node& yard) {
                              .fontSize = options.textFontSize});
         if (!options.textColors.empty()) text.SetColor(options.textColors[index % options.textColors.size()]);
         text.GetNode().SetActive(false);
-        items.push_back(
+        BonusCases.push_back(
             {place, ButtonArea(place, "Pick"), closed.GetNode(), idling, opened, opening, text, plate, empty});
     }
 }
@@ -141,9 +141,9 @@ void PickBonus::BuildPanel(Node& screen) {
 }
 
 void PickBonus::Wire() {
-    for (int index = 0; index < int(items.size()); ++index) {
-        items[index].button->onClick.Clear();
-        items[index].button->onClick.Add(this, [this, index] { Tap(index); });
+    for (int index = 0; index < int(BonusCases.size()); ++index) {
+        BonusCases[index].button->onClick.Clear();
+        BonusCases[index].button->onClick.Add(this, [this, index] { OpenCase(index); });
     }
 }
 
@@ -153,11 +153,11 @@ Routine PickBonus::StartBonus(int bet) {
     last.reset();
     isOpening = false;
     isFinished = false;
-    prizesLeft.clear();
-    for (Item& item : items) ResetItem(item);
+    randomIndex.clear();
+    for (Item& item : BonusCases) ResetCase(item);
     if (totalText) totalText->SetText(options.totalStart);
-    ShowWait(false);
-    blocker->SetActive(false);
+    enableRayCastPanel(false);
+    raycastPanel->SetActive(false);
     if (panel) panel->SetActive(false);
     PlayCue(options.musicCue);
     bonusGame->SetActive(true);
@@ -165,7 +165,7 @@ Routine PickBonus::StartBonus(int bet) {
     co_await WaitUntil([this] { return !isOpen; });
 }
 
-void PickBonus::ResetItem(Item& item) {
+void PickBonus::ResetCase(Item& item) {
     item.isOpen = false;
     item.opening->StopAnimation();
     if (options.prizeSequences > 0) item.opening->textureArray.clear();
@@ -184,26 +184,26 @@ void PickBonus::ResetItem(Item& item) {
 }
 
 // One pick at a time, each item once, and none once an item has ended the bonus.
-void PickBonus::Tap(int index) {
-    if (!isOpen || isOpening || isFinished || items.at(index).isOpen) return;
+void PickBonus::OpenCase(int index) {
+    if (!isOpen || isOpening || isFinished || BonusCases.at(index).isOpen) return;
     isOpening = true;
-    if (options.wait == PickWait::None) items[index].button->SetInteractable(false);
+    if (options.wait == PickWait::None) BonusCases[index].button->SetInteractable(false);
     // An answer that cannot be used ends the bonus; the round goes on with what it had.
-    StartRoutine(GuardRound(Pick(index), [this, index](const RoundFailure&) {
-        StopShake(items.at(index));
-        Close();
+    StartRoutine(GuardRound(DisplayBonusResult(index), [this, index](const RoundFailure&) {
+        StopShake(BonusCases.at(index));
+        GameOver();
     }));
 }
 
-Routine PickBonus::Pick(int index) {
-    Item& item = items.at(index);
-    ShowWait(true);
+Routine PickBonus::DisplayBonusResult(int index) {
+    Item& item = BonusCases.at(index);
+    enableRayCastPanel(true);
     // The prize's sequence is drawn as the pick goes out, whatever the answer.
     int prizeDrawn = -1;
     if (options.prizeSequences > 0) {
-        if (prizesLeft.empty())
-            for (int prize = 0; prize < options.prizeSequences; ++prize) prizesLeft.push_back(prize);
-        prizeDrawn = Random::Range(0, int(prizesLeft.size()));
+        if (randomIndex.empty())
+            for (int prize = 0; prize < options.prizeSequences; ++prize) randomIndex.push_back(prize);
+        prizeDrawn = Random::Range(0, int(randomIndex.size()));
     }
     Json payload = WriteSentDeta({.betIndex = betIndex, .Event = "tap", .index = index}, options.keys);
     if (!options.sentLog.empty())
@@ -211,13 +211,13 @@ Routine PickBonus::Pick(int index) {
     auto asked = session->Request<Json>("BONUS", std::move(payload), {.ids = {"bonusResult"}});
     PlayCue(options.pickCue);
     if (item.idling) item.idling->StopAnimation();
-    StartShake(item);
+    PlayShakeAnimation(item);
     const PickAnswer answer = ReadAnswer(co_await std::move(asked));
     StopShake(item);
-    ShowWait(false);
+    enableRayCastPanel(false);
     last = answer;
     if (host.Answered) host.Answered(answer);
-    if (options.wait != PickWait::None) blocker->SetActive(true);
+    if (options.wait != PickWait::None) raycastPanel->SetActive(true);
     if (!answer.over) totalWin += answer.winAmount;
 
     // A closed picture that stays keeps its tap area, which takes no more taps.
@@ -228,7 +228,7 @@ Routine PickBonus::Pick(int index) {
         item.button->GetNode().SetActive(false);
     }
     item.opened->GetNode().SetActive(true);
-    PlayOpening(item, answer, prizeDrawn);
+    PopulateAnimationSprites(item, answer, prizeDrawn);
     PlayCue(options.openingCue);
     if (options.revealSeconds) {
         if (!options.revealFromStart) co_await WaitUntil([&item] { return !item.opening->IsPlaying(); });
@@ -245,22 +245,22 @@ Routine PickBonus::Pick(int index) {
     }
     PlayCue(options.winCue);
     if (options.comeIn) co_await WaitRealtime(options.comeIn->delay);
-    // The blocker stays over a bonus that every item has paid, until it closes.
-    if (options.allPaidEnds && std::ranges::all_of(items, &Item::isOpen)) {
+    // The raycastPanel stays over a bonus that every item has paid, until it closes.
+    if (options.allPaidEnds && std::ranges::all_of(BonusCases, &Item::isOpen)) {
         isFinished = true;
         co_await End(nullptr);
         co_return;
     }
-    blocker->SetActive(false);
+    raycastPanel->SetActive(false);
     isOpening = false;
 }
 
-void PickBonus::PlayOpening(Item& item, const PickAnswer& answer, int prizeDrawn) {
+void PickBonus::PopulateAnimationSprites(Item& item, const PickAnswer& answer, int prizeDrawn) {
     if (options.prizeSequences > 0) {
         std::string sequence = options.openedEmpty;
         if (!answer.over) {
-            sequence = fmt::format("{}/{}", options.opened, prizesLeft.at(prizeDrawn));
-            prizesLeft.erase(prizesLeft.begin() + prizeDrawn);
+            sequence = fmt::format("{}/{}", options.opened, randomIndex.at(prizeDrawn));
+            randomIndex.erase(randomIndex.begin() + prizeDrawn);
         }
         item.opening->textureArray = Frames::Named(sequence).textureArray;
         item.opening->StartAnimation();
@@ -333,10 +333,10 @@ Routine PickBonus::End(const PickAnswer* over) {
         co_await WaitRealtime(options.panelSeconds);
     }
     if (over && options.writeBack == PickWriteBack::AtClose && host.WriteBack) host.WriteBack(*over);
-    Close();
+    GameOver();
 }
 
-void PickBonus::StartShake(Item& item) {
+void PickBonus::PlayShakeAnimation(Item& item) {
     if (options.shake == PickShake::None) return;
     Node& node = options.shakesPicture ? *item.closed : *item.place;
     shakeRest = node.LocalPosition();
@@ -368,18 +368,18 @@ void PickBonus::PlayCue(const std::string& cue) {
     if (!cue.empty()) audio->Play(cue);
 }
 
-void PickBonus::ShowWait(bool on) {
+void PickBonus::enableRayCastPanel(bool on) {
     if (options.wait == PickWait::None) return;
     if (cover) cover->SetActive(on);
-    else blocker->SetActive(on);
+    else raycastPanel->SetActive(on);
 }
 
-void PickBonus::Close() {
+void PickBonus::GameOver() {
     if (!std::exchange(isOpen, false)) return;
     PlayCue(options.endMusicCue);
     if (panel) panel->SetActive(false);
-    blocker->SetActive(false);
-    ShowWait(false);
+    raycastPanel->SetActive(false);
+    enableRayCastPanel(false);
     bonusGame->SetActive(false);
     isOpening = false;
     isFinished = false;

@@ -7,11 +7,11 @@
 
 namespace Kit::LineSlot {
 
-/// What lies over the items while a pick's answer is awaited.
+/// What lies over the BonusCases while a pick's answer is awaited.
 enum class PickWait {
-    /// Nothing: the items stay where taps reach them, and take none until the answer has been shown.
+    /// Nothing: the BonusCases stay where taps reach them, and take none until the answer has been shown.
     None,
-    /// A clear blocker only.
+    /// A clear raycastPanel only.
     Blocker,
     /// A shade over the whole yard, with the picture `PickBonusOptions::cover` in its middle.
     Cover,
@@ -53,7 +53,7 @@ struct PickHost {
     std::function<void()> Closed;
 };
 
-/// The panel of the running total under the items.
+/// The panel of the running total under the BonusCases.
 struct PickTotalLook {
     /// Unset, it stands 70 above the yard's foot.
     std::optional<Vec2> at = {};
@@ -76,9 +76,9 @@ struct PickComeIn {
 /// that name plays as it opens when the bundle has one; with `prizeSequences`, the sequences "<opened>/0" and on.
 struct PickBonusOptions {
     // The screen
-    /// Of the node that holds it; the items are "<name>/BonusGame/Yard/<itemName>N/Pick".
+    /// Of the node that holds it; the BonusCases are "<name>/BonusGame/Yard/<itemName>N/Pick".
     std::string name = "PickBonus";
-    /// Of the panel that holds the items.
+    /// Of the panel that holds the BonusCases.
     std::string yardName = "Yard";
     std::string heading = "PICK A PRIZE";
     std::string hint = "Each pick may hold a prize, until one holds none";
@@ -119,7 +119,7 @@ struct PickBonusOptions {
     /// The opened picture, where it is smaller than the closed one.
     std::optional<Vec2> openedSize = {};
     Vec2 spacing = {400, 280};
-    /// The centre of the items in the yard.
+    /// The centre of the BonusCases in the yard.
     Vec2 itemsAt = {0, -40};
 
     // The request: {"type": "BONUS", "payload": these keys, "Event" "tap" and "index" the item's number}.
@@ -158,7 +158,7 @@ struct PickBonusOptions {
     std::string prizePrefix = "+";
     std::string prizeFormat = "F3";
     std::string overText = "GAME OVER";
-    /// The running total under the items, and its text as the bonus opens; without a caption there is none.
+    /// The running total under the BonusCases, and its text as the bonus opens; without a caption there is none.
     std::string totalCaption = "BONUS WIN";
     std::string totalFormat = "F3";
     std::string totalStart = "";
@@ -192,12 +192,13 @@ struct PickBonusOptions {
     std::string panelLoseCue = {};
 };
 
-/// Six items on the yard that open one at a time until one holds nothing: a paying item opens on one of the sequences
+/// Six BonusCases on the yard that open one at a time until one holds nothing: a paying item opens on one of the
+/// sequences
 /// "<opened>/0" to "<opened>/3" under its stone and its amount rises away; if every item pays, the bonus ends as after
 /// one that holds nothing. Takes the names and texts of `look`, and the rest of its own.
 PickBonusOptions SixItemPick(PickBonusOptions look);
 
-/// A pick until nothing: the player opens items one at a time, each pick one request, and the first that holds no
+/// A pick until nothing: the player opens BonusCases one at a time, each pick one request, and the first that holds no
 /// prize ends the bonus. The server decides every item; the bonus only asks, shows and adds up.
 ///
 ///     bonus = &PickBonus::Build(*features, *session, *audio, {.writeBack = ...}, {.WriteBack = ...});
@@ -231,19 +232,19 @@ private:
     void BuildItems(Node& yard);
     void BuildPanel(Node& panel);
     void Wire();
-    void Tap(int index);
-    Routine Pick(int index);
+    void OpenCase(int index);
+    Routine DisplayBonusResult(int index);
     PickAnswer ReadAnswer(const Json& message) const;
-    void StartShake(Item& item);
+    void PlayShakeAnimation(Item& item);
     void StopShake(Item& item);
     void ShowPrize(Item& item, const PickAnswer& answer);
     /// Plays the sequence of its prize, or of none, on the opened picture.
-    void PlayOpening(Item& item, const PickAnswer& answer, int prizeDrawn);
+    void PopulateAnimationSprites(Item& item, const PickAnswer& answer, int prizeDrawn);
     /// After the item that holds nothing, or, with none, once every item has paid.
     Routine End(const PickAnswer* over);
-    void ResetItem(Item& item);
-    void Close();
-    void ShowWait(bool on);
+    void ResetCase(Item& item);
+    void GameOver();
+    void enableRayCastPanel(bool on);
     /// An empty cue is none.
     void PlayCue(const std::string& cue);
 
@@ -251,9 +252,9 @@ private:
     PickHost host;
     Ref<Session> session;
     Ref<GameAudio> audio;
-    Ref<Node> bonusGame, blocker, cover, panel, panelBox;
+    Ref<Node> bonusGame, raycastPanel, cover, panel, panelBox;
     Ref<Label> totalText, panelText;
-    std::vector<Item> items;
+    std::vector<Item> BonusCases;
     Tween shake;
     Vec2 shakeRest;
     bool shaking = false;
@@ -262,7 +263,7 @@ private:
     double totalWin = 0;
     std::optional<PickAnswer> last;
     /// The prize sequences not yet drawn.
-    std::vector<int> prizesLeft;
+    std::vector<int> randomIndex;
     bool isOpen = false;
     bool isOpening = false;
     bool isFinished = false;

@@ -21,10 +21,7 @@ WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& 
     popup.SetActive(false);
     const Theme& theme = ThemeOf(parent);
     Node& skip = Backdrop(popup, options.skipName, {.color = options.hasBackdrop ? theme.backdrop : Color::Clear});
-    skip.Add<PointerEvents>().onClick.Add(this, [this] {
-        Log::Info("Skip win called");
-        skipped = true;
-    });
+    skip.Add<PointerEvents>().onClick.Add(this, &WinPopup::OnClickMegaWinHide);
 
     if (options.hasBackdrop)
         AddRays(popup, {0, 80}, 1300, options.rays.value_or(Assets::GetColor("accent").WithAlpha(0.6f)));
@@ -56,9 +53,15 @@ WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& 
         Title(*card, "Header", {.at = {0, options.hasBackdrop ? 130 : 90}, .size = {700, 130}, .fontSize = 96});
 }
 
+void WinPopup::OnClickMegaWinHide() {
+    Log::Info("Skip win called");
+    skipped = true;
+}
+
 void WinPopup::SetPicture(WinTier tier) {
-    static constexpr std::array names{"tier/big", "tier/huge", "tier/mega", "tier/jackpot", "tier/scatter"};
-    const std::string_view name = HederMiscWin ? "tier/banner" : names.at(int(tier) - 1);
+    static const std::array<std::string, 5> names{BigWin_Sprite, HugeWin_Sprite, MegaWin_Sprite, "tier/jackpot",
+                                                  "tier/scatter"};
+    const std::string_view name = HederMiscWin ? "tier/banner" : std::string_view(names.at(int(tier) - 1));
     if (HederMiscWin && size_t(tier) <= options.headers.size()) HederMiscWin->SetText(options.headers[int(tier) - 1]);
     Win_Image->SetSprite(name);
     ImageAnimation& frames = Win_Image->GetNode().Require<ImageAnimation>();
@@ -86,9 +89,9 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount) {
         plate.GetOrAdd<CanvasGroup>().alpha = 0;
         Tweens::Fade(plate, 1, 1);
     }
-    const Tween count = Tweens::Number(this, 0, amount, options.countSeconds, show);
+    TextTween = Tweens::Number(this, 0, amount, options.countSeconds, show);
     co_await WaitUntil(isSkipped, std::max(options.closeSeconds - options.countDelay, 0.0f), options.clock);
-    count.Kill();
+    TextTween.Kill();
     if (skipped || options.timedCloseClicks) audio->PlayButtonAudio();
     WinPopup_Object->SetActive(false);
     onClosed.Raise();

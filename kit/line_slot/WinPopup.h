@@ -45,7 +45,13 @@ public:
     /// Ends when the popup has closed.
     Routine PopulateWin(WinTier tier, double amount);
 
+    /// A tap anywhere: it closes at once.
+    void OnClickMegaWinHide();
+
     Event<> onOpening, onClosed;
+
+    inline static const std::string BigWin_Sprite = "tier/big", HugeWin_Sprite = "tier/huge",
+                                    MegaWin_Sprite = "tier/mega";
 
 private:
     void SetPicture(WinTier tier);
@@ -55,6 +61,7 @@ private:
     Ref<Node> WinPopup_Object, card;
     Ref<Image> Win_Image;
     Ref<Label> Win_Text, HederMiscWin;
+    Tween TextTween;
     bool skipped = false;
 };
 

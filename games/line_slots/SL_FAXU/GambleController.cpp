@@ -177,7 +177,7 @@ Sprite GambleController::CardSet(const std::string& suit, int index) {
 void GambleController::SetHistory(const std::string& suit) {
     const int mark = history.IndexOf(suit);
     if (mark < 0) Log::Error("Invalid Suit: {}", suit);
-    history.Push(mark);
+    history.PushIndex(mark);
 }
 
 Tween GambleController::FlipMyObject(Sprite face) {

@@ -154,7 +154,7 @@ bool GambleController::ShowGambleUI(const Json& answer) {
     m_ShowCard->GetNode().SetActive(false);
     m_ResultCard->SetSprite(m_Card_Sprites.at(size_t(index)));
     m_ResultCard->GetNode().SetActive(true);
-    m_Upper_Sprites.Push(index);
+    m_Upper_Sprites.PushIndex(index);
     const std::optional<double> balance = answer["player"]["balance"].ToDouble();
     hooks.UpdateBottomUI(answer["payload"]["winAmount"].AsDouble(), balance.value_or(SocketManager->ServerBalance()));
     return true;

@@ -81,7 +81,8 @@ void GemSlot::StopAutoSpin() {
     if (!wasOn) return;
     StartRoutine([](GemSlot& slot) -> Routine {
         co_await slot.RoundEnd();
-        if (!slot.IsAutoSpin() && !slot.IsSpinning() && slot.result.winAmount > 0) slot.gamble->Offer();
+        if (!slot.IsAutoSpin() && !slot.IsSpinning() && slot.result.winAmount > 0)
+            slot.gamble->ToggleGambleButton(true);
     }(*this));
 }
 
@@ -120,7 +121,7 @@ Routine GemSlot::Tail() {
     }
     co_await CheckWinPopups();
     currentBalance = session->ServerBalance();
-    if (!IsAutoSpin() && result.winAmount > 0) gamble->Offer();
+    if (!IsAutoSpin() && result.winAmount > 0) gamble->ToggleGambleButton(true);
 }
 
 } // namespace Platform::Games::SL_WUPE
