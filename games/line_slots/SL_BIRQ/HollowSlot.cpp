@@ -16,21 +16,9 @@ void HollowSlot::Awake() {
                                            .opened = "prize",
                                            .openedEmpty = "over/0"}),
                               {.WriteBack = [this](const PickAnswer& answer) { result.winAmount = answer.winAmount; }});
-    gamble = GambleController::Build(*features, *offer, *session, *audio,
-                                     {.IsAutoSpin = [this] { return IsAutoSpin(); },
-                                      .StopAutoSpin = [this] { StopAutoSpin(); },
-                                      .AutoSpin = [this] { AutoSpin(); },
-                                      .Payload = [this](std::string_view event) { return GamblePayload(event); },
-                                      .SetWin = [this](double amount) { result.winAmount = amount; },
-                                      // Without the low-balance check: the stake is on the table.
-                                      .updateBalance = [this] { Settle(); }});
+    gamble = GambleController::Build(*features, *offer, *session, *audio, CardGambleHost());
     ui->AddBonusExit(*features->Find("GraveBonus/BonusGame"));
     ui->AddGambleExit(*features->Find("CardGamble/GambleGame"));
-}
-
-// The server reads the bet index where the last win would be.
-Json HollowSlot::GamblePayload(std::string_view event) const {
-    return Payload({.betIndex = 0, .Event = std::string(event), .lastWinning = double(BetCounter), .index = 0});
 }
 
 void HollowSlot::ClearWins() {

@@ -23,7 +23,6 @@ private:
     Routine Tail() override;
     Routine PlayBonus() override;
     std::optional<WinTier> WinTierOfResult() const override;
-    Json GamblePayload(std::string_view event) const;
 
     Ref<Button> offer;
     Ref<GambleController> gamble;

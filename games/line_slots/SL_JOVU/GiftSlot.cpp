@@ -9,14 +9,7 @@ void GiftSlot::Awake() {
     SlotBehaviour::Awake();
     gifts = BuildGifts();
     ui->AddBonusExit(*features->Find("GiftBonus/BonusGame"));
-    gamble = GambleController::Build(*features, *offer, *session, *audio,
-                                     {.IsAutoSpin = [this] { return IsAutoSpin(); },
-                                      .StopAutoSpin = [this] { StopAutoSpin(); },
-                                      .AutoSpin = [this] { AutoSpin(); },
-                                      .Payload = [this](std::string_view event) { return GamblePayload(event); },
-                                      .SetWin = [this](double amount) { result.winAmount = amount; },
-                                      // Without the low-balance check: the stake is on the table.
-                                      .updateBalance = [this] { Settle(); }},
+    gamble = GambleController::Build(*features, *offer, *session, *audio, CardGambleHost(),
                                      {.heading = "HIGHER CARD",
                                       .hint = "Draw a card higher than the dealer's to double your win",
                                       .shakePick = true,
@@ -79,11 +72,6 @@ void GiftSlot::ShowFirstTexts() {
     controls.LineBet_text->SetText(FormatNumber(LineBet(), "F3"));
     controls.TotalBet_text->SetText(FormatNumber(TotalBet(), "F3"));
     controls.TotalWin_text->SetText("0.00");
-}
-
-// The bet indexes where the last win would be.
-Json GiftSlot::GamblePayload(std::string_view event) const {
-    return Payload({.betIndex = 0, .Event = std::string(event), .lastWinning = double(BetCounter), .index = 0});
 }
 
 // Also for a spin that the balance refuses.

@@ -25,7 +25,6 @@ private:
     SpinResult ReadResult(const Json& message) override;
     void CheckForFeaturesAnimation() override;
     Routine Tail() override;
-    Json GamblePayload(std::string_view event) const;
     PickBonus& BuildGifts();
 
     Ref<Button> offer;

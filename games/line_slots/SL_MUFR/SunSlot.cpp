@@ -40,14 +40,7 @@ void SunSlot::Awake() {
                                        ShowWin(answer.winAmount);
                                    },
                                .WriteBack = [this](const PickAnswer& answer) { result.winAmount = answer.winAmount; }});
-    gamble = GambleController::Build(*features, *crypt.Gamble_Button, *session, *audio,
-                                     {.IsAutoSpin = [this] { return IsAutoSpin(); },
-                                      .StopAutoSpin = [this] { StopAutoSpin(); },
-                                      .AutoSpin = [this] { AutoSpin(); },
-                                      .Payload = [this](std::string_view event) { return GamblePayload(event); },
-                                      .SetWin = [this](double amount) { result.winAmount = amount; },
-                                      // Without the low-balance check: the stake is on the table.
-                                      .updateBalance = [this] { Settle(); }},
+    gamble = GambleController::Build(*features, *crypt.Gamble_Button, *session, *audio, CardGambleHost(),
                                      {.heading = "DOUBLE AT DUSK",
                                       .hint = "A card higher than the dealer's doubles your win",
                                       .loading = CardGamble::LoadingOrder::CardsUnderCover,
@@ -124,10 +117,6 @@ void SunSlot::ForceStopForLowBalance() {
 void SunSlot::ClearWins() {
     SlotBehaviour::ClearWins();
     if (gamble) gamble->Withdraw();
-}
-
-Json SunSlot::GamblePayload(std::string_view event) const {
-    return Payload({.betIndex = 0, .Event = std::string(event), .lastWinning = double(BetCounter), .index = 0});
 }
 
 Routine SunSlot::Round() {

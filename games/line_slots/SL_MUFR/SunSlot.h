@@ -49,7 +49,6 @@ private:
     void CheckPayoutLineBackend() override;
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
-    Json GamblePayload(std::string_view event) const;
 
     void StepAutoSpinCount(int step);
     void ForgetAutoSpinCount();

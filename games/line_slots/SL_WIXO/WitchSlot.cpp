@@ -13,14 +13,7 @@ void WitchSlot::Awake() {
     manor.Lines_Button->onClick.Add(this, &WitchSlot::ToggleLine);
     manor.BetOne_button->onClick.Add(this, &WitchSlot::OnBetOne);
     coffins = BuildCoffins();
-    gamble = GambleController::Build(*features, *manor.Gamble_Button, *session, *audio,
-                                     {.IsAutoSpin = [this] { return IsAutoSpin(); },
-                                      .StopAutoSpin = [this] { StopAutoSpin(); },
-                                      .AutoSpin = [this] { AutoSpin(); },
-                                      .Payload = [this](std::string_view event) { return GamblePayload(event); },
-                                      .SetWin = [this](double amount) { result.winAmount = amount; },
-                                      // Without the low-balance check: the stake is on the table.
-                                      .updateBalance = [this] { Settle(); }},
+    gamble = GambleController::Build(*features, *manor.Gamble_Button, *session, *audio, CardGambleHost(),
                                      {.heading = "BEAT THE DEALER",
                                       .hint = "A higher card than the dealer's doubles your win",
                                       .loading = CardGamble::LoadingOrder::CardsUnderCover,
@@ -98,10 +91,6 @@ PickBonus& WitchSlot::BuildCoffins() {
         {// The coffins' results sound at the source's own pitch, whatever a win left on it.
          .Answered = [this](const PickAnswer&) { audioController->Source(AudioController::audioPlayer_wl).pitch = 1; },
          .WriteBack = [this](const PickAnswer& answer) { result.winAmount = answer.winAmount; }});
-}
-
-Json WitchSlot::GamblePayload(std::string_view event) const {
-    return Payload({.betIndex = 0, .Event = std::string(event), .lastWinning = double(BetCounter), .index = 0});
 }
 
 // It only changes the picture of the line: the bet, and what is asked, stay as they are.

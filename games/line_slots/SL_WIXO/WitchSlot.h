@@ -40,7 +40,6 @@ private:
     SpinResult ReadResult(const Json& message) override;
     void PlaceResult() override;
     Routine Tail() override;
-    Json GamblePayload(std::string_view event) const;
     PickBonus& BuildCoffins();
 
     void ToggleLine();
