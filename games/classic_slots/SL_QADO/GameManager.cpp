@@ -21,7 +21,7 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
     const Slot::SpinResult result =
         InitDataConverter::ConvertServerResponseToSpinResult(response, Balance(), gameConfig);
     if (result.hasFeature) {
-        respin = InitDataConverter::ConvertRespin(response.payload, result.resultMatrix, gameConfig);
+        respin = InitDataConverter::ConvertRespin(*response.payload, result.resultMatrix, gameConfig);
         ExpectWhole(respin.respinMatrix);
     }
     return result;
