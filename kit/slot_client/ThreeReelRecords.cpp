@@ -2,7 +2,7 @@
 
 namespace Kit::Slot::ThreeReel {
 
-GameConfig ConvertToGameConfig(const InitData& init, const ServerFeatures* features, SymbolMarks marks) {
+GameConfig ConvertToGameConfig(const GameInitData& init, const ServerFeatures* features, SymbolMarks marks) {
     GameConfig config;
     config.wildSymbolId = 1;
     config.scatterSymbolId = 10;
@@ -20,6 +20,10 @@ GameConfig ConvertToGameConfig(const InitData& init, const ServerFeatures* featu
     }
     if (features) config.creditDivisor = features->baseCoinValue > 0 ? features->baseCoinValue : 1;
     return config;
+}
+
+GameInit ToGameInit(const GameInitData& init, GameConfig config) {
+    return {std::move(config), init.player.balance.value_or(0), init.jackpotData.values};
 }
 
 WinLine ConvertLine(const ServerLine& line, int symbolId, double win, int& unnumbered, int reelCount) {

@@ -4,8 +4,9 @@
 // makes of them. A game's records derive from these and add its features; its converter calls these and adds what its
 // features give.
 //
-//     struct InitData : Slot::ThreeReel::InitData { std::optional<ServerFeatures> features; };
-//     DERIVED_RECORD(InitData, Slot::ThreeReel::InitData, features)
+//     struct ServerFeatures : Slot::ThreeReel::ServerFeatures { std::optional<Bonus> bonus; };
+//     DERIVED_RECORD(ServerFeatures, Slot::ThreeReel::ServerFeatures, bonus)
+//     using InitData = Slot::ThreeReel::InitData<ServerFeatures>;
 //     struct ServerPayload : Slot::ThreeReel::ServerPayload { std::vector<Slot::ThreeReel::ServerWinLine> winningLines;
 //     }; DERIVED_RECORD(ServerPayload, Slot::ThreeReel::ServerPayload, winningLines) using ServerSpinResponse =
 //     Slot::ThreeReel::ServerSpinResponse<ServerPayload>;
@@ -41,13 +42,19 @@ struct ServerFeatures {
 RECORD(ServerFeatures, baseCoinValue)
 
 /// "game:init" without its "features", which are each game's own.
-struct InitData {
+struct GameInitData {
     ServerGameData gameData;
     ServerUIData uiData;
     ServerPlayer player;
     JackpotData jackpotData;
 };
-RECORD(InitData, gameData, uiData, player, jackpotData)
+RECORD(GameInitData, gameData, uiData, player, jackpotData)
+
+/// "game:init" with a game's own features, which derive from `ServerFeatures`.
+template <class Features> struct InitData : GameInitData {
+    std::optional<Features> features;
+    RECORD_INSIDE(InitData, (GameInitData), features)
+};
 
 /// A line win without its symbol, which each server writes its own way.
 struct ServerLine {
@@ -103,7 +110,12 @@ enum class SymbolMarks { ById, ByGroup };
 /// Three reels of three rows; the lines, the pay lines and the bets of the game data; wild 1 and scatter 10. A
 /// symbol's one payout is its card's; it matches from 3 where the server says less than 1. The credit divisor is the
 /// features' coin value when that is above 0, and 1 without features.
-GameConfig ConvertToGameConfig(const InitData& init, const ServerFeatures* features, SymbolMarks marks);
+GameConfig ConvertToGameConfig(const GameInitData& init, const ServerFeatures* features, SymbolMarks marks);
+template <class Features> GameConfig ConvertToGameConfig(const InitData<Features>& init, SymbolMarks marks) {
+    return ConvertToGameConfig(init, init.features ? &*init.features : nullptr, marks);
+}
+/// The configuration, with the balance and the jackpots of the init.
+GameInit ToGameInit(const GameInitData& init, GameConfig config);
 
 /// A line is numbered by `lineIndex` from 0, else `lineId` from 0, else counts on from 0 among those without either;
 /// its cells are `matchedPositions` when there are any, else `positions` in any of their forms. Without line wins the

@@ -24,7 +24,7 @@ Line Fields(const WinLine& line) { return {line.lineId, line.symbolId, line.posi
 template <class Record> Record Read(std::string_view text) { return *ParseRecord<Record>(text); }
 
 TEST(ThreeReelRecords, SymbolsAreMarkedByIdOrByTheirExactGroup) {
-    const auto init = Read<InitData>(R"({"gameData": {"totalLines": 5, "bets": [1, 2]}, "uiData": {"paylines":
+    const auto init = Read<GameInitData>(R"({"gameData": {"totalLines": 5, "bets": [1, 2]}, "uiData": {"paylines":
         {"symbols": [{"id": 2, "group": "scatter"}, {"id": 13, "minMatch": 0}, {"id": 14, "group": "wild"},
                      {"id": 5, "group": "Wild", "payout": 2.5, "minMatch": 2}]}}})");
     const auto marks = [&](SymbolMarks by) {
@@ -46,12 +46,21 @@ TEST(ThreeReelRecords, SymbolsAreMarkedByIdOrByTheirExactGroup) {
 }
 
 TEST(ThreeReelRecords, TheCoinValueDividesCreditsWhenItIsAboveZero) {
-    const InitData init;
-    EXPECT_EQ(ConvertToGameConfig(init, nullptr, SymbolMarks::ById).creditDivisor, 1);
-    for (const auto& [coin, divisor] : std::vector<std::pair<double, double>>{{0.5, 0.5}, {0, 1}, {-2, 1}}) {
-        const ServerFeatures features{.baseCoinValue = coin};
-        EXPECT_EQ(ConvertToGameConfig(init, &features, SymbolMarks::ById).creditDivisor, divisor) << coin;
-    }
+    const auto divisorOf = [](std::string_view features) {
+        const auto init = Read<InitData<ServerFeatures>>(fmt::format(R"({{"features": {}}})", features));
+        return ConvertToGameConfig(init, SymbolMarks::ById).creditDivisor;
+    };
+    EXPECT_EQ(divisorOf("null"), 1);
+    EXPECT_EQ(divisorOf(R"({"baseCoinValue": 0.5})"), 0.5);
+    EXPECT_EQ(divisorOf(R"({"baseCoinValue": 0})"), 1);
+    EXPECT_EQ(divisorOf(R"({"baseCoinValue": -2})"), 1);
+
+    const auto init = Read<InitData<ServerFeatures>>(
+        R"({"player": {"balance": 12.5}, "jackpotData": {"values": {"miniJackpot": "$5.00"}}})");
+    const GameInit entered = ToGameInit(init, ConvertToGameConfig(init, SymbolMarks::ById));
+    EXPECT_EQ(entered.balance, 12.5);
+    ASSERT_TRUE(entered.jackpots);
+    EXPECT_EQ(entered.jackpots->miniJackpot, "$5.00");
 }
 
 TEST(ThreeReelRecords, LinesAreNumberedByIndexThenIdThenInTurn) {

@@ -23,7 +23,7 @@ GameManager::GameManager(const Slot::Client& client, CylinderReels& reels, Slot:
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
-    return {InitDataConverter::ConvertToGameConfig(init), init.player.balance.value_or(0), init.jackpotData.values};
+    return Slot::ThreeReel::ToGameInit(init, InitDataConverter::ConvertToGameConfig(init));
 }
 
 void GameManager::OnInitialized() {

@@ -3,9 +3,8 @@
 namespace Platform::Games::SL_KIRO::InitDataConverter {
 
 Slot::GameConfig ConvertToGameConfig(const InitData& init) {
+    Slot::GameConfig config = Slot::ThreeReel::ConvertToGameConfig(init, Slot::ThreeReel::SymbolMarks::ByGroup);
     const auto& features = init.features;
-    Slot::GameConfig config = Slot::ThreeReel::ConvertToGameConfig(init, features ? &*features : nullptr,
-                                                                   Slot::ThreeReel::SymbolMarks::ByGroup);
     if (features && features->scatter) config.scatterSymbolId = features->scatter->scatterSymbolId;
     if (features && features->wildSubstitution) config.wildSymbolId = features->wildSubstitution->wildSymbolId;
     return config;

@@ -23,10 +23,7 @@ struct ServerFeatures : Slot::ThreeReel::ServerFeatures {
 };
 DERIVED_RECORD(ServerFeatures, Slot::ThreeReel::ServerFeatures, scatter, wildSubstitution)
 
-struct InitData : Slot::ThreeReel::InitData {
-    std::optional<ServerFeatures> features;
-};
-DERIVED_RECORD(InitData, Slot::ThreeReel::InitData, features)
+using InitData = Slot::ThreeReel::InitData<ServerFeatures>;
 
 /// The pig's pay, anywhere on the reels.
 struct ResultScatter {

@@ -3,7 +3,7 @@
 namespace Platform::Games::SL_QADO::InitDataConverter {
 
 Slot::GameConfig ConvertToGameConfig(const InitData& init) {
-    return Slot::ThreeReel::ConvertToGameConfig(init, &init.features, Slot::ThreeReel::SymbolMarks::ById);
+    return Slot::ThreeReel::ConvertToGameConfig(init, Slot::ThreeReel::SymbolMarks::ById);
 }
 
 Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,

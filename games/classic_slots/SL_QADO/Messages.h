@@ -22,10 +22,7 @@ DERIVED_RECORD(ServerFeatures, Slot::ThreeReel::ServerFeatures, GreenRedChilli, 
                mixedbarsAndSevens)
 RECORD_KEY(ServerFeatures, mixedbarsAndSevens, "mixedbars&sevens")
 
-struct InitData : Slot::ThreeReel::InitData {
-    ServerFeatures features;
-};
-DERIVED_RECORD(InitData, Slot::ThreeReel::InitData, features)
+using InitData = Slot::ThreeReel::InitData<ServerFeatures>;
 
 /// The symbol is a text, and the line's total counts before its payout.
 struct ServerWinLine : Slot::ThreeReel::ServerLine {

@@ -3,8 +3,7 @@
 namespace Platform::Games::SL_TIKO::InitDataConverter {
 
 Slot::GameConfig ConvertToGameConfig(const InitData& init) {
-    return Slot::ThreeReel::ConvertToGameConfig(init, init.features ? &*init.features : nullptr,
-                                                Slot::ThreeReel::SymbolMarks::ById);
+    return Slot::ThreeReel::ConvertToGameConfig(init, Slot::ThreeReel::SymbolMarks::ById);
 }
 
 Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,

@@ -25,10 +25,7 @@ struct ServerFeatures : Slot::ThreeReel::ServerFeatures {
 };
 DERIVED_RECORD(ServerFeatures, Slot::ThreeReel::ServerFeatures, twinDials, anyPayouts)
 
-struct InitData : Slot::ThreeReel::InitData {
-    std::optional<ServerFeatures> features;
-};
-DERIVED_RECORD(InitData, Slot::ThreeReel::InitData, features)
+using InitData = Slot::ThreeReel::InitData<ServerFeatures>;
 
 struct ServerTwinDialsBonus {
     /// The wheels that play: the first text that is not empty.
