@@ -25,15 +25,7 @@ struct ServerSymbolInfo {
 };
 RECORD(ServerSymbolInfo, id, name, group, payout, minMatch)
 
-struct PaylineData {
-    std::vector<ServerSymbolInfo> symbols;
-};
-RECORD(PaylineData, symbols)
-
-struct ServerUIData {
-    PaylineData paylines;
-};
-RECORD(ServerUIData, paylines)
+using ServerUIData = Slot::ServerUIData<ServerSymbolInfo>;
 
 /// What every server's features begin with; a game's add their own.
 struct ServerFeatures {
