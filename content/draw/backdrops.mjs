@@ -44,12 +44,11 @@ const sceneryPlaces = [
   },
 ];
 
-function drawScenery(names, light, night) {
-  if (names.length > sceneryPlaces.length)
-    throw new Error(`there is room for ${sceneryPlaces.length} pieces of scenery`);
+function drawScenery(names, places, light, night) {
+  if (names.length > places.length) throw new Error(`there is room for ${places.length} pieces of scenery`);
   return names.map((name, index) => {
-    const { size, rotate, spots } = sceneryPlaces[index];
-    return spots.map(({ x, y }) => [
+    const { size: usual, rotate, spots } = places[index];
+    return spots.map(({ x, y, size = usual }) => [
       pen.glow(x, y, size * 0.85, light, 0.22),
       pen.glow(x, y + size * 0.46, size * 0.6, night, index < 2 ? 0.8 : 0, size * 0.14),
       pen.emoji(name, x, y, size, { rotate }),
@@ -59,11 +58,14 @@ function drawScenery(names, light, night) {
 
 /**
  * A lit scene, as the sprites NAME and NAME-portrait. `scenery` is up to four emoji that stand around the play area,
- * the first two large and on the ground. `style` may be a painter of your own: `(colors, random) => drawing`.
+ * the first two large and on the ground. `places` puts them elsewhere: for each, its size, its turn and its spots
+ * (one for each view, either with a size of its own), as in `sceneryPlaces`. `style` may be a painter of your own:
+ * `(colors, random) => drawing`.
  */
 export function backdrop(style = "rays", options = {}) {
   const {
     scenery = [],
+    places = sceneryPlaces,
     size: [width, height] = [1920, 1080],
     dim = 0,
     color = "primary",
@@ -96,7 +98,7 @@ export function backdrop(style = "rays", options = {}) {
           { r: 0.68 },
         ),
       ),
-      drawScenery(scenery, accent, night),
+      drawScenery(scenery, places, accent, night),
     ];
     const margin = (width - height) / 2;
     return {

@@ -48,6 +48,17 @@ AudioOptions StandardAudio(std::vector<Cue> own) {
     return {.cues = std::move(own), .storesLevels = true, .startsMusic = false};
 }
 
+void DressStage(Node& stage, OCController& layout) {
+    SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
+    const auto backdrop = [&](LayoutKind kind, const char* sprite) {
+        layout.ShowIn(
+            kind,
+            Picture(stage, "Background", {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Cover}).GetNode());
+    };
+    backdrop(LayoutKind::Landscape, "backdrop");
+    backdrop(LayoutKind::Portrait, "backdrop-portrait");
+}
+
 Client BuildClient(Node& root, const ClientOptions& options) {
     Client client;
     client.session = root.Add<Session>(options.session);
@@ -58,15 +69,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     Node& stage = client.orientation->Stage();
     OCController& layout = stage.Add<OCController>(*client.orientation);
     client.layout = layout;
-    SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
-
-    const auto backdrop = [&](LayoutKind kind, const char* sprite) {
-        layout.ShowIn(
-            kind,
-            Picture(stage, "Background", {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Cover}).GetNode());
-    };
-    backdrop(LayoutKind::Landscape, "backdrop");
-    backdrop(LayoutKind::Portrait, "backdrop-portrait");
+    DressStage(stage, layout);
     client.scenery = Group(stage, "Scenery");
     client.board = layout.Arrange(stage.AddChild("Board"), options.layout.landscapeBoard, options.layout.portraitBoard);
     client.logo = layout.Arrange(Picture(stage, "Logo", {.size = {760, 140}, .sprite = "title"}).GetNode(),

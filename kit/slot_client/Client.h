@@ -66,4 +66,8 @@ struct Client {
 
 Client BuildClient(Node& root, const ClientOptions& options = {});
 
+/// The start of a stage that a game lays out itself: the theme from the bundle's palette, and under everything the
+/// backdrop of each layout, "backdrop" and "backdrop-portrait".
+void DressStage(Node& stage, OCController& layout);
+
 } // namespace Kit::Slot

@@ -18,6 +18,8 @@ struct Plan {
     Vec2 lines, ping, fullscreen;
     Vec2 autoPlaySize;
     int autoPlayColumns;
+    /// The open autoplay panel's foot, where it stands clear of the bet, speed and spin buttons.
+    float autoPlayClearance;
     /// The autoplay toggle, where a game has one.
     Vec2 autoPlayToggle;
 };
@@ -38,6 +40,7 @@ constexpr Plan wide{.barHeight = 140,
                     .fullscreen = {910, -144},
                     .autoPlaySize = {1400, 330},
                     .autoPlayColumns = 6,
+                    .autoPlayClearance = 140,
                     .autoPlayToggle = {520, 70}};
 
 constexpr Plan tall{.barHeight = 96,
@@ -56,6 +59,7 @@ constexpr Plan tall{.barHeight = 96,
                     .fullscreen = {480, -48},
                     .autoPlaySize = {1040, 540},
                     .autoPlayColumns = 3,
+                    .autoPlayClearance = 360,
                     .autoPlayToggle = {410, 370}};
 
 /// Builds one layout's copy of everything.
@@ -146,8 +150,15 @@ private:
             hud.totalLineCountTextPortrait = Readout(Spot("Lines", Anchor::Top, plan.lines), "Count",
                                                      {.size = {150, 76}, .caption = options.linesCaption});
         } else {
-            hud.totalLineCountText =
-                Text(Spot("Lines", Anchor::Top, plan.lines), "Count", {.size = {180, 44}, .style = Gold(34)});
+            Node& lines = Spot("Lines", Anchor::Top, plan.lines);
+            hud.totalLineCountText = Text(lines, "Count", {.size = {180, 44}, .style = Gold(34)});
+            if (options.captionsLineCount)
+                Title(lines, "Caption",
+                      {.at = {0, -34},
+                       .size = {180, 32},
+                       .text = options.linesCaption,
+                       .fontSize = 26,
+                       .color = Color::White});
         }
     }
 
@@ -261,11 +272,15 @@ private:
 
     void BuildAutoPlayPanel() {
         Shape sheet = ThemeOf(root).panel;
-        sheet.corners = Corners::Top;
+        // Standing on the bar it is a sheet; clear of it, a card.
+        sheet.corners = options.autoPlayPanelClearsControls ? Corners::All : Corners::Top;
         const bool hasStart = !options.autoPlayStartText.empty();
         // The start button takes a row of its own under the choices.
         const float startRow = hasStart ? 130 : 0;
-        Node& panel = hud.autoPlayPanel.Add(Panel(root, "AutoPlayPanel",
+        Node& place = options.autoPlayPanelClearsControls
+                          ? Spot("AutoPlayPlace", Anchor::Bottom, {0, plan.autoPlayClearance})
+                          : root;
+        Node& panel = hud.autoPlayPanel.Add(Panel(place, "AutoPlayPanel",
                                                   {.anchor = Anchor::Bottom,
                                                    .at = {0, -600},
                                                    .size = plan.autoPlaySize + Vec2(0, startRow),

@@ -20,6 +20,17 @@ struct InterfaceSounds {
     std::string pageClose = "button";
 };
 
+/// What the balance readout waits out: meanwhile it keeps the balance that it showed as the wait began, and at its end
+/// it shows the last one given.
+enum class BalanceWait {
+    /// Every balance shows as it comes.
+    None,
+    /// Free games, until their last spin.
+    FreeSpins,
+    /// Free games until their end has been taken, and a bonus of the game's own, which shows the balance at its end.
+    Features,
+};
+
 struct InterfaceOptions {
     /// Every amount of the readouts goes through it.
     std::function<std::string(double)> formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); };
@@ -36,8 +47,9 @@ struct InterfaceOptions {
 
     /// Balance, bet and win stand bare under a small caption each, in both layouts.
     bool captionsReadouts = false;
-    /// Over the portrait layout's count of lines.
+    /// Over the portrait layout's count of lines, and with `captionsLineCount` under the landscape one.
     std::string linesCaption = "LINES";
+    bool captionsLineCount = false;
 
     bool showsJackpots = true;
     /// Space spins and stops.
@@ -47,6 +59,8 @@ struct InterfaceOptions {
     /// The rules and the guide open at their top.
     bool pagesRewind = true;
     std::vector<int> autoPlayRounds = {10, 50, 100, 200, 500, -1};
+    /// The open autoplay panel stands over the bar, clear of the bet, speed and spin buttons, instead of covering it.
+    bool autoPlayPanelClearsControls = false;
     float autoPlaySlideDuration = 0.35f;
     /// Both ways; without one the panel comes in easing out and leaves easing in.
     std::optional<Ease> autoPlaySlideEase = {};
@@ -57,14 +71,7 @@ struct InterfaceOptions {
     /// run lasts; during the run the stop button stands in the spin button's place, and holding the spin button opens
     /// no panel.
     bool autoPlayToggle = false;
-    /// Through free games the balance readout keeps the balance that it showed as they began, and shows the last one
-    /// given as they end.
-    bool balanceWaitsOutFreeSpins = false;
-    /// With it, the readout holds until the free games' end has been taken, not only until their last spin.
-    bool balanceWaitsOutFreeSpinsEnd = false;
-    /// Through a bonus of the game's own the balance readout keeps what it showed; the bonus shows the balance at its
-    /// end.
-    bool balanceWaitsOutBonus = false;
+    BalanceWait balanceWaits = BalanceWait::None;
     /// Free games that play without autoplay show the spin button, inert, where the stop button would stand.
     bool freeSpinsShowInertSpin = false;
     /// The one button that cycles the spin speed; a game with speed controls of its own goes without.

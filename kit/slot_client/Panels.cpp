@@ -79,14 +79,15 @@ void Panels::OnPressElsewhere(const Node* hit) {
     if (menuOpen && !sparesMenu) CloseSettingsPanel();
 }
 
-void Panels::BuildSoundPanel(Node& layer) {
-    soundPanel = Backdrop(layer, "SoundPanel");
-    soundPanel->SetActive(false);
-    Node& card = Panel(*soundPanel, "Card", {.size = {640, 350}, .blocksInput = true});
-    soundPanelRect = card;
+SoundCard BuildSoundCard(Node& layer) {
+    SoundCard sound;
+    sound.panel = Backdrop(layer, "SoundPanel");
+    sound.panel->SetActive(false);
+    Node& card = Panel(*sound.panel, "Card", {.size = {640, 350}, .blocksInput = true});
+    sound.card = card;
     Title(card, "Title", {.anchor = Anchor::Top, .at = {0, -24}, .size = {400, 64}, .text = "SOUND", .fontSize = 52});
-    RoundButton(card, "Close", {.anchor = Anchor::TopRight, .at = {-20, -20}, .size = {64, 64}, .icon = "x"})
-        .onClick.Add(this, &Panels::CloseSoundPanel);
+    sound.close =
+        RoundButton(card, "Close", {.anchor = Anchor::TopRight, .at = {-20, -20}, .size = {64, 64}, .icon = "x"});
     const auto level = [&](const std::string& name, const std::string& icon, float y) -> Slider& {
         Icon(card, name + "Icon", {.at = {-256, y}, .size = {44, 44}, .icon = icon});
         Text(card, name + "Caption",
@@ -98,8 +99,18 @@ void Panels::BuildSoundPanel(Node& layer) {
               .align = Align::Left});
         return SliderBar(card, name, {.at = {110, y}, .size = {340, 48}});
     };
-    musicSlider = level("Music", "music", 6);
-    sfxSlider = level("Effects", "volume-2", -94);
+    sound.music = level("Music", "music", 6);
+    sound.effects = level("Effects", "volume-2", -94);
+    return sound;
+}
+
+void Panels::BuildSoundPanel(Node& layer) {
+    const SoundCard sound = BuildSoundCard(layer);
+    soundPanel = sound.panel;
+    soundPanelRect = sound.card;
+    sound.close->onClick.Add(this, &Panels::CloseSoundPanel);
+    musicSlider = sound.music;
+    sfxSlider = sound.effects;
     musicSlider->onValueChanged.Add(audio.Get(), &GameAudio::SetMusicVolume);
     sfxSlider->onValueChanged.Add(audio.Get(), &GameAudio::SetSfxVolume);
 }
@@ -110,7 +121,8 @@ void Panels::OpenAutoPlayPanel() {
     for (const Ref<Node>& panel : hud.autoPlayPanel) {
         Tweens::Kill(panel);
         panel->SetActive(true);
-        panel->SetY(autoPlayHiddenY);
+        // From under the bottom edge, wherever the panel stands open.
+        panel->SetY(autoPlayHiddenY - panel->Parent()->Position().y);
         Tweens::MoveY(*panel, 0, options.autoPlaySlideDuration)
             .SetEase(options.autoPlaySlideEase.value_or(Ease::OutCubic));
     }
@@ -120,7 +132,7 @@ void Panels::CloseAutoPlayPanel() {
     sounds->PlayPopupClose();
     for (const Ref<Node>& panel : hud.autoPlayPanel) {
         Tweens::Kill(panel);
-        Tweens::MoveY(*panel, autoPlayHiddenY, options.autoPlaySlideDuration)
+        Tweens::MoveY(*panel, autoPlayHiddenY - panel->Parent()->Position().y, options.autoPlaySlideDuration)
             .SetEase(options.autoPlaySlideEase.value_or(Ease::InCubic))
             .OnComplete([panel] { panel->SetActive(false); });
     }

@@ -7,6 +7,15 @@
 
 namespace Kit::Slot {
 
+/// The sound panel, shut: a backdrop over the controls with a card of two levels, music and effects, and a close
+/// button, none of them bound.
+struct SoundCard {
+    Ref<Node> panel, card;
+    Ref<Button> close;
+    Ref<Slider> music, effects;
+};
+SoundCard BuildSoundCard(Node& layer);
+
 /// The panels that open from the controls: autoplay, settings, sound, rules and guide.
 class Panels : public Component {
 public:

@@ -161,10 +161,13 @@ void UIManager::OnSpinStarted() {
 
 bool UIManager::HoldsBalance() const {
     if (!gameManager) return false;
-    const bool inFreeSpins =
-        gameManager->IsInFreeSpins() || (options.balanceWaitsOutFreeSpinsEnd && gameManager->IsConcludingFreeSpins());
-    return (options.balanceWaitsOutFreeSpins && inFreeSpins) ||
-           (options.balanceWaitsOutBonus && gameManager->IsInBonus());
+    switch (options.balanceWaits) {
+    case BalanceWait::None: return false;
+    case BalanceWait::FreeSpins: return gameManager->IsInFreeSpins();
+    case BalanceWait::Features:
+        return gameManager->IsInFreeSpins() || gameManager->IsConcludingFreeSpins() || gameManager->IsInBonus();
+    }
+    return false;
 }
 
 void UIManager::UpdateBalanceDisplay(double balance, bool force) {

@@ -1,6 +1,8 @@
 // How a player plays any game on the slot-client template. A game's own player.mjs adds its prompts.
+import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../tests/support/Client.mjs";
 
 const fromMenu = (entry, close) => ({ open: ["SettingsOpen", `SettingsPanel/${entry}`], close });
 
@@ -36,6 +38,40 @@ export async function slideLevelsToEnds(game) {
 export async function openAutoPlay(game) {
   await game.hold("Spin", 3.1);
   await game.step(0.4);
+}
+
+/**
+ * In every shape of window, opens the autoplay panel with `open` and taps the bet and speed buttons beside it: each
+ * tap reaches its button, and the panel stays open. Ends on the usual landscape window.
+ */
+export async function checkAutoPlayPanelSparesBetAndSpeed(game, open) {
+  const speeds = ["NormalSpeed", "TurboSpeed", "QuickSpeed"];
+  const shownSpeed = async () => {
+    for (const speed of speeds) if (await game.visible(speed)) return speed;
+  };
+  for (const [width, height] of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    const shape = `${width}x${height}`;
+    await game.resize(width, height);
+    await game.step(1.5);
+    await open();
+    assert.equal(await game.visible("AutoPlayPanel"), true, shape);
+    const bet = await game.text("Bet");
+    await game.tap((await game.tappable("BetPlus")) ? "BetPlus" : "BetMinus");
+    await game.step(0.2);
+    assert.notEqual(await game.text("Bet"), bet, `${shape}: the bet changes`);
+    const speed = await shownSpeed();
+    await game.tap(speed);
+    await game.step(0.2);
+    assert.notEqual(await shownSpeed(), speed, `${shape}: the speed changes`);
+    await game.step(1);
+    assert.equal(await game.visible("AutoPlayPanel"), true, `${shape}: the panel stays open`);
+    await game.tap("AutoPlayPanel/Close");
+    await game.untilHidden("AutoPlayPanel");
+    // Back to the speed it had.
+    while ((await shownSpeed()) !== speeds[0]) await game.tap(await shownSpeed());
+  }
+  await game.resize(...LANDSCAPE);
+  await game.step(1.5);
 }
 
 export async function startAutoPlay(game, rounds) {

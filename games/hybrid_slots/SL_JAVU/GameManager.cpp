@@ -138,6 +138,7 @@ Routine GameManager::TurnReels(std::optional<Answer<Json>> answer) {
 }
 
 void GameManager::Update() {
+    board->ApplySpinSpeed(Speed());
     if (lateAnswer && lateAnswer->IsSettled()) TakeLateResult();
 }
 

@@ -9,11 +9,9 @@
 namespace Platform::Games::SL_JAVU {
 namespace {
 
-/// "1234.5" reads "$1,234.50"; a text that is no number stands as it came.
+/// "1234.5" reads "$1,234.50", "abc" "$abc", and a blank stays blank.
 std::string FormatJackpot(const std::string& value) {
-    const std::optional<double> amount = Json(value).ToDouble();
-    if (value.empty() || !amount) return FormatJackpotValue(value);
-    return "$" + FormatNumber(*amount, "N2");
+    return FormatDollarJackpot(value, [](double amount) { return FormatNumber(amount, "N2"); });
 }
 
 Slot::ClientOptions Options() {
@@ -21,7 +19,7 @@ Slot::ClientOptions Options() {
         .audio = Slot::StandardAudio({{"santa", {"wild", "scatter"}},
                                       {"gift", {"reveal", "whoosh"}},
                                       {"moon", {"scatter", "bonus"}},
-                                      {"anticipation", {"tension"}},
+                                      {"anticipation", {"tension"}, Cue::Kind::Loop},
                                       {"big-win", {"fanfare"}},
                                       {"super-big-win", {"bonus", "fanfare"}},
                                       {"free-spins-music", {}, Cue::Kind::Music}}),
@@ -29,8 +27,10 @@ Slot::ClientOptions Options() {
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00##"); },
                .balanceText = "BALANCE:  {0}",
                .formatJackpot = FormatJackpot,
+               .captionsLineCount = true,
                .usesSpaceKey = false,
                .readsFullscreen = false,
+               .autoPlayPanelClearsControls = true,
                .autoPlaySlideDuration = 0.6075f,
                .autoPlaySlideEase = Ease::InOutCubic,
                .tapElsewhereCloses = true,
@@ -72,8 +72,11 @@ Slot::ClientOptions Options() {
 }
 
 StripOptions ReelLook() {
-    return {.size = {1248, 716},
+    constexpr Vec2 size{1248, 716};
+    return {.size = size,
             .symbolShare = 0.9f,
+            // In rows of 100 a second, a row being a third of the reels' height.
+            .spinSpeed = SlotBehaviour::normalReelSpeed * 100 / (size.y / 3),
             .reelStartStagger = 0.06f,
             .reelStopStagger = 0.6f,
             .stopOvershootDistance = 118 * 100 / 238.0f,
@@ -94,9 +97,6 @@ StripOptions ReelLook() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
-    Node& lines = *client.ui->hud.totalLineCountText->GetNode().Parent();
-    Title(lines, "Caption",
-          {.at = {0, -34}, .size = {180, 32}, .text = "LINES", .fontSize = 26, .color = Color::White});
     Slot::StandardGuide(*client.guide);
     // The way out waits half a second behind the loading popup.
     client.popups->onLeave.Add(client.popups, [popups = client.popups] {

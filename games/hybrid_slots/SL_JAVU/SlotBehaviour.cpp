@@ -7,7 +7,8 @@ constexpr int introFrames = 60;
 constexpr int loopFrom = 33;
 constexpr float framesPerSecond = 30;
 constexpr float anticipationSeconds = 1.5f, turboShare = 0.55f;
-constexpr int moonsForAnticipation = 2;
+constexpr int ScatterCountForAnticipation = 2;
+constexpr float scatterAnticipationSpeedMultiplier = 1.15f, scatterAnticipationSoundFadeDuration = 0.4f;
 
 /// The digits after the point of an amount written with up to sixteen.
 int DecimalPlacesOf(double amount) {
@@ -61,7 +62,7 @@ float SlotBehaviour::AnticipationOf(int column, Landing landing) const {
     int moons = 0;
     for (int before = 0; before < column; ++before)
         moons += int(std::ranges::count(currentDisplayMatrix[before], moonId));
-    if (moons != moonsForAnticipation) return 0;
+    if (moons != ScatterCountForAnticipation) return 0;
     return anticipationSeconds * (landing == Landing::Turbo ? turboShare : 1);
 }
 
@@ -73,13 +74,43 @@ float SlotBehaviour::StopDelay(int column, Landing landing) const {
 
 Routine SlotBehaviour::StopSingleReel(int column, Landing landing) {
     if (const float suspense = AnticipationOf(column, landing); suspense > 0)
-        StartRoutine(Anticipate(StopDelay(column, landing) - suspense));
+        anticipations.push_back(StartRoutine(Anticipate(column, StopDelay(column, landing) - suspense, suspense)));
     co_await StripReels::StopSingleReel(column, landing);
 }
 
-Routine SlotBehaviour::Anticipate(float after) {
+Routine SlotBehaviour::Anticipate(int column, float after, float seconds) {
     co_await Wait(after);
+    anticipating.insert(column);
+    ApplyReelMotionSpeed();
     audio->Play("anticipation");
+    const float fade = std::min(scatterAnticipationSoundFadeDuration, seconds);
+    co_await Wait(seconds - fade);
+    audio->FadeOut("anticipation", fade);
+    co_await Wait(fade);
+    anticipating.erase(column);
+    ApplyReelMotionSpeed();
+}
+
+void SlotBehaviour::StopAnticipation() {
+    for (RoutineHandle& run : anticipations) run.Stop();
+    anticipations.clear();
+    if (!anticipating.empty()) audio->Stop("anticipation");
+    anticipating.clear();
+}
+
+Routine SlotBehaviour::Land(Matrix matrix, Landing landing) {
+    if (landing == Landing::Quick) StopAnticipation();
+    co_await StripReels::Land(std::move(matrix), landing);
+}
+
+void SlotBehaviour::ApplySpinSpeed(Slot::SpinSpeed speed) {
+    if (std::exchange(spinSpeed, speed) != speed) ApplyReelMotionSpeed();
+}
+
+void SlotBehaviour::ApplyReelMotionSpeed() {
+    const float pace = spinSpeed == Slot::SpinSpeed::Normal ? 1 : fastReelSpeed / normalReelSpeed;
+    for (int column = 0; column < setup.reelCount; ++column)
+        StripAt(column).SetSpeedFactor(pace * (anticipating.contains(column) ? scatterAnticipationSpeedMultiplier : 1));
 }
 
 Matrix SlotBehaviour::RandomMatrix() const {
@@ -102,7 +133,9 @@ void SlotBehaviour::StartSpin() {
     if (IsSpinning()) return;
     HideSantas();
     HideReelWinAmounts();
+    StopAnticipation();
     StripReels::StartSpin();
+    ApplyReelMotionSpeed();
 }
 
 Node& SlotBehaviour::Overlay(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include "InitDataConverter.h"
 #include "kit/reels/StripReels.h"
+#include "kit/slot_client/GameManager.h"
 #include "kit/widgets/ImageAnimation.h"
 #include "kit/widgets/SpriteDigits.h"
 
@@ -11,6 +12,9 @@ namespace Platform::Games::SL_JAVU {
 /// he fills, and the cells on which gifts land.
 class SlotBehaviour final : public StripReels {
 public:
+    /// Of the strips' motion, in pixels a second; the turbo and quick speeds share the fast one.
+    static constexpr float normalReelSpeed = 4700, fastReelSpeed = 6000;
+
     SlotBehaviour(Node& area, GameAudio& audio, const StripOptions& options);
 
     /// At every init: the picture of each id. An id that no init named shows the first, and is reported once; an init
@@ -30,6 +34,11 @@ public:
     Node& CellNode(int position) const;
 
     void StartSpin() override;
+    /// A quick landing ends any suspense at once.
+    Routine Land(Matrix matrix, Landing landing) override;
+    /// The strips turn at the pace of the normal speed or of the faster ones; a change takes them to the other pace
+    /// at once.
+    void ApplySpinSpeed(Slot::SpinSpeed speed);
 
     /// The amount of a line in turn, popping in the digits' glyphs over the centre reel, at the height of the line's
     /// cell nearest to it; `decimals` at least, more when the amount has them.
@@ -49,7 +58,11 @@ protected:
 
 private:
     Routine PlaySanta(int column);
-    Routine Anticipate(float after);
+    /// Sets each strip's pace from the speed and the suspense.
+    void ApplyReelMotionSpeed();
+    /// After `after`, the reel turns faster and the suspense loop plays for `seconds`, fading over their end.
+    Routine Anticipate(int column, float after, float seconds);
+    void StopAnticipation();
     void HideSantas();
     /// Over the symbols, Santa and the lines, once the reels have their size.
     Node& Overlay(std::string_view name);
@@ -67,6 +80,9 @@ private:
     std::vector<SpriteDigits> reelWinTexts;
     Ref<Node> reelWinAmountRoot;
     Ref<Node> santaBoxes;
+    Slot::SpinSpeed spinSpeed = Slot::SpinSpeed::Normal;
+    std::set<int> anticipating;
+    std::vector<RoutineHandle> anticipations;
 };
 
 } // namespace Platform::Games::SL_JAVU

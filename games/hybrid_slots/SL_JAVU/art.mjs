@@ -45,6 +45,118 @@ const santaMotion = (t) => {
 
 const rank = (text, color) => art.letter(text, { color });
 
+/** A cottage standing on `y`: walls, a red roof under snow, lit windows and a chimney. */
+const cottage = (x, y, width, { wall, roof, light }) => {
+  const height = width * 0.62;
+  const eave = y - height;
+  const ridge = eave - width * 0.42;
+  return pen.join(
+    pen.rect(x + width * 0.58, ridge - width * 0.08, width * 0.12, width * 0.3, { fill: wall }),
+    pen.rect(x, eave, width, height, { fill: wall }),
+    pen.polygon(
+      [
+        [x - width * 0.08, eave + 4],
+        [x + width / 2, ridge],
+        [x + width * 1.08, eave + 4],
+      ],
+      { fill: roof },
+    ),
+    pen.polygon(
+      [
+        [x - width * 0.1, eave + 4],
+        [x + width / 2, ridge - 6],
+        [x + width * 1.1, eave + 4],
+        [x + width * 0.92, eave - width * 0.05],
+        [x + width / 2, ridge + width * 0.1],
+        [x + width * 0.08, eave - width * 0.05],
+      ],
+      { fill: "#f4f8ff" },
+    ),
+    [0.2, 0.6].map((left) =>
+      pen.join(
+        pen.glow(x + width * (left + 0.1), eave + height * 0.42, width * 0.32, light, 0.35),
+        pen.rect(x + width * left, eave + height * 0.25, width * 0.2, height * 0.32, { fill: light, rx: 3 }),
+      ),
+    ),
+  );
+};
+
+/** A row of cottages along a line, each of its own size, with the gaps that `random` leaves. */
+const village = (random, from, to, y, size, colors) => {
+  const houses = [];
+  for (let x = from; x < to; x += size * random(1.4, 2.1))
+    houses.push(cottage(x, y + random(-8, 8), size * random(0.8, 1.15), colors));
+  return houses;
+};
+
+/**
+ * A snowy crest under a low full moon: a village of lit cottages along the ridge, slopes of snow in front, and the
+ * snow falling. The moon stands once beside the reels in landscape and once over the title upright.
+ */
+const snowcrest = ({ main, second, accent }, random) => {
+  const { tone, mix, fade } = pen;
+  const colors = { wall: tone(main, 0.16), roof: tone(second, 0.42), light: mix(accent, "#ffd27a", 0.6) };
+  const moon = (x, y, r) =>
+    pen.join(
+      pen.glow(x, y, r * 4, "#fff6d8", 0.45),
+      pen.circle(x, y, r, { fill: pen.radial(["#fffdf2", "#f3e7bd"], { cx: 0.4, cy: 0.38 }) }),
+      [
+        [-0.3, -0.2, 0.16],
+        [0.25, 0.1, 0.12],
+        [-0.05, 0.35, 0.09],
+      ].map(([dx, dy, size]) => pen.circle(x + dx * r, y + dy * r, size * r, { fill: fade("#d9c98f", 0.55) })),
+    );
+  const slope = (y, swing, top, bottom) => {
+    const crest = [];
+    for (let x = 0; x <= 1920; x += 40)
+      crest.push([x, y + Math.sin(x / 260 + y) * swing + Math.sin(x / 97) * swing * 0.3]);
+    return pen.polygon([...crest, [1920, 1920], [0, 1920]], { fill: pen.linear([top, bottom]) });
+  };
+  return pen.join(
+    pen.rect(0, 0, 1920, 1920, {
+      fill: pen.linear([
+        [0, tone(main, 0.05)],
+        [0.35, tone(main, 0.14)],
+        [0.6, tone(main, 0.3)],
+      ]),
+    }),
+    Array.from({ length: 170 }, () =>
+      pen.circle(random(0, 1920), random(0, 1150), random(1, 2.6), { fill: fade("#fff", random(0.3, 0.9)) }),
+    ),
+    moon(1770, 740, 78),
+    moon(960, 150, 120),
+    slope(1090, 26, tone(main, 0.55), tone(main, 0.32)),
+    village(random, -40, 1960, 1105, 70, colors),
+    slope(1190, 34, "#e8f1ff", tone(main, 0.62)),
+    slope(1385, 22, "#f4f8ff", tone(main, 0.7)),
+    slope(1470, 16, "#f8fbff", tone(main, 0.78)),
+    Array.from({ length: 120 }, () =>
+      pen.circle(random(0, 1920), random(0, 1920), random(2, 5), { fill: fade("#fff", random(0.3, 0.75)) }),
+    ),
+  );
+};
+
+/**
+ * The reindeer and the gifts stand beside the reels in landscape, clear of the menu and spin buttons, and whole or
+ * out of sight in a window of any width; upright the reindeer waits small over the speed button, and the gifts stay
+ * out of sight.
+ */
+const sceneryPlaces = [
+  {
+    size: 230,
+    rotate: -4,
+    spots: [
+      { x: 120, y: 1140 },
+      { x: 1300, y: 1555, size: 140 },
+    ],
+  },
+  {
+    size: 220,
+    rotate: 6,
+    spots: [{ x: 1795, y: 1010 }],
+  },
+];
+
 export default {
   title: "Snowcrest Sleigh",
   description:
@@ -56,7 +168,7 @@ export default {
   palette: { primary: "#1e3a8a", secondary: "#b91c1c" },
   tune: { key: "F", scale: "major", tempo: 108, timbre: "bell", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("arctic", { scenery: ["christmas-tree", "snowman"] }),
+    backdrop: art.backdrop(snowcrest, { scenery: ["deer", "wrapped-gift"], places: sceneryPlaces }),
     title: art.title(),
     frame: art.frame({ style: "lights", color: "gold", size: [1320, 788], columns: 5 }),
     "win-box": art.winBox({ color: "gold" }),

@@ -1,5 +1,9 @@
-import { slideLevelsToEnds, startAutoPlay } from "../../../kit/slot_client/player.mjs";
-import { assert, LANDSCAPE, launch, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
+import {
+  checkAutoPlayPanelSparesBetAndSpeed,
+  slideLevelsToEnds,
+  startAutoPlay,
+} from "../../../kit/slot_client/player.mjs";
+import { assert, FRAME, LANDSCAPE, launch, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -501,6 +505,51 @@ test("exactly two moons hold each later reel in suspense for 1.5 s", async (t) =
   assert.ok(game.sounds.some(({ clip }) => clip === "tension"));
 });
 
+/** How fast a reel's strip runs, in pixels a second, over one frame; 0 once it has landed. */
+async function paceOf(game, column) {
+  const row = 716 / 3;
+  const at = async () => (await game.node(`Reel${column}/Strip`)).position.y;
+  const before = await at();
+  await game.frames(1);
+  const moved = (before - (await at()) + row) % row;
+  return moved / FRAME;
+}
+
+test("the strips run at 4700 px/s, at 6000 from the moment the speed turns to turbo", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.6);
+  near(await paceOf(game, 0), 4700, 20);
+  await game.tap("NormalSpeed");
+  near(await paceOf(game, 0), 6000, 20);
+  near(await paceOf(game, 4), 6000, 20);
+  await untilLanded(game);
+  await game.rest();
+});
+
+test("a strip in suspense runs 1.15 times faster, and the suspense loop fades over its last 0.4 s", async (t) => {
+  const game = await open(t);
+  const tension = async () => (await game.playing()).find(({ clip }) => clip === "tension");
+  game.server.force("anticipation");
+  await game.tap("Spin");
+  await game.until(async () => Boolean(await tension()), { every: 0 });
+  // The moons stand on the first two reels: the third is the first in suspense, and the fourth still turns.
+  near(await paceOf(game, 2), 4700 * 1.15, 25);
+  near(await paceOf(game, 3), 4700, 20);
+  const full = (await tension()).volume;
+  assert.ok(full > 0);
+  await game.step(1.05 - 2 * FRAME);
+  near((await tension()).volume, full, 0.01);
+  await game.step(0.2);
+  const fading = (await tension()).volume;
+  assert.ok(fading < full * 0.7 && fading > full * 0.3, `${fading} of ${full} halfway through the fade`);
+  await game.step(0.15);
+  assert.ok(((await tension())?.volume ?? 0) < full * 0.2, "nearly silent at the end");
+  await untilLanded(game);
+  await game.rest();
+});
+
 test("withheld pongs count up to the disconnection popup, over which the back key does nothing", async (t) => {
   const game = await open(t);
   await game.back();
@@ -578,4 +627,25 @@ test("a sync without a balance changes nothing; a refusal after the time-out onl
   assert.equal(game.server.requests.length, 2, "the next round may start");
   await game.rest();
   await game.checkBalance();
+});
+
+test("a jackpot that the init leaves blank stays blank, and a word keeps its $", async (t) => {
+  const edit = (init) => Object.assign(init.jackpotData.values, { majorJackpot: "", minorJackpot: " soon " });
+  const game = await launch(t, "SL_JAVU", { before: (server) => server.fault("game:init", { edit }) });
+  for (const size of [undefined, PORTRAIT]) {
+    if (size) await game.resize(...size);
+    await game.step(1.5);
+    assert.deepEqual(
+      [await game.text("Jackpots/major/Pool"), await game.text("Jackpots/minor/Pool")],
+      ["MAJOR", "MINOR $soon"],
+    );
+  }
+});
+
+test("the open autoplay panel leaves the bet and speed buttons free in every shape of window", async (t) => {
+  const game = await open(t);
+  await checkAutoPlayPanelSparesBetAndSpeed(game, async () => {
+    await game.hold("Spin", 0.8);
+    await game.step(0.8);
+  });
 });

@@ -22,10 +22,8 @@ Slot::ClientOptions Options() {
     options.ui.formatJackpot = [](const std::string& value) {
         return ToSpriteText(Presenter::JackpotAmount(value), Presenter::jackpotGlyphs);
     };
-    // Free games' wins reach the balance readout as their end screen is taken.
-    options.ui.balanceWaitsOutFreeSpins = options.ui.balanceWaitsOutFreeSpinsEnd = true;
-    // The gift pick's answers reach it at the take.
-    options.ui.balanceWaitsOutBonus = true;
+    // Free games' wins reach the balance readout as their end screen is taken, and the gift pick's answers at the take.
+    options.ui.balanceWaits = Slot::BalanceWait::Features;
     return options;
 }
 

@@ -36,7 +36,7 @@ Slot::ClientOptions Options() {
         return ToSpriteText(Presenter::JackpotAmount(value), Presenter::jackpotGlyphs);
     };
     // Free games' wins reach the balance readout as they end.
-    options.ui.balanceWaitsOutFreeSpins = true;
+    options.ui.balanceWaits = Slot::BalanceWait::FreeSpins;
     return options;
 }
 

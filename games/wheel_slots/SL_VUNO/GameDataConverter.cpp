@@ -160,9 +160,8 @@ void Validate(const Json& root, const Json* matrix, const std::vector<double>& b
 void ReadFeatures(const Json& features, CloverHoardGameConfig& config) {
     const Json& ultra = features["ultraWheel"];
     for (int wheel = 0; wheel < 3; ++wheel) {
-        std::vector<int> awards = ReadJsonIntList(ultra, fmt::format("wheel{}Awards", wheel + 1));
-        if (awards.size() == std::size_t(CloverHoardDefinition::UltraWheelValueCount))
-            config.ultraAwards[wheel] = std::move(awards);
+        // As given: a wheel takes only a whole table, but any awards tell the paytable its range.
+        config.ultraAwards[wheel] = ReadJsonIntList(ultra, fmt::format("wheel{}Awards", wheel + 1));
         config.ultraRanges[wheel] = ReadJsonIntList(ultra, fmt::format("wheel{}Range", wheel + 1));
     }
     config.ultraMinTriggerCount = ReadJsonInt(ultra, "minTriggerCount");

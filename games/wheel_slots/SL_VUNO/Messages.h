@@ -46,7 +46,7 @@ struct CloverHoardGameConfig {
     std::vector<int> wildMultipliers = {2, 3, 4, 5};
     int scatterWheelCount = 0;
     std::vector<ScatterWheelAwardTable> scatterWheels;
-    /// Green, blue and red, each of 21 values when the init gives them whole.
+    /// Green, blue and red, as the init gives them; a wheel takes a table only when it is whole (21 values).
     std::array<std::vector<int>, 3> ultraAwards;
     /// Each wheel's lowest and highest value, as the init gives them.
     std::array<std::vector<int>, 3> ultraRanges;

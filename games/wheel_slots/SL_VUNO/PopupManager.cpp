@@ -221,14 +221,7 @@ bool PopupManager::ShowScatterWin(double totalWin, std::function<void()> complet
     scatterTotalWinText->SetText(ServerAmountFormatter::Format(0, decimals));
     const Ref<Label> text = scatterTotalWinText;
     scatterWinSequence =
-        Tweens::Sequence(panel)
-            .Append(Tweens::Scale(panel, 1.0f, std::max(0.01f, scaleInDuration)).SetEase(Ease::OutBack))
-            .Append(Tweens::Number(panel, 0, total, std::max(0.01f, totalWinCountDuration),
-                                   [text, decimals](double shown) {
-                                       text->SetText(ServerAmountFormatter::Format(shown, decimals));
-                                   })
-                        .SetEase(Ease::OutCubic))
-            .AppendCallback([text, total, decimals] { text->SetText(ServerAmountFormatter::Format(total, decimals)); })
+        PopInCountingUp(panel, text, total, decimals)
             .AppendInterval(std::max(0.0f, completedWinHoldDuration))
             .Append(Tweens::Scale(panel, 0.0f, std::max(0.01f, scaleOutDuration)).SetEase(Ease::InBack))
             .SetRealTime()
@@ -238,6 +231,16 @@ bool PopupManager::ShowScatterWin(double totalWin, std::function<void()> complet
                 if (completion) completion();
             });
     return true;
+}
+
+Tween PopupManager::PopInCountingUp(Node& panel, const Ref<Label>& text, double total, int decimals) const {
+    return Tweens::Sequence(panel)
+        .Append(Tweens::Scale(panel, 1.0f, std::max(0.01f, scaleInDuration)).SetEase(Ease::OutBack))
+        .Append(Tweens::Number(
+                    panel, 0, total, std::max(0.01f, totalWinCountDuration),
+                    [text, decimals](double shown) { text->SetText(ServerAmountFormatter::Format(shown, decimals)); })
+                    .SetEase(Ease::OutCubic))
+        .AppendCallback([text, total, decimals] { text->SetText(ServerAmountFormatter::Format(total, decimals)); });
 }
 
 bool PopupManager::ShowUltraStart(std::function<void()> shown) {
@@ -271,20 +274,12 @@ bool PopupManager::ShowUltraWin(std::optional<double> green, std::optional<doubl
     redWheelWinText->SetText(FormatOptionalServerAmount(floor(red)));
     ultraTotalWinText->SetText(ServerAmountFormatter::Format(0, decimals));
     const Ref<Label> text = ultraTotalWinText;
-    ultraWinSequence =
-        Tweens::Sequence(panel)
-            .Append(Tweens::Scale(panel, 1.0f, std::max(0.01f, scaleInDuration)).SetEase(Ease::OutBack))
-            .Append(Tweens::Number(panel, 0, total, std::max(0.01f, totalWinCountDuration),
-                                   [text, decimals](double shown) {
-                                       text->SetText(ServerAmountFormatter::Format(shown, decimals));
-                                   })
-                        .SetEase(Ease::OutCubic))
-            .AppendCallback([text, total, decimals] { text->SetText(ServerAmountFormatter::Format(total, decimals)); })
-            .SetRealTime()
-            .OnComplete([node = Ref(panel), completion = std::move(completion)] {
-                node->SetScale(1);
-                if (completion) completion();
-            });
+    ultraWinSequence = PopInCountingUp(panel, text, total, decimals)
+                           .SetRealTime()
+                           .OnComplete([node = Ref(panel), completion = std::move(completion)] {
+                               node->SetScale(1);
+                               if (completion) completion();
+                           });
     return true;
 }
 

@@ -83,6 +83,8 @@ private:
     void Announce(bool visible);
     void SetCurrent(Node* popup);
     void PlayPopupSound() { audio->Play("popup"); }
+    /// The panel swells in, then its text counts up to the total with the total's decimals.
+    Tween PopInCountingUp(Node& panel, const Ref<Label>& text, double total, int decimals) const;
 
     Ref<GameAudio> audio;
     Ref<Node> popupParent;

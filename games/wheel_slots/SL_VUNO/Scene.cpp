@@ -6,49 +6,37 @@
 #include "ServerAmountFormatter.h"
 #include "SlotSymbolInfoController.h"
 #include "UIManager.h"
+#include "kit/slot_client/Client.h"
 
 namespace Platform::Games::SL_VUNO {
 namespace {
 
 SessionOptions LinkOptions() {
-    return {
-        .checksHandOff = false,
-        .connectTimeout = 3,
-        .initMark = InitMark::Event,
-        .rawIdFilter = true,
-        .entering = Entering::EveryInit,
-        .exitUser = ExitUser::OrdinaryMessage,
-        // Errors after the start are only logged; one before it, or "Session expired", loses the link.
-        .errors = SocketErrors::Log,
-        .logsNotices = false,
-        // A check counts a miss only once the last pong, or the connect, is over 5 s old.
-        .heartbeat = {.interval = 2,
-                      .countsBeforeInit = true,
-                      .warnAtMiss = 1,
-                      .lostAtMiss = 5,
-                      .steadyAtPong = true,
-                      .pongTimeout = 5},
-        .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
-        .exitWait = 0.5,
-        .exitClock = TimeBase::Real,
-        .log = {.connected = "[SocketIO] Connected",
-                .disconnected = "[SocketIO] Disconnected",
-                .error = "[SocketIO] Error: {0}",
-                .missedPong = "",
-                .gaveUp = "[SocketIO] Max pongs missed - disconnecting",
-                .backgroundTimeout = "[SOCKET] Background timeout - closing connection",
-                .anotherDevice = "[SocketIO] Another device login",
-                .sent = "",
-                .init = "[SocketIO] Init received: {0}",
-                .result = "[SocketIO] Result received: {0}",
-                .closing = ""},
-    };
+    SessionOptions options = Slot::StandardSession();
+    options.checksHandOff = false;
+    options.connectTimeout = 3;
+    options.entering = Entering::EveryInit;
+    // Errors after the start are only logged; one before it, or "Session expired", loses the link.
+    options.errors = SocketErrors::Log;
+    // A check counts a miss only once the last pong, or the connect, is over 5 s old.
+    options.heartbeat = {.interval = 2,
+                         .countsBeforeInit = true,
+                         .warnAtMiss = 1,
+                         .lostAtMiss = 5,
+                         .steadyAtPong = true,
+                         .pongTimeout = 5};
+    options.background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real};
+    options.exitWait = 0.5;
+    options.log.sent = "";
+    return options;
 }
 
 Slot::InterfaceOptions Look() {
     return {.goodLuckText = "GOOD LUCK !",
             .portraitBetText = "TOTAL PAY : {0}",
+            .captionsLineCount = true,
             .autoPlayRounds = {10, 50, 100, 200, 500, InfiniteAutoPlayRounds},
+            .autoPlayPanelClearsControls = true,
             .holdDuration = 0.75f};
 }
 
@@ -60,15 +48,7 @@ void BuildScene(Node& root) {
     OrientationChange& orientation = BuildStage<OrientationChange>(root);
     Node& stage = orientation.Stage();
     OCController& layout = stage.Add<OCController>(orientation);
-    SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
-
-    const auto backdrop = [&](LayoutKind kind, const char* sprite) {
-        layout.ShowIn(
-            kind,
-            Picture(stage, "Background", {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Cover}).GetNode());
-    };
-    backdrop(LayoutKind::Landscape, "backdrop");
-    backdrop(LayoutKind::Portrait, "backdrop-portrait");
+    Slot::DressStage(stage, layout);
     Node& board = layout.Arrange(stage.AddChild("SlotHolder"), {.at = {0, 14}}, {.at = {0, -70}, .scale = 0.78f});
     Image& logo = Picture(stage, "Logo", {.size = {760, 140}, .sprite = "title"});
     layout.Arrange(logo.GetNode(), {.at = {0, 478}, .scale = 0.82f, .size = Vec2(760, 140)},

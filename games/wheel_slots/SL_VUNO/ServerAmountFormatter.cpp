@@ -1,5 +1,7 @@
 #include "ServerAmountFormatter.h"
 
+#include "kit/session/Jackpots.h"
+
 namespace Platform::Games::SL_VUNO::ServerAmountFormatter {
 
 std::string Format(double amount) {
@@ -27,9 +29,8 @@ int GetDecimalPlaces(double amount) {
 }
 
 std::string FormatJackpot(const std::string& value) {
-    const std::optional<double> amount = Json(value).ToDouble();
-    if (!amount) return value;
-    return "$" + FormatNumber(std::trunc(*amount * 100 + 1e-6) / 100, "#,##0.00");
+    return FormatDollarJackpot(
+        value, [](double amount) { return FormatNumber(std::trunc(amount * 100 + 1e-6) / 100, "#,##0.00"); });
 }
 
 } // namespace Platform::Games::SL_VUNO::ServerAmountFormatter

@@ -3,6 +3,7 @@
 #include "AudioController.h"
 #include "ServerAmountFormatter.h"
 #include "core/api/GameLauncherManager.h"
+#include "kit/slot_client/Panels.h"
 #include "kit/widgets/HoldHandler.h"
 
 namespace Platform::Games::SL_VUNO {
@@ -163,30 +164,16 @@ void UIManager::BuildMoreGamesButtons() {
 }
 
 void UIManager::BuildSoundPanel(Node& panels) {
-    soundPanel = Backdrop(panels, "SoundPanel");
-    soundPanel->SetActive(false);
-    Node& card = Panel(*soundPanel, "Card", {.size = {640, 350}, .blocksInput = true});
-    soundPanelRect = card;
-    layout->SetSoundPanel(card);
-    Title(card, "Title", {.anchor = Anchor::Top, .at = {0, -24}, .size = {400, 64}, .text = "SOUND", .fontSize = 52});
-    RoundButton(card, "Close", {.anchor = Anchor::TopRight, .at = {-20, -20}, .size = {64, 64}, .icon = "x"})
-        .onClick.Add(this, [this] {
-            Play("button");
-            CloseSoundPanel();
-        });
-    const auto level = [&](const std::string& name, const std::string& icon, float y) -> Slider& {
-        Icon(card, name + "Icon", {.at = {-256, y}, .size = {44, 44}, .icon = icon});
-        Text(card, name + "Caption",
-             {.at = {-146, y},
-              .size = {140, 44},
-              .text = name,
-              .fontSize = 30,
-              .font = Font::Bold,
-              .align = Align::Left});
-        return SliderBar(card, name, {.at = {110, y}, .size = {340, 48}});
-    };
-    musicSlider = level("Music", "music", 6);
-    sfxSlider = level("Effects", "volume-2", -94);
+    const Slot::SoundCard sound = Slot::BuildSoundCard(panels);
+    soundPanel = sound.panel;
+    soundPanelRect = sound.card;
+    layout->SetSoundPanel(*sound.card);
+    sound.close->onClick.Add(this, [this] {
+        Play("button");
+        CloseSoundPanel();
+    });
+    musicSlider = sound.music;
+    sfxSlider = sound.effects;
     // Down to 0 a slider switches its channel off, and up again on.
     musicSlider->onValueChanged.Add(
         this, [this](float value) { AudioController::SetMusicFromSlider(*game->parts.audio, value); });
@@ -376,7 +363,7 @@ void UIManager::RefreshJackpotTexts() {
     if (!currentJackpotValues) return;
     const JackpotValues& values = *currentJackpotValues;
     const auto write = [](const Twin<Label>& label, const std::string& value) {
-        label.SetText(Trim(value).empty() ? std::string() : ServerAmountFormatter::FormatJackpot(value));
+        label.SetText(ServerAmountFormatter::FormatJackpot(value));
     };
     write(hud.grandJackpotText, values.grandJackpot);
     write(hud.majorJackpotText, values.majorJackpot);

@@ -151,6 +151,29 @@ const symbols = [
   art.symbol("shinto-shrine", { plate: "medal", plateColor: "teal", ribbon: "SHRINE", ribbonColor: "green" }),
 ];
 
+/**
+ * Beside the reels in landscape, clear of the menu and spin buttons, and whole or out of sight in a window of any
+ * width; upright, small in the corners between the win readout and the buttons.
+ */
+const sceneryPlaces = [
+  {
+    size: 230,
+    rotate: -4,
+    spots: [
+      { x: 120, y: 1130 },
+      { x: 620, y: 1555, size: 130 },
+    ],
+  },
+  {
+    size: 220,
+    rotate: 6,
+    spots: [
+      { x: 1795, y: 1000 },
+      { x: 1300, y: 1555, size: 130 },
+    ],
+  },
+];
+
 export default {
   title: "Shamrock Spindle",
   description: "Thirty lines in the clover fields, with scatter prize wheels and a three-reel ultra slot.",
@@ -161,7 +184,11 @@ export default {
   palette: { primary: "#15803d", secondary: "#ca8a04" },
   tune: { key: "G", scale: "major", tempo: 116, timbre: "pluck", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("rays", { second: "primary", scenery: ["four-leaf-clover", "rainbow"] }),
+    backdrop: art.backdrop("rays", {
+      second: "primary",
+      scenery: ["four-leaf-clover", "rainbow"],
+      places: sceneryPlaces,
+    }),
     title: art.title(),
     "title-portrait": art.title({ size: [1011, 179] }),
     frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),

@@ -1,3 +1,4 @@
+import { checkAutoPlayPanelSparesBetAndSpeed } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
 
@@ -574,4 +575,41 @@ test("a wild that the server names carries the badge of its own multiplier while
   await game.step(0.5);
   const badge = await game.node(`WildMultiplier${named.cell}`);
   assert.deepEqual([badge.active, badge.sprite], [true, "wild-badge/4"]);
+});
+
+test("a wheel given only by its awards shows their least and most on the paytable", async (t) => {
+  const edit = (init) => {
+    const wheels = init.features.ultraWheel;
+    Object.assign(wheels, { wheel1Range: [5, 100], wheel2Range: [10, 250], wheel3Awards: [20, 30, 1000] });
+    delete wheels.wheel3Range;
+  };
+  const game = await launch(t, "SL_VUNO", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  assert.equal((await game.node("RulesPanel/UltraWheelRanges")).text, "5X TO 100X\n10X TO 250X\n20X TO 1,000X");
+});
+
+test("jackpots read as money, a word keeps its $ and a blank stays blank; the line count has its caption", async (t) => {
+  const game = await open(t);
+  const values = { grandJackpot: "1234.5", majorJackpot: " TBA ", minorJackpot: "", miniJackpot: "7" };
+  game.server.push("jackpot:sync", { gameId: "SL-VUNO", values });
+  await game.frames(2);
+  const shown = async (tier) => (await game.node(`Jackpots/${tier}/Pool/Value`)).text;
+  assert.deepEqual(
+    [await shown("grand"), await shown("major"), await shown("minor"), await shown("mini")],
+    ["$1,234.50", "$TBA", "", "$7.00"],
+  );
+  for (const size of [undefined, PORTRAIT]) {
+    if (size) await game.resize(...size);
+    await game.step(1.5);
+    assert.deepEqual((await game.text("Lines")).split(" ").sort(), ["30", "LINES"]);
+  }
+});
+
+test("the open autoplay panel leaves the bet and speed buttons free in every shape of window", async (t) => {
+  const game = await open(t, 1000);
+  await checkAutoPlayPanelSparesBetAndSpeed(game, async () => {
+    await game.hold("Spin", 0.8);
+    await game.step(0.8);
+  });
 });
