@@ -83,7 +83,8 @@ function drawScenery(names, places, light, night) {
  * A lit scene, as the sprites NAME and NAME-portrait. `scenery` is up to four emoji that stand around the play area,
  * the first two large and on the ground. `places` puts them elsewhere: for each, its size, its turn and its spots
  * (one for each view, either with a size of its own), as in `sceneryPlaces` or `clearOfSlotButtons`; `raisedInPortrait`
- * lifts the two ground pieces clear of the portrait controls. `style` may be a painter of your own: `(colors, random) => drawing`.
+ * lifts the two ground pieces clear of the portrait controls. `style` may be a painter of your own: `(colors, random) => drawing`,
+ * which the lobby tile borrows too with `onTile`.
  */
 export function backdrop(style = "rays", options = {}) {
   const {
@@ -94,6 +95,7 @@ export function backdrop(style = "rays", options = {}) {
     dim = 0,
     color = "primary",
     second = "secondary",
+    onTile,
   } = options;
   const painter = typeof style === "function" ? style : choose(backdropStyles, style, "backdrop style");
   const paint = (theme) => {
@@ -132,7 +134,7 @@ export function backdrop(style = "rays", options = {}) {
       views: { "": [0, margin, width, height], "-portrait": [margin, 0, height, width] },
     };
   });
-  // The lobby tile borrows it.
-  if (style in landscapes) asset.landscape = paint;
+  // The lobby tile borrows a landscape, and a painter of the game's own that asks for it.
+  if (onTile ?? (typeof style === "string" && style in landscapes)) asset.landscape = paint;
   return asset;
 }
