@@ -176,6 +176,26 @@ test("ten free spins: the announcement for 2 s, a full bar that empties spin by 
   await game.checkBalance();
 });
 
+test("a skipped announcement starts the run at once; a balance short of the stake sends nothing", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  await game.step(0.5);
+  await game.tap("FreeSpinPopup/Start");
+  await game.step(0.1);
+  assert.equal(await game.visible("FreeSpinPopup"), false);
+  assert.equal(await game.text("FreeSpinBoard/Value"), "10");
+  await game.rest({ within: 60 });
+
+  const poor = await start(t, 1);
+  await poor.tap("LowBalancePopup/Ok");
+  await poor.tap("Spin");
+  await poor.untilVisible("LowBalancePopup");
+  assert.equal(spins(poor).length, 0);
+  await poor.tap("LowBalancePopup/Ok");
+  near(await poor.timeUntil(() => poor.tappable("Spin")), 1, 0.1);
+});
+
 test("free spins in auto spin resume it; once the player stops it, a later run ends without it", async (t) => {
   const game = await start(t);
   const runOfTwo = async () => {
