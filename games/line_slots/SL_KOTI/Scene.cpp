@@ -41,16 +41,13 @@ CabinetOptions ForgeCabinet() {
     return {.theme = Forge(),
             .session = {.messageEvents = {"game:init", "result", "message"}, .exitUser = ExitUser::CloseLink},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
-            .interface = {
-                .conflicts = PopupConflicts::None,
-                .volumeSliders = true,
-                .sliderMutesBelow = 0.1f,
-                // The window's focus and pause mute the game and count towards the background limit.
-                .combinesFocus = true,
-                .about = "Twenty lines over four rows of the forge. Five crowns strike the jackpot, three "
-                         "flames light a run of free spins, and the crossed blades stand in for every paying symbol.",
-                .winPopup = {.countSeconds = 3, .closeSeconds = 4, .shower = "ember"},
-                .freeSpinPopup = {.seconds = 2, .hasStartButton = true}}};
+            .interface = {.conflicts = PopupConflicts::None,
+                          .volumeSliders = true,
+                          .sliderMutesBelow = 0.1f,
+                          // The window's focus and pause mute the game and count towards the background limit.
+                          .combinesFocus = true,
+                          .winPopup = {.countSeconds = 3, .closeSeconds = 4, .shower = "ember"},
+                          .freeSpinPopup = {.seconds = 2, .hasStartButton = true}}};
 }
 
 constexpr Vec2 linesAt{730, -452};
