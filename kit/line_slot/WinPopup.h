@@ -49,6 +49,8 @@ public:
 
     /// A tap anywhere: it closes at once.
     void OnClickMegaWinHide();
+    /// Whether the last popup was closed by a tap rather than by its time.
+    bool WasSkipped() const { return skipped; }
 
     Event<> onOpening, onClosed;
 
