@@ -5,7 +5,8 @@
 namespace Kit::CardGamble {
 namespace {
 
-// A draw's answer as a strict table reads it: each member must be there.
+// A draw's answer as a strict table reads it: each member must be there. The suit is "HEARTS", "DIAMONDS", "CLUBS" or
+// "SPADES" in any case, the value "A", "K", "Q", "J" or a number.
 struct DrawnCard {
     std::string suit;
     std::string value;
