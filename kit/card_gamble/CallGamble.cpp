@@ -79,16 +79,16 @@ void CallGamble::OnClickButtons(std::string call) {
     toggleAllButton(false);
     Calling();
     drawing.Stop();
-    drawing = StartRoutine(Guarded(Draw(std::move(call))));
+    drawing = StartRoutine(Guarded(GetGambleResult(std::move(call))));
 }
 
-Routine CallGamble::Draw(std::string call) {
+Routine CallGamble::GetGambleResult(std::string call) {
     const Json answer = co_await socketManager->Request<Json>("GAMBLE", Request("draw", call), {.ids = {"gambleDraw"}});
     const CalledCard card = ReadCall(answer, options.strictDraw);
     Turning();
     if (options.turnSeconds > 0) co_await Wait(options.turnSeconds);
     const int suit = history.IndexOf(card.suit);
-    const bool revealed = Reveal(suit, card);
+    const bool revealed = ShowGambleUI(suit, card);
     if (revealed) {
         SetHistory(suit);
         host.Settle(card.winAmount, card.balance.value_or(socketManager->ServerBalance()));

@@ -85,7 +85,7 @@ protected:
     /// The answer came; the card starts to turn, `turnSeconds` before its face shows.
     virtual void Turning() {}
     /// Turns the card face up: its suit's index in `history`, or -1. False leaves the strip and the slot as they were.
-    virtual bool Reveal(int suit, const CalledCard& card) = 0;
+    virtual bool ShowGambleUI(int suit, const CalledCard& card) = 0;
     /// The outcome of the draw, whose card was revealed or not.
     virtual void ShowOutcome(const CalledCard& card, bool revealed) = 0;
     /// The card turns face down again, with `covers`.
@@ -107,7 +107,7 @@ protected:
 private:
     Routine Guarded(Routine step);
     Routine AwaitInit();
-    Routine Draw(std::string call);
+    Routine GetGambleResult(std::string call);
     Routine AwaitCollect();
     void Lost(double win);
     /// Adds the drawn suit to the strip.

@@ -112,7 +112,7 @@ void GambleController::Opening(bool /*init*/) {
 
 void GambleController::Calling() { audioController->PlayButtonAudio(); }
 
-bool GambleController::Reveal(int suit, const CardGamble::CalledCard& card) {
+bool GambleController::ShowGambleUI(int suit, const CardGamble::CalledCard& card) {
     FlipMyObject(CardSet(card.suit, IndexOf(card.value)));
     if (suit < 0) Log::Error("Invalid Suit: {}", card.suit);
     return true;

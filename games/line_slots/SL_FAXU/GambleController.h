@@ -38,7 +38,7 @@ private:
     Json Request(std::string_view event, std::string_view call) const override;
     void Opening(bool init) override;
     void Calling() override;
-    bool Reveal(int suit, const CardGamble::CalledCard& card) override;
+    bool ShowGambleUI(int suit, const CardGamble::CalledCard& card) override;
     void ShowOutcome(const CardGamble::CalledCard& card, bool revealed) override;
     void Cover() override;
     void Closing() override;

@@ -110,7 +110,7 @@ void GambleController::Turning() {
     TweenUIManager::RotateUI(m_ShowCard->GetNode(), "Y", 2, 900);
 }
 
-bool GambleController::Reveal(int suit, const CardGamble::CalledCard& /*card*/) {
+bool GambleController::ShowGambleUI(int suit, const CardGamble::CalledCard& /*card*/) {
     if (suit < 0) {
         Log::Error("Something went wrong!");
         return false;

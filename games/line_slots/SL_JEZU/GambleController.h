@@ -42,7 +42,7 @@ private:
     void Calling() override;
     void Turning() override;
     /// The drawn suit's face; a suit outside the four shows nothing.
-    bool Reveal(int suit, const CardGamble::CalledCard& card) override;
+    bool ShowGambleUI(int suit, const CardGamble::CalledCard& card) override;
     void ShowOutcome(const CardGamble::CalledCard& card, bool revealed) override;
     void Won() override;
     void Collecting() override;
