@@ -27,7 +27,6 @@ public:
     void PlayStarRain() { Begin(); }
     /// Also takes those on their way.
     void StopStarRain() { End(); }
-    bool IsRaining() const { return IsStreaming(); }
 
 private:
     void Prewarm() override;

@@ -19,7 +19,6 @@ public:
     };
 
     std::span<const Star> Stars() const { return starPool; }
-    bool IsStreaming() const { return untilSpawn.has_value(); }
 
     void Draw(MeshBuilder& mesh) override;
 
