@@ -119,9 +119,15 @@ void CylinderReels::SetImageSymbol(Reel& reel, int image, int id) {
     reel.ids.at(image) = id;
     const auto drawn = options.fill.drawnAs.find(id);
     const int shown = drawn == options.fill.drawnAs.end() ? id : drawn->second;
-    const bool isBlank = options.fill.blanks.contains(id);
-    picture.SetSprite(isBlank ? Sprite() : Assets::FindSprite(fmt::format("symbol/{}", shown)));
-    picture.SetAlpha(isBlank ? 0 : 1);
+    picture.SetSprite(options.fill.blanks.contains(id) ? Sprite()
+                                                       : Assets::FindSprite(fmt::format("symbol/{}", shown)));
+    ShowIfDrawn(picture);
+}
+
+void CylinderReels::ShowIfDrawn(Image& picture) {
+    // A cell without a picture, a blank's or one for an id that the game does not draw, shows nothing: an image
+    // without a sprite would draw a flat square.
+    picture.SetAlpha(picture.GetSprite() ? 1 : 0);
 }
 
 void CylinderReels::SetReelSymbols(int column, const std::vector<int>& ids) {
@@ -308,28 +314,32 @@ void CylinderReels::Bend(Reel& reel, bool force) {
     reel.bentAt = height;
     reel.bentCurve = reel.curve;
     const float inside = std::max(curve.visibleHalfHeight, 1.0f);
-    const float outer = std::max(std::max(curve.outerHalfHeight, 1.5f * inside) - inside, 1.0f);
-    const float strength = reel.curve;
-    const float clamped = Clamp01(strength);
     for (const Ref<Image>& image : reel.images) {
         Node& node = image->GetNode();
         // How far the image is from the pay line.
         const float distance = std::abs(height + node.Position().y);
-        float shift = 0;
-        float scale = 1;
-        if (distance <= inside) {
-            const float t = Clamp01(strength * (distance / inside) * (distance / inside));
-            shift = t * curve.reelEdgeX;
-            scale = 1 + t * (curve.edgeScale - 1);
-        } else {
-            const float u = Clamp01((distance - inside) / outer);
-            shift = strength * (curve.reelEdgeX + u * (curve.reelOuterX - curve.reelEdgeX));
-            scale = 1 + clamped * (curve.edgeScale + u * (curve.outerScale - curve.edgeScale) - 1);
-        }
-        scale *= curve.middleRowBoost + Clamp01(distance / inside) * (1 - curve.middleRowBoost);
-        node.SetX(reel.side * shift);
-        node.SetScale(scale);
+        const float boost = curve.middleRowBoost + Clamp01(distance / inside) * (1 - curve.middleRowBoost);
+        node.SetX(reel.side * curve.ShiftAt(distance, reel.curve));
+        node.SetScale(curve.ScaleAt(distance, reel.curve) * boost);
     }
+}
+
+// Within the window a cell bends with the square of its distance; beyond it, on to the outer band's scale.
+
+float CylinderCurve::ScaleAt(float distance, float strength) const {
+    const float inside = std::max(visibleHalfHeight, 1.0f);
+    const float outer = std::max(std::max(outerHalfHeight, 1.5f * inside) - inside, 1.0f);
+    if (distance <= inside) return 1 + Clamp01(strength * (distance / inside) * (distance / inside)) * (edgeScale - 1);
+    const float u = Clamp01((distance - inside) / outer);
+    return 1 + Clamp01(strength) * (edgeScale + u * (outerScale - edgeScale) - 1);
+}
+
+float CylinderCurve::ShiftAt(float distance, float strength) const {
+    const float inside = std::max(visibleHalfHeight, 1.0f);
+    const float outer = std::max(std::max(outerHalfHeight, 1.5f * inside) - inside, 1.0f);
+    if (distance <= inside) return Clamp01(strength * (distance / inside) * (distance / inside)) * reelEdgeX;
+    const float u = Clamp01((distance - inside) / outer);
+    return strength * (reelEdgeX + u * (reelOuterX - reelEdgeX));
 }
 
 void CylinderReels::TapCell(int column, int image) {
@@ -445,8 +455,7 @@ void CylinderReels::KillWinTweens() {
     total.SetScale(1);
     total.SetActive(false);
     for (Reel& reel : reels)
-        for (std::size_t image = 0; image < reel.images.size(); ++image)
-            reel.images[image]->SetAlpha(options.fill.blanks.contains(reel.ids[image]) ? 0 : 1);
+        for (const Ref<Image>& image : reel.images) ShowIfDrawn(*image);
 }
 
 void CylinderReels::DisableAllOverlays() {
