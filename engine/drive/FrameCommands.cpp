@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 
+#include <chrono>
 #include <fstream>
 #include <unistd.h>
 
@@ -22,6 +23,25 @@ struct Measurement {
     int drawCallsMax = 0;
 };
 std::optional<Measurement> measurement;
+
+/// In a window: how long it has stood black, a frame with nothing drawn in it, since the start.
+struct Blackness {
+    std::chrono::steady_clock::time_point since;
+    bool isBlack = false;
+    double milliseconds = 0;
+    int frames = 0;
+};
+Blackness blackness;
+
+void Present(const Driver::Window& window) {
+    window.present();
+    const auto now = std::chrono::steady_clock::now();
+    if (blackness.isBlack)
+        blackness.milliseconds += std::chrono::duration<double, std::milli>(now - blackness.since).count();
+    blackness.since = now;
+    blackness.isBlack = Renderer::LastFrame().graphics == 0;
+    blackness.frames += blackness.isBlack;
+}
 
 double CpuMilliseconds(clockid_t clock) {
     timespec time;
@@ -60,10 +80,12 @@ const DriveCommand statistics("statistics", [](const Json&) {
                  {"sockets", Network::LiveSocketCount()},
                  {"requests", Network::LiveRequestCount()},
                  {"textures", Texture::Storage::LiveCount()},
+                 {"texturesMb", double(Texture::Storage::UploadedBytes()) / (1024 * 1024)},
                  {"threads", EntriesIn("/proc/self/task")},
                  {"descriptors", EntriesIn("/proc/self/fd")},
                  {"rssMb", ResidentMegabytes()},
                  {"cpuMs", CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID)}};
+    if (Driver::ShownIn()) figures.Set("black", Json{{"frames", blackness.frames}, {"ms", blackness.milliseconds}});
     if (!measurement || measurement->frameMs.empty()) return figures;
     std::vector<double>& times = measurement->frameMs;
     std::ranges::sort(times);
@@ -75,6 +97,13 @@ const DriveCommand statistics("statistics", [](const Json&) {
     return figures;
 });
 
+/// In a window: runs it on the real clock, as for a player, and tells what that cost the process.
+const DriveCommand rest("rest", [](const Json& request) {
+    const std::optional<Driver::Window>& window = Driver::ShownIn();
+    if (!window) throw std::invalid_argument("there is no window to rest in");
+    return window->rest(request["seconds"].AsDouble(1));
+});
+
 const DriveCommand screenshot("screenshot", [](const Json& request) {
     *Renderer::Screenshot()->SavePng(request.At("file").AsString());
     return Json();
@@ -84,11 +113,13 @@ const DriveCommand screenshot("screenshot", [](const Json& request) {
 
 void Driver::StepFrame(double seconds) {
     Workers::WaitUntilIdle();
-    if (!measurement) return RunFrame(seconds);
     const double start = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
     RunFrame(seconds);
-    measurement->frameMs.push_back(CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - start);
-    measurement->drawCallsMax = std::max(measurement->drawCallsMax, Renderer::LastFrame().drawCalls);
+    if (measurement) {
+        measurement->frameMs.push_back(CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - start);
+        measurement->drawCallsMax = std::max(measurement->drawCallsMax, Renderer::LastFrame().drawCalls);
+    }
+    if (const std::optional<Window>& window = ShownIn()) Present(*window);
 }
 
 } // namespace Engine
