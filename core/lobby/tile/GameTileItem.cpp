@@ -134,10 +134,11 @@ void GameTileItem::ListenToDownloads() {
     GameDownloadManager::OnDownloadFailedEvent.Add(this, endWith(OnDownloadFailedEvent));
 }
 
+// The beam shows that the tap was taken, while the game answers it at once: a player never waits for its lap.
 void GameTileItem::OnGameItemClicked() {
     if (parts.beam->IsPlaying()) return;
-    const auto act = [this, tapped = gameData] { LaunchOrDownload(tapped); };
-    if (!parts.beam->PlayBorderBeam(act)) act();
+    parts.beam->PlayBorderBeam({});
+    LaunchOrDownload(gameData);
 }
 
 void GameTileItem::LaunchOrDownload(const GameEntry& game) {
