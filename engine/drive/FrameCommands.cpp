@@ -11,7 +11,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 
-#include <chrono>
 #include <fstream>
 #include <unistd.h>
 
@@ -23,25 +22,6 @@ struct Measurement {
     int drawCallsMax = 0;
 };
 std::optional<Measurement> measurement;
-
-/// In a window: how long it has stood black, a frame with nothing drawn in it, since the start.
-struct Blackness {
-    std::chrono::steady_clock::time_point since;
-    bool isBlack = false;
-    double milliseconds = 0;
-    int frames = 0;
-};
-Blackness blackness;
-
-void Present(const Driver::Window& window) {
-    window.present();
-    const auto now = std::chrono::steady_clock::now();
-    if (blackness.isBlack)
-        blackness.milliseconds += std::chrono::duration<double, std::milli>(now - blackness.since).count();
-    blackness.since = now;
-    blackness.isBlack = Renderer::LastFrame().graphics == 0;
-    blackness.frames += blackness.isBlack;
-}
 
 double CpuMilliseconds(clockid_t clock) {
     timespec time;
@@ -85,7 +65,6 @@ const DriveCommand statistics("statistics", [](const Json&) {
                  {"descriptors", EntriesIn("/proc/self/fd")},
                  {"rssMb", ResidentMegabytes()},
                  {"cpuMs", CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID)}};
-    if (Driver::ShownIn()) figures.Set("black", Json{{"frames", blackness.frames}, {"ms", blackness.milliseconds}});
     if (!measurement || measurement->frameMs.empty()) return figures;
     std::vector<double>& times = measurement->frameMs;
     std::ranges::sort(times);
@@ -119,7 +98,7 @@ void Driver::StepFrame(double seconds) {
         measurement->frameMs.push_back(CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - start);
         measurement->drawCallsMax = std::max(measurement->drawCallsMax, Renderer::LastFrame().drawCalls);
     }
-    if (const std::optional<Window>& window = ShownIn()) Present(*window);
+    if (const std::optional<Window>& window = ShownIn()) window->present();
 }
 
 } // namespace Engine

@@ -2,7 +2,9 @@
 // it holds at each step, what a screen at rest costs, and how long the player waits for a game to show and to go.
 import { spawn } from "node:child_process";
 import { once } from "node:events";
-import { assert, chooseGame, prepare, Scenario } from "../../../tests/support/game.mjs";
+import path from "node:path";
+import sharp from "sharp";
+import { assert, chooseGame, FRAME, prepare, Scenario } from "../../../tests/support/game.mjs";
 import { revealTile } from "../../../tests/support/lobby.mjs";
 import { deepPockets } from "./sound.mjs";
 
@@ -45,10 +47,6 @@ async function atRest(client) {
   return { rssMb, texturesMb, cores: cpuMs / 1000 / seconds, mainCores: mainThreadMs / 1000 / seconds, frames, shown };
 }
 
-async function blackFrames(client) {
-  return (await client.statistics()).black;
-}
-
 /** From the tap on a tile of a game on disk until its launch shows: on the client's clock, and the longest frame. */
 async function tapToLaunch(game) {
   const tile = await revealTile(game, game.code);
@@ -64,13 +62,33 @@ async function tapToLaunch(game) {
   return { seconds: game.time - start, longestFrameMs: longestMs };
 }
 
-/** From the back key until the lobby stands again: how long, and the frames with nothing drawn in that time. */
-async function exitGame(game) {
-  const before = await blackFrames(game);
+/** A frame that a player sees as a black window: its pixels' mean, out of 255, below this. */
+const BLACK = 2;
+
+/**
+ * From the back key until the lobby stands again: how long, and the frames in which the window is black, each looked
+ * at as drawn.
+ */
+async function exitGame(game, folder) {
   const start = game.time;
-  await game.leave();
-  const after = await blackFrames(game);
-  return { seconds: game.time - start, blackFrames: after.frames - before.frames, blackMs: after.ms - before.ms };
+  const { runFrames } = game;
+  let blackFrames = 0;
+  let frame = 0;
+  game.runFrames = async (frames) => {
+    for (let left = frames; left > 0; left--) {
+      await runFrames(1);
+      const file = path.join(folder, `exit-${frame++}.png`);
+      await game.send("screenshot", { file });
+      const { channels } = await sharp(file).stats();
+      if (channels.slice(0, 3).every(({ mean }) => mean < BLACK)) blackFrames++;
+    }
+  };
+  try {
+    await game.leave();
+  } finally {
+    game.runFrames = runFrames;
+  }
+  return { seconds: game.time - start, blackFrames, blackSeconds: blackFrames * FRAME };
 }
 
 export async function desktopTour(report, { build, seed, names }) {
@@ -105,7 +123,7 @@ export async function desktopTour(report, { build, seed, names }) {
         await game.rest();
         const inGame = await atRest(game);
         await game.play();
-        const exit = await exitGame(game);
+        const exit = await exitGame(game, t.temporaryFolder());
         const lobby = await atRest(game);
         report.games.push({ code, launch, inGame, exit, lobby });
         assert.deepEqual(game.takeFaults(), []);
