@@ -134,9 +134,9 @@ void GameTileItem::ListenToDownloads() {
     GameDownloadManager::OnDownloadFailedEvent.Add(this, endWith(OnDownloadFailedEvent));
 }
 
-// The beam shows that the tap was taken, while the game answers it at once: a player never waits for its lap.
+// The beam shows that the tap was taken, while the game answers it at once: a player never waits for its lap. What
+// the tap asks for guards itself against a second tap.
 void GameTileItem::OnGameItemClicked() {
-    if (parts.beam->IsPlaying()) return;
     parts.beam->PlayBorderBeam({});
     LaunchOrDownload(gameData);
 }
