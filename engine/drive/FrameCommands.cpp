@@ -88,6 +88,16 @@ const DriveCommand screenshot("screenshot", [](const Json& request) {
     return Json();
 });
 
+/// How bright the frame is, 0 to 255 in the mean over its pixels and colours: a cheap look at a black screen.
+const DriveCommand brightness("brightness", [](const Json&) {
+    const Result<Bitmap> shot = Renderer::Screenshot();
+    if (!shot) throw std::runtime_error(shot.Error());
+    std::uint64_t sum = 0;
+    for (std::size_t at = 0; at + 3 < shot->pixels.size(); at += 4)
+        sum += shot->pixels[at] + shot->pixels[at + 1] + shot->pixels[at + 2];
+    return Json(double(sum) / double(std::max<std::size_t>(1, shot->pixels.size() / 4 * 3)));
+});
+
 } // namespace
 
 void Driver::StepFrame(double seconds) {

@@ -2,8 +2,6 @@
 // it holds at each step, what a screen at rest costs, and how long the player waits for a game to show and to go.
 import { spawn } from "node:child_process";
 import { once } from "node:events";
-import path from "node:path";
-import sharp from "sharp";
 import { assert, chooseGame, FRAME, prepare, Scenario } from "../../../tests/support/game.mjs";
 import { revealTile } from "../../../tests/support/lobby.mjs";
 import { deepPockets } from "./sound.mjs";
@@ -47,6 +45,21 @@ async function atRest(client) {
   return { rssMb, texturesMb, cores: cpuMs / 1000 / seconds, mainCores: mainThreadMs / 1000 / seconds, frames, shown };
 }
 
+/** The first tap on a game that is not on disk downloads it. */
+async function download(game) {
+  const tile = `Tile_${game.code}`;
+  await game.tap(await revealTile(game, game.code));
+  await game.frames(2);
+  assert.equal(await game.send("launching"), false, "a game not on disk was launched");
+  await game.until(
+    async () => !(await game.visible(`${tile}/Download`)) && !(await game.visible(`${tile}/NotDownloaded`)),
+    {
+      within: 60,
+      every: 0.25,
+    },
+  );
+}
+
 /** From the tap on a tile of a game on disk until its launch shows: on the client's clock, and the longest frame. */
 async function tapToLaunch(game) {
   const tile = await revealTile(game, game.code);
@@ -62,25 +75,21 @@ async function tapToLaunch(game) {
   return { seconds: game.time - start, longestFrameMs: longestMs };
 }
 
-/** A frame that a player sees as a black window: its pixels' mean, out of 255, below this. */
+/** A frame that a player sees as a black window: its pixels' mean, out of 255, is below this. */
 const BLACK = 2;
 
 /**
  * From the back key until the lobby stands again: how long, and the frames in which the window is black, each looked
  * at as drawn.
  */
-async function exitGame(game, folder) {
+async function exitGame(game) {
   const start = game.time;
   const { runFrames } = game;
   let blackFrames = 0;
-  let frame = 0;
   game.runFrames = async (frames) => {
     for (let left = frames; left > 0; left--) {
       await runFrames(1);
-      const file = path.join(folder, `exit-${frame++}.png`);
-      await game.send("screenshot", { file });
-      const { channels } = await sharp(file).stats();
-      if (channels.slice(0, 3).every(({ mean }) => mean < BLACK)) blackFrames++;
+      if ((await game.send("brightness")) < BLACK) blackFrames++;
     }
   };
   try {
@@ -112,9 +121,7 @@ export async function desktopTour(report, { build, seed, names }) {
       for (const code of codes) {
         await chooseGame(game, code);
         deepPockets(game.server);
-        // A first visit downloads the game; the second is timed from the tap on a tile of a game on disk.
-        await game.enter();
-        await game.leave();
+        await download(game);
         const launch = await tapToLaunch(game);
         await game.until(() => game.isInGame(), { every: 0.1 });
         await game.until(async () => !(await game.send("launching")), { every: 0.1 });
@@ -123,7 +130,7 @@ export async function desktopTour(report, { build, seed, names }) {
         await game.rest();
         const inGame = await atRest(game);
         await game.play();
-        const exit = await exitGame(game, t.temporaryFolder());
+        const exit = await exitGame(game);
         const lobby = await atRest(game);
         report.games.push({ code, launch, inGame, exit, lobby });
         assert.deepEqual(game.takeFaults(), []);
