@@ -23,7 +23,8 @@ struct Measurement {
 };
 std::optional<Measurement> measurement;
 
-double CpuMilliseconds(clockid_t clock) {
+/// What the clock reads: a CPU time, or the wall time.
+double ClockMilliseconds(clockid_t clock) {
     timespec time;
     clock_gettime(clock, &time);
     return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
@@ -64,7 +65,7 @@ const DriveCommand statistics("statistics", [](const Json&) {
                  {"threads", EntriesIn("/proc/self/task")},
                  {"descriptors", EntriesIn("/proc/self/fd")},
                  {"rssMb", ResidentMegabytes()},
-                 {"cpuMs", CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID)}};
+                 {"cpuMs", ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID)}};
     if (!measurement || measurement->frameMs.empty()) return figures;
     std::vector<double>& times = measurement->frameMs;
     std::ranges::sort(times);
@@ -76,11 +77,19 @@ const DriveCommand statistics("statistics", [](const Json&) {
     return figures;
 });
 
-/// In a window: runs it on the real clock, as for a player, and tells what that cost the process.
+/// In a window: runs it on the real clock, as for a player, and tells what that cost: the whole process's time, the
+/// graphics driver's threads included, and the main thread's.
 const DriveCommand rest("rest", [](const Json& request) {
     const std::optional<Driver::Window>& window = Driver::ShownIn();
     if (!window) throw std::invalid_argument("there is no window to rest in");
-    return window->rest(request["seconds"].AsDouble(1));
+    const double wall = ClockMilliseconds(CLOCK_MONOTONIC);
+    const double process = ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double main = ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+    Json spell = window->rest(request["seconds"].AsDouble(1));
+    spell.Set("seconds", (ClockMilliseconds(CLOCK_MONOTONIC) - wall) / 1e3);
+    spell.Set("cpuMs", ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - process);
+    spell.Set("mainThreadMs", ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID) - main);
+    return spell;
 });
 
 const DriveCommand screenshot("screenshot", [](const Json& request) {
@@ -102,10 +111,10 @@ const DriveCommand brightness("brightness", [](const Json&) {
 
 void Driver::StepFrame(double seconds) {
     Workers::WaitUntilIdle();
-    const double start = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+    const double start = ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
     RunFrame(seconds);
     if (measurement) {
-        measurement->frameMs.push_back(CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - start);
+        measurement->frameMs.push_back(ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID) - start);
         measurement->drawCallsMax = std::max(measurement->drawCallsMax, Renderer::LastFrame().drawCalls);
     }
     if (const std::optional<Window>& window = ShownIn()) window->present();

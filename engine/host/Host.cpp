@@ -17,7 +17,6 @@
 #include <CLI/CLI.hpp>
 
 #include <csignal>
-#include <ctime>
 #include <malloc.h>
 
 namespace Engine {
@@ -82,12 +81,6 @@ void Stop() {
     Renderer::Shutdown();
 }
 
-double CpuMilliseconds(clockid_t clock) {
-    timespec time;
-    clock_gettime(clock, &time);
-    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-}
-
 Result<> RunDriven(const std::string& scene) {
     Driver driver;
     Result<> started = Start(scene);
@@ -104,15 +97,8 @@ Result<> RunDrivenOnScreen(const std::string& title, const std::string& scene) {
     if (!opened) return Failure{opened.Error()};
     Window& window = **opened;
     const auto rest = [&window](double seconds) {
-        const double wall = CpuMilliseconds(CLOCK_MONOTONIC);
-        const double process = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
-        const double main = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         const Window::Spell spell = window.RunFor(seconds);
-        return Json{{"seconds", (CpuMilliseconds(CLOCK_MONOTONIC) - wall) / 1e3},
-                    {"cpuMs", CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - process},
-                    {"mainThreadMs", CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - main},
-                    {"frames", spell.frames},
-                    {"shown", spell.shown}};
+        return Json{{"frames", spell.frames}, {"shown", spell.shown}};
     };
     Driver driver(Driver::Window{.present = [&window] { window.ShowLastFrame(); }, .rest = rest});
     Result<> started = Start(scene);

@@ -73,6 +73,7 @@ void GameTileItem::SetData(GameEntry game) {
 }
 
 void GameTileItem::SetVisibleInViewport(bool isVisible) {
+    parts.thumbnail->SetInView(isVisible);
     if (std::exchange(isVisibleInViewport, isVisible) == isVisible) return;
     if (isVisible) RefreshThumbnail();
     else FreezeAnimations();
