@@ -40,6 +40,9 @@ public:
     void AnimateAllScatters(int loopCount);
     /// A card that is open shows the pays at the new bet.
     void OnBetChanged() { card->RefreshCard(); }
+    /// The init has come: what depends on its config is laid out, and a grid shows until the first spin.
+    virtual void OnConfigured() {}
+    int ReelCount() const { return setup.reelCount; }
 
 protected:
     /// The symbols are the pictures "symbol/0" and on, so many of them.

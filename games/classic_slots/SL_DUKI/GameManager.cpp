@@ -42,7 +42,8 @@ GameManager::Setup GameManager::ReadInit(const Json& message) {
            "an init with its game data, symbols and player");
     gameConfig = InitDataConverter::ConvertToGameConfig(init);
     if (init.jackpotData.values) ui->UpdateJackpotDisplay(*init.jackpotData.values);
-    ui->UpdateLineCountDisplay(gameConfig.activeLine);
+    // The stake is the bet times `activeLine`, one for a game of ways; the counter shows the ways.
+    ui->UpdateLineCountDisplay(gameConfig.paylineCount > 0 ? gameConfig.paylineCount : SlotView::wayCount);
     // Until the first spin: blanks between symbols, the buffer rows blank too.
     Matrix placeholder(gameConfig.reelCount, std::vector<int>(gameConfig.totalResponseRowCount));
     for (std::vector<int>& column : placeholder)

@@ -90,7 +90,9 @@ void BuildScene(Node& root) {
                                      .audio = Sounds(),
                                      .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                                             .oneSpinButton = true,
+                                            // The counter tells the ways that pay, not the stake's one line.
                                             .showsLineCount = true,
+                                            .lineCountCaption = "WAYS",
                                             // The rules and the guide open silently and close with the popups' sound.
                                             .pageOpenCue = "",
                                             .pageCloseCue = "popup"},

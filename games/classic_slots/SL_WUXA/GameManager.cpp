@@ -6,20 +6,17 @@ namespace Platform::Games::SL_WUXA {
 
 GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::SymbolInfoCard& card,
                          FreeGamesPanels& freeGames)
-    : Classic::GameManager(parts, {.normalSpinDuration = 0,
-                                   .turboSpinDuration = 0,
-                                   .quickSpinCycleDuration = 0,
-                                   .readsMinimumEachFrame = false,
-                                   .hurriesOnQuickSpeed = false,
-                                   .autoPlayWinMinimum = 0,
-                                   .fallbackLines = 40,
-                                   .stopsWhileLanding = true,
-                                   .freeGamesHoldBalance = true}),
-      view(slotView), panels(freeGames) {
-    view->round = {.config = [this]() -> const GameConfig& { return gameConfig; },
-                   .speed = [this] { return currentSpinSpeed; },
-                   .isUnattended = [this] { return isInFreeSpins || isAutoPlaying; },
-                   .featureTriggered = [this] { return current.freeSpinData && current.freeSpinData->isTriggered; }};
+    : LineRound(parts,
+                {.normalSpinDuration = 0,
+                 .turboSpinDuration = 0,
+                 .quickSpinCycleDuration = 0,
+                 .readsMinimumEachFrame = false,
+                 .hurriesOnQuickSpeed = false,
+                 .autoPlayWinMinimum = 0,
+                 .fallbackLines = 40,
+                 .stopsWhileLanding = true,
+                 .freeGamesHoldBalance = true},
+                slotView, freeGames) {
     card.describe = [this](int id) { return DescribeSymbol(id); };
 }
 
@@ -30,28 +27,14 @@ bool GameManager::AreFreeSpinControlsLocked() const {
 }
 
 GameManager::Setup GameManager::ReadInit(const Json& message) {
-    const InitData init = ReadMessage<InitData>(message);
-    gameConfig = InitDataConverter::ConvertToGameConfig(init, message);
-    Expect(message["player"].IsObject(), "an init with its player");
-    if (init.jackpotData.values) ui->UpdateJackpotDisplay(*init.jackpotData.values);
-    ui->UpdateLineCountDisplay(gameConfig.paylineCount);
-    view->OnConfigured();
+    const Setup setup = ReadLineInit(message);
     WriteRules();
-    return {
-        .bets = gameConfig.availableBets, .lines = gameConfig.paylineCount, .balance = init.player.balance.value_or(0)};
+    return setup;
 }
 
 Outcome GameManager::ReadResult(const Json& message) {
-    Expect(message["payload"].IsObject(), "Spin response is missing payload data.");
-    const auto response = ReadMessage<ServerSpinResponse>(message);
-    SpinResult result = InitDataConverter::ConvertServerResponseToSpinResult(response, Balance(), gameConfig);
     // The reels read five columns of the configured rows; any other grid cannot be shown.
-    Expect(int(result.outcome.matrix.size()) == SlotView::reelCount &&
-               std::ranges::all_of(
-                   result.outcome.matrix,
-                   [this](const std::vector<int>& reel) { return int(reel.size()) == gameConfig.rowCount; }),
-           "a matrix of five reels of the configured rows");
-    current = std::move(result);
+    current = ReadLineResult(message, gameConfig.rowCount, "a matrix of five reels of the configured rows");
     currentFreeGamesState = current.freeGames;
     if (current.freeSpinData && current.freeSpinData->isTriggered) ui->SetFreeGamesButtonLock(true);
     if (isInFreeSpins) ApplyFreeGamesState(current);
@@ -107,11 +90,6 @@ Routine GameManager::PresentResult() {
     co_await SpecialFeatures();
 }
 
-Routine GameManager::CelebrateAward() {
-    view->AnimateAllScatters(2);
-    co_await Wait(2.0);
-}
-
 void GameManager::ProcessSpinResult() {
     if (!lastResult) return;
     const Outcome result = *lastResult;
@@ -152,12 +130,10 @@ void GameManager::AwardFreeSpins(int spins) {
 Routine GameManager::StartFreeSpins() {
     const bool resumeExisting =
         currentFreeGamesState && currentFreeGamesState->active && !currentFreeGamesState->isCompleted;
-    audio->Play("free-games-music");
-    ui->SetFreeGamesButtonLock(true);
     double gameWin = current.outcome.winAmount;
     if (currentFreeGamesState && currentFreeGamesState->gameWin) gameWin = *currentFreeGamesState->gameWin;
     freeGamesTriggerWin = std::max(0.0, gameWin);
-    co_await panels->OnFreeSpinsStarted(freeSpinsRemaining, freeGamesTriggerWin, totalFreeSpinWin, resumeExisting);
+    co_await AnnounceFreeSpins(totalFreeSpinWin, resumeExisting);
     // From here the win readout shows the free games' running win.
     ui->UpdateWinDisplay(totalFreeSpinWin, Interface::WinDecimalPlaces(totalFreeSpinWin));
 }
@@ -173,26 +149,14 @@ Routine GameManager::ContinueFreeSpinsAfterRetrigger(int spins) {
     panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
 }
 
-Routine GameManager::EndFreeSpins() {
-    freeSpinsRemaining = 0;
-    totalFreeSpinsAwarded = 0;
-    audio->Play("music");
-    // Without the server's amount, the game win is that of the spin that awarded the games.
-    const double gameWin = currentFreeGamesState && currentFreeGamesState->gameWin
-                               ? std::max(0.0, *currentFreeGamesState->gameWin)
-                               : freeGamesTriggerWin;
-    co_await panels->OnFreeSpinsEnded(gameWin, totalFreeSpinWin);
+double GameManager::FreeGamesGameWin() const {
+    return currentFreeGamesState && currentFreeGamesState->gameWin ? std::max(0.0, *currentFreeGamesState->gameWin)
+                                                                   : freeGamesTriggerWin;
 }
 
 void GameManager::CompleteFreeSpinPresentation() {
-    totalFreeSpinWin = freeGamesTriggerWin = 0;
     currentFreeGamesState.reset();
-    // The take shows what the server holds, and the round's win is done.
-    balance = session->ServerBalance();
-    ui->SetFreeGamesButtonLock(false);
-    ui->UpdateBalanceDisplay();
-    ui->UpdateWinDisplay(0);
-    ui->EnableControlsAfterWinAnimation();
+    LineRound::CompleteFreeSpinPresentation();
 }
 
 void GameManager::WriteRules() const {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "SymbolAnimation.h"
-#include "kit/classic_slot/LineConnector.h"
 #include "kit/classic_slot/LineReelView.h"
+#include "kit/classic_slot/PayLines.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 
 namespace Platform::Games::SL_WUXA {
@@ -45,7 +45,7 @@ public:
     SlotView(Node& area, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options);
 
     /// The init has come: the lines are drawn for its pay lines.
-    void OnConfigured();
+    void OnConfigured() override;
     void SetInitialMatrix(const Matrix& matrix) override;
     void StartSpin() override;
     Routine Land(Matrix matrix, Landing landing) override;
@@ -87,7 +87,7 @@ private:
     void SetWinCellTime(int position, double elapsed, float loopSeconds) override;
     void EndWinCell(int position) override;
     void ShowLinePresentation(const WinLine& line) override;
-    void HideLinePresentation() override;
+    void HideLinePresentation() override { payLines.Hide(); }
     void KillWinTweens();
 
     ViewOptions options;
@@ -95,9 +95,7 @@ private:
     Ref<Node> area;
     std::vector<Reel> reels;
     std::vector<Cell> cells;
-    std::vector<Ref<Node>> lineObjects;
-    std::vector<Ref<UILineConnector>> connectors;
-    std::array<Ref<Label>, rowCount> amountLabels;
+    PayLines payLines;
     std::array<Ref<Node>, reelCount - 1> anticipation;
     std::array<bool, reelCount> anticipating{};
     Ref<Node> winLayer;

@@ -53,48 +53,33 @@ Routine BigWinAnimation::Play(double amount) {
 
 GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::SymbolInfoCard& card,
                          FreeGamesPanels& freeGames, BigWinAnimation& celebration)
-    : Classic::GameManager(parts, {.normalSpinDuration = 3.5f,
-                                   .turboSpinDuration = 2,
-                                   .quickSpinCycleDuration = slotView.GetQuickSpinRotationDuration(),
-                                   .readsMinimumEachFrame = false,
-                                   .hurriesOnQuickSpeed = false,
-                                   .quickLandingWait = 0.5f,
-                                   .autoPlayWinMinimum = 0,
-                                   .fallbackLines = 15,
-                                   // A stop press ends the least time at once.
-                                   .stopPressWait = 0,
-                                   .freeGamesHoldBalance = true}),
-      view(slotView), panels(freeGames), bigWin(celebration) {
-    view->round = {.config = [this]() -> const GameConfig& { return gameConfig; },
-                   .speed = [this] { return currentSpinSpeed; },
-                   .isUnattended = [this] { return isInFreeSpins || isAutoPlaying; },
-                   .featureTriggered = [this] { return Triggers(); }};
+    : LineRound(parts,
+                {.normalSpinDuration = 3.5f,
+                 .turboSpinDuration = 2,
+                 .quickSpinCycleDuration = slotView.GetQuickSpinRotationDuration(),
+                 .readsMinimumEachFrame = false,
+                 .hurriesOnQuickSpeed = false,
+                 .quickLandingWait = 0.5f,
+                 .autoPlayWinMinimum = 0,
+                 .fallbackLines = 15,
+                 // A stop press ends the least time at once.
+                 .stopPressWait = 0,
+                 .freeGamesHoldBalance = true},
+                slotView, freeGames),
+      bigWin(celebration) {
     card.describe = [this](int id) { return DescribeSymbol(id); };
 }
 
 GameManager::Setup GameManager::ReadInit(const Json& message) {
-    const InitData init = ReadMessage<InitData>(message);
-    gameConfig = InitDataConverter::ConvertToGameConfig(
-        init, message, {.rowCount = 3, .symbolCount = 13, .paylineCount = 15, .initialFreeSpins = 10});
-    Expect(message["player"].IsObject(), "an init with its player");
-    if (init.jackpotData.values) ui->UpdateJackpotDisplay(*init.jackpotData.values);
-    ui->UpdateLineCountDisplay(gameConfig.paylineCount);
-    view->OnConfigured();
+    const Setup setup =
+        ReadLineInit(message, {.rowCount = 3, .symbolCount = 13, .paylineCount = 15, .initialFreeSpins = 10});
     WriteRules();
-    return {
-        .bets = gameConfig.availableBets, .lines = gameConfig.paylineCount, .balance = init.player.balance.value_or(0)};
+    return setup;
 }
 
 Outcome GameManager::ReadResult(const Json& message) {
-    Expect(message["payload"].IsObject(), "Spin response is missing payload data.");
-    SpinResult result = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
-                                                                             Balance(), gameConfig);
     // Both reel views read five reels of three rows; any other grid cannot be shown.
-    Expect(int(result.outcome.matrix.size()) == SlotView::reelCount &&
-               std::ranges::all_of(result.outcome.matrix,
-                                   [](const std::vector<int>& reel) { return int(reel.size()) == SlotView::rowCount; }),
-           "a matrix of five reels of three rows");
-    current = std::move(result);
+    current = ReadLineResult(message, SlotView::rowCount, "a matrix of five reels of three rows");
     if (Triggers()) ui->SetFreeGamesButtonLock(true);
     if (isInFreeSpins) {
         const bool retrigger = Triggers() && current.freeSpinData->spinsAwarded >= 1;
@@ -121,7 +106,7 @@ Routine GameManager::PresentResult() {
             ui->OnSpinStopping(&result);
             ui->EnableControlsAfterWinAnimation();
             ui->OnSpinCompleted(&result);
-            if (isInFreeSpins) panels->UpdateRunningWin(freeGamesTriggerWin + totalFreeSpinWin);
+            if (isInFreeSpins) panels->UpdateRunningWin(RunningWin());
             if (!Triggers()) audio->Play("win-normal");
         }
         currentState = GameState::Idle;
@@ -146,11 +131,6 @@ Routine GameManager::BigWinTimer(Outcome awaited) {
     ui->EnableControlsAfterWinAnimation();
 }
 
-Routine GameManager::CelebrateAward() {
-    view->AnimateAllScatters(2);
-    co_await Wait(2.0);
-}
-
 void GameManager::ProcessSpinResult() {
     if (!lastResult) return;
     const Outcome result = *lastResult;
@@ -172,33 +152,15 @@ Routine GameManager::StartFreeSpins() {
     freeSpinsUsed = 0;
     totalFreeSpinWin = 0;
     freeGamesTriggerWin = std::max(current.outcome.winAmount, 0.0);
-    audio->Play("free-games-music");
-    ui->SetFreeGamesButtonLock(true);
-    // The running win starts from the win of the spin that awarded them.
-    co_await panels->OnFreeSpinsStarted(freeSpinsRemaining, freeGamesTriggerWin, freeGamesTriggerWin, false);
-    ui->UpdateWinDisplay(freeGamesTriggerWin + totalFreeSpinWin);
+    co_await AnnounceFreeSpins(RunningWin(), false);
+    ui->UpdateWinDisplay(RunningWin());
 }
 
 int GameManager::FreeGamesWonAgain() const { return Triggers() ? std::max(current.freeSpinData->spinsAwarded, 0) : 0; }
 
 Routine GameManager::ContinueFreeSpinsAfterRetrigger(int spins) {
     co_await panels->OnFreeSpinsRetriggered(spins);
-    ui->UpdateWinDisplay(freeGamesTriggerWin + totalFreeSpinWin);
-}
-
-Routine GameManager::EndFreeSpins() {
-    freeSpinsRemaining = totalFreeSpinsAwarded = 0;
-    audio->Play("music");
-    co_await panels->OnFreeSpinsEnded(freeGamesTriggerWin, totalFreeSpinWin);
-}
-
-void GameManager::CompleteFreeSpinPresentation() {
-    totalFreeSpinWin = freeGamesTriggerWin = 0;
-    balance = session->ServerBalance();
-    ui->SetFreeGamesButtonLock(false);
-    ui->UpdateBalanceDisplay();
-    ui->UpdateWinDisplay(0);
-    ui->EnableControlsAfterWinAnimation();
+    ui->UpdateWinDisplay(RunningWin());
 }
 
 void GameManager::WriteRules() const {
