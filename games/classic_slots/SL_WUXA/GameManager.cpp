@@ -90,25 +90,11 @@ Routine GameManager::PresentResult() {
     co_await SpecialFeatures();
 }
 
-void GameManager::ProcessSpinResult() {
-    if (!lastResult) return;
-    const Outcome result = *lastResult;
-    if (!isInFreeSpins) balance = result.balance;
-    ui->OnSpinCompleted(&result);
-    if (isInFreeSpins) {
-        // The run of free games goes on from here.
-        freeSpinsRemaining = current.serverSpinsRemaining;
-        lastResult.reset();
-        return;
-    }
+void GameManager::AwardFreeGames() {
     const bool running = current.ReportsRunningSession();
     if (current.freeSpinData && (current.freeSpinData->isTriggered || running))
         AwardFreeSpins(current.freeSpinData->spinsAwarded);
     else if (running) AwardFreeSpins(current.serverSpinsRemaining);
-    lastResult.reset();
-    if (freeGamesUnderWay) return;
-    if (isAutoPlaying) return ContinueAutoPlay();
-    currentState = GameState::Idle;
 }
 
 // Free games

@@ -22,7 +22,8 @@ private:
     Outcome ReadResult(const Json& message) override;
     bool MaySpin() const override;
     Routine PresentResult() override;
-    void ProcessSpinResult() override;
+    /// A trigger, or a session of free games that the server reports running, starts them.
+    void AwardFreeGames() override;
 
     Routine StartFreeSpins() override;
     int FreeGamesWonAgain() const override;

@@ -37,14 +37,8 @@ SlotView::SlotView(Node& reelArea, GameAudio& sounds, Slot::SymbolInfoCard& info
       audio(sounds), area(reelArea) {
     setup = {.reelCount = reelCount, .rowCount = rowCount};
     for (int column = 0; column < reelCount; ++column) BuildReel(reelArea, column);
-    for (int index = 0; index < reelCount - 1; ++index) {
-        anticipation[index] = Picture(reelArea, fmt::format("Anticipation{}", index + 1),
-                                      {.at = {CellCentre(index + 1, 0).x, 0},
-                                       .size = {reelWidth + 30, rowCount * symbolHeight + 30},
-                                       .sprite = "tease"})
-                                  .GetNode();
-        anticipation[index]->SetActive(false);
-    }
+    anticipation = BuildTeaseFrames(reelArea, [this](int column) { return CellCentre(column, 0).x; },
+                                    {reelWidth + 30, rowCount * symbolHeight + 30});
     winLayer = Group(reelArea, "WinLayer");
     for (int position = 0; position < reelCount * rowCount; ++position) {
         const Vec2 at = CellCentre(position % reelCount, position / reelCount);
@@ -53,7 +47,7 @@ SlotView::SlotView(Node& reelArea, GameAudio& sounds, Slot::SymbolInfoCard& info
         Image& box = Picture(cell, "WinBox", {.size = {reelWidth + 4, symbolHeight + 2}, .sprite = "win-box"});
         box.raycastTarget = false;
         box.GetNode().SetActive(false);
-        cells.push_back({box.GetNode(), rig.Add<SymbolAnimation>(rig.Add<RigGraphic>())});
+        cells.push_back({box.GetNode(), rig.Add<SkeletalAnimController>(rig.Add<RigGraphic>())});
         rig.SetActive(false);
     }
     const auto style = [](UILineConnector& connector, int index) {
@@ -288,8 +282,9 @@ bool SlotView::BeginWinCell(int position, int lineId) {
     const int id = currentDisplayMatrix.at(column).at(row);
     const Rig rig = id >= 0 && id < symbolPictures ? Assets::FindRig(fmt::format("win/{}", id)) : Rig{};
     Cell& cell = cells.at(position);
-    if (!cell.animation->BeginSynchronizedPlayback(rig)) {
-        cell.animation->Stop();
+    cell.animation->SetBoneData(rig, "win");
+    if (!cell.animation->BeginSynchronizedPlayback()) {
+        cell.animation->EndSynchronizedPlayback();
         return false;
     }
     cell.animation->GetNode().Parent()->SetActive(true);
@@ -309,7 +304,7 @@ void SlotView::EndWinCell(int position) {
     const int column = position % reelCount, row = position / reelCount;
     Cell& cell = cells[position];
     cell.box->SetActive(false);
-    cell.animation->Stop();
+    cell.animation->EndSynchronizedPlayback();
     Image& image = *reels[column].cells[row];
     Tweens::Kill(image.GetNode());
     image.GetNode().SetScale(1);

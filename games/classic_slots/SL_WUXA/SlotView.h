@@ -1,9 +1,9 @@
 #pragma once
 
-#include "SymbolAnimation.h"
 #include "kit/classic_slot/LineReelView.h"
 #include "kit/classic_slot/PayLines.h"
 #include "kit/slot_client/SymbolInfoCard.h"
+#include "kit/widgets/SkeletalAnimController.h"
 
 namespace Platform::Games::SL_WUXA {
 
@@ -65,7 +65,7 @@ private:
     };
     struct Cell {
         Ref<Node> box;
-        Ref<SymbolAnimation> animation;
+        Ref<SkeletalAnimController> animation;
     };
 
     void Update() override;
@@ -96,7 +96,7 @@ private:
     std::vector<Reel> reels;
     std::vector<Cell> cells;
     PayLines payLines;
-    std::array<Ref<Node>, reelCount - 1> anticipation;
+    std::vector<Ref<Node>> anticipation;
     std::array<bool, reelCount> anticipating{};
     Ref<Node> winLayer;
     std::vector<Tween> winTweens;

@@ -131,22 +131,6 @@ Routine GameManager::BigWinTimer(Outcome awaited) {
     ui->EnableControlsAfterWinAnimation();
 }
 
-void GameManager::ProcessSpinResult() {
-    if (!lastResult) return;
-    const Outcome result = *lastResult;
-    if (!isInFreeSpins) balance = result.balance;
-    ui->OnSpinCompleted(&result);
-    lastResult.reset();
-    if (isInFreeSpins) {
-        // The run of free games goes on from here.
-        freeSpinsRemaining = current.serverSpinsRemaining;
-        return;
-    }
-    if (Triggers()) return StartFreeGames();
-    if (isAutoPlaying) return ContinueAutoPlay();
-    currentState = GameState::Idle;
-}
-
 Routine GameManager::StartFreeSpins() {
     freeSpinsRemaining = totalFreeSpinsAwarded = std::max(current.freeSpinData->spinsAwarded, 0);
     freeSpinsUsed = 0;

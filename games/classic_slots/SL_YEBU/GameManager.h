@@ -43,7 +43,6 @@ private:
     Outcome ReadResult(const Json& message) override;
     bool MaySpin() const override { return !waitingForFreeSpinStart && !(lastResult && Triggers()); }
     Routine PresentResult() override;
-    void ProcessSpinResult() override;
 
     Routine BigWinTimer(Outcome awaited);
     /// The running win starts from the win of the spin that awarded the games.

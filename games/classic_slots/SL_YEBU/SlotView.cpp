@@ -52,14 +52,8 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
                     this, [this, column, index] { OnSymbolClicked(column, index); });
         }
     }
-    for (int index = 0; index < reelCount - 1; ++index) {
-        anticipation[index] = Picture(area, fmt::format("Anticipation{}", index + 1),
-                                      {.at = {CellCentre(index + 1, 1).x, 0},
-                                       .size = {reelWidth + 30, rowCount * pitch + 30},
-                                       .sprite = "tease"})
-                                  .GetNode();
-        anticipation[index]->SetActive(false);
-    }
+    anticipation = BuildTeaseFrames(area, [this](int column) { return CellCentre(column, 1).x; },
+                                    {reelWidth + 30, rowCount * pitch + 30});
     winLayer = Group(area, "WinLayer");
     for (int position = 0; position < reelCount * rowCount; ++position) {
         Image& image = Picture(*winLayer, fmt::format("Win{}", position),

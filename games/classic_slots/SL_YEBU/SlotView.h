@@ -86,7 +86,7 @@ private:
     std::vector<Reel> reels;
     std::vector<Cell> cells;
     PayLines payLines;
-    std::array<Ref<Node>, reelCount - 1> anticipation;
+    std::vector<Ref<Node>> anticipation;
     Ref<Node> winLayer;
     RoutineHandle stopSequence;
     int landedReels = 0;
