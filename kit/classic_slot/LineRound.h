@@ -15,7 +15,7 @@ class LineRound : public GameManager {
 public:
     LineRound(const RoundParts& parts, RoundOptions options, LineReelView& view, FreeGamesPanels& panels);
 
-    bool IsPresenting() const override { return panels->IsBusy(); }
+    bool IsPresenting() const override { return panels->IsBusy() || GameManager::IsPresenting(); }
     double ShownWin(const Outcome& outcome) const override { return isInFreeSpins ? RunningWin() : outcome.winAmount; }
     const GameConfig& Config() const { return gameConfig; }
 

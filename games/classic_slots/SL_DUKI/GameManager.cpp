@@ -98,38 +98,11 @@ void GameManager::OnDisconnected() {
 
 Routine GameManager::PresentResult() {
     audio->Stop("spin-start");
-    const Outcome result = *lastResult;
-    balance = result.balance;
-    if (result.winAmount > 0 && !result.winLines.empty()) {
-        const bool big = IsBigWin(result);
-        if (big) {
-            ui->DisableControlsDuringWinAnimation();
-            waitingForSpecialWin = true;
-            StartRoutine(BigWinTrigger(1.5f));
-        } else {
-            ui->OnSpinStopping(&result);
-            ui->EnableControlsAfterWinAnimation();
-            ui->OnSpinCompleted(&result);
-        }
-        currentState = GameState::Idle;
-        co_await view->ShowWins(result.winLines, {});
-        // A big win's balance and win show only now.
-        if (big && lastResult) ui->OnSpinStopping(&*lastResult);
-    } else {
-        ui->OnSpinStopping(&result);
-        currentState = GameState::Idle;
-    }
-    co_await SpecialFeatures();
-}
-
-Routine GameManager::BigWinTrigger(float delay) {
-    const Outcome awaited = *lastResult;
-    co_await Wait(delay);
-    if (!lastResult || lastResult->matrix != awaited.matrix || lastResult->winAmount != awaited.winAmount) {
-        waitingForSpecialWin = false;
-        co_return;
-    }
-    bigWin->Show(awaited.winAmount, [this] { waitingForSpecialWin = false; });
+    co_await PresentWins({.big = IsBigWin(*lastResult), .celebrate = [this](double amount) -> Routine {
+                              const Future<bool> closed;
+                              bigWin->Show(amount, [closed] { closed.Set(true); });
+                              co_await closed;
+                          }});
 }
 
 Routine GameManager::CelebrateAward() {

@@ -93,42 +93,18 @@ Outcome GameManager::ReadResult(const Json& message) {
 }
 
 Routine GameManager::PresentResult() {
-    const Outcome result = *lastResult;
-    if (!isInFreeSpins) balance = result.balance;
     const double stake = GetTotalPay();
-    const bool big = !Triggers() && stake > 0 && result.winAmount / stake >= bigWinMultiplierThreshold;
-    if (result.winAmount > 0 && !result.winLines.empty()) {
-        if (big) {
-            ui->DisableControlsDuringWinAnimation();
-            waitingForSpecialWin = true;
-            StartRoutine(BigWinTimer(result));
-        } else {
-            ui->OnSpinStopping(&result);
-            ui->EnableControlsAfterWinAnimation();
-            ui->OnSpinCompleted(&result);
-            if (isInFreeSpins) panels->UpdateRunningWin(RunningWin());
-            if (!Triggers()) audio->Play("win-normal");
-        }
-        currentState = GameState::Idle;
-        co_await view->ShowWins(result.winLines, {.isUnattended = isAutoPlaying || isInFreeSpins});
-        // A big win's balance and win show at the end of the first phase.
-        if (big && lastResult) ui->OnSpinStopping(&*lastResult);
-    } else {
-        ui->OnSpinStopping(&result);
-        currentState = GameState::Idle;
-    }
-    co_await SpecialFeatures();
-}
-
-Routine GameManager::BigWinTimer(Outcome awaited) {
-    co_await Wait(1.5);
-    if (!lastResult || lastResult->matrix != awaited.matrix || lastResult->winAmount != awaited.winAmount) {
-        waitingForSpecialWin = false;
-        co_return;
-    }
-    co_await bigWin->Play(awaited.winAmount);
-    waitingForSpecialWin = false;
-    ui->EnableControlsAfterWinAnimation();
+    co_await PresentWins({.big = !Triggers() && stake > 0 && lastResult->winAmount / stake >= bigWinMultiplierThreshold,
+                          .show = {.isUnattended = isAutoPlaying || isInFreeSpins},
+                          .celebrate = [this](double amount) -> Routine {
+                              co_await bigWin->Play(amount);
+                              ui->EnableControlsAfterWinAnimation();
+                          },
+                          .onWin =
+                              [this] {
+                                  if (isInFreeSpins) panels->UpdateRunningWin(RunningWin());
+                                  if (!Triggers()) audio->Play("win-normal");
+                              }});
 }
 
 Routine GameManager::StartFreeSpins() {

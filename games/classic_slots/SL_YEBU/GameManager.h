@@ -33,8 +33,6 @@ public:
     GameManager(const RoundParts& parts, SlotView& view, Slot::SymbolInfoCard& card, FreeGamesPanels& panels,
                 BigWinAnimation& bigWin);
 
-    bool IsPresenting() const override { return waitingForSpecialWin || LineRound::IsPresenting(); }
-
     /// Where the paytable's pays are rewritten once the init has told them.
     Ref<Node> rules;
 
@@ -44,7 +42,6 @@ private:
     bool MaySpin() const override { return !waitingForFreeSpinStart && !(lastResult && Triggers()); }
     Routine PresentResult() override;
 
-    Routine BigWinTimer(Outcome awaited);
     /// The running win starts from the win of the spin that awarded the games.
     double RunningWin() const override { return freeGamesTriggerWin + totalFreeSpinWin; }
     Routine StartFreeSpins() override;
@@ -56,7 +53,6 @@ private:
     static constexpr double bigWinMultiplierThreshold = 500;
 
     Ref<BigWinAnimation> bigWin;
-    bool waitingForSpecialWin = false;
 };
 
 } // namespace Platform::Games::SL_YEBU
