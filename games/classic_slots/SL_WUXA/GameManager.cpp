@@ -1,6 +1,7 @@
 #include "GameManager.h"
 
 #include "kit/classic_slot/Interface.h"
+#include "kit/slot_client/InfoPage.h"
 
 namespace Platform::Games::SL_WUXA {
 
@@ -149,10 +150,7 @@ void GameManager::WriteRules() const {
     if (!rules) return;
     rules->DestroyChildren();
     Node& page = *rules;
-    const auto paragraph = [&](const std::string& text) {
-        Text(page, "Paragraph", {.anchor = Anchor::Across, .text = text, .fontSize = 34, .wrap = true});
-    };
-    Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = "PAYTABLE", .fontSize = 48});
+    Slot::Heading(page, "PAYTABLE");
     for (const SymbolInfo& symbol : gameConfig.symbols) {
         Node& row = Row(page, "Symbol", {.anchor = Anchor::Across, .size = {0, 150}, .spacing = 24});
         Picture(row, "Picture", {.size = {150, 130}, .sprite = fmt::format("symbol/{}", std::clamp(symbol.id, 0, 11))});
@@ -165,12 +163,14 @@ void GameManager::WriteRules() const {
                                     PlainAmount(symbol.multipliers[index]));
         Text(row, "Pays", {.size = {560, 140}, .text = text, .fontSize = 32, .wrap = true});
     }
-    Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = "40 LINES", .fontSize = 48});
-    paragraph(fmt::format("Wins pay from the leftmost reel along the {} lines, as the bet times the figure shown. Only "
+    Slot::Heading(page, "40 LINES");
+    Slot::Paragraph(
+        page, fmt::format("Wins pay from the leftmost reel along the {} lines, as the bet times the figure shown. Only "
                           "the highest win of each line is paid.",
                           gameConfig.paylineCount));
-    Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = "FREE GAMES", .fontSize = 48});
-    paragraph(fmt::format("Scatter symbols award {} free games, which may be won again while they play. Free games "
+    Slot::Heading(page, "FREE GAMES");
+    Slot::Paragraph(
+        page, fmt::format("Scatter symbols award {} free games, which may be won again while they play. Free games "
                           "cost nothing; their total is paid when they end.",
                           gameConfig.initialFreeSpins));
 }

@@ -2,6 +2,7 @@
 
 #include "kit/widgets/SpriteDigits.h"
 
+#include "kit/slot_client/InfoPage.h"
 #include <regex>
 
 namespace Platform::Games::SL_YEBU {
@@ -127,7 +128,7 @@ void GameManager::WriteRules() const {
     if (!rules) return;
     rules->DestroyChildren();
     Node& page = *rules;
-    Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = "PAYTABLE", .fontSize = 48});
+    Slot::Heading(page, "PAYTABLE");
     const std::regex pay(R"((\d+) - x[0-9.]+)");
     for (std::size_t index = 0; index < ruleSymbols.size(); ++index) {
         const int id = ruleSymbols[index];
@@ -152,7 +153,7 @@ void GameManager::WriteRules() const {
         Text(row, fmt::format("ruleSymbol{}Text", index),
              {.size = {560, 140}, .text = text, .fontSize = 32, .wrap = true});
     }
-    Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = "FREE GAMES", .fontSize = 48});
+    Slot::Heading(page, "FREE GAMES");
     Text(page, "Paragraph",
          {.anchor = Anchor::Across,
           .text = fmt::format("3 or more Scatter symbols anywhere award {} free games on the {} lines; they may be won "
