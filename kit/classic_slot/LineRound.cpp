@@ -23,7 +23,7 @@ GameManager::Setup LineRound::ReadLineInit(const Json& message, GameConfig defau
         .bets = gameConfig.availableBets, .lines = gameConfig.paylineCount, .balance = init.player.balance.value_or(0)};
 }
 
-SpinResult LineRound::ReadLineResult(const Json& message, int rows, const char* expected) {
+void LineRound::ReadLineResult(const Json& message, int rows, const char* expected) {
     Expect(message["payload"].IsObject(), "Spin response is missing payload data.");
     SpinResult result = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
                                                                              Balance(), gameConfig);
@@ -31,7 +31,21 @@ SpinResult LineRound::ReadLineResult(const Json& message, int rows, const char* 
                std::ranges::all_of(result.outcome.matrix,
                                    [rows](const std::vector<int>& reel) { return int(reel.size()) == rows; }),
            expected);
-    return result;
+    current = std::move(result);
+    if (Triggers()) ui->SetFreeGamesButtonLock(true);
+    if (isInFreeSpins) CountFreeSpin();
+}
+
+void LineRound::CountFreeSpin() {
+    if (Triggers()) totalFreeSpinsAwarded += std::max(0, current.freeSpinData->spinsAwarded);
+    totalFreeSpinWin += current.outcome.winAmount;
+    ShowFreeSpinCount();
+}
+
+void LineRound::ShowFreeSpinCount() {
+    freeSpinsRemaining = current.serverSpinsRemaining;
+    freeSpinsUsed = std::max(0, totalFreeSpinsAwarded - freeSpinsRemaining);
+    if (FreeGamesWonAgain() < 1) panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
 }
 
 Routine LineRound::CelebrateAward() {

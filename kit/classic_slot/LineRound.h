@@ -22,8 +22,13 @@ public:
 protected:
     /// Reads the init over `defaults`, shows its jackpots and lines, and lets the view lay itself out for them.
     Setup ReadLineInit(const Json& message, GameConfig defaults = {});
-    /// Reads an answer, which is refused unless it fills the view's reels with `rows` rows each (`expected` says so).
-    SpinResult ReadLineResult(const Json& message, int rows, const char* expected);
+    /// Reads an answer into `current`, refused unless it fills the view's reels with `rows` rows each (`expected` says
+    /// so). An award locks the free-games button; a free spin's result is counted.
+    void ReadLineResult(const Json& message, int rows, const char* expected);
+    /// A free spin's result: the games won again, the running win, and `ShowFreeSpinCount`.
+    virtual void CountFreeSpin();
+    /// The games left and used; the panel shows the count, unless games were won again, which their announcement shows.
+    void ShowFreeSpinCount();
     Json SpinPayload() const override { return {{"betIndex", BetIndex()}, {"isFreeSpin", isInFreeSpins}}; }
     bool IsPaidSpin() const override { return !isInFreeSpins; }
     bool MayStop() const override { return !isInFreeSpins; }
@@ -41,6 +46,7 @@ protected:
     virtual double RunningWin() const { return totalFreeSpinWin; }
     /// The free-games music, the free-games button locked, and the start panel until START.
     Routine AnnounceFreeSpins(double featureWin, bool resumes);
+    int FreeGamesWonAgain() const override { return Triggers() ? std::max(current.freeSpinData->spinsAwarded, 0) : 0; }
     int FreeSpinsLeft() const override { return freeSpinsRemaining; }
     /// The end panel counts this win before the free games' own: by default that of the spin that awarded them.
     virtual double FreeGamesGameWin() const { return freeGamesTriggerWin; }

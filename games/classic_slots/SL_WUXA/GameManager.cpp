@@ -35,10 +35,8 @@ GameManager::Setup GameManager::ReadInit(const Json& message) {
 
 Outcome GameManager::ReadResult(const Json& message) {
     // The reels read five columns of the configured rows; any other grid cannot be shown.
-    current = ReadLineResult(message, gameConfig.rowCount, "a matrix of five reels of the configured rows");
+    ReadLineResult(message, gameConfig.rowCount, "a matrix of five reels of the configured rows");
     currentFreeGamesState = current.freeGames;
-    if (current.freeSpinData && current.freeSpinData->isTriggered) ui->SetFreeGamesButtonLock(true);
-    if (isInFreeSpins) ApplyFreeGamesState(current);
     return current.outcome;
 }
 
@@ -47,26 +45,17 @@ bool GameManager::MaySpin() const {
     return isInFreeSpins || !AreFreeSpinControlsLocked();
 }
 
-void GameManager::ApplyFreeGamesState(const SpinResult& result) {
-    if (const std::optional<ServerFreeGamesState>& state = result.freeGames) {
-        const int before = totalFreeSpinsAwarded;
-        totalFreeSpinsAwarded = std::max(0, state->totalSpins);
-        if (state->retriggered && current.freeSpinData)
-            current.freeSpinData->spinsAwarded = std::max(0, totalFreeSpinsAwarded - before);
-        totalFreeSpinWin = state->featureWin     ? *state->featureWin
-                           : state->totalWinCash ? *state->totalWinCash
-                                                 : totalFreeSpinWin + result.outcome.winAmount;
-        totalFreeSpinWin = std::max(0.0, totalFreeSpinWin);
-    } else {
-        if (result.freeSpinData && result.freeSpinData->isTriggered)
-            totalFreeSpinsAwarded += std::max(0, result.freeSpinData->spinsAwarded);
-        totalFreeSpinWin += result.outcome.winAmount;
-    }
-    freeSpinsRemaining = result.serverSpinsRemaining;
-    freeSpinsUsed = std::max(0, totalFreeSpinsAwarded - freeSpinsRemaining);
-    const bool retrigger =
-        current.freeSpinData && current.freeSpinData->isTriggered && current.freeSpinData->spinsAwarded >= 1;
-    if (!retrigger) panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
+void GameManager::CountFreeSpin() {
+    const std::optional<ServerFreeGamesState>& state = current.freeGames;
+    if (!state) return LineRound::CountFreeSpin();
+    const int before = totalFreeSpinsAwarded;
+    totalFreeSpinsAwarded = std::max(0, state->totalSpins);
+    if (state->retriggered && current.freeSpinData)
+        current.freeSpinData->spinsAwarded = std::max(0, totalFreeSpinsAwarded - before);
+    totalFreeSpinWin = std::max(0.0, state->featureWin     ? *state->featureWin
+                                     : state->totalWinCash ? *state->totalWinCash
+                                                           : totalFreeSpinWin + current.outcome.winAmount);
+    ShowFreeSpinCount();
 }
 
 // The round after the reels have stopped
@@ -123,12 +112,6 @@ Routine GameManager::StartFreeSpins() {
     co_await AnnounceFreeSpins(totalFreeSpinWin, resumeExisting);
     // From here the win readout shows the free games' running win.
     ui->UpdateWinDisplay(totalFreeSpinWin, Interface::WinDecimalPlaces(totalFreeSpinWin));
-}
-
-int GameManager::FreeGamesWonAgain() const {
-    const bool retrigger =
-        current.freeSpinData && current.freeSpinData->isTriggered && current.freeSpinData->spinsAwarded >= 1;
-    return retrigger ? current.freeSpinData->spinsAwarded : 0;
 }
 
 Routine GameManager::ContinueFreeSpinsAfterRetrigger(int spins) {

@@ -26,13 +26,13 @@ private:
     void AwardFreeGames() override;
 
     Routine StartFreeSpins() override;
-    int FreeGamesWonAgain() const override;
     Routine ContinueFreeSpinsAfterRetrigger(int spins) override;
     /// Without the server's amount, the game win is that of the spin that awarded the games.
     double FreeGamesGameWin() const override;
     void CompleteFreeSpinPresentation() override;
 
-    void ApplyFreeGamesState(const SpinResult& result);
+    /// Free spins follow the server's state of them where it sends one.
+    void CountFreeSpin() override;
     /// Free games of so many spins, or as the server's state of them says.
     void AwardFreeSpins(int spins);
     Slot::CardContent DescribeSymbol(int symbolId) const;

@@ -80,16 +80,7 @@ GameManager::Setup GameManager::ReadInit(const Json& message) {
 
 Outcome GameManager::ReadResult(const Json& message) {
     // Both reel views read five reels of three rows; any other grid cannot be shown.
-    current = ReadLineResult(message, SlotView::rowCount, "a matrix of five reels of three rows");
-    if (Triggers()) ui->SetFreeGamesButtonLock(true);
-    if (isInFreeSpins) {
-        const bool retrigger = Triggers() && current.freeSpinData->spinsAwarded >= 1;
-        if (retrigger) totalFreeSpinsAwarded += current.freeSpinData->spinsAwarded;
-        freeSpinsRemaining = current.serverSpinsRemaining;
-        freeSpinsUsed = std::max(0, totalFreeSpinsAwarded - freeSpinsRemaining);
-        totalFreeSpinWin += current.outcome.winAmount;
-        if (!retrigger) panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
-    }
+    ReadLineResult(message, SlotView::rowCount, "a matrix of five reels of three rows");
     return current.outcome;
 }
 
@@ -116,8 +107,6 @@ Routine GameManager::StartFreeSpins() {
     co_await AnnounceFreeSpins(RunningWin(), false);
     ui->UpdateWinDisplay(RunningWin());
 }
-
-int GameManager::FreeGamesWonAgain() const { return Triggers() ? std::max(current.freeSpinData->spinsAwarded, 0) : 0; }
 
 Routine GameManager::ContinueFreeSpinsAfterRetrigger(int spins) {
     co_await panels->OnFreeSpinsRetriggered(spins);

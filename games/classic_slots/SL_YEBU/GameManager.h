@@ -45,7 +45,6 @@ private:
     /// The running win starts from the win of the spin that awarded the games.
     double RunningWin() const override { return freeGamesTriggerWin + totalFreeSpinWin; }
     Routine StartFreeSpins() override;
-    int FreeGamesWonAgain() const override;
     Routine ContinueFreeSpinsAfterRetrigger(int spins) override;
     void WriteRules() const;
     Slot::CardContent DescribeSymbol(int symbolId) const;
