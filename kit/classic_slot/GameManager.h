@@ -40,6 +40,8 @@ struct RoundOptions {
     float freeSpinPause = 0.3f;
     /// Free games show the balance of their trigger until their end, also when the server sends another meanwhile.
     bool freeGamesHoldBalance = false;
+    /// The game has free games, and each spin tells the server whether it is one ("isFreeSpin").
+    bool hasFreeGames = false;
     /// From a big win's landing to its celebration (`PresentWins`).
     float bigWinDelay = 1.5f;
 };
@@ -110,13 +112,14 @@ protected:
     virtual Setup ReadInit(const Json& message) = 0;
     /// Throws when the answer cannot be used.
     virtual Outcome ReadResult(const Json& message) = 0;
-    virtual Json SpinPayload() const { return {{"betIndex", currentBetIndex}}; }
+    /// The bet's index, and for a game with free games whether the spin is one of them.
+    virtual Json SpinPayload() const;
     /// Whether a spin may start now, besides the state, the link and the funds.
     virtual bool MaySpin() const { return true; }
-    /// Whether this spin costs the stake.
-    virtual bool IsPaidSpin() const { return true; }
-    /// Whether a stop press may hurry this spin.
-    virtual bool MayStop() const { return true; }
+    /// Whether this spin costs the stake: a free spin does not.
+    virtual bool IsPaidSpin() const { return !isInFreeSpins; }
+    /// Whether a stop press may hurry this spin: a free spin plays out.
+    virtual bool MayStop() const { return !isInFreeSpins; }
     /// After autoplay has ended, for whatever a game shows again then.
     virtual void OnAutoPlayEnded() {}
     /// The reels have settled on the pending result: show it, then `CompleteSpinPresentation`.

@@ -3,9 +3,17 @@
 #include "kit/classic_slot/Interface.h"
 
 namespace Kit::Classic {
+namespace {
+
+RoundOptions WithFreeGames(RoundOptions options) {
+    options.hasFreeGames = true;
+    return options;
+}
+
+} // namespace
 
 LineRound::LineRound(const RoundParts& parts, RoundOptions options, LineReelView& reelView, FreeGamesPanels& freeGames)
-    : GameManager(parts, std::move(options)), view(reelView), panels(freeGames) {
+    : GameManager(parts, WithFreeGames(std::move(options))), view(reelView), panels(freeGames) {
     view->round = {.config = [this]() -> const GameConfig& { return gameConfig; },
                    .speed = [this] { return currentSpinSpeed; },
                    .isUnattended = [this] { return isInFreeSpins || isAutoPlaying; },

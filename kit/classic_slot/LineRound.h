@@ -9,8 +9,8 @@ namespace Kit::Classic {
 
 /// The round of a five-reel line slot on the line records, its reels a `LineReelView` and its free games told on
 /// `FreeGamesPanels`. It keeps the init's config and the result under way, and counts the free games: those left,
-/// used and awarded, their running win and the win of the spin that awarded them. A free spin costs nothing, tells the
-/// server that it is one and cannot be stopped; an award is celebrated by every scatter for two loops.
+/// used and awarded, their running win and the win of the spin that awarded them (`RoundOptions::hasFreeGames`); an
+/// award is celebrated by every scatter for two loops.
 class LineRound : public GameManager {
 public:
     LineRound(const RoundParts& parts, RoundOptions options, LineReelView& view, FreeGamesPanels& panels);
@@ -29,9 +29,6 @@ protected:
     virtual void CountFreeSpin();
     /// The games left and used; the panel shows the count, unless games were won again, which their announcement shows.
     void ShowFreeSpinCount();
-    Json SpinPayload() const override { return {{"betIndex", BetIndex()}, {"isFreeSpin", isInFreeSpins}}; }
-    bool IsPaidSpin() const override { return !isInFreeSpins; }
-    bool MayStop() const override { return !isInFreeSpins; }
     void OnBetChanged() override { view->OnBetChanged(); }
     bool Triggers() const { return current.freeSpinData && current.freeSpinData->isTriggered; }
     bool AwardsFreeGames() const override { return Triggers(); }

@@ -12,6 +12,12 @@ void GameManager::RequestSpin() {
     StartSpin();
 }
 
+Json GameManager::SpinPayload() const {
+    Json payload = {{"betIndex", currentBetIndex}};
+    if (options.hasFreeGames) payload.Set("isFreeSpin", isInFreeSpins);
+    return payload;
+}
+
 void GameManager::StartSpin() {
     if (lastResult) ProcessSpinResult();
     // A pause that outlived its round must not close this one.

@@ -13,7 +13,8 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
                                    .hurriesOnQuickSpeed = false,
                                    .quickLandingWait = 0.5f,
                                    .autoPlayWinMinimum = 0,
-                                   .fallbackLines = 27}),
+                                   .fallbackLines = 27,
+                                   .hasFreeGames = true}),
       view(slotView), bigWin(popup), freeGameView(freeGames) {
     view->round = {.config = [this]() -> const GameConfig& { return gameConfig; },
                    .isTurbo = [this] { return currentSpinSpeed == SpinSpeed::Turbo; },

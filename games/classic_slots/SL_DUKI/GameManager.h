@@ -23,10 +23,7 @@ public:
 private:
     Setup ReadInit(const Json& message) override;
     Outcome ReadResult(const Json& message) override;
-    Json SpinPayload() const override { return {{"betIndex", BetIndex()}, {"isFreeSpin", isInFreeSpins}}; }
     bool MaySpin() const override;
-    bool IsPaidSpin() const override { return !isInFreeSpins; }
-    bool MayStop() const override { return !isInFreeSpins; }
     void OnBetChanged() override { view->OnBetChanged(); }
     void OnAutoPlayEnded() override;
     void OnDisconnected() override;
