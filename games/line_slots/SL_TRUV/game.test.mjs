@@ -1,4 +1,4 @@
-import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkAutoSpinAcrossFreeSpins, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -149,30 +149,7 @@ test("free spins start 2 s after their announcement, or at its button; a retrigg
 });
 
 test("free spins in auto spin resume it; once the player stops it, a later run ends without it", async (t) => {
-  const game = await start(t);
-  const runOfTwo = async () => {
-    await game.untilVisible("FreeSpinBoard", { within: 10 });
-    await game.untilHidden("FreeSpinBoard", { within: 30 });
-  };
-  game.server.force("loss");
-  await game.tap("AutoSpin");
-  await game.until(() => spins(game).length >= 1, { within: 5 });
-  game.server.force("free spins", { spins: 2 });
-  await runOfTwo();
-  const after = spins(game).length;
-  await game.until(() => spins(game).length > after, { within: 5 });
-  assert.equal(await game.visible("AutoSpinStop"), true);
-  await game.tap("AutoSpinStop");
-  await game.rest();
-
-  await spin(game, "free spins", { spins: 2 });
-  await runOfTwo();
-  await game.rest();
-  const done = spins(game).length;
-  await game.step(3);
-  assert.equal(spins(game).length, done);
-  assert.equal(await game.visible("AutoSpin"), true);
-  await game.checkBalance();
+  await checkAutoSpinAcrossFreeSpins(await start(t));
 });
 
 test("the paytable turns over two pages of pays and specials; a later init changes nothing", async (t) => {
