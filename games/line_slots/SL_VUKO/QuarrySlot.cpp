@@ -12,8 +12,11 @@ Routine QuarrySlot::Tail() {
     CheckPayoutLineBackend();
     CheckForFeaturesAnimation();
     if (!result.wins.empty()) co_await Wait(IsTurboOn || IsFreeSpin() ? hurriedLineHold : lineHold);
-    if (result.scatter.amount > 0) co_await ui->winPopup->PopulateWin(WinTier::Mega, result.scatter.amount);
-    else if (const std::optional<WinTier> tier = WinTierOfResult())
+    Log::Info("Scatter amount before if: {}", result.scatter.amount);
+    if (result.scatter.amount > 0) {
+        Log::Info("Scatter amount: {}", result.scatter.amount);
+        co_await ui->winPopup->PopulateWin(WinTier::Mega, result.scatter.amount);
+    } else if (const std::optional<WinTier> tier = WinTierOfResult())
         co_await ui->winPopup->PopulateWin(*tier, result.winAmount);
     else co_return;
     if (ui->winPopup->WasSkipped() || IsAutoSpin()) co_await WaitRealtime(popupReset);

@@ -51,12 +51,12 @@ void BuildHud(Cabinet& cabinet) {
     rail.fill = Gradient::Vertical(Rgb(0x3a2416, 0.95f), Rgb(0x1d1410, 0.95f));
     const auto onRail = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -458}, size}; };
     cabinet.controls = BuildControls(game, {.balance = onRail(-700, {300, 104}),
-                                            .lineBet = onRail(-380, {180, 104}),
-                                            .totalBet = onRail(-60, {200, 104}),
-                                            .win = onRail(330, {300, 104}),
+                                            .lineBet = onRail(-430, {180, 104}),
+                                            .totalBet = onRail(0, {200, 104}),
+                                            .win = onRail(360, {300, 104}),
                                             .spin = {Anchor::Center, {760, -400}, {210, 210}},
-                                            .autoSpin = {Anchor::Center, {560, -458}, {160, 88}},
-                                            .maxBet = onRail(-210, {84, 84}),
+                                            .autoSpin = {Anchor::Center, {580, -458}, {124, 88}},
+                                            .maxBet = onRail(-280, {84, 84}),
                                             .turbo = {Anchor::Center, {850, -222}, {160, 84}},
                                             .freeSpins = {Anchor::Center, {-800, 300}, {240, 150}},
                                             .plate = rail,
