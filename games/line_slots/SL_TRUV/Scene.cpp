@@ -54,13 +54,13 @@ void BuildHud(Cabinet& cabinet) {
     ButtonStyle spin = ButtonStyle::Main(Rgb(0x1f8a8a));
     spin.shape.border = ThemeOf(game).panel.border;
     const auto foot = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -462}, size}; };
-    cabinet.controls = BuildControls(game, {.balance = foot(-640, {300, 100}),
-                                            .lineBet = foot(-300, {170, 100}),
-                                            .totalBet = foot(20, {190, 100}),
-                                            .win = foot(420, {300, 100}),
+    cabinet.controls = BuildControls(game, {.balance = foot(-660, {300, 100}),
+                                            .lineBet = foot(-290, {170, 100}),
+                                            .totalBet = foot(40, {190, 100}),
+                                            .win = foot(440, {300, 100}),
                                             .spin = {Anchor::Center, {800, -40}, {200, 200}},
                                             .autoSpin = {Anchor::Center, {800, 170}, {200, 84}},
-                                            .maxBet = foot(-140, {84, 84}),
+                                            .maxBet = foot(-440, {84, 84}),
                                             .turbo = {Anchor::Center, {800, -236}, {200, 84}},
                                             .freeSpins = {Anchor::Center, {800, 360}, {220, 150}},
                                             .spinStyle = spin});
@@ -88,8 +88,8 @@ std::vector<Ref<Node>> BuildBraziers(Node& game) {
     std::vector<Ref<Node>> flames;
     for (const auto& [name, x] : {std::pair{"BrazierLeft", -400.0f}, std::pair{"BrazierRight", 400.0f}}) {
         Node& stand =
-            Picture(game, name, {.at = {reelsAt.x + x, 446}, .size = {120, 130}, .sprite = "brazier"}).GetNode();
-        Node& flame = Picture(stand, "Flame", {.at = {0, 52}, .size = {110, 120}, .sprite = "flame"}).GetNode();
+            Picture(game, name, {.at = {reelsAt.x + x, 424}, .size = {120, 130}, .sprite = "brazier"}).GetNode();
+        Node& flame = Picture(stand, "Flame", {.at = {0, 44}, .size = {96, 104}, .sprite = "flame"}).GetNode();
         flame.Add<Pulse>().StartPulse(1.12f, 0.35f);
         flame.SetActive(false);
         flames.emplace_back(flame);
