@@ -1,4 +1,12 @@
-import { checkLevelSliders, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkLevelSliders,
+  checkWinOverPaytable,
+  clipsOf,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -381,4 +389,63 @@ test("auto spin shows no stop button and waits a second longer after a win", asy
   // Rounds of the same length apart from the pause: 0.2 s after the loss, 1.2 s after the win.
   near(asked[3] - asked[2] - (asked[2] - asked[1]), 1, 0.15);
   await game.checkBalance();
+});
+
+test("free spins won inside a run end it, and a new run of the new count follows its announcement", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins", { spins: 3 });
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  const first = spins(game).length;
+  game.server.force("free spins", { spins: 2 });
+  await game.untilHidden("FreeSpinPopup", { within: 10 });
+  await game.untilVisible("FreeSpinPopup", { within: 30 });
+  assert.equal(spins(game).length, first + 1);
+  await game.untilHidden("FreeSpinPopup", { within: 10 });
+  await game.step(0.3);
+  // Two left of the first run and two more won: the server counts four.
+  assert.equal(await game.text("FreeSpinBoard/Value"), "4");
+  for (let spin = 0; spin < 4; spin++) game.server.force("loss");
+  await game.untilHidden("FreeSpinBoard", { within: 30 });
+  await game.rest({ within: 30 });
+  assert.equal(spins(game).length, first + 5);
+  await game.checkBalance();
+});
+
+test("a free spin shows no stop button, locks the bets and lands at once", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins", { spins: 2 });
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  game.server.force("loss");
+  const first = spins(game).length;
+  await game.until(() => spins(game).length > first, { within: 5 });
+  assert.equal(await game.visible("Stop"), false);
+  assert.equal(await game.tappable("BetPlus"), false);
+  near(await timeToStop(game, 0), 0, 0.1);
+  await game.rest({ within: 30 });
+  await game.checkBalance();
+});
+
+test("an entry of three zeros reads empty; a balance equal to the stake still spins", async (t) => {
+  const game = await start(t, 2);
+  const init = server.init({ player: { balance: 5 } });
+  init.uiData.paylines.symbols[0].multiplier = [0, 0, 0];
+  game.server.push("message", JSON.stringify(init));
+  await game.step(0.1);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("Pays0/Text"), "");
+  await game.tapThrough("PaytablePopup/Close", "MenuClose");
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.play("loss");
+  assert.equal(spins(game).length, 1);
+});
+
+test("the win sound plays as the lines are drawn, and not for a win that names no line", async (t) => {
+  const game = await start(t);
+  assert.deepEqual(await clipsOf(game, () => game.play("one line")), ["spin", "spin-loop", "win"]);
+  assert.deepEqual(await clipsOf(game, () => game.tap("BetPlus")), ["click"]);
+  assert.deepEqual(await clipsOf(game, () => game.play("win without lines")), ["spin", "spin-loop"]);
+});
+
+test("a big win in auto spin opens over the paytable and under the quit popup", async (t) => {
+  await checkWinOverPaytable(await start(t));
 });
