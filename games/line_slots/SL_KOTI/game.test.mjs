@@ -449,3 +449,14 @@ test("the win sound plays as the lines are drawn, and not for a win that names n
 test("a big win in auto spin opens over the paytable and under the quit popup", async (t) => {
   await checkWinOverPaytable(await start(t));
 });
+
+test("the tiers count the stake of all 20 lines, however few the line buttons show", async (t) => {
+  const game = await start(t);
+  for (let press = 0; press < 25; press++) await game.tap("LineMinus");
+  shape(game, (answer) => (answer.payload.winAmount = 20));
+  await spin(game, "one line");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/big");
+  await game.tap("WinPopup/Skip");
+  await game.rest();
+});
