@@ -57,7 +57,9 @@ test("won lines show silently and hold 1.5 s before the popup; the lit cells sta
   shape(game, (answer) => (answer.payload.winAmount = 10));
   await spin(game, "one line");
   await game.until(async () => (await game.text("Win/Value")) === "10.000", { within: 10 });
-  near(await game.timeUntil(() => game.visible("WinPopup")), 1.5, 0.1);
+  const opening = await clipsOf(game, async () => near(await game.timeUntil(() => game.visible("WinPopup")), 1.5, 0.1));
+  // The win's sound belongs to the popup.
+  assert.ok(opening.includes("win"), opening.join());
   assert.equal(await tierShown(game), "tier/big");
   await game.rest({ within: 10 });
   await game.checkBalance();
