@@ -1,5 +1,4 @@
-import { asTexts } from "../../../server/rules/grid.mjs";
-import { dealLines, paytableOf, playSpin, tierOutcomes, winsMessage } from "../../../server/rules/lineSlot.mjs";
+import { dealLines, paytableOf, playSpin, spinResult, tierOutcomes } from "../../../server/rules/lineSlot.mjs";
 import { sum } from "../../../server/rules/money.mjs";
 import { payLines, scatterWin } from "../../../server/rules/wins.mjs";
 
@@ -53,14 +52,9 @@ export default {
   requests: {
     SPIN(session, { betIndex }) {
       const round = playSpin(session, { bets, lineCount, deal }, betIndex);
-      return {
-        id: "ResultData",
-        success: true,
-        matrix: asTexts(round.grid),
-        payload: { winAmount: round.win, wins: winsMessage(round.wins) },
+      return spinResult(session, round, {
         scatter: { amount: round.scatter },
-        player: session.player,
-      };
+      });
     },
   },
 };
