@@ -142,6 +142,7 @@ Routine PickBonus::Pick(int index) {
     if (!options.sentLog.empty())
         Log::Info("{}{}", options.sentLog, Json::Object().Set("type", "BONUS").Set("payload", payload).Dump());
     auto asked = session->Request<Json>("BONUS", std::move(payload), {.ids = {"bonusResult"}});
+    PlayCue(options.pickCue);
     if (item.idling) item.idling->StopAnimation();
     StartShake(item);
     const PickAnswer answer = ReadAnswer(co_await std::move(asked));

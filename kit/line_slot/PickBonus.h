@@ -120,6 +120,8 @@ struct PickBonusOptions {
     std::string endMusicCue = "music";
     std::string winCue = "bonus/win";
     std::string loseCue = "bonus/lose";
+    /// As a pick's request goes out.
+    std::string pickCue = {};
     /// While an item opens, stopped as its prize shows.
     std::string openingCue = {};
     /// As the total panel pops in, for a total above 0 and for none.

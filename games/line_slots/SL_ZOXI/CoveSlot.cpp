@@ -1,0 +1,53 @@
+#include "CoveSlot.h"
+
+#include "ChestPick.h"
+
+namespace Platform::Games::SL_ZOXI {
+
+CoveSlot::CoveSlot(const Cabinet& cabinet, SlotOptions options, LineChooser& lines)
+    : SlotBehaviour(cabinet, std::move(options)), lines(lines) {}
+
+void CoveSlot::Awake() {
+    SlotBehaviour::Awake();
+    bar = FreeSpinBar::Build(controls);
+    chests = PickBonus::Build(*features, *session, *audio, ChestPick(), {.WriteBack = [this](const PickAnswer& answer) {
+        // The last answer tells the spin's whole win and the balance after it.
+        result.winAmount = answer.winAmount;
+        session->SetServerBalance(answer.balance);
+    }});
+    ui->AddBonusExit(*features->Find("ChestBonus/BonusGame"));
+}
+
+void CoveSlot::ShowFirstTexts() { lines->Reset(LineCount()); }
+
+SpinResult CoveSlot::ReadResult(const Json& message) {
+    SpinResult read = SlotBehaviour::ReadResult(message);
+    const Json& flag = message["bonus"]["istriggered"];
+    Expect(flag.IsBool(), "bonus.istriggered");
+    read.bonus.BonusSpinStopIndex = flag.AsBool() ? 0 : -1;
+    return read;
+}
+
+// The chests come before the popups, which then tell the bonus's win; the balance and win show once they are done.
+Routine CoveSlot::Tail() {
+    CheckForFeaturesAnimation();
+    CheckPayoutLineBackend();
+    co_await ShowBonus();
+    co_await ShowJackpot();
+    co_await CheckWinPopups();
+    Settle();
+    AwardFreeSpins();
+}
+
+Routine CoveSlot::PlayBonus() { co_await chests->StartBonus(0); }
+
+std::optional<WinTier> CoveSlot::WinTierOfResult() const {
+    if (result.jackpot.isTriggered) return std::nullopt;
+    return SlotBehaviour::WinTierOfResult();
+}
+
+void CoveSlot::ShowFreeSpinsLeft(int left, int total) {
+    bar->updateFreeSPinData(total > 0 ? float(left) / float(total) : 0, left, left == total);
+}
+
+} // namespace Platform::Games::SL_ZOXI

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "FreeSpinBar.h"
+#include "LineChooser.h"
+#include "kit/line_slot/PickBonus.h"
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Platform::Games::SL_ZOXI {
+
+/// The cove's round: the bonus flag opens the chests before any popup, and their last answer gives the spin its win
+/// and balance; a jackpot takes the place of the big-win tiers. Free spins empty the bar on the board.
+class CoveSlot : public SlotBehaviour {
+public:
+    CoveSlot(const Cabinet& cabinet, SlotOptions options, LineChooser& lines);
+
+    enum SymbolId { bonus = 12, wild, scatter, freeSpin, jackpot };
+
+private:
+    void Awake() override;
+    void ShowFirstTexts() override;
+    SpinResult ReadResult(const Json& message) override;
+    Routine Tail() override;
+    Routine PlayBonus() override;
+    std::optional<WinTier> WinTierOfResult() const override;
+    void ShowFreeSpinsLeft(int left, int total) override;
+
+    Ref<LineChooser> lines;
+    Ref<PickBonus> chests;
+    Ref<FreeSpinBar> bar;
+};
+
+} // namespace Platform::Games::SL_ZOXI
