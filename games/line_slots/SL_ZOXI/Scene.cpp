@@ -64,7 +64,8 @@ Label& BuildHud(Cabinet& cabinet) {
                                             .spinStyle = spin});
     cabinet.ui->AddMenu(game, {Anchor::TopRight, {-40, -32}, {92, 92}}, {0, -125});
     cabinet.ui->AddExitButton(game);
-    return Readout(game, "Lines", {.at = linesAt, .size = {150, 108}, .caption = "LINES", .text = "20", .plate = slab});
+    return Readout(game, "LineCount",
+                   {.at = linesAt, .size = {150, 108}, .caption = "LINES", .text = "20", .plate = slab});
 }
 
 void BuildPaytable(Cabinet& cabinet) {
