@@ -41,11 +41,6 @@ Routine CoveSlot::Tail() {
 
 Routine CoveSlot::PlayBonus() { co_await chests->StartBonus(0); }
 
-std::optional<WinTier> CoveSlot::WinTierOfResult() const {
-    if (result.jackpot.isTriggered) return std::nullopt;
-    return SlotBehaviour::WinTierOfResult();
-}
-
 void CoveSlot::ShowFreeSpinsLeft(int left, int total) {
     bar->updateFreeSPinData(total > 0 ? float(left) / float(total) : 0, left, left == total);
 }

@@ -8,7 +8,7 @@
 namespace Platform::Games::SL_ZOXI {
 
 /// The cove's round: the bonus flag opens the chests before any popup, and their last answer gives the spin its win
-/// and balance; a jackpot takes the place of the big-win tiers. Free spins empty the bar on the board.
+/// and balance. Free spins empty the bar on the board.
 class CoveSlot : public SlotBehaviour {
 public:
     CoveSlot(const Cabinet& cabinet, SlotOptions options, LineChooser& lines);
@@ -21,7 +21,6 @@ private:
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
     Routine PlayBonus() override;
-    std::optional<WinTier> WinTierOfResult() const override;
     void ShowFreeSpinsLeft(int left, int total) override;
 
     Ref<LineChooser> lines;

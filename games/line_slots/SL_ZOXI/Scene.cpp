@@ -19,6 +19,7 @@ SlotOptions Rules() {
                                .bonus = Id::bonus,
                                .freeSpin = Id::freeSpin},
             .tiers = {5, 10, 15},
+            .jackpotSkipsTiers = true,
             .pauseAfterWin = 0.5f,
             .pauseAfterLoss = 0.2f};
 }

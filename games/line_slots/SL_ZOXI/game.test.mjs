@@ -1,5 +1,6 @@
 import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_ZOXI", { before: (server) => (server.balance = balance) });
 const sentOf = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
@@ -70,6 +71,27 @@ test("line minus and plus choose the lines drawn, from 1 to 20, and never the st
   assert.equal(await drawn(), 0);
   assert.equal(sentOf(game, "SPIN").length, 1);
   await game.checkBalance();
+});
+
+test("the paytable shows amounts at the line bet, redone at every bet change, and the specials' rules", async (t) => {
+  const game = await start(t);
+  const octopus = async () => {
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    const text = await game.text("Pays11/Text");
+    await game.tapThrough("PaytablePopup/Close", "MenuClose");
+    return text;
+  };
+  // The octopus pays 500, 150 and 40 times the line bet.
+  assert.equal(await octopus(), "5x - 50\n4x - 15\n3x - 4");
+  await game.tap("BetPlus");
+  assert.equal(await octopus(), "5x - 100\n4x - 30\n3x - 8");
+  await game.tap("MaxBet");
+  assert.equal(await octopus(), "5x - 1000\n4x - 300\n3x - 80");
+  const rules = server.init({ player: {} }).uiData.paylines.symbols;
+  await game.tapThrough("MenuOpen", "Menu/Paytable", "PaytablePopup/Next");
+  for (const name of ["BONUS", "WILD", "SCATTER", "FREESPIN", "JACKPOT"])
+    assert.equal(await game.text(`About${name}/Text`), rules.find((symbol) => symbol.name === name).description);
 });
 
 test("at a total bet of 2, wins of 10, 20 and 30 open big, huge and mega, counting 5 s and closed at 6 s", async (t) => {
