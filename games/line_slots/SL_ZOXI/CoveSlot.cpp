@@ -39,7 +39,10 @@ Routine CoveSlot::Tail() {
     AwardFreeSpins();
 }
 
-Routine CoveSlot::PlayBonus() { co_await chests->StartBonus(0); }
+Routine CoveSlot::PlayBonus() {
+    Log::Info("___Bonus Started");
+    co_await chests->StartBonus(0);
+}
 
 void CoveSlot::ShowFreeSpinsLeft(int left, int total) {
     bar->updateFreeSPinData(total > 0 ? float(left) / float(total) : 0, left, left == total);

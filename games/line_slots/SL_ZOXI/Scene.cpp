@@ -41,14 +41,14 @@ Theme Dusk() {
 CabinetOptions Cove() {
     using enum Kit::Cue::Kind;
     return {.theme = Dusk(),
-            .session = {.exitUser = ExitUser::OrdinaryMessage},
+            .session = {.exitUser = ExitUser::OrdinaryMessage, .log = {.init = "Received some_event with data: {0}"}},
             .cues = {{"drum", {"tension"}, Cut, "wl"}},
             .interface = {.about = "Twenty lines along a cove at dusk, all of them staked on every spin. Three pearls "
                                    "open the tide's chests, corals on the reels award free spins, and holding SPIN "
                                    "for two seconds starts auto spin.",
                           .freeSpinPopup = {.seconds = 1.2f,
-                                            .awardText = " you Have bee Awarded + {} Free spins",
-                                            .retriggerText = " you Have bee Awarded extra + {} Free spins"}}};
+                                            .awardText = " you Have bee Awarded + {0} Free spins",
+                                            .retriggerText = " you Have bee Awarded extra + {0} Free spins"}}};
 }
 
 constexpr Vec2 linesAt{800, -452};
@@ -72,8 +72,8 @@ Label& BuildHud(Cabinet& cabinet) {
 void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true});
-    const Vec2 card{400, 190};
-    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 4, .spacing = {20, 20}});
+    const Vec2 card{320, 176};
+    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 4, .spacing = {16, 18}});
     for (int id = 0; id < Id::bonus; ++id) paytable.AddSymbol(pays, id, card);
     Node& specials = Grid(pages.Page(1), "Specials", {.cell = {720, 170}, .columns = 2, .spacing = {30, 24}});
     int id = Id::bonus;

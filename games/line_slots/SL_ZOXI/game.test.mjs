@@ -1,4 +1,4 @@
-import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkWinTiers, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -90,47 +90,19 @@ test("the paytable shows amounts at the line bet, redone at every bet change, an
   assert.equal(await octopus(), "5x - 1000\n4x - 300\n3x - 80");
   const rules = server.init({ player: {} }).uiData.paylines.symbols;
   await game.tapThrough("MenuOpen", "Menu/Paytable", "PaytablePopup/Next");
+  await game.screenshot(t.shot("specials.png"));
   for (const name of ["BONUS", "WILD", "SCATTER", "FREESPIN", "JACKPOT"])
     assert.equal(await game.text(`About${name}/Text`), rules.find((symbol) => symbol.name === name).description);
 });
 
 test("at a total bet of 2, wins of 10, 20 and 30 open big, huge and mega, counting 5 s and closed at 6 s", async (t) => {
   const game = await start(t);
-  for (const [amount, tier] of [
+  await checkWinTiers(game, [
     [9.98, null],
     [10, "big"],
     [20, "huge"],
     [30, "mega"],
-  ]) {
-    game.server.fault("SPIN", {
-      edit: (answer) => Object.assign(answer.payload, { winAmount: amount, wins: [] }),
-      times: 1,
-    });
-    await spin(game, "loss");
-    if (!tier) {
-      await game.rest();
-      assert.equal(await game.visible("WinPopup"), false);
-      assert.equal(await game.text("Win/Value"), "9.980");
-      continue;
-    }
-    await game.untilVisible("WinPopup", { within: 10 });
-    assert.equal((await game.node("WinPopup/Card/Tier")).sprite, `tier/${tier}`);
-    await game.step(2.5);
-    assert.ok(Number(await game.text("WinPopup/Card/Plate/Amount")) < amount);
-    await game.step(2.7);
-    assert.equal(await game.text("WinPopup/Card/Plate/Amount"), amount.toFixed(3));
-    near(await timeToHide(game, "WinPopup"), 6 - 5.2, 0.15);
-    await game.rest();
-  }
-  // A tap skips the popup, and the round goes on at once.
-  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 12, wins: [] }), times: 1 });
-  await spin(game, "loss");
-  await game.untilVisible("WinPopup", { within: 10 });
-  await game.step(1);
-  await game.tap("WinPopup");
-  assert.equal(await game.visible("WinPopup"), false);
-  await game.untilTappable("Spin", { within: 0.5 });
-  assert.equal(await game.text("Win/Value"), "12.000");
+  ]);
 });
 
 test("a jackpot opens its own popup with the jackpot's amount, and no tier after it", async (t) => {
@@ -162,6 +134,7 @@ test("ten free spins empty the bar spin by spin without a debit; spins won durin
     await game.until(() => spins() === 1 + played, { within: 10 });
     await game.step(0.55);
     near(await fill(), 1 - played / 10, 0.01);
+    if (played === 3) await game.screenshot(t.shot("free-spins.png"));
     assert.equal(await game.text("FreeSpinBoard/Value"), String(10 - played));
     if (played < 7) game.server.force("loss");
   }
@@ -218,6 +191,7 @@ test("chests paying 2, 5 and 1, then none, rise one at a time and sum to 8.000, 
     await game.untilVisible(`${chest(index)}/Text`);
     assert.equal(await game.text(`${chest(index)}/Text`), text);
     assert.equal(await game.tappable(`${chest(index)}/Pick`), false);
+    if (index === 0) await game.screenshot(t.shot("chests.png"));
   }
   assert.deepEqual(
     sentOf(game, "BONUS").map((sent) => JSON.parse(sent).payload.index),
