@@ -112,8 +112,8 @@ export default {
     win: symbols.map((_, id) =>
       art.sequence(`symbol/${id}`, id < 6 ? "pulse" : id < 12 ? "swing" : "heartbeat", { frames: id < 12 ? 16 : 24 }),
     ),
-    "chest-open": art.sequence("chest-open", "appear", { frames: 16 }),
-    "chest-empty": art.sequence("chest-empty", "appear", { frames: 16 }),
+    "chest-open": art.sequence("chest-open", "land", { frames: 12 }),
+    "chest-empty": art.sequence("chest-empty", "land", { frames: 12 }),
   },
   sounds: {
     ...lineSlotSounds(),

@@ -191,7 +191,7 @@ test("chests paying 2, 5 and 1, then none, rise one at a time and sum to 8.000, 
     await game.untilVisible(`${chest(index)}/Text`);
     assert.equal(await game.text(`${chest(index)}/Text`), text);
     assert.equal(await game.tappable(`${chest(index)}/Pick`), false);
-    if (index === 0) await game.screenshot(t.shot("chests.png"));
+    if (index === 4) (await game.step(1), await game.screenshot(t.shot("chests.png")));
   }
   assert.deepEqual(
     sentOf(game, "BONUS").map((sent) => JSON.parse(sent).payload.index),
