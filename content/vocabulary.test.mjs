@@ -166,3 +166,18 @@ test("games with the same tune have melodies of their own, in the tune's scale",
   assert.notDeepEqual(melodyOf("SL_A"), melodyOf("SL_B"));
   assert.ok(melodyOf("SL_A").every((midi) => [2, 4, 6, 7, 9, 11, 1].includes(midi % 12)));
 });
+
+test("scenery clear of a slot's buttons leaves the portrait's rows under the reels to the scene", async () => {
+  const pixelsOf = async (options) => {
+    const picture = { ...art.backdrop("desert", options).make(theme), scale: 0.1 };
+    const [width] = pixelSize(picture);
+    const pixels = await rasterize(picture);
+    // The portrait view's columns, below the reels (the square is 1920 wide, drawn at a tenth).
+    return art.times(42, (row) => art.times(108, (column) => pixels[((150 + row) * width + 42 + column) * 4])).flat();
+  };
+  const bare = await pixelsOf({});
+  const scenery = ["cactus", "horse-face", "star", "sparkles"];
+  const differs = (pixels) => pixels.some((value, index) => Math.abs(value - bare[index]) > 8);
+  assert.ok(differs(await pixelsOf({ scenery })), "by default the two large pieces stand there");
+  assert.ok(!differs(await pixelsOf({ scenery, places: art.clearOfSlotButtons })));
+});

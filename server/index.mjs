@@ -6,6 +6,7 @@ import { fileURLToPath } from "node:url";
 import { Server } from "socket.io";
 import { SECOND } from "./base/clock.mjs";
 import { GameHost } from "./host/GameHost.mjs";
+import { serveHandForcing } from "./host/handForcing.mjs";
 import { areas } from "./platform/areas.mjs";
 import { StandIn } from "./StandIn.mjs";
 import { World } from "./World.mjs";
@@ -46,6 +47,7 @@ export async function startServer(given = {}) {
   });
   for (const [name, install] of Object.entries(areas)) world[name] = install(world);
   world.host = new GameHost(world);
+  if (options.handForcing) serveHandForcing(world);
   world.accounts.openDemoAccounts();
   world.events.emit("started");
   if (options.dataDir) world.clock.every(2 * SECOND, () => world.store.save());

@@ -18,7 +18,13 @@ function readArguments() {
 }
 
 async function start({ port, data, content }) {
-  const options = { dataDir: data, contentDir: content, recording: false, demoPassword: process.env.DEMO_PASSWORD };
+  const options = {
+    dataDir: data,
+    contentDir: content,
+    recording: false,
+    handForcing: true,
+    demoPassword: process.env.DEMO_PASSWORD,
+  };
   try {
     return await startServer({ ...options, port: Number(port ?? USUAL_PORT) });
   } catch (error) {
@@ -50,3 +56,5 @@ const isUnchanged = accounts.passwordMatches(accounts.named(username), password)
 console.log(`Velquora stand-in server (play money) at ${server.url}`);
 console.log(`  Demo account:  ${username} / ${isUnchanged ? password : "(the password you chose)"}`);
 console.log(`  Referral code: ${referralCode}`);
+const port = new URL(server.url).port;
+console.log(`  Next round:    node server/force.mjs${port === String(USUAL_PORT) ? "" : ` --port ${port}`} [OUTCOME]`);

@@ -96,3 +96,15 @@ test("no password or token reaches the log", async (t) => {
   assert.ok(secrets.length >= 5, "a sign-in and a refresh were answered");
   for (const secret of [...secrets, "cut-off-token"]) assert.ok(!log.includes(secret), `${secret} was logged`);
 });
+
+test("a token that comes as a list or an object stays out of the log when its answer cannot be read", async (t) => {
+  const server = await t.startServer();
+  const body = '{"data":{"accessToken":["list-secret"],"refreshToken":{"value":"object-secret"},"username":"demo"}}';
+  server.fault("POST /auth/login", { body, times: 1 });
+  const client = await t.startClient({ server });
+  await submitLogin(client);
+  await client.untilTappable("ErrorPopup/Confirm");
+  const log = client.log.map(({ text }) => text).join("\n");
+  assert.match(log, /"refreshToken":"\*\*\*"/);
+  for (const secret of ["list-secret", "object-secret"]) assert.ok(!log.includes(secret), `${secret} was logged`);
+});

@@ -44,6 +44,29 @@ const sceneryPlaces = [
   },
 ];
 
+// The two ground pieces raised clear of the portrait controls, smaller, one each side of the line of text over them.
+const raisedInPortraitPlaces = sceneryPlaces.map((place, index) => {
+  const raised = [
+    { x: 620, y: 1540, size: place.size * 0.7 },
+    { x: 1290, y: 1540, size: place.size * 0.85 },
+  ];
+  return index < 2 ? { ...place, spots: [place.spots[0], raised[index]] } : place;
+});
+
+// The two ground pieces where a slot client's buttons leave room: in portrait smaller, at the corners between the
+// jackpots and a board that starts about two fifths down, where the landscape view has its reels over them; in
+// landscape the second higher and smaller, clear of the spin button at the bottom right.
+export const clearOfSlotButtons = sceneryPlaces.map((place, index) => {
+  const spots = [
+    [place.spots[0], { x: 600, y: 705, size: 120 }],
+    [
+      { x: 1810, y: 1090, size: 190 },
+      { x: 1290, y: 705, size: 120 },
+    ],
+  ];
+  return index < 2 ? { ...place, spots: spots[index] } : place;
+});
+
 function drawScenery(names, places, light, night) {
   if (names.length > places.length) throw new Error(`there is room for ${places.length} pieces of scenery`);
   return names.map((name, index) => {
@@ -59,17 +82,20 @@ function drawScenery(names, places, light, night) {
 /**
  * A lit scene, as the sprites NAME and NAME-portrait. `scenery` is up to four emoji that stand around the play area,
  * the first two large and on the ground. `places` puts them elsewhere: for each, its size, its turn and its spots
- * (one for each view, either with a size of its own), as in `sceneryPlaces`. `style` may be a painter of your own:
- * `(colors, random) => drawing`.
+ * (one for each view, either with a size of its own), as in `sceneryPlaces` or `clearOfSlotButtons`; `raisedInPortrait`
+ * lifts the two ground pieces clear of the portrait controls. `style` may be a painter of your own: `(colors, random) => drawing`,
+ * which the lobby tile borrows too with `onTile`.
  */
 export function backdrop(style = "rays", options = {}) {
   const {
     scenery = [],
-    places = sceneryPlaces,
+    raisedInPortrait = false,
+    places = raisedInPortrait ? raisedInPortraitPlaces : sceneryPlaces,
     size: [width, height] = [1920, 1080],
     dim = 0,
     color = "primary",
     second = "secondary",
+    onTile,
   } = options;
   const painter = typeof style === "function" ? style : choose(backdropStyles, style, "backdrop style");
   const paint = (theme) => {
@@ -108,7 +134,7 @@ export function backdrop(style = "rays", options = {}) {
       views: { "": [0, margin, width, height], "-portrait": [margin, 0, height, width] },
     };
   });
-  // The lobby tile borrows it.
-  if (style in landscapes) asset.landscape = paint;
+  // The lobby tile borrows a landscape, and a painter of the game's own that asks for it.
+  if (onTile ?? (typeof style === "string" && style in landscapes)) asset.landscape = paint;
   return asset;
 }

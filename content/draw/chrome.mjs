@@ -164,7 +164,10 @@ export function winBox({ color = "accent", size = 256 } = {}) {
   return svg(box, draw, { border: 52 });
 }
 
-/** A glossy button in a metal ring: round, or a pill when `size` is wider than high (a nine-slice if it is bare). */
+/**
+ * A glossy button in a metal ring: round, or a pill when `size` is wider than high (a nine-slice if it is bare).
+ * `markScale` sizes its icon or emoji, for a button that writes texts of its own around it.
+ */
 export function button({
   icon,
   emoji,
@@ -172,6 +175,7 @@ export function button({
   color = "button",
   ring = "trim",
   size = text && !icon ? [320, 110] : 220,
+  markScale = 1,
 } = {}) {
   const box = sizeOf(size);
   const [width, height] = box;
@@ -183,7 +187,7 @@ export function button({
     const base = theme.color(color);
     const hasBoth = text && (icon || emoji);
     const mark = hasBoth && isPill ? { x: height * 0.58 - width / 2 } : { y: hasBoth ? -height * 0.09 : 0 };
-    const markSize = height * (hasBoth ? 0.36 : 0.46);
+    const markSize = height * (hasBoth ? 0.36 : 0.46) * markScale;
     const label = {
       color: "#eef1f8",
       outline: tone(base, 0.14),

@@ -16,16 +16,32 @@ GameList Games(std::string_view letters) {
     return games;
 }
 
-TEST(StripLayout, PairsSmallGamesButNeverAcrossATallOneOrARun) {
-    StripLayout layout;
-    EXPECT_EQ(layout.Width(), 40);
-    layout.AddGames(Games("aBcde"));
-    layout.AddGames(Games("fg"));
+std::string Columns(const StripLayout& layout) {
     std::vector<std::string> items;
     for (const VirtualScrollItem& item : layout.Items())
         items.push_back(item.GameData->slug + (item.SecondaryGameData ? item.SecondaryGameData->slug : ""));
-    EXPECT_EQ(Join(items, " "), "a B cd e fg");
-    EXPECT_EQ(layout.Width(), 20 + 5 * 400 + 4 * 20 + 20);
+    return Join(items, " ");
+}
+
+TEST(StripLayout, PairsSmallGamesButNeverAcrossARun) {
+    StripLayout layout;
+    EXPECT_EQ(layout.Width(), 40);
+    layout.AddGames(Games("abcde"));
+    layout.AddGames(Games("fg"));
+    EXPECT_EQ(Columns(layout), "ab cd e fg");
+    EXPECT_EQ(layout.Width(), 20 + 4 * 400 + 3 * 20 + 20);
+}
+
+TEST(StripLayout, LeavesNoHalfColumnBeforeATallCard) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"aBcde", "ac B de"}, {"aBcdE", "ac B E d"}, {"aBCd", "ad B C"},
+        {"abC", "ab C"},      {"aB", "B a"},         {"ABc", "A B c"},
+    };
+    for (const auto& [games, columns] : cases) {
+        StripLayout layout;
+        layout.AddGames(Games(games));
+        EXPECT_EQ(Columns(layout), columns) << games;
+    }
 }
 
 TEST(StripLayout, AWindowHoldsTheItemsThatTouchIt) {

@@ -22,6 +22,40 @@ std::string Spellings(std::initializer_list<std::string_view> words) {
 /// Over bytes, so that no malformed UTF-8 around or inside a secret ends its match early.
 Pattern Mask(std::string_view expression) { return Pattern(expression, PatternInput::Bytes); }
 
+/// Where the list or object that starts at `start` ends: after its closing bracket, or at the end of a text cut off
+/// inside it. Brackets inside quoted texts do not count, however deep the nesting.
+std::size_t EndOfNested(std::string_view text, std::size_t start) {
+    std::size_t depth = 0;
+    char quote = 0;
+    for (std::size_t at = start; at < text.size(); ++at) {
+        const char letter = text[at];
+        if (letter == '\\') {
+            ++at;
+        } else if (quote) {
+            if (letter == quote) quote = 0;
+        } else if (letter == '"' || letter == '\'') {
+            quote = letter;
+        } else if (letter == '[' || letter == '{') {
+            ++depth;
+        } else if ((letter == ']' || letter == '}') && --depth == 0) {
+            return at + 1;
+        }
+    }
+    return text.size();
+}
+
+/// A secret key whose value is a list or an object loses the whole value, whatever it holds.
+std::string MaskNested(std::string_view text, const Pattern& nestedField) {
+    std::string masked;
+    std::size_t copied = 0;
+    for (std::size_t from = 0; const std::optional<PatternMatch> match = nestedField.Find(text, from);) {
+        const std::size_t value = match->position + match->groups[0].size();
+        masked.append(text.substr(copied, value - copied)).append(R"("***")");
+        copied = from = EndOfNested(text, value);
+    }
+    return masked.append(text.substr(copied));
+}
+
 } // namespace
 
 std::string MaskSecrets(std::string_view text) {
@@ -34,8 +68,10 @@ std::string MaskSecrets(std::string_view text) {
     static const Pattern addressQuery =
         Mask(R"re((?i)()re" + Spellings({"url"}) + R"re(\\*["']?\s*[:=]\s*\\*["']?[^"?]*+\?)[^"\s]+)re");
     static const Pattern webToken = Mask(R"(eyJ[\w-]++\.[\w.-]*+)");
+    static const Pattern nestedField = Mask(R"re((?i))re" + secretKey + R"re(\\*["']?\s*[:=]\s*+(?=[\[{]))re");
 
-    std::string masked = quotedField.Replace(text, R"($1"***")");
+    std::string masked = MaskNested(text, nestedField);
+    masked = quotedField.Replace(masked, R"($1"***")");
     masked = bareField.Replace(masked, "$1***");
     masked = addressQuery.Replace(masked, "$1***");
     return webToken.Replace(masked, "***");

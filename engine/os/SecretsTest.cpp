@@ -22,6 +22,11 @@ TEST(Secrets, AreMaskedInSoundAndBrokenText) {
         {R"({"refresh\u0054oken":"abc","p\u0041ssw\u006frd":"def"})",
          R"({"refresh\u0054oken":"***","p\u0041ssw\u006frd":"***"})"},
         {R"(["{\"t\\u006fken\":\"inner\"}"])", R"(["{\"t\\u006fken\":"***"])"},
+        {R"({"refreshToken":["abc", "def"],"id":1})", R"({"refreshToken":"***","id":1})"},
+        {R"({"token": {"value":"abc", "more": [{"x": "}"}]}, "id":1})", R"({"token": "***", "id":1})"},
+        {R"({"password":[["abc",)", R"({"password":"***")"},
+        {R"(["{\"token\":[\"inner\"]}",1])", R"(["{\"token\":"***"}",1])"},
+        {R"({password: [abc, 'x]'], id: 2})", R"({password: "***", id: 2})"},
     };
     for (const auto& [text, masked] : cases) EXPECT_EQ(MaskSecrets(text), masked);
 }

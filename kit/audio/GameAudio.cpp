@@ -160,7 +160,16 @@ void GameAudio::CrossfadeTo(const Cue& cue, const AudioClip& clip) {
         heard.source->loop = true;
         return;
     }
+    if (!heard.source->IsPlaying() && !heard.pendingClip.empty()) {
+        if (heard.pendingClip == clip.Name()) return;
+        // Another piece takes the place of the one that waited.
+        heard.fade.Kill();
+        heard.pendingClip.clear();
+    }
+    const bool waits = options.musicFadesOutFirst && heard.source->IsPlaying();
     if (heard.source->IsPlaying()) FadeToStop(heard, options.musicCrossfade);
+    // Falling at an even pace, as the next will rise.
+    if (waits) heard.fade.SetEase(Ease::Linear);
     if (!musicOnSecond.erase(source)) musicOnSecond.insert(source);
     Channel& next = ActiveMusic(source);
     next.fade.Kill();
@@ -174,9 +183,31 @@ void GameAudio::CrossfadeTo(const Cue& cue, const AudioClip& clip) {
         player.pitch = first.pitch;
     }
     player.loop = true;
-    FadeIn(next, options.musicCrossfade);
-    ApplyLevels();
-    player.Play(clip, cue.startAt);
+    if (!waits) {
+        FadeIn(next, options.musicCrossfade);
+        ApplyLevels();
+        player.Play(clip, cue.startAt);
+        return;
+    }
+    next.fadingOut = false;
+    next.fadeShare = 0;
+    next.pendingClip = clip.Name();
+    Apply(next);
+    const float seconds = options.musicCrossfade;
+    next.fade = Tweens::Sequence(this)
+                    .AppendInterval(seconds)
+                    .AppendCallback([this, &next, clip, startAt = cue.startAt] {
+                        next.pendingClip.clear();
+                        ApplyLevels();
+                        next.source->Play(clip, startAt);
+                    })
+                    .Append(Tweens::Number(this, 0, 1, seconds,
+                                           [this, &next](double share) {
+                                               next.fadeShare = float(share);
+                                               Apply(next);
+                                           })
+                                .SetEase(Ease::Linear))
+                    .SetRealTime();
 }
 
 GameAudio::Channel& GameAudio::Pooled(const std::string& playsFor) {

@@ -70,6 +70,9 @@ struct AudioOptions {
     /// is not already heard starts from its beginning on a second source and rises to its level, while the piece
     /// before falls to silence and stops. 0 cuts from one piece to the next.
     float musicCrossfade = 0;
+    /// With a crossfade: the piece before falls silent over it first, and only then does the next start and rise over
+    /// it, so that the two are never heard together.
+    bool musicFadesOutFirst = false;
 };
 
 /// All the sound of one game. What it mutes ends with it.
@@ -146,6 +149,8 @@ private:
         float sourceVolume = 1;
         /// For a pooled effect, the real time at which it started.
         double startedAt = 0;
+        /// Music that waits for the piece before to fall silent.
+        std::string pendingClip = {};
     };
 
     Cue Find(std::string_view name) const;

@@ -49,6 +49,9 @@ struct WinPresenterOptions {
     Color dim = Color::Black.WithAlpha(0.55f);
     /// Rows of each configured line, by line id; a line's amount shows on its row of the middle reel.
     std::vector<std::vector<int>> paylines = {};
+    /// With a colour, the walk draws each line's payline over the reels, through the centres of its cells.
+    std::optional<Color> paylineColor = {};
+    float paylineWidth = 12;
     /// With a name, two or three winning wilds above one another in a reel show as one tall stack that plays the
     /// sequence "NAME/2" or "NAME/3", where the bundle has it, and stays until the next spin.
     std::string stackSequences = {};
@@ -60,6 +63,12 @@ struct WinPresenterOptions {
     /// until its burst "NAME" (where the bundle has it) has played, and at least `winSymbolLoopDuration` after the
     /// walk.
     bool showsTotal = false;
+    /// The total pops to `totalPopScale` in 0.15 s and settles at `totalRestScale` in 0.1 s.
+    float totalPopScale = 1.7f;
+    float totalRestScale = 1.3f;
+    /// The total shown again after the walk goes once its burst and `winSymbolLoopDuration` are over; otherwise it
+    /// stays with the looping cells.
+    bool hidesTotalAfterWalk = true;
     std::string totalBurstSequence = {};
     float totalBurstTimeout = 5;
 };
@@ -87,6 +96,9 @@ struct BufferReelOptions {
     float quickStopDuration = 0.2f;
 
     float anticipationExtraTime = 2;
+    /// A held reel's glow and the anticipation cue start as the reel before it begins to land; otherwise once it has
+    /// landed.
+    bool anticipatesAsLandingBegins = false;
     float anticipationExtraTimeTurbo = 1;
     /// A stop gives up waiting for reels that never report their landing this long after the last should have.
     float landingTimeoutMargin = 2;

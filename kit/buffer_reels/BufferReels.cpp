@@ -268,6 +268,7 @@ Routine BufferReels::StopSingleReel(int column, float delay, Landing landing) {
     WriteReel(column, false);
     reel.strip->SetY(options.symbolHeight);
     OnReelStopping(column);
+    if (options.anticipatesAsLandingBegins) AnticipateAfter(column);
     if (landing == Landing::Quick) {
         reel.motion =
             Tweens::Sequence(this)
@@ -280,14 +281,16 @@ Routine BufferReels::StopSingleReel(int column, float delay, Landing landing) {
     }
     co_await reel.motion;
     if (anticipatedReels.erase(column)) reels[column].glow->SetActive(false);
-    if (anticipatedReels.contains(column + 1)) {
-        reels[column + 1].glow->SetActive(true);
-        PlayAnticipation();
-    } else if (anticipatedReels.empty()) {
-        audio->Stop("anticipation");
-    }
+    if (!options.anticipatesAsLandingBegins) AnticipateAfter(column);
+    if (anticipatedReels.empty()) audio->Stop("anticipation");
     OnReelLanded(column);
     ++landedReels;
+}
+
+void BufferReels::AnticipateAfter(int column) {
+    if (!anticipatedReels.contains(column + 1)) return;
+    reels[column + 1].glow->SetActive(true);
+    PlayAnticipation();
 }
 
 void BufferReels::PlayAnticipation() {

@@ -105,6 +105,8 @@ private:
     float Hold(Landing landing) const;
     Routine StopSpinSequence(Landing landing);
     Routine StopSingleReel(int column, float delay, Landing landing);
+    /// Turns the next reel's glow and the cue on when that reel is held.
+    void AnticipateAfter(int column);
     void KillAllTweens();
     bool IsWhole(const Matrix& matrix) const;
     bool IsTriggerOn(int column) const;

@@ -20,14 +20,14 @@ SessionOptions BufferRowSession(std::string_view tag) {
 
 Slot::ClientOptions BufferRowClientOptions(std::string_view tag) {
     return {.session = BufferRowSession(tag),
-            .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .linesCaption = "WAYS"},
+            .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
+                   .linesCaption = "WAYS",
+                   .captionsLineCount = true},
             .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."}};
 }
 
 Slot::Client BuildBufferRowClient(Node& root, const Slot::ClientOptions& options) {
     const Slot::Client client = Slot::BuildClient(root, options);
-    Node& ways = *client.ui->hud.totalLineCountText->GetNode().Parent();
-    Title(ways, "Caption", {.at = {0, -34}, .size = {180, 32}, .text = "WAYS", .fontSize = 26, .color = Color::White});
     Slot::StandardGuide(*client.guide);
     return client;
 }

@@ -37,6 +37,12 @@ WinPresenter::WinPresenter(Node& area, BufferReels& reels, GameAudio& audio, Win
         stacks.push_back({image, ImageAnimation::On(image)});
     }
     Node& amountLayer = Group(area, "WinAmounts");
+    if (const auto color = this->options.paylineColor) {
+        Node& line = amountLayer.AddChild("Payline", {.size = look.WindowSize()});
+        payline = line.Add<Polyline>(std::vector<Vec2>{}, this->options.paylineWidth, *color);
+        payline->glow = this->options.paylineWidth;
+        line.SetActive(false);
+    }
     for (int row = 0; row < look.rowCount; ++row) {
         Label& label = Title(
             amountLayer, fmt::format("Amount{}", row),
@@ -131,6 +137,7 @@ Routine WinPresenter::Walk(std::vector<WinLine> lines, double total) {
             if (line.positions.empty()) continue;
             anyShown = true;
             Clear(false);
+            ShowPayline(line);
             ShowLineAmount(line);
             co_await Animate(PositionsOf({line}), options.linePasses, false, true);
         }
@@ -141,7 +148,7 @@ Routine WinPresenter::Walk(std::vector<WinLine> lines, double total) {
     const double shownAt = Clock::Time();
     // The winning cells loop until the next spin, on their own.
     co_await Animate(PositionsOf(lines), 0, false, true);
-    if (!options.showsTotal) co_return;
+    if (!options.showsTotal || !options.hidesTotalAfterWalk) co_return;
     co_await WaitForTotalBurst();
     const double rest = options.winSymbolLoopDuration - (Clock::Time() - shownAt);
     if (Frames::Named(options.totalBurstSequence).IsEmpty() && rest > 0) co_await Wait(float(rest));
@@ -160,8 +167,8 @@ void WinPresenter::ShowTotal(double amount) {
     node.SetScale(1);
     node.SetActive(true);
     Tweens::Sequence(node)
-        .Append(Tweens::Scale(node, 1.7f, 0.15f).SetEase(Ease::OutQuad))
-        .Append(Tweens::Scale(node, 1.3f, 0.1f).SetEase(Ease::InQuad));
+        .Append(Tweens::Scale(node, options.totalPopScale, 0.15f).SetEase(Ease::OutQuad))
+        .Append(Tweens::Scale(node, options.totalRestScale, 0.1f).SetEase(Ease::InQuad));
 }
 
 void WinPresenter::HideTotal() {
@@ -178,6 +185,16 @@ Routine WinPresenter::WaitForTotalBurst() {
     if (!options.showsTotal) co_return;
     const double until = Clock::Time() + options.totalBurstTimeout;
     co_await WaitUntil([this, until] { return !burst->GetNode().IsActive() || Clock::Time() >= until; });
+}
+
+void WinPresenter::ShowPayline(const WinLine& line) {
+    if (!payline) return;
+    const bool known = line.lineId >= 0 && line.lineId < int(options.paylines.size());
+    payline->points.clear();
+    if (known)
+        for (int column = 0; column < int(options.paylines[line.lineId].size()); ++column)
+            payline->points.push_back(reels->PositionOf(column, options.paylines[line.lineId][column]));
+    payline->GetNode().SetActive(payline->points.size() >= 2);
 }
 
 void WinPresenter::ShowLineAmount(const WinLine& line) {
@@ -345,6 +362,7 @@ void WinPresenter::Clear(bool stopsRoutine) {
         amount.GetLabel().GetNode().SetScale(1);
         amount.GetLabel().GetNode().SetActive(false);
     }
+    if (payline) payline->GetNode().SetActive(false);
     if (!stopsRoutine) return;
     // The layer stays while a stack fades.
     layer->SetActive(

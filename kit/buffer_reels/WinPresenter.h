@@ -76,6 +76,7 @@ private:
     Routine Animate(std::set<int> positions, int passes, bool scatters, bool dims);
     Routine Celebrate(std::set<int> positions, int loops, bool once);
     void ShowLineAmount(const WinLine& line);
+    void ShowPayline(const WinLine& line);
     void ShowTotal(double amount);
     void HideTotal();
     Routine WaitForTotalBurst();
@@ -91,6 +92,7 @@ private:
     std::vector<SpriteDigits> amounts;
     SpriteDigits total;
     Ref<Image> burst;
+    Ref<Polyline> payline;
     Ref<ImageAnimation> burstAnimation;
     std::vector<WinLine> lastWinLines;
     std::set<int> keptHiddenCells, pinnedStackCells;

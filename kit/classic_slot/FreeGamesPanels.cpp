@@ -108,6 +108,8 @@ void FreeGamesPanels::SetPanelState(bool shown, bool start, bool mid, bool end) 
     midPanel->SetActive(mid);
     endPanel->SetActive(end);
     film->SetActive(start || end);
+    // Nothing stays bright above the film.
+    ui->DimJackpots(shown && (start || end));
     brokenGlass->SetActive(end && options.brokenGlass);
     if (stars) {
         const bool bursting = stars->GetNode().IsActiveSelf();
@@ -119,19 +121,22 @@ void FreeGamesPanels::SetPanelState(bool shown, bool start, bool mid, bool end) 
     if (ui->gameLogoObject) ui->gameLogoObject->SetActive(!(shown && mid && layout->IsPortrait()));
 }
 
-void FreeGamesPanels::OnFreeSpinsStarted(int spinsRemaining, double gameWin, double featureWin, bool resumeExisting) {
+Routine FreeGamesPanels::OnFreeSpinsStarted(int spinsRemaining, double gameWin, double featureWin,
+                                            bool resumeExisting) {
+    const Future<bool> press = pressed = {};
     pendingFreeSpins = remaining = std::max(spinsRemaining, 0);
     isRetriggerStart = false;
     isEndScreenActive = false;
     SetDigits(*remainingText, std::to_string(remaining));
-    SetDigits(*runningWinText, ui->FormatAmount(featureWin));
+    SetDigits(*runningWinText, FormatAmount(featureWin));
     ui->SetSpinStopButtonStates(false, false);
     (void)gameWin;
     if (resumeExisting) {
         announcement.Stop();
         ShowMidAwaitingStart();
         Log::Info("[FreeGames] Restored server session to Mid with {} games remaining. Waiting for START.", remaining);
-        return;
+        co_await press;
+        co_return;
     }
     SetPanelState(true, true, false, false);
     Log::Info("[FreeGames] Showing Start panel with {} awarded spins.", remaining);
@@ -140,6 +145,7 @@ void FreeGamesPanels::OnFreeSpinsStarted(int spinsRemaining, double gameWin, dou
     audio->Play("free-games-awarded");
     announcement.Stop();
     announcement = StartRoutine(Announce());
+    co_await press;
 }
 
 Routine FreeGamesPanels::Announce() {
@@ -165,7 +171,7 @@ void FreeGamesPanels::OnStartPressed() {
     if (retrigger)
         Log::Info("[FreeGames] START pressed after retrigger. Resuming Mid without resetting the accumulated WIN.");
     else Log::Info("[FreeGames] START pressed. Beginning automatic free games from Mid.");
-    if (round.startPressed) round.startPressed(retrigger);
+    pressed.Set(true);
 }
 
 void FreeGamesPanels::UpdateFreeSpinCount(int spinsUsed, int totalSpins) {
@@ -173,9 +179,10 @@ void FreeGamesPanels::UpdateFreeSpinCount(int spinsUsed, int totalSpins) {
     SetDigits(*remainingText, std::to_string(remaining));
 }
 
-void FreeGamesPanels::UpdateRunningWin(double amount) { SetDigits(*runningWinText, ui->FormatAmount(amount)); }
+void FreeGamesPanels::UpdateRunningWin(double amount) { SetDigits(*runningWinText, FormatAmount(amount)); }
 
-void FreeGamesPanels::OnFreeSpinsRetriggered(int spinsAwarded) {
+Routine FreeGamesPanels::OnFreeSpinsRetriggered(int spinsAwarded) {
+    const Future<bool> press = pressed = {};
     pendingFreeSpins = spinsAwarded;
     isRetriggerStart = true;
     isAwaitingStart = false;
@@ -187,9 +194,11 @@ void FreeGamesPanels::OnFreeSpinsRetriggered(int spinsAwarded) {
     audio->Play("free-games-awarded");
     announcement.Stop();
     announcement = StartRoutine(Announce());
+    co_await press;
 }
 
-void FreeGamesPanels::OnFreeSpinsEnded(double gameWin, double featureWin, int) {
+Routine FreeGamesPanels::OnFreeSpinsEnded(double gameWin, double featureWin) {
+    const Future<bool> press = pressed = {};
     isAwaitingStart = false;
     isEndScreenActive = true;
     isAmountAnimationComplete = false;
@@ -203,9 +212,10 @@ void FreeGamesPanels::OnFreeSpinsEnded(double gameWin, double featureWin, int) {
     });
     takeButton->SetInteractable(false);
     if (continueButton) continueButton->SetInteractable(false);
-    for (const Ref<Label>& label : {gameWinText, featureWinText, totalWinText}) SetDigits(*label, ui->FormatAmount(0));
+    for (const Ref<Label>& label : {gameWinText, featureWinText, totalWinText}) SetDigits(*label, FormatAmount(0));
     counting.Stop();
     counting = StartRoutine(CountAmounts(gameWin, featureWin));
+    co_await press;
 }
 
 Routine FreeGamesPanels::CountAmounts(double gameWin, double featureWin) {
@@ -214,12 +224,18 @@ Routine FreeGamesPanels::CountAmounts(double gameWin, double featureWin) {
     for (const auto& [label, amount] : targets) {
         audio->Play("count");
         co_await Tweens::Number(this, 0, amount, std::max(options.countSeconds, 0.01f), [this, label](double value) {
-            SetDigits(*label, ui->FormatAmount(value));
+            SetDigits(*label, FormatAmount(value));
         }).SetEase(options.countEase);
-        SetDigits(*label, ui->FormatAmount(amount));
+        SetDigits(*label, FormatAmount(amount));
     }
     audio->Stop("count");
-    if (options.takeStage) co_await options.takeStage(gameWin + featureWin);
+    if (options.takeStage) {
+        // The celebration stands alone over the film; the end shows again for the take.
+        endPanel->SetActive(false);
+        co_await options.takeStage(gameWin + featureWin);
+        endPanel->SetActive(true);
+        ui->DimJackpots(true);
+    }
     isAmountAnimationComplete = true;
     takeButton->SetInteractable(true);
     if (continueButton) continueButton->SetInteractable(true);
@@ -231,7 +247,11 @@ void FreeGamesPanels::OnTakePressed() {
     isEndScreenActive = false;
     titlePulse.Kill();
     SetPanelState(false, false, false, false);
-    if (round.taken) round.taken();
+    pressed.Set(true);
+}
+
+std::string FreeGamesPanels::FormatAmount(double amount) const {
+    return options.formatAmount ? options.formatAmount(amount) : ui->FormatAmount(amount);
 }
 
 } // namespace Kit::Classic

@@ -24,14 +24,8 @@ struct PanelOptions {
     bool starBurst = false;
     /// After the counts and before TAKE may be pressed, for a celebration of the game's own.
     std::function<Routine(double total)> takeStage = {};
-};
-
-/// What the panels ask of the round.
-struct PanelRound {
-    /// START on the running panel; true when it goes on after a retrigger.
-    std::function<void(bool retrigger)> startPressed;
-    /// The end's total has been taken.
-    std::function<void()> taken;
+    /// How the panels write amounts; without it, as the interface writes them.
+    std::function<std::string(double)> formatAmount = {};
 };
 
 /// The free games' panels: Start announces the games over a dark film for a while, Mid stands beside the reels with
@@ -45,14 +39,14 @@ public:
                                   PanelOptions options = {});
     FreeGamesPanels(Node& layer, OCController& layout, Interface& ui, GameAudio& audio, PanelOptions options);
 
-    PanelRound round;
-
-    /// A restore opens Mid at once; new games show Start first.
-    void OnFreeSpinsStarted(int spinsRemaining, double gameWin, double featureWin, bool resumeExisting);
-    void OnFreeSpinsRetriggered(int spinsAwarded);
+    /// A restore opens Mid at once; new games show Start first. Ends when START is pressed.
+    Routine OnFreeSpinsStarted(int spinsRemaining, double gameWin, double featureWin, bool resumeExisting);
+    /// Shows Start for the games won again; ends when START is pressed.
+    Routine OnFreeSpinsRetriggered(int spinsAwarded);
     void UpdateFreeSpinCount(int spinsUsed, int totalSpins);
     void UpdateRunningWin(double amount);
-    void OnFreeSpinsEnded(double gameWin, double featureWin, int spinsUsed);
+    /// Counts the end's amounts up; ends when their total is taken.
+    Routine OnFreeSpinsEnded(double gameWin, double featureWin);
     /// A panel waits for a press or is counting.
     bool IsBusy() const { return isAwaitingStart || isEndScreenActive || announcement.IsRunning(); }
     bool IsAwaitingPress() const { return isAwaitingStart || (isEndScreenActive && isAmountAnimationComplete); }
@@ -65,6 +59,7 @@ private:
     Routine CountAmounts(double gameWin, double featureWin);
     void OnTakePressed();
     static void SetDigits(Label& label, const std::string& text);
+    std::string FormatAmount(double amount) const;
 
     PanelOptions options;
     Ref<Interface> ui;
@@ -80,6 +75,8 @@ private:
     Ref<Button> startButton, takeButton, continueButton;
     Ref<StarFountain> stars;
     RoutineHandle announcement, counting;
+    /// Set by the press that the step under way waits for.
+    Future<bool> pressed;
     Tween titlePulse;
     int pendingFreeSpins = 0, remaining = 0;
     bool isAwaitingStart = false, isRetriggerStart = false;

@@ -24,6 +24,8 @@ GameManager::GameManager(const RoundParts& parts, RoundOptions chosen)
     });
     session->onLost.Add(this, [this] { OnDisconnected(); });
     session->onBalanceSync.Add(this, [this](double synced) {
+        // The session keeps it, and held free games show it at their end.
+        if (options.freeGamesHoldBalance && freeGamesUnderWay) return;
         balance = synced;
         ui->UpdateBalanceDisplay();
     });
@@ -55,7 +57,7 @@ double GameManager::GetTotalPay() const { return currentBetAmount * (lines >= 1 
 
 bool GameManager::IsAtRest() const {
     return isInitialized && currentState == GameState::Idle && !isAutoPlaying && !lastResult && !spinRoutine &&
-           !InFreeGames() && !IsPresenting() && !ui->isSpecialWinActive;
+           !freeGamesRun && !InFreeGames() && !IsPresenting() && !ui->isSpecialWinActive;
 }
 
 void GameManager::SetBalance(double amount) {

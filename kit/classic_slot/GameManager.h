@@ -34,6 +34,12 @@ struct RoundOptions {
     bool stopsWhileLanding = false;
     /// The ids that answer a spin.
     std::vector<std::string> resultIds = {"ResultData"};
+    /// Free games: from the press that starts them (or goes on after games won again) to the first spin, and from one
+    /// free spin's close to the next.
+    float freeGamesStartPause = 0.5f;
+    float freeSpinPause = 0.3f;
+    /// Free games show the balance of their trigger until their end, also when the server sends another meanwhile.
+    bool freeGamesHoldBalance = false;
 };
 
 /// The collaborators of a round, made by the scene.
@@ -82,8 +88,8 @@ public:
     double GetTotalPay() const;
     /// Also known by name, for whoever drives the game from outside.
     bool IsAtRest() const;
-    /// Free games are awarded or under way.
-    virtual bool InFreeGames() const { return false; }
+    /// Free games are awarded or under way, until their total is taken.
+    virtual bool InFreeGames() const { return freeGamesUnderWay; }
     /// Something of the game's own is shown that the round waits for.
     virtual bool IsPresenting() const { return false; }
     /// The win that the readouts show for a round.
@@ -119,6 +125,28 @@ protected:
     virtual void OnBetChanged() {}
     virtual void OnDisconnected();
 
+    /// After a result's wins have shown: waits while the game shows something of its own, celebrates an award of free
+    /// games and closes the round; a round that plays unattended closes after autoplay's pause.
+    Routine SpecialFeatures();
+    /// The result that has come awards free games (or more of them) now.
+    virtual bool AwardsFreeGames() const { return false; }
+    /// The award's celebration, before the round closes.
+    virtual Routine CelebrateAward() { co_return; }
+
+    // The steps of a run of free games (`PlayFreeGames`), in the order in which it meets them.
+
+    /// Announces the games and ends once the player has asked for them to play.
+    virtual Routine StartFreeSpins() { co_return; }
+    /// After a free spin has closed: the games that it won again, to be announced; 0 for none.
+    virtual int FreeGamesWonAgain() const { return 0; }
+    /// Announces the games won again and ends once the player goes on.
+    virtual Routine ContinueFreeSpinsAfterRetrigger(int) { co_return; }
+    virtual int FreeSpinsLeft() const { return 0; }
+    /// Sums the games up and ends once their total has been taken.
+    virtual Routine EndFreeSpins() { co_return; }
+    /// After the take, with the free games over: what the readouts and controls show again.
+    virtual void CompleteFreeSpinPresentation() {}
+
     /// Closes the round now, or after autoplay's pause; a win shown at that time keeps it a while longer.
     void CompleteSpinPresentation(std::optional<double> winShownAt);
     /// The pause before the next autoplay round, then `ProcessSpinResult`.
@@ -133,6 +161,13 @@ protected:
     /// the stake (otherwise the player hears why).
     void ResumeAutoPlayAside();
     bool HasAutoPlayAside() const { return autoPlayAside.has_value(); }
+    void DropAutoPlayAside() { autoPlayAside.reset(); }
+
+    /// Plays free games from the close of the result that awards them to the take of their total, one awaited step
+    /// after the other: autoplay is set aside, `StartFreeSpins`, then each spin after its pause until `FreeSpinsLeft`
+    /// is none (announcing games won again on the way), `EndFreeSpins`, `CompleteFreeSpinPresentation`, and autoplay is
+    /// taken up again. A free spin that cannot start or fails leaves the games where they stand.
+    void StartFreeGames();
 
     Ref<Session> session;
     Ref<Interface> ui;
@@ -148,9 +183,13 @@ protected:
     int autoPlayTotalRounds = 0;
     int autoPlayRemainingRounds = 0;
     bool stopRequested = false;
+    /// From `StartFreeGames` until the take of their total; the free spins themselves from the start until the end.
+    bool freeGamesUnderWay = false, isInFreeSpins = false;
+    /// A free-games step waits for the player: their start, or going on after games won again.
+    bool waitingForFreeSpinStart = false;
     /// The balance that the readouts show.
     double balance = 0;
-    RoutineHandle spinRoutine, autoPlayPause;
+    RoutineHandle spinRoutine, autoPlayPause, freeGamesRun;
 
 private:
     void OnInitDataReceived(const Json& message);
@@ -160,6 +199,7 @@ private:
     Routine SpinRoutine(Answer<Json> answer);
     void EndFailedRound(const RoundFailure& failure);
     float GetSpinDuration() const;
+    Routine PlayFreeGames();
 
     std::vector<double> availableBets;
     int lines = 0;
@@ -167,6 +207,7 @@ private:
     double currentBetAmount = 0;
     bool isInitialized = false;
     bool initializationFailed = false;
+    bool lastSpinFailed = false;
     /// The total and the remaining rounds of an autoplay set aside.
     std::optional<std::pair<int, int>> autoPlayAside;
 };

@@ -33,6 +33,8 @@ struct InterfaceOptions {
     /// it counts to (up to three, none for a whole amount); otherwise it shows each win at once, as `formatAmount`
     /// writes it.
     float winCountSeconds = 0;
+    /// The cues of the rules and guide pages opening and closing; empty plays none.
+    std::string pageOpenCue = "button", pageCloseCue = "button";
 };
 
 /// What the one spin button does when pressed. The last three are set by the game, and stay until it sets another.
@@ -76,6 +78,8 @@ public:
     std::string FormatAmount(double amount) const { return options.formatAmount(amount); }
     static std::string FormatJackpotValue(const std::string& value);
     void UpdateLineCountDisplay(int lines) { lineCountText.SetText(std::to_string(lines)); }
+    /// The window has another size: the portrait jackpot plates float again from rest.
+    void OnWindowResized() { LevitateJackpots(layout->IsPortrait()); }
 
     // The one spin button, and free games
 

@@ -61,13 +61,13 @@ Node& Interface::BuildPage(Node& stage, OCController& ocController, const std::s
 }
 
 void Interface::OpenPage(Node& page) {
-    Play("button");
+    if (!options.pageOpenCue.empty()) Play(options.pageOpenCue);
     page.SetActive(true);
     StartRoutine(ScrollToTop(Ref<ScrollView>(page.GetInChildren<ScrollView>(Search::All))));
 }
 
 void Interface::ClosePage(Node& page) {
-    Play("button");
+    if (!options.pageCloseCue.empty()) Play(options.pageCloseCue);
     page.SetActive(false);
 }
 

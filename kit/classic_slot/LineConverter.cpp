@@ -43,8 +43,10 @@ Matrix ConvertMatrix(const Json& rows, const GameConfig& config) {
         return Matrix(5, std::vector<int>(config.rowCount, 0));
     }
     if (!rows[0].IsArray()) return {};
-    const int reelCount = int(rows[0].Size());
-    const int rowCount = int(rows.Size());
+    return ReadGrid(rows, int(rows[0].Size()), int(rows.Size()));
+}
+
+Matrix ReadGrid(const Json& rows, int reelCount, int rowCount) {
     Matrix matrix(reelCount, std::vector<int>(rowCount, 0));
     for (int reel = 0; reel < reelCount; ++reel)
         for (int row = 0; row < rowCount; ++row) {

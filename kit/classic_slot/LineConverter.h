@@ -11,6 +11,9 @@ SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response,
                                              const GameConfig& config);
 /// Rows of texts become a list for each reel; a cell that is missing or unreadable is 0.
 Matrix ConvertMatrix(const Json& rows, const GameConfig& config);
+/// So many reels of so many rows, read from rows of texts or numbers; a cell that is missing or unreadable is 0, and
+/// said in the log.
+Matrix ReadGrid(const Json& rows, int reelCount, int rowCount);
 /// [row, col] positions become row * reels + col.
 std::vector<WinLine> ConvertWinningLines(const std::vector<ServerLineWin>& lines, const GameConfig& config);
 int CountSymbol(const Matrix& matrix, int symbolId);

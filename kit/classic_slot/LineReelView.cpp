@@ -2,13 +2,15 @@
 
 namespace Kit::Classic {
 
-Sprite LineReelView::SymbolSprite(int id) const {
+Sprite SymbolPicture(int id, int pictureCount) {
     if (id < 0 || id >= pictureCount) {
         Log::Warning("[SlotView] Invalid symbolId {}, using default sprite 0. Total sprites: {}", id, pictureCount);
         id = 0;
     }
     return Assets::GetSprite(fmt::format("symbol/{}", id));
 }
+
+Sprite LineReelView::SymbolSprite(int id) const { return SymbolPicture(id, pictureCount); }
 
 void LineReelView::SetResultSymbols(int column, const std::vector<int>& ids) {
     if (column < 0 || column >= setup.reelCount) return Log::Error("SetResultSymbols: Invalid column index {}", column);

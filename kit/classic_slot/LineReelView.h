@@ -7,6 +7,9 @@
 
 namespace Kit::Classic {
 
+/// The picture "symbol/N" of an id among so many; an unknown one shows as the first, with a warning.
+Sprite SymbolPicture(int id, int pictureCount);
+
 /// What a line slot's reels ask of the round.
 struct LineViewRound {
     std::function<const GameConfig&()> config;

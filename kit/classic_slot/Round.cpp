@@ -18,6 +18,7 @@ void GameManager::StartSpin() {
     autoPlayPause.Stop();
     lastResult.reset();
     stopRequested = false;
+    lastSpinFailed = false;
     currentState = GameState::Spinning;
     if (IsPaidSpin()) SetBalance(std::max(balance - GetTotalPay(), 0.0));
     ui->OnSpinStarted();
@@ -103,11 +104,68 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     else Log::Error("[SocketIO] Result parse failed: {}", failure.what());
     // The round ends on the last balance that the server gave, and nothing of the answer shows.
     lastResult.reset();
+    lastSpinFailed = true;
     if (isAutoPlaying) StopAutoPlay();
     currentState = GameState::Idle;
     balance = session->ServerBalance();
     ui->OnSpinCompleted(nullptr);
     if (reels->IsSpinning()) StartRoutineFor(reels, reels->Land(reels->DisplayMatrix(), Landing::Quick));
+}
+
+Routine GameManager::SpecialFeatures() {
+    const auto held = [this] { return IsPresenting() || ui->isSpecialWinActive; };
+    co_await WaitWhile(held);
+    if (lastResult && AwardsFreeGames()) {
+        co_await CelebrateAward();
+        co_return ProcessSpinResult();
+    }
+    if (!isAutoPlaying && !isInFreeSpins) co_return ProcessSpinResult();
+    co_await Wait(currentSpinSpeed == SpinSpeed::QuickSpin ? options.quickAutoPlayPause : options.autoPlayPause);
+    co_await WaitWhile(held);
+    ProcessSpinResult();
+}
+
+// Free games
+
+void GameManager::StartFreeGames() {
+    freeGamesRun.Stop();
+    freeGamesRun = StartRoutine(PlayFreeGames());
+}
+
+Routine GameManager::PlayFreeGames() {
+    freeGamesUnderWay = isInFreeSpins = true;
+    SetAutoPlayAside();
+    currentState = GameState::Idle;
+    waitingForFreeSpinStart = true;
+    co_await StartFreeSpins();
+    waitingForFreeSpinStart = false;
+    float pause = options.freeGamesStartPause;
+    while (true) {
+        co_await Wait(pause);
+        co_await WaitWhile([this] { return IsPresenting() || ui->isSpecialWinActive; });
+        RequestSpin();
+        if (!IsSpinning()) co_return;
+        co_await spinRoutine;
+        if (lastSpinFailed) co_return;
+        pause = options.freeSpinPause;
+        if (const int more = FreeGamesWonAgain(); more > 0) {
+            waitingForFreeSpinStart = true;
+            currentState = GameState::Idle;
+            co_await ContinueFreeSpinsAfterRetrigger(more);
+            waitingForFreeSpinStart = false;
+            pause = options.freeGamesStartPause;
+        } else if (FreeSpinsLeft() < 1) {
+            break;
+        }
+        currentState = GameState::Idle;
+    }
+    isInFreeSpins = false;
+    currentState = GameState::Idle;
+    co_await EndFreeSpins();
+    freeGamesUnderWay = waitingForFreeSpinStart = false;
+    currentState = GameState::Idle;
+    CompleteFreeSpinPresentation();
+    ResumeAutoPlayAside();
 }
 
 } // namespace Kit::Classic

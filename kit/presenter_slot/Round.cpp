@@ -101,15 +101,33 @@ void SlotView::SetInitialMatrix(const Matrix& matrix) {
 }
 
 Routine SlotView::StopSingleReel(int column, Landing landing) {
-    if (column == setup.reelCount - 1) reelLoopFade = StartRoutine(FadeReelLoop(StopDelay(column, landing)));
-    if (ringsBonusInReel && std::ranges::find(held, column) != held.end())
-        StartRoutine(RingOut(column, StopDelay(column, landing)));
-    co_await StripReels::StopSingleReel(column, landing);
+    const float delay = StopDelay(column, landing);
+    if (column == setup.reelCount - 1) reelLoopFade = StartRoutine(FadeReelLoop(delay));
+    if (ringsBonusInReel && std::ranges::find(held, column) != held.end()) StartRoutine(RingOut(column, delay));
+    if (delay > 0) (void)co_await WaitUntil([this] { return isHurried; }, delay);
+    SetReelSymbols(column);
+    // Columns that land together thud once.
+    const bool together = isHurried || landing == Landing::Quick;
+    if (!together || !std::exchange(hasThudded, true)) OnReelStopping(column);
+    co_await StripAt(column).Land(isHurried || landing != Landing::Normal);
+    PlayStopAnimationsForColumn(column);
+}
+
+void SlotView::Hurry() {
+    if (!IsSpinning() || isHurried) return;
+    // The held columns and those still to come land in this frame, with one thud, their glow and sound cut off.
+    isHurried = true;
+    hasThudded = false;
+    sound->StopAnticipationSpin();
+    for (const Ref<Node>& glow : glows) {
+        Tweens::Kill(*glow);
+        glow->SetActive(false);
+    }
 }
 
 /// A held column rings out as it starts to land with what it was held for.
 Routine SlotView::RingOut(int column, float after) {
-    if (after > 0) co_await Wait(after);
+    if (after > 0) (void)co_await WaitUntil([this] { return isHurried; }, after);
     const std::vector<int>& symbols = DisplayMatrix().at(column);
     const auto anticipated = [this](int id) {
         return std::ranges::find(anticipatedSymbols, id) != anticipatedSymbols.end();
@@ -118,7 +136,7 @@ Routine SlotView::RingOut(int column, float after) {
 }
 
 Routine SlotView::FadeReelLoop(float after) {
-    if (after > 0) co_await Wait(after);
+    if (after > 0) (void)co_await WaitUntil([this] { return isHurried; }, after);
     sound->StopReelSpin();
 }
 
@@ -392,6 +410,7 @@ void SlotView::ClearStickyWilds() {
 Routine SlotView::Land(Matrix matrix, Landing landing) {
     held = landing == Landing::Quick || !IsSpinning() ? std::vector<int>() : AnticipatedColumns(matrix);
     landingNow = landing;
+    isHurried = hasThudded = false;
     if (!held.empty()) StartRoutine(Glow(held, landing));
     co_await StripReels::Land(std::move(matrix), landing);
     for (const Ref<Node>& glow : glows) glow->SetActive(false);
@@ -436,7 +455,9 @@ Routine SlotView::Glow(std::vector<int> columns, Landing landing) {
     const double start = Clock::Time();
     for (const int column : columns) {
         const float from = column > 0 ? StopDelay(column - 1, landing) : 0;
-        if (const double wait = from - (Clock::Time() - start); wait > 0) co_await Wait(float(wait));
+        if (const double wait = from - (Clock::Time() - start); wait > 0)
+            (void)co_await WaitUntil([this] { return isHurried; }, wait);
+        if (isHurried) co_return;
         Node& glow = *glows.at(column);
         glow.SetActive(true);
         glow.SetScale(1);
@@ -444,7 +465,9 @@ Routine SlotView::Glow(std::vector<int> columns, Landing landing) {
         Tweens::Scale(glow, 1.03f, 0.25f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
         sound->StartAnticipationSpin();
         const float until = StopDelay(column, landing);
-        if (const double wait = until - (Clock::Time() - start); wait > 0) co_await Wait(float(wait));
+        if (const double wait = until - (Clock::Time() - start); wait > 0)
+            (void)co_await WaitUntil([this] { return isHurried; }, wait);
+        if (isHurried) co_return;
         sound->StopAnticipationSpin();
         Tweens::Kill(glow);
         glow.SetActive(false);
@@ -473,8 +496,9 @@ int GameManager::CountScatterSymbols(const Matrix& matrix) const {
 
 int GameManager::AwardedSpins(const Slot::SpinResult& result, const ResultFeatures& found) const {
     if (found.freeGamesTriggered) return found.spinsAwarded > 0 ? found.spinsAwarded : found.serverSpinsRemaining;
+    // Unflagged, three scatters give the init's retrigger count first, in the base game as in free games.
     if (CountScatterSymbols(result.resultMatrix) >= 3)
-        return IsInFreeSpins() && spinsPerRetrigger > 0 ? spinsPerRetrigger : spinsPerTrigger;
+        return spinsPerRetrigger > 0 ? spinsPerRetrigger : spinsPerTrigger;
     // A round that the server reports as still open.
     return !IsInFreeSpins() && found.serverSpinsRemaining >= 1 ? found.serverSpinsRemaining : 0;
 }
@@ -531,7 +555,19 @@ double GameManager::ShownWin(const Slot::SpinResult& result) const {
 
 Slot::ControlState GameManager::Controls() const {
     if (isInBonus) return {Slot::ControlState::Shown::Spin, false};
-    return Slot::GameManager::Controls();
+    Slot::ControlState state = Slot::GameManager::Controls();
+    // A stop already heard while the reels land is not pressed again.
+    if (state.shown == Slot::ControlState::Shown::Stop && slotView->IsHurried()) state.interactable = false;
+    return state;
+}
+
+void GameManager::RequestStop() {
+    const Slot::ControlState shown = Controls();
+    if (State() == Slot::GameState::Stopping && shown.shown == Slot::ControlState::Shown::Stop && shown.interactable) {
+        slotView->Hurry();
+        return;
+    }
+    Slot::GameManager::RequestStop();
 }
 
 Routine GameManager::PresentFeatures() {

@@ -155,6 +155,9 @@ public:
     bool ringsBonusInReel = false;
 
     Routine Land(Matrix matrix, Landing landing) override;
+    /// A stop pressed while the reels land: the held columns and those still to come land at once.
+    void Hurry() override;
+    bool IsHurried() const { return isHurried; }
     /// The columns that are held back for the matrix, in their order.
     std::vector<int> AnticipatedColumns(const Matrix& matrix) const;
     /// The cells of the symbol, by flat position.
@@ -219,6 +222,9 @@ private:
     Ref<Node> stickyLayer;
     std::map<int, SymbolWinAnim> winAnimById;
     Landing landingNow = Landing::Normal;
+    bool isHurried = false;
+    /// Of the columns that land together, the first has been heard.
+    bool hasThudded = false;
     RoutineHandle reelLoopFade;
 };
 
@@ -241,6 +247,8 @@ public:
     /// The symbols that start a feature play for as long as a trigger lasts at this speed: 2 s, 1.5 s faster.
     Routine PlayTrigger(int symbolId);
     Slot::ControlState Controls() const override;
+    /// Also while the reels land: the held columns then land at once.
+    void RequestStop() override;
 
     Ref<BonusGame> bonus;
     int scatterSymbolId = -1;

@@ -1,6 +1,7 @@
 #include "kit/presenter_slot/Scene.h"
 
 #include "kit/slot_client/InfoPage.h"
+#include "kit/slot_client/JackpotFloat.h"
 
 namespace Kit::Presenter {
 
@@ -50,37 +51,12 @@ void DrawJackpotsInGlyphs(const Slot::Client& client, std::string_view sheetName
 }
 
 StripOptions StandardReelLook() {
-    return {
-        .fillerCount = 9, .reelStopStagger = 0.6f, .turboStopStagger = 0.2f, .wins = {.amountCell = AmountCell::First}};
-}
-
-JackpotFloat::JackpotFloat(const Slot::Client& client) : client(client) {
-    client.layout->onChanged.Add(this, [this](LayoutKind) { Apply(); });
-}
-
-void JackpotFloat::Start() { Apply(); }
-
-void JackpotFloat::Stop() {
-    for (const auto& [box, at] : resting) {
-        Tweens::Kill(*box);
-        box->SetPosition(at);
-    }
-}
-
-void JackpotFloat::Apply() {
-    Stop();
-    if (!client.layout->IsPortrait()) return;
-    int index = 0;
-    for (const Ref<Button>& button : client.ui->hud.jackpotButtons) {
-        Node& box = button->GetNode();
-        if (!box.IsActive()) continue;
-        auto known = std::ranges::find(resting, &box, [](const auto& entry) { return entry.first.Get(); });
-        if (known == resting.end()) known = resting.insert(resting.end(), {Ref(box), box.Position()});
-        Tweens::MoveY(box, known->second.y + jackpotLevitateHeight, jackpotLevitateDuration)
-            .SetEase(Ease::InOutSine)
-            .SetLoops(Tween::endless, Loop::Yoyo)
-            .SetDelay(jackpotStaggerDelay * float(index++));
-    }
+    // A quick or stopped spin lands every column in one frame.
+    return {.fillerCount = 9,
+            .reelStopStagger = 0.6f,
+            .quickStopStagger = 0,
+            .turboStopStagger = 0.2f,
+            .wins = {.amountCell = AmountCell::First}};
 }
 
 BackgroundSwitch::BackgroundSwitch(Image& freeBackdrop) : freeBackdrop(freeBackdrop) {}
@@ -118,7 +94,9 @@ Stage BuildStage(Node& root, const Slot::ClientOptions& options) {
     stage.freeBackdrop = freeBackdrop;
     stage.background = root.Add<BackgroundSwitch>(freeBackdrop);
     Picture(*client.board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
-    root.Add<JackpotFloat>(client);
+    // A game without jackpots has nothing to float.
+    if (const Slot::Hud& hud = client.ui->hud; hud.jackpotButtons.begin() != hud.jackpotButtons.end())
+        root.Add<Slot::JackpotFloat>(client, Slot::FloatOptions{.followsLayoutKind = true});
     return stage;
 }
 

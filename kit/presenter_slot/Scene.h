@@ -18,7 +18,7 @@ inline constexpr std::string_view jackpotGlyphs = "0123456789.,$";
 /// The jackpot readouts of both layouts in the pictures of that glyph sheet, their amounts as `JackpotAmount` writes
 /// them.
 void DrawJackpotsInGlyphs(const Slot::Client& client, std::string_view sheetName);
-/// Strip reels that stop 0.6 s apart (0.2 s at turbo), each line's amount on its first cell.
+/// Strip reels that stop 0.6 s apart (0.2 s at turbo, all at once when quick), each line's amount on its first cell.
 StripOptions StandardReelLook();
 
 /// The base game's backdrop with the free games' over it: exactly one shows, and a switch crosses from one to the
@@ -48,27 +48,6 @@ struct Stage {
     Ref<Image> freeBackdrop;
     /// Crosses between the two backdrops.
     Ref<BackgroundSwitch> background;
-};
-
-/// In portrait the jackpot boxes bob up and down, one after another; in landscape they stand still where they were.
-class JackpotFloat : public Component {
-public:
-    explicit JackpotFloat(const Slot::Client& client);
-
-    float jackpotLevitateHeight = 10;
-    float jackpotLevitateDuration = 1.4f;
-    float jackpotStaggerDelay = 0.15f;
-
-protected:
-    void Start() override;
-
-private:
-    void Apply();
-    void Stop();
-
-    Slot::Client client;
-    /// Each box that has floated, and where it rests.
-    std::vector<std::pair<Ref<Node>, Vec2>> resting;
 };
 
 /// The client with its guide page, the caption over the line count, the free games' backdrop, the reels' frame and

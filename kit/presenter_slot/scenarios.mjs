@@ -20,6 +20,26 @@ export async function fadesOut(game, clip, seconds = 0.25) {
 }
 
 /**
+ * From now, frame by frame, where each reel's top cell stands, until all five have stood still for a while: the frame
+ * in which each reel came to rest, from 0.
+ */
+export async function settlingFrames(game, { reels = 5, frames = 60 } = {}) {
+  const seen = [];
+  for (let frame = 0; frame < frames; frame++) {
+    const ys = [];
+    for (let reel = 0; reel < reels; reel++) ys.push((await game.node(`Reel${reel}/Row0`)).box.y);
+    seen.push(ys);
+    await game.frames(1);
+  }
+  return [...Array(reels).keys()].map((reel) => {
+    const last = seen.at(-1)[reel];
+    let at = seen.length - 1;
+    while (at > 0 && Math.abs(seen[at - 1][reel] - last) < 0.01) at--;
+    return at;
+  });
+}
+
+/**
  * Presses spin, into a loss, while the line's win sound of the round shown is at its level with most of its clip to
  * go: the sound fades out over 0.25 s, and the new round is played out.
  */

@@ -35,6 +35,11 @@ struct CylinderCurve {
     float outerScale = 0.9f;
     /// The middle row's size against the rest's.
     float middleRowBoost = 1;
+
+    /// A cell's scale so far from the pay line, on a reel bent so hard (0 flat, 1 whole), before `middleRowBoost`.
+    float ScaleAt(float distance, float strength) const;
+    /// How far toward the middle a cell of an outer reel is pulled there.
+    float ShiftAt(float distance, float strength) const;
 };
 
 /// Where a reel's win boxes stand, each column having its own.

@@ -308,28 +308,32 @@ void CylinderReels::Bend(Reel& reel, bool force) {
     reel.bentAt = height;
     reel.bentCurve = reel.curve;
     const float inside = std::max(curve.visibleHalfHeight, 1.0f);
-    const float outer = std::max(std::max(curve.outerHalfHeight, 1.5f * inside) - inside, 1.0f);
-    const float strength = reel.curve;
-    const float clamped = Clamp01(strength);
     for (const Ref<Image>& image : reel.images) {
         Node& node = image->GetNode();
         // How far the image is from the pay line.
         const float distance = std::abs(height + node.Position().y);
-        float shift = 0;
-        float scale = 1;
-        if (distance <= inside) {
-            const float t = Clamp01(strength * (distance / inside) * (distance / inside));
-            shift = t * curve.reelEdgeX;
-            scale = 1 + t * (curve.edgeScale - 1);
-        } else {
-            const float u = Clamp01((distance - inside) / outer);
-            shift = strength * (curve.reelEdgeX + u * (curve.reelOuterX - curve.reelEdgeX));
-            scale = 1 + clamped * (curve.edgeScale + u * (curve.outerScale - curve.edgeScale) - 1);
-        }
-        scale *= curve.middleRowBoost + Clamp01(distance / inside) * (1 - curve.middleRowBoost);
-        node.SetX(reel.side * shift);
-        node.SetScale(scale);
+        const float boost = curve.middleRowBoost + Clamp01(distance / inside) * (1 - curve.middleRowBoost);
+        node.SetX(reel.side * curve.ShiftAt(distance, reel.curve));
+        node.SetScale(curve.ScaleAt(distance, reel.curve) * boost);
     }
+}
+
+// Within the window a cell bends with the square of its distance; beyond it, on to the outer band's scale.
+
+float CylinderCurve::ScaleAt(float distance, float strength) const {
+    const float inside = std::max(visibleHalfHeight, 1.0f);
+    const float outer = std::max(std::max(outerHalfHeight, 1.5f * inside) - inside, 1.0f);
+    if (distance <= inside) return 1 + Clamp01(strength * (distance / inside) * (distance / inside)) * (edgeScale - 1);
+    const float u = Clamp01((distance - inside) / outer);
+    return 1 + Clamp01(strength) * (edgeScale + u * (outerScale - edgeScale) - 1);
+}
+
+float CylinderCurve::ShiftAt(float distance, float strength) const {
+    const float inside = std::max(visibleHalfHeight, 1.0f);
+    const float outer = std::max(std::max(outerHalfHeight, 1.5f * inside) - inside, 1.0f);
+    if (distance <= inside) return Clamp01(strength * (distance / inside) * (distance / inside)) * reelEdgeX;
+    const float u = Clamp01((distance - inside) / outer);
+    return strength * (reelEdgeX + u * (reelOuterX - reelEdgeX));
 }
 
 void CylinderReels::TapCell(int column, int image) {

@@ -244,8 +244,9 @@ void Session::OnDestroy() {
     CloseLink();
 }
 
+/// What the server sent is masked: a message may carry a secret in any field, of any shape.
 void Session::Write(Log::Level level, const std::string& line, std::string_view first, int second) {
-    if (!line.empty()) Log::Write(level, fmt::format(fmt::runtime(line), first, second));
+    if (!line.empty()) Log::Write(level, MaskSecrets(fmt::format(fmt::runtime(line), first, second)));
 }
 
 Node& InputBlocker(Node& parent) { return Backdrop(parent, "RaycastBlocker", {.color = Color::Clear}); }

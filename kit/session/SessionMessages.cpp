@@ -16,7 +16,7 @@ void Session::HearStandardEvents() {
         onAnotherDevice.Raise();
     });
     TextEvent("balance:sync").Add(this, [this](const std::string& text) {
-        Log::Info("[SocketIO] Balance Sync received: {}", text);
+        Log::Info("[SocketIO] Balance Sync received: {}", MaskSecrets(text));
         const Result<Json> sync = Json::Parse(text);
         const std::optional<double> balance = sync ? (*sync)["balance"].ToDouble() : std::nullopt;
         if (!balance) return Log::Error("[SocketIO] Balance Sync parse failed: {}", sync ? "no balance" : sync.Error());
@@ -24,17 +24,18 @@ void Session::HearStandardEvents() {
         onBalanceSync.Raise(*balance);
     });
     TextEvent("jackpot:sync").Add(this, [this](const std::string& text) {
-        Log::Info("[SocketIO] Jackpot Sync received: {}", text);
+        Log::Info("[SocketIO] Jackpot Sync received: {}", MaskSecrets(text));
         const Result<JackpotData> sync = ParseRecord<JackpotData>(text);
         if (!sync) Log::Error("[SocketIO] Jackpot Sync parse failed: {}", sync.Error());
         else if (sync->values) onJackpotSync.Raise(*sync->values);
     });
     if (!options.logsNotices) return;
-    TextEvent("socketState").Add(this, [](const std::string& text) { Log::Info("my state is {}", text); });
+    TextEvent("socketState").Add(this, [](const std::string& text) { Log::Info("my state is {}", MaskSecrets(text)); });
     TextEvent("internalError").Add(this, [](const std::string& text) {
-        Log::Info("Received error with data: {}", text);
+        Log::Info("Received error with data: {}", MaskSecrets(text));
     });
-    TextEvent("alert").Add(this, [](const std::string& text) { Log::Info("Received alert with data: {}", text); });
+    TextEvent("alert").Add(
+        this, [](const std::string& text) { Log::Info("Received alert with data: {}", MaskSecrets(text)); });
 }
 
 Event<std::string>& Session::TextEvent(const std::string& event) {
@@ -71,7 +72,7 @@ bool Session::IsInit(const std::string& event, const Result<Json>& message) cons
 void Session::ParseResponse(const std::string& event, const std::string& text) {
     const Result<Json> message = Json::Parse(text);
     if (IsInit(event, message)) {
-        Write(Log::Level::Info, options.log.init, text);
+        if (message) Write(Log::Level::Info, options.log.init, text);
         return ApplyInit(message);
     }
 
@@ -85,7 +86,9 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
 
     const bool answers = requests.Deliver({"", text, message, options.rawIdFilter, options.idsInAnyCase,
                                            options.quotedIdFilter}) != nullptr;
-    if (answers || !options.rawIdFilter) Write(Log::Level::Info, options.log.result, text);
+    if (message && (answers || !options.rawIdFilter)) Write(Log::Level::Info, options.log.result, text);
+    // A round that took it fails with its own line.
+    if (!message && !answers) LogUnreadable(event, message.Error());
     if (!message) return;
     if (!answers && event != "game:init" && !messages.contains(id)) Write(Log::Level::Info, options.log.unsupported);
     if (answers) NoteBalance(*message);
@@ -130,6 +133,11 @@ std::optional<Json> Session::ParseOrLog(std::string_view name, std::string_view 
     return std::nullopt;
 }
 
+void Session::LogUnreadable(std::string_view event, std::string_view why) {
+    // Never the text itself: it may hold a secret, or bytes that no log should carry.
+    Log::Warning("[SocketIO] A \"{}\" message that cannot be read was dropped: {}", event, why);
+}
+
 Json Session::Envelope(std::string_view type, const Json& payload) {
     return {{"type", type}, {"payload", payload.IsNull() ? Json::Object() : payload}};
 }
@@ -163,8 +171,9 @@ std::shared_ptr<OpenRequest> Session::SendRequest(const Json& envelope, RequestO
         Write(Log::Level::Info, options.log.sent, text);
         gameSocket.EmitWithAck("request", text, this, [this, request](const std::string& answer) {
             if (IsDeaf()) return;
-            Write(Log::Level::Info, options.log.result, answer);
             const Result<Json> message = Json::Parse(answer);
+            // The round fails with a line of its own when it cannot read the answer.
+            if (message) Write(Log::Level::Info, options.log.result, answer);
             OpenRequests::Settle(*request, message);
             if (message) NoteBalance(*message);
         });

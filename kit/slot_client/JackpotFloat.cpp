@@ -3,7 +3,7 @@
 namespace Kit::Slot {
 
 JackpotFloat::JackpotFloat(const Client& client, FloatOptions options)
-    : options(options), orientation(client.orientation) {
+    : options(options), orientation(client.orientation), layout(client.layout) {
     const Hud& hud = client.ui->hud;
     for (const Twin<Label>* jackpot :
          {&hud.grandJackpotText, &hud.majorJackpotText, &hud.minorJackpotText, &hud.miniJackpotText}) {
@@ -13,12 +13,16 @@ JackpotFloat::JackpotFloat(const Client& client, FloatOptions options)
         Node* readout = (*portrait)->GetNode().Parent();
         if (Node* plate = readout ? readout->Parent() : nullptr) labels.emplace_back(*plate, Vec2{});
     }
-    orientation->OnOrientationChanged.Add(this, [this](OrientationMode mode, int, int) { Follow(mode); });
+    if (options.followsLayoutKind)
+        layout->onChanged.Add(
+            this, [this](LayoutKind kind) { kind == LayoutKind::Portrait ? StartFloating() : StopFloating(); });
+    else orientation->OnOrientationChanged.Add(this, [this](OrientationMode mode, int, int) { Follow(mode); });
 }
 
 void JackpotFloat::Start() {
     for (auto& [label, rest] : labels) rest = label->Position();
-    Follow(orientation->CurrentMode());
+    if (!options.followsLayoutKind) Follow(orientation->CurrentMode());
+    else if (layout->IsPortrait()) StartFloating();
 }
 
 void JackpotFloat::Follow(OrientationMode mode) {

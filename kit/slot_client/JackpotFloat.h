@@ -13,6 +13,9 @@ struct FloatOptions {
     /// All four together on one sine wave instead: `height` above and below where they rest, a whole wave each
     /// `duration`.
     bool together = false;
+    /// Follows the layout's kind instead of every orientation event: it floats while the portrait layout shows, and
+    /// goes on undisturbed when the window changes but the layout stays.
+    bool followsLayoutKind = false;
 };
 
 /// Lets the portrait layout's four jackpots float up and down, one after another, while the window stands upright.
@@ -29,6 +32,7 @@ private:
 
     FloatOptions options;
     Ref<OrientationChange> orientation;
+    Ref<OCController> layout;
     /// Grand, major, minor and mini, each with where it rests.
     std::vector<std::pair<Ref<Node>, Vec2>> labels;
     std::vector<Tween> tweens;

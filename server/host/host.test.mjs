@@ -1,4 +1,5 @@
 import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
 import test from "node:test";
 import { HOUR } from "../base/clock.mjs";
 import { money, range } from "../rules/index.mjs";
@@ -169,4 +170,36 @@ test("a shared room runs on the clock, and pays a player who has left", async (t
   server.clock.advance(1000);
   assert.deepEqual(await stays.next("game:dice_result"), { die: 6, win: 60 });
   assert.equal(server.balance, 10_100);
+});
+
+test("a person at the client picks the next round with server/force.mjs", async (t) => {
+  const { server, game, spin } = await inGame(t, { handForcing: true });
+  await game.next("game:init");
+  const port = new URL(server.url).port;
+  const force = (...words) =>
+    new Promise((resolve) =>
+      execFile(process.execPath, ["server/force.mjs", "--port", port, ...words], (error, stdout, stderr) =>
+        resolve({ status: error?.code ?? 0, said: `${stdout}${stderr}` }),
+      ),
+    );
+
+  const listed = await force();
+  assert.deepEqual(listed, {
+    status: 0,
+    said: "SL_TEST can be told to play:\n  loss\n  several lines\n  free spins\n  no matrix\n",
+  });
+  assert.deepEqual(await force("jackpot"), {
+    status: 1,
+    said: 'SL_TEST has no outcome "jackpot"; it has loss, several lines, free spins\n',
+  });
+  assert.deepEqual(await force("free spins"), { status: 0, said: "SL_TEST plays next: free spins\n" });
+  assert.ok((await spin()).payload.freeSpins > 0);
+  const page = await fetch(`${server.url}/stand-in/force`, { method: "POST", body: '{"outcome":"loss"}' });
+  assert.equal(page.status, 404, "a body that is not declared JSON, as a web page sends it, is not read");
+  assert.deepEqual(server.forced, []);
+});
+
+test("a server started for tests takes no forcing over HTTP", async (t) => {
+  const { server } = await inGame(t);
+  assert.equal((await fetch(`${server.url}/stand-in/outcomes`)).status, 404);
 });

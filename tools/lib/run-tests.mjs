@@ -2,7 +2,7 @@
 import { spawn } from "node:child_process";
 import { readFileSync, statSync } from "node:fs";
 import path from "node:path";
-import { parseArgs } from "node:util";
+import { readCommandLine } from "./commandLine.mjs";
 import {
   build,
   buildContent,
@@ -17,7 +17,15 @@ import {
 const hungAfterMs = 10 * 60 * 1000;
 // The sanitizers' build, or with BUILD=coverage the same recording which lines ran (tools/coverage).
 const preset = process.env.BUILD === "coverage" ? "coverage" : "check";
-const { values, positionals: filters } = parseArgs({ options: { name: { type: "string" } }, allowPositionals: true });
+const usage = `
+Usage: ./test [FILTER...] [--name PATTERN]
+Runs every test under the sanitizers, or those whose path holds a filter (a game code, a folder, a file); --name keeps
+the tests whose name matches PATTERN. BUILD=coverage records which lines ran; SHOTS=DIR keeps the pictures that tests
+take. tests/README.md tells more.`;
+const { values, positionals: filters } = readCommandLine(
+  { options: { name: { type: "string" } }, allowPositionals: true },
+  usage,
+);
 const read = (file) => readFileSync(path.join(root, file), "utf8");
 const count = (text, pattern) => text.match(pattern)?.length ?? 0;
 

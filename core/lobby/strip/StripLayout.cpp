@@ -1,6 +1,7 @@
 #include "core/lobby/strip/StripLayout.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Platform::Core {
 
@@ -10,12 +11,26 @@ void StripLayout::Add(VirtualItemType type, float width, GameEntry game) {
 }
 
 void StripLayout::AddGames(std::span<const GameEntry> run) {
-    bool columnHasRoom = false;
+    // A column keeps its place while tall cards pass it, and the next small game fills it, so that no column stands
+    // half empty in the middle of the strip: only the run's last column may have one game.
+    std::vector<std::pair<GameEntry, GameEntry>> columns;
+    std::optional<std::size_t> open;
     for (const GameEntry& game : run) {
-        const bool joinsColumn = columnHasRoom && !game->expand;
-        if (joinsColumn) items.back().SecondaryGameData = game;
-        else Add(game->expand ? VirtualItemType::RegularGame : VirtualItemType::SmallGamePair, cardWidth, game);
-        columnHasRoom = !joinsColumn && !game->expand;
+        if (game->expand) {
+            columns.emplace_back(game, nullptr);
+        } else if (open) {
+            columns[*std::exchange(open, std::nullopt)].second = game;
+        } else {
+            open = columns.size();
+            columns.emplace_back(game, nullptr);
+        }
+    }
+    if (open)
+        std::rotate(columns.begin() + std::ptrdiff_t(*open), columns.begin() + std::ptrdiff_t(*open) + 1,
+                    columns.end());
+    for (auto& [top, bottom] : columns) {
+        Add(top->expand ? VirtualItemType::RegularGame : VirtualItemType::SmallGamePair, cardWidth, top);
+        items.back().SecondaryGameData = std::move(bottom);
     }
 }
 

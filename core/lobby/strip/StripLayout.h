@@ -26,7 +26,8 @@ public:
     static constexpr float itemSpacing = 20;
     static constexpr float padding = 20;
 
-    /// Games that `expand` stand alone, and the others two to a column. No column spans two calls.
+    /// Games that `expand` stand alone, and the others two to a column, in order but for a small game that fills the
+    /// column before a tall one. Only the last column of a call may hold one game; no column spans two calls.
     void AddGames(std::span<const GameEntry> run);
     void AddBlock(VirtualItemType type, float width) { Add(type, width, nullptr); }
 

@@ -135,3 +135,19 @@ test("two special games fill the carousel; it turns down by itself, follows drag
   await client.step(0.5);
   near(await height(middle), step);
 });
+
+test("a category's grid has no hole in the middle of a row: a tall game waits for no column to fill", async (t) => {
+  const keno = { category: "Keno" };
+  const client = await lobbyOf(t, [keno, { ...keno, expand: true }, keno, keno, { ...keno, expand: true }]);
+  await client.tap("KenoCategoryButton");
+  await client.step(0.5);
+  const places = [];
+  const visit = (node) => {
+    if (!node.visible) return;
+    if (node.name.startsWith("Tile_") || node.name === "Vacancy") places.push([node.name, node.box.x, node.box.y]);
+    else node.children.forEach(visit);
+  };
+  (await client.tree("Games")).forEach(visit);
+  const order = places.sort(([, ax, ay], [, bx, by]) => ax - bx || ay - by).map(([name]) => name);
+  assert.deepEqual(order, ["Tile_G1", "Tile_G3", "Tile_G2", "Tile_G5", "Tile_G4", "Vacancy"]);
+});

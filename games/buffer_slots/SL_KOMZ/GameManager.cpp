@@ -9,7 +9,8 @@ Slot::RoundOptions Rules() { return BufferRowRules(BigWinMultiplierThreshold); }
 
 } // namespace
 
-GameManager::GameManager(const Slot::Client& client, BufferReels& reels, const FeatureViews& views, Paytable paytable)
+GameManager::GameManager(const Slot::Client& client, BufferReels& reels, const FeatureViews& views,
+                         BufferRow::Paytable paytable)
     : Slot::GameManager(client, reels, *views.bigWin, Rules()), buffer(reels), views(views),
       paytable(std::move(paytable)), startButton(SpinPlaceButtons(client, "FreeGamesStart", "START")) {
     startButton.OnClick(this, [this] { PressStart(); });

@@ -2,15 +2,20 @@
 
 #include "FramesView.h"
 #include "InitDataConverter.h"
-#include "Paytable.h"
 #include "kit/buffer_reels/BigWinPopup.h"
 #include "kit/buffer_reels/BufferReels.h"
+#include "kit/buffer_reels/Paytable.h"
 #include "kit/buffer_reels/WinPresenter.h"
 #include "kit/free_games/FeaturePopupView.h"
 #include "kit/free_games/FreeGameView.h"
 #include "kit/slot_client/GameManager.h"
 
 namespace Platform::Games::SL_KOMZ {
+
+/// The rules page, with the game's own texts.
+BufferRow::Paytable BuildPaytable(Node& page);
+/// What the card beside a tapped symbol says.
+Slot::CardContent SetupCardContent(int symbolId, const Slot::GameConfig& config, double bet);
 
 /// Of the total pay, from which a win is a big win.
 constexpr double BigWinMultiplierThreshold = 10;
@@ -28,7 +33,8 @@ struct FeatureViews {
 /// balance readout holds the server's balance after the trigger until the base game is back.
 class GameManager final : public Slot::GameManager {
 public:
-    GameManager(const Slot::Client& client, BufferReels& reels, const FeatureViews& views, Paytable paytable);
+    GameManager(const Slot::Client& client, BufferReels& reels, const FeatureViews& views,
+                BufferRow::Paytable paytable);
 
     Slot::ControlState Controls() const override;
     double DisplayBalance() const override { return balanceHeld ? heldBalance : Balance(); }
@@ -61,7 +67,7 @@ private:
 
     Ref<BufferReels> buffer;
     FeatureViews views;
-    Paytable paytable;
+    BufferRow::Paytable paytable;
     FeatureConfig features;
     Twin<Button> startButton;
     /// The block of the result in hand, and of the spin that triggered the free games.

@@ -1,18 +1,9 @@
 #include "InitDataConverter.h"
 
-#include "kit/buffer_reels/BoardGrid.h"
-
 namespace Platform::Games::SL_KOMZ::InitDataConverter {
 namespace {
 
-int ResolveBetMultiplier(const ServerGameData& data) {
-    if (data.creditDivisor > 0) return data.creditDivisor;
-    Log::Error("[InitDataConverter] Init carried no creditDivisor — total bet assumed to be bet x {0}.",
-               FallbackBetMultiplier);
-    return FallbackBetMultiplier;
-}
-
-int ResolveWaysCount(const ServerGameData& data) {
+int ResolveWaysCount(const BufferRow::ServerGameData& data) {
     if (data.totalLines > 0) return data.totalLines;
     Log::Error("[InitDataConverter] Init carried no totalLines — the ways label assumes {0}.", FallbackWaysCount);
     return FallbackWaysCount;
@@ -87,25 +78,18 @@ Config ConvertToGameConfig(const InitData& init) {
     Config result;
     Slot::GameConfig& config = result.game;
     FeatureConfig& features = result.features;
-    const auto& lines = init.gameData.lines;
-    config.reelCount = lines && !lines->empty() && lines->front() ? int(lines->front()->size()) : 5;
+    config.reelCount = BufferRow::ReelCountOf(init.gameData);
     config.rowCount = 3;
     config.wildSymbolId = -1;
     config.scatterSymbolId = -1;
-    config.creditDivisor = ResolveBetMultiplier(init.gameData);
+    config.creditDivisor = BufferRow::ResolveCreditDivisor(init.gameData, FallbackBetMultiplier);
     config.paylineCount = ResolveWaysCount(init.gameData);
-    config.paylines = ConvertPaylines(lines, config.reelCount, config.rowCount);
-    config.availableBets = init.gameData.bets.value_or(std::vector<double>{});
-    if (config.availableBets.empty())
-        Log::Error("[InitDataConverter] Init carried no bet levels — the bet controls will do nothing.");
+    config.paylines = ConvertPaylines(init.gameData.lines, config.reelCount, config.rowCount);
+    config.availableBets = BufferRow::ReadBets(init.gameData.bets);
 
-    if (!init.uiData.paylines.symbols) {
-        Log::Error("[InitDataConverter] Init carried no symbol table — symbol art and paytables will be unresolved.");
-        return result;
-    }
-    for (const std::optional<ServerSymbolInfo>& entry : *init.uiData.paylines.symbols) {
-        if (!entry) continue;
-        const ServerSymbolInfo& symbol = *entry;
+    const auto symbols = BufferRow::SymbolsOf(init.uiData);
+    if (!symbols) return result;
+    for (const ServerSymbolInfo& symbol : *symbols) {
         const std::vector<double> pays = ConvertPaytable(symbol, config.reelCount);
         const auto [isWild, isScatter] = ReadSymbolGroup(symbol.group, symbol.id, symbol.name);
         const int minMatch = pays.empty() ? 0 : config.reelCount + 1 - int(pays.size());
@@ -113,14 +97,12 @@ Config ConvertToGameConfig(const InitData& init) {
             Log::Error("[InitDataConverter] Symbol id {0} (name '{1}') sends minMatch {2} but its paytable starts at "
                        "{3}-of-a-kind — using the paytable's.",
                        symbol.id, symbol.name, symbol.minMatch, minMatch);
-        config.symbols.push_back({.id = symbol.id,
-                                  .name = symbol.name,
-                                  .multipliers = pays,
-                                  .isWild = isWild,
-                                  .isScatter = isScatter,
-                                  .minMatch = minMatch});
-        if (isWild) config.wildSymbolId = symbol.id;
-        if (isScatter) config.scatterSymbolId = symbol.id;
+        BufferRow::AddSymbol(config, {.id = symbol.id,
+                                      .name = symbol.name,
+                                      .multipliers = pays,
+                                      .isWild = isWild,
+                                      .isScatter = isScatter,
+                                      .minMatch = minMatch});
     }
 
     const std::optional<ServerFeatures>& sent = init.features;
@@ -159,23 +141,6 @@ Config ConvertToGameConfig(const InitData& init) {
     return result;
 }
 
-std::vector<WinLine> ConvertWaysWins(const std::vector<std::optional<ServerWaysWin>>& wins,
-                                     const Slot::GameConfig& config) {
-    std::vector<WinLine> lines;
-    for (std::size_t index = 0; index < wins.size(); ++index) {
-        if (!wins[index]) continue;
-        const ServerWaysWin& win = *wins[index];
-        WinLine line{.lineId = -1, .symbolId = win.symbolId, .winAmount = win.winInCash};
-        for (const Slot::ServerPosition& cell : win.matchedPositions) {
-            const std::string source = fmt::format("waysWins[{0}] cell ({1},{2})", index, cell.row, cell.col);
-            if (const auto flat = TryGetFlatIndex(cell.row, cell.col, config.reelCount, config.rowCount, source))
-                line.positions.push_back(*flat);
-        }
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
 FreeGamesData ConvertFreeGames(const ServerFreeGamesResult& games, const Slot::GameConfig& config) {
     FreeGamesData data{.triggered = games.triggered,
                        .inFreeGames = games.inFreeGames,
@@ -209,13 +174,8 @@ FreeGamesData ConvertFreeGames(const ServerFreeGamesResult& games, const Slot::G
 Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
                                           const Slot::GameConfig& config) {
     const ServerPayload payload = response.payload.value_or(ServerPayload{});
-    Outcome outcome;
-    Slot::SpinResult& spin = outcome.spin;
-    spin.grandTotalWin = payload.grandTotalWin;
-    spin.winAmount = payload.winAmount;
-    spin.balance = response.player.balance.value_or(currentBalance + payload.grandTotalWin);
-    spin.resultMatrix = ConvertMatrixToColumns(response.matrix, config.reelCount, config.rowCount);
-    spin.winLines = ConvertWaysWins(payload.waysWins, config);
+    Outcome outcome{.spin = BufferRow::ReadSpin(response, payload, currentBalance, config)};
+    outcome.spin.winLines = BufferRow::ConvertWaysWins(payload.waysWins, config);
     if (payload.freeGames) outcome.freeGames = ConvertFreeGames(*payload.freeGames, config);
     return outcome;
 }

@@ -29,8 +29,6 @@ std::vector<double> ConvertPaytable(const ServerSymbolInfo& symbol, int reelCoun
 /// `currentBalance` stands in for a missing server balance, with the spin's win added.
 Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
                                           const Slot::GameConfig& config);
-std::vector<WinLine> ConvertWaysWins(const std::vector<std::optional<ServerWaysWin>>& wins,
-                                     const Slot::GameConfig& config);
 FreeGamesData ConvertFreeGames(const ServerFreeGamesResult& games, const Slot::GameConfig& config);
 
 } // namespace InitDataConverter

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/slot_client/Records.h"
+#include "kit/buffer_reels/Records.h"
 
 namespace Platform::Games::SL_KOMZ {
 
@@ -46,54 +46,20 @@ struct ServerFeatures {
 };
 RECORD(ServerFeatures, scatter, wild, freeGames)
 
-struct ServerSymbolInfo {
-    int id = 0;
-    std::string name;
-    std::optional<std::string> group;
-    int minMatch = 0;
+struct ServerSymbolInfo : BufferRow::ServerSymbolInfo {
     /// By match count, written as a decimal number.
     std::optional<std::map<std::string, double>> payouts;
-    /// From the shortest match to the longest.
-    std::optional<std::vector<double>> payout;
 };
-RECORD(ServerSymbolInfo, id, name, group, minMatch, payouts, payout)
+DERIVED_RECORD(ServerSymbolInfo, BufferRow::ServerSymbolInfo, payouts)
 
-struct PaylineData {
-    std::optional<std::vector<std::optional<ServerSymbolInfo>>> symbols;
-};
-RECORD(PaylineData, symbols)
-
-struct ServerUIData {
-    PaylineData paylines;
-};
-RECORD(ServerUIData, paylines)
-
-struct ServerGameData {
-    std::optional<std::vector<std::optional<std::vector<int>>>> lines;
-    std::optional<std::vector<double>> bets;
-    int creditDivisor = 0;
-    int totalLines = 0;
-};
-RECORD(ServerGameData, lines, bets, creditDivisor, totalLines)
-
-struct InitData {
-    ServerGameData gameData;
-    std::optional<ServerFeatures> features;
-    ServerUIData uiData;
-    std::optional<Slot::ServerPlayer> player;
-    JackpotData jackpotData;
-};
-RECORD(InitData, gameData, features, uiData, player, jackpotData)
+using InitData = BufferRow::InitData<ServerFeatures, ServerSymbolInfo>;
 
 // A spin's result
 
-struct ServerWaysWin {
-    int symbolId = 0, matchCount = 0, waysCount = 0;
-    std::vector<Slot::ServerPosition> matchedPositions;
+struct ServerWaysWin : BufferRow::ServerWaysWin {
     double appliedMultiplier = 0;
-    double winInCash = 0;
 };
-RECORD(ServerWaysWin, symbolId, matchCount, waysCount, matchedPositions, appliedMultiplier, winInCash)
+DERIVED_RECORD(ServerWaysWin, BufferRow::ServerWaysWin, appliedMultiplier)
 
 struct ServerFrameUpgrade {
     int row = 0, col = 0, fromLevel = 0, toLevel = 0;
@@ -126,12 +92,7 @@ struct ServerPayload {
 };
 RECORD(ServerPayload, winAmount, waysWins, grandTotalWin, freeGames)
 
-struct ServerSpinResponse {
-    std::optional<Slot::ServerMatrix> matrix;
-    std::optional<ServerPayload> payload;
-    Slot::ServerPlayer player;
-};
-RECORD(ServerSpinResponse, matrix, payload, player)
+using ServerSpinResponse = BufferRow::ServerSpinResponse<ServerPayload>;
 
 // What the game makes of them
 

@@ -1,15 +1,11 @@
-#include "Paytable.h"
+#include "GameManager.h"
 
 #include "kit/slot_client/InfoPage.h"
 
 namespace Platform::Games::SL_KOMZ {
-namespace {
 
-constexpr int paidSymbols = 11;
-
-} // namespace
-
-Paytable::Paytable(Node& page) : cards(page, paidSymbols) {
+BufferRow::Paytable BuildPaytable(Node& page) {
+    BufferRow::Paytable paytable(page, {.paidSymbols = 11});
     Slot::Paragraph(page, "243 ways: symbols pay on neighbouring reels from the leftmost, in any row. The amounts "
                           "shown follow your bet.");
     Slot::Heading(page, "FEATURES");
@@ -19,10 +15,7 @@ Paytable::Paytable(Node& page) : cards(page, paidSymbols) {
                       "purple and orange frames; frames grow as the games go on, an orange frame hit again pays at "
                       "once, and every frame left at the end opens into a prize.");
     Slot::Illustrated(page, "cell-frame/2", "<b>Frames.</b> Blue, purple and orange frames pay more in that order.");
-}
-
-void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, double bet) const {
-    cards.Update(config, bet);
+    return paytable;
 }
 
 Slot::CardContent SetupCardContent(int symbolId, const Slot::GameConfig& config, double bet) {

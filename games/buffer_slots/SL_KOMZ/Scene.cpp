@@ -19,8 +19,11 @@ Slot::ClientOptions Options() {
                                          {"orb-reveal", {"pop"}},
                                          {"orb-prize", {"coin"}},
                                          {"free-spins-music", {}, Cue::Kind::Music}});
+    // Between the base and the free games the music falls silent over a quarter second, and the next rises over one.
+    options.audio.musicCrossfade = 0.25f;
+    options.audio.musicFadesOutFirst = true;
     options.layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -70}, .scale = 0.76f}};
-    options.card = {.xSpacing = 290, .autoCloseDuration = 2, .size = {340, 240}};
+    options.card = {.xSpacing = 290, .autoCloseDuration = 1.5f, .size = {340, 240}};
     return options;
 }
 
@@ -46,7 +49,7 @@ void BuildScene(Node& root) {
                              .freeGames = root.Add<FreeGameView>(client),
                              .popups = root.Add<FeaturePopupView>(client),
                              .frames = root.Add<FramesView>(reels, *client.audio)};
-    GameManager& game = root.Add<GameManager>(client, reels, views, Paytable(*client.rules));
+    GameManager& game = root.Add<GameManager>(client, reels, views, BuildPaytable(*client.rules));
     game.freeSpinPresenter = root.Add<FreeGamesPresenter>(game);
 }
 

@@ -64,9 +64,13 @@ export default {
   palette: { primary: "#4c1d95", secondary: "#0f766e", accent: "#fcd34d" },
   tune: { key: "E", scale: "lydian", tempo: 98, timbre: "bell", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("forest", { scenery: ["mushroom", "owl"] }),
+    backdrop: art.backdrop("forest", {
+      scenery: ["mushroom", "owl"],
+      places: art.clearOfSlotButtons,
+    }),
     "free-backdrop": art.backdrop("space", {
       scenery: ["crescent-moon", "sparkles"],
+      places: art.clearOfSlotButtons,
       color: "#312e81",
       second: "#7c3aed",
     }),

@@ -247,3 +247,58 @@ test("an init that never comes ends in the connection error after 20 s, from whi
   await game.tap("ErrorPopup/Ok");
   await game.untilLeft();
 });
+
+test("the rules write each pay at the bet in three spaces and no more decimals than it needs", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  // The first symbol pays 50, 150 and 500 for three, four and five, at a bet of 0.2.
+  assert.equal(await game.text("RuleSymbol0/Pays"), "5   100\n4   30\n3   10");
+  assert.equal(await game.text("RuleSymbol9/Pays"), "5   10\n4   3\n3   1");
+});
+
+test("a symbol's card closes 1.5 s after it opens", async (t) => {
+  const game = await open(t);
+  await game.tap("Reel0/Row0");
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  await game.step(1.4);
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  await game.step(0.15);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+});
+
+test("the music falls silent over a quarter second and the next piece rises over one, both ways", async (t) => {
+  const game = await open(t);
+  const music = async () => (await game.playing()).filter(({ clip }) => /music/.test(clip));
+  await game.until(async () => (await music()).length === 1);
+  await game.step(1);
+  const [base] = await music();
+  /** From the moment the piece before begins to fall: half way down, gone, the next at half its level, at its level. */
+  const passes = async (from) => {
+    await game.until(async () => (await music()).some(({ volume }) => volume < from.volume - 0.01), { every: 0 });
+    await game.step(0.12);
+    const falling = await music();
+    assert.deepEqual(
+      falling.map(({ clip }) => clip),
+      [from.clip],
+      "the next piece waits",
+    );
+    near(falling[0].volume, from.volume / 2, 0.08);
+    await game.step(0.25);
+    const [rising, ...more] = await music();
+    assert.equal(more.length, 0, `${from.clip} still sounds`);
+    assert.notEqual(rising.clip, from.clip);
+    near(rising.volume, base.volume / 2, 0.08);
+    await game.step(0.2);
+    const [next] = await music();
+    near(next.volume, base.volume, 0.01);
+    return next;
+  };
+  game.server.force("trigger");
+  await game.tap("Spin");
+  const free = await passes(base);
+  await game.untilTappable("FreeGamesStart");
+  await game.tap("FreeGamesStart");
+  await game.untilTappable("Congratulations/Card/Collect", { within: 300 });
+  await game.tap("Congratulations/Card/Collect");
+  assert.equal((await passes(free)).clip, base.clip);
+});

@@ -421,7 +421,6 @@ Routine FreeGameView::EnterRound(int shownPlayed, int shownTotal, std::function<
 
 Routine FreeGameView::ExitRound(std::function<void()> done) {
     fade.Kill();
-    client.audio->Play("music");
     CanvasGroup& logo = client.logo->GetOrAdd<CanvasGroup>();
     logo.alpha = 0;
     client.logo->SetActive(true);

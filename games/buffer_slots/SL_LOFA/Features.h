@@ -125,7 +125,7 @@ private:
 };
 
 /// Free spins' dress: a black film, behind which the counter of spins played takes the logo's place and the music
-/// changes, and at their end a crossfade back to the logo. It plays "free-spins-music" and "music".
+/// changes, and at their end a crossfade back to the logo. It plays "free-spins-music".
 class FreeGameView : public Component {
 public:
     static constexpr float PanelLogoCrossfadeDuration = 0.6f;

@@ -30,7 +30,7 @@ Slot::RoundOptions Rules() {
 } // namespace
 
 GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinPopup& none, const FeatureViews& views,
-                         Paytable paytable)
+                         BufferRow::Paytable paytable)
     : Slot::GameManager(client, reels, none, Rules()), buffer(reels), views(views), paytable(std::move(paytable)) {
     // Leaving shows the loading popup for half a second before the lobby takes over.
     ShowLoadingOnExit(client, *this);
@@ -251,6 +251,8 @@ Routine GameManager::PlayFreeSpinsEnd(double totalWin) {
         balanceHeld = false;
         client.ui->UpdateBalanceDisplay(DisplayBalance());
     });
+    // The base game's music once the way back is done, not as it begins.
+    client.audio->Play("music");
     client.ui->UpdateWinDisplay(totalWin);
 }
 

@@ -2,12 +2,17 @@
 
 #include "Features.h"
 #include "InitDataConverter.h"
-#include "Paytable.h"
 #include "SlotView.h"
+#include "kit/buffer_reels/Paytable.h"
 #include "kit/buffer_reels/WinPresenter.h"
 #include "kit/slot_client/GameManager.h"
 
 namespace Platform::Games::SL_LOFA {
+
+/// The rules page, with the game's own texts.
+BufferRow::Paytable BuildPaytable(Node& page);
+/// What the card beside a tapped symbol says.
+Slot::CardContent SetupCardContent(int symbolId, const Slot::GameConfig& config, double bet);
 
 struct FeatureViews {
     Ref<FeaturePopupView> popups;
@@ -22,7 +27,7 @@ struct FeatureViews {
 class GameManager final : public Slot::GameManager {
 public:
     GameManager(const Slot::Client& client, SlotView& reels, Slot::WinPopup& none, const FeatureViews& views,
-                Paytable paytable);
+                BufferRow::Paytable paytable);
 
     Slot::ControlState Controls() const override;
     double DisplayBalance() const override { return balanceHeld ? heldBalance : Balance(); }
@@ -58,7 +63,7 @@ private:
 
     Ref<SlotView> buffer;
     FeatureViews views;
-    Paytable paytable;
+    BufferRow::Paytable paytable;
     FeatureConfig features;
     /// The features of the result in hand.
     Outcome pending;

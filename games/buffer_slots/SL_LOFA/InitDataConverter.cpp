@@ -1,7 +1,5 @@
 #include "InitDataConverter.h"
 
-#include "kit/buffer_reels/BoardGrid.h"
-
 namespace Platform::Games::SL_LOFA::InitDataConverter {
 namespace {
 
@@ -47,9 +45,7 @@ Config ConvertToGameConfig(const InitData& init) {
                 Log::Error("[InitDataConverter] Payline {0} is not 5 rows within 0..2 — it shows no path.", index);
             config.paylines.push_back(isBad ? std::vector<int>{} : *line);
         }
-    config.availableBets = init.gameData.bets.value_or(std::vector<double>{});
-    if (config.availableBets.empty())
-        Log::Error("[InitDataConverter] Init carried no bet levels — the bet controls will do nothing.");
+    config.availableBets = BufferRow::ReadBets(init.gameData.bets);
 
     const std::optional<ServerFeatures>& features = init.features;
     if (!features || !features->freeSpins)
@@ -67,20 +63,17 @@ Config ConvertToGameConfig(const InitData& init) {
     }
     config.scatterSymbolId = result.features.freeSpinsSymbolId;
 
-    if (!init.uiData.paylines.symbols) {
-        Log::Error("[InitDataConverter] Init carried no symbol table — symbol art and paytables will be unresolved.");
-        return result;
-    }
-    for (const std::optional<ServerSymbolInfo>& entry : *init.uiData.paylines.symbols) {
-        if (!entry) continue;
-        std::vector<double> pays = entry->multiplier.value_or(std::vector<double>{});
+    const auto symbols = BufferRow::SymbolsOf(init.uiData);
+    if (!symbols) return result;
+    for (const ServerSymbolInfo& entry : *symbols) {
+        std::vector<double> pays = entry.multiplier.value_or(std::vector<double>{});
         std::ranges::reverse(pays);
-        const std::string group = ToLower(std::string(Trim(entry->group.value_or(""))));
+        const std::string group = ToLower(std::string(Trim(entry.group.value_or(""))));
         const int minMatch = pays.empty() ? 0 : config.reelCount + 1 - int(pays.size());
-        config.symbols.push_back({.id = entry->id,
-                                  .name = entry->name,
+        config.symbols.push_back({.id = entry.id,
+                                  .name = entry.name,
                                   .multipliers = std::move(pays),
-                                  .isWild = entry->id == config.wildSymbolId || group == "wild",
+                                  .isWild = entry.id == config.wildSymbolId || group == "wild",
                                   .isScatter = group == "scatter" || group == "bonus",
                                   .minMatch = minMatch});
     }
@@ -90,12 +83,8 @@ Config ConvertToGameConfig(const InitData& init) {
 Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
                                           const Slot::GameConfig& config) {
     const ServerPayload payload = response.payload.value_or(ServerPayload{});
-    Outcome outcome;
+    Outcome outcome{.spin = BufferRow::ReadSpin(response, payload, currentBalance, config)};
     Slot::SpinResult& spin = outcome.spin;
-    spin.winAmount = payload.winAmount;
-    spin.grandTotalWin = payload.grandTotalWin;
-    spin.balance = response.player.balance.value_or(currentBalance + payload.grandTotalWin);
-    spin.resultMatrix = ConvertMatrixToColumns(response.matrix, config.reelCount, config.rowCount);
     for (std::size_t index = 0; index < payload.lineWins.size(); ++index) {
         if (!payload.lineWins[index]) continue;
         const ServerLineWin& win = *payload.lineWins[index];

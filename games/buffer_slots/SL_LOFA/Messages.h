@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/slot_client/Records.h"
+#include "kit/buffer_reels/Records.h"
 
 namespace Platform::Games::SL_LOFA {
 
@@ -42,31 +42,7 @@ struct ServerSymbolInfo {
 };
 RECORD(ServerSymbolInfo, id, name, group, multiplier)
 
-struct PaylineData {
-    std::optional<std::vector<std::optional<ServerSymbolInfo>>> symbols;
-};
-RECORD(PaylineData, symbols)
-
-struct ServerUIData {
-    PaylineData paylines;
-};
-RECORD(ServerUIData, paylines)
-
-struct ServerGameData {
-    std::optional<std::vector<std::optional<std::vector<int>>>> lines;
-    std::optional<std::vector<double>> bets;
-    int totalLines = 0;
-};
-RECORD(ServerGameData, lines, bets, totalLines)
-
-struct InitData {
-    ServerGameData gameData;
-    std::optional<ServerFeatures> features;
-    ServerUIData uiData;
-    std::optional<Slot::ServerPlayer> player;
-    JackpotData jackpotData;
-};
-RECORD(InitData, gameData, features, uiData, player, jackpotData)
+using InitData = BufferRow::InitData<ServerFeatures, ServerSymbolInfo>;
 
 // A spin's result
 
@@ -132,12 +108,7 @@ struct ServerPayload {
 };
 RECORD(ServerPayload, winAmount, lineWins, grandTotalWin, nearMissRespin, freeSpins, sandbellPickBonus, ballPickemBonus)
 
-struct ServerSpinResponse {
-    std::optional<Slot::ServerMatrix> matrix;
-    std::optional<ServerPayload> payload;
-    Slot::ServerPlayer player;
-};
-RECORD(ServerSpinResponse, matrix, payload, player)
+using ServerSpinResponse = BufferRow::ServerSpinResponse<ServerPayload>;
 
 // What the game makes of them
 

@@ -1,15 +1,11 @@
-#include "Paytable.h"
+#include "GameManager.h"
 
 #include "kit/slot_client/InfoPage.h"
 
 namespace Platform::Games::SL_LOFA {
-namespace {
 
-constexpr int paidSymbols = 7;
-
-} // namespace
-
-Paytable::Paytable(Node& page) : cards(page, paidSymbols) {
+BufferRow::Paytable BuildPaytable(Node& page) {
+    BufferRow::Paytable paytable(page, {.paidSymbols = 7});
     Slot::Paragraph(page, "20 lines: symbols pay on a line from the leftmost reel. The amounts shown are for one line "
                           "at your bet.");
     Slot::Heading(page, "FEATURES");
@@ -21,10 +17,7 @@ Paytable::Paytable(Node& page) : cards(page, paidSymbols) {
                       "collect gem adds nothing.");
     Slot::Illustrated(page, "symbol/9", "<b>Bell bonus.</b> Pick one of the bells to reveal your prize.");
     Slot::Paragraph(page, "A reel that nearly completed a feature may spin once more: the mystery respin.");
-}
-
-void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, double bet) const {
-    cards.Update(config, bet);
+    return paytable;
 }
 
 Slot::CardContent SetupCardContent(int symbolId, const Slot::GameConfig& config, double bet) {
@@ -34,7 +27,8 @@ Slot::CardContent SetupCardContent(int symbolId, const Slot::GameConfig& config,
     if (symbolId == 8) return {.text = "Gems start the gem bonus.", .isProse = true};
     if (symbolId == 9) return {.text = "Bells start the bell bonus.", .isProse = true};
     if (symbol->isWild) return {.text = "Substitutes for every paying symbol.", .isProse = true};
-    return {.text = PayLines(*symbol, config.reelCount, bet, "<color=#FFC700>X{0}</color>   {1}")};
+    return {.text =
+                BufferRow::PayLines(*symbol, config.reelCount, bet, {.pattern = "<color=#FFC700>X{0}</color>   {1}"})};
 }
 
 } // namespace Platform::Games::SL_LOFA

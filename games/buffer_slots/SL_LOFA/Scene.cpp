@@ -17,7 +17,7 @@ Slot::ClientOptions Options() {
                                       {"reveal", {"reveal", "pop"}},
                                       {"free-spins-music", {}, Cue::Kind::Music}}),
         .layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -70}, .scale = 0.76f}},
-        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }},
+        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .captionsLineCount = true},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 290, .autoCloseDuration = 2, .size = {340, 240}}};
     SessionOptions& session = options.session;
@@ -44,6 +44,7 @@ BufferReelOptions ReelOptions() {
     options.wins.winBoxSequence = "win-box";
     options.wins.showsTotal = true;
     options.wins.totalBurstSequence = "total-burst";
+    options.wins.paylineColor = Assets::GetColor("accent");
     return options;
 }
 
@@ -63,7 +64,7 @@ void BuildScene(Node& root) {
                              .bells = root.Add<SandbellPickView>(reels, *client.audio),
                              .balls = root.Add<BallGalePickView>(client, slot, *client.audio),
                              .freeSpins = root.Add<FreeGameView>(client)};
-    GameManager& game = root.Add<GameManager>(client, reels, root.Add<NoBigWin>(), views, Paytable(*client.rules));
+    GameManager& game = root.Add<GameManager>(client, reels, root.Add<NoBigWin>(), views, BuildPaytable(*client.rules));
     game.freeSpinPresenter = root.Add<FreeSpinsPresenter>(game);
 }
 

@@ -13,6 +13,11 @@ const symbols = [
   art.symbol("bell", { plate: "glow", plateColor: "gold", ribbon: "BONUS", ribbonColor: "red" }),
 ];
 
+/** The seal above the title in portrait, where the usual place would cut it at the edge. */
+const scenery = art.clearOfSlotButtons.map((place, index) =>
+  index === 2 ? { ...place, spots: [place.spots[0], { x: 720, y: 140, size: 130 }] } : place,
+);
+
 export default {
   title: "Harbour Bells",
   description: "20 lines by the sea: a mystery respin, a bell pick and a gem pick, and free spins on the tide.",
@@ -23,7 +28,10 @@ export default {
   palette: { primary: "#0e4a7a", secondary: "#0f766e", accent: "#fcd34d" },
   tune: { key: "G", scale: "mixolydian", tempo: 110, timbre: "marimba", groove: "latin" },
   pictures: {
-    backdrop: art.backdrop("beach", { scenery: ["sailboat", "spiral-shell"] }),
+    backdrop: art.backdrop("beach", {
+      scenery: ["ring-buoy", "passenger-ship", "seal"],
+      places: scenery,
+    }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1382, 799], columns: 5 }),
     symbol: symbols,

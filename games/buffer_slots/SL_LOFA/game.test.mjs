@@ -122,6 +122,9 @@ test("line wins box every winning cell and pop their total over the reels, befor
     true,
     "the walk shows a line's amount",
   );
+  // With the picture of its payline, through a point on each reel.
+  assert.equal(await game.visible("WinAmounts/Payline"), true);
+  assert.equal((await game.node("WinAmounts/Payline")).points.length, 5);
   await game.untilVisible("WinTotal/Sum", { within: 40 });
   assert.equal(await glyphs(game, "WinTotal/Sum"), total.toFixed(2));
   // As long as its burst: 18 frames at 24 a second.
@@ -276,14 +279,18 @@ test("free spins start on a press behind the film, hold the balance, end on the 
   assert.equal(await balance(game), held);
   await game.untilTappable("Spin", { within: 4 });
   await game.tap("Spin");
-  // The counter and the logo crossfade over 0.6 s, without the film.
+  // The counter and the logo crossfade over 0.6 s, without the film; the base game's music waits for its end.
+  const heard = async () => (await game.playing()).map(({ clip }) => clip);
   await game.untilVisible("Logo", { within: 2 });
   await game.step(0.3);
   const [logo, counter] = [(await game.node("Logo")).alpha, (await game.node("Counter")).alpha];
   assert.ok(logo > 0.2 && logo < 0.8 && counter > 0.2 && counter < 0.8, `logo at ${logo}, counter at ${counter}`);
   assert.equal(await game.visible("Film"), false);
+  assert.ok(!(await heard()).includes("music"), `${await heard()} during the crossfade`);
   await game.untilHidden("Counter", { within: 1 });
   near((await game.node("Logo")).alpha, 1, 0.01);
+  await game.frames(1);
+  assert.ok((await heard()).includes("music"), "the base game's music is back");
   await game.rest();
   await game.checkBalance();
 });
@@ -364,4 +371,17 @@ test("a bell pick without the server's pick is logged and not played, and the ro
   game.takeFaults();
   await game.rest();
   await game.checkBalance();
+});
+
+test("the rules write each pay at the bet in three spaces and no more decimals than it needs", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  // The first symbol pays 10, 40 and 150 for three, four and five, at a line bet of 0.05.
+  assert.equal(await game.text("RuleSymbol0/Pays"), "5   7.5\n4   2\n3   0.5");
+});
+
+test("the line readout gives the init's count of lines under its caption", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.text("Lines/Count"), "20");
+  assert.equal(await game.text("Lines/Caption"), "LINES");
 });

@@ -31,6 +31,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
     InitDataConverter::Config config = InitDataConverter::ConvertToGameConfig(init);
     roles = config.roles;
+    activeLine = config.game.paylineCount;
     if (config.game.paylineCount < 1) config.game.paylineCount = fallbackLines;
     mixo->SetRoles(roles);
     mixo->Wins().SetPaylines(config.game.paylines);
@@ -39,8 +40,9 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
 }
 
 void GameManager::OnInitialized() {
-    // The count of lines is not shown.
-    client.ui->UpdateLineCount("0", "0");
+    // The count that the server sent, whatever it is; the stake falls back on its own.
+    const std::string lines = std::to_string(activeLine);
+    client.ui->UpdateLineCount(lines, lines);
     mixo->Wins().isScatter = [scatter = roles.scatter](int id) { return id == scatter; };
     mixo->Wins().stackSymbolId = roles.wild;
 }

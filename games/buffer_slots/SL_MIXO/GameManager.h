@@ -45,6 +45,8 @@ private:
     Ref<HoldAndSpinView> holdAndSpin;
     bool isInHoldAndSpin = false;
     Roles roles;
+    /// The init's count of lines, as the line readout shows it.
+    int activeLine = 0;
     std::optional<Outcome> outcome;
     /// The total of free spins before a retrigger of the result in hand.
     std::optional<int> retriggerTotalBefore;

@@ -84,6 +84,8 @@ Routine DragonFlyer::FlyTo(Vec2 fromWorld, Vec2 toWorld, float seconds, std::fun
         }
         co_await NextFrame();
     }
+    // The head leaves the box it reached, so that the amount it brought reads; its trail fades behind it.
+    dragon->SetActive(false);
     if (arrived) arrived();
     for (const Ref<Node>& spark : trail) {
         spark->SetActive(false);
@@ -121,6 +123,8 @@ HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
           {.at = {-290, 0}, .size = {180, 60}, .text = "PEARLS", .fontSize = 48, .color = Color::White});
     orbCountText =
         SpriteDigits(Title(*counterPanel, "Orbs", {.at = {-120, 0}, .size = {130, 96}, .fontSize = 88}), "digits");
+    orbCountGhost =
+        SpriteDigits(Title(*counterPanel, "OrbsGhost", {.at = {-120, 0}, .size = {130, 96}, .fontSize = 88}), "digits");
     Title(*counterPanel, "SpinsCaption",
           {.at = {110, 0}, .size = {240, 60}, .text = "RESPINS", .fontSize = 48, .color = Color::White});
     spinsRemainingCount =
@@ -155,8 +159,10 @@ HoldAndSpinCell* HoldAndSpinView::GetCell(int position) const {
 void HoldAndSpinView::ResetToDefault() {
     pulse.Kill();
     count.Kill();
+    ResetOrbCountGhost();
     dragon->CancelFlight();
     heldCells.clear();
+    lastOrbCountShown = 0;
     isAwaitingStart = isAwaitingTake = false;
     for (const Ref<HoldAndSpinCell>& cell : cells) cell->ResetCell();
     for (const Ref<Node>& node : {cellLayer, prompt, counterPanel, winnerPanel, blackout}) node->SetActive(false);
@@ -210,8 +216,30 @@ void HoldAndSpinView::StartRound(int spinsRemaining) {
 }
 
 void HoldAndSpinView::UpdateCounters(int spinsRemaining) {
-    orbCountText.SetText(std::to_string(heldCells.size()));
+    const int held = int(heldCells.size());
+    orbCountText.SetText(std::to_string(held));
     spinsRemainingCount.SetText(std::to_string(std::max(spinsRemaining, 0)));
+    if (held != lastOrbCountShown) PlayOrbCountGhost(held);
+    lastOrbCountShown = held;
+}
+
+void HoldAndSpinView::PlayOrbCountGhost(int count) {
+    ResetOrbCountGhost();
+    Node& node = orbCountGhost.GetLabel().GetNode();
+    orbCountGhost.SetText(std::to_string(count));
+    node.SetActive(true);
+    ghost = Tweens::Sequence(node)
+                .Append(Tweens::Scale(node, orbCountGhostScale, orbCountGhostDuration).SetEase(Ease::OutQuad))
+                .Join(Tweens::Fade(node, 0, orbCountGhostDuration).SetEase(Ease::InQuad))
+                .OnComplete([this] { ResetOrbCountGhost(); });
+}
+
+void HoldAndSpinView::ResetOrbCountGhost() {
+    ghost.Kill();
+    Node& node = orbCountGhost.GetLabel().GetNode();
+    node.SetScale(1);
+    node.GetOrAdd<CanvasGroup>().alpha = 1;
+    node.SetActive(false);
 }
 
 void HoldAndSpinView::StartCellSpin() {
@@ -290,6 +318,7 @@ Routine HoldAndSpinView::PlayOutro(double roundWin, std::map<int, double> orbPri
     co_await Tweens::Fade(*blackout, 1, blackoutFadeDuration);
     for (const Ref<HoldAndSpinCell>& cell : cells) cell->ResetCell();
     heldCells.clear();
+    lastOrbCountShown = 0;
     cellLayer->SetActive(false);
     reels->SetColumnReelsVisible(true);
     reels->SetFeatureDim(false);

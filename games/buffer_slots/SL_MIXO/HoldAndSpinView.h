@@ -79,23 +79,29 @@ public:
     float payoutHoldBeforeCountUp = 0.4f;
     float payoutCountUpDuration = 2.5f;
     float dragonFlightDuration = 0.8f;
+    /// A change of the held-orb count swells a copy of it, which fades as it grows.
+    float orbCountGhostDuration = 0.45f;
+    float orbCountGhostScale = 2;
 
 private:
     void PrepareCellLayer();
     void UpdateCounters(int spinsRemaining);
+    void PlayOrbCountGhost(int count);
+    void ResetOrbCountGhost();
     HoldAndSpinCell* GetCell(int position) const;
 
     Slot::Client client;
     Ref<MixoReels> reels;
     Ref<Node> cellLayer, prompt, counterPanel, winnerPanel, blueBox, redBox, blackout;
     std::vector<Ref<HoldAndSpinCell>> cells;
-    SpriteDigits orbCountText, spinsRemainingCount;
+    SpriteDigits orbCountText, orbCountGhost, spinsRemainingCount;
     Ref<Label> blueText, redText;
     Ref<DragonFlyer> dragon;
     Twin<Button> startButton, takeButton;
     std::set<int> heldCells;
     std::map<int, double> triggerOrbPrizes;
-    Tween pulse, count;
+    Tween pulse, count, ghost;
+    int lastOrbCountShown = 0;
     bool isAwaitingStart = false, isAwaitingTake = false;
 };
 

@@ -1,7 +1,5 @@
 #include "InitDataConverter.h"
 
-#include "kit/buffer_reels/BoardGrid.h"
-
 namespace Platform::Games::SL_MIXO::InitDataConverter {
 
 int DeriveMinMatch(int payCount, int reelCount) { return payCount == 0 ? 0 : std::max(1, reelCount - payCount + 1); }
@@ -16,27 +14,23 @@ Config ConvertToGameConfig(const InitData& init) {
     config.paylines = data.lines;
     config.availableBets = data.bets;
     config.wildSymbolId = config.scatterSymbolId = -1;
-    if (!init.uiData.paylines.symbols) {
-        Log::Error("[InitDataConverter] Init carried no symbol table — symbol art and paytables will be unresolved.");
-        return result;
-    }
-    for (const std::optional<ServerSymbolInfo>& entry : *init.uiData.paylines.symbols) {
-        if (!entry) continue;
-        const ServerSymbolInfo& symbol = *entry;
+    const auto symbols = BufferRow::SymbolsOf(init.uiData);
+    if (!symbols) return result;
+    for (const ServerSymbolInfo& symbol : *symbols) {
         const std::string role = ToLower(Trim(symbol.name));
         const bool isKnown = role == "wild" || role == "scatter" || role == "orb" || role == "mystery";
         if (symbol.isSpecialSymbol && !isKnown)
             Log::Error("[InitDataConverter] Symbol id {0} (name '{1}') is flagged special but matches no known role. "
                        "The name-matching stopgap needs updating.",
                        symbol.id, symbol.name);
-        config.symbols.push_back({.id = symbol.id,
-                                  .name = symbol.displayName.empty() ? symbol.name : symbol.displayName,
-                                  .multipliers = symbol.multiplier,
-                                  .isWild = role == "wild",
-                                  .isScatter = role == "scatter",
-                                  .minMatch = DeriveMinMatch(int(symbol.multiplier.size()), config.reelCount)});
-        if (role == "wild") result.roles.wild = config.wildSymbolId = symbol.id;
-        if (role == "scatter") result.roles.scatter = config.scatterSymbolId = symbol.id;
+        BufferRow::AddSymbol(config, {.id = symbol.id,
+                                      .name = symbol.displayName.empty() ? symbol.name : symbol.displayName,
+                                      .multipliers = symbol.multiplier,
+                                      .isWild = role == "wild",
+                                      .isScatter = role == "scatter",
+                                      .minMatch = DeriveMinMatch(int(symbol.multiplier.size()), config.reelCount)});
+        if (role == "wild") result.roles.wild = symbol.id;
+        if (role == "scatter") result.roles.scatter = symbol.id;
         if (role == "orb") result.roles.orb = symbol.id;
         if (role == "mystery") result.roles.mystery = symbol.id;
     }
@@ -95,8 +89,8 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
     const ServerResultFeatures features = response.features.value_or(ServerResultFeatures{});
     Outcome outcome;
     outcome.spin.winAmount = payload.currentWinning;
-    outcome.spin.balance = response.player.balance.value_or(currentBalance + payload.currentWinning);
-    outcome.spin.resultMatrix = ConvertMatrixToColumns(response.matrix, config.reelCount, config.rowCount);
+    BufferRow::ReadLanding(outcome.spin, response.matrix, response.player, currentBalance, payload.currentWinning,
+                           config);
     outcome.spin.winLines = ConvertLineWins(payload.lineWins, config);
     if (features.freeGame)
         outcome.freeGame = FreeGameData{.isFreeGame = features.freeGame->isFreeGame,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/slot_client/Records.h"
+#include "kit/buffer_reels/Records.h"
 
 namespace Platform::Games::SL_MIXO {
 
@@ -18,16 +18,6 @@ struct ServerSymbolInfo {
 };
 RECORD(ServerSymbolInfo, id, name, displayName, multiplier, scatterMultiplier, isSpecialSymbol)
 
-struct PaylineData {
-    std::optional<std::vector<std::optional<ServerSymbolInfo>>> symbols;
-};
-RECORD(PaylineData, symbols)
-
-struct ServerUIData {
-    PaylineData paylines;
-};
-RECORD(ServerUIData, paylines)
-
 struct ServerGameData {
     std::vector<std::vector<int>> lines;
     std::vector<double> bets;
@@ -37,7 +27,7 @@ RECORD(ServerGameData, lines, bets, totalLines)
 
 struct InitData {
     std::optional<ServerGameData> gameData;
-    ServerUIData uiData;
+    BufferRow::ServerUIData<ServerSymbolInfo> uiData;
     std::optional<Slot::ServerPlayer> player;
     JackpotData jackpotData;
 };

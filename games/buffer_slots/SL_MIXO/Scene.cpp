@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/buffer_reels/BufferRowGame.h"
 #include "kit/slot_client/InfoPage.h"
 
 namespace Platform::Games::SL_MIXO {
@@ -24,7 +25,9 @@ Slot::ClientOptions Options() {
                                       {"free-spins-music", {}, Cue::Kind::Music}}),
         .orientation = {.supports = Supports::PortraitOnly},
         .layout = {.landscapeBoard = {.at = {0, 14}, .scale = 1.36f}, .portraitBoard = {.at = {0, -70}, .scale = 1.0f}},
-        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }},
+        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
+               .linesCaption = "LINES",
+               .captionsLineCount = true},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 210, .autoCloseDuration = 2, .size = {300, 220}}};
     SessionOptions& session = options.session;
@@ -50,7 +53,14 @@ BufferReelOptions ReelOptions() {
     options.symbols.normalSymbolSize = {160, 160};
     options.symbols.sizes = {{0, {172, 172}}, {1, {172, 172}}, {2, {176, 176}}, {3, {172, 172}},
                              {4, {172, 172}}, {5, {172, 172}}, {7, {172, 172}}};
-    options.wins.popsAmounts = true;
+    // The total pops in the first phase; the walk goes over the lines once, each amount just shown.
+    options.wins.showsTotal = true;
+    options.wins.totalPopScale = 1.2f;
+    options.wins.totalRestScale = 1;
+    options.wins.hidesTotalAfterWalk = false;
+    options.wins.walkPasses = 1;
+    options.wins.linePasses = 1;
+    options.wins.popsAmounts = false;
     options.wins.stackSequences = "wild-stack";
     return options;
 }
@@ -72,8 +82,7 @@ void BuildRules(Node& page) {
 
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
-    const Slot::Client client = Slot::BuildClient(root, options);
-    Slot::StandardGuide(*client.guide);
+    const Slot::Client client = BuildBufferRowClient(root, options);
     BuildRules(*client.rules);
 
     const BufferReelOptions look = ReelOptions();

@@ -53,7 +53,10 @@ export default {
   palette: { primary: "#047857", secondary: "#b91c1c", accent: "#fcd34d" },
   tune: { key: "D", scale: "pentatonic", tempo: 110, timbre: "pluck", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop("temple", { scenery: ["red-paper-lantern", "japanese-castle"] }),
+    backdrop: art.backdrop("temple", {
+      scenery: ["shinto-shrine", "japanese-castle"],
+      places: art.clearOfSlotButtons,
+    }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1010, 581], columns: 5 }),
     symbol: symbols,

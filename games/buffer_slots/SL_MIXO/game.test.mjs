@@ -142,11 +142,20 @@ test("hold-and-spin holds each orb once, carries the prizes in cell order, and p
   const grown = String(held.length + 1);
   const landed = await game.timeUntil(async () => (await glyphs(game, "HoldCounters/Orbs")) === grown, { every: 0.02 });
   assert.ok(landed >= 1.2, `the respin lasted ${landed} s`);
+  // The new count swells a copy of itself, which fades out as it grows to twice its size in 0.45 s.
+  assert.equal(await glyphs(game, "HoldCounters/OrbsGhost"), grown);
+  await game.step(0.2);
+  const ghost = await game.node("HoldCounters/OrbsGhost");
+  assert.ok(ghost.scale.x > 1.3 && ghost.alpha < 1, `the copy stands at ${ghost.scale.x}, alpha ${ghost.alpha}`);
+  await game.step(0.3);
+  assert.equal(await game.visible("HoldCounters/OrbsGhost"), false);
   assert.equal(game.sounds.filter(({ clip }) => clip === "coin").length >= 1, true);
 
   for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
   await game.untilVisible("WinnerBlue", { within: 60 });
-  near(await game.timeUntil(async () => (await game.text("WinnerBlue")) !== "0.00", { every: 0.02 }), 0.8, 0.1);
+  near(await game.timeUntil(async () => (await game.text("WinnerBlue")) !== "0.00", { every: 0 }), 0.8, 0.1);
+  // The dragon that brought the prize leaves the box, so that its amount reads.
+  assert.equal(await game.visible("Dragon"), false);
   await game.untilVisible("WinnerRed", { within: 60 });
   near(await game.timeUntil(() => game.visible("Blackout"), { every: 0.02 }), 2.5, 0.15);
   await game.untilTappable("HoldAndSpinTake", { within: 10 });
@@ -178,4 +187,52 @@ test("keys and lines that miss the grid are logged and left out, and the rest of
   assert.ok(logged(/Win references payline 70, outside the lines sent at init — win not shown\./));
   assert.equal((await game.node("Reel1/Row0")).sprite, "symbol/5");
   await game.checkBalance();
+});
+
+test("the first phase pops the total to 1.2, and the walk shows each line's amount once, unpopped", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.lineWins = payload.lineWins.slice(0, 2).map((win, index) => ({ ...win, win: index + 1 }));
+      payload.currentWinning = 3;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("WinTotal/Sum", { every: 0 });
+  assert.equal(await glyphs(game, "WinTotal/Sum"), "3.00");
+  await game.step(0.15);
+  near((await game.node("WinTotal/Sum")).scale.x, 1.2, 0.03);
+  await game.step(0.15);
+  near((await game.node("WinTotal/Sum")).scale.x, 1, 0.01);
+  await game.untilHidden("WinTotal/Sum");
+
+  // Each state of the line amounts, until the total is back for good.
+  const walk = [];
+  await game.until(
+    async () => {
+      for (let row = 0; row < 3; row++) {
+        const label = `WinAmounts/Amount${row}`;
+        if (!(await game.visible(label))) continue;
+        const shown = await glyphs(game, label);
+        if (walk.at(-1) !== shown) walk.push(shown);
+        near((await game.node(label)).scale.x, 1, 0.001);
+      }
+      return game.visible("WinTotal/Sum");
+    },
+    { every: 0, within: 30 },
+  );
+  assert.deepEqual(walk, ["1.00", "2.00"]);
+  await game.step(3);
+  assert.equal(await game.visible("WinTotal/Sum"), true, "the total stays with the looping cells");
+});
+
+test("the line readout gives the init's count of lines under its caption, in both layouts", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.text("Lines/Count"), "50");
+  assert.equal(await game.text("Lines/Caption"), "LINES");
+  await game.resize(1080, 1920);
+  await game.step(0.5);
+  assert.equal(await game.text("Lines/Count"), "LINES 50");
 });

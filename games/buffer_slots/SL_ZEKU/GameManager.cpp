@@ -20,7 +20,8 @@ Slot::RoundOptions Rules() {
 
 } // namespace
 
-GameManager::GameManager(const Slot::Client& client, SlotView& reels, const FeatureViews& views, Paytable paytable)
+GameManager::GameManager(const Slot::Client& client, SlotView& reels, const FeatureViews& views,
+                         BufferRow::Paytable paytable)
     : Slot::GameManager(client, reels, *views.bigWin, Rules()), slotView(reels), views(views),
       paytable(std::move(paytable)), wheelStartButton(SpinPlaceButtons(client, "GenieWheelStart", "START")),
       winnerTakeButton(SpinPlaceButtons(client, "WinnerTake", "TAKE")) {

@@ -3,13 +3,18 @@
 #include "FreeGameView.h"
 #include "GenieWheelView.h"
 #include "InitDataConverter.h"
-#include "Paytable.h"
 #include "SlotView.h"
 #include "kit/buffer_reels/BigWinPopup.h"
+#include "kit/buffer_reels/Paytable.h"
 #include "kit/buffer_reels/WinPresenter.h"
 #include "kit/slot_client/GameManager.h"
 
 namespace Platform::Games::SL_ZEKU {
+
+/// The rules page, with the game's own texts.
+BufferRow::Paytable BuildPaytable(Node& page);
+/// What the card beside a tapped symbol says.
+Slot::CardContent SetupCardContent(int symbolId, const Slot::GameConfig& config, double bet);
 
 /// Of the total bet, from which a win is a big win.
 constexpr double BigWinMultiplierThreshold = 10;
@@ -25,7 +30,7 @@ struct FeatureViews {
 /// games start by themselves under the wheel's music and end in the winner panel.
 class GameManager final : public Slot::GameManager {
 public:
-    GameManager(const Slot::Client& client, SlotView& reels, const FeatureViews& views, Paytable paytable);
+    GameManager(const Slot::Client& client, SlotView& reels, const FeatureViews& views, BufferRow::Paytable paytable);
 
     Slot::ControlState Controls() const override;
     void PressWheelStart();
@@ -62,7 +67,7 @@ private:
 
     Ref<SlotView> slotView;
     FeatureViews views;
-    Paytable paytable;
+    BufferRow::Paytable paytable;
     std::vector<WheelSlice> wheelSlices;
     Twin<Button> wheelStartButton, winnerTakeButton;
     /// The extras of the result in hand.

@@ -1,7 +1,5 @@
 #include "InitDataConverter.h"
 
-#include "kit/buffer_reels/BoardGrid.h"
-
 namespace Platform::Games::SL_ZEKU {
 
 std::string_view NameOf(WheelSliceType type) {
@@ -14,16 +12,6 @@ std::string_view NameOf(WheelSliceType type) {
 }
 
 namespace InitDataConverter {
-namespace {
-
-int ResolveBetMultiplier(const ServerGameData& data) {
-    if (data.creditDivisor > 0) return data.creditDivisor;
-    Log::Error("[InitDataConverter] Init carried no creditDivisor — total bet assumed to be bet x {0}.",
-               FallbackBetMultiplier);
-    return FallbackBetMultiplier;
-}
-
-} // namespace
 
 WheelSliceType ParseSliceType(const std::optional<std::string>& text, double coin, int multiplier, int freeGames,
                               std::string_view source) {
@@ -66,59 +54,33 @@ std::vector<WheelSlice> ConvertWheelSlices(const std::optional<ServerGenieWheelF
 Config ConvertToGameConfig(const InitData& init) {
     Config result;
     Slot::GameConfig& config = result.game;
-    const auto& lines = init.gameData.lines;
-    config.reelCount = lines && !lines->empty() && lines->front() ? int(lines->front()->size()) : 5;
+    config.reelCount = BufferRow::ReelCountOf(init.gameData);
     config.rowCount = 3;
     config.wildSymbolId = -1;
     config.scatterSymbolId = -1;
-    config.creditDivisor = ResolveBetMultiplier(init.gameData);
+    config.creditDivisor = BufferRow::ResolveCreditDivisor(init.gameData, FallbackBetMultiplier);
     config.paylineCount = std::max(init.gameData.totalLines, 0);
-    config.availableBets = init.gameData.bets.value_or(std::vector<double>{});
     const std::optional<ServerFeatures>& features = init.features;
     result.wheelSlices = ConvertWheelSlices(features ? features->genieWheel : std::nullopt);
     if (features && features->genieWild && features->genieWild->multipliers)
         result.wildMultipliers = *features->genieWild->multipliers;
-    if (config.availableBets.empty())
-        Log::Error("[InitDataConverter] Init carried no bet levels — the bet controls will do nothing.");
+    config.availableBets = BufferRow::ReadBets(init.gameData.bets);
 
-    if (!init.uiData.paylines.symbols) {
-        Log::Error("[InitDataConverter] Init carried no symbol table — symbol art and paytables will be unresolved.");
-        return result;
-    }
-    for (const std::optional<ServerSymbolInfo>& entry : *init.uiData.paylines.symbols) {
-        if (!entry) continue;
-        const ServerSymbolInfo& symbol = *entry;
+    const auto symbols = BufferRow::SymbolsOf(init.uiData);
+    if (!symbols) return result;
+    for (const ServerSymbolInfo& symbol : *symbols) {
         std::vector<double> pays = symbol.payout.value_or(std::vector<double>{});
         std::ranges::reverse(pays);
         const auto [isWild, isScatter] = ReadSymbolGroup(symbol.group, symbol.id, symbol.name);
         const int minMatch = pays.empty() ? 0 : symbol.minMatch;
-        config.symbols.push_back({.id = symbol.id,
-                                  .name = symbol.name,
-                                  .multipliers = std::move(pays),
-                                  .isWild = isWild,
-                                  .isScatter = isScatter,
-                                  .minMatch = minMatch});
-        if (isWild) config.wildSymbolId = symbol.id;
-        if (isScatter) config.scatterSymbolId = symbol.id;
+        BufferRow::AddSymbol(config, {.id = symbol.id,
+                                      .name = symbol.name,
+                                      .multipliers = std::move(pays),
+                                      .isWild = isWild,
+                                      .isScatter = isScatter,
+                                      .minMatch = minMatch});
     }
     return result;
-}
-
-std::vector<WinLine> ConvertWaysWins(const std::vector<std::optional<ServerWaysWin>>& wins,
-                                     const Slot::GameConfig& config) {
-    std::vector<WinLine> lines;
-    for (std::size_t index = 0; index < wins.size(); ++index) {
-        if (!wins[index]) continue;
-        const ServerWaysWin& win = *wins[index];
-        WinLine line{.lineId = int(index), .symbolId = win.symbolId, .winAmount = win.winInCash};
-        for (const Slot::ServerPosition& cell : win.matchedPositions) {
-            const std::string source = fmt::format("waysWins[{0}] cell ({1},{2})", index, cell.row, cell.col);
-            if (const auto flat = TryGetFlatIndex(cell.row, cell.col, config.reelCount, config.rowCount, source))
-                line.positions.push_back(*flat);
-        }
-        lines.push_back(std::move(line));
-    }
-    return lines;
 }
 
 std::optional<int> TryParseCellKey(const std::string& key, std::string_view source, const Slot::GameConfig& config) {
@@ -169,9 +131,8 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
     Slot::SpinResult& spin = outcome.spin;
     spin.winAmount = spin.grandTotalWin = payload.grandTotalWin;
     outcome.waysWinAmount = payload.winAmount;
-    spin.balance = response.player.balance.value_or(currentBalance + payload.grandTotalWin);
-    spin.resultMatrix = ConvertMatrixToColumns(response.matrix, config.reelCount, config.rowCount);
-    spin.winLines = ConvertWaysWins(payload.waysWins, config);
+    BufferRow::ReadLanding(spin, response.matrix, response.player, currentBalance, payload.grandTotalWin, config);
+    spin.winLines = BufferRow::ConvertWaysWins(payload.waysWins, config, {.numbersWins = true});
     outcome.genieMultipliers = ConvertGenieMultipliers(payload.genieMultipliers, config);
     outcome.genieWheel = ConvertGenieWheel(payload.genieWheel);
     if (payload.freeGames) {

@@ -25,8 +25,6 @@ WheelSliceType ParseSliceType(const std::optional<std::string>& text, double coi
 /// `currentBalance` stands in for a missing server balance, with the spin's win added.
 Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
                                           const Slot::GameConfig& config);
-std::vector<WinLine> ConvertWaysWins(const std::vector<std::optional<ServerWaysWin>>& wins,
-                                     const Slot::GameConfig& config);
 /// "row,col" to a cell's flat index.
 std::optional<int> TryParseCellKey(const std::string& key, std::string_view source, const Slot::GameConfig& config);
 std::map<int, int> ConvertGenieMultipliers(const std::optional<std::map<std::string, int>>& keyed,

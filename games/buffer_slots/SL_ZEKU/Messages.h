@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/slot_client/Records.h"
+#include "kit/buffer_reels/Records.h"
 
 namespace Platform::Games::SL_ZEKU {
 
@@ -33,52 +33,15 @@ struct ServerFeatures {
 };
 RECORD(ServerFeatures, genieWheel, genieWild)
 
-struct ServerSymbolInfo {
-    int id = 0;
-    std::string name;
-    std::optional<std::string> group;
-    int minMatch = 0;
-    /// From the shortest match to the longest.
-    std::optional<std::vector<double>> payout;
-};
-RECORD(ServerSymbolInfo, id, name, group, minMatch, payout)
-
-struct PaylineData {
-    std::optional<std::vector<std::optional<ServerSymbolInfo>>> symbols;
-};
-RECORD(PaylineData, symbols)
-
-struct ServerUIData {
-    PaylineData paylines;
-};
-RECORD(ServerUIData, paylines)
-
-struct ServerGameData {
-    std::optional<std::vector<std::optional<std::vector<int>>>> lines;
-    std::optional<std::vector<double>> bets;
-    int creditDivisor = 0;
-    int totalLines = 0;
-};
-RECORD(ServerGameData, lines, bets, creditDivisor, totalLines)
-
-struct InitData {
-    ServerGameData gameData;
-    std::optional<ServerFeatures> features;
-    ServerUIData uiData;
-    std::optional<Slot::ServerPlayer> player;
-    JackpotData jackpotData;
-};
-RECORD(InitData, gameData, features, uiData, player, jackpotData)
+using ServerSymbolInfo = BufferRow::ServerSymbolInfo;
+using InitData = BufferRow::InitData<ServerFeatures, ServerSymbolInfo>;
 
 // A spin's result
 
-struct ServerWaysWin {
-    int symbolId = 0, matchCount = 0, waysCount = 0;
-    std::vector<Slot::ServerPosition> matchedPositions;
+struct ServerWaysWin : BufferRow::ServerWaysWin {
     std::optional<double> genieMultiplierProduct;
-    double winInCash = 0;
 };
-RECORD(ServerWaysWin, symbolId, matchCount, waysCount, matchedPositions, genieMultiplierProduct, winInCash)
+DERIVED_RECORD(ServerWaysWin, BufferRow::ServerWaysWin, genieMultiplierProduct)
 
 struct ServerWheelResult {
     int sliceIndex = 0;
@@ -112,12 +75,7 @@ struct ServerPayload {
 };
 RECORD(ServerPayload, winAmount, waysWins, genieMultipliers, genieWheel, freeGames, grandTotalWin)
 
-struct ServerSpinResponse {
-    std::optional<Slot::ServerMatrix> matrix;
-    std::optional<ServerPayload> payload;
-    Slot::ServerPlayer player;
-};
-RECORD(ServerSpinResponse, matrix, payload, player)
+using ServerSpinResponse = BufferRow::ServerSpinResponse<ServerPayload>;
 
 // What the game makes of them
 

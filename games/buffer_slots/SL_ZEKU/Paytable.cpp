@@ -1,15 +1,11 @@
-#include "Paytable.h"
+#include "GameManager.h"
 
 #include "kit/slot_client/InfoPage.h"
 
 namespace Platform::Games::SL_ZEKU {
-namespace {
 
-constexpr int paidSymbols = 8;
-
-} // namespace
-
-Paytable::Paytable(Node& page) : cards(page, paidSymbols) {
+BufferRow::Paytable BuildPaytable(Node& page) {
+    BufferRow::Paytable paytable(page, {.paidSymbols = 8});
     Slot::Paragraph(page, "Ways: symbols pay on neighbouring reels from the leftmost, in any row. The amounts shown "
                           "follow your bet.");
     Slot::Heading(page, "FEATURES");
@@ -20,10 +16,7 @@ Paytable::Paytable(Node& page) : cards(page, paidSymbols) {
                       "<b>The genie wheel.</b> Lamps on enough reels start the wheel. Press start and it spins onto "
                       "a prize: coins at your bet, a multiplier of your bet, or free games, which play by themselves "
                       "and end in the winner panel.");
-}
-
-void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, double bet) const {
-    cards.Update(config, bet);
+    return paytable;
 }
 
 Slot::CardContent SetupCardContent(int symbolId, const Slot::GameConfig& config, double bet) {
@@ -33,7 +26,8 @@ Slot::CardContent SetupCardContent(int symbolId, const Slot::GameConfig& config,
     if (symbol->isWild)
         return {.text = "Substitutes for every symbol but the lamp, and may multiply its ways by 2, 3 or 4.",
                 .isProse = true};
-    return {.text = PayLines(*symbol, config.reelCount, bet, "<color=#FFC700>X{0}</color>   {1}")};
+    return {.text =
+                BufferRow::PayLines(*symbol, config.reelCount, bet, {.pattern = "<color=#FFC700>X{0}</color>   {1}"})};
 }
 
 } // namespace Platform::Games::SL_ZEKU

@@ -23,8 +23,6 @@ Slot::ClientOptions Options() {
                                          {"winner", {"big-win", "fanfare"}},
                                          {"congratulations", {"fanfare"}},
                                          {"congrats-close", {"whoosh"}}});
-    // A portrait game: upright in any window, and only scaled to fit it.
-    options.orientation = {.supports = Supports::PortraitOnly, .alwaysPortrait = true};
     options.layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -40}, .scale = 0.8f}};
     options.card = {.xSpacing = 230, .autoCloseDuration = 2, .size = {340, 240}};
     return options;
@@ -35,6 +33,7 @@ BufferReelOptions ReelOptions() {
     options.symbolHeight = 175;
     options.columnWidth = 240;
     options.countsLandings = false;
+    options.anticipatesAsLandingBegins = true;
     options.symbols.symbolCount = 10;
     options.symbols.sizes = {{0, {172, 172}}, {1, {172, 172}}, {2, {172, 172}}, {3, {172, 172}}, {4, {172, 172}},
                              {5, {172, 172}}, {6, {184, 184}}, {7, {172, 172}}, {8, {196, 196}}, {9, {190, 190}}};
@@ -58,7 +57,7 @@ void BuildScene(Node& root) {
         .bigWin = root.Add<BigWinPopup>(client, BigWinPopupOptions{.onceCue = "huge-win", .countCue = "win-count-up"}),
         .wheel = root.Add<GenieWheelView>(client, slot),
         .freeGames = root.Add<FreeGameView>(client)};
-    GameManager& game = root.Add<GameManager>(client, reels, views, Paytable(*client.rules));
+    GameManager& game = root.Add<GameManager>(client, reels, views, BuildPaytable(*client.rules));
     game.freeSpinPresenter = root.Add<FreeGamesPresenter>(game);
 }
 

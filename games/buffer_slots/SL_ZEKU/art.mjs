@@ -67,9 +67,13 @@ export default {
   palette: { primary: "#5b21b6", secondary: "#b45309", accent: "#fcd34d" },
   tune: { key: "D", scale: "arabic", tempo: 104, timbre: "pluck", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop("desert", { scenery: ["mosque", "palm-tree"] }),
+    backdrop: art.backdrop("desert", {
+      scenery: ["mosque", "palm-tree"],
+      places: art.clearOfSlotButtons,
+    }),
     "wheel-backdrop": art.backdrop("space", {
       scenery: ["star-and-crescent", "sparkles"],
+      places: art.clearOfSlotButtons,
       color: "#3b0764",
       second: "#b45309",
     }),

@@ -46,14 +46,14 @@ const coinWheel = (cash, ways) => (payload, answer) => {
 
 test("the wedges read the init's slices at the total bet, down the wedge, and follow the bet", async (t) => {
   const game = await open(t);
-  assert.equal(await game.text("Stake/Bet"), "TOTAL PAY : 2.50");
+  assert.equal(await game.text("Bet/Value"), "2.50");
   assert.equal(await glyphs(game, "Slice0/AmountText"), "5\n.\n0\n0");
   assert.equal(await glyphs(game, "Slice5/AmountText"), "10");
   assert.equal(await glyphs(game, "Slice1/MultiplierText"), "x3");
   assert.equal(await glyphs(game, "Slice1/AmountText"), "7\n.\n5\n0");
   await game.tap("BetPlus");
   await game.step(0.2);
-  assert.equal(await game.text("Stake/Bet"), "TOTAL PAY : 5.00");
+  assert.equal(await game.text("Bet/Value"), "5.00");
   assert.equal(await glyphs(game, "Slice0/AmountText"), "1\n0\n.\n0\n0");
   assert.ok(!logged(game, /\[GenieWheelView\]/), "a matching wheel logs nothing");
 
@@ -117,7 +117,7 @@ test("the wheel holds its prize out of the balance until it has landed and the r
   await land(game, "wheel COIN", coinWheel(20, 3));
   // The ways win is in, the wheel's 20 not yet.
   assert.equal(await balance(game), "BALANCE : 100.50");
-  assert.equal(await game.text("Win"), "WIN 3.00");
+  assert.equal(await game.text("Win"), "3.00");
   // The scatters celebrate once and then rest on the board, under the dim.
   await game.until(async () => (await game.member("GameManager", "PlayingCells")) > 0, { within: 10 });
   await game.step(1.5);
@@ -128,6 +128,9 @@ test("the wheel holds its prize out of the balance until it has landed and the r
   await game.step(3);
   assert.equal(await game.tappable("GenieWheelStart"), true, "the start waits for the player");
   assert.equal(await game.visible("Spin"), false);
+  // In a wide window the wheel stands at the landscape layout's size, its wedges' labels large enough to read.
+  const label = (await game.node("Slice0/AmountText")).box;
+  assert.ok(label.height > 100, `a wedge's label is ${label.height} px tall`);
   await game.tap("GenieWheelStart");
   // The sweep, the spin and the hold on the landed wedge.
   near(await game.timeUntil(() => game.visible("WinHighlight"), { every: 0.05 }), 2.5 + 0.5 + 6, 0.3);
@@ -135,7 +138,7 @@ test("the wheel holds its prize out of the balance until it has landed and the r
   near((((await game.node("GenieWheel/Wheel")).rotation % 360) + 360) % 360, 10, 0.5);
   await game.untilVisible("Winner", { within: 5 });
   assert.equal(await balance(game), "BALANCE : 120.50");
-  assert.equal(await game.text("Win"), "WIN 20.00");
+  assert.equal(await game.text("Win"), "20.00");
   assert.equal(await game.visible("Reels"), true);
   await game.untilTappable("WinnerTake", { within: 3 });
   assert.equal(await glyphs(game, "Winner/Amount"), "20.00");
@@ -232,6 +235,9 @@ test("lamps that hold the reels start the tension, and start it again only once 
     });
     const tension = game.sounds.filter(({ clip }) => clip === "tension");
     assert.equal(tension.length, 2, `tension at ${tension.map(({ time }) => time)}`);
+    // The third reel's tension starts as the second begins to land, with its stop sound.
+    const stops = game.sounds.filter(({ clip }) => clip === "stop");
+    near(tension[0].time, stops[1].time, 0.001);
     assert.ok(tension.every(({ loop }) => !loop));
     for (let index = 1; index < tension.length; index++)
       assert.ok(tension[index].time - tension[index - 1].time > 2.3, `tension at ${tension.map(({ time }) => time)}`);
@@ -240,14 +246,31 @@ test("lamps that hold the reels start the tension, and start it again only once 
   }
 });
 
-test("a portrait game stands upright and whole in a wide window and in a tall one", async (t) => {
+test("a wide window gets the landscape layout with the reels at full width, a tall one the portrait layout", async (t) => {
   const game = await open(t);
-  assert.equal(await game.member("OrientationChange", "IsPortraitOnly"), true);
-  for (const size of [null, [1080, 1920], [2400, 1080]]) {
+  assert.equal(await game.member("OrientationChange", "IsPortraitOnly"), false);
+  for (const [size, landscape] of [
+    [null, true],
+    [[1080, 1920], false],
+    [[2400, 1080], true],
+  ]) {
     if (size) await game.resize(...size);
     await game.step(0.5);
-    assert.deepEqual([await game.visible("PortraitPanel"), await game.visible("LandscapePanel")], [true, false]);
+    assert.deepEqual(
+      [await game.visible("LandscapePanel"), await game.visible("PortraitPanel")],
+      [landscape, !landscape],
+    );
     near((await game.node("OC/Stage")).rotation, 0, 0.5);
     assert.deepEqual(await game.offscreen(), []);
+    // Landscape reels take most of the window's width, not a portrait column in its middle.
+    const [width] = size ?? [1560, 720];
+    if (landscape) assert.ok((await game.node("Slot/Frame")).box.width > width * 0.5, "the reels stand small");
   }
+});
+
+test("the rules write each pay at the bet in three spaces and no more decimals than it needs", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  // The prince pays 50, 150 and 500 for three, four and five, at a bet of 0.05.
+  assert.equal(await game.text("RuleSymbol0/Pays"), "5   25\n4   7.5\n3   2.5");
 });

@@ -25,7 +25,7 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
                    }};
     card.describe = [this](int id) { return DescribeSymbol(id); };
     parts.ui.onModePressed.Add(this, [this](SpinButtonMode mode) {
-        if (mode == SpinButtonMode::FreeGamesStart) StartFirstFreeSpin();
+        if (mode == SpinButtonMode::FreeGamesStart) freeGamesStartPressed.Set(true);
         else if (mode == SpinButtonMode::FreeGamesTake) freeGameView->OnTakePressed();
         else if (mode == SpinButtonMode::BigWinTake) bigWin->Take();
     });
@@ -82,7 +82,8 @@ bool GameManager::IsBigWin(const Outcome& outcome) const {
 }
 
 void GameManager::OnAutoPlayEnded() {
-    wasAutoPlayingBeforeFreeSpins = false;
+    // Autoplay stopped by hand is not taken up again after free games.
+    DropAutoPlayAside();
     if (!isInFreeSpins) view->PlayWinLineCycle();
 }
 
@@ -130,109 +131,65 @@ Routine GameManager::BigWinTrigger(float delay) {
     bigWin->Show(awaited.winAmount, [this] { waitingForSpecialWin = false; });
 }
 
-Routine GameManager::SpecialFeatures() {
-    co_await WaitWhile([this] { return waitingForSpecialWin || ui->isSpecialWinActive; });
-    if (lastResult && TriggersFreeGames()) {
-        audio->Play("scatter-trigger");
-        view->AnimateAllScatters(0);
-        co_await Wait(3.5);
-        co_return ProcessSpinResult();
-    }
-    if (!isAutoPlaying && !isInFreeSpins) co_return ProcessSpinResult();
-    co_await Wait(currentSpinSpeed == SpinSpeed::QuickSpin ? 0.3 : 0.5);
-    co_await WaitWhile([this] { return waitingForSpecialWin || ui->isSpecialWinActive; });
-    ProcessSpinResult();
+Routine GameManager::CelebrateAward() {
+    audio->Play("scatter-trigger");
+    view->AnimateAllScatters(0);
+    co_await Wait(3.5);
 }
 
 void GameManager::ProcessSpinResult() {
     if (!lastResult) return;
-    const Outcome result = *lastResult;
+    const Outcome result = *std::exchange(lastResult, std::nullopt);
     balance = result.balance;
     ui->OnSpinCompleted(&result);
-    if (isInFreeSpins) freeSpinsRemaining = current.serverSpinsRemaining;
-    if (TriggersFreeGames()) {
-        lastResult.reset();
-        return StartFreeSpins(current.freeSpinData->spinsAwarded, current.freeSpinData->boxId);
-    }
-    lastResult.reset();
-    if (!isInFreeSpins) {
-        if (isAutoPlaying) return ContinueAutoPlay();
-        currentState = GameState::Idle;
+    if (isInFreeSpins) {
+        // The run of free games goes on from here.
+        freeSpinsRemaining = current.serverSpinsRemaining;
+        freeGamesOver = result.isRoundOver;
         return;
     }
-    if (result.isRoundOver || freeSpinsRemaining < 1) return EndFreeSpins(freeSpinsRoundWin);
+    if (current.freeSpinData && current.freeSpinData->isTriggered) return StartFreeGames();
+    if (isAutoPlaying) return ContinueAutoPlay();
     currentState = GameState::Idle;
-    StartRoutine(NextFreeSpin(0.3f));
-}
-
-Routine GameManager::NextFreeSpin(float pause) {
-    co_await Wait(pause);
-    co_await WaitWhile([this] { return waitingForSpecialWin || ui->isSpecialWinActive; });
-    RequestSpin();
 }
 
 // Free games
 
-void GameManager::StartFreeSpins(int spins, const std::string& boxId) {
-    currentBoxId = boxId;
-    isInFreeSpins = true;
+Routine GameManager::StartFreeSpins() {
+    const int spins = current.freeSpinData->spinsAwarded;
+    currentBoxId = current.freeSpinData->boxId;
     freeSpinsRemaining = freeSpinsTotalAwarded = spins;
     freeSpinsUsed = 0;
-    waitingForFreeSpinStart = true;
     freeSpinsRoundWin = 0;
+    freeGamesOver = false;
     currentMultiplier.reset();
     audio->Play("free-games-music");
-    if (isAutoPlaying) {
-        const int total = autoPlayTotalRounds, remaining = autoPlayRemainingRounds;
-        StopAutoPlay();
-        wasAutoPlayingBeforeFreeSpins = true;
-        // The spin that won them counts as a round.
-        savedAutoPlayRemainingRounds = total == -1 ? -1 : remaining - 1;
-        savedAutoPlayTotalRounds = total;
-    }
-    currentState = GameState::Idle;
-    freeGameView->PlayIntroSequence(boxId, spins, [this] {
+    const Future<bool> pressed = freeGamesStartPressed = {};
+    freeGameView->PlayIntroSequence(currentBoxId, spins, [this] {
         ui->SetFreeGamesButtonLock(true);
         ui->SetSpinButtonMode(SpinButtonMode::FreeGamesStart, true);
         currentState = GameState::Idle;
     });
-}
-
-void GameManager::StartFirstFreeSpin() {
-    waitingForFreeSpinStart = false;
+    co_await pressed;
     freeGameView->ShowMultiplierPanel();
-    StartRoutine(NextFreeSpin(0.5f));
 }
 
-void GameManager::EndFreeSpins(double totalRoundWin) {
-    isInFreeSpins = false;
+Routine GameManager::EndFreeSpins() {
     freeSpinsRemaining = 0;
     audio->Play("music");
     view->PlayWinLineCycle();
-    freeGameView->PlayOutroSequence(totalRoundWin, [this] { OnFreeGamesOutroComplete(); });
+    const Future<bool> taken;
+    freeGameView->PlayOutroSequence(freeSpinsRoundWin, [taken] { taken.Set(true); });
+    co_await taken;
 }
 
-void GameManager::OnFreeGamesOutroComplete() {
+void GameManager::CompleteFreeSpinPresentation() {
     currentBoxId.clear();
     freeSpinsTotalAwarded = freeSpinsUsed = 0;
     freeSpinsRoundWin = 0;
     currentMultiplier.reset();
     ui->SetSpinButtonMode(SpinButtonMode::Spin, true);
     ui->SetFreeGamesButtonLock(false);
-    currentState = GameState::Idle;
-    ResumeAutoPlay();
-}
-
-void GameManager::ResumeAutoPlay() {
-    if (!wasAutoPlayingBeforeFreeSpins || (savedAutoPlayTotalRounds != -1 && savedAutoPlayRemainingRounds <= 0)) return;
-    wasAutoPlayingBeforeFreeSpins = false;
-    if (currentState != GameState::Idle) return;
-    if (balance < GetTotalPay()) return popups->ShowInsufficientFundsError();
-    autoPlayTotalRounds = savedAutoPlayTotalRounds;
-    autoPlayRemainingRounds = savedAutoPlayRemainingRounds;
-    isAutoPlaying = true;
-    ui->OnAutoPlayStarted();
-    RequestSpin();
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {

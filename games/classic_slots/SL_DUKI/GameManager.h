@@ -38,13 +38,12 @@ private:
         return current.freeSpinData && current.freeSpinData->isTriggered && !isInFreeSpins;
     }
     Routine BigWinTrigger(float delay);
-    Routine SpecialFeatures();
-    Routine NextFreeSpin(float pause);
-    void StartFreeSpins(int spins, const std::string& boxId);
-    void StartFirstFreeSpin();
-    void EndFreeSpins(double totalRoundWin);
-    void OnFreeGamesOutroComplete();
-    void ResumeAutoPlay();
+    bool AwardsFreeGames() const override { return TriggersFreeGames(); }
+    Routine CelebrateAward() override;
+    Routine StartFreeSpins() override;
+    int FreeSpinsLeft() const override { return freeGamesOver ? 0 : freeSpinsRemaining; }
+    Routine EndFreeSpins() override;
+    void CompleteFreeSpinPresentation() override;
     Slot::CardContent DescribeSymbol(int symbolId) const;
 
     static constexpr double bigWinMultiplierThreshold = 500;
@@ -57,14 +56,14 @@ private:
     SpinResult current;
     bool waitingForSpecialWin = false;
 
-    bool isInFreeSpins = false;
-    bool waitingForFreeSpinStart = false;
+    /// The server has said that the free games' round is over.
+    bool freeGamesOver = false;
+    /// Set by the spin button's press that starts the free games.
+    Future<bool> freeGamesStartPressed;
     int freeSpinsRemaining = 0, freeSpinsUsed = 0, freeSpinsTotalAwarded = 0;
     double freeSpinsRoundWin = 0;
     std::string currentBoxId;
     std::optional<double> currentMultiplier;
-    bool wasAutoPlayingBeforeFreeSpins = false;
-    int savedAutoPlayRemainingRounds = 0, savedAutoPlayTotalRounds = 0;
 };
 
 } // namespace Platform::Games::SL_DUKI

@@ -1,5 +1,7 @@
 #include "InitDataConverter.h"
 
+#include "kit/classic_slot/LineConverter.h"
+
 namespace Platform::Games::SL_DUKI::InitDataConverter {
 
 GameConfig ConvertToGameConfig(const InitData& init) {
@@ -30,20 +32,7 @@ Matrix ConvertReelsToMatrix(const Json& reels, const GameConfig& config) {
         Log::Error("Invalid server reels: serverReels is null or empty");
         return Matrix(config.reelCount, std::vector<int>(rows, 0));
     }
-    Matrix matrix(config.reelCount, std::vector<int>(rows, 0));
-    for (int reel = 0; reel < config.reelCount; ++reel)
-        for (int row = 0; row < rows; ++row) {
-            const Json& line = reels[row];
-            if (!line.IsArray() || std::size_t(reel) >= line.Size()) {
-                Log::Error("Invalid server data at row {}, col {}", row, reel);
-                continue;
-            }
-            const Json& cell = line[reel];
-            const std::optional<int> id = cell.IsNumber() ? cell.ToInt() : ParseInt(cell.AsString());
-            if (!id) Log::Error("Failed to parse symbol: {}", cell.IsString() ? cell.AsString() : cell.Dump());
-            matrix[reel][row] = id.value_or(0);
-        }
-    return matrix;
+    return Kit::Classic::InitDataConverter::ReadGrid(reels, config.reelCount, rows);
 }
 
 std::vector<WinLine> ConvertWinningLines(const std::vector<ServerWinningLine>& lines, const GameConfig& config) {

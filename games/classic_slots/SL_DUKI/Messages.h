@@ -1,7 +1,6 @@
 #pragma once
 
-#include "kit/classic_slot/Outcome.h"
-#include "kit/session/Jackpots.h"
+#include "kit/classic_slot/LineRecords.h"
 
 namespace Platform::Games::SL_DUKI {
 
@@ -36,11 +35,6 @@ struct ServerUIData {
     PaylineData paylines;
 };
 RECORD(ServerUIData, paylines)
-
-struct ServerPlayer {
-    std::optional<double> balance;
-};
-RECORD(ServerPlayer, balance)
 
 /// The prize boxes, the group payouts and the wild are the server's business; the init's features are not kept.
 struct InitData {

@@ -90,7 +90,10 @@ void BuildScene(Node& root) {
                                      .audio = Sounds(),
                                      .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                                             .oneSpinButton = true,
-                                            .showsLineCount = true},
+                                            .showsLineCount = true,
+                                            // The rules and the guide open silently and close with the popups' sound.
+                                            .pageOpenCue = "",
+                                            .pageCloseCue = "popup"},
                                      .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .rightOfColumnsBelow = 1},
                                      .landscapeBoard = {.at = {0, 8}, .scale = 0.82f},
                                      .portraitBoard = {.at = {0, 40}, .scale = 0.86f},

@@ -5,13 +5,7 @@ namespace {
 
 constexpr int symbolPictures = 8;
 
-Sprite SymbolSprite(int id) {
-    if (id < 0 || id >= symbolPictures) {
-        Log::Warning("[SlotView] Invalid symbolId {}, using default sprite 0. Total sprites: {}", id, symbolPictures);
-        id = 0;
-    }
-    return Assets::GetSprite(fmt::format("symbol/{}", id));
-}
+Sprite SymbolSprite(int id) { return SymbolPicture(id, symbolPictures); }
 
 /// A symbol's frames, at the rate that they were drawn for; none for the blank.
 Frames WinFrames(int id) {

@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "kit/audio/GameAudio.h"
+#include "kit/classic_slot/LineReelView.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 #include "kit/widgets/ImageAnimation.h"
 #include "kit/widgets/SpriteDigits.h"

@@ -26,7 +26,15 @@ export default {
   palette: { primary: "#9f1239", secondary: "#b45309" },
   tune: { key: "D", scale: "major", tempo: 112, timbre: "bell", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("velvet", { scenery: ["wrapped-gift", "sparkles"] }),
+    // In portrait the controls leave the scenery no room.
+    backdrop: art.backdrop("velvet", {
+      scenery: ["wrapped-gift", "sparkles"],
+      // Each piece has its landscape spot alone.
+      places: [
+        { size: 300, rotate: -4, spots: [{ x: 170, y: 1160 }] },
+        { size: 240, rotate: 6, spots: [{ x: 1760, y: 1120 }] },
+      ],
+    }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1240, 980] }),
     "frame-free": art.frame({ style: "lights", color: "gold", size: [1240, 980] }),

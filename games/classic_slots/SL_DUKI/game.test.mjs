@@ -276,6 +276,27 @@ test("ways whose cells the answer leaves out show their total, and the idle cycl
   await game.checkBalance();
 });
 
+test("the rules and the guide open without a sound and close with the popups' sound", async (t) => {
+  const game = await open(t);
+  for (const [page, item] of [
+    ["RulesPanel", "SettingsPanel/Rules"],
+    ["GuidePanel", "SettingsPanel/Guide"],
+  ]) {
+    await game.tap("SettingsOpen");
+    await game.step(0.5);
+    const before = game.sounds.length;
+    await game.tap(item);
+    await game.untilVisible(page, { within: 1 });
+    assert.deepEqual(game.sounds.slice(before), [], `${page} opens silently`);
+    await game.tap(`${page}/Back`);
+    assert.deepEqual(
+      game.sounds.slice(before).map(({ clip }) => clip),
+      ["open"],
+      `${page} closes with the popups' sound`,
+    );
+  }
+});
+
 test("moving a sound level while the game is muted makes it heard again", async (t) => {
   const game = await open(t);
   await game.member("UIManager", "OnFocusChanged", "0");

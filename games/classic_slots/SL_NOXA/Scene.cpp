@@ -42,8 +42,12 @@ void Guide(Node& page) {
 
 void BuildScene(Node& root) {
     const Classic::Cabinet cabinet =
-        Classic::BuildCabinet(root, {.session = Link(), .audio = Classic::StandardAudio()});
-    Picture(*cabinet.board, "Frame", {.size = {1420, 830}, .sprite = "frame"});
+        Classic::BuildCabinet(root, {.session = Link(),
+                                     .audio = Classic::StandardAudio(),
+                                     // The reels show three whole rows, and so stand smaller.
+                                     .landscapeBoard = {.at = {0, 12}, .scale = 0.68f},
+                                     .portraitBoard = {.at = {0, -40}, .scale = 0.7f}});
+    Picture(*cabinet.board, "Frame", {.size = {1420, 1190}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio, *cabinet.card);
     Paytable paytable = Paytable::Build(*cabinet.ui->rulesContent);
     Guide(*cabinet.ui->guideContent);

@@ -131,24 +131,15 @@ void SlotView::SetInitialMatrix(const Matrix& matrix) {
 }
 
 void SlotView::ApplyCylindricalScaling(bool force) {
-    const float half = options.windowHeight / 2 > 0 ? options.windowHeight / 2 : options.visibleHalfHeight;
-    const float band = std::max(options.outerHalfHeight, 1.5f * half) - half;
+    CylinderCurve curve = options.curve;
+    if (options.windowHeight > 0) curve.visibleHalfHeight = options.windowHeight / 2;
     for (Reel& reel : reels) {
         const float reference = reel.images[payLineCell]->GetNode().Position().y;
         const float y = reel.strip->Position().y;
         for (const Ref<Image>& image : reel.images) {
             Node& cell = image->GetNode();
             const float distance = std::abs(y - options.case1StopY + (cell.Position().y - reference));
-            float weight = 0, target = options.edgeScale;
-            if (distance <= half) {
-                const float t = distance / std::max(half, 1.0f);
-                weight = std::clamp(reel.curve * t * t, 0.0f, 1.0f);
-            } else {
-                const float u = std::clamp((distance - half) / std::max(band, 1.0f), 0.0f, 1.0f);
-                target = options.edgeScale + u * (options.outerScale - options.edgeScale);
-                weight = std::clamp(reel.curve, 0.0f, 1.0f);
-            }
-            const float scale = 1 + weight * (target - 1);
+            const float scale = curve.ScaleAt(distance, reel.curve);
             if (force || std::abs(cell.Scale().x - scale) > 1e-6f * std::max(std::abs(scale), 1.0f))
                 cell.SetScale(scale);
         }

@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "kit/audio/GameAudio.h"
+#include "kit/reels/CylinderOptions.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 #include "kit/widgets/StarRain.h"
 
@@ -29,17 +30,20 @@ struct ViewOptions {
     float anticipationSpeedMultiplier = 1.3f;
     float anticipationDuration = 2;
     /// The drawn cylinder: cells shrink away from the line, to `edgeScale` at the window's edge and `outerScale` at
-    /// `outerHalfHeight`.
-    float edgeScale = 0.94f;
-    float outerScale = 0.9f;
-    float visibleHalfHeight = 145;
-    float outerHalfHeight = 220;
+    /// `outerHalfHeight`; a window with a height has its half for `visibleHalfHeight`. The reels stay straight.
+    CylinderCurve curve{.visibleHalfHeight = 145,
+                        .outerHalfHeight = 220,
+                        .reelEdgeX = 0,
+                        .reelOuterX = 0,
+                        .edgeScale = 0.94f,
+                        .outerScale = 0.9f};
     /// Of a cell's picture, and the layout's spacing between cells: closer around a symbol, wider around a gap.
     Vec2 cellSize{400, 390};
     float symbolSpacing = -40;
     float gapSpacing = 40;
     float reelGap = 34;
-    float windowHeight = 700;
+    /// Three whole rows: the line's symbol and those above and below it.
+    float windowHeight = 1090;
 };
 
 /// Three strips of twelve cells that scroll as a whole. Only the top row of each reel's column lands on the line; a

@@ -104,6 +104,40 @@ test("two multiplier wilds on the first reels tease the third for 2 s, never at 
   assert.equal(tensions(), 1);
 });
 
+test("the reels show three whole rows around the line, in either layout", async (t) => {
+  const game = await open(t);
+  await game.play("line win");
+  for (const layout of ["landscape", "portrait"]) {
+    if (layout === "portrait") {
+      await game.resize(...PORTRAIT);
+      await game.step(0.5);
+    }
+    for (const reel of [0, 1, 2]) {
+      const window = (await game.node(`Reels/Reel${reel}`)).box;
+      for (const cell of [5, 6, 7]) {
+        const { y, height } = (await game.node(`Reels/Reel${reel}/Strip/Cell${cell}`)).box;
+        assert.ok(
+          y >= window.y - 0.5 && y + height <= window.y + window.height + 0.5,
+          `${layout}: reel ${reel}'s cell ${cell} (${y} to ${y + height}) lies within its window (${window.y} to ${window.y + window.height})`,
+        );
+      }
+    }
+  }
+});
+
+test("the portrait jackpot plates float again from rest at every new portrait size", async (t) => {
+  const game = await open(t);
+  const height = async () => (await game.node("PortraitPanel/Jackpots/miniSpot/mini")).position.y;
+  await game.resize(...PORTRAIT);
+  await game.step(1.2);
+  assert.notEqual(await height(), 0, "the plate floats");
+  await game.resize(PORTRAIT[0], PORTRAIT[1] - 120);
+  await game.step(0.1);
+  assert.equal(await height(), 0, "a new size starts the float again, the last plate after its stagger");
+  await game.step(1.2);
+  assert.notEqual(await height(), 0);
+});
+
 test("a win shows its box at once, and autoplay counts its rounds down to 0", async (t) => {
   const game = await open(t);
   game.server.force("line win");

@@ -13,23 +13,18 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
                                    .hurriesOnQuickSpeed = false,
                                    .autoPlayWinMinimum = 0,
                                    .fallbackLines = 40,
-                                   .stopsWhileLanding = true}),
+                                   .stopsWhileLanding = true,
+                                   .freeGamesHoldBalance = true}),
       view(slotView), panels(freeGames) {
     view->round = {.config = [this]() -> const GameConfig& { return gameConfig; },
                    .speed = [this] { return currentSpinSpeed; },
                    .isUnattended = [this] { return isInFreeSpins || isAutoPlaying; },
                    .featureTriggered = [this] { return current.freeSpinData && current.freeSpinData->isTriggered; }};
     card.describe = [this](int id) { return DescribeSymbol(id); };
-    panels->round = {.startPressed =
-                         [this](bool retrigger) {
-                             if (retrigger) ContinueFreeSpinsAfterRetrigger();
-                             else StartFirstFreeSpin();
-                         },
-                     .taken = [this] { CompleteFreeSpinPresentation(); }};
 }
 
 bool GameManager::AreFreeSpinControlsLocked() const {
-    return isInFreeSpins || waitingForFreeSpinStart || isFreeSpinPresentationPending ||
+    return isInFreeSpins || waitingForFreeSpinStart || freeGamesUnderWay ||
            (lastResult && current.freeSpinData && current.freeSpinData->isTriggered) ||
            (lastResult && current.freeGames && current.freeGames->active && current.serverSpinsRemaining > 0);
 }
@@ -112,21 +107,9 @@ Routine GameManager::PresentResult() {
     co_await SpecialFeatures();
 }
 
-Routine GameManager::SpecialFeatures() {
-    co_await WaitWhile([this] { return ui->isSpecialWinActive; });
-    if (lastResult && current.freeSpinData && current.freeSpinData->isTriggered) {
-        view->AnimateAllScatters(2);
-        co_await Wait(2.0);
-        co_return ProcessSpinResult();
-    }
-    if (!isAutoPlaying && !isInFreeSpins) co_return ProcessSpinResult();
-    co_await PauseBeforeNextRound();
-}
-
-Routine GameManager::PauseBeforeNextRound() {
-    co_await Wait(currentSpinSpeed == SpinSpeed::QuickSpin ? 0.3 : 0.5);
-    co_await WaitWhile([this] { return ui->isSpecialWinActive; });
-    ProcessSpinResult();
+Routine GameManager::CelebrateAward() {
+    view->AnimateAllScatters(2);
+    co_await Wait(2.0);
 }
 
 void GameManager::ProcessSpinResult() {
@@ -134,105 +117,75 @@ void GameManager::ProcessSpinResult() {
     const Outcome result = *lastResult;
     if (!isInFreeSpins) balance = result.balance;
     ui->OnSpinCompleted(&result);
-    const bool retrigger = isInFreeSpins && current.freeSpinData && current.freeSpinData->isTriggered &&
-                           current.freeSpinData->spinsAwarded >= 1;
-    if (isInFreeSpins && current.serverSpinsRemaining != freeSpinsRemaining)
+    if (isInFreeSpins) {
+        // The run of free games goes on from here.
         freeSpinsRemaining = current.serverSpinsRemaining;
-    const bool running = current.ReportsRunningSession();
-    if (!isInFreeSpins) {
-        if (current.freeSpinData && (current.freeSpinData->isTriggered || running)) {
-            StartFreeSpins(current.freeSpinData->spinsAwarded);
-            lastResult.reset();
-            return;
-        }
-        if (running) {
-            StartFreeSpins(current.serverSpinsRemaining);
-            lastResult.reset();
-            return;
-        }
-    }
-    if (retrigger) {
-        waitingForFreeSpinStart = true;
-        currentState = GameState::Idle;
         lastResult.reset();
-        panels->OnFreeSpinsRetriggered(current.freeSpinData->spinsAwarded);
         return;
     }
+    const bool running = current.ReportsRunningSession();
+    if (current.freeSpinData && (current.freeSpinData->isTriggered || running))
+        AwardFreeSpins(current.freeSpinData->spinsAwarded);
+    else if (running) AwardFreeSpins(current.serverSpinsRemaining);
     lastResult.reset();
-    if (!isInFreeSpins) {
-        if (isAutoPlaying) return ContinueAutoPlay();
-        currentState = GameState::Idle;
-        return;
-    }
-    if (freeSpinsRemaining < 1) return EndFreeSpins(totalFreeSpinWin, freeSpinsUsed);
+    if (freeGamesUnderWay) return;
+    if (isAutoPlaying) return ContinueAutoPlay();
     currentState = GameState::Idle;
-    StartRoutine(NextFreeSpin(0.3f));
-}
-
-Routine GameManager::NextFreeSpin(float pause) {
-    co_await Wait(pause);
-    co_await WaitWhile([this] { return ui->isSpecialWinActive; });
-    RequestSpin();
 }
 
 // Free games
 
-void GameManager::StartFreeSpins(int spins) {
-    isFreeSpinPresentationPending = true;
-    isInFreeSpins = true;
-    bool resumeExisting = false;
+void GameManager::AwardFreeSpins(int spins) {
     if (const std::optional<ServerFreeGamesState>& state = currentFreeGamesState) {
         freeSpinsRemaining = std::max(0, state->spinsRemaining);
         totalFreeSpinsAwarded = std::max(0, state->totalSpins);
         freeSpinsUsed = std::max(0, totalFreeSpinsAwarded - freeSpinsRemaining);
-        resumeExisting = state->active && !state->isCompleted;
         totalFreeSpinWin = std::max(0.0, state->featureWin ? *state->featureWin : state->totalWinCash.value_or(0));
     } else {
         freeSpinsRemaining = totalFreeSpinsAwarded = std::max(0, spins);
         freeSpinsUsed = 0;
         totalFreeSpinWin = 0;
     }
-    waitingForFreeSpinStart = true;
+    StartFreeGames();
+}
+
+Routine GameManager::StartFreeSpins() {
+    const bool resumeExisting =
+        currentFreeGamesState && currentFreeGamesState->active && !currentFreeGamesState->isCompleted;
     audio->Play("free-games-music");
     ui->SetFreeGamesButtonLock(true);
-    SetAutoPlayAside();
-    double gameWin = lastResult ? lastResult->winAmount : 0;
+    double gameWin = current.outcome.winAmount;
     if (currentFreeGamesState && currentFreeGamesState->gameWin) gameWin = *currentFreeGamesState->gameWin;
-    panels->OnFreeSpinsStarted(freeSpinsRemaining, std::max(0.0, gameWin), totalFreeSpinWin, resumeExisting);
-    currentState = GameState::Idle;
-}
-
-void GameManager::StartFirstFreeSpin() {
-    waitingForFreeSpinStart = false;
+    freeGamesTriggerWin = std::max(0.0, gameWin);
+    co_await panels->OnFreeSpinsStarted(freeSpinsRemaining, freeGamesTriggerWin, totalFreeSpinWin, resumeExisting);
     // From here the win readout shows the free games' running win.
     ui->UpdateWinDisplay(totalFreeSpinWin, Interface::WinDecimalPlaces(totalFreeSpinWin));
-    StartRoutine(NextFreeSpin(0.5f));
 }
 
-void GameManager::ContinueFreeSpinsAfterRetrigger() {
-    if (!isInFreeSpins || !waitingForFreeSpinStart) return;
-    waitingForFreeSpinStart = false;
-    currentState = GameState::Idle;
+int GameManager::FreeGamesWonAgain() const {
+    const bool retrigger =
+        current.freeSpinData && current.freeSpinData->isTriggered && current.freeSpinData->spinsAwarded >= 1;
+    return retrigger ? current.freeSpinData->spinsAwarded : 0;
+}
+
+Routine GameManager::ContinueFreeSpinsAfterRetrigger(int spins) {
+    co_await panels->OnFreeSpinsRetriggered(spins);
     panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
-    StartRoutine(NextFreeSpin(0.5f));
 }
 
-void GameManager::EndFreeSpins(double totalRoundWin, int spinsUsed) {
-    isFreeSpinPresentationPending = true;
-    isInFreeSpins = false;
+Routine GameManager::EndFreeSpins() {
     freeSpinsRemaining = 0;
     totalFreeSpinsAwarded = 0;
     audio->Play("music");
-    const double gameWin =
-        currentFreeGamesState && currentFreeGamesState->gameWin ? *currentFreeGamesState->gameWin : 0;
-    panels->OnFreeSpinsEnded(gameWin, totalRoundWin, spinsUsed);
-    currentState = GameState::Idle;
+    // Without the server's amount, the game win is that of the spin that awarded the games.
+    const double gameWin = currentFreeGamesState && currentFreeGamesState->gameWin
+                               ? std::max(0.0, *currentFreeGamesState->gameWin)
+                               : freeGamesTriggerWin;
+    co_await panels->OnFreeSpinsEnded(gameWin, totalFreeSpinWin);
 }
 
 void GameManager::CompleteFreeSpinPresentation() {
-    isFreeSpinPresentationPending = false;
-    waitingForFreeSpinStart = false;
-    totalFreeSpinWin = 0;
+    totalFreeSpinWin = freeGamesTriggerWin = 0;
     currentFreeGamesState.reset();
     // The take shows what the server holds, and the round's win is done.
     balance = session->ServerBalance();
@@ -240,8 +193,6 @@ void GameManager::CompleteFreeSpinPresentation() {
     ui->UpdateBalanceDisplay();
     ui->UpdateWinDisplay(0);
     ui->EnableControlsAfterWinAnimation();
-    currentState = GameState::Idle;
-    ResumeAutoPlayAside();
 }
 
 void GameManager::WriteRules() const {

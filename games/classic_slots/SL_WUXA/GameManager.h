@@ -13,7 +13,6 @@ class GameManager final : public Classic::GameManager {
 public:
     GameManager(const RoundParts& parts, SlotView& view, Slot::SymbolInfoCard& card, FreeGamesPanels& panels);
 
-    bool InFreeGames() const override { return isInFreeSpins || isFreeSpinPresentationPending; }
     bool IsPresenting() const override { return panels->IsBusy(); }
     double ShownWin(const Outcome& outcome) const override {
         return isInFreeSpins ? totalFreeSpinWin : outcome.winAmount;
@@ -34,17 +33,20 @@ private:
     bool MayStop() const override { return !isInFreeSpins; }
     void OnBetChanged() override { view->OnBetChanged(); }
     Routine PresentResult() override;
+    bool AwardsFreeGames() const override { return current.freeSpinData && current.freeSpinData->isTriggered; }
+    Routine CelebrateAward() override;
     void ProcessSpinResult() override;
 
+    Routine StartFreeSpins() override;
+    int FreeGamesWonAgain() const override;
+    Routine ContinueFreeSpinsAfterRetrigger(int spins) override;
+    int FreeSpinsLeft() const override { return freeSpinsRemaining; }
+    Routine EndFreeSpins() override;
+    void CompleteFreeSpinPresentation() override;
+
     void ApplyFreeGamesState(const SpinResult& result);
-    Routine SpecialFeatures();
-    Routine PauseBeforeNextRound();
-    Routine NextFreeSpin(float pause);
-    void StartFreeSpins(int spins);
-    void StartFirstFreeSpin();
-    void ContinueFreeSpinsAfterRetrigger();
-    void EndFreeSpins(double totalRoundWin, int spinsUsed);
-    void CompleteFreeSpinPresentation();
+    /// Free games of so many spins, or as the server's state of them says.
+    void AwardFreeSpins(int spins);
     Slot::CardContent DescribeSymbol(int symbolId) const;
     void WriteRules() const;
 
@@ -55,11 +57,8 @@ private:
     SpinResult current;
     std::optional<ServerFreeGamesState> currentFreeGamesState;
 
-    bool isInFreeSpins = false;
-    bool waitingForFreeSpinStart = false;
-    bool isFreeSpinPresentationPending = false;
     int freeSpinsRemaining = 0, freeSpinsUsed = 0, totalFreeSpinsAwarded = 0;
-    double totalFreeSpinWin = 0;
+    double totalFreeSpinWin = 0, freeGamesTriggerWin = 0;
 };
 
 } // namespace Platform::Games::SL_WUXA

@@ -36,7 +36,7 @@ void BuildScene(Node& root) {
     const Classic::Cabinet cabinet =
         Classic::BuildCabinet(root, {.session = Classic::CheckedSession(),
                                      .audio = Sounds(),
-                                     .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
+                                     .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); },
                                             .showsLineCount = true,
                                             .winCountSeconds = 0.8f},
                                      .card = {.xSpacing = 200, .autoCloseDuration = 1.5f},
@@ -49,8 +49,12 @@ void BuildScene(Node& root) {
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio, *cabinet.card);
     ui.gameLogoObject = cabinet.logo;
     Guide(*ui.guideContent);
-    FreeGamesPanels& panels = FreeGamesPanels::Build(*cabinet.features, *cabinet.layout, ui, *cabinet.audio,
-                                                     {.continueText = "CONTINUE", .starBurst = true});
+    FreeGamesPanels& panels =
+        FreeGamesPanels::Build(*cabinet.features, *cabinet.layout, ui, *cabinet.audio,
+                               {.continueText = "CONTINUE",
+                                .starBurst = true,
+                                // The panels draw amounts in digit glyphs, always with cents.
+                                .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }});
     GameManager& game = root.Add<GameManager>(cabinet.Parts(view), view, *cabinet.card, panels);
     game.rules = ui.rulesContent;
 }

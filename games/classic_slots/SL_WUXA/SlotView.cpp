@@ -61,7 +61,7 @@ SlotView::SlotView(Node& reelArea, GameAudio& sounds, Slot::SymbolInfoCard& info
     Node& lines = Group(reelArea, "Lines");
     for (int index = 0; index < lineCount; ++index) {
         Node& line = Group(lines, fmt::format("Line{}", index));
-        LineConnector& connector = line.Add<LineConnector>();
+        UILineConnector& connector = line.Add<UILineConnector>();
         connector.lineColor = LineColor(index);
         connector.thickness = 12;
         connector.useBorder = true;

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "LineConnector.h"
 #include "SymbolAnimation.h"
+#include "kit/classic_slot/LineConnector.h"
 #include "kit/classic_slot/LineReelView.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 
 namespace Platform::Games::SL_WUXA {
 
+using namespace Kit;
 using namespace Kit::Classic;
 
 /// Cycles of a strip before a reel may stop, and its speed in units a second.
@@ -95,7 +96,7 @@ private:
     std::vector<Reel> reels;
     std::vector<Cell> cells;
     std::vector<Ref<Node>> lineObjects;
-    std::vector<Ref<LineConnector>> connectors;
+    std::vector<Ref<UILineConnector>> connectors;
     std::array<Ref<Label>, rowCount> amountLabels;
     std::array<Ref<Node>, reelCount - 1> anticipation;
     std::array<bool, reelCount> anticipating{};

@@ -16,6 +16,8 @@ async function stopTimes(game, count) {
   }
   return times;
 }
+/** An amount as the bet and balance write it: up to three decimals, none that are zero. */
+const plain = (amount) => String(Number(amount.toFixed(3)));
 const logged = (game, text) => game.log.some((line) => line.text.includes(text));
 const gaps = (times) => times.slice(1).map((time, index) => time - times[index]);
 
@@ -25,11 +27,12 @@ async function open(t) {
 
 test("the reels stop left to right after their cycles, at the pace of each speed", async (t) => {
   const game = await open(t);
-  assert.equal(await game.text("Balance"), "BALANCE : 100.00");
+  assert.equal(await game.text("Balance"), "BALANCE : 100", "the balance shows the decimals it has, up to three");
   game.server.force("loss");
   await game.tap("Spin");
   assert.deepEqual(game.server.requests, [{ type: "SPIN", payload: { betIndex: 0, isFreeSpin: false } }]);
-  assert.equal(await game.text("Balance"), "BALANCE : 99.60", "the stake is the bet times 40 lines");
+  assert.equal(await game.text("Balance"), "BALANCE : 99.6", "the stake is the bet times 40 lines");
+  assert.equal(await game.text("Bet"), "TOTAL PAY 0.4");
   // Two cycles of 0.865 s and the drop of 0.25 s; then each reel waits for a new cycle.
   const normal = await stopTimes(game, 5);
   near(normal[0], 1.98, 0.08);
@@ -168,8 +171,36 @@ test("free games: Start, then Mid with START, unpaid spins on a held balance, a 
   assert.ok(await game.tappable("FreeGames/End/TakeButton"));
   await game.tap("FreeGames/End/ContinueButton");
   await game.frames(2);
-  assert.equal(await game.text("Balance"), `BALANCE : ${game.server.balance.toFixed(2)}`);
+  assert.equal(await game.text("Balance"), `BALANCE : ${plain(game.server.balance)}`);
   assert.ok(await game.visible("GoodLuck"), "the win is taken");
+  await game.rest();
+});
+
+test("free games whose answers carry no amounts end on the trigger's win and the free games' own", async (t) => {
+  const game = await open(t);
+  // The trigger pays 2, each free game 3; the server tells no amounts of the free games.
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      const free = payload.freeGames;
+      if (!free) return;
+      for (const amount of ["totalWinCash", "gameWin", "featureWin", "totalWin"]) delete free[amount];
+      payload.winAmount = free.triggered ? 2 : 3;
+      payload.lineWins = [];
+    },
+  });
+  game.server.force("free games");
+  for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+  await game.tap("FreeGames/Mid/StartButton");
+  await game.untilVisible("FreeGames/End", { within: 200 });
+  await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
+  const amount = async (name) => (await game.node(`FreeGames/End/${name}`)).text;
+  assert.deepEqual(
+    [await amount("GameWin"), await amount("FeatureWin"), await amount("TotalWin")],
+    ["2.00", "30.00", "32.00"],
+  );
+  await game.tap("FreeGames/End/TakeButton");
   await game.rest();
 });
 
@@ -196,14 +227,14 @@ test("answers: an id in any case is taken, another is ignored, and a grid of fou
   game.server.force("four reels");
   await game.tap("Spin");
   await game.rest({ within: 10 });
-  assert.equal(await game.text("Balance"), `BALANCE : ${game.server.balance.toFixed(2)}`);
+  assert.equal(await game.text("Balance"), `BALANCE : ${plain(game.server.balance)}`);
   assert.notEqual(before, "");
   assert.deepEqual(game.takeFaults(), []);
 
   game.server.force("outBalance only");
   await game.tap("Spin");
   await game.rest();
-  assert.equal(await game.text("Balance"), `BALANCE : ${game.server.balance.toFixed(2)}`);
+  assert.equal(await game.text("Balance"), `BALANCE : ${plain(game.server.balance)}`);
 
   game.server.force("spinResult");
   await game.tap("Spin");

@@ -64,7 +64,7 @@ test("a second init on the same link applies itself without entering the game ag
   server.balance = 42;
   server.push("game:init", server.session.game.rules.init(server.session));
   await game.frames(3);
-  assert.equal(await game.text("Balance"), "BALANCE : 42.00");
+  assert.equal(await game.text("Balance"), "BALANCE : 42");
   assert.equal(entries(), 1, "the second init raised the entry again");
 
   const cookie = await server.launchToken("SL_WUXA");

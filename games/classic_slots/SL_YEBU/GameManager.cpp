@@ -31,6 +31,7 @@ BigWinAnimation::BigWinAnimation(Node& node, Interface& face, GameAudio& sounds)
 Routine BigWinAnimation::Play(double amount) {
     playing = true;
     root->SetActive(true);
+    ui->DimJackpots(true);
     amountText->SetText(ToSpriteText(ui->FormatAmount(amount), "0123456789.,"));
     const Frames named = Frames::Named("big-win");
     frames->textureArray = named.textureArray;
@@ -46,6 +47,7 @@ Routine BigWinAnimation::Play(double amount) {
     frames->StopAnimation();
     stars->StopStarBurst();
     root->SetActive(false);
+    ui->DimJackpots(false);
     playing = false;
 }
 
@@ -60,22 +62,14 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
                                    .autoPlayWinMinimum = 0,
                                    .fallbackLines = 15,
                                    // A stop press ends the least time at once.
-                                   .stopPressWait = 0}),
+                                   .stopPressWait = 0,
+                                   .freeGamesHoldBalance = true}),
       view(slotView), panels(freeGames), bigWin(celebration) {
     view->round = {.config = [this]() -> const GameConfig& { return gameConfig; },
                    .speed = [this] { return currentSpinSpeed; },
                    .isUnattended = [this] { return isInFreeSpins || isAutoPlaying; },
                    .featureTriggered = [this] { return Triggers(); }};
     card.describe = [this](int id) { return DescribeSymbol(id); };
-    panels->round = {.startPressed =
-                         [this](bool) {
-                             if (!waitingForFreeSpinStart) return;
-                             waitingForFreeSpinStart = false;
-                             currentState = GameState::Idle;
-                             ui->UpdateWinDisplay(freeGamesTriggerWin + totalFreeSpinWin);
-                             StartRoutine(NextFreeSpin(0.5f));
-                         },
-                     .taken = [this] { CompleteFreeSpinPresentation(); }};
 }
 
 GameManager::Setup GameManager::ReadInit(const Json& message) {
@@ -152,17 +146,9 @@ Routine GameManager::BigWinTimer(Outcome awaited) {
     ui->EnableControlsAfterWinAnimation();
 }
 
-Routine GameManager::SpecialFeatures() {
-    co_await WaitWhile([this] { return waitingForSpecialWin || ui->isSpecialWinActive; });
-    if (lastResult && Triggers()) {
-        view->AnimateAllScatters(2);
-        co_await Wait(2.0);
-        co_return ProcessSpinResult();
-    }
-    if (!isAutoPlaying && !isInFreeSpins) co_return ProcessSpinResult();
-    co_await Wait(currentSpinSpeed == SpinSpeed::QuickSpin ? 0.3 : 0.5);
-    co_await WaitWhile([this] { return waitingForSpecialWin || ui->isSpecialWinActive; });
-    ProcessSpinResult();
+Routine GameManager::CelebrateAward() {
+    view->AnimateAllScatters(2);
+    co_await Wait(2.0);
 }
 
 void GameManager::ProcessSpinResult() {
@@ -170,63 +156,49 @@ void GameManager::ProcessSpinResult() {
     const Outcome result = *lastResult;
     if (!isInFreeSpins) balance = result.balance;
     ui->OnSpinCompleted(&result);
-    const bool triggered = Triggers();
-    if (isInFreeSpins) freeSpinsRemaining = current.serverSpinsRemaining;
     lastResult.reset();
-    if (triggered && !isInFreeSpins) return StartFreeSpins(current.freeSpinData->spinsAwarded);
-    if (triggered && current.freeSpinData->spinsAwarded >= 1) {
-        waitingForFreeSpinStart = true;
-        currentState = GameState::Idle;
-        return panels->OnFreeSpinsRetriggered(current.freeSpinData->spinsAwarded);
-    }
-    if (!isInFreeSpins) {
-        if (isAutoPlaying) return ContinueAutoPlay();
-        currentState = GameState::Idle;
+    if (isInFreeSpins) {
+        // The run of free games goes on from here.
+        freeSpinsRemaining = current.serverSpinsRemaining;
         return;
     }
-    if (freeSpinsRemaining < 1) return EndFreeSpins();
+    if (Triggers()) return StartFreeGames();
+    if (isAutoPlaying) return ContinueAutoPlay();
     currentState = GameState::Idle;
-    StartRoutine(NextFreeSpin(0.3f));
 }
 
-Routine GameManager::NextFreeSpin(float pause) {
-    co_await Wait(pause);
-    co_await WaitWhile([this] { return waitingForSpecialWin || ui->isSpecialWinActive; });
-    RequestSpin();
-}
-
-void GameManager::StartFreeSpins(int spins) {
-    isInFreeSpins = isFreeSpinPresentationPending = waitingForFreeSpinStart = true;
-    freeSpinsRemaining = totalFreeSpinsAwarded = std::max(spins, 0);
+Routine GameManager::StartFreeSpins() {
+    freeSpinsRemaining = totalFreeSpinsAwarded = std::max(current.freeSpinData->spinsAwarded, 0);
     freeSpinsUsed = 0;
     totalFreeSpinWin = 0;
     freeGamesTriggerWin = std::max(current.outcome.winAmount, 0.0);
     audio->Play("free-games-music");
     ui->SetFreeGamesButtonLock(true);
-    SetAutoPlayAside();
     // The running win starts from the win of the spin that awarded them.
-    panels->OnFreeSpinsStarted(freeSpinsRemaining, freeGamesTriggerWin, freeGamesTriggerWin, false);
-    currentState = GameState::Idle;
+    co_await panels->OnFreeSpinsStarted(freeSpinsRemaining, freeGamesTriggerWin, freeGamesTriggerWin, false);
+    ui->UpdateWinDisplay(freeGamesTriggerWin + totalFreeSpinWin);
 }
 
-void GameManager::EndFreeSpins() {
-    isInFreeSpins = false;
+int GameManager::FreeGamesWonAgain() const { return Triggers() ? std::max(current.freeSpinData->spinsAwarded, 0) : 0; }
+
+Routine GameManager::ContinueFreeSpinsAfterRetrigger(int spins) {
+    co_await panels->OnFreeSpinsRetriggered(spins);
+    ui->UpdateWinDisplay(freeGamesTriggerWin + totalFreeSpinWin);
+}
+
+Routine GameManager::EndFreeSpins() {
     freeSpinsRemaining = totalFreeSpinsAwarded = 0;
     audio->Play("music");
-    panels->OnFreeSpinsEnded(freeGamesTriggerWin, totalFreeSpinWin, freeSpinsUsed);
-    currentState = GameState::Idle;
+    co_await panels->OnFreeSpinsEnded(freeGamesTriggerWin, totalFreeSpinWin);
 }
 
 void GameManager::CompleteFreeSpinPresentation() {
-    isFreeSpinPresentationPending = waitingForFreeSpinStart = false;
     totalFreeSpinWin = freeGamesTriggerWin = 0;
     balance = session->ServerBalance();
     ui->SetFreeGamesButtonLock(false);
     ui->UpdateBalanceDisplay();
     ui->UpdateWinDisplay(0);
     ui->EnableControlsAfterWinAnimation();
-    currentState = GameState::Idle;
-    ResumeAutoPlayAside();
 }
 
 void GameManager::WriteRules() const {

@@ -35,7 +35,6 @@ public:
     GameManager(const RoundParts& parts, SlotView& view, Slot::SymbolInfoCard& card, FreeGamesPanels& panels,
                 BigWinAnimation& bigWin);
 
-    bool InFreeGames() const override { return isInFreeSpins || isFreeSpinPresentationPending; }
     bool IsPresenting() const override { return waitingForSpecialWin || panels->IsBusy(); }
     double ShownWin(const Outcome& outcome) const override {
         return isInFreeSpins ? freeGamesTriggerWin + totalFreeSpinWin : outcome.winAmount;
@@ -57,11 +56,14 @@ private:
 
     bool Triggers() const { return current.freeSpinData && current.freeSpinData->isTriggered; }
     Routine BigWinTimer(Outcome awaited);
-    Routine SpecialFeatures();
-    Routine NextFreeSpin(float pause);
-    void StartFreeSpins(int spins);
-    void EndFreeSpins();
-    void CompleteFreeSpinPresentation();
+    bool AwardsFreeGames() const override { return Triggers(); }
+    Routine CelebrateAward() override;
+    Routine StartFreeSpins() override;
+    int FreeGamesWonAgain() const override;
+    Routine ContinueFreeSpinsAfterRetrigger(int spins) override;
+    int FreeSpinsLeft() const override { return freeSpinsRemaining; }
+    Routine EndFreeSpins() override;
+    void CompleteFreeSpinPresentation() override;
     void WriteRules() const;
     Slot::CardContent DescribeSymbol(int symbolId) const;
 
@@ -73,7 +75,6 @@ private:
     GameConfig gameConfig;
     SpinResult current;
     bool waitingForSpecialWin = false;
-    bool isInFreeSpins = false, waitingForFreeSpinStart = false, isFreeSpinPresentationPending = false;
     int freeSpinsRemaining = 0, freeSpinsUsed = 0, totalFreeSpinsAwarded = 0;
     double totalFreeSpinWin = 0, freeGamesTriggerWin = 0;
 };

@@ -52,7 +52,8 @@ void BuildScene(Node& root) {
     const auto celebration = std::make_shared<Ref<BigWinAnimation>>();
     FreeGamesPanels& panels =
         FreeGamesPanels::Build(*cabinet.features, *cabinet.layout, ui, *cabinet.audio,
-                               {.midLandscape = {.at = {-800, 20}},
+                               // Beside the frame, clear of its edge.
+                               {.midLandscape = {.at = {-815, 20}, .scale = 0.8f},
                                 .countSeconds = 1.5f,
                                 .countEase = Ease::OutQuad,
                                 .brokenGlass = false,

@@ -72,8 +72,11 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
     Node& lines = Group(area, "Lines");
     for (int index = 0; index < lineCount; ++index) {
         Node& line = Group(lines, fmt::format("Line{}", index));
-        LineConnector& connector = line.Add<LineConnector>();
+        UILineConnector& connector = line.Add<UILineConnector>();
         connector.lineColor = LineColor(index);
+        connector.thickness = 10;
+        // Every bar reaches half a thickness past both of its ends, round.
+        connector.roundCorners = connector.roundEdges = true;
         line.SetActive(false);
         lineObjects.emplace_back(line);
         connectors.emplace_back(connector);

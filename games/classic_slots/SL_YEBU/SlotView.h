@@ -1,12 +1,13 @@
 #pragma once
 
-#include "LineConnector.h"
+#include "kit/classic_slot/LineConnector.h"
 #include "kit/classic_slot/LineReelView.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 #include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_YEBU {
 
+using namespace Kit;
 using namespace Kit::Classic;
 
 /// The tuning of the reels: units and seconds.
@@ -85,7 +86,7 @@ private:
     std::vector<Reel> reels;
     std::vector<Cell> cells;
     std::vector<Ref<Node>> lineObjects;
-    std::vector<Ref<LineConnector>> connectors;
+    std::vector<Ref<UILineConnector>> connectors;
     std::array<Ref<Label>, rowCount> amountLabels;
     std::array<Ref<Node>, reelCount - 1> anticipation;
     Ref<Node> winLayer;

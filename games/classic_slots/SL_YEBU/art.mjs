@@ -28,7 +28,16 @@ export default {
   palette: { primary: "#1e1b4b", secondary: "#b45309" },
   tune: { key: "A", scale: "major", tempo: 116, timbre: "bell", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("city", { scenery: ["racing-car", "gem-stone", "crown"] }),
+    // In portrait the controls and the lines count leave the scenery no room.
+    backdrop: art.backdrop("city", {
+      scenery: ["racing-car", "gem-stone", "crown"],
+      // Each piece has its landscape spot alone.
+      places: [
+        { size: 300, rotate: -4, spots: [{ x: 170, y: 1160 }] },
+        { size: 240, rotate: 6, spots: [{ x: 1760, y: 1120 }] },
+        { size: 160, rotate: -12, spots: [{ x: 170, y: 820 }] },
+      ],
+    }),
     title: art.title(),
     frame: art.frame({ style: "metal", color: "gold", size: [1400, 820] }),
     tease: art.winBox({ color: "gold" }),

@@ -143,6 +143,15 @@ test("free games: the Start panel, START, the counter from 10, the totals counte
   assert.equal((await game.node("FreeGames/Mid/Remaining")).text, "10");
   assert.equal((await game.node("FreeGames/Mid/Win")).text, trigger);
   const held = await game.text("Balance");
+  await game.tap("FreeGames/Mid/StartButton");
+  await game.step(1);
+  const mid = (await game.node("FreeGames/Mid")).box;
+  const frame = (await game.node("Frame")).box;
+  assert.ok(mid.x + mid.width <= frame.x, `the games left stand clear of the frame: ${mid.x + mid.width} > ${frame.x}`);
+  assert.ok(mid.x >= 0, "and inside the window");
+  game.server.syncBalance(game.server.balance + 50);
+  await game.frames(2);
+  assert.equal(await game.text("Balance"), held, "a balance sent during free games waits for their end");
   await game.until(
     async () => {
       if (await game.visible("FreeGames/Mid/StartButton")) await game.tap("FreeGames/Mid/StartButton");
@@ -155,11 +164,15 @@ test("free games: the Start panel, START, the counter from 10, the totals counte
   assert.equal((await game.node("FreeGames/End/GameWin")).text, trigger);
   await game.untilVisible("BigWin/bigWinObject", { within: 1 });
   assert.ok((await game.node("BigWin/Stars")).stars > 20, "coins burst behind the celebration");
+  assert.equal(await game.visible("FreeGames/End"), false, "the celebration is not drawn over the end's plaque");
+  assert.ok((await game.node("LandscapePanel/Jackpots")).alpha < 0.6, "the jackpot plates dim under the film");
   assert.equal(await game.tappable("FreeGames/End/TakeButton"), false);
   await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
+  assert.ok((await game.node("LandscapePanel/Jackpots")).alpha < 0.6, "and under the end's film");
   await game.tap("FreeGames/End/TakeButton");
   await game.frames(2);
   assert.equal(await game.text("Balance"), `BALANCE : ${game.server.balance.toFixed(2)}`);
+  assert.equal((await game.node("LandscapePanel/Jackpots")).alpha, 1);
   await game.rest();
 });
 

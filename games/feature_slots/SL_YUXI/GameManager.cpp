@@ -1,6 +1,7 @@
 #include "GameManager.h"
 
 #include "InitDataConverter.h"
+#include "SkeletalAnimation.h"
 
 namespace Platform::Games::SL_YUXI {
 namespace {
@@ -84,18 +85,27 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    // What a symbol is, by the configuration's ids, by its entry, or by its name; also for a symbol without pays.
     const Slot::SymbolInfo* known = config.FindSymbol(symbolId);
-    if (!known) return {};
-    if (symbolId == config.scatterSymbolId)
-        return {.text = fmt::format("{} or more trigger Free Games.", config.freeGameMinTrigger), .isProse = true};
-    if (symbolId >= firstGoldId && symbolId <= lastGoldId)
-        return {.text =
-                    fmt::format("{} or more gold symbols trigger the Zazu Vudor respins.", config.zazuVudorMinTrigger),
+    const std::string name = NormalizeSymbolName(known ? known->name : "");
+    const bool zazuVudor =
+        Contains(name, "zazuvudor") ||
+        std::ranges::find(config.zazuVudorTriggerSymbolIds, symbolId) != config.zazuVudorTriggerSymbolIds.end();
+    const bool wild = symbolId == config.wildSymbolId || (known && known->isWild) || Contains(name, "wild");
+    const bool scatter = !zazuVudor && (symbolId == config.scatterSymbolId || (known && known->isScatter) ||
+                                        Contains(name, "freegame") || Contains(name, "scatter"));
+    if (zazuVudor)
+        return {.text = fmt::format("{0} or more Bonus Symbol mixed Trigger Zazu Vudor Respin",
+                                    std::max(1, config.zazuVudorMinTrigger)),
                 .isProse = true};
-    if (symbolId == config.wildSymbolId || known->isWild)
-        return {.text = "Substitutes for every symbol but the scatters.", .isProse = true};
+    if (wild) return {.text = "Substitutes for all Symbols except Scatter", .isProse = true};
+    if (scatter)
+        return {.text =
+                    fmt::format("{0} or more scattered triggers the FreeGame", std::max(1, config.freeGameMinTrigger)),
+                .isProse = true};
+    if (!known) return {};
     std::string text;
-    int count = known->minMatch + int(known->multipliers.size()) - 1;
+    int count = known->minMatch > 0 ? known->minMatch + int(known->multipliers.size()) - 1 : config.reelCount;
     for (const double multiplier : known->multipliers) {
         if (!text.empty()) text += '\n';
         text +=
@@ -160,11 +170,20 @@ Routine GameManager::PresentResult() {
     // Trains and barrels land with the reels, and the wins wait for them.
     co_await WaitUntil([this] { return !board->HasActiveLandings(); });
     co_await view->WaitForTrainLandingAnimationsBeforeWins();
-    if (win <= 0 || result.winLines.empty()) co_return;
+    // Free games' wins add up on the readout: to the server's running total when it is ahead, else by the win. Their
+    // end shows the larger of the server's total and this one.
+    if (!IsInFreeSpins()) freeSpinWinCounted = 0;
+    const double serverTotal = result.freeSpinData.totalRoundWin;
+    const bool counts = win > 0 && !result.winLines.empty();
+    const double from = IsInFreeSpins() ? freeSpinWinCounted : 0;
+    const double to = !IsInFreeSpins() ? win : serverTotal > from ? serverTotal : counts ? from + win : from;
+    if (IsInFreeSpins()) {
+        freeSpinWinCounted = to;
+        lastResult->freeSpinData.totalRoundWin = std::max(serverTotal, freeSpinWinCounted);
+    }
+    if (!counts) co_return;
     CelebrateIfBig(win);
     if (!IsBigWin(win)) PlayResultWinSound(result);
-    const double from = IsInFreeSpins() ? std::max(result.freeSpinData.totalRoundWin - win, 0.0) : 0;
-    const double to = IsInFreeSpins() ? std::max(result.freeSpinData.totalRoundWin, from + win) : win;
     if (result.freeSpinData.isTriggered && !IsInFreeSpins()) {
         co_await CountWin(from, to);
     } else {

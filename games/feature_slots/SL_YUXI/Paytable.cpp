@@ -51,11 +51,12 @@ void Paytable::Update(const GameConfig& config) const {
         for (std::size_t picture = 0; picture < payTexts.size(); ++picture) {
             const auto& names = SlotView::symbolNames.at(picture);
             if (std::ranges::find(names, name) == names.end() || symbol.multipliers.empty()) continue;
+            // "5-10", "4-5", "3-2": from the most matching reels down.
             std::string text;
-            int count = symbol.minMatch + int(symbol.multipliers.size()) - 1;
+            int count = symbol.minMatch < 1 ? config.reelCount : symbol.minMatch + int(symbol.multipliers.size()) - 1;
             for (const double multiplier : symbol.multipliers) {
                 if (!text.empty()) text += '\n';
-                text += fmt::format("{}     {}", count--, FormatNumber(multiplier, "0.###"));
+                text += fmt::format("{}-{}", count--, FormatNumber(multiplier, "0.####"));
             }
             payTexts[picture]->SetText(text);
         }

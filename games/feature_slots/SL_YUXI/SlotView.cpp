@@ -174,15 +174,18 @@ void SlotView::BuildBoard(Node& parent, int firstColumn, int columns, Vec2 cell,
             Image& image = *reel.images[motion.travelSymbols + row];
             image.GetNode().SetName(fmt::format("Cell{}", row * GridOf(layout).reels + column));
             cells.push_back({column, row, image});
-            image.GetNode().Add<PointerEvents>().onClick.Add(this, [this, column, row, node = Ref(image.GetNode())] {
+            const auto tapped = [this, column, row, node = Ref(image.GetNode())] {
                 if (layout != GridLayout::Base || isSpinning) return;
                 onSymbolTapped.Raise({column, row, currentDisplayMatrix.at(column).at(row), node});
-            });
+            };
+            image.GetNode().Add<PointerEvents>().onClick.Add(this, tapped);
             Node& box = winLayer->AddChild(fmt::format("WinBox{}", row * GridOf(layout).reels + column));
             box.SetActive(false);
             Picture(box, "Box", {.size = cell - 6.0f, .sprite = "win-box"});
             Node& animated = animationLayer->AddChild(fmt::format("Animation{}", row * GridOf(layout).reels + column));
             Image& rig = Picture(animated, "Rig", {.size = symbolSize, .sprite = image.GetSprite()});
+            // An animation that stands in the symbol's place, a scatter's idle train among them, opens its card too.
+            rig.GetNode().Add<PointerEvents>().onClick.Add(this, tapped);
             cells.back().animationCell = animated;
             cells.back().rig = animated.Add<SkeletalGraphic>(rig);
             animated.SetActive(false);

@@ -1,5 +1,7 @@
 #include "TransitionController.h"
 
+#include "kit/widgets/SpriteNumberFormatter.h"
+
 #include "kit/slot_client/UniversalWinPopup.h"
 #include "kit/widgets/ImageAnimation.h"
 
@@ -22,6 +24,15 @@ Node& Sheet(Node& screen, const std::string& name, SpriteOrName sprite, Vec2 siz
 Label& Heading(Node& parent, const std::string& name, Vec2 at, const std::string& text, float size) {
     return Title(parent, name, {.at = at, .size = {760, size * 1.3f}, .text = text, .fontSize = size, .color = gold});
 }
+
+/// The label draws its amounts in the digit sheet's pictures.
+Label& DigitPictures(Label& label) {
+    if (const auto sheet = Assets::GetGlyphSheet("digits")) label.SetGlyphSheet(sheet);
+    return label;
+}
+
+/// A result panel's amount: two decimals, never below 0, in the pictures of the digit sheet; 12.5 is 1, 2, point, 5, 0.
+std::string PanelAmount(double value) { return SpriteNumberFormatter::FormatFixed(std::max(value, 0.0), 2, false); }
 
 } // namespace
 
@@ -62,8 +73,8 @@ void TransitionController::BuildFreeGamePanels(OCController& layout, const Slot:
     endPanel = Sheet(*screen, "FreeGamesEnd", "panel-free-games", {900, 620}, "Panel_FreeGames");
     Node& end = (*endPanel)["Panel"];
     Heading(end, "Title", {0, 170}, "FREE GAMES WON", 76);
-    endAmount =
-        Title(end, "Amount", {.at = {0, 20}, .size = {700, 150}, .text = "0", .fontSize = 130, .color = Color::White});
+    endAmount = DigitPictures(
+        Title(end, "Amount", {.at = {0, 20}, .size = {700, 150}, .text = "0", .fontSize = 130, .color = Color::White}));
     endButton =
         TextButton(end, "Collect",
                    {.at = {0, -190}, .size = {340, 96}, .text = "COLLECT", .color = Color::Parse("#1f9d55").value()});
@@ -75,8 +86,8 @@ void TransitionController::BuildFreeGamePanels(OCController& layout, const Slot:
     collectPanel = Sheet(*screen, "RespinCollect", "panel-collect", {900, 620}, "Panel_Collect");
     Node& collect = (*collectPanel)["Panel"];
     Heading(collect, "Title", {0, 170}, "ZAZU VUDOR WIN", 76);
-    collectAmount = Title(collect, "Amount",
-                          {.at = {0, 20}, .size = {700, 150}, .text = "0", .fontSize = 130, .color = Color::White});
+    collectAmount = DigitPictures(Title(
+        collect, "Amount", {.at = {0, 20}, .size = {700, 150}, .text = "0", .fontSize = 130, .color = Color::White}));
     collectButton =
         TextButton(collect, "Collect",
                    {.at = {0, -190}, .size = {340, 96}, .text = "COLLECT", .color = Color::Parse("#1f9d55").value()});
@@ -149,10 +160,10 @@ Routine TransitionController::FadePanel(Node& panel, bool shown) {
 
 Routine TransitionController::CountLabel(Label& label, double from, double to, float seconds) {
     Ref<Label> target = label;
-    co_await Tweens::Number(this, from, to, seconds, [target, to](double value) {
-        if (target) target->SetText(FormatCount(value, to));
+    co_await Tweens::Number(this, from, to, seconds, [target](double value) {
+        if (target) target->SetText(PanelAmount(value));
     }).SetRealTime();
-    label.SetText(FormatCount(to, to));
+    label.SetText(PanelAmount(to));
 }
 
 // Free games
@@ -203,7 +214,7 @@ Routine TransitionController::PlayResultPanel(Node& sheet, Label& amount, Button
     Node& box = amount.GetNode();
     Node& button = collect.GetNode();
     const double target = std::max(total, 0.0);
-    amount.SetText(FormatCount(0, target));
+    amount.SetText(PanelAmount(0));
     awaited = {};
     box.SetScale(0);
     button.SetScale(0);
@@ -216,7 +227,9 @@ Routine TransitionController::PlayResultPanel(Node& sheet, Label& amount, Button
         .Join(Tweens::Scale(button, 1, popup).SetEase(Ease::OutBack));
     const float intro = rig && rig->Play("Symbol_4", false) ? rig->Duration("Symbol_4") : 0;
     audio->Play("count");
-    RoutineHandle counting = StartRoutine(CountLabel(amount, 0, target, panelCountDuration));
+    // Nothing won shows its "0.00" at once, without a count.
+    RoutineHandle counting;
+    if (target > 0) counting = StartRoutine(CountLabel(amount, 0, target, panelCountDuration));
     co_await WaitRealtime(std::min(intro, panelCountDuration));
     Tween heartbeat;
     if (rig && rig->Play("Symbol_4_Loop", true))
@@ -230,7 +243,7 @@ Routine TransitionController::PlayResultPanel(Node& sheet, Label& amount, Button
     if (const float rest = panelCountDuration - std::min(intro, panelCountDuration); rest > 0)
         co_await WaitRealtime(rest);
     counting.Stop();
-    amount.SetText(FormatCount(target, target));
+    amount.SetText(PanelAmount(target));
     audio->Stop("count");
     co_await WaitForPress(collect);
     awaited = {};

@@ -230,7 +230,11 @@ export default {
   palette: { primary: "#7c3f12", secondary: "#b45309", accent: "#ffd25a" },
   tune: { key: "E", scale: "mixolydian", tempo: 112, timbre: "steel", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("cave", { second: "primary", scenery: ["pick", "mountain-railway"] }),
+    backdrop: art.backdrop("cave", {
+      second: "primary",
+      scenery: ["pick", "mountain-railway"],
+      raisedInPortrait: true,
+    }),
     title: art.title(),
     "frame-5x3": art.frame({ style: "wood", size: [1252, 702], columns: 5 }),
     "frame-7x3": art.frame({ style: "wood", size: [1332, 588], columns: 7 }),
@@ -257,6 +261,7 @@ export default {
     rails,
     "gold-beam": goldBeam,
     "journey-win-box": panel(560, 210, "#5a3a0c"),
+    digits: art.digits({ height: 128 }),
     "actor-miner": art.symbol("man-construction-worker", { size: 340 }),
     "actor-donkey": art.symbol("donkey", { size: 340 }),
     "title-cold": art.title({ text: "ZAZU VUDOR" }),

@@ -257,6 +257,68 @@ test("free games: the trigger, the start panel, the free requests, a retrigger a
   );
 });
 
+/** Free games whose games win the amounts in turn and then nothing, the server's running total as `total` gives it. */
+async function freeGamesWinning(game, wins, total = () => 0) {
+  let played = 0;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      if (!payload.freeGames || payload.freeGames.triggered) return;
+      const win = wins[played] ?? 0;
+      played += 1;
+      payload.winAmount = payload.totalWin = win;
+      payload.lineWins = win
+        ? [
+            {
+              symbolId: 0,
+              matchCount: 3,
+              waysCount: 1,
+              matchedPositions: [0, 1, 2].map((col) => ({ row: 0, col })),
+              winInCash: win,
+            },
+          ]
+        : [];
+      payload.freeGames.totalFreeGamesWin = total(played);
+    },
+  });
+  game.server.force("free games");
+  await game.tap("Spin");
+  await pressStart(game);
+}
+
+test("free games' wins add up on the readout when the server keeps no total, and their panel collects the sum", async (t) => {
+  const game = await open(t);
+  await freeGamesWinning(game, [2, 3]);
+  // What the readout stands at as each later free game is asked for.
+  const asked = [];
+  await game.until(
+    async () => {
+      const requests = spins(game).length;
+      if (requests > asked.length + 1) asked.push(await game.text("WinReadout/Win"));
+      return game.visible("FreeGamesEnd/Collect");
+    },
+    { within: 200, every: 0 },
+  );
+  // Nothing before the second free game, 2 after it, then 2 and 3, which stand to the end.
+  assert.deepEqual(asked, ["0", "2", "5", "5", "5", "5", "5", "5"]);
+  await game.step(2.5);
+  assert.equal(await game.text("FreeGamesEnd/Amount"), "5.00");
+});
+
+test("free games end on the server's running total when it gives one; a run that won nothing collects 0.00 at once, in digit pictures", async (t) => {
+  const game = await open(t);
+  await freeGamesWinning(game, [2, 3], (played) => (played >= 2 ? 7.5 : 2));
+  await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
+  await game.step(2.5);
+  assert.equal(await game.text("FreeGamesEnd/Amount"), "7.50");
+  await game.tap("FreeGamesEnd/Collect");
+  await game.rest();
+
+  await freeGamesWinning(game, []);
+  await game.untilVisible("FreeGamesEnd", { within: 200 });
+  assert.equal(await game.text("FreeGamesEnd/Amount"), "0.00");
+  assert.match((await game.node("FreeGamesEnd/Amount")).markup, /^(<sprite=\d+>)+$/);
+});
+
 test("the panels play their way in: start and collect can be pressed once the panel has come and counted", async (t) => {
   const game = await open(t);
   game.server.force("free games");
@@ -428,7 +490,7 @@ test("a Cold respin blasts its gold, merges and rocks its barrel, turns the boar
   const landed = arrivals.filter((_, index) => Number(readout[index]) > 0);
   landed.slice(1).forEach((time, index) => near(time - landed[index], 2.2955, 0.06));
   await game.step(2.5);
-  assert.equal(await game.text("RespinCollect/Amount"), readout.at(-1));
+  assert.equal(Number(await game.text("RespinCollect/Amount")), Number(readout.at(-1)));
   await game.tap("RespinCollect/Collect");
   await game.rest();
   await game.checkBalance();
@@ -578,6 +640,35 @@ test("a symbol's card shows its pays at the bet, and closes by itself", async (t
   assert.equal(await game.text("SymbolInfoCard"), "X5   30.00\nX4   10.00\nX3   4.00");
   await game.step(1.6);
   assert.equal(await game.visible("SymbolInfoCard"), false);
+});
+
+test("the paytable gives each symbol's pays from the most matching reels down, as count-pay", async (t) => {
+  const game = await launch(t, "SL_YUXI", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => (init.uiData.paylines.symbols[0].payout = [2, 5, 10]) });
+    },
+  });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RuleSymbol0"), "5-10\n4-5\n3-2");
+  assert.equal(await game.text("RuleSymbol1"), "5-150\n4-50\n3-20");
+});
+
+test("the wild's and a scatter's cells open their cards in the game's own words", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => ((answer.matrix[1][2] = "9"), (answer.matrix[0][4] = "10")),
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.rest();
+  await game.tap("Cell7");
+  assert.equal(await game.text("SymbolInfoCard"), "Substitutes for all Symbols except Scatter");
+  await game.step(1.6);
+  // Its train stands in its place, pulling in, and takes the tap.
+  await game.tap("Animation4/Rig");
+  assert.equal(await game.text("SymbolInfoCard"), "3 or more scattered triggers the FreeGame");
 });
 
 test("a server that never takes the connection is given up after 3 s", async (t) => {

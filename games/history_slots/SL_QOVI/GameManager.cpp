@@ -31,7 +31,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
 
 void GameManager::OnInitialized() {
     const std::string lines = std::to_string(gameConfig.paylineCount);
-    client.ui->UpdateLineCount(lines, lines);
+    client.ui->UpdateLineCount(lines + " LINES", lines);
     slotView->DrawPaylines(gameConfig.paylines);
 }
 
@@ -48,8 +48,13 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
 }
 
 Slot::ControlState GameManager::Controls() const {
-    if (bigWins->IsSpecialWinActive()) return {Slot::ControlState::Shown::Spin, false};
-    return Slot::GameManager::Controls();
+    using Shown = Slot::ControlState::Shown;
+    if (bigWins->IsSpecialWinActive()) return {Shown::Spin, false};
+    const Slot::ControlState controls = Slot::GameManager::Controls();
+    // Through a run the stop button stands ready, and a press on it ends the run; once the run is switched off, the
+    // round under way shows it disabled until it ends.
+    if (IsAutoPlaying() && controls.shown == Shown::AutoPlayStop) return {Shown::Stop, controls.interactable};
+    return controls;
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {

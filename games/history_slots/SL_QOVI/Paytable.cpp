@@ -5,7 +5,14 @@
 namespace Platform::Games::SL_QOVI {
 namespace {
 
-std::string Pay(double amount) { return FormatNumber(amount, "0.##"); }
+/// The rules write every number so: 1234.5 reads 1,234.5.
+std::string Pay(double amount) { return FormatNumber(amount, "#,##0.###"); }
+
+/// A payout of nothing reads as nothing.
+std::string Payout(const Slot::SymbolInfo* symbol) {
+    return symbol && !symbol->multipliers.empty() && symbol->multipliers.front() > 0 ? Pay(symbol->multipliers.front())
+                                                                                     : "";
+}
 
 } // namespace
 
@@ -17,7 +24,7 @@ Paytable::Paytable(const Slot::RulePages& pages) {
         ruleSymbolTexts.emplace_back(
             Slot::PayCard(grid, fmt::format("RuleSymbol{}", id),
                           {fmt::format("symbol/{}", id), fmt::format("symbol/{}", id), fmt::format("symbol/{}", id)}));
-    Slot::Paragraph(page, "Three of a kind on a lit line pay the amount shown, for the current bet.");
+    Slot::Paragraph(page, "Three of a kind on a lit line pay the amount shown times the bet.");
     Node& combinations = pages.Page(1);
     Slot::Heading(combinations, "MIXED COMBINATIONS");
     Node& mixed = Slot::PayGrid(combinations, {300, 250});
@@ -30,17 +37,27 @@ Paytable::Paytable(const Slot::RulePages& pages) {
     Node& bets = pages.Page(2);
     Slot::Heading(bets, "BETS");
     ruleBetText = Slot::Paragraph(bets, "");
+    Slot::Heading(bets, "AT YOUR BET");
+    Node& main = Slot::PayGrid(bets, {300, 250});
+    mainCrownRubyText = Slot::PayCard(main, "MainSymbol0", {"symbol/0"});
+    mainRoyalGarnetText = Slot::PayCard(main, "MainSymbol1", {"symbol/1"});
+    mainWildText = Slot::PayCard(main, "MainSymbol2", {"symbol/2"});
+    mainAnyWildText = Slot::PayCard(main, "MainAnyWild", {"symbol/2", "symbol/1", "symbol/0"});
     Slot::Paragraph(bets, "A malfunction voids all pays and plays.");
 }
 
 void Paytable::UpdateGameRulesDynamicTexts(const Configuration& config, double bet) const {
     for (int id = 0; id < int(ruleSymbolTexts.size()); ++id)
+        ruleSymbolTexts[id]->SetText(Payout(config.game.FindSymbol(id)));
+    for (const auto& [id, text] : {std::pair{0, mainCrownRubyText}, {1, mainRoyalGarnetText}, {2, mainWildText}})
         if (const Slot::SymbolInfo* symbol = config.game.FindSymbol(id); symbol && !symbol->multipliers.empty())
-            ruleSymbolTexts[id]->SetText(Pay(symbol->multipliers.front() * bet));
-    const AnyPayoutsData any = config.anyPayouts.value_or(AnyPayoutsData());
-    anyBarsText->SetText("ANY BARS  " + Pay(any.anyBars * bet));
-    anySevensText->SetText("ANY SEVENS  " + Pay(any.anySevens * bet));
-    anyWildsText->SetText("ANY WILDS  " + Pay(any.anyWilds * bet));
+            text->SetText(Pay(bet * symbol->multipliers.front()));
+    if (const std::optional<AnyPayoutsData>& any = config.anyPayouts) {
+        anyBarsText->SetText("ANY BARS  " + Pay(any->anyBars));
+        anySevensText->SetText("ANY SEVENS  " + Pay(any->anySevens));
+        anyWildsText->SetText("ANY WILDS  " + Pay(any->anyWilds));
+        mainAnyWildText->SetText("ANY WILDS  " + Pay(bet * any->anyWilds));
+    }
     ruleBetText->SetText(fmt::format("A spin costs the bet times {0}, on {1} lines.",
                                      FormatNumber(config.game.creditDivisor), config.game.paylineCount));
 }

@@ -6,7 +6,8 @@
 
 namespace Platform::Games::SL_QOVI {
 
-/// The rules, in pages: each symbol's pay on a line, the mixed combinations, and the bet multiplier, from the init.
+/// The rules, in pages: each symbol's payout and what the best of them pay at the bet, the mixed combinations, and
+/// the bet multiplier, from the init.
 class Paytable {
 public:
     static constexpr int pageCount = 3;
@@ -17,6 +18,8 @@ public:
 
 private:
     std::vector<Ref<Label>> ruleSymbolTexts;
+    /// What symbols 0, 1 and 2 and any wilds pay at the chosen bet.
+    Ref<Label> mainCrownRubyText, mainRoyalGarnetText, mainWildText, mainAnyWildText;
     Ref<Label> anyBarsText, anySevensText, anyWildsText, ruleBetText;
 };
 

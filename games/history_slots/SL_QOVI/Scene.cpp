@@ -13,7 +13,8 @@ Slot::ClientOptions Options() {
                .balanceText = "{0}",
                .portraitBetText = "{0}",
                .captionsReadouts = true,
-               .showsJackpots = false},
+               .showsJackpots = false,
+               .autoPlayToggle = true},
         .popups = {.exitQuestion = "Do you want to leave the game?", .insufficientFundsCloseAfter = 3.5f}};
     SessionOptions& session = options.session;
     session.checksHandOff = false;
@@ -29,7 +30,8 @@ Slot::ClientOptions Options() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
-    Slot::StandardGuide(*client.guide);
+    Slot::StandardGuide(*client.guide,
+                        "The <b>autoplay button</b> plays rounds by themselves until you press it, or stop, again.");
     // The way out waits half a second under the loading popup.
     client.popups->onLeave.Add(client.popups, [popups = client.popups] { popups->ShowLoadingPopup(0); });
 

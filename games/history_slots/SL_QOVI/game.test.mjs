@@ -92,8 +92,10 @@ test("a win of five stakes opens the popup 1.5 s after landing and counts five a
   await untilLanded(game);
   near(await game.timeUntil(() => game.visible("WinPopup")), 1.5, 0.1);
   assert.equal(await game.visible("WinPopup/text=10.00"), false);
-  // In for a second, then 10 counted at five a second.
-  near(await game.timeUntil(() => game.visible("WinPopup/text=10.00"), { every: 0.05 }), 3, 0.15);
+  // 10 counted at five a second from the moment the amount comes in, so that the plaque never stands at nothing.
+  await game.step(0.3);
+  assert.notEqual(await game.text("WinPopup/Amount"), "0.00");
+  near(await game.timeUntil(() => game.visible("WinPopup/text=10.00"), { every: 0.05 }), 1.7, 0.15);
   await game.rest();
   await game.checkBalance();
 
@@ -125,4 +127,73 @@ test("a balance that does not cover the stake says so, and the notice closes by 
   await game.untilVisible("ErrorPopup/text=Insufficient balance. Please add funds to continue.", { within: 1 });
   near(await game.timeUntil(async () => !(await game.visible("ErrorPopup")), { every: 0.05 }), 3.5 + 0.3, 0.15);
   assert.equal(game.server.requests.length, 0);
+});
+
+test("the autoplay button runs rounds without end, its icon turning; switched off mid-spin, stop waits for the spin", async (t) => {
+  const game = await open(t);
+  await game.hold("Spin", 3.5);
+  assert.equal(await game.visible("AutoPlayPanel"), false, "holding the spin button opens no panel");
+  await game.rest();
+  assert.equal(await game.text("Lines/Count"), "5 LINES");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Guide");
+  await game.step(0.5);
+  const guide = (await game.texts("GuidePanel")).join("\n");
+  assert.match(guide, /autoplay button plays rounds by themselves until you press it, or stop, again/);
+  assert.doesNotMatch(guide, /Hold the spin button/);
+  await game.tap("GuidePanel/Back");
+  game.server.force("loss");
+  await game.tap("AutoPlay");
+  await game.until(() => game.server.requests.length >= 2, { within: 30 });
+  const turned = (await game.node("AutoPlay/Icon")).rotation;
+  await game.step(0.5);
+  const turn = ((((await game.node("AutoPlay/Icon")).rotation - turned) % 360) + 360) % 360;
+  near(turn, 270, 2, "a quarter turn clockwise in half a second");
+
+  await game.until(() => game.visible("Stop"), { every: 0, within: 5 });
+  assert.equal(await game.tappable("Stop"), true, "a press on stop ends the run");
+  await game.tap("AutoPlay");
+  assert.equal(await game.visible("Stop"), true);
+  assert.equal(await game.tappable("Stop"), false, "the spin under way keeps stop disabled");
+  const sent = game.server.requests.length;
+  await game.rest();
+  assert.equal(game.server.requests.length, sent, "the round under way ends the run");
+  assert.equal(await game.tappable("Spin"), true);
+
+  await game.tap("AutoPlay");
+  await game.until(() => game.visible("Stop"), { every: 0, within: 5 });
+  await game.step(0.1);
+  await game.tap("Stop");
+  await game.rest();
+  assert.equal(await game.tappable("Spin"), true, "stop ended the run");
+});
+
+test("the rules write each payout grouped and a payout of nothing as nothing; the best pays show at the bet", async (t) => {
+  const game = await launch(t, "SL_QOVI", {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: ({ uiData }) => {
+          const { symbols } = uiData.paylines;
+          Object.assign(symbols[3], { payout: 1234.5 });
+          Object.assign(symbols[4], { payout: 0 });
+        },
+      }),
+  });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  assert.deepEqual(await Promise.all([0, 3, 4].map((id) => game.text(`RuleSymbol${id}`))), ["400", "1,234.5", ""]);
+  const lastPage = async () => {
+    await game.tap("RulesPanel/PrevPage");
+    await game.step(0.5);
+  };
+  await lastPage();
+  // At the first bet, 0.05.
+  assert.equal(await game.text("MainSymbol0"), "20");
+  assert.equal(await game.text("MainAnyWild"), "ANY WILDS  5");
+  await game.tap("RulesPanel/Back");
+  await game.tap("BetPlus");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  assert.equal(await game.text("RuleSymbol0"), "400", "the payout is the same at every bet");
+  await lastPage();
+  assert.equal(await game.text("MainSymbol0"), "40");
 });

@@ -51,3 +51,41 @@ test("leaving waits half a second under the loading popup", async (t) => {
   near(await leaving, 0.5, 0.1);
   await game.untilLeft();
 });
+
+test("a message that cannot be read is dropped with one line that quotes none of it", async (t) => {
+  const game = await launch(t, "SL_QOVI");
+  const deep = `${"[".repeat(200)}{"token":"deep-secret"}${"]".repeat(200)}`;
+  for (const text of ['{"id":"ResultData","token":"cut-secret"', '{"token":"nul-secret"}\u0000', deep, "not json"]) {
+    const before = game.log.length;
+    game.server.push("result", text);
+    await game.frames(2);
+    const lines = game.log.slice(before).map((line) => line.text);
+    assert.equal(lines.filter((line) => line.includes("cannot be read was dropped")).length, 1, lines.join("\n"));
+    assert.ok(!lines.some((line) => line.includes("secret") || line.includes("\u0000")), lines.join("\n"));
+  }
+  // One that reads logs its text, without a secret in any shape.
+  const before = game.log.length;
+  game.server.push(
+    "balance:sync",
+    '{"balance":10000,"token":["list-secret"],"session":{"cookie":{"value":"object-secret"}}}',
+  );
+  await game.frames(2);
+  const synced = game.log.slice(before).map((line) => line.text);
+  assert.ok(
+    synced.some((line) => line.startsWith("[SocketIO] Balance Sync received: ")),
+    synced.join("\n"),
+  );
+  assert.ok(!synced.some((line) => line.includes("secret")), synced.join("\n"));
+
+  // An answer that the round takes by its id fails the round, which says so and quotes nothing either.
+  game.server.fault("SPIN", { body: '{"id":"ResultData","token":"answer-secret","matrix":[["7"', times: 1 });
+  const spun = game.log.length;
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup/text=Spin failed", { within: 4 });
+  const lines = game.log.slice(spun).map((line) => line.text);
+  assert.ok(
+    lines.some((line) => line.startsWith("[SocketIO] Result parse failed: Invalid JSON")),
+    lines.join("\n"),
+  );
+  assert.ok(!lines.some((line) => line.includes("secret") || line.includes("was dropped")), lines.join("\n"));
+});

@@ -1,3 +1,12 @@
 import { pagedRules, slotClientPlayer } from "../../../kit/slot_client/player.mjs";
 
-export default { ...slotClientPlayer, prompts: [], panels: { ...slotClientPlayer.panels, rules: pagedRules(3) } };
+// Autoplay is one button that starts an endless run and ends it again; it has no panel.
+const { autoplay, ...panels } = slotClientPlayer.panels;
+const { autoPlayRounds, ...soak } = slotClientPlayer.soak;
+
+export default {
+  ...slotClientPlayer,
+  prompts: [],
+  panels: { ...panels, rules: pagedRules(3) },
+  soak: { ...soak, startAutoPlay: (game) => game.tap("AutoPlay"), stopAutoPlay: "AutoPlay" },
+};

@@ -15,7 +15,7 @@ Celebration::Celebration(Node& layer, GameAudio& audio) : audio(audio) {
     Backdrop(*winPopupPanel, "Shade", {.color = Color::Black.WithAlpha(0.6f)});
     bgAnimation = Picture(*winPopupPanel, "Rays", {.size = {1400, 900}, .sprite = "fireworks"}).GetNode();
     Tweens::RotateBy(*bgAnimation, -30, 6).SetLoops(Tween::endless, Loop::Yoyo).SetEase(Ease::InOutSine);
-    winStatueImageRect = Picture(*winPopupPanel, "Statue", {.size = {760, 760}, .sprite = "statue"}).GetNode();
+    winStatueImageRect = Picture(*winPopupPanel, "Statue", {.size = {380, 380}, .sprite = "statue"}).GetNode();
     for (const auto& [index, name, sprite] : {std::tuple{0, "Coins", "coin"}, {1, "Gems", "gem"}})
         coinDiamondAnimation[index] = Group(*winPopupPanel, name)
                                           .Add<StarRain>(RainOptions{.sprite = sprite,
@@ -73,11 +73,12 @@ Routine Celebration::PlayBigWinVisuals(double win, bool isColossal) {
     winTitleBG->SetActive(true);
     winPopupTitleImage->GetNode().SetActive(true);
     winPopupText->SetText("0");
-    // The statue climbs through the screen while the amount counts, and does not hold the celebration up.
+    // The statue climbs from below while the amount counts, and comes to rest whole behind the title, so that no edge
+    // cuts it; it does not hold the celebration up.
     statueClimb.Kill();
     winStatueImageRect->SetActive(true);
-    winStatueImageRect->SetPosition({0, -3000});
-    statueClimb = Tweens::MoveY(*winStatueImageRect, 3000, 10).SetEase(Ease::Linear);
+    winStatueImageRect->SetPosition({0, statueStart});
+    statueClimb = Tweens::MoveY(*winStatueImageRect, statueRest, statueClimbDuration).SetEase(Ease::OutCubic);
     Tweens::Number(this, 0, win, 2,
                    [this](double shown) {
                        winPopupText->SetText(FormatNumber(RoundHalfAway(shown, 2)));

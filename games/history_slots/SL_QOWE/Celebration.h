@@ -10,7 +10,7 @@ namespace Platform::Games::SL_QOWE {
 using namespace Kit;
 
 /// Fireworks, a title and the amount counting for two seconds: the big title from 30 stakes, the colossal one above 50,
-/// for wheel prizes and for the total of free games. A statue climbs through the screen behind the title, coins and
+/// for wheel prizes and for the total of free games. A statue climbs from below to stand behind the title, coins and
 /// gems rain from its fifth second, and a second burst of fireworks closes it. Before a wheel prize or that total a
 /// win panel covers the screen, behind which the game can change its look. It needs the pictures "big-win",
 /// "colossal-win", "fireworks", "statue", "coin" and "gem", the sequence "fireworks-burst", and plays "colossal-win",
@@ -31,6 +31,8 @@ public:
 
     static constexpr double bigWinRatio = 30;
     static constexpr double colossalWinRatio = 50;
+    /// The statue climbs from below the screen to stand whole under the game's logo, its foot behind the title.
+    static constexpr float statueStart = -1300, statueRest = 245, statueClimbDuration = 2.5f;
 
     /// The meter, as the amount counts.
     std::function<void(double)> onCount;

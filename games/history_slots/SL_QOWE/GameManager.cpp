@@ -48,12 +48,18 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
 
 void GameManager::OnInitialized() {
     const std::string lines = std::to_string(gameConfig.paylineCount);
-    client.ui->UpdateLineCount(lines, lines);
+    client.ui->UpdateLineCount(lines + " LINES", lines);
+    paytable.UpdateGameRulesPaytable(configuration);
     slotView->SetBonusSymbol(configuration.bonusSymbolId);
     videos->PreloadVideos();
 }
 
-void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(configuration, BetAmount()); }
+/// The stake in the general number format, where the other readouts have three decimals: 2.5 and 10.
+void GameManager::OnBetChanged() {
+    const std::string stake = FormatNumber(GetTotalPay());
+    client.ui->hud.betAmountText->SetText(stake);
+    client.ui->hud.betAmountTextPortrait->SetText(stake);
+}
 
 Json GameManager::SpinPayload() const { return {{"betIndex", BetIndex()}, {"spins", 100}}; }
 
@@ -125,8 +131,6 @@ Slot::ControlState GameManager::Controls() const {
     return Slot::GameManager::Controls();
 }
 
-Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    return SetupCardContent(symbolId, configuration, BetAmount());
-}
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const { return SetupCardContent(symbolId, configuration); }
 
 } // namespace Platform::Games::SL_QOWE

@@ -39,6 +39,7 @@ Configuration ConvertToGameConfig(const InitData& init) {
                                       .multipliers = symbol.multiplier,
                                       .isWild = symbol.name == "Wild",
                                       .isScatter = symbol.name == "Bonus"});
+            result.scatterMultipliers[symbol.id] = symbol.scatterMultiplier;
             if (symbol.name == "Wild") config.wildSymbolId = symbol.id;
             if (symbol.name == "Bonus") result.bonusSymbolId = config.scatterSymbolId = symbol.id;
             if (symbol.name == "Jackpot") result.jackpotSymbolId = symbol.id;

@@ -16,6 +16,8 @@ struct Configuration {
     int bonusSymbolId = 12;
     int jackpotSymbolId = 11;
     WheelBonusConfig wheelBonus;
+    /// By symbol id, what a symbol pays wherever it lands, for five, four and three of it in that order.
+    std::map<int, std::vector<double>> scatterMultipliers;
 };
 
 /// A result with what only this game reads of it.

@@ -34,8 +34,9 @@ struct ServerSymbolInfo {
     std::string name;
     std::optional<std::string> displayName;
     std::vector<double> multiplier;
+    std::vector<double> scatterMultiplier;
 };
-RECORD(ServerSymbolInfo, id, name, displayName, multiplier)
+RECORD(ServerSymbolInfo, id, name, displayName, multiplier, scatterMultiplier)
 
 struct PaylineData {
     std::vector<ServerSymbolInfo> symbols;

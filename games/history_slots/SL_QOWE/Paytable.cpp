@@ -5,20 +5,42 @@
 namespace Platform::Games::SL_QOWE {
 namespace {
 
-std::string PayLines(const Slot::SymbolInfo& symbol, double bet) {
-    std::string text;
-    int count = 5;
-    for (auto multiplier = symbol.multipliers.rbegin(); multiplier != symbol.multipliers.rend() && count >= 3;
-         ++multiplier, --count) {
-        if (!text.empty()) text += '\n';
-        text += fmt::format("{0} - {1}", count, FormatNumber(*multiplier * bet, "0.###"));
+/// Turns the pages by a swipe across them, wherever it starts on the panel.
+class RulePageSwipes : public Component {
+public:
+    explicit RulePageSwipes(Slot::RulePages& pages) : pages(pages) {}
+
+private:
+    void Update() override {
+        if (Input::WasPointerPressed()) pressedAt = Input::PointerPosition();
+        if (!Input::WasPointerReleased() || !pressedAt) return;
+        const float dx = Input::PointerPosition().x - std::exchange(pressedAt, std::nullopt)->x;
+        if (std::abs(dx) <= Paytable::swipeDistance) return;
+        if (dx < 0) pages->NextRulesPage();
+        else pages->PrevRulesPage();
     }
-    return text;
-}
+    void OnDisable() override { pressedAt.reset(); }
+
+    Ref<Slot::RulePages> pages;
+    std::optional<Vec2> pressedAt;
+};
 
 } // namespace
 
-Paytable::Paytable(const Slot::RulePages& pages) {
+std::string PayLines(const Configuration& config, int symbolId) {
+    const Slot::SymbolInfo* symbol = config.game.FindSymbol(symbolId);
+    const auto scatter = config.scatterMultipliers.find(symbolId);
+    const std::vector<double>& pays = scatter != config.scatterMultipliers.end() && !scatter->second.empty()
+                                          ? scatter->second
+                                          : (symbol ? symbol->multipliers : std::vector<double>{});
+    std::vector<std::string> lines;
+    for (int index = 0; index < int(pays.size()); ++index)
+        if (pays[index] > 0) lines.push_back(fmt::format("{0}  {1}x", 5 - index, FormatNumber(pays[index])));
+    return Join(lines, "\n");
+}
+
+Paytable::Paytable(Slot::RulePages& pages) {
+    pages.GetNode().Add<RulePageSwipes>(pages);
     Node& page = pages.Page(0);
     Slot::Heading(page, "LINE PAYS");
     Node& grid = Slot::PayGrid(page, {272, 300});
@@ -28,7 +50,7 @@ Paytable::Paytable(const Slot::RulePages& pages) {
         pays.GetNode().Stretch(56, 144, 56, 12);
         ruleSymbolTexts.emplace_back(pays);
     }
-    Slot::Paragraph(page, "25 lines pay from the leftmost reel. The amounts shown are for the current bet per line.");
+    Slot::Paragraph(page, "25 lines pay from the leftmost reel, in multiples of the bet per line.");
     Node& wilds = pages.Page(1);
     Slot::Heading(wilds, "WILDS");
     Slot::Illustrated(wilds, "symbol/0", "<b>Wild</b> stands in for every symbol but the bonus.");
@@ -46,19 +68,24 @@ Paytable::Paytable(const Slot::RulePages& pages) {
     Slot::Paragraph(freeGames, "A malfunction voids all pays and plays.");
 }
 
-void Paytable::UpdateGameRulesDynamicTexts(const Configuration& config, double bet) const {
-    for (int index = 0; index < int(ruleSymbolTexts.size()); ++index)
-        if (const Slot::SymbolInfo* symbol = config.game.FindSymbol(index + 1); symbol && !symbol->multipliers.empty())
-            ruleSymbolTexts[index]->SetText(PayLines(*symbol, bet));
+void Paytable::UpdateGameRulesPaytable(const Configuration& config) const {
+    for (const Slot::SymbolInfo& symbol : config.game.symbols) {
+        if (symbol.id < 1 || symbol.id > int(ruleSymbolTexts.size())) continue;
+        const std::string lines = PayLines(config, symbol.id);
+        const auto scatter = config.scatterMultipliers.find(symbol.id);
+        const bool listsNone =
+            symbol.multipliers.empty() && (scatter == config.scatterMultipliers.end() || scatter->second.empty());
+        // A list of nothing above 0 leaves the text as it was.
+        if (!lines.empty() || listsNone) ruleSymbolTexts[symbol.id - 1]->SetText(lines);
+    }
 }
 
-Slot::CardContent SetupCardContent(int symbolId, const Configuration& config, double bet) {
+Slot::CardContent SetupCardContent(int symbolId, const Configuration& config) {
     if (symbolId == config.bonusSymbolId) return {.text = "Three bonus symbols spin the wheel.", .isProse = true};
     if (symbolId == config.game.wildSymbolId || symbolId % 1000 == driftstepWildId || symbolId % 1000 == stackedWildId)
         return {.text = "Substitutes for every symbol but the bonus.", .isProse = true};
-    const Slot::SymbolInfo* symbol = config.game.FindSymbol(symbolId);
-    if (!symbol) return {};
-    return {.text = PayLines(*symbol, bet)};
+    if (!config.game.FindSymbol(symbolId)) return {};
+    return {.text = PayLines(config, symbolId)};
 }
 
 } // namespace Platform::Games::SL_QOWE

@@ -1,6 +1,57 @@
 import * as art from "#art";
 
-const { pen } = art;
+const { pen, times } = art;
+
+/** A club at night: light bars on the back wall, the ball's specks, two spotlights and a lit floor of tiles. */
+function danceFloor({ main, second, accent }, random) {
+  const { circle, fade, glow, linear, polygon, rect, stroke, tone } = pen;
+  const [horizon, near, vanish] = [1180, 1920, { x: 960, y: 700 }];
+  const lights = ["#ff4fd8", "#38e1ff", "#ffe14f", tone(main, 0.72), "#7dff9b"];
+  const rowAt = (step) => horizon + (near - horizon) * (step / 7) ** 1.7;
+  const xAt = (column, y) => vanish.x + (column - 8) * 300 * ((y - vanish.y) / (near - vanish.y));
+  const tile = (row, column) => {
+    const [top, bottom] = [rowAt(row), rowAt(row + 1)];
+    const corners = [
+      [xAt(column, top), top],
+      [xAt(column + 1, top), top],
+      [xAt(column + 1, bottom), bottom],
+      [xAt(column, bottom), bottom],
+    ];
+    const lit = (row + column) % 3 === 0 || random(0, 1) < 0.25;
+    const color = lights[(row * 3 + column) % lights.length];
+    return polygon(corners, {
+      fill: lit ? fade(color, random(0.55, 0.85)) : tone(main, 0.12),
+      ...stroke(tone(main, 0.04), 6),
+    });
+  };
+  const spotlight = (x, toX, color) =>
+    polygon(
+      [
+        [x - 30, 0],
+        [x + 30, 0],
+        [toX + 260, near],
+        [toX - 260, near],
+      ],
+      { fill: linear([fade(color, 0.3), fade(color, 0)]) },
+    );
+  return [
+    rect(0, 0, 1920, 1920, { fill: linear([tone(main, 0.03), [0.6, tone(main, 0.13)], tone(second, 0.2)]) }),
+    times(13, (index) => {
+      const x = 60 + index * 150;
+      const color = lights[index % lights.length];
+      return [glow(x, 760, 70, color, 0.35, 420), rect(x - 7, 330, 14, 830, { fill: fade(color, 0.75), rx: 7 })];
+    }),
+    times(170, () =>
+      circle(random(0, 1920), random(0, horizon), random(2, 8), {
+        fill: fade(random.pick(["#fff", ...lights]), random(0.25, 0.8)),
+      }),
+    ),
+    times(8, (row) => times(16, (column) => tile(row, column))),
+    glow(960, horizon + 180, 1100, tone(second, 0.7), 0.45, 160),
+    spotlight(240, 1150, tone(accent, 0.8)),
+    spotlight(1680, 770, "#ff7de9"),
+  ];
+}
 
 const wild = (ribbon, plateColor) =>
   art.symbol("mirror-ball", { plate: "burst", plateColor, ribbon, ribbonColor: "purple" });
@@ -73,8 +124,12 @@ export default {
   palette: { primary: "#7c3aed", secondary: "#0ea5e9" },
   tune: { key: "A", scale: "dorian", tempo: 118, timbre: "synth", groove: "dance" },
   pictures: {
-    backdrop: art.backdrop("neon", { scenery: ["mirror-ball", "man-dancing"] }),
-    "free-backdrop": art.backdrop("stage", { scenery: ["long-drum", "woman-dancing"] }),
+    backdrop: art.backdrop(danceFloor, {
+      scenery: ["man-dancing", "woman-dancing", "mirror-ball"],
+      places: art.clearOfSlotButtons,
+      onTile: true,
+    }),
+    "free-backdrop": art.backdrop("stage", { scenery: ["long-drum", "woman-dancing"], places: art.clearOfSlotButtons }),
     title: art.title(),
     frame: art.frame({ style: "lights", size: [1330, 770], columns: 5 }),
     "win-box": art.winBox({ color: "cyan" }),

@@ -104,11 +104,18 @@ test("a win of thirty stakes is celebrated and settled; above fifty the colossal
     });
     await untilLanded(game);
     await game.untilVisible(`WinPopup/${title}`, { within: 6 });
-    // The statue climbs through the screen; coins rain from its fifth second, until the closing fireworks.
+    // The statue climbs from below the screen to stand whole in it; coins rain from the fifth second, until the
+    // closing fireworks.
     const statue = (await game.node("WinPopup/Statue")).position.y;
-    assert.ok(statue < -2500, `the statue starts below the screen, at ${statue}`);
+    assert.ok(statue < -1000, `the statue starts below the screen, at ${statue}`);
     near(await game.timeUntil(() => game.visible("WinPopup/Coins"), { every: 0.1 }), 5, 0.2);
-    near((await game.node("WinPopup/Statue")).position.y, statue + 3000, 150);
+    const { box } = await game.node("WinPopup/Statue");
+    const logo = (await game.node("Logo")).box;
+    const { height } = await game.send("window", {});
+    assert.ok(
+      box.y >= logo.y + logo.height * 0.8 && box.y + box.height <= height,
+      "the statue stands whole under the logo",
+    );
     assert.ok((await game.node("WinPopup/Coins")).stars > 5);
     await game.untilVisible("SecondFireworks", { within: 5 });
     await game.untilHidden("WinPopup", { within: 2 });
@@ -238,4 +245,40 @@ test("the autoplay button runs rounds without end, its icon turning, until it is
   assert.ok(game.server.requests.length <= sent + 1, "the round under way ends the run");
   assert.equal(await game.tappable("Spin"), true);
   assert.equal((await game.node("AutoPlay/Icon")).rotation, 0);
+});
+
+test("the paytable reads the server's multipliers from five of a kind down, and a long swipe turns its page", async (t) => {
+  const game = await launch(t, "SL_QOWE", {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: ({ uiData }) => {
+          const [, glove, hat] = uiData.paylines.symbols;
+          Object.assign(glove, { multiplier: [0, 10, 2] });
+          Object.assign(hat, { multiplier: [100, 25, 5], scatterMultiplier: [0, 40, 2.5] });
+        },
+      }),
+  });
+  assert.equal(await game.text("Lines/Count"), "25 LINES");
+  assert.equal(await game.text("Bet/Value"), "0.25");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("Bet/Value"), "0.5");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  assert.equal(await game.text("RuleSymbol1"), "4  10x\n3  2x");
+  assert.equal(await game.text("RuleSymbol2"), "4  40x\n3  2.5x");
+  assert.equal(await game.text("RuleSymbol5"), "5  60x\n4  15x\n3  5x");
+
+  const page = async () => {
+    for (const index of [0, 1, 2, 3]) if (await game.visible(`RulesPanel/Dot${index}/Lit`)) return index;
+  };
+  for (const [x, turned] of [
+    [-100, 0],
+    [-101, 1],
+    [101, 0],
+    [101, 3],
+  ]) {
+    await game.drag("RulesPanel/Pages", { x });
+    await game.step(0.5);
+    assert.equal(await page(), turned, `a swipe of ${x}`);
+  }
 });

@@ -10,8 +10,13 @@ export default {
   prompts: ["FreeGamesStart"],
   panels: { ...panels, rules: pagedRules(4) },
   soak: { ...soak, startAutoPlay: (game) => game.tap("AutoPlay"), stopAutoPlay: "AutoPlay" },
-  /** The wheel starts with a swipe down. */
+  /** The wheel starts with a swipe down; the round is pictured as the wheel shows its prize. */
   async assist(game) {
-    if (await game.tappable("SwipeArea")) await game.drag("SwipeArea", { y: 200 });
+    if (!(await game.tappable("SwipeArea"))) return;
+    await game.drag("SwipeArea", { y: 200 });
+    const prize = async () =>
+      (await game.text("WheelBonusPanel/WinAmount")) || game.text("WheelBonusPanel/FreeSpinCount");
+    await game.until(prize, { within: 20 });
+    await game.atHeight();
   },
 };

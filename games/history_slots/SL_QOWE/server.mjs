@@ -131,7 +131,13 @@ export default {
     },
     uiData: {
       paylines: {
-        symbols: symbols.map((name, id) => ({ id, name, displayName: name, multiplier: payouts[id] ?? [] })),
+        // From five of a kind down.
+        symbols: symbols.map((name, id) => ({
+          id,
+          name,
+          displayName: name,
+          multiplier: [...(payouts[id] ?? [])].reverse(),
+        })),
       },
     },
     player,

@@ -13,9 +13,10 @@ BuyPanel::BuyPanel(const Slot::Client& client, GameManager& game) : client(clien
     Button& open = ButtonArea(*buyFreeSpinObject, "BuyOpen");
     buyFreeSpinOpenButton = open;
     Picture(open.GetNode(), "Face", {.anchor = Anchor::Fill, .sprite = "buy-button"});
-    Title(open.GetNode(), "Caption", {.at = {0, 40}, .size = {240, 110}, .text = "BUY\nFREE SPINS", .fontSize = 44});
+    // Above and below the bag in the middle of the face, clear of it.
+    Title(open.GetNode(), "Caption", {.at = {0, 72}, .size = {220, 76}, .text = "BUY\nFREE SPINS", .fontSize = 32});
     buyFreeSpinButtonCostText =
-        Text(open.GetNode(), "Cost", {.at = {0, -70}, .size = {220, 54}, .fontSize = 40, .font = Font::Bold});
+        Text(open.GetNode(), "Cost", {.at = {0, -70}, .size = {200, 50}, .fontSize = 38, .font = Font::Bold});
     open.onClick.Add(this, [this] {
         this->client.audio->Play("buy-open");
         OpenBuyFreeSpinPanel();
@@ -30,7 +31,8 @@ BuyPanel::BuyPanel(const Slot::Client& client, GameManager& game) : client(clien
          {.at = {0, 150}, .size = {720, 50}, .text = "Free spins with sticky multiplier wilds", .fontSize = 34});
     Text(frame, "BetCaption",
          {.at = {0, 90}, .size = {300, 40}, .text = "TOTAL BET", .fontSize = 30, .font = Font::Bold});
-    buyFeatureBetDigits = DigitPictures::Build(frame, "Bet", {0, 10}, 100);
+    buyFeatureBetDigits =
+        DigitPictures::Build(frame, "Bet", {0, 10}, 100, {.width = 320, .byCount = {{2, -120}, {3, -80}, {4, -40}}});
     const auto step = [&](std::string name, std::string icon, float x, bool up) {
         Button& button = RoundButton(frame, std::move(name), {.at = {x, 10}, .size = {96, 96}, .icon = icon});
         button.onClick.Add(this, [this, up] {
@@ -67,8 +69,11 @@ void BuyPanel::UpdateBuyFeatureCostDisplay() {
     const std::string cost = FormatCostText(game->GetBuyFeatureCost());
     buyFreeSpinButtonCostText->SetText(cost);
     buyFeatureCostText->SetText(cost);
-    buyFeatureBetDigits->ShowAmount(game->BetAmount() * game->Features().betMultiplier);
+    SetBuyFeatureBetDisplay(game->BetAmount() * game->Features().betMultiplier);
 }
+
+/// Its pictures stand closer the fewer they are: -120 apart for two, -80 for three, -40 for four.
+void BuyPanel::SetBuyFeatureBetDisplay(double bet) { buyFeatureBetDigits->ShowAmount(bet); }
 
 void BuyPanel::OpenBuyFreeSpinPanel() {
     if (!game->CanBuyFeature()) return;

@@ -18,6 +18,7 @@ public:
 private:
     void Update() override;
     void UpdateBuyFeatureCostDisplay();
+    void SetBuyFeatureBetDisplay(double bet);
 
     Slot::Client client;
     Ref<GameManager> game;

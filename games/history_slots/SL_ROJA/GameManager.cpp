@@ -36,7 +36,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
 
 void GameManager::OnInitialized() {
     const std::string lines = std::to_string(gameConfig.paylineCount);
-    client.ui->UpdateLineCount(lines, lines);
+    client.ui->UpdateLineCount(lines + " LINES", lines);
 }
 
 void GameManager::OnBetChanged() {

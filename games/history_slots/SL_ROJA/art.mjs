@@ -47,8 +47,13 @@ export default {
   palette: { primary: "#b45309", secondary: "#9a3412" },
   tune: { key: "E", scale: "mixolydian", tempo: 112, timbre: "steel", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("desert", { scenery: ["cactus", "horse-face"] }),
-    "free-backdrop": art.backdrop("desert", { second: "primary", scenery: ["glowing-star", "cactus"], dim: 0.35 }),
+    backdrop: art.backdrop("desert", { scenery: ["cactus", "horse-face"], places: art.clearOfSlotButtons }),
+    "free-backdrop": art.backdrop("desert", {
+      second: "primary",
+      scenery: ["glowing-star", "cactus"],
+      dim: 0.35,
+      places: art.clearOfSlotButtons,
+    }),
     title: art.title(),
     frame: art.frame({ style: "wood", size: [1270, 790], columns: 5 }),
     "win-box": art.winBox(),
@@ -76,7 +81,8 @@ export default {
     intro: art.title({ text: "FREE SPINS", stacked: true, size: [1100, 620] }),
     "intro-title": art.title({ stacked: true, size: [1100, 620] }),
     "loading-marker": art.emoji("cowboy-hat-face"),
-    "buy-button": art.button({ emoji: "money-bag", size: 300 }),
+    // Small enough to leave room for the caption above it and the price below.
+    "buy-button": art.button({ emoji: "money-bag", size: 300, markScale: 0.45 }),
     digit: art.digits({ characters: "0123456789.", color: "gold", height: 190 }),
     icon: art.icons("history", "fast-forward"),
   },

@@ -312,3 +312,31 @@ test("turbo and quick spin exclude each other, mirror between the autoplay panel
   await game.tapThrough("SettingsOpen", "SettingsPanel/SettingsTurbo");
   assert.deepEqual(await states(), [false, false, false, false], "turning the one that is on off leaves normal speed");
 });
+
+test("the buy panel spaces its bet's pictures by their count, and its button's caption clears the bag", async (t) => {
+  const game = await launch(t, "SL_ROJA", {
+    before: (server) => server.fault("game:init", { edit: ({ gameData }) => (gameData.bets = [0.6, 0.025]) }),
+  });
+  assert.equal(await game.text("Lines/Count"), "40 LINES");
+  const caption = (await game.node("BuyOpen/Caption")).box;
+  const face = (await game.node("BuyOpen/Face")).box;
+  // The bag fills the middle fifth of the face's height and more; the caption stands above it.
+  assert.ok(caption.y + caption.height <= face.y + face.height * 0.39, JSON.stringify({ caption, face }));
+
+  const pitches = async () => {
+    const frame = (await game.node("BuyFreeSpinPanel/Frame")).box;
+    const shares = [
+      ...(await game.nodes("BuyFreeSpinPanel/Bet/Digit")),
+      ...(await game.nodes("BuyFreeSpinPanel/Bet/Point")),
+    ];
+    const centres = shares.map(({ box }) => box.x + box.width / 2).sort((a, b) => a - b);
+    // In the panel's own units: it is 900 wide.
+    return centres.slice(1).map((x, index) => Math.round(((x - centres[index]) * 900) / frame.width));
+  };
+  await game.tap("BuyOpen");
+  await game.untilTappable("BuyConfirm");
+  assert.deepEqual(await pitches(), [100], "12: two pictures, spaced -120 in 320");
+  await game.tap("BuyBetPlus");
+  await game.step(0.1);
+  assert.deepEqual(await pitches(), [70, 70, 70], "0.50: four pictures, spaced -40 in 320");
+});

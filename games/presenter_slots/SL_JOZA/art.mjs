@@ -39,8 +39,13 @@ export default {
   palette: { primary: "#0f2a5c", secondary: "#1d6fa5", accent: "#ffd36b" },
   tune: { key: "D", scale: "major", tempo: 104, timbre: "bell", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("arctic", { scenery: ["christmas-tree", "snowman"] }),
-    "backdrop-free": art.backdrop("arctic", { second: "primary", dim: 0.35, scenery: ["glowing-star", "snowflake"] }),
+    backdrop: art.backdrop("arctic", { scenery: ["christmas-tree", "snowman"], raisedInPortrait: true }),
+    "backdrop-free": art.backdrop("arctic", {
+      second: "primary",
+      dim: 0.35,
+      scenery: ["glowing-star", "snowflake"],
+      raisedInPortrait: true,
+    }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),
     "win-box": art.winBox({ color: "gold" }),

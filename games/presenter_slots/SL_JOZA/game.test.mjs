@@ -1,6 +1,12 @@
 import { writeFileSync } from "node:fs";
 import path from "node:path";
-import { crossesOver, fadesOut, musicFrom, spinCutsWinSound } from "../../../kit/presenter_slot/scenarios.mjs";
+import {
+  crossesOver,
+  fadesOut,
+  musicFrom,
+  settlingFrames,
+  spinCutsWinSound,
+} from "../../../kit/presenter_slot/scenarios.mjs";
 import { slideLevelsToEnds, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -203,6 +209,30 @@ test("two scatters hold each later reel back 2.5 s, glowing, and a gift that lan
   near(rings[0], times[3], 0.05);
 });
 
+test("a stop pressed while a reel is held for two scatters lands the held reel and the rest at once", async (t) => {
+  const game = await open(t);
+  const rows = [
+    ["9", "1", "2", "3", "4"],
+    ["5", "9", "6", "7", "8"],
+    ["1", "2", "3", "4", "5"],
+  ];
+  await spin(game, "loss", ({ payload }) => (payload.matrix = rows));
+  await game.untilVisible("Anticipation2");
+  await game.step(0.5);
+  await game.tap("SpinControls/Stop");
+  const pressed = game.time;
+  // No wild on these rows: a thud for each of the first two reels, and one for the three that land together.
+  const thuds = () => game.sounds.filter(({ clip }) => clip === "reel-stop").map(({ time }) => time);
+  await game.until(async () => thuds().length === 3, { within: 1, every: 0 });
+  near(thuds()[2], pressed, 0.05);
+  const settled = await settlingFrames(game);
+  assert.deepEqual(settled.slice(2), [settled[2], settled[2], settled[2]]);
+  assert.equal(thuds().length, 3);
+  assert.equal(await game.visible("Anticipation2"), false);
+  await game.rest();
+  assert.equal(await game.visible("Anticipation3"), false);
+});
+
 test("the reels sound once through a spin on one channel, which the anticipation takes over, each thud 0.2 s into its clip", async (t) => {
   const game = await open(t);
   const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip);
@@ -318,6 +348,22 @@ test("a result without the server's balance puts its win onto the balance that t
   assert.ok(answer.payload.totalWin > 0);
   assert.equal(await game.shownBalance(), 1000 - 20 + answer.payload.totalWin);
   await game.checkBalance();
+});
+
+test("three scatters that the server does not flag start the init's retrigger count at three times, where it gives no multiplier", async (t) => {
+  const game = await launch(t, "SL_JOZA", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", { edit: (init) => (init.features.freeGames.winMultiplier = 0) });
+    },
+  });
+  await spin(game, "free spins", ({ payload }) => {
+    payload.winAmount = payload.totalWin = payload.totalWin - payload.scatter.winInCredits;
+    Object.assign(payload.scatter, { winInCredits: 0, freeGamesTriggered: false, spinsAwarded: 0 });
+  });
+  await game.untilVisible("FreeGamesCard", { within: 30 });
+  assert.equal(await game.text("FreeGamesCard/Card/FreeGamesCount"), "5");
+  assert.equal(await game.text("FreeGamesCard/Card/MultiplierCount"), "3");
 });
 
 test("scatters that pay show their win over their cells before the free games' card", async (t) => {

@@ -28,21 +28,14 @@ Button& MainButton(Node& parent, const std::string& name, Vec2 at, const std::st
                        .fontSize = 54});
 }
 
-std::string Fixed(double amount) { return FormatNumber(amount, "0.00"); }
+/// At most `congratsMaxDecimals` decimals, trailing zeros dropped, grouped by thousands: "12.5", "1,234.5".
+std::string Total(double amount, int maxDecimals) {
+    return FormatNumber(amount, maxDecimals > 0 ? "#,0." + std::string(std::size_t(maxDecimals), '#') : "#,0");
+}
 
-/// Coins of the three pigs, thrown up from under a card and falling past it.
-CoinTossFountain& CoinShower(Node& parent, OCController& layout, float fadeIn, float fadeOut) {
-    Node& node = parent.AddChild("CoinShower");
-    node.SetSiblingIndex(0);
-    CoinTossFountain& fountain = node.Add<CoinTossFountain>(node, layout, 24);
-    for (const char* colour : {"gold", "blue", "red"})
-        fountain.variants.push_back({colour, Frames::Named(fmt::format("coin-spin/{}", colour))});
-    for (int index = 0; index < 7; ++index) fountain.spawnPoints.push_back({-660 + 220.0f * float(index), -380});
-    for (int index = 0; index < 4; ++index)
-        fountain.spawnPointsPortraitOverride.push_back({-360 + 240.0f * float(index), -420});
-    fountain.fadeInDuration = fadeIn;
-    fountain.fadeOutDuration = fadeOut;
-    return fountain;
+/// Exactly so many decimals, grouped by thousands.
+std::string Fixed(double amount, int decimals) {
+    return FormatNumber(amount, decimals > 0 ? "#,0." + std::string(std::size_t(decimals), '0') : "#,0");
 }
 
 } // namespace
@@ -274,16 +267,16 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     const FreeSpinRound round = game ? game->PigRound() : FreeSpinRound();
     // The last spin's coins left the meters to the round's end.
     if (round.finalMeters) pigMeters->ResyncTo(round.finalMeters);
-    totalText->SetText(Fixed(std::max(totalWin, round.accumulatedWin)));
+    totalText->SetText(Total(std::max(totalWin, round.accumulatedWin), congratsMaxDecimals));
     congratulations->SetActive(true);
     congratulations->SetScale(0);
     pressed = false;
     collectButton->SetInteractable(true);
     client.audio->Play("congratulations");
     co_await Tweens::Scale(*congratulations, 1.0f, popupScaleDuration).SetEase(Ease::OutBack);
-    shower->Play();
+    shower->StartFountain();
     co_await Wait(showerInDuration + showerHoldDuration);
-    shower->Stop();
+    shower->StopFountain();
     co_await Wait(showerOutDuration);
     co_await WaitForButton(*collectButton);
     congratulations->SetActive(false);
@@ -316,10 +309,7 @@ WinPopupController::WinPopupController(const Slot::Client& client, Node& parent)
     bgAnim = ImageAnimation::On(rays);
     rays.GetNode().SetActive(false);
     coinFountain = CoinShower(*root, *client.layout, 0.25f, 0.35f);
-    Node& diamonds = root->AddChild("Diamonds");
-    diamondFountain = diamonds.Add<DiamondFountain>(diamonds, *client.layout, 16);
-    diamondFountain->sprites = {Assets::GetSprite("diamond")};
-    diamondFountain->spawnPoints = {{-220, -40}, {0, -60}, {220, -40}};
+    diamondFountain = DiamondShower(*root, *client.layout);
     panel = root->AddChild("WinPanel");
     Panel(*panel, "Plate",
           {.size = {880, 420},
@@ -356,32 +346,47 @@ Routine WinPopupController::ShowBigWin(double win, double ratio) {
         if (ratio >= tier.threshold && (!chosen || tier.threshold >= chosen->threshold)) chosen = &tier;
     if (!chosen) co_return;
     title->SetText(chosen->title);
-    amount->SetText(Fixed(0));
+    const int decimals = CountUpDecimals(win);
+    amount->SetText(Fixed(0, decimals));
     skipped = false;
+    Tweens::Kill(*root);
+    root->Require<CanvasGroup>().alpha = 0;
     root->SetActive(true);
     root->SetScale(1);
-    Tweens::Fade(*root, 1, 0);
-    skip->GetNode().SetActive(true);
-    skip->SetInteractable(true);
+    skip->GetNode().SetActive(false);
     pulseGroup->Play();
     if (const Frames frames = Frames::Named(chosen->bgFrames); !frames.IsEmpty()) {
         bgAnim->GetNode().SetActive(true);
         bgAnim->PlaySequence(frames, true);
     }
-    if (chosen->throwsCoins) coinFountain->Play();
-    if (chosen->throwsDiamonds) diamondFountain->Play();
+    if (chosen->throwsCoins) coinFountain->StartFountain();
+    if (chosen->throwsDiamonds) diamondFountain->StartFountain();
     // The sound by the lowest tier: the normal-win sound for a Normal win.
     client.audio->Play(chosen == &tiers.front() ? tiers.front().cue : chosen->cue);
-    Tween count = Tweens::Number(this, 0, win, countDuration, [this](double value) { amount->SetText(Fixed(value)); });
+    // The plaque comes up as its parts pop in, so that it never stands whole without its amount; Skip follows.
+    co_await Tweens::Fade(*root, 1, fadeInDuration).SetEase(Ease::OutQuad);
+    skip->GetNode().SetActive(true);
+    skip->SetInteractable(true);
+    Tween count = Tweens::Number(this, 0, win, countDuration,
+                                 [this, decimals](double value) { amount->SetText(Fixed(value, decimals)); });
     co_await WaitUntil([&] { return skipped || !count.IsActive(); });
     count.Kill();
-    amount->SetText(Fixed(win));
+    amount->SetText(Fixed(win, decimals));
     skip->SetInteractable(false);
     if (!std::exchange(skipped, false)) co_await WaitUntil([this] { return skipped; }, holdDuration);
-    if (coinFountain->IsPlaying()) coinFountain->Stop();
-    if (diamondFountain->IsPlaying()) diamondFountain->Stop();
+    if (coinFountain->IsRunning()) coinFountain->StopFountain();
+    if (diamondFountain->IsRunning()) diamondFountain->StopFountain();
     co_await Tweens::Fade(*root, 0, fadeDuration);
     ResetPresentation();
+}
+
+int WinPopupController::CountUpDecimals(double win) const {
+    // Small wins count in finer steps, so that a count passes through at least `countUpMinSteps` values.
+    int decimals = SpriteNumberFormatter::DecimalsUsed(win, maxDecimals);
+    while (win > 0 && countUpMinSteps >= 1 && decimals < maxDecimals &&
+           win * std::pow(10.0, decimals) < countUpMinSteps)
+        ++decimals;
+    return decimals;
 }
 
 void WinPopupController::ResetPresentation() {
@@ -389,8 +394,8 @@ void WinPopupController::ResetPresentation() {
     bgAnim->StopAnimation();
     bgAnim->GetNode().SetActive(false);
     pulseGroup->Stop();
-    coinFountain->StopImmediate();
-    diamondFountain->StopImmediate();
+    coinFountain->ClearAll();
+    diamondFountain->ClearAll();
     root->SetActive(false);
 }
 

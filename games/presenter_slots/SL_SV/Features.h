@@ -2,6 +2,7 @@
 
 #include "Fountains.h"
 #include "kit/presenter_slot/PopupPulseGroup.h"
+#include "kit/widgets/SpriteNumberFormatter.h"
 
 namespace Platform::Games::SL_SV {
 
@@ -44,6 +45,8 @@ public:
     float ribbonSpacingThree = 10;
     float ribbonSpacingTwo = 24;
     float ribbonSpacingOne = 0;
+    /// The most decimals of the round's total, trailing zeros dropped.
+    int congratsMaxDecimals = 3;
     float showerInDuration = 0.35f;
     float showerHoldDuration = 3;
     float showerOutDuration = 0.25f;
@@ -66,7 +69,7 @@ private:
     Ref<SlotView> reels;
     Ref<PigMeterController> pigMeters;
     Ref<Node> popup, congratulations, motorboat, counter;
-    Ref<CoinTossFountain> shower;
+    Ref<Fountain> shower;
     /// The row that the motorboat and its piggy cross, higher in landscape than in portrait.
     Ref<Node> motarPiggyObject;
     std::array<Ref<Node>, 3> ribbons, pigPopups;
@@ -102,13 +105,19 @@ public:
     };
     std::vector<Tier> tiers{{0, "WIN", "normal-win"}, {10, "BIG WIN", "big-wins", "win-rays", true, true}};
     float countDuration = 2;
+    /// The most decimals that an amount shows, and the fewest values that a count-up passes through.
+    int maxDecimals = 3;
+    int countUpMinSteps = 30;
     float holdDuration = 1.5f;
+    float fadeInDuration = 0.25f;
     float fadeDuration = 0.3f;
     /// The win sound fades out over this long as the popup resets.
     float soundFadeOut = 0.25f;
 
 private:
     void ResetPresentation();
+    /// The decimals that the amount needs, and more while a count-up would pass through too few values.
+    int CountUpDecimals(double win) const;
 
     Slot::Client client;
     Ref<Node> root, panel;
@@ -116,8 +125,8 @@ private:
     Ref<Button> skip;
     Ref<Presenter::PopupPulseGroup> pulseGroup;
     Ref<ImageAnimation> bgAnim;
-    Ref<CoinTossFountain> coinFountain;
-    Ref<DiamondFountain> diamondFountain;
+    Ref<Fountain> coinFountain;
+    Ref<Fountain> diamondFountain;
     bool skipped = false;
 };
 

@@ -26,7 +26,8 @@ const std::array<Color, 3> pigTints{Color(0.55f, 0.75f, 1), Color(1, 0.9f, 0.45f
 const std::array<Color, 6> tierColors{Color(0.93f, 0.25f, 0.3f), Color(0.72f, 0.4f, 0.95f), Color(0.3f, 0.6f, 1),
                                       Color(0.2f, 0.8f, 0.75f),  Color(0.4f, 0.85f, 0.35f), Color(0.9f, 0.6f, 0.3f)};
 
-std::string Amount(double amount) { return FormatNumber(amount, "0.00"); }
+/// At most three decimals, trailing zeros dropped, ungrouped: "2.5", "0.123".
+std::string Amount(double amount) { return FormatNumber(amount, "0.###"); }
 
 } // namespace
 

@@ -36,8 +36,13 @@ export default {
   palette: { primary: "#5a1a6e", secondary: "#b0367d", accent: "#ffd24a" },
   tune: { key: "F", scale: "major", tempo: 112, timbre: "marimba", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("velvet", { scenery: ["money-bag", "coin"] }),
-    "backdrop-free": art.backdrop("rays", { second: "primary", dim: 0.3, scenery: ["pig-face", "coin"] }),
+    backdrop: art.backdrop("velvet", { scenery: ["money-bag", "coin"], raisedInPortrait: true }),
+    "backdrop-free": art.backdrop("rays", {
+      second: "primary",
+      dim: 0.3,
+      scenery: ["pig-face", "coin"],
+      raisedInPortrait: true,
+    }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),
     "win-box": art.winBox({ color: "gold" }),

@@ -1,3 +1,4 @@
+import { settlingFrames } from "../../../kit/presenter_slot/scenarios.mjs";
 import { PORTRAIT, LANDSCAPE, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
@@ -30,14 +31,27 @@ test("the init seeds the meters and the tiers at the bet amount, and a bet step 
   assert.equal(await game.text("Balance"), "BALANCE : 100");
   assert.equal(await game.text(meter("BluePig")), "3");
   assert.equal(await game.text(meter("RedPig")), "7");
-  assert.equal(await game.text(tier("Grand")), "0.40");
-  assert.equal(await game.text(tier("Mega")), "0.00");
+  assert.equal(await game.text(tier("Grand")), "0.4");
+  assert.equal(await game.text(tier("Mega")), "0");
   await game.tap("BetPlus");
-  assert.equal(await game.text(tier("Grand")), "0.80");
+  assert.equal(await game.text(tier("Grand")), "0.8");
   // The rules' cards, one for the symbols that pay alike, by count at the bet.
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   assert.equal(await game.text("RuleSymbol4"), "5 - 3.2\n4 - 0.64\n3 - 0.16");
   assert.equal(await game.text("RuleSymbol7"), "5 - 0.8\n4 - 0.16\n3 - 0.04");
+});
+
+test("a quick spin lands its five columns in one frame with one stop sound", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("NormalSpeed", "TurboSpeed");
+  assert.equal(await game.visible("QuickSpeed"), true);
+  game.sounds.length = 0;
+  await spin(game, "loss");
+  await game.until(() => game.sounds.some(({ clip }) => clip === "reel-stop"), { within: 10, every: 0 });
+  const settled = await settlingFrames(game);
+  assert.deepEqual(settled, Array(5).fill(settled[0]));
+  await game.rest();
+  assert.equal(game.sounds.filter(({ clip }) => clip === "reel-stop").length, 1);
 });
 
 test("coins fly 1 s apart to their pigs, a yellow coin sends its award on to its tier, then the meters resync", async (t) => {
@@ -260,9 +274,10 @@ test("the wild's description shows literally; the rows' own markup stays", async
 
 test("a win opens its popup by the multiple of the total stake: WIN from 0, BIG WIN from 10; Skip shows the whole amount", async (t) => {
   const game = await open(t, { balance: 1000 });
-  for (const [times, title, cue] of [
-    [2, "WIN", "win"],
-    [12, "BIG WIN", "big-win"],
+  // A count-up passes through 30 values at least: 2 counts in hundredths, 12 in tenths.
+  for (const [times, title, cue, shown] of [
+    [2, "WIN", "win", "2.00"],
+    [12, "BIG WIN", "big-win", "12.0"],
   ]) {
     game.sounds.length = 0;
     await spin(game, "lines", (answer) => {
@@ -278,7 +293,7 @@ test("a win opens its popup by the multiple of the total stake: WIN from 0, BIG 
       `no ${cue} sound`,
     );
     await game.tap("WinPopup/Skip");
-    assert.equal(await game.text("WinPopup/WinPanel/Amount"), `${times}.00`);
+    assert.equal(await game.text("WinPopup/WinPanel/Amount"), shown);
     // As the popup goes, its sound falls to silence over 0.25 s and stops.
     const heard = async () => (await game.playing()).find((sound) => sound.clip === cue);
     await game.untilHidden("WinPopup/WinPanel", { within: 5 });
@@ -290,6 +305,46 @@ test("a win opens its popup by the multiple of the total stake: WIN from 0, BIG 
     near(game.time - start, 0.25, 0.05);
     await game.rest();
   }
+});
+
+test("the tiers show the decimals that they need, ungrouped, and a win's count-up ends on its amount grouped by thousands", async (t) => {
+  // At the lowest bet, 0.04: Grand 62.5 times is 2.5, Mini 3.085 times is 0.1234.
+  const game = await open(t, { balance: 10000, meters: { blue: 3, red: 7, yellow: { Grand: 62.5, Mini: 3.085 } } });
+  assert.equal(await game.text(tier("Grand")), "2.5");
+  assert.equal(await game.text(tier("Mini")), "0.123");
+  await game.tap("BetPlus");
+  assert.equal(await game.text(tier("Grand")), "5");
+  await game.tap("BetMinus");
+  await spin(game, "lines", (answer) => {
+    answer.payload.lineWins = answer.payload.lineWins.slice(0, 1).map((line) => ({ ...line, winAmount: 1234.5 }));
+    answer.payload.winAmount = 1234.5;
+    answer.player.balance += 1234.5;
+  });
+  await game.untilVisible("WinPopup/Skip", { within: 20 });
+  assert.match(await game.text("WinPopup/WinPanel/Amount"), /^[\d,]+\.\d$/);
+  // The count ends on the whole amount, which stands until the plaque goes.
+  await game.until(async () => (await game.text("WinPopup/WinPanel/Amount")) === "1,234.5", { within: 5, every: 0 });
+  await game.rest();
+});
+
+test("the WIN plaque fades in as its amount pops in, and never stands whole without it", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "lines", (answer) => {
+    answer.payload.lineWins = answer.payload.lineWins.slice(0, 1).map((line) => ({ ...line, winAmount: 2 }));
+    answer.payload.winAmount = 2;
+    answer.player.balance += 2;
+  });
+  await game.untilVisible("WinPopup/WinPanel", { within: 20, every: 0 });
+  const opened = game.time;
+  const bare = [];
+  while (!(await game.visible("WinPopup/Skip"))) {
+    const { alpha } = await game.node("WinPopup");
+    if (alpha > 0.5 && (await game.text("WinPopup/WinPanel/Amount")) === "") bare.push(alpha);
+    await game.frames(1);
+  }
+  assert.deepEqual(bare, []);
+  near(game.time - opened, 0.25, 0.05);
+  await game.rest();
 });
 
 test("a win darkens the grid and lifts its cells, its popup comes after a pass, and each line shows twice once it has gone", async (t) => {
@@ -350,6 +405,25 @@ test("a yellow round shows the hole panels with its popup, is never lengthened, 
   assert.equal(await game.visible("FreeBackdrop"), false);
 });
 
+test("the congratulations give the round's total with the decimals it needs, grouped by thousands", async (t) => {
+  const game = await open(t, { balance: 10000 });
+  const paying = (amount) => (answer) => {
+    answer.payload.lineWins = answer.payload.lineWins.slice(0, 1).map((line) => ({ ...line, winAmount: amount }));
+    answer.payload.winAmount = amount;
+  };
+  await spin(game, "yellow pig", (answer) => {
+    answer.payload.freeSpinsRemaining = 1;
+    answer.payload.lineWins = [];
+    answer.payload.winAmount = 0;
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  game.server.force("lines");
+  game.server.fault("SPIN", { edit: paying(1234.5), times: 1 });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("Congratulations/Card/Collect", { within: 60 });
+  assert.equal(await game.text("Congratulations/Card/Total"), "1,234.5");
+});
+
 test("two yellow coins on one tier step it in turn from the value on screen", async (t) => {
   const game = await open(t);
   const yellow = (position, added) => ({
@@ -369,11 +443,11 @@ test("two yellow coins on one tier step it in turn from the value on screen", as
     async () => {
       const value = await game.text(tier("Grand"));
       if (shown.at(-1) !== value) shown.push(value);
-      return value === "0.60";
+      return value === "0.6";
     },
     { within: 20, every: 0 },
   );
-  assert.deepEqual(shown, ["0.40", "0.48", "0.60"]);
+  assert.deepEqual(shown, ["0.4", "0.48", "0.6"]);
 });
 
 test("a trigger that names no spins still starts the round and asks for a free spin", async (t) => {

@@ -2,47 +2,23 @@
 
 namespace Platform::Games::SL_RG {
 
-FountainItem& FountainItem::CreateInstance(Node& parent, const SpriteOrName& sprite, Vec2 size) {
+RippleItem& RippleItem::CreateInstance(Node& parent, const SpriteOrName& sprite, Vec2 size) {
     Image& picture = Picture(parent, "Item", {.size = size, .sprite = sprite});
-    FountainItem& item = picture.GetNode().Add<FountainItem>();
+    RippleItem& item = picture.GetNode().Add<RippleItem>();
     item.picture = picture;
     return item;
 }
 
-void FountainItem::OnDisable() {
+void RippleItem::OnDisable() {
     flight.Kill();
     flight = {};
 }
 
-void FountainItem::BeginMotion(Vec2 at, float alpha) {
+void RippleItem::LaunchRipple(Vec2 start, Vec2 end, float duration, float fadeOutTime,
+                              std::function<void(RippleItem&)> onComplete) {
     flight.Kill();
-    GetNode().SetLocalPosition(at);
-    picture->SetAlpha(alpha);
-}
-
-void FountainItem::Launch(std::function<void(FountainItem&)> onLanded, Vec2 localOrigin, float height, float drift,
-                          float riseTime, float fallTime, float dropBelowOrigin, float startRotation,
-                          float fadeInTime) {
-    const float fadeIn = std::clamp(fadeInTime, 0.0f, riseTime);
-    BeginMotion(localOrigin, fadeIn > 0 ? 0 : 1);
-    Node& node = GetNode();
-    node.SetRotation(startRotation);
-    const Vec2 from = node.Position();
-    flight = Tweens::Sequence(this)
-                 .Append(Tweens::MoveY(node, from.y + height, riseTime).SetEase(Ease::OutQuad))
-                 .Append(Tweens::MoveY(node, from.y - dropBelowOrigin, fallTime).SetEase(Ease::InQuad))
-                 .Insert(0, Tweens::MoveX(node, from.x + drift, riseTime + fallTime))
-                 .Insert(riseTime, Tweens::Fade(*picture, 0, fallTime))
-                 .OnComplete([this, onLanded = std::move(onLanded)] {
-                     flight = {};
-                     onLanded(*this);
-                 });
-    if (fadeIn > 0) flight.Insert(0, Tweens::Fade(*picture, 1, fadeIn));
-}
-
-void FountainItem::LaunchRipple(Vec2 start, Vec2 end, float duration, float fadeOutTime,
-                                std::function<void(FountainItem&)> onComplete) {
-    BeginMotion(start, 1);
+    GetNode().SetLocalPosition(start);
+    picture->SetAlpha(1);
     const float fadeOut = std::clamp(fadeOutTime, 0.0f, duration);
     flight = Tweens::Sequence(this).Append(Tweens::MoveLocal(GetNode(), end, duration));
     if (fadeOut > 0) flight.Insert(duration - fadeOut, Tweens::Fade(*picture, 0, fadeOut));
@@ -52,47 +28,11 @@ void FountainItem::LaunchRipple(Vec2 start, Vec2 end, float duration, float fade
     });
 }
 
-bool FountainEmitter::StartFountain() {
-    if (!GetNode().IsActive() || !IsEnabled()) return false;
-    if (spawnLoop) return true;
-    if (!pool) {
-        pool.emplace(GetNode(), [this](Node& parent) -> FountainItem& {
-            return FountainItem::CreateInstance(parent, itemSprite, itemSize);
-        });
-        pool->InitializePool(initialPoolSize);
-    }
-    spawnLoop = StartRoutine(Bursts());
-    return true;
-}
-
-Routine FountainEmitter::Bursts() {
-    const auto between = [](Vec2 range) { return Random::Range(range.x, range.y); };
-    while (true) {
-        for (int item = 0; item < std::max(1, itemsPerBurst); ++item) {
-            const float drift = between(sidewaysDrift) * (Random::Value() < 0.5f ? -1.0f : 1.0f);
-            FountainItem& flier = pool->GetFromPool();
-            const float height = between(riseHeight);
-            const float rise = std::max(0.01f, between(riseSeconds));
-            const float fall = std::max(0.01f, between(fallSeconds));
-            const float turn = Random::Range(-maxStartRotation, maxStartRotation);
-            flier.Launch([this](FountainItem& landed) { pool->ReturnToPool(landed); }, {}, height, drift, rise, fall,
-                         dropBelowOrigin, turn, fadeInSeconds);
-        }
-        co_await Wait(std::max(0.01f, burstInterval));
-    }
-}
-
-void FountainEmitter::StopFountain() {
-    spawnLoop.Stop();
-    spawnLoop = {};
-    if (pool) pool->ReturnAllItemsToPool();
-}
-
 void RippleEmitter::StartRipple() {
     if (!GetNode().IsActive() || !IsEnabled() || spawnLoop) return;
     if (!pool) {
-        pool.emplace(GetNode(), [this](Node& parent) -> FountainItem& {
-            return FountainItem::CreateInstance(parent, itemSprite, itemSize);
+        pool.emplace(GetNode(), [this](Node& parent) -> RippleItem& {
+            return RippleItem::CreateInstance(parent, itemSprite, itemSize);
         });
         pool->InitializePool(initialPoolSize);
     }
@@ -114,7 +54,7 @@ void RippleEmitter::SpawnRing() {
         const float angle = float(index) * 2 * std::numbers::pi_v<float> / float(count);
         const Vec2 direction{std::cos(angle), std::sin(angle)};
         pool->GetFromPool().LaunchRipple(direction * from, direction * to, std::max(0.01f, expansionSeconds),
-                                         fadeOutSeconds, [this](FountainItem& done) { pool->ReturnToPool(done); });
+                                         fadeOutSeconds, [this](RippleItem& done) { pool->ReturnToPool(done); });
     }
 }
 

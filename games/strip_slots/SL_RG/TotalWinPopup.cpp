@@ -18,7 +18,22 @@ TotalWinPopup::TotalWinPopup(Node& popup, GameAudio& sounds, OCController& layou
     Node& ripple = Group(popup, "Ripple", {.size = {10, 10}});
     totalWinRipple = ripple.Add<RippleEmitter>("spark", Vec2(46));
     Node& fountain = Group(popup, "Fountain", {.at = {0, -160}, .size = {10, 10}});
-    totalWinFountain = fountain.Add<FountainEmitter>("coin", Vec2(74));
+    // Coins burst up from under the frame and fall away past it, fading as they fall.
+    totalWinFountain = fountain.Add<Fountain>(fountain, FountainOptions{.aim = ThrowByRanges({450, 620}, {280, 620}),
+                                                                        .flip = "",
+                                                                        .pieceName = "Item",
+                                                                        .sprite = "coin",
+                                                                        .coinSize = 74,
+                                                                        .InitialCount = 20,
+                                                                        .coinsPerBatch = {4, 4},
+                                                                        .batchInterval = 0.2f,
+                                                                        .driftEase = Ease::OutQuad,
+                                                                        .fallToY = std::nullopt,
+                                                                        .fallDistance = 240,
+                                                                        .rotationRange = {-180, 180},
+                                                                        .coinFadeInDuration = 0.12f,
+                                                                        .coinFadeOutDuration = 10,
+                                                                        .fadeOutEase = Ease::OutQuad});
 
     totalWinFrame = Panel(popup, "Frame",
                           {.at = {0, -40},
@@ -166,7 +181,7 @@ void TotalWinPopup::OnTotalWinTakeButtonClicked() {
 void TotalWinPopup::CloseRGTotalWinPopup() {
     rgTotalWinPresentation.Kill();
     StopRGTotalWinPulse(true);
-    totalWinFountain->StopFountain();
+    totalWinFountain->ClearAll();
     totalWinRipple->StopRipple();
     rgTotalWinTakeReady = false;
     openRGTotalWinTitle.reset();

@@ -52,7 +52,7 @@ private:
     Ref<Node> totalWinPopup, freeSpinTotalWinTitle, jpotTotalWinTitle, totalWinFrame, totalWinPulseRays;
     SpriteDigits totalWinAmountText;
     Ref<Button> takeButton;
-    Ref<FountainEmitter> totalWinFountain;
+    Ref<Fountain> totalWinFountain;
     Ref<RippleEmitter> totalWinRipple;
     Tween rgTotalWinPulse, rgTotalWinPresentation;
     Vec2 rgTotalWinImageBaseScale{1}, rgTotalWinFrameBaseScale{1}, rgTotalWinRaysBaseScale{1};

@@ -29,7 +29,7 @@ bool OffersNudge(const Json& message) { return message["payload"]["awaitingNudge
 } // namespace
 
 GameManager::GameManager(const Slot::Client& client, Reels& reels, NudgeController& nudges, WinPopups& popups,
-                         Paytable paytable)
+                         BufferRow::Paytable paytable)
     : Slot::GameManager(client, reels, popups, Rules()), zunoReels(reels), nudges(nudges), popups(popups),
       paytable(std::move(paytable)), startButton(SpinPlaceButtons(client, "FreeSpinsStart", "START")) {
     reels.UseConfig(gameConfig);
@@ -145,7 +145,8 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     if (!symbol) return {};
     if (symbol->isWild) return {.text = "Substitutes for all symbols except the bonus.", .isProse = true};
     if (symbol->isScatter) return {.text = "3 or more award free spins.", .isProse = true};
-    return {.text = PayLines(*symbol, gameConfig.reelCount, BetAmount(), "<color=#FFC700>X{0}</color>   {1}")};
+    return {.text = BufferRow::PayLines(*symbol, gameConfig.reelCount, BetAmount(),
+                                        {.pattern = "<color=#FFC700>X{0}</color>   {1}"})};
 }
 
 Answer<Json> GameManager::StartSpin() {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "Nudge.h"
-#include "Paytable.h"
 #include "WinPopups.h"
+#include "kit/buffer_reels/Paytable.h"
 #include "kit/slot_client/GameManager.h"
 
 namespace Platform::Games::SL_ZUNO {
+
+/// The rules page, with the game's own texts.
+BufferRow::Paytable BuildPaytable(Node& page);
 
 /// Of the total pay, from which a win gets the big-win popup.
 constexpr double BigWinMultiplierThreshold = 500;
@@ -17,7 +20,7 @@ constexpr double BigWinMultiplierThreshold = 500;
 class GameManager final : public Slot::GameManager {
 public:
     GameManager(const Slot::Client& client, Reels& reels, NudgeController& nudges, WinPopups& popups,
-                Paytable paytable);
+                BufferRow::Paytable paytable);
 
     Slot::ControlState Controls() const override;
     double DisplayBalance() const override;
@@ -64,7 +67,7 @@ private:
     Ref<Reels> zunoReels;
     Ref<NudgeController> nudges;
     Ref<WinPopups> popups;
-    Paytable paytable;
+    BufferRow::Paytable paytable;
     /// The game's part of the result in hand.
     ZunoResult zuno;
     std::optional<ServerState> resumed;

@@ -16,6 +16,17 @@ std::vector<int> FlatIndices(const std::vector<Slot::ServerPosition>& positions,
     return flat;
 }
 
+/// Where the server names no cells, the first reels of the payline, as many as the match.
+std::vector<int> PaylineCells(const ServerLineWin& win, const Slot::GameConfig& config) {
+    std::vector<int> cells;
+    const int line = win.GetLineIndex();
+    if (line < 0 || line >= int(config.paylines.size())) return cells;
+    const std::vector<int>& rows = config.paylines[line];
+    const int reels = std::min({win.GetMatchCount(), config.reelCount, int(rows.size())});
+    for (int reel = 0; reel < reels; ++reel) cells.push_back(reel + rows[reel] * config.reelCount);
+    return cells;
+}
+
 } // namespace
 
 Slot::GameConfig ConvertToGameConfig(const InitData& init) {
@@ -64,10 +75,11 @@ std::optional<Matrix> ConvertServerRowsToClientColumns(const std::vector<std::ve
 std::vector<WinLine> ConvertWinningLines(const ServerPayload& payload, const Slot::GameConfig& config) {
     std::vector<WinLine> lines;
     for (const ServerLineWin& win : payload.lineWins)
-        lines.push_back({.lineId = win.GetLineIndex(),
-                         .symbolId = win.symbolId,
-                         .positions = FlatIndices(win.positions, config),
-                         .winAmount = win.winInCash});
+        lines.push_back(
+            {.lineId = win.GetLineIndex(),
+             .symbolId = win.symbolId,
+             .positions = win.positions.empty() ? PaylineCells(win, config) : FlatIndices(win.positions, config),
+             .winAmount = win.winInCash});
     if (payload.lineWins.empty())
         for (std::size_t index = 0; index < payload.waysWins.size(); ++index) {
             const ServerWaysWin& win = payload.waysWins[index];

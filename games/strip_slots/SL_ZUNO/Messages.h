@@ -83,13 +83,16 @@ struct ServerLineWin {
     int lineIndex = -1;
     int line = -1;
     int symbolId = 0;
+    int matchCount = -1;
+    int count = -1;
     double payout = 0;
     double winInCash = 0;
     std::vector<Slot::ServerPosition> positions;
 
     int GetLineIndex() const { return lineIndex >= 0 ? lineIndex : line >= 1 ? line - 1 : 0; }
+    int GetMatchCount() const { return matchCount >= 1 ? matchCount : count >= 0 ? count : 0; }
 };
-RECORD(ServerLineWin, lineIndex, line, symbolId, payout, winInCash, positions)
+RECORD(ServerLineWin, lineIndex, line, symbolId, matchCount, count, payout, winInCash, positions)
 
 struct ServerWaysWin {
     int symbolId = 0;

@@ -1,17 +1,14 @@
-#include "Paytable.h"
+#include "GameManager.h"
 
 #include "kit/slot_client/InfoPage.h"
 
 namespace Platform::Games::SL_ZUNO {
-namespace {
 
-constexpr int paidSymbols = 10;
-
-} // namespace
-
-Paytable::Paytable(Node& page) : cards(page, paidSymbols, true) {
-    Slot::Paragraph(page, "Symbols pay on neighbouring reels from the leftmost, in any row that shows. In the base "
-                          "game the last two reels show their middle row only. The amounts shown follow your bet.");
+BufferRow::Paytable BuildPaytable(Node& page) {
+    BufferRow::Paytable paytable(page, {.paidSymbols = 10, .hidesUnknown = true, .lines = {.followsBet = false}});
+    Slot::Paragraph(page,
+                    "Symbols pay on neighbouring reels from the leftmost, in any row that shows. In the base "
+                    "game the last two reels show their middle row only. The amounts shown are multiples of your bet.");
     Slot::Heading(page, "FEATURES");
     Slot::Illustrated(page, "nudge-up",
                       "<b>Nudge.</b> When a spin can be nudged, arrows appear on the first three reels. Tap one to "
@@ -22,10 +19,7 @@ Paytable::Paytable(Node& page) : cards(page, paidSymbols, true) {
                       "<b>Free spins.</b> 3 or more bonus symbols award free spins, played on the whole board with "
                       "your bet of the spin that won them. Bonus symbols in free spins award more.");
     Slot::Paragraph(page, "<b>Jackpot.</b> Any spin can win a jackpot tier, paid after its wins.");
-}
-
-void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, double bet) const {
-    cards.Update(config, bet);
+    return paytable;
 }
 
 } // namespace Platform::Games::SL_ZUNO

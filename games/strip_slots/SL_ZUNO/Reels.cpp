@@ -116,6 +116,15 @@ void Reels::ApplyRestingVisibility() {
         }
 }
 
+Routine Reels::ShowWins(std::vector<WinLine> lines, WinShow show) {
+    if (!fullBoard)
+        for (WinLine& line : lines)
+            std::erase_if(line.positions, [this](int position) {
+                return position % setup.reelCount >= FirstCoveredReel && position / setup.reelCount != MiddleRow();
+            });
+    return StripReels::ShowWins(std::move(lines), show);
+}
+
 void Reels::ShowFullBoard(bool full, bool animate) {
     fullBoard = full;
     Tweens::Kill(*cover);

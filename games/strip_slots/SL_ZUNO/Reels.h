@@ -19,6 +19,8 @@ public:
     void Configure(const ReelSetup& newSetup) override;
     void StartSpin() override;
     void SetInitialMatrix(const Matrix& matrix) override;
+    /// Under the cover nothing shows a win: there the last two reels win on their middle row alone.
+    Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
 
     /// Base game: the last two reels show their middle row only. Free spins: every cell.
     void ShowFullBoard(bool full, bool animate = true);

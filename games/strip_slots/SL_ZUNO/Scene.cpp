@@ -28,7 +28,9 @@ Slot::ClientOptions Options() {
                                       {"big-win", {"big-win"}},
                                       {"free-spins-music", {}, Cue::Kind::Music}}),
         .layout = {.landscapeBoard = {.at = {0, 14}}, .portraitBoard = {.at = {0, -70}, .scale = 0.76f}},
-        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .linesCaption = "WAYS"},
+        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
+               .linesCaption = "WAYS",
+               .captionsLineCount = true},
         .popups = {.disconnected = "Please restart the game."},
         .card = {.xSpacing = 260, .autoCloseDuration = 2, .size = {340, 240}}};
     options.audio.storesLevels = true;
@@ -64,15 +66,13 @@ void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
     Slot::StandardGuide(*client.guide);
-    Node& ways = *client.ui->hud.totalLineCountText->GetNode().Parent();
-    Title(ways, "Caption", {.at = {0, -34}, .size = {180, 32}, .text = "WAYS", .fontSize = 26, .color = Color::White});
 
     const StripOptions look = ReelLook();
     Picture(*client.board, "Frame", {.size = look.size + Vec2(80, 120), .sprite = "frame"});
     Reels& reels = StripReels::Build<Reels>(*client.board, *client.audio, look);
     NudgeController& nudges = root.Add<NudgeController>(reels, *client.audio);
     WinPopups& popups = root.Add<WinPopups>(client);
-    GameManager& game = root.Add<GameManager>(client, reels, nudges, popups, Paytable(*client.rules));
+    GameManager& game = root.Add<GameManager>(client, reels, nudges, popups, BuildPaytable(*client.rules));
     game.freeSpinPresenter = root.Add<FreeSpinScreens>(game, *client.board);
 }
 

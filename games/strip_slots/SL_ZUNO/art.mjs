@@ -67,7 +67,10 @@ export default {
   palette: { primary: "#7f1d1d", secondary: "#92400e", accent: "#fcd34d" },
   tune: { key: "D", scale: "pentatonic", tempo: 104, timbre: "pluck", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("orient", { scenery: ["red-paper-lantern", "firecracker"] }),
+    backdrop: art.backdrop("orient", {
+      scenery: ["red-paper-lantern", "firecracker"],
+      places: art.clearOfSlotButtons,
+    }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1330, 820], columns: 5 }),
     "win-box": art.winBox(),

@@ -395,13 +395,17 @@ test("a restarted game offers the start of its free spins, and names a pending n
   assert.equal(await game.visible("Cover"), false);
 });
 
-test("the rules give a pay card at the bet for each symbol that the game names, and no empty cards", async (t) => {
+test("the rules give each named symbol's pays as the init gives them, whatever the bet, and no empty cards", async (t) => {
   const game = await open(t);
-  game.server.push("game:init", initWith({}));
+  game.server.push("game:init", initWith({ bets: [0.05, 0.1] }));
   await game.frames(3);
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
-  assert.equal(await game.text("RuleSymbol0/Pays"), "5     0.15\n4     0.10\n3     0.05");
+  assert.equal(await game.text("RuleSymbol0/Pays"), "5   3\n4   2\n3   1");
   assert.equal(await game.visible("RuleSymbol1"), false);
+  await game.tapThrough("RulesPanel/Back", "BetPlus");
+  assert.equal(await game.text("Bet/Value"), "2.00");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RuleSymbol0/Pays"), "5   3\n4   2\n3   1");
 });
 
 test("a tall window turns the landscape layout on a desktop, and gives a phone the portrait layout", async (t) => {
@@ -432,4 +436,59 @@ test("a minute in the background closes the link and asks for a restart", async 
   const lost = "DisconnectPopup/text=Please restart the game.";
   near(await game.timeUntil(() => game.visible(lost), { within: 70, every: 0.25 }), 60.5, 0.8);
   assert.ok(game.log.some(({ text }) => text === "[SL-ZUNO] Background timeout — closing connection"));
+});
+
+test("a line win without cells lights its payline's first reels, as many as it matched", async (t) => {
+  const game = await launch(t, "SL_ZUNO", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => (init.gameData.lines = [[1, 0, 2, 1, 1]]), times: 1 });
+    },
+  });
+  const payload = await land(game, "winning", (sent) => {
+    sent.lineWins = [{ lineIndex: 0, symbolId: 0, matchCount: 3, winInCash: sent.winAmount, positions: [] }];
+  });
+  // Row 1 of the first reel, row 0 of the second and row 2 of the third.
+  await game.untilVisible("WinBoxes/Cell5/WinBox", { every: 0 });
+  assert.deepEqual(await Promise.all([1, 12, 6, 13].map((cell) => game.visible(`WinBoxes/Cell${cell}/WinBox`))), [
+    true,
+    true,
+    false,
+    false,
+  ]);
+  assert.ok(payload.winAmount > 0);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("in the base game the last two reels show a win box on their middle row alone, never over the cover", async (t) => {
+  const game = await open(t);
+  await land(game, "winning", (sent) => {
+    const cells = [
+      [1, 0],
+      [1, 1],
+      [1, 2],
+      [1, 3],
+      [0, 3],
+      [2, 4],
+    ];
+    sent.lineWins = [
+      {
+        lineIndex: 0,
+        symbolId: 0,
+        winInCash: sent.winAmount,
+        positions: cells.map(([row, col]) => ({ row, col })),
+      },
+    ];
+  });
+  await game.untilVisible("WinBoxes/Cell8/WinBox", { every: 0 });
+  assert.deepEqual(await Promise.all([5, 6, 7, 8, 3, 14].map((cell) => game.visible(`WinBoxes/Cell${cell}/WinBox`))), [
+    true,
+    true,
+    true,
+    true,
+    false,
+    false,
+  ]);
+  await game.rest();
 });

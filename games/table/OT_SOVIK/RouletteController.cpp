@@ -11,15 +11,19 @@ RouletteController::RouletteController(TableRoom& room) : session(*room.session)
     session.OnInit<InitData>(this, [this](const InitData& init) {
         // A table without chips or a limit can take no bet, so such an init fails like one that does not read.
         const Bets& bets = init.gameData.bets;
-        Expect(!bets.available.empty() && bets.limits.max > 0, "the chip values and the table limit");
+        const bool placeable = std::ranges::all_of(bets.available, [](double chip) { return chip > 0; });
+        Expect(!bets.available.empty() && placeable && bets.limits.max > 0, "the chip values and the table limit");
         if (!session.IsInitialized()) ui.InitializeUIData(init.gameData);
         ui.betManager.maximum = bets.limits.max;
     });
-    // The server's init event that carries no id at all cannot be told from an init without its keys.
+    // The server's init event that carries no id, or another id, leaves the table without its chips: before the
+    // first init it fails as an init that does not read.
     session.TextEvent("game:init").Add(this, [this](const std::string& text) {
         const Result<Json> message = Json::Parse(text);
-        if (session.IsInitialized() || (message && (*message)["id"].IsString())) return;
-        Log::Error("[SocketIO] Init parse failed: the init has no id");
+        const Json id = message ? (*message)["id"] : Json();
+        if (session.IsInitialized() || (id.IsString() && id.AsString() == "initData")) return;
+        Log::Error("[SocketIO] Init parse failed: {}",
+                   id.IsString() ? "the init's id is not initData" : "the init has no id");
         session.LoseLink(LinkLoss::BadInit);
     });
     session.onBalanceSync.Add(this, [this](double balance) {

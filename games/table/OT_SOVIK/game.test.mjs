@@ -24,8 +24,15 @@ async function ballPlace(game) {
 }
 
 test("an init that the table cannot use fails with the disconnection popup, and the player can leave", async (t) => {
-  for (const body of [{}, { id: "initData" }, { id: "initData", gameData: { bets: { available: [] } } }]) {
-    const game = await launch(t, "OT_SOVIK", { ready: false, before: (server) => server.fault("game:init", { body }) });
+  const chips = (available) => ({ edit: (init) => void (init.gameData.bets.available = available) });
+  for (const fault of [
+    ...[{}, { id: "initData" }, { id: "initData", gameData: { bets: { available: [] } } }].map((body) => ({ body })),
+    { edit: (init) => void (init.id = "Other") },
+    chips([0]),
+    chips([-5]),
+    chips([1, 0]),
+  ]) {
+    const game = await launch(t, "OT_SOVIK", { ready: false, before: (server) => server.fault("game:init", fault) });
     await game.untilTappable("DisconnectPopup/Ok");
     assert.ok(game.log.some(({ level, text }) => level === "error" && text.includes("Init parse failed")));
     assert.equal(await game.tappable("Spin"), false);

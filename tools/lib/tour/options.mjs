@@ -1,26 +1,37 @@
 import path from "node:path";
-import { parseArgs } from "node:util";
+import { readCommandLine } from "../commandLine.mjs";
+
+const USAGE = `
+Usage: tools/tour [--shots DIR] [--hostile [--damage N]] [--soak ROUNDS] [--repeat N] [--seed S] [--window WxH]
+                  [--check] [--direct] [CODE... | lobby | circuit]
+Plays games (all of them by default) as a player would, and prints one JSON line for each. "lobby" opens every screen
+of the platform; "circuit" has one client visit every game in turn. It runs the optimized build, or with --check the
+one under the sanitizers; --direct skips the lobby; --window starts each client in a window of that size; --shots
+writes each game's contact sheet DIR/CODE.png.`;
 
 /** The command line of a tour. `flags` repeats its options, for another process. */
 export function readOptions() {
-  const { values, positionals } = parseArgs({
-    allowPositionals: true,
-    options: {
-      shots: { type: "string" },
-      hostile: { type: "boolean" },
-      // With --hostile: go on until that many messages of each game, or of the lobby, have been damaged.
-      damage: { type: "string" },
-      soak: { type: "string" },
-      repeat: { type: "string" },
-      seed: { type: "string" },
-      // A window of WIDTHxHEIGHT to start in, in place of the usual landscape phone.
-      window: { type: "string" },
-      check: { type: "boolean" },
-      direct: { type: "boolean" },
-      // For ./test: the sound tour and then a short hostile pass, and for a slot a short soak.
-      both: { type: "boolean" },
+  const { values, positionals } = readCommandLine(
+    {
+      allowPositionals: true,
+      options: {
+        shots: { type: "string" },
+        hostile: { type: "boolean" },
+        // With --hostile: go on until that many messages of each game, or of the lobby, have been damaged.
+        damage: { type: "string" },
+        soak: { type: "string" },
+        repeat: { type: "string" },
+        seed: { type: "string" },
+        // A window of WIDTHxHEIGHT to start in, in place of the usual landscape phone.
+        window: { type: "string" },
+        check: { type: "boolean" },
+        direct: { type: "boolean" },
+        // For ./test: the sound tour and then a short hostile pass, and for a slot a short soak.
+        both: { type: "boolean" },
+      },
     },
-  });
+    USAGE,
+  );
   const options = {
     ...values,
     shots: values.shots && path.resolve(values.shots),

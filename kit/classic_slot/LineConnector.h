@@ -2,14 +2,12 @@
 
 #include "kit/Kit.h"
 
-namespace Platform::Games::SL_WUXA {
+namespace Kit::Classic {
 
-using namespace Kit;
-
-/// A pay line drawn as straight segments through its points, in the node's own units, optionally over a border.
-/// Without rounding the outer ends are cut square at the first and last points and the joints overlap a little; with
-/// `roundEdges` the ends have half-round caps, with `roundCorners` the joints are round.
-class LineConnector : public Component {
+/// A pay line drawn as straight segments ("Segment_0" on) through its points, in the node's own units, optionally over
+/// a border. Without rounding the outer ends are cut square at the first and last points and the joints overlap a
+/// little; with `roundEdges` the ends have half-round caps, with `roundCorners` the joints are round.
+class UILineConnector : public Component {
 public:
     std::vector<Vec2> points;
     float thickness = 12;
@@ -30,4 +28,4 @@ private:
     std::vector<Ref<Node>> activeSegments, activeBorderSegments;
 };
 
-} // namespace Platform::Games::SL_WUXA
+} // namespace Kit::Classic

@@ -1,8 +1,8 @@
-#include "LineConnector.h"
+#include "kit/classic_slot/LineConnector.h"
 
-namespace Platform::Games::SL_WUXA {
+namespace Kit::Classic {
 
-void LineConnector::Resize(std::vector<Ref<Node>>& segments, std::size_t count, const std::string& prefix) {
+void UILineConnector::Resize(std::vector<Ref<Node>>& segments, std::size_t count, const std::string& prefix) {
     while (segments.size() > count) {
         if (segments.back()) segments.back()->Destroy();
         segments.pop_back();
@@ -11,7 +11,7 @@ void LineConnector::Resize(std::vector<Ref<Node>>& segments, std::size_t count, 
         segments.emplace_back(Panel(GetNode(), fmt::format("{}{}", prefix, segments.size()), {.fill = Color::White}));
 }
 
-void LineConnector::RebuildLine() {
+void UILineConnector::RebuildLine() {
     const std::size_t count = points.size() < 2 ? 0 : points.size() - 1;
     borderWidth = std::max(borderWidth, 0.0f);
     // The border is made first, so that it lies under the line.
@@ -56,4 +56,4 @@ void LineConnector::RebuildLine() {
     }
 }
 
-} // namespace Platform::Games::SL_WUXA
+} // namespace Kit::Classic

@@ -1,0 +1,39 @@
+#include "kit/buffer_reels/Paytable.h"
+
+#include "kit/slot_client/InfoPage.h"
+
+namespace Kit::BufferRow {
+
+std::string PayLines(const Slot::SymbolInfo& symbol, int reelCount, double bet, const PayLineFormat& format) {
+    std::string text;
+    int count = reelCount;
+    for (const double multiplier : symbol.multipliers) {
+        if (multiplier > 0) {
+            if (!text.empty()) text += '\n';
+            const double amount = format.followsBet ? bet * multiplier : multiplier;
+            text += fmt::format(fmt::runtime(format.pattern), count, FormatNumber(amount, format.numberFormat));
+        }
+        --count;
+    }
+    return text;
+}
+
+Paytable::Paytable(Node& page, PaytableOptions options) : options(std::move(options)) {
+    Node& grid = Slot::PayGrid(page, {272, 300});
+    for (int id = 0; id < this->options.paidSymbols; ++id) {
+        Label& pays = Slot::PayCard(grid, fmt::format("RuleSymbol{}", id), {fmt::format("symbol/{}", id)});
+        pays.SetAlign(Align::Flush);
+        pays.GetNode().Stretch(56, 144, 56, 12);
+        texts.emplace_back(pays);
+    }
+}
+
+void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, double bet) const {
+    for (int id = 0; id < int(texts.size()); ++id) {
+        const Slot::SymbolInfo* symbol = config.FindSymbol(id);
+        texts[id]->SetText(symbol ? PayLines(*symbol, config.reelCount, bet, options.lines) : "");
+        if (options.hidesUnknown) texts[id]->GetNode().Parent()->SetActive(symbol != nullptr);
+    }
+}
+
+} // namespace Kit::BufferRow

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "kit/slot_client/Records.h"
+
+namespace Kit::BufferRow {
+
+/// How the pay cards write a symbol's payouts: a line for each, from the longest match down.
+struct PayLineFormat {
+    /// "{0}" is the count and "{1}" the amount.
+    std::string pattern = "{0}   {1}";
+    std::string numberFormat = "0.###";
+    /// The amounts are the payouts at the bet; otherwise the payouts as they are, whatever the bet.
+    bool followsBet = true;
+};
+
+/// The count of the first line is `reelCount`; a payout of 0 has no line but still takes its count.
+std::string PayLines(const Slot::SymbolInfo& symbol, int reelCount, double bet, const PayLineFormat& format = {});
+
+struct PaytableOptions {
+    /// The symbols 0 to `paidSymbols` - 1 have pay cards ("symbol/ID").
+    int paidSymbols = 0;
+    /// The card of a symbol that the init does not list is hidden, not left empty.
+    bool hidesUnknown = false;
+    PayLineFormat lines;
+};
+
+/// The rules page's pay cards; the game writes its own texts on the page below them.
+class Paytable {
+public:
+    Paytable(Node& page, PaytableOptions options);
+
+    void UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, double bet) const;
+
+private:
+    std::vector<Ref<Label>> texts;
+    PaytableOptions options;
+};
+
+} // namespace Kit::BufferRow
