@@ -228,3 +228,33 @@ test("a chest rattles until its answer comes, and no other is taken meanwhile", 
   await game.rest();
   await game.checkBalance();
 });
+
+test("outside the answers: ExitUser means nothing, a later init refreshes only the paytable, a sync stops the count", async (t) => {
+  const game = await start(t);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.step(0.5);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+
+  await game.tapThrough("BetPlus", "LineMinus");
+  const init = server.init({ player: { balance: game.server.balance } });
+  init.uiData.paylines.symbols[11].multiplier = [1000, 300, 100];
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.2);
+  assert.deepEqual([await game.text("TotalBet/Value"), await game.text("LineCount/Value")], ["4", "19"]);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("Pays11/Text"), "5x - 200\n4x - 60\n3x - 20");
+  await game.tapThrough("PaytablePopup/Close", "MenuClose");
+
+  // A sync in the stake's count-down takes over the label at once, in three decimals.
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.7);
+  await game.server.syncBalance(555.5);
+  await game.step(0.1);
+  assert.equal(await game.text("Balance/Value"), "555.500");
+  await game.step(0.5);
+  assert.equal(await game.text("Balance/Value"), "555.500");
+  await game.rest();
+  await game.checkBalance();
+});
