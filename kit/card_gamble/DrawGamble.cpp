@@ -118,15 +118,8 @@ void DrawGamble::StartGamblegame(bool repeat) {
 
 Routine DrawGamble::loadingRoutine() {
     if (options.loading == DrawLoading::FillingBar) {
-        Image& bar = loadingScreen->slider();
-        float fill = 0;
-        bar.SetFillAmount(fill);
-        while (fill < 0.9f) {
-            fill += Clock::DeltaTime();
-            bar.SetFillAmount(std::min(fill, 1.0f));
-            co_await NextFrame();
-        }
-        bar.SetFillAmount(1);
+        co_await loadingScreen->Fill();
+        loadingScreen->slider().SetFillAmount(1);
         co_await Wait(options.barRestSeconds);
     } else {
         for (const Ref<Node>& dot : progressDots) {
@@ -161,11 +154,12 @@ Routine DrawGamble::FlipMainCard(int index) {
     FlipMyObject(index, lowcard_Sprite);
 }
 
-// Values outside 1 to 13 give a random face.
+// Values outside 1 to 13 give a random face; the four come from one deck.
 void DrawGamble::ComputeCards(int dealer, int player) {
-    const auto draw = [](int value) {
-        const std::string_view suit = CardSet::suits.at(Random::Range(0, int(CardSet::suits.size())));
-        return CardSet::Face(suit, value < 0 ? Random::Range(0, 13) : value);
+    OneDeck deck;
+    const auto draw = [&deck](int value) {
+        const cardStruct card = deck.Deal(value);
+        return CardSet::Face(card.suit, card.value);
     };
     highcard_Sprite = draw(CardSet::FromServer(dealer));
     lowcard_Sprite = draw(CardSet::FromServer(player));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/audio/GameAudio.h"
+#include "kit/card_gamble/Deck.h"
 #include "kit/card_gamble/GambleOffer.h"
 #include "kit/card_gamble/LoadingCover.h"
 #include "kit/cards/PlayingCard.h"

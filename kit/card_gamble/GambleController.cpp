@@ -61,6 +61,29 @@ GambleController& GambleController::Build(Node& parent, Button& offer, Session& 
 void GambleController::Wire() {
     Button& offer = doubleButton.GetButton();
     offer.onClick.Clear();
+    const auto guarded = [this](Routine routine) {
+        return StartRoutine(GuardRound(std::move(routine), [this](const RoundFailure&) { Fail(); }));
+    };
+    if (options.fillsFirst) {
+        offer.onClick.Add(this, [this] { OpenFilling(false); });
+        m_Double_Button->onClick.Add(this, [this] {
+            audioController->PlayButtonAudio();
+            m_Double_Button->SetInteractable(false);
+            OnGambleDoubleReset();
+        });
+        m_Collect_Button->onClick.Add(this, [this, guarded] {
+            audioController->PlayButtonAudio();
+            m_Collect_Button->SetInteractable(false);
+            guarded(OnGambleCollectReset());
+        });
+        for (int index = 0; index < int(cardButtons.size()); ++index)
+            cardButtons[index]->onClick.Add(this, [this, index, guarded] {
+                if (!flipped) guarded(OnUserSelectCard(index));
+            });
+        m_Double_Button->SetInteractable(false);
+        m_Collect_Button->SetInteractable(false);
+        return doubleButton.Withdraw();
+    }
     offer.onClick.Add(this, [this] { StartGamblegame(false); });
     m_Collect_Button->onClick.Add(this, [this] { StartRoutine(Collect()); });
     m_Double_Button->onClick.Add(this, [this] {
@@ -68,9 +91,7 @@ void GambleController::Wire() {
         StartGamblegame(true);
     });
     for (int index = 0; index < int(cardButtons.size()); ++index)
-        cardButtons[index]->onClick.Add(this, [this, index] {
-            drawing = StartRoutine(GuardRound(FlipMainCard(index), [this](const RoundFailure&) { Fail(); }));
-        });
+        cardButtons[index]->onClick.Add(this, [this, index, guarded] { drawing = guarded(FlipMainCard(index)); });
     offer.SetInteractable(false);
 }
 
@@ -142,16 +163,15 @@ Routine GambleController::FlipMainCard(int index) {
     FlipMyObject(index, lowcard_Sprite);
 }
 
-cardStruct GambleController::ChoseARandomeCard(int val) const {
-    return {.suit = std::string(cardSuits.at(Random::Range(0, 4))), .value = val == -1 ? Random::Range(0, 13) : val};
-}
+cardStruct GambleController::ChoseARandomeCard(OneDeck& deck, int val) const { return deck.Deal(val); }
 
 void GambleController::ComputeCards() {
-    // Values outside 1 to 13 give a random face, as 0 does.
-    dealerCard = ChoseARandomeCard(CardSet::FromServer(dealerValue));
-    playerCard = ChoseARandomeCard(CardSet::FromServer(playerValue));
-    spare1Card = ChoseARandomeCard(-1);
-    spare2Card = ChoseARandomeCard(-1);
+    // Values outside 1 to 13 give a random face, as 0 does; the four come from one deck.
+    OneDeck deck(cardSuits);
+    dealerCard = ChoseARandomeCard(deck, CardSet::FromServer(dealerValue));
+    playerCard = ChoseARandomeCard(deck, CardSet::FromServer(playerValue));
+    spare1Card = ChoseARandomeCard(deck, -1);
+    spare2Card = ChoseARandomeCard(deck, -1);
     highcard_Sprite = CardSet::Face(dealerCard.suit, dealerCard.value);
     lowcard_Sprite = CardSet::Face(playerCard.suit, playerCard.value);
     spare1card_Sprite = CardSet::Face(spare1Card.suit, spare1Card.value);
@@ -242,7 +262,8 @@ void GambleController::AllCardToggle(bool isOn) {
 // The card comes to rest upright, where the shake found it.
 void GambleController::StopShake() {
     shakeTween.Kill();
-    if (shaking) shaking->SetRotation(0);
+    if (shaking && options.fillsFirst) shaking->SetLocalPosition(shakeRest);
+    else if (shaking) shaking->SetRotation(0);
     shaking = {};
 }
 
@@ -250,8 +271,115 @@ void GambleController::StopShake() {
 void GambleController::Fail() {
     StopAllRoutines();
     StopShake();
+    if (options.fillsFirst) {
+        gamble_game->SetActive(false);
+        CoverCards();
+        flipped = false;
+        host.updateBalance();
+        return ResumeAutoSpin();
+    }
     NormalCollectFunction();
     if (isAutoSpinOn) host.AutoSpin();
+}
+
+void GambleController::OnGambleDoubleReset() {
+    OpenFilling(true);
+    CoverCards();
+    flipped = false;
+}
+
+// Auto spin that ran as the table opened from the offer starts again, once.
+void GambleController::ResumeAutoSpin() {
+    if (std::exchange(isAutoSpinOn, false)) host.AutoSpin();
+}
+
+void GambleController::OpenFilling(bool repeat) {
+    if (repeat) audioController->PlayButtonAudio();
+    GambleEnd_Object->SetActive(false);
+    m_Double_Button->SetInteractable(false);
+    m_Collect_Button->SetInteractable(false);
+    doubleButton.Withdraw();
+    winamount->SetText("0");
+    if (!repeat) {
+        isAutoSpinOn = host.IsAutoSpin();
+        if (isAutoSpinOn) host.StopAutoSpin();
+    }
+    gamble_game->SetActive(true);
+    StartRoutine(GuardRound(InitGamble(repeat), [this](const RoundFailure&) { Fail(); }));
+}
+
+// The bar fills first; only then is the round asked for, and the cover stays until its answer and its rest.
+Routine GambleController::InitGamble(bool repeat) {
+    loadingScreen->Show();
+    co_await loadingScreen->Fill();
+    if (!repeat) co_await Ask("init", "gambleInit");
+    loadingScreen->slider().SetFillAmount(1);
+    co_await Wait(options.restSeconds);
+    loadingScreen->Hide();
+    flipped = false;
+}
+
+// Each answer is the round's from now on: its win, and the balance that it carries.
+Routine GambleController::Ask(std::string_view event, std::string id) {
+    GambleData = co_await socketManager->Request<Json>("GAMBLE", host.Payload(event), {.ids = {std::move(id)}});
+    const Json& payload = GambleData["payload"];
+    if (payload.IsObject() && payload["winAmount"].IsNumber()) host.SetWin(payload["winAmount"].AsDouble());
+    if (event == "draw") {
+        Expect(payload["playerWon"].IsBool() && payload["winAmount"].IsNumber(), "the draw's outcome");
+        playerWon = payload["playerWon"].AsBool();
+        gambleWin = payload["winAmount"].AsDouble();
+        dealerValue = payload["cards"]["dealerCard"].AsInt();
+        playerValue = payload["cards"]["playerCard"].AsInt();
+    }
+}
+
+Routine GambleController::OnUserSelectCard(int index) {
+    flipped = true;
+    shaking = allcards.at(index)->GetNode();
+    shakeRest = shaking->LocalPosition();
+    shakeTween = Tweens::ShakePosition(*shaking, {15, 0}, 1, {.vibrato = 30, .randomness = 90, .fadeOut = true})
+                     .SetLoops(Tween::endless, Loop::Incremental);
+    co_await Ask("draw", "gambleDraw");
+    ComputeCards();
+    StopShake();
+    selectedCard = index;
+    allcards[index]->OnFlipMethod(lowcard_Sprite, options.flip);
+    co_await WaitRealtime(options.othersSeconds);
+    FlipAllCards();
+}
+
+void GambleController::FlipAllCards() {
+    bool first = true;
+    for (int index = 0; index < int(allcards.size()); ++index) {
+        if (index == selectedCard) continue;
+        allcards[index]->OnFlipMethod(first ? spare1card_Sprite : spare2card_Sprite, options.flip);
+        first = false;
+    }
+    DealerCard_Script->OnFlipMethod(highcard_Sprite, options.flip);
+    if (!playerWon) {
+        winamount->SetText("YOU LOSE\n0");
+        StartRoutine(GuardRound(GambleEnd(true), [this](const RoundFailure&) { Fail(); }));
+        return;
+    }
+    winamount->SetText("YOU WIN\n" + FormatNumber(gambleWin, options.winFormat));
+    m_Double_Button->SetInteractable(true);
+    m_Collect_Button->SetInteractable(true);
+    GambleEnd_Object->SetActive(true);
+}
+
+Routine GambleController::GambleEnd(bool lost) {
+    if (lost) co_await Wait(options.lostSeconds);
+    host.updateBalance();
+    gamble_game->SetActive(false);
+    CoverCards();
+    ResumeAutoSpin();
+}
+
+Routine GambleController::OnGambleCollectReset() {
+    co_await Ask("collect", "gambleCollect");
+    host.updateBalance();
+    ResumeAutoSpin();
+    co_await GambleEnd(false);
 }
 
 } // namespace Kit::CardGamble

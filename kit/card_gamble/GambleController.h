@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/card_gamble/Deck.h"
 #include "kit/card_gamble/GambleOffer.h"
 #include "kit/card_gamble/LoadingCover.h"
 #include "kit/cards/PlayingCard.h"
@@ -7,12 +8,6 @@
 #include "kit/session/Session.h"
 
 namespace Kit::CardGamble {
-
-/// A card as the gamble draws it: a suit name and the index of its face, 0 for the ace up to 12 for the king.
-struct cardStruct {
-    std::string suit;
-    int value = 0;
-};
 
 /// What the gamble asks of the slot that offers it.
 struct GambleHost {
@@ -57,6 +52,15 @@ struct CardGambleOptions {
     float restSeconds = 1;
     /// The bar drains at the open and then waits for the round; otherwise it stays full until the round is open.
     bool drainsFirst = false;
+    /// The table whose bar fills first: only a full bar asks for the round, whose answer the cover awaits before it
+    /// lifts `restSeconds` later. Its cards stay on and take one pick a round; every answer's win is the round's, the
+    /// slot is settled only as the table closes, and a collect waits for its answer before it does. The others turn
+    /// `othersSeconds` of real time after the picked card, which shakes sideways about its place until the draw's
+    /// answer comes.
+    bool fillsFirst = false;
+    float othersSeconds = 1;
+    /// Of the won amount.
+    std::string winFormat = {};
     FlipTiming flip = {.seconds = 1, .faceAt = 0.3f, .ease = Ease::OutQuad};
 };
 
@@ -77,6 +81,7 @@ public:
     void Offer();
     /// Also closes a gamble that is open.
     void Withdraw();
+    void ToggleGambleButton(bool on) { on ? Offer() : Withdraw(); }
     bool IsOpen() const;
 
 private:
@@ -94,9 +99,20 @@ private:
     void NormalCollectFunction();
     void CoverCards();
     void AllCardToggle(bool isOn);
-    cardStruct ChoseARandomeCard(int val) const;
+    cardStruct ChoseARandomeCard(OneDeck& deck, int val) const;
     void Fail();
     void StopShake();
+
+    // The table whose bar fills first.
+    void OpenFilling(bool repeat);
+    Routine InitGamble(bool repeat);
+    Routine Ask(std::string_view event, std::string id);
+    Routine OnUserSelectCard(int index);
+    void FlipAllCards();
+    Routine GambleEnd(bool lost);
+    Routine OnGambleCollectReset();
+    void OnGambleDoubleReset();
+    void ResumeAutoSpin();
 
     CardGambleOptions options;
     GambleOffer doubleButton;
@@ -125,6 +141,12 @@ private:
     RoutineHandle round, loading, closing, drawing;
     Tween shakeTween;
     Ref<Node> shaking;
+    Vec2 shakeRest;
+    /// The last answer of the table whose bar fills first.
+    Json GambleData;
+    /// A card has been picked in this round.
+    bool flipped = false;
+    int selectedCard = -1;
 };
 
 } // namespace Kit::CardGamble

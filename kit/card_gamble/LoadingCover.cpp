@@ -41,4 +41,14 @@ Routine LoadingCover::Drain(std::function<bool()> ready, float restSeconds, bool
     Hide();
 }
 
+Routine LoadingCover::Fill() {
+    float fill = 0;
+    bar->SetFillAmount(fill);
+    while (fill < 0.9f) {
+        fill += Clock::DeltaTime();
+        bar->SetFillAmount(std::min(fill, 1.0f));
+        co_await NextFrame();
+    }
+}
+
 } // namespace Kit::CardGamble

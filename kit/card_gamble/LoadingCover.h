@@ -28,6 +28,8 @@ public:
     /// Waits until `ready`, lowers the bar by each frame's time from 1 to 0.1, shows it empty, rests `restSeconds`
     /// of game time and hides the cover. With `drainsFirst` the bar drains at once and then waits until `ready`.
     Routine Drain(std::function<bool()> ready, float restSeconds, bool drainsFirst = false);
+    /// The other way: from empty, the bar gains each frame's time until it is at 0.9, about 0.9 s; the cover stays.
+    Routine Fill();
 
     Image& slider() const { return *bar; }
     Label& Caption() const { return *caption; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/line_slot/SlotBehaviour.h"
+#include "kit/widgets/HoldTimer.h"
 
 namespace Kit::LineSlot {
 
@@ -16,20 +17,17 @@ public:
 private:
     void OnPointerDown(const PointerEvent&) override {
         if (duringRound == DuringRound::IgnoresPress && slotManager->IsSpinning()) return;
-        hold.Cancel();
-        hold = After(this, holdSeconds, [this] { slotManager->AutoSpin(); });
+        hold.Press(this, holdSeconds, [this] { slotManager->AutoSpin(); });
     }
 
     void OnPointerUp(const PointerEvent&) override {
-        if (!hold.IsPending()) return;
-        hold.Cancel();
-        slotManager->StopAutoSpin();
+        if (hold.Release()) slotManager->StopAutoSpin();
     }
 
     Ref<SlotBehaviour> slotManager;
     DuringRound duringRound;
     float holdSeconds;
-    Timer hold;
+    HoldTimer hold;
 };
 
 } // namespace Kit::LineSlot

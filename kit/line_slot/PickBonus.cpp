@@ -2,6 +2,31 @@
 
 namespace Kit::LineSlot {
 
+PickBonusOptions SixItemPick(PickBonusOptions look) {
+    look.headingWidth = 1000;
+    look.hintWidth = 1100;
+    look.keepsClosed = true;
+    look.closedName = "Stone";
+    look.prizeSequences = 4;
+    look.items = 6;
+    look.columns = 3;
+    look.yardSize = {1400, 760};
+    look.itemSize = {260, 250};
+    look.pictureSize = Vec2{220, 220};
+    look.openedSize = Vec2{170, 170};
+    look.spacing = {400, 280};
+    look.itemsAt = {0, -80};
+    // Anything above nothing pays.
+    look.paysFrom = std::numeric_limits<double>::denorm_min();
+    look.allPaidEnds = true;
+    look.riseHeight = 140;
+    look.riseSeconds = 1;
+    look.textSize = Vec2{360, 70};
+    look.textFontSize = 48;
+    look.totalCaption = {};
+    return look;
+}
+
 PickBonus::PickBonus(Session& session, GameAudio& audio, PickBonusOptions options, PickHost host)
     : options(std::move(options)), host(std::move(host)), session(session), audio(audio) {}
 
@@ -12,20 +37,35 @@ PickBonus& PickBonus::Build(Node& parent, Session& session, GameAudio& audio, Pi
     Node& screen = Group(holder, "BonusGame");
     bonus.bonusGame = screen;
     Backdrop(screen, "Shade");
-    Node& yard = Panel(screen, "Yard", {.size = look.yardSize, .blocksInput = true});
+    Node& yard = Panel(screen, look.yardName, {.size = look.yardSize, .blocksInput = true});
     const float top = look.yardSize.y / 2;
     Title(yard, "Heading",
-          {.at = {0, top - 70}, .size = {look.yardSize.x - 200, 80}, .text = look.heading, .fontSize = 60});
-    Text(yard, "Hint", {.at = {0, top - 132}, .size = {look.yardSize.x - 160, 44}, .text = look.hint, .fontSize = 30});
+          {.at = {0, top - 70},
+           .size = {look.headingWidth.value_or(look.yardSize.x - 200), 80},
+           .text = look.heading,
+           .fontSize = 60});
+    Text(yard, "Hint",
+         {.at = {0, top - 132},
+          .size = {look.hintWidth.value_or(look.yardSize.x - 160), 44},
+          .text = look.hint,
+          .fontSize = 30});
     bonus.BuildItems(yard);
     if (!look.totalCaption.empty()) {
-        Node& total =
-            Panel(yard, "Total", {.at = {0, 70 - top}, .size = {520, 104}, .fill = Rgb(0, 0.45f), .radius = 20});
-        Text(total, "Caption", {.at = {0, 28}, .size = {400, 34}, .text = look.totalCaption, .fontSize = 26});
-        bonus.totalText = Title(total, "Amount", {.at = {0, -18}, .size = {460, 60}, .fontSize = 50});
+        const PickTotalLook& panel = look.total;
+        Node& total = Panel(
+            yard, "Total",
+            {.at = panel.at.value_or(Vec2{0, 70 - top}), .size = panel.size, .fill = Rgb(0, 0.45f), .radius = 20});
+        Text(total, "Caption",
+             {.at = panel.captionAt,
+              .size = panel.captionSize,
+              .text = look.totalCaption,
+              .fontSize = panel.captionFont});
+        bonus.totalText = Title(
+            total, "Amount",
+            {.at = panel.amountAt, .size = panel.amountSize, .text = look.totalStart, .fontSize = panel.amountFont});
     }
-    bonus.blocker = Panel(yard, "Blocker", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.0f), .blocksInput = true});
-    bonus.blocker->SetActive(false);
+    bonus.raycastPanel = Panel(yard, "Blocker", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.0f), .blocksInput = true});
+    bonus.raycastPanel->SetActive(false);
     if (look.wait == PickWait::Cover) {
         Node& cover =
             Panel(yard, "Cover", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.35f), .radius = 24, .blocksInput = true});
@@ -49,13 +89,19 @@ void PickBonus::BuildItems(Node& yard) {
         const Vec2 at = options.itemsAt + Vec2{(float(column) - float(inRow - 1) / 2) * options.spacing.x,
                                                (float(rows - 1) / 2 - float(row)) * options.spacing.y};
         Node& place = Group(yard, fmt::format("{}{}", options.itemName, index), {Anchor::Center, at, options.itemSize});
-        Image& closed = Picture(place, "Closed", {.size = options.itemSize, .sprite = options.item});
+        const Vec2 picture = options.pictureSize.value_or(options.itemSize);
+        Image& closed = Picture(place, options.closedName, {.size = picture, .sprite = options.item});
         Ref<ImageAnimation> idling;
         if (!options.idle.empty()) idling = ImageAnimation::On(closed, Frames::Named(options.idle), true, true);
-        Image& opened = Picture(place, "Opened", {.size = options.itemSize, .sprite = options.opened});
+        const bool drawsPrizes = options.prizeSequences > 0;
+        Image& opened = Picture(
+            place, "Opened",
+            {.size = options.openedSize.value_or(picture), .sprite = drawsPrizes ? options.item : options.opened});
+        opened.SetColor(options.openedTint);
         opened.GetNode().SetActive(false);
-        ImageAnimation& opening = ImageAnimation::On(opened, Frames::Named(options.opened), false);
-        opening.holdAtLastFrame = !options.opensAway;
+        ImageAnimation& opening =
+            ImageAnimation::On(opened, drawsPrizes ? Frames{} : Frames::Named(options.opened), false);
+        opening.holdAtLastFrame = !options.opensAway && options.holdsOpened;
         opening.deactivatesWhenDone = options.opensAway;
         Ref<Node> plate;
         if (options.prizePlate) {
@@ -67,9 +113,19 @@ void PickBonus::BuildItems(Node& yard) {
                            .borderWidth = 3});
             plate->SetActive(false);
         }
-        Label& text = Title(place, "Text", {.size = {options.itemSize.x + 120, 64}, .fontSize = 44});
+        Ref<Node> empty;
+        if (!options.empty.empty()) {
+            empty = Picture(place, options.emptyName, {.size = options.emptySize, .sprite = options.empty}).GetNode();
+            empty->SetActive(false);
+        }
+        Label& text = Title(place, "Text",
+                            {.at = options.textAt,
+                             .size = options.textSize.value_or(Vec2{options.itemSize.x + 120, 64}),
+                             .fontSize = options.textFontSize});
+        if (!options.textColors.empty()) text.SetColor(options.textColors[index % options.textColors.size()]);
         text.GetNode().SetActive(false);
-        items.push_back({place, ButtonArea(place, "Pick"), closed.GetNode(), idling, opened, opening, text, plate});
+        BonusCases.push_back(
+            {place, ButtonArea(place, "Pick"), closed.GetNode(), idling, opened, opening, text, plate, empty});
     }
 }
 
@@ -85,9 +141,9 @@ void PickBonus::BuildPanel(Node& screen) {
 }
 
 void PickBonus::Wire() {
-    for (int index = 0; index < int(items.size()); ++index) {
-        items[index].button->onClick.Clear();
-        items[index].button->onClick.Add(this, [this, index] { Tap(index); });
+    for (int index = 0; index < int(BonusCases.size()); ++index) {
+        BonusCases[index].button->onClick.Clear();
+        BonusCases[index].button->onClick.Add(this, [this, index] { OpenCase(index); });
     }
 }
 
@@ -97,10 +153,11 @@ Routine PickBonus::StartBonus(int bet) {
     last.reset();
     isOpening = false;
     isFinished = false;
-    for (Item& item : items) ResetItem(item);
+    randomIndex.clear();
+    for (Item& item : BonusCases) ResetCase(item);
     if (totalText) totalText->SetText(options.totalStart);
-    ShowWait(false);
-    blocker->SetActive(false);
+    enableRayCastPanel(false);
+    raycastPanel->SetActive(false);
     if (panel) panel->SetActive(false);
     PlayCue(options.musicCue);
     bonusGame->SetActive(true);
@@ -108,10 +165,11 @@ Routine PickBonus::StartBonus(int bet) {
     co_await WaitUntil([this] { return !isOpen; });
 }
 
-void PickBonus::ResetItem(Item& item) {
+void PickBonus::ResetCase(Item& item) {
     item.isOpen = false;
     item.opening->StopAnimation();
-    if (!options.openedEmpty.empty()) {
+    if (options.prizeSequences > 0) item.opening->textureArray.clear();
+    else if (!options.openedEmpty.empty()) {
         item.opening->ResetToFirstFrame();
         item.opened->SetSprite(options.opened);
     }
@@ -119,65 +177,99 @@ void PickBonus::ResetItem(Item& item) {
     item.closed->SetActive(true);
     item.button->GetNode().SetActive(true);
     item.button->SetInteractable(true);
-    item.text->GetNode().SetLocalPosition({0, 0});
+    item.text->GetNode().SetLocalPosition(options.textAt);
     item.text->GetNode().SetActive(false);
     if (item.plate) item.plate->SetActive(false);
+    if (item.empty) item.empty->SetActive(false);
 }
 
 // One pick at a time, each item once, and none once an item has ended the bonus.
-void PickBonus::Tap(int index) {
-    if (!isOpen || isOpening || isFinished || items.at(index).isOpen) return;
+void PickBonus::OpenCase(int index) {
+    if (!isOpen || isOpening || isFinished || BonusCases.at(index).isOpen) return;
     isOpening = true;
+    if (options.wait == PickWait::None) BonusCases[index].button->SetInteractable(false);
     // An answer that cannot be used ends the bonus; the round goes on with what it had.
-    StartRoutine(GuardRound(Pick(index), [this, index](const RoundFailure&) {
-        StopShake(items.at(index));
-        Close();
+    StartRoutine(GuardRound(DisplayBonusResult(index), [this, index](const RoundFailure&) {
+        StopShake(BonusCases.at(index));
+        GameOver();
     }));
 }
 
-Routine PickBonus::Pick(int index) {
-    Item& item = items.at(index);
-    ShowWait(true);
+Routine PickBonus::DisplayBonusResult(int index) {
+    Item& item = BonusCases.at(index);
+    enableRayCastPanel(true);
+    // The prize's sequence is drawn as the pick goes out, whatever the answer.
+    int prizeDrawn = -1;
+    if (options.prizeSequences > 0) {
+        if (randomIndex.empty())
+            for (int prize = 0; prize < options.prizeSequences; ++prize) randomIndex.push_back(prize);
+        prizeDrawn = Random::Range(0, int(randomIndex.size()));
+    }
     Json payload = WriteSentDeta({.betIndex = betIndex, .Event = "tap", .index = index}, options.keys);
     if (!options.sentLog.empty())
         Log::Info("{}{}", options.sentLog, Json::Object().Set("type", "BONUS").Set("payload", payload).Dump());
     auto asked = session->Request<Json>("BONUS", std::move(payload), {.ids = {"bonusResult"}});
     PlayCue(options.pickCue);
     if (item.idling) item.idling->StopAnimation();
-    StartShake(item);
+    PlayShakeAnimation(item);
     const PickAnswer answer = ReadAnswer(co_await std::move(asked));
     StopShake(item);
-    ShowWait(false);
+    enableRayCastPanel(false);
     last = answer;
     if (host.Answered) host.Answered(answer);
-    blocker->SetActive(true);
+    if (options.wait != PickWait::None) raycastPanel->SetActive(true);
     if (!answer.over) totalWin += answer.winAmount;
 
-    item.closed->SetActive(false);
-    item.button->GetNode().SetActive(false);
+    // A closed picture that stays keeps its tap area, which takes no more taps.
+    if (options.keepsClosed) {
+        item.button->SetInteractable(false);
+    } else {
+        item.closed->SetActive(false);
+        item.button->GetNode().SetActive(false);
+    }
     item.opened->GetNode().SetActive(true);
-    if (answer.over && !options.openedEmpty.empty()) {
+    PopulateAnimationSprites(item, answer, prizeDrawn);
+    PlayCue(options.openingCue);
+    if (options.revealSeconds) {
+        if (!options.revealFromStart) co_await WaitUntil([&item] { return !item.opening->IsPlaying(); });
+        co_await Wait(*options.revealSeconds);
+    }
+    if (!options.openingCue.empty()) audio->Stop(options.openingCue);
+    ShowPrize(item, answer);
+    if (answer.over && item.empty) item.empty->SetActive(true);
+    item.isOpen = true;
+    if (answer.over) {
+        isFinished = true;
+        co_await End(&answer);
+        co_return;
+    }
+    PlayCue(options.winCue);
+    if (options.comeIn) co_await WaitRealtime(options.comeIn->delay);
+    // The raycastPanel stays over a bonus that every item has paid, until it closes.
+    if (options.allPaidEnds && std::ranges::all_of(BonusCases, &Item::isOpen)) {
+        isFinished = true;
+        co_await End(nullptr);
+        co_return;
+    }
+    raycastPanel->SetActive(false);
+    isOpening = false;
+}
+
+void PickBonus::PopulateAnimationSprites(Item& item, const PickAnswer& answer, int prizeDrawn) {
+    if (options.prizeSequences > 0) {
+        std::string sequence = options.openedEmpty;
+        if (!answer.over) {
+            sequence = fmt::format("{}/{}", options.opened, randomIndex.at(prizeDrawn));
+            randomIndex.erase(randomIndex.begin() + prizeDrawn);
+        }
+        item.opening->textureArray = Frames::Named(sequence).textureArray;
+        item.opening->StartAnimation();
+    } else if (answer.over && !options.openedEmpty.empty()) {
         item.opened->SetSprite(options.openedEmpty);
         item.opening->PlaySequence(Frames::Named(options.openedEmpty), false);
     } else {
         item.opening->StartAnimation();
     }
-    PlayCue(options.openingCue);
-    if (options.revealSeconds) {
-        co_await WaitUntil([&item] { return !item.opening->IsPlaying(); });
-        co_await Wait(*options.revealSeconds);
-    }
-    if (!options.openingCue.empty()) audio->Stop(options.openingCue);
-    ShowPrize(item, answer);
-    item.isOpen = true;
-    if (answer.over) {
-        isFinished = true;
-        co_await End(answer);
-        co_return;
-    }
-    PlayCue(options.winCue);
-    blocker->SetActive(false);
-    isOpening = false;
 }
 
 PickAnswer PickBonus::ReadAnswer(const Json& message) const {
@@ -196,13 +288,25 @@ void PickBonus::ShowPrize(Item& item, const PickAnswer& answer) {
     text.SetText(answer.over ? options.overText
                              : options.prizePrefix + FormatNumber(answer.winAmount, options.prizeFormat));
     Node& node = text.GetNode();
-    node.SetLocalPosition({0, 0});
+    node.SetLocalPosition(options.textAt);
     node.SetActive(true);
+    if (options.comeIn) {
+        node.SetLocalPosition(options.comeIn->from);
+        node.SetScale(0);
+        After(
+            this, options.comeIn->delay,
+            [this, &node] {
+                Tweens::MoveLocal(node, options.textAt, options.comeIn->seconds);
+                Tweens::Scale(node, 1, options.comeIn->seconds);
+            },
+            TimeBase::Real);
+    }
     if (item.plate) item.plate->SetActive(!answer.over);
     if (options.riseHeight > 0) {
-        Tweens::MoveLocal(node, {0, options.riseHeight}, options.riseSeconds).OnComplete([&node] {
+        const Vec2 rest = options.textAt;
+        Tweens::MoveLocal(node, rest + Vec2{0, options.riseHeight}, options.riseSeconds).OnComplete([&node, rest] {
             node.SetActive(false);
-            node.SetLocalPosition({0, 0});
+            node.SetLocalPosition(rest);
         });
         if (options.riseFades) {
             CanvasGroup& shade = node.GetOrAdd<CanvasGroup>();
@@ -210,14 +314,15 @@ void PickBonus::ShowPrize(Item& item, const PickAnswer& answer) {
             Tweens::Fade(shade, 0, options.riseSeconds);
         }
     }
-    if (totalText && (totalWin > 0 || !options.totalStart.empty()))
+    if (totalText && (!answer.over || options.totalOnEmpty) && (totalWin > 0 || !options.totalStart.empty()))
         totalText->SetText(FormatNumber(totalWin, options.totalFormat));
 }
 
-Routine PickBonus::End(const PickAnswer& answer) {
-    PlayCue(options.loseCue);
-    if (options.writeBack == PickWriteBack::AtOver && host.WriteBack) host.WriteBack(answer);
-    co_await Wait(options.overSeconds);
+Routine PickBonus::End(const PickAnswer* over) {
+    if (over) PlayCue(options.loseCue);
+    if (over && options.writeBack == PickWriteBack::AtOver && host.WriteBack) host.WriteBack(*over);
+    if (options.overClock == TimeBase::Real) co_await WaitRealtime(options.overSeconds);
+    else co_await Wait(options.overSeconds);
     if (panel) {
         panelText->SetText(FormatNumber(totalWin, options.panelFormat));
         panelBox->SetScale(0);
@@ -227,13 +332,13 @@ Routine PickBonus::End(const PickAnswer& answer) {
         PlayCue(cue);
         co_await WaitRealtime(options.panelSeconds);
     }
-    if (options.writeBack == PickWriteBack::AtClose && host.WriteBack) host.WriteBack(answer);
-    Close();
+    if (over && options.writeBack == PickWriteBack::AtClose && host.WriteBack) host.WriteBack(*over);
+    GameOver();
 }
 
-void PickBonus::StartShake(Item& item) {
+void PickBonus::PlayShakeAnimation(Item& item) {
     if (options.shake == PickShake::None) return;
-    Node& node = *item.place;
+    Node& node = options.shakesPicture ? *item.closed : *item.place;
     shakeRest = node.LocalPosition();
     shaking = true;
     if (options.shake == PickShake::Sideways) {
@@ -256,28 +361,30 @@ void PickBonus::StopShake(Item& item) {
     shaking = false;
     shake.Kill();
     circling.Stop();
-    item.place->SetLocalPosition(shakeRest);
+    (options.shakesPicture ? item.closed : item.place)->SetLocalPosition(shakeRest);
 }
 
 void PickBonus::PlayCue(const std::string& cue) {
     if (!cue.empty()) audio->Play(cue);
 }
 
-void PickBonus::ShowWait(bool on) {
+void PickBonus::enableRayCastPanel(bool on) {
+    if (options.wait == PickWait::None) return;
     if (cover) cover->SetActive(on);
-    else blocker->SetActive(on);
+    else raycastPanel->SetActive(on);
 }
 
-void PickBonus::Close() {
+void PickBonus::GameOver() {
     if (!std::exchange(isOpen, false)) return;
     PlayCue(options.endMusicCue);
     if (panel) panel->SetActive(false);
-    blocker->SetActive(false);
-    ShowWait(false);
+    raycastPanel->SetActive(false);
+    enableRayCastPanel(false);
     bonusGame->SetActive(false);
     isOpening = false;
     isFinished = false;
     totalWin = 0;
+    if (host.Closed) host.Closed();
 }
 
 } // namespace Kit::LineSlot

@@ -7,9 +7,11 @@
 
 namespace Kit::LineSlot {
 
-/// What lies over the items while a pick's answer is awaited.
+/// What lies over the BonusCases while a pick's answer is awaited.
 enum class PickWait {
-    /// A clear blocker only.
+    /// Nothing: the BonusCases stay where taps reach them, and take none until the answer has been shown.
+    None,
+    /// A clear raycastPanel only.
     Blocker,
     /// A shade over the whole yard, with the picture `PickBonusOptions::cover` in its middle.
     Cover,
@@ -47,16 +49,41 @@ struct PickHost {
     std::function<void(const PickAnswer&)> Answered;
     /// The answer that ends the bonus: its win, and its balance if the game takes it, become the round's.
     std::function<void(const PickAnswer&)> WriteBack;
+    /// As the screen closes, however the bonus ended.
+    std::function<void()> Closed;
+};
+
+/// The panel of the running total under the BonusCases.
+struct PickTotalLook {
+    /// Unset, it stands 70 above the yard's foot.
+    std::optional<Vec2> at = {};
+    Vec2 size = {520, 104};
+    Vec2 captionAt = {0, 28}, captionSize = {400, 34};
+    float captionFont = 26;
+    Vec2 amountAt = {0, -18}, amountSize = {460, 60};
+    float amountFont = 50;
+};
+
+/// The prize text coming in, rather than standing at once: after `delay` of real time it moves from `from` up to its
+/// place as it grows from nothing, in `seconds`; the next pick waits for it to start.
+struct PickComeIn {
+    Vec2 from = {};
+    float delay = 0.2f;
+    float seconds = 0.5f;
 };
 
 /// Times are in seconds. The pictures are "<item>" for a closed item, "<opened>" for an opened one, whose sequence of
-/// that name plays as it opens when the bundle has one.
+/// that name plays as it opens when the bundle has one; with `prizeSequences`, the sequences "<opened>/0" and on.
 struct PickBonusOptions {
     // The screen
-    /// Of the node that holds it; the items are "<name>/BonusGame/Yard/<itemName>N/Pick".
+    /// Of the node that holds it; the BonusCases are "<name>/BonusGame/Yard/<itemName>N/Pick".
     std::string name = "PickBonus";
+    /// Of the panel that holds the BonusCases.
+    std::string yardName = "Yard";
     std::string heading = "PICK A PRIZE";
     std::string hint = "Each pick may hold a prize, until one holds none";
+    /// The boxes of the heading and the hint; unset, 200 and 160 narrower than the yard.
+    std::optional<float> headingWidth = {}, hintWidth = {};
     std::string itemName = "Item";
     std::string item = "item";
     std::string opened = "item-open";
@@ -66,14 +93,33 @@ struct PickBonusOptions {
     std::string idle = {};
     /// The opened item goes once its sequence has played, and leaves only its prize.
     bool opensAway = false;
+    /// The opened item rests on the last frame of its sequence; otherwise on its own picture again.
+    bool holdsOpened = true;
+    /// The closed picture stays under the opened one, and so does its tap area, which takes no more taps.
+    bool keepsClosed = false;
+    /// Of the closed picture's node.
+    std::string closedName = "Closed";
+    /// With it, a paying item opens on one of this many sequences "<opened>/N", each drawn once before any is drawn
+    /// again, and the one that holds nothing on the sequence `openedEmpty`; the opened picture rests as the closed one.
+    int prizeSequences = 0;
+    /// The opened item's tint, which darkens it under its prize.
+    Color openedTint = Color::White;
+    /// With it, an item that holds nothing shows this picture over itself, at `emptySize`, on a node of `emptyName`.
+    std::string empty = {};
+    Vec2 emptySize = {170, 170};
+    std::string emptyName = "Empty";
     /// For `PickWait::Cover`.
     std::string cover = "cover";
     int items = 6;
     int columns = 3;
     Vec2 yardSize = {1400, 760};
     Vec2 itemSize = {240, 240};
+    /// The closed and the opened pictures, where they are smaller than the item that takes the taps.
+    std::optional<Vec2> pictureSize = {};
+    /// The opened picture, where it is smaller than the closed one.
+    std::optional<Vec2> openedSize = {};
     Vec2 spacing = {400, 280};
-    /// The centre of the items in the yard.
+    /// The centre of the BonusCases in the yard.
     Vec2 itemsAt = {0, -40};
 
     // The request: {"type": "BONUS", "payload": these keys, "Event" "tap" and "index" the item's number}.
@@ -82,11 +128,17 @@ struct PickBonusOptions {
     // A pick
     PickWait wait = PickWait::Blocker;
     PickShake shake = PickShake::None;
+    /// The closed picture shakes, rather than the whole item.
+    bool shakesPicture = false;
     /// An answer whose payout is below this holds nothing and ends the bonus.
     double paysFrom = 1;
     /// The prize shows once the opening sequence has ended and this much more has passed; without it the prize shows
     /// at once, as the item starts to open.
     std::optional<float> revealSeconds = {};
+    /// `revealSeconds` count from the start of the opening sequence rather than from its end.
+    bool revealFromStart = false;
+    /// Once every item has paid, the bonus ends as after one that holds nothing, and the round keeps its own win.
+    bool allPaidEnds = false;
     /// The prize text rises this far above the item, in this long, and then goes; 0 leaves it on the item.
     float riseHeight = 0;
     float riseSeconds = 0.65f;
@@ -96,17 +148,28 @@ struct PickBonusOptions {
     // Formats
     /// A plate behind each prize that stays on its item; the text that ends the bonus shows without it.
     bool prizePlate = false;
+    /// The prize text's place on its item, its box and size, and its colours, item by item in turn; without colours
+    /// it keeps the theme's.
+    Vec2 textAt = {0, 0};
+    std::optional<Vec2> textSize = {};
+    float textFontSize = 44;
+    std::vector<Color> textColors = {};
+    std::optional<PickComeIn> comeIn = {};
     std::string prizePrefix = "+";
     std::string prizeFormat = "F3";
     std::string overText = "GAME OVER";
-    /// The running total under the items, and its text as the bonus opens; without a caption there is none.
+    /// The running total under the BonusCases, and its text as the bonus opens; without a caption there is none.
     std::string totalCaption = "BONUS WIN";
     std::string totalFormat = "F3";
     std::string totalStart = "";
+    /// The item that holds nothing writes the total again, in its format.
+    bool totalOnEmpty = true;
+    PickTotalLook total = {};
 
     // The end
     /// From the item that ends it to the close, or to the total panel.
     float overSeconds = 2;
+    TimeBase overClock = TimeBase::Game;
     /// A panel of the whole total pops in for this long (of real time) before the close; 0 shows none.
     float panelSeconds = 0;
     std::string panelCaption = "TOTAL WIN";
@@ -129,7 +192,13 @@ struct PickBonusOptions {
     std::string panelLoseCue = {};
 };
 
-/// A pick until nothing: the player opens items one at a time, each pick one request, and the first that holds no
+/// Six BonusCases on the yard that open one at a time until one holds nothing: a paying item opens on one of the
+/// sequences
+/// "<opened>/0" to "<opened>/3" under its stone and its amount rises away; if every item pays, the bonus ends as after
+/// one that holds nothing. Takes the names and texts of `look`, and the rest of its own.
+PickBonusOptions SixItemPick(PickBonusOptions look);
+
+/// A pick until nothing: the player opens BonusCases one at a time, each pick one request, and the first that holds no
 /// prize ends the bonus. The server decides every item; the bonus only asks, shows and adds up.
 ///
 ///     bonus = &PickBonus::Build(*features, *session, *audio, {.writeBack = ...}, {.WriteBack = ...});
@@ -156,22 +225,26 @@ private:
         Ref<ImageAnimation> opening;
         Ref<Label> text;
         Ref<Node> plate;
+        Ref<Node> empty;
         bool isOpen = false;
     };
 
     void BuildItems(Node& yard);
     void BuildPanel(Node& panel);
     void Wire();
-    void Tap(int index);
-    Routine Pick(int index);
+    void OpenCase(int index);
+    Routine DisplayBonusResult(int index);
     PickAnswer ReadAnswer(const Json& message) const;
-    void StartShake(Item& item);
+    void PlayShakeAnimation(Item& item);
     void StopShake(Item& item);
     void ShowPrize(Item& item, const PickAnswer& answer);
-    Routine End(const PickAnswer& answer);
-    void ResetItem(Item& item);
-    void Close();
-    void ShowWait(bool on);
+    /// Plays the sequence of its prize, or of none, on the opened picture.
+    void PopulateAnimationSprites(Item& item, const PickAnswer& answer, int prizeDrawn);
+    /// After the item that holds nothing, or, with none, once every item has paid.
+    Routine End(const PickAnswer* over);
+    void ResetCase(Item& item);
+    void GameOver();
+    void enableRayCastPanel(bool on);
     /// An empty cue is none.
     void PlayCue(const std::string& cue);
 
@@ -179,9 +252,9 @@ private:
     PickHost host;
     Ref<Session> session;
     Ref<GameAudio> audio;
-    Ref<Node> bonusGame, blocker, cover, panel, panelBox;
+    Ref<Node> bonusGame, raycastPanel, cover, panel, panelBox;
     Ref<Label> totalText, panelText;
-    std::vector<Item> items;
+    std::vector<Item> BonusCases;
     Tween shake;
     Vec2 shakeRest;
     bool shaking = false;
@@ -189,6 +262,8 @@ private:
     int betIndex = 0;
     double totalWin = 0;
     std::optional<PickAnswer> last;
+    /// The prize sequences not yet drawn.
+    std::vector<int> randomIndex;
     bool isOpen = false;
     bool isOpening = false;
     bool isFinished = false;

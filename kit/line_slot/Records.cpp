@@ -43,6 +43,14 @@ void ExpectReelWins(const std::vector<Win>& wins, const std::vector<PayLine>& li
     }
 }
 
+std::optional<Bonus> ReadTriggeredBonus(const Json& message, BonusFlag flag) {
+    const Json& bonus = message["bonus"];
+    const std::string name = fmt::format("bonus.{}", flag.key);
+    Expect((flag.mayBeAbsent && bonus.IsNull()) || bonus[flag.key].IsBool(), name);
+    if (!bonus[flag.key].AsBool()) return std::nullopt;
+    return Bonus{.BonusSpinStopIndex = 0};
+}
+
 Json WriteSentDeta(const SentDeta& payload, const SentDetaKeys& keys) {
     Json written = Json::Object();
     for (const std::string_view key : keys) {

@@ -122,4 +122,16 @@ std::vector<Win> ReadWins(const Json& message);
 /// Wins whose positions are reel indices: each names a known line and reels that the line crosses.
 void ExpectReelWins(const std::vector<Win>& wins, const std::vector<PayLine>& lines);
 
+/// Where a result marks a triggered bonus: the name of the flag in its "bonus", and whether a result may come without a
+/// "bonus" at all, which then triggers none.
+struct BonusFlag {
+    std::string_view key = "istriggered";
+    bool mayBeAbsent = false;
+};
+/// The bonus that a result's flag triggers, which starts at the first stop; empty when the flag is off. A flag that is
+/// not a bool is refused.
+///
+///     read.bonus = ReadTriggeredBonus(message, {.key = "isTriggered"}).value_or(read.bonus);
+std::optional<Bonus> ReadTriggeredBonus(const Json& message, BonusFlag flag = {});
+
 } // namespace Kit::LineSlot

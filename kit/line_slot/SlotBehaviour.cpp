@@ -125,4 +125,17 @@ void SlotBehaviour::ReleaseControls() {
     if (!isSpinning && !isAutoSpin && !isFreeSpin) controls.ToggleButtonGrp(true);
 }
 
+CardGamble::GambleHost SlotBehaviour::CardGambleHost() {
+    return {.IsAutoSpin = [this] { return IsAutoSpin(); },
+            .StopAutoSpin = [this] { StopAutoSpin(); },
+            .AutoSpin = [this] { AutoSpin(); },
+            .Payload =
+                [this](std::string_view event) {
+                    return Payload(
+                        {.betIndex = 0, .Event = std::string(event), .lastWinning = double(BetCounter), .index = 0});
+                },
+            .SetWin = [this](double amount) { result.winAmount = amount; },
+            .updateBalance = [this] { Settle(); }};
+}
+
 } // namespace Kit::LineSlot

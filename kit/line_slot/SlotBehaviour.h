@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/card_gamble/GambleController.h"
 #include "kit/line_slot/Cabinet.h"
 #include "kit/line_slot/SlotOptions.h"
 
@@ -29,6 +30,8 @@ public:
     bool IsFreeSpin() const { return isFreeSpin; }
     /// Set up, with nothing running and the controls free.
     bool IsAtRest() const;
+    /// The round's result triggers a bonus.
+    bool IsBonusTriggered() const { return result.bonus.BonusSpinStopIndex != -1; }
 
 protected:
     void Awake() override;
@@ -61,6 +64,10 @@ protected:
     virtual Json SpinRequest() const;
     /// A request's payload, with the game's keys.
     Json Payload(const SentDeta& payload) const { return WriteSentDeta(payload, options.sentDetaKeys); }
+    /// What the card gamble asks of the slot: its auto spin; requests whose "lastWinning" is the bet index, with
+    /// "betIndex" and "index" 0; the win at stake as the round's; and the texts settled without the low-balance check,
+    /// since the stake is on the table.
+    CardGamble::GambleHost CardGambleHost();
     /// Sends a request and makes its answer the held `result`.
     Routine RequestResult(std::string type, Json payload, RequestOptions how = {.ids = {"ResultData"}});
     virtual SpinResult ReadResult(const Json& message);

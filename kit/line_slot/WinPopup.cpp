@@ -20,24 +20,22 @@ WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& 
     Node& popup = *WinPopup_Object;
     popup.SetActive(false);
     const Theme& theme = ThemeOf(parent);
-    Node& skip = Backdrop(popup, "Skip", {.color = options.hasBackdrop ? theme.backdrop : Color::Clear});
-    skip.Add<PointerEvents>().onClick.Add(this, [this] {
-        Log::Info("Skip win called");
-        skipped = true;
-    });
+    Node& skip = Backdrop(popup, options.skipName, {.color = options.hasBackdrop ? theme.backdrop : Color::Clear});
+    skip.Add<PointerEvents>().onClick.Add(this, &WinPopup::OnClickMegaWinHide);
 
-    if (options.hasBackdrop) AddRays(popup, {0, 80}, 1300, Assets::GetColor("accent").WithAlpha(0.6f));
-    popup.AddChild("Shower", {.at = {0, -60}})
-        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite(options.shower)},
-                                        .burst = 24,
-                                        .rate = 22,
-                                        .life = {1.6f, 2.2f},
-                                        .direction = {35, 145},
-                                        .speed = {700, 1350},
-                                        .gravity = {0, -1300},
-                                        .size = {54, 92},
-                                        .spin = {-120, 120},
-                                        .tumble = {120, 360}});
+    if (options.hasBackdrop)
+        AddRays(popup, {0, 80}, 1300, options.rays.value_or(Assets::GetColor("accent").WithAlpha(0.6f)));
+    popup.AddChild("Shower", {.at = options.showerAt})
+        .Add<Particles>(options.particles.value_or(ParticleOptions{.sprites = {Assets::GetSprite(options.shower)},
+                                                                   .burst = 24,
+                                                                   .rate = 22,
+                                                                   .life = {1.6f, 2.2f},
+                                                                   .direction = {35, 145},
+                                                                   .speed = {700, 1350},
+                                                                   .gravity = {0, -1300},
+                                                                   .size = {54, 92},
+                                                                   .spin = {-120, 120},
+                                                                   .tumble = {120, 360}}));
 
     card = options.hasBackdrop ? popup.AddChild("Card") : Panel(popup, "Card", {.at = {0, 50}, .size = {900, 580}});
     Win_Image = Picture(*card, "Tier", {.at = {0, options.hasBackdrop ? 130 : 90}, .size = {760, 380}});
@@ -45,9 +43,9 @@ WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& 
     Node& plate = Panel(*card, "Plate",
                         {.at = {0, -175},
                          .size = {720, 160},
-                         .fill = Rgb(0, 0.7f),
+                         .fill = options.plateFill,
                          .radius = Shape::round,
-                         .border = Assets::GetColor("accent"),
+                         .border = options.plateBorder.value_or(Assets::GetColor("accent")),
                          .borderWidth = 5});
     Win_Text = Title(plate, "Amount", {.size = {620, 140}, .fontSize = 112});
     if (options.headers.empty()) return;
@@ -55,9 +53,15 @@ WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& 
         Title(*card, "Header", {.at = {0, options.hasBackdrop ? 130 : 90}, .size = {700, 130}, .fontSize = 96});
 }
 
+void WinPopup::OnClickMegaWinHide() {
+    Log::Info("Skip win called");
+    skipped = true;
+}
+
 void WinPopup::SetPicture(WinTier tier) {
-    static constexpr std::array names{"tier/big", "tier/huge", "tier/mega", "tier/jackpot", "tier/scatter"};
-    const std::string_view name = HederMiscWin ? "tier/banner" : names.at(int(tier) - 1);
+    static const std::array<std::string, 5> names{BigWin_Sprite, HugeWin_Sprite, MegaWin_Sprite, "tier/jackpot",
+                                                  "tier/scatter"};
+    const std::string_view name = HederMiscWin ? "tier/banner" : std::string_view(names.at(int(tier) - 1));
     if (HederMiscWin && size_t(tier) <= options.headers.size()) HederMiscWin->SetText(options.headers[int(tier) - 1]);
     Win_Image->SetSprite(name);
     ImageAnimation& frames = Win_Image->GetNode().Require<ImageAnimation>();
@@ -85,11 +89,12 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount) {
         plate.GetOrAdd<CanvasGroup>().alpha = 0;
         Tweens::Fade(plate, 1, 1);
     }
-    const Tween count = Tweens::Number(this, 0, amount, options.countSeconds, show);
+    TextTween = Tweens::Number(this, 0, amount, options.countSeconds, show);
     co_await WaitUntil(isSkipped, std::max(options.closeSeconds - options.countDelay, 0.0f), options.clock);
-    count.Kill();
+    TextTween.Kill();
     if (skipped || options.timedCloseClicks) audio->PlayButtonAudio();
     WinPopup_Object->SetActive(false);
+    onClosed.Raise();
 }
 
 } // namespace Kit::LineSlot

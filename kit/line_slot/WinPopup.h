@@ -16,8 +16,16 @@ struct WinPopupOptions {
     bool hasBackdrop = true;
     /// A skip always does.
     bool timedCloseClicks = true;
-    /// What rains down behind the amount.
+    /// What rains down behind the amount; with `particles`, from `showerAt` in that way instead.
     std::string shower = "fx/coin";
+    std::optional<ParticleOptions> particles = {};
+    Vec2 showerAt = {0, -60};
+    /// The rays behind the card, the accent's unless set; and the amount's plate.
+    std::optional<Color> rays = {};
+    Color plateFill = Rgb(0, 0.7f);
+    std::optional<Color> plateBorder = {};
+    /// Of the backdrop that a tap closes the popup on.
+    std::string skipName = "Skip";
     /// Of the amount as it counts.
     std::string amountFormat = "F3";
     /// With these, by tier from big on, the card shows the picture "tier/banner" under a header with the tier's text.
@@ -37,7 +45,13 @@ public:
     /// Ends when the popup has closed.
     Routine PopulateWin(WinTier tier, double amount);
 
-    Event<> onOpening;
+    /// A tap anywhere: it closes at once.
+    void OnClickMegaWinHide();
+
+    Event<> onOpening, onClosed;
+
+    inline static const std::string BigWin_Sprite = "tier/big", HugeWin_Sprite = "tier/huge",
+                                    MegaWin_Sprite = "tier/mega";
 
 private:
     void SetPicture(WinTier tier);
@@ -47,6 +61,7 @@ private:
     Ref<Node> WinPopup_Object, card;
     Ref<Image> Win_Image;
     Ref<Label> Win_Text, HederMiscWin;
+    Tween TextTween;
     bool skipped = false;
 };
 

@@ -119,9 +119,15 @@ void CylinderReels::SetImageSymbol(Reel& reel, int image, int id) {
     reel.ids.at(image) = id;
     const auto drawn = options.fill.drawnAs.find(id);
     const int shown = drawn == options.fill.drawnAs.end() ? id : drawn->second;
-    const bool isBlank = options.fill.blanks.contains(id);
-    picture.SetSprite(isBlank ? Sprite() : Assets::FindSprite(fmt::format("symbol/{}", shown)));
-    picture.SetAlpha(isBlank ? 0 : 1);
+    picture.SetSprite(options.fill.blanks.contains(id) ? Sprite()
+                                                       : Assets::FindSprite(fmt::format("symbol/{}", shown)));
+    ShowIfDrawn(picture);
+}
+
+void CylinderReels::ShowIfDrawn(Image& picture) {
+    // A cell without a picture, a blank's or one for an id that the game does not draw, shows nothing: an image
+    // without a sprite would draw a flat square.
+    picture.SetAlpha(picture.GetSprite() ? 1 : 0);
 }
 
 void CylinderReels::SetReelSymbols(int column, const std::vector<int>& ids) {
@@ -449,8 +455,7 @@ void CylinderReels::KillWinTweens() {
     total.SetScale(1);
     total.SetActive(false);
     for (Reel& reel : reels)
-        for (std::size_t image = 0; image < reel.images.size(); ++image)
-            reel.images[image]->SetAlpha(options.fill.blanks.contains(reel.ids[image]) ? 0 : 1);
+        for (const Ref<Image>& image : reel.images) ShowIfDrawn(*image);
 }
 
 void CylinderReels::DisableAllOverlays() {

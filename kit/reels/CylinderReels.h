@@ -75,6 +75,7 @@ private:
     bool IsWhole(const Matrix& matrix) const;
     bool ShowsMiddle(const std::vector<int>& column) const;
     void SetImageSymbol(Reel& reel, int image, int id);
+    static void ShowIfDrawn(Image& picture);
     void SetReelSymbols(int column, const std::vector<int>& ids);
     void StartReelCycle(int column);
     Routine StopSingleReel(int column, float delay, bool quickMotion, bool tension, float stagger);

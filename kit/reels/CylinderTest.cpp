@@ -75,5 +75,11 @@ TEST_F(CylinderTest, EachLandingTakesTheTimeOfItsOwnStops) {
     }
 }
 
+TEST_F(CylinderTest, ACellWithoutAPictureShowsNothing) {
+    // The test has no bundle: no symbol has its picture.
+    Build();
+    for (const int image : {6, 7, 8}) EXPECT_EQ(Cell(0, image).Get<Image>()->GetColor().a, 0) << image;
+}
+
 } // namespace
 } // namespace Kit

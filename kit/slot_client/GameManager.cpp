@@ -5,10 +5,10 @@
 namespace Kit::Slot {
 namespace {
 
-Matrix GenerateRandomMatrix(const ReelSetup& setup) {
+Matrix GenerateRandomMatrix(const ReelSetup& setup, int idCount) {
     Matrix matrix(setup.reelCount, std::vector<int>(setup.rowCount));
     for (std::vector<int>& reel : matrix)
-        for (int& id : reel) id = Random::Range(0, 10);
+        for (int& id : reel) id = Random::Range(0, idCount);
     return matrix;
 }
 
@@ -51,7 +51,7 @@ void GameManager::OnInitDataReceived(const GameInit& init) {
     OnInitialized();
 }
 
-Matrix GameManager::StartMatrix() const { return GenerateRandomMatrix(gameConfig); }
+Matrix GameManager::StartMatrix() const { return GenerateRandomMatrix(gameConfig, options.startIdCount); }
 
 void GameManager::OnInitFailed() { client.popups->ShowServerError("Failed to parse game initialization data."); }
 

@@ -109,7 +109,7 @@ protected:
     virtual CardContent DescribeSymbol(int symbolId) const = 0;
     /// {"betIndex", "isFreeSpin"}
     virtual Json SpinPayload() const;
-    /// What the reels show after the first init: random ids below 10.
+    /// What the reels show after the first init: random ids below `RoundOptions::startIdCount`.
     virtual Matrix StartMatrix() const;
     /// "SPIN"; a round that the player has bought may ask for something else.
     virtual std::string SpinRequestType() const { return "SPIN"; }

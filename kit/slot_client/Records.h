@@ -80,6 +80,16 @@ struct ServerGameData {
 };
 RECORD(ServerGameData, lines, bets, creditDivisor, totalLines)
 
+/// The init's "uiData": the symbol table under "paylines", of a server's own symbol records.
+template <class Symbol> struct PaylineData {
+    std::vector<Symbol> symbols;
+    RECORD_INSIDE(PaylineData, (), symbols)
+};
+template <class Symbol> struct ServerUIData {
+    PaylineData<Symbol> paylines;
+    RECORD_INSIDE(ServerUIData, (), paylines)
+};
+
 struct ServerPosition {
     int row = 0;
     int col = 0;

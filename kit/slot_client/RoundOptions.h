@@ -23,6 +23,8 @@ struct RoundOptions {
     bool refundsOnFailure = true;
     FailedRound failedRound = FailedRound::EndsGame;
     std::vector<std::string> resultIds = {"ResultData"};
+    /// The start matrix, which is only for show, draws its symbols from the ids below this.
+    int startIdCount = 10;
 
     /// The least that the reels turn.
     float normalSpinDuration = 3.5f;

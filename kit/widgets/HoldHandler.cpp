@@ -9,21 +9,12 @@ bool HoldHandler::AcceptsInput() const {
 
 void HoldHandler::OnPointerDown(const PointerEvent&) {
     if (!AcceptsInput()) return;
-    hold.Cancel();
-    hold = After(
-        this, holdDuration,
-        [this] {
-            hold = {};
-            onHold.Raise();
-        },
-        clock);
+    hold.Press(this, holdDuration, [this] { onHold.Raise(); }, clock);
 }
 
 void HoldHandler::OnPointerUp(const PointerEvent&) {
-    if (!hold.IsPending()) return;
-    hold.Cancel();
     // Losing the focus releases every pointer, which is no click.
-    if (AcceptsInput() && Application::HasFocus()) onClick.Raise();
+    if (hold.Release() && AcceptsInput() && Application::HasFocus()) onClick.Raise();
 }
 
 } // namespace Kit

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Kit.h"
+#include "kit/widgets/HoldTimer.h"
 
 namespace Kit {
 
@@ -15,7 +15,7 @@ public:
     TimeBase clock = TimeBase::Game;
     /// Released in time, without having left the button.
     Event<> onClick;
-    /// Raised while the pointer is still down; its release then raises nothing.
+    /// Raised while the pointer is still down, or by a release at the very time; a later release raises nothing.
     Event<> onHold;
 
 private:
@@ -26,7 +26,7 @@ private:
     bool AcceptsInput() const;
 
     /// Pending for as long as the press can still be either.
-    Timer hold;
+    HoldTimer hold;
 };
 
 } // namespace Kit

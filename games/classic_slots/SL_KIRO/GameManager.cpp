@@ -11,6 +11,7 @@ Slot::RoundOptions Rules() {
             .fallbackLineCount = 25,
             .failedRound = Slot::FailedRound::EndsRound,
             .resultIds = {"spinResult", "ResultData"},
+            .startIdCount = 7,
             .bigWinCue = "",
             .autoPlayCounted = Slot::CountedAt::End};
 }
@@ -22,7 +23,7 @@ GameManager::GameManager(const Slot::Client& client, CylinderReels& reels, Slot:
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
-    return {InitDataConverter::ConvertToGameConfig(init), init.player.balance.value_or(0), init.jackpotData.values};
+    return Slot::ThreeReel::ToGameInit(init, InitDataConverter::ConvertToGameConfig(init));
 }
 
 void GameManager::OnInitialized() {

@@ -9,8 +9,6 @@ Slot::GameConfig ConvertToGameConfig(const InitData& init);
 /// `currentBalance` is the one shown, from which the stake is already taken. A pig win is a line of its own, -1.
 Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
                                                    const Slot::GameConfig& config);
-std::vector<WinLine> ConvertWinningLines(const std::vector<ServerWinLine>& wins,
-                                         const std::vector<Slot::ServerWaysWin>& waysWins, int reelCount);
 /// [row, col] pairs into cells; shorter lists are skipped.
 std::vector<int> FlattenPositions(const std::vector<std::vector<int>>& positions, int reelCount);
 

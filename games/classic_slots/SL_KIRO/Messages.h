@@ -1,29 +1,10 @@
 #pragma once
 
-#include "kit/slot_client/Records.h"
+#include "kit/slot_client/ThreeReelRecords.h"
 
 namespace Platform::Games::SL_KIRO {
 
 using namespace Kit;
-
-struct ServerSymbolInfo {
-    int id = 0;
-    std::string name;
-    std::string group;
-    double payout = 0;
-    int minMatch = 0;
-};
-RECORD(ServerSymbolInfo, id, name, group, payout, minMatch)
-
-struct PaylineData {
-    std::vector<ServerSymbolInfo> symbols;
-};
-RECORD(PaylineData, symbols)
-
-struct ServerUIData {
-    PaylineData paylines;
-};
-RECORD(ServerUIData, paylines)
 
 struct ScatterFeature {
     int scatterSymbolId = 0;
@@ -36,31 +17,13 @@ struct WildSubstitutionFeature {
 RECORD(WildSubstitutionFeature, wildSymbolId)
 
 /// The pays themselves are the server's, any bars and any sevens among them; the client takes only its ids.
-struct ServerFeatures {
-    double baseCoinValue = 1;
+struct ServerFeatures : Slot::ThreeReel::ServerFeatures {
     std::optional<ScatterFeature> scatter;
     std::optional<WildSubstitutionFeature> wildSubstitution;
 };
-RECORD(ServerFeatures, baseCoinValue, scatter, wildSubstitution)
+DERIVED_RECORD(ServerFeatures, Slot::ThreeReel::ServerFeatures, scatter, wildSubstitution)
 
-struct InitData {
-    Slot::ServerGameData gameData;
-    std::optional<ServerFeatures> features;
-    ServerUIData uiData;
-    Slot::ServerPlayer player;
-    JackpotData jackpotData;
-};
-RECORD(InitData, gameData, features, uiData, player, jackpotData)
-
-struct ServerWinLine {
-    int lineId = -1;
-    int lineIndex = -1;
-    int symbolId = 0;
-    Json positions;
-    std::vector<Slot::ServerPosition> matchedPositions;
-    double payout = 0, winAmount = 0;
-};
-RECORD(ServerWinLine, lineId, lineIndex, symbolId, positions, matchedPositions, payout, winAmount)
+using InitData = Slot::ThreeReel::InitData<ServerFeatures>;
 
 /// The pig's pay, anywhere on the reels.
 struct ResultScatter {
@@ -75,31 +38,12 @@ struct ResultFeatures {
 };
 RECORD(ResultFeatures, scatter)
 
-struct ServerMoneyBagResultDetail {
-    double winInCash = 0;
-};
-RECORD(ServerMoneyBagResultDetail, winInCash)
-
-struct ServerMoneyBagResult {
-    std::optional<ServerMoneyBagResultDetail> result;
-};
-RECORD(ServerMoneyBagResult, result)
-
-struct ServerPayload {
-    Slot::ServerMatrix reels;
-    double totalWin = 0, winAmount = 0, grandTotalWin = 0;
-    std::vector<ServerWinLine> winningLines;
+struct ServerPayload : Slot::ThreeReel::ServerPayload {
+    std::vector<Slot::ThreeReel::ServerWinLine> winningLines;
     std::optional<ResultFeatures> features;
-    std::vector<Slot::ServerWaysWin> waysWins;
-    std::optional<ServerMoneyBagResult> moneyBag;
 };
-RECORD(ServerPayload, reels, totalWin, winAmount, grandTotalWin, winningLines, features, waysWins, moneyBag)
+DERIVED_RECORD(ServerPayload, Slot::ThreeReel::ServerPayload, winningLines, features)
 
-struct ServerSpinResponse {
-    std::optional<Slot::ServerMatrix> matrix;
-    Slot::ServerPlayer player;
-    std::optional<ServerPayload> payload;
-};
-RECORD(ServerSpinResponse, matrix, player, payload)
+using ServerSpinResponse = Slot::ThreeReel::ServerSpinResponse<ServerPayload>;
 
 } // namespace Platform::Games::SL_KIRO

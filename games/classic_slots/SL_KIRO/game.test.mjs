@@ -110,6 +110,30 @@ test("wins of 5, 10 and 20 bets open their popups under a star rain, and 4.99 no
   }
 });
 
+test("a press of 2.9 s spins, and a hold of exactly 3 s opens the autoplay panel without a spin", async (t) => {
+  const game = await open(t, 100);
+  game.server.force("loss");
+  await game.hold("Spin", 2.9);
+  await game.rest();
+  assert.equal(game.server.requests.length, 1);
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+
+  await game.hold("Spin", 3);
+  await game.untilVisible("AutoPlayPanel", { within: 1 });
+  await game.step(1);
+  assert.equal(game.server.requests.length, 1);
+});
+
+test("entered from the lobby, the reels show a symbol's picture in every cell of the window", async (t) => {
+  const game = await launch(t, "SL_KIRO", { road: "lobby" });
+  for (const reel of [0, 1, 2])
+    for (const image of [6, 7, 8]) {
+      const { sprite, color } = await cell(game, reel, image);
+      assert.match(sprite, /^symbol\/[0-6]$/, `Reel${reel}/Cell${image}`);
+      assert.equal(color, "#ffffffff", `Reel${reel}/Cell${image}`);
+    }
+});
+
 test("a card says what the pig, the wild and the rest do at the bet, and closes after 1.5 s", async (t) => {
   const game = await open(t);
   game.server.fault("SPIN", { edit: columns([7, 0, 7], [7, 1, 7], [7, 4, 7]), times: 1 });

@@ -12,8 +12,8 @@ GameManager::GameManager(const Slot::Client& client, DrumReels& drums, Slot::Win
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
-    paytable.UpdateGameRulesDynamicTexts(init.features);
-    return {InitDataConverter::ConvertToGameConfig(init), init.player.balance.value_or(0), init.jackpotData.values};
+    paytable.UpdateGameRulesDynamicTexts(init.features.value_or(ServerFeatures()));
+    return Slot::ThreeReel::ToGameInit(init, InitDataConverter::ConvertToGameConfig(init));
 }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
@@ -21,7 +21,7 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
     const Slot::SpinResult result =
         InitDataConverter::ConvertServerResponseToSpinResult(response, Balance(), gameConfig);
     if (result.hasFeature) {
-        respin = InitDataConverter::ConvertRespin(response.payload, result.resultMatrix, gameConfig);
+        respin = InitDataConverter::ConvertRespin(*response.payload, result.resultMatrix, gameConfig);
         ExpectWhole(respin.respinMatrix);
     }
     return result;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/slot_client/Records.h"
+#include "kit/slot_client/ThreeReelRecords.h"
 
 namespace Platform::Games::SL_QADO {
 
@@ -12,81 +12,39 @@ struct ScorchPodFeaturePayout {
 RECORD(ScorchPodFeaturePayout, payout)
 
 /// What the combinations pay, as multiples of the bet.
-struct ServerFeatures {
+struct ServerFeatures : Slot::ThreeReel::ServerFeatures {
     ScorchPodFeaturePayout GreenRedChilli, GreenOrangeChilli, GreenYellowChilli, AllGreenChilli;
     ScorchPodFeaturePayout AllRedSeven, AllBlueSeven, mixedSevens;
     ScorchPodFeaturePayout AllTripleBars, AllDoubleBars, anyBarsSeven, mixedbarsAndSevens;
 };
-RECORD(ServerFeatures, GreenRedChilli, GreenOrangeChilli, GreenYellowChilli, AllGreenChilli, AllRedSeven, AllBlueSeven,
-       mixedSevens, AllTripleBars, AllDoubleBars, anyBarsSeven, mixedbarsAndSevens)
+DERIVED_RECORD(ServerFeatures, Slot::ThreeReel::ServerFeatures, GreenRedChilli, GreenOrangeChilli, GreenYellowChilli,
+               AllGreenChilli, AllRedSeven, AllBlueSeven, mixedSevens, AllTripleBars, AllDoubleBars, anyBarsSeven,
+               mixedbarsAndSevens)
 RECORD_KEY(ServerFeatures, mixedbarsAndSevens, "mixedbars&sevens")
 
-struct ServerSymbolInfo {
-    int id = 0;
-    std::string name;
-    double payout = 0;
-    int minMatch = 0;
-};
-RECORD(ServerSymbolInfo, id, name, payout, minMatch)
+using InitData = Slot::ThreeReel::InitData<ServerFeatures>;
 
-struct PaylineData {
-    std::vector<ServerSymbolInfo> symbols;
-};
-RECORD(PaylineData, symbols)
+/// The symbol is a text, and the line's total counts before its payout.
+struct ServerWinLine : Slot::ThreeReel::ServerLine {
+    int Symbol() const { return ParseInt(symbolId).value_or(0); }
+    double Win() const { return Slot::FirstPositive({totalWin, payout, winAmount}); }
 
-struct ServerUIData {
-    PaylineData paylines;
-};
-RECORD(ServerUIData, paylines)
-
-struct InitData {
-    Slot::ServerGameData gameData;
-    ServerFeatures features;
-    ServerUIData uiData;
-    Slot::ServerPlayer player;
-    JackpotData jackpotData;
-};
-RECORD(InitData, gameData, features, uiData, player, jackpotData)
-
-struct ServerWinLine {
-    int lineId = -1;
-    int lineIndex = -1;
     std::string symbolId;
-    Json positions;
-    std::vector<Slot::ServerPosition> matchedPositions;
-    double payout = 0, winAmount = 0, totalWin = 0;
+    double totalWin = 0;
 };
-RECORD(ServerWinLine, lineId, lineIndex, symbolId, positions, matchedPositions, payout, winAmount, totalWin)
+DERIVED_RECORD(ServerWinLine, Slot::ThreeReel::ServerLine, symbolId, totalWin)
 
-struct ServerMoneyBagResultDetail {
-    double winInCash = 0;
-};
-RECORD(ServerMoneyBagResultDetail, winInCash)
-
-struct ServerMoneyBagResult {
-    ServerMoneyBagResultDetail result;
-};
-RECORD(ServerMoneyBagResult, result)
-
-struct ServerPayload {
-    Slot::ServerMatrix reels;
-    double totalWin = 0, winAmount = 0, grandTotalWin = 0;
-    std::vector<ServerWinLine> lineWins;
-    std::vector<Slot::ServerWaysWin> waysWins;
-    ServerMoneyBagResult moneyBag;
+struct ServerPayload : Slot::ThreeReel::ServerPayload {
+    std::vector<ServerWinLine> winningLines;
     bool respinTriggered = false;
     std::optional<Slot::ServerMatrix> respinMatrix;
     double respinWinAmount = 0;
     std::vector<ServerWinLine> respinLineWins;
 };
-RECORD(ServerPayload, reels, totalWin, winAmount, grandTotalWin, lineWins, waysWins, moneyBag, respinTriggered,
-       respinMatrix, respinWinAmount, respinLineWins)
+DERIVED_RECORD(ServerPayload, Slot::ThreeReel::ServerPayload, winningLines, respinTriggered, respinMatrix,
+               respinWinAmount, respinLineWins)
+RECORD_KEY(ServerPayload, winningLines, "lineWins")
 
-struct ServerSpinResponse {
-    std::optional<Slot::ServerMatrix> matrix;
-    Slot::ServerPlayer player;
-    ServerPayload payload;
-};
-RECORD(ServerSpinResponse, matrix, player, payload)
+using ServerSpinResponse = Slot::ThreeReel::ServerSpinResponse<ServerPayload>;
 
 } // namespace Platform::Games::SL_QADO

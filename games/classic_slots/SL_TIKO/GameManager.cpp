@@ -28,7 +28,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
     if (init.features && init.features->twinDials) twinDials->SetupTwinDials(*init.features->twinDials);
     if (init.features && init.features->anyPayouts) paytable.UpdateAnyPayouts(*init.features->anyPayouts);
-    return {InitDataConverter::ConvertToGameConfig(init), init.player.balance.value_or(0), init.jackpotData.values};
+    return Slot::ThreeReel::ToGameInit(init, InitDataConverter::ConvertToGameConfig(init));
 }
 
 void GameManager::OnInitialized() {

@@ -1,28 +1,10 @@
 #pragma once
 
-#include "kit/slot_client/Records.h"
+#include "kit/slot_client/ThreeReelRecords.h"
 
 namespace Platform::Games::SL_TIKO {
 
 using namespace Kit;
-
-struct ServerSymbolInfo {
-    int id = 0;
-    std::string name;
-    double payout = 0;
-    int minMatch = 0;
-};
-RECORD(ServerSymbolInfo, id, name, payout, minMatch)
-
-struct PaylineData {
-    std::vector<ServerSymbolInfo> symbols;
-};
-RECORD(PaylineData, symbols)
-
-struct ServerUIData {
-    PaylineData paylines;
-};
-RECORD(ServerUIData, paylines)
 
 /// The values of the two bonus wheels, laid on their 8 and 12 segments.
 struct TwinDialsFeature {
@@ -37,31 +19,13 @@ struct AnyPayoutsData {
 };
 RECORD(AnyPayoutsData, any7, anyBar, anyOneRed3X, anyWilds, anyOneBlue2X)
 
-struct ServerFeatures {
-    double baseCoinValue = 1;
+struct ServerFeatures : Slot::ThreeReel::ServerFeatures {
     std::optional<TwinDialsFeature> twinDials;
     std::optional<AnyPayoutsData> anyPayouts;
 };
-RECORD(ServerFeatures, baseCoinValue, twinDials, anyPayouts)
+DERIVED_RECORD(ServerFeatures, Slot::ThreeReel::ServerFeatures, twinDials, anyPayouts)
 
-struct InitData {
-    Slot::ServerGameData gameData;
-    std::optional<ServerFeatures> features;
-    ServerUIData uiData;
-    Slot::ServerPlayer player;
-    JackpotData jackpotData;
-};
-RECORD(InitData, gameData, features, uiData, player, jackpotData)
-
-struct ServerWinLine {
-    int lineId = -1;
-    int lineIndex = -1;
-    int symbolId = 0;
-    Json positions;
-    std::vector<Slot::ServerPosition> matchedPositions;
-    double payout = 0, winAmount = 0;
-};
-RECORD(ServerWinLine, lineId, lineIndex, symbolId, positions, matchedPositions, payout, winAmount)
+using InitData = Slot::ThreeReel::InitData<ServerFeatures>;
 
 struct ServerTwinDialsBonus {
     /// The wheels that play: the first text that is not empty.
@@ -80,32 +44,13 @@ struct ServerTwinDialsBonus {
 RECORD(ServerTwinDialsBonus, isTriggered, type, wheelType, totalWinAmount, greenWheelValue, redWheelValue,
        greenWheelStopIndex, redWheelStopIndex)
 
-struct ServerMoneyBagResultDetail {
-    double winInCash = 0;
-};
-RECORD(ServerMoneyBagResultDetail, winInCash)
-
-struct ServerMoneyBagResult {
-    std::optional<ServerMoneyBagResultDetail> result;
-};
-RECORD(ServerMoneyBagResult, result)
-
-struct ServerPayload {
-    Slot::ServerMatrix reels;
-    double totalWin = 0, winAmount = 0, grandTotalWin = 0;
-    std::vector<ServerWinLine> winningLines;
+struct ServerPayload : Slot::ThreeReel::ServerPayload {
+    std::vector<Slot::ThreeReel::ServerWinLine> winningLines;
     std::optional<ServerTwinDialsBonus> twinDialsBonus;
-    std::vector<Slot::ServerWaysWin> waysWins;
-    std::optional<ServerMoneyBagResult> moneyBag;
 };
-RECORD(ServerPayload, reels, totalWin, winAmount, grandTotalWin, winningLines, twinDialsBonus, waysWins, moneyBag)
+DERIVED_RECORD(ServerPayload, Slot::ThreeReel::ServerPayload, winningLines, twinDialsBonus)
 
-struct ServerSpinResponse {
-    std::optional<Slot::ServerMatrix> matrix;
-    Slot::ServerPlayer player;
-    std::optional<ServerPayload> payload;
-};
-RECORD(ServerSpinResponse, matrix, player, payload)
+using ServerSpinResponse = Slot::ThreeReel::ServerSpinResponse<ServerPayload>;
 
 /// The bonus of one spin, as the round presents it.
 struct TwinDialsBonusData {

@@ -7,22 +7,18 @@ HollowSlot::HollowSlot(const Cabinet& cabinet, SlotOptions options, Button& offe
 
 void HollowSlot::Awake() {
     SlotBehaviour::Awake();
-    graves = BonusGame::Build(*features, *session, *audio);
-    gamble = GambleController::Build(*features, *offer, *session, *audio,
-                                     {.IsAutoSpin = [this] { return IsAutoSpin(); },
-                                      .StopAutoSpin = [this] { StopAutoSpin(); },
-                                      .AutoSpin = [this] { AutoSpin(); },
-                                      .Payload = [this](std::string_view event) { return GamblePayload(event); },
-                                      .SetWin = [this](double amount) { result.winAmount = amount; },
-                                      // Without the low-balance check: the stake is on the table.
-                                      .updateBalance = [this] { Settle(); }});
+    graves = PickBonus::Build(*features, *session, *audio,
+                              SixItemPick({.name = "GraveBonus",
+                                           .heading = "OPEN THE GRAVES",
+                                           .hint = "Each grave may hold a prize, until one holds none",
+                                           .itemName = "Grave",
+                                           .item = "grave",
+                                           .opened = "prize",
+                                           .openedEmpty = "over/0"}),
+                              {.WriteBack = [this](const PickAnswer& answer) { result.winAmount = answer.winAmount; }});
+    gamble = GambleController::Build(*features, *offer, *session, *audio, CardGambleHost());
     ui->AddBonusExit(*features->Find("GraveBonus/BonusGame"));
     ui->AddGambleExit(*features->Find("CardGamble/GambleGame"));
-}
-
-// The server reads the bet index where the last win would be.
-Json HollowSlot::GamblePayload(std::string_view event) const {
-    return Payload({.betIndex = 0, .Event = std::string(event), .lastWinning = double(BetCounter), .index = 0});
 }
 
 void HollowSlot::ClearWins() {
@@ -35,14 +31,12 @@ SpinResult HollowSlot::ReadResult(const Json& message) {
     read.wins = ReadWins(message);
     read.scatter = Required<Scatter>(message, "scatter");
     read.freeSpin = Required<FreeSpins>(message, "freeSpin");
-    const Json& bonus = message["bonus"];
-    Expect(bonus["istriggered"].IsBool(), "bonus.istriggered");
-    read.bonus.BonusSpinStopIndex = bonus["istriggered"].AsBool() ? 0 : -1;
+    read.bonus = ReadTriggeredBonus(message).value_or(read.bonus);
     return read;
 }
 
 Routine HollowSlot::PlayBonus() {
-    co_await graves->StartBonusGame(BetCounter, result.winAmount, result.winAmount);
+    co_await graves->StartBonus(BetCounter);
     Settle();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/card_gamble/GambleController.h"
-#include "kit/line_slot/BonusGame.h"
+#include "kit/line_slot/PickBonus.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_BIRQ {
@@ -23,11 +23,10 @@ private:
     Routine Tail() override;
     Routine PlayBonus() override;
     std::optional<WinTier> WinTierOfResult() const override;
-    Json GamblePayload(std::string_view event) const;
 
     Ref<Button> offer;
     Ref<GambleController> gamble;
-    Ref<BonusGame> graves;
+    Ref<PickBonus> graves;
 };
 
 } // namespace Platform::Games::SL_BIRQ

@@ -15,12 +15,16 @@ void AlmanacSlot::Awake() {
     SlotBehaviour::Awake();
     BuildAnticipation();
     BuildFreeSpinScene();
-    tomes = BonusGame::Build(*features, *session, *audio,
-                             {.name = "TomeBonus",
-                              .heading = "OPEN THE TOMES",
-                              .hint = "Each tome may hold a prize, until one holds none",
-                              .itemName = "Tome",
-                              .keys = options.sentDetaKeys});
+    tomes = PickBonus::Build(*features, *session, *audio,
+                             SixItemPick({.name = "TomeBonus",
+                                          .heading = "OPEN THE TOMES",
+                                          .hint = "Each tome may hold a prize, until one holds none",
+                                          .itemName = "Tome",
+                                          .item = "grave",
+                                          .opened = "prize",
+                                          .openedEmpty = "over/0",
+                                          .keys = options.sentDetaKeys}),
+                             {.WriteBack = [this](const PickAnswer& answer) { result.winAmount = answer.winAmount; }});
     wheel = BonusController::Build(*features, *audio, [this] { StartRoutine(CheckWinPopups()); });
     gamble = GambleController::Build(*features, *offerButton, *session, *audio,
                                      {.IsAutoSpin = [this] { return IsAutoSpin(); },
@@ -40,7 +44,7 @@ void AlmanacSlot::StartBonus() {
     if (!IsAtRest()) return;
     controls.ToggleButtonGrp(false);
     StartRoutine(AsRoutine([this]() -> Routine {
-        co_await tomes->StartBonusGame(BetCounter, result.winAmount, result.winAmount);
+        co_await tomes->StartBonus(BetCounter);
         if (result.freeSpin.isFreeSpin && IsAutoSpin()) StopAutoSpin();
         Settle();
         controls.ToggleButtonGrp(true);

@@ -3,7 +3,7 @@
 #include "BonusWheel.h"
 #include "GambleController.h"
 #include "Messages.h"
-#include "kit/line_slot/BonusGame.h"
+#include "kit/line_slot/PickBonus.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_FAXU {
@@ -56,7 +56,7 @@ private:
     Ref<Label> Bet_text;
     std::unique_ptr<GambleOffer> offer;
     Ref<GambleController> gamble;
-    Ref<BonusGame> tomes;
+    Ref<PickBonus> tomes;
     Ref<BonusController> wheel;
     /// By reel, over it while it waits to stop.
     std::vector<Ref<ImageAnimation>> threeBythree;

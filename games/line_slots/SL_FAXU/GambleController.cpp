@@ -1,19 +1,6 @@
 #include "GambleController.h"
 
 namespace Platform::Games::SL_FAXU {
-namespace {
-
-// The marks of the strip, in the order of the pictures "mark/0" to "mark/3".
-constexpr std::array<std::string_view, 4> markSuits{"HEARTS", "DIAMONDS", "CLUBS", "SPADES"};
-
-int MarkOf(const std::string& suit) {
-    const auto found = std::ranges::find(markSuits, ToUpper(suit));
-    if (found != markSuits.end()) return int(found - markSuits.begin());
-    Log::Error("Invalid Suit: {}", suit);
-    return -1;
-}
-
-} // namespace
 
 GambleController::GambleController(Button& offer, Session& session, AudioController& audio, GambleHost host)
     : doubleButton(offer), socketManager(session), audioController(audio), host(std::move(host)) {}
@@ -72,12 +59,15 @@ GambleController& GambleController::Build(Node& parent, Button& offer, Session& 
     Node& strip =
         Panel(table, "History", {.at = {-380, -300}, .size = {460, 100}, .fill = Rgb(0, 0.35f), .radius = 20});
     Text(table, "HistoryCaption", {.at = {-380, -230}, .size = {460, 36}, .text = "SUITS DRAWN", .fontSize = 24});
-    for (int index = 0; index < historySize; ++index) {
-        Image& mark =
-            Picture(strip, fmt::format("Mark{}", index), {.at = {float(index - 2) * 84, 0}, .size = {64, 64}});
-        mark.GetNode().SetActive(false);
-        gamble.history.emplace_back(mark);
-    }
+    std::vector<Ref<Image>> places;
+    for (int index = 0; index < historySize; ++index)
+        places.emplace_back(
+            Picture(strip, fmt::format("Mark{}", index), {.at = {float(index - 2) * 84, 0}, .size = {64, 64}}));
+    // The marks, in the order of the pictures "mark/0" to "mark/3".
+    std::vector<Sprite> marks;
+    for (int mark = 0; mark < 4; ++mark) marks.push_back(Assets::GetSprite(fmt::format("mark/{}", mark)));
+    gamble.history = CardGamble::SuitStrip(std::move(places), {"HEARTS", "DIAMONDS", "CLUBS", "SPADES"},
+                                           std::move(marks), CardGamble::SuitStrip::NewestLast);
     gamble.m_Collect_Button =
         TextButton(table, "Collect", {.at = {380, -300}, .size = {340, 96}, .text = "COLLECT", .color = Rgb(0x16a34a)});
     gamble.Wire();
@@ -185,17 +175,9 @@ Sprite GambleController::CardSet(const std::string& suit, int index) {
 }
 
 void GambleController::SetHistory(const std::string& suit) {
-    const int mark = MarkOf(suit);
-    const Sprite sprite = mark >= 0 ? Assets::GetSprite(fmt::format("mark/{}", mark)) : Sprite{};
-    if (HistoryCount < int(history.size())) {
-        Image& image = *history[HistoryCount++];
-        image.GetNode().SetActive(true);
-        image.SetSprite(sprite);
-        return;
-    }
-    for (int index = 0; index + 1 < int(history.size()); ++index)
-        history[index]->SetSprite(history[index + 1]->GetSprite());
-    history.back()->SetSprite(sprite);
+    const int mark = history.IndexOf(suit);
+    if (mark < 0) Log::Error("Invalid Suit: {}", suit);
+    history.PushIndex(mark);
 }
 
 Tween GambleController::FlipMyObject(Sprite face) {

@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "kit/card_gamble/GambleOffer.h"
+#include "kit/card_gamble/SuitStrip.h"
 #include "kit/cards/PlayingCard.h"
 #include "kit/line_slot/AudioController.h"
 #include "kit/session/Session.h"
@@ -63,8 +64,7 @@ private:
     Ref<Button> m_Collect_Button;
     std::vector<Ref<Button>> pickButtons;
     Ref<CardScript> DealerCard_Script;
-    std::vector<Ref<Image>> history;
-    int HistoryCount = 0;
+    CardGamble::SuitStrip history;
     double lastwin = 0;
     bool isAutoSpinOn = false;
     RoutineHandle drawing;

@@ -3,17 +3,6 @@
 #include "TweenUIManager.h"
 
 namespace Platform::Games::SL_JEZU {
-namespace {
-
-constexpr std::array<std::string_view, 4> suits{"DIAMONDS", "HEARTS", "SPADES", "CLUBS"};
-
-} // namespace
-
-int GambleController::SuitIndex(std::string_view suit) {
-    const std::string upper = ToUpper(suit);
-    const auto found = std::ranges::find(suits, upper);
-    return found == suits.end() ? -1 : int(found - suits.begin());
-}
 
 GambleController& GambleController::Build(Node& parent, Node& mainPanel, Node& autoPlayRef, Toggle& toggle,
                                           Session& session, AudioController& audio, GambleHooks hooks) {
@@ -41,10 +30,14 @@ GambleController::GambleController(Node& node, Node& mainPanel, Node& autoPlayRe
         TextButton(table, "Black", {.at = {400, 40}, .size = {260, 110}, .text = "BLACK", .color = Rgb(0x1d2033)});
     Panel(table, "Strip", {.at = {0, -160}, .size = {560, 116}, .fill = Rgb(0x000000, 0.35f), .radius = 20});
     Node& strip = Row(table, "History", {.at = {0, -160}, .size = {540, 100}, .spacing = 18});
+    std::vector<Ref<Image>> places;
+    std::vector<int> shown;
     for (int index = 0; index < stripLength; ++index) {
-        m_Upper_Sprites.emplace_back(Picture(strip, fmt::format("Suit{}", index), {.size = {64, 90}}));
-        m_Sprite_Indices.push_back(index % 4);
+        places.emplace_back(Picture(strip, fmt::format("Suit{}", index), {.size = {64, 90}}));
+        shown.push_back(index % 4);
     }
+    m_Upper_Sprites = CardGamble::SuitStrip(std::move(places), {"DIAMONDS", "HEARTS", "SPADES", "CLUBS"},
+                                            m_Mini_Card_Sprites, CardGamble::SuitStrip::NewestFirst, std::move(shown));
     m_TakeButton =
         TextButton(table, "Take", {.at = {0, -270}, .size = {300, 90}, .text = "TAKE WIN", .color = Rgb(0x16a34a)});
     m_InitButton = TextButton(
@@ -67,7 +60,6 @@ void GambleController::Awake() {
     });
     m_ShowCard->GetNode().SetActive(true);
     m_ResultCard->GetNode().SetActive(false);
-    AssignUpperSprites();
     m_InitButton->GetNode().SetActive(false);
     m_TakeButton->GetNode().SetActive(false);
 }
@@ -154,7 +146,7 @@ Routine GambleController::GetGambleResult(std::string colour) {
 }
 
 bool GambleController::ShowGambleUI(const Json& answer) {
-    const int index = SuitIndex(answer["payload"]["card"]["suit"].AsString());
+    const int index = m_Upper_Sprites.IndexOf(answer["payload"]["card"]["suit"].AsString());
     if (index < 0) {
         Log::Error("Something went wrong!");
         return false;
@@ -162,21 +154,10 @@ bool GambleController::ShowGambleUI(const Json& answer) {
     m_ShowCard->GetNode().SetActive(false);
     m_ResultCard->SetSprite(m_Card_Sprites.at(size_t(index)));
     m_ResultCard->GetNode().SetActive(true);
-    PushIndex(index);
+    m_Upper_Sprites.PushIndex(index);
     const std::optional<double> balance = answer["player"]["balance"].ToDouble();
     hooks.UpdateBottomUI(answer["payload"]["winAmount"].AsDouble(), balance.value_or(SocketManager->ServerBalance()));
     return true;
-}
-
-void GambleController::PushIndex(int index) {
-    m_Sprite_Indices.insert(m_Sprite_Indices.begin(), index);
-    m_Sprite_Indices.pop_back();
-    AssignUpperSprites();
-}
-
-void GambleController::AssignUpperSprites() {
-    for (size_t position = 0; position < m_Upper_Sprites.size(); ++position)
-        m_Upper_Sprites[position]->SetSprite(m_Mini_Card_Sprites.at(size_t(m_Sprite_Indices.at(position))));
 }
 
 void GambleController::ResetToDefault() {

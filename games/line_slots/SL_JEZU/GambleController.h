@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AudioController.h"
+#include "kit/card_gamble/SuitStrip.h"
 
 #include "kit/line_slot/Cabinet.h"
 
@@ -36,9 +37,6 @@ public:
     void ResetToDefault();
     bool IsGambling() const { return m_Is_Gambling; }
 
-    /// "DIAMONDS" 0, "HEARTS" 1, "SPADES" 2, "CLUBS" 3, in any case; -1 for anything else.
-    static int SuitIndex(std::string_view suit);
-
 private:
     void Awake() override;
     Routine Guarded(Routine step);
@@ -46,8 +44,6 @@ private:
     void Choose(std::string colour);
     Routine GetGambleResult(std::string colour);
     bool ShowGambleUI(const Json& answer);
-    void PushIndex(int index);
-    void AssignUpperSprites();
     Routine DelayedReset();
     void ResetNow();
     Routine OnCollectButtonClicked();
@@ -63,8 +59,8 @@ private:
     Ref<Button> m_InitButton, m_RedButton, m_BlackButton, m_TakeButton;
     Ref<Image> m_ShowCard, m_ResultCard;
     Ref<Label> m_Status;
-    std::vector<Ref<Image>> m_Upper_Sprites;
-    std::vector<int> m_Sprite_Indices;
+    /// The suits drawn last, newest first: "DIAMONDS", "HEARTS", "SPADES" and "CLUBS", in any case.
+    CardGamble::SuitStrip m_Upper_Sprites;
     RoutineHandle m_GetGambleResult, m_ResetToDefault, m_Opening;
     bool m_Is_Gambling = false;
 };

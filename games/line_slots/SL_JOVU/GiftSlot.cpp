@@ -7,21 +7,9 @@ GiftSlot::GiftSlot(const Cabinet& cabinet, SlotOptions options, Button& offer)
 
 void GiftSlot::Awake() {
     SlotBehaviour::Awake();
-    gifts = BonusController::Build(*features, *session, *audio);
+    gifts = BuildGifts();
     ui->AddBonusExit(*features->Find("GiftBonus/BonusGame"));
-    // The balance of the last answer, and what the bonus's last answer names as the win.
-    gifts->onGameOver.Add(this, [this](double win) {
-        UpdateBalanceDisplay(session->ServerBalance());
-        ShowWin(win);
-    });
-    gamble = GambleController::Build(*features, *offer, *session, *audio,
-                                     {.IsAutoSpin = [this] { return IsAutoSpin(); },
-                                      .StopAutoSpin = [this] { StopAutoSpin(); },
-                                      .AutoSpin = [this] { AutoSpin(); },
-                                      .Payload = [this](std::string_view event) { return GamblePayload(event); },
-                                      .SetWin = [this](double amount) { result.winAmount = amount; },
-                                      // Without the low-balance check: the stake is on the table.
-                                      .updateBalance = [this] { Settle(); }},
+    gamble = GambleController::Build(*features, *offer, *session, *audio, CardGambleHost(),
                                      {.heading = "HIGHER CARD",
                                       .hint = "Draw a card higher than the dealer's to double your win",
                                       .shakePick = true,
@@ -29,16 +17,61 @@ void GiftSlot::Awake() {
                                       .tableAt = {0, 40}});
 }
 
+// A row of gifts that the player opens one at a time: a prize adds to the bonus total, an empty gift ends the bonus.
+// Each gift circles its place while the server answers, and its prize rises from under it as it grows. As it closes,
+// however it ended, the slot shows the balance of the last answer and the win that that answer names.
+PickBonus& GiftSlot::BuildGifts() {
+    constexpr float risen = 171;
+    return PickBonus::Build(*features, *session, *audio,
+                            {.name = "GiftBonus",
+                             .yardName = "Hall",
+                             .heading = "PICK A GIFT",
+                             .hint = "Open gifts until one is empty",
+                             .headingWidth = 1000,
+                             .hintWidth = 1200,
+                             .itemName = "Gift",
+                             .item = "gift",
+                             .opened = "gift-open",
+                             .items = 5,
+                             .columns = 5,
+                             .yardSize = {1500, 760},
+                             .itemSize = {240, 240},
+                             .pictureSize = Vec2{210, 210},
+                             .openedSize = Vec2{190, 190},
+                             .spacing = {270, 0},
+                             .itemsAt = {0, -40},
+                             .shake = PickShake::Circle,
+                             .shakesPicture = true,
+                             .paysFrom = std::numeric_limits<double>::denorm_min(),
+                             .textAt = {0, risen},
+                             .textSize = Vec2{300, 64},
+                             .comeIn = PickComeIn{.from = {0, -risen}},
+                             .overText = "No Bonus",
+                             .totalStart = "0",
+                             .totalOnEmpty = false,
+                             .total = {.at = Vec2{0, -300},
+                                       .size = {520, 110},
+                                       .captionAt = {0, 30},
+                                       .captionSize = {400, 36},
+                                       .amountAt = {0, -18},
+                                       .amountSize = {460, 64},
+                                       .amountFont = 52},
+                             // 0.2 s for the prize to start rising, and 1 s more.
+                             .overSeconds = 1.2f,
+                             .overClock = TimeBase::Real},
+                            {.Answered = [this](const PickAnswer& answer) { lastGiftWin = answer.winAmount; },
+                             .Closed =
+                                 [this] {
+                                     UpdateBalanceDisplay(session->ServerBalance());
+                                     ShowWin(lastGiftWin);
+                                 }});
+}
+
 // The first bet and total show three decimals until the bet changes, and the win "0.00" until the first spin.
 void GiftSlot::ShowFirstTexts() {
     controls.LineBet_text->SetText(FormatNumber(LineBet(), "F3"));
     controls.TotalBet_text->SetText(FormatNumber(TotalBet(), "F3"));
     controls.TotalWin_text->SetText("0.00");
-}
-
-// The bet indexes where the last win would be.
-Json GiftSlot::GamblePayload(std::string_view event) const {
-    return Payload({.betIndex = 0, .Event = std::string(event), .lastWinning = double(BetCounter), .index = 0});
 }
 
 // Also for a spin that the balance refuses.
@@ -51,9 +84,7 @@ void GiftSlot::ClearWins() {
 SpinResult GiftSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     read.wins = ReadWins(message);
-    const Json& bonus = message["bonus"];
-    Expect(bonus["istriggered"].IsBool(), "bonus.istriggered");
-    read.bonus.BonusSpinStopIndex = bonus["istriggered"].AsBool() ? 0 : -1;
+    read.bonus = ReadTriggeredBonus(message).value_or(read.bonus);
     return read;
 }
 
@@ -65,7 +96,10 @@ Routine GiftSlot::Tail() {
     CheckForFeaturesAnimation();
     CheckPayoutLineBackend();
     Settle();
-    if (IsBonusTriggered()) co_await gifts->StartBonus(BetCounter);
+    if (IsBonusTriggered()) {
+        lastGiftWin = 0;
+        co_await gifts->StartBonus(BetCounter);
+    }
     // The popup judges the spin's own win.
     co_await CheckWinPopups();
     if (result.winAmount > 0 && !IsAutoSpin()) gamble->Offer();

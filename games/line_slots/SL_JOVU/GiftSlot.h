@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GiftPick.h"
 #include "kit/card_gamble/GambleController.h"
+#include "kit/line_slot/PickBonus.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_JOVU {
@@ -25,12 +25,13 @@ private:
     SpinResult ReadResult(const Json& message) override;
     void CheckForFeaturesAnimation() override;
     Routine Tail() override;
-    Json GamblePayload(std::string_view event) const;
-    bool IsBonusTriggered() const { return result.bonus.BonusSpinStopIndex != -1; }
+    PickBonus& BuildGifts();
 
     Ref<Button> offer;
     Ref<GambleController> gamble;
-    Ref<BonusController> gifts;
+    Ref<PickBonus> gifts;
+    /// What the bonus's last answer names as the win.
+    double lastGiftWin = 0;
 };
 
 } // namespace Platform::Games::SL_JOVU

@@ -40,14 +40,7 @@ void SunSlot::Awake() {
                                        ShowWin(answer.winAmount);
                                    },
                                .WriteBack = [this](const PickAnswer& answer) { result.winAmount = answer.winAmount; }});
-    gamble = GambleController::Build(*features, *crypt.Gamble_Button, *session, *audio,
-                                     {.IsAutoSpin = [this] { return IsAutoSpin(); },
-                                      .StopAutoSpin = [this] { StopAutoSpin(); },
-                                      .AutoSpin = [this] { AutoSpin(); },
-                                      .Payload = [this](std::string_view event) { return GamblePayload(event); },
-                                      .SetWin = [this](double amount) { result.winAmount = amount; },
-                                      // Without the low-balance check: the stake is on the table.
-                                      .updateBalance = [this] { Settle(); }},
+    gamble = GambleController::Build(*features, *crypt.Gamble_Button, *session, *audio, CardGambleHost(),
                                      {.heading = "DOUBLE AT DUSK",
                                       .hint = "A card higher than the dealer's doubles your win",
                                       .loading = CardGamble::LoadingOrder::CardsUnderCover,
@@ -126,10 +119,6 @@ void SunSlot::ClearWins() {
     if (gamble) gamble->Withdraw();
 }
 
-Json SunSlot::GamblePayload(std::string_view event) const {
-    return Payload({.betIndex = 0, .Event = std::string(event), .lastWinning = double(BetCounter), .index = 0});
-}
-
 Routine SunSlot::Round() {
     if (IsAutoSpin()) crypt.AutoSpin_Text->SetText(std::to_string(--AutoSpinNum));
     // However the round ends, the sun stops with it.
@@ -148,9 +137,7 @@ SpinResult SunSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     read.wins = ReadWins(message);
     read.jackpot = Required<Jackpot>(message, "jackpot");
-    const Json& bonus = message["bonus"];
-    Expect(bonus["istriggered"].IsBool(), "bonus.istriggered");
-    read.bonus.BonusSpinStopIndex = bonus["istriggered"].AsBool() ? 0 : -1;
+    read.bonus = ReadTriggeredBonus(message).value_or(read.bonus);
     return read;
 }
 

@@ -49,11 +49,9 @@ private:
     void CheckPayoutLineBackend() override;
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
-    Json GamblePayload(std::string_view event) const;
 
     void StepAutoSpinCount(int step);
     void ForgetAutoSpinCount();
-    bool IsBonusTriggered() const { return result.bonus.BonusSpinStopIndex != -1; }
 
     CryptControls crypt;
     Ref<GambleController> gamble;

@@ -54,3 +54,17 @@ test("a hold of 2 s starts auto spin, which a press ends only between two spins"
   assert.equal(server.requests.length, 3);
   assert.ok(await game.tappable("Game/Spin"));
 });
+
+test("a hold of exactly 2 s starts auto spin", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  for (const outcome of ["loss", "one line"]) server.force(outcome);
+  await game.hold("Game/Spin", 2);
+  await game.until(() => server.requests.length === 2, { within: 15 });
+  await game.untilVisible("Lines/Trace");
+  await game.step(1.3);
+  await game.hold("Game/Spin", 0.1);
+  await game.step(4);
+  assert.equal(server.requests.length, 2);
+  assert.ok(await game.tappable("Game/Spin"));
+});

@@ -105,10 +105,8 @@ SpinResult ReefSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     read.wins = ReadWins(message);
     ExpectReelWins(read.wins, initialData.gameData.lines);
-    const Json& bonus = message["bonus"];
-    Expect(bonus.IsNull() || bonus["isTriggered"].IsBool(), "bonus.isTriggered");
-    bonusTriggered = bonus["isTriggered"].AsBool();
-    read.bonus.BonusSpinStopIndex = bonusTriggered ? 0 : -1;
+    read.bonus = ReadTriggeredBonus(message, {.key = "isTriggered", .mayBeAbsent = true}).value_or(read.bonus);
+    bonusTriggered = read.bonus.BonusSpinStopIndex != -1;
     return read;
 }
 

@@ -121,64 +121,36 @@ void UIManager::ToggleSound() const {
 
 void UIManager::ToggleMusic() const { audioController->ToggleMute(MusicSlider->Value(), "bg"); }
 
-// Over the game, its bonus, the paytable and the settings, under the system popups: a tap anywhere hides it.
+// Over the game, its bonus, the paytable and the settings, under the system popups: a tap anywhere hides it, with the
+// button's click, as the other popups close. The witch laughs while it shows.
 void UIManager::BuildWinPopup() {
-    WinPopup_Object = Group(popups->Awards(), "WinPopup");
-    Node& popup = *WinPopup_Object;
-    popup.SetActive(false);
-    Backdrop(popup, "Backdrop");
-    MegaWinHideBtn = ButtonArea(popup, "MegaWinHideBtn");
-    MegaWinHideBtn->onClick.Add(this, &UIManager::OnClickMegaWinHide);
-    AddRays(popup, {0, 80}, 1300, Rgb(0xa3e635, 0.45f));
-    popup.AddChild("Bats", {.at = {0, 620}})
-        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("bat")},
-                                        .burst = 10,
-                                        .rate = 7,
-                                        .life = {2.4f, 3.2f},
-                                        .area = {1800, 0},
-                                        .direction = {250, 290},
-                                        .speed = {380, 620},
-                                        .size = {70, 110},
-                                        .spin = {-40, 40}});
-    WinCard = popup.AddChild("Card");
-    Win_Image = Picture(*WinCard, "Title", {.at = {0, 130}, .size = {760, 380}, .sprite = BigWin_Sprite});
-    Node& plate = Panel(*WinCard, "Plate",
-                        {.at = {0, -175},
-                         .size = {720, 160},
-                         .fill = Rgb(0x1c1230, 0.85f),
-                         .radius = Shape::round,
-                         .border = Rgb(0xa3e635),
-                         .borderWidth = 5});
-    Win_Text = Title(plate, "Amount", {.size = {620, 140}, .fontSize = 112});
+    Node& awards = popups->Awards();
+    winPopup = awards.Add<WinPopup>(awards, *audioController,
+                                    WinPopupOptions{.countSeconds = countSeconds,
+                                                    .closeSeconds = closeSeconds,
+                                                    .particles = ParticleOptions{.sprites = {Assets::GetSprite("bat")},
+                                                                                 .burst = 10,
+                                                                                 .rate = 7,
+                                                                                 .life = {2.4f, 3.2f},
+                                                                                 .area = {1800, 0},
+                                                                                 .direction = {250, 290},
+                                                                                 .speed = {380, 620},
+                                                                                 .size = {70, 110},
+                                                                                 .spin = {-40, 40}},
+                                                    .showerAt = {0, 620},
+                                                    .rays = Rgb(0xa3e635, 0.45f),
+                                                    .plateFill = Rgb(0x1c1230, 0.85f),
+                                                    .plateBorder = Rgb(0xa3e635),
+                                                    .skipName = "MegaWinHideBtn",
+                                                    .amountFormat = "F2",
+                                                    .clock = TimeBase::Game});
+    winPopup->onOpening.Add(this, [this] {
+        audioController->PlaywitchAudio();
+        popups->RaiseAwards();
+    });
+    winPopup->onClosed.Add(this, [this] { audioController->StopWitchAudio(); });
 }
 
-Routine UIManager::PopulateWin(int type, double amount) {
-    const std::array titles{BigWin_Sprite, HugeWin_Sprite, MegaWin_Sprite};
-    if (type >= 1 && type <= 3) Win_Image->SetSprite(titles[type - 1]);
-    audioController->PlaywitchAudio();
-    WinPopup_Object->SetActive(true);
-    popups->RaiseAwards();
-    PopIn(*WinCard);
-    const auto show = [this](double counted) { Win_Text->SetText(FormatNumber(counted, "F2")); };
-    show(0);
-    TextTween = Tweens::Number(this, 0, amount, countSeconds, show);
-    WinTween = After(this, closeSeconds, [this] { CloseWin(); });
-    co_await WaitWhile([this] { return WinPopup_Object->IsActiveSelf(); });
-}
-
-void UIManager::OnClickMegaWinHide() {
-    TextTween.Kill();
-    WinTween.Cancel();
-    CloseWin();
-}
-
-// With the button's click, as the other popups close.
-void UIManager::CloseWin() {
-    if (!WinPopup_Object->IsActiveSelf()) return;
-    audioController->StopWitchAudio();
-    audioController->PlayButtonAudio("default");
-    WinPopup_Object->SetActive(false);
-    Win_Text->SetText("");
-}
+Routine UIManager::PopulateWin(int type, double amount) { co_await winPopup->PopulateWin(WinTier(type), amount); }
 
 } // namespace Platform::Games::SL_WIXO

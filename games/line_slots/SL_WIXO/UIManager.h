@@ -23,10 +23,8 @@ public:
     void OpenPopup(Node& popup) { popups->OpenPopup(popup); }
     void ClosePopup(Node& popup) { popups->ClosePopup(popup); }
 
-    /// Big (1), huge (2) or mega (3); another type keeps the last title. Ends when the popup has closed, by its time
-    /// or by its hide button.
+    /// Big (1), huge (2) or mega (3). Ends when the popup has closed, by its time or by a tap.
     Routine PopulateWin(int type, double amount);
-    void OnClickMegaWinHide();
     /// The pays of the symbols as multipliers, and the descriptions of the wild and the bonus.
     void PopulateSymbolsPayout(const std::vector<Symbol>& symbols) const;
 
@@ -45,7 +43,6 @@ private:
     void BuildWinPopup();
     void ToggleSound() const;
     void ToggleMusic() const;
-    void CloseWin();
 
     Ref<LineSlot::UIManager> popups;
     Ref<AudioController> audioController;
@@ -61,14 +58,7 @@ private:
     Ref<Node> SettingsPopUpObject;
     Ref<Slider> SoundSlider, MusicSlider;
 
-    Ref<Node> WinPopup_Object, WinCard;
-    Ref<Image> Win_Image;
-    Ref<Label> Win_Text;
-    Ref<Button> MegaWinHideBtn;
-    inline static const std::string BigWin_Sprite = "tier/big", HugeWin_Sprite = "tier/huge",
-                                    MegaWin_Sprite = "tier/mega";
-    Tween TextTween;
-    Timer WinTween;
+    Ref<WinPopup> winPopup;
 };
 
 } // namespace Platform::Games::SL_WIXO

@@ -12,15 +12,8 @@ void WitchSlot::Awake() {
     session->onBalanceSync.RemoveAll(this);
     manor.Lines_Button->onClick.Add(this, &WitchSlot::ToggleLine);
     manor.BetOne_button->onClick.Add(this, &WitchSlot::OnBetOne);
-    _bonusManager = BonusController::Build(*features, *session, *audioController);
-    gamble = GambleController::Build(*features, *manor.Gamble_Button, *session, *audio,
-                                     {.IsAutoSpin = [this] { return IsAutoSpin(); },
-                                      .StopAutoSpin = [this] { StopAutoSpin(); },
-                                      .AutoSpin = [this] { AutoSpin(); },
-                                      .Payload = [this](std::string_view event) { return GamblePayload(event); },
-                                      .SetWin = [this](double amount) { result.winAmount = amount; },
-                                      // Without the low-balance check: the stake is on the table.
-                                      .updateBalance = [this] { Settle(); }},
+    coffins = BuildCoffins();
+    gamble = GambleController::Build(*features, *manor.Gamble_Button, *session, *audio, CardGambleHost(),
                                      {.heading = "BEAT THE DEALER",
                                       .hint = "A higher card than the dealer's doubles your win",
                                       .loading = CardGamble::LoadingOrder::CardsUnderCover,
@@ -46,8 +39,58 @@ void WitchSlot::ShowFirstTexts() {
 
 void WitchSlot::RefreshPays() { uiManager->PopulateSymbolsPayout(initialData.symbols); }
 
-Json WitchSlot::GamblePayload(std::string_view event) const {
-    return Payload({.betIndex = 0, .Event = std::string(event), .lastWinning = double(BetCounter), .index = 0});
+// The player opens coffins one at a time, each paying one adds to the bonus total, and the one that pays nothing ends
+// the bonus with its amount as the spin's win; a bonus in which every coffin pays keeps the spin's own win.
+PickBonus& WitchSlot::BuildCoffins() {
+    return PickBonus::Build(
+        *features, *session, *audioController,
+        {.name = "CoffinBonus",
+         .yardName = "Crypt",
+         .heading = "OPEN THE COFFINS",
+         .hint = "Each coffin may hold a prize, until one holds none",
+         .headingWidth = 1000,
+         .hintWidth = 1200,
+         .itemName = "Coffin",
+         .item = "coffin",
+         .opened = "coffin",
+         .holdsOpened = false,
+         // Opened, it sinks into the dark under its result.
+         .openedTint = Rgb(0x4a3d5c),
+         .empty = "skeleton",
+         .emptyName = "Skeleton",
+         .yardSize = {1500, 800},
+         .itemSize = {260, 260},
+         .pictureSize = Vec2{230, 230},
+         .spacing = {420, 270},
+         .itemsAt = {0, -25},
+         .wait = PickWait::None,
+         .shake = PickShake::Sideways,
+         .shakesPicture = true,
+         .paysFrom = std::numeric_limits<double>::denorm_min(),
+         .revealSeconds = 0.3f,
+         .revealFromStart = true,
+         .allPaidEnds = true,
+         .textAt = {0, 20},
+         .textSize = Vec2{300, 180},
+         .textFontSize = 42,
+         .textColors = {Rgb(0xd9f99d), Rgb(0xf5d0fe), Rgb(0xfed7aa)},
+         .prizePrefix = "You Won \n\n",
+         .prizeFormat = "F2",
+         .overText = "Game Over",
+         .totalStart = "0.000",
+         .total = {.at = Vec2{0, -345},
+                   .size = {520, 100},
+                   .captionAt = {0, 26},
+                   .captionFont = 24,
+                   .amountAt = {0, -16},
+                   .amountFont = 48},
+         .overSeconds = 1,
+         .winCue = "bonuswin",
+         .loseCue = "bonuslose",
+         .pickCue = "coffin"},
+        {// The coffins' results sound at the source's own pitch, whatever a win left on it.
+         .Answered = [this](const PickAnswer&) { audioController->Source(AudioController::audioPlayer_wl).pitch = 1; },
+         .WriteBack = [this](const PickAnswer& answer) { result.winAmount = answer.winAmount; }});
 }
 
 // It only changes the picture of the line: the bet, and what is asked, stay as they are.
@@ -109,9 +152,7 @@ Routine WitchSlot::Round() {
 SpinResult WitchSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     read.wins = ReadWins(message);
-    const Json& bonus = message["bonus"];
-    Expect(bonus["istriggered"].IsBool(), "bonus.istriggered");
-    read.bonus.BonusSpinStopIndex = bonus["istriggered"].AsBool() ? 0 : -1;
+    read.bonus = ReadTriggeredBonus(message).value_or(read.bonus);
     return read;
 }
 
@@ -137,7 +178,7 @@ Routine WitchSlot::Tail() {
     CheckPayoutLineBackend();
     const double win = result.winAmount;
     if (IsBonusTriggered()) {
-        co_await _bonusManager->StartBonus(BetCounter, result.winAmount);
+        co_await coffins->StartBonus(BetCounter);
     } else if (const std::optional<WinTier> tier = TierOf(win, TotalBetFromText(), options.tiers)) {
         co_await uiManager->PopulateWin(int(*tier), win);
     } else if (win > 0) {

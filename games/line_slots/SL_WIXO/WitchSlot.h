@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CoffinGame.h"
 #include "UIManager.h"
 #include "kit/card_gamble/GambleController.h"
+#include "kit/line_slot/PickBonus.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_WIXO {
@@ -40,7 +40,7 @@ private:
     SpinResult ReadResult(const Json& message) override;
     void PlaceResult() override;
     Routine Tail() override;
-    Json GamblePayload(std::string_view event) const;
+    PickBonus& BuildCoffins();
 
     void ToggleLine();
     void OnBetOne();
@@ -48,13 +48,12 @@ private:
     double TotalBetFromText() const;
     void GhostRoutine();
     void GhostLaugh();
-    bool IsBonusTriggered() const { return result.bonus.BonusSpinStopIndex != -1; }
 
     ManorControls manor;
     Ref<UIManager> uiManager;
     Ref<AudioController> audioController;
     Ref<GambleController> gamble;
-    Ref<BonusController> _bonusManager;
+    Ref<PickBonus> coffins;
     int LineCounter = 0;
 };
 

@@ -53,7 +53,8 @@ void GemSlot::Awake() {
                                       .AutoSpin = [this] { AutoSpin(); },
                                       .Payload = [this](std::string_view event) { return GamblePayload(event); },
                                       .SetWin = [this](double amount) { result.winAmount = amount; },
-                                      .updateBalance = [this] { UpdateBalanceAndTotalWin(); }});
+                                      .updateBalance = [this] { UpdateBalanceAndTotalWin(); }},
+                                     {.heading = "DOUBLE UP", .fillsFirst = true, .winFormat = "F3"});
     ui->AddBonusExit(*features->Find("GemBonus/BonusGame"));
     ui->AddGambleExit(*features->Find("CardGamble/GambleGame"));
 }
@@ -88,9 +89,7 @@ void GemSlot::StopAutoSpin() {
 SpinResult GemSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     read.wins = ReadWins(message);
-    const Json& bonus = message["bonus"];
-    Expect(bonus["isTriggered"].IsBool(), "bonus.isTriggered");
-    read.bonus.BonusSpinStopIndex = bonus["isTriggered"].AsBool() ? 0 : -1;
+    read.bonus = ReadTriggeredBonus(message, {.key = "isTriggered"}).value_or(read.bonus);
     return read;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "GambleController.h"
+#include "kit/card_gamble/GambleController.h"
 #include "kit/line_slot/PickBonus.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_WUPE {
 
+using namespace Kit;
 using namespace Kit::LineSlot;
+using Kit::CardGamble::GambleController;
 
 /// Nine lines over a random opening grid. The stake leaves the balance at once and stays gone after a loss; a win
 /// counts the balance and the win up to the server's in half a second. Winning cells light up, no line is drawn.
@@ -28,7 +30,6 @@ private:
     Json GamblePayload(std::string_view event) const;
     /// Counts the balance and the win texts from what they show to the server's balance and the round's win.
     void UpdateBalanceAndTotalWin();
-    bool IsBonusTriggered() const { return result.bonus.BonusSpinStopIndex != -1; }
 
     Ref<Button> offer;
     Ref<GambleController> gamble;

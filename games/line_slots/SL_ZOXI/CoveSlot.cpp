@@ -22,9 +22,7 @@ void CoveSlot::ShowFirstTexts() { lines->Reset(LineCount()); }
 
 SpinResult CoveSlot::ReadResult(const Json& message) {
     SpinResult read = SlotBehaviour::ReadResult(message);
-    const Json& flag = message["bonus"]["istriggered"];
-    Expect(flag.IsBool(), "bonus.istriggered");
-    read.bonus.BonusSpinStopIndex = flag.AsBool() ? 0 : -1;
+    read.bonus = ReadTriggeredBonus(message).value_or(Bonus{.BonusSpinStopIndex = -1});
     return read;
 }
 
