@@ -190,6 +190,9 @@ test("chests paying 2, 5 and 1, then none, rise one at a time and sum to 8.000, 
     await game.tap(`${chest(index)}/Pick`);
     await game.untilVisible(`${chest(index)}/Text`);
     assert.equal(await game.text(`${chest(index)}/Text`), text);
+    // It grows out of the chest as it rises.
+    const { scale, position } = await game.node(`${chest(index)}/Text`);
+    assert.ok(scale.x < 0.5 && position.y < 100, JSON.stringify({ scale, position }));
     assert.equal(await game.tappable(`${chest(index)}/Pick`), false);
     if (index === 4) (await game.step(1), await game.screenshot(t.shot("chests.png")));
   }
