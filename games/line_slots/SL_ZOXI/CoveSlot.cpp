@@ -9,7 +9,7 @@ CoveSlot::CoveSlot(const Cabinet& cabinet, SlotOptions options, LineChooser& lin
 
 void CoveSlot::Awake() {
     SlotBehaviour::Awake();
-    bar = FreeSpinBar::Build(controls);
+    bar = FreeSpinBar::Build(controls, {.at = {-110, -62}, .scale = 0.42f});
     chests = PickBonus::Build(*features, *session, *audio, ChestPick(), {.WriteBack = [this](const PickAnswer& answer) {
         // The last answer tells the spin's whole win and the balance after it.
         result.winAmount = answer.winAmount;
@@ -42,8 +42,10 @@ Routine CoveSlot::PlayBonus() {
     co_await chests->StartBonus(0);
 }
 
+// The run's first board, and one won during it, show the bar full.
 void CoveSlot::ShowFreeSpinsLeft(int left, int total) {
-    bar->updateFreeSPinData(total > 0 ? float(left) / float(total) : 0, left, left == total);
+    if (left == total) return bar->StartFreeSpins(total);
+    bar->UpdateFreeSpinData(total > 0 ? float(left) / float(total) : 0, left);
 }
 
 } // namespace Platform::Games::SL_ZOXI

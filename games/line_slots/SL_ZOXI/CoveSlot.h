@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FreeSpinBar.h"
 #include "LineChooser.h"
+#include "kit/line_slot/FreeSpinBar.h"
 #include "kit/line_slot/PickBonus.h"
 #include "kit/line_slot/SlotBehaviour.h"
 

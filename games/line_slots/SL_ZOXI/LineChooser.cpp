@@ -3,15 +3,8 @@
 namespace Platform::Games::SL_ZOXI {
 
 LineChooser& LineChooser::Build(Cabinet& cabinet, Label& Lines_text, Vec2 at) {
-    Node& game = *cabinet.game;
-    const auto disc = [&](std::string name, Vec2 offset, const char* icon) -> Button& {
-        return RoundButton(game, std::move(name), {.at = at + offset, .size = {64, 64}, .icon = icon});
-    };
-    Button& minus = disc("LineMinus", {-118, 0}, "minus");
-    Button& plus = disc("LinePlus", {118, 0}, "plus");
-    cabinet.controls.lockedWithGroup.push_back(minus);
-    cabinet.controls.lockedWithGroup.push_back(plus);
-    return game.Add<LineChooser>(*cabinet.PayCalculator, Lines_text, minus, plus);
+    const LineSteppers steppers = AddLineSteppers(cabinet, at, 118);
+    return cabinet.game->Add<LineChooser>(*cabinet.PayCalculator, Lines_text, *steppers.minus, *steppers.plus);
 }
 
 LineChooser::LineChooser(PayoutCalculation& lines, Label& Lines_text, Button& minus, Button& plus)

@@ -60,7 +60,7 @@ Label& BuildHud(Cabinet& cabinet) {
     ButtonStyle spin = ButtonStyle::Main(Rgb(0xe11d48));
     spin.shape.border = slab.border;
     cabinet.controls = BuildControls(game, {.turbo = ControlLayout::Below(525, {200, 92}),
-                                            .freeSpins = {Anchor::Center, {-830, 30}, {200, 190}},
+                                            .freeSpins = {Anchor::Center, {-820, 30}, {240, 190}},
                                             .plate = slab,
                                             .spinStyle = spin});
     cabinet.ui->AddMenu(game, {Anchor::TopRight, {-40, -32}, {92, 92}}, {0, -125});

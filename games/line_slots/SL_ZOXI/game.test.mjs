@@ -127,7 +127,7 @@ test("ten free spins empty the bar spin by spin without a debit; spins won durin
   await game.untilVisible("FreeSpinPopup", { within: 10 });
   assert.equal(await game.text("FreeSpinPopup/Card/Message"), " you Have bee Awarded + 10 Free spins");
   near(await timeToHide(game, "FreeSpinPopup"), 1.2, 0.1);
-  const fill = async () => (await game.node("FreeSpinBoard/Bar/Fill")).fill;
+  const fill = async () => (await game.node("FreeSpinBoard/Track/Bar/Fill")).fill;
   const spins = () => sentOf(game, "SPIN").length;
   const balance = game.server.balance;
   for (let played = 1; played <= 7; played++) {
