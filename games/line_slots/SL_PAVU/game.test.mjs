@@ -84,7 +84,7 @@ test("strongboxes paying 2.5, 5 and 1, then none, read 2.50, 5.00, 1.00 and game
   const picks = [
     [5, { payout: 2.5, winAmount: 2.5 }, "2.50"],
     [0, { payout: 5, winAmount: 5 }, "5.00"],
-    [7, { payout: 1, winAmount: 1 }, "1.00"],
+    [4, { payout: 1, winAmount: 1 }, "1.00"],
     [2, { payout: 0, winAmount: 0 }, "game Over"],
   ];
   for (const [index, payload, text] of picks) {
@@ -96,7 +96,7 @@ test("strongboxes paying 2.5, 5 and 1, then none, read 2.50, 5.00, 1.00 and game
     await game.untilVisible(`${box(index)}/Text`);
     assert.equal(await game.text(`${box(index)}/Text`), text);
     assert.equal(await game.tappable(`${box(index)}/Pick`), false);
-    if (index === 7) (await game.step(0.6), await game.screenshot(t.shot("vault.png")));
+    if (index === 4) (await game.step(0.6), await game.screenshot(t.shot("vault.png")));
     // The next box is taken once this one's prize has had its 1.5 s.
     await game.step(1.6);
   }
