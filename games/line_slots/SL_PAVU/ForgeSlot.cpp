@@ -12,6 +12,11 @@ void ForgeSlot::Awake() {
     ui->AddBonusExit(*features->Find("VaultBonus/BonusGame"));
 }
 
+void ForgeSlot::ShowFirstTexts() {
+    Log::Info("my bets is {}", FormatNumber(LineBet()));
+    Log::Info("my bets is {}", FormatNumber(currentBalance));
+}
+
 SpinResult ForgeSlot::ReadResult(const Json& message) {
     // The forge has no free spins: whatever the result says of them is not read.
     SpinResult read = ReadSpin(message, reels->Shape());

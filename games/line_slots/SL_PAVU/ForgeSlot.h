@@ -18,6 +18,7 @@ public:
 
 private:
     void Awake() override;
+    void ShowFirstTexts() override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
     Routine PlayBonus() override;

@@ -31,15 +31,11 @@ const slot = wheelSlot({
 });
 
 // Each strongbox holds one of these, in line bets, until the dealt ones run out; the next holds nothing.
-const vault = pickBonusSlot(slot, {
+export default pickBonusSlot(slot, {
   pays: [5, 10, 20, 25, 50],
   dealt: [1, 5],
   jackpot: true,
-  dropped: /wheel|gamble/,
+  dropped: /wheel/,
+  gamble: false,
   outcomes: { "vault of three prizes": 3, "vault that ends at once": 0 },
 });
-
-const { GAMBLE, ...requests } = vault.requests;
-const outcomes = Object.fromEntries(Object.entries(vault.outcomes).filter(([name]) => !name.startsWith("gamble")));
-
-export default { ...vault, outcomes, requests };
