@@ -81,6 +81,9 @@ test("strongboxes paying 2.5, 5 and 1, then none, read 2.50, 5.00, 1.00 and game
   rigSpin(game, (answer) => (spinWin = answer.payload.winAmount));
   await spin(game, "vault of three prizes");
   await game.untilVisible("VaultBonus/BonusGame", { within: 10 });
+  // The vault's music runs at half as fast again, and the forge's comes back at its own pitch.
+  const music = async (clip) => (await game.playing()).find((sound) => sound.clip === clip);
+  assert.equal((await game.until(() => music("bonus-music"), { within: 2 })).pitch, 1.5);
   const picks = [
     [5, { payout: 2.5, winAmount: 2.5 }, "2.50"],
     [0, { payout: 5, winAmount: 5 }, "5.00"],
@@ -111,6 +114,7 @@ test("strongboxes paying 2.5, 5 and 1, then none, read 2.50, 5.00, 1.00 and game
   await game.screenshot(t.shot("vault-total.png"));
   await game.untilHidden("VaultBonus/BonusGame", { within: 5 });
   await game.rest();
+  assert.equal((await game.until(() => music("music"), { within: 2 })).pitch, 1);
   // No win popup after the vault; the label keeps the spin's own win.
   assert.equal(await game.visible("WinPopup"), false);
   assert.equal(await game.text("Win/Value"), spinWin.toFixed(3));
