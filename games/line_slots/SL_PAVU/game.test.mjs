@@ -145,3 +145,28 @@ test("ExitUser leaves for the lobby after 0.5 s without a popup, also while a sp
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));
   await game.untilLeft();
 });
+
+test("a strongbox shakes for a second while its answer is awaited, and no other is taken meanwhile", async (t) => {
+  const game = await start(t);
+  await spin(game, "vault that ends at once");
+  await game.untilVisible("VaultBonus/BonusGame", { within: 10 });
+  game.server.fault("BONUS", { delay: 2500, times: 1 });
+  const x = async () => (await game.node(box(2))).position.x;
+  const rest = await x();
+  await game.tap(`${box(2)}/Pick`);
+  await game.step(0.3);
+  assert.notEqual(await x(), rest);
+  await game.tap(`${box(0)}/Pick`);
+  await game.step(0.8);
+  // Still waiting, it rests in its place.
+  for (let sample = 0; sample < 5; sample++) {
+    assert.equal(await x(), rest);
+    await game.step(0.15);
+  }
+  assert.equal(await game.visible(`${box(2)}/Text`), false);
+  assert.equal(sentOf(game, "BONUS").length, 1);
+  await game.until(async () => (await game.text(`${box(2)}/Text`)) === "game Over", { within: 3 });
+  assert.equal(await game.visible(`${box(0)}/Text`), false);
+  await game.rest();
+  await game.checkBalance();
+});
