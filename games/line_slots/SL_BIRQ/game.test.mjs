@@ -329,3 +329,16 @@ test("the gamble offer covers no pay-line button nor the bar, in any window", as
       assert.equal(await game.tappable(button), true, `${button} at ${width} x ${height}`);
   }
 });
+
+test("with turbo the first reel stops 0.1 s after the result and the others one frame apart", async (t) => {
+  const game = await start(t);
+  const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 1);
+  assert.ok(!(await game.visible("Stop")));
+  near(await game.timeUntil(async () => !(await isTurning(0))), 0.1, 0.03);
+  near(await game.timeUntil(async () => !(await isTurning(4))), 4 / 60, 0.02);
+  await game.rest();
+  await game.checkBalance();
+});
