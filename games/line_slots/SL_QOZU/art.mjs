@@ -196,7 +196,14 @@ export default {
   palette: { primary: "#0c4a6e", secondary: "#f59e0b", accent: "#fde68a", trim: "#bae6fd" },
   tune: { key: "A", scale: "dorian", tempo: 96, timbre: "flute", groove: "latin" },
   pictures: {
-    backdrop: art.backdrop(reef, { scenery: ["tropical-fish", "crab"] }),
+    // The crab keeps to the right of the reels, above the gamble button.
+    backdrop: art.backdrop(reef, {
+      scenery: ["tropical-fish", "crab"],
+      places: [
+        { size: 240, rotate: -4, spots: [{ x: 170, y: 1150 }] },
+        { size: 170, rotate: 6, spots: [{ x: 1800, y: 990 }] },
+      ],
+    }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "wood" }),
     "win-box": art.winBox({ color: "gold" }),
