@@ -198,7 +198,7 @@ export default {
   pictures: {
     // The crab keeps to the right of the reels, above the gamble button.
     backdrop: art.backdrop(reef, {
-      scenery: ["tropical-fish", "crab"],
+      scenery: ["squid", "crab"],
       places: [
         { size: 240, rotate: -4, spots: [{ x: 170, y: 1150 }] },
         { size: 170, rotate: 6, spots: [{ x: 1800, y: 990 }] },
