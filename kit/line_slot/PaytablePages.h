@@ -41,7 +41,7 @@ private:
     std::vector<Ref<Node>> PageList;
     std::vector<Ref<Button>> paginationButtonGrp;
     bool wraps = false;
-    Ref<Button> Next_Button, Previous_Button;
+    Ref<Button> Next_Button, Previous_Button, Infoback_button;
     Ref<Label> Pagination_Text;
     int current = 0;
 };

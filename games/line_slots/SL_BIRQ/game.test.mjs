@@ -1,4 +1,12 @@
-import { checkLevelSliders, heardNow, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkLevelSliders,
+  checkTurboStops,
+  heardNow,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_BIRQ", { before: (server) => (server.balance = balance) });
@@ -332,13 +340,7 @@ test("the gamble offer covers no pay-line button nor the bar, in any window", as
 
 test("with turbo the first reel stops 0.1 s after the result and the others one frame apart", async (t) => {
   const game = await start(t);
-  const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
-  await game.tap("Turbo");
-  await spin(game, "loss");
-  await game.until(() => game.server.requests.length === 1);
-  assert.ok(!(await game.visible("Stop")));
-  near(await game.timeUntil(async () => !(await isTurning(0))), 0.1, 0.03);
-  near(await game.timeUntil(async () => !(await isTurning(4))), 4 / 60, 0.02);
+  await checkTurboStops(game, { first: 0.1 });
   await game.rest();
   await game.checkBalance();
 });
