@@ -43,7 +43,7 @@ function fjord({ main, second, accent, trim }, random) {
     [1320, 1240],
   ];
   const ship = pen.place(
-    { x: 330, y: 1300 },
+    { x: 170, y: 1236, scale: 0.6 },
     pen.path("M-170 0q20 60 170 60q150 0 170 -60l40 -60q-10 40 -60 48h-260q-50 -8 -60 -48z", {
       fill: pen.tone(main, 0.08),
     }),

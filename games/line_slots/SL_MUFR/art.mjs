@@ -6,8 +6,7 @@ const { pen } = art;
 
 /**
  * Dunes at sunfall: the sun sinking huge and red into the sand, the sky running from violet down to orange, a caravan
- * of camels along the crest of the far dune, and on the near one the sunken graves, leaning wooden markers in a row
- * with a horned skull among them.
+ * of camels along the crest of the far dune, and on the near one the sunken graves, leaning wooden markers in a row.
  */
 function sunfall({ main, second, accent, trim }, random) {
   const ink = pen.tone(main, 0.07);
@@ -48,12 +47,6 @@ function sunfall({ main, second, accent, trim }, random) {
       [1560, 1300, 140, -3],
       [1680, 1310, 100, 12],
     ].map(([x, y, height, lean]) => marker(x, y, height, lean)),
-    pen.path(
-      "M1790 1330q-30 -30 -10 -50q20 10 24 26q26 -10 52 0q4 -16 24 -26q20 20 -10 50q-10 24 -40 24q-30 0 -40 -24z",
-      {
-        fill: pen.tone(accent, 0.86),
-      },
-    ),
     hills(random, 1430, 40, pen.tone(second, 0.24), pen.tone(main, 0.06)),
     Array.from({ length: 40 }, () =>
       pen.ellipse(random(0, side), random(1440, 1700), random(20, 70), 2, { fill: "#ffffff1c" }),
@@ -85,7 +78,14 @@ export default {
   palette: { primary: "#5b2130", secondary: "#f59e0b", accent: "#fde68a", trim: "#fb923c" },
   tune: { key: "A", scale: "arabic", tempo: 92, timbre: "pluck", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop(sunfall, { scenery: ["headstone", "amphora"] }),
+    // The amphora stands clear of the double button and the menu.
+    backdrop: art.backdrop(sunfall, {
+      scenery: ["headstone", "amphora"],
+      places: [
+        { size: 300, rotate: -4, spots: [{ x: 170, y: 1160 }] },
+        { size: 190, rotate: 6, spots: [{ x: 1820, y: 1080 }] },
+      ],
+    }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "stone" }),
     // White, so that each winning line tints its own boxes.

@@ -52,8 +52,9 @@ function lagoon({ main, second }, random) {
     net,
     fish,
     hills(random, 1270, 26, pen.tone("#fde68a", 0.78), pen.tone("#f59e0b", 0.5)),
-    [520, 1420, 1700].map((x) => grass(x, 1320)),
-    clam,
+    // Clear of the menu at the bottom left and of the turbo and swap buttons at the bottom right.
+    [520, 1880].map((x) => grass(x, 1320)),
+    pen.place({ x: 130 - 230 * 0.7, y: 1200 - 1270 * 0.7, scale: 0.7 }, clam),
     star(760, 1400, 44, 10),
     star(1560, 1440, 36, -20),
     star(1860, 1360, 30, 30),
