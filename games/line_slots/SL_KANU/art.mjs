@@ -58,7 +58,7 @@ function storm({ main, second }, random) {
         [0.66, pen.tone(main, 0.4)],
       ]),
     }),
-    bolt(1500, 780, 430),
+    bolt(1820, 760, 420),
     bolt(420, 840, 360),
     [
       [200, 560, 1.4, 0.2],
@@ -73,7 +73,7 @@ function storm({ main, second }, random) {
       return pen.path(`M${x} ${y}l-14 60`, { ...pen.stroke("#cbd5e1", 2), strokeOpacity: 0.3 });
     }),
     hills(random, 1230, 20, pen.tone(main, 0.3), pen.tone(main, 0.16)),
-    [1120, 1300, 1480, 1660].map((x, index) => bison(x, 1232 + (index % 2) * 8, 0.8)),
+    [1500, 1610, 1720, 1830].map((x, index) => bison(x, 1234 + (index % 2) * 6, 0.5)),
     hills(random, 1330, 30, pen.tone(second, 0.34), pen.tone(main, 0.12)),
     grass,
   ];

@@ -67,7 +67,8 @@ function reef({ main, second, accent, trim }, random) {
     coral(1800, 1340, 380, pen.tone(second, 0.5)),
     coral(640, 1400, 260, pen.tone("#c084fc", 0.5)),
     coral(1290, 1400, 280, pen.tone("#fb7185", 0.42)),
-    chest,
+    // Between the turbo button and the menu, under the gamble button.
+    pen.place({ x: 1300, y: -20 }, chest),
     Array.from({ length: 50 }, () => {
       const [x, y, r] = [random(0, side), random(480, 1400), random(4, 14)];
       return pen.circle(x, y, r, { ...pen.stroke(pen.tone(trim, 0.85), 2.5), fillOpacity: 0 });
