@@ -75,6 +75,9 @@ Routine GameLauncherManager::ReturnRoutine() {
     UnloadGame();
     LockToLandscape();
     LobbyHandOver::SetProgress(40, "Unloading game assets...");
+    // The picture opens on the loading screen as soon as the game is gone, so that the player never looks at a black
+    // window while the lobby comes back behind it.
+    co_await LobbyHandOver::SwitchOn();
     co_await LobbyHandOver::AnimateProgress(30, 60, "Connecting back to lobby...", 0.25f);
     OnGameUnloaded.Raise();
     if (const Ref<UserSession> session = UserSession::Instance(); session && session->IsAuthenticated()) {
@@ -82,7 +85,7 @@ Routine GameLauncherManager::ReturnRoutine() {
         session->FetchUserMe();
     }
     co_await LobbyHandOver::AnimateProgress(60, 100, "Setting up lobby...", 0.3f);
-    co_await LobbyHandOver::SwitchOn();
+    co_await LobbyHandOver::FadeOutForeground();
 
     ApplyTargetFrameRate(TargetFrameRate);
     LobbyHandOver::ApplyPlatformOrientation();

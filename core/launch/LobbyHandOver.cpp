@@ -106,8 +106,11 @@ Routine SwitchOff(std::function<void()> show) {
 }
 
 Routine SwitchOn() {
+    if (Overlay()) co_await Overlay()->PlayCrtOn();
+}
+
+Routine FadeOutForeground() {
     if (!Overlay()) co_return;
-    co_await Overlay()->PlayCrtOn();
     co_await WaitRealtime(0.7);
     co_await Overlay()->FadeOutForeground();
 }

@@ -56,8 +56,10 @@ Routine WaitUntilCovered();
 Routine WaitForSteps();
 /// Closes the picture like an old television; `show` raises the overlay behind that.
 Routine SwitchOff(std::function<void()> show);
-/// Opens it on the overlay, lets that be seen, and fades all but its background.
+/// Opens the picture again, on the overlay.
 Routine SwitchOn();
+/// Lets the overlay be seen a moment, and fades all but its background.
+Routine FadeOutForeground();
 /// `onCleared` runs when the picture is no longer needed.
 void SlideInPreview(const Sprite& picture, float seconds, std::function<void()> onCleared);
 void ClearPreview();

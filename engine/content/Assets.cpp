@@ -18,6 +18,8 @@ namespace {
 struct Mounted {
     Owner owner;
     std::shared_ptr<Bundle> bundle;
+    /// Its pages that the workers were asked to decode, as for the built-in ones.
+    std::set<const Texture*> decodingAhead;
 };
 
 std::vector<Mounted> mounted;
@@ -30,32 +32,32 @@ template <class T> const T* LookIn(const BundleContents& contents, TableOf<T> ta
     return found == (contents.*table).end() ? nullptr : &found->second;
 }
 
-/// The built-in pages that the workers were asked to decode. A page is decoded when a picture on it is first looked
-/// up, which is just before it is first drawn, so that pages which nothing shows hold no pixels; the draw waits for
-/// the rest of the decode, if any. Once the back end has a page, it lets go of the pixels.
+/// The built-in pages that the workers were asked to decode. In a window a page is decoded when a picture on it is
+/// first looked up, which is just before it is first drawn, so that pages which nothing shows hold no pixels; the draw
+/// waits for the rest of the decode, if any. Once the back end has a page, it lets go of the pixels. A game's bundle
+/// is decoded the same way.
 std::set<const Texture*> decodingAhead;
 /// While the built-in bundles link their own sheets and sequences, which asks for no picture yet.
 bool linkingBuiltIn = false;
 
-void DecodeAhead(const Sprite& sprite) {
-    if (!sprite || linkingBuiltIn || !Renderer::IsOnScreen() || !decodingAhead.insert(sprite.GetTexture().get()).second)
-        return;
+void DecodeAhead(const Sprite& sprite, std::set<const Texture*>& asked) {
+    if (!sprite || linkingBuiltIn || !Renderer::IsOnScreen() || !asked.insert(sprite.GetTexture().get()).second) return;
     Workers::Post(Forever(), [page = sprite.GetTexture()] { page->Decode(); });
 }
 
-template <class T> void DecodeAhead(const T&) {}
-void DecodeAhead(const BundleContents::Sequence& sequence) {
-    for (const Sprite& sprite : sequence.sprites) DecodeAhead(sprite);
+template <class T> void DecodeAhead(const T&, std::set<const Texture*>&) {}
+void DecodeAhead(const BundleContents::Sequence& sequence, std::set<const Texture*>& asked) {
+    for (const Sprite& sprite : sequence.sprites) DecodeAhead(sprite, asked);
 }
-void DecodeAhead(const BundleContents::Sheet& sheet) {
+void DecodeAhead(const BundleContents::Sheet& sheet, std::set<const Texture*>& asked) {
     if (sheet.glyphs)
-        for (const Sprite& sprite : sheet.glyphs->sprites) DecodeAhead(sprite);
+        for (const Sprite& sprite : sheet.glyphs->sprites) DecodeAhead(sprite, asked);
 }
 
 template <class T> const T* LookUpBuiltIn(TableOf<T> table, std::string_view name) {
     for (auto contents = builtIn.rbegin(); contents != builtIn.rend(); ++contents) {
         if (const T* found = LookIn(*contents, table, name)) {
-            DecodeAhead(*found);
+            DecodeAhead(*found, decodingAhead);
             return found;
         }
     }
@@ -63,8 +65,12 @@ template <class T> const T* LookUpBuiltIn(TableOf<T> table, std::string_view nam
 }
 
 template <class T> const T* LookUp(TableOf<T> table, std::string_view name) {
-    for (auto mount = mounted.rbegin(); mount != mounted.rend(); ++mount)
-        if (const T* found = mount->owner ? LookIn(mount->bundle->Contents(), table, name) : nullptr) return found;
+    for (auto mount = mounted.rbegin(); mount != mounted.rend(); ++mount) {
+        if (const T* found = mount->owner ? LookIn(mount->bundle->Contents(), table, name) : nullptr) {
+            DecodeAhead(*found, mount->decodingAhead);
+            return found;
+        }
+    }
     return LookUpBuiltIn(table, name);
 }
 
@@ -147,7 +153,7 @@ Color GetColor(std::string_view name) { return Required(FindColor(name), "colour
 void Mount(Owner owner, std::shared_ptr<Bundle> bundle) {
     if (!bundle) return;
     bundle->Contents().Link(FindBuiltInSprite);
-    mounted.push_back({std::move(owner), std::move(bundle)});
+    mounted.push_back({std::move(owner), std::move(bundle), {}});
 }
 
 Result<> MountBuiltIn() {

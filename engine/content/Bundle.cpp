@@ -3,7 +3,6 @@
 #include "engine/base/Workers.h"
 #include "engine/content/Archive.h"
 #include "engine/content/BundleContents.h"
-#include "engine/render/Renderer.h"
 
 namespace Engine {
 namespace {
@@ -18,19 +17,6 @@ Opened Open(const Result<std::shared_ptr<Archive>>& archive) {
     return std::make_shared<Bundle>(*std::move(contents));
 }
 
-/// Decodes the pages side by side on the workers, and then ends the load.
-void DecodePages(const std::shared_ptr<Bundle>& bundle, const BundleLoad& load) {
-    const auto& pages = bundle->Contents().pages;
-    const auto remaining = std::make_shared<std::size_t>(pages.size());
-    for (const std::shared_ptr<Texture>& page : pages) {
-        Workers::Post(
-            Forever(), [page] { page->Decode(); },
-            [=] {
-                if (--*remaining == 0) load.Set(bundle);
-            });
-    }
-}
-
 } // namespace
 
 Opened Bundle::FromFile(const std::string& path) { return Open(Archive::FromFile(path)); }
@@ -41,10 +27,8 @@ BundleLoad Bundle::FromFileInBackground(std::string path) {
     const BundleLoad load;
     Workers::Run(
         Forever(), [path = std::move(path)] { return FromFile(path); },
-        [load](Opened opened) {
-            if (opened && Renderer::IsOnScreen() && !(*opened)->Contents().pages.empty()) DecodePages(*opened, load);
-            else load.Set(std::move(opened));
-        });
+        // Its pages are decoded as their pictures are first looked up, as the built-in ones are.
+        [load](Opened opened) { load.Set(std::move(opened)); });
     return load;
 }
 

@@ -39,8 +39,8 @@ void DriveRecord(std::string_view list, Json entry) {
     if (running) running->Record(list, std::move(entry));
 }
 
-Driver::Driver() : output(TakeStandardOutput()) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+Driver::Driver(std::optional<Window> shownIn) : output(TakeStandardOutput()), window(std::move(shownIn)) {
+    if (!window) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Lockstep::Begin(std::to_string(getpid()));
     Log::SetSink([this](Log::Level level, std::string_view text) {
         Record("log", {{"level", Log::Name(level)}, {"text", text}, {"time", Clock::RealTime()}});
@@ -62,6 +62,11 @@ Driver::~Driver() {
     for (auto& [list, entries] : records) last.Set(list, std::move(entries));
     std::fputs((last.Dump() + "\n").c_str(), output);
     std::fclose(output);
+}
+
+const std::optional<Driver::Window>& Driver::ShownIn() {
+    static const std::optional<Window> none;
+    return running ? running->window : none;
 }
 
 void Driver::Record(std::string_view list, Json entry) {

@@ -23,7 +23,8 @@ struct Measurement {
 };
 std::optional<Measurement> measurement;
 
-double CpuMilliseconds(clockid_t clock) {
+/// What the clock reads: a CPU time, or the wall time.
+double ClockMilliseconds(clockid_t clock) {
     timespec time;
     clock_gettime(clock, &time);
     return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
@@ -60,10 +61,11 @@ const DriveCommand statistics("statistics", [](const Json&) {
                  {"sockets", Network::LiveSocketCount()},
                  {"requests", Network::LiveRequestCount()},
                  {"textures", Texture::Storage::LiveCount()},
+                 {"texturesMb", double(Texture::Storage::UploadedBytes()) / (1024 * 1024)},
                  {"threads", EntriesIn("/proc/self/task")},
                  {"descriptors", EntriesIn("/proc/self/fd")},
                  {"rssMb", ResidentMegabytes()},
-                 {"cpuMs", CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID)}};
+                 {"cpuMs", ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID)}};
     if (!measurement || measurement->frameMs.empty()) return figures;
     std::vector<double>& times = measurement->frameMs;
     std::ranges::sort(times);
@@ -75,20 +77,47 @@ const DriveCommand statistics("statistics", [](const Json&) {
     return figures;
 });
 
+/// In a window: runs it on the real clock, as for a player, and tells what that cost: the whole process's time, the
+/// graphics driver's threads included, and the main thread's.
+const DriveCommand rest("rest", [](const Json& request) {
+    const std::optional<Driver::Window>& window = Driver::ShownIn();
+    if (!window) throw std::invalid_argument("there is no window to rest in");
+    const double wall = ClockMilliseconds(CLOCK_MONOTONIC);
+    const double process = ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double main = ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+    Json spell = window->rest(request["seconds"].AsDouble(1));
+    spell.Set("seconds", (ClockMilliseconds(CLOCK_MONOTONIC) - wall) / 1e3);
+    spell.Set("cpuMs", ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - process);
+    spell.Set("mainThreadMs", ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID) - main);
+    return spell;
+});
+
 const DriveCommand screenshot("screenshot", [](const Json& request) {
     *Renderer::Screenshot()->SavePng(request.At("file").AsString());
     return Json();
+});
+
+/// How bright the frame is, 0 to 255 in the mean over its pixels and colours: a cheap look at a black screen.
+const DriveCommand brightness("brightness", [](const Json&) {
+    const Result<Bitmap> shot = Renderer::Screenshot();
+    if (!shot) throw std::runtime_error(shot.Error());
+    std::uint64_t sum = 0;
+    for (std::size_t at = 0; at + 3 < shot->pixels.size(); at += 4)
+        sum += shot->pixels[at] + shot->pixels[at + 1] + shot->pixels[at + 2];
+    return Json(double(sum) / double(std::max<std::size_t>(1, shot->pixels.size() / 4 * 3)));
 });
 
 } // namespace
 
 void Driver::StepFrame(double seconds) {
     Workers::WaitUntilIdle();
-    if (!measurement) return RunFrame(seconds);
-    const double start = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+    const double start = ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
     RunFrame(seconds);
-    measurement->frameMs.push_back(CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - start);
-    measurement->drawCallsMax = std::max(measurement->drawCallsMax, Renderer::LastFrame().drawCalls);
+    if (measurement) {
+        measurement->frameMs.push_back(ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID) - start);
+        measurement->drawCallsMax = std::max(measurement->drawCallsMax, Renderer::LastFrame().drawCalls);
+    }
+    if (const std::optional<Window>& window = ShownIn()) window->present();
 }
 
 } // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/content/SceneLoad.h"
 #include "engine/drive/Driver.h"
 #include "engine/host/Window.h"
+#include "engine/json/Json.h"
 #include "engine/os/Preferences.h"
 #include "engine/os/Settings.h"
 #include "engine/render/Renderer.h"
@@ -16,6 +17,7 @@
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <malloc.h>
 
 namespace Engine {
 namespace {
@@ -29,6 +31,7 @@ struct Options {
     bool fullscreen = false;
     bool firstFrameOnly = false;
     bool drive = false;
+    bool onScreen = false;
     std::int64_t now = 0;
     std::string zone = "UTC";
 };
@@ -45,6 +48,8 @@ void Declare(CLI::App& parser, Options& options) {
     parser.add_option("--seed", options.seed, "Seed of the presentation's random source");
     parser.add_flag("--first-frame", options.firstFrameOnly, "Say when the first frame is shown, and quit");
     auto* drive = parser.add_flag("--drive", options.drive, "Take commands on standard input; needs no display");
+    parser.add_flag("--on-screen", options.onScreen, "Show the driven frames in a window, as a player would see them")
+        ->needs(drive);
     parser.add_option("--now", options.now, "Wall time at the start, in milliseconds since 1970")->needs(drive);
     parser.add_option("--zone", options.zone, "Time zone, by its IANA name")->needs(drive);
 }
@@ -84,6 +89,24 @@ Result<> RunDriven(const std::string& scene) {
     return started;
 }
 
+/// Driven, with the frames shown in a window: what the player's machine holds and spends for them.
+Result<> RunDrivenOnScreen(const std::string& title, const std::string& scene) {
+    Renderer::AttachWindow();
+    if (Result<> mounted = Assets::MountBuiltIn(); !mounted) return mounted;
+    const Result<std::unique_ptr<Window>> opened = Window::Open(title);
+    if (!opened) return Failure{opened.Error()};
+    Window& window = **opened;
+    const auto rest = [&window](double seconds) {
+        const Window::Spell spell = window.RunFor(seconds);
+        return Json{{"frames", spell.frames}, {"shown", spell.shown}};
+    };
+    Driver driver(Driver::Window{.present = [&window] { window.ShowLastFrame(); }, .rest = rest});
+    Result<> started = Start(scene);
+    if (started) driver.Serve();
+    Stop();
+    return started;
+}
+
 Result<> RunInWindow(const std::string& title, const Options& options) {
     // Attached first, so that the pictures that the first scene looks up are decoded on the workers ahead of its
     // first frame.
@@ -114,11 +137,17 @@ int RunProgram(const Program& program, int argc, char** argv) {
     Declare(parser, options);
     CLI11_PARSE(parser, argc, argv);
 
+    // Pictures are decoded into buffers of megabytes, on the workers, and freed once uploaded. Left to itself the
+    // allocator learns from the first such buffer freed to keep the later ones in its pools, and a process that has
+    // shown many pictures holds on to all that memory; a fixed threshold hands each back to the system as it goes.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     // A peer that hangs up, or a file that may not grow, is an error value and not the end of the process.
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
     Result<> outcome = Prepare(program, options);
-    if (outcome) outcome = options.drive ? RunDriven(options.scene) : RunInWindow(program.title, options);
+    if (outcome && options.drive)
+        outcome = options.onScreen ? RunDrivenOnScreen(program.title, options.scene) : RunDriven(options.scene);
+    else if (outcome) outcome = RunInWindow(program.title, options);
     if (!outcome) fmt::print(stderr, "{}\n", outcome.Error());
     return outcome ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <limits>
 #include <thread>
 
 // Xlib's, which come with the native window's description.
@@ -92,23 +93,44 @@ Window::~Window() {
 unsigned long Window::NativeId() { return nativeId; }
 
 void Window::ShowFrame(double realSeconds) {
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    TakeEvents();
     RunFrame(realSeconds);
-    FollowWishes();
-    if (Application::IsPaused()) return;
-    Renderer::DrawToWindow(Screen::Width(), Screen::Height());
-    SDL_GL_SwapWindow(window);
+    Present();
 }
 
-void Window::RunUntilQuit() {
+void Window::ShowLastFrame() {
+    TakeEvents();
+    Present();
+}
+
+void Window::TakeEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+bool Window::Present() {
+    FollowWishes();
+    if (Application::IsPaused() || !Renderer::DrawToWindow(Screen::Width(), Screen::Height())) return false;
+    SDL_GL_SwapWindow(window);
+    return true;
+}
+
+void Window::RunUntilQuit() { RunFor(std::numeric_limits<double>::infinity()); }
+
+Window::Spell Window::RunFor(double seconds) {
     using SteadyClock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
-    auto last = SteadyClock::now();
-    while (!Application::IsQuitting()) {
+    Spell spell;
+    const auto start = SteadyClock::now();
+    auto last = start;
+    while (!Application::IsQuitting() && Seconds(last - start).count() < seconds) {
         const auto now = SteadyClock::now();
-        ShowFrame(Seconds(now - std::exchange(last, now)).count());
+        TakeEvents();
+        RunFrame(Seconds(now - std::exchange(last, now)).count());
+        ++spell.frames;
+        spell.shown += Present();
         std::this_thread::sleep_until(now + Seconds(SecondsPerFrame()));
     }
+    return spell;
 }
 
 // A minimized window draws nothing, but its links and timers must go on.
@@ -171,6 +193,7 @@ void Window::HandleWindowEvent(int kind) {
     };
     switch (kind) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: return ReadSize();
+    case SDL_WINDOWEVENT_EXPOSED: return Renderer::RedrawWindow();
     case SDL_WINDOWEVENT_LEAVE: return Input::FeedPointerLeave();
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: return toForeground(false);

@@ -22,11 +22,25 @@ public:
     /// The X11 id of the open window, for laying another process's window over it; 0 when there is none.
     static unsigned long NativeId();
 
+    /// Takes the events that came, runs a frame of that many seconds and shows it.
     void ShowFrame(double realSeconds);
+    /// Shows the frame that was run last, after taking the events that came: for frames run by someone else.
+    void ShowLastFrame();
     void RunUntilQuit();
+
+    struct Spell {
+        int frames = 0;
+        /// Of the frames, those that were put on the screen.
+        int shown = 0;
+    };
+    /// Runs on the real clock for that long, or until the program quits.
+    Spell RunFor(double seconds);
 
 private:
     Window() = default;
+    void TakeEvents();
+    /// Whether it drew.
+    bool Present();
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int kind);
     void FollowWishes();

@@ -59,8 +59,12 @@ void AttachWindow() {
 
 bool IsOnScreen() { return Self().onScreen; }
 
-void DrawToWindow(int width, int height) {
-    Backend().DrawToWindow(Self().frame.List(), {width, height}, Self().clearColor);
+bool DrawToWindow(int width, int height) {
+    return Backend().DrawToWindow(Self().frame.List(), {width, height}, Self().clearColor);
+}
+
+void RedrawWindow() {
+    if (Self().backend) Self().backend->ForgetWindow();
 }
 
 void FinishDrawing() { Backend().Finish(); }

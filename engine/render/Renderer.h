@@ -29,8 +29,11 @@ void SetClearColor(Color color);
 /// makes an OpenGL ES 3 context with 8 bits of stencil current on this thread, for good.
 void AttachWindow();
 bool IsOnScreen();
-/// Rasterizes the last batches into the window, whose size is given in pixels. The host swaps afterwards.
-void DrawToWindow(int width, int height);
+/// Rasterizes the last batches into the window, whose size is given in pixels, unless the window already shows just
+/// what they would draw. Tells whether it drew: only then does the host swap.
+bool DrawToWindow(int width, int height);
+/// The window lost what it showed: the next frame is drawn whatever it holds.
+void RedrawWindow();
 /// Returns when what was drawn into the window is rasterized; a software rasterizer may still be at it after a swap.
 void FinishDrawing();
 

@@ -236,5 +236,33 @@ TEST_F(Batching, DecodesAPageOnlyWhenItIsRasterized) {
     EXPECT_EQ(decodes, 1);
 }
 
+TEST_F(Batching, AWindowIsDrawnAgainOnlyWhenItsFrameWouldLookDifferent) {
+    Bitmap pixels(4, 4, red);
+    const auto canvas = Texture::CreateBlank(4, 4);
+    canvas->Update(pixels);
+    Node& moving = AddImage(root, {0, 0}, {100, 100}, Sprite(canvas)).GetNode();
+    AddImage(root, {200, 0}, {50, 50}, Halves());
+    ASSERT_TRUE(Renderer::Screenshot()) << "makes the context current";
+    const auto draw = [] {
+        Renderer::BuildBatches();
+        return Renderer::DrawToWindow(Screen::Width(), Screen::Height());
+    };
+    EXPECT_TRUE(draw()) << "the first frame";
+    EXPECT_FALSE(draw()) << "the same frame";
+    moving.SetX(0.01f);
+    EXPECT_TRUE(draw()) << "a picture moved by a hundredth of a pixel";
+    EXPECT_FALSE(draw());
+    canvas->Update(Bitmap(1, 1, green), 2, 2);
+    EXPECT_TRUE(draw()) << "a texture's pixels changed";
+    EXPECT_FALSE(draw());
+    Renderer::SetClearColor(blue);
+    EXPECT_TRUE(draw()) << "another background";
+    EXPECT_FALSE(Renderer::DrawToWindow(Screen::Width(), Screen::Height()));
+    EXPECT_TRUE(Renderer::DrawToWindow(Screen::Width(), Screen::Height() - 1)) << "another window size";
+    Renderer::RedrawWindow();
+    EXPECT_TRUE(Renderer::DrawToWindow(Screen::Width(), Screen::Height() - 1)) << "the window lost its pixels";
+    Renderer::SetClearColor(Color::Black);
+}
+
 } // namespace
 } // namespace Engine

@@ -14,6 +14,7 @@ namespace Engine {
 namespace {
 
 std::atomic<int> liveTextures = 0;
+std::atomic<std::size_t> allUploadedBytes = 0;
 
 struct ReleasedHandles {
     std::mutex mutex;
@@ -108,12 +109,19 @@ Texture::Texture(int width, int height) : width(width), height(height), storage(
 
 int Texture::Storage::LiveCount() { return liveTextures; }
 
+std::size_t Texture::Storage::UploadedBytes() { return allUploadedBytes; }
+
+void Texture::Storage::CountUploaded(std::size_t bytes) {
+    allUploadedBytes += bytes - std::exchange(uploadedBytes, bytes);
+}
+
 int Texture::Storage::MipLevels(int width, int height) {
     return std::min(int(std::bit_width(unsigned(std::max(width, height)))), maxMipLevels);
 }
 
 Texture::~Texture() {
     --liveTextures;
+    allUploadedBytes -= storage->uploadedBytes;
     if (!storage->handle) return;
     const std::lock_guard lock(Released().mutex);
     Released().handles.push_back(storage->handle);

@@ -29,6 +29,10 @@ struct Texture::Storage {
     static bool HasReleasedHandles();
     /// How many textures exist, for leak checks.
     static int LiveCount();
+    /// What the back end holds for all textures, mipmaps included.
+    static std::size_t UploadedBytes();
+    /// Counts what the back end has allocated for this texture, until it is released.
+    void CountUploaded(std::size_t bytes);
 
     int BytesPerPixel() const { return format == PixelFormat::Alpha ? 1 : 4; }
 
@@ -39,6 +43,10 @@ struct Texture::Storage {
     std::vector<Patch> patches;
     /// 0 until the back end has it.
     unsigned handle = 0;
+    /// Changes whenever the back end's pixels change: a frame that shows the same textures at the same versions, with
+    /// the same quads, looks the same.
+    std::uint64_t version = 0;
+    std::size_t uploadedBytes = 0;
 };
 
 } // namespace Engine

@@ -5,15 +5,15 @@
 namespace Kit::LineSlot {
 
 std::string PayText(const Symbol& symbol, std::optional<double> lineBet, bool twoOfAKind, bool namesCount,
-                    std::string_view amountSuffix) {
+                    std::string_view amountSuffix, std::string_view multiplierSuffix) {
     if (symbol.multiplier.size() < 3) return {};
     std::string text;
     const int counts = twoOfAKind && symbol.multiplier.size() > 3 ? 4 : 3;
     for (int index = 0; index < counts; ++index) {
         const double multiplier = symbol.multiplier[index].AsDouble();
         if (multiplier == 0 && index < 3) continue;
-        const std::string pay =
-            lineBet ? FormatNumber(multiplier * *lineBet) + std::string(amountSuffix) : FormatNumber(multiplier) + "x";
+        const std::string pay = lineBet ? FormatNumber(multiplier * *lineBet) + std::string(amountSuffix)
+                                        : FormatNumber(multiplier) + std::string(multiplierSuffix);
         const std::string count = namesCount ? FormatNumber(5 - index) : std::string();
         text += fmt::format("{}{}x - {}", index > 0 ? "\n" : "", count, pay);
     }
@@ -53,7 +53,8 @@ void Paytable::PopulateSymbolsPayout(const std::vector<Symbol>& symbols, double 
     for (std::size_t index = 0; index < SymbolsText.size(); ++index) {
         const std::size_t symbol = fillsById ? std::size_t(ids[index]) : index;
         if (symbol < symbols.size())
-            SymbolsText[index]->SetText(PayText(symbols[symbol], bet, paysTwoOfAKind, namesCount, amountSuffix));
+            SymbolsText[index]->SetText(
+                PayText(symbols[symbol], bet, paysTwoOfAKind, namesCount, amountSuffix, multiplierSuffix));
     }
 
     for (const auto& [name, label] : specials) {

@@ -43,7 +43,8 @@ export class GameLink {
         this.#world.report(error);
       }
     });
-    this.#exchange({ names: ["game:init"], answerEvent: "game:init", handle: () => this.#rules.init(this.session) });
+    const answerEvent = this.#rules.initEvent ?? "game:init";
+    this.#exchange({ names: ["game:init"], answerEvent, handle: () => this.#rules.init(this.session) });
   }
 
   send(event, message) {

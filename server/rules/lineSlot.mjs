@@ -33,6 +33,21 @@ export function dealLines(random, { symbols, lines, wild, rows = 3, cols = 5 }, 
 export const winsMessage = (wins) =>
   wins.map(({ line, count, win }) => ({ line, positions: range(count), amount: win }));
 
+/**
+ * Stakes a spin at the line bet of `betIndex` on every line, free while the session holds free spins; deals it with
+ * `deal(random, bet, rig)`, whose round tells the `spins` it awards, and pays `paid(round)`.
+ */
+export function playSpin(session, { bets, lineCount, deal, paid = (round) => round.win }, betIndex) {
+  const { state } = session;
+  const bet = session.choose(bets, betIndex);
+  const isFree = state.freeSpins > 0;
+  session.stake(isFree ? 0 : money(bet * lineCount));
+  const round = session.draw((rig) => deal(session.random, bet, rig));
+  state.freeSpins += round.spins - (isFree ? 1 : 0);
+  session.pay(money(paid(round)));
+  return round;
+}
+
 /** An outcome for each tier and for just under it. `isPlain` tells a round without a feature. */
 export function tierOutcomes([big, huge, mega], isPlain) {
   const between = (low, high) => ({
@@ -117,13 +132,9 @@ export function wheelSlot({ symbols, ids, lineCount, bets, spinBonus, tiers, sca
     requests: {
       SPIN(session, { betIndex }) {
         const { state } = session;
-        const bet = session.choose(bets, betIndex);
-        const isFree = state.freeSpins > 0;
-        session.stake(isFree ? 0 : money(bet * lineCount));
-        const round = session.draw((rig) => deal(session.random, bet, rig));
-        state.freeSpins += round.spins - (isFree ? 1 : 0);
+        const paid = (round) => round.win + round.jackpot;
+        const round = playSpin(session, { bets, lineCount, deal, paid }, betIndex);
         Object.assign(state, { lastWin: round.win, lastRig: round.rig });
-        session.pay(money(round.win + round.jackpot));
         return {
           id: "ResultData",
           success: true,

@@ -46,7 +46,7 @@ export async function revealTile(client, slug) {
   return tile;
 }
 
-/** The tile acts a second later, when its beam has run: it downloads a game that is missing, and launches one that is not. */
+/** The tile acts at once: it downloads a game that is missing, and launches one that is not. */
 export async function tapTile(client, slug) {
   await client.tap(await revealTile(client, slug));
 }

@@ -73,6 +73,7 @@ void GameTileItem::SetData(GameEntry game) {
 }
 
 void GameTileItem::SetVisibleInViewport(bool isVisible) {
+    parts.thumbnail->SetInView(isVisible);
     if (std::exchange(isVisibleInViewport, isVisible) == isVisible) return;
     if (isVisible) RefreshThumbnail();
     else FreezeAnimations();
@@ -134,10 +135,11 @@ void GameTileItem::ListenToDownloads() {
     GameDownloadManager::OnDownloadFailedEvent.Add(this, endWith(OnDownloadFailedEvent));
 }
 
+// The beam shows that the tap was taken, while the game answers it at once: a player never waits for its lap. What
+// the tap asks for guards itself against a second tap.
 void GameTileItem::OnGameItemClicked() {
-    if (parts.beam->IsPlaying()) return;
-    const auto act = [this, tapped = gameData] { LaunchOrDownload(tapped); };
-    if (!parts.beam->PlayBorderBeam(act)) act();
+    parts.beam->PlayBorderBeam({});
+    LaunchOrDownload(gameData);
 }
 
 void GameTileItem::LaunchOrDownload(const GameEntry& game) {

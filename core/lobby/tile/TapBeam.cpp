@@ -15,7 +15,7 @@ bool TapBeam::PlayBorderBeam(std::function<void()> onDone) {
     lap = Tweens::To(this, beam->progress, 1, 1).SetOwner(beam).SetEase(Ease::Linear).SetRealTime();
     lap.OnComplete([this, onDone = std::move(onDone)] {
         beam->SetEnabled(false);
-        onDone();
+        if (onDone) onDone();
     });
     punch = Tweens::PunchScale(GetNode(), -0.05f, 0.35f, 6, 0.5f).SetRealTime();
     return true;

@@ -12,7 +12,6 @@ public:
 
     /// False, and `onDone` is not called, when the player has switched animations off. Being disabled drops `onDone`.
     bool PlayBorderBeam(std::function<void()> onDone);
-    bool IsPlaying() const { return lap.IsActive(); }
 
 private:
     void OnDisable() override;

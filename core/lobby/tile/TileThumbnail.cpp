@@ -46,8 +46,12 @@ void TileThumbnail::Request() {
     GameThumbnailManager::LoadThumbnail(url, this, arrived, true);
 }
 
+void TileThumbnail::SetInView(bool isInView) {
+    if (std::exchange(inView, isInView) != isInView && isInView) GameThumbnailManager::DecodeAhead(GetSprite());
+}
+
 void TileThumbnail::Apply(const Sprite& sprite) {
-    GameThumbnailManager::DecodeAhead(sprite);
+    if (inView) GameThumbnailManager::DecodeAhead(sprite);
     image->SetSprite(sprite);
     image->SetColor(sprite ? Color::White : Color::Black);
     caption->SetActive(!sprite);

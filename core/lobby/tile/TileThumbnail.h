@@ -22,6 +22,9 @@ public:
     void SetUrl(std::string newUrl);
     /// Fetches it, ahead of other pictures, unless it shows already.
     void Request();
+    /// A tile out of the viewport keeps its picture without decoding it ahead: it is decoded as the tile comes into
+    /// view, or when it is drawn.
+    void SetInView(bool isInView);
 
     const std::string& GetUrl() const { return url; }
     const Sprite& GetSprite() const { return image->GetSprite(); }
@@ -34,6 +37,7 @@ private:
     std::string url;
     /// Whether the picture was let go of while the lobby is set aside, to be shown again when it returns.
     bool setAside = false;
+    bool inView = true;
 };
 
 } // namespace Platform::Core

@@ -12,7 +12,9 @@ test("a tap downloads, the next plays, and one after a new version updates; the 
   const lift = server.fault(bundleRoute(), { delay: 3000 });
   assert.ok(await client.visible("Tile_SL_ABC/NotDownloaded"));
   await tapTile(client, "SL_ABC");
-  near(await client.timeUntil(async () => (await status(client, "SL_ABC")) === "Downloading..."), 1);
+  // The tap answers at once, while its beam plays.
+  near(await client.timeUntil(async () => (await status(client, "SL_ABC")) === "Downloading..."), 0);
+  assert.ok(await client.visible("Tile_SL_ABC/BorderBeam"));
   await tapTile(client, "SL_BETA");
   await client.step(1.1);
   assert.equal(await status(client, "SL_BETA"), "Queued");

@@ -49,6 +49,16 @@ void WhatsNewItemView::Build() {
     layout.padding = 28;
     layout.align = Anchor::TopLeft;
     FitOpenSides(item);
+    // While a game runs nothing draws the panel, so the photo need not hold memory or the GPU meanwhile.
+    GameThumbnailManager::OnSetAside.Add(this, [this] {
+        photoSetAside = photoSetAside || photoImage->GetSprite();
+        photoImage->SetSprite(Sprite());
+    });
+    GameThumbnailManager::OnTakenBack.Add(this, [this] {
+        if (!std::exchange(photoSetAside, false)) return;
+        if (const Sprite photo = GameThumbnailManager::GetSprite(photoUrl)) ShowPhoto(photo);
+        else LoadPhoto();
+    });
 
     Node& frame = Ui::Box(item, "Picture", Surface::Well, {.size = {432, 240}});
     categoryIcon = Picture(frame, "Icon", {.size = {150, 150}, .fit = Fit::Contain});
@@ -90,15 +100,23 @@ void WhatsNewItemView::LoadImage(std::string_view imageUrl, std::size_t category
     categoryIcon->SetSprite(fmt::format("panels/category/{}", category));
     categoryIcon->GetNode().SetActive(true);
     photoImage->GetNode().SetActive(false);
-    const std::string address = BuildImageUrl(imageUrl);
-    if (address.empty()) return;
-    GameThumbnailManager::LoadThumbnail(address, this, [this, askedFor = entryId](const Sprite& photo) {
-        if (!photo || entryId != askedFor) return;
-        GameThumbnailManager::DecodeAhead(photo);
-        photoImage->SetSprite(photo);
-        photoImage->GetNode().SetActive(true);
-        categoryIcon->GetNode().SetActive(false);
+    photoSetAside = false;
+    photoUrl = BuildImageUrl(imageUrl);
+    LoadPhoto();
+}
+
+void WhatsNewItemView::LoadPhoto() {
+    if (photoUrl.empty()) return;
+    GameThumbnailManager::LoadThumbnail(photoUrl, this, [this, askedFor = entryId](const Sprite& photo) {
+        if (photo && entryId == askedFor) ShowPhoto(photo);
     });
+}
+
+void WhatsNewItemView::ShowPhoto(const Sprite& photo) {
+    GameThumbnailManager::DecodeAhead(photo);
+    photoImage->SetSprite(photo);
+    photoImage->GetNode().SetActive(true);
+    categoryIcon->GetNode().SetActive(false);
 }
 
 void WhatsNewItemView::OpenLinkAt(const PointerEvent& tap) {

@@ -16,11 +16,16 @@ public:
 
 private:
     void LoadImage(std::string_view imageUrl, std::size_t category);
+    void LoadPhoto();
+    void ShowPhoto(const Sprite& photo);
     void OpenLinkAt(const PointerEvent& tap);
 
     Ref<Label> titleText, dateText, categoryText, bodyText;
     Ref<Image> categoryPill, photoImage, categoryIcon;
     std::string entryId;
+    std::string photoUrl;
+    /// Whether the photo was let go of while the lobby is set aside, to be shown again when it returns.
+    bool photoSetAside = false;
 };
 
 } // namespace Platform::Core

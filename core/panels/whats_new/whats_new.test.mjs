@@ -1,4 +1,4 @@
-import { enterLobby } from "../../../tests/games/SL_ABC/fixture.mjs";
+import { CODE, enterLobby, publish } from "../../../tests/games/SL_ABC/fixture.mjs";
 import { assert, inLobby, press, sentDuring, test } from "../shared/scenario.mjs";
 
 const LIST = "GET /changelog";
@@ -34,6 +34,31 @@ test("opening marks it read, and an entry shows its Markdown, picture and web li
     await client.tap({ x: box.x + 20, y: box.y + 60 });
   }
   assert.deepEqual(client.opened, ["https://example.com/more"]);
+});
+
+test("while a game runs an opened entry lets go of its photo, which is back when the lobby returns", async (t) => {
+  const client = await inLobby(t, (server) => {
+    unread(server);
+    server.world.host.library.add(CODE, { init: ({ player }) => ({ player }), requests: {} });
+    server.arrange("catalogue", [{ slug: CODE, name: "Alpha" }]);
+    publish(server);
+  });
+  const entries = [{ id: "a", summary: "New", image_url: "https://cdn.example/x/bonus-games.png" }];
+  client.server.fault(LIST, { body: { success: true, data: { entries } }, times: 1 });
+  await press(client, "WhatsNewPrompt/ViewAll");
+  await client.untilVisible("Entry_1/Photo");
+  const photo = async () => (await client.node("Entry_1/Photo")).sprite;
+  const shown = await photo();
+  assert.ok(shown);
+  await client.back();
+  await client.step(1);
+  await client.member("GameLauncherManager", "LaunchGameBySlug", CODE, "Alpha", "", "playground");
+  await client.untilTappable("FixtureGame/Play", { every: 0.1 });
+  assert.equal(await photo(), "");
+  await client.back();
+  await client.tap("QuitPopup/Yes");
+  await client.untilTappable(`Tile_${CODE}`, { every: 0.1 });
+  assert.equal(await photo(), shown);
 });
 
 test("an overtaken filter's answer is dropped, and a failure leaves the empty state", async (t) => {

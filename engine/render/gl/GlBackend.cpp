@@ -6,8 +6,10 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace Engine::Render {
@@ -73,9 +75,13 @@ void Allocate(const Texture& texture, Texture::Storage& storage) {
     const bool alphaOnly = storage.format == PixelFormat::Alpha;
     glGenTextures(1, &storage.handle);
     glBindTexture(GL_TEXTURE_2D, storage.handle);
-    glTexStorage2D(GL_TEXTURE_2D,
-                   storage.mipmapped ? Texture::Storage::MipLevels(texture.Width(), texture.Height()) : 1,
-                   alphaOnly ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height());
+    const int levels = storage.mipmapped ? Texture::Storage::MipLevels(texture.Width(), texture.Height()) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, alphaOnly ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height());
+    std::size_t bytes = 0;
+    for (int level = 0; level < levels; ++level)
+        bytes += std::size_t(std::max(1, texture.Width() >> level)) *
+                 std::size_t(std::max(1, texture.Height() >> level)) * std::size_t(storage.BytesPerPixel());
+    storage.CountUploaded(bytes);
     if (alphaOnly) {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -86,6 +92,11 @@ void Allocate(const Texture& texture, Texture::Storage& storage) {
     }
 }
 
+std::uint64_t NextVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 /// Binds the texture to the active unit, with all that was waiting uploaded.
 void Upload(Texture& texture) {
     Texture::Storage& storage = texture.GetStorage();
@@ -94,8 +105,10 @@ void Upload(Texture& texture) {
     } else {
         texture.Decode();
         Allocate(texture, storage);
+        storage.version = NextVersion();
     }
     if (storage.patches.empty()) return;
+    storage.version = NextVersion();
     bool levelsGiven = false;
     for (const auto& patch : storage.patches) {
         glTexSubImage2D(GL_TEXTURE_2D, patch.level, patch.x, patch.y, patch.width, patch.height,
@@ -147,6 +160,7 @@ GlBackend::GlBackend()
 }
 
 GlBackend::~GlBackend() {
+    shown.reset();
     offscreen.reset();
     DeleteReleasedTextures();
     glDeleteRenderbuffers(1, &stencilBuffer);
@@ -158,8 +172,76 @@ GlBackend::~GlBackend() {
     glDeleteVertexArrays(1, &vertexArray);
 }
 
-void GlBackend::DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearColor) {
+bool GlBackend::DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearColor) {
+    if (IsShown(list, size, clearColor)) {
+        DeleteReleasedTextures();
+        return false;
+    }
     Draw(list, {nullptr, size, clearColor});
+    KeepShown(list, size, clearColor);
+    return true;
+}
+
+GlBackend::Shown::ShownBatch GlBackend::Describe(const Batch& batch) {
+    GlBackend::Shown::ShownBatch described{.target = batch.target.get(),
+                                           .stencil = batch.stencil,
+                                           .textures = {},
+                                           .textureCount = batch.textureCount,
+                                           .runCount = batch.runCount};
+    for (int unit = 0; unit < batch.textureCount; ++unit) described.textures[unit] = batch.textures[unit].get();
+    return described;
+}
+
+namespace {
+
+/// The textures that a batch reads or writes, each with its version, in the order that `KeepShown` lists them.
+template <typename Visit> void ForEachTexture(const Batch& batch, Visit visit) {
+    if (batch.target) visit(*batch.target);
+    for (int unit = 0; unit < batch.textureCount; ++unit) visit(*batch.textures[unit]);
+}
+
+} // namespace
+
+bool GlBackend::IsShown(const DrawList& list, glm::ivec2 size, Color clearColor) const {
+    if (!shown || shown->size != size || shown->clearColor != clearColor) return false;
+    const auto batches = list.Batches();
+    if (batches.size() != shown->batches.size() || list.Quads().size() != shown->quads.size()) return false;
+    std::size_t run = 0;
+    std::size_t version = 0;
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        if (Describe(batches[index]) != shown->batches[index]) return false;
+        for (const Run& each : list.RunsOf(batches[index])) {
+            const Run& then = shown->runs[run++];
+            if (each.firstQuad != then.firstQuad || each.quadCount != then.quadCount ||
+                each.features != then.features || each.unit != then.unit || each.maskUnit != then.maskUnit)
+                return false;
+        }
+        // The textures are those of the list, alive: one whose pixels changed, or wait, would draw differently.
+        bool same = true;
+        ForEachTexture(batches[index], [&](const Texture& texture) {
+            const Texture::Storage& storage = texture.GetStorage();
+            same = same && storage.handle && storage.patches.empty() && storage.version == shown->versions[version++];
+        });
+        if (!same) return false;
+    }
+    return std::memcmp(list.Quads().data(), shown->quads.data(), list.Quads().size_bytes()) == 0;
+}
+
+void GlBackend::KeepShown(const DrawList& list, glm::ivec2 size, Color clearColor) {
+    if (!shown) shown = std::make_unique<Shown>();
+    Shown& keep = *shown;
+    keep.size = size;
+    keep.clearColor = clearColor;
+    keep.quads.assign(list.Quads().begin(), list.Quads().end());
+    keep.runs.clear();
+    keep.batches.clear();
+    keep.versions.clear();
+    for (const Batch& batch : list.Batches()) {
+        keep.batches.push_back(Describe(batch));
+        const auto runs = list.RunsOf(batch);
+        keep.runs.insert(keep.runs.end(), runs.begin(), runs.end());
+        ForEachTexture(batch, [&](const Texture& texture) { keep.versions.push_back(texture.GetStorage().version); });
+    }
 }
 
 void GlBackend::Finish() { glFinish(); }
@@ -171,8 +253,12 @@ void GlBackend::DrawOffscreen(const DrawList& list, Color clearColor) {
     glFinish();
 }
 
-Bitmap GlBackend::ReadOffscreen() {
-    Bitmap bitmap(offscreen->Width(), offscreen->Height());
+Bitmap GlBackend::ReadOffscreen() { return Read(*offscreen); }
+
+Bitmap GlBackend::Read(const Texture& texture) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.GetStorage().handle, 0);
+    Bitmap bitmap(texture.Width(), texture.Height());
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     return bitmap;
 }
@@ -219,6 +305,7 @@ void GlBackend::Begin(const Surface& surface, Vec2 units, bool withStencil) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, surface.texture ? framebuffer : 0);
     if (surface.texture) {
+        surface.texture->GetStorage().version = NextVersion();
         if (withStencil && (stencilSize.x < surface.size.x || stencilSize.y < surface.size.y)) {
             stencilSize = glm::max(stencilSize, surface.size);
             glBindRenderbuffer(GL_RENDERBUFFER, stencilBuffer);

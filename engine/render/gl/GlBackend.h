@@ -20,21 +20,51 @@ public:
     GlBackend(const GlBackend&) = delete;
     ~GlBackend();
 
-    void DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearColor);
+    /// Draws unless the window already shows what the list would draw; tells whether it drew, and so whether to swap.
+    bool DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearColor);
+    /// The window's pixels are lost, or stale: the next frame is drawn whatever it holds.
+    void ForgetWindow() { shown.reset(); }
     void Finish();
     /// Returns when the frame is complete.
     void DrawOffscreen(const DrawList& list, Color clearColor);
     Bitmap ReadOffscreen();
 
 private:
+    /// What the window shows: the last list drawn to it, with the versions of the textures that it drew.
+    struct Shown {
+        /// A batch by the addresses of its textures, which are only compared: what they point to may be gone.
+        struct ShownBatch {
+            const Texture* target;
+            Stencil stencil;
+            std::array<const Texture*, Batch::maxTextures> textures;
+            int textureCount;
+            int runCount;
+
+            bool operator==(const ShownBatch&) const = default;
+        };
+
+        glm::ivec2 size{0, 0};
+        Color clearColor = Color::Black;
+        std::vector<Quad> quads;
+        std::vector<Run> runs;
+        std::vector<ShownBatch> batches;
+        /// Of each batch's target and textures in turn.
+        std::vector<std::uint64_t> versions;
+    };
+    static Shown::ShownBatch Describe(const Batch& batch);
+    /// Whether drawing the list would give what the window shows.
+    bool IsShown(const DrawList& list, glm::ivec2 size, Color clearColor) const;
+    void KeepShown(const DrawList& list, glm::ivec2 size, Color clearColor);
+
     /// Where the screen's batches go; a null texture is the window.
     struct Surface {
         Texture* texture;
         glm::ivec2 size;
-        Color clearColor;
+        Color clearColor = Color::Black;
     };
 
     void Draw(const DrawList& list, const Surface& screen);
+    Bitmap Read(const Texture& texture);
     void UploadQuads(std::span<const Quad> quads);
     void Begin(const Surface& surface, Vec2 units, bool withStencil);
     void SubmitWhole(const Batch& batch, std::span<const Run> runs);
@@ -54,6 +84,7 @@ private:
     glm::ivec2 stencilSize{0, 0};
     std::shared_ptr<Texture> offscreen;
     float view[4] = {};
+    std::unique_ptr<Shown> shown;
 };
 
 } // namespace Engine::Render

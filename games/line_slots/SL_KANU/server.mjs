@@ -1,5 +1,5 @@
 import { asTexts, cellsOf, money, payLines, sum } from "../../../server/rules/index.mjs";
-import { dealLines, paytableOf, winsMessage } from "../../../server/rules/lineSlot.mjs";
+import { dealLines, paytableOf, playSpin, winsMessage } from "../../../server/rules/lineSlot.mjs";
 
 const [WILD, BONUS, GOLDEN] = [11, 12, 13];
 const SPIN_PRIZES = 6;
@@ -92,12 +92,7 @@ export default {
   requests: {
     SPIN(session, { betIndex }) {
       const { state } = session;
-      const bet = session.choose(bets, betIndex);
-      const isFree = state.freeSpins > 0;
-      session.stake(isFree ? 0 : money(bet * lines.length));
-      const round = session.draw((rig) => deal(session.random, bet, rig));
-      state.freeSpins += round.spins - (isFree ? 1 : 0);
-      session.pay(round.win);
+      const round = playSpin(session, { bets, lineCount: lines.length, deal }, betIndex);
       return {
         id: "ResultData",
         success: true,

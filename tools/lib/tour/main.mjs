@@ -2,24 +2,29 @@
 import { spawn } from "node:child_process";
 import { fileURLToPath } from "node:url";
 import { build, buildContent, inParallel, playableGames } from "../repository.mjs";
+import { DESKTOP_GAMES } from "./desktop.mjs";
 import { readOptions } from "./options.mjs";
 
 const { options, names, flags } = readOptions();
 const games = playableGames();
-const unknown = names.filter((name) => !["lobby", "circuit", ...games].includes(name));
+const unknown = names.filter((name) => !["lobby", "circuit", "desktop", ...games].includes(name));
 if (unknown.length) {
   console.error(`There is no game ${unknown.join(", ")}.`);
   process.exit(2);
 }
 
-const tours = names.length ? names : games;
-const codes = games.filter((code) => tours.includes(code) || tours.includes("circuit"));
+// "desktop" is one tour, of the games named after it.
+const isDesktop = names[0] === "desktop";
+const tours = isDesktop ? ["desktop"] : names.length ? names : games;
+const visited = isDesktop ? (names.length > 1 ? names.slice(1) : DESKTOP_GAMES) : tours;
+const codes = games.filter((code) => visited.includes(code) || tours.includes("circuit"));
 build(["casino", ...codes], { release: options.build === "release" });
 buildContent(tours.includes("lobby") || !names.length ? [] : ["builtin", "cdn", ...codes]);
 
 const program = fileURLToPath(new URL("one.mjs", import.meta.url));
 await inParallel(tours, async (name) => {
-  const child = spawn(process.execPath, [program, ...flags, name], { stdio: "inherit" });
+  const named = isDesktop ? names : [name];
+  const child = spawn(process.execPath, [program, ...flags, ...named], { stdio: "inherit" });
   const status = await new Promise((resolve) => child.on("close", resolve));
   if (status !== 0) process.exitCode = 1;
 });

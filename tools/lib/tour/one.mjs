@@ -1,6 +1,7 @@
 // Runs one tour on what is already built, and prints its line.
 import { playerOf } from "../../../tests/support/game.mjs";
 import { circuitTour } from "./circuit.mjs";
+import { desktopTour } from "./desktop.mjs";
 import { hostileTour } from "./hostile.mjs";
 import { hostileLobbyTour } from "./hostileLobby.mjs";
 import { lobbyTour } from "./lobby.mjs";
@@ -14,6 +15,8 @@ const report = { game, ok: false };
 try {
   if (game === "circuit") {
     await circuitTour(report, options);
+  } else if (game === "desktop") {
+    await desktopTour(report, { ...options, names: names.slice(1) });
   } else if (options.soak) {
     await soakTour(report, options, options.soak);
   } else {

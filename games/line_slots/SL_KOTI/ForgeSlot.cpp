@@ -1,0 +1,66 @@
+#include "ForgeSlot.h"
+
+namespace Platform::Games::SL_KOTI {
+
+ForgeSlot::ForgeSlot(const Cabinet& cabinet, SlotOptions options, LineCounter& lines)
+    : SlotBehaviour(cabinet, std::move(options)), lines(lines) {}
+
+void ForgeSlot::Awake() {
+    SlotBehaviour::Awake();
+    bar = FreeSpinBar::Build(controls);
+}
+
+void ForgeSlot::ReadFeatures(const Json& message) { init = ReadForgeInit(message); }
+
+void ForgeSlot::ShowFirstTexts() { lines->Reset(init.LinesCount, LineCount()); }
+
+// No bonus and no scatter: the result is the grid, its lines, the jackpot and the free spins.
+SpinResult ForgeSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    read.wins = ReadWins(message);
+    read.jackpot = Required<Jackpot>(message, "jackpot");
+    read.freeSpin = Required<FreeSpins>(message, "freeSpin");
+    return read;
+}
+
+Routine ForgeSlot::Tail() {
+    Settle();
+    CheckPayoutLineBackend();
+    CheckForFeaturesAnimation();
+    if (result.jackpot.isTriggered) co_await ui->winPopup->PopulateWin(WinTier::Jackpot, result.jackpot.amount);
+    else co_await CheckWinPopups();
+    Settle();
+    AwardFreeSpins();
+}
+
+std::optional<WinTier> ForgeSlot::WinTierOfResult() const {
+    if (result.jackpot.amount != 0) return std::nullopt;
+    return SlotBehaviour::WinTierOfResult();
+}
+
+float ForgeSlot::PauseAfterRound(bool failed) const {
+    return IsFreeSpin() ? freeSpinGap : SlotBehaviour::PauseAfterRound(failed);
+}
+
+// A result that wins spins during a run ends that run, and a new one of the new count follows the announcement.
+void ForgeSlot::AwardFreeSpins() {
+    if (!result.freeSpin.isFreeSpin) return;
+    BeginFreeSpinRun();
+    RestartRoutine(FreeSpinRoutine, FreeSpinRun(std::max(result.freeSpin.count, 0)));
+}
+
+Routine ForgeSlot::FreeSpinRun(int count) {
+    co_await ui->freeSpinPopup->Announce(count);
+    co_await RoundEnd();
+    controls.FSBoard_Object->SetActive(true);
+    bar->StartFreeSpins(count);
+    co_await Wait(freeSpinGap);
+    for (int played = 1; played <= count; ++played) {
+        co_await SpinAndPause();
+        bar->UpdateFreeSpinData(1 - float(played) / float(count), count - played);
+    }
+    controls.FSBoard_Object->SetActive(false);
+    EndFreeSpinRun();
+}
+
+} // namespace Platform::Games::SL_KOTI

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "FreeSpinBar.h"
+#include "LineCounter.h"
+#include "Messages.h"
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Platform::Games::SL_KOTI {
+
+/// The forge's round: a jackpot takes the place of the big-win check, and any jackpot amount keeps the tiers away.
+/// Free spins come as a run that waits 0.6 s before each spin and empties the bar after it.
+class ForgeSlot : public SlotBehaviour {
+public:
+    ForgeSlot(const Cabinet& cabinet, SlotOptions options, LineCounter& lines);
+
+    enum SymbolId { wild = 9, jackpot, freeSpin };
+
+private:
+    void Awake() override;
+    void ReadFeatures(const Json& init) override;
+    void ShowFirstTexts() override;
+    SpinResult ReadResult(const Json& message) override;
+    Routine Tail() override;
+    std::optional<WinTier> WinTierOfResult() const override;
+    void AwardFreeSpins() override;
+    float PauseAfterRound(bool failed) const override;
+    Routine FreeSpinRun(int count);
+
+    static constexpr float freeSpinGap = 0.6f;
+
+    Ref<LineCounter> lines;
+    Ref<FreeSpinBar> bar;
+    ForgeInit init;
+};
+
+} // namespace Platform::Games::SL_KOTI

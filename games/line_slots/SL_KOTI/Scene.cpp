@@ -1,0 +1,117 @@
+#include "Scene.h"
+
+#include "ForgeSlot.h"
+#include "kit/widgets/Pulse.h"
+
+namespace Platform::Games::SL_KOTI {
+namespace {
+
+using Id = ForgeSlot::SymbolId;
+
+SlotOptions Rules() {
+    return {.Lines = 20,
+            .moneyFormat = "F2",
+            // The first balance and the bets read as the numbers need.
+            .openingBalanceFormat = "0.##########",
+            .clearedWinFormat = "F2",
+            .initialMatrix = {{2, 10, 9, 10, 5}, {10, 9, 9, 9, 10}, {5, 9, 9, 9, 2}, {5, 10, 9, 10, 5}},
+            .payload = SpinPayload::SentDeta,
+            .hold = {.steps = 5, .step = 0.3f, .hurried = 0},
+            .featureSymbols = {.jackpot = Id::jackpot, .freeSpin = Id::freeSpin},
+            .tiers = {10, 15, 20}};
+}
+
+// Obsidian and embers: a forge under the mountain, rims of hammered brass.
+Theme Forge() {
+    return FramedTheme({.accent = Rgb(0xff7a1a),
+                        .dark = Rgb(0x160d0a),
+                        .rimTop = Rgb(0xffd9a0),
+                        .rimBottom = Rgb(0x8a4b1c),
+                        .roundTop = Rgb(0x4a2c22),
+                        .roundBottom = Rgb(0x1c110d),
+                        .titleBottom = Rgb(0xffa53d),
+                        .caption = Rgb(0xffc98a),
+                        .panelRadius = 6,
+                        .buttonRadius = 8,
+                        .roundRadius = 10,
+                        .rimWidth = 6});
+}
+
+CabinetOptions ForgeCabinet() {
+    return {.theme = Forge(),
+            .session = {.messageEvents = {"game:init", "result", "message"}, .exitUser = ExitUser::CloseLink},
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .interface = {.conflicts = PopupConflicts::None,
+                          .volumeSliders = true,
+                          .sliderMutesBelow = 0.1f,
+                          // The window's focus and pause mute the game and count towards the background limit.
+                          .combinesFocus = true,
+                          .winPopup = {.countSeconds = 3, .closeSeconds = 4, .shower = "ember"},
+                          .freeSpinPopup = {.seconds = 2, .hasStartButton = true}}};
+}
+
+constexpr Vec2 linesAt{730, -452};
+
+void BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = 3;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0xe2570f));
+    spin.shape.border = slab.border;
+    cabinet.controls = BuildControls(game, {.autoSpin = ControlLayout::Below(270, {190, 92}),
+                                            .maxBet = ControlLayout::Below(-164, {84, 84}),
+                                            .turbo = ControlLayout::Below(450, {92, 92}),
+                                            .freeSpins = {Anchor::Center, {-840, 40}, {300, 210}},
+                                            .plate = slab,
+                                            .spinStyle = spin,
+                                            .lines = {Anchor::Center, linesAt, {150, 108}}});
+    cabinet.controls.Lines_Image->SetSprite("lines");
+    cabinet.ui->AddMenu(game, {Anchor::TopRight, {-40, -32}, {92, 92}}, {0, -125});
+    cabinet.ui->AddExitButton(game);
+}
+
+void BuildPaytable(Paytable& paytable) {
+    paytable.showsAmounts = false;
+    paytable.multiplierSuffix = "X";
+    const Vec2 card{500, 160};
+    Node& pays = Grid(paytable.GetNode(), "Pays", {.anchor = Anchor::Top, .cell = card, .columns = 3});
+    for (int id = 0; id < Id::wild; ++id) paytable.AddSymbol(pays, id, card);
+    Node& specials = Grid(paytable.GetNode(), "Specials", {.anchor = Anchor::Bottom, .cell = card, .columns = 3});
+    int id = Id::wild;
+    for (const char* name : {"WILD", "JACKPOT", "FREESPIN"})
+        paytable.AddSpecial(specials, name, SymbolSprite(id++), card);
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, ForgeCabinet());
+    cabinet.game->AddChild("Embers", {.at = {0, -560}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
+                                        .rate = 6,
+                                        .life = 8,
+                                        .area = {2200, 0},
+                                        .direction = {80, 100},
+                                        .speed = {40, 90},
+                                        .size = {6, 16},
+                                        .colors = {Rgb(0xffb347, 0.7f), Rgb(0xff5a1f, 0.6f)},
+                                        .prewarm = true});
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 4},
+                                                 .rows = 4,
+                                                 .cell = {214, 172},
+                                                 .symbols = {.speedOf = [](int id) { return id < Id::wild ? 14 : 26; },
+                                                             .pulseScale = 1.15f,
+                                                             .pulseSeconds = 0.5f}});
+    cabinet.PayCalculator = PayoutCalculation::Build(
+        *cabinet.reels, {.colors = {Rgb(0xffb347), Rgb(0xff6b3d), Rgb(0xffe29a), Rgb(0xf97316)}},
+        {.count = 20, .size = {56, 40}, .radius = 6});
+    // The title glows with the forge, slowly.
+    AddTitle(*cabinet.game, {0, 474}, {640, 118}).GetNode().Add<Pulse>().StartPulse(1.1f, 1);
+    BuildHud(cabinet);
+    BuildPaytable(*cabinet.ui->paytable);
+    LineCounter& lines = LineCounter::Build(cabinet, *cabinet.audio, linesAt);
+    root.Add<ForgeSlot>(cabinet, Rules(), lines);
+    cabinet.AnimateButtons({.hovered = 1.1f});
+}
+
+} // namespace Platform::Games::SL_KOTI

@@ -1,0 +1,294 @@
+import { checkLevelSliders, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import server from "./server.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_KOTI", { before: (server) => (server.balance = balance) });
+const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+const texts = async (game, ...names) => Promise.all(names.map((name) => game.text(`${name}/Value`)));
+/** A reel loops at least three cells above its place, and lands from less than two. */
+const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 400;
+const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(game, reel)));
+const scaleOf = async (game, row, reel) => (await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).scale.x;
+/** The next answer to a spin, changed by `edit` on top of its outcome. */
+const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
+
+test("an init sent as a message builds the game, whose 20 start cells pulse until the first spin", async (t) => {
+  const game = await start(t);
+  assert.deepEqual(await texts(game, "Balance", "LineBet", "TotalBet", "Win", "LineCount"), [
+    "1000",
+    "0.1",
+    "2",
+    "0.00",
+    "20",
+  ]);
+  assert.equal(game.entered.length, 1);
+  await game.step(0.5);
+  for (let row = 0; row < 4; row++)
+    for (let reel = 0; reel < 5; reel++) near(await scaleOf(game, row, reel), 1.15, 0.02);
+
+  // The line buttons change the number of lines and nothing else.
+  await game.tap("LinePlus");
+  assert.equal(await game.text("LineCount/Value"), "20");
+  await game.tapThrough("LineMinus", "LineMinus", "LineMinus");
+  assert.deepEqual(await texts(game, "LineCount", "TotalBet"), ["17", "2"]);
+  await game.tap("BetPlus");
+  await spin(game, "loss");
+  await game.step(0.2);
+  for (let row = 0; row < 4; row++)
+    for (let reel = 0; reel < 5; reel++) assert.equal(await scaleOf(game, row, reel), 1);
+  await game.rest();
+  assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}']);
+  assert.deepEqual(await texts(game, "Balance", "Win", "LineCount"), ["996.00", "0.00", "17"]);
+  await game.checkBalance();
+});
+
+test("the reels wait up to five 0.3 s steps after the answer, which the stop button and turbo cut short", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  near(await game.timeUntil(() => spins(game).length > 0), 0.5);
+  near(await game.timeUntil(async () => (await game.text("Balance/Value")) === "998.00"), 0.8, 0.1);
+  // The answer is there at once; the first reel stops 1.5 s after it, the last 0.8 s after the first.
+  near(await timeToStop(game, 0), 1.5 - 0.8, 0.1);
+  near(await timeToStop(game, 4), 0.8, 0.1);
+  await game.rest();
+
+  await spin(game, "loss");
+  await game.until(() => spins(game).length === 2);
+  await game.step(0.4);
+  await game.tap("Stop");
+  near(await timeToStop(game, 0), 0.2, 0.1);
+  near(await timeToStop(game, 4), 4 / 60, 0.05);
+  await game.rest();
+
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  await game.until(() => spins(game).length === 3);
+  assert.equal(await game.visible("Stop"), false);
+  near(await timeToStop(game, 0), 0, 0.05);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a win draws its lines and pulses their cells and the jackpot and free-spin symbols in scale", async (t) => {
+  const game = await start(t);
+  let win;
+  shape(game, (answer) => ([win] = answer.payload.wins));
+  await game.play("one line");
+  const line = server.init({ player: {} }).gameData.lines[win.line];
+  await game.step(0.5);
+  for (let reel = 0; reel < 5; reel++) {
+    const scale = await scaleOf(game, line[reel], reel);
+    if (reel < win.positions.length) near(scale, 1.15, 0.02);
+    else assert.equal(scale, 1);
+  }
+  assert.equal(await game.visible(`Lines/Line${win.line + 1}`), true);
+
+  // A win that names no line draws none.
+  await game.play("win without lines");
+  assert.equal(await game.visible(`Lines/Line${win.line + 1}`), false);
+  assert.notEqual(await game.text("Win/Value"), "0.00");
+  await game.checkBalance();
+});
+
+test("at a total bet of 2, wins of 20, 30 and 40 open big, huge and mega, unless the result has a jackpot", async (t) => {
+  const game = await start(t);
+  const cases = [
+    [19.99, 0, null],
+    [20, 0, "tier/big"],
+    [30, 0, "tier/huge"],
+    [40, 0, "tier/mega"],
+    [40, 5, null],
+  ];
+  for (const [winAmount, amount, tier] of cases) {
+    shape(game, (answer) => {
+      answer.payload.winAmount = winAmount;
+      answer.jackpot = { isTriggered: false, amount };
+    });
+    await spin(game, "one line");
+    if (!tier) {
+      await game.rest();
+      assert.equal(await game.visible("WinPopup"), false, `${winAmount} with a jackpot of ${amount}`);
+      continue;
+    }
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal((await game.node("WinPopup/Card/Tier")).sprite, tier);
+    if (tier === "tier/huge") {
+      // Skipped, it closes at once and the round ends.
+      await game.step(1);
+      await game.tap("WinPopup/Skip");
+      await game.step(0.1);
+      assert.equal(await game.visible("WinPopup"), false);
+    } else near(await timeToHide(game, "WinPopup"), 4, 0.1);
+    await game.rest();
+  }
+  await game.checkBalance();
+});
+
+test("a jackpot counts its own amount up in 3 s, closes at 4 s, and no tier follows", async (t) => {
+  const game = await start(t);
+  let jackpot, payload;
+  shape(game, (answer) => ({ jackpot, payload } = answer));
+  await spin(game, "jackpot with tier");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.ok(payload.winAmount >= 20, `a line win of ${payload.winAmount}`);
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/jackpot");
+  await game.step(1.5);
+  const counted = Number(await game.text("WinPopup/Card/Plate/Amount"));
+  assert.ok(counted > 0 && counted < jackpot.amount, `${counted} of ${jackpot.amount}`);
+  await game.step(1.6);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), jackpot.amount.toFixed(3));
+  near(await timeToHide(game, "WinPopup"), 4 - 3.1, 0.1);
+  await game.step(2);
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("ten free spins: the announcement for 2 s, a full bar that empties spin by spin, and no debit", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  near(await timeToHide(game, "FreeSpinPopup"), 2, 0.1);
+  const handle = async () => (await game.node("FreeSpinBoard/Handle")).position.x;
+  const fill = async () => (await game.node("FreeSpinBoard/Bar/Fill")).fill;
+  await game.step(0.25);
+  assert.deepEqual([await fill(), await handle(), await game.text("FreeSpinBoard/Value")], [1, 510, "10"]);
+  const balance = await game.text("Balance/Value");
+  const first = spins(game).length;
+  game.server.force("loss");
+  for (let played = 1; played < 10; played++) {
+    await game.until(() => spins(game).length === first + played, { within: 10 });
+    // The board tells the spin once it has ended and 0.6 s have passed; the next spin asks 0.5 s later.
+    const told = await game.timeUntil(async () => (await game.text("FreeSpinBoard/Value")) === String(10 - played));
+    assert.ok(told > 0.6, `told ${told} s after the request`);
+    near(await game.timeUntil(() => spins(game).length === first + played + 1), 0.5);
+    near(await fill(), 1 - played / 10, 0.01);
+    near(await handle(), (1 - played / 10) * 490 + 20, 1);
+    assert.equal(await game.text("Balance/Value"), balance);
+    if (played === 1) await game.screenshot(t.shot("free-spins.png"));
+    game.server.force("loss");
+  }
+  // The board goes as the tenth spin is told.
+  await game.untilHidden("FreeSpinBoard", { within: 10 });
+  await game.rest({ within: 20 });
+  assert.equal(spins(game).length, first + 10);
+  assert.equal(await game.visible("FreeSpinBoard"), false);
+  await game.checkBalance();
+});
+
+test("a skipped announcement starts the run at once; a balance short of the stake sends nothing", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  await game.step(0.5);
+  await game.tap("FreeSpinPopup/Start");
+  await game.step(0.1);
+  assert.equal(await game.visible("FreeSpinPopup"), false);
+  assert.equal(await game.text("FreeSpinBoard/Value"), "10");
+  await game.rest({ within: 60 });
+
+  const poor = await start(t, 1);
+  await poor.tap("LowBalancePopup/Ok");
+  await poor.tap("Spin");
+  await poor.untilVisible("LowBalancePopup");
+  assert.equal(spins(poor).length, 0);
+  await poor.tap("LowBalancePopup/Ok");
+  near(await poor.timeUntil(() => poor.tappable("Spin")), 1, 0.1);
+});
+
+test("free spins in auto spin resume it; once the player stops it, a later run ends without it", async (t) => {
+  const game = await start(t);
+  const runOfTwo = async () => {
+    await game.untilVisible("FreeSpinBoard", { within: 10 });
+    await game.until(async () => !(await game.visible("FreeSpinBoard")), { within: 30 });
+  };
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length >= 1, { within: 5 });
+  game.server.force("free spins", { spins: 2 });
+  await runOfTwo();
+  const after = spins(game).length;
+  await game.until(() => spins(game).length > after, { within: 5 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+
+  await spin(game, "free spins", { spins: 2 });
+  await runOfTwo();
+  await game.rest();
+  const done = spins(game).length;
+  await game.step(3);
+  assert.equal(spins(game).length, done);
+  assert.equal(await game.visible("AutoSpin"), true);
+  await game.checkBalance();
+});
+
+test("the paytable shows raw multipliers with a capital X and the three specials' texts", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  // The helm pays 500, 120 and 30 at any bet.
+  assert.equal(await game.text("Pays8/Text"), "5x - 500X\n4x - 120X\n3x - 30X");
+  const rules = server.init({ player: {} }).uiData.paylines.symbols;
+  for (const name of ["WILD", "JACKPOT", "FREESPIN"])
+    assert.equal(await game.text(`About${name}/Text`), rules.find((symbol) => symbol.name === name).description);
+});
+
+test("the music slider mutes below 0.1 and otherwise sets the music's level", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+  const slide = async (x) => {
+    await game.drag("MusicSlider", { x });
+    return (await game.node("MusicSlider")).value;
+  };
+  const full = await music();
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  const level = (await game.node("MusicSlider")).value;
+  assert.ok(full > 0 && level > 0);
+  // A drag ends at its distance from the slider's middle.
+  const middle = await slide(0);
+  const perPixel = ((await slide(100)) - middle) / 100;
+  near(await slide((0.05 - middle) / perPixel), 0.05, 0.02);
+  assert.equal(await music(), 0);
+  const chosen = await slide((0.6 - middle) / perPixel);
+  near(chosen, 0.6, 0.02);
+  near(await music(), (full * chosen) / level, 0.01);
+});
+
+test("a later init through a message refreshes only the paytable; ExitUser there only closes the link", async (t) => {
+  const game = await start(t);
+  const init = server.init({ player: { balance: 5 } });
+  init.uiData.paylines.symbols[8].multiplier = [0, 40, 10];
+  game.server.push("message", JSON.stringify(init));
+  await game.step(0.1);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.deepEqual([await game.text("Pays8/Text"), await game.balanceText()], ["\n4x - 40X\n3x - 10X", "1000"]);
+  await game.tap("PaytablePopup/Close");
+
+  game.server.push("message", JSON.stringify({ id: "ExitUser" }));
+  await game.untilVisible("DisconnectPopup", { within: 15 });
+  assert.equal(game.entered.length, 1);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("the other-device popup's button leaves the game", async (t) => {
+  const game = await start(t);
+  game.server.anotherDevice();
+  await game.tapThrough("AnotherDevicePopup/Ok");
+  await game.untilLeft();
+});
+
+test("a minute with the window out of focus closes the link", async (t) => {
+  const game = await start(t);
+  await game.focus(false);
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilVisible("DisconnectPopup", { within: 2.5 });
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("the sound slider sets the clicks, the spin loop and the win sound, the music slider the music", async (t) => {
+  await checkLevelSliders(await start(t), { levels: [0.5, 1] });
+});

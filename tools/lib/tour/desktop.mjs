@@ -1,0 +1,144 @@
+// The client in a real window, on a screen of its own with the machine's own graphics driver, as a player runs it: what
+// it holds at each step, what a screen at rest costs, and how long the player waits for a game to show and to go.
+import { spawn } from "node:child_process";
+import { once } from "node:events";
+import { assert, chooseGame, FRAME, prepare, Scenario } from "../../../tests/support/game.mjs";
+import { revealTile } from "../../../tests/support/lobby.mjs";
+import { deepPockets } from "./sound.mjs";
+
+const SCREEN = [1600, 900];
+/** A game of each kind, for a visit to ten. */
+export const DESKTOP_GAMES = [
+  "SL_JEZU",
+  "KN_MUVO",
+  "SL_ZEKU",
+  "SL_NUXO",
+  "SL_QERN",
+  "OT_SOVIK",
+  "SL_JOZA",
+  "OT_DRUMY",
+  "ML_JEVO",
+  "SL_SV",
+];
+/**
+ * Of real time, for the figures of a screen at rest; the first second lets what the arrival started die down. The
+ * network waits for the stepped frames between them, and a rest shorter than two of the link's pings misses no pong.
+ */
+const SETTLE_SECONDS = 1;
+const REST_SECONDS = 2.5;
+
+async function startScreen() {
+  const screen = spawn("Xvfb", ["-displayfd", "1", "-nolisten", "tcp", "-screen", "0", `${SCREEN.join("x")}x24`], {
+    stdio: ["ignore", "pipe", "ignore"],
+  });
+  const [number] = await once(screen.stdout, "data");
+  return { screen, display: `:${String(number).trim()}` };
+}
+
+/** Memory now, and the share of one core that a resting screen takes, main thread and driver together. */
+async function atRest(client) {
+  await client.send("rest", { seconds: SETTLE_SECONDS });
+  await client.frames(6);
+  const { cpuMs, mainThreadMs, seconds, frames, shown } = await client.send("rest", { seconds: REST_SECONDS });
+  await client.frames(6);
+  const { rssMb, texturesMb } = await client.statistics();
+  return { rssMb, texturesMb, cores: cpuMs / 1000 / seconds, mainCores: mainThreadMs / 1000 / seconds, frames, shown };
+}
+
+/** The first tap on a game that is not on disk downloads it. */
+async function download(game) {
+  const tile = `Tile_${game.code}`;
+  await game.tap(await revealTile(game, game.code));
+  await game.frames(2);
+  assert.equal(await game.send("launching"), false, "a game not on disk was launched");
+  await game.until(
+    async () => !(await game.visible(`${tile}/Download`)) && !(await game.visible(`${tile}/NotDownloaded`)),
+    {
+      within: 60,
+      every: 0.25,
+    },
+  );
+}
+
+/** From the tap on a tile of a game on disk until its launch shows: on the client's clock, and the longest frame. */
+async function tapToLaunch(game) {
+  const tile = await revealTile(game, game.code);
+  const start = game.time;
+  let longestMs = 0;
+  await game.tap(tile);
+  while (!(await game.visible("LoadingCanvas")) && !(await game.isInGame())) {
+    assert.ok(game.time - start < 10, "the tap never launched the game");
+    const before = performance.now();
+    await game.frames(1);
+    longestMs = Math.max(longestMs, performance.now() - before);
+  }
+  return { seconds: game.time - start, longestFrameMs: longestMs };
+}
+
+/** A frame that a player sees as a black window: its pixels' mean, out of 255, is below this. */
+const BLACK = 2;
+
+/**
+ * From the back key until the lobby stands again: how long, and the frames in which the window is black, each looked
+ * at as drawn.
+ */
+async function exitGame(game) {
+  const start = game.time;
+  const { runFrames } = game;
+  let blackFrames = 0;
+  game.runFrames = async (frames) => {
+    for (let left = frames; left > 0; left--) {
+      await runFrames(1);
+      if ((await game.send("brightness")) < BLACK) blackFrames++;
+    }
+  };
+  try {
+    await game.leave();
+  } finally {
+    game.runFrames = runFrames;
+  }
+  return { seconds: game.time - start, blackFrames, blackSeconds: blackFrames * FRAME };
+}
+
+export async function desktopTour(report, { build, seed, names }) {
+  const codes = names.length ? names : DESKTOP_GAMES;
+  const { screen, display } = await startScreen();
+  try {
+    await new Scenario("desktop").run(async (t) => {
+      const options = { build, seed, size: SCREEN, args: ["--on-screen"], env: { DISPLAY: display } };
+      // The login screen is measured as the client comes up, before it signs in.
+      const scenario = Object.assign(Object.create(t), {
+        startClient: async (settings) => {
+          const client = await t.startClient(settings);
+          await client.untilTappable("LoginButton");
+          report.login = await atRest(client);
+          return client;
+        },
+      });
+      const game = await prepare(scenario, codes[0], { ...options, road: "lobby" });
+      report.lobby = await atRest(game);
+      report.games = [];
+      for (const code of codes) {
+        await chooseGame(game, code);
+        deepPockets(game.server);
+        await download(game);
+        const launch = await tapToLaunch(game);
+        await game.until(() => game.isInGame(), { every: 0.1 });
+        await game.until(async () => !(await game.send("launching")), { every: 0.1 });
+        await game.untilHidden("LoadingCanvas");
+        await game.player.enter?.(game);
+        await game.rest();
+        const inGame = await atRest(game);
+        await game.play();
+        const exit = await exitGame(game);
+        const lobby = await atRest(game);
+        report.games.push({ code, launch, inGame, exit, lobby });
+        assert.deepEqual(game.takeFaults(), []);
+      }
+      const last = report.games.at(-1).lobby.rssMb;
+      report.lobbyGrowth = last / report.lobby.rssMb;
+    });
+  } finally {
+    screen.kill();
+  }
+}
