@@ -144,6 +144,8 @@ struct PickBonusOptions {
     float riseSeconds = 0.65f;
     /// The rising prize fades out as it rises, rather than going at once at its top.
     bool riseFades = false;
+    /// The rising prize grows from nothing as it rises.
+    bool riseGrows = false;
 
     // Formats
     /// A plate behind each prize that stays on its item; the text that ends the bonus shows without it.
@@ -172,6 +174,8 @@ struct PickBonusOptions {
     TimeBase overClock = TimeBase::Game;
     /// A panel of the whole total pops in for this long (of real time) before the close; 0 shows none.
     float panelSeconds = 0;
+    /// Of the panel's growth from nothing, within `panelSeconds`.
+    float panelGrowSeconds = 0.3f;
     std::string panelCaption = "TOTAL WIN";
     std::string panelFormat = "F3";
     PickWriteBack writeBack = PickWriteBack::AtOver;

@@ -28,6 +28,46 @@ export async function spin(game, outcome, rig) {
   await game.tap("Spin");
 }
 
+/**
+ * Plays a round of each won amount, with no line, and checks its popup: `[amount, tier]` opens the picture of that
+ * tier ("big", "huge", "mega"), whose amount counts up for `countSeconds` and which closes `closeSeconds` after it
+ * opened; a tier of null opens none. Then a tap on a popup of `skipped` closes it at once, and the round goes on.
+ */
+export async function checkWinTiers(game, cases, { countSeconds = 5, closeSeconds = 6, skipped = 12 } = {}) {
+  const won = (amount) =>
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: amount, wins: [] }),
+      times: 1,
+    });
+  const amountText = () => game.text("WinPopup/Card/Plate/Amount");
+  for (const [amount, tier] of cases) {
+    won(amount);
+    await spin(game, "loss");
+    if (!tier) {
+      await game.rest();
+      assert.equal(await game.visible("WinPopup"), false);
+      assert.equal(await game.text("Win/Value"), amount.toFixed(3));
+      continue;
+    }
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal((await game.node("WinPopup/Card/Tier")).sprite, `tier/${tier}`);
+    await game.step(countSeconds / 2);
+    assert.ok(Number(await amountText()) < amount);
+    await game.step(countSeconds / 2 + 0.2);
+    assert.equal(await amountText(), amount.toFixed(3));
+    near(await timeToHide(game, "WinPopup"), closeSeconds - countSeconds - 0.2, 0.15);
+    await game.rest();
+  }
+  won(skipped);
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(1);
+  await game.tap("WinPopup");
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.untilTappable("Spin", { within: 0.5 });
+  assert.equal(await game.text("Win/Value"), skipped.toFixed(3));
+}
+
 /** The cells that show as part of a win, as "row,reel". */
 export async function litCells(game, { rows = 3, reels = 5, inside = "Window" } = {}) {
   const lit = [];
