@@ -91,7 +91,8 @@ void BuildScene(Node& root) {
                                                                       if (id == 3) return 30;
                                                                       return id < 5 ? 29 : 25;
                                                                   }}});
-    cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels);
+    // Wins are told by their symbols alone: no line buttons and no line drawn.
+    cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {}, {.count = 0});
     AddTitle(*cabinet.game, {-40, 462});
     BuildHud(cabinet);
     BuildPaytable(cabinet);

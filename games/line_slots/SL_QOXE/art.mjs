@@ -30,7 +30,7 @@ const plates = ["teal", "green", "blue", null, "green"];
 const symbols = [
   ...letters.map((text, index) => art.letter(text, { color: letterColors[index] })),
   ...creatures.map((emoji, index) =>
-    emoji ? art.symbol(emoji, { plate: "tile", plateColor: plates[index] }) : art.coin({ text: "¤" }),
+    emoji ? art.symbol(emoji, { plate: "tile", plateColor: plates[index] }) : art.coin({ text: "5" }),
   ),
   art.symbol("lotus", { plate: "glow", plateColor: "pink", ribbon: "SCATTER", ribbonColor: "green" }),
 ];
