@@ -1,10 +1,6 @@
 #include "PondSlot.h"
 
-#include "Messages.h"
-
 namespace Platform::Games::SL_QOXE {
-
-Json PondSlot::SpinRequest() const { return JsonCodec<Data>::Write({.betIndex = BetCounter}); }
 
 // A result knows no bonus, jackpot or free spins; a scatter it leaves out paid nothing.
 SpinResult PondSlot::ReadResult(const Json& message) {

@@ -16,7 +16,6 @@ public:
     enum SymbolId { scatter = 10 };
 
 private:
-    Json SpinRequest() const override;
     SpinResult ReadResult(const Json& message) override;
     void CheckPayoutLineBackend() override;
 };

@@ -10,7 +10,7 @@ using Id = PondSlot::SymbolId;
 
 SlotOptions Rules() {
     // Every line of the init is staked; the tiers are the template's 10, 15 and 20 total bets.
-    return {.Lines = 0, .featureSymbols = {.scatter = Id::scatter}};
+    return {.Lines = 0, .payload = SpinPayload::Data, .featureSymbols = {.scatter = Id::scatter}};
 }
 
 // Noon on the pond: deep moss water, lily-pink light and a rim of pale reed gold.
