@@ -56,10 +56,15 @@ test("line wins light their symbols with no line drawn; lotus flowers light only
   assert.ok(lotuses().length >= 3);
   assert.deepEqual((await litCells(game)).sort(), lotuses());
 
-  seen((sent) => (sent.scatter.amount = 0));
-  await game.play("scatter");
-  assert.ok(lotuses().length >= 3);
-  assert.deepEqual(await litCells(game), []);
+  // A scatter of 0, or none at all, leaves the flowers still, and the round plays on.
+  for (const edit of [(sent) => (sent.scatter.amount = 0), (sent) => delete sent.scatter]) {
+    seen(edit);
+    await game.play("scatter");
+    assert.ok(lotuses().length >= 3);
+    assert.deepEqual(await litCells(game), []);
+    assert.equal(await game.balanceText(), game.server.balance.toFixed(3));
+    assert.equal(await game.text("Win/Value"), answer.payload.winAmount.toFixed(3));
+  }
 });
 
 test("the paytable shows raw multipliers at any bet and every popup opens it at its first page", async (t) => {
