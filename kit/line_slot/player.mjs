@@ -86,6 +86,21 @@ export const sentTexts = (game) =>
 export const near = (actual, expected, slack = 0.07) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
 
+/**
+ * With turbo on and no stop button, spins a loss and checks that the first reel lands `first` seconds after the
+ * answer and the last one four frames after it.
+ */
+export async function checkTurboStops(game, { first }) {
+  const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+  const asked = game.server.requests.length;
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length > asked);
+  assert.ok(!(await game.visible("Stop")));
+  near(await game.timeUntil(async () => !(await isTurning(0))), first, 0.03);
+  near(await game.timeUntil(async () => !(await isTurning(4))), 4 / 60, 0.02);
+}
+
 export const timeToShow = (game, selector) => game.timeUntil(() => game.visible(selector));
 export const timeToHide = (game, selector) => game.timeUntil(async () => !(await game.visible(selector)));
 

@@ -83,6 +83,10 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
         CloseLink();
         return LoseLink(LinkLoss::ClosedByServer);
     }
+    if (id == "ExitUser" && options.exitUser == ExitUser::DropLink) {
+        Log::Info("Dispose my Socket");
+        return DropSocket();
+    }
 
     const bool answers = requests.Deliver({"", text, message, options.rawIdFilter, options.idsInAnyCase,
                                            options.quotedIdFilter}) != nullptr;
