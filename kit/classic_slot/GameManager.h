@@ -40,6 +40,10 @@ struct RoundOptions {
     float freeSpinPause = 0.3f;
     /// Free games show the balance of their trigger until their end, also when the server sends another meanwhile.
     bool freeGamesHoldBalance = false;
+    /// The game has free games, and each spin tells the server whether it is one ("isFreeSpin").
+    bool hasFreeGames = false;
+    /// From a big win's landing to its celebration (`PresentWins`).
+    float bigWinDelay = 1.5f;
 };
 
 /// The collaborators of a round, made by the scene.
@@ -90,8 +94,8 @@ public:
     bool IsAtRest() const;
     /// Free games are awarded or under way, until their total is taken.
     virtual bool InFreeGames() const { return freeGamesUnderWay; }
-    /// Something of the game's own is shown that the round waits for.
-    virtual bool IsPresenting() const { return false; }
+    /// Something of the game's own is shown that the round waits for: by default a big win's celebration.
+    virtual bool IsPresenting() const { return waitingForSpecialWin; }
     /// The win that the readouts show for a round.
     virtual double ShownWin(const Outcome& outcome) const { return outcome.winAmount; }
 
@@ -108,13 +112,14 @@ protected:
     virtual Setup ReadInit(const Json& message) = 0;
     /// Throws when the answer cannot be used.
     virtual Outcome ReadResult(const Json& message) = 0;
-    virtual Json SpinPayload() const { return {{"betIndex", currentBetIndex}}; }
+    /// The bet's index, and for a game with free games whether the spin is one of them.
+    virtual Json SpinPayload() const;
     /// Whether a spin may start now, besides the state, the link and the funds.
     virtual bool MaySpin() const { return true; }
-    /// Whether this spin costs the stake.
-    virtual bool IsPaidSpin() const { return true; }
-    /// Whether a stop press may hurry this spin.
-    virtual bool MayStop() const { return true; }
+    /// Whether this spin costs the stake: a free spin does not.
+    virtual bool IsPaidSpin() const { return !isInFreeSpins; }
+    /// Whether a stop press may hurry this spin: a free spin plays out.
+    virtual bool MayStop() const { return !isInFreeSpins; }
     /// After autoplay has ended, for whatever a game shows again then.
     virtual void OnAutoPlayEnded() {}
     /// The reels have settled on the pending result: show it, then `CompleteSpinPresentation`.
@@ -146,6 +151,19 @@ protected:
     virtual Routine EndFreeSpins() { co_return; }
     /// After the take, with the free games over: what the readouts and controls show again.
     virtual void CompleteFreeSpinPresentation() {}
+
+    /// How `PresentWins` shows a result.
+    struct WinPresentation {
+        /// A big win keeps the controls off and its readouts back until the reels' first phase has shown; then
+        /// `celebrate` plays its amount, after `bigWinDelay`, unless another result has come meanwhile.
+        bool big = false;
+        WinShow show = {};
+        std::function<Routine(double)> celebrate = {};
+        /// For a win that is not big, once the readouts show it.
+        std::function<void()> onWin = {};
+    };
+    /// Shows the pending result and its wins, then `SpecialFeatures`.
+    Routine PresentWins(WinPresentation presentation);
 
     /// Closes the round now, or after autoplay's pause; a win shown at that time keeps it a while longer.
     void CompleteSpinPresentation(std::optional<double> winShownAt);
@@ -187,6 +205,8 @@ protected:
     bool freeGamesUnderWay = false, isInFreeSpins = false;
     /// A free-games step waits for the player: their start, or going on after games won again.
     bool waitingForFreeSpinStart = false;
+    /// A big win's celebration is due or shown.
+    bool waitingForSpecialWin = false;
     /// The balance that the readouts show.
     double balance = 0;
     RoutineHandle spinRoutine, autoPlayPause, freeGamesRun;
@@ -200,6 +220,7 @@ private:
     void EndFailedRound(const RoundFailure& failure);
     float GetSpinDuration() const;
     Routine PlayFreeGames();
+    Routine CelebrateBigWin(Outcome awaited, std::function<Routine(double)> celebrate);
 
     std::vector<double> availableBets;
     int lines = 0;

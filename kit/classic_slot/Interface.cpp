@@ -208,7 +208,7 @@ void Interface::BuildControls(Node& root, const Layout& at) {
     }
     if (options.showsLineCount)
         lineCountText.Add(Readout(spot("Lines", Anchor::Top, at.status * Vec2(-1, 1)), "LineCount",
-                                  {.size = {150, 76}, .caption = "LINES", .text = "0"}));
+                                  {.size = {150, 76}, .caption = options.lineCountCaption, .text = "0"}));
 
     settingsBgCloseButton.Add(ButtonArea(root, "SettingsBgClose"));
     Node& menu = spot("Menu", Anchor::Bottom, at.menu);

@@ -27,8 +27,9 @@ struct InterfaceOptions {
     /// One spin button that also stops, ends autoplay, starts free games and takes wins, and one speed button that
     /// shows the speed; otherwise the spin, stop and autoplay-stop buttons and the three speed buttons stand apart.
     bool oneSpinButton = false;
-    /// Shows the stake's lines beside the bet.
+    /// Shows the stake's lines beside the bet, or whatever count the game gives, under this caption.
     bool showsLineCount = false;
+    std::string lineCountCaption = "LINES";
     /// The win readout counts up to a landed win over so many seconds, every step with as many decimals as the win
     /// it counts to (up to three, none for a whole amount); otherwise it shows each win at once, as `formatAmount`
     /// writes it.

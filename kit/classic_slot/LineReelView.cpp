@@ -142,6 +142,19 @@ int LineReelView::WinAmountRow(const WinLine& line) const {
     return line.positions.empty() ? 0 : std::clamp(line.positions.front() / reels, 0, rows - 1);
 }
 
+std::vector<Ref<Node>> LineReelView::BuildTeaseFrames(Node& area, const std::function<float(int)>& reelX,
+                                                      Vec2 size) const {
+    std::vector<Ref<Node>> frames;
+    for (int column = 1; column < setup.reelCount; ++column) {
+        Node& frame = Picture(area, fmt::format("Anticipation{}", column),
+                              {.at = {reelX(column), 0}, .size = size, .sprite = "tease"})
+                          .GetNode();
+        frame.SetActive(false);
+        frames.emplace_back(frame);
+    }
+    return frames;
+}
+
 Routine LineReelView::HoldTension(GameAudio& audio, float seconds, float fadeSeconds, std::function<bool()> holds) {
     audio.Play("tension");
     AudioSource& tension = audio.Source("tension");

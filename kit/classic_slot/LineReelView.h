@@ -40,6 +40,9 @@ public:
     void AnimateAllScatters(int loopCount);
     /// A card that is open shows the pays at the new bet.
     void OnBetChanged() { card->RefreshCard(); }
+    /// The init has come: what depends on its config is laid out, and a grid shows until the first spin.
+    virtual void OnConfigured() {}
+    int ReelCount() const { return setup.reelCount; }
 
 protected:
     /// The symbols are the pictures "symbol/0" and on, so many of them.
@@ -78,6 +81,9 @@ protected:
     /// The label row of a line's amount: its row on the centre reel by the pay line, else its first cell there, else
     /// its first cell's, within the grid.
     int WinAmountRow(const WinLine& line) const;
+    /// The tension frames "Anticipation1" on, of the picture "tease" and this size, over every reel but the first at
+    /// `reelX` of it; hidden.
+    std::vector<Ref<Node>> BuildTeaseFrames(Node& area, const std::function<float(int)>& reelX, Vec2 size) const;
     /// Plays the tension loop while a reel waits: so many seconds of real time, fading over the last `fadeSeconds`,
     /// for as long as `holds` says.
     Routine HoldTension(GameAudio& audio, float seconds, float fadeSeconds, std::function<bool()> holds);

@@ -12,6 +12,12 @@ void GameManager::RequestSpin() {
     StartSpin();
 }
 
+Json GameManager::SpinPayload() const {
+    Json payload = {{"betIndex", currentBetIndex}};
+    if (options.hasFreeGames) payload.Set("isFreeSpin", isInFreeSpins);
+    return payload;
+}
+
 void GameManager::StartSpin() {
     if (lastResult) ProcessSpinResult();
     // A pause that outlived its round must not close this one.
@@ -73,6 +79,39 @@ Routine GameManager::PresentResult() {
     }
     CompleteSpinPresentation(shownAt);
     co_return;
+}
+
+Routine GameManager::PresentWins(WinPresentation how) {
+    const Outcome result = *lastResult;
+    if (!options.freeGamesHoldBalance || !isInFreeSpins) balance = result.balance;
+    if (result.winAmount > 0 && !result.winLines.empty()) {
+        if (how.big) {
+            ui->DisableControlsDuringWinAnimation();
+            waitingForSpecialWin = true;
+            StartRoutine(CelebrateBigWin(result, std::move(how.celebrate)));
+        } else {
+            ui->OnSpinStopping(&result);
+            ui->EnableControlsAfterWinAnimation();
+            ui->OnSpinCompleted(&result);
+            if (how.onWin) how.onWin();
+        }
+        currentState = GameState::Idle;
+        co_await reels->ShowWins(result.winLines, how.show);
+        // A big win's balance and win show at the end of the first phase.
+        if (how.big && lastResult) ui->OnSpinStopping(&*lastResult);
+    } else {
+        ui->OnSpinStopping(&result);
+        currentState = GameState::Idle;
+    }
+    co_await SpecialFeatures();
+}
+
+Routine GameManager::CelebrateBigWin(Outcome awaited, std::function<Routine(double)> celebrate) {
+    co_await Wait(options.bigWinDelay);
+    // Unless the round has gone on to another result meanwhile.
+    if (lastResult && lastResult->matrix == awaited.matrix && lastResult->winAmount == awaited.winAmount && celebrate)
+        co_await celebrate(awaited.winAmount);
+    waitingForSpecialWin = false;
 }
 
 void GameManager::CompleteSpinPresentation(std::optional<double> winShownAt) {

@@ -140,6 +140,7 @@ Routine SlotBehaviour::ShowBonus() {
 }
 
 std::optional<WinTier> SlotBehaviour::WinTierOfResult() const {
+    if (options.jackpotSkipsTiers && result.jackpot.isTriggered) return std::nullopt;
     return TierOf(result.winAmount, TotalBet(), options.tiers);
 }
 

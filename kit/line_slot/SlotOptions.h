@@ -69,6 +69,8 @@ struct SlotOptions {
     FeatureSymbols featureSymbols = {};
     /// Big, huge and mega, in total bets.
     std::array<double, 3> tiers = {10, 15, 20};
+    /// A round whose jackpot shows gets no big-win popup after it.
+    bool jackpotSkipsTiers = false;
     float winPulseScale = 1.5f;
     float winPulseSeconds = 1;
     /// Before the jackpot popup, and before the wheel.

@@ -74,18 +74,17 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount) {
     skipped = false;
     WinPopup_Object->SetActive(true);
     SetPicture(tier);
+    if (!options.cue.empty()) audio->PlayWLAudio(options.cue);
     PopIn(*card);
     const auto show = [this](double counted) { Win_Text->SetText(FormatNumber(counted, options.amountFormat)); };
     show(0);
     const auto isSkipped = [this] { return skipped; };
     if (options.countDelay > 0) {
-        // The amount's plate waits with it.
+        // The amount's plate waits with it; the header names the win from the start, so the banner is never bare.
         Node& plate = (*card)["Plate"];
         plate.SetActive(false);
-        if (HederMiscWin) HederMiscWin->GetNode().SetActive(false);
         co_await WaitUntil(isSkipped, options.countDelay, options.clock);
         plate.SetActive(true);
-        if (HederMiscWin) HederMiscWin->GetNode().SetActive(true);
         plate.GetOrAdd<CanvasGroup>().alpha = 0;
         Tweens::Fade(plate, 1, 1);
     }

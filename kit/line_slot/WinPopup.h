@@ -30,10 +30,12 @@ struct WinPopupOptions {
     std::string amountFormat = "F3";
     /// With these, by tier from big on, the card shows the picture "tier/banner" under a header with the tier's text.
     std::vector<std::string> headers = {};
-    /// The amount and the header show this long after the popup, the amount fading in as it starts to count.
+    /// The amount shows this long after the popup, fading in as it starts to count; the header shows from the start.
     float countDelay = 0;
     /// Of the close, which comes `closeSeconds` after the popup opened.
     TimeBase clock = TimeBase::Real;
+    /// A sound of the spin-win source, as "win", played as the popup opens; empty plays none.
+    std::string cue = {};
 };
 
 /// A tier's picture ("tier/big", "tier/huge", "tier/mega", "tier/jackpot", "tier/scatter"; a sequence of that name
@@ -47,6 +49,8 @@ public:
 
     /// A tap anywhere: it closes at once.
     void OnClickMegaWinHide();
+    /// Whether the last popup was closed by a tap rather than by its time.
+    bool WasSkipped() const { return skipped; }
 
     Event<> onOpening, onClosed;
 

@@ -10,7 +10,7 @@ Slot::ClientOptions StandardClient(std::vector<Cue> cues) {
         .session = StandardSession(),
         .audio = Slot::StandardAudio(std::move(cues)),
         .layout = {.portraitBoard = {.at = {0, -70}, .scale = 0.8f}},
-        .ui = {.usesSpaceKey = false, .readsFullscreen = true},
+        .ui = {.captionsLineCount = true, .usesSpaceKey = false, .readsFullscreen = true},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.orientation.invalidFormatWarning = "Tovrin: Invalid format received in SwitchDisplay";
@@ -85,18 +85,13 @@ Stage BuildStage(Node& root, const Slot::ClientOptions& options) {
     Stage stage{.client = Slot::BuildClient(root, options)};
     const Slot::Client& client = stage.client;
     Slot::StandardGuide(*client.guide);
-    Node& lines = *client.ui->hud.totalLineCountText->GetNode().Parent();
-    Title(lines, "Caption",
-          {.at = {0, -34}, .size = {180, 32}, .text = "LINES", .fontSize = 26, .color = Color::White});
     Image& freeBackdrop = Picture(*client.scenery, "FreeBackdrop",
                                   {.anchor = Anchor::Fill, .sprite = "backdrop-free", .fit = Fit::Cover});
     freeBackdrop.GetNode().SetActive(false);
     stage.freeBackdrop = freeBackdrop;
     stage.background = root.Add<BackgroundSwitch>(freeBackdrop);
     Picture(*client.board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
-    // A game without jackpots has nothing to float.
-    if (const Slot::Hud& hud = client.ui->hud; hud.jackpotButtons.begin() != hud.jackpotButtons.end())
-        root.Add<Slot::JackpotFloat>(client, Slot::FloatOptions{.followsLayoutKind = true});
+    root.Add<Slot::JackpotFloat>(client, Slot::FloatOptions{.followsLayoutKind = true});
     return stage;
 }
 

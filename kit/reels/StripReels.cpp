@@ -88,6 +88,7 @@ void StripReels::SetInitialMatrix(const Matrix& matrix) {
 
 void StripReels::StartSpin() {
     if (std::exchange(isSpinning, true)) return;
+    isHurried = false;
     wins->KillWinTweens();
     PlaySpinSound();
     for (int column = 0; column < setup.reelCount; ++column)
@@ -124,16 +125,38 @@ Routine StripReels::StopSpinSequence(Landing landing) {
     isSpinning = false;
 }
 
-float StripReels::StopDelay(int column, Landing landing) const {
-    if (landing == Landing::Normal) return float(column) * options.reelStopStagger;
-    return float(column) * (landing == Landing::Quick ? options.quickStopStagger : *options.turboStopStagger);
+void StripReels::Hurry() {
+    if (options.hurries && isSpinning) isHurried = true;
+}
+
+float StripReels::StaggerOf(Landing landing) const {
+    if (landing == Landing::Normal) return options.reelStopStagger;
+    return landing == Landing::Quick ? options.quickStopStagger : *options.turboStopStagger;
+}
+
+float StripReels::StopDelay(int column, Landing landing) const { return float(column) * StaggerOf(landing); }
+
+Routine StripReels::WaitStopDelay(int column, Landing landing) {
+    float remaining = StopDelay(column, landing);
+    if (!options.hurries) {
+        if (remaining > 0) co_await Wait(remaining);
+        co_return;
+    }
+    const float scheduled = StaggerOf(landing), quick = options.quickStopStagger;
+    while (remaining > 0) {
+        if (isHurried && quick <= 0) break;
+        // Hurried, the wait runs as many times faster as the quick stagger is shorter than the scheduled one.
+        const float rate = isHurried && scheduled > quick ? scheduled / quick : 1;
+        co_await NextFrame();
+        remaining -= Clock::DeltaTime() * rate;
+    }
 }
 
 Routine StripReels::StopSingleReel(int column, Landing landing) {
-    if (const float delay = StopDelay(column, landing); delay > 0) co_await Wait(delay);
+    co_await WaitStopDelay(column, landing);
     SetReelSymbols(column);
     OnReelStopping(column);
-    co_await strips[column]->Land(landing != Landing::Normal);
+    co_await strips[column]->Land(landing != Landing::Normal || isHurried);
     PlayStopAnimationsForColumn(column);
 }
 

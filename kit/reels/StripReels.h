@@ -27,6 +27,7 @@ public:
     void SetInitialMatrix(const Matrix& matrix) override;
     void StartSpin() override;
     Routine Land(Matrix matrix, Landing landing) override;
+    void Hurry() override;
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
 
     TwoPhaseWins& Wins() const { return *wins; }
@@ -46,6 +47,8 @@ protected:
     /// From the start of the stop to that reel's.
     virtual float StopDelay(int column, Landing landing) const;
     virtual Routine StopSingleReel(int column, Landing landing);
+    /// The landing under way has been hurried.
+    bool IsHurried() const { return isHurried; }
     /// As a reel's landing begins: its sound, twice with a wild.
     virtual void OnReelStopping(int column);
     /// The reels' sound while they turn: "spin-loop" from the start of the spin to the last reel's landing.
@@ -64,12 +67,16 @@ private:
     void BuildCells();
     bool IsWhole(const Matrix& matrix) const;
     Routine StopSpinSequence(Landing landing);
+    /// A reel's wait before its stop, which a hurry shortens to the quick stagger's share of what is left.
+    Routine WaitStopDelay(int column, Landing landing);
+    float StaggerOf(Landing landing) const;
 
     std::vector<Sprite> symbolSprites;
     Ref<Node> boxLayer, window, frameLayer, amountLayer;
     std::vector<Ref<Strip>> strips;
     Ref<TwoPhaseWins> wins;
     RoutineHandle stopping;
+    bool isHurried = false;
 };
 
 } // namespace Kit

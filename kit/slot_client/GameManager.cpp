@@ -172,9 +172,15 @@ void GameManager::StopAutoPlay() {
 }
 
 void GameManager::RequestStop() {
-    if (currentState != GameState::Spinning || (freeSpins.isActive && !options.stopsInFreeSpins)) return;
-    if (autoPlay) StopAutoPlay();
-    else stopRequested = true;
+    const bool isLanding = currentState == GameState::Stopping && options.stopHurriesLanding;
+    if ((currentState != GameState::Spinning && !isLanding) || (freeSpins.isActive && !options.stopsInFreeSpins))
+        return;
+    if (autoPlay) {
+        StopAutoPlay();
+        return;
+    }
+    stopRequested = true;
+    if (isLanding) reels->Hurry();
 }
 
 void GameManager::SetSpinSpeed(SpinSpeed speed) {

@@ -34,6 +34,8 @@ enum class BalanceWait {
 struct InterfaceOptions {
     /// Every amount of the readouts goes through it.
     std::function<std::string(double)> formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); };
+    /// The stake readouts' own format; without one they take `formatAmount`.
+    std::function<std::string(double)> formatBet = {};
     /// "{0}" is the amount.
     std::string balanceText = "BALANCE : {0}";
     /// A jackpot's value as the server writes it, shown.
@@ -71,6 +73,8 @@ struct InterfaceOptions {
     /// run lasts; during the run the stop button stands in the spin button's place, and holding the spin button opens
     /// no panel.
     bool autoPlayToggle = false;
+    /// The toggle's icon stops where it stands when the run ends, instead of turning back upright.
+    bool autoPlayIconKeepsTurn = false;
     BalanceWait balanceWaits = BalanceWait::None;
     /// Free games that play without autoplay show the spin button, inert, where the stop button would stand.
     bool freeSpinsShowInertSpin = false;

@@ -7,10 +7,10 @@ JackpotFloat::JackpotFloat(const Client& client, FloatOptions options)
     const Hud& hud = client.ui->hud;
     for (const Twin<Label>* jackpot :
          {&hud.grandJackpotText, &hud.majorJackpotText, &hud.minorJackpotText, &hud.miniJackpotText}) {
-        const auto portrait = std::next(jackpot->begin());
+        // A game without jackpots has no copies, and one without a portrait layout only one.
         if (std::distance(jackpot->begin(), jackpot->end()) < 2) continue;
-        // The plate that holds the readout.
-        Node* readout = (*portrait)->GetNode().Parent();
+        // The plate that holds the portrait readout.
+        Node* readout = (*std::next(jackpot->begin()))->GetNode().Parent();
         if (Node* plate = readout ? readout->Parent() : nullptr) labels.emplace_back(*plate, Vec2{});
     }
     if (options.followsLayoutKind)

@@ -146,7 +146,8 @@ void UIManager::ShowAutoPlayToggle(const ControlState& controls) {
     const bool running = gameManager->IsAutoPlaying();
     hud.autoPlayButton.SetInteractable(running || controls.betsEnabled);
     // A clockwise turn every two seconds while the run lasts.
-    autoPlayIconTurn = running ? std::fmod(autoPlayIconTurn - 180 * Clock::DeltaTime(), 360.0f) : 0;
+    if (running) autoPlayIconTurn = std::fmod(autoPlayIconTurn - 180 * Clock::DeltaTime(), 360.0f);
+    else if (!options.autoPlayIconKeepsTurn) autoPlayIconTurn = 0;
     for (const Ref<Button>& button : hud.autoPlayButton)
         if (button->icon) button->icon->GetNode().SetRotation(autoPlayIconTurn);
 }
@@ -180,8 +181,9 @@ void UIManager::UpdateBalanceDisplay(double balance, bool force) {
 }
 
 void UIManager::UpdateBetDisplay(double totalPay) {
-    hud.betAmountText->SetText(FormatAmount(totalPay));
-    hud.betAmountTextPortrait->SetText(Fill(options.portraitBetText, FormatAmount(totalPay)));
+    const std::string stake = options.formatBet ? options.formatBet(totalPay) : FormatAmount(totalPay);
+    hud.betAmountText->SetText(stake);
+    hud.betAmountTextPortrait->SetText(Fill(options.portraitBetText, stake));
 }
 
 void UIManager::UpdateWinDisplay(double amount, bool forceWinVisible) {

@@ -11,7 +11,7 @@ const auto info = Reflect<CoinFountainPool>("Kit.Managed", "CoinFountainPool")
 
 } // namespace
 
-CoinFountainPool& CoinFountainPool::Build(Node& parent, std::string name, FountainOptions options) {
+CoinFountainPool& CoinFountainPool::Build(Node& parent, std::string name, TossOptions options) {
     Node& holder = parent.AddChild(std::move(name));
     return holder.Add<CoinFountainPool>(holder, std::move(options));
 }

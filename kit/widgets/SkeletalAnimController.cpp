@@ -43,6 +43,30 @@ void SkeletalAnimController::Hide() {
     boneGraphic->GetNode().SetActive(false);
 }
 
+bool SkeletalAnimController::BeginSynchronizedPlayback() {
+    synchronized = HasData() && !animName.empty() ? boneGraphic->Play(animName, true) : nullptr;
+    if (!synchronized) return false;
+    synchronized->timeScale = 0;
+    synchronized->time = 0;
+    isPlaying = true;
+    boneGraphic->GetNode().SetActive(true);
+    return true;
+}
+
+void SkeletalAnimController::SetSynchronizedTime(double elapsed, float loopSeconds) {
+    if (!synchronized) return;
+    const double loop = std::max(loopSeconds, 0.01f);
+    const double phase = std::fmod(std::max(elapsed, 0.0), loop) / loop;
+    synchronized->time = (elapsed > 0 && phase == 0 ? 1 : phase) * synchronized->Duration();
+}
+
+void SkeletalAnimController::EndSynchronizedPlayback() {
+    synchronized = nullptr;
+    boneGraphic->ClearTracks();
+    boneGraphic->SetToSetupPose();
+    Hide();
+}
+
 float SkeletalAnimController::GetAnimationDuration() const {
     return boneGraphic->HasAnimation(animName) ? boneGraphic->Duration(animName) / speed : 0;
 }

@@ -22,6 +22,15 @@ public:
     void Stop();
     float GetAnimationDuration() const;
 
+    /// Holds the animation at its start, looping, for `SetSynchronizedTime` to move, so that several rigs keep one
+    /// clock; false, and nothing shown, when the rig has nothing to play.
+    bool BeginSynchronizedPlayback();
+    /// So far into a loop of `loopSeconds`, whatever the animation's own length; the end of the last loop is its last
+    /// pose, not its first.
+    void SetSynchronizedTime(double elapsed, float loopSeconds);
+    /// Back to the setup pose, hidden.
+    void EndSynchronizedPlayback();
+
 private:
     void Hide();
 
@@ -29,6 +38,7 @@ private:
     Ref<RigGraphic> boneGraphic;
     std::string animName;
     bool isPlaying = false;
+    Ref<RigPlayback> synchronized;
 };
 
 } // namespace Kit

@@ -1,37 +1,26 @@
 #include "kit/widgets/StarFountain.h"
 
-#include "engine/drive/DriveCommand.h"
-#include "engine/render/MeshBuilder.h"
-
 namespace Kit {
 namespace {
-
-const DriveDetail starsInFlight{[](const Node& node, Json& about) {
-    if (const auto* fountain = node.Get<StarFountain>()) about.Set("stars", int(fountain->Stars().size()));
-}};
 
 float OutQuad(float t) { return t * (2 - t); }
 
 } // namespace
 
-StarFountain::StarFountain(StarOptions chosen) : options(std::move(chosen)) { starPool.reserve(options.starPoolSize); }
+StarFountain::StarFountain(StarOptions chosen)
+    : StarStream(chosen.sprite, chosen.size, chosen.starPoolSize), options(std::move(chosen)) {}
 
-void StarFountain::PlayStarBurst() {
-    StopStarBurst();
+void StarFountain::Prewarm() {
     for (int count = Random::Range(25, 40); count > 0; --count) Spawn(Random::Range(0.1f, 0.85f));
-    untilEmission = 0;
 }
 
-void StarFountain::StopStarBurst() {
-    untilEmission.reset();
-    starPool.clear();
+float StarFountain::SpawnNext() {
+    for (int count = Random::Range(2, 4); count > 0; --count) Spawn(0);
+    return Random::Range(0.04f, 0.07f);
 }
-
-void StarFountain::OnDisable() { StopStarBurst(); }
 
 Vec2 StarFountain::EdgeToward(float degrees) const {
-    const Vec2 size = GetNode().Size();
-    const Vec2 half = (size.x > 0 && size.y > 0 ? size : Vec2(800, 600)) / 2.0f;
+    const Vec2 half = Area() / 2.0f;
     const Vec2 direction = Rotated({1, 0}, degrees);
     return direction / std::max(std::abs(direction.x) / half.x, std::abs(direction.y) / half.y);
 }
@@ -49,30 +38,14 @@ void StarFountain::Spawn(float progress) {
                         .firstAge = life * progress});
 }
 
-void StarFountain::Update() {
-    if (!untilEmission) return;
-    const float seconds = Clock::DeltaTime();
-    for (Star& star : starPool) star.age += seconds;
-    std::erase_if(starPool, [](const Star& star) { return star.age >= star.life; });
-    *untilEmission -= seconds;
-    if (*untilEmission > 0) return;
-    for (int count = Random::Range(2, 4); count > 0; --count) Spawn(0);
-    untilEmission = Random::Range(0.04f, 0.07f);
-}
-
-void StarFountain::Draw(MeshBuilder& mesh) {
-    for (const Star& star : starPool) {
-        const float progress = star.age / star.life;
-        float scale = star.scale;
-        float alpha = star.alpha;
-        if (!options.disableEndFadeAndScale) {
-            const float shrinksAt = Lerp(star.firstAge, star.life, 0.6f);
-            scale *= Lerp(1.0f, 0.4f, OutQuad(Clamp01(InverseLerp(shrinksAt, star.life, star.age))));
-            alpha = 1 - progress;
-        }
-        mesh.AddSprite(options.sprite, star.Position(), Vec2(options.size * scale),
-                       star.rotation + star.spin * OutQuad(progress), Color::White.WithAlpha(alpha));
+StarStream::Look StarFountain::LookOf(const Star& star, float progress) const {
+    Look look{.scale = star.scale, .rotation = star.rotation + star.spin * OutQuad(progress), .alpha = star.alpha};
+    if (!options.disableEndFadeAndScale) {
+        const float shrinksAt = Lerp(star.firstAge, star.life, 0.6f);
+        look.scale *= Lerp(1.0f, 0.4f, OutQuad(Clamp01(InverseLerp(shrinksAt, star.life, star.age))));
+        look.alpha = 1 - progress;
     }
+    return look;
 }
 
 } // namespace Kit

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Kit.h"
+#include "kit/widgets/StarStream.h"
 
 namespace Kit {
 
@@ -13,39 +13,24 @@ struct StarOptions {
     int starPoolSize = 200;
 };
 
-/// A stream of stars or coins from the centre of its node to the edges. They are drawn from one pool and are no nodes.
-/// It stops when it is disabled.
-class StarFountain : public Graphic {
+/// A stream of stars or coins from the centre of its node to its edges, fading and shrinking on their way.
+class StarFountain : public StarStream {
 public:
-    struct Star {
-        Vec2 Position() const { return Lerp(start, end, age / life); }
-
-        Vec2 start, end;
-        float scale, rotation, spin, alpha, life, age;
-        /// Above 0 for one that was put part-way along its path.
-        float firstAge;
-    };
-
     explicit StarFountain(StarOptions options = {});
 
     /// Starts anew, with a few dozen already on their way.
-    void PlayStarBurst();
+    void PlayStarBurst() { Begin(); }
     /// Also takes those in flight away.
-    void StopStarBurst();
-    std::span<const Star> Stars() const { return starPool; }
-
-    void Draw(MeshBuilder& mesh) override;
+    void StopStarBurst() { End(); }
 
 private:
-    void Update() override;
-    void OnDisable() override;
+    void Prewarm() override;
+    float SpawnNext() override;
+    Look LookOf(const Star& star, float progress) const override;
     void Spawn(float progress);
     Vec2 EdgeToward(float degrees) const;
 
     StarOptions options;
-    std::vector<Star> starPool;
-    /// Empty while it is stopped.
-    std::optional<float> untilEmission;
 };
 
 } // namespace Kit

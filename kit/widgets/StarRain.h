@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Kit.h"
+#include "kit/widgets/StarStream.h"
 
 namespace Kit {
 
@@ -18,37 +18,24 @@ struct RainOptions {
     int itemsPerSpawn = 1;
 };
 
-/// Stars that fall across its node from above its top edge to below its bottom one, drifting and turning. They are
-/// drawn from one pool and are no nodes. It stops when it is disabled.
-class StarRain : public Graphic {
+/// Stars that fall across its node from above its top edge to below its bottom one, drifting and turning.
+class StarRain : public StarStream {
 public:
-    struct Star {
-        Vec2 Position() const { return Lerp(start, end, age / life); }
-
-        Vec2 start, end;
-        float scale, rotation, spin, alpha, life, age;
-    };
-
     explicit StarRain(RainOptions options = {});
 
     /// Starts anew, with the window already full of falling stars.
-    void PlayStarRain();
+    void PlayStarRain() { Begin(); }
     /// Also takes those on their way.
-    void StopStarRain();
-    bool IsRaining() const { return untilSpawn.has_value(); }
-    std::span<const Star> Stars() const { return starPool; }
-
-    void Draw(MeshBuilder& mesh) override;
+    void StopStarRain() { End(); }
 
 private:
-    void Update() override;
-    void OnDisable() override { StopStarRain(); }
+    void Prewarm() override;
+    float SpawnNext() override;
+    Look LookOf(const Star& star, float progress) const override;
     /// `progress` is how far down its path it starts, from 0 at the top.
     void Spawn(float progress);
 
     RainOptions options;
-    std::vector<Star> starPool;
-    std::optional<float> untilSpawn;
 };
 
 } // namespace Kit

@@ -53,7 +53,9 @@ BufferReelOptions ReelOptions() {
     options.symbols.normalSymbolSize = {160, 160};
     options.symbols.sizes = {{0, {172, 172}}, {1, {172, 172}}, {2, {176, 176}}, {3, {172, 172}},
                              {4, {172, 172}}, {5, {172, 172}}, {7, {172, 172}}};
-    // The total pops in the first phase; the walk goes over the lines once, each amount just shown.
+    // The total pops in the first phase; the walk goes over the lines once, each amount just shown. Without the walk
+    // (autoplay, free spins) the first phase passes once.
+    options.wins.unattendedPhase1Passes = 1;
     options.wins.showsTotal = true;
     options.wins.totalPopScale = 1.2f;
     options.wins.totalRestScale = 1;

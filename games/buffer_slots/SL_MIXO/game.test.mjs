@@ -236,3 +236,20 @@ test("the line readout gives the init's count of lines under its caption, in bot
   await game.step(0.5);
   assert.equal(await game.text("Lines/Count"), "LINES 50");
 });
+
+test("the first phase passes over the cells twice before the walk, and once when the walk is skipped", async (t) => {
+  const game = await open(t);
+  const phaseOne = async () => {
+    await game.untilVisible("WinTotal/Sum", { every: 0, within: 30 });
+    return game.timeUntil(async () => !(await game.visible("WinTotal/Sum")), { every: 0, within: 30 });
+  };
+  game.server.force("lines");
+  await game.tap("Spin");
+  const attended = await phaseOne();
+  await game.rest();
+  game.server.force("lines");
+  await startAutoPlay(game, 10);
+  const unattended = await phaseOne();
+  assert.ok(attended > 1, `the first phase lasts ${attended} s`);
+  near(unattended, attended / 2, 0.1);
+});

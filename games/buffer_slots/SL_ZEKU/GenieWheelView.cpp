@@ -7,6 +7,8 @@ namespace {
 
 constexpr float wheelDiameter = 640;
 constexpr float labelRadius = 207;
+/// Of the portrait board, whose reels are narrower than the window.
+constexpr float portraitWheelScale = 1.65f;
 /// The glyph sheet's twelfth picture.
 constexpr std::string_view multiplierSign = "x";
 
@@ -47,7 +49,9 @@ GenieWheelView::GenieWheelView(const Slot::Client& client, Node& reelArea, Genie
     featureBackground->SetSiblingIndex(1);
     featureBackground->SetActive(false);
 
-    stage = reelArea.Parent()->AddChild("GenieWheel", {.size = {1300, 760}});
+    // Upright, the wheel takes the width of the window rather than the reels' size, so that its labels stay large.
+    stage = client.layout->Arrange(reelArea.Parent()->AddChild("GenieWheel", {.size = {1300, 760}}), {},
+                                   {.at = {0, -150}, .scale = portraitWheelScale});
     Picture(*stage, "Halo",
             {.size = Vec2(wheelDiameter * 1.45f),
              .sprite = "fx/rays",

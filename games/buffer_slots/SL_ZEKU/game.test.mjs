@@ -1,4 +1,4 @@
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.15) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -273,4 +273,26 @@ test("the rules write each pay at the bet in three spaces and no more decimals t
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   // The prince pays 50, 150 and 500 for three, four and five, at a bet of 0.05.
   assert.equal(await game.text("RuleSymbol0/Pays"), "5   25\n4   7.5\n3   2.5");
+});
+
+test("upright, the wheel spans most of the window's width, its labels as large as in a wide window", async (t) => {
+  const game = await open(t);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  await land(game, "wheel COIN", coinWheel(20, 3));
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  // The pointer stands 338 units above the hub, and the rim's ring is 717 across.
+  const centre = ({ box }) => ({ x: box.x + box.width / 2, y: box.y + box.height / 2 });
+  const hub = centre(await game.node("GenieWheel/CentreGlow"));
+  const pointer = centre(await game.node("GenieWheel/Pointer"));
+  const across = ((hub.y - pointer.y) / 338) * 717;
+  assert.ok(across > 0.85 * PORTRAIT[0] && across <= PORTRAIT[0], `the wheel is ${across} px wide`);
+  assert.ok(hub.x - across / 2 >= 0 && hub.x + across / 2 <= PORTRAIT[0], "the whole wheel shows");
+  await game.tap("GenieWheelStart");
+  await game.step(4);
+  const label = (await game.node("Slice0/AmountText")).box;
+  assert.ok(Math.max(label.width, label.height) > 150, `a wedge's label is ${label.height} px tall`);
+  await game.untilTappable("WinnerTake", { within: 15 });
+  await game.tap("WinnerTake");
+  await game.untilTappable("Spin");
 });

@@ -13,7 +13,8 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
                                    .hurriesOnQuickSpeed = false,
                                    .quickLandingWait = 0.5f,
                                    .autoPlayWinMinimum = 0,
-                                   .fallbackLines = 27}),
+                                   .fallbackLines = 27,
+                                   .hasFreeGames = true}),
       view(slotView), bigWin(popup), freeGameView(freeGames) {
     view->round = {.config = [this]() -> const GameConfig& { return gameConfig; },
                    .isTurbo = [this] { return currentSpinSpeed == SpinSpeed::Turbo; },
@@ -42,7 +43,8 @@ GameManager::Setup GameManager::ReadInit(const Json& message) {
            "an init with its game data, symbols and player");
     gameConfig = InitDataConverter::ConvertToGameConfig(init);
     if (init.jackpotData.values) ui->UpdateJackpotDisplay(*init.jackpotData.values);
-    ui->UpdateLineCountDisplay(gameConfig.activeLine);
+    // The stake is the bet times `activeLine`, one for a game of ways; the counter shows the ways.
+    ui->UpdateLineCountDisplay(gameConfig.paylineCount > 0 ? gameConfig.paylineCount : SlotView::wayCount);
     // Until the first spin: blanks between symbols, the buffer rows blank too.
     Matrix placeholder(gameConfig.reelCount, std::vector<int>(gameConfig.totalResponseRowCount));
     for (std::vector<int>& column : placeholder)
@@ -97,38 +99,11 @@ void GameManager::OnDisconnected() {
 
 Routine GameManager::PresentResult() {
     audio->Stop("spin-start");
-    const Outcome result = *lastResult;
-    balance = result.balance;
-    if (result.winAmount > 0 && !result.winLines.empty()) {
-        const bool big = IsBigWin(result);
-        if (big) {
-            ui->DisableControlsDuringWinAnimation();
-            waitingForSpecialWin = true;
-            StartRoutine(BigWinTrigger(1.5f));
-        } else {
-            ui->OnSpinStopping(&result);
-            ui->EnableControlsAfterWinAnimation();
-            ui->OnSpinCompleted(&result);
-        }
-        currentState = GameState::Idle;
-        co_await view->ShowWins(result.winLines, {});
-        // A big win's balance and win show only now.
-        if (big && lastResult) ui->OnSpinStopping(&*lastResult);
-    } else {
-        ui->OnSpinStopping(&result);
-        currentState = GameState::Idle;
-    }
-    co_await SpecialFeatures();
-}
-
-Routine GameManager::BigWinTrigger(float delay) {
-    const Outcome awaited = *lastResult;
-    co_await Wait(delay);
-    if (!lastResult || lastResult->matrix != awaited.matrix || lastResult->winAmount != awaited.winAmount) {
-        waitingForSpecialWin = false;
-        co_return;
-    }
-    bigWin->Show(awaited.winAmount, [this] { waitingForSpecialWin = false; });
+    co_await PresentWins({.big = IsBigWin(*lastResult), .celebrate = [this](double amount) -> Routine {
+                              const Future<bool> closed;
+                              bigWin->Show(amount, [closed] { closed.Set(true); });
+                              co_await closed;
+                          }});
 }
 
 Routine GameManager::CelebrateAward() {

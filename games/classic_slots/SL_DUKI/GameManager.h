@@ -15,7 +15,7 @@ public:
                 FreeGameView& freeGames);
 
     bool InFreeGames() const override { return isInFreeSpins; }
-    bool IsPresenting() const override { return waitingForSpecialWin || freeGameView->IsPlaying(); }
+    bool IsPresenting() const override { return Classic::GameManager::IsPresenting() || freeGameView->IsPlaying(); }
     double ShownWin(const Outcome& outcome) const override {
         return isInFreeSpins ? freeSpinsRoundWin : outcome.winAmount;
     }
@@ -23,10 +23,7 @@ public:
 private:
     Setup ReadInit(const Json& message) override;
     Outcome ReadResult(const Json& message) override;
-    Json SpinPayload() const override { return {{"betIndex", BetIndex()}, {"isFreeSpin", isInFreeSpins}}; }
     bool MaySpin() const override;
-    bool IsPaidSpin() const override { return !isInFreeSpins; }
-    bool MayStop() const override { return !isInFreeSpins; }
     void OnBetChanged() override { view->OnBetChanged(); }
     void OnAutoPlayEnded() override;
     void OnDisconnected() override;
@@ -37,7 +34,6 @@ private:
     bool TriggersFreeGames() const {
         return current.freeSpinData && current.freeSpinData->isTriggered && !isInFreeSpins;
     }
-    Routine BigWinTrigger(float delay);
     bool AwardsFreeGames() const override { return TriggersFreeGames(); }
     Routine CelebrateAward() override;
     Routine StartFreeSpins() override;
@@ -54,7 +50,6 @@ private:
     GameConfig gameConfig;
     /// The result of the round under way, with what the round's record leaves out.
     SpinResult current;
-    bool waitingForSpecialWin = false;
 
     /// The server has said that the free games' round is over.
     bool freeGamesOver = false;

@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "kit/classic_slot/Audio.h"
 #include "kit/classic_slot/Cabinet.h"
+#include "kit/slot_client/InfoPage.h"
 
 namespace Platform::Games::SL_DUKI {
 namespace {
@@ -48,29 +49,26 @@ AudioOptions Sounds() {
 }
 
 void Rules(Node& page) {
-    const auto paragraph = [&](const std::string& text) {
-        Text(page, "Paragraph", {.anchor = Anchor::Across, .text = text, .fontSize = 34, .wrap = true});
-    };
-    const auto heading = [&](const std::string& text) {
-        Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = text, .fontSize = 48});
-    };
-    heading("27 WAYS");
-    paragraph(
+    Slot::Heading(page, "27 WAYS");
+    Slot::Paragraph(
+        page,
         "A symbol on each reel, in any row, pays from left to right: every cell of a winning way counts, so three "
         "rows can win at once. Wins are the bet times the figure for the symbol.");
     Node& row = Row(page, "Symbols", {.anchor = Anchor::Across, .size = {0, 170}, .spacing = 14});
     for (int id = 0; id < 7; ++id) Picture(row, "Symbol", {.size = {150, 150}, .sprite = fmt::format("symbol/{}", id)});
-    heading("WILD AND BONUS");
-    paragraph("The double wild stands in for every symbol but the bonus. Three or more bonus symbols award free games: "
+    Slot::Heading(page, "WILD AND BONUS");
+    Slot::Paragraph(
+        page, "The double wild stands in for every symbol but the bonus. Three or more bonus symbols award free games: "
               "pick one of the prize boxes to see how many.");
-    heading("FREE GAMES");
-    paragraph(
+    Slot::Heading(page, "FREE GAMES");
+    Slot::Paragraph(
+        page,
         "Free games cost nothing and may carry a multiplier. Their total is paid when they end. A win of 500 times "
         "the stake or more is celebrated.");
 }
 
 void Guide(Node& page) {
-    Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = "HOW TO PLAY", .fontSize = 48});
+    Slot::Heading(page, "HOW TO PLAY");
     for (
         const char* text :
         {"Choose the total pay with the minus and plus buttons, then press the spin button. Press it again to stop the "
@@ -79,7 +77,7 @@ void Guide(Node& page) {
          "the button, and a press stops them.",
          "The lightning button cycles the speed: normal, turbo and quick.",
          "Tap a symbol on a standing reel to see what it pays at your bet."})
-        Text(page, "Paragraph", {.anchor = Anchor::Across, .text = text, .fontSize = 34, .wrap = true});
+        Slot::Paragraph(page, text);
 }
 
 } // namespace
@@ -90,7 +88,9 @@ void BuildScene(Node& root) {
                                      .audio = Sounds(),
                                      .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                                             .oneSpinButton = true,
+                                            // The counter tells the ways that pay, not the stake's one line.
                                             .showsLineCount = true,
+                                            .lineCountCaption = "WAYS",
                                             // The rules and the guide open silently and close with the popups' sound.
                                             .pageOpenCue = "",
                                             .pageCloseCue = "popup"},

@@ -35,6 +35,9 @@ test("a spin says it is paid, turns for the least time of its speed, and reads a
   const game = await open(t);
   assert.equal(await game.text("Balance"), "BALANCE : 100.00");
   assert.equal(await game.text("Bet/Value"), "0.10");
+  // A game of ways counts its 27 ways, and a spin costs one bet.
+  assert.equal(await game.text("LineCount/Caption"), "WAYS");
+  assert.equal(await game.text("LineCount/Value"), "27");
   game.server.force("loss");
   await game.tap("Spin");
   assert.deepEqual(game.server.requests, [{ type: "SPIN", payload: { betIndex: 0, isFreeSpin: false } }]);

@@ -1,4 +1,5 @@
 #include "Paytable.h"
+#include "kit/slot_client/InfoPage.h"
 
 namespace Platform::Games::SL_NOXA {
 namespace {
@@ -40,16 +41,11 @@ Label& Combination(Node& page, std::string name, const std::vector<int>& ids, co
     return pays;
 }
 
-Label& Paragraph(Node& page, const std::string& text) {
-    return Text(page, "Paragraph", {.anchor = Anchor::Across, .text = text, .fontSize = 34, .wrap = true});
-}
-
 } // namespace
 
 Paytable Paytable::Build(Node& page) {
     Paytable table;
-    Title(page, "Heading",
-          {.anchor = Anchor::Across, .size = {0, 84}, .text = "ONE LINE, THREE REELS", .fontSize = 48});
+    Slot::Heading(page, "ONE LINE, THREE REELS");
     Node& lines = Row(page, "Lines", 96);
     Text(lines, "Caption",
          {.anchor = Anchor::Left,
@@ -67,8 +63,8 @@ Paytable Paytable::Build(Node& page) {
                                      .fontSize = 52,
                                      .font = Font::Bold,
                                      .color = gold});
-    Paragraph(page, "Only the middle line pays. A combination pays the bet times the figure shown, whatever the "
-                    "reels around it show.");
+    Slot::Paragraph(page, "Only the middle line pays. A combination pays the bet times the figure shown, whatever the "
+                          "reels around it show.");
 
     const std::array<std::pair<int, const char*>, 6> sevensAndBars{{{1, "THREE RED SEVENS"},
                                                                     {2, "THREE PURPLE SEVENS"},
@@ -82,7 +78,7 @@ Paytable Paytable::Build(Node& page) {
     table.ruleBarWhite7Text = Combination(page, "BarWhite7", {4, 6, 4}, "BARS WITH BAR SEVENS");
     table.ruleMixedSevensText = Combination(page, "MixedSevens", {1, 3, 2}, "ANY THREE SEVENS");
 
-    Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = "MULTIPLIER WILDS", .fontSize = 48});
+    Slot::Heading(page, "MULTIPLIER WILDS");
     Node& wilds = Row(page, "Wilds", 150);
     for (int index = 0; index < 4; ++index)
         Picture(wilds, "Symbol",
@@ -99,7 +95,8 @@ Paytable Paytable::Build(Node& page) {
           .fontSize = 30,
           .align = Align::Left,
           .wrap = true});
-    Paragraph(page, "The jackpots at the top are the house's pools; press one to see it. Malfunction voids all pays "
+    Slot::Paragraph(page,
+                    "The jackpots at the top are the house's pools; press one to see it. Malfunction voids all pays "
                     "and plays.");
     return table;
 }

@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "kit/classic_slot/Audio.h"
 #include "kit/classic_slot/Cabinet.h"
+#include "kit/slot_client/InfoPage.h"
 
 namespace Platform::Games::SL_NOXA {
 namespace {
@@ -26,7 +27,7 @@ SessionOptions Link() {
 }
 
 void Guide(Node& page) {
-    Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = "HOW TO PLAY", .fontSize = 48});
+    Slot::Heading(page, "HOW TO PLAY");
     for (const char* text :
          {"Choose the total pay with the minus and plus buttons, then press the spin button. The reels stop one after "
           "the other, and a winning line lights up.",
@@ -35,7 +36,7 @@ void Guide(Node& page) {
           "The lightning button changes the speed: normal, turbo, which lands faster, and quick, which stops at once. "
           "The square button stops a spin early.",
           "Tap a symbol on a standing reel to see what it pays at your bet."})
-        Text(page, "Paragraph", {.anchor = Anchor::Across, .text = text, .fontSize = 34, .wrap = true});
+        Slot::Paragraph(page, text);
 }
 
 } // namespace

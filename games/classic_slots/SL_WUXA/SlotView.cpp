@@ -1,7 +1,5 @@
 #include "SlotView.h"
 
-#include "kit/widgets/SpriteDigits.h"
-
 namespace Platform::Games::SL_WUXA {
 namespace {
 
@@ -39,14 +37,8 @@ SlotView::SlotView(Node& reelArea, GameAudio& sounds, Slot::SymbolInfoCard& info
       audio(sounds), area(reelArea) {
     setup = {.reelCount = reelCount, .rowCount = rowCount};
     for (int column = 0; column < reelCount; ++column) BuildReel(reelArea, column);
-    for (int index = 0; index < reelCount - 1; ++index) {
-        anticipation[index] = Picture(reelArea, fmt::format("Anticipation{}", index + 1),
-                                      {.at = {CellCentre(index + 1, 0).x, 0},
-                                       .size = {reelWidth + 30, rowCount * symbolHeight + 30},
-                                       .sprite = "tease"})
-                                  .GetNode();
-        anticipation[index]->SetActive(false);
-    }
+    anticipation = BuildTeaseFrames(reelArea, [this](int column) { return CellCentre(column, 0).x; },
+                                    {reelWidth + 30, rowCount * symbolHeight + 30});
     winLayer = Group(reelArea, "WinLayer");
     for (int position = 0; position < reelCount * rowCount; ++position) {
         const Vec2 at = CellCentre(position % reelCount, position / reelCount);
@@ -55,31 +47,25 @@ SlotView::SlotView(Node& reelArea, GameAudio& sounds, Slot::SymbolInfoCard& info
         Image& box = Picture(cell, "WinBox", {.size = {reelWidth + 4, symbolHeight + 2}, .sprite = "win-box"});
         box.raycastTarget = false;
         box.GetNode().SetActive(false);
-        cells.push_back({box.GetNode(), rig.Add<SymbolAnimation>(rig.Add<RigGraphic>())});
+        cells.push_back({box.GetNode(), rig.Add<SkeletalAnimController>(rig.Add<RigGraphic>())});
         rig.SetActive(false);
     }
-    Node& lines = Group(reelArea, "Lines");
-    for (int index = 0; index < lineCount; ++index) {
-        Node& line = Group(lines, fmt::format("Line{}", index));
-        UILineConnector& connector = line.Add<UILineConnector>();
+    const auto style = [](UILineConnector& connector, int index) {
         connector.lineColor = LineColor(index);
         connector.thickness = 12;
         connector.useBorder = true;
         connector.borderColor = Color::Black.WithAlpha(0.6f);
         connector.borderWidth = 3;
         connector.roundCorners = true;
-        line.SetActive(false);
-        lineObjects.emplace_back(line);
-        connectors.emplace_back(connector);
-    }
-    static constexpr std::array names{"WinAmountTop", "WinAmountMid", "WinAmountLowerMid", "WinAmountBottom"};
-    for (int row = 0; row < rowCount; ++row) {
-        Label& label = Text(reelArea, names[row],
-                            {.at = CellCentre(2, row), .size = {420, 96}, .text = "", .fontSize = 84, .markup = true});
-        SpriteDigits(label, "digits");
-        label.GetNode().SetActive(false);
-        amountLabels[row] = label;
-    }
+    };
+    payLines = PayLines(reelArea,
+                        {.lineCount = lineCount,
+                         .style = style,
+                         .amountNames = {"WinAmountTop", "WinAmountMid", "WinAmountLowerMid", "WinAmountBottom"},
+                         .amountSize = {420, 96},
+                         .amountFontSize = 84,
+                         .amountMarkup = true},
+                        [this](int column, int row) { return CellCentre(column, row); });
     currentDisplayMatrix = Matrix(reelCount, std::vector<int>(rowCount, 0));
 }
 
@@ -117,21 +103,8 @@ Vec2 SlotView::CellCentre(int column, int row) const {
 }
 
 void SlotView::OnConfigured() {
-    const GameConfig& config = round.config();
-    for (int index = 0; index < lineCount; ++index) {
-        std::vector<Vec2> points;
-        if (index < int(config.paylines.size()) && int(config.paylines[index].size()) >= reelCount) {
-            const std::vector<int>& rows = config.paylines[index];
-            // The line reaches from the frame's left edge to its right one.
-            points.push_back(CellCentre(0, std::clamp(rows[0], 0, rowCount - 1)) - Vec2(reelWidth / 2, 0));
-            for (int column = 0; column < reelCount; ++column)
-                points.push_back(CellCentre(column, std::clamp(rows[column], 0, rowCount - 1)));
-            points.push_back(CellCentre(reelCount - 1, std::clamp(rows[reelCount - 1], 0, rowCount - 1)) +
-                             Vec2(reelWidth / 2, 0));
-        }
-        connectors[index]->points = std::move(points);
-        connectors[index]->RebuildLine();
-    }
+    // A line reaches from the frame's left edge to its right one.
+    payLines.Lay(round.config().paylines, reelCount, rowCount, reelWidth / 2);
     SetInitialMatrix(RandomPayingGrid(2));
 }
 
@@ -309,8 +282,9 @@ bool SlotView::BeginWinCell(int position, int lineId) {
     const int id = currentDisplayMatrix.at(column).at(row);
     const Rig rig = id >= 0 && id < symbolPictures ? Assets::FindRig(fmt::format("win/{}", id)) : Rig{};
     Cell& cell = cells.at(position);
-    if (!cell.animation->BeginSynchronizedPlayback(rig)) {
-        cell.animation->Stop();
+    cell.animation->SetBoneData(rig, "win");
+    if (!cell.animation->BeginSynchronizedPlayback()) {
+        cell.animation->EndSynchronizedPlayback();
         return false;
     }
     cell.animation->GetNode().Parent()->SetActive(true);
@@ -330,7 +304,7 @@ void SlotView::EndWinCell(int position) {
     const int column = position % reelCount, row = position / reelCount;
     Cell& cell = cells[position];
     cell.box->SetActive(false);
-    cell.animation->Stop();
+    cell.animation->EndSynchronizedPlayback();
     Image& image = *reels[column].cells[row];
     Tweens::Kill(image.GetNode());
     image.GetNode().SetScale(1);
@@ -342,15 +316,7 @@ void SlotView::ShowLinePresentation(const WinLine& line) {
     HideLinePresentation();
     if (line.positions.empty()) return;
     audio->Play("win-line");
-    if (line.lineId >= 0 && line.lineId < int(lineObjects.size())) lineObjects[line.lineId]->SetActive(true);
-    Label& label = *amountLabels[WinAmountRow(line)];
-    label.SetText(AmountGlyphs(line.winAmount));
-    label.GetNode().SetActive(true);
-}
-
-void SlotView::HideLinePresentation() {
-    for (const Ref<Node>& line : lineObjects) line->SetActive(false);
-    for (const Ref<Label>& label : amountLabels) label->GetNode().SetActive(false);
+    payLines.Show(line.lineId, WinAmountRow(line), AmountGlyphs(line.winAmount));
 }
 
 void SlotView::KillWinTweens() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "SymbolAnimation.h"
-#include "kit/classic_slot/LineConnector.h"
 #include "kit/classic_slot/LineReelView.h"
+#include "kit/classic_slot/PayLines.h"
 #include "kit/slot_client/SymbolInfoCard.h"
+#include "kit/widgets/SkeletalAnimController.h"
 
 namespace Platform::Games::SL_WUXA {
 
@@ -45,7 +45,7 @@ public:
     SlotView(Node& area, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options);
 
     /// The init has come: the lines are drawn for its pay lines.
-    void OnConfigured();
+    void OnConfigured() override;
     void SetInitialMatrix(const Matrix& matrix) override;
     void StartSpin() override;
     Routine Land(Matrix matrix, Landing landing) override;
@@ -65,7 +65,7 @@ private:
     };
     struct Cell {
         Ref<Node> box;
-        Ref<SymbolAnimation> animation;
+        Ref<SkeletalAnimController> animation;
     };
 
     void Update() override;
@@ -87,7 +87,7 @@ private:
     void SetWinCellTime(int position, double elapsed, float loopSeconds) override;
     void EndWinCell(int position) override;
     void ShowLinePresentation(const WinLine& line) override;
-    void HideLinePresentation() override;
+    void HideLinePresentation() override { payLines.Hide(); }
     void KillWinTweens();
 
     ViewOptions options;
@@ -95,10 +95,8 @@ private:
     Ref<Node> area;
     std::vector<Reel> reels;
     std::vector<Cell> cells;
-    std::vector<Ref<Node>> lineObjects;
-    std::vector<Ref<UILineConnector>> connectors;
-    std::array<Ref<Label>, rowCount> amountLabels;
-    std::array<Ref<Node>, reelCount - 1> anticipation;
+    PayLines payLines;
+    std::vector<Ref<Node>> anticipation;
     std::array<bool, reelCount> anticipating{};
     Ref<Node> winLayer;
     std::vector<Tween> winTweens;

@@ -2,6 +2,7 @@
 
 #include "kit/widgets/SpriteDigits.h"
 
+#include "kit/slot_client/InfoPage.h"
 #include <regex>
 
 namespace Platform::Games::SL_YEBU {
@@ -53,118 +54,49 @@ Routine BigWinAnimation::Play(double amount) {
 
 GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::SymbolInfoCard& card,
                          FreeGamesPanels& freeGames, BigWinAnimation& celebration)
-    : Classic::GameManager(parts, {.normalSpinDuration = 3.5f,
-                                   .turboSpinDuration = 2,
-                                   .quickSpinCycleDuration = slotView.GetQuickSpinRotationDuration(),
-                                   .readsMinimumEachFrame = false,
-                                   .hurriesOnQuickSpeed = false,
-                                   .quickLandingWait = 0.5f,
-                                   .autoPlayWinMinimum = 0,
-                                   .fallbackLines = 15,
-                                   // A stop press ends the least time at once.
-                                   .stopPressWait = 0,
-                                   .freeGamesHoldBalance = true}),
-      view(slotView), panels(freeGames), bigWin(celebration) {
-    view->round = {.config = [this]() -> const GameConfig& { return gameConfig; },
-                   .speed = [this] { return currentSpinSpeed; },
-                   .isUnattended = [this] { return isInFreeSpins || isAutoPlaying; },
-                   .featureTriggered = [this] { return Triggers(); }};
+    : LineRound(parts,
+                {.normalSpinDuration = 3.5f,
+                 .turboSpinDuration = 2,
+                 .quickSpinCycleDuration = slotView.GetQuickSpinRotationDuration(),
+                 .readsMinimumEachFrame = false,
+                 .hurriesOnQuickSpeed = false,
+                 .quickLandingWait = 0.5f,
+                 .autoPlayWinMinimum = 0,
+                 .fallbackLines = 15,
+                 // A stop press ends the least time at once.
+                 .stopPressWait = 0,
+                 .freeGamesHoldBalance = true},
+                slotView, freeGames),
+      bigWin(celebration) {
     card.describe = [this](int id) { return DescribeSymbol(id); };
 }
 
 GameManager::Setup GameManager::ReadInit(const Json& message) {
-    const InitData init = ReadMessage<InitData>(message);
-    gameConfig = InitDataConverter::ConvertToGameConfig(
-        init, message, {.rowCount = 3, .symbolCount = 13, .paylineCount = 15, .initialFreeSpins = 10});
-    Expect(message["player"].IsObject(), "an init with its player");
-    if (init.jackpotData.values) ui->UpdateJackpotDisplay(*init.jackpotData.values);
-    ui->UpdateLineCountDisplay(gameConfig.paylineCount);
-    view->OnConfigured();
+    const Setup setup =
+        ReadLineInit(message, {.rowCount = 3, .symbolCount = 13, .paylineCount = 15, .initialFreeSpins = 10});
     WriteRules();
-    return {
-        .bets = gameConfig.availableBets, .lines = gameConfig.paylineCount, .balance = init.player.balance.value_or(0)};
+    return setup;
 }
 
 Outcome GameManager::ReadResult(const Json& message) {
-    Expect(message["payload"].IsObject(), "Spin response is missing payload data.");
-    SpinResult result = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
-                                                                             Balance(), gameConfig);
     // Both reel views read five reels of three rows; any other grid cannot be shown.
-    Expect(int(result.outcome.matrix.size()) == SlotView::reelCount &&
-               std::ranges::all_of(result.outcome.matrix,
-                                   [](const std::vector<int>& reel) { return int(reel.size()) == SlotView::rowCount; }),
-           "a matrix of five reels of three rows");
-    current = std::move(result);
-    if (Triggers()) ui->SetFreeGamesButtonLock(true);
-    if (isInFreeSpins) {
-        const bool retrigger = Triggers() && current.freeSpinData->spinsAwarded >= 1;
-        if (retrigger) totalFreeSpinsAwarded += current.freeSpinData->spinsAwarded;
-        freeSpinsRemaining = current.serverSpinsRemaining;
-        freeSpinsUsed = std::max(0, totalFreeSpinsAwarded - freeSpinsRemaining);
-        totalFreeSpinWin += current.outcome.winAmount;
-        if (!retrigger) panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
-    }
+    ReadLineResult(message, SlotView::rowCount, "a matrix of five reels of three rows");
     return current.outcome;
 }
 
 Routine GameManager::PresentResult() {
-    const Outcome result = *lastResult;
-    if (!isInFreeSpins) balance = result.balance;
     const double stake = GetTotalPay();
-    const bool big = !Triggers() && stake > 0 && result.winAmount / stake >= bigWinMultiplierThreshold;
-    if (result.winAmount > 0 && !result.winLines.empty()) {
-        if (big) {
-            ui->DisableControlsDuringWinAnimation();
-            waitingForSpecialWin = true;
-            StartRoutine(BigWinTimer(result));
-        } else {
-            ui->OnSpinStopping(&result);
-            ui->EnableControlsAfterWinAnimation();
-            ui->OnSpinCompleted(&result);
-            if (isInFreeSpins) panels->UpdateRunningWin(freeGamesTriggerWin + totalFreeSpinWin);
-            if (!Triggers()) audio->Play("win-normal");
-        }
-        currentState = GameState::Idle;
-        co_await view->ShowWins(result.winLines, {.isUnattended = isAutoPlaying || isInFreeSpins});
-        // A big win's balance and win show at the end of the first phase.
-        if (big && lastResult) ui->OnSpinStopping(&*lastResult);
-    } else {
-        ui->OnSpinStopping(&result);
-        currentState = GameState::Idle;
-    }
-    co_await SpecialFeatures();
-}
-
-Routine GameManager::BigWinTimer(Outcome awaited) {
-    co_await Wait(1.5);
-    if (!lastResult || lastResult->matrix != awaited.matrix || lastResult->winAmount != awaited.winAmount) {
-        waitingForSpecialWin = false;
-        co_return;
-    }
-    co_await bigWin->Play(awaited.winAmount);
-    waitingForSpecialWin = false;
-    ui->EnableControlsAfterWinAnimation();
-}
-
-Routine GameManager::CelebrateAward() {
-    view->AnimateAllScatters(2);
-    co_await Wait(2.0);
-}
-
-void GameManager::ProcessSpinResult() {
-    if (!lastResult) return;
-    const Outcome result = *lastResult;
-    if (!isInFreeSpins) balance = result.balance;
-    ui->OnSpinCompleted(&result);
-    lastResult.reset();
-    if (isInFreeSpins) {
-        // The run of free games goes on from here.
-        freeSpinsRemaining = current.serverSpinsRemaining;
-        return;
-    }
-    if (Triggers()) return StartFreeGames();
-    if (isAutoPlaying) return ContinueAutoPlay();
-    currentState = GameState::Idle;
+    co_await PresentWins({.big = !Triggers() && stake > 0 && lastResult->winAmount / stake >= bigWinMultiplierThreshold,
+                          .show = {.isUnattended = isAutoPlaying || isInFreeSpins},
+                          .celebrate = [this](double amount) -> Routine {
+                              co_await bigWin->Play(amount);
+                              ui->EnableControlsAfterWinAnimation();
+                          },
+                          .onWin =
+                              [this] {
+                                  if (isInFreeSpins) panels->UpdateRunningWin(RunningWin());
+                                  if (!Triggers()) audio->Play("win-normal");
+                              }});
 }
 
 Routine GameManager::StartFreeSpins() {
@@ -172,40 +104,20 @@ Routine GameManager::StartFreeSpins() {
     freeSpinsUsed = 0;
     totalFreeSpinWin = 0;
     freeGamesTriggerWin = std::max(current.outcome.winAmount, 0.0);
-    audio->Play("free-games-music");
-    ui->SetFreeGamesButtonLock(true);
-    // The running win starts from the win of the spin that awarded them.
-    co_await panels->OnFreeSpinsStarted(freeSpinsRemaining, freeGamesTriggerWin, freeGamesTriggerWin, false);
-    ui->UpdateWinDisplay(freeGamesTriggerWin + totalFreeSpinWin);
+    co_await AnnounceFreeSpins(RunningWin(), false);
+    ui->UpdateWinDisplay(RunningWin());
 }
-
-int GameManager::FreeGamesWonAgain() const { return Triggers() ? std::max(current.freeSpinData->spinsAwarded, 0) : 0; }
 
 Routine GameManager::ContinueFreeSpinsAfterRetrigger(int spins) {
     co_await panels->OnFreeSpinsRetriggered(spins);
-    ui->UpdateWinDisplay(freeGamesTriggerWin + totalFreeSpinWin);
-}
-
-Routine GameManager::EndFreeSpins() {
-    freeSpinsRemaining = totalFreeSpinsAwarded = 0;
-    audio->Play("music");
-    co_await panels->OnFreeSpinsEnded(freeGamesTriggerWin, totalFreeSpinWin);
-}
-
-void GameManager::CompleteFreeSpinPresentation() {
-    totalFreeSpinWin = freeGamesTriggerWin = 0;
-    balance = session->ServerBalance();
-    ui->SetFreeGamesButtonLock(false);
-    ui->UpdateBalanceDisplay();
-    ui->UpdateWinDisplay(0);
-    ui->EnableControlsAfterWinAnimation();
+    ui->UpdateWinDisplay(RunningWin());
 }
 
 void GameManager::WriteRules() const {
     if (!rules) return;
     rules->DestroyChildren();
     Node& page = *rules;
-    Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = "PAYTABLE", .fontSize = 48});
+    Slot::Heading(page, "PAYTABLE");
     const std::regex pay(R"((\d+) - x[0-9.]+)");
     for (std::size_t index = 0; index < ruleSymbols.size(); ++index) {
         const int id = ruleSymbols[index];
@@ -230,7 +142,7 @@ void GameManager::WriteRules() const {
         Text(row, fmt::format("ruleSymbol{}Text", index),
              {.size = {560, 140}, .text = text, .fontSize = 32, .wrap = true});
     }
-    Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = "FREE GAMES", .fontSize = 48});
+    Slot::Heading(page, "FREE GAMES");
     Text(page, "Paragraph",
          {.anchor = Anchor::Across,
           .text = fmt::format("3 or more Scatter symbols anywhere award {} free games on the {} lines; they may be won "

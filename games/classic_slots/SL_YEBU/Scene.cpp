@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "kit/classic_slot/Audio.h"
 #include "kit/classic_slot/Cabinet.h"
+#include "kit/slot_client/InfoPage.h"
 
 namespace Platform::Games::SL_YEBU {
 namespace {
@@ -20,14 +21,14 @@ AudioOptions Sounds() {
 }
 
 void Guide(Node& page) {
-    Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = "HOW TO PLAY", .fontSize = 48});
+    Slot::Heading(page, "HOW TO PLAY");
     for (const char* text :
          {"Choose the bet with the minus and plus buttons; the total pay is the bet times the 15 lines. Press the spin "
           "button, and the stop button to land the reels at once.",
           "Hold the spin button for three seconds to choose a number of rounds that play by themselves.",
           "The lightning buttons change the speed: normal, turbo and quick.",
           "Tap a symbol on a standing reel to see what it pays at your bet."})
-        Text(page, "Paragraph", {.anchor = Anchor::Across, .text = text, .fontSize = 34, .wrap = true});
+        Slot::Paragraph(page, text);
 }
 
 } // namespace

@@ -52,14 +52,8 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
                     this, [this, column, index] { OnSymbolClicked(column, index); });
         }
     }
-    for (int index = 0; index < reelCount - 1; ++index) {
-        anticipation[index] = Picture(area, fmt::format("Anticipation{}", index + 1),
-                                      {.at = {CellCentre(index + 1, 1).x, 0},
-                                       .size = {reelWidth + 30, rowCount * pitch + 30},
-                                       .sprite = "tease"})
-                                  .GetNode();
-        anticipation[index]->SetActive(false);
-    }
+    anticipation = BuildTeaseFrames(area, [this](int column) { return CellCentre(column, 1).x; },
+                                    {reelWidth + 30, rowCount * pitch + 30});
     winLayer = Group(area, "WinLayer");
     for (int position = 0; position < reelCount * rowCount; ++position) {
         Image& image = Picture(*winLayer, fmt::format("Win{}", position),
@@ -69,26 +63,16 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
         cells.push_back({image, image.GetNode().Add<ImageAnimation>(), box.GetNode().Add<ImageAnimation>()});
         image.GetNode().SetActive(false);
     }
-    Node& lines = Group(area, "Lines");
-    for (int index = 0; index < lineCount; ++index) {
-        Node& line = Group(lines, fmt::format("Line{}", index));
-        UILineConnector& connector = line.Add<UILineConnector>();
+    const auto style = [](UILineConnector& connector, int index) {
         connector.lineColor = LineColor(index);
         connector.thickness = 10;
         // Every bar reaches half a thickness past both of its ends, round.
         connector.roundCorners = connector.roundEdges = true;
-        line.SetActive(false);
-        lineObjects.emplace_back(line);
-        connectors.emplace_back(connector);
-    }
-    static constexpr std::array names{"WinAmountTop", "WinAmountMid", "WinAmountBottom"};
-    for (int row = 0; row < rowCount; ++row) {
-        Label& label =
-            Text(area, names[row], {.at = CellCentre(2, row), .size = {420, 100}, .text = "", .fontSize = 88});
-        SpriteDigits(label, "digits");
-        label.GetNode().SetActive(false);
-        amountLabels[row] = label;
-    }
+    };
+    payLines = PayLines(
+        area,
+        {.lineCount = lineCount, .style = style, .amountNames = {"WinAmountTop", "WinAmountMid", "WinAmountBottom"}},
+        [this](int column, int row) { return CellCentre(column, row); });
     currentDisplayMatrix = Matrix(reelCount, std::vector<int>(rowCount, 2));
 }
 
@@ -103,15 +87,7 @@ Vec2 SlotView::CellCentre(int column, int row) const {
 }
 
 void SlotView::OnConfigured() {
-    const GameConfig& config = round.config();
-    for (int index = 0; index < lineCount; ++index) {
-        std::vector<Vec2> points;
-        if (index < int(config.paylines.size()) && int(config.paylines[index].size()) >= reelCount)
-            for (int column = 0; column < reelCount; ++column)
-                points.push_back(CellCentre(column, std::clamp(config.paylines[index][column], 0, rowCount - 1)));
-        connectors[index]->points = std::move(points);
-        connectors[index]->RebuildLine();
-    }
+    payLines.Lay(round.config().paylines, reelCount, rowCount);
     SetInitialMatrix(RandomPayingGrid(2));
 }
 
@@ -297,15 +273,7 @@ void SlotView::EndWinCell(int position) {
 void SlotView::ShowLinePresentation(const WinLine& line) {
     HideLinePresentation();
     if (line.positions.empty()) return;
-    if (line.lineId >= 0 && line.lineId < lineCount) lineObjects[line.lineId]->SetActive(true);
-    Label& label = *amountLabels[WinAmountRow(line)];
-    label.SetText(ToSpriteText(PlainAmount(line.winAmount), "0123456789.,"));
-    label.GetNode().SetActive(true);
-}
-
-void SlotView::HideLinePresentation() {
-    for (const Ref<Node>& line : lineObjects) line->SetActive(false);
-    for (const Ref<Label>& label : amountLabels) label->GetNode().SetActive(false);
+    payLines.Show(line.lineId, WinAmountRow(line), ToSpriteText(PlainAmount(line.winAmount), "0123456789.,"));
 }
 
 } // namespace Platform::Games::SL_YEBU

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/classic_slot/LineConnector.h"
 #include "kit/classic_slot/LineReelView.h"
+#include "kit/classic_slot/PayLines.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 #include "kit/widgets/ImageAnimation.h"
 
@@ -45,7 +45,7 @@ public:
     static SlotView& Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options = {});
     SlotView(Node& area, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options);
 
-    void OnConfigured();
+    void OnConfigured() override;
     void SetInitialMatrix(const Matrix& matrix) override;
     void StartSpin() override;
     Routine Land(Matrix matrix, Landing landing) override;
@@ -79,16 +79,14 @@ private:
     void SetWinCellTime(int position, double elapsed, float loopSeconds) override;
     void EndWinCell(int position) override;
     void ShowLinePresentation(const WinLine& line) override;
-    void HideLinePresentation() override;
+    void HideLinePresentation() override { payLines.Hide(); }
 
     ViewOptions options;
     Ref<GameAudio> audio;
     std::vector<Reel> reels;
     std::vector<Cell> cells;
-    std::vector<Ref<Node>> lineObjects;
-    std::vector<Ref<UILineConnector>> connectors;
-    std::array<Ref<Label>, rowCount> amountLabels;
-    std::array<Ref<Node>, reelCount - 1> anticipation;
+    PayLines payLines;
+    std::vector<Ref<Node>> anticipation;
     Ref<Node> winLayer;
     RoutineHandle stopSequence;
     int landedReels = 0;

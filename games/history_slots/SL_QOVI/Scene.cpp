@@ -14,7 +14,8 @@ Slot::ClientOptions Options() {
                .portraitBetText = "{0}",
                .captionsReadouts = true,
                .showsJackpots = false,
-               .autoPlayToggle = true},
+               .autoPlayToggle = true,
+               .autoPlayIconKeepsTurn = true},
         .popups = {.exitQuestion = "Do you want to leave the game?", .insufficientFundsCloseAfter = 3.5f}};
     SessionOptions& session = options.session;
     session.checksHandOff = false;

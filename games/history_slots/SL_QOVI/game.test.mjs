@@ -154,10 +154,13 @@ test("the autoplay button runs rounds without end, its icon turning; switched of
   await game.tap("AutoPlay");
   assert.equal(await game.visible("Stop"), true);
   assert.equal(await game.tappable("Stop"), false, "the spin under way keeps stop disabled");
+  const stoppedAt = (await game.node("AutoPlay/Icon")).rotation;
+  assert.notEqual(stoppedAt, 0, "the icon had turned");
   const sent = game.server.requests.length;
   await game.rest();
   assert.equal(game.server.requests.length, sent, "the round under way ends the run");
   assert.equal(await game.tappable("Spin"), true);
+  near((await game.node("AutoPlay/Icon")).rotation, stoppedAt, 0.01, "the icon stops where it stands");
 
   await game.tap("AutoPlay");
   await game.until(() => game.visible("Stop"), { every: 0, within: 5 });

@@ -54,13 +54,6 @@ void GameManager::OnInitialized() {
     videos->PreloadVideos();
 }
 
-/// The stake in the general number format, where the other readouts have three decimals: 2.5 and 10.
-void GameManager::OnBetChanged() {
-    const std::string stake = FormatNumber(GetTotalPay());
-    client.ui->hud.betAmountText->SetText(stake);
-    client.ui->hud.betAmountTextPortrait->SetText(stake);
-}
-
 Json GameManager::SpinPayload() const { return {{"betIndex", BetIndex()}, {"spins", 100}}; }
 
 Answer<Json> GameManager::StartSpin() {

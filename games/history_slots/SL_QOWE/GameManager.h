@@ -24,7 +24,6 @@ private:
     Json SpinPayload() const override;
     Answer<Json> StartSpin() override;
     void OnInitialized() override;
-    void OnBetChanged() override;
     void OnResultArrived() override;
     void Awake() override;
 

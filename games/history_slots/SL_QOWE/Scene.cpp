@@ -23,6 +23,8 @@ Slot::ClientOptions Options() {
                                       {"velvet-music", {}, Cue::Kind::Music}}),
         .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -60}, .scale = 0.82f}},
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "F3"); },
+               // The stake in the general number format: 2.5 and 10.
+               .formatBet = [](double amount) { return FormatNumber(amount); },
                .balanceText = "{0}",
                .portraitBetText = "{0}",
                .captionsReadouts = true,

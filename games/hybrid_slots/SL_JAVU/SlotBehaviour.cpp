@@ -103,6 +103,15 @@ Routine SlotBehaviour::Land(Matrix matrix, Landing landing) {
     co_await StripReels::Land(std::move(matrix), landing);
 }
 
+void SlotBehaviour::Hurry() {
+    StripReels::Hurry();
+    for (RoutineHandle& run : anticipations) run.Stop();
+    anticipations.clear();
+    if (!anticipating.empty()) audio->FadeOut("anticipation", scatterAnticipationSoundFadeDuration);
+    anticipating.clear();
+    ApplyReelMotionSpeed();
+}
+
 void SlotBehaviour::ApplySpinSpeed(Slot::SpinSpeed speed) {
     if (std::exchange(spinSpeed, speed) != speed) ApplyReelMotionSpeed();
 }

@@ -36,6 +36,8 @@ public:
     void StartSpin() override;
     /// A quick landing ends any suspense at once.
     Routine Land(Matrix matrix, Landing landing) override;
+    /// The suspense ends, its loop fading out, and the reels still to stop follow at the quick pace.
+    void Hurry() override;
     /// The strips turn at the pace of the normal speed or of the faster ones; a change takes them to the other pace
     /// at once.
     void ApplySpinSpeed(Slot::SpinSpeed speed);

@@ -550,6 +550,23 @@ test("a strip in suspense runs 1.15 times faster, and the suspense loop fades ov
   await game.rest();
 });
 
+test("a stop press in suspense ends it: its loop fades, and the reels still to stop land at the quick pace", async (t) => {
+  const game = await open(t);
+  const tension = async () => (await game.playing()).find(({ clip }) => clip === "tension");
+  game.server.force("anticipation");
+  await game.tap("Spin");
+  await game.until(async () => Boolean(await tension()), { every: 0 });
+  await game.step(0.2);
+  near(await paceOf(game, 2), 4700 * 1.15, 25);
+  const full = (await tension()).volume;
+  await game.tap("Stop");
+  near(await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0 }), 0.5, 0.3);
+  assert.ok(((await tension())?.volume ?? 0) < full * 0.5, "the loop fades with the suspense");
+  await game.step(0.4);
+  assert.equal(await tension(), undefined);
+  await game.rest();
+});
+
 test("withheld pongs count up to the disconnection popup, over which the back key does nothing", async (t) => {
   const game = await open(t);
   await game.back();

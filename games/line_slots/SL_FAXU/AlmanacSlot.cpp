@@ -26,17 +26,22 @@ void AlmanacSlot::Awake() {
                                           .keys = options.sentDetaKeys}),
                              {.WriteBack = [this](const PickAnswer& answer) { result.winAmount = answer.winAmount; }});
     wheel = BonusController::Build(*features, *audio, [this] { StartRoutine(CheckWinPopups()); });
+    // The session keeps the balance of every answer that carries one.
+    const auto showBalance = [this] {
+        UpdateBalanceDisplay(session->ServerBalance());
+        ShowWin(result.winAmount);
+    };
     gamble = GambleController::Build(*features, *offerButton, *session, *audio,
                                      {.IsAutoSpin = [this] { return IsAutoSpin(); },
                                       .StopAutoSpin = [this] { StopAutoSpin(); },
                                       .AutoSpin = [this] { AutoSpin(); },
-                                      .Payload = [this](const SentDeta& payload) { return Payload(payload); },
-                                      .SetWin = [this](double amount) { result.winAmount = amount; },
-                                      .updateBalance =
-                                          [this] {
-                                              UpdateBalanceDisplay(session->ServerBalance());
-                                              ShowWin(result.winAmount);
-                                          }});
+                                      .Settle =
+                                          [this, showBalance](double win, double) {
+                                              result.winAmount = win;
+                                              showBalance();
+                                          },
+                                      .Failed = showBalance},
+                                     [this](const SentDeta& payload) { return Payload(payload); });
     ui->AddGambleExit(*features->Find("ColourGamble/GambleGame"));
 }
 

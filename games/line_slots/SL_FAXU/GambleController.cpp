@@ -2,13 +2,15 @@
 
 namespace Platform::Games::SL_FAXU {
 
-GambleController::GambleController(Button& offer, Session& session, AudioController& audio, GambleHost host)
-    : doubleButton(offer), socketManager(session), audioController(audio), host(std::move(host)) {}
+GambleController::GambleController(Button& offer, Session& session, AudioController& audio, CardGamble::CallHost host,
+                                   Payload payload)
+    : CallGamble(session, std::move(host), {.strictDraw = true, .covers = true, .lostCollects = true}),
+      doubleButton(offer), audioController(audio), payload(std::move(payload)) {}
 
 GambleController& GambleController::Build(Node& parent, Button& offer, Session& session, AudioController& audio,
-                                          GambleHost host) {
+                                          CardGamble::CallHost host, Payload payload) {
     Node& holder = Group(parent, "ColourGamble");
-    GambleController& gamble = holder.Add<GambleController>(offer, session, audio, std::move(host));
+    GambleController& gamble = holder.Add<GambleController>(offer, session, audio, std::move(host), std::move(payload));
     // Over the whole slot, the offer button included.
     Node& screen = Group(holder, "GambleGame");
     Backdrop(screen, "Shade");
@@ -78,16 +80,11 @@ GambleController& GambleController::Build(Node& parent, Button& offer, Session& 
 void GambleController::Wire() {
     Button& offer = doubleButton.GetButton();
     offer.onClick.Clear();
-    offer.onClick.Add(this, &GambleController::StartGamblegame);
-    m_Collect_Button->onClick.Add(this, &GambleController::Collect);
+    offer.onClick.Add(this, [this] { StartGamblegame(true); });
+    std::vector<std::pair<Ref<Button>, std::string>> calls;
     for (int index = 0; index < int(picks.size()); ++index)
-        pickButtons[index]->onClick.Add(this, [this, index] {
-            drawing = StartRoutine(GuardRound(OnClickButtons(std::string(picks[index])), [this](const RoundFailure&) {
-                // An answer that cannot be shown ends the gamble on the server's last balance.
-                host.updateBalance();
-                Close();
-            }));
-        });
+        calls.emplace_back(pickButtons[index], std::string(picks[index]));
+    CallGamble::Wire(std::move(calls), *m_Collect_Button);
     // The stake of every gamble request is the last win the server named.
     const auto keep = [this](const Json& message) { lastwin = message["payload"]["winAmount"].AsDouble(lastwin); };
     socketManager->OnMessage<Json>("ResultData", this, keep);
@@ -95,73 +92,50 @@ void GambleController::Wire() {
     doubleButton.Withdraw();
 }
 
+Json GambleController::Request(std::string_view event, std::string_view call) const {
+    return payload({.Event = std::string(event), .lastWinning = lastwin, .cardSelected = std::string(call)});
+}
+
 void GambleController::ShowPays(double stake) {
     ColourWin->SetText(FormatNumber(stake * 2));
     SuitWin->SetText(FormatNumber(stake * 4));
 }
 
-void GambleController::StartGamblegame() {
+// The opening answer is not awaited: each pick waits for its own draw.
+void GambleController::Opening(bool /*init*/) {
     ShowPays(lastwin);
-    isAutoSpinOn = host.IsAutoSpin();
     doubleButton.GambleTweeningAnim(false);
-    host.StopAutoSpin();
-    toggleAllButton(false);
     audioController->PlayButtonAudio();
     winamount->SetText("");
     gamble_game->SetActive(true);
-    // The opening answer is not awaited: each pick waits for its own draw.
-    socketManager->Send("GAMBLE", host.Payload({.Event = "init", .lastWinning = lastwin}));
-    toggleAllButton(true);
 }
 
-Routine GambleController::OnClickButtons(std::string pick) {
-    audioController->PlayButtonAudio();
-    toggleAllButton(false);
-    const Json answer = co_await socketManager->Request<Json>(
-        "GAMBLE", host.Payload({.Event = "draw", .lastWinning = lastwin, .cardSelected = pick}),
-        {.ids = {"gambleDraw"}});
-    const GambleDraw draw = Required<GambleDraw>(answer, "payload");
-    host.SetWin(draw.winAmount);
-    host.updateBalance();
+void GambleController::Calling() { audioController->PlayButtonAudio(); }
 
-    FlipMyObject(CardSet(draw.card.suit, IndexOf(draw.card.value)));
-    SetHistory(draw.card.suit);
-    if (draw.playerWon) {
+bool GambleController::ShowGambleUI(int suit, const CardGamble::CalledCard& card) {
+    FlipMyObject(CardSet(card.suit, IndexOf(card.value)));
+    if (suit < 0) Log::Error("Invalid Suit: {}", card.suit);
+    return true;
+}
+
+void GambleController::ShowOutcome(const CardGamble::CalledCard& card, bool /*revealed*/) {
+    if (card.playerWon) {
         audioController->PlayWLAudio("win");
-        winamount->SetText("You Won " + FormatNumber(draw.winAmount));
-        ShowPays(draw.winAmount);
+        winamount->SetText("You Won " + FormatNumber(card.winAmount));
+        ShowPays(card.winAmount);
     } else {
         ColourWin->SetText("0");
         SuitWin->SetText("0");
         winamount->SetText("You Lose");
     }
-    co_await Wait(2);
-    FlipMyObject(PlayingCard::Back());
-    if (draw.playerWon) co_return toggleAllButton(true);
-
-    // A lost win collects by itself, and auto spin comes back if the gamble stopped it.
-    socketManager->Send("GAMBLE", host.Payload({.Event = "collect", .lastWinning = lastwin}));
-    doubleButton.Withdraw();
-    host.updateBalance();
-    Close();
-    if (isAutoSpinOn) host.AutoSpin();
 }
 
-void GambleController::Collect() {
-    socketManager->Send("GAMBLE", host.Payload({.Event = "collect", .lastWinning = lastwin}));
-    Close();
-}
+void GambleController::Cover() { FlipMyObject(PlayingCard::Back()); }
 
-void GambleController::Close() {
-    drawing.Stop();
+void GambleController::Closing() {
     gamble_game->SetActive(false);
     doubleButton.Withdraw();
     winamount->SetText("");
-}
-
-void GambleController::toggleAllButton(bool isOn) {
-    for (const Ref<Button>& button : pickButtons) button->SetInteractable(isOn);
-    m_Collect_Button->SetInteractable(isOn);
 }
 
 int GambleController::IndexOf(const std::string& value) {
@@ -172,12 +146,6 @@ int GambleController::IndexOf(const std::string& value) {
 Sprite GambleController::CardSet(const std::string& suit, int index) {
     // The faces run from the ace at 1 to the king at 13.
     return Kit::CardSet::Face(suit, index - 1);
-}
-
-void GambleController::SetHistory(const std::string& suit) {
-    const int mark = history.IndexOf(suit);
-    if (mark < 0) Log::Error("Invalid Suit: {}", suit);
-    history.PushIndex(mark);
 }
 
 Tween GambleController::FlipMyObject(Sprite face) {

@@ -25,18 +25,4 @@ struct FreeSpin {
 };
 RECORD(FreeSpin, isTriggered, freeSpinCount, expandingSymbolId)
 
-/// The card of a draw: "HEARTS", "DIAMONDS", "CLUBS" or "SPADES", and "A", "K", "Q", "J" or a number.
-struct Card {
-    std::string suit;
-    std::string value;
-};
-RECORD(Card, suit, value)
-
-struct GambleDraw {
-    bool playerWon = false;
-    double winAmount = 0;
-    Card card;
-};
-RECORD(GambleDraw, playerWon, winAmount, card)
-
 } // namespace Platform::Games::SL_FAXU

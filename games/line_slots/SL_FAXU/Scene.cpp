@@ -83,7 +83,8 @@ Button& BuildHud(Cabinet& cabinet) {
     ButtonStyle spin = ButtonStyle::Main(Rgb(0x7c3aed));
     spin.shape.border = slab.border;
     cabinet.controls = BuildControls(game, {.lineBet = ControlLayout::Below(-690, {150, 108}),
-                                            .freeSpins = {Anchor::Center, {805, 60}, {250, 250}},
+                                            // Clear of the line numbers on the right of the reels.
+                                            .freeSpins = {Anchor::Center, {845, 60}, {220, 250}},
                                             .plate = slab,
                                             .spinStyle = spin,
                                             .lineBetCaption = "LINES",

@@ -153,6 +153,15 @@ test("the book awards the run, shuffles to its symbol, and each free spin fills 
   near(await timeToHide(game, "FreeSpinBook"), 1.95, 0.1);
   // The board says 10 as the book closes, and the first free spin starts at once.
   assert.equal(await game.text(board), "9 Free Spins Remaining");
+  // The board stands clear of the line numbers beside the reels.
+  const plate = (await game.node("FreeSpinBoard")).box;
+  for (const line of [6, 7, 8, 9, 10]) {
+    const number = (await game.node(`LineButtons/LineButton${line}`)).box;
+    assert.ok(
+      number.x + number.width <= plate.x,
+      `line ${line} ends at ${number.x + number.width}, the board at ${plate.x}`,
+    );
+  }
 
   // Its first free spin shows 6 on two reels, which fill before the wins show.
   const splashes = async () => {
@@ -180,14 +189,15 @@ test("the book awards the run, shuffles to its symbol, and each free spin fills 
   await game.checkBalance();
 });
 
-test("a big win's banner heads itself after 1 s, counts in two decimals for 1 s and closes at 5.5 s", async (t) => {
+test("a big win's banner is headed from the start, counts in two decimals after 1 s and closes at 5.5 s", async (t) => {
   const game = await start(t);
   await spin(game, "big win");
   await game.untilVisible("WinPopup", { within: 10 });
-  assert.equal(await game.visible("WinPopup/Card/Header"), false);
+  // Never a bare banner: the header names the win while the amount waits its second.
+  assert.equal(await game.visible("WinPopup/Card/Header"), true);
+  assert.equal(await game.text("WinPopup/Card/Header"), "Big Win");
   assert.equal(await game.visible("WinPopup/Card/Plate/Amount"), false);
   await game.step(1.5);
-  assert.equal(await game.text("WinPopup/Card/Header"), "Big Win");
   const counting = Number(await game.text("WinPopup/Card/Plate/Amount"));
   assert.match(await game.text("WinPopup/Card/Plate/Amount"), /^\d+\.\d{2}$/);
   await game.step(1);

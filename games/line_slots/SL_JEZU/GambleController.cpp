@@ -5,17 +5,23 @@
 namespace Platform::Games::SL_JEZU {
 
 GambleController& GambleController::Build(Node& parent, Node& mainPanel, Node& autoPlayRef, Toggle& toggle,
-                                          Session& session, AudioController& audio, GambleHooks hooks) {
+                                          Session& session, AudioController& audio, CardGamble::CallHost host,
+                                          GambleHooks hooks) {
     Node& panel = Group(parent, "GamblePanel", {Anchor::Center, {0, 12}, {1260, 660}});
     panel.SetActive(false);
-    return parent.Add<GambleController>(panel, mainPanel, autoPlayRef, toggle, session, audio, std::move(hooks));
+    return parent.Add<GambleController>(panel, mainPanel, autoPlayRef, toggle, session, audio, std::move(host),
+                                        std::move(hooks));
 }
 
+// The first gamble of a win waits for "init"; the card turns for 2 s before its face shows, and a lost draw closes
+// 2 s later without a request; the take waits for its answer.
 GambleController::GambleController(Node& node, Node& mainPanel, Node& autoPlayRef, Toggle& toggle, Session& session,
-                                   AudioController& audio, GambleHooks hooks)
-    : m_Main_Game_Panel(mainPanel), m_Gamble_Game_Panel(node), m_AutoPlayRef(autoPlayRef), m_GambleToggle(toggle),
-      SocketManager(session), audioController(audio), hooks(std::move(hooks)),
-      m_Card_Sprites(Assets::GetSprites("suit-card")), m_Mini_Card_Sprites(Assets::GetSprites("suit-mini")) {
+                                   AudioController& audio, CardGamble::CallHost host, GambleHooks hooks)
+    : CallGamble(session, std::move(host),
+                 {.awaitsInit = true, .turnSeconds = 2, .collectWithCalls = false, .awaitsCollect = true}),
+      m_Main_Game_Panel(mainPanel), m_Gamble_Game_Panel(node), m_AutoPlayRef(autoPlayRef), m_GambleToggle(toggle),
+      audioController(audio), hooks(std::move(hooks)), m_Card_Sprites(Assets::GetSprites("suit-card")),
+      m_Mini_Card_Sprites(Assets::GetSprites("suit-mini")) {
     Shape felt = ThemeOf(node).panel;
     felt.fill = Gradient::Vertical(Rgb(0x0f3a5f), Rgb(0x06182b));
     Node& table = Panel(node, "Table", {.size = {1260, 660}, .style = felt});
@@ -46,18 +52,7 @@ GambleController::GambleController(Node& node, Node& mainPanel, Node& autoPlayRe
 }
 
 void GambleController::Awake() {
-    m_RedButton->onClick.Add(this, [this] {
-        Choose("RED");
-        audioController->PlayButtonAudio();
-    });
-    m_BlackButton->onClick.Add(this, [this] {
-        Choose("BLACK");
-        audioController->PlayButtonAudio();
-    });
-    m_TakeButton->onClick.Add(this, [this] {
-        audioController->PlayButtonAudio();
-        m_GetGambleResult = StartRoutine(Guarded(OnCollectButtonClicked()));
-    });
+    Wire({{m_RedButton, "RED"}, {m_BlackButton, "BLACK"}}, *m_TakeButton);
     m_ShowCard->GetNode().SetActive(true);
     m_ResultCard->GetNode().SetActive(false);
     m_InitButton->GetNode().SetActive(false);
@@ -72,15 +67,6 @@ Json GambleController::Request(std::string_view event, std::string_view colour) 
             {"cardSelected", std::string(colour)}};
 }
 
-// An answer that cannot be used closes the gamble; the server's last balance shows, and the win is gone.
-Routine GambleController::Guarded(Routine step) {
-    return GuardRound(std::move(step), [this](const RoundFailure&) {
-        m_Is_Gambling = false;
-        ResetNow();
-        hooks.UpdateBottomUI(0, SocketManager->ServerBalance());
-    });
-}
-
 void GambleController::TurnOnGambleButton(bool init) {
     if (!m_GambleToggle->IsOn()) {
         m_InitButton->GetNode().SetActive(false);
@@ -91,77 +77,67 @@ void GambleController::TurnOnGambleButton(bool init) {
     m_InitButton->onClick.Add(this, [this, init] {
         m_InitButton->SetInteractable(false);
         audioController->PlayButtonAudio();
-        m_Opening = StartRoutine(Guarded(StartGamble(init)));
+        StartGamblegame(init);
     });
     m_InitButton->SetInteractable(true);
     m_InitButton->GetNode().SetActive(true);
     m_AutoPlayRef->SetActive(false);
 }
 
-Routine GambleController::StartGamble(bool init) {
+void GambleController::Opening(bool /*init*/) {
     m_TakeButton->GetNode().SetActive(true);
     m_TakeButton->SetInteractable(false);
     hooks.ShowSlotControls(false, false);
-    if (hooks.IsAutoSpin()) hooks.StopAutoSpin();
-    m_Is_Gambling = true;
     m_Main_Game_Panel->SetActive(false);
     m_Gamble_Game_Panel->SetActive(true);
-    m_RedButton->SetInteractable(false);
-    m_BlackButton->SetInteractable(false);
     m_Status->SetText("Pick a colour to double your win");
-    if (init) co_await SocketManager->Request<Json>("GAMBLE", Request("init"), {.ids = {"gambleInit"}});
+}
+
+void GambleController::Opened() {
     m_ShowCard->GetNode().SetActive(true);
     m_ShowCard->GetNode().SetTilt({0, 0});
     m_ResultCard->GetNode().SetActive(false);
-    m_RedButton->SetInteractable(true);
-    m_BlackButton->SetInteractable(true);
 }
 
-void GambleController::Choose(std::string colour) {
-    m_RedButton->SetInteractable(false);
-    m_BlackButton->SetInteractable(false);
+void GambleController::Calling() {
     m_InitButton->GetNode().SetActive(false);
     m_TakeButton->SetInteractable(false);
-    m_GetGambleResult.Stop();
-    m_GetGambleResult = StartRoutine(Guarded(GetGambleResult(std::move(colour))));
+    audioController->PlayButtonAudio();
 }
 
-Routine GambleController::GetGambleResult(std::string colour) {
-    const Json answer =
-        co_await SocketManager->Request<Json>("GAMBLE", Request("draw", colour), {.ids = {"gambleDraw"}});
+void GambleController::Turning() {
     audioController->PlayCardAudio();
     TweenUIManager::RotateUI(m_ShowCard->GetNode(), "Y", 2, 900);
-    co_await Wait(2);
-    const bool shown = ShowGambleUI(answer);
-    if (answer["payload"]["playerWon"].AsBool()) {
-        if (shown) m_Status->SetText("You won! Take the win or gamble again");
-        m_TakeButton->SetInteractable(true);
-        TurnOnGambleButton(false);
-    } else {
-        if (shown) m_Status->SetText("No luck this time");
-        co_await Wait(2);
-        m_Is_Gambling = false;
-        ResetToDefault();
-    }
 }
 
-bool GambleController::ShowGambleUI(const Json& answer) {
-    const int index = m_Upper_Sprites.IndexOf(answer["payload"]["card"]["suit"].AsString());
-    if (index < 0) {
+bool GambleController::ShowGambleUI(int suit, const CardGamble::CalledCard& /*card*/) {
+    if (suit < 0) {
         Log::Error("Something went wrong!");
         return false;
     }
     m_ShowCard->GetNode().SetActive(false);
-    m_ResultCard->SetSprite(m_Card_Sprites.at(size_t(index)));
+    m_ResultCard->SetSprite(m_Card_Sprites.at(size_t(suit)));
     m_ResultCard->GetNode().SetActive(true);
-    m_Upper_Sprites.PushIndex(index);
-    const std::optional<double> balance = answer["player"]["balance"].ToDouble();
-    hooks.UpdateBottomUI(answer["payload"]["winAmount"].AsDouble(), balance.value_or(SocketManager->ServerBalance()));
     return true;
 }
 
+void GambleController::ShowOutcome(const CardGamble::CalledCard& card, bool revealed) {
+    if (revealed) m_Status->SetText(card.playerWon ? "You won! Take the win or gamble again" : "No luck this time");
+}
+
+void GambleController::Won() {
+    m_TakeButton->SetInteractable(true);
+    TurnOnGambleButton(false);
+}
+
+void GambleController::Collecting() {
+    audioController->PlayButtonAudio();
+    m_TakeButton->SetInteractable(false);
+    m_InitButton->GetNode().SetActive(false);
+}
+
 void GambleController::ResetToDefault() {
-    if (!m_Is_Gambling) return ResetNow();
+    if (!IsOpen()) return ResetNow();
     m_ResetToDefault.Stop();
     m_ResetToDefault = StartRoutine(DelayedReset());
 }
@@ -182,7 +158,7 @@ Routine GambleController::DelayedReset() {
     m_RedButton->SetInteractable(false);
     m_BlackButton->SetInteractable(false);
     co_await Wait(1.5f);
-    m_Is_Gambling = false;
+    gambling = false;
     m_InitButton->SetInteractable(true);
     m_TakeButton->SetInteractable(true);
     m_RedButton->SetInteractable(true);
@@ -193,14 +169,6 @@ Routine GambleController::DelayedReset() {
     m_Gamble_Game_Panel->SetActive(false);
     m_TakeButton->GetNode().SetActive(false);
     hooks.ShowSlotControls(true, false);
-}
-
-Routine GambleController::OnCollectButtonClicked() {
-    m_TakeButton->SetInteractable(false);
-    m_InitButton->GetNode().SetActive(false);
-    co_await SocketManager->Request<Json>("GAMBLE", Request("collect"), {.ids = {"gambleCollect"}});
-    m_Is_Gambling = false;
-    ResetNow();
 }
 
 } // namespace Platform::Games::SL_JEZU

@@ -2,6 +2,8 @@ import * as art from "#art";
 import { lineSlotSounds, reelFrame } from "../../../kit/line_slot/assets.mjs";
 import { payLines } from "../../../server/rules/wins.mjs";
 
+const { pen, times } = art;
+
 const CELL = [232, 206];
 const symbols = [
   art.symbol("ticket", { plate: "tile", plateColor: "teal" }),
@@ -108,6 +110,91 @@ const paylines = () =>
       .join("");
   });
 
+/**
+ * The midway at night: a big wheel of bulbs against the sky, striped tent tops and stalls along the ground, strings of
+ * lights swagging across the top, and the glow of the rides on the walk.
+ */
+function midway({ main, second, accent, trim }, random) {
+  const { circle, fade, glow, linear, path, polygon, rect, stroke, tone } = pen;
+  const ground = 1180;
+  const bulbs = ["#fff3b0", accent, trim, "#7dd3fc"];
+  const bigWheel = (x, y, radius) => [
+    glow(x, y, radius * 1.15, tone(second, 0.55), 0.35),
+    times(16, (index) =>
+      path(
+        `M${x} ${y}L${x + radius * Math.cos((index * Math.PI) / 8)} ${y + radius * Math.sin((index * Math.PI) / 8)}`,
+        stroke(fade(tone(trim, 0.7), 0.55), 5),
+      ),
+    ),
+    circle(x, y, radius, stroke(fade(tone(trim, 0.75), 0.8), 10)),
+    circle(x, y, radius * 0.55, stroke(fade(tone(trim, 0.7), 0.5), 6)),
+    times(32, (index) => {
+      const angle = (index * Math.PI) / 16;
+      return circle(x + radius * Math.cos(angle), y + radius * Math.sin(angle), 9, {
+        fill: bulbs[index % bulbs.length],
+      });
+    }),
+    polygon(
+      [
+        [x - 20, y],
+        [x + 20, y],
+        [x + radius * 0.55, ground],
+        [x - radius * 0.55, ground],
+      ],
+      { fill: fade(tone(main, 0.06), 0.9) },
+    ),
+  ];
+  // A striped tent top with a pennant, its canvas lit from below.
+  const tent = (x, width, height, color) => {
+    const top = ground - height;
+    const stripes = 6;
+    return [
+      rect(x, top + height * 0.45, width, height * 0.55, { fill: tone(color, 0.16) }),
+      times(stripes, (index) =>
+        polygon(
+          [
+            [x + width / 2, top],
+            [x + (index * width) / stripes, top + height * 0.45],
+            [x + ((index + 1) * width) / stripes, top + height * 0.45],
+          ],
+          { fill: index % 2 ? tone(color, 0.5) : "#f5efe0" },
+        ),
+      ),
+      path(`M${x + width / 2} ${top}l0 -60l46 18l-46 18`, { fill: accent, stroke: accent, strokeWidth: 4 }),
+      rect(x + width * 0.38, ground - height * 0.4, width * 0.24, height * 0.4, { rx: 10, fill: fade("#ffd98a", 0.8) }),
+    ];
+  };
+  // A string of bulbs that sags between two poles.
+  const swag = (x1, x2, y, sag) => {
+    const count = Math.floor((x2 - x1) / 46);
+    return [
+      path(`M${x1} ${y}Q${(x1 + x2) / 2} ${y + sag * 2} ${x2} ${y}`, stroke(fade("#1b1026", 0.9), 3)),
+      times(count + 1, (index) => {
+        const t = index / count;
+        const bx = x1 + (x2 - x1) * t;
+        const by = y + 4 * sag * t * (1 - t);
+        return [
+          glow(bx, by, 22, bulbs[index % bulbs.length], 0.35),
+          circle(bx, by, 7, { fill: bulbs[index % bulbs.length] }),
+        ];
+      }),
+    ];
+  };
+  return [
+    rect(0, 0, 1920, 1920, { fill: linear([tone(main, 0.03), [0.5, tone(main, 0.14)], [0.62, tone(second, 0.32)]]) }),
+    times(90, () => circle(random(0, 1920), random(0, 760), random(1, 2.4), { fill: fade("#fff", random(0.3, 0.85)) })),
+    bigWheel(1560, 790, 300),
+    times(6, (index) =>
+      tent(index * 330 - 60 + random(-20, 20), random(250, 300), random(260, 360), index % 2 ? second : main),
+    ),
+    swag(0, 640, 440, 50),
+    swag(640, 1280, 440, 40),
+    swag(1280, 1920, 440, 50),
+    rect(0, ground, 1920, 1920 - ground, { fill: linear([tone(main, 0.1), tone(main, 0.02)]) }),
+    times(5, (index) => glow(200 + index * 380, ground + 60, 260, tone(index % 2 ? trim : accent, 0.7), 0.35, 60)),
+  ];
+}
+
 export default {
   title: "Carnival Lights",
   description: "A fairground at night of popcorn, balloons and carousels. Pull the bonus lever and chase the lights.",
@@ -117,7 +204,7 @@ export default {
   palette: { primary: "#581c87", secondary: "#db2777", accent: "#fde68a", trim: "#f9a8d4" },
   tune: { key: "G", scale: "major", tempo: 124, timbre: "organ", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("neon", { scenery: ["ferris-wheel", "circus-tent"] }),
+    backdrop: art.backdrop(midway, { scenery: ["carousel-horse", "popcorn"] }),
     "bonus-backdrop": art.backdrop("stage", { scenery: ["balloon", "confetti-ball"], dim: 0.2 }),
     title: art.title(),
     frame: reelFrame({ cell: CELL, style: "lights" }),

@@ -7,6 +7,16 @@ const times = (count, make) => Array.from({ length: count }, (_, index) => make(
 const mapValues = (object, make) =>
   Object.fromEntries(Object.entries(object).map(([key, each]) => [key, make(each, key)]));
 
+// Upright, the board starts right under the jackpots and the swap button stands over the turbo one, so the two ground
+// pieces sit on the sea floor between the board and the line of text over the buttons.
+const seaFloor = art.clearOfSlotButtons.map((place, index) => {
+  const floor = [
+    { x: 632, y: 1428, size: 150 },
+    { x: 1302, y: 1428, size: 150 },
+  ];
+  return index < 2 ? { ...place, spots: [place.spots[0], floor[index]] } : place;
+});
+
 const tiers = { silver: "#c9d6e6", gold: "#ffc83d", diamond: "#6fe3ff" };
 const options = [
   { emoji: "oyster", color: "#d6409f" },
@@ -147,9 +157,14 @@ export default {
   tune: { key: "F", scale: "major", tempo: 108, timbre: "steel", groove: "latin" },
   pictures: {
     ...template.pictures,
-    backdrop: art.backdrop("sea", { scenery: ["coral", "spiral-shell"] }),
-    sunset: art.backdrop("beach", { color: "#b0306f", second: "#ff9a3d", scenery: ["palm-tree", "sailboat"] }),
-    deep: art.backdrop("sea", { color: "#0b3a8c", second: "#1391c9", scenery: ["coral", "coral"] }),
+    backdrop: art.backdrop("sea", { scenery: ["coral", "spiral-shell"], places: seaFloor }),
+    sunset: art.backdrop("beach", {
+      color: "#b0306f",
+      second: "#ff9a3d",
+      scenery: ["palm-tree", "sailboat"],
+      places: seaFloor,
+    }),
+    deep: art.backdrop("sea", { color: "#0b3a8c", second: "#1391c9", scenery: ["coral", "coral"], places: seaFloor }),
     frame: art.frame({ style: "jewelled", size: [1002, 822], columns: 3 }),
     symbol: symbols,
     "win-box": art.winBox(),

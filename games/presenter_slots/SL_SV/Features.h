@@ -69,7 +69,7 @@ private:
     Ref<SlotView> reels;
     Ref<PigMeterController> pigMeters;
     Ref<Node> popup, congratulations, motorboat, counter;
-    Ref<Fountain> shower;
+    Ref<TossFountain> shower;
     /// The row that the motorboat and its piggy cross, higher in landscape than in portrait.
     Ref<Node> motarPiggyObject;
     std::array<Ref<Node>, 3> ribbons, pigPopups;
@@ -125,8 +125,8 @@ private:
     Ref<Button> skip;
     Ref<Presenter::PopupPulseGroup> pulseGroup;
     Ref<ImageAnimation> bgAnim;
-    Ref<Fountain> coinFountain;
-    Ref<Fountain> diamondFountain;
+    Ref<TossFountain> coinFountain;
+    Ref<TossFountain> diamondFountain;
     bool skipped = false;
 };
 

@@ -53,8 +53,8 @@ export default {
   palette: { primary: "#3b1363", secondary: "#c2410c", accent: "#fcd34d" },
   tune: { key: "F", scale: "mixolydian", tempo: 118, timbre: "marimba", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("city", { scenery: ["cat", "taxi"] }),
-    "backdrop-free": art.backdrop("neon", { scenery: ["grinning-cat", "yarn"] }),
+    backdrop: art.backdrop("city", { scenery: ["cat", "taxi"], places: art.clearOfSlotButtons }),
+    "backdrop-free": art.backdrop("neon", { scenery: ["grinning-cat", "yarn"], places: art.clearOfSlotButtons }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),
     "win-box": art.winBox({ color: "gold" }),

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kit/widgets/Fountain.h"
 #include "kit/widgets/ImageAnimation.h"
 #include "kit/widgets/SpriteDigits.h"
+#include "kit/widgets/TossFountain.h"
 
 namespace Platform::Games::SL_RG {
 

@@ -19,7 +19,7 @@ TotalWinPopup::TotalWinPopup(Node& popup, GameAudio& sounds, OCController& layou
     totalWinRipple = ripple.Add<RippleEmitter>("spark", Vec2(46));
     Node& fountain = Group(popup, "Fountain", {.at = {0, -160}, .size = {10, 10}});
     // Coins burst up from under the frame and fall away past it, fading as they fall.
-    totalWinFountain = fountain.Add<Fountain>(fountain, FountainOptions{.aim = ThrowByRanges({450, 620}, {280, 620}),
+    totalWinFountain = fountain.Add<TossFountain>(fountain, TossOptions{.aim = ThrowByRanges({450, 620}, {280, 620}),
                                                                         .flip = "",
                                                                         .pieceName = "Item",
                                                                         .sprite = "coin",

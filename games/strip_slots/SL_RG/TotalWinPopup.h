@@ -52,7 +52,7 @@ private:
     Ref<Node> totalWinPopup, freeSpinTotalWinTitle, jpotTotalWinTitle, totalWinFrame, totalWinPulseRays;
     SpriteDigits totalWinAmountText;
     Ref<Button> takeButton;
-    Ref<Fountain> totalWinFountain;
+    Ref<TossFountain> totalWinFountain;
     Ref<RippleEmitter> totalWinRipple;
     Tween rgTotalWinPulse, rgTotalWinPresentation;
     Vec2 rgTotalWinImageBaseScale{1}, rgTotalWinFrameBaseScale{1}, rgTotalWinRaysBaseScale{1};

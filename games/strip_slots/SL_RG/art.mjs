@@ -27,8 +27,12 @@ export default {
   palette: { primary: "#7f1d1d", secondary: "#b45309", accent: "#fbbf24" },
   tune: { key: "E", scale: "harmonic", tempo: 112, timbre: "brass", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("volcano", { scenery: ["gem-stone", "fire"] }),
-    "backdrop-free": art.backdrop("cave", { second: "primary", scenery: ["gem-stone", "gem-stone"] }),
+    backdrop: art.backdrop("volcano", { scenery: ["gem-stone", "fire"], raisedInPortrait: true }),
+    "backdrop-free": art.backdrop("cave", {
+      second: "primary",
+      scenery: ["gem-stone", "gem-stone"],
+      raisedInPortrait: true,
+    }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1310, 806], columns: 5 }),
     "win-box": art.winBox(),

@@ -88,9 +88,16 @@ std::vector<WinLine> ConvertWinningLines(const ServerPayload& payload, const Slo
                              .positions = FlatIndices(win.matchedPositions, config),
                              .winAmount = win.winInCash});
         }
-    if (payload.scatter && payload.scatter->winInCash > 0)
-        lines.push_back({.lineId = -1,
-                         .symbolId = config.scatterSymbolId,
+    // The scatter's pay is a line of its own, unless the server already sent it as one of the scatter symbol's.
+    constexpr int scatterLineId = 999, scatterLineSymbol = 4;
+    const auto paysScatter = [&](const WinLine& line) {
+        const float amount = float(line.winAmount), scatter = float(payload.scatter->winInCash);
+        return line.symbolId == scatterLineSymbol &&
+               std::abs(amount - scatter) <= 1e-6f * std::max(std::abs(amount), std::abs(scatter));
+    };
+    if (payload.scatter && payload.scatter->winInCash > 0 && std::ranges::none_of(lines, paysScatter))
+        lines.push_back({.lineId = scatterLineId,
+                         .symbolId = scatterLineSymbol,
                          .positions = FlatIndices(payload.scatter->positions, config),
                          .winAmount = payload.scatter->winInCash});
     std::erase_if(lines, [](const WinLine& line) { return line.positions.empty(); });

@@ -492,3 +492,34 @@ test("in the base game the last two reels show a win box on their middle row alo
   ]);
   await game.rest();
 });
+
+test("a scatter pay adds a line of its own, unless a scatter line already pays its amount", async (t) => {
+  const game = await open(t);
+  const scatterCells = [
+    [0, 1],
+    [2, 2],
+  ];
+  for (const [scatterPay, shown] of [
+    [2.5, false],
+    [3, true],
+  ]) {
+    await land(game, "winning", (sent) => {
+      sent.lineWins = [
+        { lineIndex: 0, symbolId: 4, winInCash: 2.5, positions: [0, 1, 2].map((col) => ({ row: 1, col })) },
+      ];
+      sent.scatter = {
+        triggered: false,
+        count: 2,
+        positions: scatterCells.map(([row, col]) => ({ row, col })),
+        winInCash: scatterPay,
+      };
+    });
+    await game.untilVisible("WinBoxes/Cell5/WinBox", { every: 0 });
+    assert.deepEqual(
+      await Promise.all([1, 12].map((cell) => game.visible(`WinBoxes/Cell${cell}/WinBox`))),
+      [shown, shown],
+      `a scatter paying ${scatterPay}`,
+    );
+    await game.rest();
+  }
+});

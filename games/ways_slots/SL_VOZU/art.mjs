@@ -70,7 +70,11 @@ export default {
   palette: { primary: "#9f1239", secondary: "#c026d3" },
   tune: { key: "D", scale: "pentatonic", tempo: 104, timbre: "pluck", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("orient", { second: "primary", scenery: ["red-paper-lantern", "red-paper-lantern"] }),
+    backdrop: art.backdrop("orient", {
+      second: "primary",
+      scenery: ["red-paper-lantern", "red-paper-lantern"],
+      places: art.clearOfSlotButtons,
+    }),
     "bonus-backdrop": art.backdrop("stage"),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),

@@ -28,7 +28,7 @@ CoinThrow ThrowByAngle(float launchAngle = 90, float angleSpread = 80, Vec2 laun
 CoinThrow ThrowByRanges(Vec2 riseRange = {100, 150}, Vec2 driftXRange = {60, 180});
 
 /// What a fountain throws and how. Ranges are (least, most); counts include both ends.
-struct FountainOptions {
+struct TossOptions {
     /// Where every throw starts unless `spawnPoints` gives places.
     Vec2 spawnOrigin = {};
     CoinThrow aim = ThrowByAngle();
@@ -73,11 +73,11 @@ struct FountainOptions {
 };
 
 /// One piece in flight. Being switched off ends its flight.
-class FountainPiece : public Component {
+class TossedPiece : public Component {
 public:
-    explicit FountainPiece(Image& face) : face(face) {}
+    explicit TossedPiece(Image& face) : face(face) {}
 
-    Tween Launch(const CoinFlight& flight, const FountainOptions& options);
+    Tween Launch(const CoinFlight& flight, const TossOptions& options);
     Tween FadeOut(float duration);
 
 private:
@@ -87,12 +87,13 @@ private:
     Tween flightSequence, fadeTween;
 };
 
-/// Throws batches of pieces from its node, one at once and then one every `batchInterval`, for as long as it runs.
-/// Its pieces are pooled.
-class Fountain : public Component {
+/// Tosses batches of pictures from its node, one at once and then one every `batchInterval`, for as long as it runs:
+/// each rises, turns and falls on a flight of its own. Its pieces are pooled nodes. (A `StarStream` is the other kind
+/// of fountain: stars that fly straight out, drawn into one mesh.)
+class TossFountain : public Component {
 public:
-    static Fountain& Build(Node& parent, std::string name, FountainOptions options);
-    Fountain(Node& holder, FountainOptions options);
+    static TossFountain& Build(Node& parent, std::string name, TossOptions options);
+    TossFountain(Node& holder, TossOptions options);
 
     void StartFountain();
     /// No more batches. The pieces in the air finish their flight, or, with `fadeOutDuration`, the fountain fades and
@@ -108,8 +109,8 @@ private:
     void SpawnBatch();
     CanvasGroup* Group() const;
 
-    FountainOptions options;
-    GenericObjectPool<FountainPiece> pieces;
+    TossOptions options;
+    GenericObjectPool<TossedPiece> pieces;
     Timer loop;
     Tween fadeTween;
 };

@@ -1,4 +1,4 @@
-#include "kit/widgets/Fountain.h"
+#include "kit/widgets/TossFountain.h"
 
 namespace Kit {
 namespace {
@@ -12,13 +12,13 @@ int CountWithin(std::pair<int, int> range) {
 
 float EitherSide() { return Random::Value() < 0.5f ? -1.0f : 1.0f; }
 
-FountainPiece& BuildPiece(Node& parent, const FountainOptions& options) {
+TossedPiece& BuildPiece(Node& parent, const TossOptions& options) {
     Image& face = Picture(parent, options.pieceName, {.size = Vec2(options.coinSize), .sprite = options.sprite});
     if (options.variants.empty() && !options.flip.empty())
         face.GetNode().Add<ImageAnimation>().SetSequence(options.flip);
     else if (std::ranges::any_of(options.variants, [](const Frames& look) { return look.textureArray.size() > 1; }))
         ImageAnimation::On(face);
-    return face.GetNode().Add<FountainPiece>(face);
+    return face.GetNode().Add<TossedPiece>(face);
 }
 
 } // namespace
@@ -39,7 +39,7 @@ CoinThrow ThrowByRanges(Vec2 riseRange, Vec2 driftXRange) {
     };
 }
 
-Tween FountainPiece::Launch(const CoinFlight& flight, const FountainOptions& options) {
+Tween TossedPiece::Launch(const CoinFlight& flight, const TossOptions& options) {
     Node& piece = GetNode();
     flightSequence.Kill();
     fadeTween.Kill();
@@ -74,32 +74,32 @@ Tween FountainPiece::Launch(const CoinFlight& flight, const FountainOptions& opt
     return flightSequence;
 }
 
-Tween FountainPiece::FadeOut(float duration) {
+Tween TossedPiece::FadeOut(float duration) {
     fadeTween.Kill();
     fadeTween = Tweens::Fade(*face, 0, duration);
     return fadeTween;
 }
 
-void FountainPiece::OnDisable() {
+void TossedPiece::OnDisable() {
     flightSequence.Kill();
     fadeTween.Kill();
 }
 
-Fountain& Fountain::Build(Node& parent, std::string name, FountainOptions options) {
+TossFountain& TossFountain::Build(Node& parent, std::string name, TossOptions options) {
     Node& holder = parent.AddChild(std::move(name));
-    return holder.Add<Fountain>(holder, std::move(options));
+    return holder.Add<TossFountain>(holder, std::move(options));
 }
 
-Fountain::Fountain(Node& holder, FountainOptions chosen)
+TossFountain::TossFountain(Node& holder, TossOptions chosen)
     : options(std::move(chosen)),
-      pieces(holder, [this](Node& parent) -> FountainPiece& { return BuildPiece(parent, options); }) {
+      pieces(holder, [this](Node& parent) -> TossedPiece& { return BuildPiece(parent, options); }) {
     pieces.InitializePool(options.InitialCount);
     if (options.fadeInDuration > 0 || options.fadeOutDuration > 0) holder.Add<CanvasGroup>().alpha = 0;
 }
 
-CanvasGroup* Fountain::Group() const { return GetNode().Get<CanvasGroup>(); }
+CanvasGroup* TossFountain::Group() const { return GetNode().Get<CanvasGroup>(); }
 
-void Fountain::StartFountain() {
+void TossFountain::StartFountain() {
     if (loop.IsPending()) return;
     if (Group()) {
         fadeTween.Kill();
@@ -110,7 +110,7 @@ void Fountain::StartFountain() {
     loop = Every(this, options.batchInterval, options.batchInterval, [this] { SpawnBatch(); });
 }
 
-void Fountain::StopFountain() {
+void TossFountain::StopFountain() {
     loop.Cancel();
     if (!Group()) return;
     fadeTween.Kill();
@@ -120,10 +120,10 @@ void Fountain::StopFountain() {
     });
 }
 
-void Fountain::SpawnBatch() {
+void TossFountain::SpawnBatch() {
     std::vector<Vec2> points = options.spawnPoints ? options.spawnPoints() : std::vector<Vec2>{};
     if (options.spawnPoints && points.empty()) {
-        Log::Error("[Fountain] No spawn points for the current layout, so a batch has no origin.");
+        Log::Error("[TossFountain] No spawn points for the current layout, so a batch has no origin.");
         return;
     }
     if (points.empty()) points.push_back(options.spawnOrigin);
@@ -141,22 +141,22 @@ void Fountain::SpawnBatch() {
                           .side = side};
         side = options.alternateSides ? -side : EitherSide();
         if (options.aim) options.aim(flight);
-        FountainPiece& piece = pieces.GetFromPool();
+        TossedPiece& piece = pieces.GetFromPool();
         piece.Launch(flight, options).OnComplete([this, piece = Ref(piece)] { pieces.ReturnToPool(*piece); });
     }
 }
 
-void Fountain::FadeOutAllActive(float duration) {
-    for (const Ref<FountainPiece>& piece : pieces.InUse()) piece->FadeOut(duration);
+void TossFountain::FadeOutAllActive(float duration) {
+    for (const Ref<TossedPiece>& piece : pieces.InUse()) piece->FadeOut(duration);
 }
 
-void Fountain::ClearAll() {
+void TossFountain::ClearAll() {
     loop.Cancel();
     fadeTween.Kill();
     if (CanvasGroup* group = Group()) group->alpha = 0;
     pieces.ReturnAllItemsToPool();
 }
 
-void Fountain::OnDisable() { ClearAll(); }
+void TossFountain::OnDisable() { ClearAll(); }
 
 } // namespace Kit

@@ -1,0 +1,104 @@
+#include "kit/classic_slot/LineRound.h"
+
+#include "kit/classic_slot/Interface.h"
+
+namespace Kit::Classic {
+namespace {
+
+RoundOptions WithFreeGames(RoundOptions options) {
+    options.hasFreeGames = true;
+    return options;
+}
+
+} // namespace
+
+LineRound::LineRound(const RoundParts& parts, RoundOptions options, LineReelView& reelView, FreeGamesPanels& freeGames)
+    : GameManager(parts, WithFreeGames(std::move(options))), view(reelView), panels(freeGames) {
+    view->round = {.config = [this]() -> const GameConfig& { return gameConfig; },
+                   .speed = [this] { return currentSpinSpeed; },
+                   .isUnattended = [this] { return isInFreeSpins || isAutoPlaying; },
+                   .featureTriggered = [this] { return Triggers(); }};
+}
+
+GameManager::Setup LineRound::ReadLineInit(const Json& message, GameConfig defaults) {
+    const InitData init = ReadMessage<InitData>(message);
+    gameConfig = InitDataConverter::ConvertToGameConfig(init, message, std::move(defaults));
+    Expect(message["player"].IsObject(), "an init with its player");
+    if (init.jackpotData.values) ui->UpdateJackpotDisplay(*init.jackpotData.values);
+    ui->UpdateLineCountDisplay(gameConfig.paylineCount);
+    view->OnConfigured();
+    return {
+        .bets = gameConfig.availableBets, .lines = gameConfig.paylineCount, .balance = init.player.balance.value_or(0)};
+}
+
+void LineRound::ReadLineResult(const Json& message, int rows, const char* expected) {
+    Expect(message["payload"].IsObject(), "Spin response is missing payload data.");
+    SpinResult result = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
+                                                                             Balance(), gameConfig);
+    Expect(int(result.outcome.matrix.size()) == view->ReelCount() &&
+               std::ranges::all_of(result.outcome.matrix,
+                                   [rows](const std::vector<int>& reel) { return int(reel.size()) == rows; }),
+           expected);
+    current = std::move(result);
+    if (Triggers()) ui->SetFreeGamesButtonLock(true);
+    if (isInFreeSpins) CountFreeSpin();
+}
+
+void LineRound::CountFreeSpin() {
+    if (Triggers()) totalFreeSpinsAwarded += std::max(0, current.freeSpinData->spinsAwarded);
+    totalFreeSpinWin += current.outcome.winAmount;
+    ShowFreeSpinCount();
+}
+
+void LineRound::ShowFreeSpinCount() {
+    freeSpinsRemaining = current.serverSpinsRemaining;
+    freeSpinsUsed = std::max(0, totalFreeSpinsAwarded - freeSpinsRemaining);
+    if (FreeGamesWonAgain() < 1) panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
+}
+
+Routine LineRound::CelebrateAward() {
+    view->AnimateAllScatters(2);
+    co_await Wait(2.0);
+}
+
+void LineRound::ProcessSpinResult() {
+    if (!lastResult) return;
+    const Outcome result = *lastResult;
+    if (!isInFreeSpins) balance = result.balance;
+    ui->OnSpinCompleted(&result);
+    if (isInFreeSpins) {
+        // The run of free games goes on from here.
+        freeSpinsRemaining = current.serverSpinsRemaining;
+        lastResult.reset();
+        return;
+    }
+    AwardFreeGames();
+    lastResult.reset();
+    if (freeGamesUnderWay) return;
+    if (Triggers()) return StartFreeGames();
+    if (isAutoPlaying) return ContinueAutoPlay();
+    currentState = GameState::Idle;
+}
+
+Routine LineRound::AnnounceFreeSpins(double featureWin, bool resumes) {
+    audio->Play("free-games-music");
+    ui->SetFreeGamesButtonLock(true);
+    co_await panels->OnFreeSpinsStarted(freeSpinsRemaining, freeGamesTriggerWin, featureWin, resumes);
+}
+
+Routine LineRound::EndFreeSpins() {
+    freeSpinsRemaining = totalFreeSpinsAwarded = 0;
+    audio->Play("music");
+    co_await panels->OnFreeSpinsEnded(FreeGamesGameWin(), totalFreeSpinWin);
+}
+
+void LineRound::CompleteFreeSpinPresentation() {
+    totalFreeSpinWin = freeGamesTriggerWin = 0;
+    balance = session->ServerBalance();
+    ui->SetFreeGamesButtonLock(false);
+    ui->UpdateBalanceDisplay();
+    ui->UpdateWinDisplay(0);
+    ui->EnableControlsAfterWinAnimation();
+}
+
+} // namespace Kit::Classic

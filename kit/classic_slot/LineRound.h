@@ -1,0 +1,63 @@
+#pragma once
+
+#include "kit/classic_slot/FreeGamesPanels.h"
+#include "kit/classic_slot/GameManager.h"
+#include "kit/classic_slot/LineConverter.h"
+#include "kit/classic_slot/LineReelView.h"
+
+namespace Kit::Classic {
+
+/// The round of a five-reel line slot on the line records, its reels a `LineReelView` and its free games told on
+/// `FreeGamesPanels`. It keeps the init's config and the result under way, and counts the free games: those left,
+/// used and awarded, their running win and the win of the spin that awarded them (`RoundOptions::hasFreeGames`); an
+/// award is celebrated by every scatter for two loops.
+class LineRound : public GameManager {
+public:
+    LineRound(const RoundParts& parts, RoundOptions options, LineReelView& view, FreeGamesPanels& panels);
+
+    bool IsPresenting() const override { return panels->IsBusy() || GameManager::IsPresenting(); }
+    double ShownWin(const Outcome& outcome) const override { return isInFreeSpins ? RunningWin() : outcome.winAmount; }
+    const GameConfig& Config() const { return gameConfig; }
+
+protected:
+    /// Reads the init over `defaults`, shows its jackpots and lines, and lets the view lay itself out for them.
+    Setup ReadLineInit(const Json& message, GameConfig defaults = {});
+    /// Reads an answer into `current`, refused unless it fills the view's reels with `rows` rows each (`expected` says
+    /// so). An award locks the free-games button; a free spin's result is counted.
+    void ReadLineResult(const Json& message, int rows, const char* expected);
+    /// A free spin's result: the games won again, the running win, and `ShowFreeSpinCount`.
+    virtual void CountFreeSpin();
+    /// The games left and used; the panel shows the count, unless games were won again, which their announcement shows.
+    void ShowFreeSpinCount();
+    void OnBetChanged() override { view->OnBetChanged(); }
+    bool Triggers() const { return current.freeSpinData && current.freeSpinData->isTriggered; }
+    bool AwardsFreeGames() const override { return Triggers(); }
+    Routine CelebrateAward() override;
+    /// Closes the round of the pending result. A free spin's goes on with the run of free games; after a paid spin's,
+    /// `AwardFreeGames` may start them, otherwise an award starts them once the result is let go.
+    void ProcessSpinResult() override;
+    /// After a paid spin's close, before its result is let go.
+    virtual void AwardFreeGames() {}
+
+    /// The win that the readouts show during free games.
+    virtual double RunningWin() const { return totalFreeSpinWin; }
+    /// The free-games music, the free-games button locked, and the start panel until START.
+    Routine AnnounceFreeSpins(double featureWin, bool resumes);
+    int FreeGamesWonAgain() const override { return Triggers() ? std::max(current.freeSpinData->spinsAwarded, 0) : 0; }
+    int FreeSpinsLeft() const override { return freeSpinsRemaining; }
+    /// The end panel counts this win before the free games' own: by default that of the spin that awarded them.
+    virtual double FreeGamesGameWin() const { return freeGamesTriggerWin; }
+    Routine EndFreeSpins() override;
+    /// The take shows what the server holds, and the round's win is done.
+    void CompleteFreeSpinPresentation() override;
+
+    Ref<LineReelView> view;
+    Ref<FreeGamesPanels> panels;
+    GameConfig gameConfig;
+    /// The result of the round under way, with what the round's record leaves out.
+    SpinResult current;
+    int freeSpinsRemaining = 0, freeSpinsUsed = 0, totalFreeSpinsAwarded = 0;
+    double totalFreeSpinWin = 0, freeGamesTriggerWin = 0;
+};
+
+} // namespace Kit::Classic
