@@ -200,7 +200,10 @@ export default {
   palette: { primary: "#9f1239", secondary: "#5b21b6", accent: "#fde68a" },
   tune: { key: "D", scale: "pentatonic", tempo: 104, timbre: "pluck", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop(festivalRiver, { scenery: ["money-bag", "coin"], places: art.clearOfSlotButtons }),
+    backdrop: art.backdrop(festivalRiver, {
+      scenery: ["money-bag", (size) => cashCoin(0, 0, size / 210, 14)],
+      places: art.clearOfSlotButtons,
+    }),
     "bonus-backdrop": art.backdrop("stage"),
     title: art.title({ rim: "secondary" }),
     frame: art.frame({ style: "lights", color: "gold", size: [1320, 788], columns: 5 }),
