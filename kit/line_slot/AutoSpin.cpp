@@ -56,7 +56,7 @@ void SlotBehaviour::ShowFreeSpinsLeft(int left, int /*total*/) { controls.FSnum_
 
 Routine SlotBehaviour::FreeSpinSequence(int extra, bool retriggered) {
     if (retriggered && options.retriggerPause > 0) co_await Wait(options.retriggerPause);
-    co_await ui->freeSpinPopup->Announce(extra);
+    co_await ui->freeSpinPopup->Announce(extra, retriggered);
     co_await roundRoutine;
     ShowFreeSpinsLeft(freeSpinsLeft, freeSpinsTotal);
     controls.FSBoard_Object->SetActive(true);

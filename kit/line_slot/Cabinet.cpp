@@ -42,6 +42,17 @@ Theme FramedTheme(const FramedLook& look) {
     return theme;
 }
 
+LineSteppers AddLineSteppers(Cabinet& cabinet, Vec2 at, float gap) {
+    Node& game = *cabinet.game;
+    const auto disc = [&](std::string name, float offset, const char* icon) -> Button& {
+        return RoundButton(game, std::move(name), {.at = at + Vec2{offset, 0}, .size = {64, 64}, .icon = icon});
+    };
+    LineSteppers steppers{disc("LineMinus", -gap, "minus"), disc("LinePlus", gap, "plus")};
+    cabinet.controls.lockedWithGroup.push_back(steppers.minus);
+    cabinet.controls.lockedWithGroup.push_back(steppers.plus);
+    return steppers;
+}
+
 Image& AddTitle(Node& game, Vec2 at, Vec2 size) {
     return Picture(game, "Title", {.at = at, .size = size, .sprite = "title"});
 }

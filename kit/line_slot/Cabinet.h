@@ -62,6 +62,12 @@ struct FramedLook {
 };
 Theme FramedTheme(const FramedLook& look);
 
+/// The discs "LineMinus" and "LinePlus", `gap` to the left and right of `at`, which a round locks with the controls.
+struct LineSteppers {
+    Ref<Button> minus, plus;
+};
+LineSteppers AddLineSteppers(Cabinet& cabinet, Vec2 at, float gap);
+
 /// The game's title picture, over the reels unless the game places it elsewhere.
 Image& AddTitle(Node& game, Vec2 at = {0, 464}, Vec2 size = {760, 140});
 

@@ -23,12 +23,13 @@ FreeSpinPopup::FreeSpinPopup(Node& parent, const FreeSpinPopupOptions& options)
         .onClick.Add(this, [this] { started = true; });
 }
 
-Routine FreeSpinPopup::Announce(int extra) {
+Routine FreeSpinPopup::Announce(int extra, bool retriggered) {
     started = false;
     if (extra > 0 || options.showsNoneAdded) {
         onOpening.Raise();
         heading->SetSprite("tier/free-spins");
-        Free_Text->SetText(fmt::format(fmt::runtime(options.awardText), extra));
+        const bool added = retriggered && !options.retriggerText.empty();
+        Free_Text->SetText(fmt::format(fmt::runtime(added ? options.retriggerText : options.awardText), extra));
         FreeSpinPopup_Object->SetActive(true);
         PopIn(*card);
     }

@@ -13,6 +13,8 @@ struct FreeSpinPopupOptions {
     bool showsNoneAdded = true;
     /// The line under the heading; "{}" is the number of spins won.
     std::string awardText = "{} Free spins awarded.";
+    /// For spins won during a run, when it differs; "{}" is the number of spins added.
+    std::string retriggerText = {};
 };
 
 /// Tells how many free spins were won, under the picture "tier/free-spins".
@@ -20,8 +22,8 @@ class FreeSpinPopup : public Component {
 public:
     FreeSpinPopup(Node& parent, const FreeSpinPopupOptions& options);
 
-    /// Ends when the spins are to start.
-    Routine Announce(int extra);
+    /// Ends when the spins are to start. `retriggered`: the spins add to a run under way.
+    Routine Announce(int extra, bool retriggered = false);
     /// The spins start at their time all the same.
     void Hide() { FreeSpinPopup_Object->SetActive(false); }
 

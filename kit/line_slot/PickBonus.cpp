@@ -251,6 +251,7 @@ Routine PickBonus::DisplayBonusResult(int index) {
         co_await End(nullptr);
         co_return;
     }
+    if (options.nextPickAfter > 0) co_await Wait(options.nextPickAfter);
     raycastPanel->SetActive(false);
     isOpening = false;
 }
@@ -307,7 +308,12 @@ void PickBonus::ShowPrize(Item& item, const PickAnswer& answer) {
         Tweens::MoveLocal(node, rest + Vec2{0, options.riseHeight}, options.riseSeconds).OnComplete([&node, rest] {
             node.SetActive(false);
             node.SetLocalPosition(rest);
+            node.SetScale(1);
         });
+        if (options.riseGrows) {
+            node.SetScale(0);
+            Tweens::Scale(node, 1, options.riseSeconds);
+        }
         if (options.riseFades) {
             CanvasGroup& shade = node.GetOrAdd<CanvasGroup>();
             shade.alpha = 1;
@@ -327,7 +333,7 @@ Routine PickBonus::End(const PickAnswer* over) {
         panelText->SetText(FormatNumber(totalWin, options.panelFormat));
         panelBox->SetScale(0);
         panel->SetActive(true);
-        Tweens::Scale(*panelBox, 1, 0.3f);
+        Tweens::Scale(*panelBox, 1, options.panelGrowSeconds);
         const std::string& cue = totalWin > 0 ? options.panelWinCue : options.panelLoseCue;
         PlayCue(cue);
         co_await WaitRealtime(options.panelSeconds);

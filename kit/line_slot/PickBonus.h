@@ -132,6 +132,8 @@ struct PickBonusOptions {
     bool shakesPicture = false;
     /// An answer whose payout is below this holds nothing and ends the bonus.
     double paysFrom = 1;
+    /// After a paying pick, no other is taken for this long (of game time) from the moment its prize shows.
+    float nextPickAfter = 0;
     /// The prize shows once the opening sequence has ended and this much more has passed; without it the prize shows
     /// at once, as the item starts to open.
     std::optional<float> revealSeconds = {};
@@ -144,6 +146,8 @@ struct PickBonusOptions {
     float riseSeconds = 0.65f;
     /// The rising prize fades out as it rises, rather than going at once at its top.
     bool riseFades = false;
+    /// The rising prize grows from nothing as it rises.
+    bool riseGrows = false;
 
     // Formats
     /// A plate behind each prize that stays on its item; the text that ends the bonus shows without it.
@@ -172,6 +176,8 @@ struct PickBonusOptions {
     TimeBase overClock = TimeBase::Game;
     /// A panel of the whole total pops in for this long (of real time) before the close; 0 shows none.
     float panelSeconds = 0;
+    /// Of the panel's growth from nothing, within `panelSeconds`.
+    float panelGrowSeconds = 0.3f;
     std::string panelCaption = "TOTAL WIN";
     std::string panelFormat = "F3";
     PickWriteBack writeBack = PickWriteBack::AtOver;

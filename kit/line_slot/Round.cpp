@@ -73,6 +73,7 @@ void SlotBehaviour::Debit() {
 
 Json SlotBehaviour::SpinRequest() const {
     if (options.payload == SpinPayload::SentDeta) return Payload({.betIndex = BetCounter});
+    if (options.payload == SpinPayload::Data) return JsonCodec<Data>::Write({.betIndex = BetCounter});
     return {{"betIndex", BetCounter}};
 }
 
@@ -140,6 +141,7 @@ Routine SlotBehaviour::ShowBonus() {
 }
 
 std::optional<WinTier> SlotBehaviour::WinTierOfResult() const {
+    if (options.jackpotSkipsTiers && result.jackpot.isTriggered) return std::nullopt;
     return TierOf(result.winAmount, TotalBet(), options.tiers);
 }
 

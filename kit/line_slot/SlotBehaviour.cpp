@@ -103,6 +103,8 @@ void SlotBehaviour::CompareBalance() {
 }
 
 void SlotBehaviour::UpdateBalanceDisplay(double newBalance) {
+    // The stake's count-down would write an older balance over it.
+    BalanceTween.Kill();
     currentBalance = newBalance;
     ShowBalance(newBalance);
     CompareBalance();

@@ -20,7 +20,8 @@ public:
     virtual void ChangeBet(bool IncDec);
     virtual void MaxBet();
     void TurboToggle();
-    /// Takes a balance that the server gave outside a round, and checks it against the bet.
+    /// Takes a balance that the server gave outside a round, and checks it against the bet; it ends the stake's
+    /// count-down.
     void UpdateBalanceDisplay(double newBalance);
 
     bool IsSpinning() const { return isSpinning; }

@@ -6,8 +6,8 @@ namespace Kit::LineSlot {
 
 /// When the sound of the turning reels ends.
 enum class SpinSound { AtLastStop, AtWins, None };
-/// Whether a spin request's payload is `{betIndex}` or a `SentDeta`.
-enum class SpinPayload { BetIndex, SentDeta };
+/// Whether a spin request's payload is `{betIndex}`, a `SentDeta`, or a `Data` of four keys.
+enum class SpinPayload { BetIndex, SentDeta, Data };
 
 /// Between the result's arrival and the first reel's stop.
 struct HoldOptions {
@@ -69,6 +69,8 @@ struct SlotOptions {
     FeatureSymbols featureSymbols = {};
     /// Big, huge and mega, in total bets.
     std::array<double, 3> tiers = {10, 15, 20};
+    /// A round whose jackpot shows gets no big-win popup after it.
+    bool jackpotSkipsTiers = false;
     float winPulseScale = 1.5f;
     float winPulseSeconds = 1;
     /// Before the jackpot popup, and before the wheel.

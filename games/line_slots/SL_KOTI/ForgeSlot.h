@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FreeSpinBar.h"
 #include "LineCounter.h"
 #include "Messages.h"
+#include "kit/line_slot/FreeSpinBar.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_KOTI {

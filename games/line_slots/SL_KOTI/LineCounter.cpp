@@ -3,15 +3,8 @@
 namespace Platform::Games::SL_KOTI {
 
 LineCounter& LineCounter::Build(Cabinet& cabinet, AudioController& audio, Vec2 at) {
-    Node& game = *cabinet.game;
-    const auto disc = [&](std::string name, float offset, const char* icon) -> Button& {
-        return RoundButton(game, std::move(name), {.at = at + Vec2{offset, 0}, .size = {64, 64}, .icon = icon});
-    };
-    Button& minus = disc("LineMinus", -112, "minus");
-    Button& plus = disc("LinePlus", 112, "plus");
-    cabinet.controls.lockedWithGroup.push_back(minus);
-    cabinet.controls.lockedWithGroup.push_back(plus);
-    return game.Add<LineCounter>(*cabinet.controls.Lines_text, audio, minus, plus);
+    const LineSteppers steppers = AddLineSteppers(cabinet, at, 112);
+    return cabinet.game->Add<LineCounter>(*cabinet.controls.Lines_text, audio, *steppers.minus, *steppers.plus);
 }
 
 LineCounter::LineCounter(Label& Lines_text, AudioController& audio, Button& minus, Button& plus)

@@ -1,4 +1,13 @@
-import { checkLevelSliders, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkAutoSpinAcrossFreeSpins,
+  checkLevelSliders,
+  checkWinOverPaytable,
+  clipsOf,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -197,30 +206,7 @@ test("a skipped announcement starts the run at once; a balance short of the stak
 });
 
 test("free spins in auto spin resume it; once the player stops it, a later run ends without it", async (t) => {
-  const game = await start(t);
-  const runOfTwo = async () => {
-    await game.untilVisible("FreeSpinBoard", { within: 10 });
-    await game.until(async () => !(await game.visible("FreeSpinBoard")), { within: 30 });
-  };
-  game.server.force("loss");
-  await game.tap("AutoSpin");
-  await game.until(() => spins(game).length >= 1, { within: 5 });
-  game.server.force("free spins", { spins: 2 });
-  await runOfTwo();
-  const after = spins(game).length;
-  await game.until(() => spins(game).length > after, { within: 5 });
-  assert.equal(await game.visible("AutoSpinStop"), true);
-  await game.tap("AutoSpinStop");
-  await game.rest();
-
-  await spin(game, "free spins", { spins: 2 });
-  await runOfTwo();
-  await game.rest();
-  const done = spins(game).length;
-  await game.step(3);
-  assert.equal(spins(game).length, done);
-  assert.equal(await game.visible("AutoSpin"), true);
-  await game.checkBalance();
+  await checkAutoSpinAcrossFreeSpins(await start(t));
 });
 
 test("the paytable shows raw multipliers with a capital X and the three specials' texts", async (t) => {
@@ -291,4 +277,164 @@ test("a minute with the window out of focus closes the link", async (t) => {
 
 test("the sound slider sets the clicks, the spin loop and the win sound, the music slider the music", async (t) => {
   await checkLevelSliders(await start(t), { levels: [0.5, 1] });
+});
+
+test("bets wrap both ways without a low-balance check; a broadcast shows two decimals and checks the balance", async (t) => {
+  const game = await start(t, 5);
+  await game.tap("BetMinus");
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["2", "40"]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.1", "2"]);
+  await game.tap("MaxBet");
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["2", "40"]);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  for (let press = 0; press < 25; press++) await game.tap("LineMinus");
+  assert.equal(await game.text("LineCount/Value"), "1");
+
+  await game.server.syncBalance(1234.5);
+  await game.step(0.1);
+  assert.equal(await game.text("Balance/Value"), "1234.50");
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.server.syncBalance(39.5);
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+  assert.equal(await game.text("Balance/Value"), "39.50");
+});
+
+test("the stake runs off the balance in two decimals, a win shows two, and the next spin clears it", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => (answer.payload.winAmount = 2.5));
+  await spin(game, "one line");
+  await game.step(0.9);
+  const seen = [];
+  for (let step = 0; step < 8; step++, await game.step(0.1)) seen.push(await game.text("Balance/Value"));
+  for (const text of seen) assert.match(text, /^\d+\.\d\d$/, seen.join(" "));
+  assert.ok(
+    seen.some((text) => text !== "1000.00" && text !== "998.00"),
+    seen.join(" "),
+  );
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "2.50");
+  await spin(game, "loss");
+  await game.step(0.05);
+  assert.equal(await game.text("Win/Value"), "0.00");
+  await game.rest();
+});
+
+test("a crown pulses only beside a jackpot amount, a flame only when free spins are won", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.matrix[1][2] = "10";
+    answer.matrix[2][3] = "11";
+  });
+  await game.play("loss");
+  await game.step(0.5);
+  assert.deepEqual([await scaleOf(game, 1, 2), await scaleOf(game, 2, 3)], [1, 1]);
+  shape(game, (answer) => {
+    answer.matrix[1][2] = "10";
+    answer.jackpot = { isTriggered: false, amount: 0.01 };
+  });
+  await game.play("loss");
+  await game.step(0.5);
+  near(await scaleOf(game, 1, 2), 1.15, 0.02);
+  await game.checkBalance();
+});
+
+test("a second init's bets serve the rounds after it", async (t) => {
+  const game = await start(t);
+  const init = server.init({ player: { balance: 5 } });
+  init.gameData.bets = [1, 2, 3];
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.1);
+  await game.tap("BetPlus");
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["2", "40"]);
+});
+
+test("auto spin shows no stop button and waits a second longer after a win", async (t) => {
+  const game = await start(t);
+  for (const outcome of ["loss", "loss", "one line", "loss"]) game.server.force(outcome);
+  await game.tap("AutoSpin");
+  const asked = [];
+  let stopShown = false;
+  while (spins(game).length < 4) {
+    stopShown ||= await game.visible("Stop");
+    const before = spins(game).length;
+    await game.step(0.05);
+    if (spins(game).length > before) asked.push(game.time);
+  }
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.equal(stopShown, false);
+  // Rounds of the same length apart from the pause: 0.2 s after the loss, 1.2 s after the win.
+  near(asked[3] - asked[2] - (asked[2] - asked[1]), 1, 0.15);
+  await game.checkBalance();
+});
+
+test("free spins won inside a run end it, and a new run of the new count follows its announcement", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins", { spins: 3 });
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  const first = spins(game).length;
+  game.server.force("free spins", { spins: 2 });
+  await game.untilHidden("FreeSpinPopup", { within: 10 });
+  await game.untilVisible("FreeSpinPopup", { within: 30 });
+  assert.equal(spins(game).length, first + 1);
+  await game.untilHidden("FreeSpinPopup", { within: 10 });
+  await game.step(0.3);
+  // Two left of the first run and two more won: the server counts four.
+  assert.equal(await game.text("FreeSpinBoard/Value"), "4");
+  for (let spin = 0; spin < 4; spin++) game.server.force("loss");
+  await game.untilHidden("FreeSpinBoard", { within: 30 });
+  await game.rest({ within: 30 });
+  assert.equal(spins(game).length, first + 5);
+  await game.checkBalance();
+});
+
+test("a free spin shows no stop button, locks the bets and lands at once", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins", { spins: 2 });
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  game.server.force("loss");
+  const first = spins(game).length;
+  await game.until(() => spins(game).length > first, { within: 5 });
+  assert.equal(await game.visible("Stop"), false);
+  assert.equal(await game.tappable("BetPlus"), false);
+  near(await timeToStop(game, 0), 0, 0.1);
+  await game.rest({ within: 30 });
+  await game.checkBalance();
+});
+
+test("an entry of three zeros reads empty; a balance equal to the stake still spins", async (t) => {
+  const game = await start(t, 2);
+  const init = server.init({ player: { balance: 5 } });
+  init.uiData.paylines.symbols[0].multiplier = [0, 0, 0];
+  game.server.push("message", JSON.stringify(init));
+  await game.step(0.1);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("Pays0/Text"), "");
+  await game.tapThrough("PaytablePopup/Close", "MenuClose");
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.play("loss");
+  assert.equal(spins(game).length, 1);
+});
+
+test("the win sound plays as the lines are drawn, and not for a win that names no line", async (t) => {
+  const game = await start(t);
+  assert.deepEqual(await clipsOf(game, () => game.play("one line")), ["spin", "spin-loop", "win"]);
+  assert.deepEqual(await clipsOf(game, () => game.tap("BetPlus")), ["click"]);
+  assert.deepEqual(await clipsOf(game, () => game.play("win without lines")), ["spin", "spin-loop"]);
+});
+
+test("a big win in auto spin opens over the paytable and under the quit popup", async (t) => {
+  await checkWinOverPaytable(await start(t));
+});
+
+test("the tiers count the stake of all 20 lines, however few the line buttons show", async (t) => {
+  const game = await start(t);
+  for (let press = 0; press < 25; press++) await game.tap("LineMinus");
+  shape(game, (answer) => (answer.payload.winAmount = 20));
+  await spin(game, "one line");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/big");
+  await game.tap("WinPopup/Skip");
+  await game.rest();
 });

@@ -1,5 +1,6 @@
 import {
   checkBonusAndGambleExits,
+  checkWinTiers,
   checkLevelSliders,
   clipsOf,
   litCells,
@@ -63,40 +64,12 @@ test("at a total bet of 2, wins of 10, 20 and 30 open big, huge and mega, counti
   const game = await start(t);
   await game.tap("BetPlus");
   assert.equal(await game.text("TotalBet/Value"), "2");
-  for (const [amount, tier] of [
+  await checkWinTiers(game, [
     [9.99, null],
     [10, "big"],
     [20, "huge"],
     [30, "mega"],
-  ]) {
-    game.server.fault("SPIN", {
-      edit: (answer) => Object.assign(answer.payload, { winAmount: amount, wins: [] }),
-      times: 1,
-    });
-    await spin(game, "loss");
-    if (!tier) {
-      await game.rest();
-      assert.equal(await game.visible("WinPopup"), false);
-      continue;
-    }
-    await game.untilVisible("WinPopup", { within: 10 });
-    assert.equal((await game.node("WinPopup/Card/Tier")).sprite, `tier/${tier}`);
-    await game.step(2.5);
-    assert.ok(Number(await game.text("WinPopup/Card/Plate/Amount")) < amount);
-    await game.step(2.7);
-    assert.equal(await game.text("WinPopup/Card/Plate/Amount"), amount.toFixed(3));
-    near(await timeToHide(game, "WinPopup"), 6 - 5.2, 0.15);
-    await game.rest();
-  }
-  // A tap skips the popup, and the round goes on at once.
-  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 12, wins: [] }), times: 1 });
-  await spin(game, "loss");
-  await game.untilVisible("WinPopup", { within: 10 });
-  await game.step(1);
-  await game.tap("WinPopup");
-  assert.equal(await game.visible("WinPopup"), false);
-  await game.untilTappable("Spin", { within: 0.5 });
-  assert.equal(await game.text("Win/Value"), "12.000");
+  ]);
 });
 
 test("the paytable shows amounts at the bet; bet plus refreshes them and max bet does not", async (t) => {

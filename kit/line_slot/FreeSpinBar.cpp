@@ -1,12 +1,12 @@
-#include "FreeSpinBar.h"
+#include "kit/line_slot/FreeSpinBar.h"
 
-namespace Platform::Games::SL_KOTI {
+namespace Kit::LineSlot {
 
-// The bar's own units run from its left end, drawn at about half their size on the board.
-FreeSpinBar& FreeSpinBar::Build(const Controls& controls) {
+// The bar's own units run from its left end.
+FreeSpinBar& FreeSpinBar::Build(const Controls& controls, const FreeSpinBarOptions& options) {
     Node& board = *controls.FSBoard_Object;
-    Node& track = board.AddChild("Track", {.at = {-138, -62}});
-    track.SetScale(0.52f);
+    Node& track = board.AddChild("Track", {.at = options.at});
+    track.SetScale(options.scale);
     Image& bar = ProgressBar(track, "Bar", {.anchor = Anchor::Left, .at = {left, 0}, .size = {width, 26}, .value = 1});
     Image& handle = Picture(track, "Handle", {.at = {left + width, 0}, .size = {70, 70}, .sprite = "bar-handle"});
     return board.Add<FreeSpinBar>(bar, handle.GetNode(), *controls.FSnum_text);
@@ -34,4 +34,4 @@ void FreeSpinBar::MoveTo(float fraction, float seconds) {
     sliding = Tweens::MoveX(*freeSpinBarHandle, fraction * width + left, seconds).SetEase(Ease::Linear);
 }
 
-} // namespace Platform::Games::SL_KOTI
+} // namespace Kit::LineSlot

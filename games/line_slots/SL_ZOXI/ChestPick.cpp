@@ -1,0 +1,45 @@
+#include "ChestPick.h"
+
+namespace Platform::Games::SL_ZOXI {
+
+using namespace Kit::LineSlot;
+
+PickBonusOptions ChestPick() {
+    return {.name = "ChestBonus",
+            .heading = "THE TIDE'S CHESTS",
+            .hint = "Open a chest at a time: each may hold a prize, until one holds Game Over",
+            .itemName = "Chest",
+            .item = "chest",
+            .opened = "chest-open",
+            .openedEmpty = "chest-empty",
+            .items = 5,
+            .columns = 5,
+            .yardSize = {1500, 700},
+            .itemSize = {240, 230},
+            .spacing = {275, 0},
+            .itemsAt = {0, -40},
+            .wait = PickWait::Blocker,
+            .shake = PickShake::Sideways,
+            // Any payout above nothing.
+            .paysFrom = std::nextafter(0.0, 1.0),
+            .riseHeight = 235,
+            .riseSeconds = 0.8f,
+            .riseGrows = true,
+            .prizePrefix = "+ ",
+            .prizeFormat = "F3",
+            .overText = "Game Over",
+            .totalCaption = "",
+            .overSeconds = 0.8f,
+            .panelSeconds = 2,
+            .panelGrowSeconds = 0.8f,
+            .panelCaption = "BONUS WIN",
+            .panelFormat = "F3",
+            .writeBack = PickWriteBack::AtOver,
+            .musicCue = "bonus/music",
+            .endMusicCue = "music",
+            .winCue = "bonus/win",
+            .loseCue = "bonus/lose",
+            .pickCue = "drum"};
+}
+
+} // namespace Platform::Games::SL_ZOXI

@@ -1,0 +1,51 @@
+#include "CoveSlot.h"
+
+#include "ChestPick.h"
+
+namespace Platform::Games::SL_ZOXI {
+
+CoveSlot::CoveSlot(const Cabinet& cabinet, SlotOptions options, LineChooser& lines)
+    : SlotBehaviour(cabinet, std::move(options)), lines(lines) {}
+
+void CoveSlot::Awake() {
+    SlotBehaviour::Awake();
+    bar = FreeSpinBar::Build(controls, {.at = {-110, -62}, .scale = 0.42f});
+    chests = PickBonus::Build(*features, *session, *audio, ChestPick(), {.WriteBack = [this](const PickAnswer& answer) {
+        // The last answer tells the spin's whole win and the balance after it.
+        result.winAmount = answer.winAmount;
+        session->SetServerBalance(answer.balance);
+    }});
+    ui->AddBonusExit(*features->Find("ChestBonus/BonusGame"));
+}
+
+void CoveSlot::ShowFirstTexts() { lines->Reset(LineCount()); }
+
+SpinResult CoveSlot::ReadResult(const Json& message) {
+    SpinResult read = SlotBehaviour::ReadResult(message);
+    read.bonus = ReadTriggeredBonus(message).value_or(Bonus{.BonusSpinStopIndex = -1});
+    return read;
+}
+
+// The chests come before the popups, which then tell the bonus's win; the balance and win show once they are done.
+Routine CoveSlot::Tail() {
+    CheckForFeaturesAnimation();
+    CheckPayoutLineBackend();
+    co_await ShowBonus();
+    co_await ShowJackpot();
+    co_await CheckWinPopups();
+    Settle();
+    AwardFreeSpins();
+}
+
+Routine CoveSlot::PlayBonus() {
+    Log::Info("___Bonus Started");
+    co_await chests->StartBonus(0);
+}
+
+// The run's first board, and one won during it, show the bar full.
+void CoveSlot::ShowFreeSpinsLeft(int left, int total) {
+    if (left == total) return bar->StartFreeSpins(total);
+    bar->UpdateFreeSpinData(total > 0 ? float(left) / float(total) : 0, left);
+}
+
+} // namespace Platform::Games::SL_ZOXI

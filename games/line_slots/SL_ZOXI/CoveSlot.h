@@ -1,0 +1,31 @@
+#pragma once
+
+#include "LineChooser.h"
+#include "kit/line_slot/FreeSpinBar.h"
+#include "kit/line_slot/PickBonus.h"
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Platform::Games::SL_ZOXI {
+
+/// The cove's round: the bonus flag opens the chests before any popup, and their last answer gives the spin its win
+/// and balance. Free spins empty the bar on the board.
+class CoveSlot : public SlotBehaviour {
+public:
+    CoveSlot(const Cabinet& cabinet, SlotOptions options, LineChooser& lines);
+
+    enum SymbolId { bonus = 12, wild, scatter, freeSpin, jackpot };
+
+private:
+    void Awake() override;
+    void ShowFirstTexts() override;
+    SpinResult ReadResult(const Json& message) override;
+    Routine Tail() override;
+    Routine PlayBonus() override;
+    void ShowFreeSpinsLeft(int left, int total) override;
+
+    Ref<LineChooser> lines;
+    Ref<PickBonus> chests;
+    Ref<FreeSpinBar> bar;
+};
+
+} // namespace Platform::Games::SL_ZOXI

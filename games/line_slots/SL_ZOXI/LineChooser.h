@@ -1,0 +1,32 @@
+#pragma once
+
+#include "kit/line_slot/Cabinet.h"
+
+namespace Platform::Games::SL_ZOXI {
+
+using namespace Kit;
+using namespace Kit::LineSlot;
+
+/// The line minus and plus buttons beside the number of lines. They choose how many lines are drawn and which line
+/// buttons answer a pointer, from 1 to all; the stake still covers every line.
+class LineChooser : public Component {
+public:
+    static LineChooser& Build(Cabinet& cabinet, Label& Lines_text, Vec2 at);
+    LineChooser(PayoutCalculation& lines, Label& Lines_text, Button& minus, Button& plus);
+
+    /// Within 1 and the number of lines, without wrapping.
+    void ChangeLine(bool IncDec);
+    /// All lines active again, none drawn, as at the first init.
+    void Reset(int lineCount);
+
+private:
+    void Apply(bool draws);
+
+    Ref<PayoutCalculation> lines;
+    Ref<Label> Lines_text;
+    Ref<Button> LineMinus_Button, LinePlus_Button;
+    int lineCount = 20;
+    int linecounter = 20;
+};
+
+} // namespace Platform::Games::SL_ZOXI

@@ -1,0 +1,114 @@
+#include "Scene.h"
+
+#include "CoveSlot.h"
+#include "kit/line_slot/AutoSpinManager.h"
+#include "kit/line_slot/PaytablePages.h"
+
+namespace Platform::Games::SL_ZOXI {
+namespace {
+
+using Id = CoveSlot::SymbolId;
+
+SlotOptions Rules() {
+    return {.Lines = 20,
+            .openingBalanceFormat = "F2",
+            .clearedWinFormat = "F2",
+            .payload = SpinPayload::SentDeta,
+            .featureSymbols = {.jackpot = Id::jackpot,
+                               .scatter = Id::scatter,
+                               .bonus = Id::bonus,
+                               .freeSpin = Id::freeSpin},
+            .tiers = {5, 10, 15},
+            .jackpotSkipsTiers = true,
+            .pauseAfterWin = 0.5f,
+            .pauseAfterLoss = 0.2f};
+}
+
+// Dusk over the cove: violet water, coral light and a rim of moon-pale shell.
+Theme Dusk() {
+    return FramedTheme({.accent = Rgb(0xfb7185),
+                        .dark = Rgb(0x1e1033),
+                        .rimTop = Rgb(0xfde7f3),
+                        .rimBottom = Rgb(0x9d4e8f),
+                        .roundTop = Rgb(0x7c3a8c),
+                        .roundBottom = Rgb(0x2a1240),
+                        .titleBottom = Rgb(0xfda4af),
+                        .caption = Rgb(0xfbcfe8),
+                        .panelRadius = 26,
+                        .buttonRadius = 22});
+}
+
+CabinetOptions Cove() {
+    using enum Kit::Cue::Kind;
+    return {.theme = Dusk(),
+            .session = {.exitUser = ExitUser::OrdinaryMessage, .log = {.init = "Received some_event with data: {0}"}},
+            .cues = {{"drum", {"tension"}, Cut, "wl"}},
+            .interface = {.about = "Twenty lines along a cove at dusk, all of them staked on every spin. Three pearls "
+                                   "open the tide's chests, corals on the reels award free spins, and holding SPIN "
+                                   "for two seconds starts auto spin.",
+                          .freeSpinPopup = {.seconds = 1.2f,
+                                            .awardText = " you Have bee Awarded + {0} Free spins",
+                                            .retriggerText = " you Have bee Awarded extra + {0} Free spins"}}};
+}
+
+constexpr Vec2 linesAt{800, -452};
+
+Label& BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = 3;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0xe11d48));
+    spin.shape.border = slab.border;
+    cabinet.controls = BuildControls(game, {.turbo = ControlLayout::Below(525, {200, 92}),
+                                            .freeSpins = {Anchor::Center, {-820, 30}, {240, 190}},
+                                            .plate = slab,
+                                            .spinStyle = spin});
+    cabinet.ui->AddMenu(game, {Anchor::TopRight, {-40, -32}, {92, 92}}, {0, -125});
+    cabinet.ui->AddExitButton(game);
+    return Readout(game, "LineCount",
+                   {.at = linesAt, .size = {150, 108}, .caption = "LINES", .text = "20", .plate = slab});
+}
+
+void BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true});
+    const Vec2 card{320, 176};
+    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 4, .spacing = {16, 18}});
+    for (int id = 0; id < Id::bonus; ++id) paytable.AddSymbol(pays, id, card);
+    Node& specials = Grid(pages.Page(1), "Specials", {.cell = {720, 170}, .columns = 2, .spacing = {30, 24}});
+    int id = Id::bonus;
+    for (const char* name : {"BONUS", "WILD", "SCATTER", "FREESPIN", "JACKPOT"})
+        paytable.AddSpecial(specials, name, SymbolSprite(id++), {720, 170});
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, Cove());
+    cabinet.game->AddChild("Fireflies", {.at = {0, -200}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
+                                        .rate = 4,
+                                        .life = 9,
+                                        .area = {2200, 900},
+                                        .direction = {60, 120},
+                                        .speed = {10, 30},
+                                        .size = {14, 34},
+                                        .colors = {Rgb(0xfde68a, 0.5f), Rgb(0xfda4af, 0.4f)},
+                                        .prewarm = true});
+    cabinet.reels =
+        Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id < Id::bonus ? 14 : 28; }}});
+    cabinet.PayCalculator = PayoutCalculation::Build(
+        *cabinet.reels, {.colors = {Rgb(0xfda4af), Rgb(0xfde68a), Rgb(0x99f6e4), Rgb(0xc4b5fd)}},
+        {.count = 20, .size = {56, 48}, .radius = 14});
+    AddTitle(*cabinet.game);
+    Label& linesText = BuildHud(cabinet);
+    LineChooser& lines = LineChooser::Build(cabinet, linesText, linesAt);
+    BuildPaytable(cabinet);
+    CoveSlot& slot = root.Add<CoveSlot>(cabinet, Rules(), lines);
+    // Holding SPIN for two seconds starts auto spin.
+    cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
+                                                                      2.0f);
+    cabinet.AnimateButtons({.hovered = 1.1f});
+}
+
+} // namespace Platform::Games::SL_ZOXI

@@ -1,0 +1,263 @@
+import { checkWinTiers, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import server from "./server.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_ZOXI", { before: (server) => (server.balance = balance) });
+const sentOf = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
+/** A reel loops at least three cells above its place, and lands from less than two. */
+const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(game, reel)));
+const chest = (index) => `ChestBonus/BonusGame/Yard/Chest${index}`;
+const answerChest = (game, payload) =>
+  game.server.fault("BONUS", { edit: (answer) => (answer.payload = payload), times: 1 });
+
+test("a spin of the third bet asks at 0.5 s, counts the stake down in 0.8 s and lands 0.2 s apart", async (t) => {
+  const game = await start(t, 100);
+  const { auth } = game.server.received("connect /playground")[0];
+  assert.deepEqual(Object.keys(auth), ["token"]);
+  assert.deepEqual(
+    [await game.text("TotalBet/Value"), await game.text("Balance/Value"), await game.text("Win/Value")],
+    ["2", "100.00", "0.00"],
+  );
+  await game.tapThrough("BetPlus", "BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "10");
+  assert.equal(await game.text("LineBet/Value"), "0.5");
+
+  game.server.force("loss");
+  await game.tap("Spin");
+  near(await game.timeUntil(() => isTurning(game, 4)), 0.4);
+  near(await game.timeUntil(() => game.server.requests.length > 0), 0.1);
+  assert.deepEqual(sentOf(game, "SPIN"), [
+    '{"type":"SPIN","payload":{"betIndex":2,"Event":"","lastWinning":0,"index":0}}',
+  ]);
+  // The answer comes at once: the reels loop 0.5 s past it, then stop 0.2 s apart, while the stake counts down.
+  near(await timeToStop(game, 0), 0.5, 0.1);
+  assert.ok((await game.shownBalance()) > 90 && (await game.shownBalance()) < 100);
+  near(await timeToStop(game, 4), 0.8, 0.1);
+  await game.rest();
+  assert.deepEqual([await game.balanceText(), await game.text("Win/Value")], ["90.000", "0.000"]);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.until(() => game.server.requests.length === 2);
+  near(await game.timeUntil(async () => (await game.text("Balance/Value")) === "80.000"), 0.8 - 0.1, 0.1);
+  await game.rest();
+
+  // The bets wrap both ways.
+  await game.tapThrough("BetPlus", "BetPlus", "BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "2");
+  await game.tap("BetMinus");
+  assert.equal(await game.text("TotalBet/Value"), "40");
+  assert.equal(await game.text("LineBet/Value"), "2");
+});
+
+test("line minus and plus choose the lines drawn, from 1 to 20, and never the stake", async (t) => {
+  const game = await start(t);
+  const shown = async (name) => {
+    let count = 0;
+    for (let number = 1; number <= 20; number++) count += (await game.visible(`Reels/${name}${number}`)) ? 1 : 0;
+    return count;
+  };
+  const lineButtons = () => shown("LineButtons/LineButton");
+  const drawn = () => shown("Lines/Line");
+  await game.tap("LinePlus");
+  assert.equal(await game.text("LineCount/Value"), "20");
+  await game.tap("LineMinus");
+  assert.deepEqual([await game.text("LineCount/Value"), await lineButtons(), await drawn()], ["19", 19, 19]);
+  for (let taps = 0; taps < 20; taps++) await game.tap("LineMinus");
+  assert.deepEqual([await game.text("LineCount/Value"), await lineButtons(), await drawn()], ["1", 1, 1]);
+  assert.equal(await game.text("TotalBet/Value"), "2");
+  // A spin takes the lines away and still stakes all 20.
+  await game.play("loss");
+  assert.equal(await drawn(), 0);
+  assert.equal(sentOf(game, "SPIN").length, 1);
+  await game.checkBalance();
+});
+
+test("the paytable shows amounts at the line bet, redone at every bet change, and the specials' rules", async (t) => {
+  const game = await start(t);
+  const octopus = async () => {
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    const text = await game.text("Pays11/Text");
+    await game.tapThrough("PaytablePopup/Close", "MenuClose");
+    return text;
+  };
+  // The octopus pays 500, 150 and 40 times the line bet.
+  assert.equal(await octopus(), "5x - 50\n4x - 15\n3x - 4");
+  await game.tap("BetPlus");
+  assert.equal(await octopus(), "5x - 100\n4x - 30\n3x - 8");
+  await game.tap("MaxBet");
+  assert.equal(await octopus(), "5x - 1000\n4x - 300\n3x - 80");
+  const rules = server.init({ player: {} }).uiData.paylines.symbols;
+  await game.tapThrough("MenuOpen", "Menu/Paytable", "PaytablePopup/Next");
+  await game.screenshot(t.shot("specials.png"));
+  for (const name of ["BONUS", "WILD", "SCATTER", "FREESPIN", "JACKPOT"])
+    assert.equal(await game.text(`About${name}/Text`), rules.find((symbol) => symbol.name === name).description);
+});
+
+test("at a total bet of 2, wins of 10, 20 and 30 open big, huge and mega, counting 5 s and closed at 6 s", async (t) => {
+  const game = await start(t);
+  await checkWinTiers(game, [
+    [9.98, null],
+    [10, "big"],
+    [20, "huge"],
+    [30, "mega"],
+  ]);
+});
+
+test("a jackpot opens its own popup with the jackpot's amount, and no tier after it", async (t) => {
+  const game = await start(t);
+  let amount = 0;
+  game.server.fault("SPIN", { edit: (answer) => (amount = answer.jackpot.amount), times: 1 });
+  await spin(game, "jackpot with tier");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/jackpot");
+  await game.step(5.2);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), amount.toFixed(3));
+  await game.untilHidden("WinPopup", { within: 2 });
+  await game.step(0.2);
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("ten free spins empty the bar spin by spin without a debit; spins won during the run are told as extra", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  assert.equal(await game.text("FreeSpinPopup/Card/Message"), " you Have bee Awarded + 10 Free spins");
+  near(await timeToHide(game, "FreeSpinPopup"), 1.2, 0.1);
+  const fill = async () => (await game.node("FreeSpinBoard/Track/Bar/Fill")).fill;
+  const spins = () => sentOf(game, "SPIN").length;
+  const balance = game.server.balance;
+  for (let played = 1; played <= 7; played++) {
+    await game.until(() => spins() === 1 + played, { within: 10 });
+    await game.step(0.55);
+    near(await fill(), 1 - played / 10, 0.01);
+    if (played === 3) await game.screenshot(t.shot("free-spins.png"));
+    assert.equal(await game.text("FreeSpinBoard/Value"), String(10 - played));
+    if (played < 7) game.server.force("loss");
+  }
+  assert.equal(game.server.balance >= balance, true);
+  // The seventh spin wins seven more: the server counts ten, three of which were left.
+  game.server.force("free spins", { spins: 7 });
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  assert.equal(await game.text("FreeSpinPopup/Card/Message"), " you Have bee Awarded extra + 7 Free spins");
+  await game.rest({ within: 120 });
+  assert.equal(spins(), 1 + 7 + 10);
+  assert.equal(await game.visible("FreeSpinBoard"), false);
+  await game.checkBalance();
+});
+
+test("auto spin pauses for free spins and comes back after them, but not once the player has stopped it", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.hold("Spin", 2.1);
+  await game.until(() => sentOf(game, "SPIN").length >= 1, { within: 5 });
+  game.server.force("free spins", { spins: 2 });
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  await game.until(async () => !(await game.visible("FreeSpinBoard")), { within: 60 });
+  // Auto spin goes on by itself.
+  const after = sentOf(game, "SPIN").length;
+  await game.until(() => sentOf(game, "SPIN").length > after, { within: 5 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+
+  await spin(game, "free spins", { spins: 2 });
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  await game.until(async () => !(await game.visible("FreeSpinBoard")), { within: 60 });
+  await game.rest();
+  const done = sentOf(game, "SPIN").length;
+  await game.step(3);
+  assert.equal(sentOf(game, "SPIN").length, done);
+  await game.checkBalance();
+});
+
+test("chests paying 2, 5 and 1, then none, rise one at a time and sum to 8.000, the spin's win", async (t) => {
+  const game = await start(t);
+  await spin(game, "bonus of three chests");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  const picks = [
+    [3, { payout: 2, winAmount: 2 }, "+ 2.000"],
+    [0, { payout: 5, winAmount: 5 }, "+ 5.000"],
+    [4, { payout: 1, winAmount: 1 }, "+ 1.000"],
+    [1, { payout: 0, winAmount: 8 }, "Game Over"],
+  ];
+  for (const [index, payload, text] of picks) {
+    answerChest(game, payload);
+    await game.until(() => game.tappable(`${chest(index)}/Pick`), { within: 3 });
+    await game.tap(`${chest(index)}/Pick`);
+    await game.untilVisible(`${chest(index)}/Text`);
+    assert.equal(await game.text(`${chest(index)}/Text`), text);
+    // It grows out of the chest as it rises.
+    const { scale, position } = await game.node(`${chest(index)}/Text`);
+    assert.ok(scale.x < 0.5 && position.y < 100, JSON.stringify({ scale, position }));
+    assert.equal(await game.tappable(`${chest(index)}/Pick`), false);
+    if (index === 4) (await game.step(1), await game.screenshot(t.shot("chests.png")));
+  }
+  assert.deepEqual(
+    sentOf(game, "BONUS").map((sent) => JSON.parse(sent).payload.index),
+    picks.map(([index]) => index),
+  );
+  assert.equal(
+    sentOf(game, "BONUS")[0],
+    '{"type":"BONUS","payload":{"betIndex":0,"Event":"tap","lastWinning":0,"index":3}}',
+  );
+  await game.untilVisible("ChestBonus/BonusGame/TotalWin", { within: 3 });
+  assert.equal(await game.text("ChestBonus/BonusGame/TotalWin/Box/Amount"), "8.000");
+  await game.untilHidden("ChestBonus/BonusGame", { within: 5 });
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "8.000");
+  await game.checkBalance();
+});
+
+test("a chest rattles until its answer comes, and no other is taken meanwhile", async (t) => {
+  const game = await start(t);
+  await spin(game, "bonus that ends at once");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  game.server.fault("BONUS", { delay: 1500, times: 1 });
+  const rest = (await game.node(`${chest(2)}`)).position.x;
+  await game.tap(`${chest(2)}/Pick`);
+  await game.step(0.3);
+  assert.notEqual((await game.node(`${chest(2)}`)).position.x, rest);
+  assert.equal(await game.tappable(`${chest(0)}/Pick`), false);
+  await game.step(1.5);
+  assert.equal(sentOf(game, "BONUS").length, 1);
+  await game.until(async () => (await game.text(`${chest(2)}/Text`)) === "Game Over", { within: 3 });
+  assert.equal(await game.visible(`${chest(0)}/Text`), false);
+  await game.untilVisible("ChestBonus/BonusGame/TotalWin", { within: 3 });
+  assert.equal(await game.text("ChestBonus/BonusGame/TotalWin/Box/Amount"), "0.000");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("outside the answers: ExitUser means nothing, a later init refreshes only the paytable, a sync stops the count", async (t) => {
+  const game = await start(t);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.step(0.5);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+
+  await game.tapThrough("BetPlus", "LineMinus");
+  const init = server.init({ player: { balance: game.server.balance } });
+  init.uiData.paylines.symbols[11].multiplier = [1000, 300, 100];
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.2);
+  assert.deepEqual([await game.text("TotalBet/Value"), await game.text("LineCount/Value")], ["4", "19"]);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("Pays11/Text"), "5x - 200\n4x - 60\n3x - 20");
+  await game.tapThrough("PaytablePopup/Close", "MenuClose");
+
+  // A sync in the stake's count-down takes over the label at once, in three decimals.
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.7);
+  await game.server.syncBalance(555.5);
+  await game.step(0.1);
+  assert.equal(await game.text("Balance/Value"), "555.500");
+  await game.step(0.5);
+  assert.equal(await game.text("Balance/Value"), "555.500");
+  await game.rest();
+  await game.checkBalance();
+});

@@ -1,0 +1,6 @@
+import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+
+// A player opens the chests from the left until the bonus ends.
+const chests = Array.from({ length: 5 }, (_, index) => `ChestBonus/BonusGame/Yard/Chest${index}/Pick`);
+
+export default { ...lineSlotPlayer, prompts: [...lineSlotPlayer.prompts, ...chests] };
