@@ -1,4 +1,4 @@
-import { checkWinTiers, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkWinTiers, litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -260,4 +260,28 @@ test("outside the answers: ExitUser means nothing, a later init refreshes only t
   assert.equal(await game.text("Balance/Value"), "555.500");
   await game.rest();
   await game.checkBalance();
+});
+
+test("a chest's drum sounds only until its answer comes", async (t) => {
+  const game = await start(t);
+  await spin(game, "bonus that ends at once");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  game.server.fault("BONUS", { delay: 1500, times: 1 });
+  const drum = async () => (await game.playing()).some(({ clip }) => clip === "tension");
+  await game.tap(`${chest(2)}/Pick`);
+  await game.step(0.3);
+  assert.equal(await drum(), true);
+  await game.until(async () => (await game.text(`${chest(2)}/Text`)) === "Game Over", { within: 3 });
+  assert.equal(await drum(), false);
+  await game.rest();
+});
+
+test("the feature symbols start moving as the result lands, while the reels still turn", async (t) => {
+  const game = await start(t);
+  game.server.force("jackpot with tier");
+  await game.tap("Spin");
+  await game.until(async () => !(await isTurning(game, 0)), { within: 5 });
+  assert.equal(await isTurning(game, 4), true);
+  assert.notDeepEqual(await litCells(game), []);
+  await game.rest({ within: 30 });
 });
