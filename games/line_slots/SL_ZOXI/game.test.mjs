@@ -280,8 +280,26 @@ test("the feature symbols start moving as the result lands, while the reels stil
   const game = await start(t);
   game.server.force("jackpot with tier");
   await game.tap("Spin");
+  await game.until(() => isTurning(game, 4));
   await game.until(async () => !(await isTurning(game, 0)), { within: 5 });
   assert.equal(await isTurning(game, 4), true);
   assert.notDeepEqual(await litCells(game), []);
+  await game.rest({ within: 30 });
+});
+
+test("a triggered bonus moves its chest symbols, though the bonus names no amount", async (t) => {
+  const game = await start(t);
+  game.server.force("bonus that ends at once");
+  await game.tap("Spin");
+  await game.until(() => isTurning(game, 4));
+  await game.until(async () => !(await isTurning(game, 4)), { within: 5 });
+  const cells = [];
+  for (let reel = 0; reel < 5; reel++)
+    for (let row = 0; row < 3; row++) {
+      const cell = `Window/Reel${reel}/Cell${row}`;
+      if ((await game.node(`${cell}/Symbol`)).sprite === "symbol/12")
+        cells.push((await game.node(`${cell}/WinBox`)).active);
+    }
+  assert.ok(cells.length > 0 && cells.every(Boolean), JSON.stringify([cells, await litCells(game)]));
   await game.rest({ within: 30 });
 });
