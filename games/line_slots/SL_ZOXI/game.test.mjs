@@ -97,12 +97,17 @@ test("the paytable shows amounts at the line bet, redone at every bet change, an
 
 test("at a total bet of 2, wins of 10, 20 and 30 open big, huge and mega, counting 5 s and closed at 6 s", async (t) => {
   const game = await start(t);
-  await checkWinTiers(game, [
-    [9.98, null],
-    [10, "big"],
-    [20, "huge"],
-    [30, "mega"],
-  ]);
+  // The count ends on the amount as plainly written.
+  await checkWinTiers(
+    game,
+    [
+      [9.98, null],
+      [10, "big"],
+      [20, "huge"],
+      [30, "mega"],
+    ],
+    { counted: String },
+  );
 });
 
 test("a jackpot opens its own popup with the jackpot's amount, and no tier after it", async (t) => {
@@ -112,8 +117,11 @@ test("a jackpot opens its own popup with the jackpot's amount, and no tier after
   await spin(game, "jackpot with tier");
   await game.untilVisible("WinPopup", { within: 10 });
   assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/jackpot");
-  await game.step(5.2);
-  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), amount.toFixed(3));
+  // It counts in three decimals and ends on the amount as plainly written.
+  await game.step(2.5);
+  assert.match(await game.text("WinPopup/Card/Plate/Amount"), /^\d+\.\d{3}$/);
+  await game.step(2.7);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), String(amount));
   await game.untilHidden("WinPopup", { within: 2 });
   await game.step(0.2);
   assert.equal(await game.visible("WinPopup"), false);
