@@ -7,7 +7,8 @@
 namespace Engine {
 namespace {
 
-/// Every clip and one-shot under way, with the volume that it is heard at now and the node that plays it.
+/// Every clip and one-shot under way, with the volume that it is heard at now, its source's pitch and the node that
+/// plays it.
 const DriveCommand playing("playing", [](const Json&) {
     Json all = Json::Array();
     for (const Ref<AudioSource>& source : FindComponents<AudioSource>(Search::All))
@@ -16,6 +17,7 @@ const DriveCommand playing("playing", [](const Json&) {
                       {"volume", sound.volume},
                       {"loop", sound.loop},
                       {"at", sound.at},
+                      {"pitch", source->pitch},
                       {"path", source->GetNode().Path()}});
     return all;
 });

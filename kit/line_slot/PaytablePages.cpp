@@ -37,6 +37,11 @@ PaytablePages& PaytablePages::Build(UIManager& ui, AudioController& audio, const
     }
     if (Node* close = popup.Find("Close"); close && !options.keepsPage)
         close->Require<Button>().onClick.Add(&pages, [&pages] { pages.GoToPage(0); });
+    if (options.backButton) {
+        pages.Infoback_button =
+            TextButton(popup, "Back", {.anchor = Anchor::TopLeft, .at = {26, -26}, .size = {190, 80}, .text = "BACK"});
+        pages.Infoback_button->onClick.Add(&pages, [&ui, shown = Ref<Node>(popup)] { ui.ClosePopup(*shown); });
+    }
     if (options.wraps)
         ui.onOpened.Add(&pages, [&pages, shown = Ref<Node>(popup)](const Ref<Node>& opened) {
             if (opened == shown) pages.GoToPage(0);

@@ -14,11 +14,13 @@ struct PaytablePagesOptions {
     bool counter = false;
     /// The close button keeps the page as well, so that the paytable always opens at the page last shown.
     bool keepsPage = false;
+    /// A second close button, "Back", at the top left, which keeps the page whatever the close button does.
+    bool backButton = false;
 };
 
 /// The paytable as pages, turned with a previous and a next button that are off at either end. The popup's close
-/// button turns it back to the first page, unless `keepsPage`; any other way of closing it keeps the page for the next
-/// opening.
+/// button turns it back to the first page, unless `keepsPage`; any other way of closing it (the back button too) keeps
+/// the page for the next opening.
 ///
 ///     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 6, .pageButtons = true});
 ///     paytable.AddSymbol(pages.Page(0), 0, card);
@@ -39,7 +41,7 @@ private:
     std::vector<Ref<Node>> PageList;
     std::vector<Ref<Button>> paginationButtonGrp;
     bool wraps = false;
-    Ref<Button> Next_Button, Previous_Button;
+    Ref<Button> Next_Button, Previous_Button, Infoback_button;
     Ref<Label> Pagination_Text;
     int current = 0;
 };

@@ -252,6 +252,7 @@ Routine PickBonus::DisplayBonusResult(int index) {
         co_await End(nullptr);
         co_return;
     }
+    if (options.nextPickAfter > 0) co_await Wait(options.nextPickAfter);
     raycastPanel->SetActive(false);
     isOpening = false;
 }

@@ -132,6 +132,8 @@ struct PickBonusOptions {
     bool shakesPicture = false;
     /// An answer whose payout is below this holds nothing and ends the bonus.
     double paysFrom = 1;
+    /// After a paying pick, no other is taken for this long (of game time) from the moment its prize shows.
+    float nextPickAfter = 0;
     /// The prize shows once the opening sequence has ended and this much more has passed; without it the prize shows
     /// at once, as the item starts to open.
     std::optional<float> revealSeconds = {};

@@ -42,9 +42,9 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
-    onOpened.Add(this, [this](const Ref<Node>& popup) {
+    onOpened.Add(this, [this, clicks = options.opensClick](const Ref<Node>& popup) {
         HideConflicts(*popup);
-        this->audio->PlayButtonAudio();
+        if (clicks) this->audio->PlayButtonAudio();
     });
     onClosed.Add(&audio, &AudioController::PlayButtonAudio);
     // After the system popups, which `RaiseAwards` lifts over it again as it comes up.

@@ -22,6 +22,8 @@ struct InterfaceOptions {
     PopupConflicts conflicts = PopupConflicts::Standard;
     /// Whether the music and sound switches click.
     bool switchesClick = false;
+    /// Whether a popup clicks as it opens; it clicks as it closes in any case.
+    bool opensClick = true;
     /// Music and sound have level sliders in place of switches; a level below `sliderMutesBelow` silences its group,
     /// and so does a level of nothing whatever it is: 0 leaves every other level heard.
     bool volumeSliders = false;

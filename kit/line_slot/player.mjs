@@ -29,6 +29,37 @@ export async function spin(game, outcome, rig) {
 }
 
 /**
+ * Free spins won in auto spin: auto spin stops for the run and resumes after it. Once the player has stopped it, a
+ * later run ends without it. The outcome must take a `spins` rig.
+ */
+export async function checkAutoSpinAcrossFreeSpins(game, outcome = "free spins") {
+  const spins = () => sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
+  const runOfTwo = async () => {
+    await game.untilVisible("FreeSpinBoard", { within: 10 });
+    await game.untilHidden("FreeSpinBoard", { within: 30 });
+  };
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins() >= 1, { within: 5 });
+  game.server.force(outcome, { spins: 2 });
+  await runOfTwo();
+  const after = spins();
+  await game.until(() => spins() > after, { within: 5 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+
+  await spin(game, outcome, { spins: 2 });
+  await runOfTwo();
+  await game.rest();
+  const done = spins();
+  await game.step(3);
+  assert.equal(spins(), done);
+  assert.equal(await game.visible("AutoSpin"), true);
+  await game.checkBalance();
+}
+
+/**
  * Plays a round of each won amount, with no line, and checks its popup: `[amount, tier]` opens the picture of that
  * tier ("big", "huge", "mega"), whose amount counts up for `countSeconds` and which closes `closeSeconds` after it
  * opened; a tier of null opens none. Then a tap on a popup of `skipped` closes it at once, and the round goes on.
@@ -89,6 +120,21 @@ export const sentTexts = (game) =>
 
 export const near = (actual, expected, slack = 0.07) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+
+/**
+ * With turbo on and no stop button, spins a loss and checks that the first reel lands `first` seconds after the
+ * answer and the last one four frames after it.
+ */
+export async function checkTurboStops(game, { first }) {
+  const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+  const asked = game.server.requests.length;
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length > asked);
+  assert.ok(!(await game.visible("Stop")));
+  near(await game.timeUntil(async () => !(await isTurning(0))), first, 0.03);
+  near(await game.timeUntil(async () => !(await isTurning(4))), 4 / 60, 0.02);
+}
 
 export const timeToShow = (game, selector) => game.timeUntil(() => game.visible(selector));
 export const timeToHide = (game, selector) => game.timeUntil(async () => !(await game.visible(selector)));

@@ -187,8 +187,12 @@ void Session::LoseLink(LinkLoss loss) {
 }
 
 void Session::CloseLink() {
-    isConnected = false;
     heartbeat.Stop();
+    DropSocket();
+}
+
+void Session::DropSocket() {
+    isConnected = false;
     if (manager) manager->Close();
     manager = nullptr;
     gameSocket = {};

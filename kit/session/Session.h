@@ -126,6 +126,8 @@ public:
     /// Gives the link up: the pings stop and `onLost` is raised.
     void LoseLink(LinkLoss loss);
     void CloseLink();
+    /// Closes the socket alone; the pings run on, unanswered.
+    void DropSocket();
     /// For what nothing above covers. It is another one after each hand-off.
     const Socket& GameSocket() const { return gameSocket; }
 

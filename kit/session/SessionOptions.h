@@ -47,8 +47,9 @@ enum class RepeatedHandOff { Reconnects, SameLogin, SameLink };
 enum class InitMark { Id, IdInAnyCase, Event };
 /// When `OnGameEntered` is raised. `ByGame` leaves it, and lifting the blocker, to `ReportEntered`.
 enum class Entering { Once, EveryInit, ByGame };
-/// What a message with the id "ExitUser" does.
-enum class ExitUser { OrdinaryMessage, CloseLink, LeaveGame };
+/// What a message with the id "ExitUser" does. `DropLink` closes the link and leaves the pings running, so that their
+/// misses warn and then lose the link as any silence does; `CloseLink` loses it at once.
+enum class ExitUser { OrdinaryMessage, CloseLink, DropLink, LeaveGame };
 /// What a socket error does, unless it says "Session expired", which always loses the link.
 enum class SocketErrors {
     /// A failed first connect still counts as a lost link.
@@ -137,6 +138,8 @@ struct SessionOptions {
     std::string reportedError = {};
     /// Logs the events "socketState", "internalError" and "alert".
     bool logsNotices = true;
+    /// An event sent without arguments in answer to each "alert", to tell the server that the game is still there.
+    std::string alertAnswer = {};
     /// The ids of the messages whose "player" is the server's balance; empty is every message. A message without
     /// "player" never changes it.
     std::vector<std::string> balanceIds = {};

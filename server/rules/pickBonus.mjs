@@ -8,7 +8,8 @@ import { money } from "./money.mjs";
  * and highest count); the next pays nothing and names the bonus's whole win, the spin's included. With `picks`, a
  * bonus whose every item paid ends with its last. `outcomes` names bonuses by their number of prizes. The result
  * tells the bonus as `{[bonusKey]: true}`. The slot's outcomes whose names match `dropped` are not offered; with
- * `jackpot` the slot keeps its jackpot by default, and "jackpot with bonus" opens both.
+ * `jackpot` the slot keeps its jackpot by default, and "jackpot with bonus" opens both. Without `gamble` there is no
+ * card gamble, and no outcome of it.
  */
 export function pickBonusSlot(
   slot,
@@ -20,6 +21,7 @@ export function pickBonusSlot(
     bonusKey = "istriggered",
     jackpot = false,
     dropped = jackpot ? /wheel|scatter/ : /jackpot|wheel|scatter/,
+    gamble = true,
   },
 ) {
   const bets = slot.init({ player: {} }).gameData.bets;
@@ -50,8 +52,7 @@ export function pickBonusSlot(
     ...slot,
     outcomes: {
       ...Object.fromEntries(kept),
-      "gamble won": withFate("won"),
-      "gamble lost": withFate("lost"),
+      ...(gamble && { "gamble won": withFate("won"), "gamble lost": withFate("lost") }),
       ...Object.fromEntries(Object.entries(outcomes).map(([name, prizes]) => [name, bonus(prizes)])),
       ...(jackpot && {
         "jackpot with bonus": {
@@ -77,7 +78,7 @@ export function pickBonusSlot(
         const { jackpot: won, bonus: wheelBonus, ...rest } = answer;
         return { ...rest, ...(jackpot && { jackpot: won }), bonus: { [bonusKey]: istriggered } };
       },
-      GAMBLE: cardGamble,
+      ...(gamble && { GAMBLE: cardGamble }),
       BONUS: pick,
     },
   };

@@ -1,5 +1,95 @@
 import * as art from "#art";
+import { hills, side, sky, stars } from "../../../content/draw/scenery.mjs";
 import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/assets.mjs";
+
+const { pen } = art;
+
+/**
+ * The gravedigger's churchyard at night under a thin crescent: a chapel with a lit rose window and a steeple on the
+ * rise to the right, crosses and headstones down the slope, a fresh grave with its mound and spade in the front, a
+ * lantern on a post beside it, an iron railing along the bottom and lime mist in the hollows.
+ */
+function churchyard({ main, second, accent }, random) {
+  const ink = pen.tone(main, 0.05);
+  const far = pen.tone(main, 0.12);
+  const cross = (x, y, h, fill) => {
+    const [w, arm] = [h * 0.09, h * 0.3];
+    return pen.path(
+      `M${x - w} ${y}V${y - h * 0.62}H${x - arm}V${y - h * 0.78}H${x - w}V${y - h}H${x + w}V${y - h * 0.78}` +
+        `H${x + arm}V${y - h * 0.62}H${x + w}V${y}Z`,
+      { fill },
+    );
+  };
+  const stone = (x, y, w, h, fill) =>
+    pen.path(`M${x - w / 2} ${y}V${y - h + w / 2}A${w / 2} ${w / 2} 0 0 1 ${x + w / 2} ${y - h + w / 2}V${y}Z`, {
+      fill,
+    });
+  const chapel = [
+    pen.rect(1480, 1010, 300, 230, { fill: far }),
+    pen.polygon(
+      [
+        [1460, 1014],
+        [1630, 900],
+        [1800, 1014],
+      ],
+      { fill: pen.tone(main, 0.09) },
+    ),
+    pen.rect(1500, 760, 90, 260, { fill: far }),
+    pen.polygon(
+      [
+        [1490, 764],
+        [1545, 600],
+        [1600, 764],
+      ],
+      { fill: pen.tone(main, 0.09) },
+    ),
+    cross(1545, 606, 70, far),
+    pen.glow(1630, 1080, 120, accent, 0.5),
+    pen.circle(1630, 1080, 34, { fill: pen.tone(accent, 0.8) }),
+    pen.rect(1538, 840, 16, 40, { rx: 8, fill: pen.tone(accent, 0.75) }),
+    [1700, 1740].map((x) => pen.rect(x, 1110, 22, 60, { rx: 11, fill: pen.tone(second, 0.7) })),
+  ];
+  const slope = [
+    ...Array.from({ length: 14 }, (_, index) => {
+      const x = 120 + index * 130 + random(-30, 30);
+      const y = 1250 + random(-20, 30);
+      return index % 3 === 0 ? cross(x, y, random(90, 130), ink) : stone(x, y, random(50, 70), random(70, 100), ink);
+    }),
+  ];
+  const grave = [
+    pen.ellipse(780, 1418, 210, 34, { fill: pen.tone(main, 0.02) }),
+    pen.path("M560 1420q80 -90 190 -70q90 -40 150 40z", { fill: pen.tone(main, 0.1) }),
+    pen.path("M1010 1420l22 -190", { ...pen.stroke(ink, 12), strokeLinecap: "round" }),
+    pen.path("M990 1240h84", { ...pen.stroke(ink, 14), strokeLinecap: "round" }),
+    pen.path("M1032 1420l-30 60h60z", { fill: ink }),
+  ];
+  const lantern = [
+    pen.rect(1226, 1160, 14, 270, { fill: ink }),
+    pen.glow(1233, 1170, 170, accent, 0.55),
+    pen.rect(1210, 1140, 46, 64, { rx: 10, fill: pen.tone(accent, 0.85) }),
+  ];
+  const railing = [
+    pen.rect(0, 1486, side, 10, { fill: ink }),
+    pen.rect(0, 1560, side, 10, { fill: ink }),
+    Array.from({ length: 49 }, (_, index) =>
+      pen.path(`M${index * 40 + 8} 1600V1460l10 -26l10 26V1600z`, { fill: ink }),
+    ),
+  ];
+  return [
+    sky(pen.tone(main, 0.06), pen.tone(main, 0.18), pen.tone(second, 0.3)),
+    stars(random, 130, 900),
+    pen.path("M300 560a70 70 0 1 0 60 108a58 58 0 1 1 -60 -108z", { fill: pen.tone(accent, 0.9) }),
+    pen.glow(320, 620, 220, accent, 0.25),
+    hills(random, 1180, 36, pen.tone(main, 0.15), pen.tone(main, 0.07)),
+    chapel,
+    hills(random, 1260, 26, pen.tone(main, 0.1), pen.tone(main, 0.04)),
+    slope,
+    Array.from({ length: 7 }, (_, index) => pen.glow(index * 320, 1330 + random(-30, 40), 360, second, 0.16, 60)),
+    grave,
+    lantern,
+    railing,
+  ];
+}
 
 const symbols = [
   art.letter("10", { color: "#a3e635" }),
@@ -27,7 +117,7 @@ export default {
   palette: { primary: "#3b2a5c", secondary: "#84cc16", accent: "#d9f99d", trim: "#c4b5fd" },
   tune: { key: "D", scale: "phrygian", tempo: 76, timbre: "organ", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("haunted", { scenery: ["headstone", "coffin"] }),
+    backdrop: art.backdrop(churchyard, { scenery: ["coffin"] }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "stone" }),
     "win-box": art.winBox({ color: "green" }),

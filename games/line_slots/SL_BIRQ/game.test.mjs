@@ -1,4 +1,12 @@
-import { checkLevelSliders, heardNow, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkLevelSliders,
+  checkTurboStops,
+  heardNow,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_BIRQ", { before: (server) => (server.balance = balance) });
@@ -328,4 +336,11 @@ test("the gamble offer covers no pay-line button nor the bar, in any window", as
     for (const button of ["LineButton10", "LineButton19", "LineButton20", "Turbo", "MenuOpen", "Gamble"])
       assert.equal(await game.tappable(button), true, `${button} at ${width} x ${height}`);
   }
+});
+
+test("with turbo the first reel stops 0.1 s after the result and the others one frame apart", async (t) => {
+  const game = await start(t);
+  await checkTurboStops(game, { first: 0.1 });
+  await game.rest();
+  await game.checkBalance();
 });

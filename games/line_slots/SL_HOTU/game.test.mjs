@@ -1,4 +1,4 @@
-import { near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import { checkTurboStops, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t) => launch(t, "SL_HOTU", { before: (server) => (server.balance = 989.5) });
@@ -56,14 +56,7 @@ test("the wheel waits for a tap and names its amount; maximum bet refreshes the 
 });
 
 test("turbo lands the reels a frame apart as soon as the answer is in", async (t) => {
-  const game = await start(t);
-  const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
-  await game.tap("Turbo");
-  await spin(game, "loss");
-  await game.until(() => game.server.requests.length === 1);
-  assert.ok(!(await game.visible("Stop")));
-  near(await game.timeUntil(async () => !(await isTurning(0))), 0.03, 0.03);
-  near(await game.timeUntil(async () => !(await isTurning(4))), 4 / 60, 0.02);
+  await checkTurboStops(await start(t), { first: 0.03 });
 });
 
 test("ExitUser means nothing to this game, which plays on", async (t) => {

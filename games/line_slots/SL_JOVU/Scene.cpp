@@ -74,7 +74,8 @@ void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     paytable.matchesExactly = true;
     paytable.showsAmounts = false;
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 6, .pageButtons = true});
+    PaytablePages& pages =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 6, .pageButtons = true, .backButton = true});
     const Vec2 card{480, 230};
     Node& low = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
     Node& high = Grid(pages.Page(1), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});

@@ -166,7 +166,7 @@ test("a picked card shakes until the draw; the slot's buttons stay live, and a s
   await game.checkBalance();
 });
 
-test("the paytable shows multipliers over six pages, and its close button turns it back to the first", async (t) => {
+test("the paytable shows multipliers over six pages; its close button turns it back to the first, its back button keeps the page", async (t) => {
   const game = await start(t);
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   assert.equal(await game.text("PaytablePopup/Pays0/Text"), "5x - 40x\n4x - 12x\n3x - 4x");
@@ -180,6 +180,13 @@ test("the paytable shows multipliers over six pages, and its close button turns 
   await game.tap("PaytablePopup/Close");
   await game.tap("Menu/Paytable");
   assert.equal(await game.visible("PaytablePopup/Page0"), true);
+
+  // The second close keeps the page for the next opening.
+  await game.tap("PaytablePopup/PageButtons/Page4");
+  await game.tap("PaytablePopup/Back");
+  assert.equal(await game.visible("PaytablePopup"), false);
+  await game.tap("Menu/Paytable");
+  assert.equal(await game.visible("PaytablePopup/Page3"), true);
 });
 
 test("auto spin waits for the gift pick and goes on after it", async (t) => {

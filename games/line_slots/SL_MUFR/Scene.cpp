@@ -41,7 +41,9 @@ Theme Dusk() {
 
 CabinetOptions Sunfall() {
     return {.theme = Dusk(),
-            .session = {.failedStartLosesLink = true,
+            // ExitUser closes the link; the pings that follow go unanswered, until the link counts as lost.
+            .session = {.exitUser = ExitUser::DropLink,
+                        .failedStartLosesLink = true,
                         // A low balance stops play; the link stays.
                         .takesError = IsLowBalance,
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},

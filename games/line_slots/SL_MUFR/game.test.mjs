@@ -388,3 +388,22 @@ test("the host's focus message, the window's focus and its pause together decide
 test("the graves and the gamble each have a way out of their own, which asks first", async (t) => {
   await checkBonusAndGambleExits(() => start(t), { outcome: "graves, then nothing", screen: "GraveBonus/BonusGame" });
 });
+
+test("ExitUser closes the link and keeps the game: the reconnect popup at the third missed pong, the loss at the fifth", async (t) => {
+  const game = await start(t);
+  await game.play("loss");
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  const missed = () => game.log.filter(({ text }) => text.includes("Pong missed")).map(({ text }) => text);
+  await game.step(1);
+  assert.ok(!(await game.visible("DisconnectPopup")));
+  assert.ok(!(await game.visible("ReconnectPopup")));
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  assert.equal(missed().length, 3);
+  assert.ok(missed().at(-1).includes("#3/5"), missed().at(-1));
+  assert.ok(!(await game.visible("DisconnectPopup")));
+  await game.untilVisible("DisconnectPopup", { within: 6 });
+  assert.equal(missed().length, 5);
+  assert.ok(await game.isInGame());
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});

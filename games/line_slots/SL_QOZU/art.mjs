@@ -1,7 +1,80 @@
 import * as art from "#art";
+import { beam, hills, side } from "../../../content/draw/scenery.mjs";
 import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/assets.mjs";
 
 const { pen } = art;
+
+/**
+ * On the reef's floor, under the sea: shafts of light down from a rippling surface, the wreck of a galleon on its side
+ * to the right, branching corals and swaying weed on the sand, a sunken chest that glints through its lid and
+ * bubbles rising.
+ */
+function reef({ main, second, accent, trim }, random) {
+  const coral = (x, y, height, color) => {
+    const branch = (bx, by, angle, length, width) => {
+      const [ex, ey] = [bx + Math.sin(angle) * length, by - Math.cos(angle) * length];
+      return [
+        pen.path(`M${bx} ${by}L${ex} ${ey}`, { ...pen.stroke(color, width), strokeLinecap: "round" }),
+        width > 8
+          ? [-1, 1].map((turn) => branch(ex, ey, angle + turn * random(0.3, 0.6), length * 0.7, width * 0.7))
+          : [],
+      ];
+    };
+    return branch(x, y, random(-0.15, 0.15), height * 0.4, 26);
+  };
+  const weed = (x, y, height) =>
+    pen.path(`M${x} ${y}q${-30} ${-height / 3} 0 ${(-height * 2) / 3}t0 ${-height / 3}`, {
+      ...pen.stroke(pen.tone("#22c55e", 0.32), 14),
+      strokeLinecap: "round",
+    });
+  const wreck = [
+    pen.path("M1440 1330q30 -170 200 -230l300 -40v270z", { fill: pen.tone(main, 0.12) }),
+    pen.path("M1560 1120l-60 -330M1700 1080l-20 -300", {
+      ...pen.stroke(pen.tone(main, 0.12), 18),
+      strokeLinecap: "round",
+    }),
+    pen.path("M1505 820l-120 40M1690 830l-130 30", pen.stroke(pen.tone(main, 0.12), 10)),
+    [1560, 1650, 1740].map((x) => pen.circle(x, 1200, 16, { fill: pen.tone(main, 0.05) })),
+  ];
+  const chest = [
+    pen.glow(330, 1380, 200, accent, 0.5),
+    pen.rect(240, 1350, 180, 96, { rx: 10, fill: pen.tone(second, 0.32) }),
+    pen.path("M236 1352q94 -80 188 0z", { fill: pen.tone(second, 0.4) }),
+    pen.rect(240, 1350, 180, 10, { fill: accent, fillOpacity: 0.8 }),
+    pen.rect(318, 1366, 24, 30, { rx: 4, fill: accent }),
+  ];
+  return [
+    pen.rect(0, 0, side, side, {
+      fill: pen.linear([
+        [0, pen.tone(trim, 0.62)],
+        [0.26, pen.tone(main, 0.42)],
+        [0.6, pen.tone(main, 0.2)],
+        [1, pen.tone(main, 0.06)],
+      ]),
+    }),
+    pen.path(`M0 480${Array.from({ length: 24 }, () => "q40 -22 80 0").join("")}V0H0Z`, {
+      fill: pen.tone(trim, 0.78),
+      fillOpacity: 0.55,
+    }),
+    Array.from({ length: 6 }, (_, index) => beam(200 + index * 320, 470, 18 - index * 7, 150, 1100, trim, 0.26)),
+    wreck,
+    hills(random, 1320, 22, pen.tone(second, 0.42), pen.tone(second, 0.16)),
+    Array.from({ length: 70 }, () =>
+      pen.circle(random(0, side), random(1340, 1700), random(2, 6), { fill: pen.tone(second, 0.55), fillOpacity: 0.6 }),
+    ),
+    [180, 560, 1350, 1790].map((x, index) => weed(x, 1380, 260 + index * 30)),
+    coral(110, 1360, 420, pen.tone("#fb7185", 0.5)),
+    coral(1800, 1340, 380, pen.tone(second, 0.5)),
+    coral(640, 1400, 260, pen.tone("#c084fc", 0.5)),
+    coral(1290, 1400, 280, pen.tone("#fb7185", 0.42)),
+    // Between the turbo button and the menu, under the gamble button.
+    pen.place({ x: 1300, y: -20 }, chest),
+    Array.from({ length: 50 }, () => {
+      const [x, y, r] = [random(0, side), random(480, 1400), random(4, 14)];
+      return pen.circle(x, y, r, { ...pen.stroke(pen.tone(trim, 0.85), 2.5), fillOpacity: 0 });
+    }),
+  ];
+}
 const oak = "#8a4b22";
 const gold = "#f5b82e";
 const seam = "#3b1d0c";
@@ -124,7 +197,14 @@ export default {
   palette: { primary: "#0c4a6e", secondary: "#f59e0b", accent: "#fde68a", trim: "#bae6fd" },
   tune: { key: "A", scale: "dorian", tempo: 96, timbre: "flute", groove: "latin" },
   pictures: {
-    backdrop: art.backdrop("sea", { scenery: ["sailboat", "spiral-shell"] }),
+    // The crab keeps to the right of the reels, above the gamble button.
+    backdrop: art.backdrop(reef, {
+      scenery: ["squid", "crab"],
+      places: [
+        { size: 240, rotate: -4, spots: [{ x: 170, y: 1150 }] },
+        { size: 170, rotate: 6, spots: [{ x: 1800, y: 990 }] },
+      ],
+    }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "wood" }),
     "win-box": art.winBox({ color: "gold" }),

@@ -41,7 +41,9 @@ CabinetOptions Mine() {
                         .exitClock = TimeBase::Real},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             // Sliders for music and sound; only a level of nothing silences its group.
-            .interface = {.volumeSliders = true,
+            // A popup opens in silence and closes with the button's sound.
+            .interface = {.opensClick = false,
+                          .volumeSliders = true,
                           .sliderMutesBelow = 0,
                           .musicLevel = 0.3f,
                           .quitGuardedAfterExit = true,

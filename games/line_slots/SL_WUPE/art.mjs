@@ -1,5 +1,73 @@
 import * as art from "#art";
+import { side } from "../../../content/draw/scenery.mjs";
 import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/assets.mjs";
+
+const { pen } = art;
+
+/**
+ * Down the crystal mine: a timbered gallery that runs off into the dark, its posts and beams framing the way, rails
+ * on the floor towards a lit opening far off, lamps hung from the beams, and clusters of glowing crystal breaking
+ * through the rock walls.
+ */
+function mine({ main, second, accent, trim }, random) {
+  const wood = pen.tone("#92400e", 0.24);
+  const frame = (scale, level) => {
+    const [half, top, bottom] = [900 * scale, 960 - 620 * scale, 960 + 560 * scale];
+    const width = 70 * scale;
+    const fill = pen.tone("#92400e", level);
+    return [
+      pen.rect(960 - half, top, width, bottom - top, { fill }),
+      pen.rect(960 + half - width, top, width, bottom - top, { fill }),
+      pen.rect(960 - half - 30 * scale, top - width, half * 2 + 60 * scale, width, { fill }),
+    ];
+  };
+  const crystal = (x, y, size, color) =>
+    [-0.5, -0.1, 0.35].map((lean, index) =>
+      pen.place(
+        { x: x + index * size * 0.3, y, rotate: lean * 40 },
+        pen.polygon(
+          [
+            [0, -size * (1 - index * 0.2)],
+            [size * 0.16, -size * 0.7],
+            [size * 0.14, 0],
+            [-size * 0.14, 0],
+            [-size * 0.16, -size * 0.7],
+          ],
+          { fill: pen.linear([pen.tone(color, 0.8), pen.tone(color, 0.45)]) },
+        ),
+      ),
+    );
+  const lamp = (x, y) => [
+    pen.path(`M${x} ${y - 80}V${y}`, pen.stroke(pen.tone(main, 0.05), 4)),
+    pen.glow(x, y + 20, 170, "#fcd34d", 0.5),
+    pen.rect(x - 18, y, 36, 46, { rx: 10, fill: "#fde68a" }),
+  ];
+  const rails = [
+    pen.path("M760 1920L930 1060M1160 1920L990 1060", pen.stroke(pen.tone(trim, 0.5), 14)),
+    Array.from({ length: 12 }, (_, index) => {
+      const t = (index / 12) ** 1.7;
+      const y = 1070 + t * 850;
+      const half = 40 + t * 280;
+      return pen.rect(960 - half, y, half * 2, 8 + t * 26, { fill: wood });
+    }),
+  ];
+  return [
+    pen.rect(0, 0, side, side, { fill: pen.radial([pen.tone(main, 0.22), pen.tone(main, 0.08)], { r: 0.6 }) }),
+    Array.from({ length: 90 }, () =>
+      pen.circle(random(0, side), random(0, side), random(20, 70), { fill: pen.tone(main, random(0.1, 0.2)) }),
+    ),
+    pen.glow(960, 1030, 180, pen.tone(accent, 0.9), 0.8),
+    pen.rect(925, 990, 70, 80, { rx: 8, fill: pen.tone(accent, 0.85) }),
+    [0.12, 0.22, 0.38, 0.62, 1].map((scale, index) => frame(scale, 0.1 + index * 0.035)),
+    rails,
+    crystal(150, 1200, 220, second),
+    crystal(1700, 1170, 190, trim),
+    crystal(360, 700, 120, trim),
+    crystal(1560, 640, 130, second),
+    lamp(500, 620),
+    lamp(1420, 620),
+  ];
+}
 
 const symbols = [
   art.letter("10", { color: "#67e8f9" }),
@@ -38,7 +106,7 @@ export default {
   palette: { primary: "#1e1b4b", secondary: "#22d3ee", accent: "#ecfeff", trim: "#a78bfa" },
   tune: { key: "F", scale: "lydian", tempo: 100, timbre: "marimba", groove: "pop" },
   pictures: {
-    backdrop: art.backdrop("cave", { scenery: ["gem-stone", "pick"] }),
+    backdrop: art.backdrop(mine, { scenery: ["gem-stone"] }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "jewelled" }),
     "win-box": art.winBox({ color: "teal" }),

@@ -265,3 +265,25 @@ test("music from 0.3 and sound from full follow their own sliders; a slider at n
 test("the gems and the gamble each have a way out of their own, which asks first", async (t) => {
   await checkBonusAndGambleExits(() => start(t), { outcome: "gems, then nothing", screen: "GemBonus/BonusGame" });
 });
+
+test("the settings and the paytable open without a sound, and close with the button's", async (t) => {
+  const game = await start(t);
+  const clicksOf = async (...taps) => {
+    const before = game.sounds.length;
+    await game.tapThrough(...taps);
+    await game.step(0.2);
+    return game.sounds.slice(before).filter(({ clip }) => clip === "click").length;
+  };
+  for (const [entry, popup] of [
+    ["Menu/Settings", "SettingsPopup"],
+    ["Menu/Paytable", "PaytablePopup"],
+  ]) {
+    await game.tap("MenuOpen");
+    await game.step(0.2);
+    assert.equal(await clicksOf(entry), 0, `${popup} opens in silence`);
+    assert.ok(await game.visible(popup));
+    assert.equal(await clicksOf(`${popup}/Close`), 1);
+    await game.tap("MenuClose");
+    await game.step(0.2);
+  }
+});

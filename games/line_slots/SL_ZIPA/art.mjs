@@ -1,7 +1,65 @@
 import * as art from "#art";
+import { hills, side } from "../../../content/draw/scenery.mjs";
 import { lineSlotSounds, reelFrame, tierPictures, wheelSounds } from "../../../kit/line_slot/assets.mjs";
 
 const { pen } = art;
+
+/**
+ * The lagoon's bright shallows at noon: the sun's net of light trembling over pale sand, sea grass in tufts, a great
+ * clam open on the left round a glowing pearl, starfish on the sand and a school of small fish crossing high up.
+ */
+function lagoon({ main, second }, random) {
+  const net = Array.from({ length: 18 }, (_, row) =>
+    pen.path(
+      `M-40 ${520 + row * 80}` +
+        Array.from({ length: 26 }, () => `q${random(30, 45)} ${random(-40, 40)} ${random(70, 85)} 0`).join(""),
+      { ...pen.stroke("#ffffff", random(3, 6)), strokeOpacity: 0.14 },
+    ),
+  );
+  const grass = (x, y) =>
+    [-0.4, -0.15, 0.1, 0.35].map((lean) =>
+      pen.path(`M${x} ${y}q${lean * 120} -90 ${lean * 200} -${random(150, 230)}`, {
+        ...pen.stroke(pen.tone(second, 0.38), 10),
+        strokeLinecap: "round",
+      }),
+    );
+  const clam = [
+    pen.glow(230, 1230, 170, "#fff7e6", 0.7),
+    pen.path("M90 1290q140 -300 280 0z", { fill: pen.tone("#f9a8d4", 0.74) }),
+    [0, 1, 2, 3, 4].map((index) =>
+      pen.path(
+        `M230 1290L${120 + index * 55} ${1210 - Math.sin(((index + 0.5) / 5) * Math.PI) * 60}`,
+        pen.stroke("#be185d55", 5),
+      ),
+    ),
+    pen.path("M80 1290q150 80 300 0z", { fill: pen.tone("#f9a8d4", 0.62) }),
+    pen.circle(230, 1268, 34, { fill: pen.radial(["#ffffff", "#e0f2fe", "#a5b4fc"]) }),
+  ];
+  const star = (x, y, size, rotate) =>
+    pen.place({ x, y, rotate }, pen.polygon(pen.starPoints(5, size, size * 0.45), { fill: pen.tone("#fb923c", 0.58) }));
+  const fish = Array.from({ length: 14 }, () => {
+    const [x, y] = [random(700, 1300), random(520, 700)];
+    return pen.path(`M${x} ${y}q18 -12 36 0q-18 12 -36 0zM${x + 36} ${y}l12 -9v18z`, { fill: pen.tone(main, 0.2) });
+  });
+  return [
+    pen.rect(0, 0, side, side, {
+      fill: pen.linear([
+        [0.2, pen.tone(second, 0.7)],
+        [0.5, pen.tone(main, 0.5)],
+        [0.7, pen.tone(main, 0.38)],
+      ]),
+    }),
+    net,
+    fish,
+    hills(random, 1270, 26, pen.tone("#fde68a", 0.78), pen.tone("#f59e0b", 0.5)),
+    // Clear of the menu at the bottom left and of the turbo and swap buttons at the bottom right.
+    [520, 1880].map((x) => grass(x, 1320)),
+    pen.place({ x: 130 - 230 * 0.7, y: 1200 - 1270 * 0.7, scale: 0.7 }, clam),
+    star(760, 1400, 44, 10),
+    star(1560, 1440, 36, -20),
+    star(1860, 1360, 30, 30),
+  ];
+}
 const tiers = ["big", "huge", "mega", "jackpot"];
 
 const bubble = art.svg(96, () => [
@@ -18,7 +76,7 @@ export default {
   palette: { primary: "#0784c3", secondary: "#19d3c5" },
   tune: { key: "F", scale: "major", tempo: 108, timbre: "steel", groove: "latin" },
   pictures: {
-    backdrop: art.backdrop("sea", { scenery: ["coral"] }),
+    backdrop: art.backdrop(lagoon),
     title: art.title({ stacked: true }),
     frame: reelFrame({ cell: [228, 250], style: "neon", color: "cyan", fill: "#06477a" }),
     "win-box": art.winBox(),

@@ -41,23 +41,19 @@ const chests = pickBonusSlot(slot, {
   pays: [5, 10, 20, 30, 50],
   dealt: [1, 4],
   jackpot: true,
-  dropped: /wheel|gamble/,
+  dropped: /wheel/,
+  gamble: false,
   outcomes: { "bonus of three chests": 3, "bonus that ends at once": 0 },
 });
-
-const { GAMBLE, ...requests } = chests.requests;
-const outcomes = Object.fromEntries(Object.entries(chests.outcomes).filter(([name]) => !name.startsWith("gamble")));
-const oneLine = outcomes["one line"];
 
 export default {
   ...chests,
   outcomes: {
-    ...outcomes,
+    ...chests.outcomes,
     // The win is in the amount alone: a scatter-less win of the spin that names no line.
     "win without lines": {
-      when: oneLine,
+      when: chests.outcomes["one line"],
       edit: (answer) => (answer.payload.wins = []),
     },
   },
-  requests,
 };

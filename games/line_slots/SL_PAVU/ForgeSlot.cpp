@@ -1,0 +1,65 @@
+#include "ForgeSlot.h"
+
+#include "StrongboxPick.h"
+
+namespace Platform::Games::SL_PAVU {
+
+ForgeSlot::ForgeSlot(const Cabinet& cabinet, SlotOptions options) : SlotBehaviour(cabinet, std::move(options)) {}
+
+void ForgeSlot::Awake() {
+    SlotBehaviour::Awake();
+    vault = PickBonus::Build(*features, *session, *audio, StrongboxPick());
+    ui->AddBonusExit(*features->Find("VaultBonus/BonusGame"));
+}
+
+void ForgeSlot::ShowFirstTexts() {
+    Log::Info("my bets is {}", FormatNumber(LineBet()));
+    Log::Info("my bets is {}", FormatNumber(currentBalance));
+}
+
+SpinResult ForgeSlot::ReadResult(const Json& message) {
+    // The forge has no free spins: whatever the result says of them is not read.
+    SpinResult read = ReadSpin(message, reels->Shape());
+    read.wins = ReadWins(message);
+    read.bonus = ReadTriggeredBonus(message).value_or(Bonus{.BonusSpinStopIndex = -1});
+    read.jackpot = Required<Jackpot>(message, "jackpot");
+    read.scatter = Required<Scatter>(message, "scatter");
+    return read;
+}
+
+// The lines, then the feature symbols; the jackpot's popup; the vault, which shows no win popup after it, or else the
+// ladder's popup over the settled texts.
+Routine ForgeSlot::Tail() {
+    CheckPayoutLineBackend();
+    CheckForFeaturesAnimation();
+    co_await ShowJackpot();
+    if (IsBonusTriggered()) {
+        co_await PlayBonus();
+        // The last pick's answer gave the balance; the label keeps the spin's own win.
+        Settle();
+        co_return;
+    }
+    Settle();
+    co_await CheckWinPopups();
+}
+
+Routine ForgeSlot::PlayBonus() {
+    // The vault's music runs half as fast again.
+    AudioSource& music = audio->Source("music");
+    music.pitch = 1.5f;
+    co_await vault->StartBonus(BetCounter);
+    music.pitch = 1;
+}
+
+// With the jackpot, big, huge or mega for wins of 5 to 20 total bets, and the jackpot's picture for any other; without
+// it only a scatter win gets a popup.
+std::optional<WinTier> ForgeSlot::WinTierOfResult() const {
+    if (result.jackpot.isTriggered) {
+        if (result.winAmount >= 20 * TotalBet()) return WinTier::Jackpot;
+        return TierOf(result.winAmount, TotalBet(), options.tiers).value_or(WinTier::Jackpot);
+    }
+    if (result.scatter.amount > 0) return WinTier::Scatter;
+    return std::nullopt;
+}
+
+} // namespace Platform::Games::SL_PAVU

@@ -1,0 +1,101 @@
+#include "Scene.h"
+
+#include "ForgeSlot.h"
+#include "kit/line_slot/PaytablePages.h"
+
+namespace Platform::Games::SL_PAVU {
+namespace {
+
+using Id = ForgeSlot::SymbolId;
+
+SlotOptions Rules() {
+    return {.Lines = 0,
+            .payload = SpinPayload::SentDeta,
+            .hold = {.hurried = 0.1f, .hurriesStops = true},
+            .featureSymbols = {.jackpot = Id::jackpot, .scatter = Id::scatter, .bonus = Id::bonus},
+            .tiers = {5, 10, 15}};
+}
+
+// Soot and iron lit from below: ember orange, molten gold and a rim of hot brass.
+Theme Embers() {
+    return FramedTheme({.accent = Rgb(0xf97316),
+                        .dark = Rgb(0x17110d),
+                        .rimTop = Rgb(0xfde68a),
+                        .rimBottom = Rgb(0x9a3412),
+                        .roundTop = Rgb(0x57534e),
+                        .roundBottom = Rgb(0x1c1917),
+                        .titleBottom = Rgb(0xfb923c),
+                        .caption = Rgb(0xfed7aa),
+                        .panelRadius = 8,
+                        .buttonRadius = 10,
+                        .roundRadius = 18,
+                        .rimWidth = 6});
+}
+
+CabinetOptions Forge() {
+    return {.theme = Embers(),
+            .session = {.exitUser = ExitUser::LeaveGame},
+            .interface = {.conflicts = PopupConflicts::None,
+                          .about = "Twelve lines across the forge, all of them staked on every spin. Three keys "
+                                   "open the ember vault's strongboxes, flames on the reels pay anywhere, and five "
+                                   "crowns win the jackpot."}};
+}
+
+void BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = 4;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0xea580c));
+    spin.shape.border = slab.border;
+    // The lines stand by the spin button's right, the auto spin and turbo beyond them.
+    cabinet.controls = BuildControls(game, {.autoSpin = ControlLayout::Below(470, {210, 92}),
+                                            .turbo = ControlLayout::Below(730, {230, 92}),
+                                            .plate = slab,
+                                            .spinStyle = spin,
+                                            .lines = ControlLayout::Below(230, {190, 108})});
+    cabinet.controls.Lines_text->SetText("12");
+    cabinet.controls.Lines_Image->SetSprite("lines-icon");
+    // The menu folds out upwards from its corner.
+    cabinet.ui->AddMenu(game);
+    cabinet.ui->AddExitButton(game);
+}
+
+void BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true});
+    const Vec2 card{360, 190};
+    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 20}});
+    for (int id = 0; id < 13; ++id)
+        if (id < Id::scatter || id > Id::jackpot) paytable.AddSymbol(pays, id, card);
+    Node& specials = Grid(pages.Page(1), "Specials", {.cell = {720, 200}, .columns = 2, .spacing = {30, 30}});
+    for (const auto& [name, id] :
+         {std::pair{"SCATTER", Id::scatter}, {"BONUS", Id::bonus}, {"WILD", Id::wild}, {"JACKPOT", Id::jackpot}})
+        paytable.AddSpecial(specials, name, SymbolSprite(id), {720, 200});
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, Forge());
+    cabinet.game->AddChild("Sparks", {.at = {0, -560}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
+                                        .rate = 7,
+                                        .life = 5,
+                                        .area = {2000, 40},
+                                        .direction = {70, 110},
+                                        .speed = {60, 160},
+                                        .size = {6, 16},
+                                        .colors = {Rgb(0xfdba74, 0.7f), Rgb(0xfacc15, 0.6f)},
+                                        .prewarm = true});
+    cabinet.reels = Reels::Build(*cabinet.game, {.cell = {250, 220}});
+    cabinet.PayCalculator = PayoutCalculation::Build(
+        *cabinet.reels, {.colors = {Rgb(0xfb923c), Rgb(0xfde047), Rgb(0xfca5a5), Rgb(0xe7e5e4)}},
+        {.count = 12, .size = {60, 54}, .radius = 8});
+    AddTitle(*cabinet.game);
+    BuildHud(cabinet);
+    BuildPaytable(cabinet);
+    root.Add<ForgeSlot>(cabinet, Rules());
+    cabinet.AnimateButtons({.pressed = 0.92f});
+}
+
+} // namespace Platform::Games::SL_PAVU

@@ -1,0 +1,45 @@
+#include "StrongboxPick.h"
+
+namespace Platform::Games::SL_PAVU {
+
+using namespace Kit::LineSlot;
+
+PickBonusOptions StrongboxPick() {
+    return {.name = "VaultBonus",
+            .heading = "THE EMBER VAULT",
+            .hint = "Break open a strongbox at a time: each may hold a prize, until one holds none",
+            .itemName = "Strongbox",
+            .item = "strongbox",
+            .opened = "strongbox-open",
+            .openedEmpty = "strongbox-empty",
+            .items = 6,
+            .columns = 6,
+            .yardSize = {1560, 720},
+            .itemSize = {220, 210},
+            .spacing = {245, 0},
+            .itemsAt = {0, -150},
+            // Other boxes stay in reach, but none is taken until the answer has been shown.
+            .wait = PickWait::None,
+            .shake = PickShake::Sideways,
+            .paysFrom = std::nextafter(0.0, 1.0),
+            .nextPickAfter = 1.5f,
+            .riseHeight = 235,
+            .riseSeconds = 0.8f,
+            .riseGrows = true,
+            .prizePrefix = "",
+            .prizeFormat = "F2",
+            .overText = "game Over",
+            .totalCaption = "",
+            .overSeconds = 1.5f,
+            .panelSeconds = 3,
+            .panelGrowSeconds = 0.8f,
+            .panelCaption = "VAULT WIN",
+            .panelFormat = "",
+            .writeBack = PickWriteBack::AtOver,
+            .musicCue = "bonus/music",
+            .endMusicCue = "music",
+            .winCue = "bonus/win",
+            .loseCue = "bonus/lose"};
+}
+
+} // namespace Platform::Games::SL_PAVU

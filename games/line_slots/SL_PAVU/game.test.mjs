@@ -1,0 +1,172 @@
+import { near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_PAVU", { before: (server) => (server.balance = balance) });
+const sentOf = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
+const box = (index) => `VaultBonus/BonusGame/Yard/Strongbox${index}`;
+const answerBox = (game, payload) =>
+  game.server.fault("BONUS", { edit: (answer) => (answer.payload = payload), times: 1 });
+/** The next spin's answer, changed as `edit` says. */
+const rigSpin = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
+
+test("twelve lines at the first bet: a spin asks with its bet index, counts the stake down and lands", async (t) => {
+  const game = await start(t, 100);
+  assert.deepEqual(
+    [await game.text("LineCount/Value"), await game.text("TotalBet/Value"), await game.text("Balance/Value")],
+    ["12", "1.2", "100.000"],
+  );
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "3");
+  game.server.force("loss");
+  await game.tap("Spin");
+  near(await game.timeUntil(() => game.server.requests.length > 0), 0.5);
+  assert.deepEqual(sentOf(game, "SPIN"), [
+    '{"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
+  ]);
+  await game.rest();
+  assert.deepEqual([await game.balanceText(), await game.text("Win/Value")], ["97.000", "0.000"]);
+  // The bets wrap both ways.
+  await game.tapThrough("BetMinus", "BetMinus");
+  assert.equal(await game.text("TotalBet/Value"), "30");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "1.2");
+});
+
+test("the popup ladder: a jackpot's popup and then the tier of the win; without the jackpot only a scatter", async (t) => {
+  const game = await start(t);
+  const tier = async () => (await game.node("WinPopup/Card/Tier")).sprite;
+  const amount = () => game.text("WinPopup/Card/Plate/Amount");
+  // 7 total bets of 1.2 with the jackpot flag and no bonus: the jackpot's amount, then big win for the win.
+  rigSpin(game, (answer) => {
+    answer.payload.winAmount = 8.4;
+    answer.jackpot = { isTriggered: true, amount: 480 };
+    answer.scatter = { amount: 0 };
+  });
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(await tier(), "tier/jackpot");
+  await game.step(5.2);
+  assert.equal(await amount(), "480.000");
+  await game.until(async () => (await tier()) === "tier/big", { within: 2 });
+  await game.screenshot(t.shot("big-after-jackpot.png"));
+  await game.step(5.2);
+  assert.equal(await amount(), "8.400");
+  await game.untilHidden("WinPopup", { within: 2 });
+  await game.rest();
+
+  // The same win without the flag opens nothing; a scatter amount opens the scatter's popup, which skip closes.
+  rigSpin(game, (answer) => {
+    answer.payload.winAmount = 8.4;
+    answer.scatter = { amount: 0 };
+  });
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(await game.visible("WinPopup"), false);
+  assert.equal(await game.text("Win/Value"), "8.400");
+  await spin(game, "scatter");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(await tier(), "tier/scatter");
+  await game.step(1);
+  await game.tap("WinPopup/Skip");
+  await game.step(0.1);
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("strongboxes paying 2.5, 5 and 1, then none, read 2.50, 5.00, 1.00 and game Over, and sum to 8.5", async (t) => {
+  const game = await start(t);
+  await game.tap("BetPlus");
+  let spinWin = -1;
+  rigSpin(game, (answer) => (spinWin = answer.payload.winAmount));
+  await spin(game, "vault of three prizes");
+  await game.untilVisible("VaultBonus/BonusGame", { within: 10 });
+  // The vault's music runs at half as fast again, and the forge's comes back at its own pitch.
+  const music = async (clip) => (await game.playing()).find((sound) => sound.clip === clip);
+  assert.equal((await game.until(() => music("bonus-music"), { within: 2 })).pitch, 1.5);
+  const picks = [
+    [5, { payout: 2.5, winAmount: 2.5 }, "2.50"],
+    [0, { payout: 5, winAmount: 5 }, "5.00"],
+    [4, { payout: 1, winAmount: 1 }, "1.00"],
+    [2, { payout: 0, winAmount: 0 }, "game Over"],
+  ];
+  for (const [index, payload, text] of picks) {
+    answerBox(game, payload);
+    await game.until(() => game.tappable(`${box(index)}/Pick`), { within: 3 });
+    await game.tap(`${box(index)}/Pick`);
+    // Another box tapped while this one opens is not taken.
+    await game.tap(`${box(index === 1 ? 3 : 1)}/Pick`);
+    await game.untilVisible(`${box(index)}/Text`);
+    assert.equal(await game.text(`${box(index)}/Text`), text);
+    assert.equal(await game.tappable(`${box(index)}/Pick`), false);
+    if (index === 4) (await game.step(0.6), await game.screenshot(t.shot("vault.png")));
+    // The next box is taken once this one's prize has had its 1.5 s.
+    await game.step(1.6);
+  }
+  const sent = sentOf(game, "BONUS");
+  assert.deepEqual(
+    sent.map((text) => JSON.parse(text).payload.index),
+    picks.map(([index]) => index),
+  );
+  assert.equal(sent[0], '{"type":"BONUS","payload":{"betIndex":1,"Event":"tap","lastWinning":0,"index":5}}');
+  await game.untilVisible("VaultBonus/BonusGame/TotalWin", { within: 3 });
+  assert.equal(await game.text("VaultBonus/BonusGame/TotalWin/Box/Amount"), "8.5");
+  await game.screenshot(t.shot("vault-total.png"));
+  await game.untilHidden("VaultBonus/BonusGame", { within: 5 });
+  await game.rest();
+  assert.equal((await game.until(() => music("music"), { within: 2 })).pitch, 1);
+  // No win popup after the vault; the label keeps the spin's own win.
+  assert.equal(await game.visible("WinPopup"), false);
+  assert.equal(await game.text("Win/Value"), spinWin.toFixed(3));
+  await game.checkBalance();
+
+  // A later vault starts again from nothing, every box closed.
+  await spin(game, "vault that ends at once");
+  await game.untilVisible("VaultBonus/BonusGame", { within: 10 });
+  assert.equal(await game.tappable(`${box(5)}/Pick`), true);
+  await game.tap(`${box(5)}/Pick`);
+  await game.untilVisible("VaultBonus/BonusGame/TotalWin", { within: 5 });
+  assert.equal(await game.text("VaultBonus/BonusGame/TotalWin/Box/Amount"), "0");
+  await game.rest();
+});
+
+test("ExitUser leaves for the lobby after 0.5 s without a popup, also while a spin waits", async (t) => {
+  const game = await start(t);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.step(0.3);
+  assert.ok(await game.isInGame());
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilLeft();
+
+  await game.enter();
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.7);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.untilLeft();
+});
+
+test("a strongbox shakes for a second while its answer is awaited, and no other is taken meanwhile", async (t) => {
+  const game = await start(t);
+  await spin(game, "vault that ends at once");
+  await game.untilVisible("VaultBonus/BonusGame", { within: 10 });
+  game.server.fault("BONUS", { delay: 2500, times: 1 });
+  const x = async () => (await game.node(box(2))).position.x;
+  const rest = await x();
+  await game.tap(`${box(2)}/Pick`);
+  await game.step(0.3);
+  assert.notEqual(await x(), rest);
+  await game.tap(`${box(0)}/Pick`);
+  await game.step(0.8);
+  // Still waiting, it rests in its place.
+  for (let sample = 0; sample < 5; sample++) {
+    assert.equal(await x(), rest);
+    await game.step(0.15);
+  }
+  assert.equal(await game.visible(`${box(2)}/Text`), false);
+  assert.equal(sentOf(game, "BONUS").length, 1);
+  await game.until(async () => (await game.text(`${box(2)}/Text`)) === "game Over", { within: 3 });
+  assert.equal(await game.visible(`${box(0)}/Text`), false);
+  await game.rest();
+  await game.checkBalance();
+});

@@ -1,0 +1,6 @@
+import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+
+// A player breaks the strongboxes open in turn until the vault ends.
+const boxes = Array.from({ length: 6 }, (_, index) => `VaultBonus/BonusGame/Yard/Strongbox${index}/Pick`);
+
+export default { ...lineSlotPlayer, prompts: [...lineSlotPlayer.prompts, ...boxes] };
