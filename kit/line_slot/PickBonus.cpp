@@ -214,6 +214,7 @@ Routine PickBonus::DisplayBonusResult(int index) {
     PlayShakeAnimation(item);
     const PickAnswer answer = ReadAnswer(co_await std::move(asked));
     StopShake(item);
+    if (options.pickCueUntilAnswer && !options.pickCue.empty()) audio->Stop(options.pickCue);
     enableRayCastPanel(false);
     last = answer;
     if (host.Answered) host.Answered(answer);

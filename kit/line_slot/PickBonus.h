@@ -191,6 +191,8 @@ struct PickBonusOptions {
     std::string loseCue = "bonus/lose";
     /// As a pick's request goes out.
     std::string pickCue = {};
+    /// The pick's cue lasts only until the answer comes.
+    bool pickCueUntilAnswer = false;
     /// While an item opens, stopped as its prize shows.
     std::string openingCue = {};
     /// As the total panel pops in, for a total above 0 and for none.

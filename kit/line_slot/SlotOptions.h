@@ -27,6 +27,8 @@ struct FeatureSymbols {
     int scatter = -1;
     int bonus = -1;
     int freeSpin = -1;
+    /// The bonus symbols move whenever the result triggers the bonus, rather than only beside a bonus amount.
+    bool bonusOnTrigger = false;
 };
 
 /// Times are in seconds. The defaults are those of most line slots.

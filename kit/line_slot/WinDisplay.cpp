@@ -8,7 +8,7 @@ void SlotBehaviour::CheckForFeaturesAnimation() {
     const FeatureSymbols& symbols = options.featureSymbols;
     if (result.jackpot.amount > 0) AnimateSymbol(symbols.jackpot);
     if (result.scatter.amount > 0) AnimateSymbol(symbols.scatter);
-    if (result.bonus.amount > 0) AnimateSymbol(symbols.bonus);
+    if (result.bonus.amount > 0 || (symbols.bonusOnTrigger && IsBonusTriggered())) AnimateSymbol(symbols.bonus);
     if (result.freeSpin.isFreeSpin) AnimateSymbol(symbols.freeSpin);
 }
 

@@ -77,7 +77,8 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount) {
     if (!options.cue.empty()) audio->PlayWLAudio(options.cue);
     PopIn(*card);
     const auto show = [this](double counted) { Win_Text->SetText(FormatNumber(counted, options.amountFormat)); };
-    show(0);
+    if (options.plainEnds) Win_Text->SetText("0");
+    else show(0);
     const auto isSkipped = [this] { return skipped; };
     if (options.countDelay > 0) {
         // The amount's plate waits with it; the header names the win from the start, so the banner is never bare.
@@ -89,6 +90,7 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount) {
         Tweens::Fade(plate, 1, 1);
     }
     TextTween = Tweens::Number(this, 0, amount, options.countSeconds, show);
+    if (options.plainEnds) TextTween.OnComplete([this, amount] { Win_Text->SetText(FormatNumber(amount)); });
     co_await WaitUntil(isSkipped, std::max(options.closeSeconds - options.countDelay, 0.0f), options.clock);
     TextTween.Kill();
     if (skipped || options.timedCloseClicks) audio->PlayButtonAudio();

@@ -28,6 +28,8 @@ struct WinPopupOptions {
     std::string skipName = "Skip";
     /// Of the amount as it counts.
     std::string amountFormat = "F3";
+    /// The count starts at "0" and ends on the amount in its plain decimal text, whatever `amountFormat` is.
+    bool plainEnds = false;
     /// With these, by tier from big on, the card shows the picture "tier/banner" under a header with the tier's text.
     std::vector<std::string> headers = {};
     /// The amount shows this long after the popup, fading in as it starts to count; the header shows from the start.

@@ -64,7 +64,11 @@ export async function checkAutoSpinAcrossFreeSpins(game, outcome = "free spins")
  * tier ("big", "huge", "mega"), whose amount counts up for `countSeconds` and which closes `closeSeconds` after it
  * opened; a tier of null opens none. Then a tap on a popup of `skipped` closes it at once, and the round goes on.
  */
-export async function checkWinTiers(game, cases, { countSeconds = 5, closeSeconds = 6, skipped = 12 } = {}) {
+export async function checkWinTiers(
+  game,
+  cases,
+  { countSeconds = 5, closeSeconds = 6, skipped = 12, counted = (amount) => amount.toFixed(3) } = {},
+) {
   const won = (amount) =>
     game.server.fault("SPIN", {
       edit: (answer) => Object.assign(answer.payload, { winAmount: amount, wins: [] }),
@@ -85,7 +89,7 @@ export async function checkWinTiers(game, cases, { countSeconds = 5, closeSecond
     await game.step(countSeconds / 2);
     assert.ok(Number(await amountText()) < amount);
     await game.step(countSeconds / 2 + 0.2);
-    assert.equal(await amountText(), amount.toFixed(3));
+    assert.equal(await amountText(), counted(amount));
     near(await timeToHide(game, "WinPopup"), closeSeconds - countSeconds - 0.2, 0.15);
     await game.rest();
   }

@@ -39,7 +39,8 @@ PickBonusOptions ChestPick() {
             .endMusicCue = "music",
             .winCue = "bonus/win",
             .loseCue = "bonus/lose",
-            .pickCue = "drum"};
+            .pickCue = "drum",
+            .pickCueUntilAnswer = true};
 }
 
 } // namespace Platform::Games::SL_ZOXI

@@ -26,9 +26,14 @@ SpinResult CoveSlot::ReadResult(const Json& message) {
     return read;
 }
 
+// The feature symbols move from the moment the result is on the reels, before they stop.
+void CoveSlot::PlaceResult() {
+    SlotBehaviour::PlaceResult();
+    CheckForFeaturesAnimation();
+}
+
 // The chests come before the popups, which then tell the bonus's win; the balance and win show once they are done.
 Routine CoveSlot::Tail() {
-    CheckForFeaturesAnimation();
     CheckPayoutLineBackend();
     co_await ShowBonus();
     co_await ShowJackpot();

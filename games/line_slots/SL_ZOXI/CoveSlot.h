@@ -19,6 +19,7 @@ private:
     void Awake() override;
     void ShowFirstTexts() override;
     SpinResult ReadResult(const Json& message) override;
+    void PlaceResult() override;
     Routine Tail() override;
     Routine PlayBonus() override;
     void ShowFreeSpinsLeft(int left, int total) override;

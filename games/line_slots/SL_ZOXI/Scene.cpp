@@ -17,7 +17,8 @@ SlotOptions Rules() {
             .featureSymbols = {.jackpot = Id::jackpot,
                                .scatter = Id::scatter,
                                .bonus = Id::bonus,
-                               .freeSpin = Id::freeSpin},
+                               .freeSpin = Id::freeSpin,
+                               .bonusOnTrigger = true},
             .tiers = {5, 10, 15},
             .jackpotSkipsTiers = true,
             .pauseAfterWin = 0.5f,
@@ -46,6 +47,7 @@ CabinetOptions Cove() {
             .interface = {.about = "Twenty lines along a cove at dusk, all of them staked on every spin. Three pearls "
                                    "open the tide's chests, corals on the reels award free spins, and holding SPIN "
                                    "for two seconds starts auto spin.",
+                          .winPopup = {.plainEnds = true},
                           .freeSpinPopup = {.seconds = 1.2f,
                                             .awardText = " you Have bee Awarded + {0} Free spins",
                                             .retriggerText = " you Have bee Awarded extra + {0} Free spins"}}};

@@ -1,4 +1,4 @@
-import { checkWinTiers, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkWinTiers, litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -97,12 +97,17 @@ test("the paytable shows amounts at the line bet, redone at every bet change, an
 
 test("at a total bet of 2, wins of 10, 20 and 30 open big, huge and mega, counting 5 s and closed at 6 s", async (t) => {
   const game = await start(t);
-  await checkWinTiers(game, [
-    [9.98, null],
-    [10, "big"],
-    [20, "huge"],
-    [30, "mega"],
-  ]);
+  // The count ends on the amount as plainly written.
+  await checkWinTiers(
+    game,
+    [
+      [9.98, null],
+      [10, "big"],
+      [20, "huge"],
+      [30, "mega"],
+    ],
+    { counted: String },
+  );
 });
 
 test("a jackpot opens its own popup with the jackpot's amount, and no tier after it", async (t) => {
@@ -112,8 +117,11 @@ test("a jackpot opens its own popup with the jackpot's amount, and no tier after
   await spin(game, "jackpot with tier");
   await game.untilVisible("WinPopup", { within: 10 });
   assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/jackpot");
-  await game.step(5.2);
-  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), amount.toFixed(3));
+  // It counts in three decimals and ends on the amount as plainly written.
+  await game.step(2.5);
+  assert.match(await game.text("WinPopup/Card/Plate/Amount"), /^\d+\.\d{3}$/);
+  await game.step(2.7);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), String(amount));
   await game.untilHidden("WinPopup", { within: 2 });
   await game.step(0.2);
   assert.equal(await game.visible("WinPopup"), false);
@@ -260,4 +268,46 @@ test("outside the answers: ExitUser means nothing, a later init refreshes only t
   assert.equal(await game.text("Balance/Value"), "555.500");
   await game.rest();
   await game.checkBalance();
+});
+
+test("a chest's drum sounds only until its answer comes", async (t) => {
+  const game = await start(t);
+  await spin(game, "bonus that ends at once");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  game.server.fault("BONUS", { delay: 1500, times: 1 });
+  const drum = async () => (await game.playing()).some(({ clip }) => clip === "tension");
+  await game.tap(`${chest(2)}/Pick`);
+  await game.step(0.3);
+  assert.equal(await drum(), true);
+  await game.until(async () => (await game.text(`${chest(2)}/Text`)) === "Game Over", { within: 3 });
+  assert.equal(await drum(), false);
+  await game.rest();
+});
+
+test("the feature symbols start moving as the result lands, while the reels still turn", async (t) => {
+  const game = await start(t);
+  game.server.force("jackpot with tier");
+  await game.tap("Spin");
+  await game.until(() => isTurning(game, 4));
+  await game.until(async () => !(await isTurning(game, 0)), { within: 5 });
+  assert.equal(await isTurning(game, 4), true);
+  assert.notDeepEqual(await litCells(game), []);
+  await game.rest({ within: 30 });
+});
+
+test("a triggered bonus moves its chest symbols, though the bonus names no amount", async (t) => {
+  const game = await start(t);
+  game.server.force("bonus that ends at once");
+  await game.tap("Spin");
+  await game.until(() => isTurning(game, 4));
+  await game.until(async () => !(await isTurning(game, 4)), { within: 5 });
+  const cells = [];
+  for (let reel = 0; reel < 5; reel++)
+    for (let row = 0; row < 3; row++) {
+      const cell = `Window/Reel${reel}/Cell${row}`;
+      if ((await game.node(`${cell}/Symbol`)).sprite === "symbol/12")
+        cells.push((await game.node(`${cell}/WinBox`)).active);
+    }
+  assert.ok(cells.length > 0 && cells.every(Boolean), JSON.stringify([cells, await litCells(game)]));
+  await game.rest({ within: 30 });
 });
