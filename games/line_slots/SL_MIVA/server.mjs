@@ -80,6 +80,13 @@ export default {
     "free spins": { rig: { grid: withRow([COWBELL, COWBELL, COWBELL]) } },
     jackpot: { rig: { grid: withRow([CABLE_CAR, CABLE_CAR, CABLE_CAR]) } },
   },
+  quirks: {
+    // A count of its own, whatever the player still has.
+    "ten free spins in all": {
+      rig: { grid: withRow([COWBELL, COWBELL, COWBELL]) },
+      edit: (answer) => (answer.payload.freespin.count = FREE_SPINS),
+    },
+  },
   init: ({ player }) => ({
     id: "initData",
     gameData: { lines, bets },
