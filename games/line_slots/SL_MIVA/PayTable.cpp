@@ -23,10 +23,10 @@ std::vector<Entry> Entries() {
 } // namespace
 
 PayTable::PayTable(const Cabinet& cabinet) {
-    Node& table = Panel(*cabinet.game, "PayTable", {.at = {590, 40}, .size = {600, 780}});
+    Node& table = Panel(*cabinet.game, "PayTable", {.at = {590, 40}, .size = {600, 800}});
     Title(table, "Title", {.anchor = Anchor::Top, .at = {0, -18}, .size = {520, 60}, .text = "PAYS", .fontSize = 48});
-    Node& rows = Grid(table, "Rows", {.at = {0, -36}, .cell = {276, 96}, .columns = 2, .spacing = {12, 8}});
-    const Vec2 size{276, 96};
+    Node& rows = Grid(table, "Rows", {.at = {0, -40}, .cell = {276, 88}, .columns = 2, .spacing = {12, 8}});
+    const Vec2 size{276, 88};
     for (const Entry& entry : Entries()) {
         Node& row = Panel(rows, fmt::format("Entry{}", payoutHandlers.size()),
                           {.size = size, .fill = Rgb(0xffffff, 0.08f), .radius = 16});

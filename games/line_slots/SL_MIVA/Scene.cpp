@@ -30,26 +30,25 @@ CabinetOptions Summit() {
                                    "three cable cars win the jackpot. Hold SPIN for two seconds to start auto spin."}};
 }
 
-void BuildHud(Cabinet& cabinet) {
+Label& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     Shape slab = ThemeOf(game).panel;
     slab.borderWidth = 3;
-    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-760, 300}, {320, 108}},
+    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-790, 300}, {300, 108}},
                                             .lineBet = ControlLayout::Below(-760, {180, 108}),
                                             .totalBet = ControlLayout::Below(-460, {200, 108}),
-                                            .win = {Anchor::Center, {-760, 140}, {320, 108}},
+                                            .win = {Anchor::Center, {-790, 140}, {300, 108}},
                                             .spin = {Anchor::Center, {-90, -434}, {196, 196}},
                                             .autoSpin = ControlLayout::Below(150, {210, 92}),
                                             .turbo = ControlLayout::Below(400, {220, 92}),
-                                            .freeSpins = {Anchor::Center, {-760, -60}, {260, 170}},
+                                            .freeSpins = {Anchor::Center, {-790, -60}, {260, 170}},
                                             .plate = slab,
                                             .spinStyle = ButtonStyle::Main(Rgb(0x1f6f5c)),
-                                            .holdsForAutoSpin = true,
-                                            .lines = {Anchor::Center, {-760, -250}, {200, 108}},
-                                            .linesCaption = "ROWS"});
+                                            .holdsForAutoSpin = true});
     if (Node* maxBet = game.Find("MaxBet")) maxBet->SetActive(false);
     cabinet.ui->AddMenu(game, {Anchor::TopRight, {-40, -32}, {92, 92}}, {0, -125});
     cabinet.ui->AddExitButton(game);
+    return Readout(game, "Rows", {.at = {-790, -250}, .size = {200, 108}, .caption = "ROWS", .plate = slab});
 }
 
 } // namespace
@@ -66,9 +65,9 @@ void BuildScene(Node& root) {
                                                             .landingSeconds = 0.3f,
                                                             .landingEase = Ease::OutQuint}});
     AddTitle(*cabinet.game, {-250, 470}, {700, 130});
-    BuildHud(cabinet);
+    Label& rows = BuildHud(cabinet);
     PayTable& table = root.Add<PayTable>(cabinet);
-    SummitSlot& slot = root.Add<SummitSlot>(cabinet, table);
+    SummitSlot& slot = root.Add<SummitSlot>(cabinet, table, rows);
     cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
                                                                       2.0f);
     cabinet.AnimateButtons({});

@@ -19,7 +19,8 @@ constexpr float awardLead = 1;
 
 } // namespace
 
-SummitSlot::SummitSlot(const Cabinet& cabinet, PayTable& table) : SlotBehaviour(cabinet, Rules()), table(table) {}
+SummitSlot::SummitSlot(const Cabinet& cabinet, PayTable& table, Label& rows)
+    : SlotBehaviour(cabinet, Rules()), table(table), line_text(rows) {}
 
 void SummitSlot::Awake() {
     SlotBehaviour::Awake();

@@ -9,11 +9,12 @@ namespace Platform::Games::SL_MIVA {
 /// animates its cells. Free spins bring the night sky and its music.
 class SummitSlot : public SlotBehaviour {
 public:
-    SummitSlot(const Cabinet& cabinet, PayTable& table);
+    SummitSlot(const Cabinet& cabinet, PayTable& table, Label& rows);
 
 private:
     void Awake() override;
     void ReadFeatures(const Json& init) override;
+    void ShowFirstTexts() override { line_text->SetText(std::to_string(LineCount())); }
     void RefreshPays() override;
     void ClearWins() override;
     Json SpinRequest() const override;
@@ -24,6 +25,7 @@ private:
     void ShowNight(bool on);
 
     Ref<PayTable> table;
+    Ref<Label> line_text;
     Ref<Image> Bg;
     std::array<Ref<Node>, 3> sparkleAnim;
     Features initFeatures;

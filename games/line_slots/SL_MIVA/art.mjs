@@ -41,8 +41,8 @@ export default {
     "win-box": art.winBox({ color: "gold" }),
     symbol: symbols,
     sparkle: [0, 1, 2].map(sparkle),
-    "pay-light": art.svg([276, 96], () =>
-      pen.rect(3, 3, 270, 90, { fill: "#fcd34d", opacity: 0.3, stroke: "#fef3c7", strokeWidth: 5, rx: 16 }),
+    "pay-light": art.svg([276, 88], () =>
+      pen.rect(3, 3, 270, 82, { fill: "#fcd34d", opacity: 0.3, stroke: "#fef3c7", strokeWidth: 5, rx: 16 }),
     ),
     tier: tierPictures({ rim: "gold" }),
   },
