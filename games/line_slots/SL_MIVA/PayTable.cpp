@@ -43,9 +43,24 @@ PayTable::PayTable(const Cabinet& cabinet) {
             Readout(row, "Pay", {.anchor = Anchor::Right, .at = {-6, 0}, .size = {120, 84}, .caption = entry.caption});
         payoutHandlers.push_back({entry.id, text, light.GetNode()});
     }
+    BuildPopup(cabinet.ui->paytable->GetNode());
+}
+
+void PayTable::BuildPopup(Node& page) {
+    const Vec2 card{340, 150};
+    Node& pays = Grid(page, "Pays", {.anchor = Anchor::Top, .cell = card, .columns = 3, .spacing = {16, 14}});
+    for (int id = 0; id < cowbell; ++id)
+        SymbolsText.emplace_back(PayCard(pays, fmt::format("Pays{}", id), SymbolSprite(id), card));
+    Node& rules = Row(page, "Rules", {.anchor = Anchor::Bottom, .spacing = 24});
+    Bonus_Text = PayCard(rules, "AboutCowbell", SymbolSprite(cowbell), {700, 160}, true);
+    Jackpot_Text = PayCard(rules, "AboutCableCar", SymbolSprite(cableCar), {700, 160}, true);
 }
 
 void PayTable::Fill(const std::vector<PaySymbol>& symbols, double anyPayout, double bet) const {
+    for (std::size_t k = 0; k < std::min(symbols.size(), SymbolsText.size()); ++k)
+        SymbolsText[k]->SetText(fmt::format("{}x", symbols[k].payout));
+    Bonus_Text->SetText(symbols.at(cowbell).description);
+    Jackpot_Text->SetText(symbols.at(cableCar).description);
     const auto amount = [bet](double pay) { return FormatNumber(pay * bet, "F3"); };
     for (const PaySymbol& symbol : symbols) {
         if (symbol.id == cowbell) {

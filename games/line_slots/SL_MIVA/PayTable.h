@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "kit/line_slot/Cabinet.h"
+#include "kit/line_slot/Paytable.h"
 
 namespace Platform::Games::SL_MIVA {
 
@@ -33,7 +34,12 @@ public:
     static constexpr std::size_t mixedEntry = 12;
 
 private:
+    void BuildPopup(Node& page);
+
     std::vector<PayoutHandler> payoutHandlers;
+    /// In the paytable popup: the multiplier of each symbol, in the server's order, and the two rule texts.
+    std::vector<Ref<Label>> SymbolsText;
+    Ref<Label> Bonus_Text, Jackpot_Text;
     /// The lights of the last win.
     std::vector<Ref<Node>> coinsAnim;
 };
