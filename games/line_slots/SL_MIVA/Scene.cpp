@@ -22,7 +22,8 @@ Theme Alpine() {
 
 CabinetOptions Summit() {
     return {.theme = Alpine(),
-            .session = {.background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real}},
+            .session = {.logsNotices = false,
+                        .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real}},
             .interface = {.conflicts = PopupConflicts::None,
                           .about = "Three reels under the peaks, and each of the three rows is a line. Three alike pay "
                                    "their own amount, a pair from the left or a goat, eagle or ox in the middle pays "
