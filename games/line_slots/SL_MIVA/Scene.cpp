@@ -23,6 +23,7 @@ Theme Alpine() {
 CabinetOptions Summit() {
     return {.theme = Alpine(),
             .session = {.logsNotices = false,
+                        .hearsAnotherDevice = false,
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real}},
             .interface = {.conflicts = PopupConflicts::None,
                           .about = "Three reels under the peaks, and each of the three rows is a line. Three alike pay "

@@ -75,3 +75,11 @@ test("65 s suspended without focus: on return the link is gone", async (t) => {
   await game.focus(true);
   await game.untilVisible("DisconnectPopup", { within: 2 });
 });
+
+test("a sign-in elsewhere goes unheard", async (t) => {
+  const game = await start(t);
+  game.server.anotherDevice();
+  await game.step(2);
+  assert.equal(await game.visible("AnotherDevicePopup"), false);
+  assert.ok(await game.isInGame());
+});
