@@ -24,6 +24,74 @@ const chilli = (light, dark, multiplier) =>
       ${pen.lettering("WILD", 174, 220, 58)}`;
   });
 
+/** A tongue of flame standing on 0, 0, `height` tall. */
+const flame = (x, y, height, lean) =>
+  pen.place(
+    { x, y, scale: height / 100 },
+    pen.path(
+      `M-26 0C-40 -30 -22 -52 -10 -70C-8 -48 2 -44 4 -60C8 -80 ${lean} -92 ${lean * 0.6} -104C28 -76 40 -40 26 0Z`,
+      {
+        fill: pen.linear(["#fff3a0", "#ffb020", "#f0401a"]),
+      },
+    ),
+    pen.path("M-10 0C-16-16-6-28 0-40C4-26 12-18 10 0Z", { fill: "#fff8d0", fillOpacity: 0.85 }),
+  );
+
+/**
+ * A salt flat baked at the day's hottest hour: a white sun sinking into the horizon throws its rays over a scorched
+ * sky, the air shimmers, a line of flames runs along the edge of the world and the ground is cracked with heat.
+ */
+const scorched = ({ main, second, accent }, random) => {
+  const { tone, mix, fade } = pen;
+  const horizon = 1160;
+  const shimmer = (y) => {
+    const points = [];
+    for (let x = -40; x <= 1960; x += 60) points.push(`${x} ${y + Math.sin(x / 90 + y) * 7}`);
+    return pen.path(`M${points.join("L")}`, pen.stroke(fade("#fff3c4", random(0.08, 0.18)), random(3, 6)));
+  };
+  const crack = () => {
+    let [x, y] = [random(0, 1920), random(horizon + 60, 1920)];
+    const steps = [`M${x} ${y}`];
+    for (let step = 0; step < 5; step++) {
+      x += random(-70, 70);
+      y += random(10, 40);
+      steps.push(`L${x} ${y}`);
+    }
+    return pen.path(steps.join(""), pen.stroke(fade(tone(main, 0.12), 0.55), random(2, 5)));
+  };
+  return pen.join(
+    pen.rect(0, 0, 1920, 1920, {
+      fill: pen.linear([
+        [0, tone(main, 0.16)],
+        [0.3, tone(main, 0.42)],
+        [0.56, mix(second, "#ffd166", 0.45)],
+      ]),
+    }),
+    pen.rays(960, horizon, 1500, "#fff1b8", { count: 16, strength: 0.28, rotate: 4 }),
+    pen.glow(960, horizon, 1100, "#ffe08a", 0.55),
+    pen.circle(960, horizon, 330, { fill: pen.radial(["#fffbe6", "#ffe27a", "#ff9f1c"]) }),
+    Array.from({ length: 14 }, (_, index) => shimmer(760 + index * 28)),
+    pen.rect(0, horizon, 1920, 760, {
+      fill: pen.linear([mix(second, accent ?? "#ffd166", 0.3), tone(main, 0.3), tone(main, 0.14)], {
+        gradientUnits: "userSpaceOnUse",
+        y1: horizon,
+        y2: 1920,
+      }),
+    }),
+    Array.from({ length: 70 }, crack),
+    pen.glow(960, horizon, 1200, "#ff7a1a", 0.5, 60),
+    Array.from({ length: 64 }, (_, index) =>
+      flame(index * 31 + random(-8, 8), horizon + 6, random(40, 110), random(-20, 20)),
+    ),
+    Array.from({ length: 40 }, () =>
+      pen.circle(random(0, 1920), random(300, horizon), random(2, 5), { fill: fade("#ffd27a", random(0.3, 0.8)) }),
+    ),
+  );
+};
+
+// The fire and the pepper stand beside the reels in landscape; upright the board stands too high for them to show whole.
+const besideTheReels = art.clearOfSlotButtons.map((place) => ({ ...place, spots: place.spots.slice(0, 1) }));
+
 const symbols = [
   chilli("#8ef05a", "#12892b", 2),
   chilli("#fff06a", "#eaa800", 3),
@@ -48,7 +116,7 @@ export default {
   palette: { primary: "#c2261b", secondary: "#f97316" },
   tune: { key: "A", scale: "harmonic", tempo: 118, timbre: "pluck", groove: "latin" },
   pictures: {
-    backdrop: art.backdrop("desert", { scenery: ["cactus", "cactus"] }),
+    backdrop: art.backdrop(scorched, { scenery: ["fire", "hot-pepper"], places: besideTheReels }),
     title: art.title(),
     frame: art.frame({ style: "lights", size: [1180, 788] }),
     pointer: art.pointer(),

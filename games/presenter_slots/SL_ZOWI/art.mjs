@@ -1,6 +1,100 @@
 import * as art from "#art";
 
+const { pen } = art;
+
 /** By symbol id: the wild, eight that pay on lines, the golden cat that starts free spins and the map. */
+/**
+ * Over the rooftops at night, where the cats walk: a low full moon, a ridge of tiled roofs with chimneys and lit
+ * attic windows, a string of bunting from chimney to chimney, and the near roof's tiles underfoot.
+ */
+const rooftops = ({ main, second, accent }, random) => {
+  const { tone, mix, fade } = pen;
+  const roof = tone(second, 0.3);
+  const house = (x, ridge, width, level) => {
+    const color = tone(level ? main : second, level ? 0.16 : 0.3);
+    return pen.join(
+      pen.polygon(
+        [
+          [x - width / 2, ridge + width * 0.42],
+          [x, ridge],
+          [x + width / 2, ridge + width * 0.42],
+          [x + width / 2, 1920],
+          [x - width / 2, 1920],
+        ],
+        { fill: color },
+      ),
+      pen.rect(x + width * 0.18, ridge + width * 0.02, width * 0.1, width * 0.26, { fill: color }),
+      random(0, 1) < 0.7 &&
+        pen.join(
+          pen.glow(x, ridge + width * 0.3, width * 0.25, accent, 0.35),
+          pen.rect(x - width * 0.06, ridge + width * 0.22, width * 0.12, width * 0.14, {
+            rx: width * 0.06,
+            fill: fade(mix(accent, "#fff3c4", 0.4), 0.9),
+          }),
+        ),
+    );
+  };
+  const far = Array.from({ length: 16 }, (_, index) =>
+    house(index * 128 + random(-20, 20), random(980, 1080), random(150, 220), 1),
+  );
+  const near = Array.from({ length: 9 }, (_, index) =>
+    house(index * 240 + random(-30, 30), random(1150, 1230), random(240, 320), 0),
+  );
+  const tiles = Array.from({ length: 9 }, (_, row) =>
+    Array.from({ length: 26 }, (_, column) =>
+      pen.path(
+        `M${column * 80 - (row % 2) * 40} ${1500 + row * 52}q40 34 80 0`,
+        pen.stroke(fade(tone(second, 0.12), 0.8), 5),
+      ),
+    ),
+  );
+  const bunting = (fromX, fromY, toX, toY) => {
+    const flags = Array.from({ length: 12 }, (_, index) => {
+      const t = (index + 0.5) / 12;
+      const x = fromX + (toX - fromX) * t;
+      const y = fromY + (toY - fromY) * t + Math.sin(t * Math.PI) * 80;
+      const colors = [accent, tone(second, 0.62), "#f472b6", "#5eead4"];
+      return pen.polygon(
+        [
+          [x - 14, y],
+          [x + 14, y],
+          [x, y + 34],
+        ],
+        { fill: colors[index % colors.length] },
+      );
+    });
+    return pen.join(
+      pen.path(
+        `M${fromX} ${fromY}Q${(fromX + toX) / 2} ${(fromY + toY) / 2 + 160} ${toX} ${toY}`,
+        pen.stroke(fade("#fff", 0.35), 3),
+      ),
+      flags,
+    );
+  };
+  return pen.join(
+    pen.rect(0, 0, 1920, 1920, {
+      fill: pen.linear([
+        [0, tone(main, 0.1)],
+        [0.4, tone(main, 0.26)],
+        [0.58, mix(tone(main, 0.4), tone(second, 0.5), 0.35)],
+      ]),
+    }),
+    Array.from({ length: 150 }, () =>
+      pen.circle(random(0, 1920), random(0, 1000), random(1, 2.6), { fill: fade("#fff", random(0.3, 0.85)) }),
+    ),
+    pen.glow(1700, 620, 420, "#fff4d6", 0.4),
+    pen.circle(1700, 620, 120, { fill: pen.radial(["#fffdf0", "#f6e7b4"], { cx: 0.42, cy: 0.4 }) }),
+    pen.glow(960, 160, 380, "#fff4d6", 0.35),
+    pen.circle(960, 160, 96, { fill: pen.radial(["#fffdf0", "#f6e7b4"], { cx: 0.42, cy: 0.4 }) }),
+    far,
+    bunting(0, 980, 420, 940),
+    bunting(1500, 950, 1920, 990),
+    near,
+    pen.rect(0, 1480, 1920, 440, { fill: pen.linear([tone(second, 0.34), tone(second, 0.18)]) }),
+    tiles,
+  );
+};
+
 const symbols = {
   0: art.symbol("paw-prints", { plate: "burst", plateColor: "purple", ribbon: "WILD", ribbonColor: "gold" }),
   1: art.symbol("smiling-cat-with-heart-eyes", { plate: "medal", plateColor: "red" }),
@@ -53,7 +147,7 @@ export default {
   palette: { primary: "#3b1363", secondary: "#c2410c", accent: "#fcd34d" },
   tune: { key: "F", scale: "mixolydian", tempo: 118, timbre: "marimba", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("city", { scenery: ["cat", "taxi"], places: art.clearOfSlotButtons }),
+    backdrop: art.backdrop(rooftops, { scenery: ["cat", "yarn"], places: art.clearOfSlotButtons }),
     "backdrop-free": art.backdrop("neon", { scenery: ["grinning-cat", "yarn"], places: art.clearOfSlotButtons }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),

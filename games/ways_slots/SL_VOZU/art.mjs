@@ -45,6 +45,136 @@ const uSpin = art.svg(256, () => {
   );
 });
 
+/** A burst of fireworks: sparks flung out from a bright heart, each trailing a fading streak. */
+function burst(x, y, radius, color, random) {
+  const count = 26;
+  const spark = (index) => {
+    const angle = (index * 360) / count + random(-4, 4);
+    const reach = radius * random(0.78, 1);
+    const [fromX, fromY] = pen.polar(reach * 0.28, angle);
+    const [toX, toY] = pen.polar(reach, angle);
+    return pen.join(
+      pen.path(`M${fromX} ${fromY}L${toX} ${toY}`, {
+        ...pen.stroke(pen.fade(color, 0.55), radius * 0.022),
+        strokeLinecap: "round",
+      }),
+      pen.circle(toX, toY, radius * 0.03, { fill: pen.mix(color, "#fff", 0.5) }),
+    );
+  };
+  return pen.place(
+    { x, y },
+    pen.glow(0, 0, radius * 1.3, color, 0.4),
+    Array.from({ length: count }, (_, index) => spark(index)),
+    pen.glow(0, 0, radius * 0.22, "#fff", 0.8),
+  );
+}
+
+/** A willow hanging in from the top corner: strands swaying down, lit from below by the festival. */
+function willow(x, flip, ink, random) {
+  const strands = Array.from({ length: 22 }, (_, index) => {
+    const root = index * 16 + random(-6, 6);
+    const length = random(420, 760);
+    const sway = random(30, 90);
+    return pen.path(`M${root} 380Q${root + sway} ${380 + length / 2} ${root + sway * 0.4} ${380 + length}`, {
+      ...pen.stroke(ink, random(5, 9)),
+      strokeLinecap: "round",
+    });
+  });
+  return pen.place(
+    { x, scale: flip ? "-1 1" : 1 },
+    pen.path("M-40 300Q120 340 360 420", { ...pen.stroke(ink, 26), strokeLinecap: "round" }),
+    strands,
+  );
+}
+
+/**
+ * The lantern festival from the riverbank: fireworks over a violet night, a moon bridge whose reflection closes its
+ * circle on the water, and river lights drifting on the current. Upright the bursts stand over the title and the
+ * water runs under the buttons; in landscape the willows and the bank stand beside the reels.
+ */
+const festivalRiver = ({ main, second, accent }, random) => {
+  const { tone, mix, fade } = pen;
+  const ink = tone(second, 0.07);
+  const horizon = 1230;
+  const bridge = (x, width, rise) =>
+    pen.join(
+      pen.path(
+        `M${x - width / 2 - 60} ${horizon}L${x - width / 2} ${horizon}A${width / 2} ${rise} 0 0 1 ${x + width / 2} ${horizon}` +
+          `L${x + width / 2 + 60} ${horizon}L${x + width / 2 + 40} ${horizon - rise - 40}L${x - width / 2 - 40} ${horizon - rise - 40}Z`,
+        { fill: ink },
+      ),
+      pen.path(`M${x - width / 2} ${horizon}A${width / 2} ${rise} 0 0 0 ${x + width / 2} ${horizon}`, {
+        ...pen.stroke(fade(ink, 0.55), 22),
+      }),
+      Array.from({ length: 9 }, (_, index) =>
+        pen.glow(x - width / 2 - 20 + (index * (width + 40)) / 8, horizon - rise - 58, 16, accent, 0.9),
+      ),
+    );
+  const roofs = Array.from({ length: 30 }, (_, index) => {
+    const x = index * 68 + random(-10, 10);
+    const height = random(40, 130);
+    return pen.join(
+      pen.rect(x, horizon - height, 60, height, { fill: tone(second, 0.14) }),
+      pen.path(`M${x - 14} ${horizon - height}Q${x + 30} ${horizon - height - 40} ${x + 74} ${horizon - height}Z`, {
+        fill: tone(second, 0.14),
+      }),
+      random(0, 1) < 0.6 && pen.rect(x + 20, horizon - height + 18, 18, 16, { fill: fade(accent, 0.75) }),
+    );
+  });
+  const riverLight = () => {
+    const [x, y] = [random(0, 1920), random(horizon + 40, 1920)];
+    const size = 10 + ((y - horizon) / 690) * 22;
+    return pen.join(
+      pen.glow(x, y, size * 3, "#ffb347", 0.5, size * 1.2),
+      pen.path(`M${x - size} ${y}L${x - size * 0.6} ${y - size * 0.9}H${x + size * 0.6}L${x + size} ${y}Z`, {
+        fill: mix(accent, "#ff8a3c", 0.5),
+      }),
+      pen.glow(x, y + size * 1.6, size * 0.5, "#ffd27a", 0.35, size * 1.4),
+    );
+  };
+  const colors = ["#fde047", "#f472b6", "#5eead4", "#fb923c", "#c4b5fd"];
+  const bursts = [
+    [210, 560, 170],
+    [1720, 520, 190],
+    [700, 210, 200],
+    [1270, 150, 170],
+    [960, 430, 120],
+    [330, 880, 110],
+    [1600, 900, 120],
+  ];
+  return pen.join(
+    pen.rect(0, 0, 1920, 1920, {
+      fill: pen.linear([
+        [0, tone(second, 0.05)],
+        [0.35, tone(second, 0.16)],
+        [0.62, mix(tone(second, 0.3), tone(main, 0.42), 0.6)],
+      ]),
+    }),
+    Array.from({ length: 140 }, () =>
+      pen.circle(random(0, 1920), random(0, 1100), random(1, 2.4), { fill: fade("#fff", random(0.25, 0.7)) }),
+    ),
+    bursts.map(([x, y, radius], index) => burst(x, y, radius, colors[index % colors.length], random)),
+    roofs,
+    bridge(960, 560, 170),
+    pen.rect(0, horizon, 1920, 690, {
+      fill: pen.linear([tone(main, 0.2), tone(second, 0.06)], {
+        gradientUnits: "userSpaceOnUse",
+        y1: horizon,
+        y2: 1920,
+      }),
+    }),
+    bursts.map(([x, y, radius], index) =>
+      pen.glow(x, 2 * horizon - y * 0.35 - horizon * 0.65 + 160, radius * 0.5, colors[index % colors.length], 0.3, 30),
+    ),
+    Array.from({ length: 60 }, () =>
+      pen.ellipse(random(0, 1920), random(horizon + 20, 1920), random(30, 110), 2.5, { fill: fade("#ffe9b0", 0.18) }),
+    ),
+    Array.from({ length: 26 }, riverLight),
+    willow(0, false, ink, random),
+    willow(1920, true, ink, random),
+  );
+};
+
 const symbols = [
   art.symbol("red-paper-lantern", { plate: "medal", plateColor: "gold" }),
   art.symbol("hammer", { plate: "hexagon", plateColor: "teal" }),
@@ -67,17 +197,16 @@ export default {
   type: "SPECIAL",
   hero: "red-paper-lantern",
   cast: ["dragon-face", "money-bag"],
-  palette: { primary: "#9f1239", secondary: "#c026d3" },
+  palette: { primary: "#9f1239", secondary: "#5b21b6", accent: "#fde68a" },
   tune: { key: "D", scale: "pentatonic", tempo: 104, timbre: "pluck", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("orient", {
-      second: "primary",
-      scenery: ["red-paper-lantern", "red-paper-lantern"],
+    backdrop: art.backdrop(festivalRiver, {
+      scenery: ["money-bag", (size) => cashCoin(0, 0, size / 210, 14)],
       places: art.clearOfSlotButtons,
     }),
     "bonus-backdrop": art.backdrop("stage"),
-    title: art.title(),
-    frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),
+    title: art.title({ rim: "secondary" }),
+    frame: art.frame({ style: "lights", color: "gold", size: [1320, 788], columns: 5 }),
     "win-box": art.winBox(),
     symbol: symbols,
     wheel: art.wheel(12, { colors: ["#0d9488", "#be123c", "#7c3aed", "#ea7a0c"], size: 820, emblem: "dragon-face" }),
