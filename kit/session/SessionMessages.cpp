@@ -11,10 +11,11 @@ void Session::HearStandardEvents() {
         Write(Log::Level::Info, options.log.pongPayload, payload);
         heartbeat.Pong();
     });
-    TextEvent("AnotherDevice").Add(this, [this](const std::string& text) {
-        Write(Log::Level::Info, options.log.anotherDevice, text);
-        onAnotherDevice.Raise();
-    });
+    if (options.hearsAnotherDevice)
+        TextEvent("AnotherDevice").Add(this, [this](const std::string& text) {
+            Write(Log::Level::Info, options.log.anotherDevice, text);
+            onAnotherDevice.Raise();
+        });
     TextEvent("balance:sync").Add(this, [this](const std::string& text) {
         Log::Info("[SocketIO] Balance Sync received: {}", MaskSecrets(text));
         const Result<Json> sync = Json::Parse(text);

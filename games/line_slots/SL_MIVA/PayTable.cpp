@@ -1,0 +1,96 @@
+#include "PayTable.h"
+
+namespace Platform::Games::SL_MIVA {
+namespace {
+
+struct Entry {
+    int id;
+    std::array<int, 3> shows;
+    std::string caption = {};
+};
+
+// Nine rows of three alike, the jackpot, and the three faces of a mixed row; the last of these tells its amount.
+std::vector<Entry> Entries() {
+    std::vector<Entry> entries;
+    for (int id = 0; id < cowbell; ++id) entries.push_back({id, {id, id, id}});
+    entries.push_back({cableCar, {cableCar, cableCar, cableCar}, "JACKPOT"});
+    entries.push_back({mixed, {goat, eagle, -1}, "PAIR"});
+    entries.push_back({mixed, {-1, ox, -1}, "MIDDLE"});
+    entries.push_back({mixed, {-1, goat, -1}, "ANY MIX"});
+    return entries;
+}
+
+} // namespace
+
+PayTable::PayTable(const Cabinet& cabinet) {
+    Node& table = Panel(*cabinet.game, "PayTable", {.at = {590, 40}, .size = {600, 800}});
+    Title(table, "Title", {.anchor = Anchor::Top, .at = {0, -18}, .size = {520, 60}, .text = "PAYS", .fontSize = 48});
+    Node& rows = Grid(table, "Rows", {.at = {0, -40}, .cell = {276, 88}, .columns = 2, .spacing = {12, 8}});
+    const Vec2 size{276, 88};
+    for (const Entry& entry : Entries()) {
+        Node& row = Panel(rows, fmt::format("Entry{}", payoutHandlers.size()),
+                          {.size = size, .fill = Rgb(0xffffff, 0.08f), .radius = 16});
+        Image& light = Picture(row, "Light", {.anchor = Anchor::Fill, .sprite = "pay-light"});
+        light.GetNode().SetActive(false);
+        float x = 6;
+        for (const int id : entry.shows) {
+            if (id >= 0)
+                Picture(row, "Symbol",
+                        {.anchor = Anchor::Left, .at = {x, 0}, .size = {52, 52}, .sprite = SymbolSprite(id)});
+            x += 48;
+        }
+        Label& text =
+            Readout(row, "Pay", {.anchor = Anchor::Right, .at = {-6, 0}, .size = {120, 84}, .caption = entry.caption});
+        payoutHandlers.push_back({entry.id, text, light.GetNode()});
+    }
+    BuildPopup(cabinet.ui->paytable->GetNode());
+}
+
+void PayTable::BuildPopup(Node& page) {
+    const Vec2 card{340, 150};
+    Node& pays = Grid(page, "Pays", {.anchor = Anchor::Top, .cell = card, .columns = 3, .spacing = {16, 14}});
+    for (int id = 0; id < cowbell; ++id)
+        SymbolsText.emplace_back(PayCard(pays, fmt::format("Pays{}", id), SymbolSprite(id), card));
+    Node& rules = Row(page, "Rules", {.anchor = Anchor::Bottom, .spacing = 24});
+    Bonus_Text = PayCard(rules, "AboutCowbell", SymbolSprite(cowbell), {700, 160}, true);
+    Jackpot_Text = PayCard(rules, "AboutCableCar", SymbolSprite(cableCar), {700, 160}, true);
+}
+
+void PayTable::Fill(const std::vector<PaySymbol>& symbols, double anyPayout, double bet) const {
+    for (std::size_t k = 0; k < std::min(symbols.size(), SymbolsText.size()); ++k)
+        SymbolsText[k]->SetText(fmt::format("{}x", symbols[k].payout));
+    Bonus_Text->SetText(symbols.at(cowbell).description);
+    Jackpot_Text->SetText(symbols.at(cableCar).description);
+    const auto amount = [bet](double pay) { return FormatNumber(pay * bet, "F3"); };
+    for (const PaySymbol& symbol : symbols) {
+        if (symbol.id == cowbell) {
+            if (payoutHandlers.size() > mixedEntry) payoutHandlers[mixedEntry].text->SetText(amount(anyPayout));
+            continue;
+        }
+        if (symbol.id == mixed) continue;
+        for (const PayoutHandler& handler : payoutHandlers)
+            if (handler.id == symbol.id) handler.text->SetText(amount(symbol.payout));
+    }
+}
+
+void PayTable::Light(int id) {
+    for (const PayoutHandler& handler : payoutHandlers) {
+        if (handler.id != id) continue;
+        handler.imageAnimation->SetActive(true);
+        coinsAnim.push_back(handler.imageAnimation);
+    }
+}
+
+void PayTable::Unlight() {
+    for (const Ref<Node>& light : std::exchange(coinsAnim, {})) light->SetActive(false);
+}
+
+int GetWinAnimId(const std::array<int, 3>& row) {
+    const auto [a, b, c] = row;
+    if (a == b && b == c) return a;
+    if (a == b) return mixed;
+    if (b == goat || b == eagle || b == ox) return mixed;
+    return -1;
+}
+
+} // namespace Platform::Games::SL_MIVA

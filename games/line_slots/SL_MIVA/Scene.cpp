@@ -1,0 +1,78 @@
+#include "Scene.h"
+
+#include "SummitSlot.h"
+#include "kit/line_slot/AutoSpinManager.h"
+
+namespace Platform::Games::SL_MIVA {
+namespace {
+
+// An alpine morning: glacier blue, pine green and the brass of the cowbells.
+Theme Alpine() {
+    return FramedTheme({.accent = Rgb(0xf59e0b),
+                        .dark = Rgb(0x0c2a3a),
+                        .rimTop = Rgb(0xfef3c7),
+                        .rimBottom = Rgb(0xb45309),
+                        .roundTop = Rgb(0x1f6f5c),
+                        .roundBottom = Rgb(0x0b3b35),
+                        .titleBottom = Rgb(0xfcd34d),
+                        .caption = Rgb(0xd1fae5),
+                        .panelRadius = 18,
+                        .buttonRadius = 18});
+}
+
+CabinetOptions Summit() {
+    return {.theme = Alpine(),
+            .session = {.logsNotices = false,
+                        .hearsAnotherDevice = false,
+                        .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real}},
+            .interface = {.conflicts = PopupConflicts::None,
+                          .about = "Three reels under the peaks, and each of the three rows is a line. Three alike pay "
+                                   "their own amount, a pair from the left or a goat, eagle or ox in the middle pays "
+                                   "the mixed amount. Three cowbells on a row award free spins under the night sky; "
+                                   "three cable cars win the jackpot. Hold SPIN for two seconds to start auto spin."}};
+}
+
+Label& BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = 3;
+    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-790, 300}, {300, 108}},
+                                            .lineBet = ControlLayout::Below(-760, {180, 108}),
+                                            .totalBet = ControlLayout::Below(-460, {200, 108}),
+                                            .win = {Anchor::Center, {-790, 140}, {300, 108}},
+                                            .spin = {Anchor::Center, {-90, -434}, {196, 196}},
+                                            .autoSpin = ControlLayout::Below(150, {210, 92}),
+                                            .turbo = ControlLayout::Below(400, {220, 92}),
+                                            .freeSpins = {Anchor::Center, {-790, -60}, {260, 170}},
+                                            .plate = slab,
+                                            .spinStyle = ButtonStyle::Main(Rgb(0x1f6f5c)),
+                                            .holdsForAutoSpin = true});
+    if (Node* maxBet = game.Find("MaxBet")) maxBet->SetActive(false);
+    cabinet.ui->AddMenu(game, {Anchor::TopRight, {-40, -32}, {92, 92}}, {0, -125});
+    cabinet.ui->AddExitButton(game);
+    return Readout(game, "Rows", {.at = {-790, -250}, .size = {200, 108}, .caption = "ROWS", .plate = slab});
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, Summit());
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {-250, 40},
+                                                 .reels = 3,
+                                                 .randomSymbols = cableCar + 1,
+                                                 .symbols = {.speedOf = [](int id) { return id < cowbell ? 16 : 24; }},
+                                                 .motion = {.loopCells = 3,
+                                                            .loopSeconds = 0.45f,
+                                                            .landingCells = 200.0f / 222,
+                                                            .landingSeconds = 0.3f,
+                                                            .landingEase = Ease::OutQuint}});
+    AddTitle(*cabinet.game, {-250, 470}, {700, 130});
+    Label& rows = BuildHud(cabinet);
+    PayTable& table = root.Add<PayTable>(cabinet);
+    SummitSlot& slot = root.Add<SummitSlot>(cabinet, table, rows);
+    cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
+                                                                      2.0f);
+    cabinet.AnimateButtons({});
+}
+
+} // namespace Platform::Games::SL_MIVA

@@ -1,0 +1,122 @@
+#include "SummitSlot.h"
+
+namespace Platform::Games::SL_MIVA {
+namespace {
+
+SlotOptions Rules() {
+    return {.Lines = 0,
+            .payload = SpinPayload::SentDeta,
+            .startGap = 0,
+            .hold = {.hurried = 0},
+            .tiers = {5, 10, 15},
+            .jackpotSkipsTiers = true,
+            .pauseAfterWin = 2.2f,
+            .pauseAfterLoss = 1.2f};
+}
+
+constexpr float sparkleSeconds = 0.8f;
+constexpr float awardLead = 1;
+
+} // namespace
+
+SummitSlot::SummitSlot(const Cabinet& cabinet, PayTable& table, Label& rows)
+    : SlotBehaviour(cabinet, Rules()), table(table), line_text(rows) {}
+
+void SummitSlot::Awake() {
+    SlotBehaviour::Awake();
+    Bg = stage->Find("Scenery")->Get<Image>();
+    const ReelOptions& shape = reels->Options();
+    for (int row = 0; row < 3; ++row) {
+        Image& sparkle = Picture(reels->GetNode(), fmt::format("Sparkle{}", row),
+                                 {.at = reels->CentreOf({row, 1}),
+                                  .size = {shape.cell.x * float(shape.reels), shape.cell.y},
+                                  .sprite = "sparkle/0"});
+        sparkle.GetNode().Add<ImageAnimation>().SetSequence("sparkle");
+        sparkle.GetNode().Get<ImageAnimation>()->StartonShow = true;
+        sparkle.GetNode().SetActive(false);
+        sparkleAnim[std::size_t(row)] = sparkle.GetNode();
+    }
+}
+
+void SummitSlot::ReadFeatures(const Json& init) {
+    const Features read = Required<Features>(init, "features");
+    std::vector<PaySymbol> symbols = Required<std::vector<PaySymbol>>(init["uiData"]["paylines"], "symbols");
+    Expect(symbols.size() > cableCar, "the rule texts of the cowbell and the cable car");
+    initFeatures = read;
+    paySymbols = std::move(symbols);
+}
+
+void SummitSlot::RefreshPays() { table->Fill(paySymbols, initFeatures.anyPayout, LineBet()); }
+
+void SummitSlot::ClearWins() {
+    WinningsAnim(false);
+    reels->StopAnimations();
+    table->Unlight();
+}
+
+// Every key of the payload is written, in the server's order, the index list empty.
+Json SummitSlot::SpinRequest() const {
+    return Json::Object({{"betIndex", BetCounter}, {"Event", ""}, {"index", Json::Array()}, {"option", 0}});
+}
+
+SpinResult SummitSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    const auto payload = Required<SL_MIVA::Payload>(message, "payload");
+    for (const Winning& win : payload.winnings) Expect(win.lineIndex >= 0 && win.lineIndex < 3, "a known row");
+    read.winAmount = payload.currentWinning;
+    read.jackpot = {payload.jackpot.isTriggered, payload.currentWinning};
+    read.freeSpin = {.count = payload.freespin.count, .isFreeSpin = payload.freespin.isTriggered};
+    winnings = payload.winnings;
+    return read;
+}
+
+Routine SummitSlot::Tail() {
+    if (winnings.empty()) audio->StopWLAaudio();
+    co_await ShowRows();
+    Settle();
+    co_await ShowJackpot();
+    co_await CheckWinPopups();
+    if (result.freeSpin.isFreeSpin) {
+        co_await Wait(awardLead);
+        AwardFreeSpins();
+    }
+}
+
+// The rows sparkle, then their entries of the pay table light up and their cells, or all on a jackpot, animate.
+Routine SummitSlot::ShowRows() {
+    if (winnings.empty()) co_return;
+    for (const Winning& win : winnings) sparkleAnim[std::size_t(win.lineIndex)]->SetActive(true);
+    co_await Wait(sparkleSeconds);
+    for (const Ref<Node>& sparkle : sparkleAnim) sparkle->SetActive(false);
+    audio->PlayWLAudio(result.jackpot.isTriggered ? "megaWin" : "win");
+    for (const Winning& win : winnings) {
+        const std::vector<int>& row = result.matrix.at(std::size_t(win.lineIndex));
+        table->Light(GetWinAnimId({row.at(0), row.at(1), row.at(2)}));
+    }
+    for (int reel = 0; reel < 3; ++reel)
+        for (int row = 0; row < 3; ++row) {
+            const bool wins = std::ranges::any_of(winnings, [row](const Winning& win) { return win.lineIndex == row; });
+            if (wins || result.jackpot.isTriggered) StartGameAnimation({row, reel});
+        }
+    if (result.winAmount > 0) WinningsAnim(true);
+}
+
+// The run starts under the night sky, with its music, and the day comes back when it ends.
+void SummitSlot::ShowFreeSpinsLeft(int left, int total) {
+    SlotBehaviour::ShowFreeSpinsLeft(left, total);
+    if (!isNight) {
+        ShowNight(true);
+        StartRoutine([this]() -> Routine {
+            co_await WaitUntil([this] { return !IsFreeSpin(); });
+            ShowNight(false);
+        });
+    }
+}
+
+void SummitSlot::ShowNight(bool on) {
+    isNight = on;
+    Bg->SetSprite(Assets::GetSprite(on ? "backdrop-night" : "backdrop"));
+    audio->SwitchBGSound(on);
+}
+
+} // namespace Platform::Games::SL_MIVA

@@ -1,0 +1,59 @@
+import * as art from "#art";
+import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/assets.mjs";
+
+const { pen } = art;
+
+const fare = ["mushroom", "pretzel", "cheese-wedge", "honey-pot", "evergreen-tree", "fox"];
+const farePlates = ["red", "gold", "gold", "teal", "teal", "red"];
+const animals = ["goat", "eagle", "ox"];
+const symbols = [
+  ...fare.map((emoji, index) => art.symbol(emoji, { plate: "tile", plateColor: farePlates[index] })),
+  ...animals.map((emoji) => art.symbol(emoji, { plate: "medal", plateColor: "teal" })),
+  art.symbol("bell", { plate: "burst", plateColor: "gold", ribbon: "FREE", ribbonColor: "teal" }),
+  art.symbol("mountain-cableway", { plate: "glow", plateColor: "red", ribbon: "JACKPOT", ribbonColor: "gold" }),
+  art.symbol("snow-capped-mountain", { plate: "hexagon", plateColor: "teal", ribbon: "ANY", ribbonColor: "gold" }),
+];
+
+/** Frost glittering along a row of the reels, a frame of its shimmer. */
+const sparkle = (phase) =>
+  art.svg([732, 222], () =>
+    pen.join(
+      pen.rect(8, 8, 716, 206, { fill: "#e0f2fe", opacity: 0.18, stroke: "#fef3c7", strokeWidth: 6, rx: 24 }),
+      Array.from({ length: 9 }, (_, index) =>
+        pen.sparkle(40 + index * 82, 60 + ((index + phase) % 3) * 50, 14 + ((index + phase) % 2) * 8),
+      ),
+    ),
+  );
+
+export default {
+  title: "Cowbell Summit",
+  description: "Goats, eagles and cowbells on three rows below the peaks, and a pay table that shows every win.",
+  category: "Slot",
+  hero: "snow-capped-mountain",
+  cast: ["goat", "bell"],
+  palette: { primary: "#0c2a3a", secondary: "#f59e0b", accent: "#d1fae5", trim: "#fcd34d" },
+  tune: { key: "D", scale: "major", tempo: 108, timbre: "bell", groove: "latin" },
+  pictures: {
+    backdrop: art.backdrop("mountains"),
+    "backdrop-night": art.backdrop("mountains", { dim: 0.55 }),
+    title: art.title({ rim: "gold" }),
+    frame: reelFrame({ reels: 3, cell: [244, 222], style: "wood" }),
+    "win-box": art.winBox({ color: "gold" }),
+    symbol: symbols,
+    sparkle: [0, 1, 2].map(sparkle),
+    "pay-light": art.svg([276, 88], () =>
+      pen.rect(3, 3, 270, 82, { fill: "#fcd34d", opacity: 0.3, stroke: "#fef3c7", strokeWidth: 5, rx: 16 }),
+    ),
+    tier: tierPictures({ rim: "gold" }),
+  },
+  sequences: {
+    win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id < 6 ? "pulse" : id < 9 ? "swing" : "heartbeat")),
+    sparkle: art.flipbook(["sparkle/0", "sparkle/1", "sparkle/2"], { fps: 10 }),
+  },
+  sounds: {
+    ...lineSlotSounds(),
+    ...art.sounds("fanfare", "stop"),
+    megaWin: art.sound("fanfare"),
+    "bonus-music": art.music({ bars: 4, variation: 2, lively: true }),
+  },
+};
