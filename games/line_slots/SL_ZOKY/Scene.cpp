@@ -51,8 +51,8 @@ void BuildHud(Cabinet& cabinet) {
     slab.borderWidth = 3;
     ButtonStyle spin = ButtonStyle::Main(Rgb(0xe11d48));
     spin.shape.border = slab.border;
-    cabinet.controls = BuildControls(game, {.autoSpin = ControlLayout::Below(-470, {220, 92}),
-                                            .turbo = ControlLayout::Below(470, {220, 92}),
+    cabinet.controls = BuildControls(game, {.autoSpin = ControlLayout::Below(260, {220, 92}),
+                                            .turbo = ControlLayout::Below(500, {220, 92}),
                                             .plate = slab,
                                             .spinStyle = spin});
     cabinet.ui->AddMenu(game);
