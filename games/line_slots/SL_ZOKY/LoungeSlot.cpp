@@ -15,12 +15,7 @@ void LoungeSlot::Awake() {
 
 SpinResult LoungeSlot::ReadResult(const Json& message) {
     // Free spins are not the lounge's: whatever the result says of them is not read.
-    SpinResult read = ReadSpin(message, reels->Shape());
-    read.wins = ReadWins(message);
-    read.bonus = ReadTriggeredBonus(message).value_or(Bonus{.BonusSpinStopIndex = -1});
-    read.jackpot = Required<Jackpot>(message, "jackpot");
-    read.scatter = Required<Scatter>(message, "scatter");
-    return read;
+    return ReadFlaggedSpin(message, reels->Shape());
 }
 
 // The lines and the feature symbols; the jackpot's popup; the win and balance of the spin's answer; then the suitcases
