@@ -82,6 +82,16 @@ inline const SentDetaKeys standardSentDeta = {"betIndex", "Event", "lastWinning"
 /// The payload of a request, written with those keys only.
 Json WriteSentDeta(const SentDeta& payload, const SentDetaKeys& keys = standardSentDeta);
 
+/// The other payload of a request, always with all four keys: a spin sends its bet index, an empty event, no indices
+/// and option 0.
+struct Data {
+    int betIndex = 0;
+    std::string Event = {};
+    std::vector<int> index = {};
+    int option = 0;
+};
+RECORD(Data, betIndex, Event, index, option)
+
 struct InitData {
     GameData gameData;
     std::vector<Symbol> symbols;

@@ -73,6 +73,7 @@ void SlotBehaviour::Debit() {
 
 Json SlotBehaviour::SpinRequest() const {
     if (options.payload == SpinPayload::SentDeta) return Payload({.betIndex = BetCounter});
+    if (options.payload == SpinPayload::Data) return JsonCodec<Data>::Write({.betIndex = BetCounter});
     return {{"betIndex", BetCounter}};
 }
 

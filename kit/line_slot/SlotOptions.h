@@ -6,8 +6,8 @@ namespace Kit::LineSlot {
 
 /// When the sound of the turning reels ends.
 enum class SpinSound { AtLastStop, AtWins, None };
-/// Whether a spin request's payload is `{betIndex}` or a `SentDeta`.
-enum class SpinPayload { BetIndex, SentDeta };
+/// Whether a spin request's payload is `{betIndex}`, a `SentDeta`, or a `Data` of four keys.
+enum class SpinPayload { BetIndex, SentDeta, Data };
 
 /// Between the result's arrival and the first reel's stop.
 struct HoldOptions {

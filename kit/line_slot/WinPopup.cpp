@@ -74,6 +74,7 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount) {
     skipped = false;
     WinPopup_Object->SetActive(true);
     SetPicture(tier);
+    if (!options.cue.empty()) audio->PlayWLAudio(options.cue);
     PopIn(*card);
     const auto show = [this](double counted) { Win_Text->SetText(FormatNumber(counted, options.amountFormat)); };
     show(0);

@@ -34,6 +34,8 @@ struct WinPopupOptions {
     float countDelay = 0;
     /// Of the close, which comes `closeSeconds` after the popup opened.
     TimeBase clock = TimeBase::Real;
+    /// A sound of the spin-win source, as "win", played as the popup opens; empty plays none.
+    std::string cue = {};
 };
 
 /// A tier's picture ("tier/big", "tier/huge", "tier/mega", "tier/jackpot", "tier/scatter"; a sequence of that name
@@ -47,6 +49,8 @@ public:
 
     /// A tap anywhere: it closes at once.
     void OnClickMegaWinHide();
+    /// Whether the last popup was closed by a tap rather than by its time.
+    bool WasSkipped() const { return skipped; }
 
     Event<> onOpening, onClosed;
 

@@ -29,6 +29,37 @@ export async function spin(game, outcome, rig) {
 }
 
 /**
+ * Free spins won in auto spin: auto spin stops for the run and resumes after it. Once the player has stopped it, a
+ * later run ends without it. The outcome must take a `spins` rig.
+ */
+export async function checkAutoSpinAcrossFreeSpins(game, outcome = "free spins") {
+  const spins = () => sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
+  const runOfTwo = async () => {
+    await game.untilVisible("FreeSpinBoard", { within: 10 });
+    await game.untilHidden("FreeSpinBoard", { within: 30 });
+  };
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins() >= 1, { within: 5 });
+  game.server.force(outcome, { spins: 2 });
+  await runOfTwo();
+  const after = spins();
+  await game.until(() => spins() > after, { within: 5 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+
+  await spin(game, outcome, { spins: 2 });
+  await runOfTwo();
+  await game.rest();
+  const done = spins();
+  await game.step(3);
+  assert.equal(spins(), done);
+  assert.equal(await game.visible("AutoSpin"), true);
+  await game.checkBalance();
+}
+
+/**
  * Plays a round of each won amount, with no line, and checks its popup: `[amount, tier]` opens the picture of that
  * tier ("big", "huge", "mega"), whose amount counts up for `countSeconds` and which closes `closeSeconds` after it
  * opened; a tier of null opens none. Then a tap on a popup of `skipped` closes it at once, and the round goes on.

@@ -29,6 +29,8 @@ void Session::HearStandardEvents() {
         if (!sync) Log::Error("[SocketIO] Jackpot Sync parse failed: {}", sync.Error());
         else if (sync->values) onJackpotSync.Raise(*sync->values);
     });
+    if (!options.alertAnswer.empty())
+        TextEvent("alert").Add(this, [this](const std::string&) { SendDataWithNamespace(options.alertAnswer); });
     if (!options.logsNotices) return;
     TextEvent("socketState").Add(this, [](const std::string& text) { Log::Info("my state is {}", MaskSecrets(text)); });
     TextEvent("internalError").Add(this, [](const std::string& text) {

@@ -138,6 +138,8 @@ struct SessionOptions {
     std::string reportedError = {};
     /// Logs the events "socketState", "internalError" and "alert".
     bool logsNotices = true;
+    /// An event sent without arguments in answer to each "alert", to tell the server that the game is still there.
+    std::string alertAnswer = {};
     /// The ids of the messages whose "player" is the server's balance; empty is every message. A message without
     /// "player" never changes it.
     std::vector<std::string> balanceIds = {};

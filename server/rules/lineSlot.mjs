@@ -33,6 +33,16 @@ export function dealLines(random, { symbols, lines, wild, rows = 3, cols = 5 }, 
 export const winsMessage = (wins) =>
   wins.map(({ line, count, win }) => ({ line, positions: range(count), amount: win }));
 
+/** The answer to a spin: the grid of `round`, its win and lines, then `features` as they stand, then the player. */
+export const spinResult = (session, round, features = {}) => ({
+  id: "ResultData",
+  success: true,
+  matrix: asTexts(round.grid),
+  payload: { winAmount: round.win, wins: winsMessage(round.wins) },
+  ...features,
+  player: session.player,
+});
+
 /**
  * Stakes a spin at the line bet of `betIndex` on every line, free while the session holds free spins; deals it with
  * `deal(random, bet, rig)`, whose round tells the `spins` it awards, and pays `paid(round)`.
@@ -135,17 +145,12 @@ export function wheelSlot({ symbols, ids, lineCount, bets, spinBonus, tiers, sca
         const paid = (round) => round.win + round.jackpot;
         const round = playSpin(session, { bets, lineCount, deal, paid }, betIndex);
         Object.assign(state, { lastWin: round.win, lastRig: round.rig });
-        return {
-          id: "ResultData",
-          success: true,
-          matrix: asTexts(round.grid),
-          payload: { winAmount: round.win, wins: winsMessage(round.wins) },
+        return spinResult(session, round, {
           bonus: { BonusSpinStopIndex: round.slice, amount: round.bonus },
           jackpot: { isTriggered: round.jackpot > 0, amount: round.jackpot },
           scatter: { amount: round.scatter },
           freeSpin: { count: state.freeSpins, isFreeSpin: round.spins > 0 },
-          player: session.player,
-        };
+        });
       },
     },
   };

@@ -9,29 +9,62 @@ namespace {
 
 constexpr double timeoutSeconds = 15;
 
-/// Holds the downloads under way too.
-std::map<std::string, Future<Sprite>> textureCache;
+/// A banner that has been downloaded and found to decode: its file, and its pixels while something shows them.
+struct Banner {
+    std::shared_ptr<const std::string> file;
+    Vec2 size;
+    std::weak_ptr<Texture> shown;
+};
+std::map<std::string, Banner> banners;
+/// The downloads under way.
+std::map<std::string, Future<Sprite>> downloads;
+
+/// The same picture while something holds it; after that, one to be decoded from its file again.
+Sprite SpriteOf(Banner& banner, const std::string& address) {
+    std::shared_ptr<Texture> texture = banner.shown.lock();
+    if (!texture) {
+        texture = Texture::CreateDeferred(int(banner.size.x), int(banner.size.y),
+                                          [file = banner.file] { return Bitmap::Decode(*file); });
+        banner.shown = texture;
+    }
+    return Sprite(std::move(texture), address);
+}
 
 Future<Sprite> Fetch(const std::string& address, std::string_view failureText) {
-    const auto [entry, isNew] = textureCache.try_emplace(address);
+    if (const auto known = banners.find(address); known != banners.end()) {
+        const Future<Sprite> ready;
+        ready.Set(SpriteOf(known->second, address));
+        return ready;
+    }
+    const auto [entry, isNew] = downloads.try_emplace(address);
     const Future<Sprite> banner = entry->second;
     if (!isNew) return banner;
 
     const auto fail = [=](const std::string& error) {
         PlatformLogger::LogWarning("BroadcastSlideItemView", fmt::format("{} '{}': {}", failureText, address, error));
-        textureCache.erase(address);
+        downloads.erase(address);
         banner.Set({});
     };
-    const auto decoded = [=](Result<Sprite> picture) {
-        if (picture) banner.Set(*std::move(picture));
-        else fail(picture.Error());
+    // Decoded once on a worker to be sure of it; the pixels are let go of there.
+    const auto check = [](std::shared_ptr<const std::string> file) {
+        return [file = std::move(file)]() -> Result<Vec2> {
+            const Result<Bitmap> bitmap = Bitmap::Decode(*file);
+            if (!bitmap) return Failure{bitmap.Error()};
+            return Vec2(bitmap->width, bitmap->height);
+        };
     };
     HttpRequest request;
     request.url = address;
     request.timeout = timeoutSeconds;
     Http::Send(Forever(), std::move(request), [=](const HttpResponse& response) {
-        if (response.IsSuccess()) Sprite::DecodeAsync(Forever(), response.body, decoded, address);
-        else fail(response.error);
+        if (!response.IsSuccess()) return fail(response.error);
+        auto file = std::make_shared<const std::string>(response.body);
+        Workers::Run(Forever(), check(file), [=](const Result<Vec2>& size) {
+            if (!size) return fail(size.Error());
+            downloads.erase(address);
+            Banner& stored = banners.insert_or_assign(address, Banner{file, *size, {}}).first->second;
+            banner.Set(SpriteOf(stored, address));
+        });
     });
     return banner;
 }

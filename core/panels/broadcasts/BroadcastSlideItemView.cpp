@@ -1,5 +1,6 @@
 #include "core/panels/broadcasts/BroadcastSlideItemView.h"
 
+#include "core/launch/media/GameThumbnailManager.h"
 #include "core/panels/broadcasts/BroadcastBanners.h"
 
 namespace Platform::Core {
@@ -51,10 +52,17 @@ void BroadcastSlideItemView::OnEnable() {
     if (!pendingUrl.empty()) StartRoutine(LoadTextureRoutine());
 }
 
+void BroadcastSlideItemView::OnDisable() {
+    // No screen shows the slide meanwhile; its picture is decoded again, without a download, when it is shown again.
+    bannerImage->SetSprite(Sprite());
+    bannerImage->GetNode().SetActive(false);
+}
+
 Routine BroadcastSlideItemView::LoadTextureRoutine() {
     placeholder->SetActive(false);
     loadingIndicator->SetActive(true);
     const Sprite banner = co_await BroadcastBanners::Load(pendingUrl);
+    GameThumbnailManager::DecodeAhead(banner);
     loadingIndicator->SetActive(false);
     placeholder->SetActive(!banner);
     bannerImage->SetSprite(banner);

@@ -13,6 +13,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     Routine LoadTextureRoutine();
 
     Ref<Image> bannerImage;

@@ -53,3 +53,29 @@ test("only a web address is opened, and a slide does without its banner", async 
   assert.equal(overRest(server).filter((line) => line === "click one").length, 3);
   assert.ok(!server.record.some(({ name }) => name.includes("film")));
 });
+
+test("a banner lets go of its picture while no screen shows it, and shows it again without a download", async (t) => {
+  const client = await inLobby(t);
+  const { server } = client;
+  const textures = async () => (await client.statistics()).textures;
+  const banner = async () => (await client.node("Slide_1/Banner"))?.sprite ?? "";
+  const atLobby = await textures();
+  await press(client, "BroadcastButton");
+  const shown = await banner();
+  assert.match(shown, /banners\//);
+  const whileShown = await textures();
+  assert.ok(whileShown > atLobby, `${whileShown} textures while a banner shows, ${atLobby} before`);
+
+  await press(client, "BroadcastView/Close");
+  await client.untilHidden("BroadcastView");
+  await client.frames(2);
+  assert.equal(await textures(), atLobby, "the banners were let go of");
+
+  server.record.length = 0;
+  await press(client, "BroadcastButton");
+  assert.equal(await banner(), shown);
+  assert.ok(await client.visible("Slide_1/Banner"));
+  assert.ok(!(await client.visible("Slide_1/BannerLoading")));
+  assert.equal(await textures(), whileShown);
+  assert.ok(!server.record.some(({ name }) => name.includes("banners/")), "a banner was downloaded again");
+});

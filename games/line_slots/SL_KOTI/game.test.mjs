@@ -1,4 +1,5 @@
 import {
+  checkAutoSpinAcrossFreeSpins,
   checkLevelSliders,
   checkWinOverPaytable,
   clipsOf,
@@ -205,30 +206,7 @@ test("a skipped announcement starts the run at once; a balance short of the stak
 });
 
 test("free spins in auto spin resume it; once the player stops it, a later run ends without it", async (t) => {
-  const game = await start(t);
-  const runOfTwo = async () => {
-    await game.untilVisible("FreeSpinBoard", { within: 10 });
-    await game.until(async () => !(await game.visible("FreeSpinBoard")), { within: 30 });
-  };
-  game.server.force("loss");
-  await game.tap("AutoSpin");
-  await game.until(() => spins(game).length >= 1, { within: 5 });
-  game.server.force("free spins", { spins: 2 });
-  await runOfTwo();
-  const after = spins(game).length;
-  await game.until(() => spins(game).length > after, { within: 5 });
-  assert.equal(await game.visible("AutoSpinStop"), true);
-  await game.tap("AutoSpinStop");
-  await game.rest();
-
-  await spin(game, "free spins", { spins: 2 });
-  await runOfTwo();
-  await game.rest();
-  const done = spins(game).length;
-  await game.step(3);
-  assert.equal(spins(game).length, done);
-  assert.equal(await game.visible("AutoSpin"), true);
-  await game.checkBalance();
+  await checkAutoSpinAcrossFreeSpins(await start(t));
 });
 
 test("the paytable shows raw multipliers with a capital X and the three specials' texts", async (t) => {

@@ -1,5 +1,5 @@
-import { cellsOf, range, asTexts } from "../../../server/rules/grid.mjs";
-import { dealLines, paytableOf, playSpin, tierOutcomes, winsMessage } from "../../../server/rules/lineSlot.mjs";
+import { cellsOf, range } from "../../../server/rules/grid.mjs";
+import { dealLines, paytableOf, playSpin, spinResult, tierOutcomes } from "../../../server/rules/lineSlot.mjs";
 import { money, sum } from "../../../server/rules/money.mjs";
 import { payLines } from "../../../server/rules/wins.mjs";
 
@@ -78,15 +78,10 @@ export default {
       const { state } = session;
       const paid = (round) => round.win + round.jackpot;
       const round = playSpin(session, { bets, lineCount, deal, paid }, betIndex);
-      return {
-        id: "ResultData",
-        success: true,
-        matrix: asTexts(round.grid),
-        payload: { winAmount: round.win, wins: winsMessage(round.wins) },
+      return spinResult(session, round, {
         jackpot: { isTriggered: round.jackpot > 0, amount: round.jackpot },
         freeSpin: { count: state.freeSpins, isFreeSpin: round.spins > 0 },
-        player: session.player,
-      };
+      });
     },
   },
 };

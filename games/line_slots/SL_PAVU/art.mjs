@@ -91,12 +91,12 @@ export default {
   category: "Slot",
   hero: "hammer",
   cast: ["crossed-swords", "shield"],
-  palette: { primary: "#292524", secondary: "#f97316", accent: "#fde68a", trim: "#b45309" },
+  palette: { primary: "#1e293b", secondary: "#f59e0b", accent: "#fde68a", trim: "#b45309" },
   tune: { key: "D", scale: "minor", tempo: 100, timbre: "organ", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop("volcano", { scenery: ["hammer-and-pick", "fire"], dim: 0.25 }),
+    backdrop: art.backdrop("temple", { scenery: ["shield", "crossed-swords", "chains", "candle"], dim: 0.2 }),
     title: art.title({ rim: "trim" }),
-    frame: reelFrame({ cell: [250, 220], style: "stone" }),
+    frame: reelFrame({ cell: [250, 220], style: "metal" }),
     "win-box": art.winBox({ color: "orange" }),
     symbol: symbols,
     tier: {

@@ -1,0 +1,20 @@
+#include "PondSlot.h"
+
+namespace Platform::Games::SL_QOXE {
+
+// A result knows no bonus, jackpot or free spins; a scatter it leaves out paid nothing.
+SpinResult PondSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    read.wins = ReadWins(message);
+    if (!message["scatter"].IsNull()) read.scatter = Required<Scatter>(message, "scatter");
+    return read;
+}
+
+void PondSlot::CheckPayoutLineBackend() {
+    if (result.winAmount <= 0 || result.wins.empty()) return audio->StopWLAaudio();
+    audio->PlayWLAudio("win");
+    for (const Win& win : result.wins) AnimateWin(win);
+    WinningsAnim(true);
+}
+
+} // namespace Platform::Games::SL_QOXE

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Platform::Games::SL_QOXE {
+
+using namespace Kit;
+using namespace Kit::LineSlot;
+
+/// The pond's round: every line at the chosen stake, no feature but a paying scatter, and wins told by the symbols
+/// alone, without a line drawn over them.
+class PondSlot : public SlotBehaviour {
+public:
+    using SlotBehaviour::SlotBehaviour;
+
+    enum SymbolId { scatter = 10 };
+
+private:
+    SpinResult ReadResult(const Json& message) override;
+    void CheckPayoutLineBackend() override;
+};
+
+} // namespace Platform::Games::SL_QOXE

@@ -1,0 +1,103 @@
+#include "Scene.h"
+
+#include "PondSlot.h"
+#include "kit/line_slot/PaytablePages.h"
+
+namespace Platform::Games::SL_QOXE {
+namespace {
+
+using Id = PondSlot::SymbolId;
+
+SlotOptions Rules() {
+    // Every line of the init is staked; the tiers are the template's 10, 15 and 20 total bets.
+    return {.Lines = 0, .payload = SpinPayload::Data, .featureSymbols = {.scatter = Id::scatter}};
+}
+
+// Noon on the pond: deep moss water, lily-pink light and a rim of pale reed gold.
+Theme Lily() {
+    return FramedTheme({.accent = Rgb(0xf472b6),
+                        .dark = Rgb(0x0b2a1f),
+                        .rimTop = Rgb(0xf7f0c6),
+                        .rimBottom = Rgb(0x6b8e23),
+                        .roundTop = Rgb(0x2f855a),
+                        .roundBottom = Rgb(0x0f3d2a),
+                        .titleBottom = Rgb(0xbbf7d0),
+                        .caption = Rgb(0xd9f99d),
+                        .panelRadius = 40,
+                        .buttonRadius = 46});
+}
+
+CabinetOptions Pond() {
+    return {.theme = Lily(),
+            .session = {.background = {.clock = TimeBase::Real}},
+            .interface = {.conflicts = PopupConflicts::None,
+                          .combinesFocus = true,
+                          .about = "Every line of the pond is staked on every spin, at the bet you choose. Lotus "
+                                   "flowers pay anywhere on the reels, and wins of ten times the total bet or more "
+                                   "open the big, huge and mega popups."}};
+}
+
+void BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape pad = ThemeOf(game).panel;
+    pad.borderWidth = 4;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0x16a34a));
+    spin.shape.border = pad.border;
+    const auto low = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -450}, size}; };
+    cabinet.controls = BuildControls(game, {.balance = low(-700, {300, 108}),
+                                            .lineBet = low(-420, {170, 108}),
+                                            .totalBet = low(-150, {190, 108}),
+                                            .win = low(560, {320, 108}),
+                                            .spin = {Anchor::Center, {820, -20}, {210, 210}},
+                                            .autoSpin = {Anchor::Center, {820, 170}, {190, 86}},
+                                            .maxBet = low(60, {84, 84}),
+                                            .turbo = {Anchor::Center, {820, -210}, {190, 86}},
+                                            .plate = pad,
+                                            .spinStyle = spin,
+                                            .lines = low(250, {170, 108})});
+    cabinet.controls.Lines_Image->SetSprite("lily-pad");
+    cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
+    cabinet.ui->AddExitButton(game);
+}
+
+void BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    paytable.showsAmounts = false;
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2});
+    const Vec2 card{320, 176};
+    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 5, .spacing = {18, 22}});
+    for (int id = 0; id < Id::scatter; ++id) paytable.AddSymbol(pays, id, card);
+    Node& specials = Grid(pages.Page(1), "Specials", {.cell = {760, 190}, .columns = 2, .spacing = {30, 24}});
+    paytable.AddSpecial(specials, "SCATTER", SymbolSprite(Id::scatter), {760, 190});
+    PayCard(specials, "AboutLines", Assets::GetSprite("lily-pad"), {760, 190}, true)
+        .SetText("Every line pays from the leftmost reel, in multiples of the line bet.");
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, Pond());
+    cabinet.game->AddChild("Dragonflies", {.at = {0, 120}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
+                                        .rate = 3,
+                                        .life = 7,
+                                        .area = {2000, 700},
+                                        .direction = {-30, 30},
+                                        .speed = {20, 50},
+                                        .size = {10, 24},
+                                        .colors = {Rgb(0xd9f99d, 0.5f), Rgb(0xfbcfe8, 0.45f)},
+                                        .prewarm = true});
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {-40, 10}, .symbols = {.speedOf = [](int id) {
+                                                                      if (id == 3) return 30;
+                                                                      return id < 5 ? 29 : 25;
+                                                                  }}});
+    // Wins are told by their symbols alone: no line buttons and no line drawn.
+    cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {}, {.count = 0});
+    AddTitle(*cabinet.game, {-40, 462});
+    BuildHud(cabinet);
+    BuildPaytable(cabinet);
+    root.Add<PondSlot>(cabinet, Rules());
+    cabinet.AnimateButtons({.hovered = 1.08f});
+}
+
+} // namespace Platform::Games::SL_QOXE

@@ -1,0 +1,126 @@
+import { checkWinTiers, litCells, sentTexts } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import server from "./server.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_QOXE", { before: (server) => (server.balance = balance) });
+
+test("a spin stakes every line at the chosen bet and asks with the pond's four keys", async (t) => {
+  const game = await start(t, 100);
+  assert.deepEqual(
+    [await game.text("TotalBet/Value"), await game.text("LineCount/Value"), await game.text("Win/Value")],
+    ["2", "20", "0.000"],
+  );
+  await game.tapThrough("BetPlus", "BetPlus");
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.5", "10"]);
+  await game.play("loss");
+  assert.deepEqual(sentTexts(game), ['{"type":"SPIN","payload":{"betIndex":2,"Event":"","index":[],"option":0}}']);
+  assert.deepEqual([await game.balanceText(), await game.text("Win/Value")], ["90.000", "0.000"]);
+  // The bets wrap both ways.
+  await game.tapThrough("BetPlus", "BetPlus", "BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "2");
+  await game.tap("BetMinus");
+  assert.equal(await game.text("TotalBet/Value"), "40");
+});
+
+test("at a total bet of 2, ten times opens big and a cent less none; fifteen huge, twenty mega", async (t) => {
+  const game = await start(t);
+  await checkWinTiers(
+    game,
+    [
+      [19.98, null],
+      [20, "big"],
+      [29.98, "big"],
+      [30, "huge"],
+      [40, "mega"],
+    ],
+    { skipped: 24 },
+  );
+});
+
+test("line wins light their symbols with no line drawn; lotus flowers light only when they pay", async (t) => {
+  const game = await start(t);
+  let answer;
+  const seen = (change = () => {}) =>
+    game.server.fault("SPIN", { edit: (sent) => (change(sent), (answer = sent)), times: 1 });
+  seen();
+  await game.play("one line");
+  assert.equal((await litCells(game)).length, 3);
+  const { line } = answer.payload.wins[0];
+  assert.equal(await game.visible(`Reels/Lines/Line${line + 1}`), false);
+  await game.checkBalance();
+
+  const lotuses = () =>
+    answer.matrix.flatMap((row, r) => row.flatMap((id, c) => (id === "10" ? [`${r},${c}`] : []))).sort();
+  seen();
+  await game.play("scatter");
+  assert.ok(lotuses().length >= 3);
+  assert.deepEqual((await litCells(game)).sort(), lotuses());
+
+  // A scatter of 0, or none at all, leaves the flowers still, and the round plays on.
+  for (const edit of [(sent) => (sent.scatter.amount = 0), (sent) => delete sent.scatter]) {
+    seen(edit);
+    await game.play("scatter");
+    assert.ok(lotuses().length >= 3);
+    assert.deepEqual(await litCells(game), []);
+    assert.equal(await game.balanceText(), game.server.balance.toFixed(3));
+    assert.equal(await game.text("Win/Value"), answer.payload.winAmount.toFixed(3));
+  }
+});
+
+test("the paytable shows raw multipliers at any bet and every popup opens it at its first page", async (t) => {
+  const game = await start(t);
+  const init = server.init({ player: { balance: game.server.balance } });
+  init.uiData.paylines.symbols[9].multiplier = [0, 20, 10];
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.2);
+  for (const bets of [[], ["BetPlus", "BetPlus"], ["MaxBet"]]) {
+    await game.tapThrough(...bets, "MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal(await game.text("Pays9/Text"), "\n4x - 20x\n3x - 10x");
+    assert.equal(await game.text("Pays0/Text"), "5x - 100x\n4x - 25x\n3x - 10x");
+    await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Close", "MenuClose");
+  }
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.ok(await game.visible("PaytablePopup/Pages/Page0"));
+  assert.ok(!(await game.visible("PaytablePopup/Pages/Page1")));
+});
+
+test("a message without a player keeps the balance, and the other-device popup's button leaves", async (t) => {
+  const game = await start(t, 100);
+  game.server.push("result", JSON.stringify({ id: "Notice" }));
+  await game.step(0.2);
+  await game.play("loss");
+  assert.equal(await game.balanceText(), "98.000");
+  await game.play("loss");
+  assert.equal(await game.balanceText(), "96.000");
+  assert.equal(sentTexts(game).length, 2);
+
+  game.server.anotherDevice();
+  await game.tapThrough("AnotherDevicePopup/Ok");
+  await game.untilLeft();
+});
+
+test("a pause counts as a loss of focus, and a minute of it in real time loses the link", async (t) => {
+  const game = await start(t);
+  await game.minimize(true);
+  await game.step(59);
+  assert.ok(!(await game.visible("DisconnectPopup")));
+  await game.minimize(false);
+  await game.step(1);
+  assert.ok(!(await game.visible("DisconnectPopup")));
+  await game.minimize(true);
+  await game.untilVisible("DisconnectPopup", { within: 62 });
+  await game.minimize(false);
+  await game.tapThrough("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("the server's ExitUser only closes the link, which then leaves through its popup", async (t) => {
+  const game = await start(t);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.untilVisible("DisconnectPopup");
+  assert.ok(await game.isInGame());
+  await game.tapThrough("DisconnectPopup/Ok");
+  await game.untilLeft();
+});

@@ -1,0 +1,55 @@
+#include "BarqueSlot.h"
+
+namespace Platform::Games::SL_TRUV {
+
+BarqueSlot::BarqueSlot(const Cabinet& cabinet, SlotOptions options, std::vector<Ref<Node>> FireAnim_Objects)
+    : SlotBehaviour(cabinet, std::move(options)), FireAnim_Objects(std::move(FireAnim_Objects)) {}
+
+// The win opens at two decimals; each round clears it to three.
+void BarqueSlot::ShowFirstTexts() { ShowWin(0, "F2"); }
+
+// The paytable is written from the first init alone; its pays are multiples, which no bet changes.
+void BarqueSlot::RefreshPays() {
+    if (!std::exchange(paysShown, true)) SlotBehaviour::RefreshPays();
+}
+
+SpinResult BarqueSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    read.wins = ReadWins(message);
+    read.jackpot = Required<Jackpot>(message, "jackpot");
+    read.scatter = Required<Scatter>(message, "scatter");
+    read.freeSpin = Required<FreeSpins>(message, "freeSpin");
+    return read;
+}
+
+Routine BarqueSlot::Tail() {
+    CheckPayoutLineBackend();
+    CheckForFeaturesAnimation();
+    Settle();
+    co_await ShowJackpot();
+    co_await CheckWinPopups();
+    AwardFreeSpins();
+}
+
+std::optional<WinTier> BarqueSlot::WinTierOfResult() const {
+    if (const std::optional<WinTier> tier = SlotBehaviour::WinTierOfResult()) return tier;
+    if (result.jackpot.isTriggered) return WinTier::Jackpot;
+    if (result.scatter.amount > 0) return WinTier::Mega;
+    return std::nullopt;
+}
+
+void BarqueSlot::CheckPayoutLineBackend() {
+    SlotBehaviour::CheckPayoutLineBackend();
+    ShowFires(result.winAmount > 0 && !result.wins.empty());
+}
+
+void BarqueSlot::ClearWins() {
+    SlotBehaviour::ClearWins();
+    ShowFires(false);
+}
+
+void BarqueSlot::ShowFires(bool shown) const {
+    for (const Ref<Node>& fire : FireAnim_Objects) fire->SetActive(shown);
+}
+
+} // namespace Platform::Games::SL_TRUV

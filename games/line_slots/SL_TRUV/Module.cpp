@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_TRUV {
+
+const Engine::SceneBuilder scene{"SL_TRUV", BuildScene};
+
+}

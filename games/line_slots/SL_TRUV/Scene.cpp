@@ -1,0 +1,119 @@
+#include "Scene.h"
+
+#include "BarqueSlot.h"
+#include "kit/line_slot/PaytablePages.h"
+#include "kit/widgets/Pulse.h"
+
+namespace Platform::Games::SL_TRUV {
+namespace {
+
+SlotOptions Rules() {
+    return {.Lines = 20,
+            .openingBalanceFormat = "F2",
+            .initialMatrix = {{11, 7, 9, 9, 11}, {10, 10, 10, 10, 9}, {8, 11, 11, 11, 8}},
+            .payload = SpinPayload::SentDeta,
+            // Turbo lands every reel at once, in free spins as well as in paid ones.
+            .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
+            .stopGap = 0.5f,
+            .featureSymbols = {.jackpot = jackpot, .scatter = scatter, .freeSpin = freeSpin},
+            .pauseAfterWin = 2};
+}
+
+// Lapis night over the river, rims of beaten gold.
+Theme Lapis() {
+    return FramedTheme({.accent = Rgb(0xf2c14e),
+                        .dark = Rgb(0x0c1433),
+                        .rimTop = Rgb(0xfff0b8),
+                        .rimBottom = Rgb(0xa8741c),
+                        .roundTop = Rgb(0x1f4fa3),
+                        .roundBottom = Rgb(0x0d2156),
+                        .titleBottom = Rgb(0xe9a93a),
+                        .caption = Rgb(0x9fd3ff),
+                        .panelRadius = 4,
+                        .buttonRadius = 4,
+                        .roundRadius = Shape::round,
+                        .rimWidth = 5});
+}
+
+CabinetOptions BarqueCabinet() {
+    return {.theme = Lapis(),
+            .session = {.exitUser = ExitUser::CloseLink},
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .interface = {.conflicts = PopupConflicts::None,
+                          // The window's focus and pause mute the game and count towards the background limit.
+                          .combinesFocus = true,
+                          .winPopup = {.shower = "fx/spark", .cue = "win"},
+                          .freeSpinPopup = {.seconds = 2, .hasStartButton = true}}};
+}
+
+constexpr Vec2 reelsAt{-60, 20};
+
+// A column at the right holds the spin, with auto spin over it and turbo under it; the amounts run along the foot.
+void BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0x1f8a8a));
+    spin.shape.border = ThemeOf(game).panel.border;
+    const auto foot = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -462}, size}; };
+    cabinet.controls = BuildControls(game, {.balance = foot(-660, {300, 100}),
+                                            .lineBet = foot(-290, {170, 100}),
+                                            .totalBet = foot(40, {190, 100}),
+                                            .win = foot(440, {300, 100}),
+                                            .spin = {Anchor::Center, {800, -40}, {200, 200}},
+                                            .autoSpin = {Anchor::Center, {800, 170}, {200, 84}},
+                                            .maxBet = foot(-440, {84, 84}),
+                                            .turbo = {Anchor::Center, {800, -236}, {200, 84}},
+                                            .freeSpins = {Anchor::Center, {800, 360}, {220, 150}},
+                                            .spinStyle = spin});
+    cabinet.ui->AddMenu(game, {Anchor::TopLeft, {40, -32}, {92, 92}}, {0, -150});
+    cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-40, -32}, {92, 92}});
+}
+
+// Two pages: the ten paying symbols, then the four specials.
+void BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    paytable.showsAmounts = false;
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    const Vec2 card{320, 200};
+    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 5, .spacing = {16, 24}});
+    for (int id = 0; id < wild; ++id) paytable.AddSymbol(pays, id, card);
+    const Vec2 special{760, 200};
+    Node& specials = Grid(pages.Page(1), "Specials", {.cell = special, .columns = 2, .spacing = {24, 24}});
+    int id = wild;
+    for (const char* name : {"WILD", "SCATTER", "JACKPOT", "FREESPIN"})
+        paytable.AddSpecial(specials, name, SymbolSprite(id++), special);
+}
+
+// A brazier at each side of the title, whose flame burns while won lines show.
+std::vector<Ref<Node>> BuildBraziers(Node& game) {
+    std::vector<Ref<Node>> flames;
+    for (const auto& [name, x] : {std::pair{"BrazierLeft", -400.0f}, std::pair{"BrazierRight", 400.0f}}) {
+        Node& stand =
+            Picture(game, name, {.at = {reelsAt.x + x, 424}, .size = {120, 130}, .sprite = "brazier"}).GetNode();
+        Node& flame = Picture(stand, "Flame", {.at = {0, 44}, .size = {96, 104}, .sprite = "flame"}).GetNode();
+        flame.Add<Pulse>().StartPulse(1.12f, 0.35f);
+        flame.SetActive(false);
+        flames.emplace_back(flame);
+    }
+    return flames;
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, BarqueCabinet());
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = reelsAt,
+                                                 .cell = {236, 214},
+                                                 .symbols = {.speedOf = [](int id) { return id < wild ? 18 : 28; },
+                                                             .pulseScale = 1.12f,
+                                                             .pulseSeconds = 0.6f}});
+    cabinet.PayCalculator = PayoutCalculation::Build(
+        *cabinet.reels, {.colors = {Rgb(0xf2c14e), Rgb(0x5ec8e5), Rgb(0xfff0b8), Rgb(0x2aa7a0)}}, {});
+    AddTitle(*cabinet.game, {reelsAt.x, 466}, {560, 120});
+    std::vector<Ref<Node>> flames = BuildBraziers(*cabinet.game);
+    BuildHud(cabinet);
+    BuildPaytable(cabinet);
+    root.Add<BarqueSlot>(cabinet, Rules(), std::move(flames));
+    cabinet.AnimateButtons({.hovered = 1.08f});
+}
+
+} // namespace Platform::Games::SL_TRUV

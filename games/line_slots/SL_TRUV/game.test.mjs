@@ -1,0 +1,178 @@
+import { checkAutoSpinAcrossFreeSpins, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import server from "./server.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_TRUV", { before: (server) => (server.balance = balance) });
+const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+const texts = async (game, ...names) => Promise.all(names.map((name) => game.text(`${name}/Value`)));
+const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 400;
+const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(game, reel)));
+/** The next answer to a spin, changed by `edit` on top of its outcome. */
+const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
+const tierShown = async (game) => (await game.node("WinPopup/Card/Tier")).sprite;
+const amountShown = (game) => game.text("WinPopup/Card/Plate/Amount");
+const flames = async (game) => [await game.visible("BrazierLeft/Flame"), await game.visible("BrazierRight/Flame")];
+
+test("a spin sends all four keys; the reels land 0.5 s apart and the braziers burn while lines pay", async (t) => {
+  const game = await start(t);
+  assert.deepEqual(await texts(game, "Balance", "LineBet", "TotalBet", "Win"), ["1000.00", "0.05", "1", "0.00"]);
+  await game.tapThrough("BetPlus", "BetPlus");
+  await spin(game, "one line");
+  await game.until(() => spins(game).length === 1);
+  assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":2,"Event":"","lastWinning":0,"index":0}}']);
+  await timeToStop(game, 0);
+  near(await timeToStop(game, 1), 0.5, 0.1);
+  await game.rest();
+  assert.deepEqual(await flames(game), [true, true]);
+  await spin(game, "loss");
+  await game.step(0.1);
+  assert.deepEqual(await flames(game), [false, false]);
+  await game.rest();
+
+  // Turbo lands all five reels together.
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  await game.until(() => spins(game).length === 3);
+  await timeToStop(game, 0);
+  near(await timeToStop(game, 4), 0, 0.1);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("auto spin waits 2 s after a win and 0.2 s after a loss", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length === 1);
+  game.server.force("one line");
+  const afterLoss = await game.timeUntil(() => spins(game).length === 2, { within: 10 });
+  game.server.force("loss");
+  const afterWin = await game.timeUntil(() => spins(game).length === 3, { within: 10 });
+  near(afterWin - afterLoss, 1.8, 0.1);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+});
+
+test("a jackpot counts its amount and then the round's win: in its own picture again, or in a tier", async (t) => {
+  const game = await start(t);
+  const cases = [
+    // A win of 3 total bets gets the jackpot picture a second time.
+    ["jackpot", 3, "tier/jackpot"],
+    ["jackpot with tier", 12, "tier/big"],
+    ["jackpot with tier", 25, "tier/mega"],
+  ];
+  for (const [outcome, times, second] of cases) {
+    let jackpot;
+    shape(game, (answer) => {
+      answer.payload.winAmount = times;
+      ({ jackpot } = answer);
+    });
+    await spin(game, outcome);
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal(await tierShown(game), "tier/jackpot");
+    await game.step(5.1);
+    assert.equal(await amountShown(game), jackpot.amount.toFixed(3));
+    // At 6 s the second popup takes its place.
+    near(await game.timeUntil(async () => Number(await amountShown(game)) < jackpot.amount), 0.9, 0.1);
+    assert.equal(await tierShown(game), second, `${outcome} with a win of ${times}`);
+    await game.step(5.1);
+    assert.equal(await amountShown(game), times.toFixed(3));
+    await game.rest({ within: 10 });
+  }
+  await game.checkBalance();
+});
+
+test("tiers start at 10, 15 and 20 total bets; a scatter pay under them gets the mega picture", async (t) => {
+  const game = await start(t);
+  const cases = [
+    ["one line", 9.99, null],
+    ["one line", 10, "tier/big"],
+    ["one line", 15, "tier/huge"],
+    ["one line", 20, "tier/mega"],
+    ["scatter", 2, "tier/mega"],
+  ];
+  for (const [outcome, winAmount, tier] of cases) {
+    shape(game, (answer) => (answer.payload.winAmount = winAmount));
+    await spin(game, outcome);
+    if (!tier) {
+      await game.rest();
+      assert.equal(await game.visible("WinPopup"), false);
+      continue;
+    }
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal(await tierShown(game), tier, `${outcome} of ${winAmount}`);
+    if (outcome === "scatter") {
+      await game.step(5.1);
+      assert.equal(await amountShown(game), "2.000");
+    }
+    // The skip closes it at once, and the round ends.
+    await game.tap("WinPopup/Skip");
+    await game.step(0.1);
+    assert.equal(await game.visible("WinPopup"), false);
+    await game.rest();
+  }
+  await game.checkBalance();
+});
+
+test("free spins start 2 s after their announcement, or at its button; a retrigger restarts the run", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  assert.equal(await game.text("FreeSpinPopup/Card/Message"), "8 Free spins awarded.");
+  near(await timeToHide(game, "FreeSpinPopup"), 2, 0.1);
+  const first = spins(game).length;
+  const balance = await game.text("Balance/Value");
+  for (let played = 1; played <= 3; played++) {
+    game.server.force("loss");
+    await game.until(() => spins(game).length === first + played, { within: 10 });
+    assert.equal(await game.text("FreeSpinBoard/Value"), String(8 - played));
+  }
+  // The fourth free spin wins 8 more: 4 were left, the server counts 12.
+  game.server.force("free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  assert.equal(await game.text("FreeSpinPopup/Card/Message"), "8 Free spins awarded.");
+  assert.equal(await game.visible("FreeSpinBoard"), true);
+  await game.step(0.3);
+  await game.tap("FreeSpinPopup/Start");
+  await game.step(0.1);
+  assert.equal(await game.visible("FreeSpinPopup"), false);
+  for (let played = 1; played <= 12; played++) {
+    game.server.force("loss");
+    await game.until(() => spins(game).length === first + 4 + played, { within: 10 });
+    assert.equal(await game.text("FreeSpinBoard/Value"), String(12 - played));
+    assert.equal(await game.text("Balance/Value"), balance);
+  }
+  await game.untilHidden("FreeSpinBoard", { within: 10 });
+  await game.rest({ within: 10 });
+  assert.equal(spins(game).length, first + 16);
+  await game.checkBalance();
+});
+
+test("free spins in auto spin resume it; once the player stops it, a later run ends without it", async (t) => {
+  await checkAutoSpinAcrossFreeSpins(await start(t));
+});
+
+test("the paytable turns over two pages of pays and specials; a later init changes nothing", async (t) => {
+  const game = await start(t);
+  const init = server.init({ player: { balance: 5 } });
+  init.uiData.paylines.symbols[9].multiplier = [0, 40, 10];
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.1);
+  assert.equal(game.entered.length, 1);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("Pays9/Text"), "5x - 600x\n4x - 150x\n3x - 40x");
+  await game.tap("PaytablePopup/Next");
+  const rules = server.init({ player: {} }).uiData.paylines.symbols;
+  for (const name of ["WILD", "SCATTER", "JACKPOT", "FREESPIN"])
+    assert.equal(await game.text(`About${name}/Text`), rules.find((symbol) => symbol.name === name).description);
+  assert.equal(await game.balanceText(), "1000.00");
+});
+
+test("ExitUser only closes the link: the disconnection popup is the way out", async (t) => {
+  const game = await start(t);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.untilVisible("DisconnectPopup", { within: 15 });
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});

@@ -1,0 +1,33 @@
+#include "QuarrySlot.h"
+
+namespace Platform::Games::SL_VUKO {
+
+// The win opens at two decimals; each round clears it to three.
+void QuarrySlot::ShowFirstTexts() { ShowWin(0, "F2"); }
+
+SpinResult QuarrySlot::ReadResult(const Json& message) { return ReadQuarryResult(message, reels->Shape()); }
+
+Routine QuarrySlot::Tail() {
+    Settle();
+    CheckPayoutLineBackend();
+    CheckForFeaturesAnimation();
+    if (!result.wins.empty()) co_await Wait(IsTurboOn || IsFreeSpin() ? hurriedLineHold : lineHold);
+    Log::Info("Scatter amount before if: {}", result.scatter.amount);
+    if (result.scatter.amount > 0) {
+        Log::Info("Scatter amount: {}", result.scatter.amount);
+        co_await ui->winPopup->PopulateWin(WinTier::Mega, result.scatter.amount);
+    } else if (const std::optional<WinTier> tier = WinTierOfResult())
+        co_await ui->winPopup->PopulateWin(*tier, result.winAmount);
+    else co_return;
+    if (ui->winPopup->WasSkipped() || IsAutoSpin()) co_await WaitRealtime(popupReset);
+}
+
+// The lines and their cells stay until the next spin, without a sound or a pulse of the win.
+void QuarrySlot::CheckPayoutLineBackend() {
+    for (const Win& win : result.wins) {
+        PayCalculator->DrawLine(win.line);
+        AnimateWin(win);
+    }
+}
+
+} // namespace Platform::Games::SL_VUKO

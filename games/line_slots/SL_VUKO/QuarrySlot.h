@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Messages.h"
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Platform::Games::SL_VUKO {
+
+/// The quarry's round: won lines and their cells show silently and hold 1.5 s (1 s in turbo) before the popup
+/// check. A scatter pay takes the mega popup with its own amount in place of the line win's popup. The round ends
+/// as the popup closes; 2 s later when it was skipped or auto spin runs, and auto spin goes on without a pause.
+class QuarrySlot : public SlotBehaviour {
+public:
+    using SlotBehaviour::SlotBehaviour;
+
+private:
+    void ShowFirstTexts() override;
+    SpinResult ReadResult(const Json& message) override;
+    Routine Tail() override;
+    void CheckPayoutLineBackend() override;
+
+    static constexpr float lineHold = 1.5f, hurriedLineHold = 1, popupReset = 2;
+};
+
+} // namespace Platform::Games::SL_VUKO

@@ -1,0 +1,95 @@
+#include "Scene.h"
+
+#include "QuarrySlot.h"
+
+namespace Platform::Games::SL_VUKO {
+namespace {
+
+SlotOptions Rules() {
+    return {.Lines = 20,
+            .initialMatrix = {{0, 10, 9, 9, 0}, {1, 9, 9, 9, 10}, {2, 10, 0, 10, 1}},
+            // Up to five quarter-second waits, none in turbo.
+            .hold = {.steps = 5, .step = 0.25f, .hurried = 0},
+            .featureSymbols = {.scatter = scatter},
+            .tiers = {5, 10, 15},
+            .pauseAfterWin = 0,
+            .pauseAfterLoss = 0};
+}
+
+// Rust and copper under a dusk sky, rims of riveted iron.
+Theme Copper() {
+    return FramedTheme({.accent = Rgb(0xe98b3a),
+                        .dark = Rgb(0x1d1410),
+                        .rimTop = Rgb(0xd9c2a0),
+                        .rimBottom = Rgb(0x5b4a3a),
+                        .roundTop = Rgb(0x7a3f1d),
+                        .roundBottom = Rgb(0x3a1c0c),
+                        .titleBottom = Rgb(0xd9682a),
+                        .caption = Rgb(0xf3d3a8),
+                        .panelRadius = 12,
+                        .buttonRadius = 12,
+                        .roundRadius = 18,
+                        .rimWidth = 7});
+}
+
+CabinetOptions QuarryCabinet() {
+    return {.theme = Copper(),
+            .session = {.exitUser = ExitUser::LeaveGame,
+                        .alertAnswer = "YES I AM ALIVE",
+                        .background = {.clock = TimeBase::Real}},
+            .interface = {// The window's focus and pause mute the game and count towards the background limit.
+                          .combinesFocus = true,
+                          .winPopup = {.countSeconds = 1, .closeSeconds = 2, .shower = "nugget", .cue = "win"}}};
+}
+
+constexpr Vec2 reelsAt{40, 30};
+
+// The amounts stand on a rail along the foot, the spin at its right end over the cart track.
+void BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape rail = ThemeOf(game).panel;
+    rail.fill = Gradient::Vertical(Rgb(0x3a2416, 0.95f), Rgb(0x1d1410, 0.95f));
+    const auto onRail = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -458}, size}; };
+    cabinet.controls = BuildControls(game, {.balance = onRail(-700, {300, 104}),
+                                            .lineBet = onRail(-430, {180, 104}),
+                                            .totalBet = onRail(0, {200, 104}),
+                                            .win = onRail(360, {300, 104}),
+                                            .spin = {Anchor::Center, {760, -400}, {210, 210}},
+                                            .autoSpin = {Anchor::Center, {580, -458}, {124, 88}},
+                                            .maxBet = onRail(-280, {84, 84}),
+                                            .turbo = {Anchor::Center, {850, -222}, {160, 84}},
+                                            .freeSpins = {Anchor::Center, {-800, 300}, {240, 150}},
+                                            .plate = rail,
+                                            .spinStyle = ButtonStyle::Main(Rgb(0xc2561a))});
+    cabinet.ui->AddMenu(game, {Anchor::TopRight, {-40, -300}, {92, 92}}, {0, 120});
+    cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-40, -32}, {92, 92}});
+}
+
+void BuildPaytable(Paytable& paytable) {
+    paytable.showsAmounts = false;
+    const Vec2 card{330, 180};
+    Node& pays = Grid(paytable.GetNode(), "Pays", {.anchor = Anchor::Top, .cell = card, .columns = 5});
+    for (int id = 0; id < wild; ++id) paytable.AddSymbol(pays, id, card);
+    const Vec2 special{700, 190};
+    Node& specials = Grid(paytable.GetNode(), "Specials", {.anchor = Anchor::Bottom, .cell = special, .columns = 2});
+    paytable.AddSpecial(specials, "WILD", SymbolSprite(wild), special);
+    paytable.AddSpecial(specials, "SCATTER", SymbolSprite(scatter), special);
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, QuarryCabinet());
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = reelsAt, .cell = {244, 220}, .symbols = {.speedOf = [](int id) {
+                                                                                        return id < wild ? 14 : 24;
+                                                                                    }}});
+    cabinet.PayCalculator = PayoutCalculation::Build(
+        *cabinet.reels, {.colors = {Rgb(0xe98b3a), Rgb(0xf3d3a8), Rgb(0x7fb3a0), Rgb(0xd9682a)}}, {});
+    AddTitle(*cabinet.game, {-620, 470}, {560, 120});
+    BuildHud(cabinet);
+    BuildPaytable(*cabinet.ui->paytable);
+    root.Add<QuarrySlot>(cabinet, Rules());
+    cabinet.AnimateButtons({.hovered = 1.06f});
+}
+
+} // namespace Platform::Games::SL_VUKO

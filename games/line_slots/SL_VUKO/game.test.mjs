@@ -1,0 +1,139 @@
+import { clipsOf, litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import server from "./server.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_VUKO", { before: (server) => (server.balance = balance) });
+const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+const texts = async (game, ...names) => Promise.all(names.map((name) => game.text(`${name}/Value`)));
+const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 400;
+const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(game, reel)));
+/** The next answer to a spin, changed by `edit` on top of its outcome. */
+const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
+const tierShown = async (game) => (await game.node("WinPopup/Card/Tier")).sprite;
+const amountShown = (game) => game.text("WinPopup/Card/Plate/Amount");
+
+test("each alert is answered once with YES I AM ALIVE and nothing else", async (t) => {
+  const game = await start(t);
+  for (const text of ["are you there?", "again"]) game.server.push("alert", text);
+  await game.step(0.2);
+  const answers = game.server.received("YES I AM ALIVE");
+  assert.equal(answers.length, 2);
+  for (const { args } of answers) assert.deepEqual(args ?? [], []);
+});
+
+test("a spin asks with its bet index; the reels wait up to five quarter seconds, none in turbo", async (t) => {
+  const game = await start(t);
+  assert.deepEqual(await texts(game, "Balance", "LineBet", "TotalBet", "Win"), ["1000.000", "0.1", "2", "0.00"]);
+  await game.tap("BetPlus");
+  await spin(game, "loss");
+  await game.until(() => spins(game).length === 1);
+  assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":1}}']);
+  near(await timeToStop(game, 0), 1.25, 0.1);
+  near(await timeToStop(game, 4), 0.8, 0.1);
+  await game.rest();
+  assert.deepEqual(await texts(game, "Balance", "Win"), ["995.000", "0.000"]);
+
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  await game.until(() => spins(game).length === 2);
+  near(await timeToStop(game, 0), 0, 0.05);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("won lines show silently and hold 1.5 s before the popup; the lit cells stay until the next spin", async (t) => {
+  const game = await start(t);
+  let win;
+  shape(game, (answer) => ([win] = answer.payload.wins));
+  const clips = await clipsOf(game, () => game.play("one line"));
+  const line = server.init({ player: {} }).gameData.lines[win.line];
+  const cells = win.positions.map((reel) => `${line[reel]},${reel}`);
+  assert.deepEqual((await litCells(game)).sort(), cells.sort());
+  assert.equal(await game.visible(`Lines/Line${win.line + 1}`), true);
+  assert.ok(!clips.includes("win"), clips.join());
+  assert.equal((await game.node("Win/Value")).scale.x, 1);
+
+  // A win of 5 total bets waits for its lines, then opens the first level.
+  shape(game, (answer) => (answer.payload.winAmount = 10));
+  await spin(game, "one line");
+  await game.until(async () => (await game.text("Win/Value")) === "10.000", { within: 10 });
+  const opening = await clipsOf(game, async () => near(await game.timeUntil(() => game.visible("WinPopup")), 1.5, 0.1));
+  // The win's sound belongs to the popup.
+  assert.ok(opening.includes("win"), opening.join());
+  assert.equal(await tierShown(game), "tier/big");
+  await game.rest({ within: 10 });
+  await game.checkBalance();
+});
+
+test("tiers start at 5, 10 and 15 total bets; a scatter pay takes the third with its own amount", async (t) => {
+  const game = await start(t);
+  const cases = [
+    ["one line", { win: 9.99 }, null],
+    ["one line", { win: 10 }, ["tier/big", "10.000"]],
+    ["one line", { win: 20 }, ["tier/huge", "20.000"]],
+    ["one line", { win: 30 }, ["tier/mega", "30.000"]],
+    // The scatter's 3 wins over a line win of 20 times the bet.
+    ["scatter with lines", { win: 40, scatter: 3 }, ["tier/mega", "3.000"]],
+  ];
+  for (const [outcome, { win, scatter }, shown] of cases) {
+    shape(game, (answer) => {
+      answer.payload.winAmount = win;
+      if (scatter) answer.scatter.amount = scatter;
+    });
+    await spin(game, outcome);
+    if (!shown) {
+      await game.rest();
+      assert.equal(await game.visible("WinPopup"), false);
+      continue;
+    }
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal(await tierShown(game), shown[0], `${outcome} of ${win}`);
+    await game.step(1.05);
+    assert.equal(await amountShown(game), shown[1]);
+    near(await timeToHide(game, "WinPopup"), 0.95, 0.1);
+    // In manual play the round ends as the popup closes.
+    await game.until(() => game.tappable("Spin"), { within: 0.2 });
+  }
+  await game.checkBalance();
+});
+
+test("a skipped popup ends the round 2 s later; in auto spin every popup holds 2 s more and no round waits", async (t) => {
+  const game = await start(t);
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.tap("WinPopup/Skip");
+  near(await game.timeUntil(() => game.tappable("Spin")), 2, 0.15);
+
+  game.server.force("big win");
+  await game.tap("AutoSpin");
+  await game.untilVisible("WinPopup", { within: 10 });
+  game.server.force("loss");
+  // 2 s of the popup, 2 s more, and the next round's reels start in 0.5 s before it asks.
+  near(await game.timeUntil(() => spins(game).length === 3), 4.5, 0.15);
+  game.server.force("loss");
+  // A round without a win follows the last at once.
+  await game.until(() => spins(game).length === 4, { within: 10 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("ExitUser with an exit press leaves for the lobby once", async (t) => {
+  const game = await start(t);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.tap("GameExit_Button");
+  await game.untilLeft();
+});
+
+test("a later init rebuilds the paytable's pays and nothing else", async (t) => {
+  const game = await start(t);
+  const init = server.init({ player: { balance: 5 } });
+  init.uiData.paylines.symbols[0].multiplier = [0, 40, 10];
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.1);
+  assert.equal(game.entered.length, 1);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("Pays0/Text"), "\n4x - 40x\n3x - 10x");
+  assert.equal(await game.balanceText(), "1000.000");
+});
