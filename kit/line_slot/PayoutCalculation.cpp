@@ -38,7 +38,7 @@ void PayoutCalculation::BuildButton(Node& holder, int line, const LineButtonOpti
           .font = Font::Bold});
     button.SetActive(false);
     StaticLine_Objects.emplace_back(button);
-    if (!options.previews) return;
+    if (!options.previews || line + 1 > options.currrentLineIndex) return;
     PointerEvents& pointer = button.Add<PointerEvents>();
     pointer.onEnter.Add(this, [this, line, clears = options.previewClearsLines] {
         if (clears) ResetLines();

@@ -2,6 +2,8 @@
 
 #include "kit/line_slot/Reels.h"
 
+#include <climits>
+
 namespace Kit::LineSlot {
 
 struct LineLook {
@@ -21,6 +23,8 @@ struct LineButtonOptions {
     float radius = Shape::round;
     /// Whether pointing at one draws its line.
     bool previews = true;
+    /// Only the buttons numbered up to this one (from 1) preview their line; by default all of them.
+    int currrentLineIndex = INT_MAX;
     /// Pointing at one first takes away the lines that are drawn, those of a win too.
     bool previewClearsLines = false;
 };

@@ -51,6 +51,15 @@ std::optional<Bonus> ReadTriggeredBonus(const Json& message, BonusFlag flag) {
     return Bonus{.BonusSpinStopIndex = 0};
 }
 
+SpinResult ReadFlaggedSpin(const Json& message, const GridShape& shape) {
+    SpinResult read = ReadSpin(message, shape);
+    read.wins = ReadWins(message);
+    read.bonus = ReadTriggeredBonus(message).value_or(Bonus{.BonusSpinStopIndex = -1});
+    read.jackpot = Required<Jackpot>(message, "jackpot");
+    read.scatter = Required<Scatter>(message, "scatter");
+    return read;
+}
+
 Json WriteSentDeta(const SentDeta& payload, const SentDetaKeys& keys) {
     Json written = Json::Object();
     for (const std::string_view key : keys) {

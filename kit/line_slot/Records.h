@@ -143,5 +143,8 @@ struct BonusFlag {
 ///
 ///     read.bonus = ReadTriggeredBonus(message, {.key = "isTriggered"}).value_or(read.bonus);
 std::optional<Bonus> ReadTriggeredBonus(const Json& message, BonusFlag flag = {});
+/// A spin of a slot without free spins whose bonus is a flag: its lines, the flag, the jackpot and the scatter; what it
+/// says of free spins is not read.
+SpinResult ReadFlaggedSpin(const Json& message, const GridShape& shape);
 
 } // namespace Kit::LineSlot

@@ -19,12 +19,7 @@ void ForgeSlot::ShowFirstTexts() {
 
 SpinResult ForgeSlot::ReadResult(const Json& message) {
     // The forge has no free spins: whatever the result says of them is not read.
-    SpinResult read = ReadSpin(message, reels->Shape());
-    read.wins = ReadWins(message);
-    read.bonus = ReadTriggeredBonus(message).value_or(Bonus{.BonusSpinStopIndex = -1});
-    read.jackpot = Required<Jackpot>(message, "jackpot");
-    read.scatter = Required<Scatter>(message, "scatter");
-    return read;
+    return ReadFlaggedSpin(message, reels->Shape());
 }
 
 // The lines, then the feature symbols; the jackpot's popup; the vault, which shows no win popup after it, or else the

@@ -1,0 +1,45 @@
+#include "LoungeSlot.h"
+
+#include "SuitcasePick.h"
+
+namespace Platform::Games::SL_ZOKY {
+
+LoungeSlot::LoungeSlot(const Cabinet& cabinet, SlotOptions options) : SlotBehaviour(cabinet, std::move(options)) {}
+
+void LoungeSlot::Awake() {
+    SlotBehaviour::Awake();
+    // No write-back: the picks' answers change the session's player, never the labels of the spin.
+    suitcases = PickBonus::Build(*features, *session, *audio, SuitcasePick());
+    ui->AddBonusExit(*features->Find("SuitcaseBonus/BonusGame"));
+}
+
+SpinResult LoungeSlot::ReadResult(const Json& message) {
+    // Free spins are not the lounge's: whatever the result says of them is not read.
+    return ReadFlaggedSpin(message, reels->Shape());
+}
+
+// The lines and the feature symbols; the jackpot's popup; the win and balance of the spin's answer; then the suitcases
+// or the win's popup, which a jackpot leaves out.
+Routine LoungeSlot::Tail() {
+    CheckPayoutLineBackend();
+    CheckForFeaturesAnimation();
+    co_await ShowJackpot();
+    Settle();
+    if (IsBonusTriggered()) co_await PlayBonus();
+    else co_await CheckWinPopups();
+}
+
+Routine LoungeSlot::PlayBonus() { co_await suitcases->StartBonus(0); }
+
+// Big, huge and mega from 10, 15 and 20 total bets; any scatter amount opens mega when no lower tier applies.
+std::optional<WinTier> LoungeSlot::WinTierOfResult() const {
+    if (result.jackpot.isTriggered) return std::nullopt;
+    if (auto tier = TierOf(result.winAmount, TotalBet(), options.tiers)) return tier;
+    if (result.scatter.amount > 0) return WinTier::Mega;
+    return std::nullopt;
+}
+
+// Every round of auto spin ends with a second of its own after the pause of its win or loss.
+float LoungeSlot::PauseAfterRound(bool failed) const { return SlotBehaviour::PauseAfterRound(failed) + 1; }
+
+} // namespace Platform::Games::SL_ZOKY

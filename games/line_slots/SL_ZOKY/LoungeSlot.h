@@ -1,0 +1,30 @@
+#pragma once
+
+#include "kit/line_slot/PickBonus.h"
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Platform::Games::SL_ZOKY {
+
+using namespace Kit;
+using namespace Kit::LineSlot;
+
+/// The lounge's round, without free spins: the jackpot's popup first, then either the suitcases or the tier of the
+/// win. The balance shows the spin's own answer; what the suitcases won reaches it with the next sync or spin.
+class LoungeSlot : public SlotBehaviour {
+public:
+    LoungeSlot(const Cabinet& cabinet, SlotOptions options);
+
+    enum SymbolId { bonus = 8, wild = 9, scatter = 10, jackpot = 11 };
+
+private:
+    void Awake() override;
+    SpinResult ReadResult(const Json& message) override;
+    Routine Tail() override;
+    Routine PlayBonus() override;
+    std::optional<WinTier> WinTierOfResult() const override;
+    float PauseAfterRound(bool failed) const override;
+
+    Ref<PickBonus> suitcases;
+};
+
+} // namespace Platform::Games::SL_ZOKY

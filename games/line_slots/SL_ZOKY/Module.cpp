@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_ZOKY {
+
+const Engine::SceneBuilder scene{"SL_ZOKY", BuildScene};
+
+}

@@ -1,0 +1,101 @@
+#include "Scene.h"
+
+#include "LoungeSlot.h"
+#include "kit/line_slot/PaytablePages.h"
+
+namespace Platform::Games::SL_ZOKY {
+namespace {
+
+using Id = LoungeSlot::SymbolId;
+
+SlotOptions Rules() {
+    return {.Lines = 0,
+            .openingBalanceFormat = "F2",
+            .initialMatrix = {{6, 10, 11, 11, 10}, {7, 9, 9, 9, 7}, {11, 11, 2, 10, 11}},
+            .payload = SpinPayload::SentDeta,
+            .featureSymbols = {.jackpot = Id::jackpot, .scatter = Id::scatter, .bonus = Id::bonus},
+            .tiers = {10, 15, 20},
+            .jackpotSkipsTiers = true,
+            .pauseAfterWin = 2,
+            .pauseAfterLoss = 0.2f};
+}
+
+// A departure lounge after midnight: deep ink blue, runway coral and the brass of old luggage fittings.
+Theme Runway() {
+    return FramedTheme({.accent = Rgb(0xfb7185),
+                        .dark = Rgb(0x0b1030),
+                        .rimTop = Rgb(0xfde4b4),
+                        .rimBottom = Rgb(0x9f5a2a),
+                        .roundTop = Rgb(0x334188),
+                        .roundBottom = Rgb(0x111640),
+                        .titleBottom = Rgb(0xf472b6),
+                        .caption = Rgb(0xfcd9c4),
+                        .panelRadius = 20,
+                        .buttonRadius = 26,
+                        .roundRadius = 40,
+                        .rimWidth = 4});
+}
+
+CabinetOptions Lounge() {
+    return {.theme = Runway(),
+            .session = {.exitUser = ExitUser::CloseLink},
+            .interface = {.about = "Fifteen lines board every spin. Three suitcases anywhere open the lost-luggage "
+                                   "belt, compasses pay anywhere, and five boarding passes win the jackpot.",
+                          // A popup counts its win up in 3 s and closes itself 4 s after opening.
+                          .winPopup = {.countSeconds = 3, .closeSeconds = 4}}};
+}
+
+void BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = 3;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0xe11d48));
+    spin.shape.border = slab.border;
+    cabinet.controls = BuildControls(game, {.autoSpin = ControlLayout::Below(260, {220, 92}),
+                                            .turbo = ControlLayout::Below(500, {220, 92}),
+                                            .plate = slab,
+                                            .spinStyle = spin});
+    cabinet.ui->AddMenu(game);
+    cabinet.ui->AddExitButton(game);
+}
+
+void BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true});
+    const Vec2 card{360, 190};
+    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 20}});
+    for (int id = 0; id < Id::bonus; ++id) paytable.AddSymbol(pays, id, card);
+    Node& specials = Grid(pages.Page(1), "Specials", {.cell = {720, 200}, .columns = 2, .spacing = {30, 30}});
+    for (const auto& [name, id] :
+         {std::pair{"SCATTER", Id::scatter}, {"BONUS", Id::bonus}, {"WILD", Id::wild}, {"JACKPOT", Id::jackpot}})
+        paytable.AddSpecial(specials, name, SymbolSprite(id), {720, 200});
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, Lounge());
+    // Runway lights drifting past the lounge's window.
+    cabinet.game->AddChild("RunwayLights", {.at = {0, 520}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
+                                        .rate = 5,
+                                        .life = 6,
+                                        .area = {2200, 30},
+                                        .direction = {-10, 10},
+                                        .speed = {80, 180},
+                                        .size = {8, 18},
+                                        .colors = {Rgb(0xfb7185, 0.6f), Rgb(0xfde4b4, 0.5f)},
+                                        .prewarm = true});
+    cabinet.reels = Reels::Build(*cabinet.game, {.cell = {250, 220}});
+    // Only the first nine line buttons show their line when pointed at.
+    cabinet.PayCalculator = PayoutCalculation::Build(
+        *cabinet.reels, {.colors = {Rgb(0xfb7185), Rgb(0xfde4b4), Rgb(0x93c5fd), Rgb(0xf9a8d4), Rgb(0xfcd34d)}},
+        {.count = 15, .size = {56, 50}, .radius = 14, .currrentLineIndex = 9});
+    AddTitle(*cabinet.game);
+    BuildHud(cabinet);
+    BuildPaytable(cabinet);
+    root.Add<LoungeSlot>(cabinet, Rules());
+    cabinet.AnimateButtons({.pressed = 0.94f});
+}
+
+} // namespace Platform::Games::SL_ZOKY

@@ -1,0 +1,119 @@
+import { sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_ZOKY", { before: (server) => (server.balance = balance) });
+const sentOf = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
+const suitcase = (index) => `SuitcaseBonus/BonusGame/Yard/Suitcase${index}`;
+const answerCase = (game, payload) =>
+  game.server.fault("BONUS", { edit: (answer) => (answer.payload = payload), times: 1 });
+const rigSpin = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
+const cell = (game, reel, row) => game.node(`Window/Reel${reel}/Cell${row}/Symbol`);
+
+test("the start screen shows its fixed symbols, every one of them animating until the first spin", async (t) => {
+  const game = await start(t, 100);
+  await game.step(0.3);
+  const opening = [
+    [6, 10, 11, 11, 10],
+    [7, 9, 9, 9, 7],
+    [11, 11, 2, 10, 11],
+  ];
+  for (const [row, ids] of opening.entries())
+    for (const [reel, id] of ids.entries()) {
+      const { sprite, frame } = await cell(game, reel, row);
+      assert.deepEqual([sprite, frame >= 0], [`symbol/${id}`, true], `reel ${reel}, row ${row}`);
+    }
+  await game.screenshot(t.shot("start.png"));
+  assert.deepEqual(
+    [await game.text("TotalBet/Value"), await game.text("Balance/Value"), await game.text("Win/Value")],
+    ["0.75", "100.00", "0.000"],
+  );
+  await spin(game, "loss");
+  await game.rest();
+  const frames = async () => {
+    const all = [];
+    for (let reel = 0; reel < 5; reel++)
+      for (let row = 0; row < 3; row++) all.push((await cell(game, reel, row)).frame);
+    return all;
+  };
+  // After a loss no cell animates: no frame moves on.
+  const before = await frames();
+  await game.step(0.4);
+  assert.deepEqual(await frames(), before);
+  assert.equal(await game.balanceText(), "99.250");
+});
+
+test("a scatter win opens mega whatever its size; tiers start at 10, 15 and 20 total bets", async (t) => {
+  const game = await start(t);
+  const tier = async () => (await game.node("WinPopup/Card/Tier")).sprite;
+  const cases = [
+    [{ winAmount: 7.49, scatter: 0 }, null],
+    [{ winAmount: 7.5, scatter: 0 }, "tier/big"],
+    [{ winAmount: 11.25, scatter: 0 }, "tier/huge"],
+    [{ winAmount: 15, scatter: 0 }, "tier/mega"],
+    [{ winAmount: 1.5, scatter: 1.5 }, "tier/mega"],
+  ];
+  for (const [{ winAmount, scatter }, expected] of cases) {
+    rigSpin(game, (answer) => {
+      answer.payload.winAmount = winAmount;
+      answer.scatter = { amount: scatter };
+    });
+    await spin(game, "loss");
+    if (!expected) {
+      await game.rest();
+      assert.equal(await game.visible("WinPopup"), false);
+      continue;
+    }
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal(await tier(), expected, `win ${winAmount}, scatter ${scatter}`);
+    // It counts up for 3 s and closes itself at 4 s.
+    await game.step(3.1);
+    assert.equal(await game.text("WinPopup/Card/Plate/Amount"), winAmount.toFixed(3));
+    assert.equal(await game.visible("WinPopup"), true);
+    await game.untilHidden("WinPopup", { within: 1.2 });
+    await game.rest();
+  }
+});
+
+test("suitcases holding 5, 10 and 2.5, then nothing, read 5, 10, 2.5 and game over, total 17.5", async (t) => {
+  const game = await start(t);
+  let spinBalance = "";
+  await spin(game, "belt of three suitcases");
+  await game.untilVisible("SuitcaseBonus/BonusGame", { within: 10 });
+  spinBalance = await game.balanceText();
+  const picks = [
+    [0, { payout: 5, winAmount: 5 }, "5"],
+    [4, { payout: 10, winAmount: 10 }, "10"],
+    [2, { payout: 2.5, winAmount: 2.5 }, "2.5"],
+    [5, { payout: 0, winAmount: 17.5 }, "game over"],
+  ];
+  for (const [index, payload, text] of picks) {
+    answerCase(game, payload);
+    await game.until(() => game.tappable(`${suitcase(index)}/Pick`), { within: 3 });
+    await game.tap(`${suitcase(index)}/Pick`);
+    // No other case can be taken while this one opens.
+    await game.step(0.1);
+    assert.equal(await game.tappable(`${suitcase(index === 1 ? 3 : 1)}/Pick`), false);
+    await game.untilVisible(`${suitcase(index)}/Text`, { within: 3 });
+    assert.equal(await game.text(`${suitcase(index)}/Text`), text);
+    if (index === 2) await game.screenshot(t.shot("suitcases.png"));
+    // The picks' answers reach the balance shown only with the wallet's sync.
+    assert.equal(await game.balanceText(), spinBalance);
+  }
+  assert.deepEqual(
+    sentOf(game, "BONUS").map((sent) => JSON.parse(sent).payload),
+    picks.map(([index]) => ({ betIndex: 0, Event: "tap", lastWinning: 0, index })),
+  );
+  await game.untilVisible("SuitcaseBonus/BonusGame/TotalWin", { within: 3 });
+  assert.equal(await game.text("SuitcaseBonus/BonusGame/TotalWin/Box/Amount"), "17.5");
+  await game.screenshot(t.shot("suitcase-total.png"));
+  // The spin goes on 3 s after the total shows, with no win popup; the wallet's sync has told the bonus's winnings.
+  await game.step(2.7);
+  assert.equal(await game.visible("SuitcaseBonus/BonusGame"), true);
+  await game.untilHidden("SuitcaseBonus/BonusGame", { within: 0.6 });
+  await game.rest();
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.checkBalance();
+  await spin(game, "loss");
+  await game.rest();
+  await game.checkBalance();
+});
