@@ -43,7 +43,7 @@ export default {
   palette: { primary: "#7a2b12", secondary: "#ff7a1a", accent: "#ffc56b", trim: "#c08a4a" },
   tune: { key: "E", scale: "phrygian", tempo: 88, timbre: "brass", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop("volcano", { scenery: ["hammer-and-pick", "fire", "military-helmet", "gem-stone"] }),
+    backdrop: art.backdrop("volcano", { scenery: ["hammer-and-pick", "axe", "military-helmet", "chains"] }),
     title: art.title(),
     frame: reelFrame({ rows: 4, cell: [214, 172], style: "stone" }),
     "win-box": art.winBox({ color: "#ff9a3c" }),
