@@ -16,7 +16,7 @@ Label& RuleCard(Node& parent, std::string name, const Sprite& picture, Vec2 size
              {.anchor = Anchor::Fill,
               .style = TextStyle{.size = 28, .align = Align::Left, .wrap = true, .minSize = 16, .outsideText = true}});
     text.GetNode().Stretch(side + 36, 14, 18, 14);
-    text.SetSprites({Assets::GetSprite("bullet")});
+    text.SetSprites({Assets::GetSprite("bullet")}, "•");
     return text;
 }
 
