@@ -20,20 +20,29 @@ void ParadeSlot::Awake() {
     controls.FSBoard_Object->SetActive(false);
 }
 
-void ParadeSlot::ReadFeatures(const Json& message) { init = ReadMessage<ParadeInit>(message["features"]); }
+void ParadeSlot::ReadFeatures(const Json& message) {
+    const Json& features = message["features"];
+    init = features.IsNull() ? ParadeInit{} : ReadMessage<ParadeInit>(features);
+}
+
+Json ParadeSlot::SpinRequest() const {
+    Log::Info("current bet is {}", BetCounter);
+    return SlotBehaviour::SpinRequest();
+}
 
 void ParadeSlot::ShowFirstTexts() { parts.lines->SetLines(initialData.gameData.lines); }
 
 void ParadeSlot::RefreshPays() {
     SlotBehaviour::RefreshPays();
     parts.rules->PopulateSymbolsPayout(initialData.symbols, init);
+    parts.rules->SetMultiplierinfo(init);
 }
 
 SpinResult ParadeSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     read.wins = ReadWins(message);
     ExpectReelWins(read.wins, initialData.gameData.lines);
-    features = ReadMessage<ParadeFeatures>(message["features"]);
+    features = message["features"].IsNull() ? ParadeFeatures{} : ReadMessage<ParadeFeatures>(message["features"]);
     for (const int column : features.goldCol.goldCols)
         Expect(column >= 0 && column < reels->Options().reels, "a gold column on the reels");
     read.freeSpin = {.count = features.freeSpin.freeSpincount, .isFreeSpin = features.freeSpin.freeSpin};
@@ -73,7 +82,7 @@ void ParadeSlot::CheckPayoutLineBackend() { RestartRoutine(PaylineRoutine, ShowL
 
 // In a spin of the player's own each line shows alone for a while, then all of them together until the next spin.
 Routine ParadeSlot::ShowLinesInTurn() {
-    Log::Info("Total line come : {}", result.wins.size());
+    Log::Info("Total line come : {0}", result.wins.size());
     if (result.wins.empty()) {
         audio->StopWLAaudio();
         co_return;

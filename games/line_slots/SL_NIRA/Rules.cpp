@@ -93,6 +93,9 @@ void ParadeRules::PopulateSymbolsPayout(const std::vector<Symbol>& symbols, cons
     }
     for (std::size_t index = 0; index < std::min(init.freeSpinCounts.size(), ScatterFreeSpinstext.size()); ++index)
         ScatterFreeSpinstext[index]->SetText(fmt::format("{} FREE SPINS", init.freeSpinCounts[index]));
+}
+
+void ParadeRules::SetMultiplierinfo(const ParadeInit& init) const {
     for (std::size_t index = 0; index < std::min(init.allKindMults.size(), InfoMultiplierPageTexts.size()); ++index)
         InfoMultiplierPageTexts[index]->SetText(fmt::format("{}x", init.allKindMults[index]));
 }

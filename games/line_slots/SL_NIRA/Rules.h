@@ -17,6 +17,7 @@ public:
 
     /// Fills what the init gives, leaving what it lacks as it was.
     void PopulateSymbolsPayout(const std::vector<Symbol>& symbols, const ParadeInit& init) const;
+    void SetMultiplierinfo(const ParadeInit& init) const;
 
 private:
     Ref<Label> Scatter_Text, BlueWild_Text, GoldWild_Text;

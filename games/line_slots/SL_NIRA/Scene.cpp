@@ -98,7 +98,8 @@ void BuildScene(Node& root) {
     AddTitle(*cabinet.game).GetNode().Add<Pulse>().StartPulse(1.04f, 1.2f);
     ParadeParts parts{
         .lines = LineImages::Build(*cabinet.reels, {.look = {.colors = {Rgb(0xffd34d), Rgb(0xff6b4a), Rgb(0x7fe0ff),
-                                                                        Rgb(0xb6ff6b), Rgb(0xff9de0)}}}),
+                                                                        Rgb(0xb6ff6b), Rgb(0xff9de0)}},
+                                                    .dim = Rgb(0x140404, 0.68f)}),
         .goldColumns = GoldColumns::Build(*cabinet.reels, Id::goldWild),
         .allOfAKind = AllOfAKind::Build(*cabinet.features),
         .rules = {}};
