@@ -41,38 +41,39 @@ ParadeRules& ParadeRules::Build(Node& specials, Node& allOfAKind, const std::arr
     rules.BlueWild_Text = RuleCard(column, "BlueWild", pictures[0], card);
     rules.GoldWild_Text = RuleCard(column, "GoldWild", pictures[1], card);
     rules.Scatter_Text = RuleCard(column, "Scatter", pictures[2], card);
-    const Vec2 awardSize{460, 110};
-    Node& awards = Grid(specials, "ScatterAwards",
-                        {.anchor = Anchor::Bottom, .cell = awardSize, .spacing = {30, 0}, .columns = 3});
+    const Vec2 awardSize{460, 100};
+    Node& awards =
+        Grid(specials, "ScatterAwards",
+             {.anchor = Anchor::Bottom, .at = {0, 100}, .cell = awardSize, .spacing = {30, 0}, .columns = 3});
     for (const int count : {5, 4, 3}) {
         Node& award =
             Panel(awards, fmt::format("Award{}", count), {.size = awardSize, .fill = Rgb(0, 0.32f), .radius = 18});
         Text(award, "Count",
              {.anchor = Anchor::Left,
-              .at = {24, 0},
-              .size = {130, 90},
+              .at = {16, 0},
+              .size = {90, 80},
               .text = fmt::format("{} ×", count),
-              .fontSize = 44,
+              .fontSize = 40,
               .font = Font::Display});
-        Picture(award, "Scatter", {.anchor = Anchor::Left, .at = {140, 0}, .size = {84, 84}, .sprite = pictures[2]});
+        Picture(award, "Scatter", {.anchor = Anchor::Left, .at = {112, 0}, .size = {84, 84}, .sprite = pictures[2]});
         rules.ScatterFreeSpinstext.emplace_back(
             Text(award, "Spins",
-                 {.anchor = Anchor::Right, .at = {-20, 0}, .size = {220, 80}, .fontSize = 34, .font = Font::Bold}));
+                 {.anchor = Anchor::Right, .at = {-16, 0}, .size = {240, 80}, .fontSize = 32, .font = Font::Bold}));
     }
 
     Title(allOfAKind, "Heading",
           {.anchor = Anchor::Top, .at = {0, -10}, .size = {1400, 110}, .text = "ALL OF A KIND", .fontSize = 84});
-    Text(
-        allOfAKind, "About",
-        {.anchor = Anchor::Top,
-         .at = {0, -130},
-         .size = {1400, 120},
-         .text = "When every cell of the reels shows the same symbol, the whole board pays at a multiplier of its own.",
-         .style = TextStyle{.size = 32, .wrap = true}});
+    Text(allOfAKind, "About",
+         {.anchor = Anchor::Top,
+          .at = {0, -130},
+          .size = {1400, 120},
+          .text = "When every cell of the reels shows the same symbol, the board pays that many total bets in place of "
+                  "its lines.",
+          .style = TextStyle{.size = 32, .wrap = true}});
     const Vec2 plateSize{260, 260};
-    Node& mults =
-        Grid(allOfAKind, "Multipliers",
-             {.anchor = Anchor::Bottom, .at = {0, 60}, .cell = plateSize, .spacing = {24, 0}, .columns = allKindCount});
+    Node& mults = Grid(
+        allOfAKind, "Multipliers",
+        {.anchor = Anchor::Bottom, .at = {0, 130}, .cell = plateSize, .spacing = {24, 0}, .columns = allKindCount});
     for (int index = 0; index < allKindCount; ++index) {
         Node& plate =
             Panel(mults, fmt::format("Multiplier{}", index), {.size = plateSize, .fill = Rgb(0, 0.32f), .radius = 24});

@@ -44,7 +44,7 @@ export default {
   tune: { key: "D", scale: "pentatonic", tempo: 112, timbre: "pluck", groove: "tribal" },
   pictures: {
     backdrop: art.backdrop("city", { scenery }),
-    "backdrop-night": art.backdrop("city", { scenery, dim: 0.35, color: "dark" }),
+    "backdrop-night": art.backdrop("city", { scenery, dim: 0.2, color: "#2a1a5e", second: "#ff5a3c" }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "jewelled" }),
     "win-box": art.winBox({ color: "#ffc93c" }),
