@@ -1,6 +1,7 @@
 import {
   checkWinTiers,
   clipsOf,
+  heardNow,
   litCells,
   near,
   sentTexts,
@@ -233,4 +234,45 @@ test("the server's ExitUser returns to the lobby 0.5 s later; unanswered pings w
   assert.equal(pings(), given, "the pings stop");
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("the window's focus mutes the game and a minute of it in the background closes the link", async (t) => {
+  const game = await start(t);
+  await game.focus(false);
+  await game.step(0.2);
+  assert.equal((await heardNow(game)).music ?? 0, 0, "silent without focus");
+  await game.step(58.5);
+  await game.focus(true);
+  await game.step(0.2);
+  assert.ok((await heardNow(game)).music > 0);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+
+  await game.focus(false);
+  await game.step(59.5);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilVisible("DisconnectPopup", { within: 1.5 });
+  await game.focus(true);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("spins won during free spins start a run of the server's new count, 0.4 s apart", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 8 });
+  game.server.force("loss");
+  await game.untilHidden("FreeSpinPopup", { within: 3 });
+  // The second spin of the run wins ten more: eight were left, so the new run has eighteen.
+  game.server.force("free spins");
+  await game.until(async () => (await game.text("FreeSpinBoard/Value")) === "9", { within: 5 });
+  await game.untilVisible("FreeSpinPopup", { within: 8 });
+  game.server.force("loss");
+  await game.untilHidden("FreeSpinPopup", { within: 3 });
+  assert.equal(await game.text("FreeSpinBoard/Value"), "18");
+  // A free spin has no window: its reels stop 0.1 s apart at once, the last rests 0.5 s later, and the next spin
+  // follows 0.4 s after that.
+  const asked = game.server.requests.length;
+  await game.until(() => game.server.requests.length > asked, { within: 5 });
+  game.server.force("loss");
+  near(await game.timeUntil(() => game.server.requests.length > asked + 1), 0.4 + 0.5 + 0.4, 0.07);
 });
