@@ -217,12 +217,18 @@ test("the rules take the server's words literally, each line after a coin", asyn
   assert.equal(await game.text("Multiplier0/Times"), "50x");
 });
 
-test("the server's ExitUser returns to the lobby 0.5 s later; unanswered pings warn at 6 s and give up at 10 s", async (t) => {
+test("the server's ExitUser returns to the lobby 0.5 s later, another device is only logged, and unanswered pings warn at 6 s and give up at 10 s", async (t) => {
   const left = await start(t);
   left.server.push("result", JSON.stringify({ id: "ExitUser" }));
   near(await left.timeUntil(() => left.send("launching")), 0.5);
 
   const game = await start(t);
+  // A sign-in elsewhere is only logged.
+  game.server.anotherDevice();
+  await game.until(() => game.log.some(({ text }) => text.startsWith("Received Device Error with data: ")));
+  await game.step(0.5);
+  assert.equal(await game.visible("AnotherDevicePopup"), false);
+
   const pings = () => game.server.received("ping").length;
   game.server.fault("game:ping", { silence: true });
   const sent = pings();
