@@ -1,0 +1,183 @@
+import { clipsOf, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_JOXU", { before: (server) => (server.balance = balance) });
+const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+const texts = async (game, ...names) => Promise.all(names.map((name) => game.text(`${name}/Value`)));
+/** The next answer to a spin, changed by `edit` on top of its outcome. */
+const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
+/** A spin whose whole win is `total`, with no line and nothing else. */
+const totalOf = (total) => (answer) => {
+  Object.assign(answer.payload, { winAmount: 0, wins: [] });
+  answer.features.totalWinAmount = total;
+};
+
+test("plain bets, money in three decimals, the pays at the bet; a spin sends its bet index alone", async (t) => {
+  const game = await start(t);
+  assert.deepEqual(await texts(game, "Balance", "LineBet", "TotalBet", "Win"), ["1000.000", "0.1", "2", "0.000"]);
+  assert.equal(game.entered.length, 1);
+
+  await game.tap("Info_button");
+  assert.equal(await game.text("Pays0/Text"), "5x = 4\n4x = 1\n3x = 0.3");
+  await game.tap("PaytablePopup/Next");
+  assert.match(await game.text("AboutBONUS/Text"), /fifth reel opens trash for cash/);
+  await game.tap("PaytablePopup/Close");
+  // The total bet's buttons write it with two decimals, the line bet's as a plain number; both wrap.
+  await game.tap("TotalBet/BetPlus");
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.2", "4.00"]);
+  await game.tap("LineBet/LinePlus");
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.5", "10"]);
+  await game.tapThrough("LineBet/LineMinus", "LineBet/LineMinus", "LineBet/LineMinus");
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["2", "40"]);
+  await game.tap("Info_button");
+  assert.equal(await game.text("Pays0/Text"), "5x = 80\n4x = 20\n3x = 6");
+  await game.tap("PaytablePopup/Close");
+  await game.tap("LineBet/LinePlus");
+
+  await spin(game, "loss");
+  // The stake runs off for 0.8 s once the five reels have started, 0.1 s apart.
+  near(await game.timeUntil(async () => (await game.text("Balance/Value")) === "998.000"), 1.3, 0.1);
+  await game.rest();
+  assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":0}}']);
+  await game.checkBalance();
+});
+
+test("lines take their colour from their index modulo ten and light as many reels as their positions", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.matrix = [
+      ["1", "1", "1", "1", "0"],
+      ["2", "3", "4", "5", "6"],
+      ["2", "3", "4", "5", "6"],
+      ["7", "8", "7", "8", "7"],
+    ];
+    Object.assign(answer.payload, {
+      winAmount: 0.4,
+      wins: [
+        { lineIndex: 2, positions: [0, 1, 2, 3] },
+        { lineIndex: 12, positions: [0, 1, 2] },
+      ],
+    });
+    answer.features.totalWinAmount = 0.4;
+  });
+  await spin(game, "loss");
+  await game.untilVisible("Lines/Line3", { within: 10 });
+  assert.deepEqual((await game.node("Lines/Line3")).color, (await game.node("Lines/Line13")).color);
+  assert.equal(await game.text("Win/Value"), "0.400");
+  assert.ok(game.log.some(({ text }) => text === "LineId: 2, 12, "));
+  // Line 2 runs along the third row: the first four reels light, not the fifth.
+  const lit = [];
+  for (let reel = 0; reel < 5; reel++) lit.push(await game.visible(`SlotMain/Reel${reel}/Cell2/WinBox`));
+  assert.deepEqual(lit, [true, true, true, true, false]);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("whole wins of 4.99, 5, 10 and 15 total bets open none, big, huge and mega; a scatter's popup comes first", async (t) => {
+  const game = await start(t);
+  for (const [total, tier] of [
+    [9.98, null],
+    [10, "big"],
+    [20, "huge"],
+    [30, "mega"],
+  ]) {
+    shape(game, totalOf(total));
+    await spin(game, "loss");
+    if (!tier) {
+      await game.rest();
+      assert.equal(await game.visible("WinPopup"), false);
+      assert.equal(await game.text("Win/Value"), "9.980");
+      continue;
+    }
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal((await game.node("WinPopup/Card/Tier")).sprite, `tier/${tier}`);
+    await game.step(4.1);
+    assert.equal(await game.text("WinPopup/Card/Plate/Amount"), total.toFixed(3));
+    near(await timeToHide(game, "WinPopup"), 0.9, 0.15);
+    await game.rest();
+  }
+
+  shape(game, (answer) => {
+    totalOf(12)(answer);
+    answer.features.scatter = { enabled: true, amount: 4 };
+  });
+  const heard = await clipsOf(game, async () => {
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10 });
+  });
+  assert.ok(heard.includes("big-win"));
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/scatter");
+  assert.equal(await game.text("Win/Value"), "4.000");
+  await game.step(1);
+  await game.tap("WinPopup");
+  await game.untilVisible("WinPopup", { within: 1 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/big");
+  await game.tap("WinPopup");
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "12.000");
+  await game.checkBalance();
+});
+
+/** Three bins on the counted cells, the second reel's trash not among them, and the server's bonus values. */
+function binsAnswer(answer, { total = 6 } = {}) {
+  answer.matrix = [
+    ["0", "12", "12", "1", "2"],
+    ["3", "4", "12", "5", "6"],
+    ["7", "8", "0", "12", "1"],
+    ["2", "3", "4", "5", "12"],
+  ];
+  Object.assign(answer.payload, { winAmount: 0, wins: [] });
+  answer.features.bonus = {
+    enabled: true,
+    amount: 6,
+    bonusCount: 3,
+    selectedBonus: { credit: 2, multiplier: 3 },
+    creditBonus: [1, 5],
+  };
+  answer.features.totalWinAmount = total;
+}
+
+test("the bins: a tap shows 2 at 0.9 s and 3x at 3 s, the others 1 and 5 at 3.9 s, and 6.000 from 5 s to 8.8 s", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => binsAnswer(answer, { total: 12 }));
+  await spin(game, "loss");
+  await game.untilVisible("TrashCash", { within: 10 });
+  // Nothing on the first two reels, nor on the top row of the third.
+  const shown = [];
+  for (let row = 0; row < 4; row++)
+    for (let reel = 0; reel < 5; reel++) if (await game.visible(`Bin${row}${reel}/Closed`)) shown.push(`${row}${reel}`);
+  assert.deepEqual(shown, ["12", "23", "34"]);
+  assert.equal(await game.tappable("GameExit_Button"), false);
+
+  const heard = await clipsOf(game, () => game.tap("Bin23/Lid"));
+  assert.ok(heard.includes("trash"));
+  assert.equal(await game.tappable("Bin12/Lid"), false, "one pick only");
+  const value = async (bin, label = "Value") => (await game.node(`${bin}/${label}`)).scale.x;
+  await game.step(0.85);
+  assert.equal(await value("Bin23"), 0);
+  await game.step(0.25);
+  assert.ok((await value("Bin23")) > 0);
+  assert.equal(await game.text("Bin23/Value_Text"), "2");
+  await game.step(1.85);
+  assert.equal(await game.visible("Bin23/Multiplier"), false);
+  await game.step(0.1);
+  assert.equal(await game.text("Bin23/Multiplier_Text"), "3x");
+  // The others open at once, their credits rising 0.9 s later.
+  assert.equal(await game.visible("Bin12/Open"), true);
+  assert.equal(await value("Bin12"), 0);
+  await game.step(1);
+  assert.deepEqual([await game.text("Bin12/Value_Text"), await game.text("Bin34/Value_Text")], ["1", "5"]);
+  assert.ok((await value("Bin34")) > 0);
+  assert.equal(await game.visible("BonusWinPopup"), false);
+  near(await timeToShow(game, "BonusWinPopup"), 0.95, 0.1);
+  assert.equal((await game.node("TotalWIn_text")).text, "6.000");
+  assert.equal(await game.text("Win/Value"), "12.000");
+  await game.checkBalance();
+  near(await timeToHide(game, "BonusWinPopup"), 3.8, 0.1);
+  // Then the tier of the whole win: 12 is six total bets.
+  await game.untilVisible("WinPopup", { within: 1 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/big");
+  await game.tap("WinPopup");
+  await game.rest();
+  await game.checkBalance();
+});
