@@ -181,3 +181,110 @@ test("the bins: a tap shows 2 at 0.9 s and 3x at 3 s, the others 1 and 5 at 3.9 
   await game.rest();
   await game.checkBalance();
 });
+
+test("ten free spins: the vault, the award for 5 s and a fade of 1 s, the vault's reels without stake, the summary", async (t) => {
+  const game = await start(t);
+  const heard = await clipsOf(game, async () => {
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+  });
+  assert.ok(heard.includes("vault"));
+  assert.equal(
+    (await game.node("FS_Text")).markup,
+    "You have been awarded with <size=100><color=green>10</color></size> free spins.",
+  );
+  assert.deepEqual([await game.visible("SlotMainKTR"), await game.visible("SlotMain")], [true, false]);
+  assert.equal(await game.visible("ButtonSetup"), false);
+  assert.deepEqual(await texts(game, "FreeSpinKTR", "TotalBetKTR", "BonusWinKTR"), ["10", "2", "0.00"]);
+  await game.step(5.5);
+  const { alpha } = await game.node("FreeSpinPopup/Card");
+  assert.ok(alpha > 0 && alpha < 0.9, `the award fades: ${alpha}`);
+  near(await timeToHide(game, "FreeSpinPopup"), 0.5, 0.1);
+
+  game.server.force("one line");
+  for (let free = 1; free < 10; free++) game.server.force("loss");
+  const balance = await game.balanceText();
+  await game.until(() => spins(game).length === 2, { within: 5 });
+  await game.step(0.3);
+  assert.equal(await game.balanceText(), balance, "a free spin stakes nothing");
+  assert.equal(await game.text("FreeSpinKTR/Value"), "9");
+  const won = game.server.balance - Number(balance);
+  await game.untilVisible("FreeSpinCompletePopup", { within: 60 });
+  assert.equal(spins(game).length, 11);
+  assert.equal((await game.node("FSNum_Text")).text, won.toFixed(3));
+  near(await timeToHide(game, "FreeSpinCompletePopup"), 2.5, 0.1);
+  assert.deepEqual([await game.visible("SlotMainKTR"), await game.visible("SlotMain")], [false, true]);
+  // The buttons come back once the run has ended, 2.5 s after the summary.
+  await game.step(2.3);
+  assert.equal(await game.tappable("Spin"), false);
+  await game.untilTappable("Spin", { within: 0.5 });
+  await game.checkBalance();
+});
+
+test("auto spin pauses for a run and resumes 2.5 s after its summary; a skipped summary frees no button", async (t) => {
+  const game = await start(t);
+  game.server.force("free spins");
+  for (let free = 0; free < 10; free++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.untilVisible("FreeSpinCompletePopup", { within: 90 });
+  const played = spins(game).length;
+  assert.equal(played, 11);
+  near(await timeToHide(game, "FreeSpinCompletePopup"), 2.5, 0.1);
+  // Then 2.5 s, and the reels start 0.5 s before the request.
+  near(await game.timeUntil(() => spins(game).length > played), 3, 0.15);
+  assert.equal(await game.visible("AutoSpinStop"), true);
+
+  game.server.force("free spins");
+  for (let free = 0; free < 10; free++) game.server.force("loss");
+  await game.untilVisible("FreeSpinCompletePopup", { within: 90 });
+  await game.tap("SkipFreeSpinComplete_Button");
+  // Auto spin is back 2.5 s later; nothing frees the buttons while it runs.
+  for (let step = 0; step < 50; step++) {
+    assert.equal(await game.member("SlotBehaviour", "IsAtRest"), false, `at ${step / 10} s`);
+    await game.step(0.1);
+  }
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a silent server: the reconnection popup 6 s after the first unanswered ping, the disconnection at 10 s", async (t) => {
+  const game = await start(t);
+  game.server.fault("game:ping", { silence: true });
+  const missed = () => game.log.filter(({ text }) => text.includes("Pong missed")).length;
+  await game.untilVisible("ReconnectPopup", { within: 8 });
+  assert.equal(missed(), 3);
+  near(await timeToShow(game, "DisconnectPopup"), 4, 0.1);
+  assert.equal(missed(), 5);
+  await game.step(6);
+  assert.equal(missed(), 5, "no more pings");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("ExitUser closes the link and keeps the game; leaving waits 0.5 s", async (t) => {
+  const game = await start(t);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  assert.ok(await game.isInGame());
+  await game.tap("DisconnectPopup/Ok");
+  await game.step(0.45);
+  assert.ok(await game.isInGame(), "the link is closed, and the lobby waits 0.5 s");
+  await game.untilLeft();
+});
+
+test("a minute out of focus closes the link; less only mutes the game", async (t) => {
+  const game = await start(t);
+  await game.focus(false);
+  await game.step(30);
+  await game.focus(true);
+  await game.step(40);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.focus(false);
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilVisible("DisconnectPopup", { within: 2.5 });
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
