@@ -21,17 +21,14 @@ AlleySlot::AlleySlot(const Cabinet& cabinet, SlotOptions options, ReelSets sets,
 
 void AlleySlot::Awake() {
     SlotBehaviour::Awake();
-    lineBet.minus->onClick.Add(this, [this] { ChangeLineBet(false); });
-    lineBet.plus->onClick.Add(this, [this] { ChangeLineBet(true); });
+    lineBet.minus->onClick.Add(this, [this] { SlotBehaviour::ChangeBet(false); });
+    lineBet.plus->onClick.Add(this, [this] { SlotBehaviour::ChangeBet(true); });
 }
 
 // The vault's reels draw the same lines.
 void AlleySlot::ShowFirstTexts() { sets.vaultLines->SetLines(initialData.gameData.lines); }
 
-void AlleySlot::ChangeLineBet(bool IncDec) { SlotBehaviour::ChangeBet(IncDec); }
-
-// The total bet's own buttons write it with two decimals.
-void AlleySlot::ChangeBet(bool IncDec) {
+void AlleySlot::ToggleTotalBet(bool IncDec) {
     SlotBehaviour::ChangeBet(IncDec);
     controls.TotalBet_text->SetText(FormatNumber(TotalBet(), "F2"));
 }
@@ -111,16 +108,7 @@ Routine AlleySlot::Tail() {
         WinningsAnim(true);
         co_await uiManager->PopulateWin(WinTier::Scatter, features.scatter.amount);
     }
-    if (features.bonus.enabled) {
-        const BonusData bonus{.shuffledBonusValues = features.bonus.creditBonus,
-                              .selectedBonusMultiplier = features.bonus.selectedBonus.multiplier};
-        const auto showWinnings = [this, total] {
-            Settle();
-            ShowWin(total);
-            WinningsAnim(true);
-        };
-        co_await _bonusManager->StartBonus(bonus, result.matrix, features.bonus, IsFreeSpin(), showWinnings);
-    }
+    if (features.bonus.enabled) co_await CheckBonusGame();
     co_await PresentTier();
     Settle();
     if (total > 0) {
@@ -134,6 +122,17 @@ Routine AlleySlot::Tail() {
         buttonsBack = After(this, buttonsAfterLastSpin, [this] { FreeButtonsAfterRun(); }, TimeBase::Real);
 }
 
+Routine AlleySlot::CheckBonusGame() {
+    const BonusData tempBonus{.shuffledBonusValues = features.bonus.creditBonus,
+                              .selectedBonusMultiplier = features.bonus.selectedBonus.multiplier};
+    const auto showWinnings = [this, total = features.totalWinAmount] {
+        Settle();
+        ShowWin(total);
+        WinningsAnim(true);
+    };
+    co_await _bonusManager->StartBonus(tempBonus, result.matrix, features.bonus, IsFreeSpin(), showWinnings);
+}
+
 // Big, huge and mega at 5, 10 and 15 total bets of the spin's whole win.
 Routine AlleySlot::PresentTier() {
     const double total = features.totalWinAmount;
@@ -145,7 +144,7 @@ Routine AlleySlot::PresentTier() {
 Routine AlleySlot::AwardVaultSpins() {
     FreeSpinCounter = features.freeSpin.count;
     const bool running = BeginFreeSpinRun();
-    sets.vault->ShowRandom();
+    shuffleInitialMatrixKTR();
     audio->SwitchBGSound(true);
     ClearWins();
     co_await uiManager->FreeSpinProcessStart(FreeSpinCounter, TotalBet());

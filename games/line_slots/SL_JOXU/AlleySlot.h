@@ -24,17 +24,22 @@ public:
 
 private:
     void Awake() override;
-    /// The line bet's own buttons: the total bet then reads as a plain number.
-    void ChangeLineBet(bool IncDec);
+    /// The total bet's buttons, which the template wires here, write it with two decimals and refill the paytable;
+    /// the line bet's own buttons take the template's `ChangeBet`, whose total bet reads as a plain number.
+    void ChangeBet(bool IncDec) override { ToggleTotalBet(IncDec); }
+    void ToggleTotalBet(bool IncDec);
     void ShowFirstTexts() override;
-    void ChangeBet(bool IncDec) override;
     SpinResult ReadResult(const Json& message) override;
     Routine Round() override;
     void ClearWins() override;
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
     void CheckPayoutLineBackend() override;
+    /// The bins of the result's trash symbols; ends when their popup has gone.
+    Routine CheckBonusGame();
     Routine PresentTier();
+    /// The vault's reels show random pictures, as a run starts.
+    void shuffleInitialMatrixKTR() { sets.vault->ShowRandom(); }
     Routine AwardVaultSpins();
     Routine FreeSpinRun();
     /// The buttons come back after a run only once it has ended, auto spin is off and no round runs.

@@ -17,7 +17,7 @@ std::vector<Cell> GetTrashIndexes(const SymbolGrid& matrix) {
     for (int row = 0; row < int(matrix.size()); ++row) {
         for (int reel = 2; reel < int(matrix[row].size()); ++reel) {
             if (matrix[row][reel] != trash || (reel == 2 && (row == 0 || row == 4))) continue;
-            Log::Info("Found Trash at {} {}", row, reel);
+            Log::Info("Found Trash at {0} {1}", row, reel);
             found.push_back({.row = row, .reel = reel});
         }
     }
@@ -26,6 +26,13 @@ std::vector<Cell> GetTrashIndexes(const SymbolGrid& matrix) {
 
 TrashCashFunctionality::TrashCashFunctionality(Node& node, BonusController& bonus, Vec2 size) : _bonusManager(bonus) {
     const float side = std::min(size.x, size.y) * 0.9f;
+    // It hides the trash symbol under it.
+    Panel(node, "Plate",
+          {.size = size - 14.0f,
+           .fill = Gradient::Vertical(Rgb(0x1f4d33), Rgb(0x0b2416)),
+           .radius = 20,
+           .border = Assets::GetColor("accent"),
+           .borderWidth = 3});
     trashClose_Object = Picture(node, "Closed", {.size = Vec2(side), .sprite = "bin"}).GetNode();
     trashOpen_Object = Picture(node, "Open", {.size = Vec2(side), .sprite = "bin-open"}).GetNode();
     const auto plate = [&](std::string name) -> Node& {
@@ -103,8 +110,9 @@ BonusController::BonusController(const Cabinet& cabinet, Scene scene)
     Node& yard = Panel(screen, "Yard",
                        {.at = layout.at,
                         .size = layout.cell * Vec2(layout.reels, layout.rows) + 24.0f,
-                        .fill = Rgb(0x04110b, 0.62f),
+                        .fill = Rgb(0x04110b, 0.7f),
                         .radius = 18,
+                        .border = Rgb(0x04110b, 0.7f),
                         .blocksInput = true});
     for (int reel = 0; reel < layout.reels; ++reel) {
         std::vector<Ref<TrashCashFunctionality>>& column = Bonusimages.emplace_back();
@@ -118,15 +126,15 @@ BonusController::BonusController(const Cabinet& cabinet, Scene scene)
         Picture(screen, "TrashCash_Title", {.at = {0, 474}, .size = {640, 118}, .sprite = "title-bonus"}).GetNode();
     Bonusbanner_Object = Panel(screen, "Bonusbanner",
                                {.at = {775, -250},
-                                .size = {300, 200},
+                                .size = {330, 200},
                                 .fill = Rgb(0x0b1a12, 0.9f),
                                 .radius = 26,
                                 .border = Assets::GetColor("accent"),
                                 .borderWidth = 4});
     Picture(*Bonusbanner_Object, "Bonusbanner_Image", {.at = {-90, 0}, .size = {110, 110}, .sprite = "bin"});
     Text(*Bonusbanner_Object, "Hint",
-         {.at = {50, 0},
-          .size = {180, 150},
+         {.at = {60, 0},
+          .size = {200, 150},
           .text = "PICK A BIN\nFOR CASH",
           .fontSize = 36,
           .font = Font::Bold,

@@ -67,7 +67,7 @@ void UIManager::BuildSummaryPopup() {
     TextButton(
         card, "SkipFreeSpinComplete_Button",
         {.anchor = Anchor::Bottom, .at = {0, 36}, .size = {320, 96}, .text = "COLLECT", .style = ButtonStyle::Main()})
-        .onClick.Add(this, [this] { isFreeSpinPopupActive = false; });
+        .onClick.Add(this, &UIManager::skipFreeSpinPopup);
 }
 
 Routine UIManager::PopulateWin(WinTier tier, double amount) { co_await core->winPopup->PopulateWin(tier, amount); }

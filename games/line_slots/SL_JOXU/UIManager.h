@@ -45,6 +45,8 @@ public:
 private:
     void BuildAwardPopup();
     void BuildSummaryPopup();
+    /// The summary's button: it closes at once.
+    void skipFreeSpinPopup() { isFreeSpinPopupActive = false; }
     Node& AddPopup(std::string name);
 
     Ref<Kit::LineSlot::UIManager> core;

@@ -140,8 +140,8 @@ export default {
   palette: { primary: "#143a26", secondary: "#f59e0b", accent: "#fde68a", trim: "#94a3b8" },
   tune: { key: "D", scale: "blues", tempo: 96, timbre: "piano", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("city", { scenery: ["crescent-moon"], dim: 0.2 }),
-    "backdrop-vault": art.backdrop("deco", { scenery: ["old-key"], dim: 0.15 }),
+    backdrop: art.backdrop("city", { dim: 0.2 }),
+    "backdrop-vault": art.backdrop("deco", { dim: 0.15 }),
     title: art.title(),
     "title-vault": art.title({ text: "THE VAULT", rim: "gold" }),
     "title-bonus": art.title({ text: "TRASH FOR CASH", rim: "green" }),

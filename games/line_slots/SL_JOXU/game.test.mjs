@@ -288,3 +288,22 @@ test("a minute out of focus closes the link; less only mutes the game", async (t
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("keys during a run add their spins: the award tells of those added, and the run plays the server's count", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  await game.untilHidden("FreeSpinPopup", { within: 10 });
+  game.server.force("loss");
+  game.server.force("free spins");
+  await game.until(() => spins(game).length === 3, { within: 10 });
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  // Eight were left as the third spin started; the server counts eighteen.
+  assert.match((await game.node("FS_Text")).markup, /<color=green>10<\/color>/);
+  assert.equal(await game.text("FreeSpinKTR/Value"), "18");
+  for (let free = 0; free < 18; free++) game.server.force("loss");
+  await game.untilVisible("FreeSpinCompletePopup", { within: 120 });
+  assert.equal(spins(game).length, 21);
+  await game.rest({ within: 10 });
+  await game.checkBalance();
+});
