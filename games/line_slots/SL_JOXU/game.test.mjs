@@ -1,4 +1,13 @@
-import { clipsOf, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import {
+  checkFeatureExit,
+  checkWinOverPaytable,
+  clipsOf,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+  timeToShow,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JOXU", { before: (server) => (server.balance = balance) });
@@ -306,4 +315,12 @@ test("keys during a run add their spins: the award tells of those added, and the
   assert.equal(spins(game).length, 21);
   await game.rest({ within: 10 });
   await game.checkBalance();
+});
+
+test("the bins wait for a pick over the slot's exit, with a way out of their own that asks first", async (t) => {
+  await checkFeatureExit(await start(t), { outcome: "three bins", screen: "TrashCash", exit: "GameExitBonus_Button" });
+});
+
+test("a big win in auto spin opens over the paytable and under the quit popup", async (t) => {
+  await checkWinOverPaytable(await start(t), { openPaytable: ["Info_button"] });
 });
