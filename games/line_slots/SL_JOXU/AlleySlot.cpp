@@ -73,6 +73,17 @@ Routine AlleySlot::Round() {
     co_await SlotBehaviour::Round();
 }
 
+// The rows that the server sent; in free spins the alley's reels take them too, under the vault's.
+void AlleySlot::PlaceResult() {
+    const auto place = [this](Reels& set) {
+        for (int row = 0; row < int(result.matrix.size()); ++row)
+            for (int reel = 0; reel < int(result.matrix[row].size()); ++reel)
+                set.At({row, reel}).SetSymbol(result.matrix[row][reel]);
+    };
+    place(*reels);
+    if (IsFreeSpin()) place(*sets.base);
+}
+
 void AlleySlot::ClearWins() {
     WinningsAnim(false);
     sets.base->StopAnimations();

@@ -31,6 +31,7 @@ private:
     void ShowFirstTexts() override;
     SpinResult ReadResult(const Json& message) override;
     Routine Round() override;
+    void PlaceResult() override;
     void ClearWins() override;
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;

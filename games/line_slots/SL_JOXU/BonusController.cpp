@@ -125,16 +125,16 @@ BonusController::BonusController(const Cabinet& cabinet, Scene scene)
     TrashCash_Title =
         Picture(screen, "TrashCash_Title", {.at = {0, 474}, .size = {640, 118}, .sprite = "title-bonus"}).GetNode();
     Bonusbanner_Object = Panel(screen, "Bonusbanner",
-                               {.at = {775, -250},
-                                .size = {330, 200},
+                               {.at = {745, -250},
+                                .size = {300, 200},
                                 .fill = Rgb(0x0b1a12, 0.9f),
                                 .radius = 26,
                                 .border = Assets::GetColor("accent"),
                                 .borderWidth = 4});
-    Picture(*Bonusbanner_Object, "Bonusbanner_Image", {.at = {-90, 0}, .size = {110, 110}, .sprite = "bin"});
+    Picture(*Bonusbanner_Object, "Bonusbanner_Image", {.at = {-88, 0}, .size = {100, 100}, .sprite = "bin"});
     Text(*Bonusbanner_Object, "Hint",
-         {.at = {60, 0},
-          .size = {200, 150},
+         {.at = {52, 0},
+          .size = {180, 150},
           .text = "PICK A BIN\nFOR CASH",
           .fontSize = 36,
           .font = Font::Bold,

@@ -107,10 +107,10 @@ Hud BuildStage(Cabinet& cabinet) {
         Picture(*hud.titles, "FGSetupKTR", {.at = {0, 474}, .size = {640, 118}, .sprite = "title-vault"}).GetNode();
 
     layouts.SquirrelStanding_Object =
-        Picture(game, "SquirrelStanding", {.at = {-775, -10}, .size = {330, 330}, .sprite = "raccoon"}).GetNode();
+        Picture(game, "SquirrelStanding", {.at = {-745, -10}, .size = {300, 300}, .sprite = "raccoon"}).GetNode();
     layouts.SquirrelCoins_Object =
-        Picture(game, "SquirrelCoins", {.at = {-775, -10}, .size = {330, 330}, .sprite = "raccoon-coins"}).GetNode();
-    Picture(game, "Sign", {.at = {775, 40}, .size = {300, 300}, .sprite = "sign"});
+        Picture(game, "SquirrelCoins", {.at = {-745, -10}, .size = {300, 300}, .sprite = "raccoon-coins"}).GetNode();
+    Picture(game, "Sign", {.at = {745, 40}, .size = {280, 280}, .sprite = "sign"});
     return hud;
 }
 
@@ -120,8 +120,8 @@ LineSteppers BuildHud(Cabinet& cabinet, Hud& hud) {
     slab.borderWidth = 3;
     ButtonStyle spin = ButtonStyle::Main(Rgb(0xd97706));
     spin.shape.border = slab.border;
-    cabinet.controls = BuildControls(game, {.lineBet = ControlLayout::Below(-760, {300, 108}),
-                                            .totalBet = ControlLayout::Below(-360, {200, 108}),
+    cabinet.controls = BuildControls(game, {.lineBet = ControlLayout::Below(-720, {280, 108}),
+                                            .totalBet = ControlLayout::Below(-340, {200, 108}),
                                             .maxBet = ControlLayout::Below(775, {170, 92}),
                                             .plate = slab,
                                             .spinStyle = spin});
@@ -133,21 +133,21 @@ LineSteppers BuildHud(Cabinet& cabinet, Hud& hud) {
     Node& lineBetReadout = setup["LineBet"];
     const auto stepper = [&](std::string name, Anchor anchor, float x, const char* icon) -> Button& {
         Button& button = RoundButton(lineBetReadout, std::move(name),
-                                     {.anchor = anchor, .at = {x, 0}, .size = {56, 56}, .icon = icon});
+                                     {.anchor = anchor, .at = {x, -12}, .size = {52, 52}, .icon = icon});
         cabinet.controls.lockedWithGroup.push_back(button);
         return button;
     };
-    const LineSteppers steppers{stepper("LineMinus", Anchor::Left, 34, "minus"),
-                                stepper("LinePlus", Anchor::Right, -34, "plus")};
+    const LineSteppers steppers{stepper("LineMinus", Anchor::Left, 32, "minus"),
+                                stepper("LinePlus", Anchor::Right, -32, "plus")};
 
     Node& board = Panel(game, "ButtonSetupKTR",
-                        {.at = {-500, -452}, .size = {760, 120}, .style = slab, .fill = Rgb(0x1c1403, 0.92f)});
+                        {.at = {-480, -452}, .size = {720, 120}, .style = slab, .fill = Rgb(0x1c1403, 0.92f)});
     const auto readout = [&](std::string name, float x, std::string caption) -> Ref<Label> {
-        return Readout(board, std::move(name), {.at = {x, 0}, .size = {230, 108}, .caption = std::move(caption)});
+        return Readout(board, std::move(name), {.at = {x, 0}, .size = {220, 108}, .caption = std::move(caption)});
     };
-    layouts.FreeSpinKTR_Text = readout("FreeSpinKTR", -250, "FREE SPINS");
+    layouts.FreeSpinKTR_Text = readout("FreeSpinKTR", -235, "FREE SPINS");
     layouts.TotalBetKTR_Text = readout("TotalBetKTR", 0, "TOTAL BET");
-    layouts.BonusWinKTR_Text = readout("BonusWinKTR", 250, "SPIN WIN");
+    layouts.BonusWinKTR_Text = readout("BonusWinKTR", 235, "SPIN WIN");
     layouts.ButtonSetupKTR_Object = board;
 
     Node& locker = Group(*cabinet.features, "LockerMain", {.at = reelsAt, .size = cell * Vec2(5, 4)});

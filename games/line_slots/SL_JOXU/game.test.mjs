@@ -51,6 +51,16 @@ test("plain bets, money in three decimals, the pays at the bet; a spin sends its
   await game.checkBalance();
 });
 
+test("a balance short of the stake opens the low-balance popup and sends nothing", async (t) => {
+  const game = await start(t, 1);
+  // The first init checks it already.
+  await game.tapThrough("LowBalancePopup/Ok", "Spin");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  await game.untilTappable("Spin", { within: 1.5 });
+  assert.deepEqual(spins(game), []);
+});
+
 test("lines take their colour from their index modulo ten and light as many reels as their positions", async (t) => {
   const game = await start(t);
   shape(game, (answer) => {
@@ -217,6 +227,7 @@ test("ten free spins: the vault, the award for 5 s and a fade of 1 s, the vault'
   await game.step(0.3);
   assert.equal(await game.balanceText(), balance, "a free spin stakes nothing");
   assert.equal(await game.text("FreeSpinKTR/Value"), "9");
+  assert.match((await game.node("SlotMainKTR/Reel0/Cell0/Symbol")).sprite, /^vault\/\d+$/);
   const won = game.server.balance - Number(balance);
   await game.untilVisible("FreeSpinCompletePopup", { within: 60 });
   assert.equal(spins(game).length, 11);
