@@ -54,17 +54,23 @@ void BuildHud(Cabinet& cabinet) {
     Shape rail = ThemeOf(game).panel;
     rail.fill = Gradient::Vertical(Rgb(0x3b0d0d, 0.95f), Rgb(0x1a0610, 0.95f));
     using Place = Kit::Place;
-    cabinet.controls = BuildControls(game, {.balance = ControlLayout::Below(-700, {320, 108}),
-                                            .lineBet = ControlLayout::Below(-440, {170, 108}),
-                                            .totalBet = ControlLayout::Below(-180, {190, 108}),
-                                            .win = ControlLayout::Below(420, {360, 150}),
-                                            .spin = {Anchor::Center, {140, -430}, {200, 200}},
-                                            .maxBet = ControlLayout::Below(-20, {84, 84}),
+    cabinet.controls = BuildControls(game, {.balance = ControlLayout::Below(-780, {300, 108}),
+                                            .lineBet = ControlLayout::Below(-530, {160, 108}),
+                                            .totalBet = ControlLayout::Below(-270, {190, 108}),
+                                            .win = ControlLayout::Below(420, {320, 150}),
+                                            .spin = {Anchor::Center, {130, -430}, {200, 200}},
+                                            .maxBet = ControlLayout::Below(-30, {84, 84}),
                                             .turbo = ControlLayout::Below(720, {200, 92}),
                                             .freeSpins = Place{Anchor::Center, {-830, 80}, {250, 200}},
                                             .plate = rail,
                                             .spinStyle = ButtonStyle::Main(Rgb(0xdc2626)),
                                             .holdsForAutoSpin = true});
+    // The win's label says what it is itself, on two lines.
+    Node& win = game["Win"];
+    win["Caption"].SetActive(false);
+    Node& value = cabinet.controls.TotalWin_text->GetNode();
+    value.SetY(0);
+    value.SetHeight(win.Size().y - 20);
     cabinet.ui->AddMenu(game, {Anchor::TopRight, {-40, -32}, {92, 92}}, {0, -125});
     cabinet.ui->AddExitButton(game);
 }
