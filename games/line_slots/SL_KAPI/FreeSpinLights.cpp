@@ -3,7 +3,7 @@
 namespace Platform::Games::SL_KAPI {
 
 FreeSpinLights& FreeSpinLights::Build(Node& board, Reels& reels) {
-    const Vec2 corner = board.Size() * 0.5f - 6.0f;
+    const Vec2 corner = board.Size() * 0.5f - 10.0f;
     std::array<Ref<Node>, 2> pairs;
     for (int pair = 0; pair < 2; ++pair) {
         Node& lamps = board.AddChild(fmt::format("Lights{}", pair));

@@ -61,7 +61,7 @@ void BuildHud(Cabinet& cabinet) {
                                             .spin = {Anchor::Center, {130, -430}, {200, 200}},
                                             .maxBet = ControlLayout::Below(-30, {84, 84}),
                                             .turbo = ControlLayout::Below(720, {200, 92}),
-                                            .freeSpins = Place{Anchor::Center, {-830, 80}, {250, 200}},
+                                            .freeSpins = Place{Anchor::Center, {-640, 444}, {290, 112}},
                                             .plate = rail,
                                             .spinStyle = ButtonStyle::Main(Rgb(0xdc2626)),
                                             .holdsForAutoSpin = true});
@@ -76,6 +76,7 @@ void BuildHud(Cabinet& cabinet) {
 }
 
 void BuildPaytable(Paytable& paytable) {
+    paytable.breaksFirst = true;
     const Vec2 card{330, 186};
     Node& pays = Grid(paytable.GetNode(), "Pays", {.anchor = Anchor::Top, .cell = card, .columns = 4});
     for (int id = 0; id < drum; ++id) paytable.AddSymbol(pays, id, card);
@@ -100,9 +101,9 @@ void BuildScene(Node& root) {
                                         .colors = {Rgb(0xfde68a, 0.5f), Rgb(0xfca5a5, 0.4f)},
                                         .prewarm = true});
     // A symbol's frames play faster the more of them there are.
-    cabinet.reels =
-        Reels::Build(*cabinet.game, {.symbols = {.speedOfFrames = [](int frames) { return float(frames - 10); }},
-                                     .motion = {.landingSeconds = 0.2f}});
+    cabinet.reels = Reels::Build(
+        *cabinet.game, {.symbols = {.speedOfFrames = [](int frames) { return float(std::max(frames - 10, 1)); }},
+                        .motion = {.landingSeconds = 0.2f}});
     // One colour for each of the nine lines.
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels,

@@ -254,6 +254,35 @@ test("ExitUser on message returns to the lobby, also during a spin", async (t) =
   await game.untilLeft();
 });
 
+test("the paytable shows each count's amount at the line bet after a break; max bet leaves it", async (t) => {
+  const game = await start(t);
+  const pays = async (...symbols) => {
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    const texts = await Promise.all(symbols.map((id) => game.text(`Pays${id}/Text`)));
+    await game.tapThrough("PaytablePopup/Close", "MenuClose");
+    return texts;
+  };
+  assert.deepEqual(await pays(0), ["\n5x - 4\n4x - 1.2\n3x - 0.4"]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await pays(0), ["\n5x - 8\n4x - 2.4\n3x - 0.8"]);
+  await game.tap("MaxBet");
+  assert.equal(await game.text("TotalBet/Value"), "18");
+  assert.deepEqual(await pays(0), ["\n5x - 8\n4x - 2.4\n3x - 0.8"]);
+
+  // A later init refills them; a count that pays nothing is left out, and a symbol that pays nothing shows nothing.
+  await game.tap("BetMinus");
+  await game.tap("BetMinus");
+  const init = server.init({ player: { balance: 1000 } });
+  init.uiData.paylines.symbols[0].multiplier = [0, 5, 2];
+  init.uiData.paylines.symbols[1].multiplier = [0, 0, 0];
+  game.server.push("message", JSON.stringify(init));
+  await game.step(0.1);
+  assert.equal(await game.text("LineBet/Value"), "0.5");
+  assert.deepEqual(await pays(0, 1), ["\n4x - 2.5\n3x - 1", ""]);
+  assert.equal(game.entered.length, 1);
+});
+
 test("the volume sliders set the music and the sounds", async (t) => {
   await checkLevelSliders(await start(t), { levels: [0.5, 1] });
 });
