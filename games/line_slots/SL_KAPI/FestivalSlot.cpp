@@ -43,7 +43,7 @@ Routine FestivalSlot::Tail() {
 void FestivalSlot::ShowWinLabel() {
     std::string text = "Better Luck Next Time";
     if (result.winAmount > 0) text = " Win\n" + FormatNumber(result.winAmount, "F3");
-    else if (result.freeSpin.isFreeSpin) text = fmt::format("Win\n{} Free Spins", result.freeSpin.count);
+    else if (result.freeSpin.isFreeSpin) text = fmt::format("Win\n{0} Free Spins", result.freeSpin.count);
     controls.TotalWin_text->SetText(text);
 }
 

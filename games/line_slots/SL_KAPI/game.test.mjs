@@ -283,6 +283,37 @@ test("the paytable shows each count's amount at the line bet after a break; max 
   assert.equal(game.entered.length, 1);
 });
 
+test("a sync in the stake's count-down takes over the label in two decimals; the round ends on the server's", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { delay: 600, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.7);
+  await game.server.syncBalance(500);
+  await game.step(0.1);
+  assert.equal(await game.text("Balance/Value"), "500.00");
+  await game.step(0.4);
+  assert.equal(await game.text("Balance/Value"), "500.00");
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+});
+
+test("only the host's focus message counts towards the minute in the background", async (t) => {
+  const game = await start(t);
+  await game.focus(false);
+  await game.step(61);
+  await game.focus(true);
+  await game.step(1.5);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(61);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(1.5);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
 test("the volume sliders set the music and the sounds", async (t) => {
   await checkLevelSliders(await start(t), { levels: [0.5, 1] });
 });
