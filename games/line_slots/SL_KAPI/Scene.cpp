@@ -48,19 +48,19 @@ CabinetOptions Festival() {
                           .winPopup = {.countSeconds = 2.3f, .closeSeconds = 3.3f, .shower = "petal"}}};
 }
 
-// The amounts and bets run along a lacquered rail at the foot; the spin sits in its middle.
+// The amounts and bets run along a lacquered rail at the foot; the spin stands at the right over turbo.
 void BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     Shape rail = ThemeOf(game).panel;
     rail.fill = Gradient::Vertical(Rgb(0x3b0d0d, 0.95f), Rgb(0x1a0610, 0.95f));
     using Place = Kit::Place;
-    cabinet.controls = BuildControls(game, {.balance = ControlLayout::Below(-780, {300, 108}),
-                                            .lineBet = ControlLayout::Below(-530, {160, 108}),
-                                            .totalBet = ControlLayout::Below(-270, {190, 108}),
-                                            .win = ControlLayout::Below(420, {320, 150}),
-                                            .spin = {Anchor::Center, {130, -430}, {200, 200}},
-                                            .maxBet = ControlLayout::Below(-30, {84, 84}),
-                                            .turbo = ControlLayout::Below(720, {200, 92}),
+    cabinet.controls = BuildControls(game, {.balance = ControlLayout::Below(-650, {300, 108}),
+                                            .lineBet = ControlLayout::Below(-395, {160, 108}),
+                                            .totalBet = ControlLayout::Below(-130, {190, 108}),
+                                            .win = ControlLayout::Below(390, {320, 150}),
+                                            .spin = {Anchor::Center, {850, -180}, {210, 210}},
+                                            .maxBet = ControlLayout::Below(112, {84, 84}),
+                                            .turbo = ControlLayout::Below(850, {200, 92}),
                                             .freeSpins = Place{Anchor::Center, {-640, 444}, {290, 112}},
                                             .plate = rail,
                                             .spinStyle = ButtonStyle::Main(Rgb(0xdc2626)),
@@ -77,8 +77,9 @@ void BuildHud(Cabinet& cabinet) {
 
 void BuildPaytable(Paytable& paytable) {
     paytable.breaksFirst = true;
-    const Vec2 card{330, 186};
-    Node& pays = Grid(paytable.GetNode(), "Pays", {.anchor = Anchor::Top, .cell = card, .columns = 4});
+    const Vec2 card{350, 210};
+    Node& pays =
+        Grid(paytable.GetNode(), "Pays", {.anchor = Anchor::Top, .cell = card, .columns = 4, .spacing = {24, 36}});
     for (int id = 0; id < drum; ++id) paytable.AddSymbol(pays, id, card);
     const Vec2 special{720, 190};
     Node& specials = Grid(paytable.GetNode(), "Specials", {.anchor = Anchor::Bottom, .cell = special, .columns = 2});
