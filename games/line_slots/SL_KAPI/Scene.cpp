@@ -40,6 +40,8 @@ CabinetOptions Festival() {
             .session = {.messageEvents = {"message", "game:init", "result"},
                         .exitUser = ExitUser::LeaveGame,
                         .log = {.init = "Received some_event with data: {0}"}},
+            // A slider moved while the game is in the background is heard at once.
+            .settingsLiftMute = true,
             .interface = {.volumeSliders = true,
                           .about =
                               "Nine lines under the lanterns of a summer festival, all staked on every spin. A drum "

@@ -314,6 +314,6 @@ test("only the host's focus message counts towards the minute in the background"
   await game.untilLeft();
 });
 
-test("the volume sliders set the music and the sounds", async (t) => {
-  await checkLevelSliders(await start(t), { levels: [0.5, 1] });
+test("the volume sliders set the music and the sounds, also while the game is in the background", async (t) => {
+  await checkLevelSliders(await start(t), { levels: [0.5, 1], liftsMute: true });
 });
