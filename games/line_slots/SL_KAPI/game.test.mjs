@@ -190,6 +190,23 @@ test("ten free spins: the award shows 2 s, the board counts down from 10/10 and 
   await game.checkBalance();
 });
 
+test("a symbol's frames step at the number of frames less ten: thirty frames every sixteenth of a second", async (t) => {
+  const game = await start(t);
+  let matrix;
+  shape(game, (answer) => (matrix = answer.matrix));
+  await spin(game, "free spins");
+  await game.until(async () => (await winText(game)) === "Win\n10 Free Spins", { within: 10 });
+  const row = matrix.findIndex((cells) => cells.includes("8"));
+  const drum = `Window/Reel${matrix[row].indexOf("8")}/Cell${row}/Symbol`;
+  const first = (await game.node(drum)).frame;
+  await game.step(0.5);
+  const steps = ((await game.node(drum)).frame - first + 30) % 30;
+  assert.ok(Math.abs(steps - 8) <= 1, `${steps} steps in half a second`);
+  await game.untilHidden("FreeSpinBoard", { within: 60 });
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("ten spins won with three left add seven, and the board's total grows by seven", async (t) => {
   const game = await start(t);
   await spin(game, "free spins");
