@@ -60,6 +60,21 @@ test("the init comes on message; the start screen is fixed; a spin sends its bet
   await game.checkBalance();
 });
 
+test("a balance under the total bet opens the low-balance popup and sends nothing, also from auto spin", async (t) => {
+  const game = await start(t, 0.5);
+  await game.untilVisible("LowBalancePopup");
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup");
+  await game.tap("LowBalancePopup/Ok");
+  await game.hold("Spin", 2.1);
+  await game.untilVisible("LowBalancePopup");
+  await game.tap("LowBalancePopup/Ok");
+  await game.step(2);
+  assert.equal(spins(game).length, 0);
+  assert.equal(await game.visible("AutoSpinStop"), false);
+});
+
 test("a drum on a reel rings the next reel and holds it back a second; the last reel and turbo tease nothing", async (t) => {
   const game = await start(t);
   const spun = async (outcome) => {
