@@ -6,12 +6,16 @@ const cell = [244, 222];
 
 /** The rings of a struck drum, standing over a whole reel while it is held back. */
 const ring = art.svg([284, 706], () => [
-  pen.rect(12, 12, 260, 682, { ...pen.stroke("#fbbf24", 14), rx: 44, filter: pen.blur(9) }),
-  pen.rect(20, 20, 244, 666, { ...pen.stroke("#fff7d6", 6), rx: 36 }),
-  [0.18, 0.5, 0.82].map((at) =>
-    pen.ellipse(142, 706 * at, 104, 30, { ...pen.stroke("#fde68a", 5), fill: "none", opacity: 0.7 }),
-  ),
-  [0.18, 0.5, 0.82].map((at) => pen.ellipse(142, 706 * at, 70, 18, { ...pen.stroke("#f97316", 4), fill: "none" })),
+  pen.rect(14, 14, 256, 678, {
+    fill: pen.linear(["#fde68a", "#f59e0b", "#fde68a"].map((color) => pen.fade(color, 0.16))),
+    rx: 40,
+  }),
+  pen.rect(12, 12, 260, 682, { ...pen.stroke("#f59e0b", 18), fill: "none", rx: 44, filter: pen.blur(10) }),
+  pen.rect(20, 20, 244, 666, { ...pen.stroke("#fff7d6", 6), fill: "none", rx: 36 }),
+  [0.18, 0.5, 0.82].map((at) => [
+    pen.ellipse(142, 706 * at, 112, 34, { ...pen.stroke("#fde68a", 6), fill: "none", opacity: 0.8 }),
+    pen.ellipse(142, 706 * at, 74, 20, { ...pen.stroke("#f97316", 5), fill: "none" }),
+  ]),
 ]);
 
 /** One lamp of the free-spin board. */
