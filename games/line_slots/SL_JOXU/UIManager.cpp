@@ -40,24 +40,24 @@ void UIManager::BuildAwardPopup() {
     AddRays(*FreeSpinPopup_Object, {0, 40}, 1400, Assets::GetColor("accent").WithAlpha(0.45f));
     FreeSpinCard = Panel(*FreeSpinPopup_Object, "Card", {.size = {1000, 660}, .blocksInput = true});
     Picture(*FreeSpinCard, "FSTitle_Image",
-            {.anchor = Anchor::Top, .at = {0, 40}, .size = {560, 280}, .sprite = "tier/free-spins"});
-    Picture(*FreeSpinCard, "FS_Image", {.at = {0, -80}, .size = {260, 216}, .sprite = "vault-open"});
+            {.anchor = Anchor::Top, .at = {0, -10}, .size = {520, 260}, .sprite = "tier/free-spins"});
+    Picture(*FreeSpinCard, "FS_Image", {.at = {0, -50}, .size = {220, 184}, .sprite = "vault-open"});
     FS_Text =
         Text(*FreeSpinCard, "FS_Text",
-             {.at = {0, -250}, .size = {900, 130}, .fontSize = 50, .font = Font::Bold, .wrap = true, .markup = true});
+             {.at = {0, -225}, .size = {940, 140}, .fontSize = 46, .font = Font::Bold, .wrap = true, .markup = true});
 }
 
 void UIManager::BuildSummaryPopup() {
     FreeSpinCompletePopup_Object = AddPopup("FreeSpinCompletePopup");
     AddRays(*FreeSpinCompletePopup_Object, {0, 40}, 1400, Assets::GetColor("accent").WithAlpha(0.45f));
-    FreeSpinCompleteCard = Panel(*FreeSpinCompletePopup_Object, "Card", {.size = {960, 620}, .blocksInput = true});
+    FreeSpinCompleteCard = Panel(*FreeSpinCompletePopup_Object, "Card", {.size = {960, 700}, .blocksInput = true});
     Node& card = *FreeSpinCompleteCard;
     Picture(card, "FSComplete_Image",
-            {.anchor = Anchor::Top, .at = {0, 40}, .size = {640, 320}, .sprite = "tier/vault"});
+            {.anchor = Anchor::Top, .at = {0, -20}, .size = {560, 280}, .sprite = "tier/vault"});
     Text(card, "FSComplete_Text",
-         {.at = {0, -40}, .size = {800, 70}, .text = "THE VAULT PAID OUT", .fontSize = 48, .font = Font::Bold});
+         {.at = {0, 0}, .size = {800, 70}, .text = "THE VAULT PAID OUT", .fontSize = 48, .font = Font::Bold});
     Node& plate = Panel(card, "Plate",
-                        {.at = {0, -150},
+                        {.at = {0, -120},
                          .size = {620, 130},
                          .fill = Rgb(0x0b1a12, 0.85f),
                          .radius = Shape::round,
@@ -66,7 +66,7 @@ void UIManager::BuildSummaryPopup() {
     FSNum_Text = Title(plate, "FSNum_Text", {.size = {560, 110}, .fontSize = 96});
     TextButton(
         card, "SkipFreeSpinComplete_Button",
-        {.anchor = Anchor::Bottom, .at = {0, 36}, .size = {320, 96}, .text = "COLLECT", .style = ButtonStyle::Main()})
+        {.anchor = Anchor::Bottom, .at = {0, 40}, .size = {320, 96}, .text = "COLLECT", .style = ButtonStyle::Main()})
         .onClick.Add(this, &UIManager::skipFreeSpinPopup);
 }
 

@@ -335,3 +335,17 @@ test("the bins wait for a pick over the slot's exit, with a way out of their own
 test("a big win in auto spin opens over the paytable and under the quit popup", async (t) => {
   await checkWinOverPaytable(await start(t), { openPaytable: ["Info_button"] });
 });
+
+test("a bonus without a bin in the counted cells goes straight to what it paid, and the round ends", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    binsAnswer(answer);
+    answer.matrix = answer.matrix.map((row) => row.map((cell, reel) => (cell === "12" && reel > 1 ? "0" : cell)));
+    answer.matrix[0][2] = "12";
+  });
+  await spin(game, "loss");
+  await game.untilVisible("BonusWinPopup", { within: 15 });
+  assert.equal(await game.visible("Bin02/Closed"), false);
+  await game.rest({ within: 10 });
+  await game.checkBalance();
+});
