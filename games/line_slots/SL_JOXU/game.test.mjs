@@ -9,6 +9,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JOXU", { before: (server) => (server.balance = balance) });
 const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
@@ -348,4 +349,21 @@ test("a bonus without a bin in the counted cells goes straight to what it paid, 
   assert.equal(await game.visible("Bin02/Closed"), false);
   await game.rest({ within: 10 });
   await game.checkBalance();
+});
+
+test("a later init refreshes only the paytable; a pushed balance shows three decimals and is checked", async (t) => {
+  const game = await start(t);
+  const init = server.init({ player: { balance: 5 } });
+  init.uiData.paylines.symbols[0].multiplier = [0, 20, 5];
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.1);
+  await game.tap("Info_button");
+  // No five of a kind: the text starts with the break before four.
+  assert.equal(await game.text("Pays0/Text"), "\n4x = 2\n3x = 0.5");
+  await game.tap("PaytablePopup/Close");
+  assert.deepEqual([await game.balanceText(), game.entered.length], ["1000.000", 1]);
+  await game.server.syncBalance(1.5);
+  await game.step(0.1);
+  assert.equal(await game.balanceText(), "1.500");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
 });
