@@ -51,6 +51,7 @@ SpinResult ParadeSlot::ReadResult(const Json& message) {
 
 void ParadeSlot::ClearWins() {
     WinningsAnim(false);
+    parts.TotalWinObject->SetActive(false);
     PaylineRoutine.Stop();
     parts.lines->DisableFrameHideLayout();
     parts.lines->ResetPayoutLines();
@@ -58,6 +59,7 @@ void ParadeSlot::ClearWins() {
 
 Routine ParadeSlot::Tail() {
     Settle();
+    parts.TotalWinObject->SetActive(result.winAmount > 0);
     if (features.goldCol.isGoldCol) co_await parts.goldColumns->CheckForGoldWildColumn(features.goldCol.goldCols);
     if (features.featureAll.isFeatureAll) {
         co_await parts.allOfAKind->CheckForAllOfKind();

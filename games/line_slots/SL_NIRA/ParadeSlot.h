@@ -14,6 +14,7 @@ struct ParadeParts {
     Ref<GoldColumns> goldColumns;
     Ref<AllOfAKind> allOfAKind;
     Ref<ParadeRules> rules;
+    Ref<Node> TotalWinObject;
 };
 
 /// The parade's round: gold wild columns, then all of a kind in place of the lines, or the lines one after another;

@@ -53,6 +53,16 @@ CabinetOptions ParadeCabinet() {
                                             .awardText = "{} free spins of the festival night"}}};
 }
 
+// A glow behind the win, lit while a round's win shows.
+Node& BuildWinGlow(Node& game) {
+    Node& glow = Picture(game, "TotalWinGlow",
+                         {.at = {560, 452}, .size = {460, 190}, .sprite = "win-glow", .blend = Blend::Additive})
+                     .GetNode();
+    glow.Add<Pulse>().StartPulse(1.08f, 0.6f);
+    glow.SetActive(false);
+    return glow;
+}
+
 void BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     ButtonStyle spin = ButtonStyle::Main(Rgb(0xd4281e));
@@ -102,7 +112,8 @@ void BuildScene(Node& root) {
                                                     .dim = Rgb(0x140404, 0.68f)}),
         .goldColumns = GoldColumns::Build(*cabinet.reels, Id::goldWild),
         .allOfAKind = AllOfAKind::Build(*cabinet.features),
-        .rules = {}};
+        .rules = {},
+        .TotalWinObject = BuildWinGlow(*cabinet.game)};
     BuildHud(cabinet);
     parts.rules = BuildPaytable(cabinet);
     root.Add<ParadeSlot>(cabinet, Rules(), std::move(parts));

@@ -11,6 +11,13 @@ const goldBeam = art.svg([260, 700], () => [
   [80, 210, 360, 520, 640].map((y, index) => pen.sparkle(index % 2 ? 80 : 180, y, 22)),
 ]);
 
+/** The glow that lights behind a win. */
+const winGlow = art.svg([460, 190], () => [
+  pen.ellipse(230, 95, 220, 86, { fill: pen.radial(["#ffe9a3cc", "#ffb02066", "#ff6a0000"]) }),
+  pen.sparkle(70, 60, 14),
+  pen.sparkle(400, 130, 12),
+]);
+
 /** A gold coin with a square hole, for the rules' lists and the rain of the gold columns. */
 const bullet = art.svg(96, () => [
   pen.circle(48, 48, 42, { fill: pen.radial(["#fff6c8", "#ffc93c", "#a8650f"], { cx: 0.4, cy: 0.35 }) }),
@@ -52,6 +59,7 @@ export default {
     tier: tierPictures(),
     "all-of-a-kind": art.title({ text: "ALL OF A KIND", stacked: true }),
     "gold-beam": goldBeam,
+    "win-glow": winGlow,
     coin: art.emoji("coin", { size: 72 }),
     bullet,
   },

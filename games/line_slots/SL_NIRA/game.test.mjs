@@ -100,11 +100,13 @@ test("wins on lines 2 and 5 show one after the other for 1.2 s, then together; a
   assert.deepEqual((await litCells(game)).sort(), [...new Set(all)].sort());
   await game.step(0.5);
   assert.ok((await game.node("Win/Value")).scale.x > 1.05, "the win pulses");
+  assert.equal(await game.visible("TotalWinGlow"), true);
   assert.equal(await game.visible("PayoutLine2"), true, "the lines stay until the next spin");
 
   // The next spin clears them.
   await spin(game, "loss");
   assert.equal(await game.visible("PayoutLine2"), false);
+  assert.equal(await game.visible("TotalWinGlow"), false);
   assert.deepEqual(await litCells(game), []);
   await game.rest();
 
