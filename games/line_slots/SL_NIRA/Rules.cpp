@@ -78,9 +78,11 @@ ParadeRules& ParadeRules::Build(Node& specials, Node& allOfAKind, const std::arr
         Node& plate =
             Panel(mults, fmt::format("Multiplier{}", index), {.size = plateSize, .fill = Rgb(0, 0.32f), .radius = 24});
         Picture(plate, "Symbol",
-                {.anchor = Anchor::Top, .at = {0, -14}, .size = {150, 150}, .sprite = SymbolSprite(index)});
+                {.anchor = Anchor::Top, .at = {0, -12}, .size = {130, 130}, .sprite = SymbolSprite(index)});
         rules.InfoMultiplierPageTexts.emplace_back(
-            Title(plate, "Times", {.anchor = Anchor::Bottom, .at = {0, 14}, .size = {230, 80}, .fontSize = 56}));
+            Title(plate, "Times", {.anchor = Anchor::Bottom, .at = {0, 40}, .size = {230, 70}, .fontSize = 56}));
+        Text(plate, "Caption",
+             {.anchor = Anchor::Bottom, .at = {0, 12}, .size = {230, 30}, .text = "TOTAL BETS", .fontSize = 22});
     }
     return rules;
 }
@@ -98,7 +100,7 @@ void ParadeRules::PopulateSymbolsPayout(const std::vector<Symbol>& symbols, cons
 
 void ParadeRules::SetMultiplierinfo(const ParadeInit& init) const {
     for (std::size_t index = 0; index < std::min(init.allKindMults.size(), InfoMultiplierPageTexts.size()); ++index)
-        InfoMultiplierPageTexts[index]->SetText(fmt::format("{}x", init.allKindMults[index]));
+        InfoMultiplierPageTexts[index]->SetText(std::to_string(init.allKindMults[index]));
 }
 
 } // namespace Platform::Games::SL_NIRA

@@ -216,7 +216,7 @@ test("the rules take the server's words literally, each line after a coin", asyn
   );
   assert.equal(await game.text("Award3/Spins"), "10 FREE SPINS");
   await game.tap("PaytablePopup/Next");
-  assert.equal(await game.text("Multiplier0/Times"), "50x");
+  assert.equal(await game.text("Multiplier0/Times"), "50");
 });
 
 test("the server's ExitUser returns to the lobby 0.5 s later, another device is only logged, and unanswered pings warn at 6 s and give up at 10 s", async (t) => {
