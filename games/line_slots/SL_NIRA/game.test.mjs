@@ -71,7 +71,7 @@ test("the reels start together and stop 0.1 s apart after a 0.8 s window, each w
   await game.rest();
 });
 
-test("wins on lines 2 and 5 show one after the other for 1.2 s, then together; auto spin shows them at once", async (t) => {
+test("wins on lines 2 and 5 show one after the other for 1.2 s (0.5 s in turbo), then together; auto spin shows them at once", async (t) => {
   const game = await start(t);
   const wins = [
     { line: 1, positions: [0, 1, 2] },
@@ -109,6 +109,16 @@ test("wins on lines 2 and 5 show one after the other for 1.2 s, then together; a
   assert.equal(await game.visible("TotalWinGlow"), false);
   assert.deepEqual(await litCells(game), []);
   await game.rest();
+
+  // Turbo holds each line half a second.
+  await game.tap("Turbo");
+  twoLines();
+  await spin(game, "loss");
+  await game.untilVisible("PayoutLine2", { within: 5 });
+  near(await timeToHide(game, "PayoutLine2"), 0.5, 0.05);
+  near(await timeToShow(game, "PayoutLine2"), 0.5, 0.05);
+  await game.rest();
+  await game.tap("Turbo");
 
   twoLines();
   game.server.force("loss");
