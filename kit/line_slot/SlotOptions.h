@@ -47,6 +47,8 @@ struct SlotOptions {
     std::string openingBalanceFormat = {};
     /// Of the win of 0 as the game opens and as each round starts; empty is `moneyFormat`.
     std::string clearedWinFormat = {};
+    /// Otherwise the win keeps the last round's until the new round shows its own.
+    bool winClearsAtSpin = true;
     bool maxBetChecksBalance = false;
     /// Otherwise max bet leaves the paytable's amounts at the bet before it.
     bool maxBetRefreshesPays = true;
