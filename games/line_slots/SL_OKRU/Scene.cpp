@@ -41,7 +41,8 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
                         .exitUser = ExitUser::CloseLink,
                         .log = {.init = "Received some_event with data: {0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
-            .interface = {.combinesFocus = true,
+            .interface = {.switchesClick = true,
+                          .combinesFocus = true,
                           .soundOffHoldsMute = true,
                           // Big or mega, shown 4 s with its amount.
                           .winPopup = {.countSeconds = 0, .closeSeconds = 4, .cue = "megaWin"},
