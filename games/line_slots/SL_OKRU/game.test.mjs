@@ -26,7 +26,7 @@ test("the handshake names the game; the first total bet counts 20 lines, later o
 
   // The stake counts down by the total bet shown, and the server's balance then takes the place of it.
   await spin(game, "loss");
-  await game.step(1);
+  await game.step(1.5);
   assert.equal(await game.balanceText(), "998.000");
   await game.rest();
   assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":0}}']);
