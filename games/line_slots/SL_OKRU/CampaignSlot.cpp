@@ -11,6 +11,13 @@ void CampaignSlot::OnApplicationFocus(bool focused) {
     if (focused && !CheckSpinAudio) audio->StopWLAaudio();
 }
 
+void CampaignSlot::ShowFirstTexts() { Log::Info(" Dict count :{}", initialData.gameData.lines.size()); }
+
+void CampaignSlot::AutoSpin() {
+    if (!IsAutoSpin()) Log::Info("Auto Spin Started");
+    SlotBehaviour::AutoSpin();
+}
+
 int CampaignSlot::LineCount() const { return betChanged ? int(initialData.gameData.lines.size()) : firstLines; }
 
 void CampaignSlot::ChangeBet(bool IncDec) {

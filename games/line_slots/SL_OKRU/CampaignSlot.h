@@ -26,6 +26,8 @@ public:
 
 private:
     void OnApplicationFocus(bool focused) override;
+    void ShowFirstTexts() override;
+    void AutoSpin() override;
     int LineCount() const override;
     void ChangeBet(bool IncDec) override;
     void ClearWins() override;

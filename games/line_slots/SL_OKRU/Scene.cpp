@@ -61,17 +61,17 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
 WinCaptions BuildWinPanel(Cabinet& cabinet, const Shape& slab) {
     Node& game = *cabinet.game;
     game["Win"].SetActive(false);
-    Node& panel = Panel(game, "WinPanel", {.at = {560, 448}, .size = {340, 150}, .style = slab});
+    Node& panel = Panel(game, "WinPanel", {.at = {560, 448}, .size = {340, 130}, .style = slab});
     TextStyle caption = ThemeOf(game).caption;
     Label& goodLuck =
-        Text(panel, "GoodLuck", {.at = {0, 50}, .size = {300, 34}, .text = "GOOD LUCK!", .style = caption});
+        Text(panel, "GoodLuck", {.at = {0, 44}, .size = {300, 30}, .text = "GOOD LUCK!", .style = caption});
     caption.color = Rgb(0xfacc15);
-    Label& won = Text(panel, "YouWon", {.at = {0, 50}, .size = {300, 34}, .text = "YOU WON", .style = caption});
+    Label& won = Text(panel, "YouWon", {.at = {0, 44}, .size = {300, 30}, .text = "YOU WON", .style = caption});
     won.GetNode().SetActive(false);
     TextStyle amount = ThemeOf(game).title;
     amount.size = 50;
     Label& value =
-        Text(panel, "Value", {.at = {0, -14}, .size = {300, 96}, .text = "0.000", .markup = true, .style = amount});
+        Text(panel, "Value", {.at = {0, -14}, .size = {300, 86}, .text = "0.000", .markup = true, .style = amount});
     cabinet.controls.TotalWin_text = value;
     return {goodLuck.GetNode(), won.GetNode()};
 }
@@ -82,7 +82,8 @@ WinCaptions BuildHud(Cabinet& cabinet) {
     slab.borderWidth = 3;
     ButtonStyle spin = ButtonStyle::Main(Rgb(0xdc2626));
     spin.shape.border = slab.border;
-    cabinet.controls = BuildControls(game, {.totalBet = ControlLayout::Below(-560, {220, 108}),
+    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-560, 448}, {340, 130}},
+                                            .totalBet = ControlLayout::Below(-640, {220, 108}),
                                             .autoSpin = ControlLayout::Below(300, {230, 92}),
                                             .turbo = ControlLayout::Below(560, {230, 92}),
                                             .freeSpins = {Anchor::Center, {-820, 30}, {240, 190}},
@@ -92,6 +93,10 @@ WinCaptions BuildHud(Cabinet& cabinet) {
     // The bet is the total bet alone: no line bet and no max bet.
     game["LineBet"].SetActive(false);
     cabinet.controls.MaxBet_Button->GetNode().SetActive(false);
+    // The hint stands beside the spin button, whose foot is the screen's.
+    Node& hint = *cabinet.controls.SlotStart_Button->GetNode().Find("Hint");
+    hint.SetPlace({Anchor::Center, {-250, 0}, {240, 70}});
+    hint.Require<Label>().SetText("HOLD SPIN\nFOR AUTO");
     cabinet.ui->AddMenu(game, {Anchor::TopRight, {-40, -32}, {92, 92}}, {0, -125});
     cabinet.ui->AddExitButton(game);
     return BuildWinPanel(cabinet, slab);
