@@ -1,4 +1,13 @@
-import { heardNow, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import {
+  checkTurboStops,
+  clipsOf,
+  heardNow,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+  timeToShow,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -39,6 +48,19 @@ test("the handshake names the game; the first total bet counts 20 lines, later o
   assert.equal(await game.text("TotalBet/Value"), "2.5");
   await game.play("loss");
   assert.equal(spins(game).at(-1), '{"type":"SPIN","payload":{"betIndex":0}}');
+  await game.checkBalance();
+});
+
+test("a spin asks at 0.5 s and lands 0.5 s after the answer, 0.2 s apart; with turbo 0.1 s after, a frame apart", async (t) => {
+  const game = await start(t);
+  const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+  await spin(game, "loss");
+  near(await game.timeUntil(() => spins(game).length === 1), 0.5, 0.05);
+  near(await game.timeUntil(async () => !(await isTurning(0))), 0.5, 0.05);
+  for (let reel = 1; reel < 5; reel++) near(await game.timeUntil(async () => !(await isTurning(reel))), 0.2, 0.05);
+  await game.rest();
+  await checkTurboStops(game, { first: 0.1 });
+  await game.rest();
   await game.checkBalance();
 });
 
@@ -92,8 +114,11 @@ test("big win from 5 times the total bet and mega from 10, each shown 4 s, or cl
     assert.equal(await winText(game), `<size=35>win</size>\n${amount.toFixed(3)}`);
   }
   wins(game, 12);
-  await spin(game, "loss");
-  await game.untilVisible("WinPopup", { within: 10 });
+  const heard = await clipsOf(game, async () => {
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10 });
+  });
+  assert.ok(heard.includes("big-win"), heard.join());
   await game.step(1);
   await game.tap("WinPopup");
   assert.equal(await game.visible("WinPopup"), false);

@@ -38,6 +38,7 @@ function deal(random, bet, rig) {
 }
 
 const plain = (round) => round.jokers < 3 && round.orvels < 3;
+/** `then: [id, n]` deals three of that id on the run's n-th spin. */
 const shows = (id, count, when = () => true, rig = {}) => ({
   rig: { show: { [id]: count }, ...rig },
   when: (round) => round.win === 0 && when(round),
@@ -61,6 +62,9 @@ export default {
     "free spins": shows(ids.joker, 3, (round) => round.orvels < 3),
     // Three megaphones award ORVEL spins in a run; outside one they only light up.
     "orvel spins": shows(ids.orvel, 3, (round) => round.jokers < 3),
+    // A run of 4 whose second spin wins more free spins, or ORVEL spins.
+    "free spins retriggered": shows(ids.joker, 3, (round) => round.orvels < 3, { spins: 4, then: [ids.joker, 2] }),
+    "orvel spins in a run": shows(ids.joker, 3, (round) => round.orvels < 3, { spins: 4, then: [ids.orvel, 2] }),
   },
   init: ({ player }) => ({ id: "initData", gameData: { lines, bets }, uiData: paytableOf(symbols), player }),
   requests: {
@@ -69,7 +73,13 @@ export default {
       const bet = session.choose(bets, betIndex);
       const inRun = state.freeSpins > 0;
       session.stake(inRun ? 0 : money(bet * lineCount));
-      const round = session.draw((rig) => deal(session.random, bet, rig));
+      const planned = inRun && state.planned && --state.planned.after === 0 ? state.planned : null;
+      // The planned spin of a run is dealt as it was asked for, without using up a forced outcome.
+      const round = planned
+        ? deal(session.random, bet, { show: { [planned.id]: 3 }, spins: 3 })
+        : session.draw((rig) => deal(session.random, bet, rig));
+      if (planned) state.planned = null;
+      if (round.rig.then) state.planned = { id: round.rig.then[0], after: round.rig.then[1] };
       if (inRun) state.freeSpins -= 1;
       const isFreeSpin = round.jokers >= 3;
       const isOrvelSpin = round.orvels >= 3;
