@@ -51,12 +51,16 @@ SpinResult CampaignSlot::ReadResult(const Json& message) {
     return read;
 }
 
-void CampaignSlot::PlaceResult() {
+Routine CampaignSlot::StartReels() {
     CheckSpinAudio = true;
+    co_await SlotBehaviour::StartReels();
+}
+
+void CampaignSlot::PlaceResult() {
     reels->Show(result.matrix);
     for (int row = 0; row < reels->Options().rows; ++row)
         for (int reel = 0; reel < reels->Options().reels; ++reel)
-            Tempimages->Load({.row = row, .reel = reel}, result.matrix[row][reel]);
+            Tempimages->Load({.row = row, .reel = reel}, result.matrix.at(row).at(reel));
 }
 
 Routine CampaignSlot::Tail() {

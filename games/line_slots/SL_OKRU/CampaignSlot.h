@@ -32,6 +32,7 @@ private:
     void ChangeBet(bool IncDec) override;
     void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
+    Routine StartReels() override;
     void PlaceResult() override;
     Routine Tail() override;
     void CheckPayoutLineBackend() override;

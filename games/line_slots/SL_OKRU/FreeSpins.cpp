@@ -10,7 +10,7 @@ void CampaignSlot::PlayFeatureAnimation() {
     const bool freeSpin = result.freeSpin.isFreeSpin;
     for (int row = 0; row < reels->Options().rows; ++row)
         for (int reel = 0; reel < reels->Options().reels; ++reel) {
-            const int id = result.matrix[row][reel];
+            const int id = result.matrix.at(row).at(reel);
             if ((freeSpin && id == joker) || (isOrvelSpin && id == orvel)) Tempimages->Highlight({row, reel});
         }
 }
