@@ -20,6 +20,9 @@ void LodestarSlot::Awake() {
             Settle();
         }});
     ui->AddBonusExit(*features->Find("ChestBonus/BonusGame"));
+    session->TextEvent("bonus:result").Add(this, [](const std::string& text) {
+        Log::Info("Bonus Result: {}", MaskSecrets(text));
+    });
     ShowSpinCounter();
 }
 
