@@ -14,10 +14,10 @@ PickBonusOptions StrongboxPick() {
             .openedEmpty = "chest-empty",
             .items = 5,
             .columns = 5,
-            .yardSize = {1600, 660},
+            .yardSize = {1600, 720},
             .itemSize = {280, 268},
             .spacing = {300, 0},
-            .itemsAt = {0, 0},
+            .itemsAt = {0, -50},
             .wait = PickWait::Blocker,
             .shake = PickShake::Sideways,
             // Any payout but nothing.

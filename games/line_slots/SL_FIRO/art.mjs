@@ -3,77 +3,60 @@ import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/
 
 const { pen } = art;
 const steel = "#334155";
-const rivet = "#cbd5e1";
 const seam = "#0b1530";
-const band = (strokeWidth = 3) => ({ fill: pen.metal("#e2e8f0"), stroke: "#475569", strokeWidth });
+const rivets = () => [42, 208].map((x) => [42, 204].map((y) => pen.circle(x, y, 5, { fill: "#cbd5e1", opacity: 0.9 })));
 
-// A squat iron strongbox, 250 wide: riveted plates under two silver bands, its rim at y 118.
-const box = () =>
-  pen.join(
-    pen.ellipse(125, 218, 108, 12, { fill: "#000", opacity: 0.4 }),
-    pen.rect(24, 118, 202, 92, { fill: pen.lit(steel), stroke: seam, strokeWidth: 5, rx: 12 }),
-    pen.rect(24, 132, 202, 12, band(2)),
-    pen.rect(24, 184, 202, 10, band(2)),
-    [40, 210].map((x) => [150, 170].map((y) => pen.circle(x, y, 5, { fill: rivet, opacity: 0.9 }))),
-  );
-
-const rim = () => pen.rect(18, 112, 214, 14, { ...band(), rx: 5 });
-
-/** An open box: the lid thrown back, what lies inside, then the front. */
-const boxOpened = (inside) =>
+// A wall safe, 250 by 240: a riveted iron case with its door's opening at 48 to 202 across and 48 to 198 down.
+const safe = (inside, door) =>
   art.svg([250, 240], () =>
     pen.join(
-      inside.behind,
-      pen.path("M30 120L44 44Q125 14 206 44L220 120Z", {
-        fill: pen.lit(pen.darken(steel, 0.3)),
-        stroke: seam,
-        strokeWidth: 5,
-      }),
-      pen.path("M44 44Q125 14 206 44L203 62Q125 36 47 62Z", band()),
-      inside.within,
-      box(),
-      rim(),
-      inside.over,
+      pen.ellipse(125, 226, 104, 10, { fill: "#000", opacity: 0.4 }),
+      pen.rect(28, 28, 194, 190, { fill: pen.lit(steel), stroke: seam, strokeWidth: 5, rx: 16 }),
+      rivets(),
+      pen.rect(48, 48, 154, 150, { fill: pen.radial(["#1e293b", "#020617"]), rx: 8 }),
+      inside,
+      door,
     ),
   );
 
-/** Shut, its lid bevelled, with a horseshoe magnet for a lock. */
-const boxShut = art.svg([250, 240], () =>
+/** Shut: the door flush, its dial a horseshoe magnet, and a lever to turn. */
+const safeShut = safe(
+  [],
   pen.join(
-    box(),
-    pen.path("M24 124V84Q24 40 70 40H180Q226 40 226 84V124Z", {
-      fill: pen.lit(pen.lighten(steel, 0.12)),
-      stroke: seam,
-      strokeWidth: 5,
-    }),
-    pen.path("M24 88H226", { ...pen.stroke("#e2e8f0", 8), opacity: 0.85 }),
-    rim(),
-    pen.emoji("magnet", 125, 140, 54),
-    pen.sparkle(200, 62, 10),
+    pen.rect(48, 48, 154, 150, { fill: pen.lit(pen.lighten(steel, 0.14)), stroke: seam, strokeWidth: 4, rx: 8 }),
+    pen.circle(125, 118, 40, { fill: pen.metal("#e2e8f0"), stroke: "#475569", strokeWidth: 3 }),
+    pen.emoji("magnet", 125, 118, 46),
+    pen.path("M125 170V186M109 178H141", { ...pen.stroke("#e2e8f0", 8), opacity: 0.9 }),
+    pen.sparkle(190, 62, 10),
   ),
 );
 
+/** The door swung wide to the right, over what lies inside. */
+const swungDoor = () =>
+  pen.join(
+    pen.path("M202 48L240 34V214L202 198Z", { fill: pen.lit(pen.lighten(steel, 0.1)), stroke: seam, strokeWidth: 4 }),
+    pen.ellipse(222, 122, 9, 22, { fill: pen.metal("#e2e8f0"), stroke: "#475569", strokeWidth: 2 }),
+  );
+
 /** Gold and a gem glowing inside. */
-const boxOpen = boxOpened({
-  behind: pen.glow(125, 96, 124, "#fde68a", 0.9, 90),
-  within: [
-    pen.ellipse(125, 120, 96, 22, { fill: pen.radial(["#fffbeb", "#fbbf24", "#92400e"]) }),
-    [70, 100, 150, 180].map((x, index) =>
-      pen.circle(x, 110 + (index % 2) * 7, 13, { fill: pen.radial(["#fff7d6", "#fbbf24", "#b45309"]) }),
+const safeOpen = safe(
+  [
+    pen.glow(125, 128, 90, "#fde68a", 0.85, 70),
+    [150, 170, 188].map((y, row) =>
+      [80, 110, 140, 170]
+        .slice(row % 2, 4 - (row % 2))
+        .map((x) =>
+          pen.ellipse(x, y, 16, 7, { fill: pen.radial(["#fff7d6", "#fbbf24", "#b45309"]), stroke: "#92400e" }),
+        ),
     ),
-    pen.emoji("gem-stone", 125, 96, 44),
+    pen.emoji("gem-stone", 125, 100, 52),
+    pen.sparkle(76, 74, 11),
   ],
-  over: [pen.sparkle(72, 64, 12), pen.sparkle(172, 50, 9)],
-});
+  swungDoor(),
+);
 
 /** Only cold iron and a snapped bolt. */
-const boxEmpty = boxOpened({
-  within: [
-    pen.ellipse(125, 120, 96, 22, { fill: pen.radial(["#475569", "#0f172a"]) }),
-    pen.emoji("nut-and-bolt", 170, 104, 42),
-    pen.emoji("dashing-away", 76, 84, 34),
-  ],
-});
+const safeEmpty = safe([pen.emoji("nut-and-bolt", 150, 160, 46), pen.emoji("dashing-away", 92, 98, 36)], swungDoor());
 
 const letters = ["9", "10", "A", "J", "K", "Q"];
 const letterColors = ["#93c5fd", "#86efac", "#fca5a5", "#fde68a", "#c4b5fd", "#67e8f9"];
@@ -103,9 +86,9 @@ export default {
     "win-box": art.winBox({ color: "red" }),
     symbol: symbols,
     tier: tierPictures(),
-    chest: boxShut,
-    "chest-open": boxOpen,
-    "chest-empty": boxEmpty,
+    chest: safeShut,
+    "chest-open": safeOpen,
+    "chest-empty": safeEmpty,
   },
   sequences: {
     win: symbols.map((_, id) =>

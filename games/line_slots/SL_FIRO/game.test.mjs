@@ -1,4 +1,12 @@
-import { checkWinTiers, litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkTurboStops,
+  checkWinTiers,
+  litCells,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -82,6 +90,29 @@ test("max bet stakes every line that the server names, the other bet buttons twe
   await game.tap("MaxBet");
   await game.tap("BetPlus");
   assert.equal(await game.text("TotalBet/Value"), "2");
+});
+
+test("the paytable shows multipliers, a count that pays nothing left out, and the specials' rules", async (t) => {
+  const thirdOnly = (init) => (init.uiData.paylines.symbols[0].multiplier = [0, 0, 20]);
+  const game = await start(t, 1000, { before: (server) => server.fault("game:init", { edit: thirdOnly }) });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("Pays0/Text"), "\n3x - 20x");
+  assert.equal(await game.text("Pays9/Text"), "5x - 500x\n4x - 120x\n3x - 40x");
+  // A bet change leaves the multipliers as they are.
+  await game.tapThrough("PaytablePopup/Close", "MenuClose", "BetPlus", "MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("Pays9/Text"), "5x - 500x\n4x - 120x\n3x - 40x");
+  await game.tap("PaytablePopup/Next");
+  const rules = server.init({ player: {} }).uiData.paylines.symbols;
+  for (const name of ["BONUS", "WILD", "SCATTER"])
+    assert.equal(await game.text(`About${name}/Text`), rules.find((symbol) => symbol.name === name).description);
+});
+
+test("with turbo on the reels stop a frame apart, a tenth of a second after the answer", async (t) => {
+  const game = await start(t);
+  await checkTurboStops(game, { first: 0.1 });
+  await game.rest();
+  await game.checkBalance();
 });
 
 test("auto spin plays the count that the player set, from 0 to 50, one less each round", async (t) => {
