@@ -63,7 +63,8 @@ void LodestarSlot::ChangeSpinAmount(bool up) {
 void LodestarSlot::ShowSpinCounter() { extra.SpinCounter_text->SetText(std::to_string(SpinCounter)); }
 
 void LodestarSlot::AutoSpin() {
-    if (SpinCounter < 1) return;
+    if (SpinCounter < 1 || IsAutoSpin() || IsSpinning()) return;
+    audio->PlayButtonAudio();
     SlotBehaviour::AutoSpin();
 }
 
