@@ -79,7 +79,7 @@ export class GameLink {
       if (!handler) throw new Refusal(`Unknown request type ${type}`);
       return this.#call(handler, request.payload);
     };
-    const answerEvent = own(this.#rules.answerEvents, type) ?? "result";
+    const answerEvent = own(this.#rules.answerEvents, type);
     this.#exchange({ names: [type, "request"], request, acknowledge, handle, answerEvent });
   }
 
