@@ -290,6 +290,9 @@ test("the vault opens 1 s after the stop: picks of 5 and 12.5 add up, and Game O
     sentOf(game, "BONUS")[0],
     '{"type":"BONUS","payload":{"betIndex":1,"Event":"tap","lastWinning":0,"index":1}}',
   );
+  // Every answer came on the event of the picks.
+  const carried = game.log.filter(({ text }) => text.startsWith("Bonus Result: ") && text.includes('"bonusResult"'));
+  assert.equal(carried.length, 3);
   // The ending pick shows the round's win and the server's balance at once.
   assert.equal(await game.text("Win/Value"), "30.000");
   assert.equal(await game.shownBalance(), game.server.balance);
