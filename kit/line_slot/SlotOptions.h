@@ -47,6 +47,8 @@ struct SlotOptions {
     std::string openingBalanceFormat = {};
     /// Of the win of 0 as the game opens and as each round starts; empty is `moneyFormat`.
     std::string clearedWinFormat = {};
+    /// Otherwise the win keeps the last round's until the new round shows its own.
+    bool winClearsAtSpin = true;
     bool maxBetChecksBalance = false;
     /// Max bet stakes every line of the server's, where the other bet buttons stake `Lines`, until the next bet change.
     bool maxBetStakesServerLines = false;
