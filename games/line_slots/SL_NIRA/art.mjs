@@ -26,19 +26,19 @@ const bullet = art.svg(96, () => [
 
 const symbols = [
   art.symbol("tangerine", { plate: "hexagon", plateColor: "orange" }),
-  art.symbol("firecracker", { plate: "hexagon", plateColor: "red" }),
+  art.symbol("tiger-face", { plate: "hexagon", plateColor: "red" }),
   art.symbol("red-envelope", { plate: "hexagon", plateColor: "gold" }),
   art.symbol("drum", { plate: "shield", plateColor: "brown" }),
-  art.symbol("folding-hand-fan", { plate: "shield", plateColor: "pink" }),
+  art.symbol("cherry-blossom", { plate: "shield", plateColor: "pink" }),
   art.symbol("kite", { plate: "shield", plateColor: "teal" }),
   art.symbol("crown", { plate: "medal", plateColor: "blue" }),
   art.symbol("lion", { plate: "medal", plateColor: "red" }),
   art.symbol("fireworks", { plate: "glow", plateColor: "blue", ribbon: "WILD", ribbonColor: "blue" }),
   art.symbol("coin", { plate: "burst", plateColor: "gold", ribbon: "WILD", ribbonColor: "red" }),
-  art.symbol("red-paper-lantern", { plate: "burst", plateColor: "red", ribbon: "SCATTER", ribbonColor: "gold" }),
+  art.symbol("firecracker", { plate: "burst", plateColor: "red", ribbon: "SCATTER", ribbonColor: "gold" }),
 ];
 
-const scenery = ["red-paper-lantern", "firecracker", "long-drum", "lion"];
+const scenery = ["firecracker", "fireworks", "lion", "tangerine"];
 
 export default {
   title: "Firecracker Parade",

@@ -211,7 +211,7 @@ test("the rules take the server's words literally, each line after a coin", asyn
       server.fault("game:init", {
         edit: (init) => {
           const [scatter] = init.uiData.paylines.symbols.filter(({ name }) => name === "SCATTER");
-          scatter.description = "Three <b>lanterns</b>\n ten spins\nno break";
+          scatter.description = "Three <b>bundles</b>\n ten spins\nno break";
           init.uiData.paylines.symbols[0].multiplier = [100, 0, 20];
         },
       }),
@@ -219,7 +219,7 @@ test("the rules take the server's words literally, each line after a coin", asyn
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   assert.equal(await game.text("Pays0/Text"), "5x - 100\n3x - 20");
   await game.tap("PaytablePopup/Next");
-  assert.equal(await game.text("Scatter/Text"), "•Three <b>lanterns</b>\n•ten spins\nno break");
+  assert.equal(await game.text("Scatter/Text"), "•Three <b>bundles</b>\n•ten spins\nno break");
   assert.equal(
     await game.text("GoldWild/Text").then((text) => text.split("\n").every((line) => line.startsWith("•"))),
     true,

@@ -15,28 +15,29 @@ const lines = payLines(lineCount);
 
 const symbols = [
   { name: "Tangerine", weight: 16, pays: [40, 10, 4] },
-  { name: "Firecracker", weight: 15, pays: [50, 12, 5] },
+  { name: "Tiger", weight: 15, pays: [50, 12, 5] },
   { name: "Envelope", weight: 14, pays: [60, 15, 6] },
   { name: "Drum", weight: 12, pays: [80, 20, 8] },
-  { name: "Fan", weight: 10, pays: [100, 30, 10] },
+  { name: "Blossom", weight: 10, pays: [100, 30, 10] },
   { name: "Kite", weight: 9, pays: [150, 40, 12] },
   { name: "King", weight: 7, pays: [250, 60, 20] },
   { name: "Lion", weight: 5, pays: [400, 100, 30] },
   {
     name: "BLUEWILD",
     weight: 4,
-    description: "The fireworks stand in for every symbol but the lantern.",
+    description: "The fireworks stand in for every symbol but the firecrackers.",
   },
   {
     name: "GOLDWILD",
     weight: 3,
     description:
-      "Stands in for every symbol but the lantern.\nWhole reels can turn to gold and stay wild for the spin.",
+      "Stands in for every symbol but the firecrackers.\nWhole reels can turn to gold and stay wild for the spin.",
   },
   {
     name: "SCATTER",
     weight: 3,
-    description: "3 lanterns anywhere: 10 free spins.\n 4 lanterns: 15 free spins.\n 5 lanterns: 20 free spins.",
+    description:
+      "3 bundles of firecrackers anywhere: 10 free spins.\n 4 bundles: 15 free spins.\n 5 bundles: 20 free spins.",
   },
 ];
 
