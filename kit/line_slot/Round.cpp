@@ -118,6 +118,8 @@ Routine SlotBehaviour::StopReels() {
 
 Routine SlotBehaviour::StopReel(int reel) {
     reels->StopReel(reel);
+    if (!options.stopCue.empty() && (!StopSpinToggle || reel == reels->Options().reels - 1))
+        audio->PlayWLAudio(options.stopCue);
     co_await Wait(StopSpinToggle ? 0 : options.stopGap);
 }
 

@@ -71,6 +71,8 @@ struct SlotOptions {
     float debitSeconds = 0.8f;
     HoldOptions hold = {};
     float stopGap = 0.2f;
+    /// A cue played as each reel lands; after the stop button, only as the last one does. Empty plays none.
+    std::string stopCue = {};
     /// After the last reel has come to rest.
     float restSeconds = 0;
 
