@@ -164,10 +164,11 @@ export default {
     SPIN(session, { betIndex }) {
       const { state } = session;
       const bet = session.choose(bets, betIndex);
-      // A spin after a grid that cascades is that spin's next fall, at no stake.
+      // A spin after a grid that cascades is that spin's next fall, played at no stake.
       if (state.chain) {
         const { round, index, total } = state.chain;
         const step = round.steps[index];
+        session.stake(0);
         session.pay(step.win);
         const paid = money(total + step.win);
         const isLast = index === round.steps.length - 1;
