@@ -62,9 +62,13 @@ CascadeBoard::CascadeBoard(Node& node, Reels& reels, PayoutCalculation& lines, s
 
 void CascadeBoard::ShowLineWin(double win) { LineWin_Text->SetText(FormatNumber(win, "F3")); }
 
-Routine CascadeBoard::CheckPayoutLineBackend(PayLine rows, int line, std::vector<Cell> cells, float seconds) {
+void CascadeBoard::GeneratePayoutLinesBackend(const PayLine& rows, int line) {
     const Color color = colors.empty() ? Rgb(0xffd95e) : colors[std::size_t(Wrap(line, int(colors.size())))];
     PayCalculator->AddLine(fmt::format("Line{}", line + 1), color).points = LeadInPoints(*reels, rows);
+}
+
+Routine CascadeBoard::CheckPayoutLineBackend(PayLine rows, int line, std::vector<Cell> cells, float seconds) {
+    GeneratePayoutLinesBackend(rows, line);
     Node& label = *LineWin_Plate;
     if (rows.size() > 2) label.SetPosition({0, reels->CentreOf({rows[2], 2}).y});
     label.SetActive(true);
@@ -117,6 +121,7 @@ Routine CascadeBoard::ShiftSymbolsDownWithTween(std::vector<Cell> removed, Symbo
     for (const Cell cell : removed)
         if (reels->Has(cell)) gone[std::size_t(cell.reel)][std::size_t(cell.row)] = true;
     const auto falls = [&](int reel) { return std::ranges::any_of(gone[std::size_t(reel)], std::identity{}); };
+    Log::Info("Setting symbol values from result matrix...");
     bool applied = false;
     for (int reel = 0; reel < grid.reels; ++reel) {
         if (!falls(reel)) {
@@ -140,6 +145,7 @@ Routine CascadeBoard::ShiftSymbolsDownWithTween(std::vector<Cell> removed, Symbo
             Tweens::MoveY(node, HomeOf(*reels, target), times.fall).SetEase(Ease::OutBack).SetOwner(this);
         }
         co_await NextFrame();
+        Log::Info("[Column {0}] cascade complete.", reel);
         // The reels that keep every symbol take theirs from the new grid once the first has begun to fall.
         if (!std::exchange(applied, true))
             for (int each = 0; each < reel; ++each) SetSymbolValues(matrix, each);

@@ -24,6 +24,8 @@ public:
     static CascadeBoard& Build(Reels& reels, PayoutCalculation& lines, std::vector<Color> colors, int wild);
     CascadeBoard(Node& node, Reels& reels, PayoutCalculation& lines, std::vector<Color> colors, int wild);
 
+    /// Draws one line of the table, in the colour of its number.
+    void GeneratePayoutLinesBackend(const PayLine& rows, int line);
     /// A line of the table with the cells of its win, for `seconds`; a wild among them grows.
     Routine CheckPayoutLineBackend(PayLine rows, int line, std::vector<Cell> cells, float seconds);
     void ShowLineWin(double win);

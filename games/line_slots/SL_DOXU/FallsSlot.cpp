@@ -70,7 +70,13 @@ Routine FallsSlot::StartReels() {
 // Each reel shows its column only as it lands; the frame moves as soon as the answer is in.
 void FallsSlot::PlaceResult() { parts.wilds->MoveGoldenReel(features.wild.column); }
 
+Routine FallsSlot::HoldReels() {
+    if (IsHurried()) Log::Info("IS TURBO ON {}", IsTurboOn ? "True" : "False");
+    co_await SlotBehaviour::HoldReels();
+}
+
 Routine FallsSlot::StopReel(int reel) {
+    if (!StopSpinToggle) Log::Info("playing stop sound");
     for (int row = 0; row < std::ssize(result.matrix); ++row)
         reels->At({row, reel}).SetSymbol(result.matrix[row][reel]);
     co_await SlotBehaviour::StopReel(reel);
@@ -107,8 +113,12 @@ Task<bool> FallsSlot::Cascade() {
     for (const LineWin& win : wins) {
         const PayLine& rows = lines[win.lineIndex];
         std::vector<Cell> cells;
-        for (const int reel : win.positions) {
+        for (std::size_t index = 0; index < win.positions.size(); ++index) {
+            const int reel = win.positions[index];
             const Cell cell{rows[reel], reel};
+            Log::Info("#######WIN LIne is {} K Value is{}    Row Index: {} Column Index: {}", win.lineIndex, index,
+                      cell.row, reel);
+            Log::Info("@@@@@ Encoded symbol position: {0} (Row: {1}, Col: {2})", cell.row + 10 * reel, cell.row, reel);
             if (!reels->Has(cell)) continue;
             cells.push_back(cell);
             const auto same = [cell](Cell other) { return other.row == cell.row && other.reel == cell.reel; };
@@ -124,8 +134,10 @@ Task<bool> FallsSlot::Cascade() {
     audio->PlayWLAudio("blast");
     co_await parts.board->BlastSymbols(SymbolsToCascade);
     co_await parts.board->ShiftSymbolsDownWithTween(SymbolsToCascade, result.matrix);
-    if (IsFreeSpin() && !features.wild.positions.empty())
+    if (IsFreeSpin() && !features.wild.positions.empty()) {
         co_await parts.wilds->RotatedWildEffect(features.wild.positions);
+        Log::Info("SymToWild Position: {} Checkpoup False", fmt::join(features.wild.positions.back(), ", "));
+    }
     currentBalance = session->ServerBalance();
     ShowBalance(currentBalance);
     ShowWin(features.totalCascadeWin);
@@ -146,6 +158,7 @@ void FallsSlot::AwardFreeSpins() {
 }
 
 Routine FallsSlot::FreeSpinProcess(int spins, bool retriggered) {
+    Log::Info("Free Spins chnaces");
     if (retriggered) co_await Wait(retriggerPause);
     // Night falls while the popup still shows, even when it is closed early.
     nightFalls.Cancel();

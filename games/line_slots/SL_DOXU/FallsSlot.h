@@ -32,6 +32,7 @@ private:
     void ClearWins() override;
     Routine StartReels() override;
     void PlaceResult() override;
+    Routine HoldReels() override;
     Routine StopReel(int reel) override;
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;

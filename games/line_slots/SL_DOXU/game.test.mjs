@@ -120,7 +120,18 @@ test("a fall: the line shows its win over the middle reel, the next grid is aske
   assert.equal(first.features.isCascade, true);
   assert.equal(await game.text("Cascades/LineWin/Value"), "1.500");
   near((await game.node("Cascades/LineWin")).position.y, rowY(lines[lineIndex][2]), 1);
-  assert.equal(await game.visible(`Lines/Line${lineIndex + 1}`), true);
+  // The line runs from half a reel before the first through every reel's cell to half a reel and 25 past the last.
+  const rows = lines[lineIndex];
+  const { points } = await game.node(`Lines/Line${lineIndex + 1}`);
+  const expected = [
+    [reelX(0) - 122, rowY(rows[0])],
+    ...rows.map((row, reel) => [reelX(reel), rowY(row)]),
+    [reelX(4) + 122 + 25, rowY(rows[4])],
+  ];
+  assert.deepEqual(
+    points.map((point) => [Math.round(point.x ?? point[0]), Math.round(point.y ?? point[1])]),
+    expected,
+  );
   const cells = positions.map((reel) => `${lines[lineIndex][reel]},${reel}`);
   assert.deepEqual((await litCells(game)).sort(), [...cells].sort());
   const balance = await game.text("Balance/Value");
