@@ -1,5 +1,5 @@
 import { clipsOf, litCells, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
 
 const start = (t, options = {}) =>
@@ -269,4 +269,27 @@ test("the server's ExitUser only closes the link, and another device is only log
   assert.equal(await game.isInGame(), true, "the game stays");
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("unanswered pings warn at 6 s and give up at 10 s; a connect that never answers gives up after 30 s", async (t) => {
+  const game = await start(t);
+  const pings = () => game.server.received("ping").length;
+  game.server.fault("game:ping", { silence: true });
+  const sent = pings();
+  await game.timeUntil(() => pings() > sent);
+  near(await timeToShow(game, "ReconnectPopup"), 6, 0.1);
+  near(await timeToShow(game, "DisconnectPopup"), 4, 0.1);
+  const given = pings();
+  await game.step(5);
+  assert.equal(pings(), given, "the pings stop");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+
+  const silent = await prepare(t, "SL_DOXU", {
+    before: (server) => server.fault("connect /playground", { silence: true, times: 1 }),
+  });
+  await silent.enter({ ready: false });
+  near(await silent.timeUntil(() => silent.visible("DisconnectPopup"), { every: 0.1 }), 30, 0.3);
+  await silent.tap("DisconnectPopup/Ok");
+  await silent.untilLeft();
 });
