@@ -113,10 +113,13 @@ void BuildScene(Node& root) {
                                                             .settleSeconds = 0.15f}});
     AddTitle(*cabinet.game).GetNode().Add<Pulse>().StartPulse(1.03f, 1.4f);
     const LineLook look{.colors = {Rgb(0xffd95e), Rgb(0x7fe0ff), Rgb(0xff8a6b), Rgb(0xb6ff6b), Rgb(0xff9de0)}};
+    // From the back: the golden frame and its wilds, the drawn lines, the line buttons, and a fall's bursts and label.
+    ReelWilds& wilds = ReelWilds::Build(*cabinet.reels, *cabinet.audio, Id::wild);
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, look, {.count = 0});
-    FallsParts parts{.lineButtons = LineImages::Build(*cabinet.reels, {.look = look}),
+    LineImages& lineButtons = LineImages::Build(*cabinet.reels, {.look = look});
+    FallsParts parts{.lineButtons = lineButtons,
                      .board = CascadeBoard::Build(*cabinet.reels, *cabinet.PayCalculator, look.colors, Id::wild),
-                     .wilds = ReelWilds::Build(*cabinet.reels, *cabinet.audio, Id::wild)};
+                     .wilds = wilds};
     BuildHud(cabinet);
     BuildPaytable(cabinet);
     root.Add<FallsSlot>(cabinet, Rules(), std::move(parts));
