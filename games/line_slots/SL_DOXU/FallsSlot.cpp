@@ -27,7 +27,7 @@ void FallsSlot::ShowFirstTexts() { parts.lineButtons->SetLines(initialData.gameD
 SpinResult FallsSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     FallsPayload shown = Required<FallsPayload>(message, "payload");
-    FallsFeatures features =
+    FallsFeatures flagged =
         message["features"].IsNull() ? FallsFeatures{} : ReadMessage<FallsFeatures>(message["features"]);
     const std::vector<PayLine>& lines = initialData.gameData.lines;
     for (const LineWin& win : shown.lineWins) {
@@ -36,16 +36,16 @@ SpinResult FallsSlot::ReadResult(const Json& message) {
             Expect(reel >= 0 && reel < std::ssize(lines[win.lineIndex]), "a reel of the line");
     }
     const int reelCount = reels->Options().reels;
-    Expect(features.wild.column >= 0 && features.wild.column < reelCount, "the golden frame's reel");
-    for (const std::vector<int>& position : features.wild.positions)
+    Expect(flagged.wild.column >= 0 && flagged.wild.column < reelCount, "the golden frame's reel");
+    for (const std::vector<int>& position : flagged.wild.positions)
         Expect(position.size() == 2 && reels->Has({position[0], position[1]}), "a cell that turns wild");
     const Player player = Required<Player>(message, "player");
     session->SetServerBalance(player.Balance);
 
     read.winAmount = shown.winAmount;
-    read.freeSpin = {.count = features.freeSpin.freeSpinCount, .isFreeSpin = features.freeSpin.isTriggered};
+    read.freeSpin = {.count = flagged.freeSpin.freeSpinCount, .isFreeSpin = flagged.freeSpin.isTriggered};
     payload = std::move(shown);
-    this->features = std::move(features);
+    features = std::move(flagged);
     return read;
 }
 
