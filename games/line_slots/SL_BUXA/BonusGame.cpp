@@ -3,7 +3,8 @@
 namespace Platform::Games::SL_BUXA {
 namespace {
 
-const auto bonusInfo = Reflect<BonusGame>("Platform.Games.SL_BUXA", "BonusGame").Field("IsSpinning", &BonusGame::IsSpinning);
+const auto bonusInfo =
+    Reflect<BonusGame>("Platform.Games.SL_BUXA", "BonusGame").Field("IsSpinning", &BonusGame::IsSpinning);
 
 constexpr int exitKind = 7;
 /// The base game's symbol that each inner value and ring kind shows, from the cocktail to the cherry.
@@ -46,7 +47,8 @@ void BonusGame::BuildScreen(Node& features) {
     Panel(screen, "Blocker", {.anchor = Anchor::Fill, .fill = Rgb(0x000000, 0.01f), .blocksInput = true});
     Node& ring = Group(screen, "Ring", {.at = {0, -10}, .size = {ringWidth + 200, ringHeight + 200}});
     Picture(ring, "Plate", {.size = {ringWidth + 190, ringHeight + 190}, .sprite = "ring-plate"});
-    lighting = Picture(ring, "Lighting", {.size = {ringWidth + 230, ringHeight + 230}, .sprite = "ring-lights"}).GetNode();
+    lighting =
+        Picture(ring, "Lighting", {.size = {ringWidth + 230, ringHeight + 230}, .sprite = "ring-lights"}).GetNode();
     for (int item = 0; item < ringItems; ++item) {
         Node& node = Group(ring, fmt::format("Item{}", item), {.at = PlaceOf(item), .size = itemSize});
         Panel(node, "Base", {.size = itemSize, .fill = Rgb(0x3a0d2e, 0.9f), .radius = 22});
@@ -55,12 +57,15 @@ void BonusGame::BuildScreen(Node& features) {
         Picture(node, "Picture", {.size = itemSize - Vec2(16, 16), .sprite = SpriteOfKind(KindOf(item))});
         Outer_Reel_All_Item.push_back({.kind = KindOf(item), .node = node, .selector = selector});
     }
-    inner = Reels::Build(ring, {.at = {0, 30}, .rows = 1, .reels = 3, .cell = {200, 200},
+    inner = Reels::Build(ring, {.at = {0, 50},
+                                .rows = 1,
+                                .reels = 3,
+                                .cell = {200, 200},
                                 .symbols = {.speedOf = [](int) { return 12.0f; }, .pulseScale = 1.1f}});
     inner->GetNode()["Frame"].Get<Image>()->SetSprite("frame-ring");
     inner->Show({{symbolOfKind[0], symbolOfKind[1], symbolOfKind[2]}});
     const auto readout = [&](std::string name, float x, std::string caption) -> Ref<Label> {
-        return Readout(ring, std::move(name), {.at = {x, -190}, .size = {220, 100}, .caption = std::move(caption)});
+        return Readout(ring, std::move(name), {.at = {x, -150}, .size = {220, 90}, .caption = std::move(caption)});
     };
     m_Lives = readout("Lives", -250, "LIFE");
     m_Amount = readout("SpinWin", 0, "SPIN WIN");
@@ -74,8 +79,9 @@ void BonusGame::BuildWonPopup(Node& awards) {
     Node& popup = *m_BonusWonPopup;
     Panel(popup, "Shade", {.anchor = Anchor::Fill, .fill = Rgb(0x12040e, 0.8f), .blocksInput = true});
     AddRays(popup, {0, 40}, 1300, Rgb(0xffd166, 0.4f));
-    Node& card = Panel(popup, "Card", {.size = {900, 560}, .fill = Rgb(0x3a0d2e, 0.95f), .radius = 32,
-                                       .border = Rgb(0xffd166), .borderWidth = 6});
+    Node& card = Panel(
+        popup, "Card",
+        {.size = {900, 560}, .fill = Rgb(0x3a0d2e, 0.95f), .radius = 32, .border = Rgb(0xffd166), .borderWidth = 6});
     Picture(card, "Heading", {.anchor = Anchor::Top, .at = {0, -30}, .size = {560, 220}, .sprite = "tier/ring"});
     m_WonAmount = Title(card, "Amount", {.at = {0, -110}, .size = {760, 140}, .fontSize = 110});
     popup.SetActive(false);
@@ -108,7 +114,9 @@ void BonusGame::StartBonusGame() {
     RestartRoutine(m_Spinning, BonusRun());
 }
 
-Routine BonusGame::Finished() { co_await WaitWhile([this] { return !finished; }); }
+Routine BonusGame::Finished() {
+    co_await WaitWhile([this] { return !finished; });
+}
 
 Routine BonusGame::BonusRun() {
     co_await Wait(0.4);

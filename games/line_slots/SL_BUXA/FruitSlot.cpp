@@ -12,8 +12,8 @@ constexpr int innerValues = 7;
 
 } // namespace
 
-FruitSlot::FruitSlot(const Cabinet& cabinet, SlotOptions options, UIManager& ui, GameManager& manager,
-                     BonusGame& bonus, AudioController& sounds)
+FruitSlot::FruitSlot(const Cabinet& cabinet, SlotOptions options, UIManager& ui, GameManager& manager, BonusGame& bonus,
+                     AudioController& sounds)
     : SlotBehaviour(cabinet, std::move(options)), uiManager(ui), m_GameManager(manager), bonusManager(bonus),
       sounds(sounds) {}
 
@@ -33,6 +33,18 @@ void FruitSlot::ReadFeatures(const Json& init) {
 }
 
 void FruitSlot::RefreshPays() { uiManager->PopulateSymbolsPayout(paySymbols); }
+
+void FruitSlot::ChangeBet(bool IncDec) {
+    SlotBehaviour::ChangeBet(IncDec);
+    ShowTotalBet();
+}
+
+void FruitSlot::MaxBet() {
+    SlotBehaviour::MaxBet();
+    ShowTotalBet();
+}
+
+void FruitSlot::ShowTotalBet() { controls.TotalBet_text->SetText(FormatNumber(TotalBet(), options.moneyFormat)); }
 
 void FruitSlot::AutoSpin() {
     if (!IsAutoSpin()) autoRunAnswered = false;

@@ -21,6 +21,11 @@ private:
     void Awake() override;
     void ReadFeatures(const Json& init) override;
     void RefreshPays() override;
+    void ShowFirstTexts() override { ShowTotalBet(); }
+    void ChangeBet(bool IncDec) override;
+    void MaxBet() override;
+    /// Twenty lines of the line bet, in three decimals.
+    void ShowTotalBet();
     void AutoSpin() override;
     SpinResult ReadResult(const Json& message) override;
     Routine StartReels() override;

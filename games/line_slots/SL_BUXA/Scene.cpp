@@ -81,8 +81,9 @@ Node& BuildBonusStart(Cabinet& cabinet, GameManager& manager, BonusGame& bonus) 
           .text = "The light runs the ring: every fruit it stops on pays.",
           .fontSize = 36,
           .wrap = true});
-    TextButton(panel, "m_Start_Bonus_Button",
-               {.anchor = Anchor::Bottom, .at = {0, 40}, .size = {320, 96}, .text = "PLAY", .style = ButtonStyle::Main()})
+    TextButton(
+        panel, "m_Start_Bonus_Button",
+        {.anchor = Anchor::Bottom, .at = {0, 40}, .size = {320, 96}, .text = "PLAY", .style = ButtonStyle::Main()})
         .onClick.Add(&manager, [&manager, bonus = Ref(bonus)] {
             manager.m_PopObject();
             bonus->StartBonusGame();

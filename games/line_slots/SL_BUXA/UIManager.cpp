@@ -7,7 +7,8 @@ constexpr auto gold = "<color=#F8D229>";
 constexpr auto endColor = "</color>";
 constexpr int paying = 9;
 constexpr auto rules =
-    "Twenty lines pay from the leftmost reel. Three or more jellies anywhere pay a scatter win. Three or more cocktails "
+    "Twenty lines pay from the leftmost reel. Three or more jellies anywhere pay a scatter win. Three or more "
+    "cocktails "
     "open the Juice Ring: for each of its spins the light runs three laps around the ring and stops on a fruit while "
     "the three inner reels land; a door on the ring costs the ring's one life. Every win of the ring is the server's "
     "and is paid with the spin that opened it. A malfunction voids all pays and plays.";
@@ -39,7 +40,8 @@ UIManager::UIManager(const Cabinet& cabinet, AudioController& audio, GameManager
 
 void UIManager::BuildMenu() {
     Menu& menu = popups->AddEmptyMenu(*game, LineSlot::UIManager::menuCorner, {0, -120});
-    m_GameManager->Opens(menu.AddItem("Paytable", "info"), *popups->PaytablePopup_Object, [this] { ActivatePaytable(0); });
+    m_GameManager->Opens(menu.AddItem("Paytable", "info"), *popups->PaytablePopup_Object,
+                         [this] { ActivatePaytable(0); });
     m_GameManager->Opens(menu.AddItem("Rules", "book-open"), *Popup_Rules);
     m_GameManager->Opens(menu.AddItem("Settings", "settings"), *popups->SettingsPopup_Object);
     for (const Ref<Node>& panel : {popups->PaytablePopup_Object, Popup_Rules, popups->SettingsPopup_Object})
@@ -54,20 +56,21 @@ void UIManager::BuildPaytable() {
     Left_Arrow = popup.Find("Previous")->Get<Button>();
     Right_Arrow = popup.Find("Next")->Get<Button>();
     const auto card = [this](Node& parent, int index, Vec2 size, bool prose) {
-        Node& box = Panel(parent, fmt::format("Pays{}", index), {.size = size, .fill = Rgb(0x3a0d2e, 0.8f), .radius = 18});
-        const float side = size.y - 30;
-        SymbolsPicture.emplace_back(Picture(box, "Symbol", {.anchor = Anchor::Left, .at = {20 + side / 2, 0},
-                                                           .size = {side, side}, .sprite = SymbolSprite(index)}));
-        const float left = side + 50;
+        Node& box =
+            Panel(parent, fmt::format("Pays{}", index), {.size = size, .fill = Rgb(0x3a0d2e, 0.8f), .radius = 18});
+        const float side = size.y - 40;
+        const float left = -size.x / 2;
+        SymbolsPicture.emplace_back(Picture(
+            box, "Symbol", {.at = {left + 20 + side / 2, 0}, .size = {side, side}, .sprite = SymbolSprite(index)}));
+        const float textLeft = left + side + 44, textRight = size.x / 2 - 20;
         SymbolsText.emplace_back(Text(box, "Text",
-                                      {.anchor = Anchor::Left,
-                                       .at = {left + (size.x - left - 20) / 2, 0},
-                                       .size = {size.x - left - 20, size.y - 20},
-                                       .fontSize = prose ? 30.0f : 38.0f,
+                                      {.at = {(textLeft + textRight) / 2, 0},
+                                       .size = {textRight - textLeft, size.y - 24},
+                                       .fontSize = prose ? 32.0f : 34.0f,
                                        .wrap = prose,
                                        .markup = true}));
     };
-    const Vec2 fruit{500, 220};
+    const Vec2 fruit{470, 200};
     Node& first = Grid(pages->Page(0), "Fruits", {.cell = fruit, .columns = 3, .spacing = {24, 30}});
     for (int index = 0; index < 6; ++index) card(first, index, fruit, false);
     Node& second = Grid(pages->Page(1), "Fruits", {.cell = fruit, .columns = 3, .spacing = {24, 30}});

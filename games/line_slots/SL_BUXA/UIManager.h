@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GameManager.h"
-#include "kit/line_slot/SlotBehaviour.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_BUXA {
 

@@ -10,8 +10,15 @@ const sea = "#2dd4bf";
 const ringPlate = art.svg([1150, 750], () =>
   pen.join(
     pen.rect(8, 8, 1134, 734, { fill: pen.linear(["#a16207", "#713f12"]), stroke: "#fde68a", strokeWidth: 8, rx: 80 }),
-    pen.rect(150, 130, 850, 490, { fill: pen.radial(["#0f766e", "#134e4a", "#052e2b"]), stroke: "#fde68a", strokeWidth: 6, rx: 60 }),
-    [...Array(9).keys()].map((index) => pen.path(`M${130 + index * 112} 20V60`, { ...pen.stroke("#fde68a", 3), opacity: 0.4 })),
+    pen.rect(150, 130, 850, 490, {
+      fill: pen.radial(["#0f766e", "#134e4a", "#052e2b"]),
+      stroke: "#fde68a",
+      strokeWidth: 6,
+      rx: 60,
+    }),
+    [...Array(9).keys()].map((index) =>
+      pen.path(`M${130 + index * 112} 20V60`, { ...pen.stroke("#fde68a", 3), opacity: 0.4 }),
+    ),
   ),
 );
 
@@ -36,7 +43,11 @@ const selector = art.svg([164, 164], () =>
 /** A door out of the bar, on a plate of its own: it costs the ring its life. */
 const exit = art.svg([256, 256], () =>
   pen.join(
-    pen.circle(128, 128, 118, { fill: pen.radial(["#fca5a5", "#b91c1c", "#450a0a"]), stroke: "#fde68a", strokeWidth: 6 }),
+    pen.circle(128, 128, 118, {
+      fill: pen.radial(["#fca5a5", "#b91c1c", "#450a0a"]),
+      stroke: "#fde68a",
+      strokeWidth: 6,
+    }),
     pen.emoji("door", 128, 118, 150),
     pen.rect(48, 186, 160, 44, { fill: "#450a0a", stroke: "#fde68a", strokeWidth: 4, rx: 14 }),
     pen.text("EXIT", 128, 218, 32, { font: "display", fill: "#fde68a" }),

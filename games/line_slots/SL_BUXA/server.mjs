@@ -40,14 +40,14 @@ const paytableOrder = [0, 1, 2, 3, 4, 5, 6, 7, 10, 8, 9, 11];
  * line bets, once more for every inner reel that shows the same fruit.
  */
 function playRing(random, bet, rig) {
-  const stops = rig.ring ?? random.int(1, 5);
+  const stops = rig.ring ?? random.int(1, 4);
   const spins = range(stops).map(() => {
-    const kind = random.int(0, exitKind);
-    const inner = range(3).map(() => random.int(0, exitKind));
+    const kind = random.int(0, exitKind - 1);
+    const inner = range(3).map(() => random.int(0, exitKind - 1));
     const matches = inner.filter((value) => value === kind).length;
     return { kind, inner, win: money(bet * spinBonus[kind] * (1 + matches)) };
   });
-  if (rig.exit) spins.push({ kind: exitKind, inner: range(3).map(() => random.int(0, exitKind)), win: 0 });
+  if (rig.exit) spins.push({ kind: exitKind, inner: range(3).map(() => random.int(0, exitKind - 1)), win: 0 });
   return spins;
 }
 
