@@ -66,8 +66,8 @@ void BuildHud(Cabinet& cabinet) {
     ButtonStyle spin = ButtonStyle::Main(Rgb(0xf97316));
     spin.shape.border = slab.border;
     cabinet.controls = BuildControls(game, {.plate = slab, .spinStyle = spin});
-    Picture(game, "Parasol", {.at = {-800, 60}, .size = {300, 300}, .sprite = "parasol"});
-    Picture(game, "Blender", {.at = {800, 60}, .size = {300, 300}, .sprite = "blender"});
+    Picture(game, "Parasol", {.at = {-830, 40}, .size = {230, 230}, .sprite = "parasol"});
+    Picture(game, "Blender", {.at = {830, 40}, .size = {230, 230}, .sprite = "blender"});
 }
 
 // The start panel of the ring, which the game manager stacks over the popups' backdrop.

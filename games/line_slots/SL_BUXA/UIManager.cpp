@@ -76,7 +76,7 @@ void UIManager::BuildPaytable() {
     Node& second = Grid(pages->Page(1), "Fruits", {.cell = fruit, .columns = 3, .spacing = {24, 30}});
     for (int index = 6; index < paying; ++index) card(second, index, fruit, false);
     Node& specials = Column(pages->Page(2), "Specials", {.spacing = 24});
-    for (int index = paying; index < paying + 3; ++index) card(specials, index, {1400, 220}, true);
+    for (int index = paying; index < paying + 3; ++index) card(specials, index, {1400, 190}, true);
 }
 
 void UIManager::ActivatePaytable(int index) { pages->GoToPage(index); }

@@ -116,8 +116,8 @@ export default {
     "ring-badge": ringBadge,
     selector,
     exit,
-    parasol: art.emoji("umbrella-on-ground", { size: 300 }),
-    blender: art.emoji("bubble-tea", { size: 300 }),
+    parasol: art.emoji("shaved-ice", { size: 260 }),
+    blender: art.emoji("bubble-tea", { size: 260 }),
   },
   sequences: { win: motions },
   sounds: {
