@@ -12,10 +12,6 @@ constexpr std::array<int, 7> symbolOfKind = {9, 2, 5, 10, 6, 4, 1};
 constexpr Vec2 itemSize{130, 130};
 constexpr float ringWidth = 960, ringHeight = 560;
 
-std::string SpriteOfKind(int kind) {
-    return kind == exitKind ? std::string("exit") : fmt::format("symbol/{}", symbolOfKind.at(kind));
-}
-
 /// Clockwise from the top left: seven along the top, three down the right, seven back along the bottom, three up the
 /// left.
 Vec2 PlaceOf(int item) {
@@ -29,6 +25,10 @@ Vec2 PlaceOf(int item) {
 } // namespace
 
 int BonusGame::KindOf(int item) { return item % 8; }
+
+std::string BonusGame::SpriteOfKind(int kind) {
+    return kind == exitKind ? std::string("exit") : fmt::format("symbol/{}", symbolOfKind.at(kind));
+}
 
 BonusGame& BonusGame::Build(const Cabinet& cabinet, AudioController& audio, GameManager& manager) {
     return cabinet.features->Add<BonusGame>(cabinet, audio, manager);

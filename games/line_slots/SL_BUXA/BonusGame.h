@@ -35,6 +35,8 @@ public:
     bool IsSpinning() const { return isSpinning; }
     /// For a ring of `ringItems`: the kind of each item, in ring order.
     static int KindOf(int item);
+    /// The picture of a ring kind or inner value.
+    static std::string SpriteOfKind(int kind);
 
 private:
     void Start() override;

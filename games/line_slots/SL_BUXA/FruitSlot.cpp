@@ -34,6 +34,14 @@ void FruitSlot::ReadFeatures(const Json& init) {
 
 void FruitSlot::RefreshPays() { uiManager->PopulateSymbolsPayout(paySymbols); }
 
+void FruitSlot::ShowFirstTexts() {
+    ShowTotalBet();
+    const std::vector<int>& pays = initialData.gameData.spinBonus;
+    const std::vector<Ref<Label>>& labels = m_GameManager->m_BonusPayText;
+    for (std::size_t index = 0; index < labels.size(); ++index)
+        labels[index]->SetText(index < pays.size() ? fmt::format("{} x", pays[index]) : std::string());
+}
+
 void FruitSlot::ChangeBet(bool IncDec) {
     SlotBehaviour::ChangeBet(IncDec);
     ShowTotalBet();

@@ -21,7 +21,8 @@ private:
     void Awake() override;
     void ReadFeatures(const Json& init) override;
     void RefreshPays() override;
-    void ShowFirstTexts() override { ShowTotalBet(); }
+    /// The total bet, and the ring's pays beside its fruits.
+    void ShowFirstTexts() override;
     void ChangeBet(bool IncDec) override;
     void MaxBet() override;
     /// Twenty lines of the line bet, in three decimals.

@@ -25,6 +25,8 @@ public:
 
     Ref<AudioController> m_AudioController;
     Ref<Node> m_Bonus_Start_Object;
+    /// On the start panel: what each kind of the ring pays, from the init.
+    std::vector<Ref<Label>> m_BonusPayText;
 
 private:
     Ref<LineSlot::UIManager> popups;

@@ -74,12 +74,20 @@ void BuildHud(Cabinet& cabinet) {
 Node& BuildBonusStart(Cabinet& cabinet, GameManager& manager, BonusGame& bonus) {
     Node& panel = cabinet.ui->AddPopup("BonusStartPopup", "JUICE RING", {1000, 640});
     panel["Close"].SetActive(false);
-    Picture(panel, "Ring", {.at = {0, 60}, .size = {280, 280}, .sprite = "ring-badge"});
+    Picture(panel, "Ring", {.at = {0, 130}, .size = {200, 200}, .sprite = "ring-badge"});
+    // What each fruit of the ring pays, in line bets, from the cocktail to the cherry.
+    Node& pays = Row(panel, "BonusPays", {.at = {0, -30}, .size = {920, 110}, .spacing = 12});
+    std::vector<Ref<Label>> labels;
+    for (int kind = 0; kind < 7; ++kind) {
+        Node& pay = Group(pays, fmt::format("Pay{}", kind), {.size = {120, 110}});
+        Picture(pay, "Fruit", {.at = {0, 18}, .size = {72, 72}, .sprite = BonusGame::SpriteOfKind(kind)});
+        labels.emplace_back(Text(pay, "Text", {.at = {0, -38}, .size = {120, 36}, .fontSize = 28, .font = Font::Bold}));
+    }
     Text(panel, "Text",
-         {.at = {0, -130},
-          .size = {860, 100},
+         {.at = {0, -150},
+          .size = {860, 90},
           .text = "The light runs the ring: every fruit it stops on pays.",
-          .fontSize = 36,
+          .fontSize = 34,
           .wrap = true});
     TextButton(
         panel, "m_Start_Bonus_Button",
@@ -89,6 +97,7 @@ Node& BuildBonusStart(Cabinet& cabinet, GameManager& manager, BonusGame& bonus) 
             bonus->StartBonusGame();
             manager.m_AudioController->PlaySource(AudioController::m_Click_Audio);
         });
+    manager.m_BonusPayText = labels;
     return panel;
 }
 

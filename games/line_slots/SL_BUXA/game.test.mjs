@@ -108,6 +108,10 @@ test("the ring: its start panel at once, its sound after 1 s, play at 2 s; two s
   await spin(game, "loss");
   await game.untilVisible("BonusStartPopup", { within: 10 });
   const shown = game.time;
+  // Beside each fruit, what the init says it pays.
+  assert.deepEqual(await game.texts("BonusPays/Text"), ["2 x", "4 x", "6 x", "8 x", "10 x", "15 x", "25 x"]);
+  await game.step(0.5);
+  await game.screenshot(t.shot("start.png"));
   const before = game.sounds.length;
   await game.untilVisible("BonusGame", { within: 3 });
   near(game.time - shown, 2, 0.1);
