@@ -34,8 +34,10 @@ UIManager::UIManager(const Cabinet& cabinet, AudioController& audio, GameManager
                                                     .plateBorder = Rgb(0xffd166),
                                                     .skipName = "megaWin_Disable"});
     winPopup->onOpening.Add(this, [this] { popups->RaiseAwards(); });
-    // The game starts with everything heard.
+    // The game starts with everything heard, at the sliders' levels.
     audio.ToggleMute(false, "all");
+    audio.UpdateSoundVolume(popups->Sound_slider->Value());
+    audio.UpdateMusicVolume(popups->Music_slider->Value());
 }
 
 void UIManager::BuildMenu() {

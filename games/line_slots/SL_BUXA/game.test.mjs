@@ -235,3 +235,34 @@ test("a ring whose stop or symbols cannot be played ends the round with the serv
   game.takeFaults();
   await game.checkBalance();
 });
+
+test("the music switch silences the base music only; the sound switch spares the losing sound and the spin click", async (t) => {
+  const game = await start(t);
+  const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume;
+  near(await heard("music"), 0.6, 0.01);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "Music_Button");
+  assert.equal(await heard("music"), 0);
+  assert.equal(await game.visible("Music_Button/Off"), true);
+  await game.tapThrough("Sound_Button", "SettingsPopup/Close", "MenuClose");
+
+  shape(game, twoSpinRing);
+  await spin(game, "loss");
+  await game.untilVisible("BonusGame", { within: 10 });
+  near(await heard("bonus-music"), 0.6, 0.01);
+  await game.rest();
+  assert.equal(await heard("music"), 0);
+
+  // A win without lines sounds the loss, which the sound switch leaves heard.
+  await spin(game, "win without lines");
+  assert.equal(await heard("spin"), 1);
+  await game.until(async () => (await heard("lose")) > 0, { within: 10 });
+  await game.rest();
+
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.drag("SettingsPopup/SoundSlider", { x: -600 });
+  await game.tapThrough("SettingsPopup/Close", "MenuClose");
+  await spin(game, "win without lines");
+  await game.until(async () => (await game.playing()).some(({ clip }) => clip === "lose"), { within: 10 });
+  assert.equal(await heard("lose"), 0);
+  await game.rest();
+});
