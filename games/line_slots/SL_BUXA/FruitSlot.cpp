@@ -43,6 +43,7 @@ void FruitSlot::ShowFirstTexts() {
 }
 
 void FruitSlot::ChangeBet(bool IncDec) {
+    if (IsAutoSpin()) return;
     SlotBehaviour::ChangeBet(IncDec);
     ShowTotalBet();
 }
@@ -89,9 +90,13 @@ SpinResult FruitSlot::ReadResult(const Json& message) {
     return read;
 }
 
-// The reels' sound only when the balance is above the stake.
+// The reels' sound only when the balance is above the stake. The bet buttons stay live through a spin of the
+// player's own; auto spin locks them.
 Routine FruitSlot::StartReels() {
     if (currentBalance > TotalBet()) sounds->PlaySource(AudioController::m_Spin_Audio);
+    if (!IsAutoSpin())
+        for (const Ref<Button>& button : {controls.TBetMinus_Button, controls.TBetPlus_Button})
+            button->SetInteractable(true);
     co_await SlotBehaviour::StartReels();
 }
 

@@ -52,8 +52,12 @@ test("the fixed start grid, a total bet of twenty lines and a spin that sends it
 
   await spin(game, "loss");
   near(await game.timeUntil(async () => (await game.text("Balance/Value")) === "998.000"), 1.3, 0.1);
+  // The bet buttons stay live while the reels turn; the next spin takes the new bet.
+  await game.tap("TotalBet/BetPlus");
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.2", "4.000"]);
   await game.rest();
   assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":0}}']);
+  await game.tap("TotalBet/BetMinus");
   await game.checkBalance();
 });
 
