@@ -1,7 +1,6 @@
 #include "Scene.h"
 
 #include "SummitSlot.h"
-#include "kit/line_slot/AutoSpinManager.h"
 
 namespace Platform::Games::SL_MIVA {
 namespace {
@@ -25,6 +24,8 @@ CabinetOptions Summit() {
             .session = {.logsNotices = false,
                         .hearsAnotherDevice = false,
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real}},
+            // The coins ring out under a win for a second.
+            .cues = {{"coins", {"coins"}, Cue::Kind::Cut, "coins"}},
             .interface = {.conflicts = PopupConflicts::None,
                           .about = "Three reels under the peaks, and each of the three rows is a line. Three alike pay "
                                    "their own amount, a pair from the left or a goat, eagle or ox in the middle pays "
@@ -69,9 +70,11 @@ void BuildScene(Node& root) {
     AddTitle(*cabinet.game, {-250, 470}, {700, 130});
     Label& rows = BuildHud(cabinet);
     PayTable& table = root.Add<PayTable>(cabinet);
-    SummitSlot& slot = root.Add<SummitSlot>(cabinet, table, rows);
-    cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
-                                                                      2.0f);
+    // Night falls on the summit as a run of free spins begins.
+    Image& nightfall =
+        Picture(*cabinet.game, "FP_startObject", {.at = {-250, 40}, .size = {900, 360}, .sprite = "nightfall"});
+    nightfall.GetNode().SetActive(false);
+    root.Add<SummitSlot>(cabinet, table, rows, nightfall.GetNode());
     cabinet.AnimateButtons({});
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "CustomBtn.h"
 #include "PayTable.h"
+#include "SummitReels.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_MIVA {
@@ -9,7 +11,7 @@ namespace Platform::Games::SL_MIVA {
 /// animates its cells. Free spins bring the night sky and its music.
 class SummitSlot : public SlotBehaviour {
 public:
-    SummitSlot(const Cabinet& cabinet, PayTable& table, Label& rows);
+    SummitSlot(const Cabinet& cabinet, PayTable& table, Label& rows, Node& FP_startObject);
 
 private:
     void Awake() override;
@@ -19,12 +21,23 @@ private:
     void ClearWins() override;
     Json SpinRequest() const override;
     SpinResult ReadResult(const Json& message) override;
+    Routine Round() override;
+    Routine StartReels() override;
+    Routine StopReel(int reel) override;
     Routine Tail() override;
+    void AwardFreeSpins() override;
     void ShowFreeSpinsLeft(int left, int total) override;
     Routine ShowRows();
+    /// For a second.
+    void PlayCoinSounds();
     void ShowNight(bool on);
 
+    Ref<SummitReels> strips;
     Ref<PayTable> table;
+    /// Over the reels while the first award of a run is told.
+    Ref<Node> FP_startObject;
+    /// Dims the reels while the winning rows sparkle.
+    Ref<Node> animationPanel;
     Ref<Label> line_text;
     Ref<Image> Bg;
     std::array<Ref<Node>, 3> sparkleAnim;
@@ -32,6 +45,7 @@ private:
     std::vector<PaySymbol> paySymbols;
     std::vector<Winning> winnings;
     bool isNight = false;
+    Timer coinStop;
 };
 
 } // namespace Platform::Games::SL_MIVA

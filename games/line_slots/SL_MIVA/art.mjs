@@ -45,6 +45,12 @@ export default {
       pen.rect(3, 3, 270, 82, { fill: "#fcd34d", opacity: 0.3, stroke: "#fef3c7", strokeWidth: 5, rx: 16 }),
     ),
     tier: tierPictures({ rim: "gold" }),
+    nightfall: art.banner({
+      title: "FREE SPINS",
+      text: "Night falls on the summit",
+      hero: "crescent-moon",
+      size: [900, 360],
+    }),
   },
   sequences: {
     win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id < 6 ? "pulse" : id < 9 ? "swing" : "heartbeat")),
@@ -52,7 +58,7 @@ export default {
   },
   sounds: {
     ...lineSlotSounds(),
-    ...art.sounds("fanfare", "stop"),
+    ...art.sounds("fanfare", "stop", "coins"),
     megaWin: art.sound("fanfare"),
     "bonus-music": art.music({ bars: 4, variation: 2, lively: true }),
   },

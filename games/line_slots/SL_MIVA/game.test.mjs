@@ -36,6 +36,81 @@ test("the pay table shows each pay at the bet, the mixed rows' amount in its own
   assert.deepEqual(await Promise.all(await pays()), ["1.000", "2.400", "50.000", "0.400"]);
 });
 
+/** The height of a reel's strip: 0 at rest. */
+const stripAt = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y;
+/** Seconds until the reel jumps above its rest to land. */
+const untilLanding = (game, reel) => game.timeUntil(async () => (await stripAt(game, reel)) > 0);
+
+test("the reels turn together, and each lands from 200 above in 0.3 s, 0.2 s apart", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  server.force("loss");
+  await game.tap("Spin");
+  await game.until(() => server.requests.length === 1);
+  const asked = game.time;
+  await game.frames(3);
+  const heights = [await stripAt(game, 0), await stripAt(game, 1), await stripAt(game, 2)];
+  assert.ok(heights[0] < 0, "the first reel turns");
+  for (const height of heights) near(height, heights[0], 1);
+  await untilLanding(game, 0);
+  near(game.time - asked, 0.5, 0.05);
+  const jump = await stripAt(game, 0);
+  assert.ok(jump > 150 && jump <= 200, `the landing starts at ${jump}`);
+  near(await game.timeUntil(async () => (await stripAt(game, 0)) === 0), 0.3, 0.03);
+  near(await untilLanding(game, 2), 0.1, 0.03);
+  assert.ok((await stripAt(game, 1)) > 0, "the middle reel is still landing");
+  await game.rest();
+  assert.deepEqual([await stripAt(game, 0), await stripAt(game, 1), await stripAt(game, 2)], [0, 0, 0]);
+
+  // Stop before the answer: 0.1 s after it the reels land a frame apart. Turbo: 0.1 s after it, 0.2 s apart.
+  server.force("loss");
+  server.fault("SPIN", { delay: 400, times: 1 });
+  await game.tap("Spin");
+  await game.tap("Stop");
+  await game.until(() => server.requests.length === 2);
+  near(await untilLanding(game, 0), 0.5, 0.05);
+  near(await untilLanding(game, 2), 2 / 60, 0.02);
+  await game.rest();
+  await game.tap("Turbo");
+  server.force("loss");
+  await game.tap("Spin");
+  await game.until(() => server.requests.length === 3);
+  assert.equal(await game.visible("Stop"), false);
+  near(await untilLanding(game, 0), 0.1, 0.04);
+  near(await untilLanding(game, 1), 0.2, 0.04);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a tap spins once, a hold of 2 s starts auto spin, and the tap after it spins again", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  await game.hold("Spin", 1.9);
+  await game.rest();
+  assert.equal(server.requests.length, 1);
+  assert.equal(await game.visible("AutoSpinStop"), false);
+  await game.hold("Spin", 2);
+  await game.until(() => server.requests.length === 3, { within: 20 });
+  assert.ok(await game.visible("AutoSpinStop"));
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  const asked = server.requests.length;
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(server.requests.length, asked + 1);
+});
+
+test("turbo flickers while on, and rests on its picture when off", async (t) => {
+  const game = await start(t);
+  await game.tap("Turbo");
+  await game.step(0.3);
+  assert.ok((await game.node("Turbo/Icon")).frame >= 0, "the turbo animation plays");
+  await game.tap("Turbo");
+  const icon = await game.node("Turbo/Icon");
+  assert.equal(icon.frame, -1);
+  assert.equal(icon.sprite, "icon/zap");
+});
+
 test("a row sparkles for 0.8 s before its entry lights", async (t) => {
   const game = await start(t);
   await spin(game, "three alike");
@@ -54,11 +129,14 @@ test("free spins: the night falls, and an award of ten with three left tells of 
   await game.tap("Spin");
   await game.untilVisible("FreeSpinPopup", { within: 10 });
   assert.equal(await game.text("FreeSpinPopup/Card/Message"), "10 Free spins awarded.");
+  assert.ok(await game.visible("FP_startObject"), "the run's start picture shows with its first award");
+  near(await timeToHide(game, "FP_startObject"), 2, 0.1);
   await game.until(() => server.requests.length === 2, { within: 10 });
   assert.equal((await game.node("Scenery")).sprite, "backdrop-night");
   await game.until(() => server.requests.length === 8, { within: 60 });
   await game.untilVisible("FreeSpinPopup", { within: 10 });
   assert.equal(await game.text("FreeSpinPopup/Card/Message"), "7 Free spins awarded.");
+  assert.equal(await game.visible("FP_startObject"), false);
   near(await timeToHide(game, "FreeSpinPopup"), 2, 0.1);
   await game.rest({ within: 200 });
   assert.equal(server.requests.length, 18);
