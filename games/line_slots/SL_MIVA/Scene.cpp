@@ -27,6 +27,8 @@ CabinetOptions Summit() {
             // The coins ring out under a win for a second.
             .cues = {{"coins", {"coins"}, Cue::Kind::Cut, "coins"}},
             .interface = {.conflicts = PopupConflicts::None,
+                          // The amount counts up in 3 s; the popup closes 6 s after it opened.
+                          .winPopup = {.countSeconds = 3, .closeSeconds = 6},
                           .about = "Three reels under the peaks, and each of the three rows is a line. Three alike pay "
                                    "their own amount, a pair from the left or a goat, eagle or ox in the middle pays "
                                    "the mixed amount. Three cowbells on a row award free spins under the night sky; "

@@ -144,6 +144,37 @@ test("free spins: the night falls, and an award of ten with three left tells of 
   await game.checkBalance();
 });
 
+test("wins from 5, 10 and 15 total bets open their tiers, count up in 3 s and close at 6 s", async (t) => {
+  const game = await start(t);
+  const amountText = () => game.text("WinPopup/Card/Plate/Amount");
+  // The total bet is 0.1 on each of the three rows.
+  for (const [amount, tier] of [
+    [1.497, null],
+    [1.5, "big"],
+    [3, "huge"],
+    [4.5, "mega"],
+  ]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { currentWinning: amount, winnings: [] }),
+      times: 1,
+    });
+    await spin(game, "loss");
+    if (!tier) {
+      await game.rest();
+      assert.equal(await game.visible("WinPopup"), false);
+      continue;
+    }
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal((await game.node("WinPopup/Card/Tier")).sprite, `tier/${tier}`);
+    await game.step(1.5);
+    assert.ok(Number(await amountText()) < amount);
+    await game.step(1.6);
+    assert.equal(await amountText(), amount.toFixed(3));
+    near(await timeToHide(game, "WinPopup"), 2.9, 0.15);
+    await game.rest();
+  }
+});
+
 test("65 s suspended without focus: on return the link is gone", async (t) => {
   const game = await start(t);
   await game.focus(false);
