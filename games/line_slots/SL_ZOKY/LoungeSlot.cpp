@@ -4,13 +4,37 @@
 
 namespace Platform::Games::SL_ZOKY {
 
-LoungeSlot::LoungeSlot(const Cabinet& cabinet, SlotOptions options) : SlotBehaviour(cabinet, std::move(options)) {}
+LoungeSlot::LoungeSlot(const Cabinet& cabinet, SlotOptions options, SceneLines& lines, CompanionOverlays& overlays)
+    : SlotBehaviour(cabinet, std::move(options)), lines(lines), overlays(overlays) {}
 
 void LoungeSlot::Awake() {
     SlotBehaviour::Awake();
     // No write-back: the picks' answers change the session's player, never the labels of the spin.
     suitcases = PickBonus::Build(*features, *session, *audio, SuitcasePick());
     ui->AddBonusExit(*features->Find("SuitcaseBonus/BonusGame"));
+}
+
+void LoungeSlot::ShowFirstTexts() { lines->DrawLines(initialData.gameData.lines); }
+
+void LoungeSlot::ClearWins() {
+    SlotBehaviour::ClearWins();
+    lines->ResetLines();
+    overlays->HideAll();
+}
+
+// The winning lines switch on and their cells animate, as far along each line as the win reaches.
+void LoungeSlot::CheckPayoutLineBackend() {
+    if (result.winAmount <= 0 || result.wins.empty()) return audio->StopWLAaudio();
+    audio->PlayWLAudio("win");
+    for (const Win& win : result.wins) {
+        lines->GeneratePayoutLinesBackend(win.line);
+        AnimateWin(win);
+    }
+}
+
+void LoungeSlot::StartGameAnimation(Cell cell) {
+    overlays->Show(cell);
+    SlotBehaviour::StartGameAnimation(cell);
 }
 
 SpinResult LoungeSlot::ReadResult(const Json& message) {

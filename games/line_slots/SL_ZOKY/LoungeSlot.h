@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SceneLines.h"
 #include "kit/line_slot/PickBonus.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
@@ -12,12 +13,16 @@ using namespace Kit::LineSlot;
 /// win. The balance shows the spin's own answer; what the suitcases won reaches it with the next sync or spin.
 class LoungeSlot : public SlotBehaviour {
 public:
-    LoungeSlot(const Cabinet& cabinet, SlotOptions options);
+    LoungeSlot(const Cabinet& cabinet, SlotOptions options, SceneLines& lines, CompanionOverlays& overlays);
 
     enum SymbolId { bonus = 8, wild = 9, scatter = 10, jackpot = 11 };
 
 private:
     void Awake() override;
+    void ShowFirstTexts() override;
+    void ClearWins() override;
+    void CheckPayoutLineBackend() override;
+    void StartGameAnimation(Cell cell) override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
     Routine PlayBonus() override;
@@ -25,6 +30,8 @@ private:
     float PauseAfterRound(bool failed) const override;
 
     Ref<PickBonus> suitcases;
+    Ref<SceneLines> lines;
+    Ref<CompanionOverlays> overlays;
 };
 
 } // namespace Platform::Games::SL_ZOKY

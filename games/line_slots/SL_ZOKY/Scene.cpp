@@ -87,14 +87,16 @@ void BuildScene(Node& root) {
                                         .colors = {Rgb(0xfb7185, 0.6f), Rgb(0xfde4b4, 0.5f)},
                                         .prewarm = true});
     cabinet.reels = Reels::Build(*cabinet.game, {.cell = {250, 220}});
-    // Only the first nine line buttons show their line when pointed at.
-    cabinet.PayCalculator = PayoutCalculation::Build(
-        *cabinet.reels, {.colors = {Rgb(0xfb7185), Rgb(0xfde4b4), Rgb(0x93c5fd), Rgb(0xf9a8d4), Rgb(0xfcd34d)}},
-        {.count = 15, .size = {56, 50}, .radius = 14, .currrentLineIndex = 9});
+    const std::vector<Color> lineColors{Rgb(0xfb7185), Rgb(0xfde4b4), Rgb(0x93c5fd), Rgb(0xf9a8d4), Rgb(0xfcd34d)};
+    CompanionOverlays& overlays = CompanionOverlays::Build(*cabinet.reels);
+    // The lines are drawn objects of the lounge's own, which the buttons switch on; the template's draw none.
+    cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {.colors = lineColors},
+                                                     {.count = 15, .size = {56, 50}, .radius = 14, .previews = false});
+    SceneLines& lines = SceneLines::Build(*cabinet.reels, lineColors);
     AddTitle(*cabinet.game);
     BuildHud(cabinet);
     BuildPaytable(cabinet);
-    root.Add<LoungeSlot>(cabinet, Rules());
+    root.Add<LoungeSlot>(cabinet, Rules(), lines, overlays);
     cabinet.AnimateButtons({.pressed = 0.94f});
 }
 

@@ -1,4 +1,4 @@
-import { sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { litCells, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_ZOKY", { before: (server) => (server.balance = balance) });
@@ -40,6 +40,41 @@ test("the start screen shows its fixed symbols, every one of them animating unti
   await game.step(0.4);
   assert.deepEqual(await frames(), before);
   assert.equal(await game.balanceText(), "99.250");
+});
+
+test("a win switches on its drawn lines, and the cells of the camera and above glow as they animate", async (t) => {
+  const game = await start(t);
+  let answer;
+  game.server.fault("SPIN", { edit: (sent) => (answer = structuredClone(sent)), times: 1 });
+  await spin(game, "several lines");
+  await game.rest();
+  const won = new Set(answer.payload.wins.map(({ line }) => line));
+  for (let line = 0; line < 15; line++)
+    assert.equal(await game.visible(`SceneLines/Line${line + 1}`), won.has(line), `line ${line + 1}`);
+  let glowing = 0;
+  for (const at of await litCells(game)) {
+    const [row, reel] = at.split(",");
+    const id = Number((await cell(game, reel, row)).sprite.split("/")[1]);
+    assert.equal(await game.visible(`Window/Reel${reel}/Overlay${row}`), id >= 4, `cell ${at}, symbol ${id}`);
+    if (id >= 4) glowing++;
+  }
+  await game.screenshot(t.shot("lines.png"));
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(await game.visible("SceneLines/Line1"), false);
+  assert.equal(
+    (await game.nodes("Overlay0")).some(({ on }) => on),
+    false,
+    `${glowing} glowed`,
+  );
+
+  // Only the first nine buttons show their line while pointed at.
+  await game.hover("LineButton9");
+  assert.ok(await game.visible("SceneLines/Line9"));
+  await game.hover("Spin");
+  assert.equal(await game.visible("SceneLines/Line9"), false);
+  await game.hover("LineButton10");
+  for (let line = 1; line <= 15; line++) assert.equal(await game.visible(`SceneLines/Line${line}`), false);
 });
 
 test("a scatter win opens mega whatever its size; tiers start at 10, 15 and 20 total bets", async (t) => {
