@@ -1,7 +1,5 @@
 #include "LoungeSlot.h"
 
-#include "SuitcasePick.h"
-
 namespace Platform::Games::SL_ZOKY {
 
 LoungeSlot::LoungeSlot(const Cabinet& cabinet, SlotOptions options, SceneLines& lines, CompanionOverlays& overlays)
@@ -9,9 +7,8 @@ LoungeSlot::LoungeSlot(const Cabinet& cabinet, SlotOptions options, SceneLines& 
 
 void LoungeSlot::Awake() {
     SlotBehaviour::Awake();
-    // No write-back: the picks' answers change the session's player, never the labels of the spin.
-    suitcases = PickBonus::Build(*features, *session, *audio, SuitcasePick());
-    ui->AddBonusExit(*features->Find("SuitcaseBonus/BonusGame"));
+    // The picks' answers change the session's player, never the labels of the spin.
+    _bonusManager = BonusController::Build(*this);
 }
 
 void LoungeSlot::ShowFirstTexts() { lines->DrawLines(initialData.gameData.lines); }
@@ -53,7 +50,7 @@ Routine LoungeSlot::Tail() {
     else co_await CheckWinPopups();
 }
 
-Routine LoungeSlot::PlayBonus() { co_await suitcases->StartBonus(0); }
+Routine LoungeSlot::PlayBonus() { co_await _bonusManager->GetSuitCaseList(); }
 
 // Big, huge and mega from 10, 15 and 20 total bets; any scatter amount opens mega when no lower tier applies.
 std::optional<WinTier> LoungeSlot::WinTierOfResult() const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SceneLines.h"
-#include "kit/line_slot/PickBonus.h"
+#include "SuitcaseBonus.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_ZOKY {
@@ -29,7 +29,7 @@ private:
     std::optional<WinTier> WinTierOfResult() const override;
     float PauseAfterRound(bool failed) const override;
 
-    Ref<PickBonus> suitcases;
+    Ref<BonusController> _bonusManager;
     Ref<SceneLines> lines;
     Ref<CompanionOverlays> overlays;
 };

@@ -9,15 +9,16 @@ namespace {
 using Id = LoungeSlot::SymbolId;
 
 SlotOptions Rules() {
-    return {.Lines = 0,
-            .openingBalanceFormat = "F2",
-            .initialMatrix = {{6, 10, 11, 11, 10}, {7, 9, 9, 9, 7}, {11, 11, 2, 10, 11}},
-            .payload = SpinPayload::SentDeta,
-            .featureSymbols = {.jackpot = Id::jackpot, .scatter = Id::scatter, .bonus = Id::bonus},
-            .tiers = {10, 15, 20},
-            .jackpotSkipsTiers = true,
-            .pauseAfterWin = 2,
-            .pauseAfterLoss = 0.2f};
+    return {
+        .Lines = 0,
+        .openingBalanceFormat = "F2",
+        .initialMatrix = {{6, 10, 11, 11, 10}, {7, 9, 9, 9, 7}, {11, 11, 2, 10, 11}},
+        .payload = SpinPayload::SentDeta,
+        .featureSymbols = {.jackpot = Id::jackpot, .scatter = Id::scatter, .bonus = Id::bonus, .bonusOnTrigger = true},
+        .tiers = {10, 15, 20},
+        .jackpotSkipsTiers = true,
+        .pauseAfterWin = 2,
+        .pauseAfterLoss = 0.2f};
 }
 
 // A departure lounge after midnight: deep ink blue, runway coral and the brass of old luggage fittings.

@@ -125,9 +125,8 @@ export default {
         frames: id < 4 ? 16 : 20,
       }),
     ),
-    // Played once: the amount waits for the lid to come to rest.
-    "suitcase-open": art.sequence("suitcase-open", "land", { frames: 12 }),
-    "suitcase-empty": art.sequence("suitcase-empty", "land", { frames: 12 }),
+    // Played once as a case is picked: what it holds waits for the lid to come to rest.
+    "suitcase-spring": art.sequence("suitcase", "jelly", { frames: 12, loop: false }),
     overlay: art.flipbook(
       Array.from({ length: overlayFrames }, (_, phase) => `overlay/${phase}`),
       { fps: 12 },

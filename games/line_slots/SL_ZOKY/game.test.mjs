@@ -139,10 +139,13 @@ test("suitcases holding 5, 10 and 2.5, then nothing, read 5, 10, 2.5 and game ov
     picks.map(([index]) => ({ betIndex: 0, Event: "tap", lastWinning: 0, index })),
   );
   await game.untilVisible("SuitcaseBonus/BonusGame/TotalWin", { within: 3 });
+  // It grows in for 1 s, with a bounce.
+  await game.step(1);
+  assert.equal((await game.node("SuitcaseBonus/BonusGame/TotalWin/Box")).scale.x, 1);
   assert.equal(await game.text("SuitcaseBonus/BonusGame/TotalWin/Box/Amount"), "17.5");
   await game.screenshot(t.shot("suitcase-total.png"));
   // The spin goes on 3 s after the total shows, with no win popup; the wallet's sync has told the bonus's winnings.
-  await game.step(2.7);
+  await game.step(1.7);
   assert.equal(await game.visible("SuitcaseBonus/BonusGame"), true);
   await game.untilHidden("SuitcaseBonus/BonusGame", { within: 0.6 });
   await game.rest();
