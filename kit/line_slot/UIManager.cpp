@@ -38,7 +38,8 @@ UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audi
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
     : PlainPopups(holder, {}), session(session), audio(audio), conflicts(options.conflicts),
       quitGuardedAfterExit(options.quitGuardedAfterExit), combinesFocus(options.combinesFocus),
-      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider) {
+      holdsMute(options.holdsMute), sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider),
+      soundSlider(options.soundSlider) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
@@ -72,12 +73,14 @@ void UIManager::AddCloseButton(Node& popup) {
 
 void UIManager::BuildSettings(const InterfaceOptions& options) {
     SettingsPopup_Object = AddPopup("SettingsPopup", "Settings", {820, options.about.empty() ? 440 : 560});
-    const auto addSwitch = [&](const std::string& name, std::string icon, float y, void (GameAudio::*set)(bool)) {
+    const auto addSwitch = [&](const std::string& name, std::string icon, float y, void (GameAudio::*set)(bool),
+                               std::function<void(bool)> handOver) {
         Node& popup = *SettingsPopup_Object;
         Icon(popup, "Icon", {.anchor = Anchor::Top, .at = {-270, y - 18}, .size = {54, 54}, .icon = std::move(icon)});
         Switch(popup, name, {.anchor = Anchor::Top, .at = {45, y}, .size = {510, 90}, .text = name, .on = true})
-            .onValueChanged.Add(this, [this, set, clicks = options.switchesClick](bool on) {
+            .onValueChanged.Add(this, [this, set, handOver, clicks = options.switchesClick](bool on) {
                 if (clicks) audio->PlayButtonAudio();
+                if (handOver) return handOver(on);
                 (*audio.*set)(on);
             });
     };
@@ -97,8 +100,8 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
         Sound_slider = addSlider("Sound", "volume-2", -280, audio->SfxVolume());
         Sound_slider->onValueChanged.Add(this, [this](float) { ChangeSound(); });
     } else {
-        addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled);
-        addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled);
+        addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled, options.musicSwitch);
+        addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled, options.soundSwitch);
     }
     if (options.about.empty()) return;
 
@@ -204,7 +207,7 @@ void UIManager::OnApplicationPause(bool paused) {
 void UIManager::ApplyFocus() {
     if (!combinesFocus) return;
     const bool inFront = applicationFocused && !applicationPaused;
-    audio->SetMuteAll(!inFront);
+    audio->SetMuteAll(!inFront || (holdsMute && holdsMute()));
     session->HandleFocusChange(inFront);
 }
 
@@ -215,7 +218,7 @@ void UIManager::OnFocusChanged(std::string value) {
         return ApplyFocus();
     }
     Log::Info("OnFocusChanged: {} (focused: {})", value, focused ? "True" : "False");
-    audio->SetMuteAll(!focused);
+    audio->SetMuteAll(!focused || (holdsMute && holdsMute()));
     session->HandleFocusChange(focused);
 }
 

@@ -33,12 +33,18 @@ struct InterfaceOptions {
     /// With these, the sliders hand their levels to the game's own sound in place of the template's levels; with
     /// `musicSlider`, `musicLevel` is only where the music slider starts.
     std::function<void(float)> musicSlider = {}, soundSlider = {};
+    /// With these, the music and sound switches hand their state to the game's own sound in place of the template's
+    /// switches.
+    std::function<void(bool)> musicSwitch = {}, soundSwitch = {};
     /// Once the player has chosen to leave, the back key opens the quit popup no more.
     bool quitGuardedAfterExit = false;
     /// The window's focus and pause join the host's focus message: the game is in front while it is focused and not
     /// paused, and the sound and the session follow that alone, silently. The cabinet leaves them no source of their
     /// own.
     bool combinesFocus = false;
+    /// While this holds, a focus that comes back leaves the sound force-muted: for a game whose sound switch, when
+    /// off, keeps everything silent after the game was in the background.
+    std::function<bool()> holdsMute = {};
     /// Whether a login on another device opens its popup.
     bool showsAnotherDevice = true;
     /// The game builds its own paytable, settings and win popups. The interface is then the system popups and the way
@@ -122,6 +128,7 @@ private:
     PopupConflicts conflicts;
     bool quitGuardedAfterExit;
     bool combinesFocus;
+    std::function<bool()> holdsMute;
     float sliderMutesBelow;
     std::function<void(float)> musicSlider, soundSlider;
     bool applicationFocused = true, applicationPaused = false;

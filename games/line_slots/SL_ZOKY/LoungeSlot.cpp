@@ -2,13 +2,15 @@
 
 namespace Platform::Games::SL_ZOKY {
 
-LoungeSlot::LoungeSlot(const Cabinet& cabinet, SlotOptions options, SceneLines& lines, CompanionOverlays& overlays)
-    : SlotBehaviour(cabinet, std::move(options)), lines(lines), overlays(overlays) {}
+LoungeSlot::LoungeSlot(const Cabinet& cabinet, SlotOptions options, UIManager& uiManager,
+                       AudioController& audioController, SceneLines& lines, CompanionOverlays& overlays)
+    : SlotBehaviour(cabinet, std::move(options)), uiManager(uiManager), audioController(audioController), lines(lines),
+      overlays(overlays) {}
 
 void LoungeSlot::Awake() {
     SlotBehaviour::Awake();
     // The picks' answers change the session's player, never the labels of the spin.
-    _bonusManager = BonusController::Build(*this);
+    _bonusManager = BonusController::Build(*this, *uiManager, *audioController);
 }
 
 void LoungeSlot::ShowFirstTexts() { lines->DrawLines(initialData.gameData.lines); }
@@ -44,10 +46,11 @@ SpinResult LoungeSlot::ReadResult(const Json& message) {
 Routine LoungeSlot::Tail() {
     CheckPayoutLineBackend();
     CheckForFeaturesAnimation();
-    co_await ShowJackpot();
+    if (result.jackpot.isTriggered) co_await uiManager->PopulateWin(4, result.jackpot.amount);
     Settle();
     if (IsBonusTriggered()) co_await PlayBonus();
-    else co_await CheckWinPopups();
+    else if (const std::optional<WinTier> tier = WinTierOfResult())
+        co_await uiManager->PopulateWin(int(*tier), result.winAmount);
 }
 
 Routine LoungeSlot::PlayBonus() { co_await _bonusManager->GetSuitCaseList(); }

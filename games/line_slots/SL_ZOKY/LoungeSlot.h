@@ -13,7 +13,8 @@ using namespace Kit::LineSlot;
 /// win. The balance shows the spin's own answer; what the suitcases won reaches it with the next sync or spin.
 class LoungeSlot : public SlotBehaviour {
 public:
-    LoungeSlot(const Cabinet& cabinet, SlotOptions options, SceneLines& lines, CompanionOverlays& overlays);
+    LoungeSlot(const Cabinet& cabinet, SlotOptions options, UIManager& uiManager, AudioController& audioController,
+               SceneLines& lines, CompanionOverlays& overlays);
 
     enum SymbolId { bonus = 8, wild = 9, scatter = 10, jackpot = 11 };
 
@@ -29,6 +30,8 @@ private:
     std::optional<WinTier> WinTierOfResult() const override;
     float PauseAfterRound(bool failed) const override;
 
+    Ref<UIManager> uiManager;
+    Ref<AudioController> audioController;
     Ref<BonusController> _bonusManager;
     Ref<SceneLines> lines;
     Ref<CompanionOverlays> overlays;

@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "CustomButton.h"
 #include "LoungeSlot.h"
 #include "kit/line_slot/PaytablePages.h"
 
@@ -40,7 +41,8 @@ Theme Runway() {
 CabinetOptions Lounge() {
     return {.theme = Runway(),
             .session = {.exitUser = ExitUser::CloseLink},
-            .interface = {.about = "Fifteen lines board every spin. Three suitcases anywhere open the lost-luggage "
+            .interface = {.combinesFocus = true,
+                          .about = "Fifteen lines board every spin. Three suitcases anywhere open the lost-luggage "
                                    "belt, compasses pay anywhere, and five boarding passes win the jackpot.",
                           // A popup counts its win up in 3 s and closes itself 4 s after opening.
                           .winPopup = {.countSeconds = 3, .closeSeconds = 4}}};
@@ -56,12 +58,15 @@ void BuildHud(Cabinet& cabinet) {
                                             .turbo = ControlLayout::Below(500, {220, 92}),
                                             .plate = slab,
                                             .spinStyle = spin});
-    cabinet.ui->AddMenu(game);
+    // Its items slide out one after another, each as fast as the nearest.
+    cabinet.ui->AddMenu(game).staggers = true;
     cabinet.ui->AddExitButton(game);
 }
 
 void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
+    // The server's multipliers as they stand, whatever the bet.
+    paytable.showsAmounts = false;
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true});
     const Vec2 card{360, 190};
     Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 20}});
@@ -75,7 +80,18 @@ void BuildPaytable(Cabinet& cabinet) {
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(root, Lounge());
+    CabinetOptions options = Lounge();
+    auto sounds = std::make_shared<Ref<AudioController>>();
+    options.audio = [sounds](Node& holder) -> LineSlot::AudioController& {
+        AudioController& made = holder.Add<AudioController>();
+        *sounds = made;
+        return made;
+    };
+    auto lounge = std::make_shared<Ref<UIManager>>();
+    UIManager::Handing(options.interface, lounge);
+    Cabinet cabinet = BuildCabinet(root, options);
+    UIManager& ui = UIManager::Build(cabinet, **sounds);
+    *lounge = ui;
     // Runway lights drifting past the lounge's window.
     cabinet.game->AddChild("RunwayLights", {.at = {0, 520}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
@@ -97,8 +113,11 @@ void BuildScene(Node& root) {
     AddTitle(*cabinet.game);
     BuildHud(cabinet);
     BuildPaytable(cabinet);
-    root.Add<LoungeSlot>(cabinet, Rules(), lines, overlays);
+    root.Add<LoungeSlot>(cabinet, Rules(), ui, **sounds, lines, overlays);
     cabinet.AnimateButtons({.pressed = 0.94f});
+    // The spin arrow lights up in brass under a press.
+    Button& spin = *cabinet.controls.SlotStart_Button;
+    spin.GetNode().Add<CustomButton>(spin, Assets::GetSprite("spin-pressed"));
 }
 
 } // namespace Platform::Games::SL_ZOKY

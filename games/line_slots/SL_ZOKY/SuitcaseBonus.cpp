@@ -94,13 +94,13 @@ bool BonusGameSuitCase::PopulateCase(const Json& bonusData) {
     return false;
 }
 
-BonusController& BonusController::Build(const Cabinet& cabinet) {
+BonusController& BonusController::Build(const Cabinet& cabinet, UIManager& uimanager, AudioController& audio) {
     Node& holder = Group(*cabinet.features, "SuitcaseBonus");
-    return holder.Add<BonusController>(cabinet, holder);
+    return holder.Add<BonusController>(cabinet, holder, uimanager, audio);
 }
 
-BonusController::BonusController(const Cabinet& cabinet, Node& holder)
-    : _audioManager(cabinet.audio), uimanager(cabinet.ui) {
+BonusController::BonusController(const Cabinet& cabinet, Node& holder, UIManager& uimanager, AudioController& audio)
+    : _audioManager(audio), uimanager(uimanager), popups(cabinet.ui) {
     BuildScreen(cabinet, holder);
 }
 
@@ -126,7 +126,7 @@ void BonusController::BuildScreen(const Cabinet& cabinet, Node& holder) {
     raycastPanel->SetActive(false);
     BuildTotal();
     // The belt waits for the player over the slot's own way out, so it has one that asks first.
-    uimanager->AddBonusExit(screen);
+    popups->AddBonusExit(screen);
     screen.SetActive(false);
 }
 
@@ -146,10 +146,7 @@ Routine BonusController::GetSuitCaseList() {
     for (int i = 0; i < int(BonusCases.size()); ++i) BonusCases[i]->ResetCase(i);
     raycastPanel->SetActive(false);
     _audioManager->SwitchBGSound(true);
-    // The settings, the paytable and the quit popup give way to the belt.
-    for (const Ref<Node>& popup :
-         {uimanager->SettingsPopup_Object, uimanager->PaytablePopup_Object, uimanager->QuitPopup_Object})
-        if (popup && popup->IsActive()) uimanager->ClosePopup(*popup);
+    uimanager->BonusPopupClose();
     Bonus_Object->SetActive(true);
     isOpen = true;
     co_await WaitUntil([this] { return !isOpen; });

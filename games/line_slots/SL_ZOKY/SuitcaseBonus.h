@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/line_slot/Cabinet.h"
+#include "UIManager.h"
 
 namespace Platform::Games::SL_ZOKY {
 
@@ -42,8 +42,8 @@ private:
 /// or spin.
 class BonusController : public Component {
 public:
-    static BonusController& Build(const Cabinet& cabinet);
-    BonusController(const Cabinet& cabinet, Node& holder);
+    static BonusController& Build(const Cabinet& cabinet, UIManager& uimanager, AudioController& audio);
+    BonusController(const Cabinet& cabinet, Node& holder, UIManager& uimanager, AudioController& audio);
 
     /// Ends when the belt has closed.
     Routine GetSuitCaseList();
@@ -67,6 +67,8 @@ private:
     std::vector<Ref<BonusGameSuitCase>> BonusCases;
     Ref<AudioController> _audioManager;
     Ref<UIManager> uimanager;
+    /// The template's popups, over which the belt has its way out.
+    Ref<LineSlot::UIManager> popups;
     Ref<Node> BonusWinPopup;
     Ref<Label> BonusWintext;
     bool isOpen = false;

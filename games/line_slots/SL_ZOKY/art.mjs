@@ -118,6 +118,7 @@ export default {
     "suitcase-open": full,
     "suitcase-empty": empty,
     overlay: Array.from({ length: overlayFrames }, (_, phase) => overlay(phase)),
+    "spin-pressed": art.icon("rotate-cw", { color: brass }),
   },
   sequences: {
     win: symbols.map((_, id) =>

@@ -1,4 +1,4 @@
-import { litCells, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { heardNow, heardSpinLoop, litCells, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_ZOKY", { before: (server) => (server.balance = balance) });
@@ -154,4 +154,42 @@ test("suitcases holding 5, 10 and 2.5, then nothing, read 5, 10, 2.5 and game ov
   await spin(game, "loss");
   await game.rest();
   await game.checkBalance();
+});
+
+test("the paytable shows the server's multipliers as they stand, at any bet", async (t) => {
+  const game = await start(t);
+  for (const bets of [[], ["BetPlus", "BetPlus"]]) {
+    await game.tapThrough(...bets, "MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal(await game.text("Pays0/Text"), "5x - 30x\n4x - 10x\n3x - 3x");
+    assert.equal(await game.text("Pays7/Text"), "5x - 300x\n4x - 80x\n3x - 20x");
+    await game.tapThrough("PaytablePopup/Close", "MenuClose");
+  }
+});
+
+test("the sound switch silences the reels and clicks but not the suitcases, and keeps all silent after the background", async (t) => {
+  const game = await start(t);
+  assert.ok((await heardNow(game)).music > 0);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close", "MenuClose");
+  assert.equal(await heardSpinLoop(game), 0);
+  assert.ok((await heardNow(game)).music > 0, "the music plays on");
+
+  // The suitcases are heard all the same.
+  answerCase(game, { payout: 5, winAmount: 5 });
+  await spin(game, "belt of three suitcases");
+  await game.untilVisible("SuitcaseBonus/BonusGame", { within: 10 });
+  await game.until(() => game.tappable(`${suitcase(0)}/Pick`), { within: 3 });
+  const before = game.sounds.length;
+  await game.tap(`${suitcase(0)}/Pick`);
+  await game.untilVisible(`${suitcase(0)}/Text`, { within: 3 });
+  await game.frames(2);
+  assert.ok(game.sounds.slice(before).some(({ clip, volume }) => clip === "fanfare" && volume > 0));
+
+  // Back from the background with the sound off, even the music stays silent.
+  assert.ok((await heardNow(game))["bonus-music"] > 0);
+  await game.focus(false);
+  await game.step(1);
+  await game.focus(true);
+  await game.step(0.2);
+  assert.equal((await heardNow(game))["bonus-music"] ?? 0, 0);
 });
