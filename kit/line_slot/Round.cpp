@@ -35,7 +35,7 @@ float SlotBehaviour::PauseAfterRound(bool failed) const {
 }
 
 Routine SlotBehaviour::Round() {
-    ShowWin(0, options.clearedWinFormat);
+    ShowWin(0, options.roundStartWinFormat.value_or(options.clearedWinFormat));
     co_await StartReels();
     if (!isFreeSpin) Debit();
     co_await RequestResult("SPIN", SpinRequest());

@@ -47,6 +47,8 @@ struct SlotOptions {
     std::string openingBalanceFormat = {};
     /// Of the win of 0 as the game opens and as each round starts; empty is `moneyFormat`.
     std::string clearedWinFormat = {};
+    /// As each round starts, in place of `clearedWinFormat`, for a game whose win reads otherwise once it has counted.
+    std::optional<std::string> roundStartWinFormat = {};
     bool maxBetChecksBalance = false;
     /// Otherwise max bet leaves the paytable's amounts at the bet before it.
     bool maxBetRefreshesPays = true;

@@ -1,5 +1,6 @@
-import { near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { checkTurboStops, litCells, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import rules from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_PAVU", { before: (server) => (server.balance = balance) });
 const sentOf = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
@@ -167,6 +168,66 @@ test("a strongbox shakes for a second while its answer is awaited, and no other 
   assert.equal(sentOf(game, "BONUS").length, 1);
   await game.until(async () => (await game.text(`${box(2)}/Text`)) === "game Over", { within: 3 });
   assert.equal(await game.visible(`${box(0)}/Text`), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the win reads 0.000 after a loss and 0.00 from the next spin's start; turbo stops 0.1 s after the answer, a frame apart", async (t) => {
+  const game = await start(t);
+  await game.play("loss");
+  assert.equal(await game.text("Win/Value"), "0.000");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await game.text("Win/Value"), "0.00");
+  await game.rest();
+  await checkTurboStops(game, { first: 0.1 });
+});
+
+test("the menu folds out 130 apart, item k in 0.1 (k + 1) s", async (t) => {
+  const game = await start(t);
+  const height = async (item) => (await game.node(`Menu/${item}`)).position.y;
+  await game.tap("MenuOpen");
+  await game.step(0.1);
+  const early = [await height("Paytable"), await height("Settings")];
+  await game.step(0.3);
+  const open = [await height("Paytable"), await height("Settings")];
+  near(early[0], open[0], 1);
+  near(open[1] - open[0], 130, 1);
+  assert.ok(Math.abs(early[1] - open[1]) > 20, `the second is at ${early[1]} of ${open[1]} after 0.1 s`);
+});
+
+test("a win lights the cells of its positions along its line's rows and draws the whole line", async (t) => {
+  const game = await start(t);
+  const line = rules.init({ player: { balance: 0 } }).gameData.lines.findIndex((rows) => rows.join() === "2,1,0,1,2");
+  rigSpin(game, (answer) => {
+    answer.payload = { winAmount: 1, wins: [{ line, positions: [0, 1, 2], amount: 1 }] };
+    answer.scatter = { amount: 0 };
+  });
+  await spin(game, "loss");
+  await game.rest();
+  assert.deepEqual((await litCells(game)).sort(), ["0,2", "1,1", "2,0"]);
+  assert.ok(await game.visible(`Reels/Lines/Line${line + 1}`));
+});
+
+test("a jackpot with a win of 25 total bets shows the jackpot's picture twice: its amount, then the win", async (t) => {
+  const game = await start(t);
+  const tier = async () => (await game.node("WinPopup/Card/Tier")).sprite;
+  const amount = () => game.text("WinPopup/Card/Plate/Amount");
+  rigSpin(game, (answer) => {
+    answer.payload.winAmount = 30;
+    answer.jackpot = { isTriggered: true, amount: 480 };
+    answer.scatter = { amount: 0 };
+  });
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(await tier(), "tier/jackpot");
+  await game.step(5.2);
+  assert.equal(await amount(), "480.000");
+  await game.until(async () => Number(await amount()) < 30, { within: 2 });
+  assert.equal(await tier(), "tier/jackpot");
+  await game.step(5.2);
+  assert.equal(await amount(), "30.000");
   await game.rest();
   await game.checkBalance();
 });
