@@ -74,7 +74,7 @@ void BuildScene(Node& root) {
     PayTable& table = root.Add<PayTable>(cabinet);
     // Night falls on the summit as a run of free spins begins.
     Image& nightfall =
-        Picture(*cabinet.game, "FP_startObject", {.at = {-250, 40}, .size = {900, 360}, .sprite = "nightfall"});
+        Picture(*cabinet.game, "FP_startObject", {.at = {-250, 40}, .size = {732, 666}, .sprite = "nightfall"});
     nightfall.GetNode().SetActive(false);
     root.Add<SummitSlot>(cabinet, table, rows, nightfall.GetNode());
     cabinet.AnimateButtons({});
