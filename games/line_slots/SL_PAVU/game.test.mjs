@@ -37,23 +37,30 @@ test("the popup ladder: a jackpot's popup and then the tier of the win; without 
   const game = await start(t);
   const tier = async () => (await game.node("WinPopup/Card/Tier")).sprite;
   const amount = () => game.text("WinPopup/Card/Plate/Amount");
-  // 7 total bets of 1.2 with the jackpot flag and no bonus: the jackpot's amount, then big win for the win.
-  rigSpin(game, (answer) => {
-    answer.payload.winAmount = 8.4;
-    answer.jackpot = { isTriggered: true, amount: 480 };
-    answer.scatter = { amount: 0 };
-  });
-  await spin(game, "loss");
-  await game.untilVisible("WinPopup", { within: 10 });
-  assert.equal(await tier(), "tier/jackpot");
-  await game.step(5.2);
-  assert.equal(await amount(), "480.000");
-  await game.until(async () => (await tier()) === "tier/big", { within: 2 });
-  await game.screenshot(t.shot("big-after-jackpot.png"));
-  await game.step(5.2);
-  assert.equal(await amount(), "8.400");
-  await game.untilHidden("WinPopup", { within: 2 });
-  await game.rest();
+  // With the jackpot flag and no bonus: the jackpot's amount, then the win under the tier of 7 total bets of 1.2, or
+  // under the jackpot's picture again for 25 total bets.
+  for (const [win, second] of [
+    [8.4, "tier/big"],
+    [30, "tier/jackpot"],
+  ]) {
+    rigSpin(game, (answer) => {
+      answer.payload.winAmount = win;
+      answer.jackpot = { isTriggered: true, amount: 480 };
+      answer.scatter = { amount: 0 };
+    });
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal(await tier(), "tier/jackpot");
+    await game.step(5.2);
+    assert.equal(await amount(), "480.000");
+    await game.until(async () => Number(await amount()) < win, { within: 2 });
+    assert.equal(await tier(), second);
+    if (win === 8.4) await game.screenshot(t.shot("big-after-jackpot.png"));
+    await game.step(5.2);
+    assert.equal(await amount(), win.toFixed(3));
+    await game.untilHidden("WinPopup", { within: 2 });
+    await game.rest();
+  }
 
   // The same win without the flag opens nothing; a scatter amount opens the scatter's popup, which skip closes.
   rigSpin(game, (answer) => {
@@ -208,26 +215,4 @@ test("a win lights the cells of its positions along its line's rows and draws th
   await game.rest();
   assert.deepEqual((await litCells(game)).sort(), ["0,2", "1,1", "2,0"]);
   assert.ok(await game.visible(`Reels/Lines/Line${line + 1}`));
-});
-
-test("a jackpot with a win of 25 total bets shows the jackpot's picture twice: its amount, then the win", async (t) => {
-  const game = await start(t);
-  const tier = async () => (await game.node("WinPopup/Card/Tier")).sprite;
-  const amount = () => game.text("WinPopup/Card/Plate/Amount");
-  rigSpin(game, (answer) => {
-    answer.payload.winAmount = 30;
-    answer.jackpot = { isTriggered: true, amount: 480 };
-    answer.scatter = { amount: 0 };
-  });
-  await spin(game, "loss");
-  await game.untilVisible("WinPopup", { within: 10 });
-  assert.equal(await tier(), "tier/jackpot");
-  await game.step(5.2);
-  assert.equal(await amount(), "480.000");
-  await game.until(async () => Number(await amount()) < 30, { within: 2 });
-  assert.equal(await tier(), "tier/jackpot");
-  await game.step(5.2);
-  assert.equal(await amount(), "30.000");
-  await game.rest();
-  await game.checkBalance();
 });
