@@ -26,7 +26,8 @@ CabinetOptions Summit() {
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real}},
             // The coins ring out under a win for a second.
             .cues = {{"coins", {"coins"}, Cue::Kind::Cut, "coins"}},
-            .interface = {.conflicts = PopupConflicts::None,
+            // One popup at a time: one that opens by itself takes the place of the pay table or the settings.
+            .interface = {.conflicts = PopupConflicts::Strict,
                           // The amount counts up in 3 s; the popup closes 6 s after it opened.
                           .winPopup = {.countSeconds = 3, .closeSeconds = 6},
                           .about = "Three reels under the peaks, and each of the three rows is a line. Three alike pay "

@@ -1,4 +1,4 @@
-import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t) => launch(t, "SL_MIVA", { before: (server) => (server.balance = 1000) });
@@ -191,4 +191,51 @@ test("a sign-in elsewhere goes unheard", async (t) => {
   await game.step(2);
   assert.equal(await game.visible("AnotherDevicePopup"), false);
   assert.ok(await game.isInGame());
+});
+
+test("a low balance while the pay table is open takes its place", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  game.server.syncBalance(0.1);
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+  assert.equal(await game.visible("PaytablePopup"), false);
+});
+
+test("a jackpot row animates all nine cells and opens the jackpot's popup alone", async (t) => {
+  const game = await start(t);
+  await spin(game, "jackpot");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/jackpot");
+  assert.equal((await litCells(game, { reels: 3 })).length, 9);
+  await game.untilHidden("WinPopup", { within: 8 });
+  await game.step(0.5);
+  assert.equal(await game.visible("WinPopup"), false);
+});
+
+test("free spins in auto spin: auto spin resumes after the run; stopped, a later run ends without it", async (t) => {
+  const game = await start(t);
+  const spins = () => sentTexts(game).length;
+  game.server.force("loss");
+  await game.hold("Spin", 2);
+  await game.until(() => spins() >= 1, { within: 5 });
+  game.server.force("free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 20 });
+  const balance = await game.balanceText();
+  await game.step(3);
+  assert.equal(await game.balanceText(), balance, "free spins debit nothing");
+  await game.untilHidden("FreeSpinBoard", { within: 120 });
+  const after = spins();
+  await game.until(() => spins() > after, { within: 5 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 20 });
+  await game.untilHidden("FreeSpinBoard", { within: 120 });
+  await game.rest();
+  const done = spins();
+  await game.step(4);
+  assert.equal(spins(), done);
+  await game.checkBalance();
 });
