@@ -36,6 +36,15 @@ CabinetOptions Summit() {
                                    "three cable cars win the jackpot. Hold SPIN for two seconds to start auto spin."}};
 }
 
+// Of a sequence of 24 frames: most symbols play a frame every 1.5 / 24 s, the goat every 1 / 24 s, and the mixed
+// rows' picture its whole sequence in 0.1 s.
+float SymbolSpeed(int id) {
+    constexpr float frames = 24;
+    if (id == goat) return frames;
+    if (id == mixed) return 10;
+    return frames / 1.5f;
+}
+
 Label& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     Shape slab = ThemeOf(game).panel;
@@ -64,7 +73,7 @@ void BuildScene(Node& root) {
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {-250, 40},
                                                  .reels = 3,
                                                  .randomSymbols = cableCar + 1,
-                                                 .symbols = {.speedOf = [](int id) { return id < cowbell ? 16 : 24; }},
+                                                 .symbols = {.speedOf = SymbolSpeed},
                                                  .motion = {.loopCells = 3,
                                                             .loopSeconds = 0.45f,
                                                             .landingCells = 200.0f / 222,

@@ -111,6 +111,30 @@ test("turbo flickers while on, and rests on its picture when off", async (t) => 
   assert.equal(icon.sprite, "icon/zap");
 });
 
+test("a winning goat plays a frame every 1/24 s, and the other symbols every 1.5/24 s", async (t) => {
+  const game = await start(t);
+  const frame = (reel, row) => game.node(`Window/Reel${reel}/Cell${row}/Symbol`).then(({ frame }) => frame);
+  for (const [row, frames] of [
+    [4, 8],
+    [6, 12],
+  ]) {
+    game.server.force("three alike", {
+      grid: [
+        [0, 1, 2],
+        [row, row, row],
+        [2, 0, 1],
+      ],
+    });
+    await game.tap("Spin");
+    await game.untilVisible("Sparkle1", { within: 10 });
+    await game.until(async () => (await frame(0, 1)) > 0, { within: 10 });
+    const from = await frame(0, 1);
+    await game.step(0.5);
+    near(((await frame(0, 1)) - from + 24) % 24, frames, 1);
+    await game.rest();
+  }
+});
+
 test("a row sparkles for 0.8 s before its entry lights", async (t) => {
   const game = await start(t);
   await spin(game, "three alike");
