@@ -39,6 +39,17 @@ void SummitSlot::Awake() {
     const ReelOptions& shape = reels->Options();
     animationPanel = Panel(reels->GetNode(), "animationPanel", {.anchor = Anchor::Fill, .fill = slotColor});
     animationPanel->SetActive(false);
+    Node& win = *controls.TotalWin_text->GetNode().Parent();
+    TotalWinAnim = Picture(win, "TotalWinAnim", {.anchor = Anchor::Fill, .sprite = "win-glow"}).GetNode();
+    TotalWinAnim->SetAsFirstSibling();
+    TotalWinAnim->SetActive(false);
+    Node& spinNode = spin.GetNode();
+    spinButtonAnim = Picture(*spinNode.Parent(), "spinButtonAnim",
+                             {.at = spinNode.LocalPosition(), .size = spinNode.Size() + 44.0f, .sprite = "spin-ring"})
+                         .GetNode();
+    spinButtonAnim->Add<Spinner>().degreesPerSecond = 120;
+    spinButtonAnim->SetSiblingIndex(spinNode.SiblingIndex());
+    spinButtonAnim->SetActive(false);
     for (int row = 0; row < 3; ++row) {
         Image& sparkle = Picture(reels->GetNode(), fmt::format("Sparkle{}", row),
                                  {.at = reels->CentreOf({row, 1}),
@@ -109,7 +120,11 @@ Routine SummitSlot::Round() {
     co_await Tail();
 }
 
+void SummitSlot::Update() { spinButtonAnim->SetActive(!controls.SlotStart_Button->IsInteractable()); }
+
+// The win of the last spin stops glowing as the next one starts.
 Routine SummitSlot::StartReels() {
+    TotalWinAnim->SetActive(false);
     controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && !IsFreeSpin() && !IsAutoSpin());
     for (int reel = 0; reel < reels->Options().reels; ++reel) strips->InitializeTweening(reel);
     co_return;
@@ -128,6 +143,7 @@ Routine SummitSlot::Tail() {
         audio->StopSource("coins");
     }
     co_await ShowRows();
+    TotalWinAnim->SetActive(result.winAmount > 0);
     Settle();
     co_await ShowJackpot();
     co_await CheckWinPopups();

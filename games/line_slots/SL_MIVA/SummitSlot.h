@@ -15,6 +15,8 @@ public:
 
 private:
     void Awake() override;
+    /// The ring turns around the spin button for as long as the controls are locked.
+    void Update() override;
     void ReadFeatures(const Json& init) override;
     void ShowFirstTexts() override { line_text->SetText(std::to_string(LineCount())); }
     void RefreshPays() override;
@@ -38,6 +40,9 @@ private:
     Ref<Node> FP_startObject;
     /// Dims the reels while the winning rows sparkle.
     Ref<Node> animationPanel;
+    /// Glows behind the win while a spin's win shows.
+    Ref<Node> TotalWinAnim;
+    Ref<Node> spinButtonAnim;
     Ref<Label> line_text;
     Ref<Image> Bg;
     std::array<Ref<Node>, 3> sparkleAnim;

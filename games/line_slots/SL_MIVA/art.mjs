@@ -59,6 +59,21 @@ export default {
     ),
     tier: tierPictures({ rim: "gold" }),
     nightfall,
+    "win-glow": art.svg([300, 108], () => pen.glow(150, 54, 150, "#fcd34d", 0.7, 54)),
+    "spin-ring": art.svg([240, 240], () =>
+      pen.join(
+        pen.circle(120, 120, 108, {
+          fill: "none",
+          stroke: "#fcd34d",
+          strokeWidth: 8,
+          strokeDasharray: "26 18",
+          opacity: 0.9,
+        }),
+        [0, 90, 180, 270].map((angle) =>
+          pen.sparkle(120 + 108 * Math.cos((angle * Math.PI) / 180), 120 + 108 * Math.sin((angle * Math.PI) / 180), 12),
+        ),
+      ),
+    ),
   },
   sequences: {
     win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id < 6 ? "pulse" : id < 9 ? "swing" : "heartbeat")),

@@ -51,6 +51,7 @@ test("the reels turn together, and each lands from 200 above in 0.3 s, 0.2 s apa
   await game.frames(3);
   const heights = [await stripAt(game, 0), await stripAt(game, 1), await stripAt(game, 2)];
   assert.ok(heights[0] < 0, "the first reel turns");
+  assert.ok(await game.visible("spinButtonAnim"), "the ring turns while the controls are locked");
   for (const height of heights) near(height, heights[0], 1);
   await untilLanding(game, 0);
   near(game.time - asked, 0.5, 0.05);
@@ -61,6 +62,8 @@ test("the reels turn together, and each lands from 200 above in 0.3 s, 0.2 s apa
   assert.ok((await stripAt(game, 1)) > 0, "the middle reel is still landing");
   await game.rest();
   assert.deepEqual([await stripAt(game, 0), await stripAt(game, 1), await stripAt(game, 2)], [0, 0, 0]);
+  await game.frames(1);
+  assert.equal(await game.visible("spinButtonAnim"), false);
 
   // Stop before the answer: 0.1 s after it the reels land a frame apart. Turbo: 0.1 s after it, 0.2 s apart.
   server.force("loss");
@@ -142,6 +145,12 @@ test("a row sparkles for 0.8 s before its entry lights", async (t) => {
   assert.deepEqual(await litEntries(game), []);
   near(await timeToHide(game, "Sparkle1"), 0.8, 0.1);
   assert.deepEqual(await litEntries(game), [4]);
+  await game.frames(2);
+  assert.ok(await game.visible("TotalWinAnim"), "the win glows");
+  await game.rest();
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.equal(await game.visible("TotalWinAnim"), false);
 });
 
 test("free spins: the night falls, and an award of ten with three left tells of seven for 2 s", async (t) => {
