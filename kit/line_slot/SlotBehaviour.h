@@ -141,6 +141,8 @@ private:
     Routine FreeSpinSequence(int extra, bool retriggered);
 
     bool SetInit = false;
+    /// Since max bet, with `maxBetStakesServerLines`.
+    bool stakesServerLines = false;
     bool isSpinning = false;
     bool isAutoSpin = false;
     bool isFreeSpin = false;

@@ -50,10 +50,15 @@ struct SlotOptions {
     /// As each round starts, in place of `clearedWinFormat`, for a game whose win reads otherwise once it has counted.
     std::optional<std::string> roundStartWinFormat = {};
     bool maxBetChecksBalance = false;
+    /// Max bet stakes every line of the server's, where the other bet buttons stake `Lines`, until the next bet change.
+    bool maxBetStakesServerLines = false;
     /// Otherwise max bet leaves the paytable's amounts at the bet before it.
     bool maxBetRefreshesPays = true;
     /// They show, animated, until the first spin. Without them the reels start at random.
     SymbolGrid initialMatrix = {};
+    /// The first init of every link, after a new hand-off too, sets the game up as the very first did: the first bet,
+    /// the texts and the balance. Otherwise a later init keeps the screen as it is.
+    bool repopulatesOnNewLink = false;
 
     // The spin
     SpinPayload payload = SpinPayload::BetIndex;
@@ -89,6 +94,8 @@ struct SlotOptions {
     float freeSpinLead = 0;
     /// Before the announcement of spins that are won during a run.
     float retriggerPause = 0;
+    /// The board's total counts every spin awarded since the run began; otherwise it is the count of the last award.
+    bool freeSpinTotalGrows = false;
 };
 
 } // namespace Kit::LineSlot

@@ -79,7 +79,8 @@ export class GameLink {
       if (!handler) throw new Refusal(`Unknown request type ${type}`);
       return this.#call(handler, request.payload);
     };
-    this.#exchange({ names: [type, "request"], request, acknowledge, handle });
+    const answerEvent = own(this.#rules.answerEvents, type);
+    this.#exchange({ names: [type, "request"], request, acknowledge, handle, answerEvent });
   }
 
   #call(handler, payload) {
@@ -88,7 +89,7 @@ export class GameLink {
   }
 
   /** One question and its answer, under the fault that a test may have set on one of `names`. */
-  #exchange({ names, handle, request, acknowledge, answerEvent = "result" }) {
+  #exchange({ names, handle, request, acknowledge, answerEvent = this.#rules.resultEvent ?? "result" }) {
     const fault = this.#world.faults.take(...names);
     const proceed = () => {
       if (!this.#socket.connected) return;
