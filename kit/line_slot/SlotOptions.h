@@ -69,6 +69,8 @@ struct SlotOptions {
     float startGap = 0.1f;
     /// The stake counts down from the balance for this long; with 0 it leaves at once.
     float debitSeconds = 0.8f;
+    /// A spin refused for the balance keeps the spin button locked this long; with 0 it is given back at once.
+    float refusalLock = 1;
     HoldOptions hold = {};
     float stopGap = 0.2f;
     /// After the last reel has come to rest.

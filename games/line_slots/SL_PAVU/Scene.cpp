@@ -13,6 +13,8 @@ SlotOptions Rules() {
             // The win reads "0.00" from the spin's start until its own amount shows.
             .roundStartWinFormat = "F2",
             .payload = SpinPayload::SentDeta,
+            // A spin refused for the balance gives the buttons back at once.
+            .refusalLock = 0,
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .featureSymbols = {.jackpot = Id::jackpot, .scatter = Id::scatter, .bonus = Id::bonus},
             .tiers = {5, 10, 15}};

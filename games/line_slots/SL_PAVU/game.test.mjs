@@ -216,3 +216,15 @@ test("a win lights the cells of its positions along its line's rows and draws th
   assert.deepEqual((await litCells(game)).sort(), ["0,2", "1,1", "2,0"]);
   assert.ok(await game.visible(`Reels/Lines/Line${line + 1}`));
 });
+
+test("a balance of exactly the total bet spins, and a spin refused for the balance gives the button back at once", async (t) => {
+  const game = await start(t, 1.2);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.play("loss");
+  if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+  await game.frames(2);
+  assert.equal((await game.node("Spin")).interactable, true);
+  assert.equal(game.server.requests.length, 1);
+});

@@ -10,9 +10,11 @@ using Id = PondSlot::SymbolId;
 
 SlotOptions Rules() {
     // Every line of the init is staked; the tiers are the template's 10, 15 and 20 total bets.
-    // Turbo stops the reels as soon as the result is placed, a frame apart.
+    // Turbo stops the reels as soon as the result is placed, a frame apart, and a spin refused for the balance gives
+    // the buttons back at once.
     return {.Lines = 0,
             .payload = SpinPayload::Data,
+            .refusalLock = 0,
             .hold = {.hurried = 0, .hurriesStops = true},
             .featureSymbols = {.scatter = Id::scatter}};
 }

@@ -15,6 +15,8 @@ SlotOptions Rules() {
         .openingBalanceFormat = "F2",
         .initialMatrix = {{6, 10, 11, 11, 10}, {7, 9, 9, 9, 7}, {11, 11, 2, 10, 11}},
         .payload = SpinPayload::SentDeta,
+        // A spin refused for the balance gives the buttons back at once.
+        .refusalLock = 0,
         .featureSymbols = {.jackpot = Id::jackpot, .scatter = Id::scatter, .bonus = Id::bonus, .bonusOnTrigger = true},
         .tiers = {10, 15, 20},
         .jackpotSkipsTiers = true,
