@@ -36,6 +36,11 @@ void SummitSlot::Awake() {
     spin.GetNode().Add<CustomBtn>(spin, [this] { StartSlots(); }, [this] { AutoSpin(); });
     strips = SummitReels::Build(*reels);
     Bg = stage->Find("Scenery")->Get<Image>();
+    BuildHighlights();
+}
+
+// The shade over the reels, a sparkle over each row, the glow behind the win and the ring around the spin button.
+void SummitSlot::BuildHighlights() {
     const ReelOptions& shape = reels->Options();
     animationPanel = Panel(reels->GetNode(), "animationPanel", {.anchor = Anchor::Fill, .fill = slotColor});
     animationPanel->SetActive(false);
@@ -43,12 +48,12 @@ void SummitSlot::Awake() {
     TotalWinAnim = Picture(win, "TotalWinAnim", {.anchor = Anchor::Fill, .sprite = "win-glow"}).GetNode();
     TotalWinAnim->SetAsFirstSibling();
     TotalWinAnim->SetActive(false);
-    Node& spinNode = spin.GetNode();
-    spinButtonAnim = Picture(*spinNode.Parent(), "spinButtonAnim",
-                             {.at = spinNode.LocalPosition(), .size = spinNode.Size() + 44.0f, .sprite = "spin-ring"})
+    Node& spin = controls.SlotStart_Button->GetNode();
+    spinButtonAnim = Picture(*spin.Parent(), "spinButtonAnim",
+                             {.at = spin.LocalPosition(), .size = spin.Size() + 44.0f, .sprite = "spin-ring"})
                          .GetNode();
     spinButtonAnim->Add<Spinner>().degreesPerSecond = 120;
-    spinButtonAnim->SetSiblingIndex(spinNode.SiblingIndex());
+    spinButtonAnim->SetSiblingIndex(spin.SiblingIndex());
     spinButtonAnim->SetActive(false);
     for (int row = 0; row < 3; ++row) {
         Image& sparkle = Picture(reels->GetNode(), fmt::format("Sparkle{}", row),

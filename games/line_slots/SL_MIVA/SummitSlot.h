@@ -29,6 +29,7 @@ private:
     Routine Tail() override;
     void AwardFreeSpins() override;
     void ShowFreeSpinsLeft(int left, int total) override;
+    void BuildHighlights();
     Routine ShowRows();
     /// For a second.
     void PlayCoinSounds();
