@@ -49,6 +49,8 @@ struct SlotOptions {
     std::string clearedWinFormat = {};
     /// As each round starts, in place of `clearedWinFormat`, for a game whose win reads otherwise once it has counted.
     std::optional<std::string> roundStartWinFormat = {};
+    /// Otherwise the win keeps the last round's until the new round shows its own.
+    bool winClearsAtSpin = true;
     bool maxBetChecksBalance = false;
     /// Max bet stakes every line of the server's, where the other bet buttons stake `Lines`, until the next bet change.
     bool maxBetStakesServerLines = false;
@@ -73,6 +75,8 @@ struct SlotOptions {
     float refusalLock = 1;
     HoldOptions hold = {};
     float stopGap = 0.2f;
+    /// A cue played as each reel lands; after the stop button, only as the last one does. Empty plays none.
+    std::string stopCue = {};
     /// After the last reel has come to rest.
     float restSeconds = 0;
 

@@ -38,8 +38,8 @@ UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audi
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
     : PlainPopups(holder, {}), session(session), audio(audio), conflicts(options.conflicts),
       quitGuardedAfterExit(options.quitGuardedAfterExit), combinesFocus(options.combinesFocus),
-      holdsMute(options.holdsMute), sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider),
-      soundSlider(options.soundSlider) {
+      soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
+      musicSlider(options.musicSlider), soundSlider(options.soundSlider) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
@@ -101,7 +101,15 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
         Sound_slider->onValueChanged.Add(this, [this](float) { ChangeSound(); });
     } else {
         addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled, options.musicSwitch);
-        addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled, options.soundSwitch);
+        std::function<void(bool)> soundSwitch = {};
+        if (options.soundSwitch) {
+            handedSoundOn = true;
+            soundSwitch = [this, handOver = options.soundSwitch](bool on) {
+                handedSoundOn = on;
+                handOver(on);
+            };
+        }
+        addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled, soundSwitch);
     }
     if (options.about.empty()) return;
 
@@ -204,10 +212,12 @@ void UIManager::OnApplicationPause(bool paused) {
     ApplyFocus();
 }
 
+bool UIManager::IsSoundOn() const { return handedSoundOn.value_or(audio->SfxEnabled()); }
+
 void UIManager::ApplyFocus() {
     if (!combinesFocus) return;
     const bool inFront = applicationFocused && !applicationPaused;
-    audio->SetMuteAll(!inFront || (holdsMute && holdsMute()));
+    audio->SetMuteAll(!inFront || (soundOffHoldsMute && !IsSoundOn()));
     session->HandleFocusChange(inFront);
 }
 
@@ -218,7 +228,7 @@ void UIManager::OnFocusChanged(std::string value) {
         return ApplyFocus();
     }
     Log::Info("OnFocusChanged: {} (focused: {})", value, focused ? "True" : "False");
-    audio->SetMuteAll(!focused || (holdsMute && holdsMute()));
+    audio->SetMuteAll(!focused || (soundOffHoldsMute && !IsSoundOn()));
     session->HandleFocusChange(focused);
 }
 

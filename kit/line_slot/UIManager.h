@@ -42,9 +42,9 @@ struct InterfaceOptions {
     /// paused, and the sound and the session follow that alone, silently. The cabinet leaves them no source of their
     /// own.
     bool combinesFocus = false;
-    /// While this holds, a focus that comes back leaves the sound force-muted: for a game whose sound switch, when
-    /// off, keeps everything silent after the game was in the background.
-    std::function<bool()> holdsMute = {};
+    /// A focus change while the sound switch is off mutes everything, the music too, also one that brings the game to
+    /// the front.
+    bool soundOffHoldsMute = false;
     /// Whether a login on another device opens its popup.
     bool showsAnotherDevice = true;
     /// The game builds its own paytable, settings and win popups. The interface is then the system popups and the way
@@ -113,6 +113,8 @@ private:
     void OnApplicationPause(bool paused) override;
     /// Tells the sound and the session whether the game is in front, when the focus is combined.
     void ApplyFocus();
+    /// The sound switch is on, the template's or one handed to the game's own sound.
+    bool IsSoundOn() const;
     void AddCloseButton(Node& popup);
     void BuildSettings(const InterfaceOptions& options);
     void ApplyLevel(float value, void (GameAudio::*setLevel)(float), void (GameAudio::*setOn)(bool));
@@ -128,7 +130,9 @@ private:
     PopupConflicts conflicts;
     bool quitGuardedAfterExit;
     bool combinesFocus;
-    std::function<bool()> holdsMute;
+    bool soundOffHoldsMute;
+    /// The sound switch's state, when the switch is handed to the game's own sound.
+    std::optional<bool> handedSoundOn;
     float sliderMutesBelow;
     std::function<void(float)> musicSlider, soundSlider;
     bool applicationFocused = true, applicationPaused = false;

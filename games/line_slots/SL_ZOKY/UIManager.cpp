@@ -10,7 +10,7 @@ void UIManager::Handing(InterfaceOptions& options, const std::shared_ptr<Ref<UIM
         if (*lounge) (*lounge)->ToggleSound(on);
     };
     // The sound switched off keeps the game force-muted when it comes back to the front.
-    options.holdsMute = [lounge] { return *lounge && !(*lounge)->isSound; };
+    options.soundOffHoldsMute = true;
 }
 
 UIManager& UIManager::Build(const Cabinet& cabinet, AudioController& audio) {
@@ -22,13 +22,9 @@ UIManager::UIManager(const Cabinet& cabinet, AudioController& audio) : popups(ca
     audio.ToggleMute(false, "all");
 }
 
-void UIManager::ToggleMusic(bool on) {
-    isMusic = on;
-    audioController->ToggleMute(!on, "bg");
-}
+void UIManager::ToggleMusic(bool on) { audioController->ToggleMute(!on, "bg"); }
 
 void UIManager::ToggleSound(bool on) {
-    isSound = on;
     audioController->ToggleMute(!on, "button");
     audioController->ToggleMute(!on, "wl");
 }

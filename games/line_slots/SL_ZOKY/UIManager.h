@@ -13,7 +13,8 @@ using namespace Kit::LineSlot;
 /// which keeps everything silent; its win and jackpot popups; and the popups that give way to the belt.
 class UIManager : public Component {
 public:
-    /// Hands the template's switches and its hold on the mute to the lounge's interface, once that is built.
+    /// Hands the template's switches to the lounge's interface, once that is built, and keeps the game muted after the
+    /// background while the sound is off.
     static void Handing(InterfaceOptions& options, const std::shared_ptr<Ref<UIManager>>& lounge);
     static UIManager& Build(const Cabinet& cabinet, AudioController& audio);
     UIManager(const Cabinet& cabinet, AudioController& audio);
@@ -24,8 +25,6 @@ public:
     Routine PopulateWin(int value, double amount) const;
     /// The settings, the paytable and the quit popup, where they are open.
     void BonusPopupClose() const;
-
-    bool isMusic = true, isSound = true;
 
 private:
     Ref<LineSlot::UIManager> popups;
