@@ -112,15 +112,17 @@ test("the ring: its start panel at once, its sound after 1 s, play at 2 s; two s
   await spin(game, "loss");
   await game.untilVisible("BonusStartPopup", { within: 10 });
   const shown = game.time;
+  const before = game.sounds.length;
+  const fanfares = () => game.sounds.slice(before).filter(({ clip }) => clip === "fanfare").length;
   // Beside each fruit, what the init says it pays.
   assert.deepEqual(await game.texts("BonusPays/Text"), ["2 x", "4 x", "6 x", "8 x", "10 x", "15 x", "25 x"]);
-  await game.step(0.5);
+  await game.step(0.9);
   await game.screenshot(t.shot("start.png"));
-  const before = game.sounds.length;
+  assert.equal(fanfares(), 0);
+  await game.step(0.2);
+  assert.equal(fanfares(), 1);
   await game.untilVisible("BonusGame", { within: 3 });
   near(game.time - shown, 2, 0.1);
-  const fanfare = game.sounds.slice(before).find(({ clip }) => clip === "fanfare");
-  assert.ok(fanfare, "the ring's sound played before it started");
   assert.equal(await game.visible("BonusStartPopup"), false);
   assert.equal(await game.text(ring("TotalWin")), "7.5");
   assert.equal(await game.text(ring("Lives")), "1");
@@ -269,4 +271,22 @@ test("the music switch silences the base music only; the sound switch spares the
   await game.until(async () => (await game.playing()).some(({ clip }) => clip === "lose"), { within: 10 });
   assert.equal(await heard("lose"), 0);
   await game.rest();
+});
+
+test("ExitUser and other ids change nothing; the quit confirmation leaves without the link's popup", async (t) => {
+  const game = await start(t);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  game.server.push("result", JSON.stringify({ id: "somethingElse", player: { balance: 5 } }));
+  await game.step(3);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.equal(await game.text("Balance/Value"), "1000.000");
+  await spin(game, "one line");
+  await game.rest();
+  await game.checkBalance();
+
+  await game.back();
+  await game.tap("QuitPopup/Yes");
+  await game.step(0.3);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilLeft();
 });
