@@ -54,9 +54,6 @@ void UIManager::BuildMenu() {
 // Three pages: six fruits, then the other three that pay, then the three that tell what they do.
 void UIManager::BuildPaytable() {
     pages = PaytablePages::Build(*popups, *audioController, {.count = pageCount});
-    Node& popup = *popups->PaytablePopup_Object;
-    Left_Arrow = popup.Find("Previous")->Get<Button>();
-    Right_Arrow = popup.Find("Next")->Get<Button>();
     const auto card = [this](Node& parent, int index, Vec2 size, bool prose) {
         Node& box =
             Panel(parent, fmt::format("Pays{}", index), {.size = size, .fill = Rgb(0x3a0d2e, 0.8f), .radius = 18});

@@ -39,9 +39,6 @@ public:
     void ActivatePaytable(int index);
     /// Hides the panels of the stack's own and the popup backdrop, as the ring bonus starts.
     void ResetPopups();
-    int CurrentIndex() const { return pages->CurrentPage(); }
-
-    LineSlot::UIManager& Popups() const { return *popups; }
 
 private:
     void BuildMenu();
@@ -57,7 +54,6 @@ private:
     Ref<GameManager> m_GameManager;
     Ref<Node> game;
     Ref<PaytablePages> pages;
-    Ref<Button> Left_Arrow, Right_Arrow;
     std::vector<Ref<Label>> SymbolsText;
     std::vector<Ref<Image>> SymbolsPicture;
     Ref<Node> Popup_Rules;
