@@ -47,6 +47,8 @@ struct SlotOptions {
     std::string openingBalanceFormat = {};
     /// Of the win of 0 as the game opens and as each round starts; empty is `moneyFormat`.
     std::string clearedWinFormat = {};
+    /// Of the balance as the stake counts down from it; empty is `moneyFormat`.
+    std::string debitFormat = {};
     bool maxBetChecksBalance = false;
     /// Otherwise max bet leaves the paytable's amounts at the bet before it.
     bool maxBetRefreshesPays = true;
@@ -58,6 +60,8 @@ struct SlotOptions {
     /// Those of a `SentDeta` payload, in every request of the game.
     SentDetaKeys sentDetaKeys = standardSentDeta;
     SpinSound spinSound = SpinSound::AtLastStop;
+    /// The spin button clicks as the button sound too, before its own sound.
+    bool spinClicks = false;
     /// After each reel's start; with 0 they start together.
     float startGap = 0.1f;
     /// The stake counts down from the balance for this long; with 0 it leaves at once.
@@ -89,6 +93,8 @@ struct SlotOptions {
     float retriggerPause = 0;
     /// The board's total counts every spin awarded since the run began; otherwise it is the count of the last award.
     bool freeSpinTotalGrows = false;
+    /// Through a run that paused auto spin, its stop button stays, locked, to say that auto spin goes on after it.
+    bool autoStopWaitsOutFreeSpins = false;
 };
 
 } // namespace Kit::LineSlot

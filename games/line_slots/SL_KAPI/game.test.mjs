@@ -245,11 +245,18 @@ test("auto spin starts on a 2 s hold, stops for free spins and resumes after the
   await game.rest();
   assert.equal(await game.visible("AutoSpinStop"), false);
 
+  // Its stop takes the spin button's place; through the free spins it stays there, locked.
   game.server.force("loss");
   game.server.force("free spins", { spins: 2 });
+  const { box } = await game.node("Spin");
   await game.hold("Spin", 2.1);
+  assert.deepEqual([await game.visible("Spin"), await game.tappable("AutoSpinStop")], [false, true]);
+  const stop = (await game.node("AutoSpinStop")).box;
+  near(stop.x + stop.width / 2, box.x + box.width / 2, 1);
+  near(stop.y + stop.height / 2, box.y + box.height / 2, 1);
   await game.untilVisible("FreeSpinBoard", { within: 10 });
-  assert.equal(await game.visible("AutoSpinStop"), false);
+  assert.deepEqual([await game.visible("AutoSpinStop"), await game.tappable("AutoSpinStop")], [true, false]);
+  assert.equal(await game.visible("Spin"), false);
   await game.untilHidden("FreeSpinBoard", { within: 30 });
   const after = spins(game).length;
   await game.until(() => spins(game).length > after, { within: 5 });

@@ -22,8 +22,15 @@ SpinResult BarqueSlot::ReadResult(const Json& message) {
     return read;
 }
 
+// The reels' sound ends once a reel that landed in its own time has settled; landed together, they let it play out.
+Routine BarqueSlot::StopReel(int reel) {
+    const bool hurried = StopSpinToggle;
+    co_await SlotBehaviour::StopReel(reel);
+    if (!hurried) audio->StopWLAaudio();
+}
+
 Routine BarqueSlot::Tail() {
-    CheckPayoutLineBackend();
+    if (result.winAmount > 0) CheckPayoutLineBackend();
     CheckForFeaturesAnimation();
     Settle();
     co_await ShowJackpot();

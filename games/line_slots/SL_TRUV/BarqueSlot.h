@@ -16,6 +16,7 @@ private:
     void ShowFirstTexts() override;
     void RefreshPays() override;
     SpinResult ReadResult(const Json& message) override;
+    Routine StopReel(int reel) override;
     Routine Tail() override;
     std::optional<WinTier> WinTierOfResult() const override;
     void CheckPayoutLineBackend() override;
