@@ -336,6 +336,18 @@ test("a sync in the stake's count-down takes over the label in two decimals; the
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
 });
 
+test("popups open over each other: a low balance leaves the paytable open under it", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  await game.server.syncBalance(0.5);
+  await game.step(0.1);
+  assert.equal(await game.text("Balance/Value"), "0.50");
+  assert.deepEqual([await game.visible("LowBalancePopup"), await game.visible("PaytablePopup")], [true, true]);
+  await game.tap("LowBalancePopup/Ok");
+  assert.equal(await game.tappable("PaytablePopup/Close"), true);
+});
+
 test("only the host's focus message counts towards the minute in the background", async (t) => {
   const game = await start(t);
   await game.focus(false);
