@@ -36,7 +36,7 @@ float SlotBehaviour::PauseAfterRound(bool failed) const {
 }
 
 Routine SlotBehaviour::Round() {
-    ShowWin(0, options.clearedWinFormat);
+    if (options.winClearsAtSpin) ShowWin(0, options.clearedWinFormat);
     co_await StartReels();
     if (!isFreeSpin) Debit();
     co_await RequestResult("SPIN", SpinRequest());
@@ -119,6 +119,8 @@ Routine SlotBehaviour::StopReels() {
 
 Routine SlotBehaviour::StopReel(int reel) {
     reels->StopReel(reel);
+    if (!options.stopCue.empty() && (!StopSpinToggle || reel == reels->Options().reels - 1))
+        audio->PlayWLAudio(options.stopCue);
     co_await Wait(StopSpinToggle ? 0 : options.stopGap);
 }
 

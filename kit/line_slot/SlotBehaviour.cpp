@@ -40,7 +40,9 @@ void SlotBehaviour::ApplyInit(const Json& message) {
     InitData init = ReadInit(message, options.hasPayLines);
     ReadFeatures(message);
     initialData = std::move(init);
-    if (!std::exchange(SetInit, true)) {
+    // The session counts as set up only once this first init of its link has been applied.
+    const bool newLink = options.repopulatesOnNewLink && !session->IsInitialized();
+    if (!std::exchange(SetInit, true) || newLink) {
         SetInitialUI();
         return ShowFirstTexts();
     }
@@ -56,6 +58,7 @@ void SlotBehaviour::SetInitialUI() {
     }
     if (PayCalculator) PayCalculator->SetLines(initialData.gameData.lines);
     if (controls.Lines_text) controls.Lines_text->SetText(std::to_string(LineCount()));
+    stakesServerLines = false;
     SetBet(0);
     ShowWin(0, options.clearedWinFormat);
     UpdateBalanceDisplay(initialData.balance);
@@ -70,7 +73,7 @@ int SlotBehaviour::LineCount() const {
 
 double SlotBehaviour::TotalBet() const {
     if (!SetInit) return 0;
-    return LineBet() * LineCount();
+    return LineBet() * (stakesServerLines ? int(initialData.gameData.lines.size()) : LineCount());
 }
 
 void SlotBehaviour::SetBet(int index, bool refreshesPays) {
@@ -83,11 +86,13 @@ void SlotBehaviour::SetBet(int index, bool refreshesPays) {
 
 void SlotBehaviour::ChangeBet(bool IncDec) {
     audio->PlayButtonAudio();
+    stakesServerLines = false;
     SetBet(Wrap(BetCounter + (IncDec ? 1 : -1), int(initialData.gameData.bets.size())));
 }
 
 void SlotBehaviour::MaxBet() {
     audio->PlayButtonAudio();
+    stakesServerLines = options.maxBetStakesServerLines;
     SetBet(int(initialData.gameData.bets.size()) - 1, options.maxBetRefreshesPays);
     if (options.maxBetChecksBalance) CompareBalance();
 }

@@ -49,11 +49,18 @@ struct SlotOptions {
     std::string clearedWinFormat = {};
     /// Of the balance as the stake counts down from it; empty is `moneyFormat`.
     std::string debitFormat = {};
+    /// Otherwise the win keeps the last round's until the new round shows its own.
+    bool winClearsAtSpin = true;
     bool maxBetChecksBalance = false;
+    /// Max bet stakes every line of the server's, where the other bet buttons stake `Lines`, until the next bet change.
+    bool maxBetStakesServerLines = false;
     /// Otherwise max bet leaves the paytable's amounts at the bet before it.
     bool maxBetRefreshesPays = true;
     /// They show, animated, until the first spin. Without them the reels start at random.
     SymbolGrid initialMatrix = {};
+    /// The first init of every link, after a new hand-off too, sets the game up as the very first did: the first bet,
+    /// the texts and the balance. Otherwise a later init keeps the screen as it is.
+    bool repopulatesOnNewLink = false;
 
     // The spin
     SpinPayload payload = SpinPayload::BetIndex;
@@ -68,6 +75,8 @@ struct SlotOptions {
     float debitSeconds = 0.8f;
     HoldOptions hold = {};
     float stopGap = 0.2f;
+    /// A cue played as each reel lands; after the stop button, only as the last one does. Empty plays none.
+    std::string stopCue = {};
     /// After the last reel has come to rest.
     float restSeconds = 0;
 

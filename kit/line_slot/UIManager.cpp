@@ -38,7 +38,8 @@ UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audi
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
     : PlainPopups(holder, {}), session(session), audio(audio), conflicts(options.conflicts),
       quitGuardedAfterExit(options.quitGuardedAfterExit), combinesFocus(options.combinesFocus),
-      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider) {
+      soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
+      musicSlider(options.musicSlider), soundSlider(options.soundSlider) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
@@ -204,7 +205,7 @@ void UIManager::OnApplicationPause(bool paused) {
 void UIManager::ApplyFocus() {
     if (!combinesFocus) return;
     const bool inFront = applicationFocused && !applicationPaused;
-    audio->SetMuteAll(!inFront);
+    audio->SetMuteAll(!inFront || (soundOffHoldsMute && !audio->SfxEnabled()));
     session->HandleFocusChange(inFront);
 }
 
@@ -215,7 +216,7 @@ void UIManager::OnFocusChanged(std::string value) {
         return ApplyFocus();
     }
     Log::Info("OnFocusChanged: {} (focused: {})", value, focused ? "True" : "False");
-    audio->SetMuteAll(!focused);
+    audio->SetMuteAll(!focused || (soundOffHoldsMute && !audio->SfxEnabled()));
     session->HandleFocusChange(focused);
 }
 

@@ -39,6 +39,9 @@ struct InterfaceOptions {
     /// paused, and the sound and the session follow that alone, silently. The cabinet leaves them no source of their
     /// own.
     bool combinesFocus = false;
+    /// A focus change while the sound switch is off mutes everything, the music too, also one that brings the game to
+    /// the front.
+    bool soundOffHoldsMute = false;
     /// Whether a login on another device opens its popup.
     bool showsAnotherDevice = true;
     /// The game builds its own paytable, settings and win popups. The interface is then the system popups and the way
@@ -122,6 +125,7 @@ private:
     PopupConflicts conflicts;
     bool quitGuardedAfterExit;
     bool combinesFocus;
+    bool soundOffHoldsMute;
     float sliderMutesBelow;
     std::function<void(float)> musicSlider, soundSlider;
     bool applicationFocused = true, applicationPaused = false;

@@ -72,6 +72,9 @@ void WinPopup::SetPicture(WinTier tier) {
 Routine WinPopup::PopulateWin(WinTier tier, double amount) {
     onOpening.Raise();
     skipped = false;
+    const double closesAt = Clock::Time(options.clock) + options.closeSeconds;
+    double closeAt = closesAt;
+    if (pendingClose && *pendingClose > Clock::Time(options.clock)) closeAt = std::min(closeAt, *pendingClose);
     WinPopup_Object->SetActive(true);
     SetPicture(tier);
     if (!options.cue.empty()) audio->PlayWLAudio(options.cue);
@@ -91,7 +94,9 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount) {
     }
     TextTween = Tweens::Number(this, 0, amount, options.countSeconds, show);
     if (options.plainEnds) TextTween.OnComplete([this, amount] { Win_Text->SetText(FormatNumber(amount)); });
-    co_await WaitUntil(isSkipped, std::max(options.closeSeconds - options.countDelay, 0.0f), options.clock);
+    co_await WaitUntil(isSkipped, std::max(closeAt - Clock::Time(options.clock), 0.0), options.clock);
+    if (skipped && options.skipKeepsTimedClose) pendingClose = closeAt;
+    else pendingClose.reset();
     TextTween.Kill();
     if (skipped || options.timedCloseClicks) audio->PlayButtonAudio();
     WinPopup_Object->SetActive(false);
