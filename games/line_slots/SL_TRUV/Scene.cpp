@@ -19,7 +19,9 @@ SlotOptions Rules() {
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
             .stopGap = 0.5f,
             .featureSymbols = {.jackpot = jackpot, .scatter = scatter, .freeSpin = freeSpin},
-            .pauseAfterWin = 2};
+            .pauseAfterWin = 2,
+            // Auto spin clicks as it stops, however it stops.
+            .autoStopClicks = false};
 }
 
 // Lapis night over the river, rims of beaten gold.

@@ -1,4 +1,11 @@
-import { checkAutoSpinAcrossFreeSpins, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkAutoSpinAcrossFreeSpins,
+  clipsOf,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -70,6 +77,22 @@ test("auto spin waits 2 s after a win and 0.2 s after a loss", async (t) => {
   near(afterWin - afterLoss, 1.8, 0.1);
   await game.tap("AutoSpinStop");
   await game.rest();
+});
+
+test("auto spin clicks as it stops: once at its button, and at an award of free spins", async (t) => {
+  const game = await start(t);
+  const clicks = (clips) => clips.filter((clip) => clip === "click").length;
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length === 1, { within: 5 });
+  game.server.force("free spins", { spins: 1 });
+  assert.equal(clicks(await clipsOf(game, () => game.untilVisible("FreeSpinPopup", { within: 10 }))), 1);
+  await game.untilVisible("FreeSpinBoard", { within: 5 });
+  await game.untilHidden("FreeSpinBoard", { within: 30 });
+  await game.untilTappable("AutoSpinStop", { within: 5 });
+  assert.equal(clicks(await clipsOf(game, () => game.tap("AutoSpinStop"))), 1);
+  await game.rest();
+  await game.checkBalance();
 });
 
 test("a jackpot counts its amount and then the round's win: in its own picture again, or in a tier", async (t) => {
