@@ -9,15 +9,16 @@ void SlotBehaviour::StartSlots() {
     if (options.spinClicks) audio->PlayButtonAudio();
     audio->PlaySpinButtonAudio();
     ClearWins();
-    if (!isFreeSpin && currentBalance < TotalBet()) return RefuseSpin();
+    if (!isFreeSpin && IsBalanceShort()) return RefuseSpin();
     roundRoutine = StartRoutine(RunRound());
 }
 
 void SlotBehaviour::RefuseSpin() {
     CompareBalance();
     StopAutoSpin();
+    if (options.refusalLock <= 0) return ReleaseControls();
     controls.SlotStart_Button->SetInteractable(false);
-    After(this, 1, [this] { ReleaseControls(); });
+    After(this, options.refusalLock, [this] { ReleaseControls(); });
 }
 
 Routine SlotBehaviour::RunRound() {
@@ -36,7 +37,7 @@ float SlotBehaviour::PauseAfterRound(bool failed) const {
 }
 
 Routine SlotBehaviour::Round() {
-    if (options.winClearsAtSpin) ShowWin(0, options.clearedWinFormat);
+    if (options.winClearsAtSpin) ShowWin(0, options.roundStartWinFormat.value_or(options.clearedWinFormat));
     co_await StartReels();
     if (!isFreeSpin) Debit();
     co_await RequestResult("SPIN", SpinRequest());
