@@ -6,17 +6,19 @@ namespace Kit::LineSlot {
 
 void SlotBehaviour::StartSlots() {
     if (isSpinning) return;
+    if (options.spinClicks) audio->PlayButtonAudio();
     audio->PlaySpinButtonAudio();
     ClearWins();
-    if (!isFreeSpin && currentBalance < TotalBet()) return RefuseSpin();
+    if (!isFreeSpin && IsBalanceShort()) return RefuseSpin();
     roundRoutine = StartRoutine(RunRound());
 }
 
 void SlotBehaviour::RefuseSpin() {
     CompareBalance();
     StopAutoSpin();
+    if (options.refusalLock <= 0) return ReleaseControls();
     controls.SlotStart_Button->SetInteractable(false);
-    After(this, 1, [this] { ReleaseControls(); });
+    After(this, options.refusalLock, [this] { ReleaseControls(); });
 }
 
 Routine SlotBehaviour::RunRound() {
@@ -35,7 +37,7 @@ float SlotBehaviour::PauseAfterRound(bool failed) const {
 }
 
 Routine SlotBehaviour::Round() {
-    if (options.winClearsAtSpin) ShowWin(0, options.clearedWinFormat);
+    if (options.winClearsAtSpin) ShowWin(0, options.roundStartWinFormat.value_or(options.clearedWinFormat));
     co_await StartReels();
     if (!isFreeSpin) Debit();
     co_await RequestResult("SPIN", SpinRequest());
@@ -66,8 +68,8 @@ Routine SlotBehaviour::StartReels() {
 
 void SlotBehaviour::Debit() {
     const double rest = shownBalance - Stake();
-    if (options.debitSeconds <= 0) return ShowBalance(rest);
-    const auto show = [this](double amount) { ShowBalance(amount); };
+    if (options.debitSeconds <= 0) return ShowBalance(rest, options.debitFormat);
+    const auto show = [this](double amount) { ShowBalance(amount, options.debitFormat); };
     BalanceTween = Tweens::Number(this, shownBalance, rest, options.debitSeconds, show);
 }
 
