@@ -170,6 +170,18 @@ test("a fall: the line shows its win over the middle reel, the next grid is aske
   await game.checkBalance();
 });
 
+test("with turbo a line shows for 0.75 s, the next grid is asked for at 1.5 s, and the shake lasts 0.75 s", async (t) => {
+  const game = await start(t);
+  await game.tap("Turbo");
+  await spin(game, "one fall");
+  await game.untilVisible("Cascades/LineWin", { within: 5 });
+  near(await timeToHide(game, "Cascades/LineWin"), 0.75, 0.05);
+  near(await game.timeUntil(() => spins(game).length === 2), 0.75, 0.05);
+  near(await timeToShow(game, "Cascades/Blasts"), 0.5 + 0.75, 0.06);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("a chain asks once for each grid that wins, at one stake, and the win follows each step's total", async (t) => {
   const game = await start(t);
   const seen = answers(game);
