@@ -242,20 +242,20 @@ test("ten free spins: the popup holds 4 s and night falls at 2 s, the board coun
   near(await timeToHide(game, "FreeSpinPopup"), 2, 0.05);
   await game.until(async () => (await game.text("FreeSpinBoard/Value")) === "9", { within: 2 });
   // Two cells turn wild 0.4 s apart once the reels rest, and 3 s are left to see them.
-  await game.untilVisible("RotatedWilds", { within: 6 });
   const turned = async () => {
     let count = 0;
     for (let reel = 0; reel < 5; reel++)
       for (let row = 0; row < 3; row++) if (await game.visible(`WildTurn${reel}_${row}`)) count++;
     return count;
   };
-  await game.until(async () => (await turned()) === 1, { within: 6 });
+  await game.until(async () => (await turned()) === 1, { within: 8 });
   near(await game.timeUntil(async () => (await turned()) === 2), 0.4, 0.05);
   const shown = ["9"];
   game.server.force("loss");
   while (shown.length < 10) {
     await game.until(async () => (await game.text("FreeSpinBoard/Value")) !== shown.at(-1), { within: 20 });
     shown.push(await game.text("FreeSpinBoard/Value"));
+    if (shown.length === 2) assert.equal(await turned(), 0, "the next spin takes the turned wilds away");
     if (shown.length < 10) game.server.force("loss");
   }
   assert.deepEqual(shown, ["9", "8", "7", "6", "5", "4", "3", "2", "1", "0"]);
