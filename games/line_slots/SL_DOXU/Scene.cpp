@@ -44,10 +44,7 @@ CabinetOptions FallsCabinet() {
                         .exitUser = ExitUser::CloseLink,
                         // The window's own focus counts towards the background limit, on the frame clock.
                         .background = {.source = FocusSource::Application}},
-            .cues = {{"wildwin", {"wild"}, Cue::Kind::Cut, "wl"},
-                     {"blast", {"explosion"}, Cue::Kind::Cut, "wl"},
-                     {"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"},
-                     {"lose", {"lose"}, Cue::Kind::Cut, "wl"}},
+            .cues = {{"wildwin", {"wild"}, Cue::Kind::Cut, "wl"}, {"blast", {"explosion"}, Cue::Kind::Cut, "wl"}},
             .interface = {.conflicts = PopupConflicts::None,
                           // A sign-in elsewhere is only logged.
                           .showsAnotherDevice = false,
