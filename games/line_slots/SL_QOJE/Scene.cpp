@@ -35,7 +35,8 @@ CabinetOptions VaultCabinet() {
     return {.theme = Velvet(),
             .session = {.exitUser = ExitUser::CloseLink,
                         .background = {.clock = TimeBase::Real},
-                        .exitClock = TimeBase::Real},
+                        .exitClock = TimeBase::Real,
+                        .log = {.backgroundTimeout = "[Socket] Background timeout - closing connection"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = {{"megaWin", {"big-win"}, Cut, "wl"}, {"diamond", {"diamond"}, Cut, "diamond"}},
             .interface = {.conflicts = PopupConflicts::None,
@@ -103,9 +104,10 @@ void BuildFreeSpinBoards(Node& game, VaultBoards& boards) {
             Picture(bar, fmt::format("Diamond{}", index), {.at = {x, 0}, .size = {60, 60}, .sprite = "gem"}).GetNode();
         boards.TopDiamondImages.emplace_back(lit);
     }
-    Text(bar, "Times", {.at = {316, 0}, .size = {40, 60}, .text = "x", .fontSize = 44, .font = Font::Bold});
+    Text(bar, "Times",
+         {.at = {296, -4}, .size = {40, 60}, .text = "x", .fontSize = 44, .font = Font::Bold, .align = Align::Right});
     boards.multiplierNo_Text =
-        Title(bar, "Multiplier", {.at = {362, 0}, .size = {90, 80}, .text = "1", .fontSize = 60, .align = Align::Left});
+        Title(bar, "Multiplier", {.at = {366, 0}, .size = {90, 80}, .text = "1", .fontSize = 60, .align = Align::Left});
     boards.DummyDiamondDestination_Transform = bar.AddChild("Destination", {.at = {-330, 0}});
     bar.SetActive(false);
     boards.FSTopBar = bar;

@@ -4,33 +4,17 @@ import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/
 const { pen } = art;
 
 const brass = ["#fff1c2", "#f5c542", "#9a6a1e"];
-const ice = ["#ffffff", "#bff4ff", "#58c8f0", "#1f6fae"];
-
-/** A cut diamond: a crown of facets over a pointed pavilion, in icy blues. */
-const diamondShape = (lit) => () => [
-  lit && pen.glow(128, 120, 118, "#9ff0ff", 0.7),
-  pen.path("M64 70L96 36H160L192 70L224 102L128 228L32 102Z", {
-    fill: lit ? pen.linear(ice) : pen.linear(["#5a4a70", "#2c2040"]),
-    stroke: lit ? "#ffffff" : "#7d6a96",
-    strokeWidth: 6,
-  }),
-  pen.path("M32 102H224M96 36L80 102L128 228L176 102L160 36M128 36L80 102M128 36L176 102", {
-    ...pen.stroke(lit ? "#1f6fae" : "#4a3a60", 4),
-    fill: "none",
-  }),
-  lit && pen.sparkle(180, 58, 20),
-];
-
-const gemSymbol = art.svg(256, diamondShape(true));
+/** The diamond: pale ice on a glow, the same cut on the reels, in the top bar and in flight. */
+const gemSymbol = art.gem("#9ff0ff", { cut: "diamond", plate: "glow", plateColor: "cyan" });
 
 /** The gold bar that stands in for every paying symbol and doubles the line. */
 const goldBar = art.svg(256, () => [
   pen.glow(128, 128, 124, "#ffd24a", 0.6),
-  pen.path("M40 170L80 96H176L216 170Z", { fill: pen.linear(brass), stroke: "#5a3a08", strokeWidth: 6 }),
-  pen.path("M80 96L96 70H160L176 96Z", { fill: pen.linear(["#fff7d6", "#f5c542"]), stroke: "#5a3a08", strokeWidth: 5 }),
-  pen.text("x2", 128, 150, 48, { fill: "#5a3a08" }),
-  pen.path("M36 190H220V232H36Z", { fill: pen.linear(["#b8357a", "#5a1040"]), stroke: "#fbe7a1", strokeWidth: 4 }),
-  pen.text("DOUBLE", 128, 222, 30, { fill: "#fff1c2" }),
+  pen.path("M24 174L70 78H186L232 174Z", { fill: pen.linear(brass), stroke: "#5a3a08", strokeWidth: 6 }),
+  pen.path("M70 78L88 50H168L186 78Z", { fill: pen.linear(["#fff7d6", "#f5c542"]), stroke: "#5a3a08", strokeWidth: 5 }),
+  pen.text("x2", 128, 146, 56, { fill: "#5a3a08" }),
+  pen.path("M28 180H228V234H28Z", { fill: pen.linear(["#b8357a", "#5a1040"]), stroke: "#fbe7a1", strokeWidth: 4 }),
+  pen.text("DOUBLE", 128, 207, 32, { fill: "#fff1c2" }),
 ]);
 
 /** The line marker, white to take its line's colour: a faceted lozenge. */
@@ -73,8 +57,8 @@ export default {
       total: art.title({ text: "FREE SPINS WIN", stacked: true }),
     },
     marker,
-    gem: art.svg(96, diamondShape(true)),
-    "gem-dark": art.svg(96, diamondShape(false)),
+    gem: art.gem("#9ff0ff", { cut: "diamond" }),
+    "gem-dark": art.gem("#4a3a66", { cut: "diamond" }),
   },
   sequences: {
     "gem-spin": art.sequence("gem", "spin", { frames: 16 }),
