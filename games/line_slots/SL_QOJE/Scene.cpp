@@ -40,7 +40,9 @@ CabinetOptions VaultCabinet() {
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = {{"megaWin", {"big-win"}, Cut, "wl"}, {"diamond", {"diamond"}, Cut, "diamond"}},
             .interface = {.conflicts = PopupConflicts::None,
+                          // Once the player leaves, or the link is lost, the back key asks no more.
                           .quitGuardedAfterExit = true,
+                          .lossGuardsQuit = true,
                           // The window's focus and pause mute the game and count towards the background limit.
                           .combinesFocus = true,
                           .winPopup = {.countSeconds = 1.5f, .closeSeconds = 2, .shower = "fx/spark", .cue = "megaWin"},

@@ -116,12 +116,14 @@ test("free spins: the award, buttons kept off, ten free spins, diamonds flown to
   await spin(game, "free spins");
   await game.untilVisible("FreeSpinPopup", { within: 15 });
   assert.equal(await game.text("FreeSpinPopup/Card/Message"), "10 Free spins awarded.");
-  // Between the end of the triggering round and the first free spin no paid spin can start.
-  assert.equal(await game.tappable("Spin"), false);
+  // Between the end of the triggering round and the first free spin no paid spin can start, under the popup or not.
+  const spinEnabled = async () => (await game.node("Spin")).interactable;
+  await game.step(0.5);
+  assert.equal(await spinEnabled(), false);
   const first = spins(game).length;
   const balance = game.server.balance;
-  near(await timeToHide(game, "FreeSpinPopup"), 2, 0.15);
-  assert.equal(await game.tappable("Spin"), false);
+  near(await timeToHide(game, "FreeSpinPopup"), 1.5, 0.15);
+  assert.equal(await spinEnabled(), false);
   await game.untilVisible("FSTopBar", { within: 2 });
   assert.equal(await game.text("FSTopBar/Multiplier"), "1");
   assert.equal(await litDiamonds(game), 0);
@@ -157,7 +159,7 @@ test("free spins: the award, buttons kept off, ten free spins, diamonds flown to
   for (let played = 3; played <= 10; played++) {
     game.server.force("one line");
     await game.until(() => spins(game).length === first + played, { within: 20 });
-    assert.equal(await game.tappable("Spin"), false);
+    assert.equal(await spinEnabled(), false);
   }
   assert.equal(game.server.balance >= balance, true);
   await game.untilVisible("WinPopup", { within: 20 });
@@ -205,13 +207,17 @@ test("the paytable pays by the line bet, and its second page holds the diamond t
   );
 });
 
-test("a silent server raises the reconnection popup at the third missed pong and the disconnection at the fifth", async (t) => {
+test("a silent server warns at the third missed pong and is given up at the fifth, after which only its popup leaves", async (t) => {
   const game = await start(t);
   game.server.fault("game:ping", { silence: true });
   const reconnect = await game.timeUntil(() => game.visible("ReconnectPopup"), { within: 10 });
   near(reconnect, 6, 2.1);
   await game.untilVisible("DisconnectPopup", { within: 6 });
   assert.equal(await game.visible("ReconnectPopup"), false);
+  // From here the popup's button is the only way on: the back key asks nothing.
+  await game.back();
+  await game.step(0.5);
+  assert.equal(await game.visible("QuitPopup"), false);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
