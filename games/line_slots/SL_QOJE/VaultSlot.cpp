@@ -125,6 +125,7 @@ void VaultSlot::ToggleSymbolsBlack(bool on) {
 }
 
 void VaultSlot::Highlight(Cell cell, Color block) {
+    if (!reels->Has(cell)) return;
     const std::size_t index = std::size_t(cell.reel * reels->Options().rows + cell.row);
     Image& box = *boards.cellBlocks.at(index);
     box.SetColor(block.WithAlpha(box.GetColor().a));
@@ -162,7 +163,7 @@ Routine VaultSlot::WinningLines() {
 Routine VaultSlot::LineLoop() {
     co_await Wait(2);
     const std::vector<PayLine>& lines = initialData.gameData.lines;
-    for (std::size_t index = 0;; index = (index + 1) % vault.wins.size()) {
+    for (std::size_t index = 0; !vault.wins.empty(); index = (index + 1) % vault.wins.size()) {
         const LineWin& win = vault.wins[index];
         ToggleSymbolsBlack(false);
         paylines->ResetLines();
