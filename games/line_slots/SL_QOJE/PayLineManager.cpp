@@ -56,7 +56,7 @@ void PayLineManager::ShowMarkers(int count) {
     for (int line = 0; line < std::ssize(markers); ++line) markers[line]->SetActive(line < count);
 }
 
-void PayLineManager::ShowLineBet(double lineBet) {
+void PayLineManager::populateLineBetOnDiamonds(double lineBet) {
     for (const Ref<Label>& text : markerTexts) text->SetText(FormatNumber(lineBet));
 }
 

@@ -19,7 +19,7 @@ public:
     /// The markers of the server's lines; until then none shows and none previews.
     void ShowMarkers(int count);
     /// In the bet's own decimal form.
-    void ShowLineBet(double lineBet);
+    void populateLineBetOnDiamonds(double lineBet);
     void FadeMarker(int line, float alpha, float seconds);
     void FadeMarkers(float alpha, float seconds);
 

@@ -20,7 +20,7 @@ void VaultSlot::ShowFirstTexts() {
 
 void VaultSlot::RefreshPays() {
     SlotBehaviour::RefreshPays();
-    paylines->ShowLineBet(LineBet());
+    paylines->populateLineBetOnDiamonds(LineBet());
     ShowDiamondTable();
 }
 
@@ -101,7 +101,7 @@ void VaultSlot::StopLoopCoroutine() {
 Routine VaultSlot::Tail() {
     if (IsFreeSpin() && vault.diamondCount != diamondCount) co_await DiamondStep();
     if (!vault.wins.empty()) {
-        if (result.winAmount > 0 && result.winAmount < options.tiers[0] * TotalBet()) audio->PlayWLAudio("win");
+        CheckWinAudio();
         co_await WinningLines();
     }
     if (IsAutoSpin() || IsFreeSpin() || vault.isFreeSpinTriggered || vault.freeSpinCount > 0) StopLoopCoroutine();
@@ -175,6 +175,11 @@ Routine VaultSlot::LineLoop() {
     }
 }
 
+// A win under the big-win line has a sound of its own; the popups play theirs.
+void VaultSlot::CheckWinAudio() const {
+    if (result.winAmount > 0 && result.winAmount < options.tiers[0] * TotalBet()) audio->PlayWLAudio("win");
+}
+
 // A win that the gold bar doubled shows the double-pay popup with those wins alone; the rest go by the tiers.
 Routine VaultSlot::CheckWinPopups() {
     double doubled = 0;
@@ -237,12 +242,16 @@ Routine VaultSlot::FreeSpinRun(int spins) {
     FreeSpinBoardToggle(false);
     if (totalFSwin > 0) {
         if (result.winAmount > 0) ShowWin(result.winAmount);
-        co_await ui->winPopup->PopulateWin(WinTier::Mega, totalFSwin, "tier/total");
+        co_await OpenFSTotalWin(totalFSwin);
         if (vault.freeSpinAccBalance > 0) ShowWin(vault.freeSpinAccBalance);
         co_await Wait(0.5f);
     }
     audio->SwitchBGSound(false);
     EndFreeSpinRun();
+}
+
+Routine VaultSlot::OpenFSTotalWin(double amount) {
+    co_await ui->winPopup->PopulateWin(WinTier::Mega, amount, "tier/total");
 }
 
 void VaultSlot::FreeSpinBoardToggle(bool on) {

@@ -52,12 +52,15 @@ private:
     Routine WinningLines();
     Routine LineLoop();
     void DrawWin(const LineWin& win);
+    void CheckWinAudio() const;
     Routine CheckWinPopups();
 
     // Free spins and diamonds
     Routine FreeSpinSymbolLoop();
     Routine FreeSpinRun(int spins);
     void FreeSpinBoardToggle(bool on);
+    /// The run's total, in the win popup under a title of its own.
+    Routine OpenFSTotalWin(double amount);
     Routine DiamondStep();
     Routine DiamondAnimation(Cell from, int count, int multiplier);
     void LightDiamonds(int count, int multiplier);
