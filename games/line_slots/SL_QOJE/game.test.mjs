@@ -1,4 +1,4 @@
-import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkAutoSpinAcrossFreeSpins, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -191,6 +191,22 @@ test("a retrigger ends the run and starts one of the new count, with the bar res
   await game.rest({ within: 20 });
   assert.equal(spins(game).length, first + 2 + 10);
   await game.checkBalance();
+});
+
+test("auto spin waits 1.2 s after a win and 0.2 s after a loss, and resumes after free spins", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length === 1);
+  game.server.force("one line");
+  const afterLoss = await game.timeUntil(() => spins(game).length === 2, { within: 20 });
+  game.server.force("loss");
+  const afterWin = await game.timeUntil(() => spins(game).length === 3, { within: 20 });
+  // The win's round lasts 1 s longer, for the first pass of its lines, and its pause 1 s more.
+  near(afterWin - afterLoss, 2, 0.1);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await checkAutoSpinAcrossFreeSpins(game);
 });
 
 test("the paytable pays by the line bet, and its second page holds the diamond table in two column pairs", async (t) => {

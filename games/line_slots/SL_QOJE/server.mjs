@@ -63,7 +63,8 @@ const pays = Object.fromEntries(
 
 /**
  * A round at the line bet, under the run's multiplier. The rig: `grid`; `show`, how many reels must show each id;
- * `heavy`, a symbol drawn eight times as often; `bars`, a factor on the gold bar's weight.
+ * `heavy`, a symbol drawn eight times as often; `bars`, a factor on the gold bar's weight; `spins`, the count that a
+ * trigger awards.
  */
 function deal(random, bet, multiplier, rig) {
   const weights = reelSymbols.map(({ weight }, id) => {
@@ -84,6 +85,7 @@ function deal(random, bet, multiplier, rig) {
     win,
     diamonds: cellsOf(grid, ids.diamond).length,
     triggered: keys >= 3,
+    spins: keys >= 3 ? (rig.spins ?? freeSpins) : 0,
     times: win / (bet * lineCount),
   };
 }
@@ -134,7 +136,7 @@ export default {
       // A trigger, in the base game or during a run, starts a run of its own count.
       if (round.triggered) {
         if (!isFree) Object.assign(state, { diamonds: 0, runWin: 0 });
-        state.freeSpinsLeft = freeSpins;
+        state.freeSpinsLeft = round.spins;
       }
       const running = isFree || round.triggered;
       return {
@@ -142,7 +144,7 @@ export default {
         success: true,
         matrix: asTexts(round.grid),
         payload: { winAmount: round.win, wins: round.wins },
-        freeSpinCount: round.triggered ? freeSpins : 0,
+        freeSpinCount: round.spins,
         diamondCount: running ? state.diamonds : 0,
         diamondMultiplier: running ? multiplierOf(state.diamonds) : 1,
         isFreeSpinTriggered: round.triggered,
