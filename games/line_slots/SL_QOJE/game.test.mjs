@@ -237,3 +237,42 @@ test("a silent server warns at the third missed pong and is given up at the fift
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("a sign-in elsewhere opens its popup, whose button leaves; ExitUser closes the link to the disconnection popup", async (t) => {
+  const first = await start(t);
+  first.server.anotherDevice();
+  await first.untilVisible("AnotherDevicePopup");
+  await first.tap("AnotherDevicePopup/Ok");
+  await first.untilLeft();
+
+  const second = await start(t);
+  second.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await second.untilVisible("DisconnectPopup", { within: 15 });
+  await second.tap("DisconnectPopup/Ok");
+  await second.untilLeft();
+});
+
+test("turbo lands the reels a frame apart, and so does stop pressed while they hold", async (t) => {
+  const game = await start(t);
+  const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 400;
+  const spread = async () => {
+    await game.until(() => isTurning(4), { within: 5 });
+    await game.until(async () => !(await isTurning(0)), { within: 10 });
+    return game.timeUntil(async () => !(await isTurning(4)), { within: 5 });
+  };
+  await spin(game, "loss");
+  near(await spread(), 0.8, 0.1);
+  await game.rest();
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  near(await spread(), 0.07, 0.07);
+  await game.rest();
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  await game.untilVisible("Stop", { within: 5 });
+  await game.until(() => spins(game).length === 3, { within: 5 });
+  await game.tap("Stop");
+  near(await spread(), 0.07, 0.07);
+  await game.rest();
+  await game.checkBalance();
+});
