@@ -58,9 +58,10 @@ Routine SlotBehaviour::Tail() {
 Routine SlotBehaviour::StartReels() {
     if (options.spinSound != SpinSound::None) audio->PlayWLAudio("spin");
     controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && !isFreeSpin && !isAutoSpin);
+    const float gap = isFreeSpin ? options.freeSpinStartGap.value_or(options.startGap) : options.startGap;
     for (int reel = 0; reel < reels->Options().reels; ++reel) {
-        reels->StartReel(reel);
-        if (options.startGap > 0) co_await Wait(options.startGap);
+        reels->StartReel(reel, RunsReversed(reel));
+        if (gap > 0) co_await Wait(gap);
     }
 }
 
@@ -117,8 +118,15 @@ Routine SlotBehaviour::StopReels() {
 }
 
 Routine SlotBehaviour::StopReel(int reel) {
-    reels->StopReel(reel);
-    co_await Wait(StopSpinToggle ? 0 : options.stopGap);
+    if (!options.landsAfterPass) {
+        reels->StopReel(reel);
+        co_await Wait(StopSpinToggle ? 0 : options.stopGap);
+        co_return;
+    }
+    if (!StopSpinToggle) co_await reels->PassEnd(reel);
+    const Tween landing = reels->StopReel(reel);
+    audio->PlayWLAudio("spinStop");
+    if (!StopSpinToggle) co_await landing;
 }
 
 void SlotBehaviour::Settle() {

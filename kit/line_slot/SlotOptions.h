@@ -67,10 +67,15 @@ struct SlotOptions {
     SpinSound spinSound = SpinSound::AtLastStop;
     /// After each reel's start; with 0 they start together.
     float startGap = 0.1f;
+    /// The same in free spins, when it differs.
+    std::optional<float> freeSpinStartGap = {};
     /// The stake counts down from the balance for this long; with 0 it leaves at once.
     float debitSeconds = 0.8f;
     HoldOptions hold = {};
     float stopGap = 0.2f;
+    /// Each reel finishes the pass that it is on, lands with the sound "spinStop", and the next waits for its landing,
+    /// in place of `stopGap`; a stop lands all those left at once.
+    bool landsAfterPass = false;
     /// After the last reel has come to rest.
     float restSeconds = 0;
 
