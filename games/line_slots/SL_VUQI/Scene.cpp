@@ -74,6 +74,13 @@ constexpr float row = -452;
 OracleParts BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, row}, size}; };
+    // A strip of night under the controls, rimmed in orchid.
+    Panel(game, "Bar",
+          {.anchor = Anchor::BottomEdge,
+           .at = {0, -4},
+           .size = {8, 150},
+           .fill = Gradient::Vertical(Rgb(0x2a1048, 0.92f), Rgb(0x0e0518, 0.96f)),
+           .border = Rgb(0xe06bd0)});
     cabinet.controls = BuildControls(game, {.lineBet = below(-790, {160, 108}),
                                             .totalBet = below(-470, {190, 108}),
                                             .autoSpin = below(-190, {92, 92}),
