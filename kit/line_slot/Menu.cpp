@@ -25,6 +25,7 @@ Button& Menu::AddItem(std::string name, std::string icon) {
 }
 
 void Menu::OpenMenu() {
+    isOpen = true;
     onToggled.Raise();
     closing.Cancel();
     Show(true);
@@ -32,6 +33,7 @@ void Menu::OpenMenu() {
 }
 
 void Menu::CloseMenu() {
+    isOpen = false;
     onToggled.Raise();
     Slide(0);
     closing.Cancel();

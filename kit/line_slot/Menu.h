@@ -14,6 +14,8 @@ public:
     Button& AddItem(std::string name, std::string icon);
     void OpenMenu();
     void CloseMenu();
+    /// From the open to the close.
+    bool IsOpen() const { return isOpen; }
 
     Event<> onToggled;
     /// Item i slides over (i + 1) times the slide time, so that the farther ones travel as fast as the nearest.
@@ -28,6 +30,7 @@ private:
     Ref<Node> items;
     Ref<Button> Menu_Button, Exit_Button;
     Timer closing;
+    bool isOpen = false;
 };
 
 } // namespace Kit::LineSlot

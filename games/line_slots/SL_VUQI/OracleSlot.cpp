@@ -13,11 +13,20 @@ void OracleSlot::Awake() {
         skip->GetNode().SetActive(false);
         skip->onClick.Add(this, [this] { StopGameAnimation(); });
     }
+    for (const Ref<Button>& control :
+         {controls.SlotStart_Button, controls.TBetPlus_Button, controls.TBetMinus_Button, controls.AutoSpin_Button,
+          controls.AutoSpinStop_Button, parts.SkipWinAnimation_Button, parts.BonusSkipWinAnimation_Button})
+        control->onClick.Add(this, [this] { CanCloseMenu(); });
+    ui->onOpened.Add(this, [this](const Ref<Node>&) { CanCloseMenu(); });
     // A pushed balance takes the place of one that is still counting.
     session->onBalanceSync.Add(this, [this](double balance) {
         balanceCount.Kill();
         ShowBalance(balance);
     });
+}
+
+void OracleSlot::CanCloseMenu() const {
+    if (parts.menu && parts.menu->IsOpen()) parts.menu->CloseMenu();
 }
 
 // Coming back to the game silences a win sound that its spin no longer plays.

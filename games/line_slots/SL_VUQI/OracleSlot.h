@@ -13,6 +13,8 @@ struct OracleParts {
     Ref<Button> SkipWinAnimation_Button, BonusSkipWinAnimation_Button;
     /// One for each pay line: its drawn line, and the boxes of its cells while it shows.
     std::vector<Color> Box_Colors;
+    /// The side menu, which every control and popup closes.
+    Ref<Menu> menu;
 };
 
 /// The oracle's round: the won lines take turns with their boxes tinted in each line's colour, then all show together,
@@ -30,6 +32,7 @@ public:
 
 private:
     void Awake() override;
+    void CanCloseMenu() const;
     void OnApplicationFocus(bool focused) override;
     SpinResult ReadResult(const Json& message) override;
     bool RunsReversed(int reel) const override { return IsFreeSpin() && (reel == 1 || reel == 3); }

@@ -87,14 +87,15 @@ OracleParts BuildHud(Cabinet& cabinet) {
                                             .turbo = below(190, {92, 92}),
                                             .spinStyle = ButtonStyle::Main(Rgb(0xc23fa8))});
     cabinet.controls.MaxBet_Button->GetNode().SetActive(false);
-    cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {-125, 0});
+    Menu& menu = cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {-125, 0});
     cabinet.ui->AddExitButton(game);
     const auto skip = [&](std::string name) -> Button& {
         return TextButton(game, std::move(name), {.at = {350, row}, .size = {180, 80}, .text = "SKIP", .fontSize = 34});
     };
     return {.SkipWinAnimation_Button = skip("SkipWin"),
             .BonusSkipWinAnimation_Button = skip("BonusSkipWin"),
-            .Box_Colors = LineColors()};
+            .Box_Colors = LineColors(),
+            .menu = menu};
 }
 
 // Two pages: the ten paying symbols, then the moon, the crystal ball and the oracle.

@@ -12,18 +12,18 @@ const oracle = art.svg(256, () => [
     fill: pen.linear(["#fff3c4", "#ffd36e", "#c98a1c"]),
   }),
   pen.emoji("woman-mage", 128, 122, 150),
-  pen.path("M36 200H220L206 240H50Z", { fill: pen.linear(["#b4238f", "#4a0f52"]), stroke: "#ffd36e", strokeWidth: 4 }),
-  pen.text("JACKPOT", 128, 232, 26, { fill: "#fff3c4" }),
+  pen.path("M36 190H220L206 230H50Z", { fill: pen.linear(["#b4238f", "#4a0f52"]), stroke: "#ffd36e", strokeWidth: 4 }),
+  pen.text("JACKPOT", 128, 221, 26, { fill: "#fff3c4" }),
   pen.sparkle(204, 44, 16),
 ]);
 
 /** The crystal ball on an orchid cushion: three or more start the free spins. */
 const crystal = art.svg(256, () => [
   pen.glow(128, 112, 120, "#8fe3ff", 0.8),
-  pen.ellipse(128, 196, 86, 24, { fill: pen.linear(orchid) }),
-  pen.emoji("crystal-ball", 128, 112, 170),
-  pen.path("M30 204H226L212 242H44Z", { fill: pen.linear(["#3a7bd5", "#162a6b"]), stroke: "#8fe3ff", strokeWidth: 4 }),
-  pen.text("FREE SPINS", 128, 234, 24, { fill: "#e6fbff" }),
+  pen.ellipse(128, 184, 86, 24, { fill: pen.linear(orchid) }),
+  pen.emoji("crystal-ball", 128, 104, 160),
+  pen.path("M30 192H226L212 230H44Z", { fill: pen.linear(["#3a7bd5", "#162a6b"]), stroke: "#8fe3ff", strokeWidth: 4 }),
+  pen.text("FREE SPINS", 128, 220, 24, { fill: "#e6fbff" }),
   pen.sparkle(52, 50, 14),
   pen.sparkle(208, 70, 10),
 ]);
@@ -78,6 +78,8 @@ export default {
       11: art.sequence("symbol/11", "heartbeat", { frames: 24 }),
       12: art.sequence("symbol/12", "swing", { frames: 30 }),
     },
+    // The jackpot's heading throbs while its popup is up.
+    tier: { jackpot: art.sequence("tier/jackpot", "heartbeat", { frames: 24 }) },
     "bonus-open": art.sequence("moonwell", "appear", { frames: 24 }),
     "bonus-again": art.sequence("moonwell", "spin", { frames: 12 }),
     "bonus-close": art.sequence("moonwell", "vanish", { frames: 14 }),

@@ -202,6 +202,9 @@ test("a login on another device leaves through the exit; any close takes the bac
   const game = await start(t);
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   await game.untilVisible("PaytablePopup");
+  // Whatever opens closes the side menu, as every control does.
+  await game.step(0.2);
+  assert.equal(await game.visible("Menu/Items"), false);
   game.server.anotherDevice();
   await game.untilVisible("AnotherDevicePopup");
   // Low balance hides the paytable as it opens, and keeps its backdrop.
