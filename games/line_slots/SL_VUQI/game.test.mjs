@@ -51,6 +51,31 @@ test("a spin sends the four keys; three won lines in turbo take 0.5 s each, then
   await game.rest();
 });
 
+test("reels land one after another, each at the end of its pass; turbo lands them all 0.3 s after the answer", async (t) => {
+  const game = await start(t);
+  const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 400;
+  const timeToStop = (reel) => game.timeUntil(async () => !(await isTurning(reel)), { within: 5 });
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 1);
+  // Ten looks at the stop button, then the pass under way.
+  const first = await timeToStop(0);
+  assert.ok(first >= 1 && first <= 1.4, `the first reel lands ${first} s after the answer`);
+  for (let reel = 1; reel < 5; reel++) {
+    const gap = await timeToStop(reel);
+    assert.ok(gap >= 0.5 && gap <= 0.85, `reel ${reel} lands ${gap} s after the one before`);
+  }
+  await game.rest();
+
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 2);
+  assert.equal(await game.visible("Stop"), false);
+  near(await timeToStop(0), 0.3, 0.05);
+  assert.equal(await isTurning(4), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the line and boxes of a single win stay until the next spin; the skip ends them", async (t) => {
   const game = await start(t);
   let wins;
