@@ -8,15 +8,16 @@ void SlotBehaviour::StartSlots() {
     if (isSpinning) return;
     audio->PlaySpinButtonAudio();
     ClearWins();
-    if (!isFreeSpin && currentBalance < TotalBet()) return RefuseSpin();
+    if (!isFreeSpin && IsBalanceShort()) return RefuseSpin();
     roundRoutine = StartRoutine(RunRound());
 }
 
 void SlotBehaviour::RefuseSpin() {
     CompareBalance();
     StopAutoSpin();
+    if (options.refusalLock <= 0) return ReleaseControls();
     controls.SlotStart_Button->SetInteractable(false);
-    After(this, 1, [this] { ReleaseControls(); });
+    After(this, options.refusalLock, [this] { ReleaseControls(); });
 }
 
 Routine SlotBehaviour::RunRound() {
@@ -35,7 +36,7 @@ float SlotBehaviour::PauseAfterRound(bool failed) const {
 }
 
 Routine SlotBehaviour::Round() {
-    if (options.winClearsAtSpin) ShowWin(0, options.clearedWinFormat);
+    if (options.winClearsAtSpin) ShowWin(0, options.roundStartWinFormat.value_or(options.clearedWinFormat));
     co_await StartReels();
     if (!isFreeSpin) Debit();
     co_await RequestResult("SPIN", SpinRequest());
@@ -118,15 +119,12 @@ Routine SlotBehaviour::StopReels() {
 }
 
 Routine SlotBehaviour::StopReel(int reel) {
-    if (!options.landsAfterPass) {
-        reels->StopReel(reel);
-        co_await Wait(StopSpinToggle ? 0 : options.stopGap);
-        co_return;
-    }
-    if (!StopSpinToggle) co_await reels->PassEnd(reel);
+    if (options.landsAfterPass && !StopSpinToggle) co_await reels->PassEnd(reel);
     const Tween landing = reels->StopReel(reel);
-    audio->PlayWLAudio("spinStop");
-    if (!StopSpinToggle) co_await landing;
+    if (!options.stopCue.empty() && (!StopSpinToggle || reel == reels->Options().reels - 1))
+        audio->PlayWLAudio(options.stopCue);
+    if (!options.landsAfterPass) co_await Wait(StopSpinToggle ? 0 : options.stopGap);
+    else if (!StopSpinToggle) co_await landing;
 }
 
 void SlotBehaviour::Settle() {

@@ -104,7 +104,7 @@ void SlotBehaviour::TurboToggle() {
 }
 
 void SlotBehaviour::CompareBalance() {
-    if (currentBalance < TotalBet()) ui->LowBalPopup();
+    if (IsBalanceShort()) ui->LowBalPopup();
 }
 
 void SlotBehaviour::UpdateBalanceDisplay(double newBalance) {
@@ -122,6 +122,12 @@ void SlotBehaviour::ShowBalance(double amount, const std::string& format) {
 
 void SlotBehaviour::ShowWin(double amount, const std::string& format) {
     controls.TotalWin_text->SetText(FormatNumber(amount, format.empty() ? options.moneyFormat : format));
+}
+
+// A bet such as 0.1 on 12 lines is a shade over 1.2 in binary, which a balance of exactly 1.2 must still cover.
+bool SlotBehaviour::IsBalanceShort() const {
+    constexpr double slack = 1e-9;
+    return currentBalance < TotalBet() - slack;
 }
 
 bool SlotBehaviour::IsAtRest() const { return SetInit && controls.SlotStart_Button->IsInteractable(); }

@@ -49,6 +49,8 @@ protected:
     /// `SlotOptions::Lines`, or the server's lines.
     virtual int LineCount() const;
     void CompareBalance();
+    /// The balance does not cover the total bet.
+    bool IsBalanceShort() const;
     void ShowBalance(double amount, const std::string& format = {});
     void ShowWin(double amount, const std::string& format = {});
 

@@ -47,6 +47,8 @@ struct SlotOptions {
     std::string openingBalanceFormat = {};
     /// Of the win of 0 as the game opens and as each round starts; empty is `moneyFormat`.
     std::string clearedWinFormat = {};
+    /// As each round starts, in place of `clearedWinFormat`, for a game whose win reads otherwise once it has counted.
+    std::optional<std::string> roundStartWinFormat = {};
     /// Otherwise the win keeps the last round's until the new round shows its own.
     bool winClearsAtSpin = true;
     bool maxBetChecksBalance = false;
@@ -71,11 +73,15 @@ struct SlotOptions {
     std::optional<float> freeSpinStartGap = {};
     /// The stake counts down from the balance for this long; with 0 it leaves at once.
     float debitSeconds = 0.8f;
+    /// A spin refused for the balance keeps the spin button locked this long; with 0 it is given back at once.
+    float refusalLock = 1;
     HoldOptions hold = {};
     float stopGap = 0.2f;
-    /// Each reel finishes the pass that it is on, lands with the sound "spinStop", and the next waits for its landing,
-    /// in place of `stopGap`; a stop lands all those left at once.
+    /// Each reel finishes the pass that it is on and lands, and the next waits for its landing, in place of
+    /// `stopGap`; a stop lands all those left at once.
     bool landsAfterPass = false;
+    /// A cue played as each reel lands; after the stop button, only as the last one does. Empty plays none.
+    std::string stopCue = {};
     /// After the last reel has come to rest.
     float restSeconds = 0;
 

@@ -73,12 +73,14 @@ void UIManager::AddCloseButton(Node& popup) {
 
 void UIManager::BuildSettings(const InterfaceOptions& options) {
     SettingsPopup_Object = AddPopup("SettingsPopup", "Settings", {820, options.about.empty() ? 440 : 560});
-    const auto addSwitch = [&](const std::string& name, std::string icon, float y, void (GameAudio::*set)(bool)) {
+    const auto addSwitch = [&](const std::string& name, std::string icon, float y, void (GameAudio::*set)(bool),
+                               std::function<void(bool)> handOver) {
         Node& popup = *SettingsPopup_Object;
         Icon(popup, "Icon", {.anchor = Anchor::Top, .at = {-270, y - 18}, .size = {54, 54}, .icon = std::move(icon)});
         Switch(popup, name, {.anchor = Anchor::Top, .at = {45, y}, .size = {510, 90}, .text = name, .on = true})
-            .onValueChanged.Add(this, [this, set, clicks = options.switchesClick](bool on) {
+            .onValueChanged.Add(this, [this, set, handOver, clicks = options.switchesClick](bool on) {
                 if (clicks) audio->PlayButtonAudio();
+                if (handOver) return handOver(on);
                 (*audio.*set)(on);
             });
     };
@@ -98,8 +100,16 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
         Sound_slider = addSlider("Sound", "volume-2", -280, audio->SfxVolume());
         Sound_slider->onValueChanged.Add(this, [this](float) { ChangeSound(); });
     } else {
-        addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled);
-        addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled);
+        addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled, options.musicSwitch);
+        std::function<void(bool)> soundSwitch = {};
+        if (options.soundSwitch) {
+            handedSoundOn = true;
+            soundSwitch = [this, handOver = options.soundSwitch](bool on) {
+                handedSoundOn = on;
+                handOver(on);
+            };
+        }
+        addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled, soundSwitch);
     }
     if (options.about.empty()) return;
 
@@ -202,10 +212,12 @@ void UIManager::OnApplicationPause(bool paused) {
     ApplyFocus();
 }
 
+bool UIManager::IsSoundOn() const { return handedSoundOn.value_or(audio->SfxEnabled()); }
+
 void UIManager::ApplyFocus() {
     if (!combinesFocus) return;
     const bool inFront = applicationFocused && !applicationPaused;
-    audio->SetMuteAll(!inFront || (soundOffHoldsMute && !audio->SfxEnabled()));
+    audio->SetMuteAll(!inFront || (soundOffHoldsMute && !IsSoundOn()));
     session->HandleFocusChange(inFront);
 }
 
@@ -216,7 +228,7 @@ void UIManager::OnFocusChanged(std::string value) {
         return ApplyFocus();
     }
     Log::Info("OnFocusChanged: {} (focused: {})", value, focused ? "True" : "False");
-    audio->SetMuteAll(!focused || (soundOffHoldsMute && !audio->SfxEnabled()));
+    audio->SetMuteAll(!focused || (soundOffHoldsMute && !IsSoundOn()));
     session->HandleFocusChange(focused);
 }
 

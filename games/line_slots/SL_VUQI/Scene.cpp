@@ -17,6 +17,7 @@ SlotOptions Rules() {
             // Ten looks at the stop button, 0.1 s apart; turbo and free spins wait 0.3 s and land every reel at once.
             .hold = {.steps = 10, .step = 0.1f, .hurried = 0.3f, .hurriesStops = true},
             .landsAfterPass = true,
+            .stopCue = "spinStop",
             .tiers = {5, 10, 15},
             .pauseAfterWin = 1,
             .pauseAfterLoss = 0.5f};
