@@ -28,8 +28,6 @@ public:
     static constexpr float DefaultWinLineDelay = 2, TurboWinLineDelay = 0.5f, AllLinesDelay = 2;
     static constexpr float countSeconds = 0.8f;
 
-    bool IsWinCycleDone() const { return WinAnimationFin; }
-
 private:
     void Awake() override;
     void CanCloseMenu() const;
