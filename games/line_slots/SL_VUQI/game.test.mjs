@@ -189,6 +189,32 @@ test("free spins: no stake, reels 2 and 4 turn upwards, and a retrigger counts w
   await game.checkBalance();
 });
 
+test("in free spins a big win opens no popup, a jackpot does, and the bonus total counts both", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins", { spins: 2 });
+  await game.untilVisible("BonusGame", { within: 10 });
+  const first = spins(game).length;
+  let mega, jackpot;
+  game.server.force("mega win");
+  shape(game, (answer) => (mega = answer.payload.winAmount));
+  await game.until(() => spins(game).length === first + 1, { within: 20 });
+  game.server.force("jackpot alone");
+  shape(game, (answer) => (jackpot = answer.payload.winAmount));
+  const popups = [];
+  await game.until(
+    async () => {
+      if (await game.visible("WinPopup")) popups.push(spins(game).length - first);
+      return game.visible("BonusClosing");
+    },
+    { within: 40 },
+  );
+  assert.deepEqual([...new Set(popups)], [2]);
+  await game.step(1);
+  assert.equal(await game.text("BonusClosing/Message"), (mega + jackpot).toFixed(3));
+  await game.rest({ within: 20 });
+  await game.checkBalance();
+});
+
 test("free spins won in auto spin stop it for the bonus and start it again after the closing", async (t) => {
   const game = await start(t);
   game.server.force("loss");
