@@ -36,13 +36,14 @@ UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audi
 }
 
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
-    : PlainPopups(holder, {}), session(session), audio(audio), conflicts(options.conflicts),
-      quitGuardedAfterExit(options.quitGuardedAfterExit), combinesFocus(options.combinesFocus),
-      soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
-      musicSlider(options.musicSlider), soundSlider(options.soundSlider) {
+    : PlainPopups(holder, {.closeHidesBackdrop = options.closeHidesBackdrop}), session(session), audio(audio),
+      conflicts(options.conflicts), quitGuardedAfterExit(options.quitGuardedAfterExit),
+      combinesFocus(options.combinesFocus), soundOffHoldsMute(options.soundOffHoldsMute),
+      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
+    if (options.lossGuardsQuit) session.onLost.Add(this, [this] { quitBarred = true; });
     onOpened.Add(this, [this, clicks = options.opensClick](const Ref<Node>& popup) {
         HideConflicts(*popup);
         if (clicks) this->audio->PlayButtonAudio();

@@ -12,6 +12,8 @@ struct PlainPopupOptions {
     std::string reconnecting = "Please wait while we try to reach the server.";
     std::string anotherDevice = "Your account has been logged in from another device. This session will be closed.";
     std::string lowBalance = "Your balance is too low for this bet.";
+    /// Every close takes the backdrop away, also from under a popup that is still up; the next open brings it back.
+    bool closeHidesBackdrop = false;
 };
 
 /// The system popups in their plain form: each is simply shown over one dark backdrop, and several may be up at once,
@@ -53,6 +55,7 @@ private:
 
     Ref<Node> backdrop;
     Dialog message;
+    bool closeHidesBackdrop;
     bool messageLeavesGame = false;
     std::vector<Ref<Node>> open;
 };
