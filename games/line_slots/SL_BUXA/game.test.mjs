@@ -146,6 +146,25 @@ test("the ring: its start panel at once, its sound after 1 s, play at 2 s; two s
   await game.checkBalance();
 });
 
+test("a ring of eight items stops its first spin on the door, drawn before the light sets off", async (t) => {
+  const game = await start(t);
+  // One item of each kind; the light is on its last lap before 0.6 s, and meets the door first.
+  await game.member("BonusGame", "UseRing", 8);
+  shape(game, (answer) => {
+    twoSpinRing(answer);
+    Object.assign(answer.bonus.result, { outerElement: [7, 3], winAmount: [0, 7.5] });
+  });
+  await spin(game, "loss");
+  await game.untilVisible("BonusGame", { within: 10 });
+  await game.until(async () => (await game.text(ring("Lives"))) === "0", { within: 3 });
+  assert.equal(await litKind(game), 7);
+  await game.until(async () => (await game.text(ring("SpinWin"))) === "7.5", { within: 6 });
+  assert.equal(await litKind(game), 3);
+  await game.untilVisible("BonusWonPopup", { within: 5 });
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("after a ring started by its time, a panel opened and closed takes the backdrop with it", async (t) => {
   const game = await start(t);
   shape(game, twoSpinRing);

@@ -13,7 +13,9 @@ SlotOptions Rules() {
             .maxBetChecksBalance = true,
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .pauseAfterWin = 1.2f,
-            .pauseAfterLoss = 0.2f};
+            .pauseAfterLoss = 0.2f,
+            // A spin refused for the balance gives the buttons back at once.
+            .refusalLock = 0};
 }
 
 // A back alley at night: wet green brick, amber street light and the brass of the bank's vault.

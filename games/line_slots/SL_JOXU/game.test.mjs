@@ -58,7 +58,8 @@ test("a balance short of the stake opens the low-balance popup and sends nothing
   await game.tapThrough("LowBalancePopup/Ok", "Spin");
   await game.untilVisible("LowBalancePopup", { within: 1 });
   await game.tap("LowBalancePopup/Ok");
-  await game.untilTappable("Spin", { within: 1.5 });
+  // The buttons are back at once, not after a lock.
+  assert.equal(await game.tappable("Spin"), true);
   assert.deepEqual(spins(game), []);
 });
 
