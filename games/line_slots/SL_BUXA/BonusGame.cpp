@@ -3,10 +3,9 @@
 namespace Platform::Games::SL_BUXA {
 namespace {
 
-const auto bonusInfo =
-    Reflect<BonusGame>("Platform.Games.SL_BUXA", "BonusGame")
-                          .Field("IsSpinning", &BonusGame::IsSpinning)
-                          .Method("UseRing", &BonusGame::UseRing);
+const auto bonusInfo = Reflect<BonusGame>("Platform.Games.SL_BUXA", "BonusGame")
+                           .Field("IsSpinning", &BonusGame::IsSpinning)
+                           .Method("UseRing", &BonusGame::UseRing);
 
 constexpr int exitKind = 7;
 /// The base game's symbol that each inner value and ring kind shows, from the cocktail to the cherry.

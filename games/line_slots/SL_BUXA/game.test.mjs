@@ -61,6 +61,21 @@ test("the fixed start grid, a total bet of twenty lines and a spin that sends it
   await game.checkBalance();
 });
 
+test("the maximum bet checks the balance; a spin refused for it gives the buttons back after 1 s", async (t) => {
+  const game = await start(t, { balance: 3 });
+  await game.tap("TotalBet/BetPlus");
+  assert.equal(await game.visible("LowBalancePopup"), false, "a bet step checks nothing");
+  await game.tap("MaxBet");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  assert.equal(await game.tappable("Spin"), false);
+  await game.untilTappable("Spin", { within: 1.1 });
+  assert.deepEqual(spins(game), []);
+});
+
 test("the paytable pays in gold, tells what the last three do in the server's own words, and its arrows stop at the ends", async (t) => {
   const game = await start(t, {
     init: (init) => (init.uiData.paylines.symbols[9].description = "The <b>hibiscus</b> stands in."),
@@ -290,6 +305,18 @@ test("the music switch silences the base music only; the sound switch spares the
   await game.until(async () => (await game.playing()).some(({ clip }) => clip === "lose"), { within: 10 });
   assert.equal(await heard("lose"), 0);
   await game.rest();
+});
+
+test("the back key's quit popup puts the paytable away; pressed again it closes the quit popup", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.back();
+  await game.step(0.1);
+  assert.deepEqual([await game.visible("QuitPopup"), await game.visible("PaytablePopup")], [true, false]);
+  await game.step(0.4);
+  await game.back();
+  await game.step(0.1);
+  assert.deepEqual([await game.visible("QuitPopup"), await game.visible("Backdrop")], [false, false]);
 });
 
 test("ExitUser and other ids change nothing; the quit confirmation leaves without the link's popup", async (t) => {

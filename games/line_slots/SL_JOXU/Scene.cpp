@@ -11,11 +11,12 @@ using Id = AlleySlot::SymbolId;
 SlotOptions Rules() {
     return {.Lines = 0,
             .maxBetChecksBalance = true,
-            .hold = {.hurried = 0.1f, .hurriesStops = true},
-            .pauseAfterWin = 1.2f,
-            .pauseAfterLoss = 0.2f,
             // A spin refused for the balance gives the buttons back at once.
-            .refusalLock = 0};
+            .refusalLock = 0,
+            .hold = {.hurried = 0.1f, .hurriesStops = true},
+            .stopsTogether = true,
+            .pauseAfterWin = 1.2f,
+            .pauseAfterLoss = 0.2f};
 }
 
 // A back alley at night: wet green brick, amber street light and the brass of the bank's vault.

@@ -63,6 +63,28 @@ test("a balance short of the stake opens the low-balance popup and sends nothing
   assert.deepEqual(spins(game), []);
 });
 
+test("the stop button and turbo land the five reels in one frame", async (t) => {
+  const game = await start(t);
+  const isTurning = async (reel) => (await game.node(`SlotMain/Reel${reel}`)).position.y > 500;
+  // Pressed while the answer is awaited, the stop takes effect once the result is on the reels.
+  game.server.fault("SPIN", { delay: 300, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.3);
+  await game.tap("Stop");
+  for (const turbo of [false, true]) {
+    await game.until(async () => !(await isTurning(0)), { within: 3 });
+    assert.equal(await isTurning(4), false, turbo ? "with turbo" : "after the stop button");
+    await game.rest();
+    if (turbo) break;
+    await game.tap("Turbo");
+    await spin(game, "loss");
+    await game.step(0.2);
+    assert.equal(await game.visible("Stop"), false);
+  }
+  await game.tap("Turbo");
+  await game.checkBalance();
+});
+
 test("lines take their colour from their index modulo ten and light as many reels as their positions", async (t) => {
   const game = await start(t);
   shape(game, (answer) => {
@@ -267,6 +289,22 @@ test("auto spin pauses for a run and resumes 2.5 s after its summary; a skipped 
   }
   assert.equal(await game.visible("AutoSpinStop"), true);
   await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the run's summary fades in its amount over 1 s, and its collect button closes it at once", async (t) => {
+  const game = await start(t);
+  game.server.force("free spins");
+  for (let free = 0; free < 10; free++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinCompletePopup", { within: 90 });
+  await game.step(0.5);
+  const { alpha } = await game.node("FreeSpinCompletePopup/Card/Plate");
+  assert.ok(alpha > 0 && alpha < 0.9, `the amount fades in: ${alpha}`);
+  await game.tap("SkipFreeSpinComplete_Button");
+  await game.step(0.05);
+  assert.equal(await game.visible("FreeSpinCompletePopup"), false);
   await game.rest();
   await game.checkBalance();
 });
