@@ -293,12 +293,13 @@ test("auto spin pauses for a run and resumes 2.5 s after its summary; a skipped 
   await game.checkBalance();
 });
 
-test("the run's summary fades in its amount over 1 s, and its collect button closes it at once", async (t) => {
+test("the run's summary fades in its amount over 1 s beside a collect button that is there at once", async (t) => {
   const game = await start(t);
   game.server.force("free spins");
   for (let free = 0; free < 10; free++) game.server.force("loss");
   await game.tap("Spin");
   await game.untilVisible("FreeSpinCompletePopup", { within: 90 });
+  assert.equal((await game.node("SkipFreeSpinComplete_Button")).alpha, 1);
   await game.step(0.5);
   const { alpha } = await game.node("FreeSpinCompletePopup/Card/Plate");
   assert.ok(alpha > 0 && alpha < 0.9, `the amount fades in: ${alpha}`);
