@@ -303,6 +303,7 @@ test("the run's summary fades in its amount over 1 s beside a collect button tha
   await game.step(0.5);
   const { alpha } = await game.node("FreeSpinCompletePopup/Card/Plate");
   assert.ok(alpha > 0 && alpha < 0.9, `the amount fades in: ${alpha}`);
+  await game.screenshot(t.shot("summary.png"));
   await game.tap("SkipFreeSpinComplete_Button");
   await game.step(0.05);
   assert.equal(await game.visible("FreeSpinCompletePopup"), false);
