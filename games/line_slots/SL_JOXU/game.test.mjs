@@ -16,6 +16,11 @@ const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"
 const texts = async (game, ...names) => Promise.all(names.map((name) => game.text(`${name}/Value`)));
 /** The next answer to a spin, changed by `edit` on top of its outcome. */
 const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
+/** The next rounds: an award of ten free spins, and ten spins that lose. */
+const forceLosingRun = (game) => {
+  game.server.force("free spins");
+  for (let free = 0; free < 10; free++) game.server.force("loss");
+};
 /** A spin whose whole win is `total`, with no line and nothing else. */
 const totalOf = (total) => (answer) => {
   Object.assign(answer.payload, { winAmount: 0, wins: [] });
@@ -267,8 +272,7 @@ test("ten free spins: the vault, the award for 5 s and a fade of 1 s, the vault'
 
 test("auto spin pauses for a run and resumes 2.5 s after its summary; a skipped summary frees no button", async (t) => {
   const game = await start(t);
-  game.server.force("free spins");
-  for (let free = 0; free < 10; free++) game.server.force("loss");
+  forceLosingRun(game);
   await game.tap("AutoSpin");
   await game.untilVisible("FreeSpinCompletePopup", { within: 90 });
   const played = spins(game).length;
@@ -278,8 +282,7 @@ test("auto spin pauses for a run and resumes 2.5 s after its summary; a skipped 
   near(await game.timeUntil(() => spins(game).length > played), 3, 0.15);
   assert.equal(await game.visible("AutoSpinStop"), true);
 
-  game.server.force("free spins");
-  for (let free = 0; free < 10; free++) game.server.force("loss");
+  forceLosingRun(game);
   await game.untilVisible("FreeSpinCompletePopup", { within: 90 });
   await game.tap("SkipFreeSpinComplete_Button");
   // Auto spin is back 2.5 s later; nothing frees the buttons while it runs.
@@ -295,8 +298,7 @@ test("auto spin pauses for a run and resumes 2.5 s after its summary; a skipped 
 
 test("the run's summary fades in its amount over 1 s beside a collect button that is there at once", async (t) => {
   const game = await start(t);
-  game.server.force("free spins");
-  for (let free = 0; free < 10; free++) game.server.force("loss");
+  forceLosingRun(game);
   await game.tap("Spin");
   await game.untilVisible("FreeSpinCompletePopup", { within: 90 });
   assert.equal((await game.node("SkipFreeSpinComplete_Button")).alpha, 1);
