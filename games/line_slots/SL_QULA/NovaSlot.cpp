@@ -37,9 +37,22 @@ void NovaSlot::UpdateSpinSpeedButtons() const {
     parts.FastSpinSpeed_Button->GetNode().SetActive(IsTurboOn);
 }
 
+std::string PayoutText(const Symbol& symbol) {
+    if (symbol.multiplier.size() < 3) return {};
+    std::string text;
+    for (std::size_t index = 0; index < 3; ++index) {
+        const std::int64_t multiplier = symbol.multiplier[index].AsInt64();
+        if (index > 0 && multiplier != 0) text += '\n';
+        if (multiplier != 0) text += fmt::format("{}x", multiplier);
+    }
+    return text;
+}
+
 // The gauge fills by the bet's step: a fifth at the first of five, whole at the last.
 void NovaSlot::RefreshPays() {
-    SlotBehaviour::RefreshPays();
+    const std::vector<Symbol>& symbols = initialData.symbols;
+    for (std::size_t index = 0; index < std::min(symbols.size(), parts.SymbolsText.size()); ++index)
+        parts.SymbolsText[index]->SetText(PayoutText(symbols[index]));
     const std::size_t bets = initialData.gameData.bets.size();
     parts.gauge->SetFillAmount(bets == 0 ? 0 : float(BetCounter + 1) / float(bets));
 }
@@ -49,6 +62,7 @@ bool NovaSlot::IsHeld(int reel) const { return std::ranges::find(NovaFlareColumn
 // The flare's spins send nothing and take no stake: their boards came with the spin that started them.
 Routine NovaSlot::Round() {
     ShowWin(0);
+    isManualRound = !IsAutoSpin() && !isNovaFlare;
     co_await StartReels();
     if (!isNovaFlare) {
         Debit();
@@ -114,7 +128,7 @@ Routine NovaSlot::Tail() {
     if (isNovaFlare) co_return AwardFreeSpins();
     if (WinCount.IsActive()) co_await WinCount;
     Settle();
-    if (result.winAmount > 0 && !IsAutoSpin()) SendGambleOffer(result.winAmount);
+    if (result.winAmount > 0 && isManualRound) SendGambleOffer(result.winAmount);
 }
 
 void NovaSlot::AwardFreeSpins() {

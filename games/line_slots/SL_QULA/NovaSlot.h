@@ -21,6 +21,8 @@ struct NovaParts {
     Ref<Image> gauge;
     Ref<Button> NormalSpinSpeed_Button, FastSpinSpeed_Button;
     Ref<Button> LineBetPlus_Button, LineBetMinus_Button;
+    /// One paytable text for each symbol, in the server's order.
+    std::vector<Ref<Label>> SymbolsText;
 };
 
 /// The nova's round: curved lines drawn in their first symbol's colour with their amounts flying along them, combos,
@@ -78,11 +80,16 @@ private:
     bool isNovaFlare = false;
     int freeSpinIndex = 0;
     std::vector<int> NovaFlareColumns;
+    /// The player started this round, so its win is offered.
+    bool isManualRound = false;
     RoutineHandle PaylinesRoutine;
     std::vector<RoutineHandle> RainbowRotationRoutines;
     Tween WinCount;
 };
 
+/// "100x\n50x\n20x" for five, four and three of a kind. A multiplier of 0 leaves its line out, so a text without
+/// the first starts with a break.
+std::string PayoutText(const Symbol& symbol);
 /// A symbol's line and amount colour.
 Color GetPayoutLineColor(int symbol);
 /// A uniform Catmull-Rom curve through the points, eight steps to a segment.

@@ -97,18 +97,21 @@ void BuildBoard(Cabinet& cabinet, NovaParts& parts) {
                 .SetActive(false);
     parts.dims = dims;
     for (int row = 0; row < 3; ++row) {
-        Node& stack = Picture(holder, fmt::format("Stack{}", row),
-                              {.at = reels.CentreOf({row, 2}), .size = cell * 1.1f, .sprite = "stack-glow",
-                               .blend = Blend::Additive})
-                          .GetNode();
+        Node& stack =
+            Picture(
+                holder, fmt::format("Stack{}", row),
+                {.at = reels.CentreOf({row, 2}), .size = cell * 1.1f, .sprite = "stack-glow", .blend = Blend::Additive})
+                .GetNode();
         stack.Add<Pulse>().StartPulse(1.06f, 0.4f);
         stack.SetActive(false);
         parts.stack[std::size_t(row)] = stack;
     }
     for (int reel = 1; reel <= 3; ++reel) {
         Image& rainbow = Picture(holder, fmt::format("Rainbow{}", reel),
-                                 {.at = reels.CentreOf({1, reel}), .size = {cell.x * 1.05f, cell.y * 3.2f},
-                                  .sprite = "rainbow", .blend = Blend::Additive});
+                                 {.at = reels.CentreOf({1, reel}),
+                                  .size = {cell.x * 1.05f, cell.y * 3.2f},
+                                  .sprite = "rainbow",
+                                  .blend = Blend::Additive});
         rainbow.SetAlpha(0);
         rainbow.GetNode().SetActive(false);
         parts.rainbows[std::size_t(reel - 1)] = rainbow;
@@ -116,12 +119,11 @@ void BuildBoard(Cabinet& cabinet, NovaParts& parts) {
     parts.amounts = Group(holder, "Amounts");
 }
 
-void BuildPaytable(Paytable& paytable) {
-    paytable.showsAmounts = false;
-    paytable.namesCount = false;
+void BuildPaytable(Paytable& paytable, NovaParts& parts) {
     const Vec2 card{370, 230};
     Node& pays = Grid(paytable.GetNode(), "Pays", {.cell = card, .spacing = {20, 30}, .columns = 4});
-    for (int id = 0; id <= Id::wild; ++id) paytable.AddSymbol(pays, id, card);
+    for (int id = 0; id <= Id::wild; ++id)
+        parts.SymbolsText.emplace_back(PayCard(pays, fmt::format("Pays{}", id), SymbolSprite(id), card));
 }
 
 } // namespace
@@ -138,23 +140,22 @@ void BuildScene(Node& root) {
                                         .size = {5, 12},
                                         .colors = {Rgb(0x7cf3ff, 0.6f), Rgb(0xff7ad9, 0.5f)},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int) { return 18; },
-                                                             .pulseScale = 1.1f,
-                                                             .pulseSeconds = 0.4f},
-                                                 .motion = {.loopCells = 5,
-                                                            .loopSeconds = 0.4f,
-                                                            .leadSeconds = 0.4f,
-                                                            .leadEase = Ease::InBack,
-                                                            .landingSeconds = 0.4f,
-                                                            .landingEase = Ease::OutQuint}});
-    cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {.staticColor = Rgb(0xffffff, 0.8f), .width = 8},
-                                                     {.count = 10});
+    cabinet.reels = Reels::Build(
+        *cabinet.game, {.symbols = {.speedOf = [](int) { return 18; }, .pulseScale = 1.1f, .pulseSeconds = 0.4f},
+                        .motion = {.loopCells = 5,
+                                   .loopSeconds = 0.4f,
+                                   .leadSeconds = 0.4f,
+                                   .leadEase = Ease::InBack,
+                                   .landingSeconds = 0.4f,
+                                   .landingEase = Ease::OutQuint}});
+    cabinet.PayCalculator =
+        PayoutCalculation::Build(*cabinet.reels, {.staticColor = Rgb(0xffffff, 0.8f), .width = 8}, {.count = 10});
     AddTitle(*cabinet.game).GetNode().Add<Pulse>().StartPulse(1.03f, 1.4f);
     NovaParts parts;
     BuildHud(cabinet, parts);
     BuildBoard(cabinet, parts);
     parts.show = WinShow::Build(cabinet.ui->Awards(), *cabinet.game);
-    BuildPaytable(*cabinet.ui->paytable);
+    BuildPaytable(*cabinet.ui->paytable, parts);
     root.Add<NovaSlot>(cabinet, Rules(), std::move(parts));
     cabinet.AnimateButtons({.hovered = 1.08f});
 }

@@ -21,9 +21,8 @@ float Length(Vec2 a, Vec2 b) { return glm::distance(a, b); }
 } // namespace
 
 Color GetPayoutLineColor(int symbol) {
-    static const std::array<Color, 8> colors = {Rgb(0xbe4bff),  Rgb(0x23aaff), Rgb(0xff5f2d),
-                                                Rgb(0x41dc69),  Rgb(0xffdc2d), Rgb(0xff4646),
-                                                Rgb(0xffb928),  Rgb(0xff50dc)};
+    static const std::array<Color, 8> colors = {Rgb(0xbe4bff), Rgb(0x23aaff), Rgb(0xff5f2d), Rgb(0x41dc69),
+                                                Rgb(0xffdc2d), Rgb(0xff4646), Rgb(0xffb928), Rgb(0xff50dc)};
     return symbol >= 0 && symbol < int(colors.size()) ? colors[std::size_t(symbol)] : Color::White;
 }
 
@@ -63,7 +62,8 @@ std::vector<Cell> NovaSlot::GetWinCoordinates(const NovaWin& win) const {
     if (win.direction == "RTL") std::ranges::sort(positions, std::greater{});
     else std::ranges::sort(positions);
     std::vector<Cell> cells;
-    for (const int reel : positions) cells.push_back({.row = initialData.gameData.lines.at(win.line).at(reel), .reel = reel});
+    for (const int reel : positions)
+        cells.push_back({.row = initialData.gameData.lines.at(win.line).at(reel), .reel = reel});
     return cells;
 }
 
@@ -203,8 +203,8 @@ Routine NovaSlot::PlayPayoutLine(const NovaWin& win) {
         const float p = std::clamp(elapsed / lineSeconds, 0.f, 1.f) * float(last);
         const int i = std::min(int(p), last - 1);
         line.points.assign(curve.begin(), curve.begin() + i + 1);
-        line.points.push_back(curve[std::size_t(i)] + (curve[std::size_t(i) + 1] - curve[std::size_t(i)]) *
-                                                          std::clamp(p - float(i), 0.f, 1.f));
+        line.points.push_back(curve[std::size_t(i)] +
+                              (curve[std::size_t(i) + 1] - curve[std::size_t(i)]) * std::clamp(p - float(i), 0.f, 1.f));
         const std::size_t target = std::min(cells.size() - 1, std::size_t(p / curveSteps));
         while (reached < target) reach(++reached);
         co_await NextFrame();

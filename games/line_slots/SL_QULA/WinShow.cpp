@@ -20,13 +20,17 @@ WinShow& WinShow::Build(Node& awards, Node& game) {
     WinShow& show = layer.Add<WinShow>();
     show.targetImage = Picture(layer, "ColorCycle", {.anchor = Anchor::Fill});
     show.targetImage->SetAlpha(0);
-    show.SkipWinAnimation = show.targetImage->GetNode();
-    show.SkipWinAnimation->Add<PointerEvents>().onClick.Add(&show, &WinShow::ForceResetWinVisuals);
-    show.bigWinStart = Picture(layer, "BigWinStart", {.size = {1100, 1100}, .sprite = "nova", .blend = Blend::Additive});
+    show.bigWinStart =
+        Picture(layer, "BigWinStart", {.size = {1100, 1100}, .sprite = "nova", .blend = Blend::Additive});
     show.bigWinStart->SetAlpha(0);
     show.opening = ImageAnimation::On(*show.bigWinStart, Frames::Named("opening"), false);
     show.Win_Image = Picture(layer, "WinImage", {.size = {900, 420}});
     show.Win_Image->GetNode().SetScale(0);
+    // Over the rest, while a big win shows: a tap ends it.
+    Image& skip = Picture(layer, "SkipWin", {.anchor = Anchor::Fill, .color = Color::Clear});
+    skip.raycastTarget = true;
+    skip.GetNode().Add<PointerEvents>().onClick.Add(&show, &WinShow::ForceResetWinVisuals);
+    show.SkipWinAnimation = skip.GetNode();
     show.comboAnimationImage = Picture(game, "Combo", {.at = {0, 40}, .size = {620, 250}});
     show.comboAnimationImage->GetNode().SetScale(0);
     show.comboAnimationImage->SetAlpha(0);
@@ -34,10 +38,7 @@ WinShow& WinShow::Build(Node& awards, Node& game) {
     return show;
 }
 
-void WinShow::BlockTouches(bool on) {
-    targetImage->raycastTarget = on;
-    SkipWinAnimation->SetActive(true);
-}
+void WinShow::BlockTouches(bool on) { SkipWinAnimation->SetActive(on); }
 
 void WinShow::PlayBigWinStart() {
     BlockTouches(true);
@@ -64,11 +65,12 @@ void WinShow::CycleColors() {
     Tweens::Kill(targetImage);
     Tweens::Fade(*targetImage, overlayAlpha, 0.5f);
     ColorCycleTween.Kill();
-    ColorCycleTween = Tweens::Number(this, 0, 1, cycleSeconds, [this](double hue) {
-                          Color color = Color::FromHsv(float(hue), 1, 1);
-                          color.a = targetImage->GetColor().a;
-                          targetImage->SetColor(color);
-                      })
+    ColorCycleTween = Tweens::Number(this, 0, 1, cycleSeconds,
+                                     [this](double hue) {
+                                         Color color = Color::FromHsv(float(hue), 1, 1);
+                                         color.a = targetImage->GetColor().a;
+                                         targetImage->SetColor(color);
+                                     })
                           .SetEase(Ease::Linear)
                           .SetLoops(Tween::endless, Loop::Restart);
 }
@@ -91,7 +93,7 @@ void WinShow::StopWinAnimation() {
     BigWinStartRoutine.Stop();
     WinAnimationRoutine.Stop();
     ColorCycleTween.Kill();
-    targetImage->raycastTarget = false;
+    BlockTouches(false);
     Tweens::Kill(targetImage);
     Tweens::Fade(*targetImage, 0, 0.5f);
     Tweens::Kill(bigWinStart);

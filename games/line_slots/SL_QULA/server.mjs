@@ -27,7 +27,9 @@ const symbols = [
     description: "The star stands in for every symbol. In the flare it turns reels 2, 3 and 4 wild to the end.",
   },
 ];
-const pays = Object.fromEntries(symbols.flatMap(({ pays: list }, id) => (list ? [[id, { 5: list[0], 4: list[1], 3: list[2] }]] : [])));
+const pays = Object.fromEntries(
+  symbols.flatMap(({ pays: list }, id) => (list ? [[id, { 5: list[0], 4: list[1], 3: list[2] }]] : [])),
+);
 const wilds = [ids.wild];
 const mirroredLines = lines.map((line) => [...line].reverse());
 
@@ -43,7 +45,12 @@ function winsOf(grid, bet, held) {
   const mirrored = played.map((row) => [...row].reverse());
   const fromRight = lineWins(mirrored, { lines: mirroredLines, pays, wilds, bet })
     .filter(({ count }) => count < 5)
-    .map(({ line, count, win }) => ({ line, positions: range(count).map((at) => 4 - at), amount: win, direction: "RTL" }));
+    .map(({ line, count, win }) => ({
+      line,
+      positions: range(count).map((at) => 4 - at),
+      amount: win,
+      direction: "RTL",
+    }));
   return [...fromLeft, ...fromRight];
 }
 
@@ -75,7 +82,10 @@ function deal(random, bet, rig) {
   for (let index = 0; index < flareBoards; index++) {
     const shown = index === 0 ? grid : spinReels(random, { rows: 3, cols: 5, weights: weightsOf(3) });
     if (index === 1 && rig.flareWild !== undefined) shown[random.int(0, 2)][rig.flareWild] = ids.wild;
-    held = [...held, ...holdingReels.filter((col) => !held.includes(col) && shown.some((row) => row[col] === ids.wild))];
+    held = [
+      ...held,
+      ...holdingReels.filter((col) => !held.includes(col) && shown.some((row) => row[col] === ids.wild)),
+    ];
     boards.push(boardOf(shown, bet, held));
   }
   const win = money(sum(boards.map((board) => board.win)));
