@@ -224,7 +224,6 @@ test("tiers: 5 times the bet plays megaWin, 10 times bigwin and loops the win im
     await game.rest();
   });
   assert.ok(huge.includes("big-win"));
-  await t.shot?.("big-win.png");
 });
 
 test("the flare: the trigger shows its first board, the next follow without a request or a stake, and a wild on reel 2 holds that reel", async (t) => {
