@@ -1,4 +1,12 @@
-import { clipsOf, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import {
+  checkSilentServer,
+  clipsOf,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+  timeToShow,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, options = {}) =>
@@ -307,17 +315,7 @@ test("unanswered pings warn at 6 s and give up at 10 s; ExitUser is ignored; ano
   await game.untilLeft();
 
   const lost = await start(t);
-  const pings = () => lost.server.received("ping").length;
-  lost.server.fault("game:ping", { silence: true });
-  const sent = pings();
-  await lost.timeUntil(() => pings() > sent);
-  near(await timeToShow(lost, "ReconnectPopup"), 6, 0.1);
-  near(await timeToShow(lost, "DisconnectPopup"), 4, 0.1);
-  const given = pings();
-  await lost.step(5);
-  assert.equal(pings(), given, "the pings stop");
-  await lost.tap("DisconnectPopup/Ok");
-  await lost.untilLeft();
+  await checkSilentServer(lost);
 });
 
 test("a minute in the background closes the link, on the real clock", async (t) => {
