@@ -30,6 +30,25 @@ void NovaSlot::Awake() {
     parts.LineBetPlus_Button->onClick.Add(this, [this] { ChangeBet(true); });
     parts.LineBetMinus_Button->onClick.Add(this, [this] { ChangeBet(false); });
     UpdateSpinSpeedButtons();
+    StartRoutine(AnimationLoop());
+}
+
+Routine NovaSlot::AnimationLoop() {
+    const ReelOptions& grid = reels->Options();
+    while (true) {
+        co_await Wait(0.5f);
+        if (IsSpinning() || IsAutoSpin() || isNovaFlare || BaseAnimationRoutine.IsRunning()) continue;
+        const Cell cell{.row = Random::Range(0, grid.rows - 1), .reel = Random::Range(0, grid.reels - 1)};
+        const int id = reels->At(cell).Id();
+        if (id == seven || id == bar) BaseAnimationRoutine = StartRoutine(BaseAnimation(cell));
+    }
+}
+
+Routine NovaSlot::BaseAnimation(Cell cell) {
+    SymbolCell& symbol = reels->At(cell);
+    symbol.StartAnimation(false);
+    co_await Wait(1);
+    symbol.StopAnimation();
 }
 
 void NovaSlot::UpdateSpinSpeedButtons() const {
@@ -161,6 +180,7 @@ void NovaSlot::UpdateGambleResult(double newBalance, double newWinAmount) {
 
 void NovaSlot::ClearWins() {
     PaylinesRoutine.Stop();
+    BaseAnimationRoutine.Stop();
     WinCount.Kill();
     reels->StopAnimations();
     for (const Ref<Node>& stack : parts.stack) stack->SetActive(false);

@@ -52,6 +52,9 @@ private:
     /// The board that this spin shows: the result's, or the flare's next.
     void TakeBoard();
     Routine FreeSpinSequence(int spins);
+    /// Every half second at rest, a cell at random: a Seven or a Bar there shines once.
+    Routine AnimationLoop();
+    Routine BaseAnimation(Cell cell);
 
     // The presentation (WinLines.cpp)
     /// The whole presentation of one board.
@@ -82,7 +85,7 @@ private:
     std::vector<int> NovaFlareColumns;
     /// The player started this round, so its win is offered.
     bool isManualRound = false;
-    RoutineHandle PaylinesRoutine;
+    RoutineHandle PaylinesRoutine, BaseAnimationRoutine;
     std::vector<RoutineHandle> RainbowRotationRoutines;
     Tween WinCount;
 };

@@ -173,10 +173,15 @@ test("a manual win is offered once after its presentation and its answer shows w
   await game.step(2);
   assert.equal(offers(game).length, 1, "once");
 
-  // A refusal changes nothing.
+  // A refusal changes nothing; a balance below the stake opens the low-balance popup.
   game.server.push("gamble:result", JSON.stringify({ success: false, balance: 1, winAmount: 0 }));
   await game.step(0.5);
   assert.equal(await game.text("Balance/Value"), "105.000");
+  game.server.push("gamble:result", JSON.stringify({ success: true, balance: 0.5, winAmount: 0 }));
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  game.server.push("gamble:result", JSON.stringify({ success: true, balance: 105, winAmount: 5 }));
+  await game.step(0.5);
 
   game.server.force("one line");
   game.server.force("one line");
@@ -333,4 +338,27 @@ test("the paytable reads the multipliers of five, four and three", async (t) => 
   const game = await start(t);
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   assert.equal(await game.text("Pays0/Text"), "40x\n10x\n4x");
+});
+
+test("at rest a Seven or a Bar shines now and then, and nothing else does", async (t) => {
+  const game = await start(t);
+  const board = (ids) =>
+    shape(game, (answer) => {
+      answer.matrix = texts([ids, ids, ids]);
+      answer.payload = { winAmount: 0, wins: [] };
+    });
+  const shining = async () => {
+    for (let reel = 0; reel < 5; reel++)
+      for (let row = 0; row < 3; row++)
+        if ((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame >= 0) return true;
+    return false;
+  };
+  board([0, 1, 2, 3, 4]);
+  await spin(game, "loss");
+  await game.rest();
+  for (let look = 0; look < 8; look++, await game.step(0.25)) assert.equal(await shining(), false);
+  board([5, 6, 5, 6, 5]);
+  await spin(game, "loss");
+  await game.rest();
+  await game.until(shining, { within: 4 });
 });
