@@ -362,3 +362,30 @@ test("at rest a Seven or a Bar shines now and then, and nothing else does", asyn
   await game.rest();
   await game.until(shining, { within: 4 });
 });
+
+test("auto spin pauses for a flare, whose spins send nothing, and goes on after it", async (t) => {
+  const game = await start(t);
+  const boards = [
+    withRow(quiet, 0, [5, 1, 5, 3, 5]),
+    withRow(quiet, 0, [4, 4, 0, 1, 2]),
+    withRow(quiet, 0, [3, 2, 1, 0, 4]),
+  ];
+  shape(game, (answer) => {
+    answer.matrix = texts(boards[0]);
+    answer.features = {
+      freeSpin: { isFreeSpin: true },
+      novaFlareFreeSpins: boards.map((grid) => ({ matrix: texts(grid), payload: { winAmount: 0, wins: [] } })),
+    };
+  });
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  const top = async () => (await Promise.all([0, 1, 2, 3, 4].map((reel) => symbolOf(game, 0, reel)))).join();
+  await game.until(async () => (await top()) === boards[2][0].map((id) => `symbol/${id}`).join(), { within: 20 });
+  assert.equal(spins(game).length, 1, "the flare's boards came with the first answer");
+  assert.equal(await game.tappable("Spin"), false);
+  await game.until(() => spins(game).length === 2, { within: 10 });
+  assert.equal(await game.visible("AutoSpinStop"), true, "auto spin goes on");
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.equal(offers(game).length, 0);
+});
