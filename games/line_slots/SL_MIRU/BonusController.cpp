@@ -21,26 +21,27 @@ BonusController::BonusController(Node& node, GameAudio& audio)
     disc = Picture(*wheel, "Disc", {.size = {820, 820}, .sprite = "wheel"}).GetNode();
     Picture(*wheel, "Hub", {.size = {170, 170}, .sprite = "wheel-hub"});
     Picture(*wheel, "Pointer", {.at = {0, 410}, .size = {110, 130}, .sprite = "pointer"});
-    pinataOnWheel = Picture(*wheel, "GreenPinataOnWheel", {.at = {-360, 300}, .size = {200, 200},
-                                                            .sprite = "pinata/green/2"})
-                        .GetNode();
+    pinataOnWheel =
+        Picture(*wheel, "GreenPinataOnWheel", {.at = {-360, 300}, .size = {200, 200}, .sprite = "pinata/green/2"})
+            .GetNode();
 
     tierPanel = Panel(node, "WheelBonusPanel", {.at = {590, 0}, .size = {360, 620}});
     Title(*tierPanel, "Heading", {.at = {0, 262}, .size = {320, 60}, .text = "JACKPOTS", .fontSize = 48});
     static constexpr std::array<const char*, 5> captions = {"MINI", "MINOR", "MAJOR", "MEGA", "GRAND"};
     for (int tier = 0; tier < 5; ++tier) {
-        Node& row = tierPanel->AddChild(captions.at(tier), {.at = {0, 150 - float(4 - tier) * 100 + 40},
-                                                            .size = {320, 90}});
-        Picture(row, "Badge", {.at = {-110, 0}, .size = {80, 80}, .sprite = fmt::format("jackpot/{}", jackpotOrder.at(tier))});
+        Node& row =
+            tierPanel->AddChild(captions.at(tier), {.at = {0, 150 - float(4 - tier) * 100 + 40}, .size = {320, 90}});
+        Picture(row, "Badge",
+                {.at = {-110, 0}, .size = {80, 80}, .sprite = fmt::format("jackpot/{}", jackpotOrder.at(tier))});
         Text(row, "Caption", {.at = {50, 22}, .size = {200, 30}, .text = captions.at(tier), .fontSize = 24});
         tierTexts.at(tier) = Title(row, "Value", {.at = {50, -14}, .size = {200, 48}, .text = "0.00", .fontSize = 42});
     }
 
     popupPanel = Backdrop(node, "PopupPanel");
-    boostPopup = Panel(node, "Boost", {.size = {700, 300}, .sprite = "plate"});
+    boostPopup = Panel(node, "Boost", {.size = {700, 300}});
     Picture(*boostPopup, "Heading", {.at = {0, 30}, .size = {640, 160}, .sprite = "tier/boost"});
     Text(*boostPopup, "Text", {.at = {0, -95}, .size = {600, 50}, .text = "The wheel turns again!", .fontSize = 38});
-    winPopup = Panel(node, "WheelWin", {.size = {760, 420}, .sprite = "plate"});
+    winPopup = Panel(node, "WheelWin", {.size = {760, 420}});
     Picture(*winPopup, "Heading", {.at = {0, 80}, .size = {640, 200}, .sprite = "tier/wheel-win"});
     winAmountText = Title(*winPopup, "Amount", {.at = {0, -110}, .size = {640, 110}, .fontSize = 96});
     layer->SetActive(false);

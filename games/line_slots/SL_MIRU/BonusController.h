@@ -29,8 +29,8 @@ public:
     /// The tier values beside the wheel, for the jackpot board to write.
     std::array<Ref<Label>, 5> TierTexts() const { return tierTexts; }
 
-    static inline const std::vector<std::string> segments = {"mini", "boost", "minor", "mini", "major", "boost",
-                                                              "minor", "mega",  "mini",  "boost", "major", "grand"};
+    static inline const std::vector<std::string> segments = {"mini",  "boost", "minor", "mini",  "major", "boost",
+                                                             "minor", "mega",  "mini",  "boost", "major", "grand"};
     bool isBonusDone = true;
 
 private:

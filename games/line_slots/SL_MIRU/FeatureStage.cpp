@@ -75,9 +75,7 @@ Routine FeatureStage::SlideContentDown() {
         .SetEase(Ease::InOutCubic);
 }
 
-Routine FeatureStage::SlideContentUp() {
-    co_await Tweens::Move(*content, contentRest, 0.5f).SetEase(Ease::OutCubic);
-}
+Routine FeatureStage::SlideContentUp() { co_await Tweens::Move(*content, contentRest, 0.5f).SetEase(Ease::OutCubic); }
 
 void FeatureStage::SetReelFrame(std::string_view feature) {
     if (feature == "wheelBonus" || feature == "linkBonus") return;

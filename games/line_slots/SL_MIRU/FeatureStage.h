@@ -8,8 +8,8 @@ namespace Platform::Games::SL_MIRU {
 /// content sliding down out of the way and back up, and the reels giving way to the link bonus's grid.
 class FeatureStage : public Component {
 public:
-    static FeatureStage& Build(Node& layer, Node& content, Node& reels, Node& grid, Image& frame,
-                               PinataMeters& meters, GameAudio& audio);
+    static FeatureStage& Build(Node& layer, Node& content, Node& reels, Node& grid, Image& frame, PinataMeters& meters,
+                               GameAudio& audio);
     FeatureStage(Node& layer, Node& content, Node& reels, Node& grid, Image& frame, PinataMeters& meters,
                  GameAudio& audio);
 

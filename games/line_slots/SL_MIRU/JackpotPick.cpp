@@ -11,8 +11,8 @@ JackpotPick::JackpotPick(Node& node, GameAudio& audio) : audio(audio), screen(no
     Node& panel = Panel(node, "Panel", {.at = {0, 20}, .size = {1500, 760}, .blocksInput = true});
     picking = Title(panel, "Picking", {.at = {0, 300}, .size = {1100, 90}, .text = "PICK A PINATA!", .fontSize = 76})
                   .GetNode();
-    picked = Title(panel, "Picked", {.at = {0, 300}, .size = {1100, 90}, .text = "FREE SPINS FOR THE JACKPOT!",
-                                     .fontSize = 70})
+    picked = Title(panel, "Picked",
+                   {.at = {0, 300}, .size = {1100, 90}, .text = "FREE SPINS FOR THE JACKPOT!", .fontSize = 70})
                  .GetNode();
     Node& clock = panel.AddChild("Timer", {.at = {0, -300}, .size = {220, 90}});
     Icon(clock, "Clock", {.at = {-50, 0}, .size = {70, 70}, .icon = "alarm-clock"});

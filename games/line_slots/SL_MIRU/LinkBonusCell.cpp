@@ -11,17 +11,18 @@ LinkBonusCell::LinkBonusCell(Node& node) {
     const Vec2 size = node.Size();
     box = Picture(node, "Box", {.size = size, .sprite = "link-cell"});
     zone = Picture(node, "Zone", {.size = size, .sprite = "link-zone"});
-    pinkGlow = Picture(node, "PinkGlow", {.size = size + Vec2{30, 30}, .sprite = "fx/halo", .color = Rgb(0xff5fc8),
-                                          .blend = Blend::Additive})
-                   .GetNode();
+    pinkGlow =
+        Picture(node, "PinkGlow",
+                {.size = size + Vec2{30, 30}, .sprite = "fx/halo", .color = Rgb(0xff5fc8), .blend = Blend::Additive})
+            .GetNode();
     Node& clip = Panel(node, "Window", {.size = size - Vec2{10, 10}, .fill = Color::Clear, .clips = true});
     strip = clip.AddChild("Strip", {.size = size});
     const float side = std::min(size.x, size.y) * 0.8f;
     for (int index = 0; index < 2; ++index)
-        symbols.emplace_back(Picture(*strip, fmt::format("Symbol{}", index), {.at = {0, float(index) * cellHeight},
-                                                                               .size = Vec2(side)}));
-    multiplierText = Title(node, "Multiplier", {.at = {-size.x / 2 + 40, size.y / 2 - 26}, .size = {70, 44},
-                                                .fontSize = 36});
+        symbols.emplace_back(Picture(*strip, fmt::format("Symbol{}", index),
+                                     {.at = {0, float(index) * cellHeight}, .size = Vec2(side)}));
+    multiplierText =
+        Title(node, "Multiplier", {.at = {-size.x / 2 + 40, size.y / 2 - 26}, .size = {70, 44}, .fontSize = 36});
     prizeText = Title(node, "Prize", {.at = {0, -size.y / 2 + 30}, .size = {size.x - 20, 50}, .fontSize = 42});
     ResetCell();
 }

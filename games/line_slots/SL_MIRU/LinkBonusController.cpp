@@ -20,9 +20,9 @@ LinkBonusController::LinkBonusController(Node& node, Vec2 cell, GameAudio& audio
     Panel(node, "Well", {.size = node.Size() + Vec2{40, 40}, .sprite = "link-frame"});
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 5; ++column)
-            cells.emplace_back(LinkBonusCell::Build(node, fmt::format("Cell{}_{}", row, column),
-                                                    {.at = {(float(column) - 2) * cell.x, (1 - float(row)) * cell.y},
-                                                     .size = cell - Vec2{8, 8}}));
+            cells.emplace_back(LinkBonusCell::Build(
+                node, fmt::format("Cell{}_{}", row, column),
+                {.at = {(float(column) - 2) * cell.x, (1 - float(row)) * cell.y}, .size = cell - Vec2{8, 8}}));
     blueCircle = Picture(node, "BlueCircle", {.size = {150, 150}, .sprite = "blue-circle"}).GetNode();
     spinsArea = Panel(node, "SpinsRemaining", {.at = {0, node.Size().y / 2 + 70}, .size = {460, 90}});
     Text(*spinsArea, "Caption", {.at = {-90, 0}, .size = {240, 40}, .text = "SPINS LEFT", .fontSize = 34});
@@ -34,9 +34,7 @@ LinkBonusController::LinkBonusController(Node& node, Vec2 cell, GameAudio& audio
     ResetAll();
 }
 
-Sprite LinkBonusController::GetSprite(int id) {
-    return SymbolSprite(id >= 0 && id < symbolCount ? id : int(plain));
-}
+Sprite LinkBonusController::GetSprite(int id) { return SymbolSprite(id >= 0 && id < symbolCount ? id : int(plain)); }
 
 void LinkBonusController::UpdateSpinsRemaining(int count) { spinsText->SetText(std::to_string(count)); }
 
@@ -119,9 +117,8 @@ Routine LinkBonusController::StopCellsSequential(SymbolGrid matrix, std::optiona
 void LinkBonusController::UpdateLockedCells(const std::optional<std::vector<LockedCell>>& locked) {
     if (!locked) return;
     for (const LockedCell& entry : *locked) {
-        const bool known = std::ranges::any_of(currentLockedCells, [&](const LockedCell& held) {
-            return SamePlace(held, entry);
-        });
+        const bool known =
+            std::ranges::any_of(currentLockedCells, [&](const LockedCell& held) { return SamePlace(held, entry); });
         if (!known) GetCell(entry.row, entry.column).Freeze();
     }
     currentLockedCells = *locked;
@@ -137,8 +134,8 @@ Routine LinkBonusController::PlayTotalWinSequence(std::optional<std::vector<Lock
     double sum = 0;
     for (const LockedCell& entry : locked.value_or(std::vector<LockedCell>{})) {
         LinkBonusCell& cell = GetCell(entry.row, entry.column);
-        Image& copy = Picture(*grid, "WinFlyCopy", {.at = cell.GetNode().Position(), .size = {80, 80},
-                                                    .sprite = GetSprite(entry.symbolId)});
+        Image& copy = Picture(*grid, "WinFlyCopy",
+                              {.at = cell.GetNode().Position(), .size = {80, 80}, .sprite = GetSprite(entry.symbolId)});
         cell.DimCell();
         const double before = sum;
         sum += entry.prizeValue.value_or(0);

@@ -7,7 +7,8 @@ namespace {
 std::pair<int, int> ReadPosition(const Json& position) {
     Expect(position.IsArray() && position.Size() == 2, "a position of a row and a column");
     const std::optional<int> row = position[0].ToInt(), column = position[1].ToInt();
-    Expect(row && column && *row >= 0 && *row < gridRows && *column >= 0 && *column < gridColumns, "a cell of the grid");
+    Expect(row && column && *row >= 0 && *row < gridRows && *column >= 0 && *column < gridColumns,
+           "a cell of the grid");
     return {*row, *column};
 }
 

@@ -12,7 +12,19 @@ using namespace Kit;
 using namespace Kit::LineSlot;
 
 /// Symbol ids, the decimal texts of "matrix".
-enum SymbolId { yellowBubble = 0, pinkBubble, plain, mini, minor, major, mega, grand, greenPinata, redPinata, bluePinata };
+enum SymbolId {
+    yellowBubble = 0,
+    pinkBubble,
+    plain,
+    mini,
+    minor,
+    major,
+    mega,
+    grand,
+    greenPinata,
+    redPinata,
+    bluePinata
+};
 
 inline constexpr int gridRows = 3, gridColumns = 5;
 

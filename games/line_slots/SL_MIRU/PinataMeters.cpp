@@ -33,8 +33,8 @@ PinataMeters::PinataMeters(Node& node) {
         const std::string colour(NameOf(Colour(index)));
         pinata.node = node.AddChild(names.at(index), {.at = {float(index - 1) * 340, 10}, .size = {300, 190}});
         Picture(*pinata.node, "Rope", {.at = {0, 80}, .size = {8, 60}, .sprite = "rope"});
-        pinata.picture = Picture(*pinata.node, "Picture", {.at = {-60, 0}, .size = {150, 150},
-                                                           .sprite = fmt::format("pinata/{}/0", colour)});
+        pinata.picture = Picture(*pinata.node, "Picture",
+                                 {.at = {-60, 0}, .size = {150, 150}, .sprite = fmt::format("pinata/{}/0", colour)});
         Node& plate = Panel(*pinata.node, "Meter", {.at = {70, -20}, .size = {150, 96}});
         Text(plate, "Caption", {.at = {0, 26}, .size = {130, 30}, .text = captions.at(index), .fontSize = 24});
         pinata.count = Title(plate, "Count", {.at = {0, -12}, .size = {130, 50}, .text = "0", .fontSize = 44});

@@ -3,9 +3,6 @@
 namespace Platform::Games::SL_MIRU {
 namespace {
 
-const auto info = Reflect<PinataSlot, SlotBehaviour>("Platform.Games.SL_MIRU", "PinataSlot")
-                      .Field("IsFeatureActive", &PinataSlot::IsFeatureActive);
-
 bool HasTriggered(const std::vector<PendingFeature>& pending) {
     return std::ranges::any_of(pending, &PendingFeature::triggered);
 }
@@ -21,8 +18,8 @@ void PinataSlot::Awake() {
     for (int column = 0; column < gridColumns; ++column) {
         for (int row = 0; row < gridRows; ++row) {
             const Vec2 at = reels->CentreOf({row, column}) + Vec2{0, -reels->Options().cell.y * 0.3f};
-            Label& text = Title(coins, fmt::format("Coin{}_{}", row, column), {.at = at, .size = {180, 56},
-                                                                                .fontSize = 46});
+            Label& text =
+                Title(coins, fmt::format("Coin{}_{}", row, column), {.at = at, .size = {180, 56}, .fontSize = 46});
             text.GetNode().SetActive(false);
             coinTexts.at(column).at(row) = text;
         }
@@ -71,8 +68,8 @@ void PinataSlot::Debit() {
 
 SpinResult PinataSlot::ReadResult(const Json& message) {
     // The wheel's and the pick's answers need not carry a grid; the reels keep theirs.
-    SpinResult read = message["matrix"].IsNull() ? SpinResult{.matrix = result.matrix}
-                                                 : ReadSpin(message, reels->Shape());
+    SpinResult read =
+        message["matrix"].IsNull() ? SpinResult{.matrix = result.matrix} : ReadSpin(message, reels->Shape());
     Outcome readPayload = ReadOutcome(message["payload"]);
     read.winAmount = readPayload.winAmount;
     payload = std::move(readPayload);
@@ -84,9 +81,8 @@ SpinResult PinataSlot::ReadResult(const Json& message) {
 Routine PinataSlot::HoldReels() {
     co_await WaitUntil([this] { return Clock::Time() - spinStartTime >= timing.minSpinDuration; });
     const double outcome = Clock::Time();
-    co_await WaitUntil([this, outcome] {
-        return StopSpinToggle || Clock::Time() - outcome >= timing.stopButtonWindow;
-    });
+    co_await WaitUntil(
+        [this, outcome] { return StopSpinToggle || Clock::Time() - outcome >= timing.stopButtonWindow; });
     controls.StopSpin_Button->GetNode().SetActive(false);
 }
 
@@ -130,8 +126,8 @@ Routine PinataSlot::AnimatePinatasOnReelStop(int column, Tween landing) {
 
 Routine PinataSlot::FlyPinataToMeter(int column, int row, int id) {
     const float seconds = timing.pinataFlyDuration;
-    Image& copy = Picture(*flyLayer, "FlyingPinata", {.size = SymbolSize(reels->Options().cell),
-                                                      .sprite = SymbolSprite(id)});
+    Image& copy =
+        Picture(*flyLayer, "FlyingPinata", {.size = SymbolSize(reels->Options().cell), .sprite = SymbolSprite(id)});
     Node& flying = copy.GetNode();
     flying.SetWorldPosition(reels->GetNode().ToWorld(reels->CentreOf({row, column})));
     audio->Play("bubblePop");
@@ -182,9 +178,8 @@ Routine PinataSlot::Tail() {
 }
 
 Routine PinataSlot::CheckAndShowJackpotWin() {
-    const auto found = std::ranges::find_if(payload.waysWins, [](const WaysWin& win) {
-        return IsJackpotSymbol(win.symbolId);
-    });
+    const auto found =
+        std::ranges::find_if(payload.waysWins, [](const WaysWin& win) { return IsJackpotSymbol(win.symbolId); });
     if (found == payload.waysWins.end()) co_return;
     co_await parts.shows->ShowJackpotWinSequence(found->symbolName, found->jackpotPayout);
 }
@@ -236,8 +231,8 @@ Routine PinataSlot::HandleWheelBonus() {
     const TriggeredFeature* feature = payload.Feature("wheelBonus");
     const double award = feature ? feature->awardValue : 0;
     const std::string tier = feature && feature->jackpotTier ? *feature->jackpotTier : "mini";
-    std::vector<std::string> spins = feature && feature->spinHistory ? *feature->spinHistory
-                                                                     : std::vector<std::string>{tier};
+    std::vector<std::string> spins =
+        feature && feature->spinHistory ? *feature->spinHistory : std::vector<std::string>{tier};
     co_await parts.wheel->StartWheelBonus(std::move(spins), award);
     co_await parts.stage->SlideContentUp();
     co_await parts.shows->ShowJackpotWinSequence(tier, award);
@@ -305,8 +300,8 @@ Routine PinataSlot::HandleLinkBonus() {
     inFreeSpin = false;
     const TriggeredFeature* feature = payload.Feature("linkBonus");
     const double total = feature ? feature->awardValue : 0;
-    std::optional<std::vector<LockedCell>> locked = feature && feature->lockedCells ? feature->lockedCells
-                                                                                    : payload.linkBonusLockedCells;
+    std::optional<std::vector<LockedCell>> locked =
+        feature && feature->lockedCells ? feature->lockedCells : payload.linkBonusLockedCells;
     co_await parts.link->PlayTotalWinSequence(std::move(locked), total);
     co_await parts.shows->ShowBonusWinSequence(total, TotalBet());
     audio->Play("music");

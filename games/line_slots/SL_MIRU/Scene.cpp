@@ -65,11 +65,12 @@ Theme Fiesta() {
 
 void BuildBar(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    Panel(game, "Bar", {.anchor = Anchor::BottomEdge,
-                        .at = {0, -4},
-                        .size = {8, 150},
-                        .fill = Gradient::Vertical(Rgb(0x4a1670, 0.94f), Rgb(0x1c0630, 0.96f)),
-                        .border = Rgb(0xffc34d)});
+    Panel(game, "Bar",
+          {.anchor = Anchor::BottomEdge,
+           .at = {0, -4},
+           .size = {8, 150},
+           .fill = Gradient::Vertical(Rgb(0x4a1670, 0.94f), Rgb(0x1c0630, 0.96f)),
+           .border = Rgb(0xffc34d)});
     const auto onBar = [](float x, Vec2 size) { return Place{Anchor::Bottom, {x, 74 - size.y / 2}, size}; };
     cabinet.controls = BuildControls(game, {.balance = onBar(-600, {320, 104}),
                                             .lineBet = onBar(-2000, {10, 10}),
@@ -97,7 +98,8 @@ void BuildPaytable(Paytable& paytable) {
     card("Coins", SymbolSprite(plain), "Coins carry their value in the bet's money and pay it as they land.");
     card("Jackpots", SymbolSprite(grand), "MINI, MINOR, MAJOR, MEGA and GRAND pay their jackpot beside the reels.");
     card("Wheel", SymbolSprite(greenPinata), "Green pinatas fill the green meter; full, it spins the jackpot wheel.");
-    card("Pick", SymbolSprite(redPinata), "Red pinatas fill the red meter; full, pick a pinata for a jackpot and free spins.");
+    card("Pick", SymbolSprite(redPinata),
+         "Red pinatas fill the red meter; full, pick a pinata for a jackpot and free spins.");
     card("Link", SymbolSprite(bluePinata), "Blue pinatas fill the blue meter; full, prizes lock in the link bonus.");
 }
 
@@ -112,8 +114,8 @@ void BuildScene(Node& root) {
                                            .randomSymbols = plain + 1,
                                            .motion = {.landingCells = 1, .landingSeconds = 0.5f}});
     Node& reels = cabinet.reels->GetNode();
-    LinkBonusController& link = LinkBonusController::Build(
-        content, {.at = window, .size = {cell.x * 5, cell.y * 3}}, cell, *cabinet.audio);
+    LinkBonusController& link =
+        LinkBonusController::Build(content, {.at = window, .size = {cell.x * 5, cell.y * 3}}, cell, *cabinet.audio);
     PinataMeters& meters = PinataMeters::Build(content);
     JackpotBoard& jackpots = JackpotBoard::Build(content, {.at = {-770, -30}, .size = {300, 600}});
     AddTitle(content, {770, 150}, {340, 170});

@@ -41,9 +41,12 @@ JackpotBoard::JackpotBoard(Node& node) {
     const float step = node.Size().y / 5;
     for (int tier = 0; tier < 5; ++tier) {
         // Grand on top.
-        Node& plate = Panel(node, names.at(tier), {.at = {0, (float(tier) - 2) * step}, .size = {node.Size().x, step - 14}});
-        Picture(plate, "Badge", {.at = {-node.Size().x / 2 + 52, 0}, .size = {84, 84},
-                                 .sprite = fmt::format("jackpot/{}", jackpotOrder.at(tier))});
+        Node& plate =
+            Panel(node, names.at(tier), {.at = {0, (float(tier) - 2) * step}, .size = {node.Size().x, step - 14}});
+        Picture(plate, "Badge",
+                {.at = {-node.Size().x / 2 + 52, 0},
+                 .size = {84, 84},
+                 .sprite = fmt::format("jackpot/{}", jackpotOrder.at(tier))});
         Text(plate, "Caption", {.at = {40, 24}, .size = {200, 30}, .text = captions.at(tier), .fontSize = 24});
         values.at(tier) = Title(plate, "Value", {.at = {40, -14}, .size = {220, 52}, .text = "0.00", .fontSize = 46});
     }
@@ -61,7 +64,7 @@ void JackpotBoard::UpdateBetDisplay(double bet) {
 WinShows& WinShows::Build(Node& awards, GameAudio& audio) { return awards.Add<WinShows>(awards, audio); }
 
 WinShows::WinShows(Node& awards, GameAudio& audio) : audio(audio) {
-    spinWin = Panel(awards, "SpinWin", {.at = {0, 40}, .size = {560, 190}, .sprite = "plate"});
+    spinWin = Panel(awards, "SpinWin", {.at = {0, 40}, .size = {560, 190}});
     spinWin->SetActive(false);
     Text(*spinWin, "Caption", {.at = {0, 50}, .size = {400, 40}, .text = "WIN", .fontSize = 34});
     spinWinText = Title(*spinWin, "Amount", {.at = {0, -20}, .size = {480, 90}, .fontSize = 80});
