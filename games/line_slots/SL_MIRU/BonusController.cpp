@@ -17,6 +17,7 @@ BonusController& BonusController::Build(Node& parent, GameAudio& audio) {
 
 BonusController::BonusController(Node& node, GameAudio& audio)
     : startOffsetAngle(-SegmentAngle() / 2), audio(audio), layer(node) {
+    Backdrop(node, "Shade", {.color = Rgb(0x12031f, 0.7f)});
     wheel = node.AddChild("Wheel", {.size = {860, 860}});
     disc = Picture(*wheel, "Disc", {.size = {820, 820}, .sprite = "wheel"}).GetNode();
     Picture(*wheel, "Hub", {.size = {170, 170}, .sprite = "wheel-hub"});

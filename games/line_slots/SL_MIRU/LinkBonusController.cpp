@@ -24,13 +24,14 @@ LinkBonusController::LinkBonusController(Node& node, Vec2 cell, GameAudio& audio
                 node, fmt::format("Cell{}_{}", row, column),
                 {.at = {(float(column) - 2) * cell.x, (1 - float(row)) * cell.y}, .size = cell - Vec2{8, 8}}));
     blueCircle = Picture(node, "BlueCircle", {.size = {150, 150}, .sprite = "blue-circle"}).GetNode();
-    spinsArea = Panel(node, "SpinsRemaining", {.at = {0, node.Size().y / 2 + 70}, .size = {460, 90}});
-    Text(*spinsArea, "Caption", {.at = {-90, 0}, .size = {240, 40}, .text = "SPINS LEFT", .fontSize = 34});
-    spinsText = Title(*spinsArea, "Count", {.at = {130, 0}, .size = {120, 70}, .text = "3", .fontSize = 64});
+    // Beside the grid, under the title.
+    spinsArea = Panel(node, "SpinsRemaining", {.at = {770, -40}, .size = {300, 130}});
+    Text(*spinsArea, "Caption", {.at = {0, 34}, .size = {260, 40}, .text = "SPINS LEFT", .fontSize = 32});
+    spinsText = Title(*spinsArea, "Count", {.at = {0, -18}, .size = {200, 70}, .text = "3", .fontSize = 64});
     spinsAreaOrigin = spinsArea->Position();
-    totalWinPanel = Panel(node, "TotalWin", {.at = {0, -node.Size().y / 2 - 70}, .size = {560, 110}});
-    Text(*totalWinPanel, "Caption", {.at = {-170, 0}, .size = {180, 40}, .text = "TOTAL", .fontSize = 34});
-    totalWinText = Title(*totalWinPanel, "Amount", {.at = {70, 0}, .size = {340, 80}, .fontSize = 64});
+    totalWinPanel = Panel(node, "TotalWin", {.at = {770, -40}, .size = {300, 130}});
+    Text(*totalWinPanel, "Caption", {.at = {0, 34}, .size = {260, 40}, .text = "TOTAL WIN", .fontSize = 32});
+    totalWinText = Title(*totalWinPanel, "Amount", {.at = {0, -18}, .size = {270, 70}, .fontSize = 60});
     ResetAll();
 }
 

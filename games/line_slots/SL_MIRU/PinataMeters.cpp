@@ -21,7 +21,7 @@ int GetMeterStage(int meter, int threshold) {
 }
 
 PinataMeters& PinataMeters::Build(Node& parent) {
-    Node& node = parent.AddChild("Pinatas", {.anchor = Anchor::Top, .at = {0, -118}, .size = {1000, 200}});
+    Node& node = parent.AddChild("Pinatas", {.anchor = Anchor::Top, .at = {0, -104}, .size = {1000, 200}});
     return node.Add<PinataMeters>(node);
 }
 
@@ -35,7 +35,7 @@ PinataMeters::PinataMeters(Node& node) {
         Picture(*pinata.node, "Rope", {.at = {0, 80}, .size = {8, 60}, .sprite = "rope"});
         pinata.picture = Picture(*pinata.node, "Picture",
                                  {.at = {-60, 0}, .size = {150, 150}, .sprite = fmt::format("pinata/{}/0", colour)});
-        Node& plate = Panel(*pinata.node, "Meter", {.at = {70, -20}, .size = {150, 96}});
+        Node& plate = Panel(*pinata.node, "Meter", {.at = {70, -6}, .size = {150, 96}});
         Text(plate, "Caption", {.at = {0, 26}, .size = {130, 30}, .text = captions.at(index), .fontSize = 24});
         pinata.count = Title(plate, "Count", {.at = {0, -12}, .size = {130, 50}, .text = "0", .fontSize = 44});
     }

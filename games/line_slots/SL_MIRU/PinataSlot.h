@@ -56,6 +56,7 @@ private:
     Routine Tail() override;
     void CheckForFeaturesAnimation() override;
 
+    void ShowMissedPongs();
     void ShowCoinsOf(int column);
     void HideCoins();
     Routine AnimatePinatasOnReelStop(int column, Tween landing);

@@ -23,15 +23,16 @@ Node& Celebration(Node& awards, std::string name) {
 
 std::optional<std::string_view> GetBonusWinTier(double win, double bet) {
     if (bet <= 0) return std::nullopt;
-    const double ratio = win / bet;
-    if (ratio >= 10) return "super";
-    if (ratio >= 6) return "mega";
-    if (ratio >= 2) return "big";
+    // Six bets of 0.1 are a mega win, however the quotient of 0.6 and 0.1 rounds.
+    const auto reaches = [&](double times) { return win >= bet * times - 1e-9; };
+    if (reaches(10)) return "super";
+    if (reaches(6)) return "mega";
+    if (reaches(2)) return "big";
     return std::nullopt;
 }
 
 JackpotBoard& JackpotBoard::Build(Node& parent, const Place& place) {
-    Node& node = parent.AddChild("Jackpots", place);
+    Node& node = parent.AddChild("JackpotBoard", place);
     return node.Add<JackpotBoard>(node);
 }
 
@@ -117,15 +118,13 @@ Routine WinShows::ShowBonusWinSequence(double win, double bet) {
 }
 
 Routine WinShows::ShowJackpotWinSequence(std::string tier, double amount) {
+    const int index = TierIndex(tier);
+    if (index >= 0) jackpotTier->SetSprite(fmt::format("jackpot/{}", tier));
+    jackpotTier->GetNode().SetActive(index >= 0);
     onOpening.Raise();
     jackpotWin->SetActive(true);
     co_await NextFrame();
-    const int index = TierIndex(tier);
-    if (index >= 0) {
-        audio->Play(fmt::format("jackpot/{}", tier));
-        jackpotTier->SetSprite(fmt::format("jackpot/{}", tier));
-    }
-    jackpotTier->GetNode().SetActive(index >= 0);
+    if (index >= 0) audio->Play(fmt::format("jackpot/{}", tier));
     Tweens::PunchScale(jackpotTier->GetNode(), 0.2f, 0.8f);
     jackpotWinText->GetNode().SetScale(0);
     jackpotWinText->SetText(Money(0));

@@ -11,8 +11,8 @@ const colours = ["green", "red", "blue"];
 //              yellow pink coin mini minor major mega grand green red blue
 const weights = [30, 26, 9, 2.2, 1.8, 1.4, 1, 0.6, 2.4, 2.4, 2.4];
 const pays = {
-  [ids.yellow]: { 3: 0.3, 4: 0.8, 5: 2 },
-  [ids.pink]: { 3: 0.4, 4: 1.2, 5: 3 },
+  [ids.yellow]: { 3: 0.05, 4: 0.15, 5: 0.4 },
+  [ids.pink]: { 3: 0.08, 4: 0.25, 5: 0.6 },
   ...Object.fromEntries(range(5, ids.mini).map((id) => [id, { 3: 0 }])),
 };
 const coinValues = [0.5, 1, 2, 5];
@@ -232,8 +232,8 @@ export default {
     uiData: {
       paylines: {
         symbols: [
-          { id: 0, name: "YellowBubble", multiplier: [2, 0.8, 0.3] },
-          { id: 1, name: "PinkBubble", multiplier: [3, 1.2, 0.4] },
+          { id: 0, name: "YellowBubble", multiplier: [0.4, 0.15, 0.05] },
+          { id: 1, name: "PinkBubble", multiplier: [0.6, 0.25, 0.08] },
           { id: 2, name: "Coin", multiplier: [null] },
           ...tiers.map((tier, index) => ({
             id: ids.mini + index,
