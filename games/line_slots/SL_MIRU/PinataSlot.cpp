@@ -71,6 +71,7 @@ void PinataSlot::ClearWins() {
 Routine PinataSlot::StartReels() {
     activePinataAnims = 0;
     spinStartTime = Clock::Time();
+    parts.ticker->ShowTicker();
     co_await SlotBehaviour::StartReels();
 }
 

@@ -4,6 +4,7 @@
 #include "FeatureStage.h"
 #include "JackpotPick.h"
 #include "LinkBonusController.h"
+#include "Ticker.h"
 #include "WinShows.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
@@ -18,6 +19,7 @@ struct FiestaParts {
     Ref<JackpotPick> pick;
     Ref<LinkBonusController> link;
     Ref<FeatureStage> stage;
+    Ref<Ticker> ticker;
 };
 
 struct SpinTiming {

@@ -119,6 +119,7 @@ void BuildScene(Node& root) {
     PinataMeters& meters = PinataMeters::Build(content);
     JackpotBoard& jackpots = JackpotBoard::Build(content, {.at = {-770, -30}, .size = {300, 600}});
     AddTitle(content, {770, 150}, {340, 170});
+    Ticker& ticker = Ticker::Build(content, {.at = {0, -363}, .size = {760, 36}});
     BuildBar(cabinet);
     BuildPaytable(*cabinet.ui->paytable);
 
@@ -131,7 +132,7 @@ void BuildScene(Node& root) {
                                               *reels.Find("Frame")->Get<Image>(), meters, *cabinet.audio);
     WinShows& shows = WinShows::Build(cabinet.ui->Awards(), *cabinet.audio);
     cabinet.AnimateButtons({});
-    root.Add<PinataSlot>(cabinet, Rules(), FiestaParts{meters, jackpots, shows, wheel, pick, link, stage});
+    root.Add<PinataSlot>(cabinet, Rules(), FiestaParts{meters, jackpots, shows, wheel, pick, link, stage, ticker});
 }
 
 } // namespace Platform::Games::SL_MIRU

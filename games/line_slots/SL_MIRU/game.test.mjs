@@ -9,10 +9,11 @@ const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(
 /** The next answer to that request, changed by `edit` on top of its outcome. */
 const shape = (game, request, edit) => game.server.fault(request, { edit, times: 1 });
 
-test("a spin sends the bet index, turns 2 s at least, and a stop within the window hurries the columns", async (t) => {
+test("a spin sends the bet index, turns 2 s at least, and a stop within the window hurries the columns; the ticker takes turns", async (t) => {
   const game = await start(t);
   await game.tapThrough("BetPlus", "BetPlus");
   await spin(game, "loss");
+  assert.equal(await game.text("Ticker/Message"), "GOOD LUCK");
   // The answer is there at once: 2 s of spinning, then 0.5 s for the stop button, then 0.2 s between the columns.
   near(await timeToStop(game, 0), 2.5, 0.1);
   near(await timeToStop(game, 4), 0.8, 0.1);
@@ -23,6 +24,7 @@ test("a spin sends the bet index, turns 2 s at least, and a stop within the wind
   await spin(game, "loss");
   await game.step(1);
   await game.tap("Stop");
+  assert.equal(await game.text("Ticker/Message"), "ALL THE BEST");
   near(await timeToStop(game, 0), 1, 0.1);
   near(await timeToStop(game, 4), 0.2, 0.06);
   await game.rest();
