@@ -72,10 +72,12 @@ void UIManager::AddCloseButton(Node& popup) {
 
 void UIManager::BuildSettings(const InterfaceOptions& options) {
     SettingsPopup_Object = AddPopup("SettingsPopup", "Settings", {820, options.about.empty() ? 440 : 560});
-    const auto addSwitch = [&](const std::string& name, std::string icon, float y, void (GameAudio::*set)(bool)) {
+    // A switch shows what the sound has, which a game that stores its switches may have had off since its last run.
+    const auto addSwitch = [&](const std::string& name, std::string icon, float y, void (GameAudio::*set)(bool),
+                               bool on) {
         Node& popup = *SettingsPopup_Object;
         Icon(popup, "Icon", {.anchor = Anchor::Top, .at = {-270, y - 18}, .size = {54, 54}, .icon = std::move(icon)});
-        Switch(popup, name, {.anchor = Anchor::Top, .at = {45, y}, .size = {510, 90}, .text = name, .on = true})
+        Switch(popup, name, {.anchor = Anchor::Top, .at = {45, y}, .size = {510, 90}, .text = name, .on = on})
             .onValueChanged.Add(this, [this, set, clicks = options.switchesClick](bool on) {
                 if (clicks) audio->PlayButtonAudio();
                 (*audio.*set)(on);
@@ -97,8 +99,8 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
         Sound_slider = addSlider("Sound", "volume-2", -280, audio->SfxVolume());
         Sound_slider->onValueChanged.Add(this, [this](float) { ChangeSound(); });
     } else {
-        addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled);
-        addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled);
+        addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled, audio->MusicEnabled());
+        addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled, audio->SfxEnabled());
     }
     if (options.about.empty()) return;
 

@@ -106,7 +106,12 @@ void BuildPaytable(Paytable& paytable) {
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(root, {.theme = Fiesta(), .session = Link(), .cues = Cues()});
+    Cabinet cabinet =
+        BuildCabinet(root, {.theme = Fiesta(), .session = Link(), .audio = [](Node& root) -> AudioController& {
+                                // The switches outlast the game, shared with every game that keeps them under the same
+                                // keys.
+                                return root.Add<AudioController>(Cues(), false, true, true, true);
+                            }});
     Node& content = Group(*cabinet.game, "GameContent");
     content.SetAsFirstSibling();
     cabinet.reels = Reels::Build(content, {.at = window,

@@ -15,7 +15,7 @@ Ticker& Ticker::Build(Node& parent, const Place& place) {
 
 Ticker::Ticker(Node& node) : strip(node) {
     text = Title(node, "Message", {.size = {520, node.Size().y - 6}, .fontSize = node.Size().y * 0.7f});
-    text->GetNode().SetActive(false);
+    text->SetText(std::string(tickerMessages.front()));
 }
 
 void Ticker::ShowTicker() {

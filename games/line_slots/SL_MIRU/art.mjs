@@ -159,6 +159,12 @@ export default {
     "link-frame": art.svg([1090, 580], () => [
       pen.rect(6, 6, 1078, 568, { rx: 36, fill: "#1a0630", stroke: "#2f8cf0", strokeWidth: 10 }),
     ]),
+    "link-empty": art.svg(256, () => [
+      pen.polygon(
+        pen.starPoints(5, 70, 30).map(([x, y]) => [128 + x, 128 + y]),
+        { ...pen.stroke("#7fd3ff", 6), opacity: 0.35 },
+      ),
+    ]),
     "blue-circle": art.svg(150, () => [
       pen.glow(75, 75, 72, "#2f8cf0", 0.9),
       pen.circle(75, 75, 40, { fill: "#7fd3ff" }),

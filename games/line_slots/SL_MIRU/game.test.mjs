@@ -192,3 +192,17 @@ test("unanswered pings show nothing at the first, 2/15 at the second, and lose t
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("the music switch outlasts the game", async (t) => {
+  const game = await start(t);
+  const switches = async () =>
+    Promise.all(["Music", "Sound"].map(async (name) => (await game.node(`SettingsPopup/${name}`)).on));
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  assert.deepEqual(await switches(), [true, true]);
+  await game.tap("SettingsPopup/Music");
+  await game.tapThrough("SettingsPopup/Close", "MenuClose", "GameExit_Button", "QuitPopup/Yes");
+  await game.untilLeft();
+  await game.enter();
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  assert.deepEqual(await switches(), [false, true]);
+});
