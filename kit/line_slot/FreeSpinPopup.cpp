@@ -29,7 +29,8 @@ Routine FreeSpinPopup::Announce(int extra, bool retriggered) {
         onOpening.Raise();
         heading->SetSprite("tier/free-spins");
         const bool added = retriggered && !options.retriggerText.empty();
-        Free_Text->SetText(fmt::format(fmt::runtime(added ? options.retriggerText : options.awardText), extra));
+        const std::string& award = extra == 1 && !options.singleText.empty() ? options.singleText : options.awardText;
+        Free_Text->SetText(fmt::format(fmt::runtime(added ? options.retriggerText : award), extra));
         FreeSpinPopup_Object->SetActive(true);
         PopIn(*card);
     }

@@ -13,6 +13,8 @@ struct FreeSpinPopupOptions {
     bool showsNoneAdded = true;
     /// The line under the heading; "{}" is the number of spins won.
     std::string awardText = "{} Free spins awarded.";
+    /// For a single spin, when it differs.
+    std::string singleText = {};
     /// For spins won during a run, when it differs; "{}" is the number of spins added.
     std::string retriggerText = {};
 };

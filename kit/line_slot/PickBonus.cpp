@@ -241,15 +241,16 @@ Routine PickBonus::DisplayBonusResult(int index) {
     item.isOpen = true;
     if (answer.over) {
         isFinished = true;
-        co_await End(&answer);
+        co_await End(&answer, item);
         co_return;
     }
     PlayCue(options.winCue);
+    co_await Opened(item);
     if (options.comeIn) co_await WaitRealtime(options.comeIn->delay);
     // The raycastPanel stays over a bonus that every item has paid, until it closes.
     if (options.allPaidEnds && std::ranges::all_of(BonusCases, &Item::isOpen)) {
         isFinished = true;
-        co_await End(nullptr);
+        co_await End(nullptr, item);
         co_return;
     }
     if (options.nextPickAfter > 0) co_await Wait(options.nextPickAfter);
@@ -325,9 +326,15 @@ void PickBonus::ShowPrize(Item& item, const PickAnswer& answer) {
         totalText->SetText(FormatNumber(totalWin, options.totalFormat));
 }
 
-Routine PickBonus::End(const PickAnswer* over) {
+Routine PickBonus::Opened(const Item& item) const {
+    if (options.waitsForOpening) co_await WaitUntil([opening = item.opening] { return !opening->IsPlaying(); });
+}
+
+Routine PickBonus::End(const PickAnswer* over, Item& opened) {
     if (over) PlayCue(options.loseCue);
     if (over && options.writeBack == PickWriteBack::AtOver && host.WriteBack) host.WriteBack(*over);
+    // A paying item has been waited for already.
+    if (over) co_await Opened(opened);
     if (options.overClock == TimeBase::Real) co_await WaitRealtime(options.overSeconds);
     else co_await Wait(options.overSeconds);
     if (panel) {

@@ -141,6 +141,8 @@ struct PickBonusOptions {
     bool revealFromStart = false;
     /// Once every item has paid, the bonus ends as after one that holds nothing, and the round keeps its own win.
     bool allPaidEnds = false;
+    /// The next pick, and the wait before the close, start only once the opened item's sequence has played.
+    bool waitsForOpening = false;
     /// The prize text rises this far above the item, in this long, and then goes; 0 leaves it on the item.
     float riseHeight = 0;
     float riseSeconds = 0.65f;
@@ -249,7 +251,8 @@ private:
     /// Plays the sequence of its prize, or of none, on the opened picture.
     void PopulateAnimationSprites(Item& item, const PickAnswer& answer, int prizeDrawn);
     /// After the item that holds nothing, or, with none, once every item has paid.
-    Routine End(const PickAnswer* over);
+    Routine End(const PickAnswer* over, Item& opened);
+    Routine Opened(const Item& item) const;
     void ResetCase(Item& item);
     void GameOver();
     void enableRayCastPanel(bool on);

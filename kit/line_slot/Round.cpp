@@ -8,15 +8,16 @@ void SlotBehaviour::StartSlots() {
     if (isSpinning) return;
     audio->PlaySpinButtonAudio();
     ClearWins();
-    if (!isFreeSpin && currentBalance < TotalBet()) return RefuseSpin();
+    if (!isFreeSpin && IsBalanceShort()) return RefuseSpin();
     roundRoutine = StartRoutine(RunRound());
 }
 
 void SlotBehaviour::RefuseSpin() {
     CompareBalance();
     StopAutoSpin();
+    if (options.refusalLock <= 0) return ReleaseControls();
     controls.SlotStart_Button->SetInteractable(false);
-    After(this, 1, [this] { ReleaseControls(); });
+    After(this, options.refusalLock, [this] { ReleaseControls(); });
 }
 
 Routine SlotBehaviour::RunRound() {
@@ -35,7 +36,7 @@ float SlotBehaviour::PauseAfterRound(bool failed) const {
 }
 
 Routine SlotBehaviour::Round() {
-    ShowWin(0, options.clearedWinFormat);
+    if (options.winClearsAtSpin) ShowWin(0, options.roundStartWinFormat.value_or(options.clearedWinFormat));
     co_await StartReels();
     if (!isFreeSpin) Debit();
     co_await RequestResult("SPIN", SpinRequest());
@@ -118,6 +119,8 @@ Routine SlotBehaviour::StopReels() {
 
 Routine SlotBehaviour::StopReel(int reel) {
     reels->StopReel(reel);
+    if (!options.stopCue.empty() && (!StopSpinToggle || reel == reels->Options().reels - 1))
+        audio->PlayWLAudio(options.stopCue);
     co_await Wait(StopSpinToggle ? 0 : options.stopGap);
 }
 

@@ -40,7 +40,9 @@ void SlotBehaviour::ApplyInit(const Json& message) {
     InitData init = ReadInit(message, options.hasPayLines);
     ReadFeatures(message);
     initialData = std::move(init);
-    if (!std::exchange(SetInit, true)) {
+    // The session counts as set up only once this first init of its link has been applied.
+    const bool newLink = options.repopulatesOnNewLink && !session->IsInitialized();
+    if (!std::exchange(SetInit, true) || newLink) {
         SetInitialUI();
         return ShowFirstTexts();
     }
@@ -56,6 +58,7 @@ void SlotBehaviour::SetInitialUI() {
     }
     if (PayCalculator) PayCalculator->SetLines(initialData.gameData.lines);
     if (controls.Lines_text) controls.Lines_text->SetText(std::to_string(LineCount()));
+    stakesServerLines = false;
     SetBet(0);
     ShowWin(0, options.clearedWinFormat);
     UpdateBalanceDisplay(initialData.balance);
@@ -70,7 +73,7 @@ int SlotBehaviour::LineCount() const {
 
 double SlotBehaviour::TotalBet() const {
     if (!SetInit) return 0;
-    return LineBet() * LineCount();
+    return LineBet() * (stakesServerLines ? int(initialData.gameData.lines.size()) : LineCount());
 }
 
 void SlotBehaviour::SetBet(int index, bool refreshesPays) {
@@ -83,11 +86,13 @@ void SlotBehaviour::SetBet(int index, bool refreshesPays) {
 
 void SlotBehaviour::ChangeBet(bool IncDec) {
     audio->PlayButtonAudio();
+    stakesServerLines = false;
     SetBet(Wrap(BetCounter + (IncDec ? 1 : -1), int(initialData.gameData.bets.size())));
 }
 
 void SlotBehaviour::MaxBet() {
     audio->PlayButtonAudio();
+    stakesServerLines = options.maxBetStakesServerLines;
     SetBet(int(initialData.gameData.bets.size()) - 1, options.maxBetRefreshesPays);
     if (options.maxBetChecksBalance) CompareBalance();
 }
@@ -99,7 +104,7 @@ void SlotBehaviour::TurboToggle() {
 }
 
 void SlotBehaviour::CompareBalance() {
-    if (currentBalance < TotalBet()) ui->LowBalPopup();
+    if (IsBalanceShort()) ui->LowBalPopup();
 }
 
 void SlotBehaviour::UpdateBalanceDisplay(double newBalance) {
@@ -117,6 +122,12 @@ void SlotBehaviour::ShowBalance(double amount, const std::string& format) {
 
 void SlotBehaviour::ShowWin(double amount, const std::string& format) {
     controls.TotalWin_text->SetText(FormatNumber(amount, format.empty() ? options.moneyFormat : format));
+}
+
+// A bet such as 0.1 on 12 lines is a shade over 1.2 in binary, which a balance of exactly 1.2 must still cover.
+bool SlotBehaviour::IsBalanceShort() const {
+    constexpr double slack = 1e-9;
+    return currentBalance < TotalBet() - slack;
 }
 
 bool SlotBehaviour::IsAtRest() const { return SetInit && controls.SlotStart_Button->IsInteractable(); }

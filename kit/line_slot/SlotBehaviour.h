@@ -47,8 +47,10 @@ protected:
     double LineBet() const { return initialData.gameData.bets.at(BetCounter); }
     double TotalBet() const;
     /// `SlotOptions::Lines`, or the server's lines.
-    int LineCount() const;
+    virtual int LineCount() const;
     void CompareBalance();
+    /// The balance does not cover the total bet.
+    bool IsBalanceShort() const;
     void ShowBalance(double amount, const std::string& format = {});
     void ShowWin(double amount, const std::string& format = {});
 
@@ -93,6 +95,8 @@ protected:
     /// whether it ran, so that the end of the run starts it again. Gives whether a run was already on.
     bool BeginFreeSpinRun();
     void EndFreeSpinRun();
+    /// Auto spin was stopped for free spins, and the end of their run starts it again.
+    bool ResumesAutoSpin() const { return WasAutoSpinOn; }
     /// Between a round and the next of auto spin or free spins; the default is `pauseAfterWin` or `pauseAfterLoss`.
     virtual float PauseAfterRound(bool failed) const;
     /// Starts a round and waits for its end, then for the pause after it.
@@ -141,6 +145,8 @@ private:
     Routine FreeSpinSequence(int extra, bool retriggered);
 
     bool SetInit = false;
+    /// Since max bet, with `maxBetStakesServerLines`.
+    bool stakesServerLines = false;
     bool isSpinning = false;
     bool isAutoSpin = false;
     bool isFreeSpin = false;

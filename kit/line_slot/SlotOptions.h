@@ -47,11 +47,20 @@ struct SlotOptions {
     std::string openingBalanceFormat = {};
     /// Of the win of 0 as the game opens and as each round starts; empty is `moneyFormat`.
     std::string clearedWinFormat = {};
+    /// As each round starts, in place of `clearedWinFormat`, for a game whose win reads otherwise once it has counted.
+    std::optional<std::string> roundStartWinFormat = {};
+    /// Otherwise the win keeps the last round's until the new round shows its own.
+    bool winClearsAtSpin = true;
     bool maxBetChecksBalance = false;
+    /// Max bet stakes every line of the server's, where the other bet buttons stake `Lines`, until the next bet change.
+    bool maxBetStakesServerLines = false;
     /// Otherwise max bet leaves the paytable's amounts at the bet before it.
     bool maxBetRefreshesPays = true;
     /// They show, animated, until the first spin. Without them the reels start at random.
     SymbolGrid initialMatrix = {};
+    /// The first init of every link, after a new hand-off too, sets the game up as the very first did: the first bet,
+    /// the texts and the balance. Otherwise a later init keeps the screen as it is.
+    bool repopulatesOnNewLink = false;
 
     // The spin
     SpinPayload payload = SpinPayload::BetIndex;
@@ -62,8 +71,12 @@ struct SlotOptions {
     float startGap = 0.1f;
     /// The stake counts down from the balance for this long; with 0 it leaves at once.
     float debitSeconds = 0.8f;
+    /// A spin refused for the balance keeps the spin button locked this long; with 0 it is given back at once.
+    float refusalLock = 1;
     HoldOptions hold = {};
     float stopGap = 0.2f;
+    /// A cue played as each reel lands; after the stop button, only as the last one does. Empty plays none.
+    std::string stopCue = {};
     /// After the last reel has come to rest.
     float restSeconds = 0;
 

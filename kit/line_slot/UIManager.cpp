@@ -38,7 +38,8 @@ UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audi
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
     : PlainPopups(holder, {}), session(session), audio(audio), conflicts(options.conflicts),
       quitGuardedAfterExit(options.quitGuardedAfterExit), combinesFocus(options.combinesFocus),
-      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider) {
+      soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
+      musicSlider(options.musicSlider), soundSlider(options.soundSlider) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
@@ -74,12 +75,13 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
     SettingsPopup_Object = AddPopup("SettingsPopup", "Settings", {820, options.about.empty() ? 440 : 560});
     // A switch shows what the sound has, which a game that stores its switches may have had off since its last run.
     const auto addSwitch = [&](const std::string& name, std::string icon, float y, void (GameAudio::*set)(bool),
-                               bool on) {
+                               std::function<void(bool)> handOver, bool on) {
         Node& popup = *SettingsPopup_Object;
         Icon(popup, "Icon", {.anchor = Anchor::Top, .at = {-270, y - 18}, .size = {54, 54}, .icon = std::move(icon)});
         Switch(popup, name, {.anchor = Anchor::Top, .at = {45, y}, .size = {510, 90}, .text = name, .on = on})
-            .onValueChanged.Add(this, [this, set, clicks = options.switchesClick](bool on) {
+            .onValueChanged.Add(this, [this, set, handOver, clicks = options.switchesClick](bool on) {
                 if (clicks) audio->PlayButtonAudio();
+                if (handOver) return handOver(on);
                 (*audio.*set)(on);
             });
     };
@@ -99,8 +101,19 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
         Sound_slider = addSlider("Sound", "volume-2", -280, audio->SfxVolume());
         Sound_slider->onValueChanged.Add(this, [this](float) { ChangeSound(); });
     } else {
-        addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled, audio->MusicEnabled());
-        addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled, audio->SfxEnabled());
+        // A switch handed to the game's own sound starts on.
+        addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled, options.musicSwitch,
+                  options.musicSwitch || audio->MusicEnabled());
+        std::function<void(bool)> soundSwitch = {};
+        if (options.soundSwitch) {
+            handedSoundOn = true;
+            soundSwitch = [this, handOver = options.soundSwitch](bool on) {
+                handedSoundOn = on;
+                handOver(on);
+            };
+        }
+        addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled, soundSwitch,
+                  options.soundSwitch || audio->SfxEnabled());
     }
     if (options.about.empty()) return;
 
@@ -203,10 +216,12 @@ void UIManager::OnApplicationPause(bool paused) {
     ApplyFocus();
 }
 
+bool UIManager::IsSoundOn() const { return handedSoundOn.value_or(audio->SfxEnabled()); }
+
 void UIManager::ApplyFocus() {
     if (!combinesFocus) return;
     const bool inFront = applicationFocused && !applicationPaused;
-    audio->SetMuteAll(!inFront);
+    audio->SetMuteAll(!inFront || (soundOffHoldsMute && !IsSoundOn()));
     session->HandleFocusChange(inFront);
 }
 
@@ -217,7 +232,7 @@ void UIManager::OnFocusChanged(std::string value) {
         return ApplyFocus();
     }
     Log::Info("OnFocusChanged: {} (focused: {})", value, focused ? "True" : "False");
-    audio->SetMuteAll(!focused);
+    audio->SetMuteAll(!focused || (soundOffHoldsMute && !IsSoundOn()));
     session->HandleFocusChange(focused);
 }
 

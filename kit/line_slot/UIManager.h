@@ -33,12 +33,18 @@ struct InterfaceOptions {
     /// With these, the sliders hand their levels to the game's own sound in place of the template's levels; with
     /// `musicSlider`, `musicLevel` is only where the music slider starts.
     std::function<void(float)> musicSlider = {}, soundSlider = {};
+    /// With these, the music and sound switches hand their state to the game's own sound in place of the template's
+    /// switches.
+    std::function<void(bool)> musicSwitch = {}, soundSwitch = {};
     /// Once the player has chosen to leave, the back key opens the quit popup no more.
     bool quitGuardedAfterExit = false;
     /// The window's focus and pause join the host's focus message: the game is in front while it is focused and not
     /// paused, and the sound and the session follow that alone, silently. The cabinet leaves them no source of their
     /// own.
     bool combinesFocus = false;
+    /// A focus change while the sound switch is off mutes everything, the music too, also one that brings the game to
+    /// the front.
+    bool soundOffHoldsMute = false;
     /// Whether a login on another device opens its popup.
     bool showsAnotherDevice = true;
     /// The game builds its own paytable, settings and win popups. The interface is then the system popups and the way
@@ -107,6 +113,8 @@ private:
     void OnApplicationPause(bool paused) override;
     /// Tells the sound and the session whether the game is in front, when the focus is combined.
     void ApplyFocus();
+    /// The sound switch is on, the template's or one handed to the game's own sound.
+    bool IsSoundOn() const;
     void AddCloseButton(Node& popup);
     void BuildSettings(const InterfaceOptions& options);
     void ApplyLevel(float value, void (GameAudio::*setLevel)(float), void (GameAudio::*setOn)(bool));
@@ -122,6 +130,9 @@ private:
     PopupConflicts conflicts;
     bool quitGuardedAfterExit;
     bool combinesFocus;
+    bool soundOffHoldsMute;
+    /// The sound switch's state, when the switch is handed to the game's own sound.
+    std::optional<bool> handedSoundOn;
     float sliderMutesBelow;
     std::function<void(float)> musicSlider, soundSlider;
     bool applicationFocused = true, applicationPaused = false;

@@ -5,7 +5,11 @@
 namespace Kit::LineSlot {
 
 std::optional<WinTier> TierOf(double win, double totalBet, const std::array<double, 3>& thresholds) {
-    const auto reached = std::ranges::count_if(thresholds, [&](double times) { return win >= times * totalBet; });
+    // A bet such as 0.1 on 3 lines is a shade over 0.3 in binary, which must not lift an edge above a win that meets
+    // it.
+    constexpr double slack = 1e-9;
+    const auto reached =
+        std::ranges::count_if(thresholds, [&](double times) { return win >= times * totalBet - slack; });
     return reached > 0 ? std::optional(WinTier(reached)) : std::nullopt;
 }
 
@@ -72,6 +76,9 @@ void WinPopup::SetPicture(WinTier tier) {
 Routine WinPopup::PopulateWin(WinTier tier, double amount) {
     onOpening.Raise();
     skipped = false;
+    const double closesAt = Clock::Time(options.clock) + options.closeSeconds;
+    double closeAt = closesAt;
+    if (pendingClose && *pendingClose > Clock::Time(options.clock)) closeAt = std::min(closeAt, *pendingClose);
     WinPopup_Object->SetActive(true);
     SetPicture(tier);
     if (!options.cue.empty()) audio->PlayWLAudio(options.cue);
@@ -91,7 +98,9 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount) {
     }
     TextTween = Tweens::Number(this, 0, amount, options.countSeconds, show);
     if (options.plainEnds) TextTween.OnComplete([this, amount] { Win_Text->SetText(FormatNumber(amount)); });
-    co_await WaitUntil(isSkipped, std::max(options.closeSeconds - options.countDelay, 0.0f), options.clock);
+    co_await WaitUntil(isSkipped, std::max(closeAt - Clock::Time(options.clock), 0.0), options.clock);
+    if (skipped && options.skipKeepsTimedClose) pendingClose = closeAt;
+    else pendingClose.reset();
     TextTween.Kill();
     if (skipped || options.timedCloseClicks) audio->PlayButtonAudio();
     WinPopup_Object->SetActive(false);

@@ -38,6 +38,8 @@ struct WinPopupOptions {
     TimeBase clock = TimeBase::Real;
     /// A sound of the spin-win source, as "win", played as the popup opens; empty plays none.
     std::string cue = {};
+    /// A tap closes the popup at once, but its timed close still comes at its time, and closes a popup opened since.
+    bool skipKeepsTimedClose = false;
 };
 
 /// A tier's picture ("tier/big", "tier/huge", "tier/mega", "tier/jackpot", "tier/scatter"; a sequence of that name
@@ -69,6 +71,8 @@ private:
     Ref<Label> Win_Text, HederMiscWin;
     Tween TextTween;
     bool skipped = false;
+    /// When the timed close of a popup that a tap closed still comes, with `skipKeepsTimedClose`.
+    std::optional<double> pendingClose;
 };
 
 /// Rays that turn slowly behind something to celebrate.

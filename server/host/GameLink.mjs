@@ -79,7 +79,8 @@ export class GameLink {
       if (!handler) throw new Refusal(`Unknown request type ${type}`);
       return this.#call(handler, request.payload);
     };
-    this.#exchange({ names: [type, "request"], request, acknowledge, handle });
+    const answerEvent = own(this.#rules.answerEvents, type);
+    this.#exchange({ names: [type, "request"], request, acknowledge, handle, answerEvent });
   }
 
   #call(handler, payload) {

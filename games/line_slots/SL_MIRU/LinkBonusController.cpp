@@ -35,7 +35,11 @@ LinkBonusController::LinkBonusController(Node& node, Vec2 cell, GameAudio& audio
     ResetAll();
 }
 
-Sprite LinkBonusController::GetSprite(int id) { return SymbolSprite(id >= 0 && id < symbolCount ? id : int(plain)); }
+// The coin of the reels stands for an empty cell here, which has a look of its own.
+Sprite LinkBonusController::GetSprite(int id) {
+    if (id < 0 || id >= symbolCount || id == plain) return Assets::GetSprite("link-empty");
+    return SymbolSprite(id);
+}
 
 void LinkBonusController::UpdateSpinsRemaining(int count) { spinsText->SetText(std::to_string(count)); }
 

@@ -1,7 +1,6 @@
 #include "Scene.h"
 
 #include "SummitSlot.h"
-#include "kit/line_slot/AutoSpinManager.h"
 
 namespace Platform::Games::SL_MIVA {
 namespace {
@@ -25,11 +24,25 @@ CabinetOptions Summit() {
             .session = {.logsNotices = false,
                         .hearsAnotherDevice = false,
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real}},
-            .interface = {.conflicts = PopupConflicts::None,
+            // The coins ring out under a win for a second.
+            .cues = {{"coins", {"coins"}, Cue::Kind::Cut, "coins"}},
+            // One popup at a time: one that opens by itself takes the place of the pay table or the settings.
+            .interface = {.conflicts = PopupConflicts::Strict,
+                          // The amount counts up in 3 s; the popup closes 6 s after it opened.
+                          .winPopup = {.countSeconds = 3, .closeSeconds = 6},
                           .about = "Three reels under the peaks, and each of the three rows is a line. Three alike pay "
                                    "their own amount, a pair from the left or a goat, eagle or ox in the middle pays "
                                    "the mixed amount. Three cowbells on a row award free spins under the night sky; "
                                    "three cable cars win the jackpot. Hold SPIN for two seconds to start auto spin."}};
+}
+
+// Of a sequence of 24 frames: most symbols play a frame every 1.5 / 24 s, the goat every 1 / 24 s, and the mixed
+// rows' picture its whole sequence in 0.1 s.
+float SymbolSpeed(int id) {
+    constexpr float frames = 24;
+    if (id == goat) return frames;
+    if (id == mixed) return 10;
+    return frames / 1.5f;
 }
 
 Label& BuildHud(Cabinet& cabinet) {
@@ -60,7 +73,7 @@ void BuildScene(Node& root) {
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {-250, 40},
                                                  .reels = 3,
                                                  .randomSymbols = cableCar + 1,
-                                                 .symbols = {.speedOf = [](int id) { return id < cowbell ? 16 : 24; }},
+                                                 .symbols = {.speedOf = SymbolSpeed},
                                                  .motion = {.loopCells = 3,
                                                             .loopSeconds = 0.45f,
                                                             .landingCells = 200.0f / 222,
@@ -69,9 +82,11 @@ void BuildScene(Node& root) {
     AddTitle(*cabinet.game, {-250, 470}, {700, 130});
     Label& rows = BuildHud(cabinet);
     PayTable& table = root.Add<PayTable>(cabinet);
-    SummitSlot& slot = root.Add<SummitSlot>(cabinet, table, rows);
-    cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
-                                                                      2.0f);
+    // Night falls on the summit as a run of free spins begins.
+    Image& nightfall =
+        Picture(*cabinet.game, "FP_startObject", {.at = {-250, 40}, .size = {732, 666}, .sprite = "nightfall"});
+    nightfall.GetNode().SetActive(false);
+    root.Add<SummitSlot>(cabinet, table, rows, nightfall.GetNode());
     cabinet.AnimateButtons({});
 }
 

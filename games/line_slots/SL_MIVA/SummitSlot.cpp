@@ -6,8 +6,10 @@ namespace {
 SlotOptions Rules() {
     return {.Lines = 0,
             .payload = SpinPayload::SentDeta,
-            .startGap = 0,
-            .hold = {.hurried = 0},
+            // The reels make no sound of their own while they turn, only as each lands.
+            .spinSound = SpinSound::None,
+            // With turbo or in free spins the reels turn 0.1 s past the result, else up to 0.5 s.
+            .hold = {.hurried = 0.1f},
             .tiers = {5, 10, 15},
             .jackpotSkipsTiers = true,
             .pauseAfterWin = 2.2f,
@@ -16,16 +18,43 @@ SlotOptions Rules() {
 
 constexpr float sparkleSeconds = 0.8f;
 constexpr float awardLead = 1;
+/// As long as the award's popup.
+constexpr float startPictureSeconds = 2;
+constexpr float coinSeconds = 1;
+const Color slotColor = Rgb(0x0c2a3a, 0.55f);
 
 } // namespace
 
-SummitSlot::SummitSlot(const Cabinet& cabinet, PayTable& table, Label& rows)
-    : SlotBehaviour(cabinet, Rules()), table(table), line_text(rows) {}
+SummitSlot::SummitSlot(const Cabinet& cabinet, PayTable& table, Label& rows, Node& FP_startObject)
+    : SlotBehaviour(cabinet, Rules()), table(table), FP_startObject(FP_startObject), line_text(rows) {}
 
 void SummitSlot::Awake() {
     SlotBehaviour::Awake();
+    // The spin button's tap and hold are its own.
+    Button& spin = *controls.SlotStart_Button;
+    spin.onClick.Clear();
+    spin.GetNode().Add<CustomBtn>(spin, [this] { StartSlots(); }, [this] { AutoSpin(); });
+    strips = SummitReels::Build(*reels);
     Bg = stage->Find("Scenery")->Get<Image>();
+    BuildHighlights();
+}
+
+// The shade over the reels, a sparkle over each row, the glow behind the win and the ring around the spin button.
+void SummitSlot::BuildHighlights() {
     const ReelOptions& shape = reels->Options();
+    animationPanel = Panel(reels->GetNode(), "animationPanel", {.anchor = Anchor::Fill, .fill = slotColor});
+    animationPanel->SetActive(false);
+    Node& win = *controls.TotalWin_text->GetNode().Parent();
+    TotalWinAnim = Picture(win, "TotalWinAnim", {.anchor = Anchor::Fill, .sprite = "win-glow"}).GetNode();
+    TotalWinAnim->SetAsFirstSibling();
+    TotalWinAnim->SetActive(false);
+    Node& spin = controls.SlotStart_Button->GetNode();
+    spinButtonAnim = Picture(*spin.Parent(), "spinButtonAnim",
+                             {.at = spin.LocalPosition(), .size = spin.Size() + 44.0f, .sprite = "spin-ring"})
+                         .GetNode();
+    spinButtonAnim->Add<Spinner>().degreesPerSecond = 120;
+    spinButtonAnim->SetSiblingIndex(spin.SiblingIndex());
+    spinButtonAnim->SetActive(false);
     for (int row = 0; row < 3; ++row) {
         Image& sparkle = Picture(reels->GetNode(), fmt::format("Sparkle{}", row),
                                  {.at = reels->CentreOf({row, 1}),
@@ -70,9 +99,56 @@ SpinResult SummitSlot::ReadResult(const Json& message) {
     return read;
 }
 
+// All reels start together, loop until the result and its hold, and land from the left; the round's presentation
+// follows once the last has come to rest. A round that fails lands them where they are.
+Routine SummitSlot::Round() {
+    ShowWin(0);
+    co_await StartReels();
+    if (!IsFreeSpin()) Debit();
+    std::exception_ptr failure;
+    try {
+        co_await RequestResult("SPIN", SpinRequest());
+        PlaceResult();
+        co_await HoldReels();
+        for (int reel = 0; reel < reels->Options().reels; ++reel) co_await StopReel(reel);
+        StopSpinToggle = false;
+        co_await strips->LastTween();
+        strips->KillAllTweens();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        for (int reel = 0; reel < reels->Options().reels; ++reel)
+            if (strips->IsTurning(reel)) strips->StopTweening(reel);
+        std::rethrow_exception(failure);
+    }
+    co_await Tail();
+}
+
+void SummitSlot::Update() { spinButtonAnim->SetActive(!controls.SlotStart_Button->IsInteractable()); }
+
+// The win of the last spin stops glowing as the next one starts.
+Routine SummitSlot::StartReels() {
+    TotalWinAnim->SetActive(false);
+    controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && !IsFreeSpin() && !IsAutoSpin());
+    for (int reel = 0; reel < reels->Options().reels; ++reel) strips->InitializeTweening(reel);
+    co_return;
+}
+
+// A frame apart once the player has pressed stop, the last reel too.
+Routine SummitSlot::StopReel(int reel) {
+    strips->StopTweening(reel);
+    audio->PlayWLAudio("spinStop");
+    co_await Wait(StopSpinToggle ? 0 : options.stopGap);
+}
+
 Routine SummitSlot::Tail() {
-    if (winnings.empty()) audio->StopWLAaudio();
+    if (winnings.empty()) {
+        audio->StopWLAaudio();
+        audio->StopSource("coins");
+    }
     co_await ShowRows();
+    TotalWinAnim->SetActive(result.winAmount > 0);
     Settle();
     co_await ShowJackpot();
     co_await CheckWinPopups();
@@ -85,10 +161,13 @@ Routine SummitSlot::Tail() {
 // The rows sparkle, then their entries of the pay table light up and their cells, or all on a jackpot, animate.
 Routine SummitSlot::ShowRows() {
     if (winnings.empty()) co_return;
+    animationPanel->SetActive(true);
     for (const Winning& win : winnings) sparkleAnim[std::size_t(win.lineIndex)]->SetActive(true);
     co_await Wait(sparkleSeconds);
+    animationPanel->SetActive(false);
     for (const Ref<Node>& sparkle : sparkleAnim) sparkle->SetActive(false);
     audio->PlayWLAudio(result.jackpot.isTriggered ? "megaWin" : "win");
+    PlayCoinSounds();
     for (const Winning& win : winnings) {
         const std::vector<int>& row = result.matrix.at(std::size_t(win.lineIndex));
         table->Light(GetWinAnimId({row.at(0), row.at(1), row.at(2)}));
@@ -98,7 +177,25 @@ Routine SummitSlot::ShowRows() {
             const bool wins = std::ranges::any_of(winnings, [row](const Winning& win) { return win.lineIndex == row; });
             if (wins || result.jackpot.isTriggered) StartGameAnimation({row, reel});
         }
-    if (result.winAmount > 0) WinningsAnim(true);
+    if (result.winAmount > 0) {
+        WinningsAnim(true);
+        PlayCoinSounds();
+    }
+}
+
+void SummitSlot::PlayCoinSounds() {
+    audio->Play("coins");
+    coinStop.Cancel();
+    coinStop = After(this, coinSeconds, [this] { audio->StopSource("coins"); });
+}
+
+// The first award of a run shows the night's start picture as long as its popup; one during a run shows none.
+void SummitSlot::AwardFreeSpins() {
+    const bool first = !IsFreeSpin();
+    SlotBehaviour::AwardFreeSpins();
+    if (!first || !result.freeSpin.isFreeSpin) return;
+    FP_startObject->SetActive(true);
+    After(this, startPictureSeconds, [this] { FP_startObject->SetActive(false); });
 }
 
 // The run starts under the night sky, with its music, and the day comes back when it ends.

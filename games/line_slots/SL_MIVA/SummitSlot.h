@@ -1,6 +1,8 @@
 #pragma once
 
+#include "CustomBtn.h"
 #include "PayTable.h"
+#include "SummitReels.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_MIVA {
@@ -9,22 +11,39 @@ namespace Platform::Games::SL_MIVA {
 /// animates its cells. Free spins bring the night sky and its music.
 class SummitSlot : public SlotBehaviour {
 public:
-    SummitSlot(const Cabinet& cabinet, PayTable& table, Label& rows);
+    SummitSlot(const Cabinet& cabinet, PayTable& table, Label& rows, Node& FP_startObject);
 
 private:
     void Awake() override;
+    /// The ring turns around the spin button for as long as the controls are locked.
+    void Update() override;
     void ReadFeatures(const Json& init) override;
     void ShowFirstTexts() override { line_text->SetText(std::to_string(LineCount())); }
     void RefreshPays() override;
     void ClearWins() override;
     Json SpinRequest() const override;
     SpinResult ReadResult(const Json& message) override;
+    Routine Round() override;
+    Routine StartReels() override;
+    Routine StopReel(int reel) override;
     Routine Tail() override;
+    void AwardFreeSpins() override;
     void ShowFreeSpinsLeft(int left, int total) override;
+    void BuildHighlights();
     Routine ShowRows();
+    /// For a second.
+    void PlayCoinSounds();
     void ShowNight(bool on);
 
+    Ref<SummitReels> strips;
     Ref<PayTable> table;
+    /// Over the reels while the first award of a run is told.
+    Ref<Node> FP_startObject;
+    /// Dims the reels while the winning rows sparkle.
+    Ref<Node> animationPanel;
+    /// Glows behind the win while a spin's win shows.
+    Ref<Node> TotalWinAnim;
+    Ref<Node> spinButtonAnim;
     Ref<Label> line_text;
     Ref<Image> Bg;
     std::array<Ref<Node>, 3> sparkleAnim;
@@ -32,6 +51,7 @@ private:
     std::vector<PaySymbol> paySymbols;
     std::vector<Winning> winnings;
     bool isNight = false;
+    Timer coinStop;
 };
 
 } // namespace Platform::Games::SL_MIVA

@@ -25,6 +25,19 @@ const sparkle = (phase) =>
     ),
   );
 
+/** Night falling over the reels as a run of free spins begins: a rising moon among the first stars. */
+const nightfall = art.svg([732, 666], () =>
+  pen.join(
+    pen.rect(0, 0, 732, 666, { fill: "#0b1d3a", opacity: 0.88, rx: 18 }),
+    pen.glow(366, 250, 230, "#fef3c7", 0.55, 200),
+    pen.emoji("crescent-moon", 366, 250, 220),
+    Array.from({ length: 14 }, (_, index) =>
+      pen.sparkle(60 + ((index * 97) % 620), 60 + ((index * 173) % 540), index % 3 === 0 ? 16 : 9),
+    ),
+    pen.emoji("bell", 366, 520, 120),
+  ),
+);
+
 export default {
   title: "Cowbell Summit",
   description: "Goats, eagles and cowbells on three rows below the peaks, and a pay table that shows every win.",
@@ -45,6 +58,22 @@ export default {
       pen.rect(3, 3, 270, 82, { fill: "#fcd34d", opacity: 0.3, stroke: "#fef3c7", strokeWidth: 5, rx: 16 }),
     ),
     tier: tierPictures({ rim: "gold" }),
+    nightfall,
+    "win-glow": art.svg([300, 108], () => pen.glow(150, 54, 150, "#fcd34d", 0.7, 54)),
+    "spin-ring": art.svg([240, 240], () =>
+      pen.join(
+        pen.circle(120, 120, 108, {
+          fill: "none",
+          stroke: "#fcd34d",
+          strokeWidth: 8,
+          strokeDasharray: "26 18",
+          opacity: 0.9,
+        }),
+        [0, 90, 180, 270].map((angle) =>
+          pen.sparkle(120 + 108 * Math.cos((angle * Math.PI) / 180), 120 + 108 * Math.sin((angle * Math.PI) / 180), 12),
+        ),
+      ),
+    ),
   },
   sequences: {
     win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id < 6 ? "pulse" : id < 9 ? "swing" : "heartbeat")),
@@ -52,7 +81,7 @@ export default {
   },
   sounds: {
     ...lineSlotSounds(),
-    ...art.sounds("fanfare", "stop"),
+    ...art.sounds("fanfare", "stop", "coins"),
     megaWin: art.sound("fanfare"),
     "bonus-music": art.music({ bars: 4, variation: 2, lively: true }),
   },

@@ -1,4 +1,4 @@
-import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t) => launch(t, "SL_MIVA", { before: (server) => (server.balance = 1000) });
@@ -36,6 +36,108 @@ test("the pay table shows each pay at the bet, the mixed rows' amount in its own
   assert.deepEqual(await Promise.all(await pays()), ["1.000", "2.400", "50.000", "0.400"]);
 });
 
+/** The height of a reel's strip: 0 at rest. */
+const stripAt = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y;
+/** Seconds until the reel jumps above its rest to land. */
+const untilLanding = (game, reel) => game.timeUntil(async () => (await stripAt(game, reel)) > 0);
+
+test("the reels turn together, and each lands from 200 above in 0.3 s, 0.2 s apart", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  server.force("loss");
+  await game.tap("Spin");
+  await game.until(() => server.requests.length === 1);
+  const asked = game.time;
+  await game.frames(3);
+  const heights = [await stripAt(game, 0), await stripAt(game, 1), await stripAt(game, 2)];
+  assert.ok(heights[0] < 0, "the first reel turns");
+  assert.ok(await game.visible("spinButtonAnim"), "the ring turns while the controls are locked");
+  for (const height of heights) near(height, heights[0], 1);
+  await untilLanding(game, 0);
+  near(game.time - asked, 0.5, 0.05);
+  const jump = await stripAt(game, 0);
+  assert.ok(jump > 150 && jump <= 200, `the landing starts at ${jump}`);
+  near(await game.timeUntil(async () => (await stripAt(game, 0)) === 0), 0.3, 0.03);
+  near(await untilLanding(game, 2), 0.1, 0.03);
+  assert.ok((await stripAt(game, 1)) > 0, "the middle reel is still landing");
+  await game.rest();
+  assert.deepEqual([await stripAt(game, 0), await stripAt(game, 1), await stripAt(game, 2)], [0, 0, 0]);
+  await game.frames(1);
+  assert.equal(await game.visible("spinButtonAnim"), false);
+
+  // Stop before the answer: 0.1 s after it the reels land a frame apart. Turbo: 0.1 s after it, 0.2 s apart.
+  server.force("loss");
+  server.fault("SPIN", { delay: 400, times: 1 });
+  await game.tap("Spin");
+  await game.tap("Stop");
+  await game.until(() => server.requests.length === 2);
+  near(await untilLanding(game, 0), 0.5, 0.05);
+  near(await untilLanding(game, 2), 2 / 60, 0.02);
+  await game.rest();
+  await game.tap("Turbo");
+  server.force("loss");
+  await game.tap("Spin");
+  await game.until(() => server.requests.length === 3);
+  assert.equal(await game.visible("Stop"), false);
+  near(await untilLanding(game, 0), 0.1, 0.04);
+  near(await untilLanding(game, 1), 0.2, 0.04);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a tap spins once, a hold of 2 s starts auto spin, and the tap after it spins again", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  await game.hold("Spin", 1.9);
+  await game.rest();
+  assert.equal(server.requests.length, 1);
+  assert.equal(await game.visible("AutoSpinStop"), false);
+  await game.hold("Spin", 2);
+  await game.until(() => server.requests.length === 3, { within: 20 });
+  assert.ok(await game.visible("AutoSpinStop"));
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  const asked = server.requests.length;
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(server.requests.length, asked + 1);
+});
+
+test("turbo flickers while on, and rests on its picture when off", async (t) => {
+  const game = await start(t);
+  await game.tap("Turbo");
+  await game.step(0.3);
+  assert.ok((await game.node("Turbo/Icon")).frame >= 0, "the turbo animation plays");
+  await game.tap("Turbo");
+  const icon = await game.node("Turbo/Icon");
+  assert.equal(icon.frame, -1);
+  assert.equal(icon.sprite, "icon/zap");
+});
+
+test("a winning goat plays a frame every 1/24 s, and the other symbols every 1.5/24 s", async (t) => {
+  const game = await start(t);
+  const frame = (reel, row) => game.node(`Window/Reel${reel}/Cell${row}/Symbol`).then(({ frame }) => frame);
+  for (const [row, frames] of [
+    [4, 8],
+    [6, 12],
+  ]) {
+    game.server.force("three alike", {
+      grid: [
+        [0, 1, 2],
+        [row, row, row],
+        [2, 0, 1],
+      ],
+    });
+    await game.tap("Spin");
+    await game.untilVisible("Sparkle1", { within: 10 });
+    await game.until(async () => (await frame(0, 1)) > 0, { within: 10 });
+    const from = await frame(0, 1);
+    await game.step(0.5);
+    near(((await frame(0, 1)) - from + 24) % 24, frames, 1);
+    await game.rest();
+  }
+});
+
 test("a row sparkles for 0.8 s before its entry lights", async (t) => {
   const game = await start(t);
   await spin(game, "three alike");
@@ -43,6 +145,12 @@ test("a row sparkles for 0.8 s before its entry lights", async (t) => {
   assert.deepEqual(await litEntries(game), []);
   near(await timeToHide(game, "Sparkle1"), 0.8, 0.1);
   assert.deepEqual(await litEntries(game), [4]);
+  await game.frames(2);
+  assert.ok(await game.visible("TotalWinAnim"), "the win glows");
+  await game.rest();
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.equal(await game.visible("TotalWinAnim"), false);
 });
 
 test("free spins: the night falls, and an award of ten with three left tells of seven for 2 s", async (t) => {
@@ -54,16 +162,50 @@ test("free spins: the night falls, and an award of ten with three left tells of 
   await game.tap("Spin");
   await game.untilVisible("FreeSpinPopup", { within: 10 });
   assert.equal(await game.text("FreeSpinPopup/Card/Message"), "10 Free spins awarded.");
+  assert.ok(await game.visible("FP_startObject"), "the run's start picture shows with its first award");
+  near(await timeToHide(game, "FP_startObject"), 2, 0.1);
   await game.until(() => server.requests.length === 2, { within: 10 });
   assert.equal((await game.node("Scenery")).sprite, "backdrop-night");
   await game.until(() => server.requests.length === 8, { within: 60 });
   await game.untilVisible("FreeSpinPopup", { within: 10 });
   assert.equal(await game.text("FreeSpinPopup/Card/Message"), "7 Free spins awarded.");
+  assert.equal(await game.visible("FP_startObject"), false);
   near(await timeToHide(game, "FreeSpinPopup"), 2, 0.1);
   await game.rest({ within: 200 });
   assert.equal(server.requests.length, 18);
   assert.equal((await game.node("Scenery")).sprite, "backdrop");
   await game.checkBalance();
+});
+
+test("wins from 5, 10 and 15 total bets open their tiers, count up in 3 s and close at 6 s", async (t) => {
+  const game = await start(t);
+  const amountText = () => game.text("WinPopup/Card/Plate/Amount");
+  // The total bet is 0.1 on each of the three rows.
+  for (const [amount, tier] of [
+    [1.497, null],
+    [1.5, "big"],
+    [3, "huge"],
+    [4.5, "mega"],
+  ]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { currentWinning: amount, winnings: [] }),
+      times: 1,
+    });
+    await spin(game, "loss");
+    if (!tier) {
+      await game.rest();
+      assert.equal(await game.visible("WinPopup"), false);
+      continue;
+    }
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal((await game.node("WinPopup/Card/Tier")).sprite, `tier/${tier}`);
+    await game.step(1.5);
+    assert.ok(Number(await amountText()) < amount);
+    await game.step(1.6);
+    assert.equal(await amountText(), amount.toFixed(3));
+    near(await timeToHide(game, "WinPopup"), 2.9, 0.15);
+    await game.rest();
+  }
 });
 
 test("65 s suspended without focus: on return the link is gone", async (t) => {
@@ -82,4 +224,51 @@ test("a sign-in elsewhere goes unheard", async (t) => {
   await game.step(2);
   assert.equal(await game.visible("AnotherDevicePopup"), false);
   assert.ok(await game.isInGame());
+});
+
+test("a low balance while the pay table is open takes its place", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  game.server.syncBalance(0.1);
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+  assert.equal(await game.visible("PaytablePopup"), false);
+});
+
+test("a jackpot row animates all nine cells and opens the jackpot's popup alone", async (t) => {
+  const game = await start(t);
+  await spin(game, "jackpot");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/jackpot");
+  assert.equal((await litCells(game, { reels: 3 })).length, 9);
+  await game.untilHidden("WinPopup", { within: 8 });
+  await game.step(0.5);
+  assert.equal(await game.visible("WinPopup"), false);
+});
+
+test("free spins in auto spin: auto spin resumes after the run; stopped, a later run ends without it", async (t) => {
+  const game = await start(t);
+  const spins = () => sentTexts(game).length;
+  game.server.force("loss");
+  await game.hold("Spin", 2);
+  await game.until(() => spins() >= 1, { within: 5 });
+  game.server.force("free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 20 });
+  const balance = await game.balanceText();
+  await game.step(3);
+  assert.equal(await game.balanceText(), balance, "free spins debit nothing");
+  await game.untilHidden("FreeSpinBoard", { within: 120 });
+  const after = spins();
+  await game.until(() => spins() > after, { within: 5 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 20 });
+  await game.untilHidden("FreeSpinBoard", { within: 120 });
+  await game.rest();
+  const done = spins();
+  await game.step(4);
+  assert.equal(spins(), done);
+  await game.checkBalance();
 });

@@ -10,7 +10,11 @@ using Id = ForgeSlot::SymbolId;
 
 SlotOptions Rules() {
     return {.Lines = 0,
+            // The win reads "0.00" from the spin's start until its own amount shows.
+            .roundStartWinFormat = "F2",
             .payload = SpinPayload::SentDeta,
+            // A spin refused for the balance gives the buttons back at once.
+            .refusalLock = 0,
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .featureSymbols = {.jackpot = Id::jackpot, .scatter = Id::scatter, .bonus = Id::bonus},
             .tiers = {5, 10, 15}};
@@ -55,8 +59,8 @@ void BuildHud(Cabinet& cabinet) {
                                             .lines = ControlLayout::Below(230, {190, 108})});
     cabinet.controls.Lines_text->SetText("12");
     cabinet.controls.Lines_Image->SetSprite("lines-icon");
-    // The menu folds out upwards from its corner.
-    cabinet.ui->AddMenu(game);
+    // The menu folds out upwards from its corner, 130 apart, each item in a tenth of a second more than the one below.
+    cabinet.ui->AddMenu(game, LineSlot::UIManager::menuCorner, {0, 130}).staggers = true;
     cabinet.ui->AddExitButton(game);
 }
 

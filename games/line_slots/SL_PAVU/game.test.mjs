@@ -1,5 +1,6 @@
-import { near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { checkTurboStops, litCells, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import rules from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_PAVU", { before: (server) => (server.balance = balance) });
 const sentOf = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
@@ -36,23 +37,30 @@ test("the popup ladder: a jackpot's popup and then the tier of the win; without 
   const game = await start(t);
   const tier = async () => (await game.node("WinPopup/Card/Tier")).sprite;
   const amount = () => game.text("WinPopup/Card/Plate/Amount");
-  // 7 total bets of 1.2 with the jackpot flag and no bonus: the jackpot's amount, then big win for the win.
-  rigSpin(game, (answer) => {
-    answer.payload.winAmount = 8.4;
-    answer.jackpot = { isTriggered: true, amount: 480 };
-    answer.scatter = { amount: 0 };
-  });
-  await spin(game, "loss");
-  await game.untilVisible("WinPopup", { within: 10 });
-  assert.equal(await tier(), "tier/jackpot");
-  await game.step(5.2);
-  assert.equal(await amount(), "480.000");
-  await game.until(async () => (await tier()) === "tier/big", { within: 2 });
-  await game.screenshot(t.shot("big-after-jackpot.png"));
-  await game.step(5.2);
-  assert.equal(await amount(), "8.400");
-  await game.untilHidden("WinPopup", { within: 2 });
-  await game.rest();
+  // With the jackpot flag and no bonus: the jackpot's amount, then the win under the tier of 7 total bets of 1.2, or
+  // under the jackpot's picture again for 25 total bets.
+  for (const [win, second] of [
+    [8.4, "tier/big"],
+    [30, "tier/jackpot"],
+  ]) {
+    rigSpin(game, (answer) => {
+      answer.payload.winAmount = win;
+      answer.jackpot = { isTriggered: true, amount: 480 };
+      answer.scatter = { amount: 0 };
+    });
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal(await tier(), "tier/jackpot");
+    await game.step(5.2);
+    assert.equal(await amount(), "480.000");
+    await game.until(async () => Number(await amount()) < win, { within: 2 });
+    assert.equal(await tier(), second);
+    if (win === 8.4) await game.screenshot(t.shot("big-after-jackpot.png"));
+    await game.step(5.2);
+    assert.equal(await amount(), win.toFixed(3));
+    await game.untilHidden("WinPopup", { within: 2 });
+    await game.rest();
+  }
 
   // The same win without the flag opens nothing; a scatter amount opens the scatter's popup, which skip closes.
   rigSpin(game, (answer) => {
@@ -169,4 +177,54 @@ test("a strongbox shakes for a second while its answer is awaited, and no other 
   assert.equal(await game.visible(`${box(0)}/Text`), false);
   await game.rest();
   await game.checkBalance();
+});
+
+test("the win reads 0.000 after a loss and 0.00 from the next spin's start; turbo stops 0.1 s after the answer, a frame apart", async (t) => {
+  const game = await start(t);
+  await game.play("loss");
+  assert.equal(await game.text("Win/Value"), "0.000");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await game.text("Win/Value"), "0.00");
+  await game.rest();
+  await checkTurboStops(game, { first: 0.1 });
+});
+
+test("the menu folds out 130 apart, item k in 0.1 (k + 1) s", async (t) => {
+  const game = await start(t);
+  const height = async (item) => (await game.node(`Menu/${item}`)).position.y;
+  await game.tap("MenuOpen");
+  await game.step(0.1);
+  const early = [await height("Paytable"), await height("Settings")];
+  await game.step(0.3);
+  const open = [await height("Paytable"), await height("Settings")];
+  near(early[0], open[0], 1);
+  near(open[1] - open[0], 130, 1);
+  assert.ok(Math.abs(early[1] - open[1]) > 20, `the second is at ${early[1]} of ${open[1]} after 0.1 s`);
+});
+
+test("a win lights the cells of its positions along its line's rows and draws the whole line", async (t) => {
+  const game = await start(t);
+  const line = rules.init({ player: { balance: 0 } }).gameData.lines.findIndex((rows) => rows.join() === "2,1,0,1,2");
+  rigSpin(game, (answer) => {
+    answer.payload = { winAmount: 1, wins: [{ line, positions: [0, 1, 2], amount: 1 }] };
+    answer.scatter = { amount: 0 };
+  });
+  await spin(game, "loss");
+  await game.rest();
+  assert.deepEqual((await litCells(game)).sort(), ["0,2", "1,1", "2,0"]);
+  assert.ok(await game.visible(`Reels/Lines/Line${line + 1}`));
+});
+
+test("a balance of exactly the total bet spins, and a spin refused for the balance gives the button back at once", async (t) => {
+  const game = await start(t, 1.2);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.play("loss");
+  if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+  await game.frames(2);
+  assert.equal((await game.node("Spin")).interactable, true);
+  assert.equal(game.server.requests.length, 1);
 });

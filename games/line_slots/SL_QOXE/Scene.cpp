@@ -10,7 +10,13 @@ using Id = PondSlot::SymbolId;
 
 SlotOptions Rules() {
     // Every line of the init is staked; the tiers are the template's 10, 15 and 20 total bets.
-    return {.Lines = 0, .payload = SpinPayload::Data, .featureSymbols = {.scatter = Id::scatter}};
+    // Turbo stops the reels as soon as the result is placed, a frame apart, and a spin refused for the balance gives
+    // the buttons back at once.
+    return {.Lines = 0,
+            .payload = SpinPayload::Data,
+            .refusalLock = 0,
+            .hold = {.hurried = 0, .hurriesStops = true},
+            .featureSymbols = {.scatter = Id::scatter}};
 }
 
 // Noon on the pond: deep moss water, lily-pink light and a rim of pale reed gold.

@@ -1,4 +1,11 @@
-import { checkWinTiers, litCells, sentTexts } from "../../../kit/line_slot/player.mjs";
+import {
+  checkTurboStops,
+  checkWinTiers,
+  heardNow,
+  heardSpinLoop,
+  litCells,
+  sentTexts,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -123,4 +130,21 @@ test("the server's ExitUser only closes the link, which then leaves through its 
   assert.ok(await game.isInGame());
   await game.tapThrough("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("turbo shows no stop button and stops the reels a frame apart as soon as the answer is placed", async (t) => {
+  await checkTurboStops(await start(t), { first: 1 / 60 });
+});
+
+test("a paying scatter alone leaves the win label still; sound switched off out of focus stays off, the music plays", async (t) => {
+  const game = await start(t);
+  await game.play("scatter");
+  await game.step(0.5);
+  assert.equal((await game.node("Win/Value")).scale.x, 1);
+  await game.focus(false);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close", "MenuClose");
+  await game.focus(true);
+  await game.step(0.2);
+  assert.ok((await heardNow(game)).music > 0);
+  assert.equal(await heardSpinLoop(game), 0);
 });

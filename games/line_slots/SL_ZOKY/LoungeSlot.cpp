@@ -1,16 +1,39 @@
 #include "LoungeSlot.h"
 
-#include "SuitcasePick.h"
-
 namespace Platform::Games::SL_ZOKY {
 
-LoungeSlot::LoungeSlot(const Cabinet& cabinet, SlotOptions options) : SlotBehaviour(cabinet, std::move(options)) {}
+LoungeSlot::LoungeSlot(const Cabinet& cabinet, SlotOptions options, UIManager& uiManager,
+                       AudioController& audioController, SceneLines& lines, CompanionOverlays& overlays)
+    : SlotBehaviour(cabinet, std::move(options)), uiManager(uiManager), audioController(audioController), lines(lines),
+      overlays(overlays) {}
 
 void LoungeSlot::Awake() {
     SlotBehaviour::Awake();
-    // No write-back: the picks' answers change the session's player, never the labels of the spin.
-    suitcases = PickBonus::Build(*features, *session, *audio, SuitcasePick());
-    ui->AddBonusExit(*features->Find("SuitcaseBonus/BonusGame"));
+    // The picks' answers change the session's player, never the labels of the spin.
+    _bonusManager = BonusController::Build(*this, *uiManager, *audioController);
+}
+
+void LoungeSlot::ShowFirstTexts() { lines->DrawLines(initialData.gameData.lines); }
+
+void LoungeSlot::ClearWins() {
+    SlotBehaviour::ClearWins();
+    lines->ResetLines();
+    overlays->HideAll();
+}
+
+// The winning lines switch on and their cells animate, as far along each line as the win reaches.
+void LoungeSlot::CheckPayoutLineBackend() {
+    if (result.winAmount <= 0 || result.wins.empty()) return audio->StopWLAaudio();
+    audio->PlayWLAudio("win");
+    for (const Win& win : result.wins) {
+        lines->GeneratePayoutLinesBackend(win.line);
+        AnimateWin(win);
+    }
+}
+
+void LoungeSlot::StartGameAnimation(Cell cell) {
+    overlays->Show(cell);
+    SlotBehaviour::StartGameAnimation(cell);
 }
 
 SpinResult LoungeSlot::ReadResult(const Json& message) {
@@ -23,13 +46,14 @@ SpinResult LoungeSlot::ReadResult(const Json& message) {
 Routine LoungeSlot::Tail() {
     CheckPayoutLineBackend();
     CheckForFeaturesAnimation();
-    co_await ShowJackpot();
+    if (result.jackpot.isTriggered) co_await uiManager->PopulateWin(4, result.jackpot.amount);
     Settle();
     if (IsBonusTriggered()) co_await PlayBonus();
-    else co_await CheckWinPopups();
+    else if (const std::optional<WinTier> tier = WinTierOfResult())
+        co_await uiManager->PopulateWin(int(*tier), result.winAmount);
 }
 
-Routine LoungeSlot::PlayBonus() { co_await suitcases->StartBonus(0); }
+Routine LoungeSlot::PlayBonus() { co_await _bonusManager->GetSuitCaseList(); }
 
 // Big, huge and mega from 10, 15 and 20 total bets; any scatter amount opens mega when no lower tier applies.
 std::optional<WinTier> LoungeSlot::WinTierOfResult() const {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "kit/line_slot/PickBonus.h"
+#include "SceneLines.h"
+#include "SuitcaseBonus.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_ZOKY {
@@ -12,19 +13,28 @@ using namespace Kit::LineSlot;
 /// win. The balance shows the spin's own answer; what the suitcases won reaches it with the next sync or spin.
 class LoungeSlot : public SlotBehaviour {
 public:
-    LoungeSlot(const Cabinet& cabinet, SlotOptions options);
+    LoungeSlot(const Cabinet& cabinet, SlotOptions options, UIManager& uiManager, AudioController& audioController,
+               SceneLines& lines, CompanionOverlays& overlays);
 
     enum SymbolId { bonus = 8, wild = 9, scatter = 10, jackpot = 11 };
 
 private:
     void Awake() override;
+    void ShowFirstTexts() override;
+    void ClearWins() override;
+    void CheckPayoutLineBackend() override;
+    void StartGameAnimation(Cell cell) override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
     Routine PlayBonus() override;
     std::optional<WinTier> WinTierOfResult() const override;
     float PauseAfterRound(bool failed) const override;
 
-    Ref<PickBonus> suitcases;
+    Ref<UIManager> uiManager;
+    Ref<AudioController> audioController;
+    Ref<BonusController> _bonusManager;
+    Ref<SceneLines> lines;
+    Ref<CompanionOverlays> overlays;
 };
 
 } // namespace Platform::Games::SL_ZOKY

@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "CustomButton.h"
 #include "LoungeSlot.h"
 #include "kit/line_slot/PaytablePages.h"
 
@@ -9,15 +10,18 @@ namespace {
 using Id = LoungeSlot::SymbolId;
 
 SlotOptions Rules() {
-    return {.Lines = 0,
-            .openingBalanceFormat = "F2",
-            .initialMatrix = {{6, 10, 11, 11, 10}, {7, 9, 9, 9, 7}, {11, 11, 2, 10, 11}},
-            .payload = SpinPayload::SentDeta,
-            .featureSymbols = {.jackpot = Id::jackpot, .scatter = Id::scatter, .bonus = Id::bonus},
-            .tiers = {10, 15, 20},
-            .jackpotSkipsTiers = true,
-            .pauseAfterWin = 2,
-            .pauseAfterLoss = 0.2f};
+    return {
+        .Lines = 0,
+        .openingBalanceFormat = "F2",
+        .initialMatrix = {{6, 10, 11, 11, 10}, {7, 9, 9, 9, 7}, {11, 11, 2, 10, 11}},
+        .payload = SpinPayload::SentDeta,
+        // A spin refused for the balance gives the buttons back at once.
+        .refusalLock = 0,
+        .featureSymbols = {.jackpot = Id::jackpot, .scatter = Id::scatter, .bonus = Id::bonus, .bonusOnTrigger = true},
+        .tiers = {10, 15, 20},
+        .jackpotSkipsTiers = true,
+        .pauseAfterWin = 2,
+        .pauseAfterLoss = 0.2f};
 }
 
 // A departure lounge after midnight: deep ink blue, runway coral and the brass of old luggage fittings.
@@ -39,7 +43,8 @@ Theme Runway() {
 CabinetOptions Lounge() {
     return {.theme = Runway(),
             .session = {.exitUser = ExitUser::CloseLink},
-            .interface = {.about = "Fifteen lines board every spin. Three suitcases anywhere open the lost-luggage "
+            .interface = {.combinesFocus = true,
+                          .about = "Fifteen lines board every spin. Three suitcases anywhere open the lost-luggage "
                                    "belt, compasses pay anywhere, and five boarding passes win the jackpot.",
                           // A popup counts its win up in 3 s and closes itself 4 s after opening.
                           .winPopup = {.countSeconds = 3, .closeSeconds = 4}}};
@@ -55,12 +60,15 @@ void BuildHud(Cabinet& cabinet) {
                                             .turbo = ControlLayout::Below(500, {220, 92}),
                                             .plate = slab,
                                             .spinStyle = spin});
-    cabinet.ui->AddMenu(game);
+    // Its items slide out one after another, each as fast as the nearest.
+    cabinet.ui->AddMenu(game).staggers = true;
     cabinet.ui->AddExitButton(game);
 }
 
 void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
+    // The server's multipliers as they stand, whatever the bet.
+    paytable.showsAmounts = false;
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true});
     const Vec2 card{360, 190};
     Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 20}});
@@ -74,7 +82,18 @@ void BuildPaytable(Cabinet& cabinet) {
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(root, Lounge());
+    CabinetOptions options = Lounge();
+    auto sounds = std::make_shared<Ref<AudioController>>();
+    options.audio = [sounds](Node& holder) -> LineSlot::AudioController& {
+        AudioController& made = holder.Add<AudioController>();
+        *sounds = made;
+        return made;
+    };
+    auto lounge = std::make_shared<Ref<UIManager>>();
+    UIManager::Handing(options.interface, lounge);
+    Cabinet cabinet = BuildCabinet(root, options);
+    UIManager& ui = UIManager::Build(cabinet, **sounds);
+    *lounge = ui;
     // Runway lights drifting past the lounge's window.
     cabinet.game->AddChild("RunwayLights", {.at = {0, 520}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
@@ -87,15 +106,20 @@ void BuildScene(Node& root) {
                                         .colors = {Rgb(0xfb7185, 0.6f), Rgb(0xfde4b4, 0.5f)},
                                         .prewarm = true});
     cabinet.reels = Reels::Build(*cabinet.game, {.cell = {250, 220}});
-    // Only the first nine line buttons show their line when pointed at.
-    cabinet.PayCalculator = PayoutCalculation::Build(
-        *cabinet.reels, {.colors = {Rgb(0xfb7185), Rgb(0xfde4b4), Rgb(0x93c5fd), Rgb(0xf9a8d4), Rgb(0xfcd34d)}},
-        {.count = 15, .size = {56, 50}, .radius = 14, .currrentLineIndex = 9});
+    const std::vector<Color> lineColors{Rgb(0xfb7185), Rgb(0xfde4b4), Rgb(0x93c5fd), Rgb(0xf9a8d4), Rgb(0xfcd34d)};
+    CompanionOverlays& overlays = CompanionOverlays::Build(*cabinet.reels);
+    // The lines are drawn objects of the lounge's own, which the buttons switch on; the template's draw none.
+    cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {.colors = lineColors},
+                                                     {.count = 15, .size = {56, 50}, .radius = 14, .previews = false});
+    SceneLines& lines = SceneLines::Build(*cabinet.reels, lineColors);
     AddTitle(*cabinet.game);
     BuildHud(cabinet);
     BuildPaytable(cabinet);
-    root.Add<LoungeSlot>(cabinet, Rules());
+    root.Add<LoungeSlot>(cabinet, Rules(), ui, **sounds, lines, overlays);
     cabinet.AnimateButtons({.pressed = 0.94f});
+    // The spin arrow lights up in brass under a press.
+    Button& spin = *cabinet.controls.SlotStart_Button;
+    spin.GetNode().Add<CustomButton>(spin, Assets::GetSprite("spin-pressed"));
 }
 
 } // namespace Platform::Games::SL_ZOKY

@@ -63,6 +63,20 @@ const full = opened({
   over: [pen.sparkle(66, 58, 12), pen.sparkle(196, 50, 10)],
 });
 
+/** A ring of runway lights around a cell, each frame a step of their chase. */
+const overlayFrames = 8;
+const overlay = (phase) =>
+  art.svg([250, 220], () =>
+    pen.join(
+      pen.rect(10, 10, 230, 200, { fill: "none", stroke: "#fb7185", strokeWidth: 4, opacity: 0.55, rx: 26 }),
+      Array.from({ length: 16 }, (_, index) => {
+        const along = (index / 16) * 2 * Math.PI;
+        const lit = (index + phase) % 4 === 0;
+        return pen.sparkle(125 + Math.cos(along) * 108, 110 + Math.sin(along) * 96, lit ? 11 : 5);
+      }),
+    ),
+  );
+
 /** Nothing but a crumpled travel sock. */
 const empty = opened({
   within: [
@@ -103,6 +117,8 @@ export default {
     suitcase: shut,
     "suitcase-open": full,
     "suitcase-empty": empty,
+    overlay: Array.from({ length: overlayFrames }, (_, phase) => overlay(phase)),
+    "spin-pressed": art.icon("rotate-cw", { color: brass }),
   },
   sequences: {
     win: symbols.map((_, id) =>
@@ -110,9 +126,12 @@ export default {
         frames: id < 4 ? 16 : 20,
       }),
     ),
-    // Played once: the amount waits for the lid to come to rest.
-    "suitcase-open": art.sequence("suitcase-open", "land", { frames: 12 }),
-    "suitcase-empty": art.sequence("suitcase-empty", "land", { frames: 12 }),
+    // Played once as a case is picked: what it holds waits for the lid to come to rest.
+    "suitcase-spring": art.sequence("suitcase", "jelly", { frames: 12, loop: false }),
+    overlay: art.flipbook(
+      Array.from({ length: overlayFrames }, (_, phase) => `overlay/${phase}`),
+      { fps: 12 },
+    ),
   },
   sounds: {
     ...lineSlotSounds(),

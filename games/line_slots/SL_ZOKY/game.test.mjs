@@ -1,4 +1,4 @@
-import { sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { heardNow, heardSpinLoop, litCells, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_ZOKY", { before: (server) => (server.balance = balance) });
@@ -40,6 +40,41 @@ test("the start screen shows its fixed symbols, every one of them animating unti
   await game.step(0.4);
   assert.deepEqual(await frames(), before);
   assert.equal(await game.balanceText(), "99.250");
+});
+
+test("a win switches on its drawn lines, and the cells of the camera and above glow as they animate", async (t) => {
+  const game = await start(t);
+  let answer;
+  game.server.fault("SPIN", { edit: (sent) => (answer = structuredClone(sent)), times: 1 });
+  await spin(game, "several lines");
+  await game.rest();
+  const won = new Set(answer.payload.wins.map(({ line }) => line));
+  for (let line = 0; line < 15; line++)
+    assert.equal(await game.visible(`SceneLines/Line${line + 1}`), won.has(line), `line ${line + 1}`);
+  let glowing = 0;
+  for (const at of await litCells(game)) {
+    const [row, reel] = at.split(",");
+    const id = Number((await cell(game, reel, row)).sprite.split("/")[1]);
+    assert.equal(await game.visible(`Window/Reel${reel}/Overlay${row}`), id >= 4, `cell ${at}, symbol ${id}`);
+    if (id >= 4) glowing++;
+  }
+  await game.screenshot(t.shot("lines.png"));
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(await game.visible("SceneLines/Line1"), false);
+  assert.equal(
+    (await game.nodes("Overlay0")).some(({ on }) => on),
+    false,
+    `${glowing} glowed`,
+  );
+
+  // Only the first nine buttons show their line while pointed at.
+  await game.hover("LineButton9");
+  assert.ok(await game.visible("SceneLines/Line9"));
+  await game.hover("Spin");
+  assert.equal(await game.visible("SceneLines/Line9"), false);
+  await game.hover("LineButton10");
+  for (let line = 1; line <= 15; line++) assert.equal(await game.visible(`SceneLines/Line${line}`), false);
 });
 
 test("a scatter win opens mega whatever its size; tiers start at 10, 15 and 20 total bets", async (t) => {
@@ -104,10 +139,13 @@ test("suitcases holding 5, 10 and 2.5, then nothing, read 5, 10, 2.5 and game ov
     picks.map(([index]) => ({ betIndex: 0, Event: "tap", lastWinning: 0, index })),
   );
   await game.untilVisible("SuitcaseBonus/BonusGame/TotalWin", { within: 3 });
+  // It grows in for 1 s, with a bounce.
+  await game.step(1);
+  assert.equal((await game.node("SuitcaseBonus/BonusGame/TotalWin/Box")).scale.x, 1);
   assert.equal(await game.text("SuitcaseBonus/BonusGame/TotalWin/Box/Amount"), "17.5");
   await game.screenshot(t.shot("suitcase-total.png"));
   // The spin goes on 3 s after the total shows, with no win popup; the wallet's sync has told the bonus's winnings.
-  await game.step(2.7);
+  await game.step(1.7);
   assert.equal(await game.visible("SuitcaseBonus/BonusGame"), true);
   await game.untilHidden("SuitcaseBonus/BonusGame", { within: 0.6 });
   await game.rest();
@@ -116,4 +154,42 @@ test("suitcases holding 5, 10 and 2.5, then nothing, read 5, 10, 2.5 and game ov
   await spin(game, "loss");
   await game.rest();
   await game.checkBalance();
+});
+
+test("the paytable shows the server's multipliers as they stand, at any bet", async (t) => {
+  const game = await start(t);
+  for (const bets of [[], ["BetPlus", "BetPlus"]]) {
+    await game.tapThrough(...bets, "MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal(await game.text("Pays0/Text"), "5x - 30x\n4x - 10x\n3x - 3x");
+    assert.equal(await game.text("Pays7/Text"), "5x - 300x\n4x - 80x\n3x - 20x");
+    await game.tapThrough("PaytablePopup/Close", "MenuClose");
+  }
+});
+
+test("the sound switch silences the reels and clicks but not the suitcases, and keeps all silent after the background", async (t) => {
+  const game = await start(t);
+  assert.ok((await heardNow(game)).music > 0);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close", "MenuClose");
+  assert.equal(await heardSpinLoop(game), 0);
+  assert.ok((await heardNow(game)).music > 0, "the music plays on");
+
+  // The suitcases are heard all the same.
+  answerCase(game, { payout: 5, winAmount: 5 });
+  await spin(game, "belt of three suitcases");
+  await game.untilVisible("SuitcaseBonus/BonusGame", { within: 10 });
+  await game.until(() => game.tappable(`${suitcase(0)}/Pick`), { within: 3 });
+  const before = game.sounds.length;
+  await game.tap(`${suitcase(0)}/Pick`);
+  await game.untilVisible(`${suitcase(0)}/Text`, { within: 3 });
+  await game.frames(2);
+  assert.ok(game.sounds.slice(before).some(({ clip, volume }) => clip === "fanfare" && volume > 0));
+
+  // Back from the background with the sound off, even the music stays silent.
+  assert.ok((await heardNow(game))["bonus-music"] > 0);
+  await game.focus(false);
+  await game.step(1);
+  await game.focus(true);
+  await game.step(0.2);
+  assert.equal((await heardNow(game))["bonus-music"] ?? 0, 0);
 });

@@ -1,0 +1,137 @@
+#include "LodestarSlot.h"
+
+#include "StrongboxPick.h"
+
+namespace Platform::Games::SL_FIRO {
+
+LodestarSlot::LodestarSlot(const Cabinet& cabinet, SlotOptions options, LodestarControls extra, PayLines& payLines)
+    : SlotBehaviour(cabinet, std::move(options)), extra(std::move(extra)), payLines(payLines) {}
+
+void LodestarSlot::Awake() {
+    SlotBehaviour::Awake();
+    extra.BetPerLine_Button->onClick.Add(this, &LodestarSlot::ChangeBetCycle);
+    extra.BetPlus_Button->onClick.Add(this, [this] { ChangeSpinAmount(true); });
+    extra.BetMinus_Button->onClick.Add(this, [this] { ChangeSpinAmount(false); });
+    chests =
+        PickBonus::Build(*features, *session, *audio, StrongboxPick(), {.WriteBack = [this](const PickAnswer& over) {
+            // The strongbox that ends the bonus tells the round's whole win, and the balance after it.
+            result.winAmount = over.winAmount;
+            session->SetServerBalance(over.balance);
+            Settle();
+        }});
+    ui->AddBonusExit(*features->Find("ChestBonus/BonusGame"));
+    session->TextEvent("bonus:result").Add(this, [](const std::string& text) {
+        Log::Info("Bonus Result: {}", MaskSecrets(text));
+    });
+    ShowSpinCounter();
+}
+
+// The game's own buttons follow the template's group: free while it is, and the count within 0 and 50.
+void LodestarSlot::Update() {
+    const bool free = controls.TBetPlus_Button->IsInteractable();
+    extra.BetPerLine_Button->SetInteractable(free);
+    extra.BetPlus_Button->SetInteractable(free && SpinCounter < maxAutoSpins);
+    extra.BetMinus_Button->SetInteractable(free && SpinCounter > 0);
+    controls.AutoSpin_Button->SetInteractable(free && SpinCounter > 0);
+}
+
+void LodestarSlot::ShowFirstTexts() {
+    payLines->SetLines(initialData.gameData.lines);
+    controls.TotalWin_text->SetText("0");
+}
+
+SpinResult LodestarSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    read.wins = ReadWins(message);
+    const auto lineCount = std::ssize(initialData.gameData.lines);
+    for (const Win& win : read.wins) Expect(win.line >= 0 && win.line < lineCount, "wins on known lines");
+    read.bonus = ReadTriggeredBonus(message, {.key = "isTriggered"}).value_or(read.bonus);
+    return read;
+}
+
+void LodestarSlot::ChangeBetCycle() {
+    ChangeBet(true);
+    CompareBalance();
+}
+
+void LodestarSlot::ChangeSpinAmount(bool up) {
+    audio->PlayButtonAudio();
+    SpinCounter = std::clamp(SpinCounter + (up ? 1 : -1), 0, maxAutoSpins);
+    ShowSpinCounter();
+}
+
+void LodestarSlot::ShowSpinCounter() { extra.SpinCounter_text->SetText(std::to_string(SpinCounter)); }
+
+void LodestarSlot::AutoSpin() {
+    if (SpinCounter < 1 || IsAutoSpin() || IsSpinning()) return;
+    audio->PlayButtonAudio();
+    SlotBehaviour::AutoSpin();
+}
+
+void LodestarSlot::StopAutoSpin() {
+    SlotBehaviour::StopAutoSpin();
+    SpinCounter = 0;
+    ShowSpinCounter();
+}
+
+// Each round of auto spin takes one from the count, and the last one ends auto spin.
+Routine LodestarSlot::Round() {
+    if (IsAutoSpin()) {
+        --SpinCounter;
+        ShowSpinCounter();
+    }
+    co_await SlotBehaviour::Round();
+    if (IsAutoSpin() && SpinCounter < 1) StopAutoSpin();
+}
+
+void LodestarSlot::ClearWins() {
+    WinAnimRoutine.Stop();
+    SlotBehaviour::ClearWins();
+    payLines->ResetAllPayLines();
+}
+
+// The lines take turns behind whatever holds the round; the balance is the server's before the strongboxes open.
+Routine LodestarSlot::Tail() {
+    if (result.winAmount > 0) CheckPayoutLineBackend();
+    CheckForFeaturesAnimation();
+    Settle();
+    if (IsBonusTriggered()) co_await ShowBonus();
+    else co_await CheckWinPopups();
+    if (result.winAmount > 0) WinningsAnim(true);
+}
+
+Routine LodestarSlot::PlayBonus() {
+    co_await chests->StartBonus(BetCounter);
+    // However the bonus ended, the last balance that the server gave shows.
+    Settle();
+}
+
+// As many seconds as lines won; a round that won nothing, or failed, a fifth of one.
+float LodestarSlot::PauseAfterRound(bool failed) const {
+    return !failed && result.winAmount > 0 ? float(result.wins.size()) : 0.2f;
+}
+
+void LodestarSlot::CheckPayoutLineBackend() {
+    if (result.wins.empty()) return;
+    for (const Win& win : result.wins) payLines->ActivatePayLine(win.line, false);
+    RestartRoutine(WinAnimRoutine, WinLineShow(result.wins));
+}
+
+// Five passes: each line alone with its cells, then a pause with none; then all of them together.
+Routine LodestarSlot::WinLineShow(std::vector<Win> wins) {
+    const auto hold = [this] { return IsAutoSpin() ? 1.0f : 1.25f; };
+    for (int pass = 0; pass < 5; ++pass) {
+        payLines->ResetAllPayLines();
+        for (const Win& win : wins) {
+            payLines->ActivatePayLine(win.line, false);
+            for (const Cell cell : PayCalculator->CellsOf(win.line, win.positions.size())) StartGameAnimation(cell);
+            co_await Wait(hold());
+            payLines->ResetAllPayLines();
+            reels->StopAnimations();
+        }
+        co_await Wait(hold());
+    }
+    for (const Win& win : wins) payLines->ActivatePayLine(win.line, false);
+}
+
+} // namespace Platform::Games::SL_FIRO

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "PayLines.h"
+#include "kit/line_slot/PickBonus.h"
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Platform::Games::SL_FIRO {
+
+/// The buttons of the game's own beside the template's: the bet step on the line bet, and the count of auto spins.
+struct LodestarControls {
+    Ref<Button> BetPerLine_Button;
+    Ref<Button> BetPlus_Button, BetMinus_Button;
+    Ref<Label> SpinCounter_text;
+};
+
+/// The round of Lodestar Sevens: after the stop the winning lines take turns, five times over, while the win popup or
+/// the vault's strongboxes hold the round; auto spin plays a chosen count of rounds.
+class LodestarSlot : public SlotBehaviour {
+public:
+    LodestarSlot(const Cabinet& cabinet, SlotOptions options, LodestarControls extra, PayLines& payLines);
+
+    enum SymbolId { bonus = 10, wild, scatter };
+    static constexpr int maxAutoSpins = 50;
+
+    /// Only with a count of at least one.
+    void AutoSpin() override;
+    /// The count goes back to 0.
+    void StopAutoSpin() override;
+
+private:
+    void Awake() override;
+    void Update() override;
+    void ShowFirstTexts() override;
+    SpinResult ReadResult(const Json& message) override;
+    Routine Round() override;
+    void ClearWins() override;
+    Routine Tail() override;
+    Routine PlayBonus() override;
+    float PauseAfterRound(bool failed) const override;
+    void CheckPayoutLineBackend() override;
+
+    /// One step up, wrapping to the first bet, then the low-balance check.
+    void ChangeBetCycle();
+    void ChangeSpinAmount(bool up);
+    void ShowSpinCounter();
+    Routine WinLineShow(std::vector<Win> wins);
+
+    LodestarControls extra;
+    Ref<PayLines> payLines;
+    Ref<PickBonus> chests;
+    RoutineHandle WinAnimRoutine;
+    int SpinCounter = 0;
+};
+
+} // namespace Platform::Games::SL_FIRO

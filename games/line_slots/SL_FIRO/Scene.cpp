@@ -1,0 +1,135 @@
+#include "Scene.h"
+
+#include "LodestarSlot.h"
+#include "kit/line_slot/PaytablePages.h"
+
+namespace Platform::Games::SL_FIRO {
+namespace {
+
+using Id = LodestarSlot::SymbolId;
+
+SlotOptions Rules() {
+    return {.Lines = 20,
+            .openingBalanceFormat = "F2",
+            .maxBetStakesServerLines = true,
+            .repopulatesOnNewLink = true,
+            .payload = SpinPayload::SentDeta,
+            // Turbo stops the reels a frame apart, a tenth of a second after the answer.
+            .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
+            .featureSymbols = {.bonus = Id::bonus, .bonusOnTrigger = true},
+            .tiers = {10, 15, 20}};
+}
+
+// Night over the iron hills: navy steel, the red of a horseshoe magnet and a rim of polished silver.
+Theme Steel() {
+    return FramedTheme({.accent = Rgb(0xf87171),
+                        .dark = Rgb(0x0b1530),
+                        .rimTop = Rgb(0xf1f5f9),
+                        .rimBottom = Rgb(0x64748b),
+                        .roundTop = Rgb(0x1e3a8a),
+                        .roundBottom = Rgb(0x0b1530),
+                        .titleBottom = Rgb(0xfca5a5),
+                        .caption = Rgb(0xbfdbfe),
+                        .panelRadius = 14,
+                        .buttonRadius = 16,
+                        .titleTop = Rgb(0xfffbeb)});
+}
+
+CabinetOptions Lodestar() {
+    using enum Kit::Cue::Kind;
+    return {.theme = Steel(),
+            // "ExitUser" closes the link; the pings that follow go unanswered, until the link counts as lost.
+            .session = {.messageEvents = {"game:init", "result", "bonus:result"},
+                        .exitUser = ExitUser::DropLink,
+                        .background = {.clock = TimeBase::Real},
+                        .exitClock = TimeBase::Real,
+                        .log = {.init = "Received some_event with data: {0}",
+                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}"}},
+            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            .cues = {{"chest", {"tension"}, Cut, "bonus"}},
+            // The host's focus message, the window's focus and its pause together decide whether the game is in front.
+            .interface = {.combinesFocus = true,
+                          .about = "Twenty lines across the iron hills, all of them staked on every spin. Three "
+                                   "lodestones open the vault of five strongboxes, and AUTO plays up to fifty spins.",
+                          .winPopup = {.plainEnds = true, .skipKeepsTimedClose = true}}};
+}
+
+// The count of auto spins, between its minus and plus, right of the auto-spin button.
+LodestarControls BuildAutoCount(Node& game) {
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = 3;
+    Node& panel = Panel(game, "AutoCount", {.at = {485, -452}, .size = {230, 108}, .style = slab});
+    Text(panel, "Caption", {.at = {0, 32}, .size = {200, 30}, .text = "AUTO SPINS", .fontSize = 22});
+    LodestarControls extra;
+    extra.SpinCounter_text = Title(panel, "Count", {.at = {0, -14}, .size = {80, 56}, .text = "0", .fontSize = 44});
+    extra.BetMinus_Button = RoundButton(panel, "Minus", {.at = {-76, -10}, .size = {58, 58}, .icon = "minus"});
+    extra.BetPlus_Button = RoundButton(panel, "Plus", {.at = {76, -10}, .size = {58, 58}, .icon = "plus"});
+    return extra;
+}
+
+LodestarControls BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = 3;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0xdc2626));
+    spin.shape.border = slab.border;
+    cabinet.controls = BuildControls(game, {.lineBet = ControlLayout::Below(-735, {190, 108}),
+                                            .totalBet = ControlLayout::Below(-430, {200, 108}),
+                                            .autoSpin = ControlLayout::Below(255, {180, 92}),
+                                            .maxBet = ControlLayout::Below(-145, {84, 84}),
+                                            .turbo = ControlLayout::Below(755, {200, 92}),
+                                            .plate = slab,
+                                            .spinStyle = spin,
+                                            .lineBetCaption = "BET"});
+    LodestarControls extra = BuildAutoCount(game);
+    // A tap on the bet steps it up, round to the first.
+    Node& lineBet = game["LineBet"];
+    extra.BetPerLine_Button = ButtonArea(lineBet, "BetStep");
+    Icon(lineBet, "StepIcon", {.anchor = Anchor::TopRight, .at = {-14, -12}, .size = {28, 28}, .icon = "chevrons-up"});
+    cabinet.ui->AddMenu(game, {Anchor::TopRight, {-40, -32}, {92, 92}}, {0, -125});
+    cabinet.ui->AddExitButton(game);
+    return extra;
+}
+
+void BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    // Multipliers of the line bet, as "5x - 50x".
+    paytable.showsAmounts = false;
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true});
+    const Vec2 card{360, 200};
+    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 4, .spacing = {24, 22}});
+    for (int id = 0; id < Id::bonus; ++id) paytable.AddSymbol(pays, id, card);
+    Node& specials = Grid(pages.Page(1), "Specials", {.cell = {1200, 190}, .columns = 1, .spacing = {0, 26}});
+    int id = Id::bonus;
+    for (const char* name : {"BONUS", "WILD", "SCATTER"})
+        paytable.AddSpecial(specials, name, SymbolSprite(id++), {1200, 190});
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, Lodestar());
+    cabinet.game->AddChild("Sparks", {.at = {0, -120}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/spark")},
+                                        .rate = 5,
+                                        .life = 7,
+                                        .area = {2200, 900},
+                                        .direction = {70, 110},
+                                        .speed = {14, 40},
+                                        .size = {10, 26},
+                                        .colors = {Rgb(0xbfdbfe, 0.55f), Rgb(0xfca5a5, 0.45f)},
+                                        .prewarm = true});
+    // Each symbol's frames are drawn at 24 a second; the picture symbols play theirs a little slower.
+    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id <= 6 ? 16 : 13; }}});
+    const std::vector<Color> colors{Rgb(0xf87171), Rgb(0x93c5fd), Rgb(0xfde68a), Rgb(0xc4b5fd), Rgb(0x86efac)};
+    cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {.colors = colors},
+                                                     {.count = 20, .size = {56, 48}, .radius = 12, .previews = false});
+    PayLines& payLines = PayLines::Build(*cabinet.reels, *cabinet.PayCalculator, colors);
+    AddTitle(*cabinet.game);
+    LodestarControls extra = BuildHud(cabinet);
+    BuildPaytable(cabinet);
+    root.Add<LodestarSlot>(cabinet, Rules(), std::move(extra), payLines);
+    cabinet.AnimateButtons({.hovered = 1.1f});
+}
+
+} // namespace Platform::Games::SL_FIRO

@@ -1,0 +1,45 @@
+#include "StrongboxPick.h"
+
+namespace Platform::Games::SL_FIRO {
+
+using namespace Kit::LineSlot;
+
+PickBonusOptions StrongboxPick() {
+    return {.name = "ChestBonus",
+            .heading = "THE LODESTAR VAULT",
+            .hint = "Open a strongbox at a time: each may hold a prize, until one says Game Over",
+            .itemName = "Chest",
+            .item = "chest",
+            .opened = "chest-open",
+            .openedEmpty = "chest-empty",
+            .items = 5,
+            .columns = 5,
+            .yardSize = {1600, 720},
+            .itemSize = {280, 268},
+            .spacing = {300, 0},
+            .itemsAt = {0, -50},
+            .wait = PickWait::Blocker,
+            .shake = PickShake::Sideways,
+            // Any payout but nothing.
+            .paysFrom = std::numeric_limits<double>::denorm_min(),
+            .allPaidEnds = true,
+            .waitsForOpening = true,
+            .riseHeight = 220,
+            .riseSeconds = 1,
+            .riseGrows = true,
+            .prizePrefix = "+",
+            .prizeFormat = "",
+            .overText = "Game Over",
+            .totalCaption = "Bonus Score",
+            .totalFormat = "",
+            .totalStart = "00",
+            .overSeconds = 1.5f,
+            .writeBack = PickWriteBack::AtOver,
+            .musicCue = "bonus/music",
+            .endMusicCue = "music",
+            .winCue = "bonus/win",
+            .loseCue = "bonus/lose",
+            .pickCue = "chest"};
+}
+
+} // namespace Platform::Games::SL_FIRO

@@ -1,0 +1,105 @@
+import * as art from "#art";
+import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/assets.mjs";
+
+const { pen } = art;
+const steel = "#334155";
+const seam = "#0b1530";
+const rivets = () => [42, 208].map((x) => [42, 204].map((y) => pen.circle(x, y, 5, { fill: "#cbd5e1", opacity: 0.9 })));
+
+// A wall safe, 250 by 240: a riveted iron case with its door's opening at 48 to 202 across and 48 to 198 down.
+const safe = (inside, door) =>
+  art.svg([250, 240], () =>
+    pen.join(
+      pen.ellipse(125, 226, 104, 10, { fill: "#000", opacity: 0.4 }),
+      pen.rect(28, 28, 194, 190, { fill: pen.lit(steel), stroke: seam, strokeWidth: 5, rx: 16 }),
+      rivets(),
+      pen.rect(48, 48, 154, 150, { fill: pen.radial(["#1e293b", "#020617"]), rx: 8 }),
+      inside,
+      door,
+    ),
+  );
+
+/** Shut: the door flush, its dial a horseshoe magnet, and a lever to turn. */
+const safeShut = safe(
+  [],
+  pen.join(
+    pen.rect(48, 48, 154, 150, { fill: pen.lit(pen.lighten(steel, 0.14)), stroke: seam, strokeWidth: 4, rx: 8 }),
+    pen.circle(125, 118, 40, { fill: pen.metal("#e2e8f0"), stroke: "#475569", strokeWidth: 3 }),
+    pen.emoji("magnet", 125, 118, 46),
+    pen.path("M125 170V186M109 178H141", { ...pen.stroke("#e2e8f0", 8), opacity: 0.9 }),
+    pen.sparkle(190, 62, 10),
+  ),
+);
+
+/** The door swung wide to the right, over what lies inside. */
+const swungDoor = () =>
+  pen.join(
+    pen.path("M202 48L240 34V214L202 198Z", { fill: pen.lit(pen.lighten(steel, 0.1)), stroke: seam, strokeWidth: 4 }),
+    pen.ellipse(222, 122, 9, 22, { fill: pen.metal("#e2e8f0"), stroke: "#475569", strokeWidth: 2 }),
+  );
+
+/** Gold and a gem glowing inside. */
+const safeOpen = safe(
+  [
+    pen.glow(125, 128, 90, "#fde68a", 0.85, 70),
+    [150, 170, 188].map((y, row) =>
+      [80, 110, 140, 170]
+        .slice(row % 2, 4 - (row % 2))
+        .map((x) =>
+          pen.ellipse(x, y, 16, 7, { fill: pen.radial(["#fff7d6", "#fbbf24", "#b45309"]), stroke: "#92400e" }),
+        ),
+    ),
+    pen.emoji("gem-stone", 125, 100, 52),
+    pen.sparkle(76, 74, 11),
+  ],
+  swungDoor(),
+);
+
+/** Only cold iron and a snapped bolt. */
+const safeEmpty = safe([pen.emoji("nut-and-bolt", 150, 160, 46), pen.emoji("dashing-away", 92, 98, 36)], swungDoor());
+
+const letters = ["9", "10", "A", "J", "K", "Q"];
+const letterColors = ["#93c5fd", "#86efac", "#fca5a5", "#fde68a", "#c4b5fd", "#67e8f9"];
+const symbols = [
+  ...letters.map((text, index) => art.letter(text, { color: letterColors[index] })),
+  art.seven("red", { plate: "tile", plateColor: "blue" }),
+  art.symbol("spade-suit", { plate: "shield", plateColor: "silver", ribbon: "ACE", ribbonColor: "red" }),
+  art.gem("cyan", { cut: "diamond", plate: "tile", plateColor: "purple" }),
+  art.symbol("magnet", { plate: "medal", plateColor: "red" }),
+  art.symbol("compass", { plate: "burst", plateColor: "gold", ribbon: "BONUS", ribbonColor: "red" }),
+  art.symbol("high-voltage", { plate: "hexagon", plateColor: "blue", ribbon: "WILD" }),
+  art.symbol("shooting-star", { plate: "glow", plateColor: "purple", ribbon: "SCATTER", ribbonColor: "blue" }),
+];
+
+export default {
+  title: "Lodestar Sevens",
+  description: "Magnets, sevens and diamonds under a night of iron hills. Three compasses open the vault.",
+  category: "Slot",
+  hero: "magnet",
+  cast: ["high-voltage", "gem-stone"],
+  palette: { primary: "#1e3a8a", secondary: "#dc2626", accent: "#fde68a", trim: "#e2e8f0" },
+  tune: { key: "D", scale: "mixolydian", tempo: 118, timbre: "synth", groove: "dance" },
+  pictures: {
+    backdrop: art.backdrop("tech", { scenery: ["magnet", "compass", "high-voltage"], dim: 0.2 }),
+    title: art.title({ rim: "red" }),
+    frame: reelFrame({ cell: [244, 222], style: "metal" }),
+    "win-box": art.winBox({ color: "red" }),
+    symbol: symbols,
+    tier: tierPictures(),
+    chest: safeShut,
+    "chest-open": safeOpen,
+    "chest-empty": safeEmpty,
+  },
+  sequences: {
+    win: symbols.map((_, id) =>
+      art.sequence(`symbol/${id}`, id < 6 ? "pulse" : id < 10 ? "swing" : "heartbeat", { frames: 16 }),
+    ),
+    "chest-open": art.sequence("chest-open", "land", { frames: 12 }),
+    "chest-empty": art.sequence("chest-empty", "land", { frames: 12 }),
+  },
+  sounds: {
+    ...lineSlotSounds(),
+    ...art.sounds("fanfare", "lose", "tension", "stop"),
+    "bonus-music": art.music({ bars: 4, variation: 2, lively: true }),
+  },
+};

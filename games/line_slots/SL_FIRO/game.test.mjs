@@ -1,0 +1,370 @@
+import {
+  checkTurboStops,
+  checkWinTiers,
+  litCells,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import server from "./server.mjs";
+
+const start = (t, balance = 1000, more = {}) =>
+  launch(t, "SL_FIRO", { ...more, before: (server) => ((server.balance = balance), more.before?.(server)) });
+const sentOf = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
+const lines = server.init({ player: {} }).gameData.lines;
+const chest = (index) => `ChestBonus/BonusGame/Yard/Chest${index}`;
+const total = "ChestBonus/BonusGame/Yard/Total/Amount";
+const answerChest = (game, payload) =>
+  game.server.fault("BONUS", { edit: (answer) => (answer.payload = payload), times: 1 });
+/** A reel loops at least three cells above its place, and lands from less than two. */
+const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+const payLine = (line) => `PayLines/PayLine${line + 1}`;
+/** The pay lines shown, counted from 0. */
+const shownLines = async (game) => {
+  const shown = [];
+  for (let line = 0; line < lines.length; line++) if (await game.visible(payLine(line))) shown.push(line);
+  return shown;
+};
+/** The cells of a win, as `litCells` names them. */
+const cellsOf = ({ line, positions }) => positions.map((_, reel) => `${lines[line][reel]},${reel}`).sort();
+/** The next spin wins on exactly these lines of its own. */
+const winsOn = (game, count, seen) =>
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.payload.wins = answer.payload.wins.slice(0, count);
+      seen.push(...answer.payload.wins);
+    },
+    times: 1,
+  });
+
+test("a spin sends the SentDeta of its bet; the bet step wraps and checks the balance, total bet plus and minus wrap unchecked", async (t) => {
+  const game = await start(t, 30);
+  const { auth } = game.server.received("connect /playground")[0];
+  assert.deepEqual(Object.keys(auth), ["token"]);
+  assert.deepEqual(
+    [
+      await game.text("LineBet/Value"),
+      await game.text("TotalBet/Value"),
+      await game.text("Balance/Value"),
+      await game.text("Win/Value"),
+    ],
+    ["0.1", "2", "30.00", "0"],
+  );
+  await game.tap("BetPlus");
+  await game.play("loss");
+  assert.deepEqual(sentOf(game, "SPIN"), [
+    '{"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
+  ]);
+  assert.deepEqual([await game.balanceText(), await game.text("Win/Value")], ["26.000", "0.000"]);
+
+  // 10 and 20 are within the balance of 26; 40 is not, and says so.
+  await game.tapThrough("BetStep", "BetStep");
+  assert.equal(await game.text("TotalBet/Value"), "20");
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.tap("BetStep");
+  assert.equal(await game.text("TotalBet/Value"), "40");
+  await game.untilVisible("LowBalancePopup");
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("BetStep");
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.1", "2"]);
+
+  // Down from the first bet to the last, past the balance, without a word; and up again to the first.
+  await game.tap("BetMinus");
+  assert.equal(await game.text("TotalBet/Value"), "40");
+  await game.step(0.3);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "2");
+  await game.checkBalance();
+});
+
+test("max bet stakes every line that the server names, the other bet buttons twenty", async (t) => {
+  const more = (init) => init.gameData.lines.push(...init.gameData.lines.slice(0, 5));
+  const game = await start(t, 1000, { before: (server) => server.fault("game:init", { edit: more }) });
+  await game.tap("MaxBet");
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["2", "50"]);
+  await game.tap("BetMinus");
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["1", "20"]);
+  await game.tap("MaxBet");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "2");
+});
+
+test("the paytable shows multipliers, a count that pays nothing left out, and the specials' rules", async (t) => {
+  const thirdOnly = (init) => (init.uiData.paylines.symbols[0].multiplier = [0, 0, 20]);
+  const game = await start(t, 1000, { before: (server) => server.fault("game:init", { edit: thirdOnly }) });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("Pays0/Text"), "\n3x - 20x");
+  assert.equal(await game.text("Pays9/Text"), "5x - 500x\n4x - 120x\n3x - 40x");
+  // A bet change leaves the multipliers as they are.
+  await game.tapThrough("PaytablePopup/Close", "MenuClose", "BetPlus", "MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("Pays9/Text"), "5x - 500x\n4x - 120x\n3x - 40x");
+  await game.tap("PaytablePopup/Next");
+  const rules = server.init({ player: {} }).uiData.paylines.symbols;
+  for (const name of ["BONUS", "WILD", "SCATTER"])
+    assert.equal(await game.text(`About${name}/Text`), rules.find((symbol) => symbol.name === name).description);
+});
+
+test("with turbo on the reels stop a frame apart, a tenth of a second after the answer", async (t) => {
+  const game = await start(t);
+  await checkTurboStops(game, { first: 0.1 });
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("auto spin plays the count that the player set, from 0 to 50, one less each round", async (t) => {
+  const game = await start(t);
+  const count = () => game.text("AutoCount/Count");
+  assert.equal(await count(), "0");
+  assert.equal(await game.tappable("AutoCount/Minus"), false);
+  assert.equal(await game.tappable("AutoSpin"), false);
+  for (let taps = 0; taps < 50; taps++) await game.tap("AutoCount/Plus");
+  assert.equal(await count(), "50");
+  assert.equal(await game.tappable("AutoCount/Plus"), false);
+  for (let taps = 0; taps < 48; taps++) await game.tap("AutoCount/Minus");
+  assert.equal(await count(), "2");
+
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => sentOf(game, "SPIN").length === 1, { within: 3 });
+  assert.equal(await count(), "1");
+  assert.equal(await game.tappable("AutoCount/Plus"), false);
+  game.server.force("loss");
+  await game.until(() => sentOf(game, "SPIN").length === 2, { within: 5 });
+  assert.equal(await count(), "0");
+  await game.rest();
+  await game.step(2);
+  assert.equal(sentOf(game, "SPIN").length, 2);
+  assert.equal(await game.visible("AutoSpin"), true);
+  await game.checkBalance();
+});
+
+test("in auto spin three winning lines take 1 s each with their cells, and the next spin comes 3 s after the round", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("AutoCount/Plus", "AutoCount/Plus");
+  const wins = [];
+  winsOn(game, 3, wins);
+  game.server.force("several lines");
+  await game.tap("AutoSpin");
+  await game.until(() => wins.length === 3, { within: 3 });
+  game.server.force("loss");
+  await game.untilVisible(payLine(wins[0].line), { within: 5 });
+  for (const [index, win] of wins.entries()) {
+    if (index > 0) await game.step(1);
+    await game.step(0.05);
+    assert.deepEqual(await shownLines(game), [win.line]);
+    assert.deepEqual((await litCells(game)).sort(), cellsOf(win));
+  }
+  // The third line's second ends the show's first pass; the next spin takes it away as it starts.
+  near(await game.timeUntil(async () => (await game.text("AutoCount/Count")) === "0"), 0.85, 0.1);
+  assert.deepEqual(await shownLines(game), []);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a spin's lines take turns for 1.25 s each, then a pause, five times over, and then all stay on", async (t) => {
+  const game = await start(t);
+  const wins = [];
+  winsOn(game, 2, wins);
+  await spin(game, "several lines");
+  await game.until(() => wins.length === 2, { within: 3 });
+  await game.untilVisible(payLine(wins[0].line), { within: 5 });
+  const first = game.time;
+  const at = async (seconds) => {
+    await game.step(first + seconds - game.time);
+    return shownLines(game);
+  };
+  for (let pass = 0; pass < 5; pass++) {
+    const from = pass * 3.75;
+    assert.deepEqual(await at(from + 0.1), [wins[0].line], `pass ${pass + 1}`);
+    assert.deepEqual(await at(from + 1.35), [wins[1].line], `pass ${pass + 1}`);
+    assert.deepEqual(await at(from + 2.6), [], `pass ${pass + 1}`);
+  }
+  assert.deepEqual(
+    await at(18.85),
+    [...new Set(wins.map(({ line }) => line))].sort((a, b) => a - b),
+  );
+  assert.deepEqual(await litCells(game), []);
+  await game.step(3);
+  assert.equal((await shownLines(game)).length, new Set(wins.map(({ line }) => line)).size);
+  await game.checkBalance();
+});
+
+test("a line button shows its line while pointed at, and the lines of the result stay", async (t) => {
+  const game = await start(t);
+  await game.hover("LineButton7");
+  assert.deepEqual(await shownLines(game), [6]);
+  await game.hover("Spin");
+  assert.deepEqual(await shownLines(game), []);
+});
+
+test("at a total bet of 2, wins of 19.98, 20 and 40 open nothing, big and mega, counting 5 s and closed at 6 s", async (t) => {
+  const game = await start(t);
+  // The count ends on the amount as plainly written.
+  await checkWinTiers(
+    game,
+    [
+      [19.98, null],
+      [20, "big"],
+      [30, "huge"],
+      [40, "mega"],
+    ],
+    { counted: String, skipped: 24 },
+  );
+});
+
+test("a popup's close button ends its count; its timed close still comes, yet never ends a bonus", async (t) => {
+  const game = await start(t);
+  const won = (amount) =>
+    game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: amount, wins: [] }) });
+  const amount = () => game.text("WinPopup/Card/Plate/Amount");
+  won(24);
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  const opened = game.time;
+  await game.step(1);
+  await game.tap("WinPopup");
+  await game.untilTappable("Spin", { within: 1 });
+  game.server.clearFaults();
+
+  // The next popup counts its own amount, and the first one's close, 6 s after it opened, closes it.
+  won(60);
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(0.5);
+  const counted = Number(await amount());
+  assert.ok(counted > 0 && counted < 60, `${counted}`);
+  const left = opened + 6 - game.time;
+  near(await timeToHide(game, "WinPopup"), left, 0.15);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "60.000");
+  game.server.clearFaults();
+
+  // Under a bonus that opens meanwhile, the close of a popup that was closed by hand changes nothing.
+  won(24);
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  const second = game.time;
+  await game.step(0.5);
+  await game.tap("WinPopup");
+  await game.untilTappable("Spin", { within: 1 });
+  game.server.clearFaults();
+  await spin(game, "bonus that ends at once");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  await game.step(Math.max(second + 6.5 - game.time, 0.1));
+  assert.equal(await game.visible("ChestBonus/BonusGame"), true);
+  assert.equal(await game.tappable("Spin"), false);
+  await game.tap(`${chest(0)}/Pick`);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the vault opens 1 s after the stop: picks of 5 and 12.5 add up, and Game Over gives the round its win", async (t) => {
+  const game = await start(t);
+  await game.tap("BetPlus");
+  await spin(game, "bonus of two chests");
+  // The last reel lands in 0.5 s, and the vault opens a second after.
+  await game.until(() => isTurning(game, 4), { within: 2 });
+  await game.until(async () => !(await isTurning(game, 4)), { within: 5 });
+  near(await game.timeUntil(() => game.visible("ChestBonus/BonusGame")), 1.5, 0.1);
+  assert.equal(await game.text(total), "00");
+  const balance = await game.balanceText();
+  const picks = [
+    [1, { payout: 5, winAmount: 5 }, "+5", "5"],
+    [3, { payout: 12.5, winAmount: 12.5 }, "+12.5", "17.5"],
+    [0, { payout: 0, winAmount: 30 }, "Game Over", "17.5"],
+  ];
+  for (const [index, payload, text, sum] of picks) {
+    answerChest(game, payload);
+    await game.untilTappable(`${chest(index)}/Pick`, { within: 3 });
+    await game.tap(`${chest(index)}/Pick`);
+    await game.untilVisible(`${chest(index)}/Text`);
+    assert.equal(await game.text(`${chest(index)}/Text`), text);
+    assert.equal(await game.text(total), sum);
+    if (index !== 0) assert.equal(await game.balanceText(), balance);
+  }
+  assert.equal(
+    sentOf(game, "BONUS")[0],
+    '{"type":"BONUS","payload":{"betIndex":1,"Event":"tap","lastWinning":0,"index":1}}',
+  );
+  // Every answer came on the event of the picks.
+  const carried = game.log.filter(({ text }) => text.startsWith("Bonus Result: ") && text.includes('"bonusResult"'));
+  assert.equal(carried.length, 3);
+  // The ending pick shows the round's win and the server's balance at once.
+  assert.equal(await game.text("Win/Value"), "30.000");
+  assert.equal(await game.shownBalance(), game.server.balance);
+  const closing = await timeToHide(game, "ChestBonus/BonusGame");
+  assert.ok(closing >= 1.5 && closing < 2.5, `${closing}`);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "30.000");
+  await game.checkBalance();
+
+  // The next vault starts afresh.
+  await spin(game, "bonus that ends at once");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  assert.equal(await game.text(total), "00");
+  for (let index = 0; index < 5; index++) assert.equal(await game.visible(`${chest(index)}/Opened`), false);
+  await game.tap(`${chest(4)}/Pick`);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a vault whose five strongboxes all pay closes after the fifth, keeping the spin's win", async (t) => {
+  const game = await start(t);
+  let spinWin = 0;
+  game.server.fault("SPIN", { edit: (answer) => (spinWin = answer.payload.winAmount), times: 1 });
+  await spin(game, "bonus of five paying chests");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  for (let index = 0; index < 5; index++) {
+    await game.untilTappable(`${chest(index)}/Pick`, { within: 3 });
+    await game.tap(`${chest(index)}/Pick`);
+    await game.untilVisible(`${chest(index)}/Text`);
+    assert.match(await game.text(`${chest(index)}/Text`), /^\+\d/);
+  }
+  await game.untilHidden("ChestBonus/BonusGame", { within: 4 });
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), spinWin.toFixed(3));
+  await game.checkBalance();
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("61 s away from the game close the link on return; a new hand-off sets the game up again and enters it anew", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("BetPlus", "BetPlus");
+  assert.equal(game.entered.length, 1);
+  const handOff = { cookie: await game.server.launchToken("SL_FIRO"), socketURL: game.server.url };
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  await game.until(() => game.entered.length === 2, { within: 3 });
+  assert.equal(game.server.received("connect /playground").length, 2);
+  assert.equal(await game.text("TotalBet/Value"), "2");
+  assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");
+  await game.play("loss");
+  await game.checkBalance();
+
+  await game.minimize(true);
+  await game.step(30);
+  await game.minimize(false);
+  await game.step(2);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.minimize(true);
+  await game.step(61);
+  await game.minimize(false);
+  await game.step(0.2);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("ExitUser only closes the link: the pings go unanswered until the disconnection popup, which leaves once", async (t) => {
+  const game = await start(t);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.step(0.5);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilVisible("DisconnectPopup", { within: 15 });
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});

@@ -1,0 +1,19 @@
+import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+
+// A player opens the strongboxes from the left until the vault closes.
+const chests = Array.from({ length: 5 }, (_, index) => `ChestBonus/BonusGame/Yard/Chest${index}/Pick`);
+
+export default {
+  ...lineSlotPlayer,
+  prompts: [...lineSlotPlayer.prompts, ...chests],
+  soak: {
+    ...lineSlotPlayer.soak,
+    // Auto spin plays a count that the player sets first.
+    startAutoPlay: async (game) => {
+      for (let taps = 0; taps < 10; taps++) await game.tap("AutoCount/Plus");
+      await game.tap("AutoSpin");
+    },
+    autoPlayRounds: 10,
+    bet: ["BetPlus", "BetMinus", "MaxBet", "BetStep"],
+  },
+};

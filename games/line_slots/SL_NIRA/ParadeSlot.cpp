@@ -1,0 +1,145 @@
+#include "ParadeSlot.h"
+
+namespace Platform::Games::SL_NIRA {
+namespace {
+
+constexpr float lineHold = 1.2f;
+constexpr float hurriedLineHold = 0.5f;
+/// While auto spin or free spins go on, the lines show all at once and the round waits this long for them.
+constexpr float linesGlance = 0.7f;
+constexpr float freeSpinGap = 0.4f;
+
+} // namespace
+
+ParadeSlot::ParadeSlot(const Cabinet& cabinet, SlotOptions options, ParadeParts parts)
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+
+void ParadeSlot::Awake() {
+    SlotBehaviour::Awake();
+    BgImage = (*stage)["Scenery"].Require<Image>();
+    controls.FSBoard_Object->SetActive(false);
+}
+
+void ParadeSlot::ReadFeatures(const Json& message) {
+    const Json& features = message["features"];
+    init = features.IsNull() ? ParadeInit{} : ReadMessage<ParadeInit>(features);
+}
+
+Json ParadeSlot::SpinRequest() const {
+    Log::Info("current bet is {}", BetCounter);
+    return SlotBehaviour::SpinRequest();
+}
+
+void ParadeSlot::ShowFirstTexts() { parts.lines->SetLines(initialData.gameData.lines); }
+
+void ParadeSlot::RefreshPays() {
+    SlotBehaviour::RefreshPays();
+    parts.rules->PopulateSymbolsPayout(initialData.symbols, init);
+    parts.rules->SetMultiplierinfo(init);
+}
+
+SpinResult ParadeSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    read.wins = ReadWins(message);
+    ExpectReelWins(read.wins, initialData.gameData.lines);
+    features = message["features"].IsNull() ? ParadeFeatures{} : ReadMessage<ParadeFeatures>(message["features"]);
+    for (const int column : features.goldCol.goldCols)
+        Expect(column >= 0 && column < reels->Options().reels, "a gold column on the reels");
+    read.freeSpin = {.count = features.freeSpin.freeSpincount, .isFreeSpin = features.freeSpin.freeSpin};
+    return read;
+}
+
+void ParadeSlot::ClearWins() {
+    WinningsAnim(false);
+    parts.TotalWinObject->SetActive(false);
+    PaylineRoutine.Stop();
+    parts.lines->DisableFrameHideLayout();
+    parts.lines->ResetPayoutLines();
+}
+
+Routine ParadeSlot::Tail() {
+    Settle();
+    parts.TotalWinObject->SetActive(result.winAmount > 0);
+    if (features.goldCol.isGoldCol) co_await parts.goldColumns->CheckForGoldWildColumn(features.goldCol.goldCols);
+    if (features.featureAll.isFeatureAll) {
+        co_await parts.allOfAKind->CheckForAllOfKind();
+    } else if (result.winAmount > 0) {
+        CheckPayoutLineBackend();
+        if (IsFreeSpin() || IsAutoSpin()) co_await Wait(linesGlance);
+    }
+    CheckForFeaturesAnimation();
+    co_await CheckWinPopups();
+    AwardFreeSpins();
+}
+
+// The matrix, not the pictures: a gold column may cover a scatter.
+void ParadeSlot::CheckForFeaturesAnimation() {
+    if (!result.freeSpin.isFreeSpin) return;
+    for (int row = 0; row < std::ssize(result.matrix); ++row)
+        for (int reel = 0; reel < std::ssize(result.matrix[row]); ++reel)
+            if (result.matrix[row][reel] == scatter) StartGameAnimation({row, reel});
+}
+
+void ParadeSlot::CheckPayoutLineBackend() { RestartRoutine(PaylineRoutine, ShowLinesInTurn()); }
+
+// In a spin of the player's own each line shows alone for a while, then all of them together until the next spin.
+Routine ParadeSlot::ShowLinesInTurn() {
+    Log::Info("Total line come : {0}", result.wins.size());
+    if (result.wins.empty()) {
+        audio->StopWLAaudio();
+        co_return;
+    }
+    const float hold = IsFreeSpin() || IsTurboOn ? hurriedLineHold : lineHold;
+    const bool atOnce = IsFreeSpin() || IsAutoSpin();
+    LineImages& lines = *parts.lines;
+    lines.DimBoard();
+    std::vector<Cell> winning;
+    for (const Win& win : result.wins) {
+        Log::Info("line come {}", win.line);
+        lines.ShowLine(win.line, true);
+        const std::vector<Cell> cells = lines.CellsOf(win.line, win.positions);
+        winning.insert(winning.end(), cells.begin(), cells.end());
+        if (atOnce) continue;
+        for (const Cell cell : cells) lines.LightCell(cell, true);
+        co_await Wait(hold);
+        for (const Cell cell : cells) lines.LightCell(cell, false);
+        lines.ShowLine(win.line, false);
+    }
+    for (const Win& win : result.wins) lines.ShowLine(win.line, true);
+    for (const Cell cell : winning) lines.LightCell(cell, true);
+    WinningsAnim(true);
+}
+
+float ParadeSlot::PauseAfterRound(bool failed) const {
+    return IsFreeSpin() ? freeSpinGap : SlotBehaviour::PauseAfterRound(failed);
+}
+
+// Spins won during a run end it; a run of the new count follows the announcement.
+void ParadeSlot::AwardFreeSpins() {
+    if (!result.freeSpin.isFreeSpin) return;
+    BeginFreeSpinRun();
+    RestartRoutine(FreeSpinRoutine, FreeSpinProcess(std::max(result.freeSpin.count, 0)));
+}
+
+Routine ParadeSlot::FreeSpinProcess(int spins) {
+    Log::Info("ExtraSpins: {}", spins - FreeSpins);
+    Log::Info("Total Spins: {}", spins);
+    FreeSpins = spins;
+    audio->PlayWLAudio("freeSpin");
+    co_await ui->freeSpinPopup->Announce(spins);
+    co_await RoundEnd();
+    ShowFestivalNight(true);
+    for (int spin = 0; spin < spins; ++spin) {
+        controls.FSnum_text->SetText(std::to_string(FreeSpins--));
+        co_await SpinAndPause();
+    }
+    ShowFestivalNight(false);
+    EndFreeSpinRun();
+}
+
+void ParadeSlot::ShowFestivalNight(bool on) {
+    BgImage->SetSprite(on ? "backdrop-night" : "backdrop");
+    controls.FSBoard_Object->SetActive(on);
+}
+
+} // namespace Platform::Games::SL_NIRA

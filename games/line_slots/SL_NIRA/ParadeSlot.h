@@ -1,0 +1,54 @@
+#pragma once
+
+#include "GoldColumns.h"
+#include "Messages.h"
+#include "Rules.h"
+#include "kit/line_slot/LineImages.h"
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Platform::Games::SL_NIRA {
+
+/// What the parade's round works beside the template's cabinet.
+struct ParadeParts {
+    Ref<LineImages> lines;
+    Ref<GoldColumns> goldColumns;
+    Ref<AllOfAKind> allOfAKind;
+    Ref<ParadeRules> rules;
+    Ref<Node> TotalWinObject;
+};
+
+/// The parade's round: gold wild columns, then all of a kind in place of the lines, or the lines one after another;
+/// free spins of its own, whose board counts down from the award, on the festival night.
+class ParadeSlot : public SlotBehaviour {
+public:
+    ParadeSlot(const Cabinet& cabinet, SlotOptions options, ParadeParts parts);
+
+    enum SymbolId { blueWild = 8, goldWild = 9, scatter = 10 };
+
+private:
+    void Awake() override;
+    void ReadFeatures(const Json& init) override;
+    void ShowFirstTexts() override;
+    void RefreshPays() override;
+    Json SpinRequest() const override;
+    SpinResult ReadResult(const Json& message) override;
+    void ClearWins() override;
+    Routine Tail() override;
+    void CheckForFeaturesAnimation() override;
+    void CheckPayoutLineBackend() override;
+    Routine ShowLinesInTurn();
+    void AwardFreeSpins() override;
+    Routine FreeSpinProcess(int spins);
+    float PauseAfterRound(bool failed) const override;
+    void ShowFestivalNight(bool on);
+
+    ParadeParts parts;
+    ParadeInit init;
+    ParadeFeatures features;
+    RoutineHandle PaylineRoutine;
+    /// Free spins left, counting the one that is about to start.
+    int FreeSpins = 0;
+    Ref<Image> BgImage;
+};
+
+} // namespace Platform::Games::SL_NIRA

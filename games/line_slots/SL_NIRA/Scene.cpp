@@ -1,0 +1,123 @@
+#include "Scene.h"
+
+#include "ParadeSlot.h"
+#include "kit/widgets/Pulse.h"
+
+namespace Platform::Games::SL_NIRA {
+namespace {
+
+using Id = ParadeSlot::SymbolId;
+
+SlotOptions Rules() {
+    return {.Lines = 9,
+            .startGap = 0,
+            // 0.8 s after the answer, which the stop button cuts short; none with turbo or in free spins.
+            .hold = {.steps = 8, .step = 0.1f, .hurried = 0},
+            .stopGap = 0.1f,
+            .stopCue = "spinStop",
+            .spinSound = SpinSound::AtWins,
+            .tiers = {5, 10, 15}};
+}
+
+// Vermilion lacquer and beaten gold, for the spring parade through the old town.
+Theme Lacquer() {
+    return FramedTheme({.accent = Rgb(0xffc93c),
+                        .dark = Rgb(0x2a0707),
+                        .rimTop = Rgb(0xffe9a3),
+                        .rimBottom = Rgb(0xa8650f),
+                        .roundTop = Rgb(0xc9271f),
+                        .roundBottom = Rgb(0x6e0d0b),
+                        .titleBottom = Rgb(0xffa420),
+                        .caption = Rgb(0xffd98a),
+                        .panelRadius = 14,
+                        .buttonRadius = 14,
+                        .rimWidth = 5});
+}
+
+CabinetOptions ParadeCabinet() {
+    return {.theme = Lacquer(),
+            // The window's own focus counts towards the background limit, on the frame clock.
+            .session = {.exitUser = ExitUser::LeaveGame, .background = {.source = FocusSource::Application}},
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}, {"freeSpin", {"bonus"}, Cue::Kind::Cut, "wl"}},
+            .interface = {.conflicts = PopupConflicts::None,
+                          // A sign-in elsewhere is only logged.
+                          .showsAnotherDevice = false,
+                          .winPopup = {.countSeconds = 5,
+                                       .closeSeconds = 6,
+                                       .timedCloseClicks = false,
+                                       .shower = "coin",
+                                       .cue = "megaWin"},
+                          .freeSpinPopup = {.seconds = 2,
+                                            .hasStartButton = true,
+                                            .awardText = "{} free spins of the festival night"}}};
+}
+
+// A glow behind the win, lit while a round's win shows.
+Node& BuildWinGlow(Node& game) {
+    Node& glow = Picture(game, "TotalWinGlow",
+                         {.at = {560, 452}, .size = {460, 190}, .sprite = "win-glow", .blend = Blend::Additive})
+                     .GetNode();
+    glow.Add<Pulse>().StartPulse(1.08f, 0.6f);
+    glow.SetActive(false);
+    return glow;
+}
+
+void BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0xd4281e));
+    spin.shape.border = ThemeOf(game).panel.border;
+    cabinet.controls = BuildControls(game, {.freeSpins = {Anchor::Center, {-840, 250}, {170, 150}}, .spinStyle = spin});
+    cabinet.ui->AddMenu(game);
+    cabinet.ui->AddExitButton(game);
+}
+
+// Three pages: the eight paying symbols, the specials in the server's words, and all of a kind.
+ParadeRules& BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    paytable.showsAmounts = false;
+    paytable.multiplierSuffix = "";
+    PaytablePages& pages =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3, .pageButtons = true, .wraps = true});
+    const Vec2 card{370, 230};
+    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .spacing = {20, 30}, .columns = 4});
+    for (int id = 0; id < Id::blueWild; ++id) paytable.AddSymbol(pays, id, card);
+    return ParadeRules::Build(pages.Page(1), pages.Page(2),
+                              {SymbolSprite(Id::blueWild), SymbolSprite(Id::goldWild), SymbolSprite(Id::scatter)});
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, ParadeCabinet());
+    cabinet.game->AddChild("Sparks", {.at = {0, -560}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
+                                        .rate = 5,
+                                        .life = 9,
+                                        .area = {2200, 0},
+                                        .direction = {80, 100},
+                                        .speed = {40, 80},
+                                        .size = {6, 14},
+                                        .colors = {Rgb(0xffd36b, 0.7f), Rgb(0xff4a2a, 0.6f)},
+                                        .prewarm = true});
+    cabinet.reels =
+        Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id < Id::blueWild ? 14 : 24; },
+                                                 .pulseScale = 1.12f,
+                                                 .pulseSeconds = 0.45f},
+                                     .motion = {.loopCells = 5, .loopSeconds = 0.12f}});
+    AddTitle(*cabinet.game).GetNode().Add<Pulse>().StartPulse(1.04f, 1.2f);
+    ParadeParts parts{
+        .lines = LineImages::Build(*cabinet.reels, {.look = {.colors = {Rgb(0xffd34d), Rgb(0xff6b4a), Rgb(0x7fe0ff),
+                                                                        Rgb(0xb6ff6b), Rgb(0xff9de0)}},
+                                                    .dim = Rgb(0x140404, 0.68f)}),
+        .goldColumns = GoldColumns::Build(*cabinet.reels, Id::goldWild),
+        .allOfAKind = AllOfAKind::Build(*cabinet.features),
+        .rules = {},
+        .TotalWinObject = BuildWinGlow(*cabinet.game)};
+    BuildHud(cabinet);
+    parts.rules = BuildPaytable(cabinet);
+    root.Add<ParadeSlot>(cabinet, Rules(), std::move(parts));
+    cabinet.AnimateButtons({.hovered = 1.08f});
+}
+
+} // namespace Platform::Games::SL_NIRA

@@ -1,0 +1,72 @@
+import * as art from "#art";
+import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/assets.mjs";
+
+const { pen } = art;
+
+/** A tall shaft of molten gold that stands over a reel as it turns wild. */
+const goldBeam = art.svg([260, 700], () => [
+  pen.rect(0, 0, 260, 700, {
+    fill: pen.across(["#ffb40000", "#ffd75acc", "#fff6c8", "#ffd75acc", "#ffb40000"]),
+  }),
+  [80, 210, 360, 520, 640].map((y, index) => pen.sparkle(index % 2 ? 80 : 180, y, 22)),
+]);
+
+/** The glow that lights behind a win. */
+const winGlow = art.svg([460, 190], () => [
+  pen.ellipse(230, 95, 220, 86, { fill: pen.radial(["#ffe9a3cc", "#ffb02066", "#ff6a0000"]) }),
+  pen.sparkle(70, 60, 14),
+  pen.sparkle(400, 130, 12),
+]);
+
+/** A gold coin with a square hole, for the rules' lists and the rain of the gold columns. */
+const bullet = art.svg(96, () => [
+  pen.circle(48, 48, 42, { fill: pen.radial(["#fff6c8", "#ffc93c", "#a8650f"], { cx: 0.4, cy: 0.35 }) }),
+  pen.rect(36, 36, 24, 24, { fill: "#6e0d0b", stroke: "#ffe9a3", strokeWidth: 3 }),
+]);
+
+const symbols = [
+  art.symbol("tangerine", { plate: "hexagon", plateColor: "orange" }),
+  art.symbol("tiger-face", { plate: "hexagon", plateColor: "red" }),
+  art.symbol("red-envelope", { plate: "hexagon", plateColor: "gold" }),
+  art.symbol("drum", { plate: "shield", plateColor: "brown" }),
+  art.symbol("cherry-blossom", { plate: "shield", plateColor: "pink" }),
+  art.symbol("kite", { plate: "shield", plateColor: "teal" }),
+  art.symbol("crown", { plate: "medal", plateColor: "blue" }),
+  art.symbol("lion", { plate: "medal", plateColor: "red" }),
+  art.symbol("fireworks", { plate: "glow", plateColor: "blue", ribbon: "WILD", ribbonColor: "blue" }),
+  art.symbol("coin", { plate: "burst", plateColor: "gold", ribbon: "WILD", ribbonColor: "red" }),
+  art.symbol("firecracker", { plate: "burst", plateColor: "red", ribbon: "SCATTER", ribbonColor: "gold" }),
+];
+
+const scenery = ["firecracker", "fireworks", "lion", "tangerine"];
+
+export default {
+  title: "Firecracker Parade",
+  description:
+    "The spring parade through the old town: nine lines, gold wild reels, all of a kind and free spins on the festival night.",
+  category: "Slot",
+  hero: "firecracker",
+  cast: ["lion", "coin"],
+  palette: { primary: "#9e1a14", secondary: "#ffb020", accent: "#ffc93c", trim: "#d8a040" },
+  tune: { key: "D", scale: "pentatonic", tempo: 112, timbre: "pluck", groove: "tribal" },
+  pictures: {
+    backdrop: art.backdrop("city", { scenery }),
+    "backdrop-night": art.backdrop("city", { scenery, dim: 0.2, color: "#2a1a5e", second: "#ff5a3c" }),
+    title: art.title(),
+    frame: reelFrame({ cell: [244, 222], style: "jewelled" }),
+    "win-box": art.winBox({ color: "#ffc93c" }),
+    symbol: symbols,
+    tier: tierPictures(),
+    "all-of-a-kind": art.title({ text: "ALL OF A KIND", stacked: true }),
+    "gold-beam": goldBeam,
+    "win-glow": winGlow,
+    coin: art.emoji("coin", { size: 72 }),
+    bullet,
+  },
+  sequences: {
+    win: symbols.map((_, id) =>
+      art.sequence(`symbol/${id}`, id < 3 ? "pulse" : id < 8 ? "swing" : "heartbeat", { frames: id < 8 ? 20 : 30 }),
+    ),
+  },
+  sounds: { ...lineSlotSounds(), ...art.sounds("stop", "fanfare", "bonus") },
+};

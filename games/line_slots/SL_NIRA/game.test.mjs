@@ -1,0 +1,296 @@
+import {
+  checkWinTiers,
+  clipsOf,
+  heardNow,
+  litCells,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+  timeToShow,
+} from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import rules from "./server.mjs";
+
+const start = (t, options = {}) =>
+  launch(t, "SL_NIRA", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
+const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+/** The next answer to a spin, changed by `edit` on top of its outcome. */
+const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
+const { lines } = rules.init({ player: {} }).gameData;
+/** A turning reel loops at least three cells above its place; a landing one falls from less than two. */
+const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 300;
+const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(game, reel)));
+const isDimmed = (game, { row, reel }) => game.visible(`LineImages/Dim/Hide${reel}_${row}`);
+const symbolOf = async (game, row, reel) => (await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite;
+
+test("the bar opens with three decimals, and a spin sends its bet index alone", async (t) => {
+  const game = await start(t);
+  const texts = async (...names) => Promise.all(names.map((name) => game.text(`${name}/Value`)));
+  assert.deepEqual(await texts("Balance", "LineBet", "TotalBet", "Win"), ["1000.000", "0.1", "0.9", "0.000"]);
+  assert.equal(game.entered.length, 1);
+  await game.tapThrough("BetPlus", "BetPlus");
+  assert.deepEqual(await texts("LineBet", "TotalBet"), ["0.5", "4.5"]);
+  await spin(game, "loss");
+  await game.step(0.4);
+  const counting = Number(await game.text("Balance/Value"));
+  assert.ok(counting > 995.5 && counting < 1000, `${counting} counts down`);
+  await game.rest();
+  assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":2}}']);
+  assert.equal(await game.text("Balance/Value"), "995.500");
+  await game.checkBalance();
+});
+
+test("the reels start together and stop 0.1 s apart after a 0.8 s window, each with its own stop", async (t) => {
+  const game = await start(t);
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "loss");
+    for (let reel = 0; reel < 5; reel++) assert.ok(await isTurning(game, reel), `reel ${reel} starts at once`);
+    near(await timeToStop(game, 0), 0.8, 0.05);
+    for (let reel = 1; reel < 5; reel++) near(await timeToStop(game, reel), 0.1, 0.03);
+    // The last one settles half a second after its stop began: 1.7 s after the answer.
+    near(await game.timeUntil(() => game.tappable("Spin")), 0.5, 0.06);
+  });
+  assert.equal(clips.filter((clip) => clip === "stop").length, 5);
+  assert.ok(clips.includes("spin-loop"));
+
+  // The stop button lands them a frame apart at the first check, with one stop sound for the last reel.
+  const stopped = await clipsOf(game, async () => {
+    await spin(game, "loss");
+    await game.tap("Stop");
+    near(await timeToStop(game, 4), 0.1 + 5 / 60, 0.05);
+    await game.rest();
+  });
+  assert.equal(stopped.filter((clip) => clip === "stop").length, 1);
+
+  // Turbo has no window, and hides the stop button.
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  assert.equal(await game.visible("Stop"), false);
+  near(await timeToStop(game, 0), 0, 0.05);
+  await game.rest();
+});
+
+test("wins on lines 2 and 5 show one after the other for 1.2 s (0.5 s in turbo), then together; auto spin shows them at once", async (t) => {
+  const game = await start(t);
+  const wins = [
+    { line: 1, positions: [0, 1, 2] },
+    { line: 4, positions: [0, 1, 2, 3] },
+  ];
+  const cellsOf = ({ line, positions }) => positions.map((reel) => ({ row: lines[line][reel], reel }));
+  const twoLines = () => shape(game, (answer) => Object.assign(answer.payload, { winAmount: 1, wins }));
+  twoLines();
+  await spin(game, "loss");
+  await game.untilVisible("PayoutLine2", { within: 5 });
+  assert.equal(await game.visible("PayoutLine5"), false);
+  for (const cell of cellsOf(wins[0])) assert.equal(await isDimmed(game, cell), false);
+  assert.equal(await isDimmed(game, { row: lines[1][4], reel: 4 }), true);
+  assert.deepEqual(
+    (await litCells(game)).sort(),
+    cellsOf(wins[0])
+      .map(({ row, reel }) => `${row},${reel}`)
+      .sort(),
+  );
+
+  near(await timeToHide(game, "PayoutLine2"), 1.2, 0.05);
+  assert.equal(await game.visible("PayoutLine5"), true);
+  near(await timeToShow(game, "PayoutLine2"), 1.2, 0.05);
+  assert.equal(await game.visible("PayoutLine5"), true);
+  const all = [...cellsOf(wins[0]), ...cellsOf(wins[1])].map(({ row, reel }) => `${row},${reel}`);
+  assert.deepEqual((await litCells(game)).sort(), [...new Set(all)].sort());
+  await game.step(0.5);
+  assert.ok((await game.node("Win/Value")).scale.x > 1.05, "the win pulses");
+  assert.equal(await game.visible("TotalWinGlow"), true);
+  assert.equal(await game.visible("PayoutLine2"), true, "the lines stay until the next spin");
+
+  // The next spin clears them.
+  await spin(game, "loss");
+  assert.equal(await game.visible("PayoutLine2"), false);
+  assert.equal(await game.visible("TotalWinGlow"), false);
+  assert.deepEqual(await litCells(game), []);
+  await game.rest();
+
+  // Turbo holds each line half a second.
+  await game.tap("Turbo");
+  twoLines();
+  await spin(game, "loss");
+  await game.untilVisible("PayoutLine2", { within: 5 });
+  near(await timeToHide(game, "PayoutLine2"), 0.5, 0.05);
+  near(await timeToShow(game, "PayoutLine2"), 0.5, 0.05);
+  await game.rest();
+  await game.tap("Turbo");
+
+  twoLines();
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.untilVisible("PayoutLine2", { within: 5 });
+  assert.equal(await game.visible("PayoutLine5"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+});
+
+test("a win of five total bets or more counts up for 5 s in a popup that closes at 6 s", async (t) => {
+  const game = await start(t);
+  // The total bet is 0.9: big from 4.5, huge from 9, mega from 13.5.
+  const clips = await clipsOf(game, () =>
+    checkWinTiers(game, [
+      [4.4, null],
+      [4.6, "big"],
+      [9.1, "huge"],
+      [13.6, "mega"],
+    ]),
+  );
+  assert.equal(clips.filter((clip) => clip === "fanfare").length, 4, "megaWin for every tier and the skipped one");
+});
+
+test("gold columns turn reels 1 and 3 wild over 6.2 s before the lines show; an empty list shows nothing", async (t) => {
+  const game = await start(t);
+  await spin(game, "gold columns");
+  await game.untilVisible("GoldWild1", { within: 5 });
+  assert.equal(await game.visible("GoldWild3"), true);
+  assert.equal(await game.visible("GoldWild0"), false);
+  near(await timeToShow(game, "GoldCoins1"), 1.8, 0.05);
+  near(await timeToHide(game, "GoldCoins1"), 3, 0.05);
+  assert.equal(await game.visible("GoldWild1"), false);
+  await game.step(0.25);
+  for (const reel of [1, 3])
+    for (let row = 0; row < 3; row++) assert.equal(await symbolOf(game, row, reel), "symbol/9");
+  assert.equal(await game.visible("PayoutLine1"), false, "the round waits");
+  await game.untilVisible("LineImages/Dim/Hide0_0", { within: 1.4 });
+  await game.rest();
+
+  await spin(game, "gold columns without a reel");
+  await game.until(async () => !(await isTurning(game, 4)), { within: 5 });
+  await game.untilTappable("Spin", { within: 1 });
+  assert.equal(await game.visible("GoldWild1"), false);
+});
+
+test("all of a kind celebrates for 4.5 s and shows no lines", async (t) => {
+  const game = await start(t);
+  await spin(game, "all of a kind");
+  await game.untilVisible("AllOfAKind", { within: 5 });
+  near(await timeToHide(game, "AllOfAKind"), 4.5, 0.05);
+  await game.untilVisible("WinPopup", { within: 1 });
+  assert.equal(await game.visible("LineImages/Dim/Hide0_0"), false);
+  for (let line = 1; line <= 9; line++) assert.equal(await game.visible(`PayoutLine${line}`), false);
+  await game.tap("WinPopup");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("ten free spins: the scatters move, the popup holds 2 s, the board counts down from 10, nothing is staked", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 8 });
+  game.server.force("loss");
+  const lit = await litCells(game);
+  assert.ok(lit.length >= 3, "the scatters animate");
+  for (const cell of lit) assert.equal(await symbolOf(game, ...cell.split(",").map(Number)), "symbol/10");
+  const balance = await game.text("Balance/Value");
+  near(await timeToHide(game, "FreeSpinPopup"), 2, 0.05);
+  const shown = [];
+  while (shown.length < 10) {
+    await game.until(async () => (await game.text("FreeSpinBoard/Value")) !== shown.at(-1), { within: 6 });
+    shown.push(await game.text("FreeSpinBoard/Value"));
+    assert.equal(await game.visible("Stop"), false);
+    if (shown.length < 10) game.server.force("loss");
+  }
+  assert.deepEqual(shown, ["10", "9", "8", "7", "6", "5", "4", "3", "2", "1"]);
+  assert.equal((await game.node("Scenery")).sprite, "backdrop-night");
+  assert.equal(await game.text("Balance/Value"), balance);
+  await game.untilHidden("FreeSpinBoard", { within: 6 });
+  await game.rest();
+  assert.equal((await game.node("Scenery")).sprite, "backdrop");
+  assert.equal(spins(game).length, 11);
+  await game.checkBalance();
+});
+
+test("the rules take the server's words literally, each line after a coin", async (t) => {
+  const game = await start(t, {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: (init) => {
+          const [scatter] = init.uiData.paylines.symbols.filter(({ name }) => name === "SCATTER");
+          scatter.description = "Three <b>bundles</b>\n ten spins\nno break";
+          init.uiData.paylines.symbols[0].multiplier = [100, 0, 20];
+        },
+      }),
+  });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("Pays0/Text"), "5x - 100\n3x - 20");
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await game.text("Scatter/Text"), "•Three <b>bundles</b>\n•ten spins\nno break");
+  assert.equal(
+    await game.text("GoldWild/Text").then((text) => text.split("\n").every((line) => line.startsWith("•"))),
+    true,
+  );
+  assert.equal(await game.text("Award3/Spins"), "10 FREE SPINS");
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await game.text("Multiplier0/Times"), "50");
+});
+
+test("the server's ExitUser returns to the lobby 0.5 s later, another device is only logged, and unanswered pings warn at 6 s and give up at 10 s", async (t) => {
+  const left = await start(t);
+  left.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  near(await left.timeUntil(() => left.send("launching")), 0.5);
+
+  const game = await start(t);
+  // A sign-in elsewhere is only logged.
+  game.server.anotherDevice();
+  await game.until(() => game.log.some(({ text }) => text.startsWith("Received Device Error with data: ")));
+  await game.step(0.5);
+  assert.equal(await game.visible("AnotherDevicePopup"), false);
+
+  const pings = () => game.server.received("ping").length;
+  game.server.fault("game:ping", { silence: true });
+  const sent = pings();
+  await game.timeUntil(() => pings() > sent);
+  near(await timeToShow(game, "ReconnectPopup"), 6, 0.1);
+  near(await timeToShow(game, "DisconnectPopup"), 4, 0.1);
+  const given = pings();
+  await game.step(5);
+  assert.equal(pings(), given, "the pings stop");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("the window's focus mutes the game and a minute of it in the background closes the link", async (t) => {
+  const game = await start(t);
+  await game.focus(false);
+  await game.step(0.2);
+  assert.equal((await heardNow(game)).music ?? 0, 0, "silent without focus");
+  await game.step(58.5);
+  await game.focus(true);
+  await game.step(0.2);
+  assert.ok((await heardNow(game)).music > 0);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+
+  await game.focus(false);
+  await game.step(59.5);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilVisible("DisconnectPopup", { within: 1.5 });
+  await game.focus(true);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("spins won during free spins start a run of the server's new count, 0.4 s apart", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 8 });
+  game.server.force("loss");
+  await game.untilHidden("FreeSpinPopup", { within: 3 });
+  // The second spin of the run wins ten more: eight were left, so the new run has eighteen.
+  game.server.force("free spins");
+  await game.until(async () => (await game.text("FreeSpinBoard/Value")) === "9", { within: 5 });
+  await game.untilVisible("FreeSpinPopup", { within: 8 });
+  game.server.force("loss");
+  await game.untilHidden("FreeSpinPopup", { within: 3 });
+  assert.equal(await game.text("FreeSpinBoard/Value"), "18");
+  // A free spin has no window: its reels stop 0.1 s apart at once, the last rests 0.5 s later, and the next spin
+  // follows 0.4 s after that.
+  const asked = game.server.requests.length;
+  await game.until(() => game.server.requests.length > asked, { within: 5 });
+  game.server.force("loss");
+  near(await game.timeUntil(() => game.server.requests.length > asked + 1), 0.4 + 0.5 + 0.4, 0.07);
+});

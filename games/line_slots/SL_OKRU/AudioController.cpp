@@ -1,0 +1,31 @@
+#include "AudioController.h"
+
+namespace Platform::Games::SL_OKRU {
+namespace {
+
+// By the kinds of the win and line source, in the order of the clip list: the turning reels, a win, a loss, a stop,
+// the big and mega win, and a drawn line.
+std::vector<Cue> RallyCues() {
+    using enum Cue::Kind;
+    using Sound = AudioController;
+    const auto cut = [](std::string name, std::string clip, const std::string& source, float volume = 1) {
+        return Cue{
+            .name = std::move(name), .clips = {std::move(clip)}, .kind = Cut, .source = source, .volume = volume};
+    };
+    return {cut("spin", "reel-roll", Sound::audioPlayer_wl, 0.7f),
+            cut("win", "win", Sound::audioPlayer_wl),
+            cut("lose", "lose", Sound::audioPlayer_wl),
+            cut("spinStop", "stop", Sound::audioPlayer_wl),
+            cut("megaWin", "big-win", Sound::audioPlayer_wl),
+            cut("winline", "reveal", Sound::audioPlayer_wl),
+            cut("button", "click", Sound::audioPlayer_button),
+            cut("spinButton", "spin", Sound::audioSpin_button),
+            {.name = "music", .clips = {"music"}, .kind = Music, .source = Sound::bg_adudio}};
+}
+
+} // namespace
+
+// The interface joins the window's focus to the host's message, so the sound has no focus handling of its own.
+AudioController::AudioController() : LineSlot::AudioController(RallyCues(), false, false) {}
+
+} // namespace Platform::Games::SL_OKRU

@@ -1,0 +1,112 @@
+#include "CampaignSlot.h"
+
+namespace Platform::Games::SL_OKRU {
+
+CampaignSlot::CampaignSlot(const Cabinet& cabinet, SlotOptions options, UIManager& ui, OverlayCells& overlay,
+                           WinCaptions captions)
+    : SlotBehaviour(cabinet, std::move(options)), uiManager(ui), Tempimages(overlay), captions(std::move(captions)) {}
+
+// Before the first spin, a sound left from the start ends as the game comes back to the front.
+void CampaignSlot::OnApplicationFocus(bool focused) {
+    if (focused && !CheckSpinAudio) audio->StopWLAaudio();
+}
+
+void CampaignSlot::ShowFirstTexts() { Log::Info(" Dict count :{}", initialData.gameData.lines.size()); }
+
+void CampaignSlot::AutoSpin() {
+    if (!IsAutoSpin()) Log::Info("Auto Spin Started");
+    SlotBehaviour::AutoSpin();
+}
+
+int CampaignSlot::LineCount() const { return betChanged ? int(initialData.gameData.lines.size()) : firstLines; }
+
+void CampaignSlot::ChangeBet(bool IncDec) {
+    if (ResumesAutoSpin()) return;
+    betChanged = true;
+    SlotBehaviour::ChangeBet(IncDec);
+}
+
+void CampaignSlot::ClearWins() {
+    SlotBehaviour::ClearWins();
+    Tempimages->Clear();
+    captions.Goodluck_Object->SetActive(true);
+    captions.Win_Object->SetActive(false);
+}
+
+SpinResult CampaignSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    const Json& payload = message["payload"];
+    const std::vector<PayLine>& lines = initialData.gameData.lines;
+    if (!payload["wins"].IsNull() || read.winAmount > 0)
+        for (const Wire::Win& win : Required<std::vector<Wire::Win>>(payload, "wins")) {
+            Expect(win.lineIndex >= 0 && win.lineIndex < int(lines.size()), "a known line");
+            Expect(win.positions.size() <= lines[win.lineIndex].size(), "positions along the line");
+            read.wins.push_back({.line = win.lineIndex, .positions = win.positions});
+        }
+    Expect(message["features"].IsObject(), "features");
+    const auto freeSpin = Required<Wire::FreeSpin>(message["features"], "freeSpin");
+    Expect(freeSpin.count >= 0, "a count of free spins");
+    read.freeSpin = {.count = freeSpin.count, .isFreeSpin = freeSpin.isFreeSpin};
+    isOrvelSpin = freeSpin.isOrvelSpin;
+    return read;
+}
+
+Routine CampaignSlot::StartReels() {
+    CheckSpinAudio = true;
+    co_await SlotBehaviour::StartReels();
+}
+
+void CampaignSlot::PlaceResult() {
+    reels->Show(result.matrix);
+    for (int row = 0; row < reels->Options().rows; ++row)
+        for (int reel = 0; reel < reels->Options().reels; ++reel)
+            Tempimages->Load({.row = row, .reel = reel}, result.matrix.at(row).at(reel));
+}
+
+Routine CampaignSlot::Tail() {
+    if (result.winAmount > 0) {
+        ShowWinText(result.winAmount);
+        audio->PlayWLAudio("winline");
+        CheckPayoutLineBackend();
+        // Auto spin goes on at once after the round, so its wins hold for a second first.
+        if (IsAutoSpin()) co_await Wait(1);
+    }
+    PlayFeatureAnimation();
+    Settle();
+    ShowWinText(result.winAmount);
+    co_await CheckWinPopups();
+    co_await AwardStep();
+}
+
+void CampaignSlot::ShowWinText(double amount) const {
+    controls.TotalWin_text->SetText(fmt::format("<size=35>win</size>\n{}", FormatNumber(amount, "F3")));
+}
+
+void CampaignSlot::CheckPayoutLineBackend() {
+    std::vector<int> indices;
+    for (const Win& win : result.wins) indices.push_back(win.line);
+    Log::Info("{}", fmt::join(indices, ","));
+    if (result.wins.empty()) return;
+    const std::vector<PayLine>& lines = initialData.gameData.lines;
+    for (const Win& win : result.wins) {
+        PayCalculator->DrawLine(win.line);
+        Log::Info("Payout Line: {0} - {1}", win.line + 1, fmt::join(lines.at(win.line), ","));
+    }
+    for (const Win& win : result.wins)
+        for (const Cell cell : PayCalculator->CellsOf(win.line, win.positions.size())) Tempimages->Highlight(cell);
+    WinningsAnim(true);
+    captions.Goodluck_Object->SetActive(false);
+    captions.Win_Object->SetActive(true);
+}
+
+std::optional<WinTier> CampaignSlot::WinTierOfResult() const {
+    const double win = result.winAmount, bet = TotalBet();
+    if (win >= 10 * bet) return WinTier::Mega;
+    if (win >= 5 * bet) return WinTier::Big;
+    return std::nullopt;
+}
+
+// One auto round follows the last in the same frame; the spins of a free run, and a round that failed, 0.2 s apart.
+float CampaignSlot::PauseAfterRound(bool failed) const { return failed || IsFreeSpin() ? 0.2f : 0; }
+
+} // namespace Platform::Games::SL_OKRU

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "AudioController.h"
+#include "OverlayCells.h"
+#include "UIManager.h"
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Platform::Games::SL_OKRU {
+
+/// The captions beside the win: "good luck" while nothing is won, the other while the win pulses.
+struct WinCaptions {
+    Ref<Node> Goodluck_Object, Win_Object;
+};
+
+/// The rally's reel driver. The first total bet is the bet step times 20, every later one times the server's lines;
+/// while free spins keep auto spin to resume, the bet cannot change. The result lands on the base cells and loads the
+/// overlay's; won lines light their cells on the overlay, and the free-spin (8) and ORVEL (10) symbols light when
+/// their award comes. Big wins from 5 times the total bet, mega from 10. Auto spin runs without a pause, and a run
+/// of free spins plays its spins 0.2 s apart (FreeSpins.cpp).
+class CampaignSlot : public SlotBehaviour {
+public:
+    static constexpr int firstLines = 20;
+
+    CampaignSlot(const Cabinet& cabinet, SlotOptions options, UIManager& ui, OverlayCells& overlay,
+                 WinCaptions captions);
+
+private:
+    void OnApplicationFocus(bool focused) override;
+    void ShowFirstTexts() override;
+    void AutoSpin() override;
+    int LineCount() const override;
+    void ChangeBet(bool IncDec) override;
+    void ClearWins() override;
+    SpinResult ReadResult(const Json& message) override;
+    Routine StartReels() override;
+    void PlaceResult() override;
+    Routine Tail() override;
+    void CheckPayoutLineBackend() override;
+    std::optional<WinTier> WinTierOfResult() const override;
+    float PauseAfterRound(bool failed) const override;
+    void AwardFreeSpins() override {}
+
+    /// "win" in small type over the amount.
+    void ShowWinText(double amount) const;
+    void PlayFeatureAnimation();
+    /// After the popups: an award, or ORVEL spins during a run, starts a new run in place of one under way.
+    Routine AwardStep();
+    Routine FreeSpinRun(int count, float delay);
+
+    Ref<UIManager> uiManager;
+    Ref<OverlayCells> Tempimages;
+    WinCaptions captions;
+    /// Of the result held.
+    bool isOrvelSpin = false;
+    bool betChanged = false;
+    /// A spin has started in this session.
+    bool CheckSpinAudio = false;
+};
+
+} // namespace Platform::Games::SL_OKRU

@@ -1,0 +1,136 @@
+#include "Scene.h"
+
+#include "CampaignSlot.h"
+#include "kit/line_slot/AutoSpinManager.h"
+
+namespace Platform::Games::SL_OKRU {
+namespace {
+
+/// The frames of each symbol play at their own speed; a set of N frames at speed N runs at 24 a second.
+constexpr std::array<float, symbolCount> speeds{18, 18, 19, 20, 10, 37, 26, 10, 10, 26, 28};
+float SpeedOf(int id) { return id >= 0 && id < symbolCount ? speeds[id] : 16; }
+
+SlotOptions Rules() {
+    return {.Lines = CampaignSlot::firstLines,
+            // The win keeps the last round's text until the new round's result.
+            .winClearsAtSpin = false,
+            .hold = {.hurried = 0.1f, .hurriesStops = true},
+            .restSeconds = 0.3f,
+            .winPulseScale = 1.1f,
+            .winPulseSeconds = 0.3f};
+}
+
+// A rally night under the dome: deep navy bunting, poster red and the gold of the podium's trim.
+Theme Rally() {
+    return FramedTheme({.accent = Rgb(0xfacc15),
+                        .dark = Rgb(0x0b1534),
+                        .rimTop = Rgb(0xfef3c7),
+                        .rimBottom = Rgb(0xb91c1c),
+                        .roundTop = Rgb(0x1e3a8a),
+                        .roundBottom = Rgb(0x0b1534),
+                        .titleBottom = Rgb(0xef4444),
+                        .caption = Rgb(0xdbeafe),
+                        .panelRadius = 18,
+                        .buttonRadius = 20,
+                        .rimWidth = 4});
+}
+
+CabinetOptions Campaign(Ref<AudioController>& sounds) {
+    return {.theme = Rally(),
+            .session = {.auth = Json::Object().Set("gameId", "SL-ORKU"),
+                        .exitUser = ExitUser::CloseLink,
+                        .log = {.init = "Received some_event with data: {0}"}},
+            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            .interface = {.switchesClick = true,
+                          .combinesFocus = true,
+                          .soundOffHoldsMute = true,
+                          // Big or mega, shown 4 s with its amount.
+                          .winPopup = {.countSeconds = 0, .closeSeconds = 4, .cue = "megaWin"},
+                          .freeSpinPopup = {.seconds = 2,
+                                            .hasStartButton = true,
+                                            .awardText = "{} Free spins awarded.",
+                                            .singleText = "{} Free spin awarded."}},
+            .audio = [&sounds](Node& holder) -> LineSlot::AudioController& {
+                AudioController& made = holder.Add<AudioController>();
+                sounds = made;
+                return made;
+            }};
+}
+
+// The win beside its two captions; the amount shows under a small "win" once a round has ended.
+WinCaptions BuildWinPanel(Cabinet& cabinet, const Shape& slab) {
+    Node& game = *cabinet.game;
+    game["Win"].SetActive(false);
+    Node& panel = Panel(game, "WinPanel", {.at = {560, 448}, .size = {340, 130}, .style = slab});
+    TextStyle caption = ThemeOf(game).caption;
+    Label& goodLuck =
+        Text(panel, "GoodLuck", {.at = {0, 44}, .size = {300, 30}, .text = "GOOD LUCK!", .style = caption});
+    caption.color = Rgb(0xfacc15);
+    Label& won = Text(panel, "YouWon", {.at = {0, 44}, .size = {300, 30}, .text = "YOU WON", .style = caption});
+    won.GetNode().SetActive(false);
+    TextStyle amount = ThemeOf(game).title;
+    amount.size = 50;
+    Label& value =
+        Text(panel, "Value", {.at = {0, -14}, .size = {300, 86}, .text = "0.000", .markup = true, .style = amount});
+    cabinet.controls.TotalWin_text = value;
+    return {goodLuck.GetNode(), won.GetNode()};
+}
+
+WinCaptions BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = 3;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0xdc2626));
+    spin.shape.border = slab.border;
+    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-560, 448}, {340, 130}},
+                                            .totalBet = ControlLayout::Below(-640, {220, 108}),
+                                            .autoSpin = ControlLayout::Below(300, {230, 92}),
+                                            .turbo = ControlLayout::Below(560, {230, 92}),
+                                            .freeSpins = {Anchor::Center, {-820, 30}, {240, 190}},
+                                            .plate = slab,
+                                            .spinStyle = spin,
+                                            .holdsForAutoSpin = true});
+    // The bet is the total bet alone: no line bet and no max bet.
+    game["LineBet"].SetActive(false);
+    cabinet.controls.MaxBet_Button->GetNode().SetActive(false);
+    // The hint stands beside the spin button, whose foot is the screen's.
+    Node& hint = *cabinet.controls.SlotStart_Button->GetNode().Find("Hint");
+    hint.SetPlace({Anchor::Center, {-250, 0}, {240, 70}});
+    hint.Require<Label>().SetText("HOLD SPIN\nFOR AUTO");
+    cabinet.ui->AddMenu(game, {Anchor::TopRight, {-40, -32}, {92, 92}}, {0, -125});
+    cabinet.ui->AddExitButton(game);
+    return BuildWinPanel(cabinet, slab);
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Ref<AudioController> sounds;
+    Cabinet cabinet = BuildCabinet(root, Campaign(sounds));
+    cabinet.game->AddChild("Confetti", {.at = {0, 620}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/confetti")},
+                                        .rate = 5,
+                                        .life = 10,
+                                        .area = {2300, 0},
+                                        .direction = {250, 290},
+                                        .speed = {40, 90},
+                                        .size = {14, 26},
+                                        .spin = {-90, 90},
+                                        .colors = {Rgb(0xef4444, 0.8f), Rgb(0xfacc15, 0.8f), Rgb(0xf8fafc, 0.8f)},
+                                        .prewarm = true});
+    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = SpeedOf}});
+    OverlayCells& overlay = OverlayCells::Build(*cabinet.reels, SpeedOf);
+    cabinet.PayCalculator = PayoutCalculation::Build(
+        *cabinet.reels, {.colors = {Rgb(0xfacc15), Rgb(0xef4444), Rgb(0x93c5fd), Rgb(0xf8fafc)}},
+        {.count = 25, .size = {52, 36}, .radius = 10});
+    AddTitle(*cabinet.game);
+    WinCaptions captions = BuildHud(cabinet);
+    UIManager& ui = UIManager::Build(cabinet);
+    CampaignSlot& slot = root.Add<CampaignSlot>(cabinet, Rules(), ui, overlay, std::move(captions));
+    // Holding SPIN for two seconds starts auto spin.
+    cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
+                                                                      2.0f);
+    cabinet.AnimateButtons({.hovered = 1.1f});
+}
+
+} // namespace Platform::Games::SL_OKRU

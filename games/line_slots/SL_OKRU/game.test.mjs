@@ -1,0 +1,276 @@
+import {
+  checkTurboStops,
+  clipsOf,
+  heardNow,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+  timeToShow,
+} from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import server from "./server.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_OKRU", { before: (stand) => (stand.balance = balance) });
+const lines = server.init({ player: {} }).gameData.lines;
+const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+const winText = async (game) => (await game.node("WinPanel/Value")).markup;
+const lit = (game, row, reel) => game.visible(`Overlay/Cell${row}${reel}`);
+/** The next answer wins `amount` on no line. */
+const wins = (game, amount) =>
+  game.server.fault("SPIN", {
+    edit: (answer) => Object.assign(answer.payload, { winAmount: amount, wins: [] }),
+    times: 1,
+  });
+const awardText = () => "FreeSpinPopup/Card/Message";
+
+test("the handshake names the game; the first total bet counts 20 lines, later ones the server's 25", async (t) => {
+  const game = await start(t);
+  const { auth } = game.server.received("connect /playground")[0];
+  assert.deepEqual(Object.keys(auth), ["token", "gameId"]);
+  assert.equal(auth.gameId, "SL-ORKU");
+  assert.equal(lines.length, 25);
+  assert.deepEqual([await game.text("TotalBet/Value"), await winText(game)], ["2", "0.000"]);
+  assert.equal(await game.visible("LineBet"), false);
+
+  // The stake counts down by the total bet shown, and the server's balance then takes the place of it.
+  await spin(game, "loss");
+  await game.step(1.5);
+  assert.equal(await game.balanceText(), "998.000");
+  await game.rest();
+  assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":0}}']);
+  assert.equal(await game.balanceText(), "997.500");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "5");
+  await game.tapThrough("BetMinus", "BetMinus");
+  assert.equal(await game.text("TotalBet/Value"), "50");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "2.5");
+  await game.play("loss");
+  assert.equal(spins(game).at(-1), '{"type":"SPIN","payload":{"betIndex":0}}');
+  await game.checkBalance();
+});
+
+test("a spin asks at 0.5 s and lands 0.5 s after the answer, 0.2 s apart; with turbo 0.1 s after, a frame apart", async (t) => {
+  const game = await start(t);
+  const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+  await spin(game, "loss");
+  near(await game.timeUntil(() => spins(game).length === 1), 0.5, 0.05);
+  near(await game.timeUntil(async () => !(await isTurning(0))), 0.5, 0.05);
+  for (let reel = 1; reel < 5; reel++) near(await game.timeUntil(async () => !(await isTurning(reel))), 0.2, 0.05);
+  await game.rest();
+  await checkTurboStops(game, { first: 0.1 });
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a won line lights its reels on the overlay; the win shows small 'win' over the amount and pulses", async (t) => {
+  const game = await start(t);
+  const line = 3;
+  game.server.fault("SPIN", {
+    edit: (answer) => (answer.payload.wins = [{ lineIndex: line, positions: [0, 1, 2, 3], payout: 1 }]),
+    times: 1,
+  });
+  await spin(game, "one line");
+  await game.until(() => game.visible("Overlay/Veil"), { within: 10 });
+  for (let reel = 0; reel < 5; reel++)
+    for (let row = 0; row < 3; row++)
+      assert.equal(await lit(game, row, reel), reel < 4 && row === lines[line][reel], `cell ${row},${reel}`);
+  await game.rest();
+  const amount = await winText(game);
+  assert.match(amount, /^<size=35>win<\/size>\n\d+\.\d{3}$/);
+  assert.equal(await game.visible("WinPanel/YouWon"), true);
+  assert.equal(await game.visible("WinPanel/GoodLuck"), false);
+
+  // The next spin takes the lights away, and keeps the last win's text until its own answer.
+  game.server.force("loss");
+  await game.tap("Spin");
+  assert.equal(await game.visible("Overlay/Veil"), false);
+  assert.equal(await winText(game), amount);
+  await game.rest();
+  assert.equal(await winText(game), "<size=35>win</size>\n0.000");
+  assert.equal(await game.visible("WinPanel/GoodLuck"), true);
+});
+
+test("big win from 5 times the total bet and mega from 10, each shown 4 s, or closed by a tap", async (t) => {
+  const game = await start(t);
+  for (const [amount, tier] of [
+    [9.98, null],
+    [10, "big"],
+    [19.99, "big"],
+    [20, "mega"],
+  ]) {
+    wins(game, amount);
+    await spin(game, "loss");
+    if (!tier) {
+      await game.rest();
+      assert.equal(await game.visible("WinPopup"), false);
+    } else {
+      await game.untilVisible("WinPopup", { within: 10 });
+      assert.equal((await game.node("WinPopup/Card/Tier")).sprite, `tier/${tier}`);
+      near(await timeToHide(game, "WinPopup"), 4, 0.1);
+      await game.rest();
+    }
+    assert.equal(await winText(game), `<size=35>win</size>\n${amount.toFixed(3)}`);
+  }
+  wins(game, 12);
+  const heard = await clipsOf(game, async () => {
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10 });
+  });
+  assert.ok(heard.includes("big-win"), heard.join());
+  await game.step(1);
+  await game.tap("WinPopup");
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.untilTappable("Spin", { within: 0.5 });
+  await game.checkBalance();
+});
+
+test("free spins: the award shows 1.5 s after the round, the run starts 2 s later or at START, and plays free", async (t) => {
+  const game = await start(t);
+  game.server.force("free spins", { spins: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("Overlay/Veil", { within: 10 });
+  near(await timeToShow(game, "FreeSpinPopup"), 1.5);
+  await game.step(0.5);
+  assert.equal(await game.text(awardText()), "1 Free spin awarded.");
+  near(await timeToHide(game, "FreeSpinPopup"), 1.5);
+  await game.rest();
+  await game.checkBalance();
+
+  const balance = await game.balanceText();
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  await game.step(0.5);
+  assert.equal(await game.text(awardText()), "10 Free spins awarded.");
+  // With 3 left after the seventh free spin, 5 more make a run of 8.
+  for (let loss = 0; loss < 6; loss++) game.server.force("loss");
+  game.server.force("free spins", { spins: 5 });
+  const asked = spins(game).length;
+  await game.tap("FreeSpinPopup/Card/Start");
+  assert.equal(await game.visible("FreeSpinPopup"), false);
+  await game.until(() => spins(game).length > asked, { within: 1 });
+  assert.equal(await game.text("FreeSpinBoard/Value"), "9");
+  const paid = await game.balanceText();
+  await game.untilVisible("FreeSpinPopup", { within: 30 });
+  await game.step(0.5);
+  assert.equal(await game.text(awardText()), "5 Free spins awarded.");
+  assert.equal(await game.balanceText(), paid, "free spins stake nothing");
+  assert.notEqual(paid, balance);
+
+  // ORVEL spins in the run end it: their award shows 1 s after the round, over the spins that were left.
+  game.server.force("orvel spins", { spins: 2 });
+  await game.untilHidden("FreeSpinPopup", { within: 3 });
+  assert.equal(await game.text("FreeSpinBoard/Value"), "7");
+  await game.untilVisible("Overlay/Veil", { within: 10 });
+  near(await timeToShow(game, "FreeSpinPopup"), 1);
+  await game.step(0.5);
+  assert.equal(await game.text(awardText()), "2 Free spins awarded.");
+  await game.untilHidden("FreeSpinPopup", { within: 3 });
+  assert.equal(await game.text("FreeSpinBoard/Value"), "8");
+  await game.rest();
+  assert.equal(await game.visible("FreeSpinBoard"), false);
+  await game.checkBalance();
+
+  // Outside a run the ORVEL seals only light up.
+  await spin(game, "orvel spins");
+  await game.untilVisible("Overlay/Veil", { within: 10 });
+  await game.rest();
+  assert.equal(await game.visible("FreeSpinPopup"), false);
+  assert.equal(await game.visible("Overlay/Veil"), true);
+  await game.step(3);
+  assert.equal(await game.visible("FreeSpinPopup"), false);
+  await game.checkBalance();
+});
+
+test("auto spin runs without a pause, stops for free spins and resumes after them with the bet locked", async (t) => {
+  const game = await start(t);
+  // A round's length, and when its spin is asked for.
+  game.server.force("loss");
+  await game.tap("Spin");
+  const asks = await game.timeUntil(() => spins(game).length === 1);
+  const rests = asks + (await game.timeUntil(() => game.member("SlotBehaviour", "IsAtRest")));
+  game.server.force("loss");
+  game.server.force("loss");
+  await game.hold("Spin", 2.2);
+  await game.until(() => spins(game).length === 2, { within: 5 });
+  near(await game.timeUntil(() => spins(game).length === 3), rests, 0.1);
+
+  game.server.force("free spins", { spins: 2 });
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  assert.equal(await game.visible("AutoSpinStop"), false);
+  await game.untilVisible("FreeSpinBoard", { within: 5 });
+  await game.untilHidden("FreeSpinBoard", { within: 30 });
+  await game.untilVisible("AutoSpinStop", { within: 1 });
+  const resumed = spins(game).length;
+  await game.until(() => spins(game).length > resumed, { within: 5 });
+  assert.equal(await game.tappable("BetPlus"), false);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.equal(await game.tappable("BetPlus"), true);
+
+  // A later run that auto spin did not see ends without it.
+  await spin(game, "free spins", { spins: 2 });
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  await game.untilHidden("FreeSpinBoard", { within: 30 });
+  await game.rest();
+  const done = spins(game).length;
+  await game.step(3);
+  assert.equal(spins(game).length, done);
+  await game.checkBalance();
+});
+
+test("the paytable turns round at either end, opens at its first page, and shows the specials' rules", async (t) => {
+  const game = await start(t);
+  const page = () => game.text("PaytablePopup/Pagination_Text");
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await page(), "1  3");
+  await game.tap("PaytablePopup/Previous");
+  assert.equal(await page(), "3  3");
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await page(), "1  3");
+  await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Next");
+  assert.equal(await page(), "3  3");
+  await game.tapThrough("PaytablePopup/Close", "Menu/Paytable");
+  assert.equal(await page(), "1  3");
+  await game.tap("PaytablePopup/Next");
+  const rules = server.init({ player: {} }).uiData.paylines.symbols;
+  for (const name of ["FREESPIN", "WILD", "ORVELFREESPIN"])
+    assert.equal(await game.text(`About${name}/Text`), rules.find((symbol) => symbol.name === name).description);
+});
+
+test("with the sound off a return to the front keeps everything muted, until one with the sound on", async (t) => {
+  const game = await start(t);
+  const music = async () => (await heardNow(game)).music ?? 0;
+  assert.ok((await music()) > 0);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close");
+  assert.ok((await music()) > 0, "the sound switch leaves the music");
+  await game.focus(false);
+  await game.focus(true);
+  assert.equal(await music(), 0);
+  await game.tapThrough("Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close");
+  assert.equal(await music(), 0, "the switch does not lift it");
+  await game.focus(false);
+  await game.focus(true);
+  assert.ok((await music()) > 0);
+});
+
+test("a minute out of focus loses the link; ExitUser only closes it, and the disconnection popup leaves", async (t) => {
+  const game = await start(t);
+  await game.focus(false);
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.focus(true);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.untilVisible("DisconnectPopup", { within: 15 });
+  assert.deepEqual(game.entered.length, 1);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+
+  const again = await start(t);
+  await again.focus(false);
+  await again.step(61);
+  await again.focus(true);
+  await again.untilVisible("DisconnectPopup", { within: 3 });
+});

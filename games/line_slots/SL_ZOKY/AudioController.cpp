@@ -1,0 +1,41 @@
+#include "AudioController.h"
+
+namespace Platform::Games::SL_ZOKY {
+namespace {
+
+using Sound = AudioController;
+
+// Under the names by which the template's round and the belt ask for them.
+std::vector<Cue> LoungeCues() {
+    using enum Cue::Kind;
+    return {{"music", {"music"}, Music, Sound::bg_adudio},
+            {"bonus/music", {"bonus-music"}, Music, Sound::bg_adudio},
+            {"spin", {"spin-loop"}, Loop, Sound::audioPlayer_wl, 0.7f},
+            {"win", {"win"}, Cut, Sound::audioPlayer_wl},
+            {"lose", {"lose"}, Cut, Sound::audioPlayer_wl},
+            {"spinStop", {"stop"}, Cut, Sound::audioPlayer_wl},
+            {"button", {"click"}, Cut, Sound::audioPlayer_button},
+            {"spinButton", {"spin"}, Cut, Sound::audioSpin_button},
+            {"bonus/win", {"fanfare"}, Cut, Sound::audioPlayer_Bonus},
+            {"bonus/lose", {"lose"}, Cut, Sound::audioPlayer_Bonus}};
+}
+
+const SourceGroups& Groups() {
+    static const SourceGroups groups{
+        {"bg", {Sound::bg_adudio}},
+        {"button", {Sound::audioPlayer_button, Sound::audioSpin_button}},
+        {"wl", {Sound::audioPlayer_wl}},
+        {"all", {Sound::audioPlayer_wl, Sound::bg_adudio, Sound::audioPlayer_button, Sound::audioSpin_button}}};
+    return groups;
+}
+
+} // namespace
+
+// The interface decides the forced mute, from the focus and the sound switch together.
+AudioController::AudioController() : LineSlot::AudioController(LoungeCues(), false, /*mutesWithoutFocus=*/false) {}
+
+void AudioController::ToggleMute(bool toggle, std::string_view type) {
+    for (const std::string& source : Groups().Of(type)) SetSourceMuted(source, toggle);
+}
+
+} // namespace Platform::Games::SL_ZOKY

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "kit/line_slot/AudioController.h"
+
+namespace Platform::Games::SL_ZOKY {
+
+using namespace Kit;
+
+/// The lounge's sound on five sources: the music (the lounge's or the belt's), the reels' and wins' sounds, the
+/// clicks, the spin button and the suitcases. The switches mute sources by type and leave the suitcases heard; a
+/// forced mute covers them all and then leaves each as its switch has it.
+class AudioController : public LineSlot::AudioController {
+public:
+    AudioController();
+
+    inline static const std::string bg_adudio = "music", audioPlayer_wl = "wl", audioPlayer_button = "button",
+                                    audioSpin_button = "spinButton", audioPlayer_Bonus = "bonus";
+
+    /// Mutes or unmutes the sources of "bg", "button", "wl" or "all"; any other type changes nothing.
+    void ToggleMute(bool toggle, std::string_view type);
+};
+
+} // namespace Platform::Games::SL_ZOKY

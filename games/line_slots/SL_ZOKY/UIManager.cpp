@@ -1,0 +1,42 @@
+#include "UIManager.h"
+
+namespace Platform::Games::SL_ZOKY {
+
+void UIManager::Handing(InterfaceOptions& options, const std::shared_ptr<Ref<UIManager>>& lounge) {
+    options.musicSwitch = [lounge](bool on) {
+        if (*lounge) (*lounge)->ToggleMusic(on);
+    };
+    options.soundSwitch = [lounge](bool on) {
+        if (*lounge) (*lounge)->ToggleSound(on);
+    };
+    // The sound switched off keeps the game force-muted when it comes back to the front.
+    options.soundOffHoldsMute = true;
+}
+
+UIManager& UIManager::Build(const Cabinet& cabinet, AudioController& audio) {
+    return cabinet.ui->GetNode().Add<UIManager>(cabinet, audio);
+}
+
+UIManager::UIManager(const Cabinet& cabinet, AudioController& audio) : popups(cabinet.ui), audioController(audio) {
+    // Every game starts with music and sound on, whatever the last one chose.
+    audio.ToggleMute(false, "all");
+}
+
+void UIManager::ToggleMusic(bool on) { audioController->ToggleMute(!on, "bg"); }
+
+void UIManager::ToggleSound(bool on) {
+    audioController->ToggleMute(!on, "button");
+    audioController->ToggleMute(!on, "wl");
+}
+
+Routine UIManager::PopulateWin(int value, double amount) const {
+    co_await popups->winPopup->PopulateWin(value == 4 ? WinTier::Jackpot : WinTier(value), amount);
+}
+
+void UIManager::BonusPopupClose() const {
+    for (const Ref<Node>& popup :
+         {popups->SettingsPopup_Object, popups->PaytablePopup_Object, popups->QuitPopup_Object})
+        if (popup && popup->IsActive()) popups->ClosePopup(*popup);
+}
+
+} // namespace Platform::Games::SL_ZOKY

@@ -1,0 +1,114 @@
+#include "kit/line_slot/LineImages.h"
+
+namespace Kit::LineSlot {
+
+LineImages& LineImages::Build(Reels& reels, LineImagesOptions options) {
+    Node& node = Group(reels.GetNode(), "LineImages");
+    return node.Add<LineImages>(node, reels, std::move(options));
+}
+
+LineImages::LineImages(Node& node, Reels& reels, LineImagesOptions chosen) : reels(reels), options(std::move(chosen)) {
+    const ReelOptions& grid = reels.Options();
+    Node& overlays = Group(node, "Dim");
+    ReelsHideObject.resize(grid.reels);
+    for (int reel = 0; reel < grid.reels; ++reel)
+        for (int row = 0; row < grid.rows; ++row) {
+            Node& overlay = Panel(overlays, fmt::format("Hide{}_{}", reel, row),
+                                  {.at = reels.CentreOf({row, reel}), .size = grid.cell, .fill = options.dim});
+            overlay.SetActive(false);
+            ReelsHideObject[reel].emplace_back(overlay);
+        }
+    pictures = Group(node, "Pictures");
+    Node& buttons = Group(node, "LineButtons");
+    for (int line = 0; line < options.count; ++line) BuildButton(buttons, line);
+}
+
+void LineImages::BuildButton(Node& holder, int line) {
+    const int perSide = (options.count + 1) / 2;
+    const bool left = line < perSide;
+    const int index = left ? line : line - perSide;
+    const int onSide = left ? perSide : options.count - perSide;
+    const Vec2 grid = reels->GetNode().Size();
+    const float x = grid.x / 2 + 44 + options.buttonSize.x / 2;
+    const float y = grid.y * (0.5f - (float(index) + 0.5f) / float(onSide));
+    const Color color = ColorOf(line);
+    Node& button = Panel(holder, fmt::format("Button{}", line + 1),
+                         {.at = {left ? -x : x, y},
+                          .size = options.buttonSize,
+                          .fill = Gradient::Vertical(Darker(color, 0.55f), Darker(color, 0.85f)),
+                          .radius = Shape::round,
+                          .border = color,
+                          .borderWidth = 3});
+    Text(button, "Number",
+         {.anchor = Anchor::Fill,
+          .text = std::to_string(line + 1),
+          .fontSize = options.buttonSize.y * 0.5f,
+          .font = Font::Bold});
+    PointerEvents& pointer = button.Add<PointerEvents>();
+    pointer.onEnter.Add(this, [this, line] { ShowLine(line, true); });
+    pointer.onExit.Add(this, [this, line] { ShowLine(line, false); });
+}
+
+void LineImages::SetLines(std::vector<PayLine> payLines) {
+    lines = std::move(payLines);
+    pictures->DestroyChildren();
+    PayoutLines.clear();
+    const float edge = reels->GetNode().Size().x / 2 + 20;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        Node& picture = pictures->AddChild(fmt::format("PayoutLine{}", line + 1));
+        std::vector<Vec2> points;
+        for (const Cell cell : CellsOf(int(line), {})) points.push_back(reels->CentreOf(cell));
+        if (!points.empty()) {
+            points.insert(points.begin(), {-edge, points.front().y});
+            points.push_back({edge, points.back().y});
+        }
+        Polyline& drawn = picture.Add<Polyline>(std::move(points), options.look.width, ColorOf(int(line)));
+        drawn.glow = options.look.width * 1.8f;
+        picture.SetActive(false);
+        PayoutLines.emplace_back(picture);
+    }
+}
+
+std::vector<Cell> LineImages::CellsOf(int line, const std::vector<Json>& positions) const {
+    std::vector<Cell> cells;
+    if (line < 0 || line >= std::ssize(lines)) return cells;
+    const PayLine& rows = lines[line];
+    const auto add = [&](int reel) {
+        if (reel < 0 || reel >= std::ssize(rows)) return;
+        if (const Cell cell{rows[reel], reel}; reels->Has(cell)) cells.push_back(cell);
+    };
+    if (positions.empty())
+        for (int reel = 0; reel < std::ssize(rows); ++reel) add(reel);
+    for (const Json& position : positions)
+        if (position.IsInteger()) add(position.AsInt());
+    return cells;
+}
+
+void LineImages::ShowLine(int line, bool on) {
+    if (HasLine(line)) PayoutLines[line]->SetActive(on);
+}
+
+void LineImages::ResetPayoutLines() {
+    for (const Ref<Node>& picture : PayoutLines) picture->SetActive(false);
+}
+
+void LineImages::DisableFrameHideLayout() {
+    for (const std::vector<Ref<Node>>& column : ReelsHideObject)
+        for (const Ref<Node>& overlay : column) overlay->SetActive(false);
+    reels->StopAnimations();
+}
+
+void LineImages::DimBoard() {
+    for (const std::vector<Ref<Node>>& column : ReelsHideObject)
+        for (const Ref<Node>& overlay : column) overlay->SetActive(true);
+}
+
+void LineImages::LightCell(Cell cell, bool on) {
+    if (!reels->Has(cell)) return;
+    ReelsHideObject[cell.reel][cell.row]->SetActive(!on);
+    SymbolCell& symbol = reels->At(cell);
+    if (on) symbol.StartAnimation();
+    else symbol.StopAnimation();
+}
+
+} // namespace Kit::LineSlot
