@@ -8,6 +8,8 @@ JackpotPick& JackpotPick::Build(Node& parent, GameAudio& audio) {
 }
 
 JackpotPick::JackpotPick(Node& node, GameAudio& audio) : audio(audio), screen(node) {
+    // Over the slot and its way out; the screen has one of its own.
+    Backdrop(node, "Shade", {.color = Rgb(0x12031f, 0.6f)});
     Node& panel = Panel(node, "Panel", {.at = {0, 20}, .size = {1500, 760}, .blocksInput = true});
     picking = Title(panel, "Picking", {.at = {0, 300}, .size = {1100, 90}, .text = "PICK A PINATA!", .fontSize = 76})
                   .GetNode();

@@ -1,4 +1,4 @@
-import { near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { checkFeatureExit, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_MIRU", { before: (server) => (server.balance = balance) });
@@ -205,4 +205,24 @@ test("the music switch outlasts the game", async (t) => {
   await game.enter();
   await game.tapThrough("MenuOpen", "Menu/Settings");
   assert.deepEqual(await switches(), [false, true]);
+});
+
+test("auto spin stops for a feature and goes on once the spin that brought it has ended", async (t) => {
+  const game = await start(t);
+  const spins = () => typesSent(game).filter((type) => type === "SPIN").length;
+  game.server.force("wheel bonus");
+  await game.tap("AutoSpin");
+  await game.untilVisible("WheelBonus", { within: 15 });
+  assert.equal(spins(), 1);
+  await game.untilHidden("WheelBonus", { within: 30 });
+  await game.until(() => spins() >= 2, { within: 20 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the pick screen has a way out that asks first", async (t) => {
+  const game = await start(t);
+  await checkFeatureExit(game, { outcome: "jackpot pick", screen: "PickJackpot", exit: "GameExitBonus_Button" });
 });
