@@ -27,18 +27,6 @@ void PinataSlot::Awake() {
     flyLayer = Group(*features, "Flights");
     parts.shows->onOpening.Add(this, [this] { ui->RaiseAwards(); });
     controls.Turbo_Button->GetNode().SetActive(false);
-    ShowMissedPongs();
-}
-
-// From the second unanswered ping on, the popup tells how many have gone unanswered of the fifteen that end the game.
-void PinataSlot::ShowMissedPongs() {
-    Node& popup = *ui->ReconnectPopup_Object;
-    if (Label* message = popup.Find("Message")->Get<Label>()) message->SetText("Reconnecting...");
-    Label& attempts =
-        Title(popup, "Attempts", {.anchor = Anchor::Bottom, .at = {0, 56}, .size = {300, 64}, .fontSize = 56});
-    session->onUnsteady.Add(this, [attempts = Ref(attempts)](int misses, int limit) {
-        attempts->SetText(fmt::format("{}/{}", misses, limit));
-    });
 }
 
 void PinataSlot::ReadFeatures(const Json& init) {

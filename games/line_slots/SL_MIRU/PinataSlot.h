@@ -58,7 +58,6 @@ private:
     Routine Tail() override;
     void CheckForFeaturesAnimation() override;
 
-    void ShowMissedPongs();
     void ShowCoinsOf(int column);
     void HideCoins();
     Routine AnimatePinatasOnReelStop(int column, Tween landing);

@@ -28,6 +28,9 @@ SessionOptions Link() {
             .exitClock = TimeBase::Real};
 }
 
+/// From the second unanswered ping on, the popup tells how many have gone unanswered of the fifteen that end the game.
+InterfaceOptions Interface() { return {.popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"}}; }
+
 std::vector<Cue> Cues() {
     using enum Cue::Kind;
     std::vector<Cue> cues = {{"gameStarted", {"fanfare"}},
@@ -106,12 +109,13 @@ void BuildPaytable(Paytable& paytable) {
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet =
-        BuildCabinet(root, {.theme = Fiesta(), .session = Link(), .audio = [](Node& root) -> AudioController& {
-                                // The switches outlast the game, shared with every game that keeps them under the same
-                                // keys.
-                                return root.Add<AudioController>(Cues(), false, true, true, true);
-                            }});
+    Cabinet cabinet = BuildCabinet(
+        root,
+        {.theme = Fiesta(), .session = Link(), .interface = Interface(), .audio = [](Node& root) -> AudioController& {
+             // The switches outlast the game, shared with every game that keeps
+             // them under the same keys.
+             return root.Add<AudioController>(Cues(), false, true, true, true);
+         }});
     Node& content = Group(*cabinet.game, "GameContent");
     content.SetAsFirstSibling();
     cabinet.reels = Reels::Build(content, {.at = window,
