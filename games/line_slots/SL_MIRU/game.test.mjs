@@ -226,3 +226,23 @@ test("the pick screen has a way out that asks first", async (t) => {
   const game = await start(t);
   await checkFeatureExit(game, { outcome: "jackpot pick", screen: "PickJackpot", exit: "GameExitBonus_Button" });
 });
+
+test("a wheel whose list ends with a boost closes without a win; one without records spins once for the mini", async (t) => {
+  const game = await start(t);
+  await spin(game, "boost-only wheel");
+  await game.untilVisible("WheelBonus/Boost", { within: 20 });
+  await game.untilHidden("WheelBonus/Boost", { within: 20 });
+  await game.untilVisible("WheelBonus/Boost", { within: 20 });
+  near(await game.timeUntil(async () => !(await game.visible("WheelBonus/Boost"))), 1.5, 0.1);
+  near(await game.timeUntil(async () => !(await game.visible("WheelBonus"))), 1.5, 0.1);
+  assert.equal(await game.visible("WheelBonus/WheelWin"), false);
+  await game.rest();
+
+  await spin(game, "missing feature records");
+  await game.untilVisible("WheelBonus/WheelWin", { within: 20 });
+  assert.equal(await game.text("WheelBonus/WheelWin/Amount"), "0.000");
+  await game.untilVisible("JackpotWin", { within: 10 });
+  assert.equal((await game.node("JackpotWin/Tier")).sprite, "jackpot/mini");
+  await game.rest();
+  await game.checkBalance();
+});
