@@ -98,7 +98,7 @@ void BuildPaytable(Paytable& paytable) {
     };
     card("Bubbles", SymbolSprite(yellowBubble),
          "Bubbles pay on every way from the leftmost reel; the total of a spin shows as one win.");
-    card("Coins", SymbolSprite(plain), "Coins carry their value in the bet's money and pay it as they land.");
+    card("Coins", SymbolSprite(plain), "Five coins or more pay the values that they carry.");
     card("JackpotCard", SymbolSprite(grand), "MINI, MINOR, MAJOR, MEGA and GRAND pay their jackpot beside the reels.");
     card("Wheel", SymbolSprite(greenPinata), "Green pinatas fill the green meter; full, it spins the jackpot wheel.");
     card("Pick", SymbolSprite(redPinata),

@@ -11,11 +11,12 @@ const colours = ["green", "red", "blue"];
 //              yellow pink coin mini minor major mega grand green red blue
 const weights = [30, 26, 9, 2.2, 1.8, 1.4, 1, 0.6, 2.4, 2.4, 2.4];
 const pays = {
-  [ids.yellow]: { 3: 0.05, 4: 0.15, 5: 0.4 },
-  [ids.pink]: { 3: 0.08, 4: 0.25, 5: 0.6 },
+  [ids.yellow]: { 3: 0.02, 4: 0.05, 5: 0.15 },
+  [ids.pink]: { 3: 0.03, 4: 0.08, 5: 0.2 },
   ...Object.fromEntries(range(5, ids.mini).map((id) => [id, { 3: 0 }])),
 };
-const coinValues = [0.5, 1, 2, 5];
+const coinValues = [0.1, 0.25, 0.5, 1];
+const prizeValues = [0.5, 1, 2, 5];
 /** So many coins on the grid pay their values. */
 const coinsThatPay = 5;
 const freeSpins = 5;
@@ -104,7 +105,7 @@ function respin(random, link, bet) {
         position,
         zoneMultiplier: multiplier,
         symbolId: "0",
-        prizeValue: money(random.pick(coinValues) * bet * multiplier),
+        prizeValue: money(random.pick(prizeValues) * bet * multiplier),
       });
     }
   }
@@ -232,8 +233,8 @@ export default {
     uiData: {
       paylines: {
         symbols: [
-          { id: 0, name: "YellowBubble", multiplier: [0.4, 0.15, 0.05] },
-          { id: 1, name: "PinkBubble", multiplier: [0.6, 0.25, 0.08] },
+          { id: 0, name: "YellowBubble", multiplier: [0.15, 0.05, 0.02] },
+          { id: 1, name: "PinkBubble", multiplier: [0.2, 0.08, 0.03] },
           { id: 2, name: "Coin", multiplier: [null] },
           ...tiers.map((tier, index) => ({
             id: ids.mini + index,
