@@ -246,3 +246,30 @@ test("a wheel whose list ends with a boost closes without a win; one without rec
   await game.rest();
   await game.checkBalance();
 });
+
+test("two features of one spin play in the server's order, and a free spin may bring one of its own", async (t) => {
+  const game = await start(t);
+  await spin(game, "two features");
+  await game.untilVisible("WheelBonus", { within: 15 });
+  assert.equal(await game.visible("LinkBonus"), false);
+  await game.untilVisible("LinkBonus", { within: 40 });
+  assert.equal(await game.visible("WheelBonus"), false);
+  await game.rest();
+  assert.deepEqual(typesSent(game).slice(0, 3), ["SPIN", "WHEELBONUS", "SPIN"]);
+  await game.checkBalance();
+
+  const before = typesSent(game).length;
+  await spin(game, "nested feature");
+  await game.untilVisible("WheelBonus", { within: 40 });
+  assert.equal(await game.visible("PickJackpot"), false);
+  await game.rest();
+  // The pick, its first free spin, the wheel that spin brought, and the four free spins left.
+  assert.deepEqual(typesSent(game).slice(before), [
+    "SPIN",
+    "PICKJACKPOT",
+    "SPIN",
+    "WHEELBONUS",
+    ...Array(4).fill("SPIN"),
+  ]);
+  await game.checkBalance();
+});

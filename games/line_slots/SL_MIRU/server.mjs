@@ -156,6 +156,7 @@ function playRespin(session) {
   const total = sum(link.locked, ({ prizeValue }) => prizeValue ?? 0);
   const payload = {
     winAmount: total,
+    isFreeSpinActive: state.freeSpins > 0,
     isBluePinataLinkBonus: !over,
     freeSpinsRemaining: Math.max(link.remaining, 0),
     linkBonusLockedCells: link.locked,
@@ -347,6 +348,8 @@ export default {
 function answerOfFeature(session, feature, payload, id) {
   const { state } = session;
   state.pending.shift();
+  // Every answer tells whether the pick's free spins go on, also one that a free spin's feature brought.
+  payload.isFreeSpinActive ??= state.freeSpins > 0;
   if (state.pending[0]?.feature === "linkBonus") {
     const { bet } = state.pending.shift();
     Object.assign(payload, startLink(session, bet));
