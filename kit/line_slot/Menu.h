@@ -12,6 +12,9 @@ public:
     Menu(Node& node, Vec2 step);
 
     Button& AddItem(std::string name, std::string icon);
+    /// The opener stays in its place while the menu is open, and the close button comes out `closeAt` from it rather
+    /// than over it.
+    void KeepOpener(Vec2 closeAt);
     void OpenMenu();
     void CloseMenu();
 
@@ -28,6 +31,7 @@ private:
     Ref<Node> items;
     Ref<Button> Menu_Button, Exit_Button;
     Timer closing;
+    bool keepsOpener = false;
 };
 
 } // namespace Kit::LineSlot

@@ -6,6 +6,7 @@ namespace Kit::LineSlot {
 
 void SlotBehaviour::StartSlots() {
     if (isSpinning) return;
+    if (options.spinClicks) audio->PlayButtonAudio();
     audio->PlaySpinButtonAudio();
     ClearWins();
     if (!isFreeSpin && IsBalanceShort()) return RefuseSpin();
@@ -67,8 +68,8 @@ Routine SlotBehaviour::StartReels() {
 
 void SlotBehaviour::Debit() {
     const double rest = shownBalance - Stake();
-    if (options.debitSeconds <= 0) return ShowBalance(rest);
-    const auto show = [this](double amount) { ShowBalance(amount); };
+    if (options.debitSeconds <= 0) return ShowBalance(rest, options.debitFormat);
+    const auto show = [this](double amount) { ShowBalance(amount, options.debitFormat); };
     BalanceTween = Tweens::Number(this, shownBalance, rest, options.debitSeconds, show);
 }
 
