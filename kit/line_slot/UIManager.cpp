@@ -8,6 +8,12 @@ const auto info = Reflect<UIManager, PlainPopups>("Kit.LineSlot", "UIManager")
                       .Method("CallOnExitFunction", &UIManager::CallOnExitFunction)
                       .Method("OnFocusChanged", &UIManager::OnFocusChanged);
 
+PlainPopupOptions PopupsOf(const InterfaceOptions& options) {
+    PlainPopupOptions popups = options.popups;
+    popups.closeHidesBackdrop |= options.closeHidesBackdrop;
+    return popups;
+}
+
 } // namespace
 
 UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audio, const InterfaceOptions& options) {
@@ -36,7 +42,7 @@ UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audi
 }
 
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
-    : PlainPopups(holder, options.popups), session(session), audio(audio), conflicts(options.conflicts),
+    : PlainPopups(holder, PopupsOf(options)), session(session), audio(audio), conflicts(options.conflicts),
       quitGuardedAfterExit(options.quitGuardedAfterExit), combinesFocus(options.combinesFocus),
       soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
       musicSlider(options.musicSlider), soundSlider(options.soundSlider) {

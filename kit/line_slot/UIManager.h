@@ -47,6 +47,8 @@ struct InterfaceOptions {
     bool soundOffHoldsMute = false;
     /// Whether a login on another device opens its popup.
     bool showsAnotherDevice = true;
+    /// Closing any popup takes the shared backdrop away, also from under another one that is still up.
+    bool closeHidesBackdrop = false;
     /// The game builds its own paytable, settings and win popups. The interface is then the system popups and the way
     /// out alone: `PaytablePopup_Object`, `SettingsPopup_Object`, `paytable`, `winPopup` and `freeSpinPopup` stay
     /// empty, and the round's win popups, free spins and paytable are the game's to replace.
