@@ -49,6 +49,7 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
+    if (options.lossGuardsQuit) session.onLost.Add(this, [this] { quitBarred = true; });
     onOpened.Add(this, [this, clicks = options.opensClick](const Ref<Node>& popup) {
         HideConflicts(*popup);
         if (clicks) this->audio->PlayButtonAudio();

@@ -38,6 +38,9 @@ struct InterfaceOptions {
     std::function<void(bool)> musicSwitch = {}, soundSwitch = {};
     /// Once the player has chosen to leave, the back key opens the quit popup no more.
     bool quitGuardedAfterExit = false;
+    /// With `quitGuardedAfterExit`, a lost link bars the quit popup as well: the disconnection popup's button is the
+    /// way out.
+    bool lossGuardsQuit = false;
     /// The window's focus and pause join the host's focus message: the game is in front while it is focused and not
     /// paused, and the sound and the session follow that alone, silently. The cabinet leaves them no source of their
     /// own.
@@ -94,7 +97,7 @@ public:
     void RaiseAwards();
 
     void OpenQuitPopup() {
-        if (!isExit || !quitGuardedAfterExit) OpenPopup(*QuitPopup_Object);
+        if (!(isExit || quitBarred) || !quitGuardedAfterExit) OpenPopup(*QuitPopup_Object);
     }
     void LowBalPopup() { OpenPopup(*LBPopup_Object); }
     void CallOnExitFunction();
@@ -141,6 +144,8 @@ private:
     std::function<void(float)> musicSlider, soundSlider;
     bool applicationFocused = true, applicationPaused = false;
     bool isExit = false;
+    /// The link was lost, with `lossGuardsQuit`.
+    bool quitBarred = false;
 };
 
 } // namespace Kit::LineSlot
