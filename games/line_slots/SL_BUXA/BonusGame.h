@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Messages.h"
+#include "UIManager.h"
+
+namespace Platform::Games::SL_BUXA {
+
+/// One item of the ring around the inner reels: a fruit of one kind, or a door out.
+struct OuterReelItem {
+    int kind = 0;
+    Ref<Node> node;
+    /// Lit while the selector is on the item.
+    Ref<Node> selector;
+};
+
+/// The Juice Ring: for each of the server's bonus spins a light runs three laps around the ring, from the last item
+/// to the first, and stops on an item of the spin's kind, while the three inner reels land on its symbols. It sends
+/// nothing and changes no balance; the base round waits for it to end.
+class BonusGame : public Component {
+public:
+    static constexpr int ringItems = 20;
+    static constexpr float selectorStep = 0.02f;
+    static constexpr int selectorLaps = 2;
+
+    static BonusGame& Build(const Cabinet& cabinet, AudioController& audio, GameManager& manager);
+    BonusGame(const Cabinet& cabinet, AudioController& audio, GameManager& manager);
+
+    /// Arms a bonus of that many spins and shows its whole win.
+    void StartBonus(const RingBonus& bonus);
+    /// From the start panel's button or 2 s after the trigger: the second call only starts the bonus music again.
+    void StartBonusGame();
+    /// Ends once the bonus-won popup has gone.
+    Routine Finished();
+
+    bool IsSpinning() const { return isSpinning; }
+    /// For a ring of `ringItems`: the kind of each item, in ring order.
+    static int KindOf(int item);
+    /// The picture of a ring kind or inner value.
+    static std::string SpriteOfKind(int kind);
+
+private:
+    void Start() override;
+    void BuildScreen(Node& features);
+    void BuildWonPopup(Node& awards);
+    Routine BonusRun();
+    Routine TweenRoutine(int spin);
+    Routine ToggleSelectorAnimation(float step, int laps);
+    /// The stop item of the spin, drawn from the items of its kind; an exit takes the life.
+    void PopulateOuterMatrix(int spin);
+    void PopulateInnerMatrix(int spin);
+    void ResetHighlights();
+    void Reset();
+
+    Ref<AudioController> audio;
+    Ref<GameManager> m_GameManager;
+    Ref<LineSlot::UIManager> popups;
+    Ref<Node> bonusGame, lighting, m_BonusWonPopup;
+    Ref<Reels> inner;
+    Ref<Label> m_Lives, m_Amount, m_TotalWonAmount, m_WonAmount;
+    std::vector<OuterReelItem> Outer_Reel_All_Item;
+    const OuterReelItem* m_StopGameobject = nullptr;
+    RingBonus bonus;
+    int Lives = 1;
+    int N_SpinCount = 0;
+    bool isSpinning = false;
+    bool finished = true;
+    bool ison = true;
+    RoutineHandle m_Spinning;
+    Timer blink;
+};
+
+} // namespace Platform::Games::SL_BUXA

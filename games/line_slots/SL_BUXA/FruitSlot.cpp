@@ -1,0 +1,142 @@
+#include "FruitSlot.h"
+
+namespace Platform::Games::SL_BUXA {
+namespace {
+
+const auto slotInfo = Reflect<FruitSlot, SlotBehaviour>("Platform.Games.SL_BUXA", "SlotBehaviour");
+
+constexpr float bonusSoundAfter = 1;
+constexpr float bonusStartAfter = 2;
+constexpr int outerKinds = 8;
+constexpr int innerValues = 7;
+
+} // namespace
+
+FruitSlot::FruitSlot(const Cabinet& cabinet, SlotOptions options, UIManager& ui, GameManager& manager, BonusGame& bonus,
+                     AudioController& sounds)
+    : SlotBehaviour(cabinet, std::move(options)), uiManager(ui), m_GameManager(manager), bonusManager(bonus),
+      sounds(sounds) {}
+
+void FruitSlot::Awake() {
+    SlotBehaviour::Awake();
+    Button& stop = *controls.AutoSpinStop_Button;
+    stop.onClick.Clear();
+    stop.onClick.Add(this, [this] {
+        if (!autoRunAnswered) return;
+        sounds->PlaySource(AudioController::m_Click_Audio);
+        StopAutoSpin();
+    });
+}
+
+void FruitSlot::ReadFeatures(const Json& init) {
+    paySymbols = Required<std::vector<PaySymbol>>(init["uiData"]["paylines"], "symbols");
+}
+
+void FruitSlot::RefreshPays() { uiManager->PopulateSymbolsPayout(paySymbols); }
+
+void FruitSlot::ShowFirstTexts() {
+    ShowTotalBet();
+    const std::vector<int>& pays = initialData.gameData.spinBonus;
+    const std::vector<Ref<Label>>& labels = m_GameManager->m_BonusPayText;
+    for (std::size_t index = 0; index < labels.size(); ++index)
+        labels[index]->SetText(index < pays.size() ? fmt::format("{} x", pays[index]) : std::string());
+}
+
+void FruitSlot::ChangeBet(bool IncDec) {
+    if (IsAutoSpin()) return;
+    SlotBehaviour::ChangeBet(IncDec);
+    ShowTotalBet();
+}
+
+void FruitSlot::MaxBet() {
+    SlotBehaviour::MaxBet();
+    ShowTotalBet();
+}
+
+void FruitSlot::ShowTotalBet() { controls.TotalBet_text->SetText(FormatNumber(TotalBet(), options.moneyFormat)); }
+
+void FruitSlot::AutoSpin() {
+    if (!IsAutoSpin()) autoRunAnswered = false;
+    SlotBehaviour::AutoSpin();
+}
+
+double FruitSlot::ComparedStake() const { return LineBet() * double(initialData.gameData.lines.size()); }
+
+// Wins name known lines; a ring that is opened has a stop, three inner symbols and a win for each of its spins.
+SpinResult FruitSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    read.wins = ReadWins(message);
+    const int lineCount = int(initialData.gameData.lines.size());
+    for (const Win& win : read.wins)
+        Expect(win.line >= 0 && win.line < lineCount && win.positions.size() <= 5, "a known line");
+    read.scatter = Required<Scatter>(message, "scatter");
+    RingBonus bonus = Required<RingBonus>(message, "bonus");
+    if (bonus.isTriggered) {
+        const Result& spins = bonus.result;
+        const std::size_t count = spins.winAmount.size();
+        Expect(count > 0 && spins.outerElement.size() >= count && spins.innerElements.size() >= count,
+               "a stop and three symbols for each spin of the ring");
+        for (std::size_t spin = 0; spin < count; ++spin) {
+            Expect(spins.outerElement[spin] >= 0 && spins.outerElement[spin] < outerKinds, "a kind of the ring");
+            Expect(spins.innerElements[spin].size() == 3, "three inner symbols");
+            for (const int value : spins.innerElements[spin])
+                Expect(value >= 0 && value < innerValues, "an inner symbol");
+        }
+    }
+    // The ring's symbol lights beside its amount; the template's own bonus stays off.
+    read.bonus.amount = bonus.amount;
+    ringBonus = std::move(bonus);
+    if (IsAutoSpin()) autoRunAnswered = true;
+    return read;
+}
+
+// The reels' sound only when the balance is above the stake. The bet buttons stay live through a spin of the
+// player's own; auto spin locks them.
+Routine FruitSlot::StartReels() {
+    if (currentBalance > TotalBet()) sounds->PlaySource(AudioController::m_Spin_Audio);
+    if (!IsAutoSpin())
+        for (const Ref<Button>& button : {controls.TBetMinus_Button, controls.TBetPlus_Button})
+            button->SetInteractable(true);
+    co_await SlotBehaviour::StartReels();
+}
+
+void FruitSlot::CheckPayoutLineBackend() {
+    if (result.wins.empty()) return sounds->PlaySource(AudioController::m_LooseAudio);
+    SlotBehaviour::CheckPayoutLineBackend();
+}
+
+Routine FruitSlot::Tail() {
+    sounds->StopSource(AudioController::m_Spin_Audio);
+    if (result.winAmount > 0) CheckPayoutLineBackend();
+    CheckForFeaturesAnimation();
+    Settle();
+    if (result.scatter.amount > 0) {
+        StartRoutine(uiManager->PopulateScatterWin(result.scatter.amount));
+        co_await Wait(scatterWait);
+    }
+    // Whether the popup closes by its time or by a tap, the ring's check follows it.
+    if (result.winAmount >= megaWinTimes * ComparedStake()) co_await uiManager->PopulateWin(result.winAmount);
+    co_await CheckBonusGame();
+}
+
+Routine FruitSlot::CheckBonusGame() {
+    if (!ringBonus.isTriggered) co_return;
+    m_GameManager->m_PushObject(*m_GameManager->m_Bonus_Start_Object);
+    bonusManager->StartBonus(ringBonus);
+    const Timer sound = After(
+        this, bonusSoundAfter,
+        [this] {
+            uiManager->ResetPopups();
+            sounds->PlaySource(AudioController::m_Bonus_Audio);
+        },
+        TimeBase::Real);
+    const Timer start = After(this, bonusStartAfter, [this] { bonusManager->StartBonusGame(); }, TimeBase::Real);
+    co_await bonusManager->Finished();
+}
+
+float FruitSlot::PauseAfterRound(bool failed) const {
+    if (!failed && ringBonus.isTriggered) return 2;
+    return SlotBehaviour::PauseAfterRound(failed);
+}
+
+} // namespace Platform::Games::SL_BUXA

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "BonusGame.h"
+
+namespace Platform::Games::SL_BUXA {
+
+/// The juice bar's round: after the stop come the lines (or the losing sound for a win without lines), the jellies'
+/// scatter win, a mega win from 15 total bets, and the Juice Ring when three cocktails open it. Auto spin waits out the
+/// ring and goes on 2 s after it. The total bet shows twenty lines, and the stake that the wins are measured by counts
+/// the server's lines.
+class FruitSlot : public SlotBehaviour {
+public:
+    FruitSlot(const Cabinet& cabinet, SlotOptions options, UIManager& ui, GameManager& manager, BonusGame& bonus,
+              AudioController& sounds);
+
+    enum SymbolId { wild = 8, cocktail, coconut, jelly, ringSymbol = 18 };
+    static constexpr double megaWinTimes = 15;
+    static constexpr float scatterWait = 2.3f;
+
+private:
+    void Awake() override;
+    void ReadFeatures(const Json& init) override;
+    void RefreshPays() override;
+    /// The total bet, and the ring's pays beside its fruits.
+    void ShowFirstTexts() override;
+    void ChangeBet(bool IncDec) override;
+    void MaxBet() override;
+    /// Twenty lines of the line bet, in three decimals.
+    void ShowTotalBet();
+    void AutoSpin() override;
+    SpinResult ReadResult(const Json& message) override;
+    Routine StartReels() override;
+    Routine Tail() override;
+    void CheckPayoutLineBackend() override;
+    float PauseAfterRound(bool failed) const override;
+    /// The ring, when the result opens it: its start panel at once, its sound after 1 s, and its play after 2 s or at
+    /// the panel's button. Ends with the ring.
+    Routine CheckBonusGame();
+    /// The line bet on each of the server's lines.
+    double ComparedStake() const;
+
+    Ref<UIManager> uiManager;
+    Ref<GameManager> m_GameManager;
+    Ref<BonusGame> bonusManager;
+    Ref<AudioController> sounds;
+    std::vector<PaySymbol> paySymbols;
+    RingBonus ringBonus;
+    /// A spin of the running auto spin has had its result: only then does its stop button stop it.
+    bool autoRunAnswered = false;
+};
+
+} // namespace Platform::Games::SL_BUXA

@@ -1,0 +1,56 @@
+#include "GameManager.h"
+
+namespace Platform::Games::SL_BUXA {
+namespace {
+
+const auto managerInfo = Reflect<GameManager>("Platform.Games.SL_BUXA", "GameManager");
+
+} // namespace
+
+GameManager::GameManager(LineSlot::UIManager& popups, AudioController& audio)
+    : m_AudioController(audio), popups(popups) {}
+
+void GameManager::m_PushObject(Node& panel) {
+    std::erase_if(m_ObjectStackOpen, [&panel](const Ref<Node>& open) { return !open || open.Get() == &panel; });
+    m_ObjectStackOpen.emplace_back(panel);
+    popups->OpenPopup(panel);
+}
+
+void GameManager::m_PopObject() {
+    while (!m_ObjectStackOpen.empty()) {
+        const Ref<Node> top = m_ObjectStackOpen.back();
+        m_ObjectStackOpen.pop_back();
+        if (!top) continue;
+        popups->ClosePopup(*top);
+        return;
+    }
+}
+
+void GameManager::m_RemoveObject(Node& panel) {
+    if (!IsOpen(panel)) return;
+    std::erase_if(m_ObjectStackOpen, [&panel](const Ref<Node>& open) { return !open || open.Get() == &panel; });
+    popups->ClosePopup(panel);
+}
+
+bool GameManager::IsOpen(const Node& panel) const {
+    return std::ranges::any_of(m_ObjectStackOpen, [&panel](const Ref<Node>& open) { return open.Get() == &panel; });
+}
+
+void GameManager::ExitButton(Button& button) {
+    button.onClick.Clear();
+    button.onClick.Add(this, [this] {
+        m_AudioController->PlaySource(AudioController::m_Click_Audio);
+        m_PopObject();
+    });
+}
+
+void GameManager::Opens(Button& button, Node& panel, std::function<void()> then) {
+    button.onClick.Clear();
+    button.onClick.Add(this, [this, panel = Ref<Node>(panel), then = std::move(then)] {
+        m_PushObject(*panel);
+        m_AudioController->PlaySource(AudioController::m_Click_Audio);
+        if (then) then();
+    });
+}
+
+} // namespace Platform::Games::SL_BUXA

@@ -1,0 +1,133 @@
+#include "Scene.h"
+
+#include "FruitSlot.h"
+
+namespace Platform::Games::SL_BUXA {
+namespace {
+
+using Id = FruitSlot::SymbolId;
+
+SlotOptions Rules() {
+    // Reel by reel: 9 1 2, 1 9 2, 9 8 8, 2 9 1, 2 9 1.
+    return {.Lines = 20,
+            .initialMatrix = {{9, 1, 9, 2, 2}, {1, 9, 8, 9, 9}, {2, 2, 8, 1, 1}},
+            .spinSound = SpinSound::None,
+            .restSeconds = 0.3f,
+            .featureSymbols = {.scatter = Id::jelly, .bonus = Id::ringSymbol},
+            .pauseAfterWin = 2,
+            .pauseAfterLoss = 0.5f};
+}
+
+// A beach bar at sunset: plum shade, mango gold and the teal of the sea.
+Theme JuiceBar() {
+    return FramedTheme({.accent = Rgb(0xffb703),
+                        .dark = Rgb(0x2a0a24),
+                        .rimTop = Rgb(0xffe8a3),
+                        .rimBottom = Rgb(0x0f766e),
+                        .roundTop = Rgb(0x7a1f5c),
+                        .roundBottom = Rgb(0x34102c),
+                        .titleBottom = Rgb(0xffb703),
+                        .caption = Rgb(0xa7f3d0),
+                        .panelRadius = 22,
+                        .buttonRadius = 22,
+                        .rimWidth = 5});
+}
+
+CabinetOptions Bar(const std::shared_ptr<Ref<AudioController>>& sound) {
+    return {.theme = JuiceBar(),
+            .session = {.exitUser = ExitUser::OrdinaryMessage},
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .interface = {.volumeSliders = true,
+                          .musicLevel = 0.6f,
+                          .musicSlider = [sound](float level) { (*sound)->UpdateMusicVolume(level); },
+                          .soundSlider = [sound](float level) { (*sound)->UpdateSoundVolume(level); }},
+            .audio = [sound](Node& holder) -> LineSlot::AudioController& {
+                AudioController& made = holder.Add<AudioController>();
+                *sound = made;
+                return made;
+            }};
+}
+
+/// The frames' speed of each symbol.
+float SpeedOf(int id) {
+    switch (id) {
+    case 0:
+    case 1: return 30;
+    case 2: return 15;
+    case Id::wild: return 20;
+    default: return 12;
+    }
+}
+
+void BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = 3;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0xf97316));
+    spin.shape.border = slab.border;
+    cabinet.controls = BuildControls(game, {.plate = slab, .spinStyle = spin});
+    Picture(game, "Parasol", {.at = {-830, 40}, .size = {230, 230}, .sprite = "parasol"});
+    Picture(game, "Blender", {.at = {830, 40}, .size = {230, 230}, .sprite = "blender"});
+}
+
+// The start panel of the ring, which the game manager stacks over the popups' backdrop.
+Node& BuildBonusStart(Cabinet& cabinet, GameManager& manager, BonusGame& bonus) {
+    Node& panel = cabinet.ui->AddPopup("BonusStartPopup", "JUICE RING", {1000, 640});
+    panel["Close"].SetActive(false);
+    Picture(panel, "Ring", {.at = {0, 130}, .size = {200, 200}, .sprite = "ring-badge"});
+    // What each fruit of the ring pays, in line bets, from the cocktail to the cherry.
+    Node& pays = Row(panel, "BonusPays", {.at = {0, -30}, .size = {920, 110}, .spacing = 12});
+    std::vector<Ref<Label>> labels;
+    for (int kind = 0; kind < 7; ++kind) {
+        Node& pay = Group(pays, fmt::format("Pay{}", kind), {.size = {120, 110}});
+        Picture(pay, "Fruit", {.at = {0, 18}, .size = {72, 72}, .sprite = BonusGame::SpriteOfKind(kind)});
+        labels.emplace_back(Text(pay, "Text", {.at = {0, -38}, .size = {120, 36}, .fontSize = 28, .font = Font::Bold}));
+    }
+    Text(panel, "Text",
+         {.at = {0, -150},
+          .size = {860, 90},
+          .text = "The light runs the ring: every fruit it stops on pays.",
+          .fontSize = 34,
+          .wrap = true});
+    TextButton(
+        panel, "m_Start_Bonus_Button",
+        {.anchor = Anchor::Bottom, .at = {0, 40}, .size = {320, 96}, .text = "PLAY", .style = ButtonStyle::Main()})
+        .onClick.Add(&manager, [&manager, bonus = Ref(bonus)] {
+            manager.m_PopObject();
+            bonus->StartBonusGame();
+            manager.m_AudioController->PlaySource(AudioController::m_Click_Audio);
+        });
+    manager.m_BonusPayText = labels;
+    return panel;
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const auto sound = std::make_shared<Ref<AudioController>>();
+    Cabinet cabinet = BuildCabinet(root, Bar(sound));
+    AudioController& audio = **sound;
+    cabinet.game->AddChild("Bubbles", {.at = {0, -600}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/spark")},
+                                        .rate = 5,
+                                        .life = 9,
+                                        .area = {2200, 0},
+                                        .direction = {80, 100},
+                                        .speed = {60, 120},
+                                        .size = {8, 18},
+                                        .colors = {Rgb(0xffe8a3, 0.35f), Rgb(0xa7f3d0, 0.3f)},
+                                        .prewarm = true});
+    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = SpeedOf}});
+    cabinet.PayCalculator = PayoutCalculation::Build(
+        *cabinet.reels, {.colors = {Rgb(0xffb703), Rgb(0x2dd4bf), Rgb(0xf472b6)}}, {.count = 20, .size = {60, 48}});
+    AddTitle(*cabinet.game);
+    BuildHud(cabinet);
+    GameManager& manager = cabinet.features->Add<GameManager>(*cabinet.ui, audio);
+    UIManager& ui = UIManager::Build(cabinet, audio, manager);
+    BonusGame& bonus = BonusGame::Build(cabinet, audio, manager);
+    manager.m_Bonus_Start_Object = BuildBonusStart(cabinet, manager, bonus);
+    root.Add<FruitSlot>(cabinet, Rules(), ui, manager, bonus, audio);
+    cabinet.AnimateButtons({.hovered = 1.1f});
+}
+
+} // namespace Platform::Games::SL_BUXA

@@ -1,0 +1,292 @@
+import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, { balance = 1000, init } = {}) =>
+  launch(t, "SL_BUXA", {
+    before: (server) => {
+      server.balance = balance;
+      if (init) server.fault("game:init", { edit: init, times: 1 });
+    },
+  });
+const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+const texts = async (game, ...names) => Promise.all(names.map((name) => game.text(`${name}/Value`)));
+/** The next answer to a spin, changed by `edit` on top of its outcome. */
+const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
+const cell = (game, reel, row) => game.node(`Window/Reel${reel}/Cell${row}/Symbol`);
+/** A ring of two spins, the second through a door, on top of a spin that won nothing. */
+const twoSpinRing = (answer) => {
+  answer.bonus = {
+    isTriggered: true,
+    amount: 7.5,
+    result: {
+      outerElement: [3, 7],
+      innerElements: [
+        [1, 2, 3],
+        [0, 0, 0],
+      ],
+      winAmount: [5, 2.5],
+    },
+  };
+};
+const ring = (name) => `BonusGame/Ring/${name}/Value`;
+/** The kind of the ring item whose light is on, or null. */
+async function litKind(game) {
+  for (let item = 0; item < 20; item++) if (await game.visible(`BonusGame/Ring/Item${item}/Selector`)) return item % 8;
+  return null;
+}
+
+test("the fixed start grid, a total bet of twenty lines and a spin that sends its bet index alone", async (t) => {
+  const game = await start(t);
+  const opening = [
+    [9, 1, 9, 2, 2],
+    [1, 9, 8, 9, 9],
+    [2, 2, 8, 1, 1],
+  ];
+  for (const [row, ids] of opening.entries())
+    for (const [reel, id] of ids.entries()) assert.equal((await cell(game, reel, row)).sprite, `symbol/${id}`);
+  assert.deepEqual(await texts(game, "Balance", "LineBet", "TotalBet", "Win"), ["1000.000", "0.1", "2.000", "0.000"]);
+  await game.tap("TotalBet/BetMinus");
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["2", "40.000"]);
+  await game.tap("TotalBet/BetPlus");
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.1", "2.000"]);
+
+  await spin(game, "loss");
+  near(await game.timeUntil(async () => (await game.text("Balance/Value")) === "998.000"), 1.3, 0.1);
+  // The bet buttons stay live while the reels turn; the next spin takes the new bet.
+  await game.tap("TotalBet/BetPlus");
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.2", "4.000"]);
+  await game.rest();
+  assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":0}}']);
+  await game.tap("TotalBet/BetMinus");
+  await game.checkBalance();
+});
+
+test("the paytable pays in gold, tells what the last three do in the server's own words, and its arrows stop at the ends", async (t) => {
+  const game = await start(t, {
+    init: (init) => (init.uiData.paylines.symbols[9].description = "The <b>hibiscus</b> stands in."),
+  });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  const apple = await game.node("Fruits/Pays0/Text");
+  assert.equal(apple.text, "5x - 40x\n4x - 10x\n3x - 3x");
+  assert.equal(
+    apple.markup,
+    "<color=#F8D229>5x - 40x</color><color=#F8D229>\n4x - 10x</color><color=#F8D229>\n3x - 3x</color>",
+  );
+  assert.equal((await game.node("PaytablePopup/Previous")).interactable, false);
+  await game.tapThrough("PaytablePopup/Next");
+  // The ninth that pays is the coconut, whichever id it has.
+  assert.equal((await game.node("Fruits/Pays8/Symbol")).sprite, "symbol/10");
+  await game.tapThrough("PaytablePopup/Next");
+  assert.equal((await game.node("PaytablePopup/Next")).interactable, false);
+  assert.equal(await game.text("Specials/Pays9/Text"), "The <b>hibiscus</b> stands in.");
+  assert.match(await game.text("Specials/Pays10/Text"), /3 or more cocktails/);
+  // One close button closes the paytable and, with the stack empty, the backdrop.
+  await game.tap("PaytablePopup/Close");
+  assert.equal(await game.visible("Backdrop"), false);
+});
+
+test("a win of 15 stakes or more counts up for 1 s and closes at 2 s; a smaller one opens nothing", async (t) => {
+  const game = await start(t);
+  const won = (amount) =>
+    shape(game, (answer) => {
+      answer.payload.winAmount = amount;
+    });
+  won(29.99);
+  await spin(game, "one line");
+  await game.rest();
+  assert.equal(await game.visible("WinPopup"), false);
+
+  won(30);
+  await spin(game, "one line");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(1.05);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "30.000");
+  near(await timeToHide(game, "WinPopup"), 0.95, 0.1);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the ring: its start panel at once, its sound after 1 s, play at 2 s; two spins, the door takes the life", async (t) => {
+  const game = await start(t);
+  shape(game, twoSpinRing);
+  await spin(game, "loss");
+  await game.untilVisible("BonusStartPopup", { within: 10 });
+  const shown = game.time;
+  const before = game.sounds.length;
+  const fanfares = () => game.sounds.slice(before).filter(({ clip }) => clip === "fanfare").length;
+  // Beside each fruit, what the init says it pays.
+  assert.deepEqual(await game.texts("BonusPays/Text"), ["2 x", "4 x", "6 x", "8 x", "10 x", "15 x", "25 x"]);
+  await game.step(0.9);
+  await game.screenshot(t.shot("start.png"));
+  assert.equal(fanfares(), 0);
+  await game.step(0.2);
+  assert.equal(fanfares(), 1);
+  await game.untilVisible("BonusGame", { within: 3 });
+  near(game.time - shown, 2, 0.1);
+  assert.equal(await game.visible("BonusStartPopup"), false);
+  assert.equal(await game.text(ring("TotalWin")), "7.5");
+  assert.equal(await game.text(ring("Lives")), "1");
+
+  // Three laps of twenty items at 0.02 s each stop on a coconut, with the inner reels on their three symbols.
+  await game.until(async () => (await game.text(ring("SpinWin"))) === "5", { within: 3 });
+  assert.equal(await litKind(game), 3);
+  for (const [reel, id] of [2, 5, 10].entries())
+    assert.equal((await game.node(`BonusGame/Ring/Window/Reel${reel}/Cell0/Symbol`)).sprite, `symbol/${id}`);
+  assert.equal(await game.text(ring("Lives")), "1");
+  await game.until(async () => (await game.text(ring("SpinWin"))) === "2.5", { within: 6 });
+  assert.equal(await litKind(game), 7);
+  assert.equal(await game.text(ring("Lives")), "0");
+
+  await game.untilVisible("BonusWonPopup", { within: 5 });
+  await game.step(0.5);
+  assert.equal(await game.text("BonusWonPopup/Card/Amount"), "7.5");
+  near(await timeToHide(game, "BonusWonPopup"), 1.5, 0.1);
+  await game.untilTappable("Spin", { within: 1 });
+  assert.equal(await game.visible("Backdrop"), false);
+  await game.checkBalance();
+});
+
+test("after a ring started by its time, a panel opened and closed takes the backdrop with it", async (t) => {
+  const game = await start(t);
+  shape(game, twoSpinRing);
+  await spin(game, "loss");
+  await game.untilVisible("BonusGame", { within: 10 });
+  await game.rest();
+  await game.tapThrough("MenuOpen", "Menu/Rules");
+  assert.equal(await game.visible("Backdrop"), true);
+  await game.tapThrough("RulesPopup/Close");
+  assert.equal(await game.visible("Backdrop"), false);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
+test("the start panel's button starts the ring at once; the timed start then changes nothing", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    twoSpinRing(answer);
+    Object.assign(answer.bonus.result, { outerElement: [5], innerElements: [[5, 5, 0]], winAmount: [7.5] });
+  });
+  await spin(game, "loss");
+  await game.untilVisible("BonusStartPopup", { within: 10 });
+  await game.step(0.5);
+  await game.tap("m_Start_Bonus_Button");
+  assert.equal(await game.visible("BonusGame"), true);
+  await game.until(async () => (await game.text(ring("SpinWin"))) === "7.5", { within: 3 });
+  assert.equal(await litKind(game), 5);
+  await game.untilVisible("BonusWonPopup", { within: 5 });
+  await game.rest();
+  assert.equal(await game.visible("Backdrop"), false);
+  await game.checkBalance();
+});
+
+test("a mega win skipped still leads to the ring", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    twoSpinRing(answer);
+    answer.payload.winAmount = 40;
+  });
+  await spin(game, "one line");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.tap("megaWin_Disable");
+  await game.untilVisible("BonusStartPopup", { within: 1 });
+  await game.untilVisible("BonusWonPopup", { within: 15 });
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a jelly scatter's popup holds the round 2.3 s", async (t) => {
+  const game = await start(t);
+  await spin(game, "scatter");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/scatter");
+  near(await game.timeUntil(() => game.tappable("Spin")), 2.3, 0.15);
+  await game.checkBalance();
+});
+
+test("auto spin: a stop before its first result does nothing; a ring pauses it and it goes on 2 s after", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { delay: 1500, times: 1 });
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.step(0.3);
+  await game.tap("AutoSpinStop");
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.until(() => spins(game).length >= 2, { within: 10 });
+
+  shape(game, twoSpinRing);
+  game.server.force("loss");
+  const asked = spins(game).length;
+  await game.untilVisible("BonusWonPopup", { within: 20 });
+  assert.equal(spins(game).length, asked + 1);
+  await game.untilHidden("BonusWonPopup", { within: 3 });
+  // The next spin starts 2 s later, and asks once its five reels turn.
+  near(await game.timeUntil(() => spins(game).length > asked + 1), 2.5, 0.1);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.equal(await game.visible("AutoSpin"), true);
+  await game.checkBalance();
+});
+
+test("a ring whose stop or symbols cannot be played ends the round with the server's balance", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    twoSpinRing(answer);
+    answer.bonus.result.innerElements = [
+      [1, 2, 9],
+      [0, 0, 0],
+    ];
+  });
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(await game.visible("BonusStartPopup"), false);
+  game.takeFaults();
+  await game.checkBalance();
+});
+
+test("the music switch silences the base music only; the sound switch spares the losing sound and the spin click", async (t) => {
+  const game = await start(t);
+  const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume;
+  near(await heard("music"), 0.6, 0.01);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "Music_Button");
+  assert.equal(await heard("music"), 0);
+  assert.equal(await game.visible("Music_Button/Off"), true);
+  await game.tapThrough("Sound_Button", "SettingsPopup/Close", "MenuClose");
+
+  shape(game, twoSpinRing);
+  await spin(game, "loss");
+  await game.untilVisible("BonusGame", { within: 10 });
+  near(await heard("bonus-music"), 0.6, 0.01);
+  await game.rest();
+  assert.equal(await heard("music"), 0);
+
+  // A win without lines sounds the loss, which the sound switch leaves heard.
+  await spin(game, "win without lines");
+  assert.equal(await heard("spin"), 1);
+  await game.until(async () => (await heard("lose")) > 0, { within: 10 });
+  await game.rest();
+
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.drag("SettingsPopup/SoundSlider", { x: -600 });
+  await game.tapThrough("SettingsPopup/Close", "MenuClose");
+  await spin(game, "win without lines");
+  await game.until(async () => (await game.playing()).some(({ clip }) => clip === "lose"), { within: 10 });
+  assert.equal(await heard("lose"), 0);
+  await game.rest();
+});
+
+test("ExitUser and other ids change nothing; the quit confirmation leaves without the link's popup", async (t) => {
+  const game = await start(t);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  game.server.push("result", JSON.stringify({ id: "somethingElse", player: { balance: 5 } }));
+  await game.step(3);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.equal(await game.text("Balance/Value"), "1000.000");
+  await spin(game, "one line");
+  await game.rest();
+  await game.checkBalance();
+
+  await game.back();
+  await game.tap("QuitPopup/Yes");
+  await game.step(0.3);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilLeft();
+});
