@@ -72,6 +72,9 @@ void NovaSlot::RefreshPays() {
     const std::vector<Symbol>& symbols = initialData.symbols;
     for (std::size_t index = 0; index < std::min(symbols.size(), parts.SymbolsText.size()); ++index)
         parts.SymbolsText[index]->SetText(PayoutText(symbols[index]));
+    // The wild pays nothing of its own: its card tells what it does, in the server's words.
+    if (const std::size_t wildAt = wild; wildAt < std::min(symbols.size(), parts.SymbolsText.size()))
+        parts.SymbolsText[wildAt]->SetText(symbols[wildAt].description);
     const std::size_t bets = initialData.gameData.bets.size();
     parts.gauge->SetFillAmount(bets == 0 ? 0 : float(BetCounter + 1) / float(bets));
 }

@@ -123,7 +123,8 @@ void BuildPaytable(Paytable& paytable, NovaParts& parts) {
     const Vec2 card{370, 230};
     Node& pays = Grid(paytable.GetNode(), "Pays", {.cell = card, .spacing = {20, 30}, .columns = 4});
     for (int id = 0; id <= Id::wild; ++id)
-        parts.SymbolsText.emplace_back(PayCard(pays, fmt::format("Pays{}", id), SymbolSprite(id), card));
+        parts.SymbolsText.emplace_back(
+            PayCard(pays, fmt::format("Pays{}", id), SymbolSprite(id), card, /*isProse=*/id == Id::wild));
 }
 
 } // namespace

@@ -334,10 +334,20 @@ test("a minute in the background closes the link, on the real clock", async (t) 
   await game.untilLeft();
 });
 
-test("the paytable reads the multipliers of five, four and three", async (t) => {
-  const game = await start(t);
+test("the paytable reads the multipliers of five, four and three, and the wild's words literally", async (t) => {
+  const game = await start(t, {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: (init) => {
+          init.uiData.paylines.symbols[1].multiplier = [0, 10, 5];
+          init.uiData.paylines.symbols[7].description = "The <b>star</b> stands in for every symbol.";
+        },
+      }),
+  });
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   assert.equal(await game.text("Pays0/Text"), "40x\n10x\n4x");
+  assert.equal(await game.text("Pays1/Text"), "\n10x\n5x");
+  assert.equal(await game.text("Pays7/Text"), "The <b>star</b> stands in for every symbol.");
 });
 
 test("at rest a Seven or a Bar shines now and then, and nothing else does", async (t) => {
