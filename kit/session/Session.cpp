@@ -124,6 +124,8 @@ void Session::ReceiveAuthData(std::string jsonData) {
 }
 
 void Session::OpenSocket() {
+    if (gameSocket && options.handOffFailsRequests)
+        requests.FailAll({RoundFailure::Kind::LinkLost, "the link was replaced"});
     CloseLink();
     isInitialized = false;
     isLost = false;

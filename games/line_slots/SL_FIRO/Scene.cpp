@@ -39,7 +39,9 @@ CabinetOptions Lodestar() {
     using enum Kit::Cue::Kind;
     return {.theme = Steel(),
             // "ExitUser" closes the link; the pings that follow go unanswered, until the link counts as lost.
-            .session = {.messageEvents = {"game:init", "result", "bonus:result"},
+            // A new hand-off sets the game up anew; a round that waited on the old link ends first.
+            .session = {.handOffFailsRequests = true,
+                        .messageEvents = {"game:init", "result", "bonus:result"},
                         .exitUser = ExitUser::DropLink,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,

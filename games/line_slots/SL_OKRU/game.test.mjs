@@ -256,6 +256,20 @@ test("with the sound off a return to the front keeps everything muted, until one
   assert.ok((await music()) > 0);
 });
 
+test("a new hand-off ends the spin that waited on the old link, and the game plays on", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  await game.step(1);
+  const handOff = { cookie: await game.server.launchToken("SL_OKRU"), socketURL: game.server.url };
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  await game.untilTappable("Spin", { within: 3 });
+  assert.equal(game.server.received("connect /playground").length, 2);
+  assert.equal(await game.shownBalance(), game.server.balance);
+  await game.play("loss");
+  await game.checkBalance();
+});
+
 test("a minute out of focus loses the link; ExitUser only closes it, and the disconnection popup leaves", async (t) => {
   const game = await start(t);
   await game.focus(false);
