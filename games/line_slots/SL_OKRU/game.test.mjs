@@ -225,15 +225,15 @@ test("the paytable turns round at either end, opens at its first page, and shows
   const game = await start(t);
   const page = () => game.text("PaytablePopup/Pagination_Text");
   await game.tapThrough("MenuOpen", "Menu/Paytable");
-  assert.equal(await page(), "1  3");
+  assert.equal(await page(), "1 / 3");
   await game.tap("PaytablePopup/Previous");
-  assert.equal(await page(), "3  3");
+  assert.equal(await page(), "3 / 3");
   await game.tap("PaytablePopup/Next");
-  assert.equal(await page(), "1  3");
+  assert.equal(await page(), "1 / 3");
   await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Next");
-  assert.equal(await page(), "3  3");
+  assert.equal(await page(), "3 / 3");
   await game.tapThrough("PaytablePopup/Close", "Menu/Paytable");
-  assert.equal(await page(), "1  3");
+  assert.equal(await page(), "1 / 3");
   await game.tap("PaytablePopup/Next");
   const rules = server.init({ player: {} }).uiData.paylines.symbols;
   for (const name of ["FREESPIN", "WILD", "ORVELFREESPIN"])
