@@ -74,6 +74,8 @@ struct SessionLog {
     std::string closing = "Closing Socket";
     /// Each hand-off, "{0}" its address and "{1}" its namespace (never the token); and the exit's wait, and its end.
     std::string handOff = "";
+    /// A hand-off in its JSON form, before it is read; never with the text itself.
+    std::string authReceived = "";
     std::string waitingToClose = "";
     std::string closed = "";
     /// Each ping, each pong and its payload ("{0}"), and the check before each ping ("{0}" whether the last is still

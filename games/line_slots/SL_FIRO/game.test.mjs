@@ -342,6 +342,7 @@ test("61 s away from the game close the link on return; a new hand-off sets the 
   assert.equal(game.server.received("connect /playground").length, 2);
   assert.equal(await game.text("TotalBet/Value"), "2");
   assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");
+  assert.ok(game.log.some(({ text }) => text === "[SocketIO] Auth received"));
   await game.play("loss");
   await game.checkBalance();
 
@@ -355,6 +356,7 @@ test("61 s away from the game close the link on return; a new hand-off sets the 
   await game.minimize(false);
   await game.step(0.2);
   assert.equal(await game.visible("DisconnectPopup"), true);
+  assert.ok(game.log.some(({ text }) => text === "[SocketIO] Background timeout - closing connection"));
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
