@@ -31,7 +31,7 @@ LineGroups::LineGroups(Node& node, const Reels& reels, std::array<Color, groupCo
     const Vec2 track{28, size.y - 60};
     const float trackX = size.x / 2 - 34;
     Panel(panel, "Track", {.at = {trackX, 0}, .size = track + 8.0f, .fill = Rgb(0, 0.5f), .radius = 18});
-    const TextStyle style{.font = Font::Display, .size = 34, .outline = {0.2f}, .lineSpacing = 0.92f};
+    const TextStyle style{.font = Font::Display, .size = 40, .outline = {0.2f}, .lineSpacing = 0.92f};
     const Place text{Anchor::Center, {-22, 0}, {size.x - 80, size.y - 40}};
     SlotLines_Text = Text(panel, "SlotLines", {.at = text.at, .size = text.size, .text = "", .style = style});
     // The red bar lies at the back: each fills to the share of its group and of every group before it.
@@ -49,10 +49,16 @@ LineGroups::LineGroups(Node& node, const Reels& reels, std::array<Color, groupCo
     }
 }
 
+void LineGroups::SetLineCount(int count) {
+    numberOfLines = count;
+    SlotLines_Text->SetText(fmt::format("{}\nLINES", count));
+}
+
 void LineGroups::GeneratePayoutLinesBackend(const std::vector<int>& y_index, int Count, int matCount) {
     const std::string name = !y_index.empty() && y_index[0] == 1 ? "Line2" : "Line";
     const auto clone = [&](Node& container) -> Polyline& {
-        Polyline& line = container.AddChild(name).Add<Polyline>(std::vector<Vec2>{}, name == "Line2" ? 8.0f : 7.0f);
+        Polyline& line = container.AddChild(name, {.anchor = Anchor::Fill})
+                             .Add<Polyline>(std::vector<Vec2>{}, name == "Line2" ? 11.0f : 10.0f);
         line.GetNode().SetActive(false);
         return line;
     };
@@ -62,7 +68,7 @@ void LineGroups::GeneratePayoutLinesBackend(const std::vector<int>& y_index, int
     if (group >= 0 && group < groupCount) {
         bright.SetColor(colors[group]);
         bright.glow = 10;
-        dim.SetColor(colors[group].WithAlpha(0.38f));
+        dim.SetColor(colors[group].WithAlpha(0.5f));
         groups[group].enabled.emplace_back(bright.GetNode());
         groups[group].disabled.emplace_back(dim.GetNode());
     }

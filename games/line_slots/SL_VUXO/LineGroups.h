@@ -18,8 +18,8 @@ public:
     static LineGroups& Build(Node& parent, const Reels& reels, std::array<Color, groupCount> colors, Place meter);
     LineGroups(Node& node, const Reels& reels, std::array<Color, groupCount> colors, Place meter);
 
-    /// The pay lines of the init, for the shares of the bars.
-    void SetLineCount(int count) { numberOfLines = count; }
+    /// The pay lines of the init, for the shares of the bars and the meter at rest.
+    void SetLineCount(int count);
     /// Draws one winning line, hidden, through the rows of `y_index`, one for each reel; a count of positions outside
     /// 3 to 6 joins no group and never shows.
     void GeneratePayoutLinesBackend(const std::vector<int>& y_index, int Count, int matCount);

@@ -7,7 +7,7 @@ namespace {
 
 using Id = RegattaSlot::SymbolId;
 
-const ReelOptions deckReels{.at = {0, 30}, .rows = 3, .reels = 6, .cell = {190, 190}, .randomSymbols = 11};
+const ReelOptions deckReels{.at = {0, 40}, .rows = 3, .reels = 6, .cell = {180, 180}, .randomSymbols = 11};
 
 SlotOptions Rules() {
     return {.Lines = 1,
@@ -137,14 +137,14 @@ void BuildScene(Node& root) {
                                         .prewarm = true});
 
     RegattaParts parts;
-    Image& deck = Picture(game, "Deck", {.at = {0, 30}, .size = {1640, 720}, .sprite = "deck", .fit = Fit::Stretch});
+    Image& deck = Picture(game, "Deck", {.at = {0, 40}, .size = {1600, 660}, .sprite = "deck", .fit = Fit::Stretch});
     Node& slot = Group(game, "Slot", {.anchor = Anchor::Center, .at = {0, 0}, .size = {1920, 1080}});
     parts.normal = BuildDeck(slot, "MainSlot", false, parts.Wildreels_Object);
     parts.storm = BuildDeck(slot, "MainFlip", true, parts.FSWildreels_Object);
     cabinet.reels = parts.normal;
     parts.PayCalculator =
         LineGroups::Build(slot, *parts.normal, {Rgb(0x5ee26a), Rgb(0xffd43b), Rgb(0xc77dff), Rgb(0xff4d4d)},
-                          {Anchor::Center, {-790, 30}, {180, 600}});
+                          {Anchor::Center, {-668, 40}, {150, 560}});
     Image& title = AddTitle(game, {0, 470}, {720, 130});
     Image& stormTitle = Picture(game, "StormTitle", {.at = {0, 470}, .size = {720, 130}, .sprite = "title-storm"});
 
@@ -152,13 +152,14 @@ void BuildScene(Node& root) {
     ButtonStyle spin = ButtonStyle::Main(Rgb(0xf08c00));
     spin.shape.border = ThemeOf(game).panel.border;
     cabinet.controls = BuildControls(buttons, {.totalBet = ControlLayout::Below(-560, {240, 108}),
+                                               .spin = {Anchor::Center, {0, -448}, {180, 180}},
                                                .autoSpin = ControlLayout::Below(300, {210, 92}),
                                                .turbo = ControlLayout::Below(560, {230, 92}),
                                                .spinStyle = spin});
     buttons["LineBet"].SetActive(false);
     cabinet.controls.MaxBet_Button->GetNode().SetActive(false);
     parts.Info_text =
-        Text(buttons, "Info_text", {.at = {0, -322}, .size = {1200, 50}, .fontSize = 32, .font = Font::Bold});
+        Text(buttons, "Info_text", {.at = {0, -318}, .size = {1100, 40}, .fontSize = 30, .font = Font::Bold});
     parts.uiManager = UIManager::Build(cabinet, buttons);
     cabinet.controls.lockedWithGroup.push_back(parts.uiManager->Info_button);
     cabinet.ui->AddExitButton(game);

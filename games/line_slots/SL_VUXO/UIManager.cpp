@@ -45,8 +45,8 @@ UIManager& UIManager::Build(const Cabinet& cabinet, Node& buttons) {
 UIManager::UIManager(const Cabinet& cabinet, Node& buttons) : popups(cabinet.ui), audioController(cabinet.audio) {
     BuildPaytable();
     BuildSettings();
-    Info_button = RoundButton(buttons, "Info", {.at = {830, 150}, .size = {96, 96}, .icon = "info"});
-    Settings_Button = RoundButton(buttons, "Settings", {.at = {830, 20}, .size = {96, 96}, .icon = "settings"});
+    Info_button = RoundButton(buttons, "Info", {.at = {668, 110}, .size = {96, 96}, .icon = "info"});
+    Settings_Button = RoundButton(buttons, "Settings", {.at = {668, -30}, .size = {96, 96}, .icon = "settings"});
     Info_button->onClick.Add(this, [this] {
         screenCounter = 1;
         ChangePage(false);
@@ -71,7 +71,7 @@ void UIManager::BuildPaytable() {
     const Vec2 card{500, 200};
     for (int half = 0; half < 2; ++half) {
         Node& page = screen("LINE PAYS: SIX, FIVE, FOUR AND THREE OF A KIND, FROM THE TOP");
-        Node& grid = Grid(page, "Pays", {.at = {0, -40}, .cell = card, .spacing = {24, 24}, .columns = 3});
+        Node& grid = Grid(page, "Pays", {.at = {0, 10}, .cell = card, .spacing = {24, 24}, .columns = 3});
         for (int id = half * 6; id < half * 6 + 6; ++id)
             SymbolsText.emplace_back(PayCard(grid, fmt::format("Pays{}", id), SymbolSprite(id), card));
     }

@@ -58,24 +58,24 @@ const sequencesOf = (folder, storm) =>
 
 /** The board behind the reels: brass and sky, or gunmetal and lightning. */
 const deck = (storm) =>
-  art.svg([1640, 720], () => [
-    pen.rect(8, 8, 1624, 704, {
+  art.svg([1600, 660], () => [
+    pen.rect(8, 8, 1584, 644, {
       rx: 48,
       fill: pen.linear(storm ? ["#2a2f5e", "#0c1027"] : ["#f6d89a", "#8a5a1c"]),
       stroke: storm ? "#9ad8ff" : "#ffe8b0",
       strokeWidth: 10,
     }),
-    pen.rect(40, 40, 1560, 640, { rx: 34, fill: storm ? "#070b1f" : "#12305a", opacity: 0.85 }),
-    [90, 1550].map((x) => [60, 360, 660].map((y) => pen.circle(x, y, 14, { fill: storm ? "#9ad8ff" : "#ffe8b0" }))),
+    pen.rect(40, 40, 1520, 580, { rx: 34, fill: storm ? "#070b1f" : "#12305a", opacity: 0.85 }),
+    [70, 1530].map((x) => [70, 330, 590].map((y) => pen.circle(x, y, 14, { fill: storm ? "#9ad8ff" : "#ffe8b0" }))),
   ]);
 
 const wildReel = (storm) =>
-  art.svg([190, 570], () => [
-    pen.rect(0, 0, 190, 570, {
+  art.svg([180, 540], () => [
+    pen.rect(0, 0, 180, 540, {
       rx: 20,
       fill: pen.linear(storm ? ["#b197fcdd", "#3b1f7acc"] : ["#ffe066dd", "#f08c00cc"]),
     }),
-    pen.emoji("tornado", 95, 285, 170),
+    pen.emoji("tornado", 90, 270, 160),
     [90, 470].map((y, index) => pen.sparkle(index ? 150 : 40, y, 24)),
   ]);
 
@@ -100,8 +100,8 @@ export default {
     }),
     title: art.title(),
     "title-storm": art.title({ text: "STORM DECK", rim: "blue" }),
-    frame: reelFrame({ reels: 6, cell: [190, 190], style: "jewelled" }),
-    "frame-storm": reelFrame({ reels: 6, cell: [190, 190], style: "neon", color: "secondary" }),
+    frame: reelFrame({ reels: 6, cell: [180, 180], style: "jewelled" }),
+    "frame-storm": reelFrame({ reels: 6, cell: [180, 180], style: "neon", color: "secondary" }),
     deck: deck(false),
     "deck-storm": deck(true),
     "win-box": art.winBox({ color: "#ffc857" }),
