@@ -86,9 +86,10 @@ void LineGroups::StartLinesRoutine(bool pauses, std::function<void()> onShown) {
 
 Routine LineGroups::LineRoutine(bool pauses, std::function<void()> onShown) {
     const auto count = [this](int group) { return int(groups[group].enabled.size()); };
-    static constexpr std::array<std::string_view, groupCount> kinds = {"3", "4", "5", "6"};
+    static constexpr std::array<std::string_view, groupCount> kinds = {"\n3\nof\na\nkind", "\n4\nof\na\nkind",
+                                                                       "\n5\nof\na\nkind", "\n6\nof\na\nkind"};
     for (int group = 0; group < groupCount; ++group)
-        groups[group].label->SetText(fmt::format("{}\n{}\nof\na\nkind", count(group), kinds[group]));
+        groups[group].label->SetText(std::to_string(count(group)) + std::string(kinds[group]));
     SlotLines_Text->GetNode().SetActive(false);
 
     double share = 0;
