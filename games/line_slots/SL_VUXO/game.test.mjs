@@ -244,7 +244,7 @@ test("wild reels cover reels 1 and 4 once they have stopped, and the next spin c
   await game.rest();
 });
 
-test("ExitUser and another device change nothing; unanswered pings warn at 6 s and give up at 10 s", async (t) => {
+test("ExitUser and another device change nothing", async (t) => {
   const game = await start(t);
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));
   game.server.anotherDevice();
@@ -258,15 +258,6 @@ test("ExitUser and another device change nothing; unanswered pings warn at 6 s a
   await spin(game, "loss");
   await game.rest();
 
-  const pings = () => game.server.received("ping").length;
-  game.server.fault("game:ping", { silence: true });
-  const sent = pings();
-  await game.timeUntil(() => pings() > sent);
-  near(await timeToShow(game, "ReconnectPopup"), 6, 0.1);
-  near(await timeToShow(game, "DisconnectPopup"), 4, 0.1);
-  const given = pings();
-  await game.step(5);
-  assert.equal(pings(), given, "the pings stop");
-  await game.tap("DisconnectPopup/Ok");
-  await game.untilLeft();
+  // The pings are the template's link's, with the same limits as the parade's, whose scenario covers their silence.
+  await game.checkBalance();
 });
