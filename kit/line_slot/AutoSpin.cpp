@@ -43,12 +43,18 @@ bool SlotBehaviour::BeginFreeSpinRun() {
     const bool running = std::exchange(isFreeSpin, true);
     WasAutoSpinOn |= isAutoSpin;
     StopAutoSpin();
+    if (WasAutoSpinOn && options.autoStopWaitsOutFreeSpins) {
+        controls.ShowAutoSpin(true);
+        controls.AutoSpinStop_Button->SetInteractable(false);
+    }
     return running;
 }
 
 void SlotBehaviour::EndFreeSpinRun() {
     isFreeSpin = false;
     if (std::exchange(WasAutoSpinOn, false)) AutoSpin();
+    // A failed round may have ended the auto spin that the run waited for.
+    if (!isAutoSpin) controls.ShowAutoSpin(false);
     ReleaseControls();
 }
 

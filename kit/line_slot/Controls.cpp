@@ -87,10 +87,10 @@ void BuildNumbers(Node& parent, const ControlLayout& layout, Controls& controls)
         RoundButton(bet, "BetPlus", {.anchor = Anchor::Right, .at = {80, 0}, .size = size, .icon = "plus"});
 }
 
-void AddHoldHint(Button& spin) {
+void AddHint(Button& button, std::string text) {
     TextStyle hint{.font = Font::Bold, .size = 22, .outline = {0.16f}, .letterSpacing = 0.08f};
-    Text(spin.GetNode(), "Hint",
-         {.anchor = Anchor::Bottom, .at = {0, -36}, .size = {260, 32}, .text = "HOLD FOR AUTO", .style = hint});
+    Text(button.GetNode(), "Hint",
+         {.anchor = Anchor::Bottom, .at = {0, -36}, .size = {260, 32}, .text = std::move(text), .style = hint});
 }
 
 } // namespace
@@ -110,9 +110,11 @@ Controls BuildControls(Node& parent, const ControlLayout& layout) {
     controls.Turbo_Button = BuildButton(parent, "Turbo", layout.turbo, {"zap", "TURBO"}, plain);
     controls.SlotStart_Button = BuildButton(parent, "Spin", layout.spin, {"rotate-cw", "SPIN"}, layout.spinStyle);
     controls.StopSpin_Button = BuildButton(parent, "Stop", layout.spin, {"square-filled", "STOP"}, stop);
-    controls.AutoSpinStop_Button =
-        BuildButton(parent, "AutoSpinStop", layout.autoSpin, {"square-filled", "STOP AUTO"}, stopAuto);
-    if (layout.holdsForAutoSpin) AddHoldHint(*controls.SlotStart_Button);
+    const bool takesSpin = controls.autoStopTakesSpin = layout.autoStopTakesSpin;
+    controls.AutoSpinStop_Button = BuildButton(parent, "AutoSpinStop", takesSpin ? layout.spin : layout.autoSpin,
+                                               {"square-filled", "STOP AUTO"}, takesSpin ? stop : stopAuto);
+    if (takesSpin) AddHint(*controls.AutoSpinStop_Button, "AUTO SPIN");
+    if (layout.holdsForAutoSpin) AddHint(*controls.SlotStart_Button, "HOLD FOR AUTO");
     else controls.AutoSpin_Button = BuildButton(parent, "AutoSpin", layout.autoSpin, {"repeat", "AUTO"}, plain);
 
     controls.turboAnimation = AddFlicker(*controls.Turbo_Button->icon);
@@ -133,6 +135,7 @@ void Controls::ShowAutoSpin(bool running) const {
     AutoSpinStop_Button->GetNode().SetActive(running);
     if (running) AutoSpinStop_Button->SetInteractable(true);
     if (AutoSpin_Button) AutoSpin_Button->GetNode().SetActive(!running);
+    if (autoStopTakesSpin) SlotStart_Button->GetNode().SetActive(!running);
 }
 
 void Controls::ShowTurbo(bool on) const {

@@ -28,6 +28,9 @@ struct ControlLayout {
     ButtonStyle spinStyle = ButtonStyle::Main();
     /// There is no button that starts auto spin, and the spin button says how it is done.
     bool holdsForAutoSpin = false;
+    /// The button that stops auto spin stands in the spin button's place, which hides while auto spin runs; `autoSpin`
+    /// then places nothing.
+    bool autoStopTakesSpin = false;
     std::string lineBetCaption = "LINE BET";
     /// The number of pay lines, with a picture at its left for the game to fill; none without a size.
     Place lines = {};
@@ -54,6 +57,8 @@ struct Controls {
     Ref<ImageAnimation> turboAnimation;
     /// Buttons of the game's own that the round locks with the group.
     std::vector<Ref<Button>> lockedWithGroup = {};
+    /// With `ControlLayout::autoStopTakesSpin`.
+    bool autoStopTakesSpin = false;
 };
 
 Controls BuildControls(Node& parent, const ControlLayout& layout);

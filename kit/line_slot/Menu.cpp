@@ -24,7 +24,14 @@ Button& Menu::AddItem(std::string name, std::string icon) {
     return RoundButton(*items, std::move(name), {.size = items->Size(), .icon = std::move(icon)});
 }
 
+void Menu::KeepOpener(Vec2 closeAt) {
+    keepsOpener = true;
+    Exit_Button->GetNode().SetPosition(closeAt);
+    Show(items->IsActiveSelf());
+}
+
 void Menu::OpenMenu() {
+    isOpen = true;
     onToggled.Raise();
     closing.Cancel();
     Show(true);
@@ -32,6 +39,7 @@ void Menu::OpenMenu() {
 }
 
 void Menu::CloseMenu() {
+    isOpen = false;
     onToggled.Raise();
     Slide(0);
     closing.Cancel();
@@ -41,7 +49,7 @@ void Menu::CloseMenu() {
 void Menu::Show(bool open) {
     items->SetActive(open);
     Exit_Button->GetNode().SetActive(open);
-    Menu_Button->GetNode().SetActive(!open);
+    Menu_Button->GetNode().SetActive(!open || keepsOpener);
 }
 
 void Menu::Slide(float reach) {

@@ -12,8 +12,13 @@ public:
     Menu(Node& node, Vec2 step);
 
     Button& AddItem(std::string name, std::string icon);
+    /// The opener stays in its place while the menu is open, and the close button comes out `closeAt` from it rather
+    /// than over it.
+    void KeepOpener(Vec2 closeAt);
     void OpenMenu();
     void CloseMenu();
+    /// From the open to the close.
+    bool IsOpen() const { return isOpen; }
 
     Event<> onToggled;
     /// Item i slides over (i + 1) times the slide time, so that the farther ones travel as fast as the nearest.
@@ -28,6 +33,8 @@ private:
     Ref<Node> items;
     Ref<Button> Menu_Button, Exit_Button;
     Timer closing;
+    bool isOpen = false;
+    bool keepsOpener = false;
 };
 
 } // namespace Kit::LineSlot

@@ -6,6 +6,7 @@ namespace Kit::LineSlot {
 
 void SlotBehaviour::StartSlots() {
     if (isSpinning) return;
+    if (options.spinClicks) audio->PlayButtonAudio();
     audio->PlaySpinButtonAudio();
     ClearWins();
     if (!isFreeSpin && IsBalanceShort()) return RefuseSpin();
@@ -59,16 +60,17 @@ Routine SlotBehaviour::Tail() {
 Routine SlotBehaviour::StartReels() {
     if (options.spinSound != SpinSound::None) audio->PlayWLAudio("spin");
     controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && !isFreeSpin && !isAutoSpin);
+    const float gap = isFreeSpin ? options.freeSpinStartGap.value_or(options.startGap) : options.startGap;
     for (int reel = 0; reel < reels->Options().reels; ++reel) {
-        reels->StartReel(reel);
-        if (options.startGap > 0) co_await Wait(options.startGap);
+        reels->StartReel(reel, RunsReversed(reel));
+        if (gap > 0) co_await Wait(gap);
     }
 }
 
 void SlotBehaviour::Debit() {
     const double rest = shownBalance - Stake();
-    if (options.debitSeconds <= 0) return ShowBalance(rest);
-    const auto show = [this](double amount) { ShowBalance(amount); };
+    if (options.debitSeconds <= 0) return ShowBalance(rest, options.debitFormat);
+    const auto show = [this](double amount) { ShowBalance(amount, options.debitFormat); };
     BalanceTween = Tweens::Number(this, shownBalance, rest, options.debitSeconds, show);
 }
 
@@ -118,10 +120,12 @@ Routine SlotBehaviour::StopReels() {
 }
 
 Routine SlotBehaviour::StopReel(int reel) {
-    reels->StopReel(reel);
+    if (options.landsAfterPass && !StopSpinToggle) co_await reels->PassEnd(reel);
+    const Tween landing = reels->StopReel(reel);
     if (!options.stopCue.empty() && (!StopSpinToggle || reel == reels->Options().reels - 1))
         audio->PlayWLAudio(options.stopCue);
-    co_await Wait(StopSpinToggle ? 0 : options.stopGap);
+    if (!options.landsAfterPass) co_await Wait(StopSpinToggle ? 0 : options.stopGap);
+    else if (!StopSpinToggle) co_await landing;
 }
 
 void SlotBehaviour::Settle() {

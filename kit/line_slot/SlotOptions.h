@@ -49,6 +49,8 @@ struct SlotOptions {
     std::string clearedWinFormat = {};
     /// As each round starts, in place of `clearedWinFormat`, for a game whose win reads otherwise once it has counted.
     std::optional<std::string> roundStartWinFormat = {};
+    /// Of the balance as the stake counts down from it; empty is `moneyFormat`.
+    std::string debitFormat = {};
     /// Otherwise the win keeps the last round's until the new round shows its own.
     bool winClearsAtSpin = true;
     bool maxBetChecksBalance = false;
@@ -67,14 +69,21 @@ struct SlotOptions {
     /// Those of a `SentDeta` payload, in every request of the game.
     SentDetaKeys sentDetaKeys = standardSentDeta;
     SpinSound spinSound = SpinSound::AtLastStop;
+    /// The spin button clicks as the button sound too, before its own sound.
+    bool spinClicks = false;
     /// After each reel's start; with 0 they start together.
     float startGap = 0.1f;
+    /// The same in free spins, when it differs.
+    std::optional<float> freeSpinStartGap = {};
     /// The stake counts down from the balance for this long; with 0 it leaves at once.
     float debitSeconds = 0.8f;
     /// A spin refused for the balance keeps the spin button locked this long; with 0 it is given back at once.
     float refusalLock = 1;
     HoldOptions hold = {};
     float stopGap = 0.2f;
+    /// Each reel finishes the pass that it is on and lands, and the next waits for its landing, in place of
+    /// `stopGap`; a stop lands all those left at once.
+    bool landsAfterPass = false;
     /// A cue played as each reel lands; after the stop button, only as the last one does. Empty plays none.
     std::string stopCue = {};
     /// After the last reel has come to rest.
@@ -102,6 +111,8 @@ struct SlotOptions {
     float retriggerPause = 0;
     /// The board's total counts every spin awarded since the run began; otherwise it is the count of the last award.
     bool freeSpinTotalGrows = false;
+    /// Through a run that paused auto spin, its stop button stays, locked, to say that auto spin goes on after it.
+    bool autoStopWaitsOutFreeSpins = false;
 };
 
 } // namespace Kit::LineSlot

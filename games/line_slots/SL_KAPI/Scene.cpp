@@ -17,7 +17,8 @@ SlotOptions Rules() {
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .featureSymbols = {.freeSpin = drum},
             .tiers = {5, 10, 15},
-            .freeSpinTotalGrows = true};
+            .freeSpinTotalGrows = true,
+            .autoStopWaitsOutFreeSpins = true};
 }
 
 // A summer night at the shrine: indigo sky, vermilion lacquer and lantern gold.
@@ -42,7 +43,9 @@ CabinetOptions Festival() {
                         .log = {.init = "Received some_event with data: {0}"}},
             // A slider moved while the game is in the background is heard at once.
             .settingsLiftMute = true,
-            .interface = {.volumeSliders = true,
+            // Popups open over each other: nothing gives way.
+            .interface = {.conflicts = PopupConflicts::None,
+                          .volumeSliders = true,
                           .about =
                               "Nine lines under the lanterns of a summer festival, all staked on every spin. A drum "
                               "sets the next reel ringing; drums on the reels award free spins, and holding SPIN "
@@ -66,7 +69,8 @@ void BuildHud(Cabinet& cabinet) {
                                             .freeSpins = Place{Anchor::Center, {-640, 444}, {290, 112}},
                                             .plate = rail,
                                             .spinStyle = ButtonStyle::Main(Rgb(0xdc2626)),
-                                            .holdsForAutoSpin = true});
+                                            .holdsForAutoSpin = true,
+                                            .autoStopTakesSpin = true});
     // The win's label says what it is itself, on two lines.
     Node& win = game["Win"];
     win["Caption"].SetActive(false);

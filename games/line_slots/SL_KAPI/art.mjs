@@ -59,7 +59,10 @@ export default {
       color: "#1e1b4b",
       second: "#b91c1c",
       scenery: ["red-paper-lantern", "crescent-moon", "cherry-blossom"],
-      places: art.clearOfSlotButtons,
+      // The moon hangs high at the right, over the spin button rather than behind it.
+      places: art.clearOfSlotButtons.map((place, index) =>
+        index === 1 ? { ...place, spots: [{ x: 1790, y: 740, size: 170 }, place.spots[1]] } : place,
+      ),
     }),
     title: art.title({ rim: "red" }),
     frame: reelFrame({ cell, style: "wood", color: "secondary" }),

@@ -245,11 +245,18 @@ test("auto spin starts on a 2 s hold, stops for free spins and resumes after the
   await game.rest();
   assert.equal(await game.visible("AutoSpinStop"), false);
 
+  // Its stop takes the spin button's place; through the free spins it stays there, locked.
   game.server.force("loss");
   game.server.force("free spins", { spins: 2 });
+  const { box } = await game.node("Spin");
   await game.hold("Spin", 2.1);
+  assert.deepEqual([await game.visible("Spin"), await game.tappable("AutoSpinStop")], [false, true]);
+  const stop = (await game.node("AutoSpinStop")).box;
+  near(stop.x + stop.width / 2, box.x + box.width / 2, 1);
+  near(stop.y + stop.height / 2, box.y + box.height / 2, 1);
   await game.untilVisible("FreeSpinBoard", { within: 10 });
-  assert.equal(await game.visible("AutoSpinStop"), false);
+  assert.deepEqual([await game.visible("AutoSpinStop"), await game.tappable("AutoSpinStop")], [true, false]);
+  assert.equal(await game.visible("Spin"), false);
   await game.untilHidden("FreeSpinBoard", { within: 30 });
   const after = spins(game).length;
   await game.until(() => spins(game).length > after, { within: 5 });
@@ -327,6 +334,18 @@ test("a sync in the stake's count-down takes over the label in two decimals; the
   assert.equal(await game.text("Balance/Value"), "500.00");
   await game.rest();
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+});
+
+test("popups open over each other: a low balance leaves the paytable open under it", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  await game.server.syncBalance(0.5);
+  await game.step(0.1);
+  assert.equal(await game.text("Balance/Value"), "0.50");
+  assert.deepEqual([await game.visible("LowBalancePopup"), await game.visible("PaytablePopup")], [true, true]);
+  await game.tap("LowBalancePopup/Ok");
+  assert.equal(await game.tappable("PaytablePopup/Close"), true);
 });
 
 test("only the host's focus message counts towards the minute in the background", async (t) => {

@@ -5,6 +5,11 @@ namespace Platform::Games::SL_TRUV {
 BarqueSlot::BarqueSlot(const Cabinet& cabinet, SlotOptions options, std::vector<Ref<Node>> FireAnim_Objects)
     : SlotBehaviour(cabinet, std::move(options)), FireAnim_Objects(std::move(FireAnim_Objects)) {}
 
+void BarqueSlot::StopAutoSpin() {
+    if (IsAutoSpin()) audio->PlayButtonAudio();
+    SlotBehaviour::StopAutoSpin();
+}
+
 // The win opens at two decimals; each round clears it to three.
 void BarqueSlot::ShowFirstTexts() { ShowWin(0, "F2"); }
 
@@ -22,8 +27,15 @@ SpinResult BarqueSlot::ReadResult(const Json& message) {
     return read;
 }
 
+// The reels' sound ends once a reel that landed in its own time has settled; landed together, they let it play out.
+Routine BarqueSlot::StopReel(int reel) {
+    const bool hurried = StopSpinToggle;
+    co_await SlotBehaviour::StopReel(reel);
+    if (!hurried) audio->StopWLAaudio();
+}
+
 Routine BarqueSlot::Tail() {
-    CheckPayoutLineBackend();
+    if (result.winAmount > 0) CheckPayoutLineBackend();
     CheckForFeaturesAnimation();
     Settle();
     co_await ShowJackpot();

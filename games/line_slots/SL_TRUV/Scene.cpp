@@ -10,13 +10,18 @@ namespace {
 SlotOptions Rules() {
     return {.Lines = 20,
             .openingBalanceFormat = "F2",
+            .debitFormat = "F2",
             .initialMatrix = {{11, 7, 9, 9, 11}, {10, 10, 10, 10, 9}, {8, 11, 11, 11, 8}},
             .payload = SpinPayload::SentDeta,
+            // It plays once; each reel that lands in its own time ends it as it settles.
+            .spinSound = SpinSound::AtWins,
             // Turbo lands every reel at once, in free spins as well as in paid ones.
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
             .stopGap = 0.5f,
             .featureSymbols = {.jackpot = jackpot, .scatter = scatter, .freeSpin = freeSpin},
-            .pauseAfterWin = 2};
+            .pauseAfterWin = 2,
+            // Auto spin clicks as it stops, however it stops.
+            .autoStopClicks = false};
 }
 
 // Lapis night over the river, rims of beaten gold.
@@ -39,6 +44,8 @@ CabinetOptions BarqueCabinet() {
     return {.theme = Lapis(),
             .session = {.exitUser = ExitUser::CloseLink},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            // The reels' sound plays once, not in a loop.
+            .cues = {{"spin", {"spin-loop"}, Cue::Kind::Cut, "wl", 0.7f}},
             .interface = {.conflicts = PopupConflicts::None,
                           // The window's focus and pause mute the game and count towards the background limit.
                           .combinesFocus = true,
@@ -64,7 +71,8 @@ void BuildHud(Cabinet& cabinet) {
                                             .turbo = {Anchor::Center, {800, -236}, {200, 84}},
                                             .freeSpins = {Anchor::Center, {800, 360}, {220, 150}},
                                             .spinStyle = spin});
-    cabinet.ui->AddMenu(game, {Anchor::TopLeft, {40, -32}, {92, 92}}, {0, -150});
+    // The menu button stays where it is while its items come out below it, and the close button beside it.
+    cabinet.ui->AddMenu(game, {Anchor::TopLeft, {40, -32}, {92, 92}}, {0, -150}).KeepOpener({112, 0});
     cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-40, -32}, {92, 92}});
 }
 
@@ -106,8 +114,9 @@ void BuildScene(Node& root) {
                                                  .symbols = {.speedOf = [](int id) { return id < wild ? 18 : 28; },
                                                              .pulseScale = 1.12f,
                                                              .pulseSeconds = 0.6f}});
+    // The line buttons only number the lines: pointing at one shows nothing outside a web page.
     cabinet.PayCalculator = PayoutCalculation::Build(
-        *cabinet.reels, {.colors = {Rgb(0xf2c14e), Rgb(0x5ec8e5), Rgb(0xfff0b8), Rgb(0x2aa7a0)}}, {});
+        *cabinet.reels, {.colors = {Rgb(0xf2c14e), Rgb(0x5ec8e5), Rgb(0xfff0b8), Rgb(0x2aa7a0)}}, {.previews = false});
     AddTitle(*cabinet.game, {reelsAt.x, 466}, {560, 120});
     std::vector<Ref<Node>> flames = BuildBraziers(*cabinet.game);
     BuildHud(cabinet);

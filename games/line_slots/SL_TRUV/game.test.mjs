@@ -1,4 +1,11 @@
-import { checkAutoSpinAcrossFreeSpins, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkAutoSpinAcrossFreeSpins,
+  clipsOf,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -39,6 +46,25 @@ test("a spin sends all four keys; the reels land 0.5 s apart and the braziers bu
   await game.checkBalance();
 });
 
+test("the reels' sound plays once and ends as the first reel settles; the stake counts down in two decimals", async (t) => {
+  const game = await start(t);
+  const clips = async () => (await game.playing()).filter(({ clip }) => clip === "spin-loop");
+  await spin(game, "loss");
+  await game.step(0.8);
+  assert.match(await game.text("Balance/Value"), /^999\.\d\d$/);
+  assert.deepEqual(
+    (await clips()).map(({ loop }) => loop),
+    [false],
+  );
+  await timeToStop(game, 0);
+  assert.equal((await clips()).length, 1, "heard as the first reel lands");
+  await game.until(async () => (await clips()).length === 0, { within: 0.6 });
+  assert.equal(await isTurning(game, 2), true, "the later reels land in silence");
+  await game.rest();
+  assert.match(await game.text("Balance/Value"), /^999\.\d{3}$/);
+  await game.checkBalance();
+});
+
 test("auto spin waits 2 s after a win and 0.2 s after a loss", async (t) => {
   const game = await start(t);
   game.server.force("loss");
@@ -51,6 +77,22 @@ test("auto spin waits 2 s after a win and 0.2 s after a loss", async (t) => {
   near(afterWin - afterLoss, 1.8, 0.1);
   await game.tap("AutoSpinStop");
   await game.rest();
+});
+
+test("auto spin clicks as it stops: once at its button, and at an award of free spins", async (t) => {
+  const game = await start(t);
+  const clicks = (clips) => clips.filter((clip) => clip === "click").length;
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length === 1, { within: 5 });
+  game.server.force("free spins", { spins: 1 });
+  assert.equal(clicks(await clipsOf(game, () => game.untilVisible("FreeSpinPopup", { within: 10 }))), 1);
+  await game.untilVisible("FreeSpinBoard", { within: 5 });
+  await game.untilHidden("FreeSpinBoard", { within: 30 });
+  await game.untilTappable("AutoSpinStop", { within: 5 });
+  assert.equal(clicks(await clipsOf(game, () => game.tap("AutoSpinStop"))), 1);
+  await game.rest();
+  await game.checkBalance();
 });
 
 test("a jackpot counts its amount and then the round's win: in its own picture again, or in a tier", async (t) => {
@@ -167,6 +209,31 @@ test("the paytable turns over two pages of pays and specials; a later init chang
   for (const name of ["WILD", "SCATTER", "JACKPOT", "FREESPIN"])
     assert.equal(await game.text(`About${name}/Text`), rules.find((symbol) => symbol.name === name).description);
   assert.equal(await game.balanceText(), "1000.00");
+});
+
+test("the menu button stays in place as its items come out below it; the line buttons only number the lines", async (t) => {
+  const game = await start(t);
+  const centre = ({ box }) => ({ x: box.x + box.width / 2, y: box.y + box.height / 2 });
+  const opener = centre(await game.node("MenuOpen"));
+  await game.tap("MenuOpen");
+  await game.step(0.2);
+  assert.deepEqual(centre(await game.node("MenuOpen")), opener);
+  const items = [centre(await game.node("Menu/Paytable")), centre(await game.node("Menu/Settings"))];
+  for (const [index, item] of items.entries()) {
+    near(item.x, opener.x, 1);
+    assert.ok(item.y > opener.y + 80 * (index + 1), `item ${index} at ${item.y}, the button at ${opener.y}`);
+  }
+  // A second press leaves the items where they are.
+  await game.tap("MenuOpen");
+  await game.step(0.2);
+  assert.deepEqual([centre(await game.node("Menu/Paytable")), centre(await game.node("Menu/Settings"))], items);
+  await game.tap("MenuClose");
+  await game.step(0.2);
+  assert.deepEqual([await game.visible("Menu/Paytable"), await game.visible("MenuOpen")], [false, true]);
+
+  await game.hover(centre(await game.node("LineButton3")));
+  await game.step(0.1);
+  assert.equal(await game.visible("Lines/Line3"), false);
 });
 
 test("ExitUser only closes the link: the disconnection popup is the way out", async (t) => {

@@ -13,17 +13,23 @@ Routine QuarrySlot::Tail() {
     CheckForFeaturesAnimation();
     if (!result.wins.empty()) co_await Wait(IsTurboOn || IsFreeSpin() ? hurriedLineHold : lineHold);
     Log::Info("Scatter amount before if: {}", result.scatter.amount);
+    std::optional<WinTier> tier = WinTierOfResult();
+    double amount = result.winAmount;
     if (result.scatter.amount > 0) {
         Log::Info("Scatter amount: {}", result.scatter.amount);
-        co_await ui->winPopup->PopulateWin(WinTier::Mega, result.scatter.amount);
-    } else if (const std::optional<WinTier> tier = WinTierOfResult())
-        co_await ui->winPopup->PopulateWin(*tier, result.winAmount);
-    else co_return;
+        tier = WinTier::Mega;
+        amount = result.scatter.amount;
+    }
+    if (!tier) co_return;
+    Log::Info(" PopulateWin called with value: {}, amount: {}", int(*tier), amount);
+    co_await ui->winPopup->PopulateWin(*tier, amount);
     if (ui->winPopup->WasSkipped() || IsAutoSpin()) co_await WaitRealtime(popupReset);
 }
 
 // The lines and their cells stay until the next spin, without a sound or a pulse of the win.
 void QuarrySlot::CheckPayoutLineBackend() {
+    if (result.wins.empty()) return;
+    Log::Info("CheckPayoutLineBackend called with LineId count: {} and jackpot: {}", result.wins.size(), 0);
     for (const Win& win : result.wins) {
         PayCalculator->DrawLine(win.line);
         AnimateWin(win);

@@ -118,6 +118,25 @@ test("a skipped popup ends the round 2 s later; in auto spin every popup holds 2
   await game.checkBalance();
 });
 
+test("a spin press clicks, then sounds as the spin button", async (t) => {
+  const game = await start(t);
+  const clips = await clipsOf(game, () => game.tap("Spin"));
+  assert.deepEqual(clips.slice(0, 2), ["click", "spin"]);
+  await game.rest();
+});
+
+test("once the player leaves, the back key opens the quit popup no more", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("GameExit_Button", "QuitPopup/Yes");
+  for (let press = 0; press < 2; press++) {
+    await game.back();
+    // Past the back key's debounce.
+    await game.step(0.36);
+  }
+  assert.equal(await game.visible("QuitPopup"), false);
+  await game.untilLeft();
+});
+
 test("ExitUser with an exit press leaves for the lobby once", async (t) => {
   const game = await start(t);
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));
