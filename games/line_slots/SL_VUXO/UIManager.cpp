@@ -82,7 +82,8 @@ void UIManager::BuildPaytable() {
           .text = "Scatter balloons anywhere award free spins on the storm deck. Balloons in free spins add more.",
           .fontSize = 34,
           .wrap = true});
-    FreeSpin_Text = Text(spins, "Awards", {.at = {0, -80}, .size = {1200, 380}, .fontSize = 46, .markup = true});
+    FreeSpin_Text =
+        Text(spins, "FreeSpinAwards", {.at = {0, -80}, .size = {1200, 380}, .fontSize = 46, .markup = true});
     Node& lines = screen("PAY LINES");
     PayLines_text = Title(lines, "PayLines", {.at = {-420, -20}, .size = {420, 300}, .fontSize = 110});
     Text(lines, "About",

@@ -1,4 +1,4 @@
-import { clipsOf, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import { clipsOf, heardNow, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, options = {}) =>
@@ -45,6 +45,51 @@ test("the bar shows the bet formula, and a spin stakes the multiplier times the 
   assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":2,"Event":"","index":[],"option":0}}']);
   assert.equal(await game.text("Balance/Value"), "999.500");
   await game.checkBalance();
+});
+
+test("the paytable slides up on its first screen, wraps its screens and reads its amounts and awards from the init", async (t) => {
+  const game = await start(t, {
+    before: (server) =>
+      server.fault("game:init", { edit: (init) => (init.uiData.paylines.symbols[0].multiplier = [0, 10, 5, 0]) }),
+  });
+  const shown = async () => {
+    for (let screen = 0; screen < 4; screen++) if (await game.visible(`Screen${screen}`)) return screen;
+  };
+  await game.tap("Info");
+  await game.step(0.6);
+  assert.equal(await shown(), 0);
+  assert.equal((await game.node("Pays0/Text")).text, "\n10\n5", "a leading 0 leaves a leading break");
+  await game.tap("PaytablePopup/Left");
+  assert.equal(await shown(), 3);
+  await game.tapThrough("PaytablePopup/Right", "PaytablePopup/Right", "PaytablePopup/Right");
+  assert.equal(await shown(), 2);
+  assert.equal(
+    await game.text("FreeSpinAwards"),
+    "5 = 15 Free Spins + 3x Bet Per Line\n4 = 10 Free Spins + 2x Bet Per Line\n3 = 5 Free Spins",
+  );
+  assert.match((await game.node("FreeSpinAwards")).markup, /^5 = <color=yellow>15 Free Spins/);
+  await game.tap("PaytablePopup/Right");
+  assert.equal(await game.text("PayLines"), "20\nLines");
+  // It slides away before it closes, and opens on the first screen again.
+  await game.tap("PaytablePopup/Close");
+  await game.step(0.25);
+  assert.ok((await game.node("PaytablePopup")).position.y < -300, "on its way down");
+  await game.untilTappable("Info", { within: 0.5 });
+  await game.tap("Info");
+  await game.step(0.6);
+  assert.equal(await shown(), 0);
+  await game.tap("PaytablePopup/Close");
+  await game.untilTappable("Settings", { within: 1 });
+
+  // The music switch silences the music alone.
+  await game.tap("Settings");
+  await game.tap("SettingsPopup/Music");
+  assert.equal(await game.visible("SettingsPopup/Music/Off"), true);
+  await game.step(0.2);
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+  await game.tap("SettingsPopup/Music");
+  await game.step(0.2);
+  assert.ok((await heardNow(game)).music > 0);
 });
 
 test("six reels start 0.1 s apart and stop 0.2 s apart after a 1 s window; turbo cuts it to 0.2 s and a frame apart", async (t) => {
