@@ -306,3 +306,20 @@ test("ExitUser and another device change nothing", async (t) => {
   // The pings are the template's link's, with the same limits as the parade's, whose scenario covers their silence.
   await game.checkBalance();
 });
+
+test("a minute away closes the link, and the way back shows it at once", async (t) => {
+  const game = await start(t);
+  await game.minimize(true);
+  await game.step(59);
+  await game.minimize(false);
+  await game.step(2);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.minimize(true);
+  await game.step(61);
+  await game.minimize(false);
+  await game.step(0.2);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  assert.ok(game.log.some(({ text }) => text === "[Socket] Background timeout - closing connection"));
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
