@@ -43,6 +43,7 @@ BigWin& BigWin::Build(Node& awards, std::vector<Ref<Node>> shrinking) {
 
 Routine BigWin::BigWinSequence(double amount) {
     isOpen = true;
+    onOpening.Raise();
     BigWinPopup_Object->SetActive(true);
     BigWin_Text->SetText(FormatNumber(0.0, "F3"));
     Tweens::Fade(*BigWinFlash_Image, 1, 0.3f).OnComplete([this] { Tweens::Fade(*BigWinFlash_Image, 0, 0.3f); });

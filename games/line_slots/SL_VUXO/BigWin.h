@@ -17,6 +17,9 @@ public:
     void SkipWin();
     bool IsOpen() const { return isOpen; }
 
+    /// Raised as it opens.
+    Event<> onOpening;
+
 private:
     void Close();
 

@@ -185,7 +185,9 @@ void BuildScene(Node& root) {
                                   .TalmorTitle_Image = title,
                                   .TalmorFlip_Image = stormTitle},
                                  *cabinet.audio);
+    // Over the paytable and the settings, under the system popups.
     parts.flip->onOpening.Add(cabinet.ui.Get(), &LineSlot::UIManager::RaiseAwards);
+    parts.bigWin->onOpening.Add(cabinet.ui.Get(), &LineSlot::UIManager::RaiseAwards);
     root.Add<RegattaSlot>(cabinet, Rules(), std::move(parts));
     cabinet.AnimateButtons({.hovered = 1.08f});
 }

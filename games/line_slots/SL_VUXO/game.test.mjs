@@ -180,7 +180,10 @@ test("a win of five total bets plays megaWin and counts up for 2 s under a banne
   won(0.5);
   const clips = await clipsOf(game, async () => {
     await spin(game, "loss");
+    // It comes up over the settings that the player opened while the reels turned.
+    await game.tap("Settings");
     await game.untilVisible("BigWinPopup", { within: 5 });
+    assert.ok(await game.tappable("SkipWinAnimation"), "over the settings");
     await game.step(0.3 + 1);
     const counting = Number(await game.text("BigWinPopup/Amount"));
     assert.ok(counting > 0.1 && counting < 0.5, `${counting} counts up`);
@@ -189,6 +192,7 @@ test("a win of five total bets plays megaWin and counts up for 2 s under a banne
     near(await timeToHide(game, "BigWinPopup"), 2, 0.08);
   });
   assert.ok(clips.includes("fanfare"));
+  await game.tap("SettingsPopup/Close");
   await game.rest();
 
   // A tap while the banner still drops closes it; that drop never starts a count that cuts the next one short.
