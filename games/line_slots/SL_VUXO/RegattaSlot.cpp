@@ -226,16 +226,18 @@ Routine RegattaSlot::TakeFreeSpinAward() {
 }
 
 Routine RegattaSlot::EndOfSpin() {
-    if (playsStorm && FreeSpinCounter <= 0) {
-        playsStorm = false;
-        parts.flip->FreeSpinProcessStop();
-    }
+    if (playsStorm && FreeSpinCounter <= 0) LeaveStorm();
     // In auto spin and free spins the next spin waits until the lines have been shown once.
     if ((playsStorm || IsAutoSpin()) && !lineWins.empty()) {
         co_await WaitForLines();
     } else {
         co_await WaitRealtime(1);
     }
+}
+
+void RegattaSlot::LeaveStorm() {
+    playsStorm = false;
+    parts.flip->FreeSpinProcessStop();
 }
 
 void RegattaSlot::EnableFreespins() {
@@ -263,6 +265,8 @@ Routine RegattaSlot::FreeSpinRoutine() {
         co_await SpinAndPause();
         co_await WaitRealtime(0.5);
     }
+    // The last spins may have failed before their end could turn the slot back.
+    if (playsStorm) LeaveStorm();
     co_await Wait(6);
     reels = parts.normal;
     EndFreeSpinRun();

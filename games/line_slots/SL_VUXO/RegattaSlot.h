@@ -63,6 +63,8 @@ private:
     Routine EndOfSpin();
     Routine WaitForLines();
 
+    /// The end popup, then the way back to the sunny deck.
+    void LeaveStorm();
     void EnableFreespins();
     void DisableFreeSpins();
     void FlipSlot();
