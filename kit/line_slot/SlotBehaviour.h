@@ -45,7 +45,7 @@ protected:
     /// After every init and bet change. It fills the paytable.
     virtual void RefreshPays();
     double LineBet() const { return initialData.gameData.bets.at(BetCounter); }
-    double TotalBet() const;
+    virtual double TotalBet() const;
     /// `SlotOptions::Lines`, or the server's lines.
     virtual int LineCount() const;
     void CompareBalance();
