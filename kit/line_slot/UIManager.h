@@ -60,6 +60,8 @@ struct InterfaceOptions {
     std::string about = {};
     WinPopupOptions winPopup = {};
     FreeSpinPopupOptions freeSpinPopup = {};
+    /// The words of the system popups.
+    PlainPopupOptions popups = {};
 };
 
 /// Every popup of a line slot, and the way out of it. It never disables a button: the menu works while the reels spin.

@@ -35,6 +35,11 @@ PlainPopups::PlainPopups(Node& holder, const PlainPopupOptions& options)
     const Dialog reconnect = build("ReconnectPopup", {"loader-circle", "Reconnecting", options.reconnecting}, false);
     reconnect.icon->GetNode().Add<Spinner>();
     ReconnectPopup_Object = reconnect.node;
+    if (!options.missedPongs.empty()) {
+        missedPongsFormat = options.missedPongs;
+        missedPongsText = Title(*reconnect.node, "Attempts",
+                                {.anchor = Anchor::Bottom, .at = {0, 56}, .size = {300, 64}, .fontSize = 56});
+    }
 
     message = build("ErrorPopup", {.icon = "triangle-alert", .confirm = "OK"}, false);
     message.confirm->onClick.Add(this, [this] {
@@ -51,7 +56,10 @@ void PlainPopups::Bind(Button& button, Node& popup, bool leavesGame) {
 }
 
 void PlainPopups::Follow(Session& session, bool showsAnotherDevice) {
-    session.onUnsteady.Add(this, [this] { OpenPopup(*ReconnectPopup_Object); });
+    session.onUnsteady.Add(this, [this](int misses, int limit) {
+        if (missedPongsText) missedPongsText->SetText(fmt::format(fmt::runtime(missedPongsFormat), misses, limit));
+        OpenPopup(*ReconnectPopup_Object);
+    });
     session.onSteady.Add(this, [this] {
         ClosePopup(*ReconnectPopup_Object);
         ClosePopup(*DisconnectPopup_Object);
