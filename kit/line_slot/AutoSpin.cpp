@@ -35,6 +35,10 @@ void SlotBehaviour::AwardFreeSpins() {
     const int spins = std::max(result.freeSpin.count, 0);
     const int extra = spins - std::exchange(freeSpinsLeft, spins);
     freeSpinsTotal = options.freeSpinTotalGrows && isFreeSpin ? freeSpinsTotal + extra : spins;
+    if (options.logsFreeSpinAward) {
+        Log::Info("ExtraSpins: {}", extra);
+        Log::Info("Total Spins: {}", spins);
+    }
     const bool retriggered = BeginFreeSpinRun();
     RestartRoutine(FreeSpinRoutine, FreeSpinSequence(extra, retriggered));
 }

@@ -17,6 +17,7 @@ SlotOptions Rules() {
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .featureSymbols = {.freeSpin = drum},
             .tiers = {5, 10, 15},
+            .logsFreeSpinAward = true,
             .freeSpinTotalGrows = true,
             .autoStopWaitsOutFreeSpins = true};
 }

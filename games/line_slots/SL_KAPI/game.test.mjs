@@ -232,6 +232,8 @@ test("ten spins won with three left add seven, and the board's total grows by se
   await game.until(async () => (await game.text("FreeSpinPopup/Message")) === "7 Free spins awarded.", { within: 10 });
   await game.untilHidden("FreeSpinPopup", { within: 3 });
   assert.equal(await game.text("FreeSpinBoard/Value"), "9/17");
+  const counts = game.log.map(({ text }) => text).filter((text) => /^(ExtraSpins|Total Spins): /.test(text));
+  assert.deepEqual(counts, ["ExtraSpins: 10", "Total Spins: 10", "ExtraSpins: 7", "Total Spins: 10"]);
   await game.untilHidden("FreeSpinBoard", { within: 60 });
   await game.rest();
   await game.checkBalance();

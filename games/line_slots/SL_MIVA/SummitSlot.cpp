@@ -13,7 +13,8 @@ SlotOptions Rules() {
             .tiers = {5, 10, 15},
             .jackpotSkipsTiers = true,
             .pauseAfterWin = 2.2f,
-            .pauseAfterLoss = 1.2f};
+            .pauseAfterLoss = 1.2f,
+            .logsFreeSpinAward = true};
 }
 
 constexpr float sparkleSeconds = 0.8f;

@@ -171,6 +171,8 @@ test("free spins: the night falls, and an award of ten with three left tells of 
   assert.equal(await game.text("FreeSpinPopup/Card/Message"), "7 Free spins awarded.");
   assert.equal(await game.visible("FP_startObject"), false);
   near(await timeToHide(game, "FreeSpinPopup"), 2, 0.1);
+  const counts = game.log.map(({ text }) => text).filter((text) => /^(ExtraSpins|Total Spins): /.test(text));
+  assert.deepEqual(counts, ["ExtraSpins: 10", "Total Spins: 10", "ExtraSpins: 7", "Total Spins: 10"]);
   await game.rest({ within: 200 });
   assert.equal(server.requests.length, 18);
   assert.equal((await game.node("Scenery")).sprite, "backdrop");
