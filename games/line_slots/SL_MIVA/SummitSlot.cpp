@@ -130,6 +130,7 @@ void SummitSlot::Update() { spinButtonAnim->SetActive(!controls.SlotStart_Button
 
 // The win of the last spin stops glowing as the next one starts.
 Routine SummitSlot::StartReels() {
+    CheckSpinAudio = true;
     TotalWinAnim->SetActive(false);
     controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && !IsFreeSpin() && !IsAutoSpin());
     for (int reel = 0; reel < reels->Options().reels; ++reel) strips->InitializeTweening(reel);
@@ -169,6 +170,7 @@ Routine SummitSlot::ShowRows() {
     for (const Ref<Node>& sparkle : sparkleAnim) sparkle->SetActive(false);
     audio->PlayWLAudio(result.jackpot.isTriggered ? "megaWin" : "win");
     PlayCoinSounds();
+    CheckSpinAudio = false;
     for (const Winning& win : winnings) {
         const std::vector<int>& row = result.matrix.at(std::size_t(win.lineIndex));
         table->Light(GetWinAnimId({row.at(0), row.at(1), row.at(2)}));
@@ -182,6 +184,12 @@ Routine SummitSlot::ShowRows() {
         WinningsAnim(true);
         PlayCoinSounds();
     }
+}
+
+// The focus and the pause report one trip away and back each, and the first return acts alone.
+void SummitSlot::CheckFocusFunction(bool focused) {
+    if (std::exchange(isAway, !focused) == !focused) return;
+    if (focused && !CheckSpinAudio) audio->StopWLAaudio();
 }
 
 void SummitSlot::PlayCoinSounds() {

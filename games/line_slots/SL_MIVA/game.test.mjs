@@ -220,6 +220,46 @@ test("65 s suspended without focus: on return the link is gone", async (t) => {
   await game.untilVisible("DisconnectPopup", { within: 2 });
 });
 
+test("the win's sound stops when the game comes back to the front, not while a spin has yet to show its rows", async (t) => {
+  const game = await start(t);
+  const heard = async (clip) => (await game.playing()).some((sound) => sound.clip === clip);
+  const trip = async () => (await game.focus(false), await game.frames(1), await game.focus(true), await game.frames(1));
+  await spin(game, "three alike");
+  await game.until(() => heard("win"), { within: 5 });
+  await game.step(0.2);
+  assert.ok(await heard("win"), "the win's sound lasts");
+  await trip();
+  assert.equal(await heard("win"), false);
+  await game.rest();
+
+  // Away while the reels land, the landing sounds on.
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.until(() => heard("stop"), { within: 5 });
+  await trip();
+  assert.ok(await heard("stop"));
+  await game.rest();
+});
+
+test("the way out logs each press: the exit, then the quit popup's no, cross and yes", async (t) => {
+  const game = await start(t);
+  const quitLog = () => game.log.map(({ text }) => text).filter((text) => /^quit event: /i.test(text));
+  for (const press of ["QuitPopup/No", "QuitPopup/Close", "QuitPopup/Yes"]) {
+    await game.tap("GameExit_Button");
+    await game.untilVisible("QuitPopup");
+    await game.tap(press);
+  }
+  await game.untilLeft();
+  assert.deepEqual(quitLog(), [
+    "Quit event: pressed Big_X button",
+    "quit event: pressed NO Button ",
+    "Quit event: pressed Big_X button",
+    "quit event: pressed Small_X Button ",
+    "Quit event: pressed Big_X button",
+    "quit event: pressed YES Button ",
+  ]);
+});
+
 test("a sign-in elsewhere goes unheard", async (t) => {
   const game = await start(t);
   game.server.anotherDevice();
