@@ -40,6 +40,7 @@ CabinetOptions QuarryCabinet() {
                         .alertAnswer = "YES I AM ALIVE",
                         .background = {.clock = TimeBase::Real}},
             .interface = {.quitGuardedAfterExit = true,
+                          .quitKeptAfterExit = true,
                           // The window's focus and pause mute the game and count towards the background limit.
                           .combinesFocus = true,
                           .winPopup = {.countSeconds = 1, .closeSeconds = 2, .shower = "nugget", .cue = "win"}}};

@@ -125,15 +125,23 @@ test("a spin press clicks, then sounds as the spin button", async (t) => {
   await game.rest();
 });
 
-test("once the player leaves, the back key opens the quit popup no more", async (t) => {
+test("once the player leaves, the back key neither closes the quit popup nor opens it again", async (t) => {
   const game = await start(t);
-  await game.tapThrough("GameExit_Button", "QuitPopup/Yes");
+  // Before that, it closes and opens the popup.
+  await game.tap("GameExit_Button");
+  await game.back();
+  await game.step(0.36);
+  assert.equal(await game.visible("QuitPopup"), false);
+  await game.back();
+  await game.step(0.36);
+  assert.equal(await game.visible("QuitPopup"), true);
+  await game.tap("QuitPopup/Yes");
   for (let press = 0; press < 2; press++) {
     await game.back();
     // Past the back key's debounce.
     await game.step(0.36);
+    assert.equal(await game.visible("QuitPopup"), true);
   }
-  assert.equal(await game.visible("QuitPopup"), false);
   await game.untilLeft();
 });
 
