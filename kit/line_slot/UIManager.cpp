@@ -48,7 +48,7 @@ UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audi
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
     : PlainPopups(holder, PopupsOf(options)), session(session), audio(audio), conflicts(options.conflicts),
       quitGuardedAfterExit(options.quitGuardedAfterExit), quitKeptAfterExit(options.quitKeptAfterExit),
-      combinesFocus(options.combinesFocus),
+      combinesFocus(options.combinesFocus), logsCombinedFocus(options.logsCombinedFocus),
       soundOffHoldsMute(options.soundOffHoldsMute), logsQuitButtons(options.logsQuitButtons),
       sliderMutesBelow(options.sliderMutesBelow),
       musicSlider(options.musicSlider), soundSlider(options.soundSlider) {
@@ -247,8 +247,13 @@ bool UIManager::IsSoundOn() const { return handedSoundOn.value_or(audio->SfxEnab
 void UIManager::ApplyFocus() {
     if (!combinesFocus) return;
     const bool inFront = applicationFocused && !applicationPaused;
+    if (logsCombinedFocus) LogFocus(inFront ? "1" : "0", inFront);
     audio->SetMuteAll(!inFront || (soundOffHoldsMute && !IsSoundOn()));
     session->HandleFocusChange(inFront);
+}
+
+void UIManager::LogFocus(std::string_view value, bool focused) {
+    Log::Info("OnFocusChanged: {} (focused: {})", value, focused ? "True" : "False");
 }
 
 void UIManager::OnFocusChanged(std::string value) {
@@ -257,7 +262,7 @@ void UIManager::OnFocusChanged(std::string value) {
         applicationFocused = focused;
         return ApplyFocus();
     }
-    Log::Info("OnFocusChanged: {} (focused: {})", value, focused ? "True" : "False");
+    LogFocus(value, focused);
     audio->SetMuteAll(!focused || (soundOffHoldsMute && !IsSoundOn()));
     session->HandleFocusChange(focused);
 }

@@ -47,6 +47,9 @@ struct InterfaceOptions {
     /// paused, and the sound and the session follow that alone, silently. The cabinet leaves them no source of their
     /// own.
     bool combinesFocus = false;
+    /// With `combinesFocus`, each report logs what it makes of it, as the host's message does: "OnFocusChanged: 0
+    /// (focused: False)".
+    bool logsCombinedFocus = false;
     /// A focus change while the sound switch is off mutes everything, the music too, also one that brings the game to
     /// the front.
     bool soundOffHoldsMute = false;
@@ -138,6 +141,7 @@ private:
     void OnApplicationPause(bool paused) override;
     /// Tells the sound and the session whether the game is in front, when the focus is combined.
     void ApplyFocus();
+    static void LogFocus(std::string_view value, bool focused);
     /// The sound switch is on, the template's or one handed to the game's own sound.
     bool IsSoundOn() const;
     void AddCloseButton(Node& popup);
@@ -157,6 +161,7 @@ private:
     bool quitGuardedAfterExit;
     bool quitKeptAfterExit;
     bool combinesFocus;
+    bool logsCombinedFocus;
     bool soundOffHoldsMute;
     bool logsQuitButtons;
     /// The sound switch's state, when the switch is handed to the game's own sound.
