@@ -44,6 +44,8 @@ CabinetOptions Cove() {
     return {.theme = Dusk(),
             .session = {.exitUser = ExitUser::OrdinaryMessage, .log = {.init = "Received some_event with data: {0}"}},
             .cues = {{"drum", {"tension"}, Cut, "wl"}},
+            // A switch pressed while the game is muted in the background is heard at once.
+            .settingsLiftMute = true,
             .interface = {.about = "Twenty lines along a cove at dusk, all of them staked on every spin. Three pearls "
                                    "open the tide's chests, corals on the reels award free spins, and holding SPIN "
                                    "for two seconds starts auto spin.",

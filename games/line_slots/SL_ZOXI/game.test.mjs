@@ -1,4 +1,13 @@
-import { checkWinTiers, litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkWinTiers,
+  heardNow,
+  heardSpinLoop,
+  litCells,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -310,4 +319,28 @@ test("a triggered bonus moves its chest symbols, though the bonus names no amoun
     }
   assert.ok(cells.length > 0 && cells.every(Boolean), JSON.stringify([cells, await litCells(game)]));
   await game.rest({ within: 30 });
+});
+
+test("the music and sound switches outlast a trip to the background, and a switch pressed there is heard", async (t) => {
+  const game = await start(t);
+  const music = async () => (await heardNow(game)).music ?? 0;
+  const focus = (value) => game.member("UIManager", "OnFocusChanged", value);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close", "MenuClose");
+  assert.equal(await music(), 0);
+  for (const away of [() => focus("0"), () => game.focus(false)]) {
+    await away();
+    await game.step(0.5);
+    assert.equal(await heardSpinLoop(game), 0, "silent in the background");
+    await focus("1");
+    await game.focus(true);
+    await game.step(0.5);
+    assert.equal(await music(), 0, "the music stays off");
+    assert.ok((await heardSpinLoop(game)) > 0, "the sounds come back");
+  }
+  // Switched on while the host keeps the game in the background, the music is heard.
+  await focus("0");
+  await game.step(0.5);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music");
+  await game.step(0.2);
+  assert.ok((await music()) > 0);
 });
