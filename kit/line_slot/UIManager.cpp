@@ -50,8 +50,7 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       quitGuardedAfterExit(options.quitGuardedAfterExit), quitKeptAfterExit(options.quitKeptAfterExit),
       combinesFocus(options.combinesFocus), logsCombinedFocus(options.logsCombinedFocus),
       soundOffHoldsMute(options.soundOffHoldsMute), logsQuitButtons(options.logsQuitButtons),
-      sliderMutesBelow(options.sliderMutesBelow),
-      musicSlider(options.musicSlider), soundSlider(options.soundSlider) {
+      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);

@@ -64,7 +64,7 @@ WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& 
 }
 
 void WinPopup::OnClickMegaWinHide() {
-    Log::Info("Skip win called");
+    if (!options.skipLog.empty()) Log::Info("{}", options.skipLog);
     skipped = true;
 }
 

@@ -30,6 +30,8 @@ struct WinPopupOptions {
     std::optional<Color> plateBorder = {};
     /// Of the backdrop that a tap closes the popup on.
     std::string skipName = "Skip";
+    /// Logged as a tap closes the popup.
+    std::string skipLog = "Skip win called";
     /// Without it the popup is the tier's picture alone, in the middle, with no amount or plate under it.
     bool showsAmount = true;
     /// Of the amount as it counts.

@@ -370,3 +370,15 @@ test("only the host's focus message counts towards the minute in the background"
 test("the volume sliders set the music and the sounds, also while the game is in the background", async (t) => {
   await checkLevelSliders(await start(t), { levels: [0.5, 1], liftsMute: true });
 });
+
+test("a hand-off in its JSON form is logged without its text, and the link's namespace as it is set up", async (t) => {
+  const game = await start(t);
+  const handOff = { cookie: await game.server.launchToken("SL_KAPI"), socketURL: game.server.url };
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  await game.step(1);
+  const texts = game.log.map(({ text }) => text);
+  assert.ok(texts.includes("Received data: "), "the hand-off");
+  assert.ok(!texts.some((text) => text.includes(handOff.cookie)), "the token was logged");
+  assert.ok(texts.includes("nameSpace: playground"));
+  assert.equal(texts.includes("Setup socket manager"), false);
+});

@@ -23,7 +23,8 @@ CabinetOptions Summit() {
     return {.theme = Alpine(),
             .session = {.logsNotices = false,
                         .hearsAnotherDevice = false,
-                        .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real}},
+                        .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
+                        .log = {.authReceived = "[SocketIOManager] Received authentication data."}},
             // The coins ring out under a win for a second.
             .cues = {{"coins", {"coins"}, Cue::Kind::Cut, "coins"}},
             // One popup at a time: one that opens by itself takes the place of the pay table or the settings.

@@ -223,7 +223,12 @@ test("65 s suspended without focus: on return the link is gone", async (t) => {
 test("the win's sound stops when the game comes back to the front, not while a spin has yet to show its rows", async (t) => {
   const game = await start(t);
   const heard = async (clip) => (await game.playing()).some((sound) => sound.clip === clip);
-  const trip = async () => (await game.focus(false), await game.frames(1), await game.focus(true), await game.frames(1));
+  const trip = async () => (
+    await game.focus(false),
+    await game.frames(1),
+    await game.focus(true),
+    await game.frames(1)
+  );
   await spin(game, "three alike");
   await game.until(() => heard("win"), { within: 5 });
   await game.step(0.2);
@@ -313,4 +318,13 @@ test("free spins in auto spin: auto spin resumes after the run; stopped, a later
   await game.step(4);
   assert.equal(spins(), done);
   await game.checkBalance();
+});
+
+test("a hand-off in its JSON form is logged without its text", async (t) => {
+  const game = await start(t);
+  const handOff = { cookie: await game.server.launchToken("SL_MIVA"), socketURL: game.server.url };
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  await game.step(1);
+  assert.ok(game.log.some(({ text }) => text === "[SocketIOManager] Received authentication data."));
+  assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");
 });

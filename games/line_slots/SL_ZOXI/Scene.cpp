@@ -42,7 +42,10 @@ Theme Dusk() {
 CabinetOptions Cove() {
     using enum Kit::Cue::Kind;
     return {.theme = Dusk(),
-            .session = {.exitUser = ExitUser::OrdinaryMessage, .log = {.init = "Received some_event with data: {0}"}},
+            .session = {.exitUser = ExitUser::OrdinaryMessage,
+                        .log = {.init = "Received some_event with data: {0}",
+                                .setup = "Setup socket manager",
+                                .socketNamespace = "nameSpace: {0}"}},
             .cues = {{"drum", {"tension"}, Cut, "wl"}},
             // A switch pressed while the game is muted in the background is heard at once.
             .settingsLiftMute = true,

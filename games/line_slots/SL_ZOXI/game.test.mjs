@@ -344,3 +344,11 @@ test("the music and sound switches outlast a trip to the background, and a switc
   await game.step(0.2);
   assert.ok((await music()) > 0);
 });
+
+test("setting up the link is logged with its namespace", async (t) => {
+  const game = await start(t);
+  const texts = game.log.map(({ text }) => text);
+  const setup = texts.indexOf("Setup socket manager");
+  assert.ok(setup >= 0);
+  assert.equal(texts[setup + 1], "nameSpace: playground");
+});
