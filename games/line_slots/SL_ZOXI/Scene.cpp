@@ -22,7 +22,8 @@ SlotOptions Rules() {
             .tiers = {5, 10, 15},
             .jackpotSkipsTiers = true,
             .pauseAfterWin = 0.5f,
-            .pauseAfterLoss = 0.2f};
+            .pauseAfterLoss = 0.2f,
+            .logsFreeSpinRun = true};
 }
 
 // Dusk over the cove: violet water, coral light and a rim of moon-pale shell.
@@ -114,7 +115,7 @@ void BuildScene(Node& root) {
     CoveSlot& slot = root.Add<CoveSlot>(cabinet, Rules(), lines);
     // Holding SPIN for two seconds starts auto spin.
     cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
-                                                                      2.0f);
+                                                                      2.0f, /*logsEdges=*/true);
     cabinet.AnimateButtons({.hovered = 1.1f});
 }
 

@@ -189,6 +189,13 @@ test("auto spin pauses for free spins and comes back after them, but not once th
   await game.step(3);
   assert.equal(sentOf(game, "SPIN").length, done);
   await game.checkBalance();
+  const logged = new Set(["run on pointer Down", "run on pointer UP", "auto spin stopp", "Auto Spin Started"]);
+  const told = game.log.map(({ text }) => text).filter((text) => logged.has(text) || /free Spin :|is free spin :/.test(text));
+  assert.deepEqual(told, [
+    ...["run on pointer Down", "Auto Spin Started", "run on pointer UP"],
+    ...["is free spin : True", " End free Spin :True"],
+    ...["run on pointer Down", "run on pointer UP", "auto spin stopp", " End free Spin :False"],
+  ]);
 });
 
 test("chests paying 2, 5 and 1, then none, rise one at a time and sum to 8.000, the spin's win", async (t) => {
