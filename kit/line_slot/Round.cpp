@@ -121,11 +121,11 @@ Routine SlotBehaviour::StopReel(int reel) {
     co_await Wait(StopSpinToggle ? 0 : options.stopGap);
 }
 
-void SlotBehaviour::Settle() {
+void SlotBehaviour::Settle(bool showsWin) {
     BalanceTween.Kill();
     currentBalance = session->ServerBalance();
     ShowBalance(currentBalance);
-    ShowWin(result.winAmount);
+    if (showsWin) ShowWin(result.winAmount);
 }
 
 Routine SlotBehaviour::ShowJackpot() {
