@@ -97,10 +97,10 @@ Routine SlotBehaviour::HoldReels() {
     const HoldOptions& hold = options.hold;
     if (IsTurboOn || (isFreeSpin && hold.freeSpinsHurry)) {
         StopSpinToggle |= hold.hurriesStops;
-        if (hold.hurried > 0) co_await Wait(hold.hurried);
+        if (hold.hurried > 0) co_await Wait(hold.hurried, hold.clock);
     } else {
         for (int step = 0; step < hold.steps; ++step) {
-            co_await Wait(hold.step);
+            co_await Wait(hold.step, hold.clock);
             if (StopSpinToggle) break;
         }
     }
