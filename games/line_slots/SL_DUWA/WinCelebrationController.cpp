@@ -13,11 +13,9 @@ WinCelebrationController::WinCelebrationController(UIManager& ui, AudioControlle
     Node& layer = *root;
     rootGroup = layer.Add<CanvasGroup>();
     // The dimming is the skip area.
-    Button& skip = ButtonArea(layer, "SkipCelebration");
-    blocker = skip.GetNode();
-    Picture(*blocker, "Dim", {.anchor = Anchor::Fill, .color = Color::Black});
-    blockerGroup = blocker->Add<CanvasGroup>();
-    skip.onClick.Add(this, &WinCelebrationController::Skip);
+    blocker = Backdrop(layer, "SkipCelebration", {.color = Color::Black});
+    blockerImage = blocker->Get<Graphic>();
+    blocker->Add<PointerEvents>().onClick.Add(this, &WinCelebrationController::Skip);
     glowBG = Picture(layer, "Glow",
                      {.at = {0, 80},
                       .size = {1100, 1100},
@@ -38,8 +36,15 @@ WinCelebrationController::WinCelebrationController(UIManager& ui, AudioControlle
     bigWinLabel = Picture(layer, "BigWinLabel", {.at = {0, 200}, .size = {760, 380}, .sprite = "label/big"}).GetNode();
     megaWinLabel =
         Picture(layer, "MegaWinLabel", {.at = {0, 200}, .size = {760, 380}, .sprite = "label/mega"}).GetNode();
-    Node& plate = Panel(layer, "Plate", {.at = {0, -120}, .size = {760, 170}, .radius = Shape::round});
-    winText = SpriteNumberText(Text(plate, "Amount", {.anchor = Anchor::Fill, .markup = true}));
+    Node& plate = Panel(layer, "Plate",
+                        {.at = {0, -150},
+                         .size = {780, 190},
+                         .fill = Rgb(0x06251c, 0.85f),
+                         .radius = Shape::round,
+                         .border = Assets::GetColor("accent"),
+                         .borderWidth = 5});
+    winText = SpriteNumberText(
+        Text(plate, "Amount", {.anchor = Anchor::Fill, .fontSize = 140, .align = Align::Center, .markup = true}));
     HardReset();
 }
 
@@ -97,9 +102,9 @@ void WinCelebrationController::EnterBigWin() {
     bigWinLabel->SetScale(0);
     bigLabel = Tweens::Scale(*bigWinLabel, 1, labelScaleUpDuration).SetEase(Ease::OutBack);
     blocker->SetActive(true);
-    blockerGroup->alpha = 0;
-    blockerGroup->blocksRaycasts = true;
-    blockerFade = Tweens::Fade(*blockerGroup, blockerAlpha, blockerFadeDuration);
+    blockerImage->SetColor(Color::Black.WithAlpha(0));
+    blockerImage->raycastTarget = true;
+    blockerFade = Tweens::Fade(*blockerImage, blockerAlpha, blockerFadeDuration);
     characterMove = Tweens::MoveLocal(*character, characterPointB, characterMoveInDuration).SetEase(Ease::OutBack);
     coinFountain->StartFountain();
 }
@@ -133,12 +138,12 @@ void WinCelebrationController::BeginOutro() {
     hold.Cancel();
     if (outro.IsActive()) return;
     Finish();
-    blockerGroup->blocksRaycasts = false;
+    blockerImage->raycastTarget = false;
     coinFountain->StopFountain();
     coinFountain->FadeOutAllActive(coinFadeOutDuration);
     for (Tween* tween : {&blockerFade, &characterMove, &glowScale, &bigLabel, &megaLabel, &rootFade}) tween->Kill();
     outro = Tweens::Sequence(this);
-    if (blocker->IsActiveSelf()) outro.Join(Tweens::Fade(*blockerGroup, 0, resetFadeDuration));
+    if (blocker->IsActiveSelf()) outro.Join(Tweens::Fade(*blockerImage, 0, resetFadeDuration));
     for (const Ref<Node>& shown : {glowBG, bigWinLabel, megaWinLabel})
         if (shown->IsActiveSelf()) outro.Join(Tweens::Scale(*shown, 0, labelScaleDownDuration).SetEase(Ease::InBack));
     outro.Join(Tweens::MoveLocal(*character, characterPointA, characterMoveOutDuration).SetEase(Ease::InBack));
@@ -160,8 +165,8 @@ void WinCelebrationController::HardReset() {
         node->SetRotation(0);
         node->SetActive(false);
     }
-    blockerGroup->alpha = 0;
-    blockerGroup->blocksRaycasts = false;
+    blockerImage->SetColor(Color::Black.WithAlpha(0));
+    blockerImage->raycastTarget = false;
     blocker->SetActive(false);
     character->SetLocalPosition(characterPointA);
     coinFountain->StopFountain();

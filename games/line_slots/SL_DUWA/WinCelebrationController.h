@@ -59,7 +59,9 @@ private:
     Ref<UIManager> ui;
     Ref<AudioController> audio;
     Ref<Node> root, glowBG, bigWinLabel, megaWinLabel, blocker, character;
-    Ref<CanvasGroup> rootGroup, blockerGroup;
+    Ref<CanvasGroup> rootGroup;
+    /// The dimming, which is the skip area.
+    Ref<Graphic> blockerImage;
     Ref<TossFountain> coinFountain;
     SpriteNumberText winText;
     Vec2 characterPointA, characterPointB;
