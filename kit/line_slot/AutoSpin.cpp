@@ -34,7 +34,7 @@ void SlotBehaviour::AwardFreeSpins() {
     if (!result.freeSpin.isFreeSpin) return;
     const int spins = std::max(result.freeSpin.count, 0);
     const int extra = spins - std::exchange(freeSpinsLeft, spins);
-    freeSpinsTotal = spins;
+    freeSpinsTotal = options.freeSpinTotalGrows && isFreeSpin ? freeSpinsTotal + extra : spins;
     const bool retriggered = BeginFreeSpinRun();
     RestartRoutine(FreeSpinRoutine, FreeSpinSequence(extra, retriggered));
 }

@@ -5,7 +5,7 @@
 namespace Kit::LineSlot {
 
 std::string PayText(const Symbol& symbol, std::optional<double> lineBet, bool twoOfAKind, bool namesCount,
-                    std::string_view amountSuffix, std::string_view multiplierSuffix) {
+                    std::string_view amountSuffix, std::string_view multiplierSuffix, bool breaksFirst) {
     if (symbol.multiplier.size() < 3) return {};
     std::string text;
     const int counts = twoOfAKind && symbol.multiplier.size() > 3 ? 4 : 3;
@@ -15,7 +15,7 @@ std::string PayText(const Symbol& symbol, std::optional<double> lineBet, bool tw
         const std::string pay = lineBet ? FormatNumber(multiplier * *lineBet) + std::string(amountSuffix)
                                         : FormatNumber(multiplier) + std::string(multiplierSuffix);
         const std::string count = namesCount ? FormatNumber(5 - index) : std::string();
-        text += fmt::format("{}{}x - {}", index > 0 ? "\n" : "", count, pay);
+        text += fmt::format("{}{}x - {}", index > 0 || breaksFirst ? "\n" : "", count, pay);
     }
     return text;
 }
@@ -54,7 +54,7 @@ void Paytable::PopulateSymbolsPayout(const std::vector<Symbol>& symbols, double 
         const std::size_t symbol = fillsById ? std::size_t(ids[index]) : index;
         if (symbol < symbols.size())
             SymbolsText[index]->SetText(
-                PayText(symbols[symbol], bet, paysTwoOfAKind, namesCount, amountSuffix, multiplierSuffix));
+                PayText(symbols[symbol], bet, paysTwoOfAKind, namesCount, amountSuffix, multiplierSuffix, breaksFirst));
     }
 
     for (const auto& [name, label] : specials) {

@@ -89,6 +89,8 @@ struct SlotOptions {
     float freeSpinLead = 0;
     /// Before the announcement of spins that are won during a run.
     float retriggerPause = 0;
+    /// The board's total counts every spin awarded since the run began; otherwise it is the count of the last award.
+    bool freeSpinTotalGrows = false;
 };
 
 } // namespace Kit::LineSlot

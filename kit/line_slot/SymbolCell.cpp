@@ -22,7 +22,8 @@ void SymbolCell::SetSymbol(int newId) {
     id = newId;
     picture->SetSprite(SymbolSprite(id));
     frames->textureArray = Assets::FindSequence(fmt::format("win/{}", id));
-    frames->AnimationSpeed = motion.speedOf(id);
+    frames->AnimationSpeed =
+        motion.speedOfFrames ? motion.speedOfFrames(int(frames->textureArray.size())) : motion.speedOf(id);
 }
 
 void SymbolCell::StartAnimation(bool boxed) {

@@ -9,6 +9,8 @@ namespace Kit::LineSlot {
 struct SymbolMotion {
     /// The `AnimationSpeed` of a symbol's frames.
     std::function<float(int id)> speedOf = [](int) { return 16; };
+    /// With one, the `AnimationSpeed` of a symbol's frames comes from their number instead.
+    std::function<float(int frames)> speedOfFrames = {};
     float pulseScale = 1.2f;
     /// One way.
     float pulseSeconds = 0.5f;

@@ -88,7 +88,7 @@ export class GameLink {
   }
 
   /** One question and its answer, under the fault that a test may have set on one of `names`. */
-  #exchange({ names, handle, request, acknowledge, answerEvent = "result" }) {
+  #exchange({ names, handle, request, acknowledge, answerEvent = this.#rules.resultEvent ?? "result" }) {
     const fault = this.#world.faults.take(...names);
     const proceed = () => {
       if (!this.#socket.connected) return;

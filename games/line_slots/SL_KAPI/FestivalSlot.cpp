@@ -1,0 +1,79 @@
+#include "FestivalSlot.h"
+
+namespace Platform::Games::SL_KAPI {
+
+FestivalSlot::FestivalSlot(const Cabinet& cabinet, SlotOptions options, ReelRings& rings)
+    : SlotBehaviour(cabinet, std::move(options)), rings(rings) {}
+
+SpinResult FestivalSlot::ReadResult(const Json& message) {
+    FestivalResult read = ReadFestivalResult(message, reels->Shape(), initialData.gameData.lines);
+    currentWining = read.currentWining;
+    return std::move(read.spin);
+}
+
+void FestivalSlot::PlaceResult() {
+    SlotBehaviour::PlaceResult();
+    showsDrum.assign(std::size_t(reels->Options().reels), false);
+    for (const std::vector<int>& row : result.matrix)
+        for (std::size_t reel = 0; reel < row.size() && reel < showsDrum.size(); ++reel)
+            if (row[reel] == drum) showsDrum[reel] = true;
+}
+
+// After a reel that shows the drum, the next one's ring sounds and it waits a second longer; the stop button and turbo
+// take both away.
+Routine FestivalSlot::StopReel(int reel) {
+    const bool isLast = reel + 1 == reels->Options().reels;
+    const bool teases = !isLast && showsDrum.at(std::size_t(reel)) && !StopSpinToggle && !IsTurboOn;
+    if (teases) rings->ActivateRing(reel + 1);
+    reels->StopReel(reel);
+    co_await Wait(StopSpinToggle ? 0 : teases ? teasePause : options.stopGap);
+    rings->DeactivateRing();
+}
+
+Routine FestivalSlot::Tail() {
+    Settle();
+    ShowBalance(currentBalance, "F3");
+    ShowWinLabel();
+    if (result.winAmount > 0) co_await LineByLine();
+    CheckForFeaturesAnimation();
+    co_await CheckWinPopups();
+    AwardFreeSpins();
+}
+
+void FestivalSlot::ShowWinLabel() {
+    std::string text = "Better Luck Next Time";
+    if (result.winAmount > 0) text = " Win\n" + FormatNumber(result.winAmount, "F3");
+    else if (result.freeSpin.isFreeSpin) text = fmt::format("Win\n{0} Free Spins", result.freeSpin.count);
+    controls.TotalWin_text->SetText(text);
+}
+
+Routine FestivalSlot::LineByLine() {
+    const float step = IsFreeSpin() || IsTurboOn ? hurriedLineStep : lineStep;
+    const std::vector<PayLine>& lines = initialData.gameData.lines;
+    std::vector<Cell> shown;
+    for (const Win& win : result.wins) {
+        Log::Info("line come {}", win.line);
+        PayCalculator->DrawLine(win.line);
+        std::vector<Cell> cells;
+        for (const Json& position : win.positions) {
+            const int reel = position.AsInt();
+            cells.push_back({.row = lines.at(win.line).at(reel), .reel = reel});
+        }
+        for (const Cell cell : cells) StartGameAnimation(cell);
+        shown.insert(shown.end(), cells.begin(), cells.end());
+        co_await Wait(step);
+        for (const Cell cell : cells) reels->At(cell).StopAnimation();
+        PayCalculator->ResetLines();
+    }
+    for (const Win& win : result.wins) PayCalculator->DrawLine(win.line);
+    for (const Cell cell : shown) StartGameAnimation(cell);
+    WinningsAnim(true);
+}
+
+float FestivalSlot::PauseAfterRound(bool failed) const { return !failed && currentWining > 0 ? 2 : 1; }
+
+void FestivalSlot::ShowFreeSpinsLeft(int left, int total) {
+    controls.FSnum_text->SetText(fmt::format("{}/{}", left, total));
+}
+
+} // namespace Platform::Games::SL_KAPI

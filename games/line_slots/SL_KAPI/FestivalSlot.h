@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Messages.h"
+#include "ReelRings.h"
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Platform::Games::SL_KAPI {
+
+/// The festival's round. A reel that shows the drum sets the next reel's ring sounding and holds it back a second;
+/// the won lines then show one at a time in their colours, and then all together, before the popup check. The pause
+/// before the next automatic spin follows the player's current win, and the free-spin board counts against every
+/// spin won in the run.
+class FestivalSlot : public SlotBehaviour {
+public:
+    FestivalSlot(const Cabinet& cabinet, SlotOptions options, ReelRings& rings);
+
+private:
+    SpinResult ReadResult(const Json& message) override;
+    void PlaceResult() override;
+    Routine StopReel(int reel) override;
+    Routine Tail() override;
+    float PauseAfterRound(bool failed) const override;
+    void ShowFreeSpinsLeft(int left, int total) override;
+
+    /// " Win" over the amount, else the spins won, else a word of comfort.
+    void ShowWinLabel();
+    /// Each won line alone with its cells, then all of them; they stay until the next spin.
+    Routine LineByLine();
+
+    Ref<ReelRings> rings;
+    double currentWining = 0;
+    /// By reel: whether it shows the drum in this round's result.
+    std::vector<bool> showsDrum;
+
+    static constexpr float teasePause = 1, lineStep = 1, hurriedLineStep = 0.3f;
+};
+
+} // namespace Platform::Games::SL_KAPI

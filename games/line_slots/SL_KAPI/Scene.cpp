@@ -1,0 +1,128 @@
+#include "Scene.h"
+
+#include "FestivalSlot.h"
+#include "FreeSpinLights.h"
+#include "kit/line_slot/AutoSpinManager.h"
+
+namespace Platform::Games::SL_KAPI {
+namespace {
+
+SlotOptions Rules() {
+    return {.Lines = 9,
+            .moneyFormat = "F2",
+            .clearedWinFormat = "F2",
+            .maxBetRefreshesPays = false,
+            .initialMatrix = {{4, 4, 9, 4, 4}, {9, 9, 9, 9, 6}, {5, 6, 6, 6, 5}},
+            // Turbo and free spins wait a tenth and then land as the stop button does.
+            .hold = {.hurried = 0.1f, .hurriesStops = true},
+            .featureSymbols = {.freeSpin = drum},
+            .tiers = {5, 10, 15},
+            .freeSpinTotalGrows = true};
+}
+
+// A summer night at the shrine: indigo sky, vermilion lacquer and lantern gold.
+Theme Lacquer() {
+    return FramedTheme({.accent = Rgb(0xf59e0b),
+                        .dark = Rgb(0x120c2c),
+                        .rimTop = Rgb(0xfde68a),
+                        .rimBottom = Rgb(0xb45309),
+                        .roundTop = Rgb(0xdc2626),
+                        .roundBottom = Rgb(0x7f1d1d),
+                        .titleBottom = Rgb(0xf97316),
+                        .caption = Rgb(0xfecaca),
+                        .panelRadius = 30,
+                        .buttonRadius = 30,
+                        .rimWidth = 6});
+}
+
+CabinetOptions Festival() {
+    return {.theme = Lacquer(),
+            .session = {.messageEvents = {"message", "game:init", "result"},
+                        .exitUser = ExitUser::LeaveGame,
+                        .log = {.init = "Received some_event with data: {0}"}},
+            // A slider moved while the game is in the background is heard at once.
+            .settingsLiftMute = true,
+            .interface = {.volumeSliders = true,
+                          .about =
+                              "Nine lines under the lanterns of a summer festival, all staked on every spin. A drum "
+                              "sets the next reel ringing; drums on the reels award free spins, and holding SPIN "
+                              "for two seconds starts auto spin.",
+                          .winPopup = {.countSeconds = 2.3f, .closeSeconds = 3.3f, .shower = "petal"}}};
+}
+
+// The amounts and bets run along a lacquered rail at the foot; the spin stands at the right over turbo.
+void BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Shape rail = ThemeOf(game).panel;
+    rail.fill = Gradient::Vertical(Rgb(0x3b0d0d, 0.95f), Rgb(0x1a0610, 0.95f));
+    using Place = Kit::Place;
+    cabinet.controls = BuildControls(game, {.balance = ControlLayout::Below(-650, {300, 108}),
+                                            .lineBet = ControlLayout::Below(-395, {160, 108}),
+                                            .totalBet = ControlLayout::Below(-130, {190, 108}),
+                                            .win = ControlLayout::Below(390, {320, 150}),
+                                            .spin = {Anchor::Center, {850, -180}, {210, 210}},
+                                            .maxBet = ControlLayout::Below(112, {84, 84}),
+                                            .turbo = ControlLayout::Below(850, {200, 92}),
+                                            .freeSpins = Place{Anchor::Center, {-640, 444}, {290, 112}},
+                                            .plate = rail,
+                                            .spinStyle = ButtonStyle::Main(Rgb(0xdc2626)),
+                                            .holdsForAutoSpin = true});
+    // The win's label says what it is itself, on two lines.
+    Node& win = game["Win"];
+    win["Caption"].SetActive(false);
+    Node& value = cabinet.controls.TotalWin_text->GetNode();
+    value.SetY(0);
+    value.SetHeight(win.Size().y - 20);
+    cabinet.ui->AddMenu(game, {Anchor::TopRight, {-40, -32}, {92, 92}}, {0, -125});
+    cabinet.ui->AddExitButton(game);
+}
+
+void BuildPaytable(Paytable& paytable) {
+    paytable.breaksFirst = true;
+    const Vec2 card{350, 210};
+    Node& pays =
+        Grid(paytable.GetNode(), "Pays", {.anchor = Anchor::Top, .cell = card, .columns = 4, .spacing = {24, 36}});
+    for (int id = 0; id < drum; ++id) paytable.AddSymbol(pays, id, card);
+    const Vec2 special{720, 190};
+    Node& specials = Grid(paytable.GetNode(), "Specials", {.anchor = Anchor::Bottom, .cell = special, .columns = 2});
+    paytable.AddSpecial(specials, "FREESPIN", SymbolSprite(drum), special);
+    paytable.AddSpecial(specials, "WILD", SymbolSprite(wild), special);
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, Festival());
+    cabinet.game->AddChild("Fireflies", {.at = {0, -100}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
+                                        .rate = 3,
+                                        .life = 10,
+                                        .area = {2200, 900},
+                                        .direction = {70, 110},
+                                        .speed = {8, 24},
+                                        .size = {12, 30},
+                                        .colors = {Rgb(0xfde68a, 0.5f), Rgb(0xfca5a5, 0.4f)},
+                                        .prewarm = true});
+    // A symbol's frames play faster the more of them there are.
+    cabinet.reels = Reels::Build(
+        *cabinet.game, {.symbols = {.speedOfFrames = [](int frames) { return float(std::max(frames - 10, 1)); }},
+                        .motion = {.landingSeconds = 0.2f}});
+    // One colour for each of the nine lines.
+    cabinet.PayCalculator =
+        PayoutCalculation::Build(*cabinet.reels,
+                                 {.colors = {Rgb(0xfde047), Rgb(0xf87171), Rgb(0x4ade80), Rgb(0x60a5fa), Rgb(0xf472b6),
+                                             Rgb(0xfb923c), Rgb(0x2dd4bf), Rgb(0xc084fc), Rgb(0xf5f5f4)}},
+                                 {.count = 9, .size = {60, 56}});
+    ReelRings& rings = ReelRings::Build(*cabinet.reels);
+    AddTitle(*cabinet.game);
+    BuildHud(cabinet);
+    FreeSpinLights::Build(*cabinet.controls.FSBoard_Object, *cabinet.reels);
+    BuildPaytable(*cabinet.ui->paytable);
+    FestivalSlot& slot = root.Add<FestivalSlot>(cabinet, Rules(), rings);
+    // Holding SPIN for two seconds starts auto spin.
+    cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
+                                                                      2.0f);
+    cabinet.AnimateButtons({.hovered = 1.08f});
+}
+
+} // namespace Platform::Games::SL_KAPI

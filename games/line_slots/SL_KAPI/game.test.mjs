@@ -1,0 +1,351 @@
+import {
+  checkLevelSliders,
+  litCells,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+  topRow,
+} from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import server from "./server.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_KAPI", { before: (server) => (server.balance = balance) });
+const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+const winText = (game) => game.text("Win/Value");
+const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 400;
+const stoppedAt = async (game, reel) => {
+  await game.until(async () => !(await isTurning(game, reel)), { within: 10 });
+  return game.time;
+};
+/** The next answer to a spin, changed by `edit` on top of its outcome. */
+const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
+const lines = server.init({ player: {} }).gameData.lines;
+const cellsOf = ({ line, positions }) => positions.map((reel) => `${lines[line][reel]},${reel}`).sort();
+const rows = async (game) => {
+  const grid = [];
+  for (let row = 0; row < 3; row++) {
+    const ids = [];
+    for (let reel = 0; reel < 5; reel++) ids.push((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite);
+    grid.push(ids.map((sprite) => Number(sprite.split("/")[1])));
+  }
+  return grid;
+};
+
+test("the init comes on message; the start screen is fixed; a spin sends its bet index alone", async (t) => {
+  const game = await start(t);
+  assert.equal(game.entered.length, 1);
+  assert.deepEqual(await rows(game), [
+    [4, 4, 9, 4, 4],
+    [9, 9, 9, 9, 6],
+    [5, 6, 6, 6, 5],
+  ]);
+  assert.equal(await game.text("Balance/Value"), "1000.00");
+  assert.equal(await game.text("LineBet/Value"), "0.1");
+  assert.equal(await game.text("TotalBet/Value"), "0.9");
+  assert.equal(await winText(game), "0.00");
+
+  await spin(game, "loss");
+  await game.until(() => spins(game).length === 1);
+  assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":0}}']);
+  await game.rest();
+  assert.equal(await winText(game), "Better Luck Next Time");
+  assert.equal(await game.text("Balance/Value"), (1000 - 0.9).toFixed(3));
+
+  // The answers come on "message"; those on "result" and "game:init" are heard the same.
+  await game.tap("BetPlus");
+  game.server.push("result", JSON.stringify({ ...server.init({ player: { balance: 1000 } }), id: "initData" }));
+  await game.step(0.1);
+  assert.equal(game.entered.length, 1);
+  await game.checkBalance();
+});
+
+test("a balance under the total bet opens the low-balance popup and sends nothing, also from auto spin", async (t) => {
+  const game = await start(t, 0.5);
+  await game.untilVisible("LowBalancePopup");
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup");
+  await game.tap("LowBalancePopup/Ok");
+  await game.hold("Spin", 2.1);
+  await game.untilVisible("LowBalancePopup");
+  await game.tap("LowBalancePopup/Ok");
+  await game.step(2);
+  assert.equal(spins(game).length, 0);
+  assert.equal(await game.visible("AutoSpinStop"), false);
+});
+
+test("a drum on a reel rings the next reel and holds it back a second; the last reel and turbo tease nothing", async (t) => {
+  const game = await start(t);
+  const spun = async (outcome) => {
+    const asked = spins(game).length;
+    game.server.force(outcome);
+    await game.tap("Spin");
+    // Every reel turns once the request is out.
+    await game.until(() => spins(game).length > asked);
+  };
+  for (const reel of [0, 1, 2, 3]) {
+    await spun(`drum on reel ${reel + 1}`);
+    const before = await stoppedAt(game, reel);
+    assert.equal(await game.visible(`Rings/Ring${reel + 1}`), true, `ring of reel ${reel + 1}`);
+    const after = await stoppedAt(game, reel + 1);
+    near(after - before, 1, 0.08);
+    assert.equal(await game.visible(`Rings/Ring${reel + 1}`), false);
+    await game.rest();
+  }
+  // On the last reel nothing follows.
+  await spun("drum on reel 5");
+  const first = await stoppedAt(game, 0);
+  near((await stoppedAt(game, 4)) - first, 0.8, 0.08);
+  await game.rest();
+
+  await game.tap("Turbo");
+  await spun("drum on reel 3");
+  const landed = await stoppedAt(game, 2);
+  assert.equal(await game.visible("Rings/Ring3"), false);
+  near((await stoppedAt(game, 4)) - landed, 0.1, 0.06);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the stop button lands every reel a frame apart without a ring", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  game.server.force("drum on reel 2");
+  await game.tap("Spin");
+  await game.step(0.3);
+  await game.tap("Stop");
+  const first = await stoppedAt(game, 0);
+  assert.equal(await game.visible("Rings/Ring2"), false);
+  near((await stoppedAt(game, 4)) - first, 4 / 60, 0.05);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("won lines show one at a time for a second, in their own colours, then all together", async (t) => {
+  const game = await start(t);
+  let wins;
+  shape(game, (answer) => (wins = answer.payload.wins));
+  await spin(game, "three lines");
+  await game.until(() => wins !== undefined, { within: 5 });
+  assert.equal(wins.length, 3);
+  await game.until(async () => (await winText(game)).startsWith(" Win\n"), { within: 10 });
+  assert.match(await winText(game), /^ Win\n\d+\.\d{3}$/);
+  const colours = new Set();
+  for (const win of wins) {
+    assert.deepEqual((await litCells(game)).sort(), cellsOf(win));
+    assert.equal(await game.visible(`Lines/Line${win.line + 1}`), true);
+    colours.add(JSON.stringify((await game.node(`Lines/Line${win.line + 1}`)).color));
+    await game.step(1);
+  }
+  assert.equal(colours.size, new Set(wins.map(({ line }) => line)).size);
+  const all = [...new Set(wins.flatMap(cellsOf))].sort();
+  assert.deepEqual((await litCells(game)).sort(), all);
+  for (const win of wins) assert.equal(await game.visible(`Lines/Line${win.line + 1}`), true);
+  await game.rest();
+  // They stay until the next spin.
+  assert.deepEqual((await litCells(game)).sort(), all);
+  await game.checkBalance();
+});
+
+test("tiers start at 5, 10 and 15 total bets; the popup counts for 2.3 s and closes after 3.3 s", async (t) => {
+  const game = await start(t);
+  const cases = [
+    [4.49, null],
+    [4.5, "tier/big"],
+    [9, "tier/huge"],
+    [13.5, "tier/mega"],
+  ];
+  for (const [amount, tier] of cases) {
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount: amount, wins: [] }));
+    await spin(game, "loss");
+    if (!tier) {
+      await game.rest();
+      assert.equal(await game.visible("WinPopup"), false);
+      assert.equal(await winText(game), ` Win\n${amount.toFixed(3)}`);
+      continue;
+    }
+    await game.untilVisible("WinPopup", { within: 10 });
+    const opened = game.time;
+    assert.equal((await game.node("WinPopup/Card/Tier")).sprite, tier);
+    await game.step(1.15);
+    assert.ok(Number(await game.text("WinPopup/Card/Plate/Amount")) < amount);
+    await game.step(1.25);
+    assert.equal(await game.text("WinPopup/Card/Plate/Amount"), amount.toFixed(3));
+    await game.untilHidden("WinPopup", { within: 2 });
+    near(game.time - opened, 3.3, 0.1);
+    await game.rest();
+  }
+  await game.checkBalance();
+});
+
+test("ten free spins: the award shows 2 s, the board counts down from 10/10 and no spin is debited", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.until(async () => (await game.text("FreeSpinPopup/Message")) === "10 Free spins awarded.", { within: 10 });
+  assert.equal(await winText(game), "Win\n10 Free Spins");
+  near(await timeToHide(game, "FreeSpinPopup"), 2, 0.1);
+  assert.equal(await game.text("FreeSpinBoard/Value"), "9/10");
+  assert.equal((await game.node("Reels/Frame")).sprite, "frame-free");
+  const lamp = async () => game.visible("FreeSpinBoard/Lights0");
+  const lit = [];
+  for (let step = 0; step < 4; step++) {
+    lit.push(await lamp());
+    await game.step(0.15);
+  }
+  assert.ok(lit.includes(true) && lit.includes(false), lit.join());
+  await game.until(() => spins(game).length === 2, { within: 5 });
+  const balance = await game.text("Balance/Value");
+  await game.step(0.6);
+  assert.equal(await game.text("Balance/Value"), balance);
+  await game.untilHidden("FreeSpinBoard", { within: 60 });
+  assert.equal(spins(game).length, 11);
+  assert.equal((await game.node("Reels/Frame")).sprite, "frame");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a symbol's frames step at the number of frames less ten: thirty frames every sixteenth of a second", async (t) => {
+  const game = await start(t);
+  let matrix;
+  shape(game, (answer) => (matrix = answer.matrix));
+  await spin(game, "free spins");
+  await game.until(async () => (await winText(game)) === "Win\n10 Free Spins", { within: 10 });
+  const row = matrix.findIndex((cells) => cells.includes("8"));
+  const drum = `Window/Reel${matrix[row].indexOf("8")}/Cell${row}/Symbol`;
+  const first = (await game.node(drum)).frame;
+  await game.step(0.5);
+  const steps = ((await game.node(drum)).frame - first + 30) % 30;
+  assert.ok(Math.abs(steps - 8) <= 1, `${steps} steps in half a second`);
+  await game.untilHidden("FreeSpinBoard", { within: 60 });
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("ten spins won with three left add seven, and the board's total grows by seven", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  // The seventh free spin leaves three and brings the count back up to ten.
+  for (let spin = 0; spin < 6; spin++) game.server.force("loss");
+  game.server.force("free spins");
+  await game.until(async () => (await game.text("FreeSpinBoard/Value")) === "3/10", { within: 60 });
+  await game.until(async () => (await game.text("FreeSpinPopup/Message")) === "7 Free spins awarded.", { within: 10 });
+  await game.untilHidden("FreeSpinPopup", { within: 3 });
+  assert.equal(await game.text("FreeSpinBoard/Value"), "9/17");
+  await game.untilHidden("FreeSpinBoard", { within: 60 });
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("auto spin starts on a 2 s hold, stops for free spins and resumes after them", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.hold("Spin", 1.9);
+  await game.until(() => spins(game).length === 1, { within: 2 });
+  await game.rest();
+  assert.equal(await game.visible("AutoSpinStop"), false);
+
+  game.server.force("loss");
+  game.server.force("free spins", { spins: 2 });
+  await game.hold("Spin", 2.1);
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  assert.equal(await game.visible("AutoSpinStop"), false);
+  await game.untilHidden("FreeSpinBoard", { within: 30 });
+  const after = spins(game).length;
+  await game.until(() => spins(game).length > after, { within: 5 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the next automatic spin waits 2 s after a current win, else 1 s", async (t) => {
+  const game = await start(t);
+  const gaps = [];
+  for (const outcome of ["current win without a win", "loss", "loss"]) game.server.force(outcome);
+  await game.hold("Spin", 2.1);
+  for (const count of [1, 2]) {
+    await game.until(() => spins(game).length === count, { within: 10 });
+    const asked = game.time;
+    await game.until(() => spins(game).length === count + 1, { within: 10 });
+    gaps.push(game.time - asked);
+  }
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  // Each gap is the round, its pause and the next round's 0.5 s to its request; the pauses differ by a second.
+  near(gaps[0] - gaps[1], 1, 0.1);
+  await game.checkBalance();
+});
+
+test("ExitUser on message returns to the lobby, also during a spin", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { delay: 5000, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.3);
+  game.server.push("message", JSON.stringify({ id: "ExitUser" }));
+  await game.untilLeft();
+});
+
+test("the paytable shows each count's amount at the line bet after a break; max bet leaves it", async (t) => {
+  const game = await start(t);
+  const pays = async (...symbols) => {
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    const texts = await Promise.all(symbols.map((id) => game.text(`Pays${id}/Text`)));
+    await game.tapThrough("PaytablePopup/Close", "MenuClose");
+    return texts;
+  };
+  assert.deepEqual(await pays(0), ["\n5x - 4\n4x - 1.2\n3x - 0.4"]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await pays(0), ["\n5x - 8\n4x - 2.4\n3x - 0.8"]);
+  await game.tap("MaxBet");
+  assert.equal(await game.text("TotalBet/Value"), "18");
+  assert.deepEqual(await pays(0), ["\n5x - 8\n4x - 2.4\n3x - 0.8"]);
+
+  // A later init refills them; a count that pays nothing is left out, and a symbol that pays nothing shows nothing.
+  await game.tap("BetMinus");
+  await game.tap("BetMinus");
+  const init = server.init({ player: { balance: 1000 } });
+  init.uiData.paylines.symbols[0].multiplier = [0, 5, 2];
+  init.uiData.paylines.symbols[1].multiplier = [0, 0, 0];
+  game.server.push("message", JSON.stringify(init));
+  await game.step(0.1);
+  assert.equal(await game.text("LineBet/Value"), "0.5");
+  assert.deepEqual(await pays(0, 1), ["\n4x - 2.5\n3x - 1", ""]);
+  assert.equal(game.entered.length, 1);
+});
+
+test("a sync in the stake's count-down takes over the label in two decimals; the round ends on the server's", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { delay: 600, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.7);
+  await game.server.syncBalance(500);
+  await game.step(0.1);
+  assert.equal(await game.text("Balance/Value"), "500.00");
+  await game.step(0.4);
+  assert.equal(await game.text("Balance/Value"), "500.00");
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+});
+
+test("only the host's focus message counts towards the minute in the background", async (t) => {
+  const game = await start(t);
+  await game.focus(false);
+  await game.step(61);
+  await game.focus(true);
+  await game.step(1.5);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(61);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(1.5);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("the volume sliders set the music and the sounds, also while the game is in the background", async (t) => {
+  await checkLevelSliders(await start(t), { levels: [0.5, 1], liftsMute: true });
+});

@@ -1,0 +1,1 @@
+export { lineSlotPlayer as default } from "../../../kit/line_slot/player.mjs";
