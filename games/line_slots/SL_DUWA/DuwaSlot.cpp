@@ -34,6 +34,8 @@ void DuwaSlot::RefreshPays() {
             shown = FormatNumber(LineBet() * symbols[symbol].multiplier[count].AsDouble());
         parts.SymbolsText[text]->SetText(shown);
     }
+    // The descriptions of the special symbols, by name.
+    ui->paytable->PopulateSymbolsPayout(symbols, LineBet());
     parts.bonusManager->PopulateWheel(features.wheelBonus);
 }
 

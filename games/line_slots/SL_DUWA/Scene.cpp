@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "DuwaSlot.h"
+#include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_DUWA {
 namespace {
@@ -44,7 +45,8 @@ CabinetOptions CarnivalCabinet() {
             .cues = {{"lose", {"lose"}, Cue::Kind::Cut, "wl"},
                      {"phone", {"bonus"}, Cue::Kind::Cut, "wl"},
                      {"bigWin", {"big-win"}, Cue::Kind::Cut, "wl"},
-                     {"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}}};
+                     {"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}},
+            .interface = {.quitGuardedAfterExit = true}};
 }
 
 std::array<TierSettings, 3> Celebrations() {
@@ -61,7 +63,10 @@ std::array<TierSettings, 3> Celebrations() {
                      .megaWinAudioKey = "megaWin"}};
 }
 
-std::vector<Ref<Label>> BuildPaytable(Paytable& paytable) {
+// The ten pays on the first page, the wheel and the wilds on the second.
+std::vector<Ref<Label>> BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
     struct Card {
         int symbol;
         const char* caption;
@@ -78,17 +83,21 @@ std::vector<Ref<Label>> BuildPaytable(Paytable& paytable) {
                                                  {5, "1 CHERRY"}}};
     std::vector<Ref<Label>> texts;
     const Vec2 size{500, 140};
-    Node& pays = Grid(paytable.GetNode(), "Pays", {.anchor = Anchor::Top, .cell = size, .columns = 3});
+    Node& pays = Grid(pages.Page(0), "Pays", {.anchor = Anchor::Top, .cell = size, .columns = 3});
     for (std::size_t index = 0; index < cards.size(); ++index) {
         Label& text = PayCard(pays, fmt::format("Pay{}", index), SymbolSprite(cards[index].symbol), size);
         Text(*text.GetNode().Parent(), "Caption",
              {.anchor = Anchor::Top, .at = {60, -12}, .size = {340, 34}, .text = cards[index].caption, .fontSize = 24});
         texts.emplace_back(text);
     }
-    Label& about = PayCard(paytable.GetNode(), "AboutWheel", SymbolSprite(DuwaSlot::bonusSymbol), {1560, 120}, true);
-    about.SetText("The wheel symbol on the third reel can start the prize wheel: its multiplier of the total bet is "
-                  "the round's win.");
-    about.GetNode().Parent()->SetLocalPosition({0, -330});
+    const Vec2 wide{1200, 170};
+    Node& specials = Grid(pages.Page(1), "Specials", {.anchor = Anchor::Top, .cell = wide, .columns = 1});
+    PayCard(specials, "AboutWheel", SymbolSprite(DuwaSlot::bonusSymbol), wide, true)
+        .SetText("The wheel symbol on the third reel can start the prize wheel: its multiplier of the total bet is "
+                 "the round's win.");
+    paytable.AddSpecial(specials, "Wild", SymbolSprite(0), wide);
+    PayCard(specials, "AboutLines", Assets::GetSprite("plate/1"), wide, true)
+        .SetText("5 lines pay from the left, in line bets; cherries pay from one.");
     return texts;
 }
 
@@ -117,7 +126,7 @@ void BuildScene(Node& root) {
     AddTitle(game, {0, 462}, {620, 112});
     parts.bonusManager =
         BonusController::Build(game, {.SlotReel = cabinet.reels->GetNode(), .audio = cabinet.audio}, {-520, 20}, 560);
-    parts.SymbolsText = BuildPaytable(*cabinet.ui->paytable);
+    parts.SymbolsText = BuildPaytable(cabinet);
     parts.winCelebration = WinCelebrationController::Build(*cabinet.ui, *cabinet.audio, Celebrations());
     root.Add<DuwaSlot>(cabinet, Rules(), std::move(parts));
     cabinet.AnimateButtons({.hovered = 1.1f});

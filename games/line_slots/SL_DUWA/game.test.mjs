@@ -83,3 +83,25 @@ test("a win under twice the total bet counts up over 1.5 s in three decimals at 
   await game.rest();
   assert.equal(await game.text("Balance/Value"), "1000.495");
 });
+
+test("the paytable's ten amounts follow the bet, but for what any bars pay", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  const pays = () => Promise.all(Array.from({ length: 10 }, (_, index) => game.text(`Pay${index}/Text`)));
+  assert.deepEqual(await pays(), ["6", "4", "2", "2.5", "1.5", "1.2", "1", "5", "0.4", "0.1"]);
+  await game.tap("PaytablePopup/Close");
+  await game.tapThrough("MenuClose", "BetPlus");
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.deepEqual(await pays(), ["12", "8", "4", "5", "3", "2.4", "2", "5", "0.8", "0.2"]);
+});
+
+test("60 s out of the window's focus close the link with the disconnection popup", async (t) => {
+  const game = await start(t);
+  await game.focus(false);
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  await game.focus(true);
+  await game.tap("DisconnectPopup/Ok");
+  near(await game.timeUntil(() => game.send("launching")), 0.5);
+});

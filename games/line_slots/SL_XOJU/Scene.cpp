@@ -2,6 +2,7 @@
 
 #include "BonusController.h"
 #include "XojuSlot.h"
+#include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_XOJU {
 namespace {
@@ -36,18 +37,24 @@ Theme Switchboard() {
                         .rimWidth = 4});
 }
 
+std::vector<Cue> Cues() {
+    return {{"lose", {"lose"}, Cue::Kind::Cut, "wl"},
+            {"phone", {"phone"}, Cue::Kind::Cut, "wl"},
+            {"megaWin", {"big-win"}, Cue::Kind::Cut, "wl"}};
+}
+
 CabinetOptions HotlineCabinet() {
-    return {.theme = Switchboard(),
-            .session = {.emptyTokenTakesSetting = false,
-                        .exitUser = ExitUser::OrdinaryMessage,
-                        .background = {.clock = TimeBase::Real},
-                        .exitClock = TimeBase::Real},
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
-            .cues = {{"lose", {"lose"}, Cue::Kind::Cut, "wl"},
-                     {"phone", {"phone"}, Cue::Kind::Cut, "wl"},
-                     {"megaWin", {"big-win"}, Cue::Kind::Cut, "wl"}},
-            // The window's focus and pause join the host's focus message.
-            .interface = {.combinesFocus = true}};
+    return {
+        .theme = Switchboard(),
+        .session = {.emptyTokenTakesSetting = false,
+                    .exitUser = ExitUser::OrdinaryMessage,
+                    .background = {.clock = TimeBase::Real},
+                    .exitClock = TimeBase::Real},
+        .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+        // The window's focus and pause join the host's focus message.
+        .interface = {.combinesFocus = true},
+        // The switchboard hums no tune of its own: music is the bonus's alone, which the music switch mutes.
+        .audio = [](Node& root) -> AudioController& { return root.Add<AudioController>(Cues(), false, false, false); }};
 }
 
 void BuildBar(Cabinet& cabinet) {
@@ -74,19 +81,26 @@ void BuildBar(Cabinet& cabinet) {
     cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-28, -28}, {92, 92}});
 }
 
-std::vector<Ref<Label>> BuildPaytable(Paytable& paytable) {
+// The pays on the first page, the special symbols and the respins on the second.
+std::vector<Ref<Label>> BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
     std::vector<Ref<Label>> texts;
     const Vec2 card{380, 170};
-    Node& pays = Grid(paytable.GetNode(), "Pays", {.anchor = Anchor::Top, .cell = card, .columns = 4});
+    Node& pays = Grid(pages.Page(0), "Pays", {.anchor = Anchor::Top, .cell = card, .columns = 4});
     for (int id = 0; id < symbolCount; ++id) {
         Label& text = PayCard(pays, fmt::format("Pay{}", id), SymbolSprite(id), card);
         text.SetText("BET x -");
         texts.emplace_back(text);
     }
-    Node& specials = Grid(paytable.GetNode(), "Specials", {.anchor = Anchor::Bottom, .cell = {780, 160}, .columns = 2});
-    paytable.AddSpecial(specials, "Golden Phone", SymbolSprite(1), {780, 160});
-    PayCard(specials, "AboutRespins", Assets::GetSprite("lamp"), {780, 160}, true)
-        .SetText("Three of a line on any of the 5 lines pays its multiple of the bet. Respins play free.");
+    const Vec2 wide{1200, 170};
+    Node& specials = Grid(pages.Page(1), "Specials", {.anchor = Anchor::Top, .cell = wide, .columns = 1});
+    paytable.AddSpecial(specials, "Golden Phone", SymbolSprite(1), wide);
+    PayCard(specials, "AboutLamps", Assets::GetSprite("lamp"), wide, true)
+        .SetText("When a phone, a bell, a seven or a diamond lead the top row, the jackpot lamps light up.");
+    PayCard(specials, "AboutRespins", SymbolSprite(3), wide, true)
+        .SetText("Three of a kind on any of the 5 lines pays its multiple of the line bet. A spin may win respins, "
+                 "which play free.");
     return texts;
 }
 
@@ -106,7 +120,7 @@ void BuildScene(Node& root) {
     BonusController::Build(game, {540, 96}, 560);
     parts.teaser = JackpotTeaser::Build(game, {540, 440});
     BuildBar(cabinet);
-    parts.SymbolsText = BuildPaytable(*cabinet.ui->paytable);
+    parts.SymbolsText = BuildPaytable(cabinet);
     parts.bigWin = BigWinPopup::Build(*cabinet.ui, *cabinet.audio);
     root.Add<XojuSlot>(cabinet, Rules(), std::move(parts));
     cabinet.AnimateButtons({.hovered = 1.1f});

@@ -1,11 +1,13 @@
 import { litCells, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import rules from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_XOJU", { before: (server) => (server.balance = balance) });
 const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
 const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 300;
 const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(game, reel)));
 const lit = (game) => litCells(game, { reels: 3 });
+const heard = async (game, clip) => (await game.playing()).some((sound) => sound.clip === clip);
 
 test("a spin sends all four keys and takes the stake in 0.8 s; a 5x win counts up beside the 4 s popup", async (t) => {
   const game = await start(t);
@@ -18,6 +20,7 @@ test("a spin sends all four keys and takes the stake in 0.8 s; a 5x win counts u
   near(await game.timeUntil(async () => (await game.text("Balance/Value")) === "999.50"), 0.8, 0.1);
   assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":0,"Event":"","index":[],"option":0}}']);
   await game.untilVisible("WinPopup", { within: 5 });
+  assert.ok(await heard(game, "big-win"));
   // The server's balance shows as the count starts, in two decimals.
   assert.equal(await game.text("Balance/Value"), "1002.00");
   assert.deepEqual(await lit(game), ["1,0", "1,1", "1,2"]);
@@ -140,4 +143,21 @@ test("60 s in the background, counted in real time, close the link; the exit wai
   await game.focus(true);
   await game.tap("DisconnectPopup/Ok");
   near(await game.timeUntil(() => game.send("launching")), 0.5);
+});
+
+test("the paytable names multiples of the bet on two pages; a later init refreshes it and nothing else", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.deepEqual([await game.text("Pay0/Text"), await game.text("Pay1/Text")], ["BET x 5", "BET x 100"]);
+  const init = rules.init({ player: { balance: 5 } });
+  init.features.paytable[0].payoutMultiplier = 7;
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.1);
+  assert.deepEqual([await game.text("Pay0/Text"), await game.text("Balance/Value")], ["BET x 7", "1000.00"]);
+  assert.equal(game.entered.length, 1);
+  await game.tap("Next");
+  assert.ok(await game.visible("AboutGolden Phone"));
+  await game.tap("Next");
+  assert.ok(await game.visible("Pay0"));
+  await game.tap("PaytablePopup/Close");
 });
