@@ -32,11 +32,8 @@ void SceneLines::SetLines(std::vector<PayLine> received) {
 }
 
 std::vector<Cell> SceneLines::CellsOf(int line) const {
-    std::vector<Cell> cells;
-    if (line < 0 || line >= std::ssize(lines)) return cells;
-    for (int reel = 0; reel < std::min(3, int(lines[line].size())); ++reel)
-        if (const Cell cell{lines[line][reel], reel}; reels->Has(cell)) cells.push_back(cell);
-    return cells;
+    if (line < 0 || line >= std::ssize(lines)) return {};
+    return LineCells(*reels, lines[line]);
 }
 
 void SceneLines::GeneratePayoutLinesBackend(int index, bool isStatic) {

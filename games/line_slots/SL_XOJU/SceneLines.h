@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/line_slot/Reels.h"
+#include "kit/line_slot/PayoutCalculation.h"
 
 namespace Platform::Games::SL_XOJU {
 
