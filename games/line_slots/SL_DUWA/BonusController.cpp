@@ -9,7 +9,7 @@ constexpr Vec2 BlueLadyStartPos{-1300, -120}, BlueLadyEndPos{-620, -120};
 constexpr Vec2 YellowLadyStartPos{1300, -120}, YellowLadyEndPos{640, -120};
 constexpr Vec2 bonusWheelAt{0, 30};
 constexpr float bonusWheelScale = 1.3f;
-constexpr float reelsAside = -1500;
+constexpr float reelsAside = -1900;
 
 } // namespace
 
@@ -106,6 +106,7 @@ Routine BonusController::StartBonus(int stopIndex) {
     StartRoutine(Slide(true, 0.5f));
     audio.SwitchBGSound(true);
     Bonus_Object->SetActive(true);
+    if (parts.title) parts.title->SetActive(false);
     BlueLady->SetActive(true);
     BlueLady->SetLocalPosition(BlueLadyStartPos);
     Tweens::MoveLocal(*BlueLady, BlueLadyEndPos, CharacterMoveDuration).SetEase(Ease::OutQuad);
@@ -142,6 +143,7 @@ Routine BonusController::StartBonus(int stopIndex) {
     co_await WaitRealtime(3);
     StopWheelborderAnim();
     Bonus_Object->SetActive(false);
+    if (parts.title) parts.title->SetActive(true);
     StartRoutine(Slide(false, 0.5f));
     After(this, 1, [this] { StartIdleWheelSpin(); }, TimeBase::Real);
     co_await WaitRealtime(1.5);

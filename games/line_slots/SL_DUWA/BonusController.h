@@ -17,6 +17,8 @@ public:
     struct Parts {
         Ref<Node> SlotReel, wheelArea;
         Ref<AudioController> audio;
+        /// The game's title, whose place the bonus's banner takes.
+        Ref<Node> title = {};
     };
     static BonusController& Build(Node& parent, Parts parts, Vec2 at, float diameter);
     BonusController(Parts parts, WheelFace face, Ref<ImageAnimation> border, Ref<Image> borderImage);

@@ -75,12 +75,13 @@ void WinCelebrationController::Play(int tier, double amount, std::function<void(
     rootGroup->alpha = 0;
     rootGroup->blocksRaycasts = true;
     rootFade = Tweens::Fade(*rootGroup, 1, rootFadeInDuration);
-    count = Tweens::Number(this, 0, 1, GetLerpDuration(tier), [this, settings](double progress) {
-                Step(*settings, progress);
-            }).OnComplete([this, settings] {
-        winText.SetNumber(targetAmount);
-        hold = After(this, settings->holdDuration, [this] { BeginOutro(); }, TimeBase::Real);
-    });
+    count = Tweens::Number(this, 0, 1, GetLerpDuration(tier),
+                           [this, settings](double progress) { Step(*settings, progress); })
+                .SetEase(Ease::Linear)
+                .OnComplete([this, settings] {
+                    winText.SetNumber(targetAmount);
+                    hold = After(this, settings->holdDuration, [this] { BeginOutro(); }, TimeBase::Real);
+                });
 }
 
 void WinCelebrationController::Step(const TierSettings& tier, double progress) {
