@@ -53,6 +53,30 @@ test("the popup's skip ends it and its coins at once; a loss counts to a plain 0
   await game.rest();
   assert.equal(await game.text("Win/Value"), "0");
   assert.deepEqual(await lit(game), []);
+
+  // A loss rings the phone when a jackpot symbol shows anywhere, and sounds a loss otherwise.
+  for (const [grid, clip] of [
+    [
+      [
+        [0, 5, 6],
+        [7, 8, 9],
+        [10, 11, 0],
+      ],
+      "lose",
+    ],
+    [
+      [
+        [0, 5, 6],
+        [7, 8, 9],
+        [10, 3, 0],
+      ],
+      "phone",
+    ],
+  ]) {
+    await spin(game, "loss", { grid, respin: false });
+    await game.until(() => heard(game, clip), { within: 6 });
+    await game.rest();
+  }
 });
 
 test("two jackpot symbols leading the top row light two lamps after the second reel, three light the third", async (t) => {
@@ -101,6 +125,7 @@ test("respins won in auto spin stop it with a click, and it resumes by itself af
   await game.until(() => spins(game).length >= 1, { within: 5 });
   game.server.force("respins");
   await game.untilVisible("FreeSpinBoard", { within: 10 });
+  assert.ok(await heard(game, "click"));
   assert.equal(await game.visible("AutoSpin"), true);
   await game.untilHidden("FreeSpinBoard", { within: 30 });
   const after = spins(game).length;
