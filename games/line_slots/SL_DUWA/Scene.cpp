@@ -129,7 +129,7 @@ void BuildScene(Node& root) {
     parts.SymbolsText = BuildPaytable(cabinet);
     parts.winCelebration = WinCelebrationController::Build(*cabinet.ui, *cabinet.audio, Celebrations());
     root.Add<DuwaSlot>(cabinet, Rules(), std::move(parts));
-    cabinet.AnimateButtons({.hovered = 1.1f});
+    cabinet.AnimateButtons({.hovered = 1.1f, .hoversOnlyWhenInteractable = true});
 }
 
 } // namespace Platform::Games::SL_DUWA

@@ -123,7 +123,7 @@ void BuildScene(Node& root) {
     parts.SymbolsText = BuildPaytable(cabinet);
     parts.bigWin = BigWinPopup::Build(*cabinet.ui, *cabinet.audio);
     root.Add<XojuSlot>(cabinet, Rules(), std::move(parts));
-    cabinet.AnimateButtons({.hovered = 1.1f});
+    cabinet.AnimateButtons({.hovered = 1.1f, .hoversOnlyWhenInteractable = true});
 }
 
 } // namespace Platform::Games::SL_XOJU
