@@ -5,7 +5,8 @@
 namespace Kit::LineSlot {
 
 std::string PayText(const Symbol& symbol, std::optional<double> lineBet, bool twoOfAKind, bool namesCount,
-                    std::string_view amountSuffix, std::string_view multiplierSuffix, bool breaksFirst) {
+                    std::string_view amountSuffix, std::string_view multiplierSuffix, bool breaksFirst,
+                    std::string_view separator) {
     if (symbol.multiplier.size() < 3) return {};
     std::string text;
     const int counts = twoOfAKind && symbol.multiplier.size() > 3 ? 4 : 3;
@@ -15,7 +16,7 @@ std::string PayText(const Symbol& symbol, std::optional<double> lineBet, bool tw
         const std::string pay = lineBet ? FormatNumber(multiplier * *lineBet) + std::string(amountSuffix)
                                         : FormatNumber(multiplier) + std::string(multiplierSuffix);
         const std::string count = namesCount ? FormatNumber(5 - index) : std::string();
-        text += fmt::format("{}{}x - {}", index > 0 || breaksFirst ? "\n" : "", count, pay);
+        text += fmt::format("{}{}x{}{}", index > 0 || breaksFirst ? "\n" : "", count, separator, pay);
     }
     return text;
 }
@@ -53,8 +54,8 @@ void Paytable::PopulateSymbolsPayout(const std::vector<Symbol>& symbols, double 
     for (std::size_t index = 0; index < SymbolsText.size(); ++index) {
         const std::size_t symbol = fillsById ? std::size_t(ids[index]) : index;
         if (symbol < symbols.size())
-            SymbolsText[index]->SetText(
-                PayText(symbols[symbol], bet, paysTwoOfAKind, namesCount, amountSuffix, multiplierSuffix, breaksFirst));
+            SymbolsText[index]->SetText(PayText(symbols[symbol], bet, paysTwoOfAKind, namesCount, amountSuffix,
+                                                multiplierSuffix, breaksFirst, countSeparator));
     }
 
     for (const auto& [name, label] : specials) {

@@ -7,10 +7,10 @@ namespace Kit::LineSlot {
 /// "5x - 100x", a line each for five, four and three of a kind; with a line bet, amounts in place of multipliers.
 /// A count that pays nothing is left out. With `twoOfAKind`, a fourth multiplier gives a line for two, even of 0.
 /// Without `namesCount` each line reads "x - 100x". A multiplier ends in `multiplierSuffix`. With `breaksFirst` the
-/// first line too starts with a line break.
+/// first line too starts with a line break. `separator` stands between the count and the pay.
 std::string PayText(const Symbol& symbol, std::optional<double> lineBet, bool twoOfAKind = false,
                     bool namesCount = true, std::string_view amountSuffix = {}, std::string_view multiplierSuffix = "x",
-                    bool breaksFirst = false);
+                    bool breaksFirst = false, std::string_view separator = " - ");
 
 /// The texts of the paytable popup. A game lays its pages out with the two `Add` calls.
 class Paytable : public Component {
@@ -34,6 +34,8 @@ public:
     std::string amountSuffix = {};
     /// After each multiplier, when it shows no amounts: "5x - 100x", or "5x - 100X" with "X".
     std::string multiplierSuffix = "x";
+    /// Between the count and the pay: "5x - 100", or "5x = 100" with " = ".
+    std::string countSeparator = " - ";
     /// Each card takes the server's symbol at the index of its own id.
     bool fillsById = false;
     /// Every line of pays starts with a line break, the first too.

@@ -8,7 +8,8 @@ Reels& Reels::Build(Node& parent, const ReelOptions& options) {
     return node.Add<Reels>(node, options);
 }
 
-Reels::Reels(Node& node, ReelOptions chosen) : options(std::move(chosen)), pictures(Assets::GetSprites("symbol")) {
+Reels::Reels(Node& node, ReelOptions chosen)
+    : options(std::move(chosen)), pictures(Assets::GetSprites(options.symbols.pictures)) {
     Picture(node, "Frame", {.size = node.Size() + 72.0f, .sprite = "frame", .fit = Fit::Stretch});
     Node& window = Group(node, "Window");
     this->window = window.Add<RectMask>();

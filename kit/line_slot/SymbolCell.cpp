@@ -2,7 +2,7 @@
 
 namespace Kit::LineSlot {
 
-Sprite SymbolSprite(int id) { return Assets::GetSprite(fmt::format("symbol/{}", id)); }
+Sprite SymbolSprite(int id, std::string_view folder) { return Assets::GetSprite(fmt::format("{}/{}", folder, id)); }
 
 SymbolCell& SymbolCell::Build(Node& parent, std::string name, const Place& place, const SymbolMotion& motion) {
     Node& node = parent.AddChild(std::move(name), place);
@@ -11,7 +11,7 @@ SymbolCell& SymbolCell::Build(Node& parent, std::string name, const Place& place
 
 SymbolCell::SymbolCell(Node& node, SymbolMotion chosen)
     : motion(std::move(chosen)), box(Picture(node, "WinBox", {.size = node.Size() + 16.0f, .sprite = "win-box"})),
-      picture(Picture(node, "Symbol", {.size = SymbolSize(node.Size()), .sprite = SymbolSprite(0)})),
+      picture(Picture(node, "Symbol", {.size = SymbolSize(node.Size()), .sprite = SymbolSprite(0, motion.pictures)})),
       frames(picture->GetNode().Add<ImageAnimation>()), pulse(picture->GetNode().Add<Pulse>()) {
     frames->restart = ImageAnimation::Restart::OnlyWhenStopped;
     box->GetNode().SetActive(false);
@@ -20,8 +20,8 @@ SymbolCell::SymbolCell(Node& node, SymbolMotion chosen)
 void SymbolCell::SetSymbol(int newId) {
     StopAnimation();
     id = newId;
-    picture->SetSprite(SymbolSprite(id));
-    frames->textureArray = Assets::FindSequence(fmt::format("win/{}", id));
+    picture->SetSprite(SymbolSprite(id, motion.pictures));
+    frames->textureArray = Assets::FindSequence(fmt::format("{}/{}", motion.frames, id));
     frames->AnimationSpeed =
         motion.speedOfFrames ? motion.speedOfFrames(int(frames->textureArray.size())) : motion.speedOf(id);
 }
@@ -38,7 +38,7 @@ void SymbolCell::StopAnimation() {
     box->GetNode().SetActive(false);
     frames->StopAnimation();
     pulse->StopPulse();
-    picture->SetSprite(SymbolSprite(id));
+    picture->SetSprite(SymbolSprite(id, motion.pictures));
 }
 
 } // namespace Kit::LineSlot

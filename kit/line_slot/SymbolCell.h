@@ -14,6 +14,10 @@ struct SymbolMotion {
     float pulseScale = 1.2f;
     /// One way.
     float pulseSeconds = 0.5f;
+    /// The bundle's folders of the pictures ("symbol/ID") and of their sequences ("win/ID"), for a second reel set with
+    /// pictures of its own.
+    std::string pictures = "symbol";
+    std::string frames = "win";
 };
 
 /// One place of the grid: a symbol over the picture "win-box", which shows while the cell is part of a win.
@@ -39,7 +43,7 @@ private:
     int id = 0;
 };
 
-Sprite SymbolSprite(int id);
+Sprite SymbolSprite(int id, std::string_view folder = "symbol");
 /// The side of a symbol in a cell of that size.
 inline Vec2 SymbolSize(Vec2 cell) { return Vec2(std::min(cell.x, cell.y) * 0.92f); }
 

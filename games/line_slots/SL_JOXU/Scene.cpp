@@ -1,0 +1,201 @@
+#include "Scene.h"
+
+#include "AlleySlot.h"
+#include "kit/line_slot/PaytablePages.h"
+
+namespace Platform::Games::SL_JOXU {
+namespace {
+
+using Id = AlleySlot::SymbolId;
+
+SlotOptions Rules() {
+    return {.Lines = 0,
+            .maxBetChecksBalance = true,
+            .hold = {.hurried = 0.1f, .hurriesStops = true},
+            .pauseAfterWin = 1.2f,
+            .pauseAfterLoss = 0.2f};
+}
+
+// A back alley at night: wet green brick, amber street light and the brass of the bank's vault.
+Theme Alley() {
+    return FramedTheme({.accent = Rgb(0xf59e0b),
+                        .dark = Rgb(0x0b1a12),
+                        .rimTop = Rgb(0xfde68a),
+                        .rimBottom = Rgb(0x3f6212),
+                        .roundTop = Rgb(0x1f4d33),
+                        .roundBottom = Rgb(0x0b2416),
+                        .titleBottom = Rgb(0xfbbf24),
+                        .caption = Rgb(0xbbf7d0),
+                        .panelRadius = 16,
+                        .buttonRadius = 20,
+                        .rimWidth = 5});
+}
+
+CabinetOptions AlleyCabinet() {
+    using enum Kit::Cue::Kind;
+    return {.theme = Alley(),
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .cues = {{"megaWin", {"big-win"}, Cut, "wl"},
+                     {"bonus/trash", {"trash"}, Cut, "bonus"},
+                     {"bonus/vault", {"vault"}, Cut, "bonus"}},
+            .interface = {.conflicts = PopupConflicts::None,
+                          .quitGuardedAfterExit = true,
+                          // The window's focus and pause mute the game and count towards the background limit.
+                          .combinesFocus = true,
+                          .winPopup = {.countSeconds = 4, .closeSeconds = 5, .cue = "megaWin"}}};
+}
+
+constexpr Vec2 reelsAt{0, 10};
+constexpr Vec2 cell{214, 172};
+
+ReelOptions ReelSet(bool vault) {
+    return {.at = reelsAt,
+            .rows = 4,
+            .cell = cell,
+            // The keys and the bins never turn up by chance.
+            .randomSymbols = Id::keys,
+            .symbols = {.speedOf = [](int id) { return id < Id::wild ? 14.0f : 24.0f; },
+                        .pulseScale = 1.15f,
+                        .pictures = vault ? "vault" : "symbol",
+                        .frames = vault ? "vault-win" : "win"}};
+}
+
+/// Ten colours, one for each line's index modulo ten.
+LineLook Lines() {
+    return {.colors = {Rgb(0xfbbf24), Rgb(0x4ade80), Rgb(0x38bdf8), Rgb(0xf472b6), Rgb(0xa78bfa), Rgb(0xfb923c),
+                       Rgb(0x2dd4bf), Rgb(0xfacc15), Rgb(0xf87171), Rgb(0xe2e8f0)}};
+}
+
+struct Hud {
+    Layouts layouts;
+    Ref<Node> titles;
+    ReelSets sets;
+};
+
+Hud BuildStage(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Hud hud;
+    Layouts& layouts = hud.layouts;
+    layouts.SlotBgSetupKTR_Object =
+        Picture(game, "SlotBgSetupKTR", {.anchor = Anchor::Fill, .sprite = "backdrop-vault", .fit = Fit::Cover})
+            .GetNode();
+    layouts.SlotBGSetup_Object = Group(game, "SlotBGSetup");
+    layouts.SlotBGSetup_Object->AddChild("Drizzle", {.at = {0, 600}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/spark")},
+                                        .rate = 14,
+                                        .life = 3,
+                                        .area = {2200, 0},
+                                        .direction = {-100, -96},
+                                        .speed = {420, 560},
+                                        .size = {6, 12},
+                                        .colors = {Rgb(0xbbf7d0, 0.35f), Rgb(0xfde68a, 0.25f)},
+                                        .prewarm = true});
+
+    layouts.SlotMain_Object = Group(game, "SlotMain");
+    layouts.SlotMainKTR_Object = Group(game, "SlotMainKTR");
+    ReelSets& sets = hud.sets;
+    sets.base = Reels::Build(*layouts.SlotMain_Object, ReelSet(false));
+    sets.vault = Reels::Build(*layouts.SlotMainKTR_Object, ReelSet(true));
+    sets.vault->GetNode()["Frame"].Get<Image>()->SetSprite("frame-vault");
+    const LineButtonOptions noButtons{.count = 0};
+    sets.baseLines = PayoutCalculation::Build(*sets.base, Lines(), noButtons);
+    sets.vaultLines = PayoutCalculation::Build(*sets.vault, Lines(), noButtons);
+
+    hud.titles = Group(game, "Titles");
+    layouts.FGSetup_Object = AddTitle(*hud.titles, {0, 474}, {640, 118}).GetNode();
+    layouts.FGSetupKTR_Object =
+        Picture(*hud.titles, "FGSetupKTR", {.at = {0, 474}, .size = {640, 118}, .sprite = "title-vault"}).GetNode();
+
+    layouts.SquirrelStanding_Object =
+        Picture(game, "SquirrelStanding", {.at = {-745, -10}, .size = {300, 300}, .sprite = "raccoon"}).GetNode();
+    layouts.SquirrelCoins_Object =
+        Picture(game, "SquirrelCoins", {.at = {-745, -10}, .size = {300, 300}, .sprite = "raccoon-coins"}).GetNode();
+    Picture(game, "Sign", {.at = {745, 40}, .size = {280, 280}, .sprite = "sign"});
+    return hud;
+}
+
+LineSteppers BuildHud(Cabinet& cabinet, Hud& hud) {
+    Node& game = *cabinet.game;
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = 3;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0xd97706));
+    spin.shape.border = slab.border;
+    cabinet.controls = BuildControls(game, {.lineBet = ControlLayout::Below(-720, {280, 108}),
+                                            .totalBet = ControlLayout::Below(-340, {200, 108}),
+                                            .maxBet = ControlLayout::Below(775, {170, 92}),
+                                            .plate = slab,
+                                            .spinStyle = spin});
+    Layouts& layouts = hud.layouts;
+    // What free spins put their board in place of.
+    Node& setup = Group(game, "ButtonSetup");
+    for (const char* name : {"LineBet", "TotalBet", "MaxBet"}) game[name].SetParent(setup, Keep::Local);
+    layouts.ButtonSetup_Object = setup;
+    Node& lineBetReadout = setup["LineBet"];
+    const auto stepper = [&](std::string name, Anchor anchor, float x, const char* icon) -> Button& {
+        Button& button = RoundButton(lineBetReadout, std::move(name),
+                                     {.anchor = anchor, .at = {x, -12}, .size = {52, 52}, .icon = icon});
+        cabinet.controls.lockedWithGroup.push_back(button);
+        return button;
+    };
+    const LineSteppers steppers{stepper("LineMinus", Anchor::Left, 32, "minus"),
+                                stepper("LinePlus", Anchor::Right, -32, "plus")};
+
+    Node& board = Panel(game, "ButtonSetupKTR",
+                        {.at = {-480, -452}, .size = {720, 120}, .style = slab, .fill = Rgb(0x1c1403, 0.92f)});
+    const auto readout = [&](std::string name, float x, std::string caption) -> Ref<Label> {
+        return Readout(board, std::move(name), {.at = {x, 0}, .size = {220, 108}, .caption = std::move(caption)});
+    };
+    layouts.FreeSpinKTR_Text = readout("FreeSpinKTR", -235, "FREE SPINS");
+    layouts.TotalBetKTR_Text = readout("TotalBetKTR", 0, "TOTAL BET");
+    layouts.BonusWinKTR_Text = readout("BonusWinKTR", 235, "SPIN WIN");
+    layouts.ButtonSetupKTR_Object = board;
+
+    Node& locker = Group(*cabinet.features, "LockerMain", {.at = reelsAt, .size = cell * Vec2(5, 4)});
+    layouts.LockerMain_Object = locker;
+    layouts.LockerOpen_Object = Picture(locker, "LockerOpen", {.size = {660, 660}, .sprite = "vault-door"}).GetNode();
+    layouts.LockerClose_Object = Picture(locker, "LockerClose", {.size = {660, 660}, .sprite = "vault-door"}).GetNode();
+    locker.SetActive(false);
+    for (const Ref<Node>& vault : {layouts.SlotMainKTR_Object, layouts.FGSetupKTR_Object, layouts.ButtonSetupKTR_Object,
+                                   layouts.SlotBgSetupKTR_Object})
+        vault->SetActive(false);
+
+    Kit::LineSlot::UIManager& ui = *cabinet.ui;
+    ui.AddExitButton(game);
+    Button& info = RoundButton(game, "Info_button",
+                               {.anchor = Anchor::TopRight, .at = {-40, -32}, .size = {92, 92}, .icon = "info"});
+    Button& settings = RoundButton(
+        game, "Settings_Button", {.anchor = Anchor::TopRight, .at = {-150, -32}, .size = {92, 92}, .icon = "settings"});
+    ui.Opens(info, *ui.PaytablePopup_Object);
+    ui.Opens(settings, *ui.SettingsPopup_Object);
+    return steppers;
+}
+
+void BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    paytable.countSeparator = " = ";
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    const Vec2 card{500, 200};
+    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
+    for (int id = 0; id < Id::wild; ++id) paytable.AddSymbol(pays, id, card);
+    Node& specials = Grid(pages.Page(1), "Specials", {.cell = {760, 300}, .columns = 2, .spacing = {30, 30}});
+    int id = Id::wild;
+    for (const char* name : {"WILD", "SCATTER", "FREESPIN", "BONUS"})
+        paytable.AddSpecial(specials, name, SymbolSprite(id++), {760, 300});
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, AlleyCabinet());
+    Hud hud = BuildStage(cabinet);
+    cabinet.reels = hud.sets.base;
+    cabinet.PayCalculator = hud.sets.baseLines;
+    const LineSteppers steppers = BuildHud(cabinet, hud);
+    BuildPaytable(cabinet);
+    UIManager& ui = UIManager::Build(cabinet, hud.layouts);
+    BonusController& bonus = BonusController::Build(cabinet, {.reels = hud.sets.base, .MainGame_Title = hud.titles});
+    root.Add<AlleySlot>(cabinet, Rules(), hud.sets, ui, bonus, steppers);
+    cabinet.AnimateButtons({.hovered = 1.1f});
+}
+
+} // namespace Platform::Games::SL_JOXU

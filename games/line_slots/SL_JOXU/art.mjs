@@ -1,0 +1,175 @@
+import * as art from "#art";
+import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/assets.mjs";
+
+const { pen } = art;
+const binGreen = "#2f7d4a";
+const binDark = "#123d24";
+const brass = "#e7b54a";
+const cell = [214, 172];
+
+/** A wheelie bin, 240 wide: its body, the wheels, and a lid that is shut or thrown back over what shines inside. */
+const bin = (open) =>
+  art.svg([240, 240], () =>
+    pen.join(
+      pen.ellipse(120, 226, 96, 10, { fill: "#000", opacity: 0.35 }),
+      open && pen.glow(120, 96, 110, "#fde68a", 0.95, 80),
+      open && [70, 100, 130, 160].map((x, index) => pen.emoji("coin", x, 86 - (index % 2) * 16, 48)),
+      open && pen.emoji("dollar-banknote", 120, 64, 64, { rotate: -12 }),
+      pen.path("M40 96H200L186 212H54Z", { fill: pen.lit(binGreen), stroke: binDark, strokeWidth: 5 }),
+      pen.path("M70 120V196M120 120V200M170 120V196", { ...pen.stroke(binDark, 4), opacity: 0.45 }),
+      pen.rect(40, 92, 160, 14, { fill: pen.lit("#3f9d5e"), stroke: binDark, strokeWidth: 4, rx: 5 }),
+      pen.circle(66, 214, 13, { fill: "#1f2937", stroke: "#0b0f14", strokeWidth: 3 }),
+      pen.circle(174, 214, 13, { fill: "#1f2937", stroke: "#0b0f14", strokeWidth: 3 }),
+      open
+        ? pen.path("M36 92L58 18L204 30L200 58Z", { fill: pen.lit("#3f9d5e"), stroke: binDark, strokeWidth: 5 })
+        : pen.path("M30 96Q30 62 120 60Q210 62 210 96Z", { fill: pen.lit("#3f9d5e"), stroke: binDark, strokeWidth: 5 }),
+      !open && pen.rect(104, 52, 32, 12, { fill: binDark, rx: 6 }),
+      !open && pen.emoji("litter-in-bin-sign", 120, 160, 50),
+      open && [pen.sparkle(52, 52, 10), pen.sparkle(186, 70, 12)],
+    ),
+  );
+
+/** The round door of the bank's vault: brass bolts around a wheel of spokes. */
+const vaultDoor = art.svg([520, 520], () =>
+  pen.join(
+    pen.circle(260, 260, 250, { fill: pen.metal("#8a8f98"), stroke: "#2b2f36", strokeWidth: 10 }),
+    pen.circle(260, 260, 200, { fill: pen.lit("#5b616b"), stroke: "#23272d", strokeWidth: 8 }),
+    [...Array(12).keys()].map((index) => {
+      const angle = (index / 12) * Math.PI * 2;
+      return pen.circle(260 + Math.cos(angle) * 226, 260 + Math.sin(angle) * 226, 11, { fill: pen.metal(brass) });
+    }),
+    [0, 60, 120].map((degrees) =>
+      pen.place({ x: 260, y: 260, rotate: degrees }, pen.rect(-150, -12, 300, 24, { fill: pen.metal(brass), rx: 12 })),
+    ),
+    pen.circle(260, 260, 52, { fill: pen.metal(brass), stroke: "#6b4e16", strokeWidth: 6 }),
+    pen.emoji("money-bag", 260, 260, 56),
+  ),
+);
+
+/** The vault thrown open: gold stacked behind the door's ring. */
+const vaultOpen = art.svg([360, 300], () =>
+  pen.join(
+    pen.glow(180, 150, 170, "#fde68a", 0.9, 130),
+    pen.circle(180, 150, 130, {
+      fill: pen.radial(["#fff7d6", "#fbbf24", "#92400e"]),
+      stroke: "#3f3f46",
+      strokeWidth: 14,
+    }),
+    pen.emoji("money-bag", 140, 150, 110),
+    pen.emoji("coin", 220, 176, 80),
+    pen.emoji("dollar-banknote", 210, 104, 80, { rotate: 14 }),
+    pen.sparkle(80, 70, 14),
+    pen.sparkle(290, 90, 12),
+  ),
+);
+
+/** The raccoon on the lookout from a bin's rim, or sat on its takings. */
+const raccoon = (coins) =>
+  art.svg([330, 330], () =>
+    pen.join(
+      pen.ellipse(165, 312, 130, 14, { fill: "#000", opacity: 0.4 }),
+      coins
+        ? [
+            pen.glow(165, 250, 140, "#fbbf24", 0.6, 70),
+            [70, 120, 170, 220, 260].map((x, index) => pen.emoji("coin", x, 282 - (index % 2) * 14, 66)),
+            pen.emoji("money-bag", 250, 226, 96),
+            pen.emoji("raccoon", 150, 160, 200),
+          ]
+        : [
+            pen.emoji("wastebasket", 165, 240, 170),
+            pen.emoji("raccoon", 165, 110, 170, { rotate: -8 }),
+            pen.sparkle(270, 60, 10, "#fde68a"),
+          ],
+    ),
+  );
+
+/** A neon sign over the alley: trash in, cash out. */
+const sign = art.svg([300, 300], () =>
+  pen.join(
+    pen.rect(18, 58, 264, 190, { fill: "#0b1a12", stroke: brass, strokeWidth: 6, rx: 22 }),
+    pen.glow(150, 150, 150, "#4ade80", 0.35, 110),
+    pen.text("TRASH", 150, 112, 46, { font: "display", fill: "#86efac" }),
+    pen.emoji("wastebasket", 92, 178, 64),
+    pen.path("M138 178H176M166 166L178 178L166 190", pen.stroke("#fde68a", 6)),
+    pen.emoji("money-bag", 214, 178, 66),
+    pen.text("CASH", 150, 232, 40, { font: "display", fill: "#fde68a" }),
+    pen.path("M90 58V20M210 58V20", pen.stroke("#94a3b8", 5)),
+  ),
+);
+
+const cast = [
+  ["running-shoe", "brown"],
+  ["fish", "teal"],
+  ["cheese-wedge", "gold"],
+  ["garlic", "grey"],
+  ["egg", "orange"],
+  ["boy", "blue"],
+  ["coat", "purple"],
+  ["old-man", "green"],
+  ["woman", "pink"],
+];
+const specials = (plate) => [
+  art.symbol("raccoon", { plate: "hexagon", plateColor: plate, ribbon: "WILD", ribbonColor: "green" }),
+  art.symbol("rolled-up-newspaper", { plate: "burst", plateColor: "teal", ribbon: "SCATTER", ribbonColor: "red" }),
+  art.symbol("old-key", { plate: "glow", plateColor: "gold", ribbon: "FREE", ribbonColor: "purple" }),
+  art.symbol("wastebasket", { plate: "burst", plateColor: "green", ribbon: "BONUS", ribbonColor: "gold" }),
+];
+const symbols = [
+  ...cast.map(([emoji, color]) => art.symbol(emoji, { plate: "tile", plateColor: color })),
+  ...specials("orange"),
+];
+/** The same cast in the vault, on plates of gold. */
+const vaultSymbols = [
+  ...cast.map(([emoji]) => art.symbol(emoji, { plate: "medal", plateColor: "gold" })),
+  ...specials("gold"),
+];
+const motions = (prefix) =>
+  symbols.map((_, id) =>
+    art.sequence(`${prefix}/${id}`, id < 5 ? "pulse" : id < 9 ? "swing" : id === 12 ? "shake" : "heartbeat", {
+      frames: id < 9 ? 16 : 24,
+    }),
+  );
+
+export default {
+  title: "Rubbish Riches",
+  description:
+    "A raccoon works the bins of a rainy back alley: trash turns to cash, and a set of keys opens the bank's vault for free spins.",
+  category: "Slot",
+  hero: "raccoon",
+  cast: ["wastebasket", "money-bag"],
+  palette: { primary: "#143a26", secondary: "#f59e0b", accent: "#fde68a", trim: "#94a3b8" },
+  tune: { key: "D", scale: "blues", tempo: 96, timbre: "piano", groove: "swing" },
+  pictures: {
+    backdrop: art.backdrop("city", { dim: 0.2 }),
+    "backdrop-vault": art.backdrop("deco", { dim: 0.15 }),
+    title: art.title(),
+    "title-vault": art.title({ text: "THE VAULT", rim: "gold" }),
+    "title-bonus": art.title({ text: "TRASH FOR CASH", rim: "green" }),
+    frame: reelFrame({ rows: 4, cell, style: "metal" }),
+    "frame-vault": reelFrame({ rows: 4, cell, style: "jewelled" }),
+    "win-box": art.winBox({ color: "#fbbf24" }),
+    symbol: symbols,
+    vault: vaultSymbols,
+    tier: {
+      ...tierPictures(),
+      scatter: art.title({ text: "SCATTER WIN", stacked: true }),
+      vault: art.title({ text: "VAULT WIN", stacked: true, rim: "gold" }),
+      cash: art.title({ text: "CASH IN", stacked: true, rim: "green" }),
+    },
+    bin: bin(false),
+    "bin-open": bin(true),
+    "vault-door": vaultDoor,
+    "vault-open": vaultOpen,
+    raccoon: raccoon(false),
+    "raccoon-coins": raccoon(true),
+    sign,
+  },
+  sequences: { win: motions("symbol"), "vault-win": motions("vault") },
+  sounds: {
+    ...lineSlotSounds(),
+    ...art.sounds("big-win"),
+    trash: art.sound("bounce"),
+    vault: art.sound("whoosh", { duration: 1.6 }),
+    "bonus-music": art.music({ bars: 4, variation: 2, lively: true }),
+  },
+};

@@ -1,0 +1,369 @@
+import {
+  checkFeatureExit,
+  checkWinOverPaytable,
+  clipsOf,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+  timeToShow,
+} from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import server from "./server.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_JOXU", { before: (server) => (server.balance = balance) });
+const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+const texts = async (game, ...names) => Promise.all(names.map((name) => game.text(`${name}/Value`)));
+/** The next answer to a spin, changed by `edit` on top of its outcome. */
+const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
+/** A spin whose whole win is `total`, with no line and nothing else. */
+const totalOf = (total) => (answer) => {
+  Object.assign(answer.payload, { winAmount: 0, wins: [] });
+  answer.features.totalWinAmount = total;
+};
+
+test("plain bets, money in three decimals, the pays at the bet; a spin sends its bet index alone", async (t) => {
+  const game = await start(t);
+  assert.deepEqual(await texts(game, "Balance", "LineBet", "TotalBet", "Win"), ["1000.000", "0.1", "2", "0.000"]);
+  assert.equal(game.entered.length, 1);
+
+  await game.tap("Info_button");
+  assert.equal(await game.text("Pays0/Text"), "5x = 4\n4x = 1\n3x = 0.3");
+  await game.tap("PaytablePopup/Next");
+  assert.match(await game.text("AboutBONUS/Text"), /fifth reel opens trash for cash/);
+  await game.tap("PaytablePopup/Close");
+  // The total bet's buttons write it with two decimals, the line bet's as a plain number; both wrap.
+  await game.tap("TotalBet/BetPlus");
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.2", "4.00"]);
+  await game.tap("LineBet/LinePlus");
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.5", "10"]);
+  await game.tapThrough("LineBet/LineMinus", "LineBet/LineMinus", "LineBet/LineMinus");
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["2", "40"]);
+  await game.tap("Info_button");
+  assert.equal(await game.text("Pays0/Text"), "5x = 80\n4x = 20\n3x = 6");
+  await game.tap("PaytablePopup/Close");
+  await game.tap("LineBet/LinePlus");
+
+  await spin(game, "loss");
+  // The stake runs off for 0.8 s once the five reels have started, 0.1 s apart.
+  near(await game.timeUntil(async () => (await game.text("Balance/Value")) === "998.000"), 1.3, 0.1);
+  await game.rest();
+  assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":0}}']);
+  await game.checkBalance();
+});
+
+test("a balance short of the stake opens the low-balance popup and sends nothing", async (t) => {
+  const game = await start(t, 1);
+  // The first init checks it already.
+  await game.tapThrough("LowBalancePopup/Ok", "Spin");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  await game.untilTappable("Spin", { within: 1.5 });
+  assert.deepEqual(spins(game), []);
+});
+
+test("lines take their colour from their index modulo ten and light as many reels as their positions", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.matrix = [
+      ["1", "1", "1", "1", "0"],
+      ["2", "3", "4", "5", "6"],
+      ["2", "3", "4", "5", "6"],
+      ["7", "8", "7", "8", "7"],
+    ];
+    Object.assign(answer.payload, {
+      winAmount: 0.4,
+      wins: [
+        { lineIndex: 2, positions: [0, 1, 2, 3] },
+        { lineIndex: 12, positions: [0, 1, 2] },
+      ],
+    });
+    answer.features.totalWinAmount = 0.4;
+  });
+  await spin(game, "loss");
+  await game.untilVisible("Lines/Line3", { within: 10 });
+  assert.deepEqual((await game.node("Lines/Line3")).color, (await game.node("Lines/Line13")).color);
+  assert.equal(await game.text("Win/Value"), "0.400");
+  assert.ok(game.log.some(({ text }) => text === "LineId: 2, 12, "));
+  // Line 2 runs along the third row: the first four reels light, not the fifth.
+  const lit = [];
+  for (let reel = 0; reel < 5; reel++) lit.push(await game.visible(`SlotMain/Reel${reel}/Cell2/WinBox`));
+  assert.deepEqual(lit, [true, true, true, true, false]);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("whole wins of 4.99, 5, 10 and 15 total bets open none, big, huge and mega; a scatter's popup comes first", async (t) => {
+  const game = await start(t);
+  for (const [total, tier] of [
+    [9.98, null],
+    [10, "big"],
+    [20, "huge"],
+    [30, "mega"],
+  ]) {
+    shape(game, totalOf(total));
+    await spin(game, "loss");
+    if (!tier) {
+      await game.rest();
+      assert.equal(await game.visible("WinPopup"), false);
+      assert.equal(await game.text("Win/Value"), "9.980");
+      continue;
+    }
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal((await game.node("WinPopup/Card/Tier")).sprite, `tier/${tier}`);
+    await game.step(4.1);
+    assert.equal(await game.text("WinPopup/Card/Plate/Amount"), total.toFixed(3));
+    near(await timeToHide(game, "WinPopup"), 0.9, 0.15);
+    await game.rest();
+  }
+
+  shape(game, (answer) => {
+    totalOf(12)(answer);
+    answer.features.scatter = { enabled: true, amount: 4 };
+  });
+  const heard = await clipsOf(game, async () => {
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10 });
+  });
+  assert.ok(heard.includes("big-win"));
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/scatter");
+  assert.equal(await game.text("Win/Value"), "4.000");
+  await game.step(1);
+  await game.tap("WinPopup");
+  await game.untilVisible("WinPopup", { within: 1 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/big");
+  await game.tap("WinPopup");
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "12.000");
+  await game.checkBalance();
+});
+
+/** Three bins on the counted cells, the second reel's trash not among them, and the server's bonus values. */
+function binsAnswer(answer, { total = 6 } = {}) {
+  answer.matrix = [
+    ["0", "12", "12", "1", "2"],
+    ["3", "4", "12", "5", "6"],
+    ["7", "8", "0", "12", "1"],
+    ["2", "3", "4", "5", "12"],
+  ];
+  Object.assign(answer.payload, { winAmount: 0, wins: [] });
+  answer.features.bonus = {
+    enabled: true,
+    amount: 6,
+    bonusCount: 3,
+    selectedBonus: { credit: 2, multiplier: 3 },
+    creditBonus: [1, 5],
+  };
+  answer.features.totalWinAmount = total;
+}
+
+test("the bins: a tap shows 2 at 0.9 s and 3x at 3 s, the others 1 and 5 at 3.9 s, and 6.000 from 5 s to 8.8 s", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => binsAnswer(answer, { total: 12 }));
+  await spin(game, "loss");
+  await game.untilVisible("TrashCash", { within: 10 });
+  // Nothing on the first two reels, nor on the top row of the third.
+  const shown = [];
+  for (let row = 0; row < 4; row++)
+    for (let reel = 0; reel < 5; reel++) if (await game.visible(`Bin${row}${reel}/Closed`)) shown.push(`${row}${reel}`);
+  assert.deepEqual(shown, ["12", "23", "34"]);
+  assert.equal(await game.tappable("GameExit_Button"), false);
+
+  const heard = await clipsOf(game, () => game.tap("Bin23/Lid"));
+  assert.ok(heard.includes("trash"));
+  assert.equal(await game.tappable("Bin12/Lid"), false, "one pick only");
+  const value = async (bin, label = "Value") => (await game.node(`${bin}/${label}`)).scale.x;
+  await game.step(0.85);
+  assert.equal(await value("Bin23"), 0);
+  await game.step(0.25);
+  assert.ok((await value("Bin23")) > 0);
+  assert.equal(await game.text("Bin23/Value_Text"), "2");
+  await game.step(1.85);
+  assert.equal(await game.visible("Bin23/Multiplier"), false);
+  await game.step(0.1);
+  assert.equal(await game.text("Bin23/Multiplier_Text"), "3x");
+  // The others open at once, their credits rising 0.9 s later.
+  assert.equal(await game.visible("Bin12/Open"), true);
+  assert.equal(await value("Bin12"), 0);
+  await game.step(1);
+  assert.deepEqual([await game.text("Bin12/Value_Text"), await game.text("Bin34/Value_Text")], ["1", "5"]);
+  assert.ok((await value("Bin34")) > 0);
+  assert.equal(await game.visible("BonusWinPopup"), false);
+  near(await timeToShow(game, "BonusWinPopup"), 0.95, 0.1);
+  assert.equal((await game.node("TotalWIn_text")).text, "6.000");
+  assert.equal(await game.text("Win/Value"), "12.000");
+  await game.checkBalance();
+  near(await timeToHide(game, "BonusWinPopup"), 3.8, 0.1);
+  // Then the tier of the whole win: 12 is six total bets.
+  await game.untilVisible("WinPopup", { within: 1 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/big");
+  await game.tap("WinPopup");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("ten free spins: the vault, the award for 5 s and a fade of 1 s, the vault's reels without stake, the summary", async (t) => {
+  const game = await start(t);
+  const heard = await clipsOf(game, async () => {
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+  });
+  assert.ok(heard.includes("vault"));
+  assert.equal(
+    (await game.node("FS_Text")).markup,
+    "You have been awarded with <size=100><color=green>10</color></size> free spins.",
+  );
+  assert.deepEqual([await game.visible("SlotMainKTR"), await game.visible("SlotMain")], [true, false]);
+  assert.equal(await game.visible("ButtonSetup"), false);
+  assert.deepEqual(await texts(game, "FreeSpinKTR", "TotalBetKTR", "BonusWinKTR"), ["10", "2", "0.00"]);
+  await game.step(5.5);
+  const { alpha } = await game.node("FreeSpinPopup/Card");
+  assert.ok(alpha > 0 && alpha < 0.9, `the award fades: ${alpha}`);
+  near(await timeToHide(game, "FreeSpinPopup"), 0.5, 0.1);
+
+  game.server.force("one line");
+  for (let free = 1; free < 10; free++) game.server.force("loss");
+  const balance = await game.balanceText();
+  await game.until(() => spins(game).length === 2, { within: 5 });
+  await game.step(0.3);
+  assert.equal(await game.balanceText(), balance, "a free spin stakes nothing");
+  assert.equal(await game.text("FreeSpinKTR/Value"), "9");
+  assert.match((await game.node("SlotMainKTR/Reel0/Cell0/Symbol")).sprite, /^vault\/\d+$/);
+  const won = game.server.balance - Number(balance);
+  await game.untilVisible("FreeSpinCompletePopup", { within: 60 });
+  assert.equal(spins(game).length, 11);
+  assert.equal((await game.node("FSNum_Text")).text, won.toFixed(3));
+  near(await timeToHide(game, "FreeSpinCompletePopup"), 2.5, 0.1);
+  assert.deepEqual([await game.visible("SlotMainKTR"), await game.visible("SlotMain")], [false, true]);
+  // The buttons come back once the run has ended, 2.5 s after the summary.
+  await game.step(2.3);
+  assert.equal(await game.tappable("Spin"), false);
+  await game.untilTappable("Spin", { within: 0.5 });
+  await game.checkBalance();
+});
+
+test("auto spin pauses for a run and resumes 2.5 s after its summary; a skipped summary frees no button", async (t) => {
+  const game = await start(t);
+  game.server.force("free spins");
+  for (let free = 0; free < 10; free++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.untilVisible("FreeSpinCompletePopup", { within: 90 });
+  const played = spins(game).length;
+  assert.equal(played, 11);
+  near(await timeToHide(game, "FreeSpinCompletePopup"), 2.5, 0.1);
+  // Then 2.5 s, and the reels start 0.5 s before the request.
+  near(await game.timeUntil(() => spins(game).length > played), 3, 0.15);
+  assert.equal(await game.visible("AutoSpinStop"), true);
+
+  game.server.force("free spins");
+  for (let free = 0; free < 10; free++) game.server.force("loss");
+  await game.untilVisible("FreeSpinCompletePopup", { within: 90 });
+  await game.tap("SkipFreeSpinComplete_Button");
+  // Auto spin is back 2.5 s later; nothing frees the buttons while it runs.
+  for (let step = 0; step < 50; step++) {
+    assert.equal(await game.member("SlotBehaviour", "IsAtRest"), false, `at ${step / 10} s`);
+    await game.step(0.1);
+  }
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a silent server: the reconnection popup 6 s after the first unanswered ping, the disconnection at 10 s", async (t) => {
+  const game = await start(t);
+  game.server.fault("game:ping", { silence: true });
+  const missed = () => game.log.filter(({ text }) => text.includes("Pong missed")).length;
+  await game.untilVisible("ReconnectPopup", { within: 8 });
+  assert.equal(missed(), 3);
+  near(await timeToShow(game, "DisconnectPopup"), 4, 0.1);
+  assert.equal(missed(), 5);
+  await game.step(6);
+  assert.equal(missed(), 5, "no more pings");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("ExitUser closes the link and keeps the game; leaving waits 0.5 s", async (t) => {
+  const game = await start(t);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  assert.ok(await game.isInGame());
+  await game.tap("DisconnectPopup/Ok");
+  await game.step(0.45);
+  assert.ok(await game.isInGame(), "the link is closed, and the lobby waits 0.5 s");
+  await game.untilLeft();
+});
+
+test("a minute out of focus closes the link; less only mutes the game", async (t) => {
+  const game = await start(t);
+  await game.focus(false);
+  await game.step(30);
+  await game.focus(true);
+  await game.step(40);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.focus(false);
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilVisible("DisconnectPopup", { within: 2.5 });
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("keys during a run add their spins: the award tells of those added, and the run plays the server's count", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  await game.untilHidden("FreeSpinPopup", { within: 10 });
+  game.server.force("loss");
+  game.server.force("free spins");
+  await game.until(() => spins(game).length === 3, { within: 10 });
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  // Eight were left as the third spin started; the server counts eighteen.
+  assert.match((await game.node("FS_Text")).markup, /<color=green>10<\/color>/);
+  assert.equal(await game.text("FreeSpinKTR/Value"), "18");
+  for (let free = 0; free < 18; free++) game.server.force("loss");
+  await game.untilVisible("FreeSpinCompletePopup", { within: 120 });
+  assert.equal(spins(game).length, 21);
+  await game.rest({ within: 10 });
+  await game.checkBalance();
+});
+
+test("the bins wait for a pick over the slot's exit, with a way out of their own that asks first", async (t) => {
+  await checkFeatureExit(await start(t), { outcome: "three bins", screen: "TrashCash", exit: "GameExitBonus_Button" });
+});
+
+test("a big win in auto spin opens over the paytable and under the quit popup", async (t) => {
+  await checkWinOverPaytable(await start(t), { openPaytable: ["Info_button"] });
+});
+
+test("a bonus without a bin in the counted cells goes straight to what it paid, and the round ends", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    binsAnswer(answer);
+    answer.matrix = answer.matrix.map((row) => row.map((cell, reel) => (cell === "12" && reel > 1 ? "0" : cell)));
+    answer.matrix[0][2] = "12";
+  });
+  await spin(game, "loss");
+  await game.untilVisible("BonusWinPopup", { within: 15 });
+  assert.equal(await game.visible("Bin02/Closed"), false);
+  await game.rest({ within: 10 });
+  await game.checkBalance();
+});
+
+test("a later init refreshes only the paytable; a pushed balance shows three decimals and is checked", async (t) => {
+  const game = await start(t);
+  const init = server.init({ player: { balance: 5 } });
+  init.uiData.paylines.symbols[0].multiplier = [0, 20, 5];
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.1);
+  await game.tap("Info_button");
+  // No five of a kind: the text starts with the break before four.
+  assert.equal(await game.text("Pays0/Text"), "\n4x = 2\n3x = 0.5");
+  await game.tap("PaytablePopup/Close");
+  assert.deepEqual([await game.balanceText(), game.entered.length], ["1000.000", 1]);
+  await game.server.syncBalance(1.5);
+  await game.step(0.1);
+  assert.equal(await game.balanceText(), "1.500");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+});
