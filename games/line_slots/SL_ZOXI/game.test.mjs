@@ -190,7 +190,9 @@ test("auto spin pauses for free spins and comes back after them, but not once th
   assert.equal(sentOf(game, "SPIN").length, done);
   await game.checkBalance();
   const logged = new Set(["run on pointer Down", "run on pointer UP", "auto spin stopp", "Auto Spin Started"]);
-  const told = game.log.map(({ text }) => text).filter((text) => logged.has(text) || /free Spin :|is free spin :/.test(text));
+  const told = game.log
+    .map(({ text }) => text)
+    .filter((text) => logged.has(text) || /free Spin :|is free spin :/.test(text));
   assert.deepEqual(told, [
     ...["run on pointer Down", "Auto Spin Started", "run on pointer UP"],
     ...["is free spin : True", " End free Spin :True"],
