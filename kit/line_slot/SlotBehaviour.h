@@ -45,7 +45,8 @@ protected:
     /// After every init and bet change. It fills the paytable.
     virtual void RefreshPays();
     double LineBet() const { return initialData.gameData.bets.at(BetCounter); }
-    double TotalBet() const;
+    /// The line bet on `LineCount` lines; a game whose stake is the line bet times a factor of its own overrides it.
+    virtual double TotalBet() const;
     /// `SlotOptions::Lines`, or the server's lines.
     virtual int LineCount() const;
     void CompareBalance();

@@ -1,0 +1,144 @@
+#include "Scene.h"
+
+#include "RomixSlot.h"
+#include "kit/widgets/Pulse.h"
+
+namespace Platform::Games::SL_ROMIX {
+namespace {
+
+constexpr int lostAtMiss = 5;
+
+SlotOptions Rules() {
+    return {.Lines = 1,
+            .payload = Kit::LineSlot::SpinPayload::Data,
+            .spinSound = SpinSound::None,
+            .startGap = 0.1f,
+            .debitSeconds = 0.8f,
+            .stopGap = 0.2f,
+            .pauseAfterWin = 3,
+            .pauseAfterLoss = 2};
+}
+
+// Deep violet space, neon pink and the gold of the lamps.
+Theme Neon() {
+    return FramedTheme({.accent = Rgb(0xffe066),
+                        .dark = Rgb(0x120a36),
+                        .rimTop = Rgb(0xc9b8ff),
+                        .rimBottom = Rgb(0x5a3fd0),
+                        .roundTop = Rgb(0xff4fd8),
+                        .roundBottom = Rgb(0x8a1a8c),
+                        .titleBottom = Rgb(0xff8a3d),
+                        .caption = Rgb(0xd9ccff),
+                        .panelRadius = 22,
+                        .buttonRadius = 22,
+                        .rimWidth = 5});
+}
+
+SessionOptions Link() {
+    SessionOptions link{.keepsEmptyNameSpace = true,
+                        .checksHandOff = true,
+                        // An address that is not absolute is refused, and the game says that it cannot connect.
+                        .schemes = {"http", "https", "ws", "wss"},
+                        .failedStartLosesLink = true,
+                        .heartbeat = {.warnAtMiss = 2, .lostAtMiss = lostAtMiss, .repeatsWarning = true},
+                        .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
+                        .exitWait = 0.5,
+                        .exitClock = TimeBase::Real};
+    link.log.missingAuth = "[SL-ROMIX] Missing platform authentication.";
+    link.log.invalidAddress = "[SL-ROMIX] Invalid authentication payload: {0}";
+    link.log.backgroundTimeout = "[SL-ROMIX] Background timeout: closing connection.";
+    link.log.missedPong = "";
+    link.log.gaveUp = "";
+    return link;
+}
+
+std::vector<Cue> Cues() {
+    using enum Cue::Kind;
+    return {{"reelStop", {"stop"}, Effect, "overlap"},
+            {"pinballIcon", {"scatter"}, Effect, "overlap"},
+            {"countLoop", {"count"}, Loop, "count"},
+            {"countStop", {"coin"}},
+            {"bonusMusic", {"bonus-music"}, Music},
+            {"flash", {"tension"}},
+            {"shoot", {"whoosh"}},
+            {"ballEntered", {"pop"}},
+            {"ballHitting", {"bounce"}},
+            {"hitAmount", {"reveal"}},
+            {"hitSuccess", {"coin"}},
+            {"sting", {"fanfare"}},
+            {"bigWin", {"big-win"}}};
+}
+
+CabinetOptions RomixCabinet() {
+    return {.theme = Neon(),
+            .session = Link(),
+            .cues = Cues(),
+            .settingsLiftMute = true,
+            .interface = {.conflicts = PopupConflicts::Standard, .quitGuardedAfterExit = true}};
+}
+
+/// The reconnection popup counts the unanswered pings: "2/5", then "3/5" and "4/5".
+void CountReconnections(Session& session, UIManager& ui) {
+    Node& popup = *ui.ReconnectPopup_Object;
+    popup["Title"].Require<Label>().SetText("Reconnecting...");
+    Ref<Label> attempt =
+        Title(popup, "Attempt", {.anchor = Anchor::Bottom, .at = {0, 60}, .size = {300, 70}, .fontSize = 56});
+    session.onUnsteady.Add(
+        &ui, [attempt](int missed, int limit) { attempt->SetText(fmt::format("{0}/{1}", missed, limit)); });
+}
+
+Node& BuildSpinWin(Node& game, SpriteDigits& digits) {
+    Node& panel = Panel(game, "SpinWin",
+                        {.at = {0, 10},
+                         .size = {700, 200},
+                         .fill = Rgb(0x120a36, 0.82f),
+                         .radius = 40,
+                         .border = Rgb(0xffe066),
+                         .borderWidth = 4});
+    digits = SpriteDigits(Title(panel, "Amount", {.size = {640, 150}, .fontSize = 120}), "digits");
+    return panel;
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, RomixCabinet());
+    Node& game = *cabinet.game;
+    // The reels and their title scroll away under the pinball board.
+    Node& content = Group(game, "GameContent");
+    cabinet.reels = Reels::Build(content, {.at = {0, -6},
+                                           .rows = 5,
+                                           .reels = 3,
+                                           .cell = {280, 140},
+                                           .symbols = {.pulseScale = 1.1f, .pulseSeconds = 0.5f},
+                                           .motion = {.loopCells = 8,
+                                                      .loopSeconds = 0.14f,
+                                                      .landingCells = 1.2f,
+                                                      .landingSeconds = 0.3f,
+                                                      .landingEase = Ease::OutBack}});
+    AddTitle(content, {0, 470}, {620, 110}).GetNode().Add<Pulse>().StartPulse(1.04f, 1.2f);
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0xff4fd8));
+    spin.shape.border = ThemeOf(game).panel.border;
+    cabinet.controls = BuildControls(game, {.spin = {Anchor::Center, {720, -150}, {220, 220}},
+                                            .autoSpin = ControlLayout::Below(250, {210, 92}),
+                                            .maxBet = ControlLayout::Below(-164, {84, 84}),
+                                            .turbo = ControlLayout::Below(520, {92, 92}),
+                                            .spinStyle = spin});
+    cabinet.ui->AddMenu(game);
+    cabinet.ui->AddExitButton(game);
+    CountReconnections(*cabinet.session, *cabinet.ui);
+
+    RomixParts parts{
+        .lines = LineImages::Build(*cabinet.reels, {.count = 5,
+                                                    .look = {.colors = {Rgb(0xffe066), Rgb(0xff4fd8), Rgb(0x6ef0ff),
+                                                                        Rgb(0x9dff6b), Rgb(0xff8a3d)}}}),
+        .pinball = PinballBoard::Build(*cabinet.features, content, *cabinet.session, *cabinet.audio, *cabinet.ui),
+        .paytable = PaytableTexts::Build(cabinet.ui->paytable->GetNode()),
+        .SpinWinPanel = {},
+        .SpinWinText = {}};
+    parts.SpinWinPanel = BuildSpinWin(cabinet.ui->Awards(), parts.SpinWinText);
+    root.Add<RomixSlot>(cabinet, Rules(), std::move(parts));
+    cabinet.AnimateButtons({.hovered = 1.08f});
+}
+
+} // namespace Platform::Games::SL_ROMIX
