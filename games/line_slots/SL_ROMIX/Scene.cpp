@@ -72,6 +72,7 @@ std::vector<Cue> Cues() {
 CabinetOptions RomixCabinet() {
     return {.theme = Neon(),
             .session = Link(),
+            .orientation = {.supports = Supports::LandscapeOnly},
             .cues = Cues(),
             .settingsLiftMute = true,
             .interface = {.conflicts = PopupConflicts::Standard, .quitGuardedAfterExit = true}};
@@ -88,14 +89,15 @@ void CountReconnections(Session& session, UIManager& ui) {
 }
 
 Node& BuildSpinWin(Node& game, SpriteDigits& digits) {
+    // Over the lower edge row, clear of the rows that pay.
     Node& panel = Panel(game, "SpinWin",
-                        {.at = {0, 10},
-                         .size = {700, 200},
-                         .fill = Rgb(0x120a36, 0.82f),
+                        {.at = {0, -290},
+                         .size = {600, 150},
+                         .fill = Rgb(0x120a36, 0.86f),
                          .radius = 40,
                          .border = Rgb(0xffe066),
                          .borderWidth = 4});
-    digits = SpriteDigits(Title(panel, "Amount", {.size = {640, 150}, .fontSize = 120}), "digits");
+    digits = SpriteDigits(Title(panel, "Amount", {.size = {540, 116}, .fontSize = 100}), "digits");
     return panel;
 }
 

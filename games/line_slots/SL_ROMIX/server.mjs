@@ -19,18 +19,18 @@ const startShots = 5;
 const symbols = [
   { name: "Blank", weight: 10 },
   { name: "Red Seven", weight: 5, payout: 60 },
-  { name: "Blue Seven", weight: 5, payout: 40 },
+  { name: "Blue Seven", weight: 5, payout: 45 },
   { name: "Yellow Seven", weight: 6, payout: 30 },
-  { name: "Five Bar", weight: 6, payout: 20 },
-  { name: "Bar", weight: 8, payout: 10 },
+  { name: "Five Bar", weight: 6, payout: 18 },
+  { name: "Bar", weight: 8, payout: 9 },
   { name: "Double Seven", weight: 3, payout: 2000 },
-  { name: "Cherry", weight: 9, payout: 5 },
-  { name: "Bell", weight: 9, payout: 8 },
+  { name: "Cherry", weight: 9, payout: 3 },
+  { name: "Bell", weight: 9, payout: 6 },
   { name: "Star", weight: 8, payout: 12 },
   { name: "Rocket", weight: 7, payout: 15 },
   { name: "Pinball", weight: 3 },
 ];
-/** Any three sevens, any three bars, and a mix of both, in line bets. */
+/** Pays are in line bets, which the paytable shows as thirds of the total bet. Any three sevens, any three bars, and a mix of both, in line bets. */
 const anyPayouts = { sevens: 25, bars: 6, defaults: 3 };
 const sevens = [1, 2, 3, 6];
 const bars = [4, 5];
