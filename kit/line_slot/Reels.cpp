@@ -97,7 +97,7 @@ Tween Reels::StartReel(int reel) {
         Column& turning = columns[reel];
         const ReelMotion& own = options.motion;
         turning.node->SetY(top);
-        turning.motion = Tweens::MoveY(*turning.node, bottom, own.loopSeconds)
+        turning.motion = Tweens::MoveY(*turning.node, bottom, SecondsFor(top - bottom, own.loopSeconds))
                              .SetEase(own.loopEase)
                              .SetLoops(Tween::endless)
                              .SetOwner(this)
@@ -124,16 +124,27 @@ Tween Reels::StopReel(int reel) {
     Blur(column, false);
     column.isTurning = false;
     column.motion.Kill();
-    column.node->SetY(options.cell.y * motion.landingCells);
+    const float from = options.cell.y * motion.landingCells;
+    column.node->SetY(from);
+    const float landingSeconds = SecondsFor(from, motion.landingSeconds);
+    const auto landingEase = [&motion](Tween tween) {
+        return motion.landingOvershoot ? tween.SetEase(motion.landingEase, *motion.landingOvershoot)
+                                       : tween.SetEase(motion.landingEase);
+    };
     if (motion.settleSeconds <= 0) {
-        column.motion = Tweens::MoveY(*column.node, 0, motion.landingSeconds).SetEase(motion.landingEase);
+        column.motion = landingEase(Tweens::MoveY(*column.node, 0, landingSeconds));
         return column.motion;
     }
     const float dip = -options.cell.y * motion.landingDipCells;
     column.motion = Tweens::Sequence(this)
-                        .Append(Tweens::MoveY(*column.node, dip, motion.landingSeconds).SetEase(motion.landingEase))
+                        .Append(landingEase(Tweens::MoveY(*column.node, dip, landingSeconds)))
                         .Append(Tweens::MoveY(*column.node, 0, motion.settleSeconds).SetEase(motion.settleEase));
     return column.motion;
+}
+
+float Reels::SecondsFor(float distance, float seconds) const {
+    const float speed = options.motion.unitsPerSecond;
+    return speed > 0 ? std::abs(distance) / std::max(speed, 0.0001f) : seconds;
 }
 
 void Reels::ShowFillers(int reel, bool on) {

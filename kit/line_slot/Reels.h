@@ -21,6 +21,11 @@ struct ReelMotion {
     float landingDipCells = 0;
     float settleSeconds = 0;
     Ease settleEase = Ease::OutQuad;
+    /// With one, the strip moves at this speed, in the grid's units a second: the loop and the landing take their
+    /// distance over it, in place of `loopSeconds` and `landingSeconds`.
+    float unitsPerSecond = 0;
+    /// The strength of a landing ease that overshoots, such as out-back; unset is the ease's usual.
+    std::optional<float> landingOvershoot = {};
 };
 
 struct ReelOptions {
@@ -85,6 +90,8 @@ private:
     };
 
     Column BuildColumn(Node& window, int reel) const;
+    /// The time of a move over that distance: at `unitsPerSecond`, or else the given one.
+    float SecondsFor(float distance, float seconds) const;
     int RandomId() const;
     void Refill(Column& column);
     void Blur(Column& column, bool on);

@@ -149,13 +149,12 @@ Routine RomixSlot::Tail() {
     for (int row = 0; row < rows; ++row)
         for (int reel = 0; reel < reelCount; ++reel) reels->At({row, reel}).StartAnimation(false);
     const bool triggered = spin.features.pinball.triggered;
-    if (result.winAmount > 0) {
-        std::vector<int> ids;
-        for (const Win& win : result.wins) ids.push_back(win.line);
-        std::ranges::sort(ids);
-        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-        RestartRoutine(PaylineRoutine, CyclePaylines(std::move(ids), !triggered));
-    }
+    // With a trigger the lines show together only, and the flash follows.
+    if (result.winAmount > 0)
+        RestartRoutine(PaylineRoutine, CyclePaylines(*parts.lines, *reels, result.wins,
+                                                     {.togetherSeconds = paylineAllTogetherDuration,
+                                                      .holdSeconds = paylineHoldDuration,
+                                                      .loopsLines = !triggered}));
     Settle();
     ShowWin(0);
     RestartRoutine(spinWinRoutine, SpinWinRoutine(result.winAmount));
@@ -173,34 +172,6 @@ Routine RomixSlot::Tail() {
     OnBonusComplete();
     // No spin starts while the bonus's win is celebrated.
     co_await WaitUntil([this] { return !parts.pinball->IsBonusWinActive(); });
-}
-
-// All the winning lines together for a while; then, without a trigger, each alone in turn until the next spin.
-Routine RomixSlot::CyclePaylines(std::vector<int> ids, bool loopIndividualLines) {
-    std::map<int, std::vector<Cell>> coordinates;
-    for (const Win& win : result.wins) {
-        std::vector<Cell> cells = parts.lines->CellsOf(win.line, {});
-        cells.resize(std::min(cells.size(), win.positions.size()));
-        coordinates[win.line] = std::move(cells);
-    }
-    const auto show = [&](int id, bool on) {
-        parts.lines->ShowLine(id, on);
-        for (const Cell cell : coordinates[id]) {
-            if (on) reels->At(cell).StartAnimation();
-            else reels->At(cell).StopAnimation();
-        }
-    };
-    for (const int id : ids) show(id, true);
-    co_await Wait(paylineAllTogetherDuration);
-    for (const int id : ids) show(id, false);
-    if (!loopIndividualLines) co_return;
-    while (true) {
-        for (const int id : ids) {
-            show(id, true);
-            co_await Wait(paylineHoldDuration);
-            show(id, false);
-        }
-    }
 }
 
 // The win counts up in the bar and, in the glyphs, over the reels.

@@ -3,7 +3,7 @@
 #include "Messages.h"
 #include "PaytableTexts.h"
 #include "PinballBoard.h"
-#include "kit/line_slot/LineImages.h"
+#include "kit/line_slot/LineCycle.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_ROMIX {
@@ -40,7 +40,6 @@ private:
     Routine Tail() override;
     std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
     void TiltEdgeRows();
-    Routine CyclePaylines(std::vector<int> ids, bool loopIndividualLines);
     Routine SpinWinRoutine(double amount);
     std::vector<int> FindPinballLines() const;
     Routine FlashPinballTrigger(std::vector<int> lines);

@@ -7,6 +7,7 @@ namespace Platform::Games::SL_ROMIX {
 namespace {
 
 constexpr int lostAtMiss = 5;
+constexpr int stripCells = 24;
 
 SlotOptions Rules() {
     return {.Lines = 1,
@@ -113,11 +114,13 @@ void BuildScene(Node& root) {
                                            .reels = 3,
                                            .cell = {280, 140},
                                            .symbols = {.pulseScale = 1.1f, .pulseSeconds = 0.5f},
-                                           .motion = {.loopCells = 8,
-                                                      .loopSeconds = 0.14f,
-                                                      .landingCells = 1.2f,
-                                                      .landingSeconds = 0.3f,
-                                                      .landingEase = Ease::OutBack}});
+                                           // A strip of 24 cells that runs at 8350 units a second and lands
+                                           // from its top with a small overshoot.
+                                           .motion = {.loopCells = stripCells,
+                                                      .landingCells = stripCells,
+                                                      .landingEase = Ease::OutBack,
+                                                      .unitsPerSecond = 8350,
+                                                      .landingOvershoot = 0.9f}});
     AddTitle(content, {0, 470}, {620, 110}).GetNode().Add<Pulse>().StartPulse(1.04f, 1.2f);
     ButtonStyle spin = ButtonStyle::Main(Rgb(0xff4fd8));
     spin.shape.border = ThemeOf(game).panel.border;

@@ -4,7 +4,7 @@ import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
 const start = (t, options = {}) =>
   launch(t, "SL_ROMIX", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
 const requests = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
-/** A turning reel loops well above its place; a landing one falls from a little above it. */
+/** A turning reel loops well above its place, and a landing one falls from its strip's top. */
 const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 250;
 const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(game, reel)));
 const lineShown = (game, line) => game.visible(`PayoutLine${line + 1}`);
@@ -24,8 +24,9 @@ test("a spin sends its bet index in the four keys; the stake counts down in 0.8 
     assert.ok(counting > 998.5 && counting < 1000, `${counting} counts down`);
     await game.step(0.45);
     assert.equal(await game.text("Balance/Value"), "998.500");
-    // The spin's time counts from the start of the last reel, 0.3 s after the press.
-    near(await timeToStop(game, 0), 1.8 - 1.15 + 5 / 60, 0.1);
+    // The spin's time counts from the start of the last reel, 0.3 s after the press; a landing strip passes the
+    // threshold 0.17 s after its stop.
+    near(await timeToStop(game, 0), 1.8 - 1.15 + 5 / 60 + 0.17, 0.1);
     near(await timeToStop(game, 1), 0.2, 0.05);
     near(await timeToStop(game, 2), 0.2, 0.05);
     await game.rest();

@@ -1,0 +1,34 @@
+#include "kit/line_slot/LineCycle.h"
+
+namespace Kit::LineSlot {
+
+Routine CyclePaylines(LineImages& images, Reels& grid, std::vector<Win> wins, LineCycleOptions options) {
+    const Ref<LineImages> lines(images);
+    const Ref<Reels> reels(grid);
+    std::map<int, std::vector<Cell>> coordinates;
+    for (const Win& win : wins) {
+        std::vector<Cell> cells = lines->CellsOf(win.line, {});
+        cells.resize(std::min(cells.size(), win.positions.size()));
+        coordinates[win.line] = std::move(cells);
+    }
+    const auto show = [&](int line, bool on) {
+        lines->ShowLine(line, on);
+        for (const Cell cell : coordinates[line]) {
+            if (on) reels->At(cell).StartAnimation();
+            else reels->At(cell).StopAnimation();
+        }
+    };
+    for (const auto& [line, cells] : coordinates) show(line, true);
+    co_await Wait(options.togetherSeconds);
+    for (const auto& [line, cells] : coordinates) show(line, false);
+    if (!options.loopsLines || coordinates.empty()) co_return;
+    while (true) {
+        for (const auto& [line, cells] : coordinates) {
+            show(line, true);
+            co_await Wait(options.holdSeconds);
+            show(line, false);
+        }
+    }
+}
+
+} // namespace Kit::LineSlot
