@@ -47,10 +47,13 @@ PinballBoard& PinballBoard::Build(Node& features, Node& gameContent, Session& se
     Node& holder = Group(features, "Pinball");
     PinballBoard& board = holder.Add<PinballBoard>(session, audio, ui);
     board.gameContent = gameContent;
-    Node& special = Group(holder, "PinballBoard", {Anchor::Center, {0, scrollDistance}, boardSize});
+    // The board comes down with a night sky of its own, which covers the base game's bar while it plays.
+    Node& special = Group(holder, "PinballBoard", {Anchor::Center, {0, scrollDistance}, {1920, 1080}});
+    Panel(special, "Sky", {.size = {4200, 1400}, .fill = Rgb(0x07031c, 0.9f), .blocksInput = true});
+    Node& table = Group(special, "Table", {Anchor::Center, {0, 0}, boardSize});
     board.pinballSpecialUI = special;
-    board.BuildBoard(special);
-    board.BuildOverlay(special);
+    board.BuildBoard(table);
+    board.BuildOverlay(table);
     special.SetActive(false);
     board.BuildBonusWin(ui.Awards());
     return board;
@@ -60,7 +63,7 @@ PinballBoard::PinballBoard(Session& session, GameAudio& audio, UIManager& ui)
     : session(session), audio(audio), ui(ui) {}
 
 void PinballBoard::BuildBoard(Node& board) {
-    Picture(board, "Table", {.anchor = Anchor::Fill, .sprite = "board", .fit = Fit::Stretch});
+    Picture(board, "Felt", {.anchor = Anchor::Fill, .sprite = "board", .fit = Fit::Stretch});
     Node& shade = Panel(board, "Shade", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.0f), .blocksInput = true});
     (void)shade;
 
@@ -126,8 +129,8 @@ void PinballBoard::BuildBoard(Node& board) {
     shotsAmount = Readout(bar, "Shots", {.at = {-430, 0}, .size = {200, 70}, .caption = "SHOTS"});
     totalBetAmount = Readout(bar, "TotalBet", {.at = {-180, 0}, .size = {220, 70}, .caption = "TOTAL BET"});
     bonusWinAmount = Readout(bar, "BonusWin", {.at = {100, 0}, .size = {260, 70}, .caption = "BONUS WIN"});
-    shootButton =
-        TextButton(bar, "Shoot", {.at = {420, 0}, .size = {240, 70}, .text = "SHOOT", .color = Rgb(0xff4fd8)});
+    shootButton = TextButton(
+        bar, "Shoot", {.at = {420, 0}, .size = {240, 70}, .text = "SHOOT", .style = ButtonStyle::Main(Rgb(0xff4fd8))});
     shootButton->onClick.Add(this, &PinballBoard::OnShootPressed);
     ui->AddBonusExit(board);
 }
@@ -147,7 +150,8 @@ void PinballBoard::BuildOverlay(Node& board) {
         SpriteDigits(Title(total, "Amount", {.at = {0, -60}, .size = {900, 140}, .fontSize = 120}), "digits");
     bonusWinTotal = total;
     bonusStartButton =
-        TextButton(group, "Start", {.at = {0, -210}, .size = {320, 100}, .text = "START", .color = Rgb(0xff4fd8)});
+        TextButton(group, "Start",
+                   {.at = {0, -210}, .size = {320, 100}, .text = "START", .style = ButtonStyle::Main(Rgb(0xff4fd8))});
     bonusStartButton->onClick.Add(this, [this] { _startPressed = true; });
     bonusStartGroup = group;
     group.SetActive(false);

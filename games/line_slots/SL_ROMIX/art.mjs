@@ -10,11 +10,13 @@ export const cell = [280, 140];
 const lamp = (lit) =>
   art.svg(64, () => [
     lit && pen.circle(32, 32, 30, { fill: pen.radial(["#fff7c2cc", "#ffb14a55", "#ff6a0000"]) }),
-    pen.circle(32, 32, 16, {
-      fill: lit ? pen.radial(["#ffffff", "#ffe066", "#ff9a1f"], { cx: 0.4, cy: 0.35 }) : "#2a1d5a",
-      stroke: lit ? "#fff3b0" : "#6c5cc4",
-      strokeWidth: 3,
-    }),
+    lit
+      ? pen.circle(32, 32, 16, {
+          fill: pen.radial(["#ffffff", "#ffe066", "#ff9a1f"], { cx: 0.4, cy: 0.35 }),
+          stroke: "#fff3b0",
+          strokeWidth: 3,
+        })
+      : pen.circle(32, 32, 9, { fill: "#3a2a86", stroke: "#5a49b8", strokeWidth: 2, opacity: 0.8 }),
   ]);
 
 /** The pinball board: a deep-space table with its rim, lanes and the chute at the right. */
