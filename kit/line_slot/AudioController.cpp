@@ -3,7 +3,8 @@
 namespace Kit::LineSlot {
 namespace {
 
-AudioOptions WithStandardCues(std::vector<Cue> cues, bool settingsLiftMute, bool mutesWithoutFocus, bool startsMusic) {
+AudioOptions WithStandardCues(std::vector<Cue> cues, bool settingsLiftMute, bool mutesWithoutFocus, bool startsMusic,
+                              bool storesSwitches) {
     using enum Cue::Kind;
     cues.insert(cues.end(), {{"spin", {"spin-loop"}, Loop, "wl", 0.7f},
                              {"win", {"win"}, Cut, "wl"},
@@ -15,6 +16,8 @@ AudioOptions WithStandardCues(std::vector<Cue> cues, bool settingsLiftMute, bool
                              {"bonus/lose", {"lose"}, Cut, "bonus"},
                              {"bonus/music", {"bonus-music"}, Music}});
     return {.cues = std::move(cues),
+            .storesLevels = storesSwitches,
+            .switchOnOnlyAtOne = storesSwitches,
             .settingsLiftMute = settingsLiftMute,
             .mutesWithoutFocus = mutesWithoutFocus,
             .startsMusic = startsMusic};
@@ -23,7 +26,8 @@ AudioOptions WithStandardCues(std::vector<Cue> cues, bool settingsLiftMute, bool
 } // namespace
 
 AudioController::AudioController(std::vector<Cue> extraCues, bool settingsLiftMute, bool mutesWithoutFocus,
-                                 bool startsMusic)
-    : GameAudio(WithStandardCues(std::move(extraCues), settingsLiftMute, mutesWithoutFocus, startsMusic)) {}
+                                 bool startsMusic, bool storesSwitches)
+    : GameAudio(
+          WithStandardCues(std::move(extraCues), settingsLiftMute, mutesWithoutFocus, startsMusic, storesSwitches)) {}
 
 } // namespace Kit::LineSlot

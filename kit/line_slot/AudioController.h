@@ -10,9 +10,11 @@ class AudioController : public GameAudio {
 public:
     /// `extraCues` come before the template's own, so they may also replace one.
     /// Without `mutesWithoutFocus`, the window's focus and pause leave the sound alone. Without `startsMusic` it
-    /// plays no music of its own when the scene starts, for a game whose music is the scene's.
+    /// plays no music of its own when the scene starts, for a game whose music is the scene's. With `storesSwitches`
+    /// the music and sound switches are kept in the preferences "audio_music_enabled" and "audio_sfx_enabled", where 1
+    /// is on and anything else off, and a missing one is on.
     explicit AudioController(std::vector<Cue> extraCues = {}, bool settingsLiftMute = false,
-                             bool mutesWithoutFocus = true, bool startsMusic = true);
+                             bool mutesWithoutFocus = true, bool startsMusic = true, bool storesSwitches = false);
 
     /// "spin" (a loop), "win" or "spinStop".
     void PlayWLAudio(std::string_view type) { Play(type); }

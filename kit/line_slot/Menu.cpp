@@ -31,6 +31,7 @@ void Menu::KeepOpener(Vec2 closeAt) {
 }
 
 void Menu::OpenMenu() {
+    isOpen = true;
     onToggled.Raise();
     closing.Cancel();
     Show(true);
@@ -38,6 +39,7 @@ void Menu::OpenMenu() {
 }
 
 void Menu::CloseMenu() {
+    isOpen = false;
     onToggled.Raise();
     Slide(0);
     closing.Cancel();

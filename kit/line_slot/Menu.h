@@ -17,6 +17,8 @@ public:
     void KeepOpener(Vec2 closeAt);
     void OpenMenu();
     void CloseMenu();
+    /// From the open to the close.
+    bool IsOpen() const { return isOpen; }
 
     Event<> onToggled;
     /// Item i slides over (i + 1) times the slide time, so that the farther ones travel as fast as the nearest.
@@ -31,6 +33,7 @@ private:
     Ref<Node> items;
     Ref<Button> Menu_Button, Exit_Button;
     Timer closing;
+    bool isOpen = false;
     bool keepsOpener = false;
 };
 

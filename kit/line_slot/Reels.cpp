@@ -80,30 +80,44 @@ void Reels::StopAnimations() {
         for (const Ref<SymbolCell>& cell : column.cells) cell->StopAnimation();
 }
 
-Tween Reels::StartReel(int reel) {
+Tween Reels::StartReel(int reel, bool reversed) {
     Column& column = columns.at(reel);
     const ReelMotion& motion = options.motion;
     for (int row = 0; row < options.rows; ++row) column.fillers[row]->SetSprite(pictures[column.cells[row]->Id()]);
-    Refill(column);
+    if (reversed) {
+        for (int index = options.rows; index < std::ssize(column.fillers); ++index)
+            column.fillers[index]->SetSprite(pictures[RandomId()]);
+    } else {
+        Refill(column);
+    }
     ShowFillers(reel, true);
     Blur(column, true);
 
     column.isTurning = true;
+    column.reversed = reversed;
+    column.passes = 0;
     column.motion.Kill();
-    // The top of a loop looks as the reel at rest does, so neither the lead nor the loop shows a jump.
+    // The top of a loop looks as the reel at rest does, so neither the lead nor the loop shows a jump. A reversed reel
+    // starts from the bottom, which then looks as the reel at rest does.
     const float top = options.cell.y * float(options.rows + motion.loopCells);
     const float bottom = options.cell.y * float(options.rows);
     const auto loop = [this, reel, top, bottom] {
         Column& turning = columns[reel];
         const ReelMotion& own = options.motion;
-        turning.node->SetY(top);
-        turning.motion = Tweens::MoveY(*turning.node, bottom, SecondsFor(top - bottom, own.loopSeconds))
-                             .SetEase(own.loopEase)
-                             .SetLoops(Tween::endless)
-                             .SetOwner(this)
-                             .OnLoop([this, reel] { Refill(columns[reel]); });
+        turning.node->SetY(turning.reversed ? bottom : top);
+        turning.motion =
+            Tweens::MoveY(*turning.node, turning.reversed ? top : bottom, SecondsFor(top - bottom, own.loopSeconds))
+                .SetEase(own.loopEase)
+                .SetLoops(Tween::endless)
+                .SetOwner(this)
+                .OnLoop([this, reel] {
+                    Column& looped = columns[reel];
+                    ++looped.passes;
+                    if (looped.reversed) RefillReversed(looped);
+                    else Refill(looped);
+                });
     };
-    if (motion.leadSeconds <= 0) {
+    if (motion.leadSeconds <= 0 || reversed) {
         loop();
         return column.motion;
     }
@@ -112,6 +126,7 @@ Tween Reels::StartReel(int reel) {
                         .SetEase(motion.leadEase)
                         .SetOwner(this)
                         .OnComplete([this, reel, loop] {
+                            ++columns[reel].passes;
                             Refill(columns[reel]);
                             loop();
                         });
@@ -124,22 +139,31 @@ Tween Reels::StopReel(int reel) {
     Blur(column, false);
     column.isTurning = false;
     column.motion.Kill();
-    const float from = options.cell.y * motion.landingCells;
+    // A reversed reel rises into place; the one filler above the cells is all that may show under it.
+    const float from =
+        column.reversed ? -options.cell.y * std::min(motion.landingCells, 1.0f) : options.cell.y * motion.landingCells;
     column.node->SetY(from);
     const float landingSeconds = SecondsFor(from, motion.landingSeconds);
-    const auto landingEase = [&motion](Tween tween) {
-        return motion.landingOvershoot ? tween.SetEase(motion.landingEase, *motion.landingOvershoot)
-                                       : tween.SetEase(motion.landingEase);
-    };
     if (motion.settleSeconds <= 0) {
-        column.motion = landingEase(Tweens::MoveY(*column.node, 0, landingSeconds));
+        column.motion =
+            Tweens::MoveY(*column.node, 0, landingSeconds).SetEase(motion.landingEase, motion.landingStrength);
         return column.motion;
     }
     const float dip = -options.cell.y * motion.landingDipCells;
-    column.motion = Tweens::Sequence(this)
-                        .Append(landingEase(Tweens::MoveY(*column.node, dip, landingSeconds)))
-                        .Append(Tweens::MoveY(*column.node, 0, motion.settleSeconds).SetEase(motion.settleEase));
+    column.motion =
+        Tweens::Sequence(this)
+            .Append(
+                Tweens::MoveY(*column.node, dip, landingSeconds).SetEase(motion.landingEase, motion.landingStrength))
+            .Append(Tweens::MoveY(*column.node, 0, motion.settleSeconds).SetEase(motion.settleEase));
     return column.motion;
+}
+
+WaitUntil Reels::PassEnd(int reel) const {
+    const Column& column = columns.at(reel);
+    return WaitUntil([this, reel, passes = column.passes] {
+        const Column& turning = columns.at(reel);
+        return !turning.isTurning || turning.passes != passes;
+    });
 }
 
 float Reels::SecondsFor(float distance, float seconds) const {
@@ -158,6 +182,15 @@ void Reels::Refill(Column& column) {
     for (int row = options.rows - 1; row >= 0; --row)
         column.fillers[loopCells + row]->SetSprite(column.fillers[row]->GetSprite());
     for (int index = 0; index < loopCells; ++index) column.fillers[index]->SetSprite(pictures[RandomId()]);
+}
+
+// The same for a reel that runs upwards: what is in view at the top moves to the bottom, where the next loop starts.
+void Reels::RefillReversed(Column& column) {
+    const int loopCells = options.motion.loopCells;
+    for (int row = 0; row < options.rows; ++row)
+        column.fillers[row]->SetSprite(column.fillers[loopCells + row]->GetSprite());
+    for (int index = options.rows; index < loopCells + options.rows; ++index)
+        column.fillers[index]->SetSprite(pictures[RandomId()]);
 }
 
 void Reels::Blur(Column& column, bool on) {

@@ -17,6 +17,8 @@ struct ReelMotion {
     float landingCells = 1.2f;
     float landingSeconds = 0.5f;
     Ease landingEase = Ease::OutElastic;
+    /// The overshoot of a back ease, or the legs of a flash.
+    float landingStrength = defaultOvershoot;
     /// With a settle, the fall ends this many cells below the place, and the reel then comes back up to it.
     float landingDipCells = 0;
     float settleSeconds = 0;
@@ -24,8 +26,6 @@ struct ReelMotion {
     /// With one, the strip moves at this speed, in the grid's units a second: the loop and the landing take their
     /// distance over it, in place of `loopSeconds` and `landingSeconds`.
     float unitsPerSecond = 0;
-    /// The strength of a landing ease that overshoots, such as out-back; unset is the ease's usual.
-    std::optional<float> landingOvershoot = {};
 };
 
 struct ReelOptions {
@@ -64,11 +64,14 @@ public:
     void ShowRandom();
     void StopAnimations();
 
-    /// Gives the tween of the first pass: the lead, or the endless loop.
-    Tween StartReel(int reel);
+    /// Gives the tween of the first pass: the lead, or the endless loop. A `reversed` reel runs upwards, without a
+    /// lead, and lands from below.
+    Tween StartReel(int reel, bool reversed = false);
     /// Gives the tween of the landing.
     Tween StopReel(int reel);
     bool IsTurning(int reel) const { return columns.at(reel).isTurning; }
+    /// Ends when the turning reel has finished the pass that it is on, or has stopped.
+    WaitUntil PassEnd(int reel) const;
     Tween MotionOf(int reel) const { return columns.at(reel).motion; }
     /// For a game that moves its reels in its own way: at y = 0 the result cells show.
     Node& ColumnOf(int reel) const { return *columns.at(reel).node; }
@@ -87,6 +90,9 @@ private:
         std::vector<Ref<Image>> fillers = {};
         Tween motion = {};
         bool isTurning = false;
+        bool reversed = false;
+        /// Counts the passes of the loop since the start.
+        int passes = 0;
     };
 
     Column BuildColumn(Node& window, int reel) const;
@@ -94,6 +100,7 @@ private:
     float SecondsFor(float distance, float seconds) const;
     int RandomId() const;
     void Refill(Column& column);
+    void RefillReversed(Column& column);
     void Blur(Column& column, bool on);
 
     ReelOptions options;

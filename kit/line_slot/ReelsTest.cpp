@@ -64,5 +64,42 @@ TEST_F(ReelsTest, ALandingWithASettleGoesPastItsPlaceAndComesBack) {
     EXPECT_FALSE(landing.IsActive());
 }
 
+Routine Note(WaitUntil wait, bool& over) {
+    co_await wait;
+    over = true;
+}
+
+TEST_F(ReelsTest, AReversedReelRunsUpwardsAndRisesIntoPlace) {
+    Reels& reels = Reels::Build(root, {.motion = {.loopSeconds = 0.5f, .landingEase = Ease::Linear}});
+    reels.StartReel(0, true);
+    reels.StartReel(1);
+    Seconds(0.1);
+    EXPECT_NEAR(Share(reels), 0.8f, 0.05f);
+    const float before = reels.ColumnOf(1).Position().y;
+    Seconds(0.1);
+    EXPECT_LT(reels.ColumnOf(1).Position().y, before);
+    const Tween landing = reels.StopReel(0);
+    EXPECT_LT(reels.ColumnOf(0).Position().y, 0);
+    Seconds(0.6);
+    EXPECT_FLOAT_EQ(reels.ColumnOf(0).Position().y, 0);
+    EXPECT_FALSE(landing.IsActive());
+}
+
+TEST_F(ReelsTest, APassEndsAtTheEndOfTheLoopOrWhenTheReelStops) {
+    Reels& reels = Reels::Build(root, {.motion = {.loopSeconds = 0.5f}});
+    reels.StartReel(0);
+    reels.StartReel(1);
+    Seconds(0.2);
+    bool passed = false, stopped = false;
+    StartRoutineFor(root, Note(reels.PassEnd(0), passed));
+    StartRoutineFor(root, Note(reels.PassEnd(1), stopped));
+    Seconds(0.2);
+    EXPECT_FALSE(passed);
+    reels.StopReel(1);
+    Seconds(0.15);
+    EXPECT_TRUE(passed);
+    EXPECT_TRUE(stopped);
+}
+
 } // namespace
 } // namespace Kit::LineSlot

@@ -60,9 +60,10 @@ Routine SlotBehaviour::Tail() {
 Routine SlotBehaviour::StartReels() {
     if (options.spinSound != SpinSound::None) audio->PlayWLAudio("spin");
     controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && !isFreeSpin && !isAutoSpin);
+    const float gap = isFreeSpin ? options.freeSpinStartGap.value_or(options.startGap) : options.startGap;
     for (int reel = 0; reel < reels->Options().reels; ++reel) {
-        reels->StartReel(reel);
-        if (options.startGap > 0) co_await Wait(options.startGap);
+        reels->StartReel(reel, RunsReversed(reel));
+        if (gap > 0) co_await Wait(gap);
     }
 }
 
@@ -119,10 +120,12 @@ Routine SlotBehaviour::StopReels() {
 }
 
 Routine SlotBehaviour::StopReel(int reel) {
-    reels->StopReel(reel);
+    if (options.landsAfterPass && !StopSpinToggle) co_await reels->PassEnd(reel);
+    const Tween landing = reels->StopReel(reel);
     if (!options.stopCue.empty() && (!StopSpinToggle || reel == reels->Options().reels - 1))
         audio->PlayWLAudio(options.stopCue);
-    co_await Wait(StopSpinToggle ? 0 : options.stopGap);
+    if (!options.landsAfterPass) co_await Wait(StopSpinToggle ? 0 : options.stopGap);
+    else if (!StopSpinToggle) co_await landing;
 }
 
 void SlotBehaviour::Settle() {

@@ -61,6 +61,8 @@ protected:
     /// Removes all that the last round left on screen.
     virtual void ClearWins();
     virtual Routine StartReels();
+    /// Whether this reel runs upwards in the round about to start.
+    virtual bool RunsReversed(int /*reel*/) const { return false; }
     virtual void Debit();
     /// What the count-down of `Debit` takes from the balance.
     virtual double Stake() const { return TotalBet(); }

@@ -73,12 +73,17 @@ struct SlotOptions {
     bool spinClicks = false;
     /// After each reel's start; with 0 they start together.
     float startGap = 0.1f;
+    /// The same in free spins, when it differs.
+    std::optional<float> freeSpinStartGap = {};
     /// The stake counts down from the balance for this long; with 0 it leaves at once.
     float debitSeconds = 0.8f;
     /// A spin refused for the balance keeps the spin button locked this long; with 0 it is given back at once.
     float refusalLock = 1;
     HoldOptions hold = {};
     float stopGap = 0.2f;
+    /// Each reel finishes the pass that it is on and lands, and the next waits for its landing, in place of
+    /// `stopGap`; a stop lands all those left at once.
+    bool landsAfterPass = false;
     /// A cue played as each reel lands; after the stop button, only as the last one does. Empty plays none.
     std::string stopCue = {};
     /// After the last reel has come to rest.

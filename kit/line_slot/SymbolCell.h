@@ -34,6 +34,8 @@ public:
     void StopAnimation();
     /// Of the picture "win-box", for a game whose boxes take the colour of their line.
     void SetBoxColor(Color color);
+    /// The box alone, for a game that frames the cells of one line at a time.
+    void ShowBox(bool shown) { box->GetNode().SetActive(shown); }
 
 private:
     SymbolMotion motion;

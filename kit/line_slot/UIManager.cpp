@@ -8,6 +8,12 @@ const auto info = Reflect<UIManager, PlainPopups>("Kit.LineSlot", "UIManager")
                       .Method("CallOnExitFunction", &UIManager::CallOnExitFunction)
                       .Method("OnFocusChanged", &UIManager::OnFocusChanged);
 
+PlainPopupOptions PopupsOf(const InterfaceOptions& options) {
+    PlainPopupOptions popups = options.popups;
+    popups.closeHidesBackdrop |= options.closeHidesBackdrop;
+    return popups;
+}
+
 } // namespace
 
 UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audio, const InterfaceOptions& options) {
@@ -36,13 +42,14 @@ UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audi
 }
 
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
-    : PlainPopups(holder, {}), session(session), audio(audio), conflicts(options.conflicts),
+    : PlainPopups(holder, PopupsOf(options)), session(session), audio(audio), conflicts(options.conflicts),
       quitGuardedAfterExit(options.quitGuardedAfterExit), combinesFocus(options.combinesFocus),
       soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
       musicSlider(options.musicSlider), soundSlider(options.soundSlider) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
+    if (options.lossGuardsQuit) session.onLost.Add(this, [this] { quitBarred = true; });
     onOpened.Add(this, [this, clicks = options.opensClick](const Ref<Node>& popup) {
         HideConflicts(*popup);
         if (clicks) this->audio->PlayButtonAudio();
@@ -73,11 +80,12 @@ void UIManager::AddCloseButton(Node& popup) {
 
 void UIManager::BuildSettings(const InterfaceOptions& options) {
     SettingsPopup_Object = AddPopup("SettingsPopup", "Settings", {820, options.about.empty() ? 440 : 560});
+    // A switch shows what the sound has, which a game that stores its switches may have had off since its last run.
     const auto addSwitch = [&](const std::string& name, std::string icon, float y, void (GameAudio::*set)(bool),
-                               std::function<void(bool)> handOver) {
+                               std::function<void(bool)> handOver, bool on) {
         Node& popup = *SettingsPopup_Object;
         Icon(popup, "Icon", {.anchor = Anchor::Top, .at = {-270, y - 18}, .size = {54, 54}, .icon = std::move(icon)});
-        Switch(popup, name, {.anchor = Anchor::Top, .at = {45, y}, .size = {510, 90}, .text = name, .on = true})
+        Switch(popup, name, {.anchor = Anchor::Top, .at = {45, y}, .size = {510, 90}, .text = name, .on = on})
             .onValueChanged.Add(this, [this, set, handOver, clicks = options.switchesClick](bool on) {
                 if (clicks) audio->PlayButtonAudio();
                 if (handOver) return handOver(on);
@@ -100,7 +108,9 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
         Sound_slider = addSlider("Sound", "volume-2", -280, audio->SfxVolume());
         Sound_slider->onValueChanged.Add(this, [this](float) { ChangeSound(); });
     } else {
-        addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled, options.musicSwitch);
+        // A switch handed to the game's own sound starts on.
+        addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled, options.musicSwitch,
+                  options.musicSwitch || audio->MusicEnabled());
         std::function<void(bool)> soundSwitch = {};
         if (options.soundSwitch) {
             handedSoundOn = true;
@@ -109,7 +119,8 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
                 handOver(on);
             };
         }
-        addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled, soundSwitch);
+        addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled, soundSwitch,
+                  options.soundSwitch || audio->SfxEnabled());
     }
     if (options.about.empty()) return;
 

@@ -38,6 +38,9 @@ struct InterfaceOptions {
     std::function<void(bool)> musicSwitch = {}, soundSwitch = {};
     /// Once the player has chosen to leave, the back key opens the quit popup no more.
     bool quitGuardedAfterExit = false;
+    /// With `quitGuardedAfterExit`, a lost link bars the quit popup as well: the disconnection popup's button is the
+    /// way out.
+    bool lossGuardsQuit = false;
     /// The window's focus and pause join the host's focus message: the game is in front while it is focused and not
     /// paused, and the sound and the session follow that alone, silently. The cabinet leaves them no source of their
     /// own.
@@ -47,6 +50,8 @@ struct InterfaceOptions {
     bool soundOffHoldsMute = false;
     /// Whether a login on another device opens its popup.
     bool showsAnotherDevice = true;
+    /// Closing any popup takes the shared backdrop away, also from under another one that is still up.
+    bool closeHidesBackdrop = false;
     /// The game builds its own paytable, settings and win popups. The interface is then the system popups and the way
     /// out alone: `PaytablePopup_Object`, `SettingsPopup_Object`, `paytable`, `winPopup` and `freeSpinPopup` stay
     /// empty, and the round's win popups, free spins and paytable are the game's to replace.
@@ -55,6 +60,8 @@ struct InterfaceOptions {
     std::string about = {};
     WinPopupOptions winPopup = {};
     FreeSpinPopupOptions freeSpinPopup = {};
+    /// The words of the system popups.
+    PlainPopupOptions popups = {};
 };
 
 /// Every popup of a line slot, and the way out of it. It never disables a button: the menu works while the reels spin.
@@ -90,7 +97,7 @@ public:
     void RaiseAwards();
 
     void OpenQuitPopup() {
-        if (!isExit || !quitGuardedAfterExit) OpenPopup(*QuitPopup_Object);
+        if (!(isExit || quitBarred) || !quitGuardedAfterExit) OpenPopup(*QuitPopup_Object);
     }
     void LowBalPopup() { OpenPopup(*LBPopup_Object); }
     void CallOnExitFunction();
@@ -137,6 +144,8 @@ private:
     std::function<void(float)> musicSlider, soundSlider;
     bool applicationFocused = true, applicationPaused = false;
     bool isExit = false;
+    /// The link was lost, with `lossGuardsQuit`.
+    bool quitBarred = false;
 };
 
 } // namespace Kit::LineSlot

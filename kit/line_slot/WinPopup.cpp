@@ -62,10 +62,12 @@ void WinPopup::OnClickMegaWinHide() {
     skipped = true;
 }
 
-void WinPopup::SetPicture(WinTier tier) {
+void WinPopup::SetPicture(WinTier tier, std::string_view picture) {
     static const std::array<std::string, 5> names{BigWin_Sprite, HugeWin_Sprite, MegaWin_Sprite, "tier/jackpot",
                                                   "tier/scatter"};
-    const std::string_view name = HederMiscWin ? "tier/banner" : std::string_view(names.at(int(tier) - 1));
+    const std::string_view name = !picture.empty() ? picture
+                                  : HederMiscWin   ? "tier/banner"
+                                                   : std::string_view(names.at(int(tier) - 1));
     if (HederMiscWin && size_t(tier) <= options.headers.size()) HederMiscWin->SetText(options.headers[int(tier) - 1]);
     Win_Image->SetSprite(name);
     ImageAnimation& frames = Win_Image->GetNode().Require<ImageAnimation>();
@@ -73,14 +75,14 @@ void WinPopup::SetPicture(WinTier tier) {
     frames.StartAnimation();
 }
 
-Routine WinPopup::PopulateWin(WinTier tier, double amount) {
+Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture) {
     onOpening.Raise();
     skipped = false;
     const double closesAt = Clock::Time(options.clock) + options.closeSeconds;
     double closeAt = closesAt;
     if (pendingClose && *pendingClose > Clock::Time(options.clock)) closeAt = std::min(closeAt, *pendingClose);
     WinPopup_Object->SetActive(true);
-    SetPicture(tier);
+    SetPicture(tier, picture);
     if (!options.cue.empty()) audio->PlayWLAudio(options.cue);
     PopIn(*card);
     const auto show = [this](double counted) { Win_Text->SetText(FormatNumber(counted, options.amountFormat)); };

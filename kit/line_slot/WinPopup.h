@@ -48,8 +48,9 @@ class WinPopup : public Component {
 public:
     WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& options);
 
-    /// Ends when the popup has closed.
-    Routine PopulateWin(WinTier tier, double amount);
+    /// Ends when the popup has closed. A `picture` takes the place of the tier's, for a popup of the game's own that
+    /// counts as that tier, such as the total of a free-spin run.
+    Routine PopulateWin(WinTier tier, double amount, std::string picture = {});
 
     /// A tap anywhere: it closes at once.
     void OnClickMegaWinHide();
@@ -62,7 +63,7 @@ public:
                                     MegaWin_Sprite = "tier/mega";
 
 private:
-    void SetPicture(WinTier tier);
+    void SetPicture(WinTier tier, std::string_view picture);
 
     WinPopupOptions options;
     Ref<AudioController> audio;

@@ -17,7 +17,8 @@ PlainPopups& PlainPopups::Build(Node& stage, const PlainPopupOptions& options) {
     return holder.Add<PlainPopups>(holder, options);
 }
 
-PlainPopups::PlainPopups(Node& holder, const PlainPopupOptions& options) : backdrop(Backdrop(holder, "Backdrop")) {
+PlainPopups::PlainPopups(Node& holder, const PlainPopupOptions& options)
+    : backdrop(Backdrop(holder, "Backdrop")), closeHidesBackdrop(options.closeHidesBackdrop) {
     backdrop->SetActive(false);
     const auto build = [&](std::string name, const DialogOptions& look, bool leavesGame) {
         const Dialog dialog = BuildDialog(holder, std::move(name), look);
@@ -34,6 +35,11 @@ PlainPopups::PlainPopups(Node& holder, const PlainPopupOptions& options) : backd
     const Dialog reconnect = build("ReconnectPopup", {"loader-circle", "Reconnecting", options.reconnecting}, false);
     reconnect.icon->GetNode().Add<Spinner>();
     ReconnectPopup_Object = reconnect.node;
+    if (!options.missedPongs.empty()) {
+        missedPongsFormat = options.missedPongs;
+        missedPongsText = Title(*reconnect.node, "Attempts",
+                                {.anchor = Anchor::Bottom, .at = {0, 56}, .size = {300, 64}, .fontSize = 56});
+    }
 
     message = build("ErrorPopup", {.icon = "triangle-alert", .confirm = "OK"}, false);
     message.confirm->onClick.Add(this, [this] {
@@ -50,7 +56,10 @@ void PlainPopups::Bind(Button& button, Node& popup, bool leavesGame) {
 }
 
 void PlainPopups::Follow(Session& session, bool showsAnotherDevice) {
-    session.onUnsteady.Add(this, [this] { OpenPopup(*ReconnectPopup_Object); });
+    session.onUnsteady.Add(this, [this](int misses, int limit) {
+        if (missedPongsText) missedPongsText->SetText(fmt::format(fmt::runtime(missedPongsFormat), misses, limit));
+        OpenPopup(*ReconnectPopup_Object);
+    });
     session.onSteady.Add(this, [this] {
         ClosePopup(*ReconnectPopup_Object);
         ClosePopup(*DisconnectPopup_Object);
@@ -77,12 +86,15 @@ void PlainPopups::OpenPopup(Node& popup) {
     popup.SetActive(true);
     Restack();
     if (!wasOpen) onOpened.Raise(popup);
+    // What gave way to it as it opened leaves it its backdrop.
+    if (closeHidesBackdrop && popup.IsActiveSelf()) backdrop->SetActive(true);
 }
 
 void PlainPopups::ClosePopup(Node& popup) {
     const bool wasOpen = std::erase(open, Ref(popup)) > 0;
     popup.SetActive(false);
     Restack();
+    if (closeHidesBackdrop && wasOpen) backdrop->SetActive(false);
     if (wasOpen) onClosed.Raise(popup);
 }
 

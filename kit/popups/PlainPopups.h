@@ -12,6 +12,11 @@ struct PlainPopupOptions {
     std::string reconnecting = "Please wait while we try to reach the server.";
     std::string anotherDevice = "Your account has been logged in from another device. This session will be closed.";
     std::string lowBalance = "Your balance is too low for this bet.";
+    /// With one, the reconnection popup shows the misses so far and their limit in it, as "{0}/{1}" fills them, each
+    /// time the session reports that pings go unanswered.
+    std::string missedPongs = {};
+    /// Every close takes the backdrop away, also from under a popup that is still up; the next open brings it back.
+    bool closeHidesBackdrop = false;
 };
 
 /// The system popups in their plain form: each is simply shown over one dark backdrop, and several may be up at once,
@@ -52,7 +57,11 @@ private:
     void Restack();
 
     Ref<Node> backdrop;
+    /// Only with `missedPongs`.
+    Ref<Label> missedPongsText;
+    std::string missedPongsFormat;
     Dialog message;
+    bool closeHidesBackdrop;
     bool messageLeavesGame = false;
     std::vector<Ref<Node>> open;
 };

@@ -119,8 +119,8 @@ void BuildScene(Node& root) {
                                            .motion = {.loopCells = stripCells,
                                                       .landingCells = stripCells,
                                                       .landingEase = Ease::OutBack,
-                                                      .unitsPerSecond = 8350,
-                                                      .landingOvershoot = 0.9f}});
+                                                      .landingStrength = 0.9f,
+                                                      .unitsPerSecond = 8350}});
     AddTitle(content, {0, 470}, {620, 110}).GetNode().Add<Pulse>().StartPulse(1.04f, 1.2f);
     ButtonStyle spin = ButtonStyle::Main(Rgb(0xff4fd8));
     spin.shape.border = ThemeOf(game).panel.border;

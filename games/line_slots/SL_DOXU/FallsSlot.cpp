@@ -1,0 +1,182 @@
+#include "FallsSlot.h"
+
+namespace Platform::Games::SL_DOXU {
+namespace {
+
+/// The look of the free spins comes this long after their popup opens, which holds for twice as long.
+constexpr float nightAfter = 2;
+/// Spins won during free spins wait this long after the run stops before they are announced.
+constexpr float retriggerPause = 0.25f;
+constexpr float beforeBlast = 0.5f;
+constexpr float afterStep = 1;
+
+} // namespace
+
+FallsSlot::FallsSlot(const Cabinet& cabinet, SlotOptions options, FallsParts parts)
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+
+void FallsSlot::Awake() {
+    SlotBehaviour::Awake();
+    BgImage = (*stage)["Scenery"].Require<Image>();
+    controls.FSBoard_Object->SetActive(false);
+    controls.Lines_Image->SetSprite("lines-icon");
+}
+
+void FallsSlot::ShowFirstTexts() { parts.lineButtons->SetLines(initialData.gameData.lines); }
+
+SpinResult FallsSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    FallsPayload shown = Required<FallsPayload>(message, "payload");
+    FallsFeatures flagged =
+        message["features"].IsNull() ? FallsFeatures{} : ReadMessage<FallsFeatures>(message["features"]);
+    const std::vector<PayLine>& lines = initialData.gameData.lines;
+    for (const LineWin& win : shown.lineWins) {
+        Expect(win.lineIndex >= 0 && win.lineIndex < std::ssize(lines), "a known line");
+        for (const int reel : win.positions)
+            Expect(reel >= 0 && reel < std::ssize(lines[win.lineIndex]), "a reel of the line");
+    }
+    const int reelCount = reels->Options().reels;
+    Expect(flagged.wild.column >= 0 && flagged.wild.column < reelCount, "the golden frame's reel");
+    for (const std::vector<int>& position : flagged.wild.positions)
+        Expect(position.size() == 2 && reels->Has({position[0], position[1]}), "a cell that turns wild");
+    const Player player = Required<Player>(message, "player");
+    session->SetServerBalance(player.Balance);
+
+    read.winAmount = shown.winAmount;
+    read.freeSpin = {.count = flagged.freeSpin.freeSpinCount, .isFreeSpin = flagged.freeSpin.isTriggered};
+    payload = std::move(shown);
+    features = std::move(flagged);
+    return read;
+}
+
+void FallsSlot::ClearWins() {
+    PaylineRoutine.Stop();
+    parts.board->ResetLines();
+    parts.wilds->HideFullReelWild();
+    parts.wilds->ResetrotatedWildEffect();
+    reels->StopAnimations();
+}
+
+// One after another, 0.1 s apart; with turbo all in one frame.
+Routine FallsSlot::StartReels() {
+    audio->PlayWLAudio("spin");
+    controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && !IsFreeSpin() && !IsAutoSpin());
+    for (int reel = 0; reel < reels->Options().reels; ++reel) {
+        reels->StartReel(reel);
+        if (!IsTurboOn) co_await Wait(options.startGap);
+    }
+}
+
+// Each reel shows its column only as it lands; the frame moves as soon as the answer is in.
+void FallsSlot::PlaceResult() { parts.wilds->MoveGoldenReel(features.wild.column); }
+
+Routine FallsSlot::HoldReels() {
+    if (IsHurried()) Log::Info("IS TURBO ON {}", IsTurboOn ? "True" : "False");
+    co_await SlotBehaviour::HoldReels();
+}
+
+Routine FallsSlot::StopReel(int reel) {
+    if (!StopSpinToggle) Log::Info("playing stop sound");
+    for (int row = 0; row < std::ssize(result.matrix); ++row)
+        reels->At({row, reel}).SetSymbol(result.matrix[row][reel]);
+    co_await SlotBehaviour::StopReel(reel);
+}
+
+Routine FallsSlot::Tail() {
+    Settle();
+    spinWon = result.winAmount > 0;
+    if (features.wild.isColumnWild) co_await parts.wilds->ShowFullReelWild();
+    if (IsFreeSpin() && !features.wild.positions.empty())
+        co_await parts.wilds->RotatedWildEffect(features.wild.positions);
+    if (features.isCascade) co_await CascadeRoutine();
+    currentBalance = session->ServerBalance();
+    AwardFreeSpins();
+}
+
+Routine FallsSlot::CascadeRoutine() {
+    while (features.isCascade) {
+        parts.wilds->ResetrotatedWildEffect();
+        if (!co_await Cascade()) break;
+        co_await NextFrame();
+    }
+    Log::Info("#### check popup false 1");
+}
+
+// The lines of one grid, each for the first half of its slot; then the next grid, and the winners fall away.
+Task<bool> FallsSlot::Cascade() {
+    const std::vector<LineWin> wins = payload.lineWins;
+    if (wins.empty()) co_return false;
+    const CascadeTimes& times = parts.board->times;
+    const float slot = IsHurried() ? times.hurriedLineSlot : times.lineSlot;
+    const std::vector<PayLine>& lines = initialData.gameData.lines;
+    std::vector<Cell> SymbolsToCascade;
+    for (const LineWin& win : wins) {
+        const PayLine& rows = lines[win.lineIndex];
+        std::vector<Cell> cells;
+        for (std::size_t index = 0; index < win.positions.size(); ++index) {
+            const int reel = win.positions[index];
+            const Cell cell{rows[reel], reel};
+            Log::Info("#######WIN LIne is {} K Value is{}    Row Index: {} Column Index: {}", win.lineIndex, index,
+                      cell.row, reel);
+            Log::Info("@@@@@ Encoded symbol position: {0} (Row: {1}, Col: {2})", cell.row + 10 * reel, cell.row, reel);
+            if (!reels->Has(cell)) continue;
+            cells.push_back(cell);
+            const auto same = [cell](Cell other) { return other.row == cell.row && other.reel == cell.reel; };
+            if (std::ranges::none_of(SymbolsToCascade, same)) SymbolsToCascade.push_back(cell);
+        }
+        RestartRoutine(PaylineRoutine, parts.board->CheckPayoutLineBackend(rows, win.lineIndex, cells, slot / 2));
+        parts.board->ShowLineWin(win.win);
+        co_await Wait(slot);
+    }
+    co_await RequestResult("SPIN", SpinRequest());
+    co_await Wait(beforeBlast);
+    co_await parts.board->EleminateSymbols(SymbolsToCascade, IsHurried() ? times.hurriedShake : times.shake);
+    audio->PlayWLAudio("blast");
+    co_await parts.board->BlastSymbols(SymbolsToCascade);
+    co_await parts.board->ShiftSymbolsDownWithTween(SymbolsToCascade, result.matrix);
+    if (IsFreeSpin() && !features.wild.positions.empty()) {
+        co_await parts.wilds->RotatedWildEffect(features.wild.positions);
+        Log::Info("SymToWild Position: {} Checkpoup False", fmt::join(features.wild.positions.back(), ", "));
+    }
+    currentBalance = session->ServerBalance();
+    ShowBalance(currentBalance);
+    ShowWin(features.totalCascadeWin);
+    co_await Wait(afterStep);
+    co_await NextFrame();
+    co_return true;
+}
+
+float FallsSlot::PauseAfterRound(bool failed) const {
+    return !failed && spinWon ? options.pauseAfterWin : options.pauseAfterLoss;
+}
+
+// Spins won during a run end it; after a breath, a run of the server's new count is announced.
+void FallsSlot::AwardFreeSpins() {
+    if (!features.freeSpin.isTriggered) return;
+    const bool running = BeginFreeSpinRun();
+    RestartRoutine(FreeSpinRoutine, FreeSpinProcess(std::max(features.freeSpin.freeSpinCount, 0), running));
+}
+
+Routine FallsSlot::FreeSpinProcess(int spins, bool retriggered) {
+    Log::Info("Free Spins chnaces");
+    if (retriggered) co_await Wait(retriggerPause);
+    // Night falls while the popup still shows, even when it is closed early.
+    nightFalls.Cancel();
+    nightFalls = After(this, nightAfter, [this] { ShowNight(true); }, TimeBase::Real);
+    co_await ui->freeSpinPopup->Announce(spins, retriggered);
+    co_await RoundEnd();
+    FreeSpins = spins;
+    controls.FSBoard_Object->SetActive(true);
+    while (FreeSpins > 0) {
+        ShowFreeSpinsLeft(--FreeSpins, spins);
+        co_await SpinAndPause();
+    }
+    nightFalls.Cancel();
+    ShowNight(false);
+    controls.FSBoard_Object->SetActive(false);
+    EndFreeSpinRun();
+}
+
+void FallsSlot::ShowNight(bool on) { BgImage->SetSprite(on ? "backdrop-night" : "backdrop"); }
+
+} // namespace Platform::Games::SL_DOXU

@@ -1,0 +1,126 @@
+#include "Scene.h"
+
+#include "FallsSlot.h"
+#include "kit/line_slot/PaytablePages.h"
+#include "kit/widgets/Pulse.h"
+
+namespace Platform::Games::SL_DOXU {
+namespace {
+
+using Id = FallsSlot::SymbolId;
+
+SlotOptions Rules() {
+    return {.Lines = 9,
+            .payload = SpinPayload::SentDeta,
+            .spinSound = SpinSound::AtWins,
+            .startGap = 0.1f,
+            // 1.5 s after the answer, which the stop button cuts short; 0.1 s with turbo or in free spins.
+            .hold = {.steps = 15, .step = 0.1f, .hurried = 0.1f},
+            .stopGap = 0.2f,
+            .stopCue = "spinStop",
+            .maxBetRefreshesPays = false};
+}
+
+// Jade lacquer and old gold, for a bamboo grove by the falls.
+Theme Jade() {
+    return FramedTheme({.accent = Rgb(0xffd95e),
+                        .dark = Rgb(0x06261a),
+                        .rimTop = Rgb(0xfff0b0),
+                        .rimBottom = Rgb(0x9c6b12),
+                        .roundTop = Rgb(0x23a267),
+                        .roundBottom = Rgb(0x0b4a2f),
+                        .titleBottom = Rgb(0xffb830),
+                        .caption = Rgb(0xc8f5d8),
+                        .panelRadius = 22,
+                        .buttonRadius = 22,
+                        .rimWidth = 4});
+}
+
+CabinetOptions FallsCabinet() {
+    return {.theme = Jade(),
+            .session = {.auth = Json::Object().Set("gameId", "SL-DOXU"),
+                        .connectTimeout = 30,
+                        // The server's "ExitUser" closes the link and the game stays where it is.
+                        .exitUser = ExitUser::CloseLink,
+                        // The window's own focus counts towards the background limit, on the frame clock.
+                        .background = {.source = FocusSource::Application}},
+            .cues = {{"wildwin", {"wild"}, Cue::Kind::Cut, "wl"}, {"blast", {"explosion"}, Cue::Kind::Cut, "wl"}},
+            .interface = {.conflicts = PopupConflicts::None,
+                          // A sign-in elsewhere is only logged.
+                          .showsAnotherDevice = false,
+                          .freeSpinPopup = {
+                              .seconds = 4, .hasStartButton = true, .awardText = "{} free spins under the lanterns"}}};
+}
+
+void BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0x1f8f5a));
+    spin.shape.border = ThemeOf(game).panel.border;
+    cabinet.controls = BuildControls(game, {.freeSpins = {Anchor::Center, {-840, 250}, {170, 150}},
+                                            .spinStyle = spin,
+                                            .lines = {Anchor::Center, {-840, 40}, {170, 108}}});
+    cabinet.ui->AddMenu(game);
+    cabinet.ui->AddExitButton(game);
+}
+
+// Two pages: the nine paying symbols at the bet, and the specials in the server's words.
+void BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    PaytablePages& pages =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true, .wraps = true});
+    const Vec2 card{370, 200};
+    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .spacing = {20, 24}, .columns = 4});
+    for (int id = 0; id < Id::wild; ++id) paytable.AddSymbol(pays, id, card);
+    const Vec2 special{1500, 150};
+    Node& specials = Grid(pages.Page(1), "Specials", {.cell = special, .spacing = {0, 16}, .columns = 1});
+    paytable.AddSpecial(specials, "WILD", SymbolSprite(Id::wild), special);
+    paytable.AddSpecial(specials, "MULTIPLIER", SymbolSprite(Id::multiplier), special);
+    paytable.AddSpecial(specials, "FREESPIN", SymbolSprite(Id::freeSpin), special);
+    paytable.AddSpecial(specials, "FREESPINWILD", Assets::GetSprite("reel-wild"), special);
+}
+
+float SpeedOf(int id) {
+    static constexpr std::array<float, 12> speeds{13, 13, 13, 13, 20, 17, 18, 17, 18, 22, 14, 26};
+    return id >= 0 && id < int(speeds.size()) ? speeds[std::size_t(id)] : 16;
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, FallsCabinet());
+    cabinet.game->AddChild("Leaves", {.at = {0, 600}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
+                                        .rate = 4,
+                                        .life = 10,
+                                        .area = {2200, 0},
+                                        .direction = {260, 280},
+                                        .speed = {40, 70},
+                                        .size = {6, 14},
+                                        .colors = {Rgb(0xc8ffd9, 0.6f), Rgb(0xffd95e, 0.5f)},
+                                        .prewarm = true});
+    cabinet.reels = Reels::Build(*cabinet.game, {.randomSymbols = Id::freeSpin,
+                                                 .symbols = {.speedOf = SpeedOf},
+                                                 .motion = {.loopCells = 8,
+                                                            .loopSeconds = 0.5f,
+                                                            .leadSeconds = 0.6f,
+                                                            .landingCells = 2.5f,
+                                                            .landingSeconds = 0.35f,
+                                                            .landingEase = Ease::Linear,
+                                                            .landingDipCells = 0.17f,
+                                                            .settleSeconds = 0.15f}});
+    AddTitle(*cabinet.game).GetNode().Add<Pulse>().StartPulse(1.03f, 1.4f);
+    const LineLook look{.colors = {Rgb(0xffd95e), Rgb(0x7fe0ff), Rgb(0xff8a6b), Rgb(0xb6ff6b), Rgb(0xff9de0)}};
+    // From the back: the golden frame and its wilds, the drawn lines, the line buttons, and a fall's bursts and label.
+    ReelWilds& wilds = ReelWilds::Build(*cabinet.reels, *cabinet.audio, Id::wild);
+    cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, look, {.count = 0});
+    LineImages& lineButtons = LineImages::Build(*cabinet.reels, {.look = look});
+    FallsParts parts{.lineButtons = lineButtons,
+                     .board = CascadeBoard::Build(*cabinet.reels, *cabinet.PayCalculator, look.colors, Id::wild),
+                     .wilds = wilds};
+    BuildHud(cabinet);
+    BuildPaytable(cabinet);
+    root.Add<FallsSlot>(cabinet, Rules(), std::move(parts));
+    cabinet.AnimateButtons({.hovered = 1.08f});
+}
+
+} // namespace Platform::Games::SL_DOXU

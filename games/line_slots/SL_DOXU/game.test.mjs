@@ -1,0 +1,307 @@
+import { clipsOf, litCells, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
+import rules from "./server.mjs";
+
+const start = (t, options = {}) =>
+  launch(t, "SL_DOXU", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
+const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+const { lines } = rules.init({ player: {} }).gameData;
+/** Cells are 222 high and reels 244 wide, the middle ones at 0. */
+const rowY = (row) => 222 * (1 - row);
+const reelX = (reel) => 244 * (reel - 2);
+/** A turning reel loops at least three cells above its place; a landing one falls from two and a half. */
+const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 600;
+const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(game, reel)));
+const symbolOf = async (game, row, reel) => (await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite;
+const columnOf = (game, reel) => Promise.all([0, 1, 2].map((row) => symbolOf(game, row, reel)));
+/** Every answer to a spin from now on, as the client got it; `first` changes the next one. */
+function answers(game, first = () => {}) {
+  const seen = [];
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      if (seen.length === 0) first(answer);
+      seen.push(structuredClone(answer));
+    },
+  });
+  return seen;
+}
+// Two grids without a line: the first two reels share no symbol.
+const quiet = [
+  [0, 1, 2, 3, 4],
+  [5, 6, 7, 8, 0],
+  [1, 2, 3, 4, 5],
+];
+const quieter = [
+  [0, 1, 2, 3, 6],
+  [5, 6, 7, 8, 7],
+  [1, 2, 3, 4, 8],
+];
+
+test("nine lines at the bet, the spin's four keys with the game's id in the handshake, and the paytable at the bet", async (t) => {
+  const game = await start(t);
+  const texts = async (...names) => Promise.all(names.map((name) => game.text(`${name}/Value`)));
+  assert.deepEqual(await texts("Balance", "LineBet", "TotalBet", "Win"), ["1000.000", "0.1", "0.9", "0.000"]);
+  assert.equal(await game.text("LineCount/Value"), "9");
+  const [connect] = game.server.received("connect /playground");
+  assert.deepEqual(Object.keys(connect.auth), ["token", "gameId"]);
+  assert.equal(connect.auth.gameId, "SL-DOXU");
+  assert.ok(!game.log.some(({ text }) => text.includes(connect.auth.token)), "the token was logged");
+
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  // The swan pays 300, 80 and 30 times the line bet.
+  assert.equal(await game.text("Pays8/Text"), "5x - 30\n4x - 8\n3x - 3");
+  await game.tap("PaytablePopup/Close");
+  await game.tapThrough("BetPlus", "BetPlus");
+  assert.deepEqual(await texts("LineBet", "TotalBet"), ["0.5", "4.5"]);
+  const pays = async () => {
+    await game.tapThrough(...((await game.tappable("MenuOpen")) ? ["MenuOpen"] : []), "Menu/Paytable");
+    const text = await game.text("Pays8/Text");
+    await game.tap("PaytablePopup/Close");
+    return text;
+  };
+  assert.equal(await pays(), "5x - 150\n4x - 40\n3x - 15");
+  await game.tap("MaxBet");
+  assert.equal(await pays(), "5x - 150\n4x - 40\n3x - 15", "max bet leaves the paytable");
+  await game.tapThrough("BetMinus", "BetMinus", "BetMinus");
+
+  await spin(game, "loss");
+  await game.rest();
+  assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":2,"Event":"","lastWinning":0,"index":0}}']);
+  assert.equal(await game.text("Balance/Value"), "995.500");
+  await game.checkBalance();
+});
+
+test("the reels start 0.1 s apart and land 0.2 s apart after a 1.5 s window, each placing its own column", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss", { grid: quiet });
+  await game.rest();
+  const clips = await clipsOf(game, async () => {
+    const asked = game.server.requests.length;
+    await spin(game, "loss", { grid: quieter });
+    assert.ok(await isTurning(game, 0));
+    assert.equal(await isTurning(game, 1), false, "the second reel starts later");
+    near(await game.timeUntil(() => isTurning(game, 4)), 0.4, 0.05);
+    await game.until(() => game.server.requests.length > asked);
+    near(await timeToStop(game, 0), 1.5, 0.1);
+    assert.deepEqual(await columnOf(game, 0), ["symbol/0", "symbol/5", "symbol/1"]);
+    assert.deepEqual(await columnOf(game, 4), ["symbol/4", "symbol/0", "symbol/5"], "reel 4 still shows its last");
+    for (let reel = 1; reel < 5; reel++) near(await timeToStop(game, reel), 0.2, 0.04);
+    assert.deepEqual(await columnOf(game, 4), ["symbol/6", "symbol/7", "symbol/8"]);
+    // The last one settles half a second after its stop began.
+    near(await game.timeUntil(() => game.tappable("Spin")), 0.5, 0.08);
+  });
+  assert.equal(clips.filter((clip) => clip === "stop").length, 5);
+
+  // The stop button ends the window at its first check, and only the last reel sounds.
+  const stopped = await clipsOf(game, async () => {
+    await spin(game, "loss");
+    await game.tap("Stop");
+    await game.rest();
+  });
+  assert.equal(stopped.filter((clip) => clip === "stop").length, 1);
+
+  // Turbo starts them together and waits 0.1 s.
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  for (let reel = 0; reel < 5; reel++) assert.ok(await isTurning(game, reel), `reel ${reel} starts at once`);
+  assert.equal(await game.visible("Stop"), false);
+  near(await timeToStop(game, 0), 0.1, 0.06);
+  await game.rest();
+});
+
+test("a fall: the line shows its win over the middle reel, the next grid is asked for at 3 s, and the winners shake, burst and fall", async (t) => {
+  const game = await start(t);
+  const seen = answers(game, (answer) => (answer.payload.lineWins[0].win = 1.5));
+  game.server.force("one fall");
+  await game.tap("Spin");
+  await game.untilVisible("Cascades/LineWin", { within: 5 });
+  const [first] = seen;
+  const { lineIndex, positions } = first.payload.lineWins[0];
+  assert.equal(first.features.isCascade, true);
+  assert.equal(await game.text("Cascades/LineWin/Value"), "1.500");
+  near((await game.node("Cascades/LineWin")).position.y, rowY(lines[lineIndex][2]), 1);
+  // The line runs from half a reel before the first through every reel's cell to half a reel and 25 past the last.
+  const rows = lines[lineIndex];
+  const { points } = await game.node(`Lines/Line${lineIndex + 1}`);
+  const expected = [
+    [reelX(0) - 122, rowY(rows[0])],
+    ...rows.map((row, reel) => [reelX(reel), rowY(row)]),
+    [reelX(4) + 122 + 25, rowY(rows[4])],
+  ];
+  assert.deepEqual(
+    points.map((point) => [Math.round(point.x ?? point[0]), Math.round(point.y ?? point[1])]),
+    expected,
+  );
+  const cells = positions.map((reel) => `${lines[lineIndex][reel]},${reel}`);
+  assert.deepEqual((await litCells(game)).sort(), [...cells].sort());
+  const balance = await game.text("Balance/Value");
+
+  near(await timeToHide(game, "Cascades/LineWin"), 1.5, 0.05);
+  assert.equal(spins(game).length, 1);
+  near(await game.timeUntil(() => spins(game).length === 2), 1.5, 0.05);
+  assert.equal(spins(game)[1], spins(game)[0], "the same bet index, and nothing else");
+  assert.equal(await game.text("Balance/Value"), balance, "no stake");
+
+  const [row, reel] = cells[0].split(",").map(Number);
+  const cell = `Window/Reel${reel}/Cell${row}`;
+  await game.step(0.4);
+  assert.equal((await game.node(cell)).position.x, 0, "still until 0.5 s after the answer");
+  const clips = await clipsOf(game, async () => {
+    await game.step(0.15);
+    assert.notEqual((await game.node(cell)).position.x, 0, "it shakes");
+    near(await timeToShow(game, "Cascades/Blasts"), 1.45, 0.06);
+    assert.equal(await game.visible(cell), false);
+    near(await timeToHide(game, "Cascades/Blasts"), 0.5, 0.05);
+  });
+  assert.ok(clips.includes("explosion"));
+  // The reel falls: its cells come down onto their places over 0.3 s.
+  await game.step(0.05);
+  assert.ok((await game.node(`Window/Reel${reel}/Cell0`)).position.y > rowY(0) + 1, "the top cell drops in");
+  await game.step(0.4);
+  const next = seen[1];
+  for (let row2 = 0; row2 < 3; row2++) {
+    assert.equal(await symbolOf(game, row2, reel), `symbol/${next.matrix[row2][reel]}`);
+    near((await game.node(`Window/Reel${reel}/Cell${row2}`)).position.y, rowY(row2), 0.5);
+  }
+  assert.equal(await game.text("Win/Value"), next.features.totalCascadeWin.toFixed(3));
+  assert.equal(next.features.isCascade, false);
+  await game.rest();
+  assert.equal(spins(game).length, 2);
+  await game.checkBalance();
+});
+
+test("with turbo a line shows for 0.75 s, the next grid is asked for at 1.5 s, and the shake lasts 0.75 s", async (t) => {
+  const game = await start(t);
+  await game.tap("Turbo");
+  await spin(game, "one fall");
+  await game.untilVisible("Cascades/LineWin", { within: 5 });
+  near(await timeToHide(game, "Cascades/LineWin"), 0.75, 0.05);
+  near(await game.timeUntil(() => spins(game).length === 2), 0.75, 0.05);
+  near(await timeToShow(game, "Cascades/Blasts"), 0.5 + 0.75, 0.06);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a chain asks once for each grid that wins, at one stake, and the win follows each step's total", async (t) => {
+  const game = await start(t);
+  const seen = answers(game);
+  await spin(game, "cascade chain");
+  await game.rest({ within: 90 });
+  assert.ok(seen.length >= 3);
+  assert.equal(spins(game).length, seen.length);
+  seen.forEach((answer, index) => assert.equal(answer.features.isCascade, index < seen.length - 1));
+  assert.equal(await game.text("Win/Value"), seen.at(-1).features.totalCascadeWin.toFixed(3));
+  // One stake, every step paid.
+  const won = seen.reduce((all, answer) => all + answer.payload.winAmount, 0);
+  near(Number(await game.text("Balance/Value")), 1000 - 0.9 + won, 0.0011);
+  await game.checkBalance();
+});
+
+test("a cascade with no line ends the spin at once and asks for nothing more", async (t) => {
+  const game = await start(t);
+  await spin(game, "cascade without lines");
+  await game.untilTappable("Spin", { within: 5 });
+  await game.step(3);
+  assert.equal(spins(game).length, 1);
+  assert.equal(await game.visible("Cascades/LineWin"), false);
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(spins(game).length, 2);
+  await game.checkBalance();
+});
+
+test("every result moves the golden frame; a wild reel raises its banner, which ends by itself and stays till the next spin", async (t) => {
+  const game = await start(t);
+  const seen = answers(game);
+  await spin(game, "column wild");
+  await game.untilVisible("FullReelWild", { within: 6 });
+  const { column } = seen[0].features.wild;
+  assert.equal(seen[0].features.wild.isColumnWild, true);
+  near((await game.node("GoldenFrame")).position.x, reelX(column), 1);
+  for (let row = 0; row < 3; row++) assert.equal(await symbolOf(game, row, column), "symbol/9");
+  assert.equal(await game.visible("FullReelWildRest"), false);
+  await game.untilVisible("FullReelWildRest", { within: 3 });
+  assert.match((await game.node("GoldenFrame/Badge")).color, /00$/, "the badge gives way");
+  await game.rest({ within: 90 });
+  assert.equal(await game.visible("FullReelWildRest"), true);
+
+  await spin(game, "loss");
+  assert.equal(await game.visible("FullReelWildRest"), false);
+  assert.equal(await game.visible("FullReelWild"), false);
+  await game.rest();
+  near((await game.node("GoldenFrame")).position.x, reelX(seen.at(-1).features.wild.column), 1);
+});
+
+test("ten free spins: the popup holds 4 s and night falls at 2 s, the board counts from 9, nothing is staked, and cells turn wild", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 30 });
+  game.server.force("turned wilds");
+  const balance = await game.text("Balance/Value");
+  near(await game.timeUntil(async () => (await game.node("Scenery")).sprite === "backdrop-night"), 2, 0.05);
+  near(await timeToHide(game, "FreeSpinPopup"), 2, 0.05);
+  await game.until(async () => (await game.text("FreeSpinBoard/Value")) === "9", { within: 2 });
+  // Two cells turn wild 0.4 s apart once the reels rest, and 3 s are left to see them.
+  const turned = async () => {
+    let count = 0;
+    for (let reel = 0; reel < 5; reel++)
+      for (let row = 0; row < 3; row++) if (await game.visible(`WildTurn${reel}_${row}`)) count++;
+    return count;
+  };
+  await game.until(async () => (await turned()) === 1, { within: 8 });
+  near(await game.timeUntil(async () => (await turned()) === 2), 0.4, 0.05);
+  const shown = ["9"];
+  game.server.force("loss");
+  while (shown.length < 10) {
+    await game.until(async () => (await game.text("FreeSpinBoard/Value")) !== shown.at(-1), { within: 20 });
+    shown.push(await game.text("FreeSpinBoard/Value"));
+    if (shown.length === 2) assert.equal(await turned(), 0, "the next spin takes the turned wilds away");
+    if (shown.length < 10) game.server.force("loss");
+  }
+  assert.deepEqual(shown, ["9", "8", "7", "6", "5", "4", "3", "2", "1", "0"]);
+  assert.equal(await game.visible("Stop"), false);
+  await game.untilHidden("FreeSpinBoard", { within: 20 });
+  await game.rest();
+  assert.equal((await game.node("Scenery")).sprite, "backdrop");
+  assert.ok(Number(await game.text("Balance/Value")) >= Number(balance));
+  assert.equal(spins(game).length, 11);
+  await game.checkBalance();
+});
+
+test("the server's ExitUser only closes the link, and another device is only logged", async (t) => {
+  const game = await start(t);
+  game.server.anotherDevice();
+  await game.until(() => game.log.some(({ text }) => text.startsWith("Received Device Error with data: ")));
+  await game.step(0.5);
+  assert.equal(await game.visible("AnotherDevicePopup"), false);
+
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  await game.step(1);
+  assert.equal(await game.isInGame(), true, "the game stays");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("unanswered pings warn at 6 s and give up at 10 s; a connect that never answers gives up after 30 s", async (t) => {
+  const game = await start(t);
+  const pings = () => game.server.received("ping").length;
+  game.server.fault("game:ping", { silence: true });
+  const sent = pings();
+  await game.timeUntil(() => pings() > sent);
+  near(await timeToShow(game, "ReconnectPopup"), 6, 0.1);
+  near(await timeToShow(game, "DisconnectPopup"), 4, 0.1);
+  const given = pings();
+  await game.step(5);
+  assert.equal(pings(), given, "the pings stop");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+
+  const silent = await prepare(t, "SL_DOXU", {
+    before: (server) => server.fault("connect /playground", { silence: true, times: 1 }),
+  });
+  await silent.enter({ ready: false });
+  near(await silent.timeUntil(() => silent.visible("DisconnectPopup"), { every: 0.1 }), 30, 0.3);
+  await silent.tap("DisconnectPopup/Ok");
+  await silent.untilLeft();
+});

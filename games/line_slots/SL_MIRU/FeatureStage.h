@@ -1,0 +1,40 @@
+#pragma once
+
+#include "PinataMeters.h"
+
+namespace Platform::Games::SL_MIRU {
+
+/// How a feature comes on: its pinata struck by the bat while the game content shakes, the feature's name, the
+/// content sliding down out of the way and back up, and the reels giving way to the link bonus's grid.
+class FeatureStage : public Component {
+public:
+    static FeatureStage& Build(Node& layer, Node& content, Node& reels, Node& grid, Image& frame, PinataMeters& meters,
+                               GameAudio& audio);
+    FeatureStage(Node& layer, Node& content, Node& reels, Node& grid, Image& frame, PinataMeters& meters,
+                 GameAudio& audio);
+
+    /// "wheelBonus", "pickJackpot" or "linkBonus".
+    Routine PlayFeatureIntro(std::string feature);
+    Routine SlideContentDown();
+    Routine SlideContentUp();
+    /// The red frame for the jackpot pick; "default" for the usual one. The wheel and the link bonus keep the frame.
+    void SetReelFrame(std::string_view feature);
+    void SetupFeaturePinata(std::string_view feature);
+    void CleanupFeaturePinata(std::string_view feature);
+    /// Puts everything back as the base game shows it.
+    void Restore();
+
+    static constexpr float featureHideAmount = 550;
+    static constexpr float slideContentDuration = 0.8f;
+
+private:
+    Routine PunchGameContent(float delay);
+
+    Ref<GameAudio> audio;
+    Ref<Node> layer, content, reels, grid;
+    Ref<Image> frame, introPinata, introName;
+    Ref<PinataMeters> meters;
+    Vec2 contentRest;
+};
+
+} // namespace Platform::Games::SL_MIRU

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "LinkBonusCell.h"
+
+namespace Platform::Games::SL_MIRU {
+
+/// The blue pinata's grid of fifteen cells in the reels' place: zones revealed at its start, one server spin a round
+/// in which new prizes and jackpots lock, and at its end the locked cells flying into the total.
+class LinkBonusController : public Component {
+public:
+    static LinkBonusController& Build(Node& parent, const Place& place, Vec2 cell, GameAudio& audio);
+    LinkBonusController(Node& grid, Vec2 cell, GameAudio& audio);
+
+    LinkBonusCell& GetCell(int row, int column) const { return *cells.at(std::size_t(row * 5 + column)); }
+    /// Symbol `id`'s picture, and the empty look for an id that has none.
+    static Sprite GetSprite(int id);
+
+    Routine StartLinkBonus(std::vector<LinkBonusZone> zones);
+    void ShowPreSpinGlow();
+    void HidePreSpinGlow();
+    void StartSpinRound();
+    Routine StopCellsSequential(SymbolGrid matrix, std::optional<std::vector<LockedCell>> locked);
+    void UpdateLockedCells(const std::optional<std::vector<LockedCell>>& locked);
+    Routine PlayTotalWinSequence(std::optional<std::vector<LockedCell>> locked, double total);
+    void UpdateSpinsRemaining(int count);
+    void ResetAll();
+
+    static constexpr float flickerDuration = 1.5f;
+    static constexpr float flickerInterval = 0.1f;
+    static constexpr float zoneRevealDelay = 0.3f;
+    static constexpr float blueCircleRevealDuration = 0.6f;
+    static constexpr float preSpinGlowDuration = 0.5f;
+    static constexpr float cellStopStagger = 0.08f;
+    static constexpr float winFlyDuration = 0.4f;
+    static constexpr float winFlyStagger = 0.1f;
+
+private:
+    Routine RevealZone(LinkBonusZone zone);
+
+    Ref<GameAudio> audio;
+    Ref<Node> grid, blueCircle, totalWinPanel, spinsArea;
+    Ref<Label> totalWinText, spinsText;
+    std::vector<Ref<LinkBonusCell>> cells;
+    std::vector<LockedCell> currentLockedCells;
+    Vec2 spinsAreaOrigin;
+};
+
+} // namespace Platform::Games::SL_MIRU

@@ -1,0 +1,99 @@
+#include "PinataMeters.h"
+
+namespace Platform::Games::SL_MIRU {
+
+Colour ColourOf(int symbolId) {
+    if (symbolId == greenPinata) return Colour::green;
+    if (symbolId == redPinata) return Colour::red;
+    return Colour::blue;
+}
+
+std::string_view NameOf(Colour colour) {
+    static constexpr std::array<std::string_view, 3> names = {"green", "red", "blue"};
+    return names.at(int(colour));
+}
+
+int GetMeterStage(int meter, int threshold) {
+    if (threshold < 1) return 0;
+    if (meter >= threshold * 66 / 100) return 2;
+    if (meter >= threshold * 33 / 100) return 1;
+    return 0;
+}
+
+PinataMeters& PinataMeters::Build(Node& parent) {
+    Node& node = parent.AddChild("Pinatas", {.anchor = Anchor::Top, .at = {0, -104}, .size = {1000, 200}});
+    return node.Add<PinataMeters>(node);
+}
+
+PinataMeters::PinataMeters(Node& node) {
+    static constexpr std::array<const char*, 3> names = {"GreenPinata", "RedPinata", "BluePinata"};
+    static constexpr std::array<const char*, 3> captions = {"WHEEL", "PICK", "LINK"};
+    for (int index = 0; index < 3; ++index) {
+        Pinata& pinata = pinatas.at(index);
+        const std::string colour(NameOf(Colour(index)));
+        pinata.node = node.AddChild(names.at(index), {.at = {float(index - 1) * 340, 10}, .size = {300, 190}});
+        Picture(*pinata.node, "Rope", {.at = {0, 80}, .size = {8, 60}, .sprite = "rope"});
+        pinata.picture = Picture(*pinata.node, "Picture",
+                                 {.at = {-60, 0}, .size = {150, 150}, .sprite = fmt::format("pinata/{}/0", colour)});
+        Node& plate = Panel(*pinata.node, "Meter", {.at = {70, -6}, .size = {150, 96}});
+        Text(plate, "Caption", {.at = {0, 26}, .size = {130, 30}, .text = captions.at(index), .fontSize = 24});
+        pinata.count = Title(plate, "Count", {.at = {0, -12}, .size = {130, 50}, .text = "0", .fontSize = 44});
+    }
+}
+
+void PinataMeters::SetMeterThresholds(const Meters& thresholds) {
+    pinatas[0].threshold = thresholds.green;
+    pinatas[1].threshold = thresholds.red;
+    pinatas[2].threshold = thresholds.blue;
+}
+
+void PinataMeters::UpdateMeters(const Meters& counts) {
+    const std::array<int, 3> values = {counts.green, counts.red, counts.blue};
+    for (int index = 0; index < 3; ++index) {
+        Pinata& pinata = pinatas.at(index);
+        const int value = values.at(index);
+        pinata.count->SetText(pinata.threshold > 0 ? fmt::format("{}/{}", value, pinata.threshold)
+                                                   : std::to_string(value));
+        const int stage = GetMeterStage(value, pinata.threshold);
+        if (stage <= pinata.stage) continue;
+        pinata.stage = stage;
+        ShowStage(Colour(index));
+        Pop(pinata);
+    }
+}
+
+void PinataMeters::ShowStage(Colour colour) {
+    Pinata& pinata = pinatas.at(int(colour));
+    pinata.picture->SetSprite(fmt::format("pinata/{}/{}", NameOf(colour), pinata.stage));
+}
+
+void PinataMeters::Pop(Pinata& pinata) {
+    Node& picture = pinata.picture->GetNode();
+    Tweens::Kill(picture);
+    picture.SetScale(1);
+    Tween pop = Tweens::Sequence(this);
+    pop.Append(Tweens::Scale(picture, 1.2f, 0.12f).SetEase(Ease::OutBack));
+    pop.Append(Tweens::Scale(picture, 1.0f, 0.1f).SetEase(Ease::InBack));
+}
+
+void PinataMeters::PopPinata(int symbolId) { Pop(pinatas.at(int(ColourOf(symbolId)))); }
+
+Vec2 PinataMeters::TargetOf(int symbolId) const {
+    return pinatas.at(int(ColourOf(symbolId))).picture->GetNode().WorldPosition();
+}
+
+void PinataMeters::ResetPinataStage(Colour colour) {
+    pinatas.at(int(colour)).stage = 0;
+    ShowStage(colour);
+}
+
+void PinataMeters::PlayBustedPinataOnce(Colour colour) {
+    Pinata& pinata = pinatas.at(int(colour));
+    pinata.picture->SetSprite(fmt::format("pinata/{}/busted", NameOf(colour)));
+    Node& picture = pinata.picture->GetNode();
+    Tweens::Kill(picture);
+    picture.SetScale(1);
+    Tweens::PunchScale(picture, 0.25f, 0.5f);
+}
+
+} // namespace Platform::Games::SL_MIRU

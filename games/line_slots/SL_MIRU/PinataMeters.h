@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Messages.h"
+
+namespace Platform::Games::SL_MIRU {
+
+enum class Colour { green, red, blue };
+/// 8 is green, 9 red, and any other id blue.
+Colour ColourOf(int symbolId);
+std::string_view NameOf(Colour colour);
+
+/// 0 below a third of the threshold, 1 from a third, 2 from two thirds, in whole numbers: with a threshold of 50 the
+/// stages begin at 16 and 33. A threshold below 1 keeps the pinata at 0.
+int GetMeterStage(int meter, int threshold);
+
+/// The three pinatas over the reels and their meters, which the server fills. A pinata grows a stage as its meter
+/// passes a third and two thirds of its threshold, and only the end of its feature takes it back to the first.
+class PinataMeters : public Component {
+public:
+    static PinataMeters& Build(Node& parent);
+    explicit PinataMeters(Node& node);
+
+    void SetMeterThresholds(const Meters& thresholds);
+    void UpdateMeters(const Meters& counts);
+    /// A pinata symbol has reached it.
+    void PopPinata(int symbolId);
+    /// Where a pinata symbol of that id flies to, in world units.
+    Vec2 TargetOf(int symbolId) const;
+    void ResetPinataStage(Colour colour);
+    /// The pinata bursts, and shows burst until its stage is reset.
+    void PlayBustedPinataOnce(Colour colour);
+    int StageOf(Colour colour) const { return pinatas.at(int(colour)).stage; }
+
+private:
+    struct Pinata {
+        Ref<Node> node;
+        Ref<Image> picture;
+        Ref<Label> count;
+        int threshold = 0;
+        int stage = 0;
+    };
+    void ShowStage(Colour colour);
+    void Pop(Pinata& pinata);
+
+    std::array<Pinata, 3> pinatas;
+};
+
+} // namespace Platform::Games::SL_MIRU

@@ -1,0 +1,330 @@
+#include "PinataSlot.h"
+
+namespace Platform::Games::SL_MIRU {
+namespace {
+
+bool HasTriggered(const std::vector<PendingFeature>& pending) {
+    return std::ranges::any_of(pending, &PendingFeature::triggered);
+}
+
+} // namespace
+
+PinataSlot::PinataSlot(const Cabinet& cabinet, SlotOptions options, FiestaParts parts)
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+
+void PinataSlot::Awake() {
+    SlotBehaviour::Awake();
+    Node& coins = Group(reels->GetNode(), "Coins");
+    for (int column = 0; column < gridColumns; ++column) {
+        for (int row = 0; row < gridRows; ++row) {
+            const Vec2 at = reels->CentreOf({row, column}) + Vec2{0, -reels->Options().cell.y * 0.3f};
+            Label& text =
+                Title(coins, fmt::format("Coin{}_{}", row, column), {.at = at, .size = {180, 56}, .fontSize = 46});
+            text.GetNode().SetActive(false);
+            coinTexts.at(column).at(row) = text;
+        }
+    }
+    flyLayer = Group(*features, "Flights");
+    parts.shows->onOpening.Add(this, [this] { ui->RaiseAwards(); });
+    controls.Turbo_Button->GetNode().SetActive(false);
+}
+
+void PinataSlot::ReadFeatures(const Json& init) {
+    std::optional<MeterState> state = ReadMeterState(init);
+    const std::array<double, 5> multipliers = ReadJackpotMultipliers(init);
+    meterState = std::move(state);
+    parts.jackpots->SetMultipliers(multipliers);
+}
+
+void PinataSlot::ShowFirstTexts() {
+    // The jackpots of the first screen move; the bubbles stay still.
+    for (int row = 0; row < gridRows; ++row)
+        for (int column = 0; column < gridColumns; ++column)
+            if (!IsJackpotSymbol(reels->At({row, column}).Id())) reels->At({row, column}).StopAnimation();
+    audio->Play("gameStarted");
+    if (meterState) {
+        parts.meters->SetMeterThresholds(meterState->thresholds);
+        parts.meters->UpdateMeters(meterState->counts);
+    }
+}
+
+void PinataSlot::RefreshPays() { parts.jackpots->UpdateBetDisplay(TotalBet()); }
+
+void PinataSlot::ClearWins() {
+    reels->StopAnimations();
+    HideCoins();
+    parts.shows->HideSpinWin();
+}
+
+Routine PinataSlot::StartReels() {
+    activePinataAnims = 0;
+    spinStartTime = Clock::Time();
+    parts.ticker->ShowTicker();
+    co_await SlotBehaviour::StartReels();
+}
+
+void PinataSlot::Debit() {
+    if (!inFreeSpin) SlotBehaviour::Debit();
+}
+
+SpinResult PinataSlot::ReadResult(const Json& message) {
+    // The wheel's and the pick's answers need not carry a grid; the reels keep theirs.
+    SpinResult read =
+        message["matrix"].IsNull() ? SpinResult{.matrix = result.matrix} : ReadSpin(message, reels->Shape());
+    Outcome readPayload = ReadOutcome(message["payload"]);
+    read.winAmount = readPayload.winAmount;
+    payload = std::move(readPayload);
+    hasPayload = true;
+    if (message["id"].AsString() == "ResultData" && payload.meters && meterState) meterState->counts = *payload.meters;
+    return read;
+}
+
+Routine PinataSlot::HoldReels() {
+    co_await WaitUntil([this] { return Clock::Time() - spinStartTime >= timing.minSpinDuration; });
+    const double outcome = Clock::Time();
+    co_await WaitUntil(
+        [this, outcome] { return StopSpinToggle || Clock::Time() - outcome >= timing.stopButtonWindow; });
+    controls.StopSpin_Button->GetNode().SetActive(false);
+}
+
+Routine PinataSlot::StopReel(int reel) {
+    const Tween landing = reels->StopReel(reel);
+    audio->Play("reelStop");
+    ShowCoinsOf(reel);
+    StartRoutine(AnimatePinatasOnReelStop(reel, landing));
+    co_await Wait(StopSpinToggle ? timing.stopButtonStagger : timing.naturalStopStagger);
+}
+
+void PinataSlot::ShowCoinsOf(int column) {
+    bool any = false;
+    for (const CoinValue& coin : payload.coinWins) {
+        if (coin.column != column) continue;
+        Label& text = *coinTexts.at(column).at(coin.row);
+        text.SetText(FormatNumber(coin.value, "F2"));
+        text.GetNode().SetActive(true);
+        Tweens::PunchScale(text.GetNode(), 0.3f, 0.4f);
+        any = true;
+    }
+    if (any) audio->Play("coinAppear");
+}
+
+void PinataSlot::HideCoins() {
+    for (const auto& column : coinTexts)
+        for (const Ref<Label>& text : column) text->GetNode().SetActive(false);
+}
+
+Routine PinataSlot::AnimatePinatasOnReelStop(int column, Tween landing) {
+    ++activePinataAnims;
+    co_await landing;
+    std::vector<RoutineHandle> flights;
+    for (int row = 0; row < gridRows; ++row) {
+        const int id = result.matrix.at(row).at(column);
+        if (IsPinata(id)) flights.push_back(StartRoutine(FlyPinataToMeter(column, row, id)));
+    }
+    for (const RoutineHandle& flight : flights) co_await flight;
+    --activePinataAnims;
+}
+
+Routine PinataSlot::FlyPinataToMeter(int column, int row, int id) {
+    const float seconds = timing.pinataFlyDuration;
+    Image& copy =
+        Picture(*flyLayer, "FlyingPinata", {.size = SymbolSize(reels->Options().cell), .sprite = SymbolSprite(id)});
+    Node& flying = copy.GetNode();
+    flying.SetWorldPosition(reels->GetNode().ToWorld(reels->CentreOf({row, column})));
+    audio->Play("bubblePop");
+    Tween flight = Tweens::Sequence(this);
+    flight.Append(Tweens::MoveWorld(flying, parts.meters->TargetOf(id), seconds).SetEase(Ease::InOutQuad));
+    flight.Join(Tweens::Scale(flying, timing.pinataPeakScale, 0.6f * seconds).SetEase(Ease::OutQuad));
+    flight.Insert(0.6f * seconds, Tweens::Scale(flying, 0, 0.4f * seconds).SetEase(Ease::InQuad));
+    co_await flight;
+    parts.meters->PopPinata(id);
+    flying.Destroy();
+}
+
+void PinataSlot::CheckForFeaturesAnimation() {
+    int jackpots = 0, coins = 0;
+    for (int row = 0; row < gridRows; ++row) {
+        for (int column = 0; column < gridColumns; ++column) {
+            const bool jackpot = IsJackpotSymbol(result.matrix.at(row).at(column));
+            const bool coin = payload.CoinAt(row, column) != nullptr;
+            if (!jackpot && !coin) continue;
+            reels->At({row, column}).StartAnimation(false);
+            jackpots += jackpot;
+            coins += coin;
+        }
+    }
+    if (jackpots > 0) audio->Play("jackpotIcon");
+    else if (coins > 0) audio->Play("normalIcon");
+}
+
+Routine PinataSlot::Tail() {
+    co_await WaitUntil([this] { return activePinataAnims == 0; });
+    CheckForFeaturesAnimation();
+    if (meterState) parts.meters->UpdateMeters(meterState->counts);
+    Settle();
+    bool played = false;
+    if (HasTriggered(payload.pendingFeatures)) {
+        co_await HandlePendingFeatures(payload.pendingFeatures);
+        played = true;
+        ShowServerBalance();
+    }
+    co_await parts.shows->ShowSpinWin(result.winAmount, *controls.TotalWin_text);
+    if (!inFreeSpin && !featureActive && !played) {
+        co_await CheckAndShowJackpotWin();
+        co_await parts.shows->ShowBonusWinSequence(result.winAmount, TotalBet());
+    }
+    if (std::exchange(restoreAutoSpin, false))
+        // Once this round has ended and left the controls.
+        After(this, 0, [this] { AutoSpin(); });
+}
+
+Routine PinataSlot::CheckAndShowJackpotWin() {
+    const auto found =
+        std::ranges::find_if(payload.waysWins, [](const WaysWin& win) { return IsJackpotSymbol(win.symbolId); });
+    if (found == payload.waysWins.end()) co_return;
+    co_await parts.shows->ShowJackpotWinSequence(found->symbolName, found->jackpotPayout);
+}
+
+void PinataSlot::ShowServerBalance() {
+    currentBalance = session->ServerBalance();
+    ShowBalance(currentBalance);
+}
+
+Routine PinataSlot::HandlePendingFeatures(std::vector<PendingFeature> pending) {
+    const bool wasAuto = IsAutoSpin();
+    StopAutoSpin();
+    try {
+        for (const PendingFeature& feature : pending) {
+            if (!feature.triggered) continue;
+            parts.stage->SetReelFrame(feature.feature);
+            if (feature.feature == "pickJackpot") co_await HandleRedPinataPick();
+            else if (feature.feature == "wheelBonus") co_await HandleWheelBonus();
+            else if (feature.feature == "linkBonus") co_await HandleLinkBonus();
+            parts.stage->SetReelFrame("default");
+        }
+    } catch (...) {
+        AbandonFeatures();
+        throw;
+    }
+    restoreAutoSpin |= wasAuto;
+}
+
+void PinataSlot::AbandonFeatures() {
+    featureActive = false;
+    inFreeSpin = false;
+    parts.stage->Restore();
+    parts.pick->Close();
+    parts.link->ResetAll();
+    parts.wheel->GetNode().SetActive(false);
+    audio->Play("music");
+}
+
+Routine PinataSlot::RequestFeature(std::string type, std::string answerId) {
+    co_await RequestResult(std::move(type), JsonCodec<Data>::Write({}), {.ids = {std::move(answerId)}});
+}
+
+Routine PinataSlot::HandleWheelBonus() {
+    featureActive = true;
+    StartRoutine(parts.stage->SlideContentDown());
+    co_await parts.stage->PlayFeatureIntro("wheelBonus");
+    audio->Play("bonus/music");
+    co_await RequestFeature("WHEELBONUS", "WheelBonusResult");
+    const TriggeredFeature* feature = payload.Feature("wheelBonus");
+    const double award = feature ? feature->awardValue : 0;
+    const std::string tier = feature && feature->jackpotTier ? *feature->jackpotTier : "mini";
+    std::vector<std::string> spins =
+        feature && feature->spinHistory ? *feature->spinHistory : std::vector<std::string>{tier};
+    co_await parts.wheel->StartWheelBonus(std::move(spins), award);
+    co_await parts.stage->SlideContentUp();
+    co_await parts.shows->ShowJackpotWinSequence(tier, award);
+    co_await parts.shows->ShowBonusWinSequence(award, TotalBet());
+    audio->Play("music");
+    parts.stage->CleanupFeaturePinata("wheelBonus");
+    ShowServerBalance();
+    featureActive = false;
+}
+
+Routine PinataSlot::HandleRedPinataPick() {
+    featureActive = true;
+    StartRoutine(parts.stage->SlideContentDown());
+    co_await parts.stage->PlayFeatureIntro("pickJackpot");
+    audio->Play("bonus/music");
+    parts.meters->PlayBustedPinataOnce(Colour::red);
+    parts.pick->ShowPickJackpotScreen();
+    co_await WaitUntil([this] { return parts.pick->PickJackpotSelected; });
+    co_await RequestFeature("PICKJACKPOT", "PickJackpotResult");
+    parts.pick->PickJackpotSelected = false;
+    const TriggeredFeature* feature = payload.Feature("pickJackpot");
+    const std::optional<std::string> goal = feature ? feature->goalJackpot : std::nullopt;
+    const double award = feature ? feature->awardValue : 0;
+    co_await parts.pick->RevealJackpot(goal);
+    co_await parts.stage->SlideContentUp();
+    inFreeSpin = true;
+    audio->Play("freeGameStarted");
+    co_await FreeSpinLoop();
+    inFreeSpin = false;
+    parts.meters->PlayBustedPinataOnce(Colour::red);
+    const double total = hasPayload ? payload.winAmount : 0;
+    co_await parts.shows->ShowJackpotWinSequence(goal.value_or(""), award);
+    co_await parts.shows->ShowBonusWinSequence(total, TotalBet());
+    audio->Play("music");
+    parts.stage->CleanupFeaturePinata("pickJackpot");
+    ShowServerBalance();
+    featureActive = false;
+}
+
+// Free spins go on for as long as each answer says; there is always at least one.
+Routine PinataSlot::FreeSpinLoop() {
+    do {
+        co_await Wait(PauseAfterRound(false));
+        ClearWins();
+        co_await Round();
+    } while (payload.isFreeSpinActive);
+}
+
+Routine PinataSlot::HandleLinkBonus() {
+    StartRoutine(parts.stage->SlideContentDown());
+    co_await parts.stage->PlayFeatureIntro("linkBonus");
+    StartRoutine(parts.stage->SlideContentUp());
+    audio->Play("bonus/music");
+    featureActive = true;
+    const std::vector<LinkBonusZone> zones = payload.linkBonusTargetZones;
+    parts.stage->SetupFeaturePinata("linkBonus");
+    parts.link->UpdateSpinsRemaining(hasPayload ? payload.freeSpinsRemaining : 3);
+    co_await parts.link->StartLinkBonus(zones);
+    inFreeSpin = true;
+    audio->Play("freeGameStarted");
+    do {
+        co_await Wait(PauseAfterRound(false));
+        co_await LinkBonusSpinRound();
+    } while (payload.isBluePinataLinkBonus);
+    inFreeSpin = false;
+    const TriggeredFeature* feature = payload.Feature("linkBonus");
+    const double total = feature ? feature->awardValue : 0;
+    std::optional<std::vector<LockedCell>> locked =
+        feature && feature->lockedCells ? feature->lockedCells : payload.linkBonusLockedCells;
+    co_await parts.link->PlayTotalWinSequence(std::move(locked), total);
+    co_await parts.shows->ShowBonusWinSequence(total, TotalBet());
+    audio->Play("music");
+    parts.stage->CleanupFeaturePinata("linkBonus");
+    parts.link->ResetAll();
+    ShowServerBalance();
+    featureActive = false;
+}
+
+Routine PinataSlot::LinkBonusSpinRound() {
+    parts.meters->PlayBustedPinataOnce(Colour::blue);
+    parts.link->ShowPreSpinGlow();
+    co_await Wait(LinkBonusController::preSpinGlowDuration);
+    parts.link->HidePreSpinGlow();
+    parts.link->StartSpinRound();
+    audio->Play("spin");
+    co_await RequestResult("SPIN", SpinRequest());
+    co_await parts.link->StopCellsSequential(result.matrix, payload.linkBonusLockedCells);
+    audio->StopSource("wl");
+    parts.link->UpdateLockedCells(payload.linkBonusLockedCells);
+    parts.link->UpdateSpinsRemaining(payload.freeSpinsRemaining);
+    ShowServerBalance();
+}
+
+} // namespace Platform::Games::SL_MIRU

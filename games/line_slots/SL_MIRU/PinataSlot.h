@@ -1,0 +1,94 @@
+#pragma once
+
+#include "BonusController.h"
+#include "FeatureStage.h"
+#include "JackpotPick.h"
+#include "LinkBonusController.h"
+#include "Ticker.h"
+#include "WinShows.h"
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Platform::Games::SL_MIRU {
+
+/// What the fiesta has around the template's cabinet.
+struct FiestaParts {
+    Ref<PinataMeters> meters;
+    Ref<JackpotBoard> jackpots;
+    Ref<WinShows> shows;
+    Ref<BonusController> wheel;
+    Ref<JackpotPick> pick;
+    Ref<LinkBonusController> link;
+    Ref<FeatureStage> stage;
+    Ref<Ticker> ticker;
+};
+
+struct SpinTiming {
+    /// From the start of the spin to the earliest stop.
+    float minSpinDuration = 2;
+    /// After the outcome is in, for the stop button to hurry the stops.
+    float stopButtonWindow = 0.5f;
+    float naturalStopStagger = 0.2f;
+    float stopButtonStagger = 0.05f;
+    float pinataFlyDuration = 0.8f;
+    float pinataPeakScale = 1.8f;
+};
+
+/// The fiesta's round: a spin of at least 2 s that the stop button hurries, coins written as each column lands,
+/// pinatas that fly to their meters before the meters change, and then the features the server lists, one after the
+/// other: the green pinata's wheel, the red pinata's jackpot pick with its free spins, and the blue pinata's link
+/// bonus. Wins show as one total.
+class PinataSlot : public SlotBehaviour {
+public:
+    PinataSlot(const Cabinet& cabinet, SlotOptions options, FiestaParts parts);
+
+    /// Whether a feature is being played.
+    bool IsFeatureActive() const { return featureActive; }
+
+private:
+    void Awake() override;
+    void ReadFeatures(const Json& init) override;
+    void ShowFirstTexts() override;
+    void RefreshPays() override;
+    void ClearWins() override;
+    Routine StartReels() override;
+    void Debit() override;
+    SpinResult ReadResult(const Json& message) override;
+    Routine HoldReels() override;
+    Routine StopReel(int reel) override;
+    Routine Tail() override;
+    void CheckForFeaturesAnimation() override;
+
+    void ShowCoinsOf(int column);
+    void HideCoins();
+    Routine AnimatePinatasOnReelStop(int column, Tween landing);
+    Routine FlyPinataToMeter(int column, int row, int id);
+    Routine CheckAndShowJackpotWin();
+
+    // The features
+    Routine HandlePendingFeatures(std::vector<PendingFeature> pending);
+    Routine HandleWheelBonus();
+    Routine HandleRedPinataPick();
+    Routine FreeSpinLoop();
+    Routine HandleLinkBonus();
+    Routine LinkBonusSpinRound();
+    /// Asks for a feature's answer, which replaces the held one.
+    Routine RequestFeature(std::string type, std::string answerId);
+    /// Leaves the screen as the base game shows it, after a feature that failed on the way.
+    void AbandonFeatures();
+    void ShowServerBalance();
+
+    FiestaParts parts;
+    SpinTiming timing;
+    Outcome payload;
+    bool hasPayload = false;
+    std::optional<MeterState> meterState;
+    std::array<std::array<Ref<Label>, 3>, 5> coinTexts;
+    Ref<Node> flyLayer;
+    double spinStartTime = 0;
+    int activePinataAnims = 0;
+    bool inFreeSpin = false;
+    bool featureActive = false;
+    bool restoreAutoSpin = false;
+};
+
+} // namespace Platform::Games::SL_MIRU

@@ -1,0 +1,147 @@
+#include "Scene.h"
+
+#include "PinataSlot.h"
+
+namespace Platform::Games::SL_MIRU {
+namespace {
+
+constexpr Vec2 cell{210, 180};
+constexpr Vec2 window{0, -30};
+
+SlotOptions Rules() {
+    return {.Lines = 1,
+            .hasPayLines = false,
+            .betFormat = "F2",
+            .moneyFormat = "F3",
+            .initialMatrix = {{0, 0, 7, 0, 0}, {0, 6, 0, 5, 0}, {3, 0, 0, 0, 4}},
+            .payload = SpinPayload::Data,
+            .pauseAfterWin = 1.2f,
+            .pauseAfterLoss = 0.2f};
+}
+
+/// Misses from the second on reopen the popup with their count, and the fifteenth gives the link up; the window's
+/// focus and pause, in real time, decide the background.
+SessionOptions Link() {
+    return {.heartbeat = {.warnAtMiss = 2, .lostAtMiss = 15, .repeatsWarning = true},
+            .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
+            .exitWait = 0.5,
+            .exitClock = TimeBase::Real};
+}
+
+/// From the second unanswered ping on, the popup tells how many have gone unanswered of the fifteen that end the game.
+InterfaceOptions Interface() { return {.popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"}}; }
+
+std::vector<Cue> Cues() {
+    using enum Cue::Kind;
+    std::vector<Cue> cues = {{"gameStarted", {"fanfare"}},
+                             {"reelStop", {"stop"}, Effect, "overlap"},
+                             {"coinAppear", {"coin"}, Effect, "overlap"},
+                             {"bubblePop", {"pop"}, Effect, "overlap"},
+                             {"jackpotIcon", {"reveal"}},
+                             {"normalIcon", {"coins"}},
+                             {"batHit", {"bat"}},
+                             {"freeGameStarted", {"bonus"}},
+                             {"boost", {"boost"}},
+                             {"insideJackpot", {"open"}},
+                             {"choosedJackpot", {"select"}},
+                             {"bigWin", {"big-win"}, Cut, "celebration"},
+                             {"zone", {"whoosh"}, Effect, "overlap"},
+                             {"lock", {"tick"}, Effect, "overlap"},
+                             {"coin", {"coin"}, Effect, "overlap"},
+                             // The wheel's loop runs on with the reels' until their next spin stops it.
+                             {"wheelSpin", {"spin-loop"}, Loop, "wl", 0.7f}};
+    for (const std::string_view tier : jackpotOrder)
+        cues.push_back({fmt::format("jackpot/{}", tier), {fmt::format("jackpot-{}", tier)}, Cut, "celebration"});
+    return cues;
+}
+
+Theme Fiesta() {
+    return FramedTheme({.accent = Rgb(0xff4fa3),
+                        .dark = Rgb(0x2a0f3d),
+                        .rimTop = Rgb(0xffe066),
+                        .rimBottom = Rgb(0xff8a1f),
+                        .roundTop = Rgb(0x8f3bd1),
+                        .roundBottom = Rgb(0x3f1266),
+                        .titleBottom = Rgb(0xffb84d),
+                        .caption = Rgb(0xffe8a8)});
+}
+
+void BuildBar(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Panel(game, "Bar",
+          {.anchor = Anchor::BottomEdge,
+           .at = {0, -4},
+           .size = {8, 150},
+           .fill = Gradient::Vertical(Rgb(0x4a1670, 0.94f), Rgb(0x1c0630, 0.96f)),
+           .border = Rgb(0xffc34d)});
+    const auto onBar = [](float x, Vec2 size) { return Place{Anchor::Bottom, {x, 74 - size.y / 2}, size}; };
+    cabinet.controls = BuildControls(game, {.balance = onBar(-600, {320, 104}),
+                                            .lineBet = onBar(-2000, {10, 10}),
+                                            .totalBet = onBar(-170, {200, 104}),
+                                            .win = onBar(300, {330, 104}),
+                                            .spin = {Anchor::Bottom, {830, 18}, {210, 210}},
+                                            .autoSpin = onBar(620, {200, 92}),
+                                            .maxBet = onBar(64, {84, 84}),
+                                            .turbo = onBar(-2000, {10, 10}),
+                                            .spinStyle = ButtonStyle::Main(Rgb(0xff4fa3))});
+    cabinet.controls.LineBet_text->GetNode().Parent()->SetActive(false);
+    cabinet.ui->AddMenu(game, onBar(-880, {92, 92}), {0, 150});
+    cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-28, -28}, {92, 92}});
+}
+
+void BuildPaytable(Paytable& paytable) {
+    paytable.showsAmounts = false;
+    const Vec2 size{517, 236};
+    Node& cards = Grid(paytable.GetNode(), "Rules", {.cell = size, .columns = 3});
+    const auto card = [&](std::string name, Sprite picture, std::string text) {
+        PayCard(cards, std::move(name), std::move(picture), size, true).SetText(std::move(text));
+    };
+    card("Bubbles", SymbolSprite(yellowBubble),
+         "Bubbles pay on every way from the leftmost reel; the total of a spin shows as one win.");
+    card("Coins", SymbolSprite(plain), "Five coins or more pay the values that they carry.");
+    card("JackpotCard", SymbolSprite(grand), "MINI, MINOR, MAJOR, MEGA and GRAND pay their jackpot beside the reels.");
+    card("Wheel", SymbolSprite(greenPinata), "Green pinatas fill the green meter; full, it spins the jackpot wheel.");
+    card("Pick", SymbolSprite(redPinata),
+         "Red pinatas fill the red meter; full, pick a pinata for a jackpot and free spins.");
+    card("Link", SymbolSprite(bluePinata), "Blue pinatas fill the blue meter; full, prizes lock in the link bonus.");
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(
+        root,
+        {.theme = Fiesta(), .session = Link(), .interface = Interface(), .audio = [](Node& root) -> AudioController& {
+             // The switches outlast the game, shared with every game that keeps
+             // them under the same keys.
+             return root.Add<AudioController>(Cues(), false, true, true, true);
+         }});
+    Node& content = Group(*cabinet.game, "GameContent");
+    content.SetAsFirstSibling();
+    cabinet.reels = Reels::Build(content, {.at = window,
+                                           .cell = cell,
+                                           .randomSymbols = plain + 1,
+                                           .motion = {.landingCells = 1, .landingSeconds = 0.5f}});
+    Node& reels = cabinet.reels->GetNode();
+    LinkBonusController& link =
+        LinkBonusController::Build(content, {.at = window, .size = {cell.x * 5, cell.y * 3}}, cell, *cabinet.audio);
+    PinataMeters& meters = PinataMeters::Build(content);
+    JackpotBoard& jackpots = JackpotBoard::Build(content, {.at = {-770, -30}, .size = {300, 600}});
+    AddTitle(content, {770, 150}, {340, 170});
+    Ticker& ticker = Ticker::Build(content, {.at = {0, -363}, .size = {760, 36}});
+    BuildBar(cabinet);
+    BuildPaytable(*cabinet.ui->paytable);
+
+    Node& features = *cabinet.features;
+    BonusController& wheel = BonusController::Build(features, *cabinet.audio);
+    jackpots.Mirror(wheel.TierTexts());
+    JackpotPick& pick = JackpotPick::Build(features, *cabinet.audio);
+    cabinet.ui->AddBonusExit(pick.GetNode());
+    FeatureStage& stage = FeatureStage::Build(features, content, reels, link.GetNode(),
+                                              *reels.Find("Frame")->Get<Image>(), meters, *cabinet.audio);
+    WinShows& shows = WinShows::Build(cabinet.ui->Awards(), *cabinet.audio);
+    cabinet.AnimateButtons({});
+    root.Add<PinataSlot>(cabinet, Rules(), FiestaParts{meters, jackpots, shows, wheel, pick, link, stage, ticker});
+}
+
+} // namespace Platform::Games::SL_MIRU

@@ -1,0 +1,138 @@
+#include "WinShows.h"
+
+namespace Platform::Games::SL_MIRU {
+namespace {
+
+std::string Money(double amount) { return FormatNumber(amount, "F3"); }
+
+Tween CountUp(Owner owner, Label& text, double to, float seconds) {
+    text.SetText(Money(0));
+    // The count runs on single-precision numbers, and ends on the amount itself.
+    return Tweens::Number(owner, 0, to, seconds, [&text](double value) { text.SetText(Money(float(value))); })
+        .OnComplete([&text, to] { text.SetText(Money(to)); });
+}
+
+Node& Celebration(Node& awards, std::string name) {
+    Node& panel = Backdrop(awards, std::move(name));
+    panel.SetActive(false);
+    Picture(panel, "Rays", {.size = {1200, 1200}, .sprite = "fx/rays", .color = Rgb(0xffd23f, 0.5f)});
+    return panel;
+}
+
+} // namespace
+
+std::optional<std::string_view> GetBonusWinTier(double win, double bet) {
+    if (bet <= 0) return std::nullopt;
+    // Six bets of 0.1 are a mega win, however the quotient of 0.6 and 0.1 rounds.
+    const auto reaches = [&](double times) { return win >= bet * times - 1e-9; };
+    if (reaches(10)) return "super";
+    if (reaches(6)) return "mega";
+    if (reaches(2)) return "big";
+    return std::nullopt;
+}
+
+JackpotBoard& JackpotBoard::Build(Node& parent, const Place& place) {
+    Node& node = parent.AddChild("JackpotBoard", place);
+    return node.Add<JackpotBoard>(node);
+}
+
+JackpotBoard::JackpotBoard(Node& node) {
+    static constexpr std::array<const char*, 5> names = {"Mini", "Minor", "Major", "Mega", "Grand"};
+    static constexpr std::array<const char*, 5> captions = {"MINI", "MINOR", "MAJOR", "MEGA", "GRAND"};
+    const float step = node.Size().y / 5;
+    for (int tier = 0; tier < 5; ++tier) {
+        // Grand on top.
+        Node& plate =
+            Panel(node, names.at(tier), {.at = {0, (float(tier) - 2) * step}, .size = {node.Size().x, step - 14}});
+        Picture(plate, "Badge",
+                {.at = {-node.Size().x / 2 + 52, 0},
+                 .size = {84, 84},
+                 .sprite = fmt::format("jackpot/{}", jackpotOrder.at(tier))});
+        Text(plate, "Caption", {.at = {40, 24}, .size = {200, 30}, .text = captions.at(tier), .fontSize = 24});
+        values.at(tier) = Title(plate, "Value", {.at = {40, -14}, .size = {220, 52}, .text = "0.00", .fontSize = 46});
+    }
+}
+
+void JackpotBoard::UpdateBetDisplay(double bet) {
+    for (int tier = 0; tier < 5; ++tier) {
+        const std::string value = FormatNumber(ValueOf(tier, bet), "F2");
+        values.at(tier)->SetText(value);
+        for (const auto& mirror : mirrors)
+            if (mirror.at(tier)) mirror.at(tier)->SetText(value);
+    }
+}
+
+WinShows& WinShows::Build(Node& awards, GameAudio& audio) { return awards.Add<WinShows>(awards, audio); }
+
+WinShows::WinShows(Node& awards, GameAudio& audio) : audio(audio) {
+    spinWin = Panel(awards, "SpinWin", {.at = {0, 40}, .size = {560, 190}});
+    spinWin->SetActive(false);
+    Text(*spinWin, "Caption", {.at = {0, 50}, .size = {400, 40}, .text = "WIN", .fontSize = 34});
+    spinWinText = Title(*spinWin, "Amount", {.at = {0, -20}, .size = {480, 90}, .fontSize = 80});
+
+    bonusWin = Celebration(awards, "BonusWin");
+    bonusTier = Picture(*bonusWin, "Tier", {.at = {0, 150}, .size = {640, 320}, .sprite = "tier/big"});
+    bonusWinText = Title(*bonusWin, "Amount", {.at = {0, -120}, .size = {900, 140}, .fontSize = 120});
+
+    jackpotWin = Celebration(awards, "JackpotWin");
+    jackpotTier = Picture(*jackpotWin, "Tier", {.at = {0, 170}, .size = {360, 360}, .sprite = "jackpot/mini"});
+    Picture(*jackpotWin, "Heading", {.at = {0, -40}, .size = {760, 140}, .sprite = "tier/jackpot"});
+    jackpotWinText = Title(*jackpotWin, "Amount", {.at = {0, -200}, .size = {900, 130}, .fontSize = 110});
+}
+
+Routine WinShows::ShowSpinWin(double win, Label& winField) {
+    if (win <= 0) co_return;
+    onOpening.Raise();
+    spinWin->SetActive(true);
+    spinWin->SetScale(1);
+    Tweens::Scale(*spinWin, 1.2f, 1).SetEase(Ease::OutQuad);
+    audio->Play("win");
+    CountUp(this, winField, win, 1);
+    co_await CountUp(this, *spinWinText, win, 1);
+    co_await Wait(0.5);
+    HideSpinWin();
+}
+
+void WinShows::HideSpinWin() {
+    Tweens::Kill(*spinWin);
+    spinWin->SetActive(false);
+    spinWinText->SetText("");
+}
+
+Routine WinShows::ShowBonusWinSequence(double win, double bet) {
+    const std::optional<std::string_view> tier = GetBonusWinTier(win, bet);
+    if (!tier) co_return;
+    onOpening.Raise();
+    bonusTier->SetSprite(fmt::format("tier/{}", *tier));
+    bonusWinText->SetText(Money(0));
+    bonusWinText->GetNode().SetScale(0);
+    bonusWin->SetActive(true);
+    Tweens::PunchScale(bonusTier->GetNode(), 0.15f, 0.6f);
+    audio->Play("bigWin");
+    co_await Wait(0.5625);
+    Tweens::Scale(bonusWinText->GetNode(), 1, 0.5625f).SetEase(Ease::OutBack);
+    co_await Wait(0.5625);
+    co_await CountUp(this, *bonusWinText, win, 1.5f);
+    co_await Wait(1.275);
+    bonusWin->SetActive(false);
+}
+
+Routine WinShows::ShowJackpotWinSequence(std::string tier, double amount) {
+    const int index = TierIndex(tier);
+    if (index >= 0) jackpotTier->SetSprite(fmt::format("jackpot/{}", tier));
+    jackpotTier->GetNode().SetActive(index >= 0);
+    onOpening.Raise();
+    jackpotWin->SetActive(true);
+    co_await NextFrame();
+    if (index >= 0) audio->Play(fmt::format("jackpot/{}", tier));
+    Tweens::PunchScale(jackpotTier->GetNode(), 0.2f, 0.8f);
+    jackpotWinText->GetNode().SetScale(0);
+    jackpotWinText->SetText(Money(0));
+    co_await Wait(1.8639);
+    Tweens::Scale(jackpotWinText->GetNode(), 1, 0.4236f).SetEase(Ease::OutBack);
+    co_await CountUp(this, *jackpotWinText, amount, 1.5f);
+    co_await Wait(0.1361);
+    jackpotWin->SetActive(false);
+}
+
+} // namespace Platform::Games::SL_MIRU

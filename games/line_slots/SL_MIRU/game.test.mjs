@@ -1,0 +1,275 @@
+import { checkFeatureExit, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_MIRU", { before: (server) => (server.balance = balance) });
+const typesSent = (game) => game.server.requests.map(({ type }) => type);
+/** A reel loops at least two cells above its place, and lands from one. */
+const isTurning = async (game, reel) => (await game.node(`Reel${reel}`)).position.y > 360;
+const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(game, reel)));
+/** The next answer to that request, changed by `edit` on top of its outcome. */
+const shape = (game, request, edit) => game.server.fault(request, { edit, times: 1 });
+
+test("a spin sends the bet index, turns 2 s at least, and a stop within the window hurries the columns; the ticker takes turns", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("BetPlus", "BetPlus");
+  await spin(game, "loss");
+  assert.equal(await game.text("Ticker/Message"), "GOOD LUCK");
+  // The answer is there at once: 2 s of spinning, then 0.5 s for the stop button, then 0.2 s between the columns.
+  near(await timeToStop(game, 0), 2.5, 0.1);
+  near(await timeToStop(game, 4), 0.8, 0.1);
+  await game.rest();
+  assert.deepEqual(sentTexts(game), ['{"type":"SPIN","payload":{"betIndex":2,"Event":"","index":[],"option":0}}']);
+
+  // Pressed early, the stop waits out the 2 s and then stops the columns 0.05 s apart.
+  await spin(game, "loss");
+  await game.step(1);
+  await game.tap("Stop");
+  assert.equal(await game.text("Ticker/Message"), "ALL THE BEST");
+  near(await timeToStop(game, 0), 1, 0.1);
+  near(await timeToStop(game, 4), 0.2, 0.06);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a coin shows its value as its column stops, and the meters change once the pinatas have flown", async (t) => {
+  const game = await start(t);
+  shape(game, "SPIN", (answer) => {
+    answer.matrix = [
+      ["0", "1", "1", "9", "0"],
+      ["1", "0", "2", "0", "1"],
+      ["0", "1", "0", "1", "0"],
+    ];
+    Object.assign(answer.payload, {
+      winAmount: 0,
+      waysWins: [],
+      coinWins: [{ position: [1, 2], value: 0.5 }],
+      meters: { greenMeter: 0, redMeter: 7, blueMeter: 0 },
+      pendingFeatures: [],
+    });
+  });
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 1);
+  await timeToStop(game, 2);
+  assert.equal(await game.visible("Coin1_2"), true);
+  assert.equal(await game.text("Coin1_2"), "0.50");
+  assert.equal(await game.visible("Coin1_1"), false);
+  // Column 3 stops 0.2 s later and lands in 0.5 s; its pinata flies 0.8 s to the red meter, which only then changes.
+  near(await game.timeUntil(() => game.visible("FlyingPinata")), 0.7, 0.1);
+  assert.equal(await game.text("RedPinata/Count"), "0/20");
+  near(await game.timeUntil(async () => (await game.text("RedPinata/Count")) === "7/20"), 0.8, 0.1);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the jackpots are their multipliers times the bet, on the main screen and beside the wheel", async (t) => {
+  const game = await start(t);
+  await game.tap("BetPlus");
+  const tiers = ["Mini", "Minor", "Major", "Mega", "Grand"];
+  const shown = await Promise.all(tiers.map((tier) => game.text(`JackpotBoard/${tier}/Value`)));
+  assert.deepEqual(shown, ["2.00", "5.00", "10.00", "20.00", "100.00"]);
+  // The wheel's board is hidden until the wheel comes.
+  const wheel = await Promise.all(
+    tiers.map(async (tier) => (await game.node(`WheelBonusPanel/${tier.toUpperCase()}/Value`)).text),
+  );
+  assert.deepEqual(wheel, shown);
+  assert.equal(await game.text("TotalBet/Value"), "0.20");
+});
+
+test("a win of 2, 6 and 10 bets is big, mega and super; below 2 there is no celebration", async (t) => {
+  const game = await start(t);
+  for (const [win, tier] of [
+    [0.19, null],
+    [0.2, "big"],
+    [0.6, "mega"],
+    [1, "super"],
+  ]) {
+    shape(game, "SPIN", (answer) =>
+      Object.assign(answer.payload, { winAmount: win, waysWins: [], pendingFeatures: [] }),
+    );
+    await spin(game, "loss");
+    if (!tier) {
+      await game.rest();
+      assert.equal(await game.text("Win/Value"), "0.190");
+      continue;
+    }
+    await game.untilVisible("BonusWin", { within: 10 });
+    assert.equal((await game.node("BonusWin/Tier")).sprite, `tier/${tier}`);
+    near(await game.timeUntil(async () => !(await game.visible("BonusWin"))), 3.9, 0.15);
+    await game.rest();
+  }
+  await game.checkBalance();
+});
+
+test("the wheel turns for every entry of its list, with a boost popup of 1.5 s after each boost", async (t) => {
+  const game = await start(t);
+  shape(game, "WHEELBONUS", (answer) => {
+    Object.assign(answer.payload.triggeredFeatures[0], {
+      spinHistory: ["boost", "boost", "major"],
+      jackpotTier: "major",
+    });
+  });
+  await spin(game, "wheel bonus");
+  await game.untilVisible("WheelBonus", { within: 15 });
+  assert.deepEqual(typesSent(game), ["SPIN", "WHEELBONUS"]);
+  for (let boost = 0; boost < 2; boost++) {
+    await game.untilVisible("WheelBonus/Boost", { within: 15 });
+    near(await game.timeUntil(async () => !(await game.visible("WheelBonus/Boost"))), 1.5, 0.1);
+  }
+  await game.untilVisible("WheelBonus/WheelWin", { within: 15 });
+  const award = game.server.session.state.lastAward;
+  near(await game.timeUntil(async () => !(await game.visible("WheelBonus"))), 1.5, 0.1);
+  await game.untilVisible("JackpotWin", { within: 5 });
+  assert.equal((await game.node("JackpotWin/Tier")).sprite, "jackpot/major");
+  await game.rest();
+  assert.equal(award === undefined || award > 0, true);
+  await game.checkBalance();
+});
+
+test("the pick is asked for only once a pinata is picked, at random after 10 s, and free spins follow", async (t) => {
+  const game = await start(t);
+  await spin(game, "jackpot pick");
+  await game.untilTappable("PickJackpot/Pinata0", { within: 15 });
+  await game.step(9.5);
+  assert.deepEqual(typesSent(game), ["SPIN"]);
+  await game.until(() => typesSent(game).length === 2, { within: 1 });
+  assert.equal(typesSent(game)[1], "PICKJACKPOT");
+  await game.rest();
+  // Five free spins, none of which takes a stake.
+  assert.deepEqual(typesSent(game).slice(2), Array(5).fill("SPIN"));
+  await game.checkBalance();
+
+  let goal;
+  shape(game, "PICKJACKPOT", (answer) => (goal = answer.payload.triggeredFeatures[0].goalJackpot));
+  await spin(game, "jackpot pick");
+  await game.untilTappable("PickJackpot/Pinata3", { within: 15 });
+  await game.tap("PickJackpot/Pinata3");
+  await game.until(() => goal !== undefined, { within: 2 });
+  await game.untilVisible("PickJackpot/Reveal3", { within: 5 });
+  assert.equal((await game.node("PickJackpot/Reveal3")).sprite, `jackpot/${goal}`);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the link bonus respins for as long as the server says it goes on", async (t) => {
+  const game = await start(t);
+  const flags = [];
+  game.server.fault("SPIN", { edit: (answer) => flags.push(answer.payload?.isBluePinataLinkBonus) });
+  await spin(game, "link bonus");
+  await game.untilVisible("LinkBonus", { within: 15 });
+  await game.untilVisible("LinkBonus/Zone", { within: 10 });
+  await game.rest();
+  // The trigger and every respin but the last say it goes on.
+  assert.ok(flags.length >= 2);
+  assert.deepEqual(flags, [...Array(flags.length - 1).fill(true), false]);
+  assert.equal(await game.visible("LinkBonus"), false);
+  await game.checkBalance();
+});
+
+test("a result without payload ends the spin on the server's balance", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  await game.rest();
+  game.server.force("missing payload");
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+  assert.equal(await game.tappable("Spin"), true);
+  game.takeFaults();
+});
+
+test("unanswered pings show nothing at the first, 2/15 at the second, and lose the link at the fifteenth", async (t) => {
+  const game = await start(t);
+  const missed = (count) => game.log.some(({ text }) => text.includes(`Pong missed #${count}/15`));
+  game.server.fault("game:ping", { silence: true });
+  await game.until(() => missed(1), { within: 5 });
+  assert.equal(await game.visible("ReconnectPopup"), false);
+  near(await game.timeUntil(() => game.visible("ReconnectPopup")), 2, 0.1);
+  assert.equal(await game.text("ReconnectPopup/Attempts"), "2/15");
+  await game.until(() => missed(3), { within: 3 });
+  assert.equal(await game.text("ReconnectPopup/Attempts"), "3/15");
+  near(await game.timeUntil(() => game.visible("DisconnectPopup")), 24, 0.1);
+  assert.equal(await game.visible("ReconnectPopup"), false);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("the music switch outlasts the game", async (t) => {
+  const game = await start(t);
+  const switches = async () =>
+    Promise.all(["Music", "Sound"].map(async (name) => (await game.node(`SettingsPopup/${name}`)).on));
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  assert.deepEqual(await switches(), [true, true]);
+  await game.tap("SettingsPopup/Music");
+  await game.tapThrough("SettingsPopup/Close", "MenuClose", "GameExit_Button", "QuitPopup/Yes");
+  await game.untilLeft();
+  await game.enter();
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  assert.deepEqual(await switches(), [false, true]);
+});
+
+test("auto spin stops for a feature and goes on once the spin that brought it has ended", async (t) => {
+  const game = await start(t);
+  const spins = () => typesSent(game).filter((type) => type === "SPIN").length;
+  game.server.force("wheel bonus");
+  await game.tap("AutoSpin");
+  await game.untilVisible("WheelBonus", { within: 15 });
+  assert.equal(spins(), 1);
+  await game.untilHidden("WheelBonus", { within: 30 });
+  await game.until(() => spins() >= 2, { within: 20 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the pick screen has a way out that asks first", async (t) => {
+  const game = await start(t);
+  await checkFeatureExit(game, { outcome: "jackpot pick", screen: "PickJackpot", exit: "GameExitBonus_Button" });
+});
+
+test("a wheel whose list ends with a boost closes without a win; one without records spins once for the mini", async (t) => {
+  const game = await start(t);
+  await spin(game, "boost-only wheel");
+  await game.untilVisible("WheelBonus/Boost", { within: 20 });
+  await game.untilHidden("WheelBonus/Boost", { within: 20 });
+  await game.untilVisible("WheelBonus/Boost", { within: 20 });
+  near(await game.timeUntil(async () => !(await game.visible("WheelBonus/Boost"))), 1.5, 0.1);
+  near(await game.timeUntil(async () => !(await game.visible("WheelBonus"))), 1.5, 0.1);
+  assert.equal(await game.visible("WheelBonus/WheelWin"), false);
+  await game.rest();
+
+  await spin(game, "missing feature records");
+  await game.untilVisible("WheelBonus/WheelWin", { within: 20 });
+  assert.equal(await game.text("WheelBonus/WheelWin/Amount"), "0.000");
+  await game.untilVisible("JackpotWin", { within: 10 });
+  assert.equal((await game.node("JackpotWin/Tier")).sprite, "jackpot/mini");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("two features of one spin play in the server's order, and a free spin may bring one of its own", async (t) => {
+  const game = await start(t);
+  await spin(game, "two features");
+  await game.untilVisible("WheelBonus", { within: 15 });
+  assert.equal(await game.visible("LinkBonus"), false);
+  await game.untilVisible("LinkBonus", { within: 40 });
+  assert.equal(await game.visible("WheelBonus"), false);
+  await game.rest();
+  assert.deepEqual(typesSent(game).slice(0, 3), ["SPIN", "WHEELBONUS", "SPIN"]);
+  await game.checkBalance();
+
+  const before = typesSent(game).length;
+  await spin(game, "nested feature");
+  await game.untilVisible("WheelBonus", { within: 40 });
+  assert.equal(await game.visible("PickJackpot"), false);
+  await game.rest();
+  // The pick, its first free spin, the wheel that spin brought, and the four free spins left.
+  assert.deepEqual(typesSent(game).slice(before), [
+    "SPIN",
+    "PICKJACKPOT",
+    "SPIN",
+    "WHEELBONUS",
+    ...Array(4).fill("SPIN"),
+  ]);
+  await game.checkBalance();
+});

@@ -1,0 +1,181 @@
+#include "Scene.h"
+
+#include "VaultSlot.h"
+#include "kit/line_slot/PaytablePages.h"
+
+namespace Platform::Games::SL_QOJE {
+namespace {
+
+SlotOptions Rules() {
+    return {.Lines = 15,
+            .payload = SpinPayload::Data,
+            .debitSeconds = 0.5f,
+            // Turbo, and a press of stop, land the reels a frame apart as soon as the result is in.
+            .hold = {.hurried = 0, .hurriesStops = true, .freeSpinsHurry = false},
+            .tiers = {5, 10, 15}};
+}
+
+// Midnight velvet and brass.
+Theme Velvet() {
+    return FramedTheme({.accent = Rgb(0xf5c542),
+                        .dark = Rgb(0x140a24),
+                        .rimTop = Rgb(0xfbe7a1),
+                        .rimBottom = Rgb(0x9a6a1e),
+                        .roundTop = Rgb(0x7a2a8c),
+                        .roundBottom = Rgb(0x34104a),
+                        .titleBottom = Rgb(0xe0a43a),
+                        .caption = Rgb(0xe9c7ff),
+                        .panelRadius = 14,
+                        .buttonRadius = 14,
+                        .rimWidth = 4});
+}
+
+CabinetOptions VaultCabinet() {
+    using enum Cue::Kind;
+    return {.theme = Velvet(),
+            .session = {.exitUser = ExitUser::CloseLink,
+                        .background = {.clock = TimeBase::Real},
+                        .exitClock = TimeBase::Real,
+                        .log = {.backgroundTimeout = "[Socket] Background timeout - closing connection"}},
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .cues = {{"megaWin", {"big-win"}, Cut, "wl"}, {"diamond", {"diamond"}, Cut, "diamond"}},
+            .interface = {.conflicts = PopupConflicts::None,
+                          // Once the player leaves, or the link is lost, the back key asks no more.
+                          .quitGuardedAfterExit = true,
+                          .lossGuardsQuit = true,
+                          // The window's focus and pause mute the game and count towards the background limit.
+                          .combinesFocus = true,
+                          .winPopup = {.countSeconds = 1.5f, .closeSeconds = 2, .shower = "fx/spark", .cue = "megaWin"},
+                          .freeSpinPopup = {.seconds = 2}}};
+}
+
+constexpr Vec2 reelsAt{-60, 14};
+constexpr Vec2 cellSize{232, 206};
+
+const std::vector<Color> lineColors = {Rgb(0xffd23f), Rgb(0x3ee8ff), Rgb(0xff5ea8), Rgb(0x8dff6a), Rgb(0xffa03a),
+                                       Rgb(0xb28dff), Rgb(0xff6b6b), Rgb(0x5dffc8), Rgb(0xf7f06d), Rgb(0x6aa8ff),
+                                       Rgb(0xff8af0), Rgb(0xc6ff4a), Rgb(0xffc7a0), Rgb(0x7df0ff), Rgb(0xe6b3ff)};
+
+// The spin at the right with auto spin over it and turbo under it; the amounts along the foot.
+void BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0xb8357a));
+    spin.shape.border = ThemeOf(game).panel.border;
+    const auto foot = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -462}, size}; };
+    cabinet.controls = BuildControls(game, {.balance = foot(-600, {320, 100}),
+                                            .lineBet = foot(-250, {170, 100}),
+                                            .totalBet = foot(80, {190, 100}),
+                                            .win = foot(470, {320, 100}),
+                                            .spin = {Anchor::Center, {810, -40}, {200, 200}},
+                                            .autoSpin = {Anchor::Center, {810, 170}, {200, 84}},
+                                            .maxBet = foot(-880, {84, 84}),
+                                            .turbo = {Anchor::Center, {810, -236}, {200, 84}},
+                                            .freeSpins = {Anchor::Center, {810, 360}, {220, 150}},
+                                            .spinStyle = spin});
+    // There is no max bet in the vault.
+    cabinet.controls.MaxBet_Button->GetNode().SetActive(false);
+    cabinet.ui->AddMenu(game, {Anchor::TopLeft, {40, -32}, {92, 92}}, {0, -125});
+    cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-40, -32}, {92, 92}});
+}
+
+// Over each cell: the veil that dims it and the block that marks it in a win, both clear until a win shows.
+void BuildCellLayers(Reels& reels, VaultBoards& boards) {
+    Node& layer = Group(reels.GetNode(), "Cells");
+    for (int reel = 0; reel < reels.Options().reels; ++reel)
+        for (int row = 0; row < reels.Options().rows; ++row) {
+            const Vec2 at = reels.CentreOf({row, reel});
+            Image& shade =
+                Picture(layer, fmt::format("Shade{}_{}", reel, row),
+                        {.at = at, .size = cellSize, .sprite = "fx/soft", .color = Color::Black.WithAlpha(0)});
+            Image& block =
+                Picture(layer, fmt::format("Block{}_{}", reel, row),
+                        {.at = at, .size = cellSize, .sprite = "win-box", .color = Color::White.WithAlpha(0)});
+            boards.cellShades.emplace_back(shade);
+            boards.cellBlocks.emplace_back(block);
+        }
+}
+
+// Over the title during free spins: the diamonds collected and the multiplier; beside the reels, the run's total.
+void BuildFreeSpinBoards(Node& game, VaultBoards& boards) {
+    Node& bar = Panel(game, "FSTopBar", {.at = {reelsAt.x, 462}, .size = {800, 116}});
+    constexpr int icons = 10;
+    for (int index = 0; index < icons; ++index) {
+        const float x = -330 + float(index) * 62;
+        Picture(bar, fmt::format("Slot{}", index), {.at = {x, 0}, .size = {56, 56}, .sprite = "gem-dark"});
+        Node& lit =
+            Picture(bar, fmt::format("Diamond{}", index), {.at = {x, 0}, .size = {60, 60}, .sprite = "gem"}).GetNode();
+        boards.TopDiamondImages.emplace_back(lit);
+    }
+    Text(bar, "Times",
+         {.at = {296, -4}, .size = {40, 60}, .text = "x", .fontSize = 44, .font = Font::Bold, .align = Align::Right});
+    boards.multiplierNo_Text =
+        Title(bar, "Multiplier", {.at = {366, 0}, .size = {90, 80}, .text = "1", .fontSize = 60, .align = Align::Left});
+    boards.DummyDiamondDestination_Transform = bar.AddChild("Destination", {.at = {-330, 0}});
+    bar.SetActive(false);
+    boards.FSTopBar = bar;
+
+    Node& total = Panel(game, "FSWinningsBoard", {.at = {-838, 330}, .size = {196, 140}});
+    Text(total, "Caption", {.at = {0, 36}, .size = {180, 36}, .text = "FREE WINS", .fontSize = 26, .font = Font::Bold});
+    boards.FSTotalWinnnings_Text =
+        Title(total, "Value", {.at = {0, -18}, .size = {180, 64}, .text = "0", .fontSize = 44});
+    total.SetActive(false);
+    boards.FSWinningsBoard = total;
+
+    Node& flying =
+        Picture(game, "FlyingDiamond", {.at = {reelsAt.x, 140}, .size = {150, 150}, .sprite = "gem"}).GetNode();
+    flying.Add<ImageAnimation>().textureArray = Assets::FindSequence("gem-spin");
+    flying.SetScale(0);
+    flying.SetActive(false);
+    boards.DiamondImageAnimation = flying;
+}
+
+// Two pages: the seven paying symbols, then the gold bar, the key and the diamond table.
+void BuildPaytable(Cabinet& cabinet, VaultBoards& boards) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    const Vec2 card{360, 210};
+    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 4, .spacing = {24, 30}});
+    for (int id = 0; id < goldBar; ++id) paytable.AddSymbol(pays, id, card);
+
+    Node& specials = pages.Page(1);
+    const Vec2 special{760, 200};
+    Node& features = Grid(specials, "Specials", {.at = {0, 230}, .cell = special, .columns = 2, .spacing = {30, 20}});
+    paytable.AddSpecial(features, "Scatter", SymbolSprite(goldBar), special);
+    paytable.AddSpecial(features, "FreeSpin", SymbolSprite(key), special);
+    Node& table = Panel(specials, "DiamondTable", {.at = {0, -150}, .size = {1200, 380}});
+    Picture(table, "Diamond", {.at = {-480, 0}, .size = {200, 200}, .sprite = SymbolSprite(diamond)});
+    Text(
+        table, "Heading",
+        {.at = {90, 150}, .size = {900, 50}, .text = "DIAMONDS DURING FREE SPINS", .fontSize = 34, .font = Font::Bold});
+    const auto column = [&](std::string name, float x, Align align) {
+        return Ref(Text(
+            table, std::move(name),
+            {.at = {x, -30}, .size = {220, 280}, .fontSize = 30, .align = align, .verticalAlign = VerticalAlign::Top}));
+    };
+    boards.numberOfDiamonds_Text = column("Diamonds", -180, Align::Right);
+    boards.multiplier_Text = column("Multipliers", 60, Align::Left);
+    boards.numberOfDiamonds2_Text = column("Diamonds2", 240, Align::Right);
+    boards.multiplier2_Text = column("Multipliers2", 480, Align::Left);
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, VaultCabinet());
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = reelsAt, .cell = cellSize, .randomSymbols = key + 1});
+    VaultBoards boards;
+    BuildCellLayers(*cabinet.reels, boards);
+    PayLineManager& paylines = PayLineManager::Build(*cabinet.reels, lineColors);
+    cabinet.PayCalculator = paylines;
+    AddTitle(*cabinet.game, {reelsAt.x, 462}, {600, 120});
+    BuildHud(cabinet);
+    boards.bottomBar =
+        Text(*cabinet.game, "BottomBar",
+             {.at = {reelsAt.x, -376}, .size = {900, 44}, .fontSize = 32, .font = Font::Bold, .color = Rgb(0xfbe7a1)});
+    BuildFreeSpinBoards(*cabinet.game, boards);
+    BuildPaytable(cabinet, boards);
+    root.Add<VaultSlot>(cabinet, Rules(), paylines, std::move(boards));
+    cabinet.AnimateButtons({.hovered = 1.08f});
+}
+
+} // namespace Platform::Games::SL_QOJE

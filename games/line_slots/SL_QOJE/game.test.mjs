@@ -1,0 +1,278 @@
+import { checkAutoSpinAcrossFreeSpins, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import server from "./server.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_QOJE", { before: (server) => (server.balance = balance) });
+const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+/** The next answer to a spin, changed by `edit` on top of its outcome. */
+const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
+const bottom = (game) => game.text("BottomBar");
+const tierShown = async (game) => (await game.node("WinPopup/Card/Tier")).sprite;
+const amountShown = (game) => game.text("WinPopup/Card/Plate/Amount");
+const drawnLines = async (game) => (await game.nodes("Lines/Line")).length;
+const litDiamonds = async (game) => {
+  let lit = 0;
+  for (let index = 0; index < 10; index++) if (await game.visible(`FSTopBar/Diamond${index}`)) lit++;
+  return lit;
+};
+
+test("a spin sends the four keys; the bar wishes luck, then tells the win; markers show the line bet", async (t) => {
+  const game = await start(t);
+  assert.equal(await bottom(game), "CLICK PLAY TO START!");
+  assert.deepEqual(
+    await Promise.all(["Balance", "LineBet", "TotalBet", "Win"].map((name) => game.text(`${name}/Value`))),
+    ["1000.000", "0.05", "0.75", "0.000"],
+  );
+  assert.equal(await game.text("LineMarkers/0/Bet"), "0.05");
+  // Minus from the first bet wraps to the last; plus from there back to the first.
+  await game.tap("BetMinus");
+  assert.deepEqual([await game.text("TotalBet/Value"), await game.text("LineMarkers/14/Bet")], ["30", "2"]);
+  await game.tapThrough("BetPlus", "BetPlus");
+  assert.equal(await game.text("LineMarkers/3/Bet"), "0.1");
+
+  shape(game, (answer) => {
+    answer.payload.winAmount = 12.5;
+    answer.payload.wins[0].amount = 12.5;
+  });
+  await spin(game, "one line");
+  await game.until(() => spins(game).length === 1);
+  assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":1,"Event":"","index":[],"option":0}}']);
+  assert.equal(await bottom(game), "GOOD LUCK!");
+  await game.rest({ within: 20 });
+  assert.equal(await bottom(game), "YOU WON: 12.500");
+  assert.equal(await game.text("Win/Value"), "12.500");
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(await bottom(game), "CLICK PLAY TO START!");
+  await game.checkBalance();
+});
+
+test("won lines show together, then one by one every 1.5 s; the next spin takes them away", async (t) => {
+  const game = await start(t);
+  let wins;
+  shape(game, (answer) => {
+    ({ wins } = answer.payload);
+  });
+  await spin(game, "several lines");
+  await game.until(() => wins !== undefined, { within: 5 });
+  // The combined display draws every won line after half a second of dimming.
+  await game.until(async () => (await drawnLines(game)) === wins.length, { within: 10 });
+  const shownAt = game.time;
+  await game.until(async () => (await drawnLines(game)) === 0, { within: 5 });
+  await game.until(async () => (await drawnLines(game)) === 1, { within: 5 });
+  near(game.time - shownAt, 3, 0.15);
+  await game.until(async () => (await drawnLines(game)) === 0, { within: 5 });
+  const second = await game.timeUntil(async () => (await drawnLines(game)) === 1, { within: 5 });
+  near(second, 0.5, 0.1);
+  assert.equal(await game.visible("Shade0_0"), true);
+  await spin(game, "loss");
+  await game.step(0.1);
+  assert.equal(await drawnLines(game), 0);
+  await game.rest();
+});
+
+test("wins that the gold bar doubled open the double pay with their sum; others go by 5, 10, 15 total bets", async (t) => {
+  const game = await start(t);
+  // The total bet is 0.75: 3.74 and 3.75 straddle the big win.
+  const cases = [
+    [
+      [
+        { amount: 1.5, usedScatter: true },
+        { amount: 0.25, usedScatter: false },
+        { amount: 2.25, usedScatter: true },
+      ],
+      4,
+      "tier/scatter",
+      "3.750",
+    ],
+    [[{ amount: 3.74, usedScatter: false }], 3.74, null],
+    [[{ amount: 3.75, usedScatter: false }], 3.75, "tier/big", "3.750"],
+    [[{ amount: 7.5, usedScatter: false }], 7.5, "tier/huge", "7.500"],
+    [[{ amount: 11.25, usedScatter: false }], 11.25, "tier/mega", "11.250"],
+  ];
+  for (const [wins, winAmount, tier, counted] of cases) {
+    shape(game, (answer) => {
+      answer.payload.winAmount = winAmount;
+      answer.payload.wins = wins.map((win, line) => ({ line, positions: [0, 1, 2], ...win }));
+    });
+    await spin(game, "loss");
+    if (!tier) {
+      await game.rest({ within: 20 });
+      assert.equal(await game.visible("WinPopup"), false);
+      continue;
+    }
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal(await tierShown(game), tier);
+    // It counts in 1.5 s and closes 2 s after it opened.
+    await game.step(1.6);
+    assert.equal(await amountShown(game), counted);
+    near(await timeToHide(game, "WinPopup"), 0.4, 0.1);
+    await game.rest({ within: 20 });
+  }
+});
+
+test("free spins: the award, buttons kept off, ten free spins, diamonds flown to the top bar, the run's total", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 15 });
+  assert.equal(await game.text("FreeSpinPopup/Card/Message"), "10 Free spins awarded.");
+  // Between the end of the triggering round and the first free spin no paid spin can start, under the popup or not.
+  const spinEnabled = async () => (await game.node("Spin")).interactable;
+  await game.step(0.5);
+  assert.equal(await spinEnabled(), false);
+  const first = spins(game).length;
+  const balance = game.server.balance;
+  near(await timeToHide(game, "FreeSpinPopup"), 1.5, 0.15);
+  assert.equal(await spinEnabled(), false);
+  await game.untilVisible("FSTopBar", { within: 2 });
+  assert.equal(await game.text("FSTopBar/Multiplier"), "1");
+  assert.equal(await litDiamonds(game), 0);
+
+  // A diamond on the reels with a new count flies to the bar and lights that many icons.
+  let result;
+  shape(game, (answer) => {
+    result = answer;
+  });
+  game.server.force("diamonds");
+  await game.until(() => spins(game).length === first + 1, { within: 10 });
+  assert.equal(await game.text("FreeSpinBoard/Value"), "9");
+  await game.untilVisible("FlyingDiamond", { within: 10 });
+  await game.untilHidden("FlyingDiamond", { within: 5 });
+  assert.ok(result.diamondCount >= 2);
+  assert.equal(await litDiamonds(game), Math.min(result.diamondCount, 10));
+  assert.equal(await game.text("FSTopBar/Multiplier"), String(result.diamondMultiplier));
+
+  // A new count without a diamond on the reels flies nothing and leaves the bar as it was.
+  const lit = await litDiamonds(game);
+  shape(game, (answer) => {
+    answer.diamondCount += 3;
+    answer.diamondMultiplier = 9;
+  });
+  game.server.force("no diamonds");
+  await game.until(() => spins(game).length === first + 2, { within: 10 });
+  for (let step = 0; step < 30; step++) {
+    assert.equal(await game.visible("FlyingDiamond"), false);
+    await game.step(0.1);
+  }
+  assert.equal(await litDiamonds(game), lit);
+
+  for (let played = 3; played <= 10; played++) {
+    game.server.force("one line");
+    await game.until(() => spins(game).length === first + played, { within: 20 });
+    assert.equal(await spinEnabled(), false);
+  }
+  assert.equal(game.server.balance >= balance, true);
+  await game.untilVisible("WinPopup", { within: 20 });
+  assert.equal(await tierShown(game), "tier/total");
+  await game.untilHidden("FSTopBar", { within: 10 });
+  await game.rest({ within: 20 });
+  assert.equal(spins(game).length, first + 10);
+  assert.equal(await game.text("Win/Value"), game.server.session.state.runWin.toFixed(3));
+  await game.checkBalance();
+});
+
+test("a retrigger ends the run and starts one of the new count, with the bar reset", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FSTopBar", { within: 15 });
+  const first = spins(game).length;
+  game.server.force("diamonds");
+  await game.until(() => spins(game).length === first + 1, { within: 10 });
+  await game.until(async () => (await litDiamonds(game)) > 0, { within: 10 });
+  game.server.force("free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 15 });
+  await game.step(0.3);
+  assert.equal(await game.text("FreeSpinPopup/Card/Message"), "10 Free spins awarded.");
+  await game.untilHidden("FreeSpinPopup", { within: 5 });
+  await game.step(0.1);
+  assert.equal(await litDiamonds(game), 0);
+  assert.equal(await game.text("FSTopBar/Multiplier"), "1");
+  await game.untilHidden("FSTopBar", { within: 120 });
+  await game.rest({ within: 20 });
+  assert.equal(spins(game).length, first + 2 + 10);
+  await game.checkBalance();
+});
+
+test("auto spin waits 1.2 s after a win and 0.2 s after a loss, and resumes after free spins", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length === 1);
+  game.server.force("one line");
+  const afterLoss = await game.timeUntil(() => spins(game).length === 2, { within: 20 });
+  game.server.force("loss");
+  const afterWin = await game.timeUntil(() => spins(game).length === 3, { within: 20 });
+  // The win's round lasts 1 s longer, for the first pass of its lines, and its pause 1 s more.
+  near(afterWin - afterLoss, 2, 0.1);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await checkAutoSpinAcrossFreeSpins(game);
+});
+
+test("the paytable pays by the line bet, and its second page holds the diamond table in two column pairs", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("Pays6/Text"), "5x - 12.5\n4x - 4\n3x - 1.25");
+  await game.tap("PaytablePopup/Next");
+  const symbols = server.init({ player: {} }).uiData.paylines.symbols;
+  assert.equal(await game.text("AboutScatter/Text"), symbols.find((symbol) => symbol.name === "Scatter").description);
+  assert.deepEqual(
+    await Promise.all(["Diamonds", "Multipliers", "Diamonds2", "Multipliers2"].map((name) => game.text(name))),
+    ["1 - 2\n3 - 4\n", "x2\nx3\n", "5 - 6\n7 - 9\n10 +\n", "x5\nx8\nx10\n"],
+  );
+});
+
+test("a silent server warns at the third missed pong and is given up at the fifth, after which only its popup leaves", async (t) => {
+  const game = await start(t);
+  game.server.fault("game:ping", { silence: true });
+  const reconnect = await game.timeUntil(() => game.visible("ReconnectPopup"), { within: 10 });
+  near(reconnect, 6, 2.1);
+  await game.untilVisible("DisconnectPopup", { within: 6 });
+  assert.equal(await game.visible("ReconnectPopup"), false);
+  // From here the popup's button is the only way on: the back key asks nothing.
+  await game.back();
+  await game.step(0.5);
+  assert.equal(await game.visible("QuitPopup"), false);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("a sign-in elsewhere opens its popup, whose button leaves; ExitUser closes the link to the disconnection popup", async (t) => {
+  const first = await start(t);
+  first.server.anotherDevice();
+  await first.untilVisible("AnotherDevicePopup");
+  await first.tap("AnotherDevicePopup/Ok");
+  await first.untilLeft();
+
+  const second = await start(t);
+  second.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await second.untilVisible("DisconnectPopup", { within: 15 });
+  await second.tap("DisconnectPopup/Ok");
+  await second.untilLeft();
+});
+
+test("turbo lands the reels a frame apart, and so does stop pressed while they hold", async (t) => {
+  const game = await start(t);
+  const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 400;
+  const spread = async () => {
+    await game.until(() => isTurning(4), { within: 5 });
+    await game.until(async () => !(await isTurning(0)), { within: 10 });
+    return game.timeUntil(async () => !(await isTurning(4)), { within: 5 });
+  };
+  await spin(game, "loss");
+  near(await spread(), 0.8, 0.1);
+  await game.rest();
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  near(await spread(), 0.07, 0.07);
+  await game.rest();
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  await game.untilVisible("Stop", { within: 5 });
+  await game.until(() => spins(game).length === 3, { within: 5 });
+  await game.tap("Stop");
+  near(await spread(), 0.07, 0.07);
+  await game.rest();
+  await game.checkBalance();
+});

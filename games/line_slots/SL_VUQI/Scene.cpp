@@ -1,0 +1,138 @@
+#include "Scene.h"
+
+#include "OracleSlot.h"
+#include "kit/line_slot/PaytablePages.h"
+
+namespace Platform::Games::SL_VUQI {
+namespace {
+
+SlotOptions Rules() {
+    return {.Lines = 20,
+            .initialMatrix = {{8, 11, 11, 9, 8}, {10, 10, 10, 10, 9}, {11, 10, 7, 11, 11}},
+            .payload = SpinPayload::Data,
+            .spinSound = SpinSound::None,
+            .startGap = 0.1f,
+            .freeSpinStartGap = 0,
+            .debitSeconds = 0.3f,
+            // Ten looks at the stop button, 0.1 s apart; turbo and free spins wait 0.3 s and land every reel at once.
+            .hold = {.steps = 10, .step = 0.1f, .hurried = 0.3f, .hurriesStops = true},
+            .landsAfterPass = true,
+            .stopCue = "spinStop",
+            .tiers = {5, 10, 15},
+            .pauseAfterWin = 1,
+            .pauseAfterLoss = 0.5f};
+}
+
+// Midnight violet, orchid rims and moonlit gold.
+Theme Orchid() {
+    return FramedTheme({.accent = Rgb(0xffd36e),
+                        .dark = Rgb(0x1a0b2e),
+                        .rimTop = Rgb(0xffc8f0),
+                        .rimBottom = Rgb(0x9c3f8e),
+                        .roundTop = Rgb(0x7a3fc4),
+                        .roundBottom = Rgb(0x35145e),
+                        .titleBottom = Rgb(0xf0a24a),
+                        .caption = Rgb(0xe9b8ff),
+                        .panelRadius = 26,
+                        .buttonRadius = 22,
+                        .rimWidth = 4});
+}
+
+CabinetOptions OracleCabinet() {
+    using enum Cue::Kind;
+    return {.theme = Orchid(),
+            .session = {.exitUser = ExitUser::CloseLink,
+                        .background = {.clock = TimeBase::Real},
+                        .exitClock = TimeBase::Real},
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .cues = {{"bigwin", {"big-win"}, Cut, "wl"},
+                     {"megaWin", {"fanfare"}, Cut, "wl"},
+                     {"lose", {"lose"}, Cut, "wl"}},
+            // A switch turned while the window was away brings the sound of both groups back as they are set.
+            .settingsLiftMute = true,
+            .interface = {// The window's focus and pause join the host's message.
+                          .combinesFocus = true,
+                          .quitGuardedAfterExit = true,
+                          .closeHidesBackdrop = true,
+                          .winPopup = {.countSeconds = OracleSlot::countSeconds,
+                                       .closeSeconds = 3,
+                                       .timedCloseClicks = false,
+                                       .shower = "fx/star",
+                                       .clock = TimeBase::Game,
+                                       .cue = "bigwin"}}};
+}
+
+/// Twenty lines, twenty colours: each line and the boxes of its cells.
+std::vector<Color> LineColors() {
+    return {Rgb(0xffd36e), Rgb(0x7cf0ff), Rgb(0xff7ad9), Rgb(0x9dff8a), Rgb(0xffa552), Rgb(0xb69cff), Rgb(0xff5c7a),
+            Rgb(0x5cffc8), Rgb(0xfff27a), Rgb(0x6fa8ff), Rgb(0xffb3e6), Rgb(0xc8ff5c), Rgb(0xff8f5c), Rgb(0x5cd6ff),
+            Rgb(0xe07aff), Rgb(0x7affa0), Rgb(0xffe0a8), Rgb(0xa8b4ff), Rgb(0xff6fb0), Rgb(0x5cffe8)};
+}
+
+constexpr float row = -452;
+
+// The bets at the left, the spin in the middle with auto spin and turbo beside it, the skip and the menu at the right.
+OracleParts BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, row}, size}; };
+    // A strip of night under the controls, rimmed in orchid.
+    Panel(game, "Bar",
+          {.anchor = Anchor::BottomEdge,
+           .at = {0, -4},
+           .size = {8, 150},
+           .fill = Gradient::Vertical(Rgb(0x2a1048, 0.92f), Rgb(0x0e0518, 0.96f)),
+           .border = Rgb(0xe06bd0)});
+    cabinet.controls = BuildControls(game, {.lineBet = below(-790, {160, 108}),
+                                            .totalBet = below(-470, {190, 108}),
+                                            .autoSpin = below(-190, {92, 92}),
+                                            .turbo = below(190, {92, 92}),
+                                            .spinStyle = ButtonStyle::Main(Rgb(0xc23fa8))});
+    cabinet.controls.MaxBet_Button->GetNode().SetActive(false);
+    Menu& menu = cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {-125, 0});
+    cabinet.ui->AddExitButton(game);
+    const auto skip = [&](std::string name) -> Button& {
+        return TextButton(game, std::move(name), {.at = {350, row}, .size = {180, 80}, .text = "SKIP", .fontSize = 34});
+    };
+    return {.SkipWinAnimation_Button = skip("SkipWin"),
+            .BonusSkipWinAnimation_Button = skip("BonusSkipWin"),
+            .Box_Colors = LineColors(),
+            .menu = menu};
+}
+
+// Two pages: the ten paying symbols, then the moon, the crystal ball and the oracle.
+void BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    paytable.showsAmounts = false;
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2});
+    const Vec2 card{320, 200};
+    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 5, .spacing = {16, 24}});
+    for (int id = 0; id < wild; ++id) paytable.AddSymbol(pays, id, card);
+    const Vec2 special{1200, 200};
+    Node& specials = Grid(pages.Page(1), "Specials", {.cell = special, .columns = 1, .spacing = {24, 24}});
+    paytable.AddSpecial(specials, "WILD", SymbolSprite(wild), special);
+    paytable.AddSpecial(specials, "FREESPIN", SymbolSprite(crystal), special);
+    paytable.AddSpecial(specials, "JACKPOT", SymbolSprite(oracle), special);
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, OracleCabinet());
+    cabinet.reels = Reels::Build(
+        *cabinet.game, {.symbols = {.speedOf = [](int id) { return id == crystal  ? 12
+                                                                   : id == oracle ? 15
+                                                                                  : 16; }},
+                        .motion = {.loopSeconds = 0.3f,
+                                   .landingCells = 1,
+                                   .landingSeconds = 0.5f,
+                                   .landingEase = Ease::OutBack,
+                                   .landingStrength = 2}});
+    cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {.colors = LineColors()});
+    AddTitle(*cabinet.game, {0, 464}, {700, 130});
+    OracleParts parts = BuildHud(cabinet);
+    BuildPaytable(cabinet);
+    root.Add<OracleSlot>(cabinet, Rules(), std::move(parts));
+    cabinet.AnimateButtons({.hovered = 1.08f});
+}
+
+} // namespace Platform::Games::SL_VUQI

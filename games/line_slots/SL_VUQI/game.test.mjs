@@ -1,0 +1,292 @@
+import { near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import server from "./server.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_VUQI", { before: (server) => (server.balance = balance) });
+const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+/** The next answer to a spin, changed by `edit` on top of its outcome. */
+const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
+/** Of the lines `numbers` (from 1), those drawn now. */
+const drawn = async (game, numbers) => {
+  const shown = [];
+  for (const number of numbers) if (await game.visible(`Lines/Line${number}`)) shown.push(number);
+  return shown;
+};
+const boxed = (game, row, reel) => game.visible(`Window/Reel${reel}/Cell${row}/WinBox`);
+const same = (list) => (shown) => JSON.stringify(shown) === JSON.stringify(list);
+
+test("a spin sends the four keys; three won lines in turbo take 0.5 s each, then show together for 2 s", async (t) => {
+  const game = await start(t);
+  const texts = await Promise.all(["Balance", "LineBet", "TotalBet", "Win"].map((name) => game.text(`${name}/Value`)));
+  assert.deepEqual(texts, ["1000.000", "0.05", "1", "0.000"]);
+  await game.tap("BetPlus");
+  await game.tap("Turbo");
+  let wins;
+  shape(game, (answer) => ({ wins } = answer.payload));
+  await spin(game, "three lines");
+  await game.until(() => spins(game).length === 1);
+  assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":1,"Event":"","index":[],"option":0}}']);
+  await game.rest();
+  const numbers = wins.map(({ line }) => line + 1);
+  const [first, second, third] = numbers;
+  const until = (list) => game.timeUntil(async () => same(list)(await drawn(game, numbers)), { within: 10 });
+  await until([first]);
+  for (let pass = 0; pass < 2; pass++) {
+    near(await until([second]), 0.5);
+    near(await until([third]), 0.5);
+    near(await until([...numbers].sort((a, b) => a - b)), 0.5);
+    near(await until([first]), 2);
+  }
+  // The boxes of a line show in its own colour while it is drawn alone, and none while all are.
+  const [row] = server.init({ player: {} }).gameData.lines[wins[0].line];
+  assert.equal(await boxed(game, row, 0), true);
+  assert.equal(await game.text("Win/Value"), wins.reduce((total, { amount }) => total + amount, 0).toFixed(3));
+  await game.checkBalance();
+
+  // A spin ends the show at once.
+  await spin(game, "loss");
+  await game.step(0.05);
+  assert.deepEqual(await drawn(game, numbers), []);
+  assert.equal(await boxed(game, row, 0), false);
+  await game.rest();
+});
+
+test("reels land one after another, each at the end of its pass; turbo lands them all 0.3 s after the answer", async (t) => {
+  const game = await start(t);
+  const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 400;
+  const timeToStop = (reel) => game.timeUntil(async () => !(await isTurning(reel)), { within: 5 });
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 1);
+  // Ten looks at the stop button, then the pass under way.
+  const first = await timeToStop(0);
+  assert.ok(first >= 1 && first <= 1.4, `the first reel lands ${first} s after the answer`);
+  for (let reel = 1; reel < 5; reel++) {
+    const gap = await timeToStop(reel);
+    assert.ok(gap >= 0.5 && gap <= 0.85, `reel ${reel} lands ${gap} s after the one before`);
+  }
+  await game.rest();
+
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 2);
+  assert.equal(await game.visible("Stop"), false);
+  near(await timeToStop(0), 0.3, 0.05);
+  assert.equal(await isTurning(4), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the line and boxes of a single win stay until the next spin; the skip ends them", async (t) => {
+  const game = await start(t);
+  let wins;
+  shape(game, (answer) => ({ wins } = answer.payload));
+  await spin(game, "one line");
+  await game.rest();
+  const number = wins[0].line + 1;
+  await game.step(6);
+  assert.deepEqual(await drawn(game, [number]), [number]);
+  await game.tap("SkipWin");
+  assert.deepEqual(await drawn(game, [number]), []);
+  assert.equal(await game.visible("SkipWin"), false);
+});
+
+test("big, huge and mega wins start at 5, 10 and 15 total bets; the popup closes after 3 s", async (t) => {
+  const game = await start(t);
+  for (const [winAmount, tier] of [
+    [4.99, null],
+    [5, "tier/big"],
+    [9.99, "tier/big"],
+    [10, "tier/huge"],
+    [15, "tier/mega"],
+  ]) {
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount, wins: [] }));
+    await spin(game, "loss");
+    if (!tier) {
+      await game.rest();
+      assert.equal(await game.visible("WinPopup"), false);
+      continue;
+    }
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal((await game.node("WinPopup/Card/Tier")).sprite, tier, `a win of ${winAmount}`);
+    near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 3, 0.1);
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), winAmount.toFixed(3));
+  }
+  await game.checkBalance();
+});
+
+test("a jackpot alone opens its popup over the reels, with no line to show", async (t) => {
+  const game = await start(t);
+  let answer;
+  shape(game, (sent) => (answer = sent));
+  await spin(game, "jackpot alone");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/jackpot");
+  await game.rest({ within: 10 });
+  assert.equal(await game.text("Win/Value"), answer.payload.winAmount.toFixed(3));
+  assert.deepEqual(
+    await drawn(
+      game,
+      [...Array(20).keys()].map((line) => line + 1),
+    ),
+    [],
+  );
+  await game.checkBalance();
+});
+
+/** Whether a reel moves down, as paid spins turn, or up, from two looks a frame apart within one pass. */
+async function direction(game, reel) {
+  for (;;) {
+    const before = (await game.node(`Window/Reel${reel}`)).position.y;
+    await game.frames(1);
+    const moved = (await game.node(`Window/Reel${reel}`)).position.y - before;
+    if (moved !== 0 && Math.abs(moved) < 500) return moved > 0 ? "up" : "down";
+  }
+}
+const directions = async (game) => Promise.all([0, 1, 2, 3, 4].map((reel) => direction(game, reel)));
+
+test("free spins: no stake, reels 2 and 4 turn upwards, and a retrigger counts what it adds over the spins shown", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { delay: 400, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.3);
+  assert.deepEqual(await directions(game), ["down", "down", "down", "down", "down"]);
+  await game.rest();
+
+  await spin(game, "free spins", { spins: 6 });
+  await game.untilVisible("BonusOpening", { within: 10 });
+  assert.equal(await game.tappable("Spin"), false);
+  await game.step(1);
+  assert.equal(await game.text("BonusOpening/Message"), "6 FREE SPINS.");
+  assert.equal(await game.text("BonusGame/FreeSpins/Value"), "6");
+  const first = spins(game).length;
+  const balance = await game.text("Balance/Value");
+  for (let played = 1; played <= 3; played++) {
+    game.server.force(played === 3 ? "free spins" : "loss", { spins: 5 });
+    if (played === 1) game.server.fault("SPIN", { delay: 400, times: 1 });
+    await game.until(() => spins(game).length === first + played, { within: 20 });
+    assert.equal(await game.text("BonusGame/FreeSpins/Value"), String(6 - played));
+    if (played === 1) assert.deepEqual(await directions(game), ["down", "up", "down", "up", "down"]);
+  }
+  // The server now counts 8: the 3 shown and 5 more.
+  await game.untilVisible("BonusInBonus", { within: 20 });
+  await game.step(1);
+  assert.equal(await game.text("BonusInBonus/Message"), "5 FREE SPINS.");
+  await game.untilHidden("BonusInBonus", { within: 10 });
+  assert.equal(await game.text("BonusGame/FreeSpins/Value"), "8");
+  for (let played = 1; played <= 8; played++) {
+    game.server.force("loss");
+    await game.until(() => spins(game).length === first + 3 + played, { within: 20 });
+    assert.equal(await game.text("BonusGame/FreeSpins/Value"), String(8 - played));
+    assert.equal(await game.text("Balance/Value"), balance);
+  }
+  // Nothing won: the closing only plays its sequence.
+  await game.untilVisible("BonusSequences", { within: 10 });
+  assert.equal(await game.visible("BonusClosing"), false);
+  await game.untilHidden("BonusGame", { within: 20 });
+  await game.rest({ within: 10 });
+  assert.equal(spins(game).length, first + 11);
+  await game.checkBalance();
+});
+
+test("in free spins a big win opens no popup, a jackpot does, and the bonus total counts both", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins", { spins: 2 });
+  await game.untilVisible("BonusGame", { within: 10 });
+  const first = spins(game).length;
+  let mega, jackpot;
+  game.server.force("mega win");
+  shape(game, (answer) => (mega = answer.payload.winAmount));
+  await game.until(() => spins(game).length === first + 1, { within: 20 });
+  game.server.force("jackpot alone");
+  shape(game, (answer) => (jackpot = answer.payload.winAmount));
+  const popups = [];
+  await game.until(
+    async () => {
+      if (await game.visible("WinPopup")) popups.push(spins(game).length - first);
+      return game.visible("BonusClosing");
+    },
+    { within: 40 },
+  );
+  assert.deepEqual([...new Set(popups)], [2]);
+  await game.step(1);
+  assert.equal(await game.text("BonusClosing/Message"), (mega + jackpot).toFixed(3));
+  await game.rest({ within: 20 });
+  await game.checkBalance();
+});
+
+test("free spins won in auto spin stop it for the bonus and start it again after the closing", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length >= 1, { within: 5 });
+  game.server.force("free spins", { spins: 2 });
+  await game.untilVisible("BonusGame", { within: 20 });
+  assert.equal(await game.visible("AutoSpin"), true);
+  game.server.force("one line");
+  await game.untilVisible("BonusClosing", { within: 40 });
+  await game.step(1);
+  assert.match(await game.text("BonusClosing/Message"), /^\d+\.\d{3}$/);
+  await game.untilHidden("BonusGame", { within: 20 });
+  const after = spins(game).length;
+  await game.until(() => spins(game).length > after, { within: 10 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 10 });
+  await game.checkBalance();
+});
+
+test("the reconnection popup opens at the third missed pong and the disconnection at the fifth", async (t) => {
+  const game = await start(t);
+  const missed = () => game.log.filter(({ text }) => text.includes("Pong missed")).map(({ text }) => text);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  assert.equal(missed().length, 3);
+  assert.ok(missed().at(-1).includes("#3/5"), missed().at(-1));
+  await game.untilVisible("DisconnectPopup", { within: 6 });
+  assert.equal(missed().length, 5);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("a login on another device leaves through the exit; any close takes the backdrop from the popups", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  // Whatever opens closes the side menu, as every control does.
+  await game.step(0.2);
+  assert.equal(await game.visible("Menu/Items"), false);
+  game.server.anotherDevice();
+  await game.untilVisible("AnotherDevicePopup");
+  // Low balance hides the paytable as it opens, and keeps its backdrop.
+  game.server.syncBalance(0.5);
+  await game.untilVisible("LowBalancePopup");
+  assert.equal(await game.visible("PaytablePopup"), false);
+  assert.equal(await game.visible("Popups/Backdrop"), true);
+  await game.tap("LowBalancePopup/Ok");
+  assert.equal(await game.visible("AnotherDevicePopup"), true);
+  assert.equal(await game.visible("Popups/Backdrop"), false);
+  await game.tap("AnotherDevicePopup/Ok");
+  await game.untilLeft();
+});
+
+test("the paytable reads multipliers over two pages; a later init refills it alone", async (t) => {
+  const game = await start(t);
+  const init = server.init({ player: { balance: 5 } });
+  init.uiData.paylines.symbols[9].multiplier = [0, 40, 10];
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.1);
+  assert.equal(game.entered.length, 1);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  // A count that pays nothing is left out, and the first line that stays keeps its line break.
+  assert.equal(await game.text("Pays9/Text"), "\n4x - 40x\n3x - 10x");
+  assert.equal(await game.text("Pays0/Text"), "5x - 100x\n4x - 30x\n3x - 10x");
+  await game.tap("PaytablePopup/Next");
+  for (const name of ["WILD", "FREESPIN", "JACKPOT"])
+    assert.equal(
+      await game.text(`About${name}/Text`),
+      init.uiData.paylines.symbols.find((symbol) => symbol.name === name).description,
+    );
+  assert.equal(await game.balanceText(), "1000.000");
+});
