@@ -74,9 +74,12 @@ CabinetOptions RomixCabinet() {
     return {.theme = Neon(),
             .session = Link(),
             .orientation = {.supports = Supports::LandscapeOnly},
-            .cues = Cues(),
-            .settingsLiftMute = true,
-            .interface = {.conflicts = PopupConflicts::Standard, .quitGuardedAfterExit = true}};
+            .interface = {.conflicts = PopupConflicts::Standard, .quitGuardedAfterExit = true},
+            // The music and sound switches are kept from one launch to the next, and changing one lifts the mute of a
+            // lost focus.
+            .audio = [](Node& root) -> AudioController& {
+                return root.Add<AudioController>(Cues(), true, true, true, true);
+            }};
 }
 
 /// The reconnection popup counts the unanswered pings: "2/5", then "3/5" and "4/5".

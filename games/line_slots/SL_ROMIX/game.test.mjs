@@ -1,3 +1,5 @@
+import { readFileSync } from "node:fs";
+import path from "node:path";
 import { clipsOf, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
 
@@ -196,4 +198,19 @@ test("a hand-off without a token is only logged; one whose address is not absolu
   assert.equal(refused.server.record.filter(({ kind }) => kind === "connect").length, 0);
   await refused.tap("DisconnectPopup/Ok");
   await refused.untilLeft();
+});
+
+test("the music and sound switches are kept for the next launch, as 1 and 0", async (t) => {
+  const dataDir = t.temporaryFolder();
+  const game = await start(t, { dataDir });
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music");
+  await game.step(0.2);
+  const stored = JSON.parse(readFileSync(path.join(dataDir, "preferences.json"), "utf8"));
+  assert.equal(stored.audio_music_enabled, 0);
+  await game.close();
+
+  const again = await start(t, { dataDir });
+  await again.tapThrough("MenuOpen", "Menu/Settings");
+  assert.equal((await again.node("SettingsPopup/Music")).on, false);
+  assert.equal((await again.node("SettingsPopup/Sound")).on, true);
 });
