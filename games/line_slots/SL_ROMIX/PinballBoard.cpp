@@ -54,6 +54,8 @@ PinballBoard& PinballBoard::Build(Node& features, Node& gameContent, Session& se
     board.pinballSpecialUI = special;
     board.BuildBoard(table);
     board.BuildOverlay(table);
+    // Over the start and the total too: the player can always leave, once the quit popup has asked.
+    ui.AddBonusExit(table);
     special.SetActive(false);
     board.BuildBonusWin(ui.Awards());
     return board;
@@ -132,7 +134,6 @@ void PinballBoard::BuildBoard(Node& board) {
     shootButton = TextButton(
         bar, "Shoot", {.at = {420, 0}, .size = {240, 70}, .text = "SHOOT", .style = ButtonStyle::Main(Rgb(0xff4fd8))});
     shootButton->onClick.Add(this, &PinballBoard::OnShootPressed);
-    ui->AddBonusExit(board);
 }
 
 void PinballBoard::BuildOverlay(Node& board) {

@@ -214,3 +214,17 @@ test("the music and sound switches are kept for the next launch, as 1 and 0", as
   assert.equal((await again.node("SettingsPopup/Music")).on, false);
   assert.equal((await again.node("SettingsPopup/Sound")).on, true);
 });
+
+test("the board that waits for the start has a way out that asks first", async (t) => {
+  const game = await start(t);
+  await spin(game, "pinball bonus");
+  await game.untilTappable("BonusStart/Start", { within: 15 });
+  assert.equal(await game.tappable("GameExit_Button"), false, "the board covers the slot's exit");
+  await game.tap("PinballBoard/GameExitBonus_Button");
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/No");
+  assert.equal(await game.visible("BonusStart/Start"), true);
+  await game.tap("PinballBoard/GameExitBonus_Button");
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+});
