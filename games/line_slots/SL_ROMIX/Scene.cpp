@@ -132,7 +132,8 @@ void BuildScene(Node& root) {
                                             .maxBet = ControlLayout::Below(-164, {84, 84}),
                                             .turbo = ControlLayout::Below(520, {92, 92}),
                                             .spinStyle = spin});
-    cabinet.ui->AddMenu(game);
+    // The menu's items slide out as one strip, 250 up over 0.1 s.
+    cabinet.ui->AddMenu(game).strip = {0, 250};
     cabinet.ui->AddExitButton(game);
     CountReconnections(*cabinet.session, *cabinet.ui);
 
