@@ -6,7 +6,9 @@ Routine CyclePaylines(LineImages& images, Reels& grid, std::vector<Win> wins, Li
     const Ref<LineImages> lines(images);
     const Ref<Reels> reels(grid);
     std::map<int, std::vector<Cell>> coordinates;
+    std::map<int, Win> lastWins;
     for (const Win& win : wins) {
+        lastWins[win.line] = win;
         std::vector<Cell> cells = lines->CellsOf(win.line, {});
         cells.resize(std::min(cells.size(), win.positions.size()));
         coordinates[win.line] = std::move(cells);
@@ -25,8 +27,10 @@ Routine CyclePaylines(LineImages& images, Reels& grid, std::vector<Win> wins, Li
     while (true) {
         for (const auto& [line, cells] : coordinates) {
             show(line, true);
+            if (options.onLineAlone) options.onLineAlone(lastWins[line], true);
             co_await Wait(options.holdSeconds);
             show(line, false);
+            if (options.onLineAlone) options.onLineAlone(lastWins[line], false);
         }
     }
 }

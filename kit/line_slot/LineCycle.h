@@ -11,6 +11,8 @@ struct LineCycleOptions {
     float holdSeconds = 1.5f;
     /// Otherwise the cycle ends after the lines have shown together.
     bool loopsLines = true;
+    /// As each line shows alone, and as it goes again: for a game that shows that line's win beside it.
+    std::function<void(const Win& win, bool shown)> onLineAlone = {};
 };
 
 /// The cycle of a spin's winning lines: all of them together, their cells animating, then each alone in turn until the

@@ -45,6 +45,7 @@ void RomixSlot::Awake() {
     controls.Turbo_Button->GetNode().SetActive(false);
     controls.FSBoard_Object->SetActive(false);
     parts.SpinWinPanel->SetActive(false);
+    parts.LineWinPanel->SetActive(false);
 }
 
 void RomixSlot::ReadFeatures(const Json& init) {
@@ -100,6 +101,7 @@ void RomixSlot::ClearWins() {
     Tweens::Kill(&parts.SpinWinText.GetLabel());
     audio->Stop("countLoop");
     parts.SpinWinPanel->SetActive(false);
+    parts.LineWinPanel->SetActive(false);
     parts.pinball->SkipBonusWin();
     parts.lines->DisableFrameHideLayout();
     parts.lines->ResetPayoutLines();
@@ -151,10 +153,12 @@ Routine RomixSlot::Tail() {
     const bool triggered = spin.features.pinball.triggered;
     // With a trigger the lines show together only, and the flash follows.
     if (result.winAmount > 0)
-        RestartRoutine(PaylineRoutine, CyclePaylines(*parts.lines, *reels, result.wins,
-                                                     {.togetherSeconds = paylineAllTogetherDuration,
-                                                      .holdSeconds = paylineHoldDuration,
-                                                      .loopsLines = !triggered}));
+        RestartRoutine(PaylineRoutine,
+                       CyclePaylines(*parts.lines, *reels, result.wins,
+                                     {.togetherSeconds = paylineAllTogetherDuration,
+                                      .holdSeconds = paylineHoldDuration,
+                                      .loopsLines = !triggered,
+                                      .onLineAlone = [this](const Win& win, bool shown) { ShowLineWin(win, shown); }}));
     Settle();
     ShowWin(0);
     RestartRoutine(spinWinRoutine, SpinWinRoutine(result.winAmount));
@@ -172,6 +176,20 @@ Routine RomixSlot::Tail() {
     OnBonusComplete();
     // No spin starts while the bonus's win is celebrated.
     co_await WaitUntil([this] { return !parts.pinball->IsBonusWinActive(); });
+}
+
+// The line's own win, in the glyphs, level with the line's first cell; the last entry of a line counts.
+void RomixSlot::ShowLineWin(const Win& win, bool shown) {
+    parts.LineWinPanel->SetActive(false);
+    if (!shown) return;
+    const std::vector<Cell> cells = parts.lines->CellsOf(win.line, {});
+    const auto entry = std::find_if(spin.winningLines.rbegin(), spin.winningLines.rend(),
+                                    [&win](const WinningLine& line) { return line.lineIndex == win.line; });
+    if (cells.empty() || entry == spin.winningLines.rend()) return;
+    parts.LineWinText.SetText(TwoDecimals(entry->payout));
+    Node& panel = *parts.LineWinPanel;
+    panel.SetPosition({panel.Position().x, reels->CentreOf(cells.front()).y});
+    panel.SetActive(true);
 }
 
 // The win counts up in the bar and, in the glyphs, over the reels.

@@ -15,6 +15,9 @@ struct RomixParts {
     /// The spin's win in the glyphs of "digits", over the reels while it counts.
     Ref<Node> SpinWinPanel;
     SpriteDigits SpinWinText;
+    /// The win of the line that shows alone, beside its first cell.
+    Ref<Node> LineWinPanel;
+    SpriteDigits LineWinText;
 };
 
 /// Three reels of five rows, the edge rows tilted away; the lines together and then one by one; three pinballs on a
@@ -44,6 +47,7 @@ private:
     std::vector<int> FindPinballLines() const;
     Routine FlashPinballTrigger(std::vector<int> lines);
     void OnBonusComplete();
+    void ShowLineWin(const Win& win, bool shown);
 
     RomixParts parts;
     RomixFeatures features;

@@ -146,6 +146,15 @@ void BuildScene(Node& root) {
         .SpinWinPanel = {},
         .SpinWinText = {}};
     parts.SpinWinPanel = BuildSpinWin(cabinet.ui->Awards(), parts.SpinWinText);
+    Node& lineWin = Panel(cabinet.reels->GetNode(), "LineWin",
+                          {.at = {-650, 0},
+                           .size = {230, 84},
+                           .fill = Rgb(0x120a36, 0.86f),
+                           .radius = 42,
+                           .border = Rgb(0xffe066),
+                           .borderWidth = 3});
+    parts.LineWinText = SpriteDigits(Title(lineWin, "Amount", {.size = {200, 64}, .fontSize = 56}), "digits");
+    parts.LineWinPanel = lineWin;
     root.Add<RomixSlot>(cabinet, Rules(), std::move(parts));
     cabinet.AnimateButtons({.hovered = 1.08f});
 }

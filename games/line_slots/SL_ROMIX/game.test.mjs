@@ -68,6 +68,7 @@ test("wins on lines 4 and 1 show together for 1.5 s, then 1 and 4 in turn; auto 
   assert.equal(await lineShown(game, 4), true);
   near(await game.timeUntil(async () => !(await lineShown(game, 4))), 1.5, 0.1);
   assert.equal(await lineShown(game, 1), true, "line 1 comes first");
+  assert.equal((await game.node("LineWin/Amount")).markup, "<sprite=3><sprite=10><sprite=0><sprite=0>");
   near(await game.timeUntil(() => lineShown(game, 4)), 1.5, 0.1);
   assert.equal(await lineShown(game, 1), false);
   assert.equal(await game.text("Win/Value"), "6.000");
