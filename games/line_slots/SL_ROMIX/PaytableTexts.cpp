@@ -10,7 +10,7 @@ constexpr double pinballTotalBets = 500;
 
 PaytableTexts& PaytableTexts::Build(Node& page) {
     PaytableTexts& texts = page.Add<PaytableTexts>();
-    Node& grid = Grid(page, "Pays", {.cell = {500, 120}, .spacing = {40, 16}, .columns = 3});
+    Node& grid = Grid(page, "Pays", {.cell = {370, 124}, .spacing = {26, 18}, .columns = 4});
     texts.AddRow(grid, {.pictures = {6, 6, 6}, .lineBets = doubleSevenLineBets}, "");
     texts.AddRow(grid, {.pictures = {1, 1, 1}, .symbol = 1}, "");
     texts.AddRow(grid, {.pictures = {2, 2, 2}, .symbol = 2}, "");
@@ -39,12 +39,11 @@ void PaytableTexts::AddRow(Node& grid, Row row, std::string caption) {
     Node& cell = Panel(grid, fmt::format("Row{}", rows.size()), {.fill = Rgb(0x120a36, 0.7f), .radius = 20});
     for (int index = 0; index < int(row.pictures.size()); ++index)
         Picture(cell, fmt::format("Symbol{}", index),
-                {.at = {-190 + index * 90.0f, caption.empty() ? 0.0f : 12.0f},
-                 .size = {84, 84},
+                {.at = {-130 + index * 74.0f, caption.empty() ? 0.0f : 12.0f},
+                 .size = {70, 70},
                  .sprite = SymbolSprite(row.pictures[index])});
-    if (!caption.empty())
-        Text(cell, "Caption", {.at = {-100, -44}, .size = {280, 28}, .text = caption, .fontSize = 22});
-    row.amount = Title(cell, "Amount", {.at = {130, 0}, .size = {200, 60}, .fontSize = 44});
+    if (!caption.empty()) Text(cell, "Caption", {.at = {-56, -46}, .size = {240, 28}, .text = caption, .fontSize = 22});
+    row.amount = Title(cell, "Amount", {.at = {118, 0}, .size = {124, 56}, .fontSize = 42});
     rows.push_back(std::move(row));
 }
 
