@@ -55,6 +55,14 @@ void RomixSlot::ReadFeatures(const Json& init) {
 }
 
 void RomixSlot::ShowFirstTexts() {
+    // Until the first spin the reels show blanks in the second and fourth rows and anything else around them.
+    SymbolGrid start;
+    for (int row = 0; row < rows; ++row) {
+        std::vector<int>& ids = start.emplace_back();
+        for (int reel = 0; reel < reelCount; ++reel)
+            ids.push_back(row % 2 == 1 ? blank : Random::Range(1, reels->Shape().symbols));
+    }
+    reels->Show(start);
     displayLines.clear();
     for (const PayLine& line : initialData.gameData.lines) {
         PayLine padded;

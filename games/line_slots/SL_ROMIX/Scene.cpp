@@ -136,6 +136,8 @@ void BuildScene(Node& root) {
     cabinet.ui->AddMenu(game).strip = {0, 250};
     cabinet.ui->AddExitButton(game);
     CountReconnections(*cabinet.session, *cabinet.ui);
+    (*cabinet.ui->QuitPopup_Object)["Yes"].Require<Button>().onClick.Add(
+        cabinet.ui.Get(), [] { Log::Info("quit event: pressed YES Button "); });
 
     RomixParts parts{
         .lines = LineImages::Build(*cabinet.reels, {.count = 5,

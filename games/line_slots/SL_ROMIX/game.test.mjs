@@ -42,6 +42,9 @@ test("a spin sends its bet index in the four keys; the stake counts down in 0.8 
 
 test("the edge rows lean back 50 degrees, or 10 under a blank top symbol", async (t) => {
   const game = await start(t);
+  // Until the first spin the second and fourth rows are blank.
+  for (let reel = 0; reel < 3; reel++)
+    for (const row of [1, 3]) assert.match((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite, /\/0$/);
   const grid = [
     [0, 3, 9],
     [8, 3, 9],
@@ -227,5 +230,6 @@ test("the board that waits for the start has a way out that asks first", async (
   assert.equal(await game.visible("BonusStart/Start"), true);
   await game.tap("PinballBoard/GameExitBonus_Button");
   await game.tap("QuitPopup/Yes");
+  assert.ok(game.log.some(({ text }) => text === "quit event: pressed YES Button "));
   await game.untilLeft();
 });
