@@ -11,8 +11,6 @@ constexpr float minSpinDuration = 1.5f;
 constexpr float anticipationExtraSpinDuration = 1.5f;
 constexpr float paylineAllTogetherDuration = 1.5f;
 constexpr float paylineHoldDuration = 1.5f;
-constexpr float spinWinCountDuration = 2;
-constexpr float spinWinHideDelay = 0.5f;
 constexpr float pinballFlashDuration = 2;
 constexpr float pinballFlashHalfCycle = 0.3f;
 constexpr float pinballFlashMinAlpha = 0.2f;
@@ -44,7 +42,6 @@ void RomixSlot::Awake() {
     SlotBehaviour::Awake();
     controls.Turbo_Button->GetNode().SetActive(false);
     controls.FSBoard_Object->SetActive(false);
-    parts.SpinWinPanel->SetActive(false);
     parts.LineWinPanel->SetActive(false);
 }
 
@@ -104,11 +101,7 @@ SpinResult RomixSlot::ReadResult(const Json& message) {
 void RomixSlot::ClearWins() {
     PaylineRoutine.Stop();
     spinWinRoutine.Stop();
-    spinWinActive = false;
-    Tweens::Kill(controls.TotalWin_text.Get());
-    Tweens::Kill(&parts.SpinWinText.GetLabel());
-    audio->Stop("countLoop");
-    parts.SpinWinPanel->SetActive(false);
+    parts.spinWin->Skip();
     parts.LineWinPanel->SetActive(false);
     parts.pinball->SkipBonusWin();
     parts.lines->DisableFrameHideLayout();
@@ -169,11 +162,12 @@ Routine RomixSlot::Tail() {
                                       .onLineAlone = [this](const Win& win, bool shown) { ShowLineWin(win, shown); }}));
     Settle();
     ShowWin(0);
-    RestartRoutine(spinWinRoutine, SpinWinRoutine(result.winAmount));
+    // No spin win shows over a bonus's win.
+    if (!parts.pinball->IsBonusWinActive()) RestartRoutine(spinWinRoutine, parts.spinWin->Play(result.winAmount));
     if (!triggered) co_return;
 
     co_await PaylineRoutine;
-    co_await WaitUntil([this] { return !spinWinActive; });
+    co_await WaitUntil([this] { return !parts.spinWin->IsActive(); });
     audio->Play("flash");
     co_await FlashPinballTrigger(FindPinballLines());
     co_await parts.pinball->Play({.shots = spin.features.pinball.shotsRemaining,
@@ -198,26 +192,6 @@ void RomixSlot::ShowLineWin(const Win& win, bool shown) {
     Node& panel = *parts.LineWinPanel;
     panel.SetPosition({panel.Position().x, reels->CentreOf(cells.front()).y});
     panel.SetActive(true);
-}
-
-// The win counts up in the bar and, in the glyphs, over the reels.
-Routine RomixSlot::SpinWinRoutine(double amount) {
-    if (amount <= 0 || parts.pinball->IsBonusWinActive()) co_return;
-    spinWinActive = true;
-    parts.SpinWinPanel->SetActive(true);
-    ui->RaiseAwards();
-    Label& bar = *controls.TotalWin_text;
-    Tweens::Number(&bar, 0, amount, spinWinCountDuration, [this](double value) { ShowWin(float(value)); });
-    audio->Play("countLoop");
-    co_await Tweens::Number(&parts.SpinWinText.GetLabel(), 0, amount, spinWinCountDuration,
-                            [this](double value) { parts.SpinWinText.SetText(FormatNumber(float(value), "F2")); });
-    ShowWin(amount);
-    audio->Stop("countLoop");
-    audio->Play("countStop");
-    co_await Wait(spinWinHideDelay);
-    parts.SpinWinPanel->SetActive(false);
-    parts.SpinWinText.SetText("");
-    spinWinActive = false;
 }
 
 // Every line of the init, not only the winning ones, whose three cells all hold the pinball.

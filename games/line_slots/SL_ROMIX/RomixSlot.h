@@ -5,6 +5,7 @@
 #include "PinballBoard.h"
 #include "kit/line_slot/LineCycle.h"
 #include "kit/line_slot/SlotBehaviour.h"
+#include "kit/line_slot/SpinWinCountUp.h"
 
 namespace Platform::Games::SL_ROMIX {
 
@@ -13,8 +14,7 @@ struct RomixParts {
     Ref<PinballBoard> pinball;
     Ref<PaytableTexts> paytable;
     /// The spin's win in the glyphs of "digits", over the reels while it counts.
-    Ref<Node> SpinWinPanel;
-    SpriteDigits SpinWinText;
+    Ref<SpinWinCountUp> spinWin;
     /// The win of the line that shows alone, beside its first cell.
     Ref<Node> LineWinPanel;
     SpriteDigits LineWinText;
@@ -43,7 +43,6 @@ private:
     Routine Tail() override;
     std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
     void TiltEdgeRows();
-    Routine SpinWinRoutine(double amount);
     std::vector<int> FindPinballLines() const;
     Routine FlashPinballTrigger(std::vector<int> lines);
     void OnBonusComplete();
@@ -57,7 +56,6 @@ private:
     SpinAnswer spin;
     double spinStartedAt = 0;
     RoutineHandle PaylineRoutine, spinWinRoutine;
-    bool spinWinActive = false;
 };
 
 } // namespace Platform::Games::SL_ROMIX

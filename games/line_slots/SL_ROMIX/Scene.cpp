@@ -145,9 +145,11 @@ void BuildScene(Node& root) {
                                                                         Rgb(0x9dff6b), Rgb(0xff8a3d)}}}),
         .pinball = PinballBoard::Build(*cabinet.features, content, *cabinet.session, *cabinet.audio, *cabinet.ui),
         .paytable = PaytableTexts::Build(cabinet.ui->paytable->GetNode()),
-        .SpinWinPanel = {},
-        .SpinWinText = {}};
-    parts.SpinWinPanel = BuildSpinWin(cabinet.ui->Awards(), parts.SpinWinText);
+        .spinWin = {}};
+    SpriteDigits spinWinDigits;
+    Node& spinWin = BuildSpinWin(cabinet.ui->Awards(), spinWinDigits);
+    parts.spinWin =
+        spinWin.Add<SpinWinCountUp>(spinWin, spinWinDigits, *cabinet.controls.TotalWin_text, *cabinet.audio);
     Node& lineWin = Panel(cabinet.reels->GetNode(), "LineWin",
                           {.at = {-650, 0},
                            .size = {230, 84},

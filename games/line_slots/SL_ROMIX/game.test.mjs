@@ -69,12 +69,18 @@ test("wins on lines 4 and 1 show together for 1.5 s, then 1 and 4 in turn; auto 
   await spin(game, "lines 4 and 1");
   await game.until(() => lineShown(game, 1), { within: 5 });
   assert.equal(await lineShown(game, 4), true);
-  near(await game.timeUntil(async () => !(await lineShown(game, 4))), 1.5, 0.1);
+  // The win counts up for 2 s, in the bar and in the glyphs over the reels, which go half a second later.
+  await game.step(1);
+  const counted = Number(await game.text("Win/Value"));
+  assert.ok(counted > 1 && counted < 6, `${counted} counts up to 6`);
+  assert.equal(await game.visible("SpinWin"), true);
+  near(await game.timeUntil(async () => !(await lineShown(game, 4))), 0.5, 0.1);
   assert.equal(await lineShown(game, 1), true, "line 1 comes first");
   assert.equal((await game.node("LineWin/Amount")).markup, "<sprite=3><sprite=10><sprite=0><sprite=0>");
   near(await game.timeUntil(() => lineShown(game, 4)), 1.5, 0.1);
   assert.equal(await lineShown(game, 1), false);
   assert.equal(await game.text("Win/Value"), "6.000");
+  assert.equal(await game.visible("SpinWin"), false);
 
   // Auto spin: a win, then a loss.
   game.server.force("one line");
