@@ -74,22 +74,15 @@ CabinetOptions RomixCabinet() {
     return {.theme = Neon(),
             .session = Link(),
             .orientation = {.supports = Supports::LandscapeOnly},
-            .interface = {.conflicts = PopupConflicts::Standard, .quitGuardedAfterExit = true},
+            .interface = {.conflicts = PopupConflicts::Standard,
+                          .quitGuardedAfterExit = true,
+                          // The reconnection popup counts the unanswered pings: "2/5", then "3/5" and "4/5".
+                          .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"}},
             // The music and sound switches are kept from one launch to the next, and changing one lifts the mute of a
             // lost focus.
             .audio = [](Node& root) -> AudioController& {
                 return root.Add<AudioController>(Cues(), true, true, true, true);
             }};
-}
-
-/// The reconnection popup counts the unanswered pings: "2/5", then "3/5" and "4/5".
-void CountReconnections(Session& session, UIManager& ui) {
-    Node& popup = *ui.ReconnectPopup_Object;
-    popup["Title"].Require<Label>().SetText("Reconnecting...");
-    Ref<Label> attempt =
-        Title(popup, "Attempt", {.anchor = Anchor::Bottom, .at = {0, 60}, .size = {300, 70}, .fontSize = 56});
-    session.onUnsteady.Add(
-        &ui, [attempt](int missed, int limit) { attempt->SetText(fmt::format("{0}/{1}", missed, limit)); });
 }
 
 Node& BuildSpinWin(Node& game, SpriteDigits& digits) {
@@ -135,7 +128,6 @@ void BuildScene(Node& root) {
     // The menu's items slide out as one strip, 250 up over 0.1 s.
     cabinet.ui->AddMenu(game).strip = {0, 250};
     cabinet.ui->AddExitButton(game);
-    CountReconnections(*cabinet.session, *cabinet.ui);
     (*cabinet.ui->QuitPopup_Object)["Yes"].Require<Button>().onClick.Add(
         cabinet.ui.Get(), [] { Log::Info("quit event: pressed YES Button "); });
 

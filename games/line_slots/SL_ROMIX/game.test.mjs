@@ -177,12 +177,12 @@ test("unanswered pings: the popup at the 2nd with 2/5, then 3/5 and 4/5; the 5th
   const pings = () => game.server.received("ping").length;
   game.server.fault("game:ping", { silence: true });
   await game.untilVisible("ReconnectPopup", { within: 6 });
-  assert.equal(await game.text("ReconnectPopup/Title"), "Reconnecting...");
-  assert.equal(await game.text("ReconnectPopup/Attempt"), "2/5");
+  assert.equal(await game.text("ReconnectPopup/Message"), "Reconnecting...");
+  assert.equal(await game.text("ReconnectPopup/Attempts"), "2/5");
   await game.step(2);
-  assert.equal(await game.text("ReconnectPopup/Attempt"), "3/5");
+  assert.equal(await game.text("ReconnectPopup/Attempts"), "3/5");
   await game.step(2);
-  assert.equal(await game.text("ReconnectPopup/Attempt"), "4/5");
+  assert.equal(await game.text("ReconnectPopup/Attempts"), "4/5");
   assert.equal(await game.visible("DisconnectPopup"), false);
   await game.untilVisible("DisconnectPopup", { within: 3 });
   assert.equal(await game.visible("ReconnectPopup"), false);
