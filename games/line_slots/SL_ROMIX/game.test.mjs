@@ -118,7 +118,8 @@ test("the pinball bonus: the last reel lands 1.5 s late, the lines flash, the bo
   assert.equal(await game.visible("BonusStart"), true, "the start waits for the press");
   assert.equal(requests(game, "BONUS").length, 0);
   await game.tap("BonusStart/Start");
-  await game.untilTappable("Pinball/Shoot", { within: 5 });
+  // The UFOs chase for 1.5 s and the lane's lights run back, 0.05 s each, before the first shot.
+  near(await game.timeUntil(() => game.tappable("Pinball/Shoot")), 1.5 + 16 * 0.05, 0.1);
   assert.equal(await game.text("Shots/Value"), "2");
   await game.tap("Pinball/Shoot");
   await game.untilTappable("Pinball/Shoot", { within: 10 });
@@ -127,8 +128,11 @@ test("the pinball bonus: the last reel lands 1.5 s late, the lines flash, the bo
   await game.untilVisible("BonusStart/Total", { within: 10 });
   assert.equal(await game.text("BonusStart/Total/Amount"), "2.20");
   assert.equal(await game.visible("BonusStart/Start"), false);
-  await game.untilVisible("BonusWinSequence", { within: 10 });
-  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+  // The total fades in and stays 2 s; the board scrolls away in 1 s; the bonus win shows 1 s later, for 3.5 s.
+  near(await timeToHide(game, "BonusStart"), 2.4, 0.1);
+  near(await timeToShow(game, "BonusWinSequence"), 2, 0.1);
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3), "the last answer's balance");
+  near(await timeToHide(game, "BonusWinSequence"), 3.5, 0.1);
   await game.rest();
   assert.deepEqual(requests(game, "BONUS"), [
     '{"type":"BONUS","payload":{"betIndex":1,"Event":"","index":[],"option":0}}',
