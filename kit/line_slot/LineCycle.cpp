@@ -2,6 +2,12 @@
 
 namespace Kit::LineSlot {
 
+std::vector<Json> FirstReels(int count) {
+    std::vector<Json> reels;
+    for (int reel = 0; reel < count; ++reel) reels.emplace_back(reel);
+    return reels;
+}
+
 Routine CyclePaylines(LineImages& images, Reels& grid, std::vector<Win> wins, LineCycleOptions options) {
     const Ref<LineImages> lines(images);
     const Ref<Reels> reels(grid);
@@ -9,9 +15,7 @@ Routine CyclePaylines(LineImages& images, Reels& grid, std::vector<Win> wins, Li
     std::map<int, Win> lastWins;
     for (const Win& win : wins) {
         lastWins[win.line] = win;
-        std::vector<Cell> cells = lines->CellsOf(win.line, {});
-        cells.resize(std::min(cells.size(), win.positions.size()));
-        coordinates[win.line] = std::move(cells);
+        coordinates[win.line] = lines->CellsOf(win.line, FirstReels(int(win.positions.size())));
     }
     const auto show = [&](int line, bool on) {
         lines->ShowLine(line, on);

@@ -15,6 +15,9 @@ struct LineCycleOptions {
     std::function<void(const Win& win, bool shown)> onLineAlone = {};
 };
 
+/// The positions of a win over the first `count` reels, for `LineImages::CellsOf`.
+std::vector<Json> FirstReels(int count);
+
 /// The cycle of a spin's winning lines: all of them together, their cells animating, then each alone in turn until the
 /// routine is stopped. Only the number of a win's positions counts: the reels from the left that it covers. A line
 /// that two wins name shows once, with the cells of the last.

@@ -184,7 +184,7 @@ Routine RomixSlot::Tail() {
 void RomixSlot::ShowLineWin(const Win& win, bool shown) {
     parts.LineWinPanel->SetActive(false);
     if (!shown) return;
-    const std::vector<Cell> cells = parts.lines->CellsOf(win.line, {});
+    const std::vector<Cell> cells = parts.lines->CellsOf(win.line, FirstReels(1));
     const auto entry = std::find_if(spin.winningLines.rbegin(), spin.winningLines.rend(),
                                     [&win](const WinningLine& line) { return line.lineIndex == win.line; });
     if (cells.empty() || entry == spin.winningLines.rend()) return;
@@ -219,7 +219,7 @@ Routine RomixSlot::FlashPinballTrigger(std::vector<int> lines) {
     std::vector<Ref<Node>> cells;
     for (const int line : lines) {
         parts.lines->ShowLine(line, true);
-        for (const Cell cell : parts.lines->CellsOf(line, {})) {
+        for (const Cell cell : parts.lines->CellsOf(line, FirstReels(reelCount))) {
             const Ref<Node> node = reels->At(cell).GetNode();
             if (std::ranges::find(cells, node) == cells.end()) cells.push_back(node);
         }

@@ -108,7 +108,10 @@ test("the pinball bonus: the last reel lands 1.5 s late, the lines flash, the bo
   near(await timeToStop(game, 2), 1.7, 0.1);
   // The trigger's line flashes for 8 half-cycles of 0.3 s.
   await game.until(() => lineShown(game, 0), { within: 5 });
-  near(await game.timeUntil(async () => !(await lineShown(game, 0))), 2.4, 0.1);
+  await game.step(0.3);
+  near((await game.node("Window/Reel1/Cell2")).alpha, 0.2, 0.1);
+  near(await game.timeUntil(async () => !(await lineShown(game, 0))), 2.1, 0.1);
+  near((await game.node("Window/Reel1/Cell2")).alpha, 1, 0.01);
   await game.untilVisible("BonusStart", { within: 10 });
   // The board's labels are the line bet times the prizes: 0.2 times 25 on one UFO.
   const prizes = await game.texts("PinballBoard/Prize");
