@@ -206,6 +206,24 @@ test("a hand-off without a token is only logged; one whose address is not absolu
   assert.equal(await game.visible("DisconnectPopup"), false, "the running session goes on");
   await game.play("loss");
 
+  // An empty namespace is the server's root; the same hand-off again keeps the session it has.
+  const { server } = game;
+  const handOff = JSON.stringify({
+    cookie: await server.launchToken("SL_ROMIX"),
+    socketURL: server.url,
+    nameSpace: "",
+  });
+  const roots = () => server.received("connect /").length;
+  const before = roots();
+  await game.member("SocketIOManager", "ReceiveAuthToken", handOff);
+  await game.step(0.5);
+  assert.equal(roots(), before + 1);
+  await game.member("SocketIOManager", "ReceiveAuthToken", handOff);
+  await game.step(0.5);
+  assert.equal(roots(), before + 1);
+  await game.play("loss");
+  await game.checkBalance();
+
   const refused = await prepare(t, "SL_ROMIX");
   const token = await refused.server.launchToken("SL_ROMIX");
   await refused.send("launch", { code: "SL_ROMIX", url: "game-server/", token });
