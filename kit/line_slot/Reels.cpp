@@ -105,16 +105,17 @@ Tween Reels::StartReel(int reel, bool reversed) {
         Column& turning = columns[reel];
         const ReelMotion& own = options.motion;
         turning.node->SetY(turning.reversed ? bottom : top);
-        turning.motion = Tweens::MoveY(*turning.node, turning.reversed ? top : bottom, own.loopSeconds)
-                             .SetEase(own.loopEase)
-                             .SetLoops(Tween::endless)
-                             .SetOwner(this)
-                             .OnLoop([this, reel] {
-                                 Column& looped = columns[reel];
-                                 ++looped.passes;
-                                 if (looped.reversed) RefillReversed(looped);
-                                 else Refill(looped);
-                             });
+        turning.motion =
+            Tweens::MoveY(*turning.node, turning.reversed ? top : bottom, SecondsFor(top - bottom, own.loopSeconds))
+                .SetEase(own.loopEase)
+                .SetLoops(Tween::endless)
+                .SetOwner(this)
+                .OnLoop([this, reel] {
+                    Column& looped = columns[reel];
+                    ++looped.passes;
+                    if (looped.reversed) RefillReversed(looped);
+                    else Refill(looped);
+                });
     };
     if (motion.leadSeconds <= 0 || reversed) {
         loop();
@@ -139,18 +140,21 @@ Tween Reels::StopReel(int reel) {
     column.isTurning = false;
     column.motion.Kill();
     // A reversed reel rises into place; the one filler above the cells is all that may show under it.
-    column.node->SetY(column.reversed ? -options.cell.y * std::min(motion.landingCells, 1.0f)
-                                      : options.cell.y * motion.landingCells);
+    const float from =
+        column.reversed ? -options.cell.y * std::min(motion.landingCells, 1.0f) : options.cell.y * motion.landingCells;
+    column.node->SetY(from);
+    const float landingSeconds = SecondsFor(from, motion.landingSeconds);
     if (motion.settleSeconds <= 0) {
         column.motion =
-            Tweens::MoveY(*column.node, 0, motion.landingSeconds).SetEase(motion.landingEase, motion.landingStrength);
+            Tweens::MoveY(*column.node, 0, landingSeconds).SetEase(motion.landingEase, motion.landingStrength);
         return column.motion;
     }
     const float dip = -options.cell.y * motion.landingDipCells;
-    column.motion = Tweens::Sequence(this)
-                        .Append(Tweens::MoveY(*column.node, dip, motion.landingSeconds)
-                                    .SetEase(motion.landingEase, motion.landingStrength))
-                        .Append(Tweens::MoveY(*column.node, 0, motion.settleSeconds).SetEase(motion.settleEase));
+    column.motion =
+        Tweens::Sequence(this)
+            .Append(
+                Tweens::MoveY(*column.node, dip, landingSeconds).SetEase(motion.landingEase, motion.landingStrength))
+            .Append(Tweens::MoveY(*column.node, 0, motion.settleSeconds).SetEase(motion.settleEase));
     return column.motion;
 }
 
@@ -160,6 +164,11 @@ WaitUntil Reels::PassEnd(int reel) const {
         const Column& turning = columns.at(reel);
         return !turning.isTurning || turning.passes != passes;
     });
+}
+
+float Reels::SecondsFor(float distance, float seconds) const {
+    const float speed = options.motion.unitsPerSecond;
+    return speed > 0 ? std::abs(distance) / std::max(speed, 0.0001f) : seconds;
 }
 
 void Reels::ShowFillers(int reel, bool on) {

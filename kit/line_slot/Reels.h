@@ -23,6 +23,9 @@ struct ReelMotion {
     float landingDipCells = 0;
     float settleSeconds = 0;
     Ease settleEase = Ease::OutQuad;
+    /// With one, the strip moves at this speed, in the grid's units a second: the loop and the landing take their
+    /// distance over it, in place of `loopSeconds` and `landingSeconds`.
+    float unitsPerSecond = 0;
 };
 
 struct ReelOptions {
@@ -93,6 +96,8 @@ private:
     };
 
     Column BuildColumn(Node& window, int reel) const;
+    /// The time of a move over that distance: at `unitsPerSecond`, or else the given one.
+    float SecondsFor(float distance, float seconds) const;
     int RandomId() const;
     void Refill(Column& column);
     void RefillReversed(Column& column);
