@@ -42,8 +42,8 @@ BonusController::BonusController(Node& features, UIManager& ui, AudioController&
                                      .size = {370, 330},
                                      .style = ButtonStyle::Solid(optionColors[index].WithAlpha(0.28f))});
         Picture(button.GetNode(), "Wild", {.at = {0, 62}, .size = {190, 190}, .sprite = fmt::format("wild/{}", index)});
-        spinCounts.push_back(Text(button.GetNode(), "SpinCount", {.at = {0, -70}, .size = {330, 60}, .fontSize = 50,
-                                                                    .font = Font::Bold}));
+        spinCounts.push_back(Text(button.GetNode(), "SpinCount",
+                                  {.at = {0, -70}, .size = {330, 60}, .fontSize = 50, .font = Font::Bold}));
         multipliers.push_back(Text(button.GetNode(), "Multiplier",
                                    {.at = {0, -128}, .size = {330, 44}, .fontSize = 34, .color = optionColors[index]}));
         button.onClick.Add(this, [this, index] {
@@ -53,15 +53,16 @@ BonusController::BonusController(Node& features, UIManager& ui, AudioController&
         });
         optionButtons.push_back(button);
     }
-    Button& mystery = TextButton(card, "GreenWild_Button",
-                                 {.at = place(6), .size = {370, 330}, .style = ButtonStyle::Solid(Rgb(0x2fbf71, 0.3f))});
+    Button& mystery =
+        TextButton(card, "GreenWild_Button",
+                   {.at = place(6), .size = {370, 330}, .style = ButtonStyle::Solid(Rgb(0x2fbf71, 0.3f))});
     Image& roll = Picture(mystery.GetNode(), "Rolling", {.at = {0, 62}, .size = {190, 190}, .sprite = "mystery"});
     ImageAnimation::On(roll, Frames::Named("mystery-roll"), true, true);
     MysrtryNumberAnimation = roll.GetNode();
-    MysrtryNumber_Text = Text(mystery.GetNode(), "Number", {.at = {0, 62}, .size = {190, 120}, .fontSize = 96,
-                                                              .font = Font::Bold});
-    MystryChoice_Text = Text(mystery.GetNode(), "Choice", {.at = {0, -70}, .size = {330, 60}, .fontSize = 46,
-                                                             .font = Font::Bold});
+    MysrtryNumber_Text =
+        Text(mystery.GetNode(), "Number", {.at = {0, 62}, .size = {190, 120}, .fontSize = 96, .font = Font::Bold});
+    MystryChoice_Text =
+        Text(mystery.GetNode(), "Choice", {.at = {0, -70}, .size = {330, 60}, .fontSize = 46, .font = Font::Bold});
     MysrtryMultiplier_Text = Text(mystery.GetNode(), "MysteryMultiplier",
                                   {.at = {0, -128}, .size = {330, 44}, .fontSize = 34, .color = Rgb(0x7dffb0)});
     mystery.onClick.Add(this, [this] {
@@ -77,8 +78,8 @@ BonusController::BonusController(Node& features, UIManager& ui, AudioController&
     // The dragon's flight once the pick is made.
     Node& flight = Group(features, "BigBullAnimation");
     Backdrop(flight, "Shade", {.color = Rgb(0x07040a, 0.55f)});
-    ImageAnimation::On(Picture(flight, "Dragon", {.size = {900, 900}, .sprite = "dragon"}), Frames::Named("dragon-flight"),
-                       true, true);
+    ImageAnimation::On(Picture(flight, "Dragon", {.size = {900, 900}, .sprite = "dragon"}),
+                       Frames::Named("dragon-flight"), true, true);
     flight.SetActive(false);
     BigBullAnimationPanel = flight;
 
@@ -87,8 +88,9 @@ BonusController::BonusController(Node& features, UIManager& ui, AudioController&
     Backdrop(coinsPanel, "Shade", {.color = Rgb(0x07040a, 0.8f)});
     Node& table = Panel(coinsPanel, "Card", {.size = {1240, 900}, .glow = Rgb(0xf2c523, 0.45f), .blocksInput = true});
     Title(table, "Title", {.at = {0, 385}, .size = {1000, 90}, .text = "TEMPLE COINS", .fontSize = 74});
-    MiniGame_LeftSpins_Text = Text(table, "Chances", {.at = {0, 310}, .size = {900, 60}, .fontSize = 46,
-                                                        .font = Font::Bold, .color = Rgb(0xffe08a)});
+    MiniGame_LeftSpins_Text =
+        Text(table, "Chances",
+             {.at = {0, 310}, .size = {900, 60}, .fontSize = 46, .font = Font::Bold, .color = Rgb(0xffe08a)});
     for (int row = 0; row < coinRows; ++row)
         for (int column = 0; column < coinColumns; ++column) {
             Button& coin = ButtonArea(table, fmt::format("Row{}Column{}_Button", row + 1, column + 1),
@@ -115,8 +117,9 @@ BonusController::BonusController(Node& features, UIManager& ui, AudioController&
     Backdrop(popup, "Shade");
     Node& plate = Panel(popup, "Card", {.size = {1000, 520}, .glow = Rgb(0xf2c523, 0.6f), .blocksInput = true});
     Title(plate, "Title", {.at = {0, 150}, .size = {860, 110}, .text = "BONUS WIN", .fontSize = 96});
-    BonusWinAmount_Text = Text(plate, "Amount", {.at = {0, -10}, .size = {860, 130}, .fontSize = 110,
-                                                   .font = Font::Bold, .color = Rgb(0xffe08a)});
+    BonusWinAmount_Text =
+        Text(plate, "Amount",
+             {.at = {0, -10}, .size = {860, 130}, .fontSize = 110, .font = Font::Bold, .color = Rgb(0xffe08a)});
     BonusWinFreeSpinCoun_Text = Text(plate, "Spins", {.at = {0, -150}, .size = {860, 60}, .fontSize = 46});
     popup.SetActive(false);
     BonusWinPopup_Object = popup;
@@ -187,9 +190,8 @@ Routine BonusController::BonusGameEndRoutine(bool IsfreeSpin, double WinAmount) 
     if (amount > 0) {
         BonusWinPopup_Object->SetActive(true);
         ui->RaiseAwards();
-        countTween = Tweens::Number(this, 0, amount, IsfreeSpin ? 1.3f : 1.7f, [this](double value) {
-            BonusWinAmount_Text->SetText(FormatNumber(value, "F3"));
-        });
+        countTween = Tweens::Number(this, 0, amount, IsfreeSpin ? 1.3f : 1.7f,
+                                    [this](double value) { BonusWinAmount_Text->SetText(FormatNumber(value, "F3")); });
         BonusWinFreeSpinCoun_Text->SetText(IsfreeSpin ? fmt::format("In {} Spins ", FreeSpinCounts) : "");
     }
     if (IsfreeSpin) SetLook(false);
@@ -242,9 +244,8 @@ Routine BonusController::PickCoin(int row, int column) {
     IsCoinClicked[pressed] = true;
     for (const Ref<Button>& coin : MinigameCoinBtns) coin->SetInteractable(false);
     audio->PlayWLAudio("coin");
-    const Json message =
-        co_await session->Request<Json>("BONUS", JsonCodec<Data>::Write({.Event = "BONUSCOINFLIP", .index = {row, column}}),
-                                        {.ids = {"BonusResult"}});
+    const Json message = co_await session->Request<Json>(
+        "BONUS", JsonCodec<Data>::Write({.Event = "BONUSCOINFLIP", .index = {row, column}}), {.ids = {"BonusResult"}});
     const CoinAnswer answer = Required<CoinAnswer>(message, "payload");
     Expect(answer.selectedIndex.size() == 2 && answer.selectedIndex[0] >= 0 && answer.selectedIndex[0] < coinRows &&
                answer.selectedIndex[1] >= 0 && answer.selectedIndex[1] < coinColumns,

@@ -93,10 +93,11 @@ TempleParts BuildHud(Cabinet& cabinet) {
     Title(emit, "Title", {.at = {0, 210}, .size = {230, 60}, .text = "COMBINATION", .fontSize = 40});
     for (int slot = 0; slot < 5; ++slot)
         parts.SymbolsToEmit_Assets_List.push_back(
-            Picture(emit, fmt::format("Symbol{}", slot), {.at = {slot % 2 ? 56.f : -56.f, 120 - 62.f * slot},
-                                                          .size = {108, 100}}));
-    parts.SymbolsWinning_Text = Text(emit, "Payout", {.at = {0, -200}, .size = {230, 60}, .fontSize = 52,
-                                                       .font = Font::Bold, .color = Rgb(0xffe08a)});
+            Picture(emit, fmt::format("Symbol{}", slot),
+                    {.at = {slot % 2 ? 56.f : -56.f, 120 - 62.f * slot}, .size = {108, 100}}));
+    parts.SymbolsWinning_Text =
+        Text(emit, "Payout",
+             {.at = {0, -200}, .size = {230, 60}, .fontSize = 52, .font = Font::Bold, .color = Rgb(0xffe08a)});
     parts.SymbolsToEmitSkipWinAnimation_Button =
         TextButton(emit, "SkipCombinations", {.at = {0, -300}, .size = {180, 70}, .text = "SKIP", .fontSize = 30});
     parts.SymbolsToEmitAnimPanel = emit;
@@ -112,7 +113,10 @@ TempleParts BuildHud(Cabinet& cabinet) {
     for (int reel = 0; reel < 5; ++reel) {
         const Vec2 centre = reels.CentreOf({1, reel});
         parts.Reels.push_back(Picture(reels.GetNode(), fmt::format("Golden{}", reel),
-                                      {.at = centre, .size = {250, 690}, .sprite = "golden-reel", .fit = Fit::Stretch,
+                                      {.at = centre,
+                                       .size = {250, 690},
+                                       .sprite = "golden-reel",
+                                       .fit = Fit::Stretch,
                                        .blend = Blend::Additive})
                                   .GetNode());
     }
@@ -153,6 +157,7 @@ void BuildScene(Node& root) {
                                                             .landingSeconds = 0.5f,
                                                             .landingEase = Ease::OutBack,
                                                             .landingStrength = 2}});
+    cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels);
     AddTitle(*cabinet.game, {0, 464}, {700, 130});
     TempleParts parts = BuildHud(cabinet);
     BuildPaytable(cabinet);

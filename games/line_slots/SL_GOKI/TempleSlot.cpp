@@ -53,7 +53,8 @@ SpinResult TempleSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     const GridShape shape = reels->Shape();
     std::vector<Combination> wins;
-    if (const Json& list = message["payload"]["wins"]; !list.IsNull()) wins = ReadMessage<std::vector<Combination>>(list);
+    if (const Json& list = message["payload"]["wins"]; !list.IsNull())
+        wins = ReadMessage<std::vector<Combination>>(list);
     for (const Combination& win : wins)
         for (const std::vector<int>& cell : win.positions)
             Expect(cell.size() == 2 && cell[0] >= 0 && cell[0] < shape.rows && cell[1] >= 0 && cell[1] < shape.reels,
@@ -135,7 +136,10 @@ Routine TempleSlot::Tail() {
         co_await Wait(1);
         SkipSymbolsEmitedAniamiton();
         co_await bonus->PlayCoinGame();
-        if (bonus->prize > 0) ShowBalance(session->ServerBalance());
+        // The prize is the server's: its balance shows once the game is over.
+        balanceCount.Kill(true);
+        currentBalance = session->ServerBalance();
+        if (bonus->prize > 0) ShowBalance(currentBalance);
     }
     if (!parts.SymbolsToEmitAnimPanel->IsActiveSelf() && !combinations.empty())
         parts.SymbolsToEmitAnimPanel->SetActive(true);
@@ -181,8 +185,7 @@ Routine TempleSlot::BoxRoutine() {
             ShowCombination(combination);
             CheckPopups = false;
             co_await Wait(combinationSeconds);
-            for (const std::vector<int>& cell : combination.positions)
-                reels->At({cell[0], cell[1]}).StopAnimation();
+            for (const std::vector<int>& cell : combination.positions) reels->At({cell[0], cell[1]}).StopAnimation();
         }
         if (IsFreeSpin() || IsAutoSpin() || IsSymbolsEmited) {
             CheckPopups = false;

@@ -34,7 +34,11 @@ const coinBack = art.svg(220, () => [
 
 /** The column of light over a golden reel. */
 const goldenReel = art.svg([250, 690], () => [
-  pen.path("M6 6H244V684H6Z", { fill: pen.linear(["#ffd25a55", "#ffe9a022", "#ffd25a55"]), stroke: "#ffe9a0", strokeWidth: 10 }),
+  pen.path("M6 6H244V684H6Z", {
+    fill: pen.linear(["#ffd25a55", "#ffe9a022", "#ffd25a55"]),
+    stroke: "#ffe9a0",
+    strokeWidth: 10,
+  }),
   pen.sparkle(40, 60, 18),
   pen.sparkle(210, 620, 16),
   pen.sparkle(200, 300, 10),
@@ -43,11 +47,13 @@ const goldenReel = art.svg([250, 690], () => [
 /** The golden reels in the paytable: three columns of light. */
 const goldenIcon = art.svg(256, () => [
   pen.glow(128, 128, 124, "#ffd25a", 0.5),
-  ...[52, 128, 204].map((x) => pen.path(`M${x - 30} 40H${x + 30}V216H${x - 30}Z`, {
-    fill: pen.linear(gold),
-    stroke: "#6e0f0f",
-    strokeWidth: 5,
-  })),
+  ...[52, 128, 204].map((x) =>
+    pen.path(`M${x - 30} 40H${x + 30}V216H${x - 30}Z`, {
+      fill: pen.linear(gold),
+      stroke: "#6e0f0f",
+      strokeWidth: 5,
+    }),
+  ),
   pen.text("GOLD", 128, 140, 40, { fill: "#6e0f0f" }),
 ]);
 

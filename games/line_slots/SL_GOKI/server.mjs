@@ -150,7 +150,10 @@ export default {
         matrix: asTexts(round.grid),
         payload: {
           winAmount: round.win,
-          wins: round.wins.map(({ cells, win }) => ({ positions: cells.map(({ row, col }) => [row, col]), payout: win })),
+          wins: round.wins.map(({ cells, win }) => ({
+            positions: cells.map(({ row, col }) => [row, col]),
+            payout: win,
+          })),
         },
         features: {
           goldenReels: round.goldenReels,
