@@ -245,7 +245,8 @@ Routine BonusController::PickCoin(int row, int column) {
     for (const Ref<Button>& coin : MinigameCoinBtns) coin->SetInteractable(false);
     audio->PlayWLAudio("coin");
     const Json message = co_await session->Request<Json>(
-        "BONUS", JsonCodec<Data>::Write({.Event = "BONUSCOINFLIP", .index = {row, column}}), {.ids = {"BonusResult"}});
+        "BONUS", JsonCodec<Data>::Write({.Event = "BONUSCOINFLIP", .index = {row, column}}),
+        {.ids = {"BonusResult", "ResultData"}});
     const CoinAnswer answer = Required<CoinAnswer>(message, "payload");
     Expect(answer.selectedIndex.size() == 2 && answer.selectedIndex[0] >= 0 && answer.selectedIndex[0] < coinRows &&
                answer.selectedIndex[1] >= 0 && answer.selectedIndex[1] < coinColumns,
