@@ -40,7 +40,8 @@ BonusController::BonusController(Node& features, UIManager& ui, AudioController&
         Button& button = TextButton(card, name + "Wild_Button",
                                     {.at = place(index),
                                      .size = {370, 330},
-                                     .style = ButtonStyle::Solid(optionColors[index].WithAlpha(0.28f))});
+                                     .style = ButtonStyle::Solid(optionColors[index].WithAlpha(0.28f)),
+                                     .radius = 28});
         Picture(button.GetNode(), "Wild", {.at = {0, 62}, .size = {190, 190}, .sprite = fmt::format("wild/{}", index)});
         spinCounts.push_back(Text(button.GetNode(), "SpinCount",
                                   {.at = {0, -70}, .size = {330, 60}, .fontSize = 50, .font = Font::Bold}));
@@ -53,9 +54,9 @@ BonusController::BonusController(Node& features, UIManager& ui, AudioController&
         });
         optionButtons.push_back(button);
     }
-    Button& mystery =
-        TextButton(card, "GreenWild_Button",
-                   {.at = place(6), .size = {370, 330}, .style = ButtonStyle::Solid(Rgb(0x2fbf71, 0.3f))});
+    Button& mystery = TextButton(
+        card, "GreenWild_Button",
+        {.at = place(6), .size = {370, 330}, .style = ButtonStyle::Solid(Rgb(0x2fbf71, 0.3f)), .radius = 28});
     Image& roll = Picture(mystery.GetNode(), "Rolling", {.at = {0, 62}, .size = {190, 190}, .sprite = "mystery"});
     ImageAnimation::On(roll, Frames::Named("mystery-roll"), true, true);
     MysrtryNumberAnimation = roll.GetNode();

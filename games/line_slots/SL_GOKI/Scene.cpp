@@ -68,9 +68,9 @@ TempleParts BuildHud(Cabinet& cabinet) {
            .size = {8, 150},
            .fill = Gradient::Vertical(Rgb(0x4a0d0d, 0.94f), Rgb(0x1c0505, 0.97f)),
            .border = Rgb(0xffd25a)});
-    cabinet.controls = BuildControls(game, {.lineBet = below(-770, {170, 108}),
-                                            .totalBet = below(-400, {190, 108}),
-                                            .autoSpin = below(-190, {92, 92}),
+    cabinet.controls = BuildControls(game, {.lineBet = below(-815, {170, 108}),
+                                            .totalBet = below(-470, {190, 108}),
+                                            .autoSpin = below(-170, {92, 92}),
                                             .turbo = below(190, {92, 92}),
                                             .spinStyle = ButtonStyle::Main(Rgb(0xc8281e))});
     cabinet.controls.MaxBet_Button->GetNode().SetActive(false);
@@ -92,14 +92,14 @@ TempleParts BuildHud(Cabinet& cabinet) {
     Node& emit = Panel(game, "SymbolsToEmit", {.at = {side, 60}, .size = {260, 520}});
     Title(emit, "Title", {.at = {0, 210}, .size = {230, 60}, .text = "COMBINATION", .fontSize = 40});
     for (int slot = 0; slot < 5; ++slot)
-        parts.SymbolsToEmit_Assets_List.push_back(
-            Picture(emit, fmt::format("Symbol{}", slot),
-                    {.at = {slot % 2 ? 56.f : -56.f, 120 - 62.f * slot}, .size = {108, 100}}));
+        parts.SymbolsToEmit_Assets_List.push_back(Picture(
+            emit, fmt::format("Symbol{}", slot),
+            {.at = slot < 3 ? Vec2{-78 + 78.f * slot, 120} : Vec2{-39 + 78.f * (slot - 3), 34}, .size = {76, 76}}));
     parts.SymbolsWinning_Text =
         Text(emit, "Payout",
-             {.at = {0, -200}, .size = {230, 60}, .fontSize = 52, .font = Font::Bold, .color = Rgb(0xffe08a)});
+             {.at = {0, -70}, .size = {230, 60}, .fontSize = 52, .font = Font::Bold, .color = Rgb(0xffe08a)});
     parts.SymbolsToEmitSkipWinAnimation_Button =
-        TextButton(emit, "SkipCombinations", {.at = {0, -300}, .size = {180, 70}, .text = "SKIP", .fontSize = 30});
+        TextButton(emit, "SkipCombinations", {.at = {0, -175}, .size = {180, 70}, .text = "SKIP", .fontSize = 30});
     parts.SymbolsToEmitAnimPanel = emit;
 
     // The run's spins, over the title.
@@ -125,8 +125,8 @@ TempleParts BuildHud(Cabinet& cabinet) {
     const auto disc = [&](std::string name, float x, const char* icon) -> Ref<Button> {
         return RoundButton(game, std::move(name), {.at = {x, row}, .size = {60, 60}, .icon = icon});
     };
-    parts.LineBetMinus_Button = disc("LineBetMinus", -885, "minus");
-    parts.LineBetPlus_Button = disc("LineBetPlus", -655, "plus");
+    parts.LineBetMinus_Button = disc("LineBetMinus", -915, "minus");
+    parts.LineBetPlus_Button = disc("LineBetPlus", -715, "plus");
     return parts;
 }
 
